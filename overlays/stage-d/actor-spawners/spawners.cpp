@@ -1,0 +1,151 @@
+// The spawners through which actors of other kinds create one more actor: each asks a resident allocator for a
+// record and, when it gets one, gives it its behaviour routine and a few fields that tie it to the caller.
+#include "game/game.h"
+
+namespace stage_d::actor_spawners {
+namespace {
+
+// Behaviour routines stored in the records made here. Only the chain actor's and the bobbing actor's are built.
+constexpr Routine chain_actor_behaviour{0x80136D9C}, companion_behaviour{0x80145230},
+    swing_companion_behaviour{0x8013A330}, bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0},
+    high_kind_child_behaviour{0x8013A900};
+
+/// The guard of the companion: set once one has been made, and cleared by nothing here.
+constexpr Cell<u8> companion_made{0x800BF823};
+constexpr u8 companion_made_bit = 0x80, companion_variant = 0x80;
+
+/// The watcher takes its caller's variant, or, for variant 0, one by how far the opening has come.
+constexpr u8 opening_variant = 3, opening_in_progress = 2;
+
+/// Makes the chain actor that watches its caller, at its caller's place. v0 is left as the path leaves it.
+Answer spawn_watcher() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> caller{s0}, made{a1};
+    constexpr Int variant{v1};
+
+    ROUTINE(0x8013892C, 8) {
+        frame.open();
+        caller = a0;
+        CALL(resident_actor_alloc(a0, 3, 4, 10), 0x8013894C, 3);
+        made = v0;
+        v0 = 0x80130000;
+        if (made == 0) goto back;
+        BLOCK(0x80138958, 13);
+        made->behaviour() = chain_actor_behaviour;
+        made->x() = caller->x();
+        made->y() = caller->y();
+        made->z() = caller->z();
+        variant = caller->variant();
+        v0 = progress_page;
+        if (variant != 0) goto copy_variant;
+        BLOCK(0x8013898C, 5);
+        variant = opening_state;
+        v0 = 3;
+        if (variant != opening_in_progress) goto plain_variant;
+        BLOCK(0x801389A0, 2);
+        made->variant() = opening_variant;
+        goto back;
+    plain_variant:
+        BLOCK(0x801389A8, 2);
+        made->variant() = 0;
+        goto back;
+    copy_variant:
+        BLOCK(0x801389B0, 1);
+        made->variant() = variant;
+    back:
+        JOIN(0x801389B4, 4);
+        return frame.ret();
+    }
+}
+
+/// Makes the companion once: while its guard is set nothing is allocated and the answer is 0.
+Answer spawn_companion() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> caller{s1}, made{v0};
+    constexpr Int link{s2};
+
+    ROUTINE(0x80146348, 14) {
+        frame.open();
+        caller = a0;
+        link = a1;
+        s0 = progress_flags;
+        v0 = 0;
+        if (companion_made & companion_made_bit) goto back;
+        BLOCK(0x80146380, 6);
+        CALL(resident_actor_alloc(caller, 3, 2, 3), 0x80146398, 2);
+        if (made == 0) goto back;
+        BLOCK(0x801463A0, 13);
+        companion_made = companion_made | companion_made_bit;
+        made->variant() = companion_variant;
+        made->parent() = caller;
+        made->companion() = link;
+        made->behaviour() = companion_behaviour;
+    back:
+        JOIN(0x801463D4, 6);
+        return frame.ret();
+    }
+}
+
+/// The plain pattern: a record of the alternative pool, its behaviour routine, its parent and its kind.
+void mark_child(Ref<Actor> made, Routine behaviour, Ref<Actor> caller, u8 kind) {
+    made->behaviour() = behaviour;
+    made->parent() = caller;
+    made->kind() = kind;
+}
+
+Answer make_swing_companion() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> caller{s0}, made{v0};
+
+    ROUTINE(0x8013A730, 8) {
+        frame.open();
+        caller = a0;
+        CALL(resident_actor_alloc_alt(3, 4, 0), 0x8013A750, 2);
+        if (made == 0) goto back;
+        BLOCK(0x8013A758, 5);
+        mark_child(made, swing_companion_behaviour, caller, 16);
+    back:
+        JOIN(0x8013A76C, 4);
+        return frame.ret();
+    }
+}
+
+/// A child of the box object: the allocator's pool comes first, and the caller's a1 becomes the child's variant.
+struct ChildSpawner {
+    u32 pool;
+    Routine behaviour;
+    u8 kind;
+};
+
+Answer spawn_box_child(ChildSpawner spawner) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> caller{s1}, made{v0};
+    constexpr Int variant{s0};
+
+    ROUTINE(0x801360F4, 10) {
+        frame.open();
+        caller = a0;
+        variant = a1;
+        CALL(resident_actor_alloc_alt(spawner.pool, 4, 0), 0x8013611C, 2);
+        if (made == 0) goto back;
+        BLOCK(0x80136124, 7);
+        mark_child(made, spawner.behaviour, caller, spawner.kind);
+        made->variant() = variant;
+    back:
+        JOIN(0x80136140, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::actor_spawners
+
+BODY(stage_d, func_8013892C, stage_d::actor_spawners::spawn_watcher());
+BODY(stage_d, func_80146348, stage_d::actor_spawners::spawn_companion());
+BODY(stage_d, func_8013A730, stage_d::actor_spawners::make_swing_companion());
+BODY(stage_d, func_801360F4,
+     stage_d::actor_spawners::spawn_box_child({2, stage_d::actor_spawners::bobbing_actor_behaviour, 7}));
+BODY(stage_d, func_80139838,
+     stage_d::actor_spawners::spawn_box_child({1, stage_d::actor_spawners::pair_child_behaviour, 13}));
+BODY(stage_d, func_8013AC34,
+     stage_d::actor_spawners::spawn_box_child({2, stage_d::actor_spawners::high_kind_child_behaviour, 17}));

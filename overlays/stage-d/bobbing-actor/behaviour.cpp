@@ -1,0 +1,182 @@
+// The bobbing actor's behaviour routine: it takes its four parts and its home, then runs its motion on the frames
+// that the stage lets it.
+#include "game/transform.h"
+#include "overlays/stage-d/bobbing-actor/bobbing_actor.h"
+
+namespace stage_d::bobbing_actor {
+namespace {
+
+/// A part's place on the actor, and the model that the resident program gives it.
+struct PartLayout : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, model, 6)
+};
+constexpr Array<PartLayout> part_layouts{0x8014A780};
+
+/// The clear halves of a part's angles, written as two words.
+struct BobbingPart : Part {
+    FIELD(u32, pitch_and_heading, 0x08)
+    FIELD(u32, roll_and_spare, 0x0C)
+};
+
+/// Slots of the part table and of the layout table, as the set-up walks them.
+struct PartSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<BobbingPart>, part, 0)
+};
+
+constexpr Routine motion{0x80135414};
+/// The first variant stands at the far end of its box when the main actor comes from beyond it.
+constexpr Cell<s16> far_end_x{0x8014A7BA};  // x_max of the first variant's push box
+/// The main actor's main state and state together: 2 and 3.
+constexpr Cell<u16> main_state_pair{0x800E7E84};
+constexpr u16 returning_from_far_side = 0x0302;
+constexpr u8 home_zone = 28, other_home_zone = 38;
+constexpr u8 last_held_zone = 21, distance_zone = 23, first_far_zone = 32;
+constexpr s16 near_depth = 11000;
+constexpr u8 drawn_as = 12;
+constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
+
+constexpr Ref<BobbingActor> self{s2};
+constexpr Int index{s1}, reset{a0};
+constexpr Cursor<PartSlot> slot{s0};
+constexpr Cursor<PartLayout> layout{s3};
+constexpr Ref<Home> home{v1};
+
+Answer behaviour() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+
+    ROUTINE(0x80135D64, 12) {
+        frame.open();
+        self = a0;
+        v1 = self->main_state();
+        if (v1 == Life::running) goto run;
+        BLOCK(0x80135D94, 3);
+        if (u32(v1) < 2) goto set_up;
+        BLOCK(0x80135DA0, 2);
+        if (v1 == Life::released) goto release;
+        BLOCK(0x80135DA8, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x80135DB0, 5);
+        if (!(u32(self->variant()) < variants_with_parts)) goto fields;
+        BLOCK(0x80135DC4, 5);
+        if (object_stack_count < part_count) {
+            BLOCK(0x80135DD8, 2);
+            self->main_state() = Life::released;
+            goto back;
+        }
+        BLOCK(0x80135DE0, 16);
+        self->part_count() = part_count;
+        self->parts_held() = part_count;
+        index = 0;
+        slot = self->part().address;
+        layout = part_layouts.address;
+    take_part:
+        JOIN(0x80135E20, 4);
+        CALL(resident_8007AAE8(), 0x80135E30, 25);
+        slot->part() = v0;
+        slot->part()->parent_index() = -1;
+        slot->part()->offset_x() = layout->x();
+        slot->part()->offset_y() = layout->y();
+        slot->part()->offset_z() = layout->z();
+        slot->part()->pitch_and_heading() = 0;
+        slot->part()->roll_and_spare() = 0;
+        CALL(resident_80051B04(slot->part(), drawn_as, layout->model()), 0x80135E94, 7);
+        index = index + 1;
+        ++slot;
+        ++layout;
+        if (s32(index) < s32(self->part_count())) goto take_part;
+    fields:
+        BLOCK(0x80135EB0, 30);
+        self->main_state() = Life::running;
+        self->flags() = 1;
+        set_extents(self, contact_reach, contact_width, contact_top, contact_height);
+        self->state() = 0;
+        self->sub_state() = settling;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->contact() = 0;
+        home = homes[self->variant()].address;
+        self->x() = home->x();
+        self->y() = home->y();
+        self->pitch() = 0;
+        self->z() = home->z();
+        self->roll() = 0;
+        self->heading() = home->heading();
+        if (self->variant() != 0) goto bob_start;
+        BLOCK(0x80135F28, 6);
+        if (!(self->x() < ref_position->x())) goto bob_start;
+        BLOCK(0x80135F40, 3);
+        self->x() = far_end_x;
+    bob_start:
+        JOIN(0x80135F4C, 8);
+        self->bob_phase() = fresh_phase;
+        self->bob_amplitude() = fresh_amplitude;
+        self->base_height() = self->y();
+        goto step;
+
+    run:
+        // The actor goes home when the main actor comes back from beyond the first variant's box, or enters the
+        // zones of its home; heading and base height stay.
+        BLOCK(0x80135F78, 6);
+        reset = 0;
+        if (self->variant() != 0) goto home_zones;
+        BLOCK(0x80135F90, 5);
+        if (main_state_pair != returning_from_far_side) goto home_zones;
+        BLOCK(0x80135FA4, 6);
+        reset = ref_position->x() < far_end_x;
+    home_zones:
+        JOIN(0x80135FBC, 5);
+        v1 = main_actor->zone();
+        if (v1 == home_zone) goto go_home;
+        BLOCK(0x80135FD0, 2);
+        if (v1 != other_home_zone) goto reset_test;
+    go_home:
+        BLOCK(0x80135FD8, 1);
+        reset = 1;
+    reset_test:
+        JOIN(0x80135FDC, 2);
+        if (reset == 0) goto gates;
+        BLOCK(0x80135FE4, 12);
+        home = homes[self->variant()].address;
+        self->x() = home->x();
+        self->y() = home->y();
+        self->z() = home->z();
+    gates:
+        JOIN(0x80136014, 5);
+        v1 = ref_zone;
+        if (u32(v1) <= last_held_zone) goto back;
+        BLOCK(0x80136028, 2);
+        if (v1 != distance_zone) goto zone_gate;
+        BLOCK(0x80136030, 5);
+        if (view_origin->z() < near_depth) goto back;
+    zone_gate:
+        BLOCK(0x8013606C, 6);
+        if (!(u32(main_actor->zone()) < first_far_zone)) goto back;
+        BLOCK(0x8013609C, 3);
+        CALL(resident_8007778C(self), 0x801360A8, 2);
+        if (v0 == 0) goto back;
+    step:
+        BLOCK(0x801360B0, 3);
+        CALL(motion(self), 0x801360BC, 2);
+        CALL(resident_800517F8(self), 0x801360C4, 2);
+        goto back;
+
+    release:
+        BLOCK(0x801360CC, 2);
+        CALL(resident_8007A624(self), 0x801360D4);
+    back:
+        BLOCK(0x801360D4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::bobbing_actor
+
+BODY(stage_d, func_80135D64, stage_d::bobbing_actor::behaviour());

@@ -1,0 +1,70 @@
+// The bobbing actor: it bobs on its base height, starts a fresh bob when touched, can be pushed by the main actor
+// along its heading inside a box, tilts its four parts with the main actor and swings them back once let go. Every
+// bob hands its place, raised by 60, to the record that owns it.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::bobbing_actor {
+
+/// The record that owns the bobbing actor, as far as the actor tells it what happens.
+struct BobbingOwner : Record {
+    FIELD(s16, mode, 0x40)  // Mode
+    FIELD(s16, rider_x, 0x4E)
+    FIELD(s16, rider_y, 0x50)
+    FIELD(s16, rider_z, 0x52)
+};
+
+struct BobbingActor : Actor {
+    FIELD(Ptr<BobbingOwner>, owner, 0x10)
+    FIELD(u8, hold, 0x2B)              // set from outside: the idle bob skips one step
+    FIELD(s16, idle_phase, 0x42)       // of the cosine that the idle amplitude follows
+    FIELD(s16, sound_countdown, 0x42)  // while pushed
+    FIELD(s16, swing_speed, 0x44)      // of the parts' angle
+    FIELD(u16, bob_phase, 0x48)
+    FIELD(s16, bob_amplitude, 0x4A)
+    FIELD(s16, base_height, 0x60)
+    FIELD(s16, pushed_angle, 0x62)
+};
+
+/// Values of BobbingOwner::mode.
+enum Mode : s16 { still, touched, pushed };
+
+/// Values of Actor::sub_state.
+enum Motion : u8 {
+    settling,
+    idling,
+    touch_start,
+    touching,
+    push_start,
+    pushing,
+    unused_motion,
+    letting_go,
+    swinging_back
+};
+
+/// A home by variant: the place and the heading that the push follows.
+struct Home : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(u16, heading, 6)
+};
+inline constexpr Array<Home> homes{0x8014A7A0};
+
+/// The box that a push keeps the actor in, by variant.
+struct PushBox : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x_min, 0)
+    FIELD(s16, x_max, 2)
+    FIELD(s16, z_min, 4)
+    FIELD(s16, z_max, 6)
+};
+inline constexpr Array<PushBox> push_boxes{0x8014A7B8};
+
+inline constexpr u8 variants_with_parts = 2, bobbing_variants = 3, part_count = 4;
+inline constexpr s16 fresh_amplitude = 50;
+inline constexpr u16 fresh_phase = 512;
+
+}  // namespace stage_d::bobbing_actor

@@ -1,0 +1,368 @@
+// The bobbing actor's motion, one sub-state a frame: the bob, the reaction to a touch, the push by the main actor
+// and the swing of its parts back to rest.
+#include "overlays/stage-d/bobbing-actor/bobbing_actor.h"
+
+namespace stage_d::bobbing_actor {
+namespace {
+
+constexpr u32 motions = 9;
+constexpr Table<u32> motion_blocks{0x80109EA0};
+constexpr u16 decay_phase_step = 136, idle_phase_step = 51;
+constexpr s16 idle_phase_base_step = 34, rider_rise = 60;
+constexpr s32 touch_sound = 146, touch_sound_mode = 4, push_sound = 151;
+constexpr s16 push_sound_every = 10;
+constexpr u8 push_level = 3;  // from this level of the main actor on, a touch becomes a push
+constexpr s32 push_factor = 6, level_offset = 2;
+constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, resting_swing = 140;
+constexpr s32 half_turn = 2048, full_turn = 4096;
+
+constexpr Ref<BobbingActor> self{s1};
+constexpr Ref<MainActor> main{s2};
+constexpr Ref<BobbingOwner> owner{s0};
+constexpr Ref<PushBox> box{v1};
+constexpr Int tilt{v1}, swing{v1}, angle{a0}, next_angle{a1};
+
+/// After the sine of the bob's phase has come back in v0: the height, and the owner's copy of the place.
+void finish_height() {
+    self->y() = self->base_height() + (mul(v0, self->bob_amplitude()) >> 12);
+    owner->rider_x() = self->x();
+    owner->rider_y() = self->y() + rider_rise;
+    owner->rider_z() = self->z();
+}
+
+/// The near parts take the angle, the far ones turn the other way by half as much again.
+void turn_parts(s16 near) {
+    self->part(0)->roll() = near;
+    self->part(1)->roll() = near;
+    const s16 far = (-3 * s32(near)) >> 1;
+    self->part(2)->roll() = far;
+    self->part(3)->roll() = far;
+}
+
+/// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's level less 2.
+s32 push_step() { return mul(s32(v0) * push_factor, s32(main->level()) - level_offset) >> 12; }
+
+Answer motion() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80135414, 12) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        v1 = self->sub_state();
+        if (!(u32(v1) < motions)) goto end;
+        BLOCK(0x80135444, 7);
+        JUMP(motion_blocks[v1])
+        ALSO(0x80135460);
+        ALSO(0x801354E4);
+        ALSO(0x80135594);
+        ALSO(0x801355CC);
+        ALSO(0x8013578C);
+        ALSO(0x801357A8);
+        ALSO(0x80135B18);
+        ALSO(0x80135B40);
+        ALSO(0x80135D4C);
+        END_JUMP_WITH_WORD
+
+        // Settling: the bob decays, and the actor idles once it has.
+        BLOCK(0x80135460, 4);
+        if (self->contact() != 0) goto touch_start;
+        BLOCK(0x80135470, 4);
+        v0 = Motion::idling;
+        if (self->bob_amplitude() != 0) goto settle_decay;
+        BLOCK(0x80135480, 1);
+        self->sub_state() = v0;
+    settle_decay:
+        JOIN(0x80135484, 5);
+        if (!(u32(self->variant()) < bobbing_variants)) goto end;
+        BLOCK(0x80135498, 4);
+        if (self->bob_amplitude() <= 0) goto settle_flat;
+        BLOCK(0x801354A8, 9);
+        self->bob_phase() = self->bob_phase() + decay_phase_step;
+        v0 = self->bob_amplitude() - 1;
+        self->bob_amplitude() = v0;
+        if (s16(v0) > 0) goto height;
+        BLOCK(0x801354CC, 4);
+        self->owner()->mode() = still;
+        self->bob_amplitude() = 0;
+        goto height;
+    settle_flat:
+        BLOCK(0x801354DC, 2);
+        self->bob_amplitude() = 0;
+        goto height;
+
+        // Idling: the amplitude follows a cosine whose phase creeps on at random.
+        BLOCK(0x801354E4, 4);
+        if (self->contact() != 0) goto touch_start;
+        BLOCK(0x801354F4, 4);
+        if (self->hold() == 0) goto idle_bob;
+        BLOCK(0x80135504, 2);
+        self->hold() = 0;
+        goto height;
+    idle_bob:
+        BLOCK(0x8013550C, 5);
+        self->bob_phase() = self->bob_phase() + idle_phase_step;
+        CALL(resident_cos(self->idle_phase()), 0x80135520, 3);
+        self->bob_amplitude() = s32(v0) >> 7;
+        CALL(resident_rand(), 0x8013552C, 5);
+        self->idle_phase() = self->idle_phase() + idle_phase_base_step + (s32(v0) >> 9);
+    height:
+        JOIN(0x80135540, 4);
+        owner = self->owner();
+        CALL(resident_sin(s16(self->bob_phase())), 0x80135550, 17);
+        finish_height();
+        goto end;
+
+    touch_start:
+        BLOCK(0x80135594, 11);
+        self->owner()->mode() = touched;
+        self->bob_phase() = fresh_phase;
+        self->bob_amplitude() = fresh_amplitude;
+        CALL(resident_80074590(touch_sound, touch_sound_mode, 0), 0x801355C0, 3);
+        self->sound_countdown() = 0;
+        self->sub_state() = touching;
+
+        // Touched: the bob decays while the parts follow the main actor's tilt, until it pushes or lets go.
+        JOIN(0x801355CC, 5);
+        if (!(u32(self->variant()) < bobbing_variants)) goto touch_bobbed;
+        BLOCK(0x801355E0, 4);
+        if (self->bob_amplitude() <= 0) goto touch_flat;
+        BLOCK(0x801355F0, 9);
+        self->bob_phase() = self->bob_phase() + decay_phase_step;
+        v0 = self->bob_amplitude() - 1;
+        self->bob_amplitude() = v0;
+        if (s16(v0) > 0) goto touch_height;
+        BLOCK(0x80135614, 4);
+        self->owner()->mode() = still;
+        self->bob_amplitude() = 0;
+        goto touch_height;
+    touch_flat:
+        BLOCK(0x80135624, 1);
+        self->bob_amplitude() = 0;
+    touch_height:
+        JOIN(0x80135628, 4);
+        owner = self->owner();
+        CALL(resident_sin(s16(self->bob_phase())), 0x80135638, 15);
+        finish_height();
+    touch_bobbed:
+        JOIN(0x80135674, 4);
+        if (self->contact() != 0) goto still_touched;
+        BLOCK(0x80135684, 2);
+        self->sub_state() = letting_go;
+        goto end;
+    still_touched:
+        BLOCK(0x8013568C, 6);
+        self->swing_speed() = main->speed();
+        if (!(u32(self->variant()) < variants_with_parts)) goto touch_level;
+        BLOCK(0x801356A4, 4);
+        tilt = main->roll();
+        if (main->side() == 0) goto touch_tilt;
+        BLOCK(0x801356B4, 3);
+        tilt = -s32(tilt);
+    touch_tilt:
+        JOIN(0x801356C0, 16);
+        turn_parts(tilt);
+    touch_level:
+        JOIN(0x80135700, 5);
+        if (main->level() < push_level) goto end;
+        BLOCK(0x80135714, 2);
+        self->sub_state() = push_start;
+        goto end;
+
+        BLOCK(0x8013578C, 7);
+        self->owner()->mode() = pushed;
+        self->sub_state() = pushing;
+        self->pushed_angle() = main->roll();
+
+        // Pushed: along the heading or against it by the main actor's side and the variant, within the box.
+        JOIN(0x801357A8, 6);
+        self->pushed_angle() = main->roll();
+        if (self->contact() != 0) goto still_pushed;
+        BLOCK(0x801357C0, 2);
+        self->sub_state() = letting_go;
+        goto end;
+    still_pushed:
+        BLOCK(0x801357C8, 6);
+        self->swing_speed() = main->speed();
+        v1 = main->side();
+        a0 = self->variant();
+        if (v1 == 0) goto facing_along;
+        BLOCK(0x801357E0, 3);
+        if (a0 != 1) goto push_back;
+        BLOCK(0x801357EC, 2);
+        goto push_on;
+    facing_along:
+        BLOCK(0x801357F4, 2);
+        if (a0 != 0) goto push_back;
+    push_on:
+        BLOCK(0x801357FC, 7);
+        CALL(resident_cos(self->heading()), 0x80135818, 13);
+        self->x() = self->x() + push_step();
+        CALL(resident_sin(self->heading()), 0x80135850, 12);
+        self->z() = self->z() + push_step();
+        self->bob_phase() = main->roll();
+        goto clamp;
+    push_back:
+        BLOCK(0x80135880, 6);
+        CALL(resident_cos(self->heading()), 0x80135898, 13);
+        self->x() = self->x() - push_step();
+        CALL(resident_sin(self->heading()), 0x801358D0, 16);
+        self->z() = self->z() - push_step();
+        self->bob_phase() = -s32(main->roll());
+    clamp:
+        JOIN(0x80135910, 8);
+        box = push_boxes[self->variant()].address;
+        if (self->x() < box->x_min()) goto x_low;
+        BLOCK(0x80135930, 4);
+        if (!(self->x() > box->x_max())) goto z_check;
+        BLOCK(0x80135940, 2);
+        self->x() = box->x_max();
+        goto z_check;
+    x_low:
+        BLOCK(0x80135948, 1);
+        self->x() = box->x_min();
+    z_check:
+        JOIN(0x8013594C, 6);
+        if (self->z() < box->z_min()) goto z_low;
+        BLOCK(0x80135964, 4);
+        if (!(self->z() > box->z_max())) goto push_level_check;
+        BLOCK(0x80135974, 2);
+        self->z() = box->z_max();
+        goto push_level_check;
+    z_low:
+        BLOCK(0x8013597C, 1);
+        self->z() = box->z_min();
+    push_level_check:
+        // The push ends when the main actor's level falls, but the rest of this frame still runs.
+        JOIN(0x80135980, 5);
+        if (main->level() >= push_level) goto push_tilt_check;
+        BLOCK(0x80135994, 5);
+        self->owner()->mode() = touched;
+        self->sub_state() = touching;
+    push_tilt_check:
+        JOIN(0x801359A8, 4);
+        if (!(u32(self->variant()) < variants_with_parts)) goto push_bob;
+        BLOCK(0x801359B8, 4);
+        tilt = main->roll();
+        if (main->side() == 0) goto push_tilt;
+        BLOCK(0x801359C8, 3);
+        tilt = -s32(tilt);
+    push_tilt:
+        JOIN(0x801359D4, 43);
+        turn_parts(tilt);
+    push_bob:
+        JOIN(0x80135A80, 6);
+        self->bob_amplitude() = fresh_amplitude;
+        owner = self->owner();
+        CALL(resident_sin(s16(self->bob_phase())), 0x80135A9C, 16);
+        finish_height();
+        JOIN(0x80135ADC, 7);
+        v0 = self->sound_countdown() - 1;
+        self->sound_countdown() = v0;
+        if (s16(v0) >= 0) goto end;
+        BLOCK(0x80135AF8, 6);
+        self->sound_countdown() = push_sound_every;
+        CALL(resident_80074590(push_sound, 0, 0), 0x80135B10, 2);
+        goto end;
+
+        // Let go: the parts swing back from where they were left, damped, until they cross rest slowly.
+        BLOCK(0x80135B18, 6);
+        self->sub_state() = swinging_back;
+        if (main->side() == 0) goto swing_back;
+        BLOCK(0x80135B30, 4);
+        self->swing_speed() = -s32(self->swing_speed());
+    swing_back:
+        JOIN(0x80135B40, 5);
+        if (!(u32(self->variant()) < bobbing_variants)) goto swing_bobbed;
+        BLOCK(0x80135B54, 4);
+        if (self->bob_amplitude() <= 0) goto swing_flat;
+        BLOCK(0x80135B64, 9);
+        self->bob_phase() = self->bob_phase() + decay_phase_step;
+        v0 = self->bob_amplitude() - 1;
+        self->bob_amplitude() = v0;
+        if (s16(v0) > 0) goto swing_height;
+        BLOCK(0x80135B88, 4);
+        self->owner()->mode() = still;
+        self->bob_amplitude() = 0;
+        goto swing_height;
+    swing_flat:
+        BLOCK(0x80135B98, 1);
+        self->bob_amplitude() = 0;
+    swing_height:
+        JOIN(0x80135B9C, 4);
+        owner = self->owner();
+        CALL(resident_sin(s16(self->bob_phase())), 0x80135BAC, 15);
+        finish_height();
+    swing_bobbed:
+        JOIN(0x80135BE8, 4);
+        if (self->contact() == 0) goto damp;
+        BLOCK(0x80135BF8, 2);
+        self->sub_state() = touch_start;
+        goto end;
+    damp:
+        BLOCK(0x80135C00, 4);
+        swing = self->swing_speed();
+        if (s32(swing) <= 0) goto damp_rising;
+        BLOCK(0x80135C10, 4);
+        swing = swing - swing_damping;
+        if (s16(swing) >= 0) goto masked;
+        BLOCK(0x80135C20, 2);
+        swing = 0;
+        goto masked;
+    damp_rising:
+        BLOCK(0x80135C28, 4);
+        swing = swing + swing_damping;
+        if (s16(swing) <= 0) goto masked;
+        BLOCK(0x80135C38, 1);
+        swing = 0;
+    masked:
+        // A variant without parts still reads the angle through its first link.
+        JOIN(0x80135C3C, 9);
+        angle = u16(self->part(0)->roll()) & 0xFFF;
+        next_angle = swing + angle;
+        if (s32(angle) <= half_turn) goto low_side;
+        BLOCK(0x80135C60, 4);
+        if (s16(next_angle) >= full_turn) goto stop_test;
+        BLOCK(0x80135C70, 3);
+        if (s16(swing) >= fastest_driven) goto store;
+        BLOCK(0x80135C7C, 2);
+        swing = swing + swing_drive;
+        goto store;
+    low_side:
+        BLOCK(0x80135C84, 4);
+        if (s16(next_angle) <= 0) goto stop_test;
+        BLOCK(0x80135C94, 3);
+        if (s16(swing) < -(fastest_driven - 1)) goto store;
+        BLOCK(0x80135CA0, 2);
+        swing = swing - swing_drive;
+        goto store;
+    stop_test:
+        BLOCK(0x80135CA8, 4);
+        v0 = s16(swing);
+        if (s32(v0) >= 0) goto magnitude;
+        BLOCK(0x80135CB8, 1);
+        v0 = 0 - v0;
+    magnitude:
+        JOIN(0x80135CBC, 4);
+        if (s32(v0) >= resting_swing) goto store;
+        BLOCK(0x80135CCC, 3);
+        next_angle = 0;
+        swing = 0;
+        self->sub_state() = settling;
+    store:
+        JOIN(0x80135CD8, 5);
+        self->swing_speed() = swing;
+        if (!(u32(self->variant()) < variants_with_parts)) goto end;
+        BLOCK(0x80135CEC, 24);
+        turn_parts(next_angle);
+
+    end:
+        JOIN(0x80135D4C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::bobbing_actor
+
+BODY(stage_d, func_80135414, stage_d::bobbing_actor::motion());

@@ -1,0 +1,265 @@
+// The pendulum actor: it swings about its home z on the angle of a linked record, carries the main actor while it
+// is touched, and keeps an effect running while it swings fast. It waits while the stage holds it.
+#include "game/game.h"
+
+namespace stage_d::pendulum_actor {
+namespace {
+
+/// The record whose angle the pendulum swings; 0 is straight down.
+struct SwingRecord : Record {
+    FIELD(u16, angle, 0x0C)
+};
+
+struct PendulumActor : Actor {
+    FIELD(s16, push, 0x60)  // while touched, a quarter of it drives the swing
+    FIELD(u16, reset_word, 0x62)
+    FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
+    FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
+    FIELD(u16, home_x, 0x90)
+    FIELD(u16, home_y, 0x92)
+    FIELD(u16, home_z, 0x94)  // the centre of the swing
+    FIELD(Ptr<SwingRecord>, swing, 0xC0)
+};
+
+/// Values of Actor::state while it runs.
+enum Run : u8 { waiting, held, swinging };
+
+constexpr s32 speed_limit = 1280, speed_brake = 32, speed_ceiling = 16384;
+constexpr s32 angle_limit = 1024, start_angle = 256, swing_reach = 832;
+constexpr s32 fast_swing = 255, effect_id = 129;
+constexpr u8 last_holding_zone = 23, touched = 1;
+constexpr u8 near_zone = 31, unwatched_zone = 34;
+constexpr u16 contact_reach = 576, contact_width = 1152;
+
+constexpr Ref<PendulumActor> self{s0};
+constexpr Int speed{s1}, angle{s2}, old_z{s3};
+
+/// The stage holds the pendulum while the reference zone is low, or in the first room.
+Answer holding() {
+    SECTION(0x00) {
+        if (u32(ref_zone) <= last_holding_zone) return done(true);
+        BLOCK(0x00, 5);
+        return done(in_room == 1);
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int state{v1}, z{v0};
+
+    ROUTINE(0x80136158, 11) {
+        frame.open();
+        self = a0;
+        angle = 1;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x80136184, 3);
+        if (u32(state) < 2) goto set_up;
+        BLOCK(0x80136190, 2);
+        if (u32(state) < 4) goto release;
+        BLOCK(0x80136198, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x801361A0, 7);
+        CALL(resident_80051B70(self, 12, 6), 0x801361BC, 2);
+        if (v0 != 0) goto back;
+        BLOCK(0x801361C4, 9);
+        self->reach() = contact_reach;
+        v1 = self->flags();
+        self->contact() = 0;
+        self->width() = contact_width;
+        self->flags() = v1 | ActorFlag::active;
+        CALL(resident_8004766C(self), 0x801361E8, 2);
+        CALL(resident_80048750(self), 0x801361F0, 16);
+        {
+            const u16 heading = ref_heading, x = self->x(), y = self->y(), home_z = self->z();
+            self->pitch() = 0;
+            self->roll() = 0;
+            self->reset_word() = 0;
+            self->main_state() = angle;
+            self->state() = waiting;
+            self->effect() = 0;
+            self->heading() = heading;
+            self->home_x() = x;
+            self->home_y() = y;
+            self->home_z() = home_z;
+        }
+
+    run:
+        JOIN(0x80136230, 5);
+        state = self->state();
+        if (u32(state) < 2) goto wait;
+        BLOCK(0x80136244, 2);
+        if (state == swinging) goto swing;
+        BLOCK(0x8013624C, 2);
+        goto back;
+
+    wait:
+        BLOCK(0x80136254, 6);
+        RUN(0x8013626C, 0x8013626C, holding());
+        if (passed()) goto back;
+        BLOCK(0x80136280, 9);
+        self->speed() = 0;
+        v0 = self->speed();
+        self->timer() = 0;
+        self->previous_speed() = v0;
+        self->swing()->angle() = start_angle;
+        self->state() = swinging;
+
+    swing:
+        // The speed is read before the freeze test, so that a frozen step keeps it as the previous speed.
+        JOIN(0x801362A4, 5);
+        speed = self->speed();
+        if (actors_frozen != 0) goto moved;
+        BLOCK(0x801362B8, 8);
+        angle = self->swing()->angle();
+        if (s32(speed) <= speed_limit) goto low_limit;
+        BLOCK(0x801362D8, 7);
+        speed = speed - speed_brake;
+        if (s16(speed) <= speed_ceiling) goto fast_floor;
+        BLOCK(0x801362F4, 2);
+        speed = speed_ceiling;
+        goto drive;
+    fast_floor:
+        BLOCK(0x801362FC, 3);
+        if (s16(speed) >= 0) goto drive;
+        BLOCK(0x80136308, 2);
+        speed = 0;
+        goto drive;
+    low_limit:
+        BLOCK(0x80136310, 3);
+        if (s32(speed) >= -speed_limit) goto drive;
+        BLOCK(0x8013631C, 7);
+        speed = speed + speed_brake;
+        if (s16(speed) >= -speed_ceiling) goto fast_ceiling;
+        BLOCK(0x80136338, 2);
+        speed = -speed_ceiling;
+        goto drive;
+    fast_ceiling:
+        BLOCK(0x80136340, 3);
+        if (s16(speed) <= 0) goto drive;
+        BLOCK(0x8013634C, 1);
+        speed = 0;
+
+    drive:
+        JOIN(0x80136350, 5);
+        if (self->contact() != touched) goto pull_back;
+        BLOCK(0x80136364, 6);
+        self->timer() = 0;
+        speed = speed + (s32(self->push()) >> 2);
+        goto turn;
+    pull_back:
+        // An eighth of the angle, truncated toward zero.
+        BLOCK(0x8013637C, 4);
+        v1 = s16(angle);
+        if (s16(angle) >= 0) goto pulled;
+        BLOCK(0x8013638C, 1);
+        v1 = s32(v1) + 7;
+    pulled:
+        JOIN(0x80136390, 2);
+        speed = speed - (s32(v1) >> 3);
+
+    turn:
+        JOIN(0x80136398, 9);
+        angle = s16(angle + (s32(s16(speed)) >> 8));
+        if (!(s32(angle) < -angle_limit)) goto upper_bound;
+        BLOCK(0x801363BC, 4);
+        angle = -angle_limit;
+        if (s16(speed) >= 0) goto place;
+        BLOCK(0x801363CC, 2);
+        speed = 0;
+        goto place;
+    upper_bound:
+        BLOCK(0x801363D4, 3);
+        if (!(s32(angle) > angle_limit)) goto place;
+        BLOCK(0x801363E0, 4);
+        angle = angle_limit;
+        if (s16(speed) <= 0) goto place;
+        BLOCK(0x801363F0, 1);
+        speed = 0;
+
+    place:
+        JOIN(0x801363F4, 14);
+        old_z = self->z();
+        CALL(resident_sin(s16(angle)), 0x8013642C, 12);
+        z = self->home_z() + ((s32(v0) * swing_reach) >> 12);
+        self->z() = z;
+        v1 = z;
+        if (self->contact() != touched) goto carried;
+        BLOCK(0x8013645C, 6);
+        main_actor->z() = main_actor->z() + (u16(v1) - u16(old_z));
+    carried:
+        JOIN(0x80136474, 6);
+        self->swing()->angle() = angle;
+        self->speed() = speed;
+        self->contact() = 0;
+
+    moved:
+        JOIN(0x8013648C, 6);
+        RUN(0x801364A4, 0x801364A4, holding());
+        if (!passed()) goto free;
+        BLOCK(0x801364B8, 3);
+        self->state() = held;
+        goto store_speed;
+    free:
+        BLOCK(0x801364C4, 4);
+        v1 = main_actor->zone();
+        if (v1 != near_zone) goto other_zone;
+        BLOCK(0x801364D4, 4);
+        CALL(resident_8007703C(self), 0x801364E4, 2);
+        goto drawn;
+    other_zone:
+        BLOCK(0x801364EC, 2);
+        if (v1 == unwatched_zone) goto drawn;
+        BLOCK(0x801364F4, 2);
+        CALL(resident_8007778C(self), 0x801364FC);
+    drawn:
+        BLOCK(0x801364FC, 4);
+        if (self->visible() == 0) goto store_speed;
+        BLOCK(0x8013650C, 2);
+        CALL(resident_800517F8(self), 0x80136514, 5);
+        if (actors_frozen != 0) goto store_speed;
+        BLOCK(0x80136528, 3);
+        v0 = s16(speed);
+        if (s32(v0) >= 0) goto measured;
+        BLOCK(0x80136534, 1);
+        v0 = 0 - v0;
+    measured:
+        JOIN(0x80136538, 2);
+        if (s32(v0) > fast_swing) goto fast;
+        BLOCK(0x80136540, 4);
+        CALL(resident_80074AF0(self->effect()), 0x80136550, 2);
+        self->effect() = 0;
+        goto store_speed;
+    fast:
+        BLOCK(0x80136558, 4);
+        v0 = self->previous_speed();
+        if (s32(v0) >= 0) goto previous_measured;
+        BLOCK(0x80136568, 1);
+        v0 = 0 - v0;
+    previous_measured:
+        JOIN(0x8013656C, 3);
+        if (s32(v0) > fast_swing) goto store_speed;
+        BLOCK(0x80136578, 3);
+        CALL(resident_80074AF0(self->effect()), 0x80136584, 4);
+        CALL(resident_80074590(effect_id, 0, 0), 0x80136594, 1);
+        self->effect() = v0;
+    store_speed:
+        JOIN(0x80136598, 2);
+        self->previous_speed() = speed;
+        goto back;
+
+    release:
+        BLOCK(0x801365A0, 2);
+        CALL(resident_8007A624(self), 0x801365A8);
+    back:
+        BLOCK(0x801365A8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::pendulum_actor
+
+BODY(stage_d, func_80136158, stage_d::pendulum_actor::behaviour());

@@ -1,0 +1,237 @@
+// The segmented surface's life: it lays out its ten parts, arrives (or is put straight into its final place when
+// the arrival has been seen), then rests and bobs while it is in view.
+#include "game/game.h"
+#include "game/segmented_surface.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::segmented_surface {
+namespace {
+
+/// The surface's own fields. The eight words from +0x60 are written once for the resident routines.
+struct Surface : SegmentedSurface {
+    TABLE(u16, layout_words, 0x60)
+};
+
+/// The zero word that the set-up writes over a part's x and y offsets.
+struct SurfacePart : Part {
+    FIELD(u32, offset_xy, 0x00)
+};
+
+/// The set-up loop walks the record four bytes a part, and finds the part's link at the same offset each time.
+struct PartSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<SurfacePart>, part, 0xC0)
+};
+/// The laid-out angles, two bytes a part.
+struct AngleSlot : Record {
+    static constexpr u32 size = 2;
+    FIELD(u16, angle, 0)
+};
+
+/// Values of Actor::state while it runs.
+enum Run : u8 { placing, arriving, resting };
+
+// Steps of the arrival and of the resting bounce, and the spawner of the records that ride single parts.
+constexpr Routine arrival_step{0x801344AC}, resting_step{0x801347E4}, spawn_guarded{0x801252C0};
+
+constexpr Table<u16> laid_out_angles{0x8014A758}, final_angles{0x8014A76C};
+constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
+constexpr s16 part_spacing = 135, start_rise = 1979, start_approach = -1048;
+constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
+constexpr u8 arrival_seen = 15;
+constexpr u8 drawn_as = 12, first_model = 52, anchor_part = 5;
+
+/// Zones of the main actor from which the surface counts as seen: while it arrives, and while it rests.
+constexpr u8 first_seen_zone = 14, arrival_zones = 5, resting_zones = 6, far_resting_zone = 37;
+constexpr s32 view_bias = 0, view_near = -400, view_far = 600;
+
+/// The five records that ride single parts: spawn kind and index, and the part that each rides.
+struct Rider {
+    u8 kind, index, part;
+};
+constexpr Rider riders[] = {{1, 0, 2}, {1, 1, 6}, {4, 2, 1}, {4, 3, 3}, {4, 4, 4}};
+
+constexpr Ref<Surface> self{s1};
+constexpr Ref<MainActor> main{s2};
+constexpr Int state{s0}, index{s2};
+constexpr Ref<SurfacePart> part{v1};
+constexpr Cursor<PartSlot> part_slot{s0};
+constexpr Cursor<AngleSlot> angle_slot{s3};
+
+/// Links a record that the spawner made to the surface and to the part it rides, without a test of the answer.
+void ride(u8 part_index) {
+    const Ref<Actor> rider{v0};
+    rider->companion() = self;
+    rider->parent() = self->part(part_index);
+}
+
+Answer surface() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x80134FD8, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x80135004, 3);
+        if (s32(state) < 2) goto set_up;
+        BLOCK(0x80135010, 4);
+        if (state == Life::released) goto release;
+        goto back;
+
+    set_up:
+        BLOCK(0x80135020, 6);
+        if (object_stack_count < surface_parts) {
+            BLOCK(0x80135038, 2);
+            self->main_state() = Life::released;
+            goto back;
+        }
+        BLOCK(0x80135040, 20);
+        self->part_count() = surface_parts;
+        self->parts_held() = surface_parts;
+        self->draw_type() = 1;
+        self->draw_flags() = 0;
+        self->main_state() = Life::running;
+        index = 0;
+        part_slot = self;
+        angle_slot = laid_out_angles.address;
+    lay_out_part:
+        JOIN(0x80135090, 4);
+        CALL(resident_8007AAE8(), 0x801350A0, 9);
+        part_slot->part() = v0;
+        part = v0;
+        part->parent_index() = index - 1;
+        part->offset_xy() = 0;
+        if (index == 0) {
+            BLOCK(0x801350C4, 2);
+            part->offset_z() = 0;
+        } else {
+            BLOCK(0x801350CC, 1);
+            part->offset_z() = part_spacing;
+        }
+        JOIN(0x801350D0, 13);
+        part->pitch() = angle_slot->angle();
+        part->heading() = 0;
+        part->roll() = 0;
+        CALL(resident_80051B04(part, drawn_as, index + first_model), 0x80135104, 8);
+        index = index + 1;
+        ++part_slot;
+        ++angle_slot;
+        if (s32(index) < s32(self->part_count())) goto lay_out_part;
+        BLOCK(0x80135124, 26);
+        self->part_count() = surface_segments;
+        for (u32 i = 0; i < 8; ++i) self->layout_words(i) = layout_words[i];
+        self->y() = self->y() + start_rise;
+        self->z() = self->z() + start_approach;
+        goto back;
+
+    run:
+        BLOCK(0x8013518C, 6);
+        main = main_actor;
+        v1 = self->state();
+        if (v1 == state) goto arrive;
+        BLOCK(0x801351A4, 3);
+        if (s32(v1) < 2) goto place;
+        BLOCK(0x801351B0, 4);
+        if (v1 == resting) goto rest;
+        goto back;
+
+    place:
+        BLOCK(0x801351C0, 5);
+        if (stage_d_progress < arrival_seen) {
+            BLOCK(0x801351D4, 2);
+            self->state() = arriving;
+            goto draw_once;
+        }
+        BLOCK(0x801351DC, 14);
+        self->state() = resting;
+        self->x() = final_x;
+        self->y() = final_y;
+        self->flags() = 1;
+        self->z() = final_z;
+        v1 = 0;
+        if (self->part_count() == 0) goto draw_once;
+    turn_part:
+        BLOCK(0x80135214, 8);
+        self->part(v1)->pitch() = final_angles[v1];
+        v1 = v1 + 1;
+        if (s32(v1) < s32(self->part_count())) goto turn_part;
+    draw_once:
+        BLOCK(0x80135234, 6);
+        self->part_count() = self->part_count() + 1;
+        CALL(resident_800517F8(self), 0x8013524C, 7);
+        self->part_count() = self->part_count() - 1;
+        CALL(spawn_guarded(self, riders[0].kind, riders[0].index), 0x80135268, 8);
+        ride(riders[0].part);
+        CALL(spawn_guarded(self, riders[1].kind, riders[1].index), 0x80135288, 8);
+        ride(riders[1].part);
+        CALL(spawn_guarded(self, riders[2].kind, riders[2].index), 0x801352A8, 8);
+        ride(riders[2].part);
+        CALL(spawn_guarded(self, riders[3].kind, riders[3].index), 0x801352C8, 8);
+        ride(riders[3].part);
+        CALL(spawn_guarded(self, riders[4].kind, riders[4].index), 0x801352E8, 7);
+        ride(riders[4].part);
+        a2 = riders[4].index;  // the resident routine finds these as the last spawn left them
+        a3 = v0;
+        CALL(resident_8004CC64(self->part(anchor_part), drawn_as), 0x80135304, 2);
+        goto back;
+
+    arrive:
+        BLOCK(0x8013530C, 2);
+        CALL(arrival_step(self), 0x80135314, 4);
+        if (self->sub_state() != 0) goto seen_arriving;
+        BLOCK(0x80135324, 6);
+        v0 = u32(main->zone()) - first_seen_zone;
+        if (u32(v0) < arrival_zones) goto seen_arriving;
+        BLOCK(0x8013533C, 4);
+        CALL(resident_800779D0(self, view_bias, view_near, view_far), 0x8013534C, 2);
+        goto arrival_drawn;
+    seen_arriving:
+        BLOCK(0x80135354, 3);
+        self->visible() = state;
+        CALL(resident_80077EBC(self), 0x80135360);
+    arrival_drawn:
+        BLOCK(0x80135360, 4);
+        if (self->visible() != 0) goto draw;
+        BLOCK(0x80135370, 2);
+        goto back;
+
+    rest:
+        BLOCK(0x80135378, 4);
+        v1 = main->zone();
+        v0 = v1 - first_seen_zone;
+        if (v1 == far_resting_zone) goto seen_resting;
+        BLOCK(0x80135388, 3);
+        if (!(u32(v0) < resting_zones)) goto unseen_resting;
+    seen_resting:
+        BLOCK(0x80135394, 3);
+        self->visible() = state;
+        CALL(resident_80077EBC(self), 0x801353A0, 2);
+        goto resting_drawn;
+    unseen_resting:
+        BLOCK(0x801353A8, 2);
+        CALL(resident_8007778C(self), 0x801353B0);
+    resting_drawn:
+        BLOCK(0x801353B0, 6);
+        if (self->visible() == 0) goto back;
+        CALL(resting_step(self), 0x801353C8);
+    draw:
+        BLOCK(0x801353C8, 5);
+        self->part_count() = self->part_count() + 1;
+        CALL(resident_800517F8(self), 0x801353DC, 5);
+        self->part_count() = self->part_count() - 1;
+        goto back;
+
+    release:
+        BLOCK(0x801353F0, 2);
+        CALL(resident_8007A624(self), 0x801353F8);
+    back:
+        BLOCK(0x801353F8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::segmented_surface
+
+BODY(stage_d, func_80134FD8, stage_d::segmented_surface::surface());

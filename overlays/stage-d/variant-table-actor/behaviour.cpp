@@ -1,0 +1,296 @@
+// The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then each
+// frame a view call, the variant's run case and a tail that clears the contact bytes.
+#include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
+
+namespace stage_d::variant_table_actor {
+namespace {
+
+/// A variant's placement: 0 for x or z leaves the point's half at 0.
+struct VariantPlacement : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, x, 0x0)
+    FIELD(s16, y, 0x2)
+    FIELD(s16, z, 0x4)
+    FIELD(u8, side, 0x6)
+    FIELD(u16, size_a, 0x8)
+    FIELD(u16, size_b, 0xA)
+};
+
+/// Values of Actor::state in the zone wait and in the flag machine.
+enum ZoneWait : u8 { watching, entered, waiting_for_done, inside };
+enum FlagMachine : u8 { choosing, touching, in_sequence };
+
+constexpr u32 variants = 6;
+constexpr Table<u8> model_numbers{0x8014A9A8}, zone_bytes{0x8014A9B0};
+constexpr Array<VariantPlacement> placements{0x8014A9B8};
+constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
+constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
+/// Bit 0 sends the flag machine straight into the four-step sequence.
+constexpr Cell<u8> sequence_choice_bits{0x800BF9DB};
+/// in_room and room_number together, in the upper half.
+constexpr Cell<u32> room_word{0x800BF814};
+
+constexpr u8 drawn_as = 12, started_room = 2, watched_variant = 2, near_zone = 29;
+constexpr u16 set_up_turn = 1536;
+constexpr u32 second_room_entered = 0x02010000;
+constexpr u8 turned_zone = 38, plain_zone = 31;
+constexpr s32 near_role = 69, far_role = 70;
+constexpr s32 touch_event = 109, touch_event_mode = 65, touch_sound = 25, touch_sound_volume = 15;
+
+constexpr Ref<VariantTableActor> self{s0};
+constexpr Int one{s1};
+
+/// Half of a size, truncated toward zero.
+s32 half(u16 size) { return s32(s16(size)) / 2; }
+
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<VariantPlacement> placement{v1};
+    constexpr Ref<MainActor> main{a1};
+
+    ROUTINE(0x80138FC8, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        v1 = self->main_state();
+        if (v1 == one) goto run;
+        BLOCK(0x80138FEC, 3);
+        if (u32(v1) < 2) goto set_up;
+        BLOCK(0x80138FF8, 2);
+        if (v1 == Life::released) goto release;
+        BLOCK(0x80139000, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x80139008, 13);
+        CALL(resident_80051B70(self, drawn_as, model_numbers[self->variant()]), 0x8013903C, 2);
+        if (v0 != 0) goto back;
+        BLOCK(0x80139044, 26);
+        self->main_state() = self->main_state() + 1;
+        self->ready() = one;
+        self->phase_word() = 0;
+        self->contact() = 0;
+        self->home_heading() = self->heading();
+        self->spawn_flags() = self->spawn_flags() | 0x80;
+        v0 = zone_bytes[self->variant()];
+        if (v0 == 0) goto set_up_case;
+        BLOCK(0x801390AC, 14);
+        self->zone() = v0;
+        placement = placements[self->variant()].address;
+        v0 = placement->x();
+        if (v0 == 0) goto x_placed;
+        BLOCK(0x801390E4, 3);
+        v0 = v0 - self->x();
+    x_placed:
+        JOIN(0x801390F0, 6);
+        self->point_x() = v0;
+        v0 = placement->z();
+        if (v0 == 0) goto z_placed;
+        BLOCK(0x80139108, 3);
+        v0 = v0 - self->z();
+    z_placed:
+        JOIN(0x80139114, 47);
+        self->point_z() = v0;
+        self->point_y() = placement->y();
+        self->side() = placement->side();
+        self->width() = placement->size_a();
+        self->reach() = half(placement->size_a());
+        self->flags() = one;
+        self->height() = placement->size_b();
+        self->top() = half(placement->size_b());
+    set_up_case:
+        JOIN(0x801391D0, 5);
+        v1 = self->variant();
+        if (!(u32(v1) < variants)) goto back;
+        BLOCK(0x801391E4, 7);
+        JUMP(set_up_blocks[v1])
+        CASE(0x80139200, 6) {
+            self->mode_flag() = one;
+            if (in_room == 0) goto back;
+            BLOCK(0x80139218, 4);
+            if (room_number != started_room) goto back;
+            BLOCK(0x80139228, 7);
+            self->main_state() = one;
+            self->state() = 0;
+            self->sub_state() = 2;
+            CALL(resident_80072EFC(self), 0x80139244, 2);
+            goto back;
+        }
+        CASE(0x8013924C, 3) {
+            self->mode_flag() = one;
+            goto back;
+        }
+        CASE(0x80139258, 2) {
+            self->mode_flag() = 0;
+            goto back;
+        }
+        CASE(0x80139260, 4) {
+            self->heading() = self->heading() - set_up_turn;
+            goto back;
+        }
+        END_JUMP_WITH_WORD
+
+    run:
+        BLOCK(0x80139270, 5);
+        if (in_room == 0) goto outside;
+        BLOCK(0x80139284, 6);
+        if (room_number != self->variant()) goto run_case;
+        BLOCK(0x8013929C, 3);
+        CALL(resident_80077EBC(self), 0x801392A8, 2);
+        goto run_case;
+    outside:
+        BLOCK(0x801392B0, 4);
+        if (self->variant() != watched_variant) goto far;
+        BLOCK(0x801392C0, 4);
+        if (u32(ref_zone) < near_zone) goto far;
+        BLOCK(0x801392D0, 3);
+        CALL(resident_8007703C(self), 0x801392DC, 2);
+        goto run_case;
+    far:
+        BLOCK(0x801392E4, 2);
+        CALL(resident_8007778C(self), 0x801392EC);
+    run_case:
+        BLOCK(0x801392EC, 5);
+        v1 = self->variant();
+        if (!(u32(v1) < variants)) goto tail;
+        BLOCK(0x80139300, 7);
+        JUMP(run_blocks[v1])
+        CASE(0x8013931C, 4) {
+            main = main_actor;
+            a2 = one;
+            v1 = self->state();
+            if (v1 == entered) goto mark_entry;
+            BLOCK(0x8013932C, 3);
+            if (!(u32(v1) < 2)) goto later_zone_states;
+            BLOCK(0x80139338, 6);
+            if (main->zone() != self->zone()) goto tail;
+            BLOCK(0x80139350, 4);
+            if (main->state() != 0) goto tail;
+            BLOCK(0x80139360, 5);
+            self->state() = entered;
+            object_gate_byte = 2;
+            goto tail;
+        later_zone_states:
+            BLOCK(0x80139374, 3);
+            if (v1 == waiting_for_done) goto wait_done;
+            BLOCK(0x80139380, 2);
+            if (v1 == inside) goto wait_to_leave;
+            BLOCK(0x80139388, 2);
+            goto tail;
+        mark_entry:
+            BLOCK(0x80139390, 8);
+            self->state() = waiting_for_done;
+            self->contact() = one;
+            door_side = (1 - self->side()) << 4;
+        wait_done:
+            JOIN(0x801393B0, 4);
+            CALL(resident_80073328(self), 0x801393C0, 2);
+            if (v0 == 0) goto tail;
+            BLOCK(0x801393C8, 3);
+            self->state() = self->state() + 1;
+            goto tail;
+        wait_to_leave:
+            BLOCK(0x801393D4, 5);
+            if (main_actor->zone() == self->zone()) goto tail;
+            BLOCK(0x801393E8, 4);
+            self->state() = watching;
+            goto tail;
+        }
+        CASE(0x801393F8, 2) {
+            CALL(resident_80073328(self), 0x80139400, 3);
+            CALL(resident_800735F4(self, near_role), 0x8013940C, 2);
+            goto tail;
+        }
+        CASE(0x80139414, 2) {
+            CALL(resident_80073328(self), 0x8013941C, 3);
+            CALL(resident_800735F4(self, far_role), 0x80139428, 7);
+            if ((room_word & 0xFFFF0000) != second_room_entered) goto plain;
+            BLOCK(0x80139444, 6);
+            self->zone() = turned_zone;
+            if (turned_entry_task != task_done) goto turned_side;
+            BLOCK(0x8013945C, 2);
+            self->side() = 0;
+            goto tail;
+        turned_side:
+            BLOCK(0x80139464, 2);
+            self->side() = one;
+            goto tail;
+        plain:
+            BLOCK(0x8013946C, 4);
+            self->zone() = plain_zone;
+            self->side() = 0;
+            goto tail;
+        }
+        CASE(0x8013947C, 4) {
+            v1 = self->state();
+            if (v1 == one) goto touching_state;
+            BLOCK(0x8013948C, 2);
+            if (!(u32(v1) < 2)) goto sequence_state;
+            BLOCK(0x80139494, 5);
+            if (sequence_choice_bits & 1) goto choose_sequence;
+            BLOCK(0x801394A8, 2);
+            self->state() = touching;
+            goto tail;
+        choose_sequence:
+            BLOCK(0x801394B0, 3);
+            self->state() = in_sequence;
+            goto tail;
+        touching_state:
+            BLOCK(0x801394BC, 3);
+            v1 = self->sub_state();
+            if (v1 == 0) goto await_touch;
+            BLOCK(0x801394C8, 2);
+            if (v1 != one) goto tail;
+            BLOCK(0x801394D0, 3);
+            if (self->contact() != 0) goto tail;
+            BLOCK(0x801394DC, 4);
+            if ((main_actor->side() & 1) != self->side()) goto tail;
+            BLOCK(0x801394EC, 2);
+            self->sub_state() = 0;
+            goto tail;
+        await_touch:
+            BLOCK(0x801394F4, 4);
+            if (self->contact() == 0) goto tail;
+            BLOCK(0x80139504, 5);
+            self->sub_state() = one;
+            CALL(resident_80054198(main_actor), 0x80139518, 3);
+            CALL(resident_8004ED94(touch_event, touch_event_mode), 0x80139524, 4);
+            CALL(resident_80074590(touch_sound, 0, touch_sound_volume), 0x80139534, 2);
+            goto tail;
+        sequence_state:
+            BLOCK(0x8013953C, 3);
+            if (v1 != in_sequence) goto tail;
+            BLOCK(0x80139548, 10);
+            CALL(four_step_sequence(self), 0x80139570, 2);
+            goto tail;
+        }
+        CASE(0x80139578, 2) {
+            CALL(six_step_sequence(self), 0x80139580);
+        }
+        ALSO(0x80139580);
+        END_JUMP_WITH_WORD
+
+    tail:
+        BLOCK(0x80139580, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x80139590, 2);
+            CALL(resident_800517F8(self), 0x80139598);
+        }
+        BLOCK(0x80139598, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        goto back;
+
+    release:
+        BLOCK(0x801395A4, 2);
+        CALL(resident_8007A624(self), 0x801395AC);
+    back:
+        BLOCK(0x801395AC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_table_actor
+
+BODY(stage_d, func_80138FC8, stage_d::variant_table_actor::behaviour());

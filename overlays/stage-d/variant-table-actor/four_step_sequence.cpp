@@ -1,0 +1,86 @@
+// The variant-table actor's four-step sequence: an optional start phase, a wait until it and the main actor touch,
+// and a wait for the resident scene before the actor sends the main actor to another area.
+#include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
+
+namespace stage_d::variant_table_actor {
+namespace {
+
+enum Step : u8 { begin, start_phase, wait_for_touch, wait_for_scene, finished };
+
+constexpr u8 start_section = 10;
+constexpr u16 destination = 0x0813;
+
+constexpr Ref<VariantTableActor> self{s0};
+constexpr Int one{s1}, two{s2};
+constexpr Ref<MainActor> main{a0};
+
+Answer four_step_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80138B04, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        two = 2;
+        main = main_actor;
+        v1 = self->sub_state();
+        if (v1 == one) goto in_start_phase;
+        BLOCK(0x80138B30, 3);
+        if (!(u32(v1) < 2)) goto later_steps;
+        BLOCK(0x80138B3C, 5);
+        if (area_section == start_section) goto start;
+        BLOCK(0x80138B50, 2);
+        self->sub_state() = wait_for_touch;
+        goto back;
+    later_steps:
+        BLOCK(0x80138B58, 3);
+        if (v1 == two) goto touch;
+        BLOCK(0x80138B64, 2);
+        if (v1 == wait_for_scene) goto scene;
+        BLOCK(0x80138B6C, 2);
+        goto back;
+    start:
+        BLOCK(0x80138B74, 6);
+        self->flags() = two;
+        self->sub_state() = one;
+        self->phase_word() = start_phase_word;
+        CALL(resident_80072EFC(self), 0x80138B8C, 2);
+        goto back;
+    in_start_phase:
+        BLOCK(0x80138B94, 4);
+        CALL(resident_80072F14(self), 0x80138BA4, 3);
+        if (v0 == 0) goto back;
+        BLOCK(0x80138BB0, 6);
+        self->flags() = one;
+        self->sub_state() = self->sub_state() + 1;
+        area_section = 0;
+        goto back;
+    touch:
+        BLOCK(0x80138BC8, 4);
+        if (self->contact() == 0) goto back;
+        BLOCK(0x80138BD8, 3);
+        if (main->contact() == 0) goto back;
+        BLOCK(0x80138BE4, 3);
+        if (main->busy() != 0) goto back;
+        BLOCK(0x80138BF0, 9);
+        self->sub_state() = wait_for_scene;
+        object_gate_byte = two;
+        CALL(resident_80074590(arrival_sound, 0, arrival_sound_volume), 0x80138C14, 2);
+        goto back;
+    scene:
+        BLOCK(0x80138C1C, 2);
+        CALL(resident_80072E60(self), 0x80138C24, 2);
+        if (v0 == 0) goto back;
+        BLOCK(0x80138C2C, 11);
+        self->sub_state() = self->sub_state() + 1;
+        leave_area(destination);
+    back:
+        JOIN(0x80138C58, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_table_actor
+
+BODY(stage_d, func_80138B04, stage_d::variant_table_actor::four_step_sequence());

@@ -1,0 +1,178 @@
+// The variant-table actor's six-step sequence and its animation: while the main actor is in the right condition the
+// sequence counts down a start phase, waits until both touch, plays a scene and sends the main actor away; beside
+// it an animation of the actor's state table runs with its point saved and put back.
+#include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
+
+namespace stage_d::variant_table_actor {
+namespace {
+
+enum Step : u8 { begin, count_down, start_phase, wait_for_touch, wait_for_main_actor, wait_for_scene, finished };
+/// Values of Actor::state: the animation beside the sequence.
+enum Animation : u8 { idle, wanted, playing };
+
+constexpr u32 steps = 6;
+constexpr Table<u32> step_blocks{0x80109F2C};
+constexpr Address animation_table = 0x8014AA00;
+constexpr u8 start_section = 9, skipped_start = wait_for_touch;
+constexpr u16 start_countdown = 15, destination = 0x1400;
+constexpr s32 closing_role = 71;
+
+constexpr Ref<VariantTableActor> self{s0};
+constexpr Int animation{s1};
+
+bool in_condition() { return (main_actor->condition() & sequence_condition) != 0; }
+
+Answer six_step_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> main{a0};
+
+    ROUTINE(0x80138C70, 12) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        if (!(main->condition() & sequence_condition)) goto animate;
+        BLOCK(0x80138CA0, 5);
+        v1 = self->sub_state();
+        if (!(u32(v1) < steps)) goto animate;
+        BLOCK(0x80138CB4, 7);
+        JUMP(step_blocks[v1])
+        CASE(0x80138CD0, 5) {
+            if (area_section != start_section) goto no_start_phase;
+            BLOCK(0x80138CE4, 9);
+            self->flags() = 2;
+            self->phase_word() = start_phase_word;
+            self->sub_state() = self->sub_state() + 1;
+            CALL(resident_80072EFC(self), 0x80138D08, 3);
+            self->countdown() = start_countdown;
+            goto animate;
+        no_start_phase:
+            BLOCK(0x80138D14, 2);
+            self->sub_state() = skipped_start;
+            goto animate;
+        }
+        CASE(0x80138D1C, 7) {
+            self->countdown() = self->countdown() - 1;
+            if (s16(self->countdown()) != -1) goto animate;
+            BLOCK(0x80138D38, 3);
+            self->sub_state() = self->sub_state() + 1;
+            goto animate;
+        }
+        CASE(0x80138D44, 2) {
+            CALL(resident_80072F14(self), 0x80138D4C, 2);
+            if (v0 == 0) goto animate;
+            BLOCK(0x80138D54, 7);
+            self->flags() = 1;
+            self->sub_state() = self->sub_state() + 1;
+            area_section = 0;
+            goto animate;
+        }
+        CASE(0x80138D70, 4) {
+            if (self->contact() == 0) goto animate;
+            BLOCK(0x80138D80, 4);
+            if (main->contact() == 0) goto animate;
+            BLOCK(0x80138D90, 4);
+            if (main->busy() != 0) goto animate;
+            BLOCK(0x80138DA0, 4);
+            if (object_gate_byte == 0) {
+                BLOCK(0x80138DB0, 1);
+                object_gate_byte = 2;
+            }
+            JOIN(0x80138DB4, 4);
+            if (sequence_scene_task != 0) goto skip_scene;
+            BLOCK(0x80138DC4, 4);
+            CALL(resident_80040B48(scene_event), 0x80138DD4, 4);
+            self->sub_state() = self->sub_state() + 1;
+            goto animate;
+        skip_scene:
+            BLOCK(0x80138DE4, 6);
+            self->sub_state() = self->sub_state() + 2;
+            goto sound;
+        }
+        CASE(0x80138DFC, 2) {
+            CALL(resident_80042728(), 0x80138E04, 2);
+            if (v0 == 0) goto animate;
+            BLOCK(0x80138E0C, 2);
+            self->sub_state() = self->sub_state() + 1;
+        sound:
+            JOIN(0x80138E14, 4);
+            CALL(resident_80074590(arrival_sound, 0, arrival_sound_volume), 0x80138E24, 2);
+            goto animate;
+        }
+        CASE(0x80138E2C, 2) {
+            CALL(resident_80072E60(self), 0x80138E34, 2);
+            if (v0 == 0) goto animate;
+            BLOCK(0x80138E3C, 14);
+            self->sub_state() = self->sub_state() + 1;
+            leave_area(destination);
+        }
+        END_JUMP_WITH_WORD
+
+    animate:
+        JOIN(0x80138E74, 5);
+        animation = self->state();
+        if (animation == wanted) goto start_animation;
+        BLOCK(0x80138E88, 2);
+        if (animation == idle) goto wait_for_flags;
+        BLOCK(0x80138E90, 2);
+        if (animation == playing) goto play;
+        BLOCK(0x80138E98, 2);
+        goto close;
+
+    wait_for_flags:
+        BLOCK(0x80138EA0, 5);
+        if (in_condition()) goto close;
+        BLOCK(0x80138EB4, 6);
+        if (sequence_scene_task != 0) goto close;
+        v1 = 0xFF00FF00;
+        BLOCK(0x80138ECC, 3);
+        if ((self->flag_word() & v1) == 0) goto close;
+        BLOCK(0x80138ED8, 2);
+        self->state() = wanted;
+        goto close;
+
+    start_animation:
+        BLOCK(0x80138EE0, 4);
+        CALL(resident_8005308C(1), 0x80138EF0, 3);
+        if (v0 == 0) goto close;
+        BLOCK(0x80138EFC, 5);
+        if (in_condition()) goto refused;
+        BLOCK(0x80138F10, 10);
+        self->state() = self->state() + 1;
+        self->saved_point_x() = self->point_x();
+        self->saved_point_y() = self->point_y();
+        self->saved_point_z() = self->point_z();
+        a2 = self->point_y();
+        a3 = self->point_z();
+        CALL(resident_80042354(1, 1), 0x80138F38, 5);
+        CALL(resident_object_set_state_table(self, 0, animation_table), 0x80138F4C, 2);
+        self->script_status() = animation;
+        goto close;
+    refused:
+        BLOCK(0x80138F54, 3);
+        self->state() = idle;
+        CALL(resident_80040B48(scene_event), 0x80138F60, 2);
+        goto close;
+
+    play:
+        BLOCK(0x80138F68, 2);
+        CALL(resident_object_step_state_table(self), 0x80138F70, 4);
+        if (self->script_status() != ScriptStatus::finished) goto close;
+        BLOCK(0x80138F80, 2);
+        CALL(resident_80042310(self), 0x80138F88, 8);
+        self->state() = idle;
+        self->mode_flag() = 0;
+        self->point_x() = self->saved_point_x();
+        self->point_y() = self->saved_point_y();
+        self->point_z() = self->saved_point_z();
+
+    close:
+        JOIN(0x80138FA8, 3);
+        CALL(resident_800735F4(self, closing_role), 0x80138FB4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_table_actor
+
+BODY(stage_d, func_80138C70, stage_d::variant_table_actor::six_step_sequence());

@@ -1,0 +1,42 @@
+// The variant-table actor: its variant picks, through tables of the overlay's data, how it is set up and what it runs
+// each frame, from a wait on the main actor's zone to the step sequences that end in a change of area.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::variant_table_actor {
+
+struct VariantTableActor : Actor {
+    FIELD(u32, flag_word, 0x28)  // contact and event bytes are its second and fourth
+    FIELD(u16, countdown, 0x40)
+    FIELD(u8, mode_flag, 0x46)
+    FIELD(u16, phase_word, 0x50)
+    FIELD(u16, home_heading, 0x5A)
+    FIELD(u8, side, 0x5F)      // 0 or 1
+    FIELD(u16, point_x, 0x60)  // relative to the actor's x
+    FIELD(u16, point_y, 0x62)
+    FIELD(u16, point_z, 0x64)  // relative to the actor's z
+    FIELD(u16, saved_point_x, 0xB8)
+    FIELD(u16, saved_point_y, 0xBA)
+    FIELD(u16, saved_point_z, 0xBC)
+    FIELD(u8, ready, 0xBF)
+};
+
+/// Bit of MainActor::condition under which the step sequences go on.
+inline constexpr u8 sequence_condition = 4;
+/// A task of the saved game: once it has begun, the six-step sequence skips its scene and the animation beside it
+/// no longer starts.
+inline constexpr Cell<u8> sequence_scene_task{0x800BF8F9};
+inline constexpr s32 scene_event = 69;
+inline constexpr s32 arrival_sound = 23, arrival_sound_volume = 15;
+inline constexpr u16 start_phase_word = 1024;
+
+/// Both sequences end by leaving for another area, with a change of screen.
+inline void leave_area(u16 destination) {
+    transition_style = 1;
+    exit_request = 1;
+    transition_state = 2;
+    exit_destination = destination;
+}
+
+}  // namespace stage_d::variant_table_actor

@@ -1,0 +1,230 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), owner = record(1);
+constexpr Record part(int i) { return record(2 + i); }
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, motion = 0x80135414,
+                  draw = 0x800517F8, release = 0x8007A624, sine = 0x80083E80, cosine = 0x80083F50, rand = 0x8009A450,
+                  sound = 0x80074590;
+constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
+                amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44), mode = owner.s16(0x40),
+                parts_left = mem.s16(0x800ED098), ref_zone = mem.u8(0x1F800207), main_zone = mem.u8(0x800E7EAA),
+                level = mem.u8(0x800E7FE8), main_side = mem.u8(0x800E7FC7), main_roll = mem.s16(0x800E7ED8);
+
+Values linked() {
+    Values values = {self.u32(0x10), owner};
+    for (int i = 0; i < 4; ++i) values = values + Values{self.u32(0xC0 + 4 * i), part(i)};
+    return values;
+}
+
+const Values homes = {{mem.s16(0x8014A7A0), {100, -200, 300, 0x400}},
+                      {mem.s16(0x8014A7A8), {111, -222, 333, 0x500}},
+                      {mem.s16(0x8014A7B8), {50, 500, 250, 350}}};
+
+const Values motions = {
+    mem.u32(0x80109EA0),
+    {0x80135460, 0x801354E4, 0x80135594, 0x801355CC, 0x8013578C, 0x801357A8, 0x80135D4C, 0x80135B18, 0x80135B40}};
+
+TEST(BobbingActor, SetsUp) {
+    Values layout;
+    for (int i = 0; i < 4; ++i)
+        layout = layout + Values{mem.s16(0x8014A780 + 8 * i), {s16(i + 1), s16(10 * i), 7, s16(60 + i)}};
+    const Values fields = {{main_state, 1},
+                           {self.u8(0), 1},
+                           {self.s16(0x80), {30, 60, 50, 100}},
+                           {x, 100},
+                           {y, -200},
+                           {z, 300},
+                           {self.u16(0x56), 0x400},
+                           {phase, 512},
+                           {amplitude, 50},
+                           {base, -200}};
+    play({"stage-d-16",
+          0x80135D64,
+          {self},
+          homes + layout + Values{{parts_left, 4}, {self.u8(0x29), 1}, {self.u8(5), 9}},
+          {alloc_part, {part(0), part(1), part(2), part(3)}}},
+         {
+             {.name = "four parts",
+              .given = {{part(3).u32(8), 0xFFFFFFFF}, {part(3).u32(0xC), 0xFFFFFFFF}},
+              .calls = {alloc_part,
+                        {set_model, part(0), 12, 60},
+                        etc,
+                        alloc_part,
+                        {set_model, part(3), 12, 63},
+                        {motion, self},
+                        {draw, self}},
+              .holds = fields
+                       + Values{{self.u8(8), 4},
+                                {self.u8(9), 4},
+                                {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
+                                {part(3).s16(0), {4, 30, 7, -1}},
+                                {part(3).u32(8), {0, 0}},
+                                {contact, 0},
+                                {self.u8(5), 0}}},
+             {"too few", {parts_left, 3}, {}, {}, only({main_state, 3})},
+             {.name = "variant 2 takes none",
+              .given = {{variant, 2}, {parts_left, 0}, {mem.s16(0x8014A7B0), {1, 2, 3, 4}}},
+              .calls = {{motion, self}, {draw, self}},
+              .holds = {{main_state, 1}, {x, 1}, {self.u16(0x56), 4}}},
+             {.name = "beyond the box", .given = {mem.s16(0x1F800160), 101}, .holds = {x, 500}},
+             {.name = "first bob",
+              .given = motions + Values{self.u32(0x10), owner},
+              .answers = {{motion, runs}, {sine, 2000}},
+              .holds =
+                  {{amplitude, 49}, {phase, 648}, {y, -200 + (2000 * 49 >> 12)}, {owner.s16(0x50), -200 + 23 + 60}}},
+         });
+}
+
+TEST(BobbingActor, RunsWhenTheStageLets) {
+    const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {ref_zone, 22}};
+    const Calls step = {{view, self}, {motion, self}, {draw, self}};
+    play({"stage-d-16", 0x80135D64, {self}, running, {view, 1}},
+         {
+             {"runs", {}, {}, step, only()},
+             {"unseen", {}, {view, 0}, {{view, self}}, only()},
+             {"held", {ref_zone, 21}, {}, {}, only()},
+             {"far and near", {{ref_zone, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
+             {"far enough", {{ref_zone, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
+             {"last zone", {main_zone, 31}, {}, step, only()},
+             {"beyond the zones", {main_zone, 32}, {}, {}, only()},
+             {"home zone", {{main_zone, 28}, {ref_zone, 0}}, {}, {}, only({{x, 100}, {y, -200}, {z, 300}})},
+             {"coming back",
+              {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 499}},
+              {},
+              step,
+              only({{x, 100}, {y, -200}, {z, 300}})},
+             {"not from beyond", {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 500}}, {}, step, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(BobbingActor, Bobs) {
+    const Values at = linked() + motions + Values{{main_state, 1}, {x, 10}, {z, 30}, {base, 100}};
+    const Values rider = {{owner.s16(0x4E), {10, 100 + 60, 30}}};
+    play({"stage-d-16", 0x80135414, {self}, at, {sine, 4096}},
+         {
+             {"settled", {}, {}, {{sine, 0}}, only(rider + Values{{y, 100}, {sub, 1}})},
+             {"settling",
+              {{amplitude, 2}, {phase, 10}},
+              {},
+              {{sine, 146}},
+              only(rider + Values{{y, 101}, {amplitude, 1}, {phase, 146}}) + Values{{owner.s16(0x50), 161}}},
+             {.name = "settled now",
+              .given = {{amplitude, 1}, {mode, 1}},
+              .holds = {{amplitude, 0}, {mode, 0}, {sub, 0}}},
+             {"no decay for variant 3", {{amplitude, 2}, {variant, 3}}, {}, {}, only()},
+             {.name = "idle",
+              .given = {{sub, 1}, {self.s16(0x42), 7}, {phase, 1}},
+              .answers = {{cosine, -4096}, {rand, 0x3FF}},
+              .calls = {{cosine, 7}, rand, {sine, 52}},
+              .holds = {{amplitude, -32}, {self.s16(0x42), 7 + 34 + 1}, {phase, 52}, {y, 100 - 32}}},
+             {"idle held",
+              {{sub, 1}, {self.u8(0x2B), 1}, {amplitude, 5}, {phase, 9}},
+              {},
+              {{sine, 9}},
+              only(Values{{self.u8(0x2B), 0}, {y, 105}, {owner.s16(0x4E), {10, 165, 30}}})},
+             {"touched while idle",
+              {{sub, 1}, {contact, 1}},
+              {},
+              {{sound, 146, 4, 0}, {sine, 648}},
+              {{mode, 1}, {sub, 3}, {amplitude, 49}, {phase, 648}, {self.s16(0x42), 0}}},
+             {"beyond the table", {sub, 9}, {}, {}, only()},
+         });
+}
+
+TEST(BobbingActor, IsTouchedAndPushed) {
+    const Values at = linked() + motions + homes + Values{{main_state, 1}, {x, 200}, {z, 300}, {self.u16(0x56), 0}};
+    play({"stage-d-16", 0x80135414, {self}, at, {{sine, 0}, {cosine, 4096}}},
+         {
+             {.name = "let go", .given = {sub, 3}, .holds = {{sub, 7}}},
+             {.name = "tilted",
+              .given = {{sub, 3}, {contact, 1}, {main_roll, 100}, {mem.s16(0x800E7EC4), 77}},
+              .holds = {{sub, 3},
+                        {swing, 77},
+                        {part(0).s16(0xC), 100},
+                        {part(1).s16(0xC), 100},
+                        {part(2).s16(0xC), -150},
+                        {part(3).s16(0xC), -150}}},
+             {.name = "tilted mirrored",
+              .given = {{sub, 3}, {contact, 1}, {main_roll, 101}, {main_side, 1}},
+              .holds = {{part(0).s16(0xC), -101}, {part(3).s16(0xC), 151}}},
+             {.name = "pushed", .given = {{sub, 3}, {contact, 1}, {level, 3}}, .holds = {{sub, 4}}},
+             {.name = "push starts",
+              .given = {{sub, 4}, {contact, 1}, {level, 3}, {main_roll, 5}, {self.s16(0x42), 0}},
+              .calls = {{cosine, 0}, {sine, 0}, {sine, 5}, {sound, 151, 0, 0}},
+              .holds = {{mode, 2},
+                        {sub, 5},
+                        {x, 206},
+                        {z, 300},
+                        {phase, 5},
+                        {amplitude, 50},
+                        {self.s16(0x42), 10},
+                        {self.s16(0x62), 5}}},
+             {.name = "push eases",
+              .given = {{sub, 5}, {contact, 1}, {level, 2}, {self.s16(0x42), 3}},
+              .holds = {{x, 200}, {mode, 1}, {sub, 3}, {self.s16(0x42), 2}}},
+             {.name = "pushed back at level 1", .given = {{sub, 5}, {contact, 1}, {level, 1}}, .holds = {{x, 194}}},
+             {.name = "mirrored",
+              .given = {{sub, 5}, {contact, 1}, {level, 3}, {main_side, 1}, {main_roll, 5}},
+              .holds = {{x, 194}, {phase, u16(-5)}}},
+             {.name = "variant 1 mirrored",
+              .given = {{sub, 5},
+                        {contact, 1},
+                        {level, 3},
+                        {main_side, 1},
+                        {variant, 1},
+                        {mem.s16(0x8014A7C0), {50, 500, 250, 350}}},
+              .holds = {{x, 206}}},
+             {.name = "variant 2 always back",
+              .given = {{sub, 5},
+                        {contact, 1},
+                        {level, 3},
+                        {variant, 2},
+                        {x, 100},
+                        {mem.s16(0x8014A7C8), {50, 500, 250, 350}}},
+              .holds = {{x, 94}, {part(0).s16(0xC), 0}}},
+             {.name = "held in the box",
+              .given = {{sub, 5}, {contact, 1}, {level, 3}, {x, 499}, {z, 100}},
+              .holds = {{x, 500}, {z, 250}}},
+             {"push let go", {{sub, 5}, {level, 3}}, {}, {}, only({{sub, 7}, {self.s16(0x62), 0}})},
+         });
+    // Another overlay's routine begins at the clamp: it runs on with the registers as they stand.
+    play({"stage-d-16", 0x80135910, {}, at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {level, 3}}, {sine, 0}},
+         {{.name = "clamped", .calls = {sine, {sound, 151, 0, 0}}, .holds = {{x, 500}, {amplitude, 50}}}});
+}
+
+TEST(BobbingActor, SwingsBack) {
+    const Values at = linked() + motions + Values{{main_state, 1}, {variant, 3}, {sub, 8}};
+    const auto swing_row = [](const char* name, s16 speed, u16 angle, s16 to_speed, s16 to_angle, u8 to_sub) {
+        return Row{.name = name,
+                   .given = {{swing, speed}, {part(0).u16(0xC), angle}, {variant, 0}},
+                   .holds = {{swing, to_speed},
+                             {part(0).s16(0xC), to_angle},
+                             {part(2).s16(0xC), s16((-3 * to_angle) >> 1)},
+                             {sub, to_sub}}};
+    };
+    play({"stage-d-16", 0x80135414, {self}, at, {sine, 0}},
+         {
+             {"at rest", {}, {}, {}, only({sub, 0})},
+             {"touched again", {contact, 1}, {}, {}, only({sub, 2})},
+             swing_row("damped and pulled", 100, 500, 60, 590, 8),
+             swing_row("no pull beyond -149", -200, 500, -190, 310, 8),
+             swing_row("pulled up on the high side", -100, 3000, -60, 2910, 8),
+             swing_row("crossing slowly stops", -149, 100, 0, 0, 0),
+             swing_row("crossing fast swings on", -150, 100, -140, -40, 8),
+             swing_row("high side stops", 149, 4000, 0, 0, 0),
+             swing_row("at half a turn, the low side", 150, 0xF800, 110, 2188, 8),
+             swing_row("negative side kept masked", 150, 0xF900, 170, 2444, 8),
+             {.name = "released mirrored",
+              .given = {{sub, 7}, {main_side, 1}, {swing, 200}, {part(0).u16(0xC), 500}},
+              .holds = {{sub, 8}, {swing, -190}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,120 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), swing = record(1);
+constexpr Address attach = 0x80051B70, follow = 0x8004766C, heading_of = 0x80048750, sine = 0x80083E80,
+                  near_view = 0x8007703C, view = 0x8007778C, draw = 0x800517F8, end_effect = 0x80074AF0,
+                  start_effect = 0x80074590, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
+                contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
+                hold_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
+                main_z = mem.s16(0x800E7EB6);
+
+TEST(PendulumActor, SetsUpAndStartsItsSwing) {
+    const Values set_up = {{self.u16(0x80), 576}, {self.u16(0x82), 1152},  {self.u8(0), 0x81},
+                           {main_state, 1},       {self.u16(0x56), 0x123}, {self.u16(0x90), {10, 20, 30}}};
+    play({"stage-d-16",
+          0x80136158,
+          {self},
+          {{self.u32(0xC0), swing},
+           {self.u8(0), 0x80},
+           {self.s16(0x2E), {10, 0, 20, 0, 30}},
+           {mem.u16(0x1F8001A0), 0x123},
+           {contact, 1},
+           {sub, 7},
+           {effect, 5}}},
+         {
+             {"refused", {}, {attach, 1}, {{attach, self, 12, 6}}, only()},
+             {"held",
+              {hold_zone, 23},
+              {},
+              {{attach, self, 12, 6}, {follow, self}, {heading_of, self}},
+              only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
+             {.name = "first swing at once",
+              .given = {hold_zone, 24},
+              .answers = {sine, 4096},
+              .calls = {attach, follow, heading_of, {sine, 255}, {view, self}},
+              .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
+             {"idle", {main_state, 2}, {}, {{release, self}}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"unknown", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(PendulumActor, Swings) {
+    // A step that ends held, so that only the swing shows.
+    const Values swinging = {{main_state, 1}, {sub, 2}, {self.u32(0xC0), swing}, {self.u16(0x94), 500}};
+    const auto step = [](const char* name, s16 from_speed, s16 from_angle, s16 to_speed, s16 to_angle) {
+        return Row{.name = name,
+                   .given = {{speed, from_speed}, {angle, from_angle}},
+                   .holds = {{speed, to_speed}, {angle, to_angle}, {previous, to_speed}, {sub, 1}}};
+    };
+    play({"stage-d-16", 0x80136158, {self}, swinging, {sine, 0}},
+         {
+             step("limit keeps 1280", 1280, 0, 1280, 5),
+             step("limit brakes 1281", 1281, 0, 1249, 4),
+             step("limit caps", 20000, 0, 16384, 64),
+             step("limit brakes -1281", -1281, 0, -1249, -5),
+             step("limit caps below", -20000, 0, -16384, -64),
+             step("no pull at -7", 0, -7, 0, -7),
+             step("pull at -8", 0, -8, 1, -8),
+             step("pull at 8", 0, 8, -1, 7),
+             step("held at the top", 8000, 1000, 0, 1024),
+             step("held at the bottom", -8000, -1000, 0, -1024),
+             step("brought back from outside", -100, 1100, -237, 1024),
+             {.name = "pushed",
+              .given = {{contact, 1}, {self.s16(0x60), -3}, {self.u16(0x40), 9}, {main_z, 100}, {z, 400}},
+              .answers = {sine, 4096},
+              .holds = {{speed, -1}, {angle, -1}, {z, 1332}, {main_z, 1032}, {contact, 0}, {self.u16(0x40), 0}}},
+             {.name = "untouched leaves the main actor",
+              .given = {{contact, 2}, {main_z, 100}},
+              .holds = {{main_z, 100}, {contact, 0}, {z, 500}}},
+             {.name = "frozen",
+              .given = {{frozen, 1}, {speed, 300}, {angle, 10}, {contact, 1}},
+              .calls = {},
+              .holds = only({{previous, 300}, {sub, 1}})},
+         });
+}
+
+TEST(PendulumActor, KeepsAnEffectWhileFast) {
+    const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_zone, 24},
+                              {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
+    const Calls drawn = {{sine, 1}, {near_view, self}, {draw, self}};
+    play({"stage-d-16", 0x80136158, {self}, free_step, {{sine, 0}, {start_effect, 0x99}}},
+         {
+             {"speeding up",
+              {{speed, 300}, {previous, 200}},
+              {},
+              drawn + Calls{{end_effect, 0x77}, {start_effect, 129, 0, 0}},
+              {{effect, 0x99}, {previous, 300}}},
+             {"still fast", {{speed, 400}, {previous, 300}}, {}, drawn, {{effect, 0x77}, {previous, 400}}},
+             {"slow",
+              {{speed, -255}, {previous, 300}},
+              {},
+              {{sine, -1}, near_view, draw, {end_effect, 0x77}},
+              {{effect, 0}, {previous, -255}}},
+             {"unseen",
+              {{speed, 400}, {self.u8(1), 0}},
+              {},
+              {{sine, 1}, {near_view, self}},
+              {{effect, 0x77}, {previous, 400}}},
+             {"unwatched zone", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
+             {"other zones", {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}}, {}, {{sine, 1}, {view, self}}},
+             {"frozen draws without effects",
+              {{speed, 400}, {frozen, 1}},
+              {},
+              {{near_view, self}, {draw, self}},
+              {{effect, 0x77}, {previous, 400}}},
+             {"in the first room",
+              {{mem.u8(0x800BF816), 1}, {speed, 400}},
+              {},
+              {{sine, 1}},
+              only({{sub, 1}, {previous, 400}, {angle, 1}})},
+             {"unknown sub-state", {sub, 3}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,119 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), rider = record(20);
+constexpr Record part(int i) { return record(1 + i); }
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
+                  anchor = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4, view_range = 0x800779D0,
+                  seen = 0x80077EBC, view = 0x8007778C, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
+                parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
+
+Values linked() {
+    Values values = {{main_state, 1}, {count, 9}};
+    for (int i = 0; i < 10; ++i) values = values + Values{self.u32(0xC0 + 4 * i), part(i)};
+    return values;
+}
+
+TEST(SegmentedSurface, SetsUpTenParts) {
+    Values angles;
+    for (int i = 0; i < 10; ++i) angles = angles + Values{mem.u16(0x8014A758 + 2 * i), 100 + i};
+    const Values placed = {{self.s16(0x32), 21}, {self.s16(0x36), -48}};
+    play({"stage-d-16",
+          0x80134FD8,
+          {self},
+          angles + Values{{parts_left, 10}, {self.s16(0x32), -1958}, {self.s16(0x36), 1000}},
+          {alloc_part, {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9)}}},
+         {
+             {"too few parts", {parts_left, 9}, {}, {}, only({main_state, 3})},
+             {"none at all", {parts_left, -1}, {}, {}, only({main_state, 3})},
+             {.name = "ten laid out",
+              .given = {{part(0).u32(0), 0xFFFFFFFF}, {part(9).u32(0), 0xFFFFFFFF}},
+              .calls = {alloc_part, {set_model, part(0), 12, 52}, etc, alloc_part, {set_model, part(9), 12, 61}},
+              .holds = placed
+                       + Values{{main_state, 1},
+                                {count, 9},
+                                {self.u8(9), 10},
+                                {self.u8(0xB), 1},
+                                {self.u8(0xD), 0},
+                                {self.u16(0x60), {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0}},
+                                {self.u32(0xC0), part(0)},
+                                {self.u32(0xE4), part(9)},
+                                {part(0).s16(0), {0, 0, 0, -1, 100, 0, 0}},
+                                {part(9).s16(0), {0, 0, 135, 8, 109, 0, 0}}}},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"unknown", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(SegmentedSurface, PlacesItselfOnce) {
+    const Calls spawns = {{spawn, self, 1, 0}, {spawn, self, 1, 1}, {spawn, self, 4, 2},
+                          {spawn, self, 4, 3}, {spawn, self, 4, 4}, {anchor, part(5), 12, 4, rider}};
+    const Calls drawn = {{draw, self, with({count, 10})}};
+    const Values ridden = {{rider.u32(0x14), self}, {rider.u32(0x10), part(4)}};
+    play({"stage-d-16", 0x80134FD8, {self}, linked(), {spawn, rider}},
+         {
+             {"arrival to come", {progress, 14}, {}, drawn + spawns, only(ridden + Values{{sub, 1}})},
+             {.name = "arrival seen",
+              .given = {{progress, 255}, {mem.u16(0x8014A76C), 7}, {mem.u16(0x8014A76C + 16), 8}},
+              .calls = drawn + spawns,
+              .holds = ridden
+                       + Values{{sub, 2},
+                                {self.u8(0), 1},
+                                {self.s16(0x2E), 0x3845},
+                                {self.s16(0x32), -1940},
+                                {self.s16(0x36), 0x1176},
+                                {count, 9},
+                                {part(0).u16(8), 7},
+                                {part(8).u16(8), 8},
+                                {part(9).u16(8), 0}}},
+         });
+}
+
+TEST(SegmentedSurface, DrawsWhileSeen) {
+    const Calls drawn = {{draw, self, with({count, 10})}};
+    play({"stage-d-16", 0x80134FD8, {self}, linked()},
+         {
+             {"arrives in view",
+              {{sub, 1}, {zone, 18}},
+              {},
+              Calls{{arrival, self}, {seen, self}} + drawn,
+              only({{self.u8(1), 1}})},
+             {"arrival steps are seen",
+              {{sub, 1}, {step, 3}, {zone, 0}},
+              {},
+              Calls{{arrival, self}, {seen, self}} + drawn},
+             {"arrives out of range",
+              {{sub, 1}, {zone, 19}},
+              {},
+              {{arrival, self}, {view_range, self, 0, -400, 600}},
+              only()},
+             {.name = "range decides",
+              .given = {{sub, 1}, {zone, 19}},
+              .answers = {view_range, sets({self.u8(1), 1})},
+              .calls = Calls{{arrival, self}, view_range} + drawn},
+             {"rests in view",
+              {{sub, 2}, {zone, 19}},
+              {},
+              Calls{{seen, self}, {resting, self}} + drawn,
+              only({{self.u8(1), 1}})},
+             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{seen, self}, {resting, self}} + drawn},
+             {"rests unseen", {{sub, 2}, {zone, 20}}, {}, {{view, self}}, only()},
+             {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{view, self}}, only()},
+             {"unknown sub-state", {sub, 3}, {}, {}, only()},
+         });
+}
+
+TEST(SegmentedSurface, SecondaryEntryTakesTheZoneAsFound) {
+    play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
+         {
+             {"in range", {}, {}, {{seen, self}, {resting, self}, {draw, self}}},
+             {"beyond", {v0, 6}, {}, {{view, self}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

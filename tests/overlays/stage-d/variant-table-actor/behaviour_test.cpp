@@ -1,0 +1,151 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x80051B70, start_scene = 0x80072EFC, seen = 0x80077EBC, near_view = 0x8007703C,
+                  view = 0x8007778C, done_yet = 0x80073328, role = 0x800735F4, main_react = 0x80054198,
+                  touch_event = 0x8004ED94, sound = 0x80074590, four_steps = 0x80138B04, six_steps = 0x80138C70,
+                  draw = 0x800517F8, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
+                contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), in_room = mem.u8(0x800BF816),
+                room = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
+
+const Values tables = {{mem.u32(0x80109F44), {0x80139200, 0x8013924C, 0x80139258, 0x80139260, 0x8013924C, 0x80139258}},
+                       {mem.u32(0x80109F5C), {0x8013931C, 0x801393F8, 0x80139414, 0x8013947C, 0x80139578, 0x80139580}}};
+
+/// The placement of variant 1: x 100, y 5, z 0, side 1, sizes -3 and 7.
+const Values placement = {{mem.u8(0x8014A9B0 + 1), 40},
+                          {mem.u16(0x8014A9B8 + 12), {100, 5, 0}},
+                          {mem.u8(0x8014A9B8 + 18), 1},
+                          {mem.u16(0x8014A9B8 + 20), {0xFFFD, 7}}};
+
+TEST(VariantTableActor, SetsUpFromItsVariant) {
+    const Values common = {{main_state, 1}, {self.u8(0xBF), 1}, {self.u16(0x5A), 0x400}, {self.u8(0x28), 0x81}};
+    play({"stage-d-54",
+          0x80138FC8,
+          {self},
+          tables + placement
+              + Values{{self.u16(0x56), 0x400},
+                       {self.u8(0x28), 1},
+                       {contact, 3},
+                       {self.u16(0x50), 9},
+                       {mem.u8(0x8014A9A8 + 1), 44}}},
+         {
+             {"refused", {}, {attach, 1}, {{attach, self, 12, 0}}, only()},
+             {"no zone byte",
+              {},
+              {},
+              {{attach, self, 12, 0}},
+              only(common + Values{{contact, 0}, {self.u16(0x50), 0}, {self.u8(0x46), 1}})},
+             {"placed",
+              {{variant, 1}, {self.s16(0x2E), 30}},
+              {},
+              {{attach, self, 12, 44}},
+              only(common
+                   + Values{{contact, 0},
+                            {self.u16(0x50), 0},
+                            {self.u8(0x46), 1},
+                            {zone, 40},
+                            {self.u16(0x60), {70, 5, 0}},
+                            {side, 1},
+                            {self.u16(0x80), {0xFFFF, 0xFFFD, 3, 7}},
+                            {self.u8(0), 1}})},
+             {.name = "placed to the left",
+              .given = {{variant, 1}, {self.s16(0x2E), 130}},
+              .holds = {{self.u16(0x60), 0xFFE2}}},
+             {"started in the room",
+              {{in_room, 1}, {room, 2}},
+              {},
+              {attach, {start_scene, self}},
+              {{main_state, 1}, {anim, 0}, {step, 2}, {self.u8(0x46), 1}}},
+             {"other room", {{in_room, 1}, {room, 1}}, {}, {attach}, {{step, 0}}},
+             {"clears its flag", {variant, 2}, {}, {attach}, {{self.u8(0x46), 0}}},
+             {"turns", {variant, 3}, {}, {attach}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
+             {"no case", {variant, 6}, {}, {attach}, only(common + Values{{contact, 0}, {self.u16(0x50), 0}})},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"unknown", {main_state, 4}, {}, {}, only()},
+         });
+    play({"stage-d-54", 0x801391E4, {}, tables + Values{{s0, self}, {s1, 1}, {v1, 3}, {self.u16(0x56), 0x400}}},
+         {{"entered at the case dispatch", {}, {}, {}, only({self.u16(0x56), 0x400 - 1536})}});
+}
+
+TEST(VariantTableActor, RunsItsCase) {
+    const Values running = tables + Values{{main_state, 1}, {contact, 1}, {self.u8(0x2B), 1}};
+    const Values cleared = {{contact, 0}, {self.u8(0x2B), 0}};
+    play(
+        {"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
+        {
+            {"seen in its room", {{in_room, 1}, {room, 5}}, {}, {{seen, self}}, only(cleared)},
+            {"other room", {{in_room, 1}, {room, 4}}, {}, {}, only(cleared)},
+            {"outside", {}, {}, {{view, self}}, only(cleared)},
+            {"drawn", {self.u8(1), 1}, {}, {{view, self}, {draw, self}}, only(cleared)},
+            {"variant 2 far", {{variant, 2}, {mem.u8(0x1F800207), 28}}, {}, {{view, self}, done_yet, {role, self, 70}}},
+            {"variant 2 near",
+             {{variant, 2}, {mem.u8(0x1F800207), 29}},
+             {},
+             {{near_view, self}, done_yet, {role, self, 70}}},
+            {"no case", {variant, 7}, {}, {{view, self}}, only(cleared)},
+            {"near role", {variant, 1}, {}, {view, {done_yet, self}, {role, self, 69}}, only(cleared)},
+            {"six steps", {variant, 4}, {}, {view, {six_steps, self}}, only(cleared)},
+        });
+}
+
+TEST(VariantTableActor, ZoneWait) {
+    const Values at_zone = tables + Values{{main_state, 1}, {zone, 9}, {main_zone, 9}, {side, 0}};
+    play({"stage-d-54", 0x80138FC8, {self}, at_zone},
+         {
+             {"enters", {}, {}, {view}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
+             {"main actor busy", {mem.u8(0x800E7E85), 1}, {}, {view}, only()},
+             {"elsewhere", {main_zone, 8}, {}, {view}, only()},
+             {.name = "marks its side",
+              .given = {anim, 1},
+              .answers = {done_yet, 1},
+              .calls = {view, {done_yet, self, 0x800E7E80, 1}},
+              .holds = only({{anim, 3}, {mem.u8(0x800BF81F), 0x10}})},
+             {"other side", {{anim, 1}, {side, 1}}, {}, {view, done_yet}, only({{anim, 2}, {mem.u8(0x800BF81F), 0}})},
+             {"inside", {anim, 3}, {}, {view}, only()},
+             {"left", {{anim, 3}, {main_zone, 8}}, {}, {view}, only({anim, 0})},
+         });
+}
+
+TEST(VariantTableActor, ZoneBySecondRoom) {
+    play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 2}, {side, 1}}},
+         {
+             {"second room", {{in_room, 1}, {room, 2}}, {}, {seen, done_yet, role}, {{zone, 38}, {side, 1}}},
+             {.name = "second room, turned",
+              .given = {{in_room, 1}, {room, 2}, {mem.u8(0x800BF8BC), 255}},
+              .holds = {{zone, 38}, {side, 0}}},
+             {.name = "other pair", .given = {{in_room, 2}, {room, 1}}, .holds = {{zone, 31}, {side, 0}}},
+         });
+}
+
+TEST(VariantTableActor, FlagMachine) {
+    play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 3}}},
+         {
+             {"chooses touching", {}, {}, {view}, only({anim, 1})},
+             {"chooses the sequence", {mem.u8(0x800BF9DB), 1}, {}, {view}, only({anim, 2})},
+             {"touched",
+              {{anim, 1}, {contact, 1}},
+              {},
+              {view, {main_react, 0x800E7E80}, {touch_event, 109, 65}, {sound, 25, 0, 15}},
+              only({{step, 1}, {contact, 0}})},
+             {"let go on its side",
+              {{anim, 1}, {step, 1}, {side, 1}, {mem.u8(0x800E7FC7), 3}},
+              {},
+              {view},
+              only({step, 0})},
+             {"let go on the other side", {{anim, 1}, {step, 1}, {side, 1}}, {}, {view}, only()},
+             {"still touched",
+              {{anim, 1}, {step, 1}, {contact, 1}, {mem.u8(0x800E7FC7), 1}, {side, 1}},
+              {},
+              {view},
+              only({contact, 0})},
+             {"in sequence", {anim, 2}, {}, {view, {four_steps, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,129 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address start_scene = 0x80072EFC, scene_done = 0x80072F14, sound = 0x80074590, closing = 0x80072E60,
+                  event = 0x80040B48, polled = 0x80042728, role = 0x800735F4, may_animate = 0x8005308C,
+                  begin_scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, end_scene = 0x80042310;
+constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
+                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), task = mem.u8(0x800BF8F9),
+                main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
+
+Values leaving(u16 destination) {
+    return {
+        {mem.u8(0x1F800236), 1}, {mem.u8(0x800BF839), 1}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), destination}};
+}
+
+TEST(VariantTableActor, FourStepSequence) {
+    const Values touching = {{contact, 1}, {main_contact, 1}};
+    play({"stage-d-54", 0x80138B04, {self}},
+         {
+             {"start phase",
+              {section, 10},
+              {},
+              {{start_scene, self}},
+              only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})},
+             {"no start phase", {section, 9}, {}, {}, only({step, 2})},
+             {"scene running", {step, 1}, {}, {{scene_done, self}}, only()},
+             {"scene over",
+              {{step, 1}, {section, 10}},
+              {scene_done, 1},
+              {scene_done},
+              only({{flags, 1}, {step, 2}, {section, 0}})},
+             {"touched",
+              touching + Values{{step, 2}, {gate, 7}},
+              {},
+              {{sound, 23, 0, 15}},
+              only({{step, 3}, {gate, 2}})},
+             {"main actor busy", touching + Values{{step, 2}, {main_busy, 1}}, {}, {}, only()},
+             {"untouched", {{step, 2}, {main_contact, 1}}, {}, {}, only()},
+             {"closing waits", {step, 3}, {}, {{closing, self}}, only()},
+             {.name = "leaves",
+              .given = {step, 3},
+              .answers = {closing, 1},
+              .stores = Values{{step, 4}} + leaving(0x0813)},
+             {"finished", {step, 4}, {}, {}, only()},
+             {"beyond", {step, 200}, {}, {}, only()},
+         });
+}
+
+TEST(VariantTableActor, FourStepSequenceEntries) {
+    play({"stage-d-54", 0x80138B74, {}, {{s0, self}, {s1, 1}, {s2, 2}}},
+         {{"start phase", {}, {}, {{start_scene, self}}, only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})}});
+    play({"stage-d-54", 0x80138B30, {}, {{s0, self}, {s1, 1}, {s2, 2}, {v1, 0}, {section, 3}}},
+         {{"step 0", {}, {}, {}, only({step, 2})}});
+}
+
+const Values six_cases = {mem.u32(0x80109F2C),
+                          {0x80138CD0, 0x80138D1C, 0x80138D44, 0x80138D70, 0x80138DFC, 0x80138E2C}};
+const Calls closed = {{role, self, 71}};
+
+TEST(VariantTableActor, SixStepSequence) {
+    play({"stage-d-54", 0x80138C70, {self}, six_cases + Values{{condition, 4}}},
+         {
+             {"waits for the condition", {{condition, 0}, {step, 1}, {self.u16(0x40), 5}}, {}, closed, only()},
+             {"start phase",
+              {section, 9},
+              {},
+              Calls{{start_scene, self}} + closed,
+              only({{flags, 2}, {self.u16(0x50), 1024}, {step, 1}, {self.u16(0x40), 15}})},
+             {"no start phase", {section, 10}, {}, closed, only({step, 3})},
+             {"counting", {{step, 1}, {self.u16(0x40), 1}}, {}, closed, only({self.u16(0x40), 0})},
+             {"counted out", {{step, 1}, {self.u16(0x40), 0}}, {}, closed, only({{self.u16(0x40), 0xFFFF}, {step, 2}})},
+             {"scene over", {step, 2}, {scene_done, 1}, Calls{scene_done} + closed, only({{flags, 1}, {step, 3}})},
+             {"touched, scene",
+              {{step, 3}, {contact, 1}, {main_contact, 1}},
+              {},
+              Calls{{event, 69}} + closed,
+              only({{gate, 2}, {step, 4}})},
+             {"touched, scene seen",
+              {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {task, 1}},
+              {},
+              Calls{{sound, 23, 0, 15}} + closed,
+              only({step, 5})},
+             {"main actor busy", {{step, 3}, {contact, 1}, {main_contact, 1}, {main_busy, 1}}, {}, closed, only()},
+             {"polled", {step, 4}, {polled, 1}, Calls{polled, {sound, 23, 0, 15}} + closed, only({step, 5})},
+             {"leaves", {step, 5}, {closing, 1}, Calls{closing} + closed, only(Values{{step, 6}} + leaving(0x1400))},
+             {"finished", {step, 6}, {}, closed, only()},
+             {.name = "strange case word",
+              .given = {{mem.u32(0x80109F2C + 4 * 2), 0x80100000}, {step, 2}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80100000},
+         });
+}
+
+TEST(VariantTableActor, SixStepAnimation) {
+    const Values point = {{self.u16(0x60), {1, 2, 3}}};
+    play({"stage-d-54", 0x80138C70, {self}, six_cases + point},
+         {
+             {"event byte wants it", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
+             {"contact byte wants it", {contact, 1}, {}, closed, only({anim, 1})},
+             {"not while seen", {{contact, 1}, {task, 1}}, {}, closed, only()},
+             {"starts",
+              {anim, 1},
+              {may_animate, 1},
+              Calls{{may_animate, 1}, {begin_scene, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
+              only({{anim, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
+             {"held back", {anim, 1}, {}, Calls{may_animate} + closed, only()},
+             {"refused in the condition",
+              {{anim, 1}, {condition, 4}, {step, 6}},
+              {may_animate, 1},
+              Calls{may_animate, {event, 69}} + closed,
+              only({anim, 0})},
+             {"playing", {{anim, 2}, {self.u8(0x70), 1}}, {}, Calls{{step_table, self}} + closed, only()},
+             {"played",
+              {{anim, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}},
+              {},
+              Calls{{step_table, self}, {end_scene, self}} + closed,
+              only({{anim, 0}, {self.u8(0x46), 0}, {self.u16(0x60), {7, 8, 9}}})},
+             {"unknown", {anim, 3}, {}, closed, only()},
+         });
+    play({"stage-d-54", 0x80138ECC, {}, point + Values{{s0, self}, {s1, 0}, {v1, 0xFF00FF00}, {self.u8(0x2B), 1}}},
+         {{"entered at the word test", {}, {}, closed, only({anim, 1})}});
+}
+
+}  // namespace
+}  // namespace test
