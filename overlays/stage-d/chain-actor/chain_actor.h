@@ -46,7 +46,6 @@ enum ChainPhase : u8 { waiting = 0, pulsing = 1, region_phase = 2 };
 inline constexpr u8 headless = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;
 inline constexpr s16 unit_scale = 0x1000;
 
-
 /// Steps and tests of the mesh morph of the chain's head.
 inline constexpr Routine start_head_morph{0x80137E70}, step_head_morph{0x801386A0};
 /// The emission of the chain's last part.

@@ -1,5 +1,5 @@
 // What the chain actor sends out from its last part: a sound, and either an effect near the part (a plain chain) or
-// a turn for the head and a new actor that starts from the head.
+// a turn for the head and a leaping child that starts from the head.
 #include "overlays/stage-d/chain-actor/chain_actor.h"
 
 namespace stage_d::chain_actor {
@@ -12,14 +12,14 @@ struct WholeVector : Record {
     FIELD(s16, z, 0x0A)
 };
 
-/// The actor that the head sends out: it moves from this start point on.
-struct SentActor : Actor {
+/// The child that the head sends out; its leap starts from this point.
+struct LeapingChild : Actor {
     FIELD(s16, start_x, 0x48)
     FIELD(s16, start_y, 0x4A)
     FIELD(s16, start_z, 0x4C)
 };
 
-constexpr Routine sent_actor_behaviour{0x801234A4};
+constexpr Routine leaping_child_behaviour{0x801234A4};
 constexpr s32 emission_sound = 140, head_effect = 259, effect_bias = -10, attack_notice = 35;
 constexpr s32 child_kind = 14, child_pool = 2, child_category = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
@@ -32,7 +32,7 @@ Answer emit() {
     constexpr Ref<ChainActor> self{s0};
     constexpr LocalRecord<WholeVector> point{0x10};
     constexpr Int quiet{a1}, variant{v1}, r{v0};
-    constexpr Ref<SentActor> child{v0};
+    constexpr Ref<LeapingChild> child{v0};
     constexpr Ref<ChainPart> head{v1};
 
     ROUTINE(0x80137BE8, 7) {
@@ -97,7 +97,7 @@ Answer emit() {
         CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80137DD0, 3);
         if (child == 0) goto back;
         BLOCK(0x80137DDC, 33);
-        child->behaviour() = sent_actor_behaviour;
+        child->behaviour() = leaping_child_behaviour;
         head = self->link(self->parts_held() - 1);
         child->start_x() = head->x();
         head = self->link(self->parts_held() - 1);
