@@ -49,6 +49,12 @@ struct PartDescription : PartPlacement {
     FIELD(s16, model, 8)
 };
 
+/// The part that the owner's link word at address `link` names, read afresh at each use.
+template <class P = Part>
+inline Cell<Ptr<P>> part_at_link(u32 link) {
+    return at<Ptr<P>>(link);
+}
+
 /// `link` is the owner's, and is read again for each store.
 inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placement) {
     link->parent_index() = placement->parent_index();

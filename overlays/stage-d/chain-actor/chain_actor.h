@@ -40,16 +40,11 @@ struct ChainActor : Actor {
     TABLE(Ptr<ChainPart>, link, 0xC0)
 };
 
-/// The part that the link word at `link` names, read afresh.
-inline Cell<Ptr<ChainPart>> linked_part(u32 link) { return at<Ptr<ChainPart>>(link); }
-
 /// The chain's sub-states in its run state.
 enum ChainPhase : u8 { waiting = 0, pulsing = 1, region_phase = 2 };
 
 inline constexpr u8 headless = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;
 inline constexpr s16 unit_scale = 0x1000;
-
-inline constexpr Cell<u8> chain_flag = launch_flag;  // raised at a release, lowered when a later wait runs out
 
 /// Steps and tests of the mesh morph of the chain's head.
 inline constexpr Routine start_head_morph{0x80137E70}, step_head_morph{0x801386A0};

@@ -120,7 +120,7 @@ Answer wait_step() {
         self->countdown() = left;
         if (s16(left) >= 0) goto back;
         BLOCK(0x80138A94, 4);
-        chain_flag = 0;
+        launch_flag = 0;
         self->mode() = 0;
     ask_parent:
         JOIN(0x80138AA4, 5);
@@ -131,7 +131,7 @@ Answer wait_step() {
         BLOCK(0x80138AC4, 3);
         if (parent->quiet() != 0) goto advance;
         BLOCK(0x80138AD0, 3);
-        chain_flag = 1;
+        launch_flag = 1;
     advance:
         JOIN(0x80138ADC, 5);
         self->sub_state() = 0;
@@ -160,7 +160,7 @@ Answer hand_on_scales() {
         link = word(self);
     next:
         JOIN(0x80138A04, 8);
-        part = linked_part(link + 0xC0);
+        part = part_at_link<ChainPart>(link + 0xC0);
         CALL(resident_800517BC(work, part->scale_x(), part->scale_y(), part->scale_z()), 0x80138A24, 3);
         CALL(resident_80084250(word(part) + 0x18, work), 0x80138A30, 6);
         index = index + 1;

@@ -12,6 +12,7 @@ struct WholeVector : Record {
     FIELD(s16, z, 0x0A)
 };
 
+/// The child that the head sends out; its leap starts from this point.
 struct LeapingChild : Actor {
     FIELD(s16, start_x, 0x48)
     FIELD(s16, start_y, 0x4A)
@@ -20,7 +21,7 @@ struct LeapingChild : Actor {
 
 constexpr Routine leaping_child_behaviour{0x801234A4};
 constexpr s32 emission_sound = 140, head_effect = 259, effect_bias = -10, attack_notice = 35;
-constexpr s32 child_kind = 14, child_list = 2, child_class = 2;
+constexpr s32 child_kind = 14, child_pool = 2, child_category = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
 constexpr s16 turn = 24;
 constexpr u8 turn_left = 255, turn_right = 1, no_turn = 0, still_from = 12;
@@ -93,7 +94,7 @@ Answer emit() {
         JOIN(0x80137DB0, 3);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80137DBC, 5);
-        CALL(resident_actor_alloc(self, child_list, child_class, child_kind), 0x80137DD0, 3);
+        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80137DD0, 3);
         if (child == 0) goto back;
         BLOCK(0x80137DDC, 33);
         child->behaviour() = leaping_child_behaviour;

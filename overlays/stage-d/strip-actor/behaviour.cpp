@@ -8,8 +8,9 @@ namespace {
 /// Its sub-states in the run state; the word table at 0x80109EC4 leads to each one's step.
 enum Phase : u8 { deciding = 0, waiting = 1, turning = 2, resting = 3, in_scene = 4 };
 
-/// A record whose position block tells one of eight directions in the low three bits of its half +0x02.
-struct Pointer : Record {
+/// The block that the adopted record's word +0x38 points at: one of eight positions in the low three bits of its
+/// half +0x02.
+struct PositionBlock : Record {
     FIELD(u16, position, 0x02)
 };
 
@@ -18,9 +19,6 @@ struct StripPart : Part {
     FIELD(u32, pitch_and_heading, 0x08)
     FIELD(u32, roll_and_spare, 0x0C)
 };
-
-/// The part that the link word at `link` names, read afresh.
-Cell<Ptr<StripPart>> linked_part(u32 link) { return at<Ptr<StripPart>>(link); }
 
 constexpr Table<u32> phase_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
@@ -80,7 +78,7 @@ Answer turn() {
         adopted = self->adopted();
         if (adopted == 0) goto turned;
         BLOCK(0x801368D0, 13);
-        self->part(1)->pitch() = (Ptr<Pointer> { u32(adopted->animation_frame()) } -> position() << 9) & 0xFFF;
+        self->part(1)->pitch() = (Ptr<PositionBlock> { u32(adopted->animation_frame()) } -> position() << 9) & 0xFFF;
         self->part(2)->pitch() = self->part(1)->pitch();
     turned:
         JOIN(0x80136904, 5);
@@ -152,14 +150,14 @@ Answer behave() {
     next_part:
         JOIN(0x80136A08, 3);
         CALL(allocate_part_record(), 0x80136A14, 26);
-        linked_part(link) = part;
-        linked_part(link)->parent_index() = layout->parent_index();
-        linked_part(link)->offset_x() = layout->offset()->x();
-        linked_part(link)->offset_y() = layout->offset()->y();
-        linked_part(link)->offset_z() = layout->offset()->z();
-        linked_part(link)->pitch_and_heading() = 0;
-        linked_part(link)->roll_and_spare() = 0;
-        CALL(set_part_model(linked_part(link), part_bank, layout->model()), 0x80136A7C, 6);
+        part_at_link<StripPart>(link) = part;
+        part_at_link<StripPart>(link)->parent_index() = layout->parent_index();
+        part_at_link<StripPart>(link)->offset_x() = layout->offset()->x();
+        part_at_link<StripPart>(link)->offset_y() = layout->offset()->y();
+        part_at_link<StripPart>(link)->offset_z() = layout->offset()->z();
+        part_at_link<StripPart>(link)->pitch_and_heading() = 0;
+        part_at_link<StripPart>(link)->roll_and_spare() = 0;
+        CALL(set_part_model(part_at_link<StripPart>(link), part_bank, layout->model()), 0x80136A7C, 6);
         index = index + 1;
         layout = word(layout) + PartDescription::size;
         link = link + 4;

@@ -15,15 +15,18 @@ struct Segment : Part {
 
 struct SegmentedSurface : Actor {
     FIELD(u8, segment_count, 0x08)
-    FIELD(u8, contact_mark, 0x29)  // 1 when the main actor has been set onto it, 2 in its second kind of jump
+    FIELD(u8, contact_mark, 0x29)  // 1 when the main actor has been set onto it, 2 when that was while it fell
     TABLE(Ptr<Segment>, segment, 0xC0)
 };
 
 constexpr u8 first_zone = 16, zones = 3;
-constexpr u8 rising = 1, landing_jump = 2;
+/// The main actor's jump phase: while rising (bit 0) it is left alone; falling, it is set onto a segment only once it
+/// has reached it.
+constexpr u8 rising = 1, falling = 2;
 constexpr s16 first_stretch = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
 constexpr s16 first_height = -2092, first_height_low = -2022, second_height = -2340, second_height_low = -2300;
-constexpr u8 walking = 1, stepping = 4;
+/// Main states in which an actor just above a segment is pulled down onto it.
+constexpr u8 pulled_down_state = 1, also_pulled_down_state = 4;
 
 Answer clamp() {
     constexpr Ref<MainActor> hero{a0};
@@ -91,21 +94,21 @@ Answer clamp() {
         segment = surface->segment(found);
         slope_term = mul(z - segment->start_z(), segment->slope());
         depth = s32(hero->y()) + s32(hero->top()) - (segment->base_height() + (s32(slope_term) >> 12));
-        mark = landing_jump;
-        if (hero->jump_phase() != landing_jump) goto other_jump;
+        mark = falling;
+        if (hero->jump_phase() != falling) goto other_jump;
         BLOCK(0x80134B14, 3);
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
         goto second_stretch;
     other_jump:
-        // Walking or stepping, the actor is pulled down onto the segment from above too.
+        // In some main states the actor is pulled down onto the segment from above too.
         BLOCK(0x80134B28, 3);
         mark = 1;
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B34, 4);
-        if (hero->main_state() == walking) goto check_state;
+        if (hero->main_state() == pulled_down_state) goto check_state;
         BLOCK(0x80134B44, 2);
-        if (hero->main_state() != stepping) goto second_stretch;
+        if (hero->main_state() != also_pulled_down_state) goto second_stretch;
     check_state:
         BLOCK(0x80134B4C, 5);
         if (u32(hero->state()) >= 2) goto second_stretch;

@@ -231,6 +231,11 @@ TEST(ChainActor, StartsAMorphOfItsHead) {
          {},
          {},
          {{mem.s16(0x8014C63C), {1, -1}}, {mem.s16(0x8014C4FC), 0}}},
+        {"no steps to share: the quotient is -1 from 0 up and 1 below",
+         {a1, 0},
+         {},
+         {},
+         {{self.u16(0x60), 0}, {mem.s16(0x8014C4FC), {-1, 1, -1}}}},
         {"a plain chain has no morph", {variant, 0}, {}, {}, only()},
         {"a selector beyond the table", {a2, 5}, {}, {}, only({self.u16(0x60), 4})},
     };
