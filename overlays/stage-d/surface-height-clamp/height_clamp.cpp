@@ -1,22 +1,18 @@
 // The ground under the main actor along one stretch of stage D: two fixed heights, and between them the sloped
 // segments of a segmented surface, onto which the actor is set when it reaches or passes them.
 #include "game/game.h"
+#include "game/segmented_surface.h"
 
 namespace stage_d::surface_height_clamp {
 namespace {
 
-/// One segment of the surface: its height at its start z, and the slope from there in 1/4096 a unit.
-struct Segment : Part {
-    FIELD(s16, slope, 0x22)
-    FIELD(s32, base_height, 0x30)
-    FIELD(u16, base_height_low, 0x30)
-    FIELD(s32, start_z, 0x34)
+/// The segment as the clamp reads it: the low half of its start height is what a settled actor's y is set from.
+struct Segment : SurfaceSegment {
+    FIELD(u16, start_y_low, 0x30)
 };
 
-struct SegmentedSurface : Actor {
-    FIELD(u8, segment_count, 0x08)
+struct ClampedSurface : SegmentedSurface {
     FIELD(u8, contact_mark, 0x29)  // 1 when the main actor has been set onto it, 2 when that was while it fell
-    TABLE(Ptr<Segment>, segment, 0xC0)
 };
 
 constexpr u8 first_zone = 16, zones = 3;
@@ -30,7 +26,7 @@ constexpr u8 pulled_down_state = 1, also_pulled_down_state = 4;
 
 Answer clamp() {
     constexpr Ref<MainActor> hero{a0};
-    constexpr Ref<SegmentedSurface> surface{a1};
+    constexpr Ref<ClampedSurface> surface{a1};
     constexpr Ref<Segment> segment{t6};
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
 
@@ -93,7 +89,7 @@ Answer clamp() {
         JOIN(0x80134ACC, 18);
         segment = surface->segment(found);
         slope_term = mul(z - segment->start_z(), segment->slope());
-        depth = s32(hero->y()) + s32(hero->top()) - (segment->base_height() + (s32(slope_term) >> 12));
+        depth = s32(hero->y()) + s32(hero->top()) - (segment->start_y() + (s32(slope_term) >> 12));
         mark = falling;
         if (hero->jump_phase() != falling) goto other_jump;
         BLOCK(0x80134B14, 3);
@@ -116,7 +112,7 @@ Answer clamp() {
     set_onto_segment:
         // The integer half first, then the slope term at full precision, so that the old fraction stays.
         BLOCK(0x80134B60, 14);
-        hero->y() = u16(segment->base_height_low()) - u16(hero->top());
+        hero->y() = u16(segment->start_y_low()) - u16(hero->top());
         hero->fine_y() = hero->fine_y() + (slope_term << 4);
         hero->contact() = 1;
         hero->vertical_speed() = 0;
