@@ -7,6 +7,7 @@
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/services.h"
 
 namespace stage_e_passes {
 
