@@ -6,9 +6,6 @@
 namespace stage_e_contacts {
 namespace {
 
-constexpr Cell<u32> landing_code{0x1F800090};    // nonzero: what a landing reports, in place of 1
-constexpr Cell<u32> level_ground{0x1F800094};    // nonzero: the ground bears the main actor as it stands
-
 constexpr u8 nudging_variant = 8;
 constexpr u16 wide_reach = 0x0040;  // in MainActor::status: the span is widened by the larger margin
 constexpr int margin = 200, wide_margin = 400;
@@ -47,7 +44,7 @@ Answer meet_from_above() {
             CALL(test_actor_contact(actor, object), 0x8010D96C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D974, 4);
-            if (level_ground != 0) goto finish;
+            if (ground_holds != 0) goto finish;
             BLOCK(0x8010D984, 23);
             slow_down(actor);
             actor->fine_y() += (s32(u16(actor->height()) - u16(actor->top()) + u16(object->height()) -
@@ -91,7 +88,7 @@ Answer meet_from_above() {
     slow:
         JOIN(0x8010DAB0, 7);
         slow_down(actor);
-        if (level_ground != 0) {
+        if (ground_holds != 0) {
             BLOCK(0x8010DACC, 8);
             actor->fall_speed() = 0;
             actor->vertical_speed() = 0;
