@@ -14,7 +14,6 @@ constexpr int classed_kinds = 11;
 constexpr Routine reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
 
 constexpr u8 left_out = 2;          // in a chain record's flags and event: later passes leave it out
-constexpr u8 lasting_strike = 0x80;  // in what a strike or a rebound answers
 constexpr int low_window = 0x78, high_window = 0xB4;
 constexpr int linking_class = 2, linking_selector = 2, moving_class = 8, class_bits = 0x0F;
 
@@ -28,7 +27,7 @@ bool heights_meet(Ptr<Actor> chain, Ptr<Actor> object, s32 object_top, s32 objec
 
 Answer chain_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
-    constexpr Ref<Actor> chain{s1};
+    constexpr Ref<Striker> chain{s1};
     constexpr Ref<ListedObject> object{s0};
     constexpr Entry entry{s3};
 
@@ -71,8 +70,8 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010F99C, 13);
                     if (!heights_meet(chain, object, low_window, low_window)) goto next;
                     BLOCK(0x8010F9D0, 5);
-                    CALL(resident_8001DC9C(chain, object, 0, 1), 0x8010F9E4, 2);
-                    answer = answer & lasting_strike;
+                    CALL(strike_object(chain, object, 1), 0x8010F9E4, 2);
+                    answer = answer & Blow::flies_on;
                     goto end_walk_of_record;
                 }
                 CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test is struck
@@ -86,8 +85,8 @@ Answer chain_meets_first_list() {
                         goto next;
                     }
                     BLOCK(0x8010FA20, 4);
-                    CALL(resident_8001DC9C(chain, object, 0, 2), 0x8010FA30, 2);
-                    answer = answer & lasting_strike;
+                    CALL(strike_object(chain, object, 2), 0x8010FA30, 2);
+                    answer = answer & Blow::flies_on;
                     goto end_walk_of_record;
                 }
                 CASE(0x8010FA38, 3) {
@@ -108,13 +107,13 @@ Answer chain_meets_first_list() {
                     BLOCK(0x8010FAC4, 4);
                     if (!object->airborne()) {
                         BLOCK(0x8010FAD4, 4);
-                        CALL(resident_8001DC9C(chain, object, 0, 3), 0x8010FAE4, 2);
-                        answer = answer & lasting_strike;
+                        CALL(strike_object(chain, object, 3), 0x8010FAE4, 2);
+                        answer = answer & Blow::flies_on;
                         goto end_walk_of_record;
                     }
                     BLOCK(0x8010FAEC, 4);
                     CALL(rebound_from(chain, object, 0, 0), 0x8010FAFC, 1);
-                    answer = answer & lasting_strike;
+                    answer = answer & Blow::flies_on;
                 end_walk_of_record:
                     JOIN(0x8010FB00, 2);
                     if (answer) {
@@ -148,7 +147,7 @@ Answer chain_meets_first_list() {
 /// or, for the record kinds that take it up, is linked to the record, which leaves the passes.
 Answer meet_reference_or_link() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
-    constexpr Ref<Actor> chain{s1};
+    constexpr Ref<Striker> chain{s1};
     constexpr Ref<ListedObject> object{s2};
     constexpr Int missed_point{s0}, reaction{v1}, code{v0};
 
@@ -163,7 +162,7 @@ Answer meet_reference_or_link() {
             CALL(test_actor_contact(chain, object), 0x8010D428, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D430, 4);
-            CALL(resident_8001DC9C(chain, object, 0, 3), 0x8010D440, 2);
+            CALL(strike_object(chain, object, 3), 0x8010D440, 2);
             goto end_walk_of_record;
         }
         BLOCK(0x8010D448, 5);

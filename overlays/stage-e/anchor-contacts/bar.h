@@ -11,7 +11,7 @@
 #include "game/part.h"
 #include "game/striker.h"
 
-namespace stage_e_bars {
+namespace stage_e_anchors {
 
 /// The record that holds the bar. `roll` is the bar's angle, `reach` its half length and the lead of the box, `width`
 /// the box's size and `top` the half thickness of the bar.
@@ -102,4 +102,4 @@ inline Answer divide_along_bar(Int divisor) {
     }
 }
 
-}  // namespace stage_e_bars
+}  // namespace stage_e_anchors

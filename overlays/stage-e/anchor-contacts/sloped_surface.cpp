@@ -1,9 +1,9 @@
 // The main actor against a sloped surface: a bar that is wider than tall is a floor or a ceiling, on which the main
 // actor lands and takes on the slope, under which it is held, or off whose end it is set; a taller one is a wall that
 // pushes the main actor's x out.
-#include "overlays/stage-e/bar-contacts/bar.h"
+#include "overlays/stage-e/anchor-contacts/bar.h"
 
-namespace stage_e_bars {
+namespace stage_e_anchors {
 namespace {
 
 constexpr Local<s16> surface_y{0x10}, surface_x{0x12};  // the surface's offset from the point at the mover
@@ -153,6 +153,6 @@ Answer meet_sloped_surface() {
 }
 
 }  // namespace
-}  // namespace stage_e_bars
+}  // namespace stage_e_anchors
 
-BODY(stage_e, func_8010CA24, stage_e_bars::meet_sloped_surface());
+BODY(stage_e, func_8010CA24, stage_e_anchors::meet_sloped_surface());
