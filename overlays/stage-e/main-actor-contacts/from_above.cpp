@@ -66,11 +66,12 @@ Answer meet_from_above() {
             }
             BLOCK(0x8010DA18, 4);
             object->top() = saved_top + margin;
+            JOIN(0x8010DA28, 2);
             object->height() = u16(object->height()) + margin;
         }
     test:
-        JOIN(0x8010DA28, 2);
-        CALL(test_actor_contact(actor, object), 0x8010DA30, 4);
+        JOIN(0x8010DA30, 2);
+        CALL(test_actor_contact(actor, object), 0x8010DA38, 2);
         if (!answer) goto give_back;
         BLOCK(0x8010DA40, 14);
         area_screen_allowed = 0;
