@@ -149,7 +149,7 @@ Answer meet_reference_or_link() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
     constexpr Ref<Striker> chain{s1};
     constexpr Ref<ListedObject> object{s2};
-    constexpr Int missed_point{s0}, reaction{v1}, code{v0};
+    constexpr Int missed_point{s0}, reaction{t0}, code{v0};
 
     ROUTINE(0x8010D3E0, 11) {
         v0 = scene_lock;
