@@ -40,7 +40,7 @@ inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on
 inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
 inline constexpr Cell<u8> scene_go_ahead{0x800BF843};     // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
-inline constexpr Cell<u8> landing_contact{0x800BF848};  // how the last contact from above ended: 1, 4 or a scratchpad code
+inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
@@ -171,7 +171,6 @@ inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of tw
 inline constexpr Cell<u8> item_bits{0x800BFA0C};      // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
-inline constexpr Cell<u8> hit_barred{0x800BFAD6};  // nonzero: a touch that would hurt the main actor deals no hit
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
@@ -208,7 +207,8 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
-inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
+inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
+inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held, touches that would hurt deal no hit
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};

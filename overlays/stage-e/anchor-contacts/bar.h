@@ -3,9 +3,9 @@
 // side of the point and within the bar record's box around the point.
 #pragma once
 
+#include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/contact_steps.h"
-#include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/object_walk.h"
 #include "game/part.h"
@@ -20,7 +20,7 @@ using Bar = Actor;
 /// How the bar lies: mostly level (0 and 2) or mostly upright (1 and 3); 2 and 3 lie exactly along an axis.
 enum BarClass : s32 { level = 0, steep = 1, flat = 2, upright = 3 };
 
-inline constexpr int depth_band = 0x258;  // on the smaller-z side of the point
+inline constexpr int depth_band = 0x258;                    // on the smaller-z side of the point
 inline constexpr int end_catch_lead = 8, end_catch = 0x38;  // a record this near the bar's end is set on the end
 inline constexpr int wall_gap = 0x6E;  // an upright bar keeps records this far from its line, beyond their reach
 

@@ -6,7 +6,7 @@ namespace stage_e_anchors {
 namespace {
 
 constexpr int window_lead = 0x40, window_margin = 0x80;
-constexpr int carried = 0x10;            // Striker::weapon: the striker may be set on the bar
+constexpr int carried = 0x10;  // Striker::weapon: the striker may be set on the bar
 constexpr s16 farthest_set_x = 0x4AFF;
 constexpr s16 steepest_set_tilt = -0x7F;  // the bar's angle shifted up by 4, as signed
 constexpr int set_manner = 0x200;
@@ -58,8 +58,7 @@ Answer meet_chain_bar() {
             divisor = rise;
             RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
             JOIN(0x8010D7DC, 9);
-            window = u16(u16(striker->x()) - (u16(point->x()) - s32(quotient())) + window_lead +
-                         u16(striker->reach()));
+            window = u16(u16(striker->x()) - (u16(point->x()) - s32(quotient())) + window_lead + u16(striker->reach()));
             limit = striker->width();
             goto windowed;
         }

@@ -124,8 +124,8 @@ Answer meet_sloped_surface() {
         }
         BLOCK(0x8010CE44, 14);
         note_ceiling_bump();
-        mover->y() = u16(point->y()) + u16(surface->top()) - u16(surface_y) +
-                     (u16(mover->height()) - u16(mover->top()));
+        mover->y() =
+            u16(point->y()) + u16(surface->top()) - u16(surface_y) + (u16(mover->height()) - u16(mover->top()));
         if (mover->vertical_speed() >= 0) goto finish;
         BLOCK(0x8010CE7C, 2);
         mover->vertical_speed() = 0;

@@ -13,7 +13,7 @@ constexpr int classed_kinds = 11;
 
 constexpr Routine reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
 
-constexpr u8 left_out = 2;          // in a chain record's flags and event: later passes leave it out
+constexpr u8 left_out = 2;  // in a chain record's flags and event: later passes leave it out
 constexpr int low_window = 0x78, high_window = 0xB4;
 constexpr int linking_class = 2, linking_selector = 2, moving_class = 8, class_bits = 0x0F;
 
@@ -21,8 +21,8 @@ constexpr Int answer{v0}, index{v1};
 
 /// Whether the chain record's height span meets the object's, the object's offset and span given.
 bool heights_meet(Ptr<Actor> chain, Ptr<Actor> object, s32 object_top, s32 object_height) {
-    return !(chain->height() + object_height <
-             s32(u16(u16(chain->y()) - u16(object->y()) + object_top + u16(chain->top()))));
+    return !(chain->height() + object_height
+             < s32(u16(u16(chain->y()) - u16(object->y()) + object_top + u16(chain->top()))));
 }
 
 Answer chain_meets_first_list() {

@@ -15,11 +15,11 @@ constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
     push_out_or_resolve{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
-constexpr int set_on_top = 2;               // what meet_anchor_cylinder answers when the mover stands on the object
-constexpr int cylinder_variant = 2;         // ListedObject::contact_variant
-constexpr s16 lowest_marked_y = -0x987;     // a mover standing lower gets no surface flags
-constexpr u16 top_surface_flags = 0x8700;   // what standing on such an object makes of the ground
-constexpr u16 second_form_of_area_1 = 0x02; // in freed_areas: the object no longer marks the ground
+constexpr int set_on_top = 2;                // what meet_anchor_cylinder answers when the mover stands on the object
+constexpr int cylinder_variant = 2;          // ListedObject::contact_variant
+constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no surface flags
+constexpr u16 top_surface_flags = 0x8700;    // what standing on such an object makes of the ground
+constexpr u16 second_form_of_area_1 = 0x02;  // in freed_areas: the object no longer marks the ground
 
 constexpr int clinging_state = 0x0C;  // MainActor::hold_state that resolves a contact with force 4
 constexpr int first_low_variant = 3, low_variants = 2;
@@ -200,7 +200,7 @@ Answer main_actor_meets_first_list() {
                 if (!answer) goto next;
                 BLOCK(0x8010F5DC, 3);
                 CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);
-                if (hit_barred != 0) goto next;
+                if (hit_ward_item_held != 0) goto next;
                 BLOCK(0x8010F5FC, 9);
                 note_contact_direction(actor);
                 CALL(deal_hit(actor, object, 1), 0x8010F620, 2);

@@ -9,8 +9,8 @@ constexpr Routine cylinder_test{0x8010ED60};
 
 enum Selector : u8 { caught_kind = 1, touched_kind = 3 };
 constexpr int first_touched_variant = 3, touched_variants = 2;
-constexpr int caught = 2;      // the answer that catches a caught_kind record
-constexpr u8 taken_away = 2;   // what a caught record's flags and states become
+constexpr int caught = 2;     // the answer that catches a caught_kind record
+constexpr u8 taken_away = 2;  // what a caught record's flags and states become
 
 /// The cylinder test's answers.
 enum Meeting : s32 { apart = -1, sideways = 0, from_below = 2, from_above = 3 };

@@ -47,9 +47,10 @@ Answer meet_from_above() {
             if (ground_holds != 0) goto finish;
             BLOCK(0x8010D984, 23);
             slow_down(actor);
-            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->top()) + u16(object->height()) -
-                                    u16(object->top()) + u16(object->y()) - u16(actor->y()))
-                                << 16) >> 4;
+            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->top()) + u16(object->height())
+                                    - u16(object->top()) + u16(object->y()) - u16(actor->y()))
+                                << 16)
+                               >> 4;
             area_screen_allowed = 0;
             goto finish;
         }

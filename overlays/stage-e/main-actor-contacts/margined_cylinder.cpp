@@ -6,7 +6,7 @@
 namespace stage_e_contacts {
 namespace {
 
-constexpr u8 crouching_state = 0x0F;  // MainActor::state: no margin
+constexpr u8 crouching_state = 0x0F;               // MainActor::state: no margin
 constexpr int small_margin = 0x24, margin = 0x48;  // the second for the main actor at its full size
 
 constexpr Local<s16> dx{0x10};
@@ -17,8 +17,7 @@ Answer meet_margined_cylinder() {
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{s6};
     constexpr Ref<Part> point{s5};
-    constexpr Int distance{fp}, narrowing{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, height_reach{s4},
-        offset{s0};
+    constexpr Int distance{fp}, narrowing{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, height_reach{s4}, offset{s0};
 
     ROUTINE(0x8010DBEC, 34) {
         frame.open();
@@ -48,8 +47,8 @@ Answer meet_margined_cylinder() {
             offset = -height_reach;
         } else {
             BLOCK(0x8010DD20, 5);
-            height_reach = offset = u16(object->height()) - u16(object->top()) + u16(actor->height()) -
-                                    u16(actor->top()) - narrowing;
+            height_reach = offset =
+                u16(object->height()) - u16(object->top()) + u16(actor->height()) - u16(actor->top()) - narrowing;
         }
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);

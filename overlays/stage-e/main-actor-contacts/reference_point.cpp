@@ -6,9 +6,9 @@ namespace stage_e_contacts {
 namespace {
 
 constexpr Routine test_linked_point{0x8010CF68};
-constexpr u8 resident_tested = 0x80;  // in the object's variant: the resident touch decides
-constexpr int point_ring = 0x96;      // added to the main actor's reach around the point
-constexpr int first_side_meeting = 2; // the point test's answers below this meet the point from above or below
+constexpr u8 resident_tested = 0x80;   // in the object's variant: the resident touch decides
+constexpr int point_ring = 0x96;       // added to the main actor's reach around the point
+constexpr int first_side_meeting = 2;  // the point test's answers below this meet the point from above or below
 constexpr int resolve_force = 2;
 
 constexpr Int answer{v0}, meeting{a2};
@@ -36,7 +36,7 @@ Answer meet_reference_point() {
             if (!answer) goto finish;
             BLOCK(0x8010D1EC, 2);
             CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);
-            if (hit_barred != 0) goto finish;
+            if (hit_ward_item_held != 0) goto finish;
             BLOCK(0x8010D208, 8);
             note_contact_direction(actor);
             goto hurt;

@@ -10,9 +10,15 @@ constexpr Place x = striker.s16(0x2E), y = striker.s16(0x32), z = striker.s16(0x
                 left = mem.u8(0x1F800182);
 
 // The anchor at (0x100, 0x200, 0x300); the object stands 0x30 above it; reaches of 0x10 and 0x20.
-const Values given{{object.u32(0xC0), anchor}, {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
-                   {object.s16(0x80), 0x20}, {object.s16(0x84), {0x10, 0x40}}, {striker.s16(0x80), 0x10},
-                   {striker.s16(0x84), 8}, {striker.u8(0x5F), 0x10}, {striker.s16(0x68), 0x100}, {left, 5}};
+const Values given{{object.u32(0xC0), anchor},
+                   {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
+                   {object.s16(0x80), 0x20},
+                   {object.s16(0x84), {0x10, 0x40}},
+                   {striker.s16(0x80), 0x10},
+                   {striker.s16(0x84), 8},
+                   {striker.u8(0x5F), 0x10},
+                   {striker.s16(0x68), 0x100},
+                   {left, 5}};
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, at_height{{x, 0}, {y, 0x238}};
 
 TEST(AnchorPlacement, SetsTheStrikerByItsAim) {
@@ -21,7 +27,9 @@ TEST(AnchorPlacement, SetsTheStrikerByItsAim) {
              {"on the circle",
               {},
               {},
-              {{meeting, striker, object, anchor}, {cosine, 0x900}, {sine, 0x900},
+              {{meeting, striker, object, anchor},
+               {cosine, 0x900},
+               {sine, 0x900},
                {rebound, striker, object, anchor, 0x200}},
               {on_circle, {object.u8(0x2B), 1}, {striker.u8(0x2B), 0}, {left, 0}}},
              {"a rebound that flies on marks the striker", {}, {rebound, 0x80}, {etc}, {striker.u8(0x2B), 2}},

@@ -10,9 +10,14 @@ constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), vertical = actor.s16(0
 
 // The point at 0x1000 in each axis; the surface reaches 0x100 either side, its box is 0x240 wide from 0x100 before
 // the point, and it is 0x10 thick either side of its line. The main actor spans 0x20 up and 0x20 down.
-const Values placed{{point.s16(0x2C), 0x1000}, {point.s16(0x30), 0x1000}, {point.s16(0x34), 0x1000},
-                    {actor.s16(0x2E), 0x1000}, {actor.s16(0x36), 0x1000}, {surface.s16(0x58), 0x123},
-                    {surface.s16(0x80), {0x100, 0x240, 0x10}}, {actor.s16(0x80), {0x10, 0x20, 0x20, 0x40}}};
+const Values placed{{point.s16(0x2C), 0x1000},
+                    {point.s16(0x30), 0x1000},
+                    {point.s16(0x34), 0x1000},
+                    {actor.s16(0x2E), 0x1000},
+                    {actor.s16(0x36), 0x1000},
+                    {surface.s16(0x58), 0x123},
+                    {surface.s16(0x80), {0x100, 0x240, 0x10}},
+                    {actor.s16(0x80), {0x10, 0x20, 0x20, 0x40}}};
 const Answers level{{cosine, 4096}, {sine, 0}}, upright{{cosine, 0}, {sine, 4096}};
 
 TEST(SlopedSurface, AFloor) {
@@ -23,15 +28,27 @@ TEST(SlopedSurface, AFloor) {
               {},
               {cosine, sine, {landing, actor, 0x20}, cosine, sine},
               {{y, 0xFD0}, {actor.s16(0x48), {0x100, 0, 0}}, {actor.s16(0x142), 0x123}, {surface.u8(0x29), 1}}},
-             {"clinging, the surface is not marked", {{y, 0xFE0}, {actor.u8(0x164), 1}}, {}, {etc},
+             {"clinging, the surface is not marked",
+              {{y, 0xFE0}, {actor.u8(0x164), 1}},
+              {},
+              {etc},
               {{y, 0xFD0}, {surface.u8(0x29), 0}}},
              {"rising, nothing", {{y, 0xFE0}, {actor.u8(0x145), 1}}, {}, {cosine, sine}, {y, 0xFE0}},
              {"too high above it", {y, 0xFC0}, {}, {cosine, sine}, {y, 0xFC0}},
-             {"on held ground, beyond the point, it is set on the end", {{y, 0xFF8}, {x, 0x1010}, {ground_holds, 1}},
-              {}, {cosine, sine}, {{x, 0x1100}, {y, 0xFF8}}},
-             {"held ground needs it near the line", {{y, 0xFE0}, {x, 0x1010}, {ground_holds, 1}}, {},
-              {cosine, sine, landing, cosine, sine}, {{x, 0x1010}, {y, 0xFD0}}},
-             {"below, it is held below", {{y, 0x1010}, {vertical, -9}}, {}, {cosine, sine},
+             {"on held ground, beyond the point, it is set on the end",
+              {{y, 0xFF8}, {x, 0x1010}, {ground_holds, 1}},
+              {},
+              {cosine, sine},
+              {{x, 0x1100}, {y, 0xFF8}}},
+             {"held ground needs it near the line",
+              {{y, 0xFE0}, {x, 0x1010}, {ground_holds, 1}},
+              {},
+              {cosine, sine, landing, cosine, sine},
+              {{x, 0x1010}, {y, 0xFD0}}},
+             {"below, it is held below",
+              {{y, 0x1010}, {vertical, -9}},
+              {},
+              {cosine, sine},
               {{y, 0x1030}, {vertical, 0}, {bump, 4}}},
              {"falling, its speed stays", {{y, 0x1010}, {vertical, 9}}, {}, {etc}, {{y, 0x1030}, {vertical, 9}}},
              {"too far below", {y, 0x1031}, {}, {cosine, sine}, {{y, 0x1031}, {bump, 0}}},
@@ -49,7 +66,10 @@ TEST(SlopedSurface, TheEndCatchesWhatComesNearIt) {
 }
 
 TEST(SlopedSurface, SlopesAndWalls) {
-    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0xFF0}, {x, 0x1010}},
+    play({"stage-e-01",
+          sloped,
+          {actor, surface, point},
+          {placed, {y, 0xFF0}, {x, 0x1010}},
           {{cosine, 2896}, {sine, 2896}}},
          {
              {"at 45 degrees the line follows x", {}, {}, {etc, landing, etc}, {y, 0x1000 - 0x10 + 0x10 - 0x20}},
@@ -60,8 +80,11 @@ TEST(SlopedSurface, SlopesAndWalls) {
              {"a wall pushes out beyond the reach", {x, 0x1020}, {}, {cosine, sine}, {x, 0x107E}},
              {"on the other side too", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
              {"too far from the wall", {x, 0x108F}, {}, {cosine, sine}, {x, 0x108F}},
-             {"a steep wall leans with y", {{x, 0x1020}, {y, 0x1040}}, {{cosine, 1024}, {sine, 4096}},
-              {cosine, sine}, {x, 0x108E}},
+             {"a steep wall leans with y",
+              {{x, 0x1020}, {y, 0x1040}},
+              {{cosine, 1024}, {sine, 4096}},
+              {cosine, sine},
+              {x, 0x108E}},
          });
     play({"stage-e-01", sloped, {actor, surface, point}, {placed, {x, 0x1020}, {y, 0x1000}}, upright},
          {

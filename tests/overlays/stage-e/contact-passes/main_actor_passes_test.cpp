@@ -11,15 +11,21 @@ constexpr Address anchor_cylinder = 0x8010C008, margined_cylinder = 0x8010DBEC, 
 constexpr Place surface = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
-    return {listed(objects, {first}), active(first, kind), {mem.u32(0x801092F0 + 4 * (kind - 0x0C)), block},
-            {first.u32(0xC0), part}, {first.u32(0xC4), second}};
+    return {listed(objects, {first}),
+            active(first, kind),
+            {mem.u32(0x801092F0 + 4 * (kind - 0x0C)), block},
+            {first.u32(0xC0), part},
+            {first.u32(0xC4), second}};
 }
 Values first_case(int kind, Address block) {
     return {listed(actors, {first}), active(first, kind), {mem.u32(0x80109190 + 4 * kind), block}};
 }
 
 TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
-    play({"stage-e-01", second_pass, {actor}, {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
+    play({"stage-e-01",
+          second_pass,
+          {actor},
+          {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
           {anchor_cylinder, 2}},
          {
              {"set on top", {}, {}, {{anchor_cylinder, actor, first, part}}, {{surface, 0x8700}, {left, 0}}},
@@ -36,35 +42,52 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
          {
              {"a cylinder variant", {first.u8(0x47), 2}, {}, {{anchor_cylinder, actor, first, part}}},
              {"other variants touch the anchor", {}, {}, {{anchor_touch, actor, first, part}}},
-             {"the other link word", {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0}, {},
+             {"the other link word",
+              {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
+              {},
               {{margined_cylinder, actor, first, second}}},
              {"inactive entries are passed over", {first.u8(0), 2}, {}, {}, {left, 0}},
              {"no case below kind 0x0C", {first.u8(2), 0x0B}, {}, {}},
              {"nor above 0x65", {first.u8(2), 0x66}, {}, {}},
              {"an empty list still sets the cursor", {{mem.u8(objects.count), 0}, {left, 9}}, {}, {}, {left, 0}},
          });
-    play({"stage-e-01", second_pass, {actor},
-          {listed(objects, {first, second}), active(first, 0x0C), active(second, 0x0C),
-           {mem.u32(0x801092F0), 0x8010F720}}},
-         {
-             {"every entry in turn", {}, {}, {{resident_pair, actor, first}, {resident_pair, actor, second}}},
-             {"until a contact ends the walk", {}, {resident_pair, sets({left, 0}, 0)}, {{resident_pair, actor, first}}},
-         });
+    play(
+        {"stage-e-01",
+         second_pass,
+         {actor},
+         {listed(objects, {first, second}),
+          active(first, 0x0C),
+          active(second, 0x0C),
+          {mem.u32(0x801092F0), 0x8010F720}}},
+        {
+            {"every entry in turn", {}, {}, {{resident_pair, actor, first}, {resident_pair, actor, second}}},
+            {"until a contact ends the walk", {}, {resident_pair, sets({left, 0}, 0)}, {{resident_pair, actor, first}}},
+        });
 }
 
 TEST(MainActorPasses, TheFirstListsCases) {
     play({"stage-e-01", first_pass, {actor}, first_case(5, 0x8010F4E8)},
          {
              {"a contact is resolved", {}, {classify, 0}, {{classify, actor, first, 1}, {resolve, actor, first, 0, 1}}},
-             {"clinging, with force 4", {actor.u8(0x164), 0x0C}, {classify, 1}, {classify, {resolve, actor, first, 1, 4}}},
+             {"clinging, with force 4",
+              {actor.u8(0x164), 0x0C},
+              {classify, 1},
+              {classify, {resolve, actor, first, 1, 4}}},
              {"low variants with force 2", {first.u8(3), 4}, {classify, 2}, {classify, {resolve, actor, first, 2, 2}}},
              {"variant 5 with force 1", {first.u8(3), 5}, {}, {classify, {resolve, actor, first, 0, 1}}},
              {"apart", {}, {classify, -1}, {classify}},
          });
     play({"stage-e-01", first_pass, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {
-             {"a touch hurts", {}, {bump, 1}, {bump, {hit_notice, actor, 1}, {hit, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
-             {"not while the hit is barred", {mem.u8(0x800BFAD6), 1}, {bump, 1}, {bump, hit_notice}, {actor.u8(0x2B), 0}},
+             {"a touch hurts",
+              {},
+              {bump, 1},
+              {bump, {hit_notice, actor, 1}, {hit, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
+             {"not while the hit is barred",
+              {mem.u8(0x800BFAD6), 1},
+              {bump, 1},
+              {bump, hit_notice},
+              {actor.u8(0x2B), 0}},
              {"no touch", {}, {}, {bump}, {actor.u8(0x2B), 0}},
              {"intangible", {actor.u16(0x17E), 0x200}, {bump, 1}, {}},
          });

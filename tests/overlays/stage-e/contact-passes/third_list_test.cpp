@@ -6,17 +6,35 @@ namespace {
 constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60;
 
 TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
-    play({"stage-e-01", third_list_pass, {mover}, {listed(items_b, {first, second, third}), active(first, 2),
-                                                   active(second, 1), active(third, 3, 4)}},
+    play({"stage-e-01",
+          third_list_pass,
+          {mover},
+          {listed(items_b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
          {
-             {"a caught record is taken away", {}, {cylinders, 2}, {{cylinders, mover, second}},
-              {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {left, 1}}, 1},
-             {"another answer leaves it", {second.u8(6), 7}, {cylinders, 3}, {cylinders},
-              {{second.u8(0), 1}, {second.u8(6), 7}}, 1},
-             {"a variant passes it over", {second.u8(3), 1}, {cylinders, 0}, {{cylinders, mover, third}},
-              {third.u8(0x2B), 0}, 1},
-             {"a touched record is marked by any contact", {second.u8(0), 0}, {cylinders, -1}, {cylinders},
-              {third.u8(0x2B), 1}, 1},
+             {"a caught record is taken away",
+              {},
+              {cylinders, 2},
+              {{cylinders, mover, second}},
+              {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {left, 1}},
+              1},
+             {"another answer leaves it",
+              {second.u8(6), 7},
+              {cylinders, 3},
+              {cylinders},
+              {{second.u8(0), 1}, {second.u8(6), 7}},
+              1},
+             {"a variant passes it over",
+              {second.u8(3), 1},
+              {cylinders, 0},
+              {{cylinders, mover, third}},
+              {third.u8(0x2B), 0},
+              1},
+             {"a touched record is marked by any contact",
+              {second.u8(0), 0},
+              {cylinders, -1},
+              {cylinders},
+              {third.u8(0x2B), 1},
+              1},
              {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {left, 0}, 0},
              {"none asks", {{second.u8(2), 2}, {third.u8(0), 0}}, {}, {etc}, {}, 0},
              {"an empty list", {{mem.u8(items_b.count), 0}, {left, 9}}, {}, {}, {left, 0}, 0},
@@ -25,8 +43,10 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
 
 TEST(ThirdList, TheCylinderTest) {
     // Reaches of 0x40, spans of 0x40 from 0x20 above: the answer is -1 apart, 0 sideways, 2 below, 3 above.
-    const Values sized{{mover.s16(0x80), 0x40}, {mover.s16(0x84), {0x20, 0x40}},
-                       {first.s16(0x80), 0x40}, {first.s16(0x84), {0x20, 0x40}}};
+    const Values sized{{mover.s16(0x80), 0x40},
+                       {mover.s16(0x84), {0x20, 0x40}},
+                       {first.s16(0x80), 0x40},
+                       {first.s16(0x84), {0x20, 0x40}}};
     play({"stage-e-01", cylinders, {mover, first}, sized},
          {
              {.name = "touching sideways", .given = {first.s16(0x2E), 0x80}, .result = 0},
