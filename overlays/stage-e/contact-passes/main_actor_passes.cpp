@@ -35,10 +35,9 @@ Answer main_actor_meets_second_list() {
 
     ROUTINE(0x8010F690, 14) {
         frame.open();
-        entry = object_list_desc[1]->list_a();
-        object_pass_cursor = object_list_desc[1]->count_a();
+        v0 = begin_list_a(entry, object_lists);
         mover = a0;
-        if (object_pass_cursor == 0) goto finish;
+        if (!v0) goto finish;
         BLOCK(0x8010F6C8, 2);
         s2 = second_list_cases.address;
         do {
