@@ -49,7 +49,7 @@ Answer place_at_anchor() {
         BLOCK(0x8010DFA0, 2);
         if (meeting != 1) goto height_only;
     circle:
-        JOIN(0x8010DFA8, 3);
+        BLOCK(0x8010DFA8, 3);
         along = striker + 0x60;
         JOIN(0x8010DFB4, 3);
         CALL(resident_cos(striker->flight_heading() + half_turn), 0x8010DFC0, 11);

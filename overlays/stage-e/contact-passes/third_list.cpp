@@ -72,7 +72,7 @@ Answer meet_third_list() {
             JOIN(0x8010EF94, 4);
         } while (object_pass_cursor != 0);
     none:
-        JOIN(0x8010EFA4, 1);
+        BLOCK(0x8010EFA4, 1);
         answer = 0;
         goto finish;
     tested:

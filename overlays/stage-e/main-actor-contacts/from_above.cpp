@@ -117,7 +117,7 @@ Answer meet_from_above() {
         if (!(s16(speed) < lowest_deep_speed)) goto bounded;
         speed = lowest_deep_speed;
     bound:
-        JOIN(0x8010DB44, 1);
+        BLOCK(0x8010DB44, 1);
         actor->vertical_speed() = speed;
     bounded:
         JOIN(0x8010DB48, 6);
