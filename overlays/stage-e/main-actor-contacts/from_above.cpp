@@ -98,8 +98,8 @@ Answer meet_from_above() {
             goto give_back;
         }
         BLOCK(0x8010DAEC, 9);
-        actor->vertical_speed() = u16(actor->vertical_speed()) - 2 * overlap;
-        speed = actor->vertical_speed();
+        speed = u16(actor->vertical_speed()) - 2 * overlap;
+        actor->vertical_speed() = speed;
         if (s16(speed) > highest_speed) {
             BLOCK(0x8010DB10, 2);
             speed = highest_speed;
