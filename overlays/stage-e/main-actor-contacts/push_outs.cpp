@@ -80,7 +80,7 @@ Answer push_out_or_resolve() {
 
     ROUTINE(0x8010E1E8, 9) {
         frame.open();
-        actor = a0, object = a1;
+        actor = a0, object = a1, s0 = scratchpad;
         CALL(classify_contact(actor, object, 0), 0x8010E20C, 3);
         meeting = answer;
         if (meeting < 0) goto finish;
@@ -122,7 +122,7 @@ Answer push_out_and_turn() {
 
     ROUTINE(0x8010E338, 10) {
         frame.open();
-        actor = a0, object = a1;
+        actor = a0, object = a1, s0 = scratchpad;
         CALL(classify_contact(actor, object, 0), 0x8010E360, 3);
         meeting = answer;
         if (meeting < 0) goto finish;
