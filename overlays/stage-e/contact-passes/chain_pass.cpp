@@ -105,7 +105,7 @@ Answer chain_meets_first_list() {
                     goto next;
                 react:
                     BLOCK(0x8010FAC4, 4);
-                    if (!object->airborne()) {
+                    if (!object->deflects()) {
                         BLOCK(0x8010FAD4, 4);
                         CALL(strike_object(chain, object, 3), 0x8010FAE4, 2);
                         answer = answer & Blow::flies_on;
