@@ -102,5 +102,29 @@ TEST(MainActorPasses, TheFirstListsCases) {
          });
 }
 
+TEST(MainActorPasses, EachCaseCallsItsHandler) {
+    struct Case {
+        int kind;
+        Address block, handler;
+        Word third = any;
+    };
+    for (const Case& c : {Case{0x0C, 0x8010F730, 0x80020868}, Case{0x0C, 0x8010F778, 0x80020B08},
+                          Case{0x0C, 0x8010F7F4, 0x8010CA24, part}, Case{0x0C, 0x8010F808, 0x8002311C},
+                          Case{0x0C, 0x8010F818, 0x8010BE94}, Case{0x0C, 0x8010F828, 0x80023764},
+                          Case{0x0C, 0x8010F838, 0x8010BB74}, Case{0x0C, 0x8010F848, 0x8001FC50}}) {
+        play({"stage-e-01", second_pass, {actor}, second_case(c.kind, c.block)},
+             {{"the second list's case", {}, {}, {{c.handler, actor, first, c.third}}}});
+    }
+    for (const Case& c :
+         {Case{1, 0x8010F4D4, 0x8010E6BC}, Case{1, 0x8010F564, 0x8010E338}, Case{1, 0x8010F578, 0x800205CC},
+          Case{1, 0x8010F58C, 0x8010D188}, Case{1, 0x8010F5A0, 0x8010D90C}, Case{1, 0x8010F628, 0x8010E0C4},
+          Case{1, 0x8010F63C, 0x8010E1E8}}) {
+        play({"stage-e-01", first_pass, {actor}, first_case(c.kind, c.block)},
+             {{"the first list's case", {}, {}, {{c.handler, actor, first}}}});
+    }
+    play({"stage-e-01", second_pass, {actor}, second_case(0x65, 0x8010F850)},
+         {{"the last kind, whose case calls nothing", {}, {}, {}, {left, 0}}});
+}
+
 }  // namespace
 }  // namespace test::passes
