@@ -40,6 +40,7 @@ inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on
 inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
 inline constexpr Cell<u8> scene_go_ahead{0x800BF843};     // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
+inline constexpr Cell<u8> landing_contact{0x800BF848};             // how the last landing from above ended
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
@@ -210,7 +211,8 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
-inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
+inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
+inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held, touches that would hurt deal no hit
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};

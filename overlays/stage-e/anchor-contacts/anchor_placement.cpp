@@ -1,0 +1,87 @@
+// A striker of the chain that the resident test finds on an object is set at the object's anchor point: on a circle
+// around it, or only at its height, as the striker's aim says, and then rebounds.
+#include "overlays/stage-e/anchor-contacts/bar.h"
+
+namespace stage_e_anchors {
+namespace {
+
+constexpr int carried = 0x10;  // Striker::weapon: the striker may be placed
+constexpr int half_turn = 0x800;
+constexpr int place_manner = 0x200;
+constexpr u8 rebounded_far = 2;  // the striker's event after a rebound that flies on
+
+/// Where the striker's aim sets it: on the circle, on it only after a contact that answers 1, or at the height.
+enum AimClass : s32 { circling = 0, circling_too = 1, circling_on_one = 2, at_height = 3 };
+
+constexpr Int answer{v0}, meeting{s0}, aim{v1};
+
+/// The object's own height span above the anchor point.
+s32 stand_height(Ptr<Actor> object) { return u16(object->height()) - u16(object->top()); }
+s32 circle_reach(Ptr<Striker> striker, Ptr<Actor> object) { return striker->reach() + object->reach(); }
+
+Answer place_at_anchor() {
+    constexpr Frame frame{0x20, 0x10, s2, s1, ra, s0};
+    constexpr Ref<Striker> striker{s2};
+    constexpr Ref<Actor> object{s1};
+    constexpr Int along{s0};
+
+    ROUTINE(0x8010DF24, 10) {
+        frame.open();
+        striker = a0, object = a1;
+        CALL(resident_80020DB8(striker, object, object->part(0)), 0x8010DF4C, 3);
+        if (answer < 0) goto finish;
+        meeting = answer;
+        BLOCK(0x8010DF58, 4);
+        if (striker->weapon() != carried) goto rebound;
+        BLOCK(0x8010DF68, 6);
+        aim = striker->aim() >> 1;
+        if (aim == circling_on_one) goto second_class;
+        BLOCK(0x8010DF80, 2);
+        if (aim < at_height) goto circling_classes;
+        BLOCK(0x8010DF88, 2);
+        if (aim == at_height) goto height_only;
+        BLOCK(0x8010DF90, 2);
+        goto placed;
+    circling_classes:
+        BLOCK(0x8010DF98, 2);
+        if (aim >= circling) goto circle;
+    second_class:
+        BLOCK(0x8010DFA0, 2);
+        if (meeting != 1) goto height_only;
+    circle:
+        BLOCK(0x8010DFA8, 3);
+        along = striker + 0x60;
+        JOIN(0x8010DFB4, 3);
+        CALL(resident_cos(striker->flight_heading() + half_turn), 0x8010DFC0, 11);
+        along = fixed_mul(circle_reach(striker, object), v0);
+        CALL(resident_sin(striker->flight_heading() + half_turn), 0x8010DFEC, 26);
+        striker->x() = u16(object->part(0)->x()) + along;
+        striker->z() = u16(object->part(0)->z()) - fixed_mul(circle_reach(striker, object), v0);
+        striker->y() = u16(object->part(0)->y()) + stand_height(object);
+        goto placed;
+    height_only:
+        BLOCK(0x8010E054, 9);
+        striker->y() = u16(striker->top()) + u16(object->part(0)->y()) + stand_height(object);
+        JOIN(0x8010E078, 1);
+    placed:
+        JOIN(0x8010E07C, 1);
+    rebound:
+        JOIN(0x8010E080, 3);
+        CALL(rebound_from(striker, object, object->part(0), place_manner), 0x8010E08C, 3);
+        if (answer & Blow::flies_on) {
+            BLOCK(0x8010E098, 1);
+            striker->event() = rebounded_far;
+        }
+        JOIN(0x8010E09C, 4);
+        object->event() = 1;
+        end_walk();
+    finish:
+        JOIN(0x8010E0AC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_anchors
+
+BODY(stage_e, func_8010DF24, stage_e_anchors::place_at_anchor());

@@ -1,0 +1,105 @@
+// A straight bar: a segment in the x-y plane through the point of an anchor record, turned by the bar record's angle
+// and reaching its half length either side of the point. A record meets it only within a depth band on the smaller-z
+// side of the point and within the bar record's box around the point.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/object_walk.h"
+#include "game/part.h"
+#include "game/striker.h"
+
+namespace stage_e_anchors {
+
+/// The record that holds the bar. `roll` is the bar's angle, `reach` its half length and the lead of the box, `width`
+/// the box's size and `top` the half thickness of the bar.
+using Bar = Actor;
+
+/// How the bar lies: mostly level (0 and 2) or mostly upright (1 and 3); 2 and 3 lie exactly along an axis.
+enum BarClass : s32 { level = 0, steep = 1, flat = 2, upright = 3 };
+
+inline constexpr int depth_band = 0x258;                    // on the smaller-z side of the point
+inline constexpr int end_catch_lead = 8, end_catch = 0x38;  // a record this near the bar's end is set on the end
+inline constexpr int wall_gap = 0x6E;  // an upright bar keeps records this far from its line, beyond their reach
+
+/// The low half as signed, negated when it is negative.
+inline s32 magnitude(s32 v) { return s16(v) < 0 ? -v : v; }
+
+inline bool in_depth_band(Ptr<Actor> record, Ptr<Part> point) {
+    return u16(u16(record->z()) - u16(point->z()) + depth_band) <= depth_band;
+}
+
+/// Whether `difference` from the point lies within the bar's box along one axis.
+inline bool in_box(Ptr<Bar> bar, s32 difference) { return !(bar->width() < s32(u16(difference + u16(bar->reach())))); }
+
+/// Where the bar's two halves end, from the point: `along_x` in x and `along_y` in y.
+inline s32 bar_along(Ptr<Bar> bar, s32 factor) { return fixed_mul(bar->reach(), factor); }
+inline s32 bar_rise(Ptr<Bar> bar, s32 factor) { return s32(0 - u32(mul(bar->reach(), factor))) >> 12; }
+
+inline constexpr Int size_along{t6}, size_rise{t7};
+
+/// The box tests, the bar's ends and its class, from the x window on. Passes with `kind` set when the record is
+/// within the box. RUN(first, first + 0xE8, ...) in the block that follows the depth band's test.
+inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int dx, Int dy, Int along_x,
+                          Int along_x_too, Int along_y, Int kind) {
+    SECTION(0) {
+        BLOCK(0x00, 11);
+        dx = u16(record->x()) - u16(point->x());
+        if (!in_box(bar, dx)) return done(false);
+        BLOCK(0x2C, 10);
+        dy = u16(record->y()) - u16(point->y());
+        if (!in_box(bar, dy)) return done(false);
+        BLOCK(0x54, 3);
+        CALL(resident_cos(bar->roll()), 0x60, 7);
+        along_x = along_x_too = bar_along(bar, v0);
+        CALL(resident_sin(bar->roll()), 0x7C, 12);
+        along_y = bar_rise(bar, v0);
+        size_along = along_x;
+        if (s16(along_x) < 0) {
+            BLOCK(0xAC, 1);
+            size_along = -along_x;
+        }
+        JOIN(0xB0, 3);
+        kind = upright;
+        if (s16(size_along) == 0) {
+            BLOCK(0xBC, 1);
+            return done(true);
+        }
+        BLOCK(0xC0, 5);
+        size_rise = magnitude(along_y);
+        if (s16(size_rise) == 0) {
+            BLOCK(0xD4, 2);
+            kind = flat;
+            return done(true);
+        }
+        BLOCK(0xDC, 2);
+        if (s16(size_along) < s16(size_rise)) {
+            BLOCK(0xE4, 1);
+            kind = steep;
+            return done(true);
+        }
+        BLOCK(0xE8, 1);
+        kind = level;
+        return done(true);
+    }
+}
+
+inline constexpr Int product{t8};
+
+/// The bar's offset at the record's position, `product` over `divisor`, which the class makes nonzero: the guards
+/// of the division only take time. RUN(first, first + 0x18, ...) where first follows the block that divides; the
+/// quotient is in lo.
+inline Answer divide_along_bar(Int divisor) {
+    SECTION(0) {
+        divide(product, s16(divisor));
+        PASS(0x00, 1, s16(divisor) == 0);
+        JOIN(0x04, 3);
+        PASS(0x10, 2, s16(divisor) == -1);
+        PASS(0x18, 1, s16(divisor) == -1 && u32(product) == 0x80000000);
+        return done();
+    }
+}
+
+}  // namespace stage_e_anchors

@@ -1,0 +1,128 @@
+// A record of the first list against a bar of the second: a bar wider than tall sets the record above or below its
+// line, or on its end; a taller one pushes the record's x out of a band beside its line.
+#include "overlays/stage-e/anchor-contacts/bar.h"
+
+namespace stage_e_anchors {
+namespace {
+
+constexpr Local<s16> bar_y{0x10}, bar_x{0x12};  // the bar's offset from the point at the record
+constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+
+Answer push_out_of_bar() {
+    constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<Actor> record{s2};
+    constexpr Ref<Bar> bar{s5};
+    constexpr Ref<Part> point{s6};
+    constexpr Int dx{s3}, dy{s1}, along{s0}, along_too{s4};
+
+    ROUTINE(0x8010E8D8, 20) {
+        frame.open();
+        record = a0, bar = a1, point = a2;
+        if (!in_depth_band(record, point)) goto finish;
+        RUN(0x8010E928, 0x8010EA10, measure_bar(record, bar, point, dx, dy, along, along_too, rise, kind));
+        if (!passed()) goto finish;
+        JOIN(0x8010EA14, 2);
+        RUN(0x8010EA1C, 0x8010EA44, section::pass_short_tree_of_four(kind));
+        SELECT(kind)
+        WHEN(level) {
+            BLOCK(0x8010EA4C, 3);
+            if (s16(dx) < 0) {
+                BLOCK(0x8010EA58, 1);
+            }
+            JOIN(0x8010EA5C, 5);
+            if (s16(magnitude(along)) < s16(magnitude(dx))) goto finish;
+            BLOCK(0x8010EA70, 10);
+            product = mul(s16(rise), s16(dx));
+            RUN(0x8010EA98, 0x8010EAB0, divide_along_bar(along));
+            JOIN(0x8010EAB4, 5);
+            bar_y = quotient();
+            goto across;
+        }
+        WHEN(steep) {
+            BLOCK(0x8010EAC8, 3);
+            if (s16(dy) < 0) {
+                BLOCK(0x8010EAD4, 1);
+            }
+            JOIN(0x8010EAD8, 5);
+            if (s16(magnitude(rise)) < s16(magnitude(dy))) goto finish;
+            BLOCK(0x8010EAEC, 11);
+            product = mul(s16(along), s16(dy));
+            divisor = -s16(rise);
+            RUN(0x8010EB18, 0x8010EB30, divide_along_bar(divisor));
+            JOIN(0x8010EB34, 5);
+            bar_x = quotient();
+            goto beside;
+        }
+        WHEN(flat) {
+            BLOCK(0x8010EB48, 3);
+            bar_y = 0;
+            goto across;
+        }
+        WHEN(upright) {
+            BLOCK(0x8010EB54, 2);
+            bar_x = 0;
+            goto beside;
+        }
+        else {
+            BLOCK(0x8010EB5C, 2);
+            goto finish;
+        }
+
+    across:
+        BLOCK(0x8010EB64, 10);
+        line = point->y() - bar_y;
+        y = record->y();
+        if (y < line) {
+            BLOCK(0x8010EB8C, 16);
+            if (y + record->height() - record->top() < line - bar->top()) goto finish;
+            BLOCK(0x8010EBCC, 7);
+            record->y() = u16(point->y()) - u16(bar->top()) - u16(bar_y) - (u16(record->height()) - u16(record->top()));
+            goto finish;
+        }
+        BLOCK(0x8010EBE8, 11);
+        if (line + bar->top() < y - record->top()) goto finish;
+        BLOCK(0x8010EC14, 4);
+        if (s16(dx) > 0) {
+            BLOCK(0x8010EC24, 5);
+            end_x = u16(point->x()) + along;
+            to_end = end_x - u16(record->x());
+        } else {
+            BLOCK(0x8010EC38, 4);
+            end_x = u16(point->x()) - along;
+            to_end = u16(record->x()) - end_x;
+        }
+        JOIN(0x8010EC48, 5);
+        if (u16(to_end + end_catch_lead) <= end_catch) {
+            BLOCK(0x8010EC5C, 2);
+            record->x() = end_x;
+            goto finish;
+        }
+        BLOCK(0x8010EC64, 9);
+        record->y() = u16(point->y()) + u16(bar->top()) - u16(bar_y) + u16(record->top());
+        goto finish;
+
+    beside:
+        BLOCK(0x8010EC88, 10);
+        line = point->x() + bar_x;
+        if (line < record->x()) {
+            BLOCK(0x8010ECB0, 11);
+            if (line + wall_gap < record->x() - record->reach()) goto finish;
+            BLOCK(0x8010ECDC, 6);
+            record->x() = u16(point->x()) + u16(bar_x) + wall_gap + u16(record->reach());
+            goto finish;
+        }
+        BLOCK(0x8010ECF4, 11);
+        if (record->x() + record->reach() < line - wall_gap) goto finish;
+        BLOCK(0x8010ED20, 5);
+        record->x() = u16(point->x()) + u16(bar_x) - wall_gap - u16(record->reach());
+    finish:
+        JOIN(0x8010ED34, 1);
+        JOIN(0x8010ED38, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_anchors
+
+BODY(stage_e, func_8010E8D8, stage_e_anchors::push_out_of_bar());

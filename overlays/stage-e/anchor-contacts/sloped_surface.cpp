@@ -1,0 +1,158 @@
+// The main actor against a sloped surface: a bar that is wider than tall is a floor or a ceiling, on which the main
+// actor lands and takes on the slope, under which it is held, or off whose end it is set; a taller one is a wall that
+// pushes the main actor's x out.
+#include "overlays/stage-e/anchor-contacts/bar.h"
+
+namespace stage_e_anchors {
+namespace {
+
+constexpr Local<s16> surface_y{0x10}, surface_x{0x12};  // the surface's offset from the point at the mover
+constexpr Int kind{t2}, rise{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, to_end{a3};
+
+Answer meet_sloped_surface() {
+    constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
+    constexpr Ref<MainActor> mover{s1};
+    constexpr Ref<Bar> surface{s2};
+    constexpr Ref<Part> point{s6};
+    constexpr Int dx{s3}, dy{s4}, along{s0}, along_too{s5};
+
+    ROUTINE(0x8010CA24, 20) {
+        frame.open();
+        mover = a0, surface = a1, point = a2;
+        if (!in_depth_band(mover, point)) goto finish;
+        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, surface, point, dx, dy, along, along_too, rise, kind));
+        if (!passed()) goto finish;
+        JOIN(0x8010CB60, 2);
+        RUN(0x8010CB68, 0x8010CB90, section::pass_short_tree_of_four(kind));
+        SELECT(kind)
+        WHEN(level) {
+            BLOCK(0x8010CB98, 3);
+            if (s16(dx) < 0) {
+                BLOCK(0x8010CBA4, 1);
+            }
+            JOIN(0x8010CBA8, 5);
+            if (s16(magnitude(along)) < s16(magnitude(dx))) goto finish;
+            BLOCK(0x8010CBBC, 10);
+            product = mul(s16(rise), s16(dx));
+            RUN(0x8010CBE4, 0x8010CBFC, divide_along_bar(along));
+            JOIN(0x8010CC00, 5);
+            surface_y = quotient();
+            goto floor;
+        }
+        WHEN(steep) {
+            BLOCK(0x8010CC14, 3);
+            if (s16(dy) < 0) {
+                BLOCK(0x8010CC20, 1);
+            }
+            JOIN(0x8010CC24, 5);
+            if (s16(magnitude(rise)) < s16(magnitude(dy))) goto finish;
+            BLOCK(0x8010CC38, 11);
+            product = mul(s16(along), s16(dy));
+            divisor = -s16(rise);
+            RUN(0x8010CC64, 0x8010CC7C, divide_along_bar(divisor));
+            JOIN(0x8010CC80, 5);
+            surface_x = quotient();
+            goto wall;
+        }
+        WHEN(flat) {
+            BLOCK(0x8010CC94, 3);
+            surface_y = 0;
+            goto floor;
+        }
+        WHEN(upright) {
+            BLOCK(0x8010CCA0, 2);
+            surface_x = 0;
+            goto wall;
+        }
+        else {
+            BLOCK(0x8010CCA8, 2);
+            goto finish;
+        }
+
+    floor:
+        BLOCK(0x8010CCB0, 9);
+        line = point->y() - surface_y;
+        y = mover->y();
+        if (y < line) {  // on the smaller-y side: the mover may land on it
+            BLOCK(0x8010CCD4, 11);
+            if (y + mover->top() < line - surface->top()) goto finish;
+            BLOCK(0x8010CD00, 2);
+            if (s16(dx) > 0) {
+                BLOCK(0x8010CD08, 4);
+                if (ground_holds != 0) {
+                    BLOCK(0x8010CD18, 5);
+                    if (-surface->top() < s16(dy)) {
+                        BLOCK(0x8010CD2C, 3);
+                        mover->x() = u16(point->x()) + along;
+                        goto finish;
+                    }
+                }
+            }
+            BLOCK(0x8010CD38, 5);
+            if (is_rising(mover)) goto finish;
+            BLOCK(0x8010CD4C, 10);
+            mover->y() = u16(point->y()) - u16(surface->top()) - u16(surface_y) - u16(mover->top());
+            CALL(report_landing(mover, u16(mover->top())), 0x8010CD74, 4);
+            mover->motion_z() = 0;
+            CALL(resident_cos(surface->roll()), 0x8010CD84, 5);
+            mover->motion_x() = v0 >> 4;
+            CALL(resident_sin(surface->roll()), 0x8010CD98, 7);
+            mover->vertical_speed() = v0 >> 4;
+            mover->slope() = surface->roll();
+            if (mover->hold_state() != 0) goto finish;
+            BLOCK(0x8010CDB4, 3);
+            surface->contact() = 1;
+            goto finish;
+        }
+        BLOCK(0x8010CDC0, 13);  // on the other side: held below it, unless it is near enough the end to stand there
+        if (line + surface->top() < y - (mover->height() - mover->top())) goto finish;
+        BLOCK(0x8010CDF4, 4);
+        if (s16(dx) > 0) {
+            BLOCK(0x8010CE04, 5);
+            end_x = u16(point->x()) + along;
+            to_end = end_x - u16(mover->x());
+        } else {
+            BLOCK(0x8010CE18, 4);
+            end_x = u16(point->x()) - along;
+            to_end = u16(mover->x()) - end_x;
+        }
+        JOIN(0x8010CE28, 5);
+        if (u16(to_end + end_catch_lead) <= end_catch) {
+            BLOCK(0x8010CE3C, 2);
+            mover->x() = end_x;
+            goto finish;
+        }
+        BLOCK(0x8010CE44, 14);
+        note_ceiling_bump();
+        mover->y() =
+            u16(point->y()) + u16(surface->top()) - u16(surface_y) + (u16(mover->height()) - u16(mover->top()));
+        if (mover->vertical_speed() >= 0) goto finish;
+        BLOCK(0x8010CE7C, 2);
+        mover->vertical_speed() = 0;
+        goto finish;
+
+    wall:
+        BLOCK(0x8010CE84, 10);
+        line = point->x() + surface_x;
+        if (line < mover->x()) {
+            BLOCK(0x8010CEAC, 14);
+            if (line + wall_gap < mover->x() - (mover->width() - mover->reach())) goto finish;
+            BLOCK(0x8010CEE4, 6);
+            mover->x() = u16(surface_x) + wall_gap + u16(point->x()) + (u16(mover->width()) - u16(mover->reach()));
+            goto finish;
+        }
+        BLOCK(0x8010CEFC, 11);
+        if (mover->x() + mover->reach() < line - wall_gap) goto finish;
+        BLOCK(0x8010CF28, 5);
+        mover->x() = u16(surface_x) - wall_gap + u16(point->x()) - u16(mover->reach());
+    finish:
+        JOIN(0x8010CF3C, 1);
+        JOIN(0x8010CF40, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_anchors
+
+BODY(stage_e, func_8010CA24, stage_e_anchors::meet_sloped_surface());

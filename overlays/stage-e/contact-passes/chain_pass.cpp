@@ -1,0 +1,244 @@
+// The records of the primary chain against the first object list. Most kinds of object strike a chain record that
+// touches it within a height window; a strike ends the walk for that record, and a lasting one leaves it out.
+#include "overlays/stage-e/contact-passes/passes.h"
+
+namespace stage_e_passes {
+namespace {
+
+constexpr Table<u32> chain_cases{0x80109458};
+constexpr int chain_case_kinds = 0x1F;
+constexpr Table<u8> reaction_classes{0x80134C08};  // by the chain record's kind
+constexpr Table<u32> class_cases{0x801090F0};
+constexpr int classed_kinds = 11;
+
+constexpr Routine reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
+
+constexpr u8 left_out = 2;  // in a chain record's flags and event: later passes leave it out
+constexpr int low_window = 0x78, high_window = 0xB4;
+constexpr int linking_class = 2, linking_selector = 2, moving_class = 8, class_bits = 0x0F;
+
+constexpr Int answer{v0}, index{v1};
+
+/// Whether the chain record's height span meets the object's, the object's offset and span given.
+bool heights_meet(Ptr<Actor> chain, Ptr<Actor> object, s32 object_top, s32 object_height) {
+    return !(chain->height() + object_height
+             < s32(u16(u16(chain->y()) - u16(object->y()) + object_top + u16(chain->top()))));
+}
+
+Answer chain_meets_first_list() {
+    constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
+    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ListedObject> object{s0};
+    constexpr Entry entry{s3};
+
+    ROUTINE(0x8010F87C, 10) {
+        v0 = actor_lists->wide_count_a();
+        frame.open();
+        if (!v0) goto finish;
+        BLOCK(0x8010F8A4, 5);
+        chain = primary_object_ptr;
+        s2 = scratchpad;
+        if (!chain) goto finish;
+        BLOCK(0x8010F8B8, 1);
+        s4 = left_out;
+        do {
+            JOIN(0x8010F8BC, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto next_record;
+            BLOCK(0x8010F8D0, 4);
+            if (chain->event()) goto next_record;
+            BLOCK(0x8010F8E0, 8);
+            if (!begin_list_a(entry, actor_lists)) goto next_record;
+            do {
+                BLOCK(0x8010F900, 9);
+                take_counted(entry, object);
+                if (!(object->flags() & ActorFlag::active)) goto next;
+                BLOCK(0x8010F924, 5);
+                if (u32(index = object->kind()) >= chain_case_kinds) goto next;
+                BLOCK(0x8010F938, 8);
+                JUMP_OUT(chain_cases[index])
+                CASE(0x8010F958, 4) {
+                    CALL(resident_80021AB0(chain, object, 0), 0x8010F968, 2);
+                    goto next;
+                }
+                CASE(0x8010F970, 4) {
+                    CALL(resident_80021394(chain, object, 0x100), 0x8010F980, 2);
+                    goto next;
+                }
+                CASE(0x8010F988, 3) {
+                    CALL(test_actor_contact(chain, object), 0x8010F994, 2);
+                    if (!answer) goto next;
+                    BLOCK(0x8010F99C, 13);
+                    if (!heights_meet(chain, object, low_window, low_window)) goto next;
+                    BLOCK(0x8010F9D0, 5);
+                    CALL(strike_object(chain, object, 1), 0x8010F9E4, 2);
+                    answer = answer & Blow::flies_on;
+                    goto end_walk_of_record;
+                }
+                CASE(0x8010F9EC, 4) {  // only an object whose selector stays 0 through the test is struck
+                    if (object->selector()) goto next;
+                    BLOCK(0x8010F9FC, 3);
+                    CALL(test_actor_contact(chain, object), 0x8010FA08, 2);
+                    if (!answer) goto next;
+                    BLOCK(0x8010FA10, 4);
+                    if (object->selector()) {
+                        end_walk();
+                        goto next;
+                    }
+                    BLOCK(0x8010FA20, 4);
+                    CALL(strike_object(chain, object, 2), 0x8010FA30, 2);
+                    answer = answer & Blow::flies_on;
+                    goto end_walk_of_record;
+                }
+                CASE(0x8010FA38, 3) {
+                    CALL(test_actor_contact(chain, object), 0x8010FA44, 2);
+                    if (!answer) goto next;
+                    BLOCK(0x8010FA4C, 5);
+                    if (object->top() > high_window) {
+                        BLOCK(0x8010FA60, 12);
+                        if (heights_meet(chain, object, high_window, high_window)) goto react;
+                        goto missed;
+                    }
+                    BLOCK(0x8010FA90, 11);
+                    if (heights_meet(chain, object, u16(object->top()), object->height())) goto react;
+                missed:
+                    BLOCK(0x8010FABC, 2);
+                    goto next;
+                react:
+                    BLOCK(0x8010FAC4, 4);
+                    if (!object->deflects()) {
+                        BLOCK(0x8010FAD4, 4);
+                        CALL(strike_object(chain, object, 3), 0x8010FAE4, 2);
+                        answer = answer & Blow::flies_on;
+                        goto end_walk_of_record;
+                    }
+                    BLOCK(0x8010FAEC, 4);
+                    CALL(rebound_from(chain, object, 0, 0), 0x8010FAFC, 1);
+                    answer = answer & Blow::flies_on;
+                end_walk_of_record:
+                    JOIN(0x8010FB00, 2);
+                    if (answer) {
+                        BLOCK(0x8010FB08, 1);
+                        chain->event() = s4;
+                    }
+                    JOIN(0x8010FB0C, 2);
+                    end_walk();
+                    goto next;
+                }
+                CASE(0x8010FB14, 3) {
+                    CALL(reference_or_link(chain, object), 0x8010FB20, 1);
+                    goto next;
+                }
+                ALSO(0x8010FB20);
+                END_JUMP
+            next:
+                JOIN(0x8010FB24, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x8010FB34, 4);
+            chain = chain->next();
+        } while (chain);
+    finish:
+        BLOCK(0x8010FB44, 8);
+        return frame.ret();
+    }
+}
+
+/// A chain record against an object that stands for a point: the object either strikes the record, turns it away,
+/// or, for the record kinds that take it up, is linked to the record, which leaves the passes.
+Answer meet_reference_or_link() {
+    constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
+    constexpr Ref<Striker> chain{s1};
+    constexpr Ref<ListedObject> object{s2};
+    constexpr Int missed_point{s0}, reaction{t0}, code{v0};
+
+    ROUTINE(0x8010D3E0, 11) {
+        v0 = scene_lock;
+        frame.open();
+        chain = a0, object = a1, missed_point = 0;
+        if (v0) goto finish;
+        BLOCK(0x8010D40C, 5);
+        if (object->variant() & 0x80) {
+            BLOCK(0x8010D420, 2);
+            CALL(test_actor_contact(chain, object), 0x8010D428, 2);
+            if (!answer) goto finish;
+            BLOCK(0x8010D430, 4);
+            CALL(strike_object(chain, object, 3), 0x8010D440, 2);
+            goto end_walk_of_record;
+        }
+        BLOCK(0x8010D448, 5);
+        CALL(test_linked_point(chain, object, object->part(3), 1), 0x8010D45C, 2);
+        if (answer < 0) {
+            BLOCK(0x8010D464, 2);
+            CALL(test_actor_contact(chain, object), 0x8010D46C, 2);
+            if (!answer) goto finish;
+            BLOCK(0x8010D474, 2);
+            missed_point = 1;
+            goto rebound;
+        }
+        BLOCK(0x8010D47C, 8);
+        index = chain->kind();
+        reaction = reaction_classes[index];
+        if (u32(index) >= classed_kinds) goto at_0x8010D4C8;
+        BLOCK(0x8010D49C, 7);
+        JUMP(class_cases[index])
+        CASE(0x8010D4B8, 2) {
+            reaction = reaction | 2;
+            goto classed;
+        }
+        CASE(0x8010D4C0, 2) {
+            reaction = reaction | 1;
+            goto classed;
+        }
+        CASE(0x8010D4C8, 2) {
+            reaction = 0;
+            goto classed;
+        }
+        CASE(0x8010D4D0, 2) {
+            reaction = reaction | 3;
+            goto classed;
+        }
+        CASE(0x8010D4D8, 2) {
+            reaction = reaction | 4;
+            goto classed;
+        }
+        CASE(0x8010D4E0, 1) {
+            reaction = reaction | 5;
+        }
+        END_JUMP
+    classed:
+        JOIN(0x8010D4E4, 4);
+        if (chain->selector()) {
+            BLOCK(0x8010D4F4, 2);
+            reaction = reaction | moving_class;
+        }
+        JOIN(0x8010D4FC, 3);
+        code = reaction & class_bits;
+        if (code != linking_class) goto rebound;
+        BLOCK(0x8010D508, 4);
+        if (object->selector() != linking_selector) goto rebound;
+        BLOCK(0x8010D518, 8);
+        chain->flags() = left_out;
+        chain->event() = left_out;
+        chain->main_state() = left_out;
+        chain->state() = left_out;
+        object->event() = left_out;
+        object->parent() = chain;
+        goto end_walk_of_record;
+    rebound:
+        BLOCK(0x8010D538, 1);
+        JOIN(0x8010D53C, 3);
+        CALL(rebound_from(chain, object, 0, 0), 0x8010D548, 1);
+    end_walk_of_record:
+        JOIN(0x8010D54C, 1);
+        end_walk();
+    finish:
+        JOIN(0x8010D550, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_passes
+
+BODY(stage_e, func_8010D3E0, stage_e_passes::meet_reference_or_link());
+BODY(stage_e, func_8010F87C, stage_e_passes::chain_meets_first_list());

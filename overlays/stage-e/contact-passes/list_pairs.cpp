@@ -1,0 +1,98 @@
+// Every record of the first object list against every active object of the second: the object's kind picks, through
+// a table of the overlay, one of four handlers for the pair.
+#include "overlays/stage-e/contact-passes/passes.h"
+
+namespace stage_e_passes {
+namespace {
+
+constexpr Table<u32> pair_cases{0x80109138};
+constexpr int first_pair_kind = 0x0C, last_pair_index = 0x14;
+constexpr int kind_left_out = 0x21;  // first-list records of this kind meet nothing here
+constexpr u8 taken_away = 2;         // first-list flags of a record that meets nothing
+constexpr u8 passed_over = 0x08;     // in the first-list flags, likewise
+constexpr int stood_on = 2;          // what resident_8002421C answers when the record ends up on the object
+
+constexpr Routine meet_bar{0x8010E8D8};
+
+constexpr Int answer{v0}, index{v1};
+
+Answer first_list_meets_second_list() {
+    constexpr Frame frame{0x30, 0x10, s4, ra, s6, s5, s3, s2, s1, s0};
+    constexpr Ref<Actor> record{s0};
+    constexpr Ref<Actor> object{a1};
+    constexpr Entry records{s4}, objects{s1};
+
+    ROUTINE(0x8010F240, 18) {
+        frame.open();
+        records = actor_lists->list_a();
+        v1 = actor_lists->count_a();
+        v0 = object_lists->wide_count_a();
+        outer_pass_cursor = v1;
+        if (!v0) goto finish;
+        BLOCK(0x8010F288, 3);
+        if (!v1) goto finish;
+        BLOCK(0x8010F294, 4);
+        s2 = scratchpad, s3 = stood_on, s5 = 1, s6 = pair_cases.address;
+        do {
+            JOIN(0x8010F2A4, 9);
+            take_next(records, record, outer_pass_cursor);
+            if (record->kind() == kind_left_out) goto next_record;
+            BLOCK(0x8010F2C8, 4);
+            if (record->flags() == taken_away) goto next_record;
+            BLOCK(0x8010F2D8, 2);
+            if (record->flags() & passed_over) goto next_record;
+            BLOCK(0x8010F2E0, 8);
+            if (!begin_list_a(objects, object_lists)) goto next_record;
+            do {
+                BLOCK(0x8010F300, 9);
+                take_next(objects, object);
+                if (!(object->flags() & ActorFlag::active)) goto next;
+                BLOCK(0x8010F324, 6);
+                if (u32(index = object->kind() - first_pair_kind) > last_pair_index) goto next;
+                BLOCK(0x8010F33C, 6);
+                JUMP(pair_cases[index])
+                CASE(0x8010F354, 4) {  // a record of kind 0 meets the object one way, the others another
+                    if (record->kind() == 0) {
+                        BLOCK(0x8010F364, 2);
+                        CALL(resident_800241FC(record, object), 0x8010F36C, 2);
+                        goto next;
+                    }
+                    BLOCK(0x8010F374, 2);
+                    CALL(resident_8002421C(record, object), 0x8010F37C, 2);
+                    if (answer != s3) goto next;
+                    BLOCK(0x8010F384, 2);
+                    record->contact() = 1;
+                    goto next;
+                }
+                CASE(0x8010F38C, 2) {
+                    CALL(resident_8002421C(record, object), 0x8010F394, 2);
+                    goto next;
+                }
+                CASE(0x8010F39C, 3) {
+                    CALL(resident_80023870(record, object, object->part(0)), 0x8010F3A8, 2);
+                    goto next;
+                }
+                CASE(0x8010F3B0, 3) {
+                    CALL(meet_bar(record, object, object->part(0)), 0x8010F3BC, 1);
+                    goto next;
+                }
+                ALSO(0x8010F3BC);
+                ALSO(0x8010F3C0);
+                END_JUMP
+            next:
+                JOIN(0x8010F3C0, 4);
+            } while (object_pass_cursor != 0);
+            BLOCK(0x8010F3D0, 1);
+        next_record:
+            JOIN(0x8010F3D4, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010F3E4, 10);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_passes
+
+BODY(stage_e, func_8010F240, stage_e_passes::first_list_meets_second_list());

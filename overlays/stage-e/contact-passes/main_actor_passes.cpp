@@ -1,0 +1,234 @@
+// The main actor against the first and the second object list, once a frame. The kind of each listed object picks,
+// through a table of the overlay, the case that hands the pair to its contact routine.
+#include "overlays/stage-e/contact-passes/passes.h"
+
+namespace stage_e_passes {
+namespace {
+
+constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0};
+constexpr int first_list_kinds = 0x57;
+constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
+
+constexpr Routine meet_disc{0x8010BE94}, meet_anchor_cylinder{0x8010C008}, meet_bystander{0x8010E4B0},
+    meet_guarded_bystander{0x8010E6BC}, meet_gated_reach{0x8010BB74};
+constexpr Routine meet_slope{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
+constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C}, push_out_by_table{0x8010E0C4},
+    push_out_or_resolve{0x8010E1E8}, push_out_and_turn{0x8010E338};
+
+constexpr int set_on_top = 2;                // what meet_anchor_cylinder answers when the mover stands on the object
+constexpr int cylinder_variant = 2;          // ListedObject::contact_variant
+constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no surface flags
+constexpr u16 top_surface_flags = 0x8700;    // what standing on such an object makes of the ground
+constexpr u16 second_form_of_area_1 = 0x02;  // in freed_areas: the object no longer marks the ground
+
+constexpr int clinging_state = 0x0C;  // MainActor::hold_state that resolves a contact with force 4
+constexpr int first_low_variant = 3, low_variants = 2;
+
+constexpr Int answer{v0}, index{v1};
+
+/// The main actor against every object of the second list that takes part.
+Answer main_actor_meets_second_list() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, ra, s2};
+    constexpr Ref<MainActor> mover{s0};
+    constexpr Entry entry{s1};
+    constexpr Ref<ListedObject> object{a1};
+
+    ROUTINE(0x8010F690, 14) {
+        frame.open();
+        v0 = begin_list_a(entry, object_lists);
+        mover = a0;
+        if (!v0) goto finish;
+        BLOCK(0x8010F6C8, 2);
+        s2 = second_list_cases.address;
+        do {
+            JOIN(0x8010F6D0, 9);
+            take_counted(entry, object);
+            if (!(object->flags() & ActorFlag::active)) goto next;
+            BLOCK(0x8010F6F4, 6);
+            if (u32(index = object->kind() - first_second_list_kind) > last_second_list_index) goto next;
+            BLOCK(0x8010F70C, 5);
+            JUMP_OUT(second_list_cases[index])
+            CASE(0x8010F720, 2) {
+                CALL(resident_8001FAE0(mover, object), 0x8010F728, 2);
+                goto next;
+            }
+            CASE(0x8010F730, 2) {
+                CALL(resident_80020868(mover, object), 0x8010F738, 2);
+                goto next;
+            }
+            CASE(0x8010F740, 4) {
+                if (object->contact_variant() == cylinder_variant) {
+                    BLOCK(0x8010F750, 3);
+                    CALL(meet_anchor_cylinder(mover, object, object->part(0)), 0x8010F75C, 2);
+                    goto next;
+                }
+                BLOCK(0x8010F764, 3);
+                CALL(resident_8001F650(mover, object, object->part(0)), 0x8010F770, 2);
+                goto next;
+            }
+            CASE(0x8010F778, 2) {
+                CALL(resident_80020B08(mover, object), 0x8010F780, 2);
+                goto next;
+            }
+            CASE(0x8010F788, 3) {  // standing on the object marks the ground, until the area has changed
+                CALL(meet_anchor_cylinder(mover, object, object->part(0)), 0x8010F794, 3);
+                if (answer != set_on_top) goto next;
+                BLOCK(0x8010F7A0, 4);
+                if (scene_lock != 0) goto next;
+                BLOCK(0x8010F7B0, 5);
+                if (freed_areas & second_form_of_area_1) goto next;
+                BLOCK(0x8010F7C4, 5);
+                if (mover->y() < lowest_marked_y) goto next;
+                BLOCK(0x8010F7D8, 2);
+                mover->surface_flags() = top_surface_flags;
+                goto next;
+            }
+            CASE(0x8010F7E0, 3) {
+                CALL(meet_margined_cylinder(mover, object, object->part(1)), 0x8010F7EC, 2);
+                goto next;
+            }
+            CASE(0x8010F7F4, 3) {
+                CALL(meet_slope(mover, object, object->part(0)), 0x8010F800, 2);
+                goto next;
+            }
+            CASE(0x8010F808, 2) {
+                CALL(resident_8002311C(mover, object), 0x8010F810, 2);
+                goto next;
+            }
+            CASE(0x8010F818, 2) {
+                CALL(meet_disc(mover, object), 0x8010F820, 2);
+                goto next;
+            }
+            CASE(0x8010F828, 2) {
+                CALL(resident_80023764(mover, object), 0x8010F830, 2);
+                goto next;
+            }
+            CASE(0x8010F838, 2) {
+                CALL(meet_gated_reach(mover, object), 0x8010F840, 2);
+                goto next;
+            }
+            CASE(0x8010F848, 2) {
+                CALL(resident_8001FC50(mover, object), 0x8010F850, 1);
+                goto next;
+            }
+            ALSO(0x8010F850);
+            END_JUMP
+        next:
+            JOIN(0x8010F854, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010F864, 6);
+        return frame.ret();
+    }
+}
+
+/// The main actor against every object of the first list that takes part; bystanders have a handler of their own.
+Answer main_actor_meets_first_list() {
+    constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<ListedObject> object{s0};
+    constexpr Int contact_class{a2};
+
+    ROUTINE(0x8010F40C, 15) {
+        frame.open();
+        actor = a0;
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        BLOCK(0x8010F448, 2);
+        s3 = first_list_cases.address;
+        do {
+            JOIN(0x8010F450, 9);
+            take_next(entry, object);
+            if (!(object->flags() & ActorFlag::active)) goto next;
+            BLOCK(0x8010F474, 4);
+            if (object->category() == bystander_category) {
+                BLOCK(0x8010F484, 5);
+                if (actor->status() & MainStatus::unnoticed) goto next;
+                BLOCK(0x8010F498, 3);
+                CALL(meet_bystander(actor, object), 0x8010F4A4, 2);
+                goto next;
+            }
+            BLOCK(0x8010F4AC, 5);
+            if (u32(index = object->kind()) >= first_list_kinds) goto next;
+            BLOCK(0x8010F4C0, 5);
+            JUMP_OUT(first_list_cases[index])
+            CASE(0x8010F4D4, 3) {
+                CALL(meet_guarded_bystander(actor, object), 0x8010F4E0, 2);
+                goto next;
+            }
+            CASE(0x8010F4E8, 4) {
+                CALL(classify_contact(actor, object, 1), 0x8010F4F8, 3);
+                contact_class = answer;
+                if (contact_class < 0) goto next;
+                BLOCK(0x8010F504, 4);
+                if (actor->hold_state() == clinging_state) {
+                    BLOCK(0x8010F514, 3);
+                    CALL(resolve_contact(actor, object, contact_class, 4), 0x8010F520, 2);
+                    goto next;
+                }
+                BLOCK(0x8010F528, 6);
+                if (u32(object->variant() - first_low_variant) < low_variants) {
+                    BLOCK(0x8010F540, 2);
+                    CALL(resolve_contact(actor, object, contact_class, 2), 0x8010F548, 2);
+                    goto next;
+                }
+                BLOCK(0x8010F550, 3);
+                CALL(resolve_contact(actor, object, contact_class, 1), 0x8010F55C, 2);
+                goto next;
+            }
+            CASE(0x8010F564, 3) {
+                CALL(push_out_and_turn(actor, object), 0x8010F570, 2);
+                goto next;
+            }
+            CASE(0x8010F578, 3) {
+                CALL(resident_800205CC(actor, object), 0x8010F584, 2);
+                goto next;
+            }
+            CASE(0x8010F58C, 3) {
+                CALL(meet_reference_point(actor, object), 0x8010F598, 2);
+                goto next;
+            }
+            CASE(0x8010F5A0, 3) {
+                CALL(meet_from_above(actor, object), 0x8010F5AC, 2);
+                goto next;
+            }
+            CASE(0x8010F5B4, 5) {  // a touch that hurts, outside the scenes that the progress byte marks
+                if (is_intangible(actor)) goto next;
+                BLOCK(0x8010F5C8, 3);
+                CALL(bump_against(actor, object), 0x8010F5D4, 2);
+                if (!answer) goto next;
+                BLOCK(0x8010F5DC, 3);
+                CALL(resident_80058304(actor, 1), 0x8010F5E8, 5);
+                if (hit_ward_item_held != 0) goto next;
+                BLOCK(0x8010F5FC, 9);
+                note_contact_direction(actor);
+                CALL(deal_hit(actor, object, 1), 0x8010F620, 2);
+                goto next;
+            }
+            CASE(0x8010F628, 3) {
+                CALL(push_out_by_table(actor, object), 0x8010F634, 2);
+                goto next;
+            }
+            CASE(0x8010F63C, 3) {
+                CALL(push_out_or_resolve(actor, object), 0x8010F648, 2);
+                goto next;
+            }
+            CASE(0x8010F650, 4) {
+                CALL(resident_80020364(actor, object, 0), 0x8010F660, 1);
+                goto next;
+            }
+            END_JUMP
+        next:
+            JOIN(0x8010F664, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010F674, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_passes
+
+BODY(stage_e, func_8010F40C, stage_e_passes::main_actor_meets_first_list());
+BODY(stage_e, func_8010F690, stage_e_passes::main_actor_meets_second_list());

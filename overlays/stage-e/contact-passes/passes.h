@@ -1,0 +1,28 @@
+// What the contact passes of this stage share: the listed objects as the passes see them.
+#pragma once
+
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_e_passes {
+
+/// An object of the lists, with the fields that the passes choose by.
+struct ListedObject : Actor {
+    FIELD(u8, contact_variant, 0x47)  // 2: the second list's case tests its anchor as a cylinder
+    FIELD(u8, deflects, 0xBF)         // nonzero: a chain record that meets it rebounds instead of striking it
+};
+
+/// Takes the next entry as the passes whose cursor is stored back before the entry is loaded.
+template <class R>
+void take_counted(Entry entry, Ref<R> object, Cell<u8> left = object_pass_cursor) {
+    left = u8(left - 1);
+    object = entry->actor();
+    ++entry;
+}
+
+}  // namespace stage_e_passes

@@ -1,0 +1,134 @@
+// A record against the second half of the third object list: the pass stops at the first listed record whose kind
+// and variant ask for a test, tests the two as upright cylinders, and marks the listed record by the answer.
+#include "overlays/stage-e/contact-passes/passes.h"
+
+namespace stage_e_passes {
+namespace {
+
+constexpr Routine cylinder_test{0x8010ED60};
+
+enum Selector : u8 { caught_kind = 1, touched_kind = 3 };
+constexpr int first_touched_variant = 3, touched_variants = 2;
+constexpr int caught = 2;     // the answer that catches a caught_kind record
+constexpr u8 taken_away = 2;  // what a caught record's flags and states become
+
+/// The cylinder test's answers.
+enum Meeting : s32 { apart = -1, sideways = 0, from_below = 2, from_above = 3 };
+
+constexpr Int answer{v0};
+
+/// Tests `record` against the third list's records until one asks for it; answers whether one did.
+Answer meet_third_list() {
+    constexpr Frame frame{0x20, 0x10, ra, s1, s0};
+    constexpr Entry entry{a1};
+    constexpr Ref<Actor> listed{s0};
+    constexpr Int one{s1};
+
+    ROUTINE(0x8010EEA8, 13) {
+        entry = item_lists->list_b();
+        v1 = item_lists->count_b();
+        frame.open();
+        object_pass_cursor = v1;
+        one = 1;
+        if (!v1) goto none;
+        BLOCK(0x8010EEDC, 1);
+        a2 = scratchpad;
+        do {
+            JOIN(0x8010EEE0, 9);
+            take_counted(entry, listed);
+            if (!(listed->flags() & ActorFlag::active)) goto next;
+            BLOCK(0x8010EF04, 4);
+            if (listed->kind() == caught_kind) goto caught_test;
+            BLOCK(0x8010EF14, 2);
+            if (listed->kind() == touched_kind) goto touched_test;
+            BLOCK(0x8010EF1C, 2);
+            goto next;
+
+        caught_test:
+            BLOCK(0x8010EF24, 4);
+            if (listed->variant() != 0) goto next;
+            BLOCK(0x8010EF34, 2);
+            CALL(cylinder_test(a0, listed), 0x8010EF3C, 4);
+            if (answer != caught) goto tested;
+            BLOCK(0x8010EF4C, 5);
+            listed->flags() = taken_away;
+            listed->main_state() = taken_away;
+            listed->state() = taken_away;
+            listed->sub_state() = 0;
+            goto tested;
+
+        touched_test:
+            BLOCK(0x8010EF60, 6);
+            if (u32(listed->variant() - first_touched_variant) >= touched_variants) goto next;
+            BLOCK(0x8010EF78, 2);
+            CALL(cylinder_test(a0, listed), 0x8010EF80, 2);
+            if (!answer) goto tested;
+            BLOCK(0x8010EF88, 2);
+            listed->event() = 1;
+            goto tested;
+
+        next:
+            BLOCK(0x8010EF90, 1);
+            JOIN(0x8010EF94, 4);
+        } while (object_pass_cursor != 0);
+    none:
+        BLOCK(0x8010EFA4, 1);
+        answer = 0;
+        goto finish;
+    tested:
+        answer = one;
+    finish:
+        JOIN(0x8010EFA8, 5);
+        return frame.ret(answer);
+    }
+}
+
+/// Two records as upright cylinders on their x/z positions: apart, or met sideways, from below or from above.
+Answer test_cylinders() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
+    constexpr Ref<Actor> a{s0}, b{s1};
+    constexpr Int distance{t5}, dy{t0}, lead{t1}, gap{t2}, depth{t3}, side{t4};
+
+    ROUTINE(0x8010ED60, 24) {
+        frame.open();
+        a = a0, b = a1;
+        CALL(measure_distance(u16(a->x()) - u16(b->x()), u16(a->z()) - u16(b->z())), 0x8010EDC0, 10);
+        distance = answer;
+        if (a->reach() + b->reach() < s32(u16(distance))) goto apart_from;
+        BLOCK(0x8010EDE8, 19);
+        dy = u16(a->y()) - u16(b->y());
+        lead = u16(a->height()) + u16(b->top()) - u16(a->top());
+        if (a->height() + b->height() < s32(u16(lead + dy))) goto apart_from;
+        BLOCK(0x8010EE34, 2);
+        if (s16(dy) < 0) {
+            BLOCK(0x8010EE3C, 5);
+            gap = -dy, depth = lead, side = -lead;
+        } else {
+            BLOCK(0x8010EE50, 4);
+            gap = dy, depth = side = u16(b->height()) - u16(b->top()) + u16(a->top());
+        }
+        JOIN(0x8010EE60, 3);
+        if (s16(u16(a->reach()) + u16(b->reach()) - distance) < s16(depth - gap)) {
+            answer = sideways;
+            goto finish;
+        }
+        BLOCK(0x8010EE6C, 6);
+        answer = from_above;
+        if (s16(side) > 0) goto finish;
+        BLOCK(0x8010EE84, 3);
+        answer = from_below;
+        goto finish;
+    apart_from:
+        BLOCK(0x8010EE90, 1);
+        answer = apart;
+    finish:
+        JOIN(0x8010EE94, 5);
+        return frame.ret(answer);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_passes
+
+BODY(stage_e, func_8010ED60, stage_e_passes::test_cylinders());
+BODY(stage_e, func_8010EEA8, stage_e_passes::meet_third_list());

@@ -1,0 +1,25 @@
+// What the main actor's contact handlers of this stage share.
+#pragma once
+
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_e_contacts {
+
+/// An object whose contact point lies off the record that its fourth part word names.
+struct PointObject : Actor {
+    FIELD(s16, point_x, 0x60)  // from that record's position
+    FIELD(s16, point_y, 0x62)
+    FIELD(s16, point_z, 0x64)
+};
+
+/// The main actor's state byte, from which the handlers back off.
+inline constexpr u8 first_busy_state = 4;
+
+}  // namespace stage_e_contacts

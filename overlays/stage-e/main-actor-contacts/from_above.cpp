@@ -1,0 +1,159 @@
+// The main actor meets an object from above: the object's height span is widened for the test, and a contact slows
+// the main actor, lowers its vertical speed within bounds (or its height, on ground that the scratchpad marks) and
+// may change its state. Objects of one variant only nudge it up by a sixteenth of the overlap.
+#include "overlays/stage-e/main-actor-contacts/contacts.h"
+
+namespace stage_e_contacts {
+namespace {
+
+constexpr u8 nudging_variant = 8;
+constexpr u16 wide_reach = 0x0040;  // in MainActor::status: the span is widened by the larger margin
+constexpr int margin = 200, wide_margin = 400;
+constexpr int overlap_lead = 0x12C;
+constexpr s16 highest_speed = 0x280, lowest_speed = -0x3E00, lowest_deep_speed = -0x2800;
+constexpr s16 deep_overlap = 0x1F4;
+constexpr int landing_sound = 0x25;
+constexpr int first_landing_pose = 0x13, landing_poses = 3;
+constexpr u8 more_landing_poses[] = {0xCA, 0xE5, 0xE6};
+constexpr int landed_state = 0x12, landed_sub_state = 4;
+constexpr u8 plain_landing = 1, rising_landing = 4;  // what landing_contact is told
+
+constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0};
+
+/// Takes a quarter of the main actor's speed away, rounding toward minus infinity.
+void slow_down(Ptr<MainActor> actor) {
+    const u16 v = actor->speed();
+    actor->speed() = v - (s16(v) >> 2);
+}
+
+Answer meet_from_above() {
+    constexpr Frame frame{0x28, 0x10, s0, s2, ra, s4, s3, s1};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Actor> object{s1};
+    constexpr Int saved_top{s3}, saved_height{s4};
+
+    ROUTINE(0x8010D90C, 14) {
+        frame.open();
+        actor = a0, s2 = progress_flags, object = a1;
+        if (scene_lock != 0) goto finish;
+        BLOCK(0x8010D944, 4);
+        if (item_use_state != 0) goto finish;
+        BLOCK(0x8010D954, 4);
+        if (object->variant() == nudging_variant) {
+            BLOCK(0x8010D964, 2);
+            CALL(test_actor_contact(actor, object), 0x8010D96C, 2);
+            if (!answer) goto finish;
+            BLOCK(0x8010D974, 4);
+            if (ground_holds != 0) goto finish;
+            BLOCK(0x8010D984, 23);
+            slow_down(actor);
+            actor->fine_y() += (s32(u16(actor->height()) - u16(actor->top()) + u16(object->height())
+                                    - u16(object->top()) + u16(object->y()) - u16(actor->y()))
+                                << 16)
+                               >> 4;
+            area_screen_allowed = 0;
+            goto finish;
+        }
+
+        BLOCK(0x8010D9E0, 5);  // the span widened for the test, and given back after it
+        saved_top = u16(object->top()), saved_height = u16(object->height());
+        if (actor->attached() == 0) {
+            BLOCK(0x8010D9F4, 5);
+            if (actor->status() & wide_reach) {
+                BLOCK(0x8010DA08, 4);
+                object->top() = saved_top + wide_margin;
+                object->height() = saved_height + wide_margin;
+                goto test;
+            }
+            BLOCK(0x8010DA18, 4);
+            object->top() = saved_top + margin;
+            JOIN(0x8010DA28, 2);
+            object->height() = u16(object->height()) + margin;
+        }
+    test:
+        JOIN(0x8010DA30, 2);
+        CALL(test_actor_contact(actor, object), 0x8010DA38, 2);
+        if (!answer) goto give_back;
+        BLOCK(0x8010DA40, 14);
+        area_screen_allowed = 0;
+        overlap = u16(actor->top()) + u16(object->top()) + overlap_lead - (u16(object->y()) - u16(actor->y()));
+        if (landing_code != 0) {
+            BLOCK(0x8010DA78, 3);
+            landing_contact = at<u8>(landing_code.address);
+            goto slow;
+        }
+        BLOCK(0x8010DA84, 6);
+        landing_contact = plain_landing;
+        if (actor->attached() != 0) goto slow;
+        BLOCK(0x8010DA9C, 4);
+        CALL(resident_80074590(landing_sound, 0, 0), 0x8010DAAC, 1);
+    slow:
+        JOIN(0x8010DAB0, 7);
+        slow_down(actor);
+        if (ground_holds != 0) {
+            BLOCK(0x8010DACC, 8);
+            actor->fall_speed() = 0;
+            actor->vertical_speed() = 0;
+            actor->fine_y() -= (overlap << 16) >> 4;
+            goto give_back;
+        }
+        BLOCK(0x8010DAEC, 9);
+        speed = u16(actor->vertical_speed()) - 2 * overlap;
+        actor->vertical_speed() = speed;
+        if (s16(speed) > highest_speed) {
+            BLOCK(0x8010DB10, 2);
+            speed = highest_speed;
+            goto bound;
+        }
+        BLOCK(0x8010DB18, 4);
+        if (s16(overlap) < deep_overlap) {
+            BLOCK(0x8010DB28, 2);
+            if (!(s16(speed) < lowest_speed)) goto bounded;
+            BLOCK(0x8010DB30, 2);
+            speed = lowest_speed;
+            goto bound;
+        }
+        BLOCK(0x8010DB38, 3);
+        if (!(s16(speed) < lowest_deep_speed)) goto bounded;
+        speed = lowest_deep_speed;
+    bound:
+        BLOCK(0x8010DB44, 1);
+        actor->vertical_speed() = speed;
+    bounded:
+        JOIN(0x8010DB48, 6);
+        pose = actor->pose();
+        if (u32(pose - first_landing_pose) < landing_poses) goto landing_pose;
+        BLOCK(0x8010DB60, 4);
+        if (pose == more_landing_poses[0]) goto landing_pose;
+        BLOCK(0x8010DB70, 2);
+        if (pose == more_landing_poses[1]) goto landing_pose;
+        BLOCK(0x8010DB78, 2);
+        if (pose != more_landing_poses[2]) goto give_back;
+        BLOCK(0x8010DB80, 1);
+    landing_pose:
+        JOIN(0x8010DB84, 4);
+        if (landing_code == 0) goto change_state;
+        BLOCK(0x8010DB94, 4);
+        if (actor->jump_phase() == 1) goto rising;
+    change_state:
+        BLOCK(0x8010DBA4, 4);
+        CALL(resident_object_change_state(actor, landed_state, landed_sub_state), 0x8010DBB4, 2);
+        goto give_back;
+    rising:
+        BLOCK(0x8010DBBC, 2);
+        landing_contact = rising_landing;
+    give_back:
+        JOIN(0x8010DBC4, 1);
+        object->top() = saved_top;
+        JOIN(0x8010DBC8, 1);
+        object->height() = saved_height;
+    finish:
+        JOIN(0x8010DBCC, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_contacts
+
+BODY(stage_e, func_8010D90C, stage_e_contacts::meet_from_above());

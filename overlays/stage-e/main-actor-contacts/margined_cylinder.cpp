@@ -1,0 +1,110 @@
+// The main actor against an object's upright cylinder on the object's anchor point, the main actor's height span
+// narrowed at both ends by a margin that its state sets. It is pushed out sideways, set on top or held below,
+// along the axis of the smaller overlap.
+#include "overlays/stage-e/main-actor-contacts/contacts.h"
+
+namespace stage_e_contacts {
+namespace {
+
+constexpr u8 crouching_state = 0x0F;               // MainActor::state: no margin
+constexpr int small_margin = 0x24, margin = 0x48;  // the second for the main actor at its full size
+
+constexpr Local<s16> dx{0x10};
+constexpr Int answer{v0};
+
+Answer meet_margined_cylinder() {
+    constexpr Frame frame{0x40, 0x18, s1, s6, s5, ra, fp, s7, s4, s3, s2, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> object{s6};
+    constexpr Ref<Part> point{s5};
+    constexpr Int distance{fp}, narrowing{s3}, dz{s2}, angle{s2}, dy{s7}, height_gap{s7}, height_reach{s4}, offset{s0};
+
+    ROUTINE(0x8010DBEC, 34) {
+        frame.open();
+        actor = a0, object = a1, point = a2;
+        dx = u16(actor->x()) - u16(point->x());
+        dz = u16(actor->z()) - u16(point->z());
+        CALL(measure_distance(dx, dz), 0x8010DC74, 8);
+        distance = answer;
+        if (!within_reach(actor, object, distance)) goto finish;
+        BLOCK(0x8010DC94, 4);
+        narrowing = 0;
+        if (actor->state() == crouching_state) goto narrowed;
+        BLOCK(0x8010DCA4, 4);
+        narrowing = small_margin;
+        if (actor->status() < 0) goto narrowed;
+        BLOCK(0x8010DCB4, 1);
+        narrowing = margin;
+    narrowed:
+        JOIN(0x8010DCB8, 19);
+        dy = u16(actor->y()) - u16(point->y());
+        height_reach = u16(actor->top()) - narrowing + u16(object->top());
+        if (actor->height() - 2 * narrowing + object->height() < s32(u16(dy + height_reach))) goto finish;
+        BLOCK(0x8010DD04, 3);
+        if (s16(dy) < 0) {
+            BLOCK(0x8010DD10, 4);
+            height_gap = -dy;
+            offset = -height_reach;
+        } else {
+            BLOCK(0x8010DD20, 5);
+            height_reach = offset =
+                u16(object->height()) - u16(object->top()) + u16(actor->height()) - u16(actor->top()) - narrowing;
+        }
+        JOIN(0x8010DD34, 7);
+        CALL(measure_direction(dx, dz), 0x8010DD50, 15);
+        angle = answer;
+        if (object->reach() + actor->reach() - s16(distance) < s16(height_reach) - s16(height_gap)) {
+            BLOCK(0x8010DD8C, 5);
+            if (!is_immovable(actor)) {
+                BLOCK(0x8010DDA0, 4);
+                CALL(resident_cos(s16(angle)), 0x8010DDB0, 9);
+                push_x = along_reach(actor, object, v0);
+                CALL(resident_sin(s16(angle)), 0x8010DDD4, 15);
+                place_beside(actor, point, push_x, along_reach(actor, object, v0));
+            }
+            JOIN(0x8010DE10, 4);
+            CALL(resident_turn_direction(s16(angle), actor->facing(), 1), 0x8010DE20, 3);
+            set_turn_code(actor, answer);
+            goto finish;
+        }
+        BLOCK(0x8010DE2C, 3);
+        if (s16(offset) > 0) goto below;
+        BLOCK(0x8010DE38, 5);
+        if (is_rising(actor)) goto finish;
+        BLOCK(0x8010DE4C, 2);
+        CALL(report_landing(actor, s16(offset)), 0x8010DE54, 4);
+        if (actor->attached() == 0) {
+            BLOCK(0x8010DE64, 5);
+            CALL(resident_turn_direction(s16(angle), actor->facing(), 0), 0x8010DE78, 2);
+            v1 = 3;
+            if (!answer) {
+                BLOCK(0x8010DE80, 1);
+                v1 = 2;
+            }
+            JOIN(0x8010DE84, 5);
+            actor->footing() = v1;
+            CALL(resident_80054E24(actor, 0, 0), 0x8010DE98, 1);
+        }
+        JOIN(0x8010DE9C, 7);
+        place_at_height(actor, point->world_y() + s16(offset) - narrowing);
+        goto finish;
+
+    below:
+        BLOCK(0x8010DEB8, 10);
+        note_ceiling_bump();
+        place_at_height(actor, point->world_y() + s16(offset));
+        if (actor->jump_phase() != 1) goto finish;
+        BLOCK(0x8010DEE0, 4);
+        if (actor->vertical_speed() >= 0) goto finish;
+        BLOCK(0x8010DEF0, 1);
+        actor->vertical_speed() = 0;
+    finish:
+        JOIN(0x8010DEF4, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_contacts
+
+BODY(stage_e, func_8010DBEC, stage_e_contacts::meet_margined_cylinder());

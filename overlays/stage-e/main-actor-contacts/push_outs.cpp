@@ -1,0 +1,170 @@
+// Three handlers that push the main actor out of an object's reach and hurt it, each with its own gates: one by
+// the object's variant and a table of directions, one that resolves a contact of selector 0 instead, and one that
+// turns the main actor when the object's selector is set.
+#include "overlays/stage-e/main-actor-contacts/contacts.h"
+
+namespace stage_e_contacts {
+namespace {
+
+constexpr Table<u32> direction_cases{0x80109120};  // by the object's selector
+constexpr int direction_kinds = 5;
+constexpr int half_turn = 0x800;
+constexpr u8 waiting = 2, struck = 6;  // an object's flags: a resolved contact wakes a waiting one
+constexpr int resolve_force = 2;
+constexpr int hold_code = 2, hold_a = 3, hold_b = 0x1E;  // what a held object is told
+
+constexpr Int answer{v0}, index{v1}, direction{v0};
+
+/// Hurts the main actor on contact; the object's variant 0 counts as a blow, others take the direction by table.
+Answer push_out_by_table() {
+    constexpr Frame frame{0x20, 0x10, s0, ra, s1};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Actor> object{s1};
+
+    ROUTINE(0x8010E0C4, 10) {
+        frame.open();
+        actor = a0, object = a1;
+        if (is_intangible(actor)) goto finish;
+        BLOCK(0x8010E0EC, 2);
+        CALL(test_actor_contact(actor, object), 0x8010E0F4, 2);
+        if (!answer) goto finish;
+        BLOCK(0x8010E0FC, 4);
+        if (object->variant() == 0) {
+            BLOCK(0x8010E10C, 3);
+            CALL(resident_80058304(actor, 1), 0x8010E118, 5);
+            if (hit_ward_item_held != 0) goto finish;
+            BLOCK(0x8010E12C, 8);
+            note_contact_direction(actor);
+            a0 = actor, a1 = object, a2 = 1, a3 = 0;
+            goto hurt;
+        }
+        BLOCK(0x8010E14C, 4);
+        if (hit_ward_item_held != 0) goto finish;
+        BLOCK(0x8010E15C, 5);
+        if (u32(index = object->selector()) >= direction_kinds) goto hurt_as_it_is;
+        BLOCK(0x8010E170, 7);
+        JUMP(direction_cases[index])
+        CASE(0x8010E18C, 3) {
+            direction = u16(actor->facing()) >> 4;
+            goto set_direction;
+        }
+        CASE(0x8010E198, 4) {
+            direction = contact_angle >> 4;
+            goto set_direction;
+        }
+        CASE(0x8010E1A8, 4) {
+            direction = (actor->facing() + half_turn) >> 4;
+        }
+        END_JUMP
+    set_direction:
+        JOIN(0x8010E1B8, 1);
+        actor->event() = direction;
+    hurt_as_it_is:
+        JOIN(0x8010E1BC, 4);
+        a0 = actor, a1 = object, a2 = 1, a3 = 0;
+    hurt:
+        JOIN(0x8010E1CC, 2);
+        CALL(resident_80022D08(a0, a1, a2, a3), 0x8010E1D4);
+    finish:
+        BLOCK(0x8010E1D4, 5);
+        return frame.ret();
+    }
+}
+
+/// A contact of an object with selector 0 is resolved; with another, the main actor is pushed out and hurt.
+Answer push_out_or_resolve() {
+    constexpr Frame frame{0x20, 0x10, s1, s2, ra, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> object{s2};
+    constexpr Int meeting{a2};
+
+    ROUTINE(0x8010E1E8, 9) {
+        frame.open();
+        actor = a0, object = a1, s0 = scratchpad;
+        CALL(classify_contact(actor, object, 0), 0x8010E20C, 3);
+        meeting = answer;
+        if (meeting < 0) goto finish;
+        BLOCK(0x8010E218, 4);
+        if (object->selector() == 0) goto resolve;
+        BLOCK(0x8010E228, 5);
+        if (is_intangible(actor)) goto finish;
+        BLOCK(0x8010E23C, 5);
+        if (!is_immovable(actor)) {
+            BLOCK(0x8010E250, 3);
+            RUN(0x8010E25C, 0x8010E280, push_out(actor, object, 15));
+        }
+        JOIN(0x8010E2BC, 2);
+        CALL(resident_80058304(actor, 1), 0x8010E2C4, 5);
+        if (hit_ward_item_held != 0) goto finish;
+        BLOCK(0x8010E2D8, 8);
+        CALL(hurt_player(actor, object, 0), 0x8010E2F8, 2);
+        goto finish;
+
+    resolve:
+        BLOCK(0x8010E300, 3);
+        CALL(resolve_contact(actor, object, meeting, resolve_force), 0x8010E30C, 4);
+        if (object->flags() != waiting) goto finish;
+        BLOCK(0x8010E31C, 1);
+        object->flags() = struck;
+    finish:
+        JOIN(0x8010E320, 6);
+        return frame.ret();
+    }
+}
+
+/// Pushes the main actor out of any object that it meets; selector 0 hurts it, another may hold the object or turn
+/// the main actor away.
+Answer push_out_and_turn() {
+    constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> object{s2};
+    constexpr Int meeting{s3};
+
+    ROUTINE(0x8010E338, 10) {
+        frame.open();
+        actor = a0, object = a1, s0 = scratchpad;
+        CALL(classify_contact(actor, object, 0), 0x8010E360, 3);
+        meeting = answer;
+        if (meeting < 0) goto finish;
+        BLOCK(0x8010E36C, 5);
+        if (!is_immovable(actor)) {
+            BLOCK(0x8010E380, 3);
+            RUN(0x8010E38C, 0x8010E3B0, push_out(actor, object, 14));
+        }
+        JOIN(0x8010E3E8, 4);
+        if (object->selector() == 0) {
+            BLOCK(0x8010E3F8, 9);
+            CALL(hurt_player(actor, object, 1), 0x8010E41C, 2);
+            if (!answer) goto finish;
+            BLOCK(0x8010E424, 2);
+            CALL(resident_80058304(actor, 1), 0x8010E42C, 2);
+            goto finish;
+        }
+        BLOCK(0x8010E434, 4);
+        if (actor->pounce() != 1) goto odd_test;
+        BLOCK(0x8010E444, 3);
+        if (meeting >= 2) goto even_test;
+        BLOCK(0x8010E450, 4);
+        CALL(resident_8001FDB4(object, hold_code, hold_a, hold_b), 0x8010E460, 2);
+        goto finish;
+    odd_test:
+        BLOCK(0x8010E468, 1);
+    even_test:
+        JOIN(0x8010E46C, 2);
+        if (meeting & 1) goto finish;
+        BLOCK(0x8010E474, 6);
+        actor->blocked() = 1;
+        CALL(measure_turn(actor->facing()), 0x8010E48C, 2);
+        set_turn_code(actor, answer);
+    finish:
+        JOIN(0x8010E494, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_contacts
+
+BODY(stage_e, func_8010E0C4, stage_e_contacts::push_out_by_table());
+BODY(stage_e, func_8010E1E8, stage_e_contacts::push_out_or_resolve());
+BODY(stage_e, func_8010E338, stage_e_contacts::push_out_and_turn());

@@ -1,0 +1,98 @@
+// The main actor against an object that stands for a point off another record: it is pushed out of a ring around the
+// point, or, when it misses the point but touches the object, out of the object's own reach; either way it is hurt.
+#include "overlays/stage-e/main-actor-contacts/contacts.h"
+
+namespace stage_e_contacts {
+namespace {
+
+constexpr Routine test_linked_point{0x8010CF68};
+constexpr u8 resident_tested = 0x80;   // in the object's variant: the resident touch decides
+constexpr int point_ring = 0x96;       // added to the main actor's reach around the point
+constexpr int first_side_meeting = 2;  // the point test's answers below this meet the point from above or below
+constexpr int resolve_force = 2;
+
+constexpr Int answer{v0}, meeting{a2};
+
+/// The push-out distance around the point, and the point itself.
+s32 ring_reach(Ptr<MainActor> actor) { return actor->reach() + point_ring; }
+s32 point_x(Ptr<PointObject> object) { return u16(object->part(3)->x()) + u16(object->point_x()); }
+s32 point_z(Ptr<PointObject> object) { return u16(object->part(3)->z()) + u16(object->point_z()); }
+
+Answer meet_reference_point() {
+    constexpr Frame frame{0x20, 0x10, s1, ra, s2, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<PointObject> object{s2};
+
+    ROUTINE(0x8010D188, 11) {
+        frame.open();
+        actor = a0, object = a1, s0 = scratchpad;
+        if (is_intangible(actor)) goto finish;
+        BLOCK(0x8010D1B4, 5);
+        if (actor->flags() >= first_busy_state) goto finish;
+        BLOCK(0x8010D1C8, 5);
+        if (object->variant() & resident_tested) {
+            BLOCK(0x8010D1DC, 2);
+            CALL(bump_against(actor, object), 0x8010D1E4, 2);
+            if (!answer) goto finish;
+            BLOCK(0x8010D1EC, 2);
+            CALL(resident_80058304(actor, 1), 0x8010D1F4, 5);
+            if (hit_ward_item_held != 0) goto finish;
+            BLOCK(0x8010D208, 8);
+            note_contact_direction(actor);
+            goto hurt;
+        }
+        BLOCK(0x8010D228, 5);
+        CALL(test_linked_point(actor, object, object->part(3), 0), 0x8010D23C, 3);
+        if (answer >= 0) goto met_point;
+
+        BLOCK(0x8010D248, 3);  // the point missed: the object itself may still be touched
+        CALL(test_actor_contact(actor, object), 0x8010D254, 2);
+        if (!answer) goto finish;
+        BLOCK(0x8010D25C, 6);
+        note_contact_direction(actor);
+        if (is_immovable(actor)) goto hurt_after_push;
+        BLOCK(0x8010D274, 3);
+        RUN(0x8010D280, 0x8010D2A4, push_out(actor, object, 14));
+        goto hurt_after_push;
+
+    met_point:
+        BLOCK(0x8010D2DC, 2);
+        meeting = answer;
+        if (meeting >= first_side_meeting) goto pushed_from_point;
+        BLOCK(0x8010D2E4, 4);
+        if (object->selector() != 1) goto push_from_point;
+        BLOCK(0x8010D2F4, 4);
+        if (actor->pounce() != 1) goto push_from_point;
+        BLOCK(0x8010D304, 5);
+        CALL(resolve_contact(actor, object, meeting, resolve_force), 0x8010D310, 2);
+        goto finish;
+
+    pushed_from_point:
+        BLOCK(0x8010D318, 1);
+    push_from_point:
+        JOIN(0x8010D31C, 6);
+        note_contact_direction(actor);
+        if (is_immovable(actor)) goto hurt_after_point;
+        BLOCK(0x8010D334, 3);
+        CALL(resident_cos(contact_angle), 0x8010D340, 8);
+        push_x = fixed_mul(ring_reach(actor), v0);
+        CALL(resident_sin(contact_angle), 0x8010D360, 19);
+        actor->x() = point_x(object) + push_x;
+        actor->z() = point_z(object) - fixed_mul(ring_reach(actor), v0);
+    hurt_after_point:
+        JOIN(0x8010D3AC, 1);
+    hurt_after_push:
+        JOIN(0x8010D3B0, 4);
+    hurt:
+        JOIN(0x8010D3C0, 2);
+        CALL(deal_hit(actor, object, 0), 0x8010D3C8);
+    finish:
+        BLOCK(0x8010D3C8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_contacts
+
+BODY(stage_e, func_8010D188, stage_e_contacts::meet_reference_point());

@@ -1,0 +1,47 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record striker = record(0), object = record(1), anchor = record(2);
+constexpr Address placement = 0x8010DF24, meeting = 0x80020DB8, rebound = 0x8001E860, cosine = 0x80083F50,
+                  sine = 0x80083E80;
+constexpr Place x = striker.s16(0x2E), y = striker.s16(0x32), z = striker.s16(0x36), aim = striker.u8(0x46),
+                left = mem.u8(0x1F800182);
+
+// The anchor at (0x100, 0x200, 0x300); the object stands 0x30 above it; reaches of 0x10 and 0x20.
+const Values given{{object.u32(0xC0), anchor},
+                   {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
+                   {object.s16(0x80), 0x20},
+                   {object.s16(0x84), {0x10, 0x40}},
+                   {striker.s16(0x80), 0x10},
+                   {striker.s16(0x84), 8},
+                   {striker.u8(0x5F), 0x10},
+                   {striker.s16(0x68), 0x100},
+                   {left, 5}};
+const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, at_height{{x, 0}, {y, 0x238}};
+
+TEST(AnchorPlacement, SetsTheStrikerByItsAim) {
+    play({"stage-e-01", placement, {striker, object}, given, {{cosine, 4096}, {sine, 0}}},
+         {
+             {"on the circle",
+              {},
+              {},
+              {{meeting, striker, object, anchor},
+               {cosine, 0x900},
+               {sine, 0x900},
+               {rebound, striker, object, anchor, 0x200}},
+              {on_circle, {object.u8(0x2B), 1}, {striker.u8(0x2B), 0}, {left, 0}}},
+             {"a rebound that flies on marks the striker", {}, {rebound, 0x80}, {etc}, {striker.u8(0x2B), 2}},
+             {"aim 1 too", {aim, 3}, {}, {etc}, on_circle},
+             {"aim 2 after a meeting of 1", {aim, 4}, {meeting, 1}, {etc}, on_circle},
+             {"aim 2 after another at the height", {aim, 5}, {}, {meeting, rebound}, at_height},
+             {"aim 3 at the height", {aim, 6}, {}, {meeting, rebound}, at_height},
+             {"aim 4 nowhere", {aim, 8}, {}, {meeting, rebound}, {{y, 0}, {object.u8(0x2B), 1}}},
+             {"only a carried striker is placed", {striker.u8(0x5F), 0}, {}, {meeting, rebound}, {{x, 0}, {left, 0}}},
+             {"no meeting", {}, {meeting, -1}, {meeting}, {{object.u8(0x2B), 0}, {left, 5}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,94 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record record_a = record(0), bar = record(1), point = record(2);
+constexpr Address bar_push = 0x8010E8D8, chain_bar = 0x8010D568, rebound = 0x8001E860, cosine = 0x80083F50,
+                  sine = 0x80083E80;
+constexpr Place x = record_a.s16(0x2E), y = record_a.s16(0x32), left = mem.u8(0x1F800182);
+
+// As for the sloped surface: the point at 0x1000, the bar 0x100 long either side, a box 0x240 wide, 0x10 thick.
+const Values placed{{point.s16(0x2C), 0x1000},
+                    {point.s16(0x30), 0x1000},
+                    {point.s16(0x34), 0x1000},
+                    {record_a.s16(0x2E), 0x1000},
+                    {record_a.s16(0x36), 0x1000},
+                    {bar.s16(0x58), 0x123},
+                    {bar.s16(0x80), {0x100, 0x240, 0x10}},
+                    {record_a.s16(0x80), {0x10, 0x20, 0x20, 0x40}},
+                    {left, 5}};
+const Answers level{{cosine, 4096}, {sine, 0}}, upright{{cosine, 0}, {sine, 4096}},
+    slanting{{cosine, 2896}, {sine, 2896}}, steep{{cosine, 1024}, {sine, 4096}};
+
+TEST(BarPush, SetsTheRecordBesideTheBar) {
+    play({"stage-e-01", bar_push, {record_a, bar, point}, placed, level},
+         {
+             {"above the line", {y, 0xFE0}, {}, {cosine, sine}, {y, 0xFD0}},
+             {"too far above", {y, 0xFBF}, {}, {cosine, sine}, {y, 0xFBF}},
+             {"below the line", {y, 0x1010}, {}, {cosine, sine}, {y, 0x1030}},
+             {"too far below", {y, 0x1031}, {}, {cosine, sine}, {y, 0x1031}},
+             {"near the end", {{y, 0x1010}, {x, 0x1108}}, {}, {cosine, sine}, {{x, 0x1100}, {y, 0x1010}}},
+             {"just out of its catch", {{y, 0x1010}, {x, 0x10CF}}, {}, {cosine, sine}, {{x, 0x10CF}, {y, 0x1030}}},
+             {"slanting, the line follows x",
+              {{y, 0xFF0}, {x, 0x1010}},
+              slanting,
+              {cosine, sine},
+              {y, 0x1000 - 0x10 + 0x10 - 0x20}},
+             {"out of the depth band", {{y, 0xFE0}, {record_a.s16(0x36), 0x1001}}, {}, {}, {y, 0xFE0}},
+         });
+    play({"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, upright},
+         {
+             {"an upright bar pushes x out", {x, 0x1020}, {}, {cosine, sine}, {x, 0x107E}},
+             {"on either side", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
+             {"a steep one leans with y", {{x, 0x1020}, {y, 0x1040}}, steep, {cosine, sine}, {x, 0x108E}},
+         });
+}
+
+TEST(ChainBar, ReboundsAndMaySetTheStrikerOnTheLine) {
+    const Values carried{{record_a.u8(0x5F), 0x10}, {y, 0xFE0}};
+    play({"stage-e-01", chain_bar, {record_a, bar, point}, {placed, carried}, level},
+         {
+             {"set on the line",
+              {},
+              {},
+              {cosine, sine, {rebound, record_a, bar, point, 0x200}},
+              {{y, 0x1060}, {left, 0}}},
+             {"slanting, by the bar's height at its x",
+              {x, 0x1010},
+              slanting,
+              {etc, {rebound, record_a, bar, point, 0x200}},
+              {y, 0x1070}},
+             {"only a carried striker",
+              {record_a.u8(0x5F), 0},
+              {},
+              {cosine, sine, {rebound, record_a, bar, point, 0}},
+              {{y, 0xFE0}, {left, 0}}},
+             {"nor one tilted too far",
+              {bar.s16(0x58), 0xFF8},
+              {},
+              {etc, {rebound, record_a, bar, point, 0}},
+              {y, 0xFE0}},
+             {"tilted just enough", {bar.s16(0x58), 0xFF9}, {}, {etc, {rebound, record_a, bar, point, 0x200}}},
+             {"the window's edge", {y, 0x1060}, {}, {cosine, sine, rebound}},
+             {"beyond it", {y, 0x1061}, {}, {cosine, sine}, {left, 5}},
+             {"an upright bar tests the window in x",
+              {{y, 0x1000}, {x, 0x1050}},
+              upright,
+              {cosine, sine, {rebound, record_a, bar, point, 0x200}},
+              {y, 0x1060}},
+             {"and no more", {{y, 0x1000}, {x, 0x1051}}, upright, {cosine, sine}, {left, 5}},
+         });
+    play({"stage-e-01",
+          chain_bar,
+          {record_a, bar, point},
+          {placed, carried, {point.s16(0x2C), 0x4A00}, {x, 0x4AFF}},
+          level},
+         {
+             {"far along x", {}, {}, {etc, {rebound, record_a, bar, point, 0x200}}},
+             {"too far", {x, 0x4B00}, {}, {etc, {rebound, record_a, bar, point, 0}}, {y, 0xFE0}},
+         });
+}
+
+}  // namespace
+}  // namespace test

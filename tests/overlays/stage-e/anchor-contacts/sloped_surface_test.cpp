@@ -1,0 +1,100 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80}, surface = record(1), point = record(2);
+constexpr Address sloped = 0x8010CA24, landing = 0x80022C78, cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), vertical = actor.s16(0x4A), bump = mem.u8(0x1F800253),
+                ground_holds = mem.u32(0x1F800094);
+
+// The point at 0x1000 in each axis; the surface reaches 0x100 either side, its box is 0x240 wide from 0x100 before
+// the point, and it is 0x10 thick either side of its line. The main actor spans 0x20 up and 0x20 down.
+const Values placed{{point.s16(0x2C), 0x1000},
+                    {point.s16(0x30), 0x1000},
+                    {point.s16(0x34), 0x1000},
+                    {actor.s16(0x2E), 0x1000},
+                    {actor.s16(0x36), 0x1000},
+                    {surface.s16(0x58), 0x123},
+                    {surface.s16(0x80), {0x100, 0x240, 0x10}},
+                    {actor.s16(0x80), {0x10, 0x20, 0x20, 0x40}}};
+const Answers level{{cosine, 4096}, {sine, 0}}, upright{{cosine, 0}, {sine, 4096}};
+
+TEST(SlopedSurface, AFloor) {
+    play({"stage-e-01", sloped, {actor, surface, point}, placed, level},
+         {
+             {"lands on it and takes the slope",
+              {{y, 0xFE0}, {vertical, -9}, {actor.s16(0x4C), 9}},
+              {},
+              {cosine, sine, {landing, actor, 0x20}, cosine, sine},
+              {{y, 0xFD0}, {actor.s16(0x48), {0x100, 0, 0}}, {actor.s16(0x142), 0x123}, {surface.u8(0x29), 1}}},
+             {"clinging, the surface is not marked",
+              {{y, 0xFE0}, {actor.u8(0x164), 1}},
+              {},
+              {etc},
+              {{y, 0xFD0}, {surface.u8(0x29), 0}}},
+             {"rising, nothing", {{y, 0xFE0}, {actor.u8(0x145), 1}}, {}, {cosine, sine}, {y, 0xFE0}},
+             {"too high above it", {y, 0xFC0}, {}, {cosine, sine}, {y, 0xFC0}},
+             {"on held ground, beyond the point, it is set on the end",
+              {{y, 0xFF8}, {x, 0x1010}, {ground_holds, 1}},
+              {},
+              {cosine, sine},
+              {{x, 0x1100}, {y, 0xFF8}}},
+             {"held ground needs it near the line",
+              {{y, 0xFE0}, {x, 0x1010}, {ground_holds, 1}},
+              {},
+              {cosine, sine, landing, cosine, sine},
+              {{x, 0x1010}, {y, 0xFD0}}},
+             {"below, it is held below",
+              {{y, 0x1010}, {vertical, -9}},
+              {},
+              {cosine, sine},
+              {{y, 0x1030}, {vertical, 0}, {bump, 4}}},
+             {"falling, its speed stays", {{y, 0x1010}, {vertical, 9}}, {}, {etc}, {{y, 0x1030}, {vertical, 9}}},
+             {"too far below", {y, 0x1031}, {}, {cosine, sine}, {{y, 0x1031}, {bump, 0}}},
+         });
+}
+
+TEST(SlopedSurface, TheEndCatchesWhatComesNearIt) {
+    const Rows rows{
+        {"8 beyond the end", {x, 0x1108}, {}, {etc}, {{x, 0x1100}, {y, 0x1010}}},
+        {"0x30 before it", {x, 0x10D0}, {}, {etc}, {{x, 0x1100}, {y, 0x1010}}},
+        {"9 beyond it", {x, 0x1109}, {}, {etc}, {{x, 0x1109}, {y, 0x1030}}},
+        {"0x31 before it", {x, 0x10CF}, {}, {etc}, {{x, 0x10CF}, {y, 0x1030}}},
+    };
+    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1010}}, level}, rows);
+}
+
+TEST(SlopedSurface, SlopesAndWalls) {
+    play({"stage-e-01",
+          sloped,
+          {actor, surface, point},
+          {placed, {y, 0xFF0}, {x, 0x1010}},
+          {{cosine, 2896}, {sine, 2896}}},
+         {
+             {"at 45 degrees the line follows x", {}, {}, {etc, landing, etc}, {y, 0x1000 - 0x10 + 0x10 - 0x20}},
+             {"beyond the surface's run", {x, 0x10B6}, {}, {cosine, sine}, {{x, 0x10B6}, {y, 0xFF0}}},
+         });
+    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, upright},
+         {
+             {"a wall pushes out beyond the reach", {x, 0x1020}, {}, {cosine, sine}, {x, 0x107E}},
+             {"on the other side too", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
+             {"too far from the wall", {x, 0x108F}, {}, {cosine, sine}, {x, 0x108F}},
+             {"a steep wall leans with y",
+              {{x, 0x1020}, {y, 0x1040}},
+              {{cosine, 1024}, {sine, 4096}},
+              {cosine, sine},
+              {x, 0x108E}},
+         });
+    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {x, 0x1020}, {y, 0x1000}}, upright},
+         {
+             {"the depth band's near end", {actor.s16(0x36), 0xDA8}, {}, {cosine, sine}, {x, 0x107E}},
+             {"one beyond it", {actor.s16(0x36), 0xDA7}, {}, {}, {x, 0x1020}},
+             {"on the far side of the point", {actor.s16(0x36), 0x1001}, {}, {}},
+             {"a box of negative width", {surface.s16(0x82), -1}, {}, {}},
+             {"outside the box in y", {y, 0x1141}, {}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test

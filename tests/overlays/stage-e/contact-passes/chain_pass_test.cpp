@@ -1,0 +1,103 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, strike = 0x8001DC9C, rebound = 0x8001E860,
+                  linked_point = 0x8010CF68;
+constexpr Place chain_head = mem.u32(0x800F2738);
+constexpr Record chain = mover, later = third;
+
+Values chain_case(int kind, Address block) {
+    return {listed(actors, {first}),
+            active(first, kind),
+            {mem.u32(0x80109458 + 4 * kind), block},
+            {chain_head, chain},
+            active(chain, 0)};
+}
+
+TEST(ChainPass, StrikesWithinTheHeightWindow) {
+    // Both at y 0 with no spans: only the window's own lead decides.
+    play({"stage-e-01", chain_pass, {}, chain_case(3, 0x8010F988), {touch, 1}},
+         {
+             {"a strike ends the walk",
+              {},
+              {},
+              {{touch, chain, first}, {strike, chain, first, 0, 1}},
+              {{left, 0}, {chain.u8(0x2B), 0}}},
+             {"a lasting one leaves the record out", {}, {strike, 0x80}, {touch, strike}, {chain.u8(0x2B), 2}},
+             {"out of the window", {chain.s16(0x86), -1}, {}, {touch}},
+             {"no touch", {}, {touch, 0}, {touch}},
+             {"a record already marked is passed over", {chain.u8(0x2B), 1}, {}, {}},
+             {"and so is one that takes no part", {chain.u8(0), 2}, {}, {}},
+             {"no chain", {chain_head, 0}, {}, {}},
+             {"no first list", {mem.u16(actors.count), 0}, {}, {}},
+             {"no case from kind 0x1F", {first.u8(2), 0x1F}, {}, {}},
+         });
+    play({"stage-e-01",
+          chain_pass,
+          {},
+          {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, active(later, 0)},
+          {touch, 1}},
+         {
+             {"an object's own span, here too short", {first.s16(0x84), 0xB4}, {}, {touch, touch}},
+             {"above 0xB4 the fixed window",
+              {first.s16(0x84), 0xB5},
+              {},
+              {{touch, chain, first}, {strike, chain, first, 0, 3}, {touch, later, first}, strike}},
+             {"an airborne object sends the record back",
+              {{first.s16(0x84), 0xB5}, {first.u8(0xBF), 1}},
+              {rebound, 0x80},
+              {touch, {rebound, chain, first, 0, 0}, touch, rebound},
+              {chain.u8(0x2B), 2}},
+             {"an empty list still visits the chain", {mem.u16(actors.count), 0x100}, {}, {}, {left, 0}},
+         });
+    play({"stage-e-01", chain_pass, {}, chain_case(5, 0x8010F9EC), {touch, 1}},
+         {
+             {"an object whose selector is 0", {}, {}, {touch, {strike, chain, first, 0, 2}}},
+             {"set before the test", {first.u8(0x5E), 1}, {}, {}},
+             {"set by the test ends the walk unstruck",
+              {{left, 9}},
+              {touch, sets({first.u8(0x5E), 1}, 1)},
+              {touch},
+              {left, 0}},
+         });
+}
+
+TEST(ChainPass, PointObjectsStrikeRepelOrLink) {
+    const Values linkable{{chain.u8(2), 3},
+                          {mem.u8(0x80134C08 + 3), 0x40},
+                          {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
+                          {first.u8(0x5E), 2},
+                          {first.u32(0xCC), part}};
+    play({"stage-e-01", point_or_link, {chain, first}, {linkable, {left, 5}}},
+         {
+             {"a record of a linking kind takes the object up",
+              {},
+              {},
+              {{linked_point, chain, first, part, 1}},
+              {{chain.u8(0), 2},
+               {chain.u8(0x2B), 2},
+               {chain.u8(4), {2, 2}},
+               {first.u8(0x2B), 2},
+               {first.u32(0x10), chain},
+               {left, 0}}},
+             {"a moving record rebounds instead",
+              {chain.u8(0x5E), 1},
+              {},
+              {linked_point, {rebound, chain, first, 0, 0}},
+              {{chain.u8(0), 0}, {left, 0}}},
+             {"kinds beyond the table rebound", {chain.u8(2), 11}, {}, {linked_point, rebound}, {chain.u8(0), 0}},
+             {"away from the point, a touch rebounds",
+              {},
+              {{linked_point, -1}, {touch, 1}},
+              {linked_point, {touch, chain, first}, rebound},
+              {left, 0}},
+             {"and no touch leaves the walk going", {}, {linked_point, -1}, {linked_point, touch}, {left, 5}},
+             {"a striking variant", {first.u8(3), 0x80}, {touch, 1}, {touch, {strike, chain, first, 0, 3}}, {left, 0}},
+             {"nothing in a scene", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,67 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address pair_pass = 0x8010F240, plain_meeting = 0x800241FC, other_meeting = 0x8002421C,
+                  anchored_meeting = 0x80023870, bar = 0x8010E8D8;
+
+Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
+
+TEST(ListPairs, EachRecordMeetsEveryObject) {
+    const Values given{listed(actors, {mover, first}),
+                       listed(objects, {second, third}),
+                       active(mover, 1),
+                       active(first, 0),
+                       active(second, 0x0C),
+                       active(third, 0x20),
+                       pair_case(0x0C, 0x8010F354),
+                       pair_case(0x20, 0x8010F3B0),
+                       {third.u32(0xC0), part}};
+    play({"stage-e-01", pair_pass, {}, given},
+         {
+             {"each pair its handler",
+              {},
+              {},
+              {{other_meeting, mover, second}, {bar, mover, third, part}, {plain_meeting, first, second}, bar},
+              {{mover.u8(0x29), 0}, {outer_left, 0}, {left, 0}}},
+             {"standing on the object marks the record", {}, {other_meeting, 2}, {etc}, {mover.u8(0x29), 1}},
+             {"a record of kind 0 is never marked", {}, {plain_meeting, 2}, {etc}, {first.u8(0x29), 0}},
+             {"records of kind 0x21 are passed over", {mover.u8(2), 0x21}, {}, {plain_meeting, bar}},
+             {"and those set aside", {mover.u8(0), 2}, {}, {plain_meeting, bar}},
+             {"or passed over", {mover.u8(0), 9}, {}, {plain_meeting, bar}},
+             {"a handler may end the inner walk",
+              {},
+              {other_meeting, sets({left, 0}, 0)},
+              {other_meeting, plain_meeting, bar}},
+             {"or the pass", {}, {other_meeting, sets({outer_left, 0}, 0)}, {other_meeting, bar}},
+             {"inactive objects and kinds beyond the table meet nothing",
+              {{second.u8(0), 0}, {third.u8(2), 0x21}},
+              {},
+              {}},
+             {"an empty second list meets nothing, the count still set",
+              {mem.u16(objects.count), 0},
+              {},
+              {},
+              {outer_left, 2}},
+             {"its count alone empty", {mem.u16(objects.count), 0x100}, {}, {}, {outer_left, 0}},
+         });
+    play({"stage-e-01",
+          pair_pass,
+          {},
+          {given, pair_case(0x0C, 0x8010F39C), pair_case(0x20, 0x8010F3C0), {second.u32(0xC0), third}}},
+         {
+             {"anchored objects, and a kind with no handler",
+              {},
+              {},
+              {{anchored_meeting, mover, second, third}, {anchored_meeting, first, second, third}}},
+             {"the plain resident meeting",
+              pair_case(0x0C, 0x8010F38C),
+              {other_meeting, 2},
+              {{other_meeting, mover, second}, other_meeting},
+              {mover.u8(0x29), 0}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,130 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80};
+constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
+constexpr Address anchor_cylinder = 0x8010C008, margined_cylinder = 0x8010DBEC, anchor_touch = 0x8001F650,
+                  bystander = 0x8010E4B0, classify = 0x8001F40C, resolve = 0x8001FF7C, bump = 0x8001F830,
+                  hit_notice = 0x80058304, hit = 0x80022D08, in_mode = 0x80020364, resident_pair = 0x8001FAE0;
+constexpr Place surface = actor.u16(0x6A);
+
+Values second_case(int kind, Address block) {
+    return {listed(objects, {first}),
+            active(first, kind),
+            {mem.u32(0x801092F0 + 4 * (kind - 0x0C)), block},
+            {first.u32(0xC0), part},
+            {first.u32(0xC4), second}};
+}
+Values first_case(int kind, Address block) {
+    return {listed(actors, {first}), active(first, kind), {mem.u32(0x80109190 + 4 * kind), block}};
+}
+
+TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
+    play({"stage-e-01",
+          second_pass,
+          {actor},
+          {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
+          {anchor_cylinder, 2}},
+         {
+             {"set on top", {}, {}, {{anchor_cylinder, actor, first, part}}, {{surface, 0x8700}, {left, 0}}},
+             {"one unit lower", {actor.s16(0x32), -0x988}, {}, {anchor_cylinder}, {surface, 0}},
+             {"met from the side", {}, {anchor_cylinder, 1}, {anchor_cylinder}, {surface, 0}},
+             {"held below", {}, {anchor_cylinder, 3}, {anchor_cylinder}, {surface, 0}},
+             {"in a scene", {mem.s8(0x800BF80D), -1}, {}, {anchor_cylinder}, {surface, 0}},
+             {"once the area has changed", {mem.u16(0x800BFE56), 2}, {}, {anchor_cylinder}, {surface, 0}},
+         });
+}
+
+TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
+    play({"stage-e-01", second_pass, {actor}, second_case(0x10, 0x8010F740)},
+         {
+             {"a cylinder variant", {first.u8(0x47), 2}, {}, {{anchor_cylinder, actor, first, part}}},
+             {"other variants touch the anchor", {}, {}, {{anchor_touch, actor, first, part}}},
+             {"the other link word",
+              {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
+              {},
+              {{margined_cylinder, actor, first, second}}},
+             {"inactive entries are passed over", {first.u8(0), 2}, {}, {}, {left, 0}},
+             {"no case below kind 0x0C", {first.u8(2), 0x0B}, {}, {}},
+             {"nor above 0x65", {first.u8(2), 0x66}, {}, {}},
+             {"an empty list still sets the cursor", {{mem.u8(objects.count), 0}, {left, 9}}, {}, {}, {left, 0}},
+         });
+    play(
+        {"stage-e-01",
+         second_pass,
+         {actor},
+         {listed(objects, {first, second}),
+          active(first, 0x0C),
+          active(second, 0x0C),
+          {mem.u32(0x801092F0), 0x8010F720}}},
+        {
+            {"every entry in turn", {}, {}, {{resident_pair, actor, first}, {resident_pair, actor, second}}},
+            {"until a contact ends the walk", {}, {resident_pair, sets({left, 0}, 0)}, {{resident_pair, actor, first}}},
+        });
+}
+
+TEST(MainActorPasses, TheFirstListsCases) {
+    play({"stage-e-01", first_pass, {actor}, first_case(5, 0x8010F4E8)},
+         {
+             {"a contact is resolved", {}, {classify, 0}, {{classify, actor, first, 1}, {resolve, actor, first, 0, 1}}},
+             {"clinging, with force 4",
+              {actor.u8(0x164), 0x0C},
+              {classify, 1},
+              {classify, {resolve, actor, first, 1, 4}}},
+             {"low variants with force 2", {first.u8(3), 4}, {classify, 2}, {classify, {resolve, actor, first, 2, 2}}},
+             {"variant 5 with force 1", {first.u8(3), 5}, {}, {classify, {resolve, actor, first, 0, 1}}},
+             {"apart", {}, {classify, -1}, {classify}},
+         });
+    play({"stage-e-01", first_pass, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
+         {
+             {"a touch hurts",
+              {},
+              {bump, 1},
+              {bump, {hit_notice, actor, 1}, {hit, actor, first, 1, 1, with({actor.u8(0x2B), 0x23})}}},
+             {"not while the hit is barred",
+              {mem.u8(0x800BFAD6), 1},
+              {bump, 1},
+              {bump, hit_notice},
+              {actor.u8(0x2B), 0}},
+             {"no touch", {}, {}, {bump}, {actor.u8(0x2B), 0}},
+             {"intangible", {actor.u16(0x17E), 0x200}, {bump, 1}, {}},
+         });
+    play({"stage-e-01", first_pass, {actor}, first_case(9, 0x8010F650)},
+         {
+             {"a handler in mode 0", {}, {}, {{in_mode, actor, first, 0}}},
+             {"bystanders have a handler of their own", {first.u8(0xC), 9}, {}, {{bystander, actor, first}}},
+             {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
+             {"the last kind", {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}}, {}, {in_mode}},
+             {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
+             {"an empty list", {mem.u8(actors.count), 0}, {}, {}, {left, 0}},
+         });
+}
+
+TEST(MainActorPasses, EachCaseCallsItsHandler) {
+    struct Case {
+        int kind;
+        Address block, handler;
+        Word third = any;
+    };
+    for (const Case& c : {Case{0x0C, 0x8010F730, 0x80020868}, Case{0x0C, 0x8010F778, 0x80020B08},
+                          Case{0x0C, 0x8010F7F4, 0x8010CA24, part}, Case{0x0C, 0x8010F808, 0x8002311C},
+                          Case{0x0C, 0x8010F818, 0x8010BE94}, Case{0x0C, 0x8010F828, 0x80023764},
+                          Case{0x0C, 0x8010F838, 0x8010BB74}, Case{0x0C, 0x8010F848, 0x8001FC50}}) {
+        play({"stage-e-01", second_pass, {actor}, second_case(c.kind, c.block)},
+             {{"the second list's case", {}, {}, {{c.handler, actor, first, c.third}}}});
+    }
+    for (const Case& c :
+         {Case{1, 0x8010F4D4, 0x8010E6BC}, Case{1, 0x8010F564, 0x8010E338}, Case{1, 0x8010F578, 0x800205CC},
+          Case{1, 0x8010F58C, 0x8010D188}, Case{1, 0x8010F5A0, 0x8010D90C}, Case{1, 0x8010F628, 0x8010E0C4},
+          Case{1, 0x8010F63C, 0x8010E1E8}}) {
+        play({"stage-e-01", first_pass, {actor}, first_case(c.kind, c.block)},
+             {{"the first list's case", {}, {}, {{c.handler, actor, first}}}});
+    }
+    play({"stage-e-01", second_pass, {actor}, second_case(0x65, 0x8010F850)},
+         {{"the last kind, whose case calls nothing", {}, {}, {}, {left, 0}}});
+}
+
+}  // namespace
+}  // namespace test::passes

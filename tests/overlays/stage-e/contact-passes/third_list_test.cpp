@@ -1,0 +1,66 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60;
+
+TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
+    play({"stage-e-01",
+          third_list_pass,
+          {mover},
+          {listed(items_b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
+         {
+             {"a caught record is taken away",
+              {},
+              {cylinders, 2},
+              {{cylinders, mover, second}},
+              {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {left, 1}},
+              1},
+             {"another answer leaves it",
+              {second.u8(6), 7},
+              {cylinders, 3},
+              {cylinders},
+              {{second.u8(0), 1}, {second.u8(6), 7}},
+              1},
+             {"a variant passes it over",
+              {second.u8(3), 1},
+              {cylinders, 0},
+              {{cylinders, mover, third}},
+              {third.u8(0x2B), 0},
+              1},
+             {"a touched record is marked by any contact",
+              {second.u8(0), 0},
+              {cylinders, -1},
+              {cylinders},
+              {third.u8(0x2B), 1},
+              1},
+             {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {left, 0}, 0},
+             {"none asks", {{second.u8(2), 2}, {third.u8(0), 0}}, {}, {etc}, {}, 0},
+             {"an empty list", {{mem.u8(items_b.count), 0}, {left, 9}}, {}, {}, {left, 0}, 0},
+         });
+}
+
+TEST(ThirdList, TheCylinderTest) {
+    // Reaches of 0x40, spans of 0x40 from 0x20 above: the answer is -1 apart, 0 sideways, 2 below, 3 above.
+    const Values sized{{mover.s16(0x80), 0x40},
+                       {mover.s16(0x84), {0x20, 0x40}},
+                       {first.s16(0x80), 0x40},
+                       {first.s16(0x84), {0x20, 0x40}}};
+    play({"stage-e-01", cylinders, {mover, first}, sized},
+         {
+             {.name = "touching sideways", .given = {first.s16(0x2E), 0x80}, .result = 0},
+             {.name = "one unit apart", .given = {first.s16(0x2E), 0x81}, .result = -1},
+             {.name = "deep inside, from above", .result = 3},
+             {.name = "from below", .given = {mover.s16(0x32), -0x10}, .result = 2},
+             {.name = "spans that only touch", .given = {mover.s16(0x32), 0x40}, .result = 3},
+             {.name = "spans apart", .given = {mover.s16(0x32), 0x41}, .result = -1},
+             {.name = "equal overlaps are no side contact", .given = {first.s16(0x2E), 0x40}, .result = 3},
+             {.name = "a y difference of 0x8000 counts as negative",
+              .given = {{mover.s16(0x32), -0x8000}, {mover.s16(0x84), {0, 0x10}}, {first.s16(0x84), -0x8000}},
+              .result = 3},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,86 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
+constexpr Address cylinder = 0x8010DBEC, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
+                  direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), footing = actor.u8(0x16A), turn_code = actor.u8(0x5F),
+                bump = mem.u8(0x1F800253), vertical = actor.s16(0x4A);
+
+// Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the point at
+// y 0x100. State 0x0F leaves the margin out.
+const Values sized{{actor.u8(5), 0x0F},      {actor.s16(0x80), 0x20},          {actor.s16(0x84), {0x40, 0x80}},
+                   {object.s16(0x80), 0x20}, {object.s16(0x84), {0x20, 0x40}}, {point.s16(0x30), 0x100},
+                   {actor.s16(0x140), 0x345}};
+const Answers measured{{direction, 0x10}, {cosine, 4096}, {sine, 0}, {turn, 1}};
+
+TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
+    play({"stage-e-01", cylinder, {actor, object, point}, {sized, {actor.s16(0x32), 0x100}}, measured},
+         {
+             {"sideways, onto the circle of both radii",
+              {point.s16(0x2C), -0x30},
+              {},
+              {etc, {direction, 0, 0x30}, cosine, sine, {turn, 0x10, 0x345, 1}},
+              {{x, 0x10}, {turn_code, 3}, {fine_y, 0x1000000}}},
+             {"an immovable main actor only turns",
+              {{point.s16(0x2C), -0x30}, {actor.u8(0), 4}},
+              {},
+              {etc, direction, turn},
+              {{x, 0}, {turn_code, 3}}},
+             {"touching radii still meet", {point.s16(0x2C), -0x40}, {}, {etc, direction, cosine, sine, turn}},
+             {"one unit further they do not", {point.s16(0x2C), -0x41}, {}, {etc}, {{turn_code, 0}, {x, 0}}},
+             {"set on top",
+              {actor.s16(0x32), 0xB0},
+              {},
+              {etc, direction, {landing, actor, -0x60}, {turn, 0x10, 0x345, 0}, {footing_step, actor, 0, 0}},
+              {{fine_y, 0xA00000}, {footing, 3}}},
+             {"on a turn of 0 the footing is 2", {actor.s16(0x32), 0xB0}, {turn, 0}, {etc}, {footing, 2}},
+             {"equal overlaps set it on top too",
+              {{actor.s16(0x32), 0xB0}, {point.s16(0x2C), -0x30}},
+              {},
+              {etc, direction, landing, turn, footing_step},
+              {fine_y, 0xA00000}},
+             {"attached, only the height",
+              {{actor.s16(0x32), 0xB0}, {actor.u8(0x78), 1}},
+              {},
+              {etc, direction, landing},
+              {{fine_y, 0xA00000}, {footing, 0}}},
+             {"rising, nothing",
+              {{actor.s16(0x32), 0xB0}, {actor.u8(0x145), 3}, {vertical, -5}},
+              {},
+              {etc, direction},
+              {{fine_y, 0xB00000}, {vertical, -5}}},
+             {"held below",
+              {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 1}, {vertical, -5}},
+              {},
+              {etc, direction},
+              {{fine_y, 0x1600000}, {bump, 4}, {vertical, 0}}},
+             {"held below while rising keeps the speed",
+              {{actor.s16(0x32), 0x150}, {actor.u8(0x145), 3}, {vertical, -5}},
+              {},
+              {etc, direction},
+              {{fine_y, 0x1600000}, {vertical, -5}}},
+         });
+}
+
+TEST(MarginedCylinder, TheMarginNarrowsTheMainActor) {
+    play({"stage-e-01", cylinder, {actor, object, point}, {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}}, measured},
+         {
+             {"small: the margin cancels on top",
+              {actor.s16(0x17E), -1},
+              {},
+              {etc, direction, {landing, actor, -0x3C}, turn, footing_step},
+              {fine_y, 0xA00000}},
+             {"full size: out of reach", {}, {}, {etc}, {fine_y, 0xD00000}},
+             {"crouching: no margin",
+              {actor.u8(5), 0x0F},
+              {},
+              {etc, direction, {landing, actor, -0x60}, etc},
+              {fine_y, 0xA00000}},
+         });
+}
+
+}  // namespace
+}  // namespace test

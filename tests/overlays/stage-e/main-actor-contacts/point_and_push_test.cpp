@@ -1,0 +1,160 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
+constexpr Address reference_point = 0x8010D188, by_table = 0x8010E0C4, or_resolve = 0x8010E1E8, and_turn = 0x8010E338;
+constexpr Address linked_point = 0x8010CF68, touch = 0x80022F04, bump = 0x8001F830, notice = 0x80058304,
+                  hit = 0x80022D08, resolve = 0x8001FF7C, classify = 0x8001F40C, hold = 0x8001FDB4, turn = 0x80077768,
+                  cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Place angle = mem.s32(0x1F80009C), barred = mem.u8(0x800BFAD6), direction = actor.u8(0x2B),
+                x = actor.s16(0x2E), z = actor.s16(0x36);
+
+// The contact came from angle 0x1230, whose direction byte is 0x23; cosine and sine answer 1 and 0.
+const Answers straight{{cosine, 4096}, {sine, 0}};
+const Values placed{{actor.s16(0x80), 0x10},
+                    {object.s16(0x80), 0x30},
+                    {object.s16(0x2E), 0x400},
+                    {object.s16(0x36), 0x500},
+                    {angle, 0x1230}};
+
+TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
+    const Values given{placed,
+                       {object.u32(0xCC), point},
+                       {object.s16(0x60), {0x20, 0, 8}},
+                       {point.s16(0x2C), 0x100},
+                       {point.s16(0x34), 0x50}};
+    play({"stage-e-01", reference_point, {actor, object}, given, straight},
+         {
+             {"around the point, beyond the main actor's reach",
+              {},
+              {linked_point, 2},
+              {{linked_point, actor, object, point, 0}, cosine, sine, {hit, actor, object, 1, 0}},
+              {{x, 0x100 + 0x20 + 0x10 + 0x96}, {z, 0x58}, {direction, 0x23}}},
+             {"a state that a test makes immovable is not pushed",
+              {},
+              {linked_point, sets({actor.u8(0), 4}, 3)},
+              {linked_point, hit},
+              {{x, 0}, {direction, 0x23}}},
+             {"a hold on the object is resolved instead",
+              {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
+              {linked_point, 1},
+              {linked_point, {resolve, actor, object, 1, 2}},
+              {{x, 0}, {direction, 0}}},
+             {"without the hold it is pushed",
+              {object.u8(0x5E), 1},
+              {linked_point, 1},
+              {linked_point, cosine, sine, hit},
+              {x, 0x1C6}},
+             {"missing the point, the object's own reach",
+              {},
+              {{linked_point, -1}, {touch, 1}},
+              {linked_point, {touch, actor, object}, cosine, sine, hit},
+              {{x, 0x400 + 0x40}, {z, 0x500}}},
+             {"missing both", {}, {linked_point, -1}, {linked_point, touch}, {direction, 0}},
+             {"a resident-tested variant",
+              {object.u8(3), 0x80},
+              {bump, 1},
+              {{bump, actor, object}, {notice, actor, 1}, {hit, actor, object, 1, 0}},
+              {{direction, 0x23}, {x, 0}}},
+             {"which a barred hit stops",
+              {{object.u8(3), 0x80}, {barred, 1}},
+              {bump, 1},
+              {bump, notice},
+              {direction, 0}},
+             {"intangible", {actor.u16(0x17E), 0x200}, {}, {}},
+             {"busy", {actor.u8(0), 4}, {}, {}},
+         });
+}
+
+TEST(PushOuts, ByTable) {
+    const Values given{placed, {actor.s16(0x140), 0x345}, {mem.u32(0x80109120), {0x8010E18C, 0x8010E198, 0x8010E1A8}}};
+    play(
+        {"stage-e-01", by_table, {actor, object}, given, {touch, 1}},
+        {
+            {"variant 0 takes the contact's direction",
+             {},
+             {},
+             {{touch, actor, object}, {notice, actor, 1}, {hit, actor, object, 1, 0}},
+             {direction, 0x23}},
+            {"and a barred hit stops it after the notice", {barred, 1}, {}, {touch, notice}, {direction, 0}},
+            {"the facing", {object.u8(3), 1}, {}, {touch, {hit, actor, object, 1, 0}}, {direction, 0x34}},
+            {"the contact's direction", {{object.u8(3), 1}, {object.u8(0x5E), 1}}, {}, {touch, hit}, {direction, 0x23}},
+            {"the facing turned half round",
+             {{object.u8(3), 1}, {object.u8(0x5E), 2}},
+             {},
+             {touch, hit},
+             {direction, 0xB4}},
+            {"no direction beyond the table",
+             {{object.u8(3), 1}, {object.u8(0x5E), 5}},
+             {},
+             {touch, hit},
+             {direction, 0}},
+            {"a barred hit, before any call", {{object.u8(3), 1}, {barred, 1}}, {}, {touch}},
+            {"no contact", {}, {touch, 0}, {touch}},
+            {"intangible", {actor.u16(0x17E), 0x200}, {}, {}},
+        });
+}
+
+TEST(PushOuts, OrResolve) {
+    play({"stage-e-01", or_resolve, {actor, object}, {placed, {object.u8(0x5E), 1}}, straight},
+         {
+             {"pushed out and hurt",
+              {},
+              {},
+              {{classify, actor, object, 0}, cosine, sine, {notice, actor, 1}, {hit, actor, object, 1, 0}},
+              {{x, 0x440}, {z, 0x500}, {direction, 0x23}}},
+             {"immovable", {actor.u8(0), 4}, {}, {classify, notice, hit}, {x, 0}},
+             {"a barred hit", {barred, 1}, {}, {classify, cosine, sine, notice}, {{x, 0x440}, {direction, 0}}},
+             {"intangible", {actor.u16(0x17E), 0x200}, {}, {classify}},
+             {"selector 0 is resolved, waking a waiting object",
+              {{object.u8(0x5E), 0}, {object.u8(0), 2}, {actor.u16(0x17E), 0x200}, {barred, 1}},
+              {classify, 3},
+              {classify, {resolve, actor, object, 3, 2}},
+              {{object.u8(0), 6}, {x, 0}}},
+             {"and leaving another",
+              {{object.u8(0x5E), 0}, {object.u8(0), 3}},
+              {},
+              {classify, resolve},
+              {object.u8(0), 3}},
+             {"apart", {}, {classify, -1}, {classify}},
+         });
+}
+
+TEST(PushOuts, AndTurn) {
+    play({"stage-e-01", and_turn, {actor, object}, {placed, {actor.s16(0x140), 0x345}}, straight},
+         {
+             {"selector 0 hurts, and a hit is noticed",
+              {},
+              {hit, 1},
+              {{classify, actor, object, 0}, cosine, sine, {hit, actor, object, 1, 1}, {notice, actor, 1}},
+              {{x, 0x440}, {direction, 0x23}}},
+             {"no hit, no notice", {}, {}, {classify, cosine, sine, hit}},
+             {"immovable, still hurt", {actor.u8(0), 4}, {}, {classify, hit}, {x, 0}},
+             {"a hold on the object",
+              {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
+              {classify, 1},
+              {classify, cosine, sine, {hold, object, 2, 3, 0x1E}},
+              {actor.u8(0x60), 0}},
+             {"an even meeting turns the main actor away",
+              {object.u8(0x5E), 1},
+              {{classify, 2}, {turn, 1}},
+              {classify, cosine, sine, {turn, 0x1230, 0x345, 1}},
+              {{actor.u8(0x60), 1}, {actor.u8(0x5F), 3}}},
+             {"so does 2 when holding",
+              {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
+              {classify, 2},
+              {classify, cosine, sine, turn},
+              {actor.u8(0x60), 1}},
+             {"an odd one only pushes",
+              {object.u8(0x5E), 1},
+              {classify, 3},
+              {classify, cosine, sine},
+              {{x, 0x440}, {actor.u8(0x60), 0}}},
+             {"apart", {}, {classify, -1}, {classify}},
+         });
+}
+
+}  // namespace
+}  // namespace test
