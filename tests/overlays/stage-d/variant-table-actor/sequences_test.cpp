@@ -84,7 +84,7 @@ TEST(VariantTableActor, SixStepSequence) {
               Calls{{sound, 23, 0, 15}} + closed,
               only({step, 5})},
              {"main actor busy", {{step, 3}, {contact, 1}, {main_contact, 1}, {main_busy, 1}}, {}, closed, only()},
-             {"polled", {step, 4}, {polled, 1}, Calls{polled, {sound, 23, 0, 15}} + closed, only({step, 5})},
+             {"polled", {step, 4}, {polled, 1}, Calls{{polled, 0x800E7E80}, {sound, 23, 0, 15}} + closed, only({step, 5})},
              {"leaves", {step, 5}, {closing, 1}, Calls{closing} + closed, only(Values{{step, 6}} + leaving(0x1400))},
              {"finished", {step, 6}, {}, closed, only()},
              {.name = "strange case word",
