@@ -12,7 +12,8 @@ constexpr s16 idle_phase_base_step = 34, rider_rise = 60;
 constexpr s32 touch_sound = 146, touch_sound_mode = 4, push_sound = 151;
 constexpr s16 push_sound_every = 10;
 constexpr u8 push_level = 3;  // from this level of the main actor on, a touch becomes a push
-constexpr s32 push_factor = 6, level_offset = 2;
+constexpr u32 push_factor = 6;
+constexpr s32 level_offset = 2;
 constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, resting_swing = 140;
 constexpr s32 half_turn = 2048, full_turn = 4096;
 
@@ -40,7 +41,7 @@ void turn_parts(s16 near) {
 }
 
 /// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's level less 2.
-s32 push_step() { return mul(s32(v0) * push_factor, s32(main->level()) - level_offset) >> 12; }
+s32 push_step() { return mul(s32(u32(v0) * push_factor), s32(main->level()) - level_offset) >> 12; }
 
 Answer motion() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -196,7 +197,7 @@ Answer motion() {
         if (a0 != 0) goto push_back;
     push_on:
         BLOCK(0x801357FC, 7);
-        CALL(resident_cos(self->heading()), 0x80135818, 13);
+        CALL(resident_cos(self->heading()), 0x80135818, 14);
         self->x() = self->x() + push_step();
         CALL(resident_sin(self->heading()), 0x80135850, 12);
         self->z() = self->z() + push_step();
@@ -204,7 +205,7 @@ Answer motion() {
         goto clamp;
     push_back:
         BLOCK(0x80135880, 6);
-        CALL(resident_cos(self->heading()), 0x80135898, 13);
+        CALL(resident_cos(self->heading()), 0x80135898, 14);
         self->x() = self->x() - push_step();
         CALL(resident_sin(self->heading()), 0x801358D0, 16);
         self->z() = self->z() - push_step();
@@ -251,7 +252,7 @@ Answer motion() {
         JOIN(0x801359D4, 43);
         turn_parts(tilt);
     push_bob:
-        JOIN(0x80135A80, 6);
+        JOIN(0x80135A80, 7);
         self->bob_amplitude() = fresh_amplitude;
         owner = self->owner();
         CALL(resident_sin(s16(self->bob_phase())), 0x80135A9C, 16);

@@ -25,7 +25,8 @@ struct PendulumActor : Actor {
 enum Run : u8 { waiting, held, swinging };
 
 constexpr s32 speed_limit = 1280, speed_brake = 32, speed_ceiling = 16384;
-constexpr s32 angle_limit = 1024, start_angle = 256, swing_reach = 832;
+constexpr s32 angle_limit = 1024, start_angle = 256;
+constexpr u32 swing_reach = 832;
 constexpr s32 fast_swing = 255, effect_id = 129;
 constexpr u8 last_holding_zone = 23, touched = 1;
 constexpr u8 near_zone = 31, unwatched_zone = 34;
@@ -108,11 +109,14 @@ Answer behaviour() {
         self->state() = swinging;
 
     swing:
-        // The speed is read before the freeze test, so that a frozen step keeps it as the previous speed.
         JOIN(0x801362A4, 5);
-        speed = self->speed();
-        if (actors_frozen != 0) goto moved;
+        if (actors_frozen != 0) {
+            // A frozen step forms no speed of its own; it keeps the one it froze with as the previous speed.
+            speed = self->speed();
+            goto moved;
+        }
         BLOCK(0x801362B8, 8);
+        speed = self->speed();
         angle = self->swing()->angle();
         if (s32(speed) <= speed_limit) goto low_limit;
         BLOCK(0x801362D8, 7);
@@ -183,7 +187,7 @@ Answer behaviour() {
         JOIN(0x801363F4, 14);
         old_z = self->z();
         CALL(resident_sin(s16(angle)), 0x8013642C, 12);
-        z = self->home_z() + ((s32(v0) * swing_reach) >> 12);
+        z = self->home_z() + (s32(u32(v0) * swing_reach) >> 12);
         self->z() = z;
         v1 = z;
         if (self->contact() != touched) goto carried;

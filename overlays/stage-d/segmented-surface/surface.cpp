@@ -31,8 +31,8 @@ struct AngleSlot : Record {
 /// Values of Actor::state while it runs.
 enum Run : u8 { placing, arriving, resting };
 
-// Steps of the arrival and of the resting bounce, and the spawner of the records that ride single parts.
-constexpr Routine arrival_step{0x801344AC}, resting_step{0x801347E4}, spawn_guarded{0x801252C0};
+// Steps of the arrival and of the resting bounce.
+constexpr Routine arrival_step{0x801344AC}, resting_step{0x801347E4};
 
 constexpr Table<u16> laid_out_angles{0x8014A758}, final_angles{0x8014A76C};
 constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
@@ -58,9 +58,12 @@ constexpr Ref<SurfacePart> part{v1};
 constexpr Cursor<PartSlot> part_slot{s0};
 constexpr Cursor<AngleSlot> angle_slot{s3};
 
-/// Links a record that the spawner made to the surface and to the part it rides, without a test of the answer.
+/// Links a record that the spawner made to the surface and to the part it rides. The spawner makes none when the
+/// rider's progress bit is set or no record is free; the game wrote the two links through address 0 then, into low
+/// memory, which is left alone here.
 void ride(u8 part_index) {
     const Ref<Actor> rider{v0};
+    if (rider == 0) return;
     rider->companion() = self;
     rider->parent() = self->part(part_index);
 }
@@ -161,15 +164,15 @@ Answer surface() {
         self->part_count() = self->part_count() + 1;
         CALL(resident_800517F8(self), 0x8013524C, 7);
         self->part_count() = self->part_count() - 1;
-        CALL(spawn_guarded(self, riders[0].kind, riders[0].index), 0x80135268, 8);
+        CALL(spawn_guarded_companion(self, riders[0].kind, riders[0].index), 0x80135268, 8);
         ride(riders[0].part);
-        CALL(spawn_guarded(self, riders[1].kind, riders[1].index), 0x80135288, 8);
+        CALL(spawn_guarded_companion(self, riders[1].kind, riders[1].index), 0x80135288, 8);
         ride(riders[1].part);
-        CALL(spawn_guarded(self, riders[2].kind, riders[2].index), 0x801352A8, 8);
+        CALL(spawn_guarded_companion(self, riders[2].kind, riders[2].index), 0x801352A8, 8);
         ride(riders[2].part);
-        CALL(spawn_guarded(self, riders[3].kind, riders[3].index), 0x801352C8, 8);
+        CALL(spawn_guarded_companion(self, riders[3].kind, riders[3].index), 0x801352C8, 8);
         ride(riders[3].part);
-        CALL(spawn_guarded(self, riders[4].kind, riders[4].index), 0x801352E8, 7);
+        CALL(spawn_guarded_companion(self, riders[4].kind, riders[4].index), 0x801352E8, 7);
         ride(riders[4].part);
         a2 = riders[4].index;  // the resident routine finds these as the last spawn left them
         a3 = v0;

@@ -198,6 +198,26 @@ TEST(BobbingActor, IsTouchedAndPushed) {
          {{.name = "clamped", .calls = {sine, {sound, 151, 0, 0}}, .holds = {{x, 500}, {amplitude, 50}}}});
 }
 
+// The stretches of the push that end in a call run every instruction up to the call's delay slot: from the cosine's
+// return to the sine's call, along the heading and against it (14 instructions and 8 cycles of waiting for the
+// product), and from the tilt to the bob's sine (7).
+TEST(BobbingActor, PushTimesEveryInstructionBeforeItsCalls) {
+    const struct {
+        const char* name;
+        Address from;
+        u64 cycles;
+    } stretches[] = {
+        {"along the heading", 0x80135818, 14 + 8}, {"against it", 0x80135898, 14 + 8}, {"to the bob", 0x80135A80, 7}};
+    for (const auto& stretch : stretches) {
+        Machine machine("stage-d-16");
+        machine.given(linked() + Values{{s1, self}, {s2, 0x800E7E80}, {v0, 4096}, {sub, 5}, {contact, 1}, {level, 3}});
+        machine.answer(sine, 0).stop_after(1);
+        machine.resume(0x80135414, stretch.from);
+        EXPECT_EQ(machine.callees(), std::vector<Address>{sine}) << stretch.name;
+        EXPECT_EQ(machine.cycles(), stretch.cycles) << stretch.name;
+    }
+}
+
 TEST(BobbingActor, SwingsBack) {
     const Values at = linked() + motions + Values{{main_state, 1}, {variant, 3}, {sub, 8}};
     const auto swing_row = [](const char* name, s16 speed, u16 angle, s16 to_speed, s16 to_angle, u8 to_sub) {

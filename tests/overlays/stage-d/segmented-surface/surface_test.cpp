@@ -70,6 +70,18 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
                                 {part(0).u16(8), 7},
                                 {part(8).u16(8), 8},
                                 {part(9).u16(8), 0}}},
+             // A spawn that makes no record leaves low memory alone: only the one that was made is linked.
+             {.name = "riders refused",
+              .given = {progress, 14},
+              .answers = {spawn, {0, rider, 0, 0, 0}},
+              .calls = drawn
+                       + Calls{{spawn, self, 1, 0},
+                               {spawn, self, 1, 1},
+                               {spawn, self, 4, 2},
+                               {spawn, self, 4, 3},
+                               {spawn, self, 4, 4},
+                               {anchor, part(5), 12, 4, 0}},
+              .holds = only({{sub, 1}, {rider.u32(0x14), self}, {rider.u32(0x10), part(6)}})},
          });
 }
 
