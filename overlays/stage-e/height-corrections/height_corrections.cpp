@@ -45,7 +45,7 @@ Answer snap_to_anchor() {
         v0 = 1;
         record->contact() = v0;
     out:
-        JOIN(0x80110770, 5);
+        JOIN(0x80110770, 6);
         return frame.ret();
     }
 }
@@ -56,7 +56,7 @@ Answer kick_on_hit() {
     constexpr Ref<Actor> other{s0}, record{s1};
     constexpr Int top{s2}, height{s3}, answer{v0}, speed{v0};
 
-    ROUTINE(0x80110968, 10) {
+    ROUTINE(0x80110968, 11) {
         frame.open();
         other = a1;
         record = a0;
@@ -126,7 +126,7 @@ Answer hold_above_floor() {
         v0 = record->contact() | landed_bit;
         record->contact() = v0;
     out:
-        JOIN(0x801108C4, 5);
+        JOIN(0x801108C4, 4);
         return frame.ret();
     }
 }

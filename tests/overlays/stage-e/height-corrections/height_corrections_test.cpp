@@ -81,5 +81,30 @@ TEST(StageEHeightCorrections, TheRoomsFloorHoldsTheRecordUp) {
          });
 }
 
+// Each path, instruction by instruction from the block starts: the kick's entry holds 11, the raise and call 10, the
+// test 2 and the restore 2; the limit's entry 10, the room tests 5 and the limit 5, then 8, 3 and 4. Each routine
+// closes with what lies between its last block and the next routine: 6 before 0x80110788 (the snap's close, taken
+// alone, as the snap's own multiplies would blur the count), 7 before 0x80110A18, 4 before 0x801108D4.
+TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
+    const struct {
+        const char* name;
+        Address start;
+        Values given;
+        u64 cycles;
+    } paths[] = {
+        {"the snap's close", 0x80110770, {}, 6},
+        {"the kick of variant 8", kick, {b.u8(3), 8}, 11 + 7},
+        {"the kick that misses", kick, {}, 11 + 10 + 2 + 2 + 7},
+        {"the limit while rising", floor_limit, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
+        {"the limit", floor_limit, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-e-05");
+        machine.given(path.given).answer(isqrt, 0);
+        machine.call(path.start, a, b);
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
+}
+
 }  // namespace
 }  // namespace test
