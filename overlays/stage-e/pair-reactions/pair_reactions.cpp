@@ -84,7 +84,10 @@ Answer strike_unselected() {
     touched_it:
         // The test may have set the selector, which then spares the record the blow.
         BLOCK(0x80110914, 4);
-        if (other->selector()) goto ends_walk;
+        if (other->selector()) {
+            v0 = scratchpad;
+            goto spared;
+        }
         BLOCK(0x80110924, 5);
         CALL(strike_object(mover, other, 2), 0x80110938, 3);
         if (!(answer & Blow::flies_on)) goto ends_walk;
@@ -93,6 +96,7 @@ Answer strike_unselected() {
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
+    spared:
         JOIN(0x8011094C, 2);
         end_walk();
         v0 = 1;

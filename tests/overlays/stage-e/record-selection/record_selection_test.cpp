@@ -128,5 +128,22 @@ TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
          });
 }
 
+// A closed gate runs the entry (8), the gate's load (3 for kind 0x19, else 1), its test (3) and the close, the 4
+// instructions before the next routine at 0x8011080C.
+TEST(StageENearestRecord, AClosedGateRunsToTheEndOfItsCode) {
+    const struct {
+        const char* name;
+        Values given;
+        u64 cycles;
+    } paths[] = {{"by the hold gate", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, 8 + 3 + 3 + 4},
+                 {"by the selector", {first.u8(0x5E), 1}, 8 + 1 + 3 + 4}};
+    for (const auto& path : paths) {
+        Machine machine("stage-e-05");
+        machine.given(path.given);
+        machine.call(nearest, actor, first);
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
+}
+
 }  // namespace
 }  // namespace test::passes
