@@ -30,7 +30,7 @@ TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
          });
 }
 
-TEST(StageEHeightCorrections, AHitWithARaisedReachKicksDownward) {
+TEST(StageEHeightCorrections, AHitWithARaisedReachKicksUpward) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
     play({"stage-e-05", kick, {a, b}, given, {hit, 1}},
@@ -66,13 +66,13 @@ TEST(StageEHeightCorrections, TheRoomsFloorHoldsTheRecordUp) {
              {"at the limit", {}, {}, {{landing, a, 500}}, only(held), 0x81},
              {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
-             {"room 2 beyond the line raises the floor",
+             {"room 2 beyond the line lowers the floor",
               {{room, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
               {},
               {{landing, a, 540}},
               only({{a.s16(0x32), 520}, {a.u8(0x29), 0x81}})},
              {"not on the line", {{room, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
-             {"room 5 keeps the record off the wall",
+             {"room 5 keeps the record at its least x",
               {{room, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
               {},
               {},
