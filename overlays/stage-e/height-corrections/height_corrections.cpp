@@ -1,5 +1,5 @@
 // Corrections of a record's height that mark it as standing: the snap onto the anchor of another record, the kick
-// downward after a hit with a raised reach, and the limit that the room's floor sets.
+// upward after a hit with a raised reach, and the limit that the room's floor sets.
 #include "game/contact_steps.h"
 #include "game/progress.h"
 
@@ -10,15 +10,16 @@ constexpr s16 hit_reach_raise = 0x12C;  // added to the other's offset and span 
 constexpr u8 unhit_variant = 8;
 constexpr s16 kick = 0x800, fastest_kick = -0x2000;
 constexpr u8 landed_bit = 0x80;
-constexpr u8 raised_floor_room = 2, walled_room = 5;
-constexpr s16 raised_floor_from_z = 0x41E6;  // beyond it the floor of the first lies higher
-constexpr s16 raised_floor = 0x28;
-constexpr s16 wall_x = 0x19DF;  // the second keeps the record at or beyond it
+constexpr u8 lowered_floor_room = 2, bounded_x_room = 5;
+constexpr s16 lowered_floor_from_z = 0x41E6;  // beyond it the floor of the first lies lower
+constexpr s16 floor_drop = 0x28;
+constexpr s16 least_x = 0x19DF;  // the second keeps the record at or beyond it
 
 /// The reach of the snap: the record's width less its reach, and the other's reach.
 s32 snap_reach(Ptr<Actor> record, Ptr<Actor> other) { return record->width() - record->reach() + other->reach(); }
 
-/// The record is snapped onto the height of the other's anchor when it is within reach and a span above it.
+/// The record is snapped onto the height of the other's anchor when it is within reach and lies
+/// no more than a span below that height.
 Answer snap_to_anchor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record{s0}, other{s2};
@@ -45,18 +46,18 @@ Answer snap_to_anchor() {
         v0 = 1;
         record->contact() = v0;
     out:
-        JOIN(0x80110770, 5);
+        JOIN(0x80110770, 6);
         return frame.ret();
     }
 }
 
-/// A hit tested with the other's reach raised kicks the record downward, up to a fastest speed.
+/// A hit tested with the other's reach raised kicks the record upward, up to a fastest speed.
 Answer kick_on_hit() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> other{s0}, record{s1};
     constexpr Int top{s2}, height{s3}, answer{v0}, speed{v0};
 
-    ROUTINE(0x80110968, 10) {
+    ROUTINE(0x80110968, 11) {
         frame.open();
         other = a1;
         record = a0;
@@ -100,19 +101,19 @@ Answer hold_above_floor() {
         record = a0;
         floor = u16(room_floor_y);
         room = room_number;
-        if (room == raised_floor_room) goto raised;
+        if (room == lowered_floor_room) goto lowered;
         BLOCK(0x80110834, 5);
-        if (room != walled_room) goto limit;
+        if (room != bounded_x_room) goto limit;
         BLOCK(0x80110848, 2);
-        if (record->x() > wall_x - 1) goto limit;
+        if (record->x() > least_x - 1) goto limit;
         BLOCK(0x80110850, 3);
-        record->x() = wall_x;
+        record->x() = least_x;
         goto limit;
-    raised:
+    lowered:
         BLOCK(0x8011085C, 5);
-        if (record->z() <= raised_floor_from_z) goto limit;
+        if (record->z() <= lowered_floor_from_z) goto limit;
         BLOCK(0x80110870, 1);
-        floor = floor + raised_floor;
+        floor = floor + floor_drop;
     limit:
         JOIN(0x80110874, 5);
         v0 = floor << 16;
@@ -126,7 +127,7 @@ Answer hold_above_floor() {
         v0 = record->contact() | landed_bit;
         record->contact() = v0;
     out:
-        JOIN(0x801108C4, 5);
+        JOIN(0x801108C4, 4);
         return frame.ret();
     }
 }

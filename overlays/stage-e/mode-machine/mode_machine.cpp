@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> mode_entries{0x80109670};
 constexpr int last_listed_mode = 7;
 constexpr int passed_over = 0x02;  // in a third-list record's flags
-constexpr int plain_kind = 0, carried_kind = 4, variant_kind = 1;
+constexpr int first_tested_kind = 0, second_tested_kind = 4, variant_kind = 1;
 constexpr int tested_variant = 1;    // the one variant of variant_kind that is tested
 constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
 
@@ -60,12 +60,12 @@ Answer run_frame() {
             BLOCK(0x80110198, 2);
             if (kind >= 2) goto other_kinds;
             BLOCK(0x801101A0, 2);
-            if (kind == plain_kind) goto meet;
+            if (kind == first_tested_kind) goto meet;
             BLOCK(0x801101A8, 2);  // the tree's way for what lies below 0, which a byte never does
             goto next;
         other_kinds:
             BLOCK(0x801101B0, 2);
-            if (kind == carried_kind) goto meet;
+            if (kind == second_tested_kind) goto meet;
             BLOCK(0x801101B8, 2);
             goto next;
         variant:

@@ -28,14 +28,17 @@ Answer stand_on_anchor() {
         frame.open();
         actor = a0;
         CALL(meet_at_anchor(actor, object, object->part(0)), 0x801103D8, 3);
-        if (answer != ContactResult::on_top) goto out;
+        {
+            const bool on_top = answer == ContactResult::on_top;
+            v0 = 0x800C0000;  // the high half of the progress flags' address, as the game leaves it, on top or not
+            if (!on_top) goto out;
+        }
         BLOCK(0x801103E4, 4);
-        v0 = 0x800C0000;  // the high half of the progress flags' address, as the game leaves it
         if (scene_lock != 0) goto out;
         BLOCK(0x801103F4, 5);
         if ((v0 = freed_areas & freed_second_area)) goto out;
         BLOCK(0x80110408, 5);
-        v0 = top_surface;
+        v0 = s16(top_surface);
         if (actor->y() < surface_ceiling) goto out;
         BLOCK(0x8011041C, 1);
         actor->surface_flags() = top_surface;
@@ -141,7 +144,7 @@ Answer meet_solid() {
         BLOCK(0x80110678, 3);
         CALL(resident_8001F650(actor, object, object->part(0)), 0x80110684);
     out:
-        BLOCK(0x80110684, 3);
+        BLOCK(0x80110684, 4);
         return frame.ret();
     }
 }

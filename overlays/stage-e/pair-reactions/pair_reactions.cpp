@@ -10,8 +10,8 @@ constexpr s16 tallest_offset = 0xB4;  // an offset above it counts as this, for 
 constexpr s32 low_margin = 0x8C;      // how far below the main actor a record still reacts
 constexpr u8 knocked_back = 2, touched = 1;
 constexpr u8 taken = 2;
-constexpr u8 scene_hold = 12;          // the hold_state in which the pair resolves by force 4
-constexpr u8 first_sided_variant = 3;  // it and the next resolve by force 2
+constexpr u8 hold_for_force_4 = 12;          // the hold_state in which the pair resolves by force 4
+constexpr u8 first_variant_for_force_2 = 3;  // it and the next resolve by force 2
 
 /// The fullest of them: a touch within the height band of the other, capped, and the blow or the rebound by its gate.
 Answer react_in_band() {
@@ -84,7 +84,10 @@ Answer strike_unselected() {
     touched_it:
         // The test may have set the selector, which then spares the record the blow.
         BLOCK(0x80110914, 4);
-        if (other->selector()) goto ends_walk;
+        if (other->selector()) {
+            v0 = scratchpad;
+            goto spared;
+        }
         BLOCK(0x80110924, 5);
         CALL(strike_object(mover, other, 2), 0x80110938, 3);
         if (!(answer & Blow::flies_on)) goto ends_walk;
@@ -93,6 +96,7 @@ Answer strike_unselected() {
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
+    spared:
         JOIN(0x8011094C, 2);
         end_walk();
         v0 = 1;
@@ -153,18 +157,18 @@ Answer resolve_by_hold() {
         CALL(classify_contact(mover, other, 1), 0x80110B4C, 3);
         a2 = face;
         if (s32(face) < 0) {
-            v0 = scene_hold;
+            v0 = hold_for_force_4;
             goto out;
         }
-        v0 = scene_hold;
+        v0 = hold_for_force_4;
         BLOCK(0x80110B58, 4);
-        if (mover->hold_state() != scene_hold) goto by_variant;
+        if (mover->hold_state() != hold_for_force_4) goto by_variant;
         BLOCK(0x80110B68, 3);
         a0 = mover, a3 = 4;
         goto resolve;
     by_variant:
         BLOCK(0x80110B74, 6);
-        if (u32(other->variant() - first_sided_variant) >= 2) goto plain;
+        if (u32(other->variant() - first_variant_for_force_2) >= 2) goto plain;
         BLOCK(0x80110B8C, 2);
         a3 = 2;
         goto resolve;

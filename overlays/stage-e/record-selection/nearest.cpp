@@ -39,7 +39,7 @@ Answer select_nearest() {
         smallest_candidate_value = value;
         selected_object_ptr = object;
     out:
-        JOIN(0x801107FC, 5);
+        JOIN(0x801107FC, 4);
         return frame.ret();
     }
 }

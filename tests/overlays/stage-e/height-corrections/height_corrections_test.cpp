@@ -30,7 +30,7 @@ TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
          });
 }
 
-TEST(StageEHeightCorrections, AHitWithARaisedReachKicksDownward) {
+TEST(StageEHeightCorrections, AHitWithARaisedReachKicksUpward) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
     play({"stage-e-05", kick, {a, b}, given, {hit, 1}},
@@ -66,19 +66,44 @@ TEST(StageEHeightCorrections, TheRoomsFloorHoldsTheRecordUp) {
              {"at the limit", {}, {}, {{landing, a, 500}}, only(held), 0x81},
              {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
              {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
-             {"room 2 beyond the line raises the floor",
+             {"room 2 beyond the line lowers the floor",
               {{room, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
               {},
               {{landing, a, 540}},
               only({{a.s16(0x32), 520}, {a.u8(0x29), 0x81}})},
              {"not on the line", {{room, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
-             {"room 5 keeps the record off the wall",
+             {"room 5 keeps the record at its least x",
               {{room, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
               {},
               {},
               only({a.s16(0x2E), 0x19DF})},
              {"beyond it nothing moves", {{room, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}}, {}, {}, only()},
          });
+}
+
+// Each path, instruction by instruction from the block starts: the kick's entry holds 11, the raise and call 10, the
+// test 2 and the restore 2; the limit's entry 10, the room tests 5 and the limit 5, then 8, 3 and 4. Each routine
+// closes with what lies between its last block and the next routine: 6 before 0x80110788 (the snap's close, taken
+// alone, as the snap's own multiplies would blur the count), 7 before 0x80110A18, 4 before 0x801108D4.
+TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
+    const struct {
+        const char* name;
+        Address start;
+        Values given;
+        u64 cycles;
+    } paths[] = {
+        {"the snap's close", 0x80110770, {}, 6},
+        {"the kick of variant 8", kick, {b.u8(3), 8}, 11 + 7},
+        {"the kick that misses", kick, {}, 11 + 10 + 2 + 2 + 7},
+        {"the limit while rising", floor_limit, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
+        {"the limit", floor_limit, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-e-05");
+        machine.given(path.given).answer(isqrt, 0);
+        machine.call(path.start, a, b);
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
 }
 
 }  // namespace

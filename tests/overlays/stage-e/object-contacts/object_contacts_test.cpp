@@ -14,12 +14,13 @@ TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
     play({"stage-e-05", on_anchor, {actor, object}, given, {meet_at_anchor, 2}},
          {
-             {"on top", {}, {}, {{meet_at_anchor, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700})},
-             {"too high", {actor.s16(0x32), -0x988}, {}, {etc}, only()},
-             {"beside", {}, {meet_at_anchor, 1}, {etc}, only()},
-             {"below", {}, {meet_at_anchor, 3}, {etc}, only()},
-             {"during a scene", {scene_lock, 0xFF}, {}, {etc}, only()},
-             {"once the area has changed", {freed, 0x02}, {}, {etc}, only()},
+             // v0 is left as the last test had it: the high half of the flags' address, bit 2, or the surface.
+             {"on top", {}, {}, {{meet_at_anchor, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
+             {"too high", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
+             {"beside", {}, {meet_at_anchor, 1}, {etc}, only(), s32(0x800C0000)},
+             {"below", {}, {meet_at_anchor, 3}, {etc}, only(), s32(0x800C0000)},
+             {"during a scene", {scene_lock, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
+             {"once the area has changed", {freed, 0x02}, {}, {etc}, only(), 2},
              {"another area's change", {freed, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
          });
 }
@@ -85,6 +86,22 @@ TEST(StageEObjectContacts, TheSolidContactByTheObjectsForm) {
               3},
              {"the resident one", {}, {resident_solid, -1}, {{resident_solid, actor, object, anchor}}, only(), -1},
          });
+}
+
+// The solid contact's two ways, instruction by instruction: 6 to the form test, the call at the anchor (3) and its
+// jump to the end (2), or the resident call (3), and the closing 4, which reach the next routine at 0x80110694.
+TEST(StageEObjectContacts, TheSolidContactRunsToTheEndOfItsCode) {
+    const struct {
+        const char* name;
+        u8 form;
+        u64 cycles;
+    } paths[] = {{"at the anchor", 2, 6 + 3 + 2 + 4}, {"the resident one", 0, 6 + 3 + 4}};
+    for (const auto& path : paths) {
+        Machine machine("stage-e-05");
+        machine.given({{object.u8(0x47), path.form}, {object.u32(0xC0), anchor}});
+        machine.call(solid, actor, object);
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
 }
 
 }  // namespace

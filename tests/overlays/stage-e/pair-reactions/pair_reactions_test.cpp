@@ -76,6 +76,28 @@ TEST(StageEPairReactions, ABlowToAnUnselectedRecord) {
          });
 }
 
+// The three ways to the end of the walk: the blow that flies on runs the mark (1) and the address of the cursor (1);
+// the one that does not, the address alone; a record that the touch has selected skips both, as the test's branch
+// already holds the address, and goes on at 0x8011094C. Before them lie the entry (9), the touch (3 and 2) and the
+// second test (4); the blow takes 5 and 3, the end of the walk 2 and the close 5.
+TEST(StageEPairReactions, TheWaysToTheEndOfTheWalk) {
+    const struct {
+        const char* name;
+        Answers answers;
+        u64 cycles;
+    } paths[] = {
+        {"flies on", {{touch, 1}, {strike, 0x80}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 1 + 2 + 5},
+        {"does not", {{touch, 1}, {strike, 0}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 2 + 5},
+        {"selected by the touch", {{touch, sets({b.u8(0x5E), 1}, 1)}}, 9 + 3 + 2 + 4 + 2 + 5},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-e-05");
+        machine.answer(path.answers);
+        EXPECT_EQ(machine.call(unselected, a, b), 1) << path.name;
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
+}
+
 TEST(StageEPairReactions, TheEntryAfterTheBlow) {
     play({"stage-e-05", 0x80110938, {}, {{s1, a}, {cursor, 3}, {stack.u32(0x18), 0}}},
          {

@@ -81,13 +81,15 @@ TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
 
 TEST(StageEHoldPass, EachHoldAlone) {
     const Values given = reaches + Values{{first.u32(0xC0), anchor}, {first.u8(2), 0x30}};
-    play({"stage-e-05", plain_hold, {actor, first}, given, {grip, 1}},
-         {
-             {"a plain hold, whatever the kind", {}, {}, {{grip, actor, first, anchor}}, only(plainly_held)},
-             {"and its scene", {first.u8(3), 200}, {}, {{grip}}, only(plainly_held + scene_started)},
-             {"an anchored record", {first.u8(0x47), 2}, {}, {}, only()},
-             {"a refusal", {}, {grip, 0}, {{grip}}, only()},
-         });
+    play(
+        {"stage-e-05", plain_hold, {actor, first}, given, {grip, 1}},
+        {
+            // v0 is left as the game leaves it: the scratchpad's address, the form tested, or the refusal's 1.
+            {"a plain hold, whatever the kind", {}, {}, {{grip, actor, first, anchor}}, only(plainly_held), 0x1F800000},
+            {"and its scene", {first.u8(3), 200}, {}, {{grip}}, only(plainly_held + scene_started), 0x1F800000},
+            {"an anchored record", {first.u8(0x47), 2}, {}, {}, only(), 2},
+            {"a refusal", {}, {grip, 0}, {{grip}}, only(), 1},
+        });
     play({"stage-e-05", height_hold, {actor, first}, given + Values{first.u8(0xBF), 1}, {grip, 1}},
          {
              {"a hold at a height",
@@ -95,10 +97,10 @@ TEST(StageEHoldPass, EachHoldAlone) {
               {},
               {{grip, actor, first, anchor}},
               only(held_high),
-              any,
+              0x1F800000,
               {{actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}}},
-             {"none offered", {first.u8(0xBF), 0}, {}, {}, only()},
-             {"a refusal", {}, {grip, 0}, {{grip}}, only()},
+             {"none offered", {first.u8(0xBF), 0}, {}, {}, only(), 0},
+             {"a refusal", {}, {grip, 0}, {{grip}}, only(), 0x14},
              {"the distance wraps",
               {{first.u16(0x80), 10}, {actor.u16(0x80), 20}},
               {},
@@ -126,6 +128,23 @@ TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
              {"the reach is summed in 32 bits", {first.s16(0x80), 0x7FFF}, {}, {{within, actor, first, 0x818F}}},
              {"and may come to 0", {first.s16(0x80), -400}, {}, {{within, actor, first, 0}}},
          });
+}
+
+// A closed gate runs the entry (8), the gate's load (3 for kind 0x19, else 1), its test (3) and the close, the 4
+// instructions before the next routine at 0x8011080C.
+TEST(StageENearestRecord, AClosedGateRunsToTheEndOfItsCode) {
+    const struct {
+        const char* name;
+        Values given;
+        u64 cycles;
+    } paths[] = {{"by the hold gate", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, 8 + 3 + 3 + 4},
+                 {"by the selector", {first.u8(0x5E), 1}, 8 + 1 + 3 + 4}};
+    for (const auto& path : paths) {
+        Machine machine("stage-e-05");
+        machine.given(path.given);
+        machine.call(nearest, actor, first);
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
 }
 
 }  // namespace
