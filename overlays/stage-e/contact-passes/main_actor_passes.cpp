@@ -133,7 +133,7 @@ Answer main_actor_meets_first_list() {
     ROUTINE(0x8010F40C, 15) {
         frame.open();
         actor = a0;
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!(answer = begin_list_a(entry, actor_lists))) goto finish;
         BLOCK(0x8010F448, 2);
         s3 = first_list_cases.address;
         do {
@@ -220,7 +220,7 @@ Answer main_actor_meets_first_list() {
             END_JUMP
         next:
             JOIN(0x8010F664, 4);
-        } while (object_pass_cursor != 0);
+        } while ((answer = object_pass_cursor) != 0);  // the pass leaves the last count that it read in v0
     finish:
         BLOCK(0x8010F674, 7);
         return frame.ret();

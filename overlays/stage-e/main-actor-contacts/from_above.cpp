@@ -18,7 +18,7 @@ constexpr u8 more_landing_poses[] = {0xCA, 0xE5, 0xE6};
 constexpr int landed_state = 0x12, landed_sub_state = 4;
 constexpr u8 plain_landing = 1, rising_landing = 4;  // what landing_contact is told
 
-constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0};
+constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0}, widened_height{v0};
 
 /// Takes a quarter of the main actor's speed away, rounding toward minus infinity.
 void slow_down(Ptr<MainActor> actor) {
@@ -62,15 +62,16 @@ Answer meet_from_above() {
             if (actor->status() & wide_reach) {
                 BLOCK(0x8010DA08, 4);
                 object->top() = saved_top + wide_margin;
-                object->height() = saved_height + wide_margin;
-                goto test;
+                widened_height = saved_height + wide_margin;
+                goto store_height;
             }
             BLOCK(0x8010DA18, 4);
             object->top() = saved_top + margin;
+            widened_height = u16(object->height()) + margin;
+        store_height:
             JOIN(0x8010DA28, 2);
-            object->height() = u16(object->height()) + margin;
+            object->height() = widened_height;
         }
-    test:
         JOIN(0x8010DA30, 2);
         CALL(test_actor_contact(actor, object), 0x8010DA38, 2);
         if (!answer) goto give_back;
@@ -148,7 +149,7 @@ Answer meet_from_above() {
         JOIN(0x8010DBC8, 1);
         object->height() = saved_height;
     finish:
-        JOIN(0x8010DBCC, 9);
+        JOIN(0x8010DBCC, 8);
         return frame.ret();
     }
 }
