@@ -16,7 +16,6 @@ constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C},
     push_out_or_resolve{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
 constexpr int set_on_top = 2;                // what meet_anchor_cylinder answers when the mover stands on the object
-constexpr int cylinder_variant = 2;          // ListedObject::contact_variant
 constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no surface flags
 constexpr u16 top_surface_flags = 0x8700;    // what standing on such an object makes of the ground
 constexpr u16 second_form_of_area_1 = 0x02;  // in freed_areas: the object no longer marks the ground
@@ -57,7 +56,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F740, 4) {
-                if (object->contact_variant() == cylinder_variant) {
+                if (object->contact_form() == ListedObject::anchored) {
                     BLOCK(0x8010F750, 3);
                     CALL(meet_anchor_cylinder(mover, object, object->part(0)), 0x8010F75C, 2);
                     goto next;
