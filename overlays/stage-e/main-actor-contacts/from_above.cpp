@@ -87,7 +87,7 @@ Answer meet_from_above() {
         landing_contact = plain_landing;
         if (actor->attached() != 0) goto slow;
         BLOCK(0x8010DA9C, 4);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x8010DAAC, 1);
+        CALL(play_sound(landing_sound, 0, 0), 0x8010DAAC, 1);
     slow:
         JOIN(0x8010DAB0, 7);
         slow_down(actor);
