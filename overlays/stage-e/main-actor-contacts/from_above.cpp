@@ -44,7 +44,7 @@ Answer meet_from_above() {
             CALL(test_actor_contact(actor, object), 0x8010D96C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D974, 4);
-            if (ground_holds != 0) goto finish;
+            if (landing_replaced != 0) goto finish;
             BLOCK(0x8010D984, 23);
             slow_down(actor);
             actor->fine_y() += (s32(u16(actor->height()) - u16(actor->top()) + u16(object->height())
@@ -91,7 +91,7 @@ Answer meet_from_above() {
     slow:
         JOIN(0x8010DAB0, 7);
         slow_down(actor);
-        if (ground_holds != 0) {
+        if (landing_replaced != 0) {
             BLOCK(0x8010DACC, 8);
             actor->fall_speed() = 0;
             actor->vertical_speed() = 0;
