@@ -14,7 +14,7 @@ constexpr u8 deep_room = 2, clamped_room = 5, landed = 0x80;
 constexpr s16 clamped_room_least_x = 0x19DF, deep_room_z = 0x41E6;
 constexpr int deep_room_drop = 0x28;
 
-constexpr u8 last_lift_section = 0x0F;    // area_section from here on: no trigger
+constexpr u8 last_lift_section = 0x0F;  // area_section from here on: no trigger
 constexpr s16 trigger_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
 constexpr int lift_height = 0x20;
 constexpr u16 lift_status = 0x20;  // in MainActor::status
