@@ -164,8 +164,8 @@ inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};         // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
-inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};       // stage E: its far exit opens only up to stage 2
 inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};    // stage E: to 7, chain records meet by class
+inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};       // stage E: its far exit opens only up to stage 2
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
@@ -212,9 +212,8 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
-inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
-inline constexpr Cell<u8> sequence_item_held{
-    0x800BFAD6};  // while one is held, a timed sequence leaves the rider's flags
+inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
+inline constexpr Cell<u8> sequence_item_held{0x800BFAD6};  // while held, a rider's timed sequence keeps its flags
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
