@@ -77,6 +77,7 @@ inline constexpr u8 task_done = 255;
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
+inline constexpr Cell<u8> lift_task{0x800BF8BE};  // stage E: once done, its frame end lifts the main actor no more
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
@@ -165,6 +166,7 @@ inline constexpr Cell<u8> scene_signal{0x800BF9EB};         // the actors of a s
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};    // stage E: to 7, chain records meet by class
+inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};       // stage E: its far exit opens only up to stage 2
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
@@ -213,7 +215,8 @@ inline constexpr Cell<u8> hits_barred{0x800BFAD6};  // nonzero: touches that wou
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
-inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
+inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
+inline constexpr Cell<u8> sequence_item_held{0x800BFAD6};  // while held, a rider's timed sequence keeps its flags
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
@@ -233,4 +236,5 @@ inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
 
 inline constexpr Cell<u8> guard_active{0x800BFE55};        // does what guard_item_held does
 inline constexpr Cell<u16> freed_areas{0x800BFE56};        // bit n: area n has changed to its second form
+inline constexpr u16 area_1_freed = 1 << 1;                // in freed_areas
 inline constexpr Cell<u8> loaded_section_set{0x800BFE60};  // which of the area's data sets is in memory
