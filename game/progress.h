@@ -211,12 +211,11 @@ inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the 
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
 inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
-inline constexpr Cell<u8> hits_barred{0x800BFAD6};  // nonzero: touches that would hurt deal no hit
-
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
 inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
-inline constexpr Cell<u8> sequence_item_held{0x800BFAD6};  // while held, a rider's timed sequence keeps its flags
+inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held: hurting touches deal no hit, a rider's timed
+                                                           // sequence keeps its flags
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
