@@ -58,7 +58,7 @@ Answer pace() {
         JOIN(0x8012459C, 9);
         self->draw_type() = 19;
         self->pitch() = 256;
-        CALL(attach_sprite(self, sprite_table, 3), 0x801245C0, 2);
+        CALL(attach_sprite(self, stage_d_sprite_table, 3), 0x801245C0, 2);
         goto out;
 
     later_run:
