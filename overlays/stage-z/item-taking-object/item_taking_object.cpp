@@ -80,7 +80,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         RUN(0x80115C28, 0x80115C38, test_item(item));
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
-        CALL(begin_scripted_scene(1, 1), 0x80115C50, 2);
+        CALL(begin_scripted_scene(1, 1), 0x80115C50, 3);
         CALL(resident_8006FB0C(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
