@@ -26,7 +26,7 @@ enum ScriptState : u8 {
 enum SceneStep : u8 { awaiting_trigger, starting, playing };
 
 constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
-constexpr Address repeated_scene_script = 0x80149564, closing_script = 0x8014959C;
+constexpr Address closing_script = 0x8014959C;
 constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
 constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
 constexpr Routine companion_behaviour{0x80127798};
@@ -281,7 +281,7 @@ Answer progress_script() {
         start_repeated:
             BLOCK(0x80122394, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_script), 0x801223B4, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_table), 0x801223B4, 2);
             self->script_status() = 1;
             goto restart;
 

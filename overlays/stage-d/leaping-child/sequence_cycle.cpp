@@ -8,7 +8,6 @@ namespace {
 
 enum CycleStep : u8 { starting, playing, awaiting_release, reporting };
 
-constexpr Address cycle_state_table = 0x80149794;
 constexpr u16 released = 0xFFFF;
 
 Answer run_sequence_cycle() {
