@@ -24,8 +24,8 @@ inline constexpr Cell<s16> room_floor_y{0x800BF812};
 inline constexpr Cell<s16> room_z{0x800BF814};
 inline constexpr Cell<u8> in_room{0x800BF816};
 inline constexpr Cell<u8> room_number{0x800BF817};
-inline constexpr Cell<u8> door_handshake{
-    0x800BF818};                                   // a door writes 1 going in and 3 going out, and waits for 2 and 4
+/// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
+inline constexpr Cell<u8> door_handshake{0x800BF818};
 inline constexpr Cell<u8> door_side{0x800BF81F};   // the main actor's side, times 16
 inline constexpr Cell<u8> room_style{0x800BF84D};  // 1 in a few rooms; set along with their position
 
@@ -216,8 +216,10 @@ inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
-inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};  // bit 0: the strip actor's scene has handed its record over
-inline constexpr Cell<u8> delivered_posts{0x800BFA4D};    // a bit for each post object that has delivered its post
+/// Bit 0: stage D's strip actor's scene has handed its record over; bit 1: stage Z's four-part object has played its
+/// scene.
+inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
+inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
@@ -227,7 +229,7 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
 inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
-inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
+inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
