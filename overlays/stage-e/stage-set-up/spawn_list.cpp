@@ -6,8 +6,8 @@ namespace stage_e_set_up {
 namespace {
 
 constexpr int test_count = 24;
-constexpr int start_point_list = 6;    // the table whose start point is styled
-constexpr int lowered_start = 220;     // in room 2 the start point lies this much higher
+constexpr int start_point_list = 6;  // the table whose start point is styled
+constexpr int lowered_start = 220;   // in room 2 the start point lies this much higher
 constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
 
 constexpr Table<u32> spawn_tables{0x80134FA4}, spawn_tests{0x80109690};
