@@ -18,7 +18,7 @@ constexpr Routine spawn_rendered_actor{0x80133574};  // one of the polygon rende
 constexpr Cell<u8> first_variant_task{0x800BF8C1}, open_task{0x800BF8C3}, presence_task{0x800BF8E5};
 constexpr Cell<u8> first_closing_task{0x800BF910}, second_closing_task{0x800BF8EF};
 constexpr Cell<u8> area_stage{0x800BF9FA}, entry_bits{0x800BF9FC}, paired_entry_bits{0x800BF9FD};
-constexpr Cell<u8> chosen_variant{0x800BF9FF}, first_variant_bits{0x800BFA01}, removal_bits{0x800BFA06};
+constexpr Cell<u8> first_variant_bits{0x800BFA01}, removal_bits{0x800BFA06};
 constexpr Cell<u8> removed_variant_bits{0x800BFA23};
 
 constexpr Ref<StageKeeper> owner{s4};
@@ -183,7 +183,7 @@ Answer walk_spawn_list() {
         CASE(0x801110DC, 4) {
             if (grey_mode_flag != 0) goto step_past;
             BLOCK(0x801110EC, 5);
-            if (chosen_variant != entry->variant()) goto step_past;
+            if (event_choice != entry->variant()) goto step_past;
             BLOCK(0x80111100, 2);
             goto spawn;
         }
