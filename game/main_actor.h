@@ -41,6 +41,8 @@ struct MainActor : Actor {
     FIELD(u8, item_in_use, 0x6F)        // 0x800E7EEF  the item's number
     FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`
 
+    FIELD(Ptr<Actor>, first_partner, 0xD0)   // 0x800E7F50  the two records that a scene pairs it with
+    FIELD(Ptr<Actor>, second_partner, 0xDC)  // 0x800E7F5C
     FIELD(s16, facing, 0x140)         // 0x800E7FC0  the direction of its path
     FIELD(s16, slope, 0x142)          // 0x800E7FC2
     FIELD(u8, pounce, 0x144)          // 0x800E7FC4  1: a contact takes hold of the other actor

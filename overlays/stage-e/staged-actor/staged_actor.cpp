@@ -18,18 +18,12 @@ struct StagedActor : Actor {
     FIELD(u8, staging_off, 0x5E)  // nonzero: neither the set-up call nor the staging runs
 };
 
-/// The main actor, with the two words that the staging passes on to the placement on its parts.
-struct StagingMainActor : MainActor {
-    FIELD(u32, placement_word, 0xD0)
-    FIELD(u32, parts_word, 0xDC)
-};
-
 /// One step of the staging, which the actor's run state calls.
 Answer step_staging() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Ref<StagedActor> self{s2};
     constexpr Ref<Actor> linked{s1};
-    constexpr Ref<StagingMainActor> actor{s3};
+    constexpr Ref<MainActor> actor{s3};
     constexpr Int staging{s0};
     constexpr LocalTable<u32> fifth_argument{16};
 
@@ -77,7 +71,7 @@ Answer step_staging() {
     tail:
         JOIN(0x80111E88, 6);
         fifth_argument[0] = 0;
-        CALL(resident_8004BD64(self, 0, actor->parts_word(), actor->placement_word()), 0x80111EA0, 4);
+        CALL(resident_8004BD64(self, 0, actor->second_partner(), actor->first_partner()), 0x80111EA0, 4);
         self->visible() = 1;
         CALL(resident_80077EFC(self), 0x80111EB0);
     finish:
