@@ -1,6 +1,7 @@
 // A controller that keeps three channels of the resident program running and gives each, on every frame, a pair of
 // levels worked out from where the main actor is: a height band inside rooms, and outside them a band along x for the
 // first channel and the nearest of ten source points for the other two.
+#include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -47,7 +48,7 @@ struct SourcePoint : Record {
 constexpr Array<LevelChannel> channels{0x80138FE0};
 constexpr Address source_points = 0x80135318;
 constexpr Cell<u8> source_points_on{0x800BF9F4};
-constexpr Cell<s16> listener_x{0x1F8000D2}, listener_z{0x1F8000DA}, listener_heading{0x1F8000F2};
+constexpr Cell<s16> listener_x{0x1F8000D2}, listener_z{0x1F8000DA};  // where the direction is measured from
 
 /// The level pair: the first level in the high half, the second in the low.
 u32 pair_of(s32 high, s32 low) { return u32(high) << 16 | u32(low); }
@@ -172,7 +173,7 @@ Answer control_levels() {
             if (height >= height_reach) goto silent;
             BLOCK(0x80111960, 5);
             CALL(resident_atan2(best->z() - listener_z, best->x() - listener_x), 0x80111974, 4);
-            direction = (v0 - listener_heading) & (turn - 1);
+            direction = (v0 - view_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
             strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));
             if (strength < 0) strength = 0;
