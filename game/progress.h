@@ -164,7 +164,7 @@ inline constexpr Cell<u8> scene_signal{0x800BF9EB};         // the actors of a s
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};    // stage E: to 7, chain records meet by class
-inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
+inline constexpr Cell<u8> event_choice{0x800BF9FF};         // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
