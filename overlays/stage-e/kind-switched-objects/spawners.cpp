@@ -125,7 +125,7 @@ Answer spawn_placed() {
         frame.open();
         parent = a0;
         CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112DF8, 3);
-        if (object = v0) {
+        if ((object = v0)) {
             BLOCK(0x80112E04, 16);
             object->behaviour() = behaviour_routine;
             object->variant() = (parent->variant() & 1) + placed;
