@@ -17,8 +17,6 @@ constexpr Array<PartDescription> carrier_templates{0x80135B6C}, launcher_templat
 constexpr s32 plain_first_model = 22, paired_first_model = 28, paired_second_model = 35, bright_model_offset = 17;
 constexpr s16 plain_scale = 5376, unit = 4096;
 constexpr u8 raised_draw_mode = 240, carrier_draw_mode = 14;
-// Both bright-model progress bytes at 255 give the carrier's parts their other models.
-constexpr Cell<u8> carrier_bright_first{0x800BF907}, carrier_bright_second{0x800BF908};
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 

@@ -45,8 +45,28 @@ inline constexpr Routine run_paired{0x801141F0}, run_carrier{0x80114D50}, run_st
 inline constexpr Routine ranged_effect{0x8012E4B4};
 inline constexpr s32 model_bank = 12;
 
+// 255 in the first lets the carrier's sequences take the scene gate; 255 in both of the others gives the carrier's
+// parts their other models.
+inline constexpr Cell<u8> carrier_bright_first{0x800BF907}, carrier_bright_second{0x800BF908},
+    carrier_gate_permit{0x800BF909};
+inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits
+inline constexpr u8 gate_requested = 2;
+
 // The two records that the main actor holds on to; the strip and type 5 stand midway between them.
 inline constexpr Cell<Ptr<Actor>> first_hold{0x800E7F50}, second_hold{0x800E7F5C};
+
+/// Gives the five parts of the carrier their models again; its calls return 16 bytes apart from `first`:
+/// RUN(first, first + 0x40, ...).
+inline Answer renew_carrier_models(Ptr<SetObject> self, int last_count) {
+    SECTION(0x00) {
+        CALL(set_part_model(self->part(0), model_bank, 49), 0x00, 4);
+        CALL(set_part_model(self->part(1), model_bank, 50), 0x10, 4);
+        CALL(set_part_model(self->part(2), model_bank, 50), 0x20, 4);
+        CALL(set_part_model(self->part(3), model_bank, 51), 0x30, 4);
+        CALL(set_part_model(self->part(4), model_bank, 51), 0x40, last_count);
+        return done();
+    }
+}
 
 /// The mean of two s32 words, rounded toward zero.
 inline s32 midway(s32 p, s32 q) {
