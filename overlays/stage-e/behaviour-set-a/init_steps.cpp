@@ -1,6 +1,7 @@
 // The init steps of types 3, 5, 6, 8 and 9 as routines of their own; the dispatcher makes the same steps inline.
-#include "game/resources.h"
 #include "overlays/stage-e/behaviour-set-a/init_steps.h"
+
+#include "game/resources.h"
 
 namespace stage_e::set_a {
 namespace {
