@@ -168,7 +168,8 @@ inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};    // stage E: to 7, ch
 inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};    // stage E: the strip object waits on it, from 22 to 27
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far exit opens only up to stage 2.
 inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
-inline constexpr Cell<u8> launch_bits{0x800BF9FD};  // stage E: bits 0-1 start the paired launchers, bits 2-3 mark them done
+/// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
+inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's

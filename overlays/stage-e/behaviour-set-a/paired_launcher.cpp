@@ -17,7 +17,7 @@ constexpr u8 done_bits = 0x0C;
 
 constexpr Routine launch_sequence{0x80114018};
 
-/// Part 0 jolts at random across, and down while the pass count's bit 1 is set.
+/// Part 0 jolts across at random, by -12, -6, 0 or 6.
 void shake(Ptr<SetObject> self, s32 random) { self->part(0)->offset_x() = s16(6 * ((random & 3) - 2)); }
 
 /// Shakes, bursts and flies: 1 once the arc has run and the object is out of view.
