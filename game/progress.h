@@ -180,8 +180,12 @@ inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishin
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
 inline constexpr Cell<u8> slot_bits{0x800BF9F3};  // which slots of the area's actors are taken; stage A: their colours
 inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};  // stage E: to 7, chain records meet by class
-inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};     // stage E: its far exit opens only up to stage 2
-inline constexpr Cell<u8> event_choice{0x800BF9FF};       // stage E: what the event spawner made, 3 or 4; 0 when none
+inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
+/// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far exit opens only up to stage 2.
+inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
+/// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
+inline constexpr Cell<u8> launch_bits{0x800BF9FD};
+inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
