@@ -1,0 +1,45 @@
+// The windowed actor: placed at one of five spots by its variant, it acts only while the main actor's zone lies in
+// its variant's window. Variants 3 and 4 circle an anchor; the others roam with a heading, a climb angle and a speed.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_e::windowed {
+
+/// Values of Actor::variant that change what the actor does.
+enum Variant : u8 { clamped_variant = 1, first_anchored = 3, second_anchored = 4, variant_count = 5 };
+
+/// Bits of WindowedActor::hold_flags.
+constexpr u8 hold_bit = 0x40;
+
+struct WindowedActor : Actor {
+    FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
+    FIELD(u8, hold_flags, 0x1B)  // the hold bit delays the ending by a frame
+    FIELD(u8, countdown, 0x2B)   // frames in which the actor only sways its heading
+    FIELD(u16, drift_x, 0x4E)
+    FIELD(u16, drift_y, 0x50)
+    FIELD(u16, drift_z, 0x52)
+    FIELD(s16, climb_angle, 0x58)
+    FIELD(u16, sub_word, 0x60)  // the sub-record from 0x60 starts with two cleared halves
+    FIELD(u16, sub_half, 0x62)
+    FIELD(u16, target_heading, 0x64)
+    FIELD(u16, direction_bits, 0x66)  // bit 0: steer toward the target heading plus half a turn
+    FIELD(u8, sub_byte, 0x68)
+    FIELD(u8, variant_copy, 0x6A)
+    FIELD(u8, sub_mark, 0x6B)  // byte 11 of the sub-record, cleared with the contact byte
+    FIELD(u16, sub_counter, 0x72)
+    FIELD(u16, anchor_x, 0x74)
+    FIELD(u16, anchor_z, 0x76)
+    FIELD(s16, midpoint, 0x78)  // halfway between the height at the start of a climb and its target
+};
+
+constexpr u16 reversed = 1;
+
+// The windowed actor's routines, which the host enters by address.
+constexpr Routine set_up_windowed_actor{0x8011638C};
+constexpr Routine outside_window{0x80116294};
+constexpr Routine anchored_step{0x80119320};
+constexpr Routine roaming_step{0x80118070};
+constexpr Routine handed_over_step{0x80116994};
+
+}  // namespace stage_e::windowed
