@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/resources.h"
 
 namespace stage_e::windowed {
 
@@ -34,6 +35,12 @@ struct WindowedActor : Actor {
 };
 
 constexpr u16 reversed = 1;
+
+// The actor's sequences: a set in overlay data, and a shared block of sequence data whose first word is followed by
+// a table of offsets from the block's start.
+constexpr Address sequence_set = 0x80139B24;
+constexpr Cell<u32> sequence_block{resource_ptr_table.address + 27 * 4};
+constexpr Cell<u32> windowed_model{resource_ptr_table.address + 28 * 4};
 
 // The windowed actor's routines, which the host enters by address.
 constexpr Routine set_up_windowed_actor{0x8011638C};
