@@ -13,10 +13,24 @@ enum Variant : u8 { clamped_variant = 1, first_anchored = 3, second_anchored = 4
 /// Bits of WindowedActor::hold_flags.
 constexpr u8 hold_bit = 0x40;
 
+/// The record that the actor's model hangs from: it plays the actor's sequences, and the actor emits its children
+/// from its place.
+struct LinkedRecord : Record {
+    FIELD(s16, reach_x, 0x18)  // the three are 6 bytes apart
+    FIELD(s16, reach_y, 0x1E)
+    FIELD(s16, reach_z, 0x24)
+    FIELD(u16, x, 0x2C)  // the low halves of its position words
+    FIELD(u16, y, 0x30)
+    FIELD(u16, z, 0x34)
+    FIELD(u32, sequence_data, 0x40)
+};
+
 struct WindowedActor : Actor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
     FIELD(u8, hold_flags, 0x1B)  // the hold bit delays the ending by a frame
     FIELD(u8, countdown, 0x2B)   // frames in which the actor only sways its heading
+    FIELD(u16, step_countdown, 0x42)  // of the worker steps
+    FIELD(u8, sequence_id, 0x46)       // the last sequence started on the linked record
     FIELD(u16, drift_x, 0x4E)
     FIELD(u16, drift_y, 0x50)
     FIELD(u16, drift_z, 0x52)
@@ -28,10 +42,12 @@ struct WindowedActor : Actor {
     FIELD(u8, sub_byte, 0x68)
     FIELD(u8, variant_copy, 0x6A)
     FIELD(u8, sub_mark, 0x6B)  // byte 11 of the sub-record, cleared with the contact byte
-    FIELD(u16, sub_counter, 0x72)
+    FIELD(u16, bob_phase, 0x70)
+    FIELD(u16, sub_counter, 0x72)  // the anchored actor's trigger counter
     FIELD(u16, anchor_x, 0x74)
     FIELD(u16, anchor_z, 0x76)
     FIELD(s16, midpoint, 0x78)  // halfway between the height at the start of a climb and its target
+    FIELD(Ptr<LinkedRecord>, linked, 0xC4)
 };
 
 constexpr u16 reversed = 1;
@@ -40,6 +56,8 @@ constexpr u16 reversed = 1;
 // a table of offsets from the block's start.
 constexpr Address sequence_set = 0x80139B24;
 constexpr Cell<u32> sequence_block{resource_ptr_table.address + 27 * 4};
+// The offsets of the block by their place in its table: most sequences take the first.
+enum SequenceEntry : s32 { common_entry = 1, long_entry = 18, fifth_entry = 19 };
 constexpr Cell<u32> windowed_model{resource_ptr_table.address + 28 * 4};
 
 // The windowed actor's routines, which the host enters by address.
