@@ -66,8 +66,9 @@ Answer hover() {
     start_sequence:
         JOIN(0x80119048, 11);
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(blend_to_animation(self, sequence_set, id, hover_blend), 0x80119074, 4);
+        CALL(blend_to_animation(self, sequence_set, id, hover_blend), 0x80119074);
     countdown:
+        BLOCK(0x80119074, 4);
         self->step_countdown() = u16(frames_or_height);
         ++self->step();
     run:

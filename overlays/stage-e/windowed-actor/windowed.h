@@ -67,4 +67,19 @@ constexpr Routine anchored_step{0x80119320};
 constexpr Routine roaming_step{0x80118070};
 constexpr Routine handed_over_step{0x80116994};
 
+/// The place and the vector that a child emitted from the linked record gets: the record's position, and its three
+/// reach halves scaled by 95/16. The record's address is read afresh for every half.
+inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position, Ptr<ShortVector> vector) {
+    const auto scaled = [](s32 half) { return (((half + half + half) << 5) - half) >> 4; };
+    vector->x() = scaled(self->linked()->reach_x());
+    vector->y() = scaled(self->linked()->reach_y());
+    vector->z() = scaled(self->linked()->reach_z());
+    position->x() = self->linked()->x();
+    position->y() = self->linked()->y();
+    position->z() = self->linked()->z();
+}
+
+/// (0, parent, position, vector): a child of kind 33 at the position, or 0.
+constexpr Routine spawn_child{0x80133CAC};
+
 }  // namespace stage_e::windowed

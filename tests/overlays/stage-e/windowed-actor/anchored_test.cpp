@@ -40,3 +40,42 @@ TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
+    const Values linked_record{{linked.s16(0x18), 4096}, {linked.s16(0x1E), -1}, {linked.s16(0x24), 1},
+                               {linked.u32(0x2C), 0x00050064}, {linked.u32(0x30), 0x000600C8},
+                               {linked.u32(0x34), 0x0007012C}};
+    const Rows rows{
+        {"starts", {}, {}, {{blend, self, 0x80139B24, 9, 10}}, only({{id, 9}, {sequence, data + 0x100}, {countdown, 44}, {step, 1}}), 0},
+        {"started already", {id, 9}, {}, {}, only({{countdown, 44}, {step, 1}}), 0},
+        {"first phase", {{step, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
+        {"second sequence",
+         {{step, 1}, {countdown, 0}, {id, 9}},
+         {},
+         {{blend, self, 0x80139B24, 12, 7}},
+         only({{id, 12}, {sequence, data + 0x100}, {countdown, 45}, {step, 2}}),
+         0},
+        {"second sequence already", {{step, 1}, {countdown, 0}, {id, 12}}, {}, {}, only({{countdown, 45}, {step, 2}}), 0},
+        {"quiet", {{step, 2}, {countdown, 41}}, {}, {}, only({countdown, 40}), 0},
+        {"emits",
+         {{step, 2}, {countdown, 40}},
+         {},
+         {{spawn, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})}},
+         only({countdown, 39}),
+         0},
+        {"last emit", {{step, 2}, {countdown, 1}}, {}, {spawn}, only({countdown, 0}), 0},
+        {"done", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 1},
+        {"other steps", {step, 3}, {}, {}, only(), 0},
+    };
+    for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
+        play({module, 0x80119104, {self}, {sequence_data, linked_record}}, rows);
+    }
+    play({"stage-e-04 stage-e-13", 0x80119208, {}, {{s0, self}, {s1, 0}, {step, 1}}},
+         {{"the entry after the second sequence", {}, {}, {}, only({step, 2}), 0}});
+}
+
+}  // namespace
+}  // namespace test
