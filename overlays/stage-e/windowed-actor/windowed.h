@@ -25,6 +25,12 @@ struct LinkedRecord : Record {
     FIELD(u32, sequence_data, 0x40)
 };
 
+/// The actor's own data from 0x60, as the routines that keep its address apart see it.
+struct Steering : Record {
+    FIELD(u16, target_heading, 0x04)
+    FIELD(u16, direction_bits, 0x06)
+};
+
 struct WindowedActor : Actor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
     FIELD(u8, hold_flags, 0x1B)  // the hold bit delays the ending by a frame
