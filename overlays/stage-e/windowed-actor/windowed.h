@@ -44,6 +44,7 @@ struct WindowedActor : Actor {
     FIELD(u16, sub_word, 0x60)  // the sub-record from 0x60 starts with two cleared halves
     FIELD(u16, sub_half, 0x62)
     FIELD(u16, target_heading, 0x64)
+    FIELD(s16, target_heading_s, 0x64)  // read signed where the steering takes a difference
     FIELD(u16, direction_bits, 0x66)  // bit 0: steer toward the target heading plus half a turn
     FIELD(u8, sub_byte, 0x68)
     FIELD(u8, variant_copy, 0x6A)
