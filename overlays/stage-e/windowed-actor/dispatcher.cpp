@@ -144,7 +144,7 @@ Answer run_windowed_actor() {
         a0 = self->companion_link();
         if (!a0) goto release;
         BLOCK(0x801199B8, 1);
-        Ref<Actor>{a0}->main_state() = ending_state;
+        Ref<Actor> { a0 } -> main_state() = ending_state;
     release:
         JOIN(0x801199BC, 2);
         CALL(release_actor(self), 0x801199C4);

@@ -33,11 +33,12 @@ struct Steering : Record {
 
 struct WindowedActor : Actor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
-    FIELD(u8, hold_flags, 0x1B)  // the hold bit delays the ending by a frame
-    FIELD(u8, countdown, 0x2B)   // frames in which the actor only sways its heading
-    FIELD(u16, step_countdown, 0x42)  // of the worker steps
-    FIELD(u8, sequence_id, 0x46)       // the last sequence started on the linked record
-    FIELD(u16, drift_x, 0x4E)
+    FIELD(u8, hold_flags, 0x1B)              // the hold bit delays the ending by a frame
+    FIELD(u8, countdown, 0x2B)               // frames in which the actor only sways its heading
+    FIELD(u16, step_countdown, 0x42)         // of the worker steps
+    FIELD(u8, sequence_id, 0x46)             // the last sequence started on the linked record
+    FIELD(u16, drift_x, 0x4E)                // the anchored actor drifts from here
+    FIELD(s16, travel_speed, 0x4E)
     FIELD(u16, drift_y, 0x50)
     FIELD(u16, drift_z, 0x52)
     FIELD(s16, climb_angle, 0x58)
@@ -45,7 +46,7 @@ struct WindowedActor : Actor {
     FIELD(u16, sub_half, 0x62)
     FIELD(u16, target_heading, 0x64)
     FIELD(s16, target_heading_s, 0x64)  // read signed where the steering takes a difference
-    FIELD(u16, direction_bits, 0x66)  // bit 0: steer toward the target heading plus half a turn
+    FIELD(u16, direction_bits, 0x66)    // bit 0: steer toward the target heading plus half a turn
     FIELD(u8, sub_byte, 0x68)
     FIELD(u8, variant_copy, 0x6A)
     FIELD(u8, sub_mark, 0x6B)  // byte 11 of the sub-record, cleared with the contact byte

@@ -16,7 +16,11 @@ const Values sequence_data{{block, data},
                            {mem.u32(data + 0x50), 0x300}};
 
 TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
-    play({"stage-e-01 stage-e-02", 0x80118F90, {self, 13, 2}, {sequence_data, {y, -100}}, {{rand_, 0x1200}, {cos_, 4096}}},
+    play({"stage-e-01 stage-e-02",
+          0x80118F90,
+          {self, 13, 2},
+          {sequence_data, {y, -100}},
+          {{rand_, 0x1200}, {cos_, 4096}}},
          {
              {"starts",
               {},
@@ -24,9 +28,18 @@ TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
               {{blend, self, 0x80139B24, 13, 6}, rand_, {cos_, 9}},
               only({{id, 13}, {sequence, data + 0x200}, {countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
               0},
-             {"the same sequence again", {id, 13}, {}, {rand_, cos_}, only({{countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}), 0},
-             {"runs out", {{step, 1}, {countdown, 0}, {phase, 10}}, {cos_, -4096}, {rand_, {cos_, 19}},
-              only({{countdown, 0xFFFF}, {phase, 19}, {y, -102}}), 1},
+             {"the same sequence again",
+              {id, 13},
+              {},
+              {rand_, cos_},
+              only({{countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
+              0},
+             {"runs out",
+              {{step, 1}, {countdown, 0}, {phase, 10}},
+              {cos_, -4096},
+              {rand_, {cos_, 19}},
+              only({{countdown, 0xFFFF}, {phase, 19}, {y, -102}}),
+              1},
              {"keeps answering", {{step, 1}, {countdown, 0xFFFF}}, {}, {etc}, {{countdown, 0xFFFE}}, 1},
              {"other steps", {step, 2}, {}, {}, only(), 0},
          });
@@ -45,11 +58,16 @@ namespace test {
 namespace {
 
 TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
-    const Values linked_record{{linked.s16(0x18), 4096}, {linked.s16(0x1E), -1}, {linked.s16(0x24), 1},
-                               {linked.u32(0x2C), 0x00050064}, {linked.u32(0x30), 0x000600C8},
-                               {linked.u32(0x34), 0x0007012C}};
+    const Values linked_record{{linked.s16(0x18), 4096},       {linked.s16(0x1E), -1},
+                               {linked.s16(0x24), 1},          {linked.u32(0x2C), 0x00050064},
+                               {linked.u32(0x30), 0x000600C8}, {linked.u32(0x34), 0x0007012C}};
     const Rows rows{
-        {"starts", {}, {}, {{blend, self, 0x80139B24, 9, 10}}, only({{id, 9}, {sequence, data + 0x100}, {countdown, 44}, {step, 1}}), 0},
+        {"starts",
+         {},
+         {},
+         {{blend, self, 0x80139B24, 9, 10}},
+         only({{id, 9}, {sequence, data + 0x100}, {countdown, 44}, {step, 1}}),
+         0},
         {"started already", {id, 9}, {}, {}, only({{countdown, 44}, {step, 1}}), 0},
         {"first phase", {{step, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
         {"second sequence",
@@ -58,7 +76,12 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
          {{blend, self, 0x80139B24, 12, 7}},
          only({{id, 12}, {sequence, data + 0x100}, {countdown, 45}, {step, 2}}),
          0},
-        {"second sequence already", {{step, 1}, {countdown, 0}, {id, 12}}, {}, {}, only({{countdown, 45}, {step, 2}}), 0},
+        {"second sequence already",
+         {{step, 1}, {countdown, 0}, {id, 12}},
+         {},
+         {},
+         only({{countdown, 45}, {step, 2}}),
+         0},
         {"quiet", {{step, 2}, {countdown, 41}}, {}, {}, only({countdown, 40}), 0},
         {"emits",
          {{step, 2}, {countdown, 40}},
