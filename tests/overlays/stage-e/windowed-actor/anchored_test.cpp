@@ -102,3 +102,69 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+constexpr Address hover = 0x80118F90, emit = 0x80119104, sin_ = 0x80083E80;
+constexpr Place state = self.u8(5), sub = self.u8(6), variant = self.u8(3), counter = self.u16(0x72),
+                clinging = mem.u8(0x800E7FE4), ref_x = mem.u16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
+    const Values given{{mem.u32(0x801099B4), {0x80119404, 0x80119378, 0x80119378, 0x80119480, 0x80119404}},
+                       {mem.u32(0x80135C38), {0x03020100, 0x07060504, 0x0B0A0908, 0x0F0E0D0C}},
+                       {variant, 3}, {y, -6000}, {self.u16(0x74), 1000}, {self.u16(0x76), 2000}};
+    const Answers still{{cos_, 0}, {sin_, 0}, {rand_, 0}};
+    const Calls circling{{cos_, 0}, rand_, {cos_, 0}, {sin_, 0}};
+    const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
+    const Rows rows{
+        {"drifts down", {{state, 1}, {sub, 1}}, {}, {{hover, self, 1, 60}, circling}, only({placed, {y, -6006}})},
+        {"drift starts", {{state, 2}, {self.u8(7), 3}}, {}, {{hover, self, 1, 60}, circling},
+         only({placed, {y, -5994}, {sub, 1}, {self.u8(7), 0}})},
+        {"drift ends with a pick", {{state, 1}, {sub, 1}}, {{hover, 1}, {rand_, {0x1237, 0}}}, {hover, rand_, etc},
+         only({placed, {state, 7}, {sub, 0}})},
+        {"emits", {{state, 0}, {sub, 1}}, {{emit, 1}}, {{emit, self}, circling}, only({placed, {sub, 2}, {self.u8(7), 0}})},
+        {"hovers after emitting", {{state, 0}, {sub, 2}}, {}, {{hover, self, 8, 90}, circling}, only(placed)},
+        {"last hover", {{state, 0}, {sub, 3}}, {}, {{hover, self, 7, 120}, circling}, only(placed)},
+        {"emit done", {{state, 0}, {sub, 4}}, {}, {circling}, only(placed)},
+        {"first of a pair", {{state, 3}, {sub, 0}}, {}, {{hover, self, 5, 150}, circling}, only({placed, {sub, 1}})},
+        {"second of a pair", {{state, 3}, {sub, 2}}, {}, {{hover, self, 7, 60}, circling}, only(placed)},
+        {"out of range", {{state, 7}, {sub, 5}}, {}, {circling}, only({placed, {state, 0}, {sub, 0}})},
+        {"at the lower limit", {{state, 7}, {y, -5121}}, {}, {circling}, only({placed, {state, 1}, {sub, 0}})},
+        {"just above it", {{state, 7}, {y, -5122}}, {}, {circling}, only({placed, {state, 0}, {sub, 0}, {y, -5122}})},
+        {"above the upper limit", {{state, 7}, {y, -6395}}, {}, {circling}, only({placed, {state, 2}, {sub, 0}})},
+        {"second variant raised",
+         {{state, 7}, {variant, 4}, {y, -4737}, {mem.u8(0x800BF8BF), 255}},
+         {},
+         {circling},
+         only({placed, {state, 2}, {sub, 0}})},
+        {"second variant lower limit", {{state, 7}, {variant, 4}, {y, -4736}}, {}, {circling}, only({placed, {state, 1}, {sub, 0}})},
+        {"counts in the region", {{state, 4}, {sub, 9}, {clinging, 1}, {ref_x, 17101}, {counter, 59}}, {}, {circling},
+         {{counter, 0}}},
+        {"counts", {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 17999}, {counter, 59}}, {}, {circling}, {{counter, 60}}},
+        {"rolls", {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 17101}, {counter, 60}}, {rand_, 0x9FFF}, {rand_, etc},
+         {{counter, 0}, {state, 4}, {sub, 0}}},
+        {"keeps its state", {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 17101}, {counter, 60}}, {rand_, 0xA000},
+         {rand_, etc}, {{counter, 0}, {state, 0}, {sub, 9}}},
+        {"outside the region", {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 18000}, {counter, 5}}, {}, {etc}, {{counter, 0}}},
+        {"negative x is outside", {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 0x8000}, {counter, 5}}, {}, {etc}, {{counter, 0}}},
+        {"not clinging", {{state, 0}, {sub, 9}, {clinging, 2}, {ref_x, 17101}, {counter, 5}}, {}, {etc}, {{counter, 0}}},
+        {"second region", {{state, 0}, {sub, 9}, {variant, 4}, {y, -5000}, {clinging, 1}, {ref_z, 6799}}, {}, {etc},
+         {{counter, 1}}},
+        {"beyond the second region", {{state, 0}, {sub, 9}, {variant, 4}, {y, -5000}, {clinging, 1}, {ref_z, 6800}},
+         {}, {etc}, {{counter, 0}}},
+        {"circles",
+         {{state, 0}, {sub, 9}, {phase, 100}},
+         {{cos_, {-4096, 512}}, {rand_, 0x800}, {sin_, -512}},
+         {{cos_, 100}, rand_, {cos_, 101}, {sin_, 101}},
+         only({{y, -6008}, {phase, 101}, {self.s16(0x2E), 1002}, {self.s16(0x36), 1998}})},
+    };
+    for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
+        play({module, 0x80119320, {self}, given, still}, rows);
+    }
+    play({"stage-e-04 stage-e-13", 0x8011965C, {}, {given, {s1, self}, {counter, 3}}, still},
+         {{"enters at the region test", {ref_x, 17101}, {}, {circling}, only({placed, {counter, 4}})}});
+}
+
+}  // namespace
+}  // namespace test
