@@ -40,7 +40,11 @@ struct WindowedActor : Actor {
     FIELD(u16, drift_x, 0x4E)                // the anchored actor drifts from here
     FIELD(s16, travel_speed, 0x4E)
     FIELD(u16, drift_y, 0x50)
+    FIELD(s16, base_heading, 0x50)  // while it settles; while it glides or falls, its vertical speed
+    FIELD(s16, vertical_rate, 0x50)
     FIELD(u16, drift_z, 0x52)
+    FIELD(s16, turn_offset, 0x52)  // added to the base heading while it settles, dying away
+    FIELD(u32, pitch_and_heading, 0x54)
     FIELD(s16, climb_angle, 0x58)
     FIELD(u16, sub_word, 0x60)  // the sub-record from 0x60 starts with two cleared halves
     FIELD(u16, sub_half, 0x62)
