@@ -35,6 +35,7 @@ struct WindowedActor : Actor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
     FIELD(u8, hold_flags, 0x1B)              // the hold bit delays the ending by a frame
     FIELD(u8, countdown, 0x2B)               // frames in which the actor only sways its heading
+    FIELD(s16, height_target, 0x40)          // of the roaming actor's climbs; while it spawns, a countdown
     FIELD(u16, step_countdown, 0x42)         // of the worker steps
     FIELD(u8, sequence_id, 0x46)             // the last sequence started on the linked record
     FIELD(u16, drift_x, 0x4E)                // the anchored actor drifts from here
@@ -93,5 +94,9 @@ inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position
 
 /// (0, parent, position, vector): a child of kind 33 at the position, or 0.
 constexpr Routine spawn_child{0x80133CAC};
+
+// The roaming actor's workers.
+constexpr Routine travel_step{0x80116620}, roaming_hover{0x80116740}, check_zone_routine{0x80117188},
+    cruise_step{0x80117290}, manoeuvre_step{0x801175D0}, climb_step_routine{0x80117A00}, spawn_turn_step{0x80117BCC};
 
 }  // namespace stage_e::windowed
