@@ -33,8 +33,8 @@ Answer set_up() {
         BLOCK(0x801163D0, 6);
         self->resource() = windowed_model;
         CALL(start_animation(self, sequence_set, 0), 0x801163E8, 5);
-        self->drift_x() = 0;
-        self->drift_y() = 0;
+        self->spot_x() = 0;
+        self->spot_y() = 0;
         if (self->variant() >= variant_count) goto placed;
         BLOCK(0x801163FC, 8);
         JUMP(placement_cases[u32(self->variant())])
@@ -61,8 +61,8 @@ Answer set_up() {
         drifting:
             JOIN(0x801164AC, 3);
             self->y() = s16(height);
-            self->drift_z() = self->z();
-            self->drift_x() = self->x();
+            self->spot_z() = self->z();
+            self->spot_x() = self->x();
         }
         END_JUMP
     placed:

@@ -38,12 +38,12 @@ struct WindowedActor : Actor {
     FIELD(s16, height_target, 0x40)          // of the roaming actor's climbs; while it spawns, a countdown
     FIELD(u16, step_countdown, 0x42)         // of the worker steps
     FIELD(u8, sequence_id, 0x46)             // the last sequence started on the linked record
-    FIELD(u16, drift_x, 0x4E)                // the anchored actor drifts from here
+    FIELD(u16, spot_x, 0x4E)                 // the set-up copies the anchored spots here; others reuse the halves
     FIELD(s16, travel_speed, 0x4E)
-    FIELD(u16, drift_y, 0x50)
+    FIELD(u16, spot_y, 0x50)
     FIELD(s16, base_heading, 0x50)  // while it settles; while it glides or falls, its vertical speed
     FIELD(s16, vertical_rate, 0x50)
-    FIELD(u16, drift_z, 0x52)
+    FIELD(u16, spot_z, 0x52)
     FIELD(s16, turn_offset, 0x52)  // added to the base heading while it settles, dying away
     FIELD(u32, pitch_and_heading, 0x54)
     FIELD(s16, climb_angle, 0x58)

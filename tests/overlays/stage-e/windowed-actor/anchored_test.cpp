@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), child = record(2);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address blend = 0x80077CFC, rand_ = 0x8009A450, cos_ = 0x80083F50, spawn = 0x80133CAC;
 constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), phase = self.u16(0x70),
                 y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);

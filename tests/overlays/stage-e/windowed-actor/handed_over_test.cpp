@@ -9,9 +9,9 @@ constexpr Address shade = 0x80077E20, follow = 0x8004766C, ground = 0x80049674, 
                   travel = 0x80116620, sin_ = 0x80083E80, settle_check = 0x80080750, follower = 0x80123F28,
                   turn = 0x80077768, touch = 0x800495DC, land = 0x800315D4, held_test = 0x800777FC, model = 0x800518FC,
                   start = 0x80077C40;
-constexpr Place main_state = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
-                countdown = self.u16(0x42), rate = self.s16(0x50), speed = self.s16(0x4E), bits = self.u16(0x66),
-                angle = mem.u16(0x1F8001A0), contact = self.u8(0x29);
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x42),
+                rate = self.s16(0x50), speed = self.s16(0x4E), bits = self.u16(0x66), angle = mem.u16(0x1F8001A0),
+                contact = self.u8(0x29);
 // The settle entry for states 0, 4 and 5, the glide for 1, the two falls for 2 and 3.
 const Values cases{{mem.u32(0x80109854),
                     {0x801169E0, 0x80116CB8, 0x80116F54, 0x80116F78, 0x801169E0, 0x801169E0, 0x801169E0, 0x801169E0,

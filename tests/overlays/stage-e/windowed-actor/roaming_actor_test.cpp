@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), child = record(2);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address travel = 0x80116620, follow = 0x8004766C, next_target = 0x80049760, first_check = 0x800493E8,
                   second_check = 0x80049250, zone = 0x80117188, rand_ = 0x8009A450, cruise = 0x80117290,
                   manoeuvre = 0x801175D0, hover = 0x80116740, spawn_turn = 0x80117BCC, climb = 0x80117A00,
