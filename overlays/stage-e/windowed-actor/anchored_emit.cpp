@@ -1,0 +1,93 @@
+// The anchored actor's emit sequence: one sequence for 46 steps, then a second for 45, during whose last 40 it
+// emits a child from its linked record every step.
+#include "game/services.h"
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+enum EmitStep : u8 { starting, winding_up, emitting };
+constexpr u8 wind_up_sequence = 9, emit_sequence = 12;
+constexpr s32 wind_up_blend = 10, emit_blend = 7;
+constexpr u16 phase_steps = 45;
+constexpr s16 quiet_steps = 40;  // the second phase emits once its countdown is below this
+
+Answer emit_sequence_step() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<WindowedActor> self{s0};
+    constexpr Int finished{s1}, block{v0};
+    constexpr Var<u8> step{v1};
+    constexpr Var<u16> left{v1};
+    constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
+
+    ROUTINE(0x80119104, 9) {
+        frame.open();
+        self = a0;
+        finished = 0;
+        step = self->step();
+        if (step == winding_up) goto wind_up;
+        BLOCK(0x80119128, 3);
+        if (s8(step) >= 2) goto later_steps;
+        BLOCK(0x80119134, 2);
+        if (step == starting) goto start;
+        BLOCK(0x8011913C, 2);
+        goto finish;
+    later_steps:
+        BLOCK(0x80119144, 2);
+        if (step == emitting) goto emit;
+        BLOCK(0x8011914C, 2);
+        goto finish;
+    start:
+        BLOCK(0x80119154, 4);
+        if (self->sequence_id() == wind_up_sequence) goto started;
+        BLOCK(0x80119164, 12);
+        self->sequence_id() = wind_up_sequence;
+        block = sequence_block;
+        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
+        CALL(blend_to_animation(self, sequence_set, wind_up_sequence, wind_up_blend), 0x80119194);
+    started:
+        BLOCK(0x80119194, 5);
+        self->step_countdown() = phase_steps;
+        ++self->step();
+    wind_up:
+        JOIN(0x801191A8, 6);
+        left = self->step_countdown();
+        self->step_countdown() = left - 1;
+        if (s16(u16(left)) > 0) goto finish;
+        BLOCK(0x801191C0, 6);
+        self->step_countdown() = phase_steps;
+        if (self->sequence_id() == emit_sequence) goto second_phase;
+        BLOCK(0x801191D8, 12);
+        self->sequence_id() = emit_sequence;
+        block = sequence_block;
+        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
+        CALL(blend_to_animation(self, sequence_set, emit_sequence, emit_blend), 0x80119208);
+    second_phase:
+        BLOCK(0x80119208, 5);
+        ++self->step();
+        goto finish;
+    emit:
+        BLOCK(0x8011921C, 6);
+        left = self->step_countdown();
+        self->step_countdown() = left - 1;
+        if (s16(u16(left)) > 0) goto emitting_step;
+        BLOCK(0x80119234, 2);
+        finished = 1;
+        goto finish;
+    emitting_step:
+        BLOCK(0x8011923C, 5);
+        if (s16(u16(left - 1)) >= quiet_steps) goto finish;
+        BLOCK(0x80119250, 46);
+        fill_emit_triples(self, position, vector);
+        CALL(spawn_child(0, self, sp + 0x10, sp + 0x18), 0x80119308, 1);
+    finish:
+        JOIN(0x8011930C, 5);
+        v0 = finished;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_80119104, stage_e::windowed::emit_sequence_step());

@@ -1,0 +1,101 @@
+// The anchored actor's hover: a sequence started on its linked record, then a countdown of frames in which its bob
+// phase drifts at random and its height follows a small cosine term.
+#include "game/services.h"
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+enum HoverStep : u8 { starting, hovering };
+constexpr s32 hover_blend = 6;
+
+/// 1 once the countdown that the first call loads has run out.
+Answer hover() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<WindowedActor> self{s1};
+    constexpr Int done{s2}, frames_or_height{s3}, id{a3};
+    constexpr Int block{v0}, entry{v1};
+    constexpr Var<u8> step{v0};
+
+    ROUTINE(0x80118F90, 14) {
+        frame.open();
+        self = a0;
+        s0 = self + 0x60;
+        done = 0;
+        frames_or_height = a2;
+        id = a1;
+        step = self->step();
+        if (step == starting) goto set_up;
+        BLOCK(0x80118FC8, 3);
+        if (step == hovering) goto run;
+        BLOCK(0x80118FD4, 2);
+        v0 = 0;
+        goto finish;
+    set_up:
+        BLOCK(0x80118FDC, 4);
+        if (self->sequence_id() == u8(id)) goto countdown;
+        BLOCK(0x80118FEC, 5);
+        self->sequence_id() = u8(id);
+        block = sequence_block;
+        entry = long_entry;
+        if (id == 13) goto long_sequence;
+        BLOCK(0x80119000, 3);
+        if (id >= 14) goto upper_ids;
+        BLOCK(0x8011900C, 2);
+        if (id == 5) goto fifth;
+        BLOCK(0x80119014, 2);
+        entry = common_entry;
+        goto start_sequence;
+    upper_ids:
+        BLOCK(0x8011901C, 3);
+        if (id == 15) goto long_sequence_again;
+        BLOCK(0x80119028, 2);
+        if (id == 17) goto long_sequence_again;
+        BLOCK(0x80119030, 2);
+        entry = common_entry;
+        goto start_sequence;
+    fifth:
+        BLOCK(0x80119038, 2);
+        entry = fifth_entry;
+        goto start_sequence;
+    long_sequence_again:
+        BLOCK(0x80119040, 1);
+        entry = long_entry;
+    long_sequence:
+        JOIN(0x80119044, 1);
+    start_sequence:
+        JOIN(0x80119048, 11);
+        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
+        CALL(blend_to_animation(self, sequence_set, id, hover_blend), 0x80119074);
+    countdown:
+        BLOCK(0x80119074, 4);
+        self->step_countdown() = u16(frames_or_height);
+        ++self->step();
+    run:
+        JOIN(0x80119084, 2);
+        CALL(resident_rand(), 0x8011908C, 8);
+        self->bob_phase() = self->bob_phase() + (s32(v0) >> 9);
+        frames_or_height = self->y();
+        CALL(resident_cos(s16(self->bob_phase())), 0x801190AC, 13);
+        {
+            const s32 now = self->y();
+            self->y() = now + ((s32(frames_or_height) + (s32(v0) >> 6) - now) >> 5);
+            const u16 left = self->step_countdown();
+            self->step_countdown() = left - 1;
+            if (s16(left) > 0) goto answer;
+        }
+        BLOCK(0x801190E0, 1);
+        done = 1;
+    answer:
+        JOIN(0x801190E4, 1);
+        v0 = done;
+    finish:
+        JOIN(0x801190E8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_80118F90, stage_e::windowed::hover());

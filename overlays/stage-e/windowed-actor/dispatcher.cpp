@@ -1,0 +1,160 @@
+// The windowed actor's frame: its set-up, then the hold path, the countdown, or the behaviour step of its variant
+// while the main actor is inside its window; the hand-over state and the ending.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+constexpr Cell<u8> story_flags{0x800BF9F0};  // bit 1 lets the hold path show the first anchored variant
+constexpr u8 shown_while_held = 0x02;
+constexpr s16 clamp_height = -5800;  // the clamped variant never rises above this
+constexpr u16 sway_step = 128;
+/// Values of Actor::main_state.
+enum WindowedState : u8 { set_up_state, active_state, handed_over_state, ending_state };
+
+constexpr u8 skips_animation = 4;  // the hand-over state's value of Actor::state after which nothing animates
+
+Answer run_windowed_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<WindowedActor> self{s0};
+    constexpr Int one_or_visible{s1};
+    constexpr Var<u8> life{v1}, left{v0}, flags{v1};
+
+    ROUTINE(0x80119778, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one_or_visible = 1;
+        s2 = self + 0x60;
+        if (life == active_state) goto active;
+        BLOCK(0x801197A0, 3);
+        if (life >= handed_over_state) goto later_states;
+        BLOCK(0x801197AC, 2);
+        if (life == set_up_state) goto set_up;
+        BLOCK(0x801197B4, 2);
+        goto finish;
+    later_states:
+        BLOCK(0x801197BC, 2);
+        if (life == handed_over_state) goto handed_over;
+        BLOCK(0x801197C4, 2);
+        if (life == ending_state) goto ending;
+        BLOCK(0x801197CC, 2);
+        goto finish;
+    set_up:
+        BLOCK(0x801197D4, 2);
+        CALL(set_up_windowed_actor(self), 0x801197DC, 2);
+        self->main_state() = u8(one_or_visible);
+        self->state() = 0;
+    active:
+        JOIN(0x801197E4, 5);
+        if (object_gate_byte) goto hold;
+        BLOCK(0x801197F8, 4);
+        if (!actors_frozen) goto free_frame;
+    hold:
+        BLOCK(0x80119808, 2);
+        CALL(outside_window(self), 0x80119810, 2);
+        if (v0) goto finish;
+        BLOCK(0x80119818, 2);
+        CALL(resident_800777FC(self), 0x80119820, 2);
+        if (v0) goto end_call;
+        BLOCK(0x80119828, 4);
+        if (self->variant() != first_anchored) goto finish;
+        BLOCK(0x80119838, 5);
+        if (!(story_flags & shown_while_held)) goto finish;
+        BLOCK(0x8011984C, 3);
+        self->visible() = u8(one_or_visible);
+        CALL(submit_actor(self), 0x80119858, 2);
+        goto end_call;
+    free_frame:
+        BLOCK(0x80119860, 7);
+        left = self->countdown();
+        if (left == 0) goto behaviour;
+        BLOCK(0x8011988C, 3);
+        self->countdown() = left - 1;
+        if (!(run_pass_count & 1)) goto sway_back;
+        BLOCK(0x80119898, 3);
+        self->heading() = u16(self->heading()) + sway_step;
+        goto swayed;
+    sway_back:
+        BLOCK(0x801198A4, 3);
+        self->heading() = u16(self->heading()) - sway_step;
+    swayed:
+        CALL(resident_800777FC(self), 0x801198B0, 2);
+        if (!v0) goto finish;
+    end_call:
+        BLOCK(0x801198B8, 2);
+        CALL(update_jointed_model(self), 0x801198C0, 2);
+        goto finish;
+    behaviour:
+        BLOCK(0x801198C8, 4);
+        if (self->variant() != clamped_variant) goto window;
+        BLOCK(0x801198D8, 5);
+        if (self->y() >= clamp_height) goto window;
+        BLOCK(0x801198EC, 1);
+        self->y() = clamp_height;
+    window:
+        JOIN(0x801198F0, 2);
+        CALL(outside_window(self), 0x801198F8, 2);
+        if (v0) goto clear_marks;
+        BLOCK(0x80119900, 2);
+        CALL(test_visibility(self), 0x80119908, 5);
+        one_or_visible = v0;
+        if (self->variant() >= variant_count) goto roaming;
+        BLOCK(0x8011991C, 2);
+        if (self->variant() < first_anchored) goto roaming;
+        BLOCK(0x80119924, 2);
+        CALL(anchored_step(self), 0x8011992C, 2);
+        goto animate;
+    roaming:
+        BLOCK(0x80119934, 2);
+        CALL(roaming_step(self), 0x8011993C);
+    animate:
+        BLOCK(0x8011993C, 2);
+        if (!one_or_visible) goto model;
+        BLOCK(0x80119944, 2);
+        CALL(advance_animation(self), 0x8011994C);
+    model:
+        BLOCK(0x8011994C, 2);
+        CALL(update_jointed_model(self), 0x80119954);
+    clear_marks:
+        BLOCK(0x80119954, 3);
+        self->contact() = 0;
+        self->sub_mark() = 0;
+        goto finish;
+    handed_over:
+        BLOCK(0x80119960, 2);
+        CALL(handed_over_step(self), 0x80119968, 4);
+        if (self->state() == skips_animation) goto finish;
+        BLOCK(0x80119978, 2);
+        CALL(advance_animation(self), 0x80119980, 2);
+        goto finish;
+    ending:
+        BLOCK(0x80119988, 5);
+        flags = self->hold_flags();
+        self->flags() = ActorFlag::dealt_with;
+        if (flags & hold_bit) {
+            BLOCK(0x8011999C, 3);
+            self->hold_flags() = flags & ~hold_bit;
+            goto finish;
+        }
+        BLOCK(0x801199A8, 4);
+        a0 = self->companion_link();
+        if (!a0) goto release;
+        BLOCK(0x801199B8, 1);
+        Ref<Actor> { a0 } -> main_state() = ending_state;
+    release:
+        JOIN(0x801199BC, 2);
+        CALL(release_actor(self), 0x801199C4);
+    finish:
+        BLOCK(0x801199C4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_80119778, stage_e::windowed::run_windowed_actor());

@@ -1,0 +1,372 @@
+// The windowed actor while it is handed over: it settles back under its own control with a dying turn and a hover,
+// glides along the target heading inside the limits of its zone, or falls spinning until it touches something.
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+constexpr Table<u32> handed_over_cases{0x80109854};
+constexpr u8 handed_over_states = 12;
+constexpr u32 state_and_sub_state = 0x00FFFF00;
+constexpr u32 first_settle_start = 0x0400, second_settle_start = 0x0500;  // state 4 or 5, sub-state 0
+constexpr u32 first_fall_start = 0x0800, second_fall_start = 0x0700;
+constexpr u8 counted_settle = 4;  // the settle state that counts down instead of hovering
+constexpr u8 falling_state = 2;
+constexpr u8 settle_sequence = 13, glide_sequence = 15, fall_sequence = 17;
+constexpr u16 settle_frames = 60;
+constexpr u8 drawn_bit = 0x02;  // of Actor::draw_flags
+constexpr u8 active_state = 1, ending_state = 3;
+constexpr u8 gliding_flags = 6;
+constexpr Routine roaming_hover{0x80116740}, anchored_hover{0x80118F90}, travel{0x80116620};
+constexpr Routine spawn_follower{0x80123F28};
+
+Answer run_handed_over() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<WindowedActor> self{s0};
+    constexpr Int angle{v1}, offset{v0};
+    constexpr Var<u8> sub{v1};
+
+    ROUTINE(0x80116994, 11) {
+        frame.open();
+        self = a0;
+        s1 = self + 0x60;
+        if (self->state() >= handed_over_states) goto tail;
+        BLOCK(0x801169C0, 8);
+        JUMP_OUT(handed_over_cases[u32(self->state())])
+        CASE(0x801169E0, 7) {
+            // Settling back: the first frame of states 4 and 5 shades the actor.
+            if ((self->state_word() & state_and_sub_state) != first_settle_start) goto second_shade;
+            BLOCK(0x801169FC, 7);
+            self->step_countdown() = settle_frames;
+            CALL(resident_80077E20(self, 32, 48, 255), 0x80116A18, 1);
+        second_shade:
+            JOIN(0x80116A1C, 6);
+            if ((self->state_word() & state_and_sub_state) != second_settle_start) goto settle_steps;
+            BLOCK(0x80116A34, 4);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x80116A44);
+        settle_steps:
+            BLOCK(0x80116A44, 4);
+            sub = self->sub_state();
+            if (sub == 1) goto pushed_off;
+            BLOCK(0x80116A54, 2);
+            if (s32(sub) >= 2) goto later_settle;
+            BLOCK(0x80116A5C, 2);
+            if (sub == 0) goto settle_start;
+        later_settle:
+            BLOCK(0x80116A64, 2);
+            if (sub == 2) goto to_settling;
+            BLOCK(0x80116A6C, 2);
+            goto tail;
+        to_settling:
+            BLOCK(0x80116A74, 2);
+            goto settling;
+        settle_start:
+            BLOCK(0x80116A7C, 2);
+            CALL(follow_path(self), 0x80116A84, 2);
+            CALL(resident_80049674(self), 0x80116A8C, 5);
+            angle = u16(ref_heading);
+            if (!(self->direction_bits() & reversed)) goto base;
+            BLOCK(0x80116AA0, 3);
+            angle = (angle + half_turn) & angle_mask;
+        base:
+            JOIN(0x80116AAC, 5);
+            self->base_heading() = s16(angle);
+            self->target_heading() = u16(angle);
+            JOIN(0x80116AC0, 12);
+            // Whether the way opposite to the actor's last blow lies within a quarter turn of the base heading.
+            if ((((((self->event() << 4) - half_turn) & angle_mask) - angle + quarter_turn) & angle_mask)
+                > u32(half_turn))
+                goto away;
+            BLOCK(0x80116AF0, 3);
+            self->direction_bits() = self->direction_bits() | reversed;
+            goto announced;
+        away:
+            BLOCK(0x80116AFC, 3);
+            self->direction_bits() = self->direction_bits() & ~reversed;
+        announced:
+            JOIN(0x80116B08, 5);
+            CALL(play_sound(143, 0, 0), 0x80116B1C, 4);
+            self->step() = 0;
+            ++self->sub_state();
+        pushed_off:
+            JOIN(0x80116B2C, 5);
+            CALL(resident_800331D8(self, self->linked(), -100, 0), 0x80116B40, 10);
+            self->hold_flags() = self->hold_flags() | hold_bit;
+            ++self->sub_state();
+            self->step() = 0;
+            CALL(resident_rand(), 0x80116B68, 6);
+            offset = (s32(v0) - 0x8000) >> 2;
+            self->turn_offset() = s16(offset);
+            if (s16(offset) >= 0) goto turn_on;
+            BLOCK(0x80116B80, 2);
+            angle = offset - 0x1000;
+            goto turn_stored;
+        turn_on:
+            BLOCK(0x80116B88, 1);
+            angle = offset + 0x1000;
+        turn_stored:
+            JOIN(0x80116B8C, 1);
+            self->turn_offset() = s16(angle);
+        settling:
+            JOIN(0x80116B90, 4);
+            if (self->state() != counted_settle) goto damp;
+            BLOCK(0x80116BA0, 6);
+            {
+                const u16 left = self->step_countdown();
+                self->step_countdown() = left - 1;
+                if (s16(left) > 0) goto damp;
+            }
+            BLOCK(0x80116BB8, 5);
+            self->state() = 0;
+            self->draw_flags() = self->draw_flags() & ~drawn_bit;
+        damp:
+            JOIN(0x80116BCC, 3);
+            CALL(resident_80049250(self, 0, 90), 0x80116BD8, 25);
+            {
+                const s32 damped = self->pitch(), base = u16(self->base_heading()), turn = self->turn_offset(),
+                          climb = self->climb_angle();
+                self->pitch() = damped + ((-damped) >> 4);
+                self->heading() = (base + u16(turn)) & angle_mask;
+                self->turn_offset() = turn - (turn >> 3);
+                self->climb_angle() = climb + ((-climb) >> 4);
+            }
+            if (self->state() == counted_settle) goto settled_frame;
+            BLOCK(0x80116C3C, 5);
+            if (self->variant() >= first_anchored) goto anchored;
+            BLOCK(0x80116C50, 3);
+            CALL(roaming_hover(self, settle_sequence, 120), 0x80116C5C, 2);
+            goto hovered;
+        anchored:
+            BLOCK(0x80116C64, 3);
+            CALL(anchored_hover(self, settle_sequence, 120), 0x80116C70, 1);
+        hovered:
+            JOIN(0x80116C74, 2);
+            if (!u16(v0)) goto settled_frame;
+            BLOCK(0x80116C7C, 11);
+            self->flags() = ActorFlag::active;
+            self->draw_flags() = self->draw_flags() & ~drawn_bit;
+            self->hold_flags() = self->hold_flags() & ~hold_bit;
+            self->main_state() = active_state;
+            self->state() = 0;
+            self->countdown() = 0;
+        settled_frame:
+            JOIN(0x80116CA8, 2);
+            CALL(follow_path(self), 0x80116CB0, 2);
+            goto tail;
+        }
+        CASE(0x80116CB8, 4) {
+            s2 = 1;
+            sub = self->sub_state();
+            if (sub == 1) goto glide;
+            BLOCK(0x80116CC8, 2);
+            if (s32(sub) >= 2) goto later_glide;
+            BLOCK(0x80116CD0, 2);
+            if (sub == 0) goto glide_start;
+        later_glide:
+            BLOCK(0x80116CD8, 2);
+            if (sub == 2) goto glide_over;
+            BLOCK(0x80116CE0, 2);
+            goto tail;
+        glide_over:
+            BLOCK(0x80116CE8, 2);
+            self->sub_state() = 3;
+            goto glide_tail;
+        glide_start:
+            BLOCK(0x80116CF0, 3);
+            self->pitch_and_heading() = 0;
+            self->climb_angle() = 0;
+            CALL(resident_80026100(8), 0x80116CFC, 4);
+            if (self->sequence_id() == glide_sequence) goto glide_sequence_started;
+            BLOCK(0x80116D0C, 11);
+            self->sequence_id() = glide_sequence;
+            v0 = sequence_block;
+            self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
+            CALL(resident_80077C40(self, sequence_set, glide_sequence, self->linked()), 0x80116D38);
+        glide_sequence_started:
+            BLOCK(0x80116D38, 12);
+            self->top() = 20;
+            self->height() = 100;
+            self->hold_flags() = self->hold_flags() & ~hold_bit;
+            CALL(play_sound(144, 0, 0), 0x80116D68, 10);
+            self->travel_speed() = 256;
+            self->vertical_rate() = 0;
+            self->flags() = gliding_flags;
+            self->draw_flags() = self->draw_flags() & ~drawn_bit;
+            self->bob_phase() = 0;
+            self->sub_state() = 1;
+        glide:
+            JOIN(0x80116D90, 2);
+            CALL(travel(self), 0x80116D98, 5);
+            if (self->zone() != 11) goto other_zone;
+            BLOCK(0x80116DAC, 4);
+            if (!(self->z() < 6600)) goto lower_z_limit;
+            BLOCK(0x80116DBC, 5);
+            if (self->variant() >= first_anchored) goto lower_z_limit;
+            BLOCK(0x80116DD0, 1);
+            angle = 6600;
+            JOIN(0x80116DD4, 1);
+            self->z() = s16(angle);
+        lower_z_limit:
+            JOIN(0x80116DD8, 3);
+            if (!(self->z() < 5200)) goto rise;
+            BLOCK(0x80116DE4, 5);
+            self->z() = 5200;
+            goto rise;
+        other_zone:
+            BLOCK(0x80116DF8, 2);
+            if (self->zone() == 24) goto x_limit;
+            BLOCK(0x80116E00, 2);
+            goto rise;
+        x_limit:
+            BLOCK(0x80116E08, 5);
+            if (!(self->x() < 9082)) goto rise;
+            BLOCK(0x80116E1C, 1);
+            self->x() = 9082;
+        rise:
+            JOIN(0x80116E20, 8);
+            self->fine_y() = self->fine_y() + (s32(self->vertical_rate()) << 8);
+            CALL(resident_sin(s16(self->bob_phase())), 0x80116E40, 6);
+            self->fine_y() = self->fine_y() + (s32(v0) << 7);
+            CALL(follow_path(self), 0x80116E58, 2);
+            CALL(resident_80049760(self), 0x80116E60, 7);
+            self->target_heading() = u16(ref_heading);
+            CALL(resident_8004954C(self, self->reach(), 0), 0x80116E7C, 4);
+            CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
+            CALL(resident_80049250(self, 0, 90), 0x80116E9C, 5);
+            if (main_actor->side()) goto glide_against;
+            BLOCK(0x80116EB0, 4);
+            self->direction_bits() = self->direction_bits() & ~reversed;
+            self->heading() = self->target_heading();
+            goto ease;
+        glide_against:
+            BLOCK(0x80116EC0, 5);
+            self->direction_bits() = self->direction_bits() | reversed;
+            self->heading() = (self->target_heading() - half_turn) & angle_mask;
+        ease:
+            JOIN(0x80116ED4, 17);
+            self->travel_speed() = self->travel_speed() - ((self->travel_speed() - 64) >> 4);
+            angle = u16(self->vertical_rate()) - (self->vertical_rate() >> 4);
+            self->vertical_rate() = s16(angle);
+            if (s16(angle) < -31) goto glided;
+            BLOCK(0x80116F18, 1);
+            JOIN(0x80116F1C, 3);
+            if (s16(angle) >= 32) goto glided;
+            BLOCK(0x80116F28, 1);
+            self->vertical_rate() = 0;
+        glided:
+            JOIN(0x80116F2C, 8);
+            self->bob_phase() = self->bob_phase() + 64;
+            main_actor->zone() = self->zone();
+        glide_tail:
+            JOIN(0x80116F4C, 2);
+            goto tail;
+        }
+        CASE(0x80116F54, 4) {
+            CALL(resident_80080750(self, self->part(0), 0), 0x80116F64, 2);
+            if (v0) goto refused;
+            BLOCK(0x80116F6C, 3);
+            self->state() = falling_state;
+            goto fall;
+        }
+        CASE(0x80116F78, 2) {
+            CALL(spawn_follower(self), 0x80116F80, 3);
+            if (u16(v0)) goto refused;
+            BLOCK(0x80116F8C, 9);
+            self->state() = falling_state;
+            if ((self->state_word() & state_and_sub_state) != first_fall_start) goto second_fall_shade;
+            BLOCK(0x80116FB0, 5);
+            CALL(resident_80077E20(self, 255, 48, 48), 0x80116FC4, 1);
+        second_fall_shade:
+            JOIN(0x80116FC8, 6);
+            if ((self->state_word() & state_and_sub_state) != second_fall_start) goto fall;
+            BLOCK(0x80116FE0, 4);
+            CALL(resident_80077E20(self, 32, 48, 255), 0x80116FF0);
+        fall:
+            BLOCK(0x80116FF0, 4);
+            sub = self->sub_state();
+            if (sub == 0) goto fall_start;
+            BLOCK(0x80117000, 2);
+            if (sub == 1) goto falling;
+            BLOCK(0x80117008, 2);
+            self->main_state() = ending_state;
+            goto return_now;
+        fall_start:
+            BLOCK(0x80117010, 4);
+            if (self->sequence_id() == fall_sequence) goto fall_sequence_started;
+            BLOCK(0x80117020, 11);
+            self->sequence_id() = fall_sequence;
+            v0 = sequence_block;
+            self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
+            CALL(resident_80077C40(self, sequence_set, fall_sequence, self->linked()), 0x8011704C);
+        fall_sequence_started:
+            BLOCK(0x8011704C, 5);
+            CALL(resident_turn_direction(self->event() << 4, self->target_heading_s(), 0), 0x80117060, 2);
+            if (v0) goto fall_along;
+            BLOCK(0x80117068, 3);
+            self->direction_bits() = self->direction_bits() | reversed;
+            goto fall_set_up;
+        fall_along:
+            BLOCK(0x80117074, 3);
+            self->direction_bits() = self->direction_bits() & ~reversed;
+        fall_set_up:
+            JOIN(0x80117080, 16);
+            self->travel_speed() = -512;
+            self->vertical_rate() = -40;
+            self->contact() = 0;
+            self->sub_state() = 1;
+            self->hold_flags() = self->hold_flags() & ~hold_bit;
+            CALL(play_sound(143, 0, 0), 0x801170C0, 2);
+            goto tail;
+        falling:
+            BLOCK(0x801170C8, 2);
+            CALL(travel(self), 0x801170D0, 10);
+            self->y() = u16(self->y()) + u16(self->vertical_rate());
+            self->climb_angle() = u16(self->climb_angle()) + 204;
+            if (self->contact()) goto landed;
+            BLOCK(0x801170F8, 4);
+            CALL(resident_800495DC(self, 50, 100), 0x80117108, 2);
+            if (!v0) goto speed_up;
+        landed:
+            BLOCK(0x80117110, 2);
+            CALL(resident_800315D4(self + 0x2C), 0x80117118, 2);
+            self->main_state() = ending_state;
+            goto return_now;
+        speed_up:
+            BLOCK(0x80117120, 9);
+            angle = u16(self->vertical_rate()) + 4;
+            self->vertical_rate() = s16(angle);
+            if (s16(angle) <= 60) goto tail;
+            BLOCK(0x80117144, 2);
+            self->vertical_rate() = 60;
+            goto tail;
+        refused:
+            self->main_state() = ending_state;
+            goto return_now;
+        }
+        END_JUMP
+    return_now:
+        BLOCK(0x8011714C, 2);
+        goto finish;
+    tail:
+        BLOCK(0x80117154, 2);
+        CALL(resident_800777FC(self), 0x8011715C, 2);
+        if (!v0) goto untouched;
+        BLOCK(0x80117164, 2);
+        CALL(update_jointed_model(self), 0x8011716C);
+    untouched:
+        BLOCK(0x8011716C, 1);
+        self->contact() = 0;
+    finish:
+        JOIN(0x80117170, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_80116994, stage_e::windowed::run_handed_over());

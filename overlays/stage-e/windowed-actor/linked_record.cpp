@@ -1,0 +1,84 @@
+// Two stand-alone steps on the windowed actor's linked record: choosing its sequence, and emitting a child from it.
+#include "game/services.h"
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+/// Points the linked record at the sequence's data and starts it, afresh when the mode's low byte is 0 and blended
+/// over that many frames otherwise; nothing when the sequence is the actor's already.
+Answer select_sequence() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<WindowedActor> self{a0};
+    constexpr Int id{t0}, mode{a3}, block{v0}, entry{v1};
+
+    ROUTINE(0x801199DC, 7) {
+        frame.open();
+        id = a1;
+        mode = a2;
+        if (self->sequence_id() == id) goto finish;
+        BLOCK(0x801199F8, 6);
+        self->sequence_id() = u8(id);
+        block = sequence_block;
+        entry = long_entry;
+        if (id == 13) goto long_sequence;
+        BLOCK(0x80119A10, 3);
+        if (id >= 14) goto upper_ids;
+        BLOCK(0x80119A1C, 2);
+        if (id == 5) goto fifth;
+        BLOCK(0x80119A24, 2);
+        entry = common_entry;
+        goto start_sequence;
+    upper_ids:
+        BLOCK(0x80119A2C, 3);
+        if (id == 15) goto long_sequence_again;
+        BLOCK(0x80119A38, 2);
+        if (id == 17) goto long_sequence_again;
+        BLOCK(0x80119A40, 2);
+        entry = common_entry;
+        goto start_sequence;
+    fifth:
+        BLOCK(0x80119A48, 2);
+        entry = fifth_entry;
+        goto start_sequence;
+    long_sequence_again:
+        BLOCK(0x80119A50, 1);
+        entry = long_entry;
+    long_sequence:
+        JOIN(0x80119A54, 1);
+    start_sequence:
+        JOIN(0x80119A58, 8);
+        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
+        if (mode & 0xFF) goto blended;
+        BLOCK(0x80119A78, 3);
+        CALL(resident_80077C40(self, sequence_set, id, mode), 0x80119A84, 2);
+        goto finish;
+    blended:
+        BLOCK(0x80119A8C, 4);
+        CALL(blend_to_animation(self, sequence_set, id, mode & 0xFF), 0x80119A9C);
+    finish:
+        BLOCK(0x80119A9C, 4);
+        return frame.ret();
+    }
+}
+
+/// The child, or 0.
+Answer emit_from_linked_record() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr Ref<WindowedActor> self{a1};
+    constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
+
+    ROUTINE(0x80119AAC, 49) {
+        frame.open();
+        self = a0;
+        fill_emit_triples(self, position, vector);
+        CALL(spawn_child(0, self, sp + 0x10, sp + 0x18), 0x80119B70, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_801199DC, stage_e::windowed::select_sequence());
+BODY(stage_e, func_80119AAC, stage_e::windowed::emit_from_linked_record());

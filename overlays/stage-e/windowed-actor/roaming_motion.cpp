@@ -1,0 +1,181 @@
+// The roaming actor's two motion workers: the travel step along its climb angle and target heading, and the hover
+// step that eases it to a standstill at its variant's level while a sequence plays.
+#include "game/services.h"
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+/// Moves the 16.16 position one frame along the climb angle and the target heading, against it when reversed.
+Answer travel() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<WindowedActor> self{s0};
+    constexpr Int across{s2}, rise{s3};
+
+    ROUTINE(0x80116620, 10) {
+        frame.open();
+        self = a0;
+        s1 = self + 0x60;
+        CALL(resident_cos(self->climb_angle()), 0x80116648, 7);
+        across = mul(self->travel_speed(), v0) >> 12;
+        CALL(resident_sin(self->climb_angle()), 0x80116664, 9);
+        rise = mul(self->travel_speed(), v0);
+        if (!(self->direction_bits() & reversed)) goto forward;
+        BLOCK(0x80116688, 3);
+        CALL(resident_cos(self->target_heading_s()), 0x80116694, 8);
+        self->fine_x() = self->fine_x() - mul(v0, across);
+        self->fine_y() = self->fine_y() + rise;
+        CALL(resident_sin(self->target_heading_s()), 0x801166B4, 8);
+        a1 = mul(v0, across);
+        v1 = self->fine_z() + a1;
+        self->fine_z() = v1;
+        goto finish;
+    forward:
+        BLOCK(0x801166D4, 3);
+        CALL(resident_cos(self->target_heading_s()), 0x801166E0, 8);
+        self->fine_x() = self->fine_x() + mul(v0, across);
+        self->fine_y() = self->fine_y() + rise;
+        CALL(resident_sin(self->target_heading_s()), 0x80116700, 7);
+        a1 = mul(v0, across);
+        v1 = self->fine_z() - a1;
+        self->fine_z() = v1;
+    finish:
+        JOIN(0x8011671C, 9);
+        v0 = 0;
+        return frame.ret();
+    }
+}
+
+constexpr Table<u32> level_rules{0x8010983C};  // by variant
+constexpr s32 hover_blend = 4;
+constexpr s16 ramp_start_x = 14868, ramp_end_x = 15465, ramp_low = -7116, ramp_high = -6348;
+
+/// 1 once the countdown that the first call loads has run out.
+Answer hover() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<WindowedActor> self{s2};
+    constexpr Int frames_or_level{s0}, level{s1}, done{s4}, id{a3};
+    constexpr Int block{v0}, entry{v1};
+    constexpr Var<u8> step{v0};
+
+    ROUTINE(0x80116740, 15) {
+        frame.open();
+        self = a0;
+        frames_or_level = a2;
+        done = 0;
+        s3 = self + 0x60;
+        id = a1;
+        step = self->step();
+        if (step == 0) goto set_up;
+        BLOCK(0x8011677C, 3);
+        if (step == 1) goto run;
+        BLOCK(0x80116788, 2);
+        goto answer;
+    set_up:
+        BLOCK(0x80116790, 4);
+        if (self->sequence_id() == u8(id)) goto countdown;
+        BLOCK(0x801167A0, 5);
+        self->sequence_id() = u8(id);
+        block = sequence_block;
+        entry = long_entry;
+        if (id == 13) goto long_sequence;
+        BLOCK(0x801167B4, 3);
+        if (id >= 14) goto upper_ids;
+        BLOCK(0x801167C0, 2);
+        if (id == 5) goto fifth;
+        BLOCK(0x801167C8, 2);
+        entry = common_entry;
+        goto start_sequence;
+    upper_ids:
+        BLOCK(0x801167D0, 3);
+        if (id == 15) goto long_sequence_again;
+        BLOCK(0x801167DC, 2);
+        if (id == 17) goto long_sequence_again;
+        BLOCK(0x801167E4, 2);
+        entry = common_entry;
+        goto start_sequence;
+    fifth:
+        BLOCK(0x801167EC, 2);
+        entry = fifth_entry;
+        goto start_sequence;
+    long_sequence_again:
+        BLOCK(0x801167F4, 1);
+        entry = long_entry;
+    long_sequence:
+        JOIN(0x801167F8, 1);
+    start_sequence:
+        JOIN(0x801167FC, 11);
+        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
+        CALL(blend_to_animation(self, sequence_set, id, hover_blend), 0x80116828);
+    countdown:
+        BLOCK(0x80116828, 4);
+        self->step_countdown() = u16(frames_or_level);
+        ++self->step();
+    run:
+        JOIN(0x80116838, 3);
+        CALL(resident_sin(-self->climb_angle()), 0x80116844, 14);
+        self->climb_angle() = u16(self->climb_angle()) + (s32(v0) >> 5);
+        self->travel_speed() = u16(self->travel_speed()) + ((-self->travel_speed()) >> 2);
+        if (self->variant() >= variant_count) goto own_height;
+        BLOCK(0x8011687C, 8);
+        JUMP(level_rules[u32(self->variant())])
+        CASE(0x8011689C, 5) {
+            level = ramp_low;
+            if (self->x() < ramp_start_x) goto bob;
+            BLOCK(0x801168B0, 3);
+            if (self->x() >= ramp_end_x) goto ramp_top;
+            BLOCK(0x801168BC, 12);
+            level = ramp_low + divide_by<597>(768 * (self->x() - ramp_start_x));
+            goto bob;
+        ramp_top:
+            BLOCK(0x801168EC, 2);
+            level = ramp_high;
+            goto bob;
+        }
+        CASE(0x801168F4, 2) {
+            level = -5487;
+            goto bob;
+        }
+        CASE(0x801168FC, 2) {
+            level = -7123;
+            goto bob;
+        }
+        CASE(0x80116904, 2) {
+            level = -5121;
+            goto bob;
+        }
+        CASE(0x8011690C, 2) {
+            level = -5272;
+            goto bob;
+        }
+        END_JUMP
+    own_height:
+        BLOCK(0x80116914, 1);
+        level = self->y();
+    bob:
+        JOIN(0x80116918, 3);
+        CALL(resident_cos(s16(self->bob_phase())), 0x80116924, 3);
+        frames_or_level = (s32(v0) >> 5) + level;
+        CALL(resident_rand(), 0x80116930, 15);
+        self->bob_phase() = u16(self->bob_phase()) + (s32(v0) >> 9);
+        self->y() = u16(self->y()) + ((frames_or_level - self->y()) >> 4);
+        {
+            const u16 left = self->step_countdown();
+            self->step_countdown() = left - 1;
+            if (s16(left) > 0) goto answer;
+        }
+        BLOCK(0x8011696C, 1);
+        done = 1;
+    answer:
+        JOIN(0x80116970, 1);
+        v0 = done;
+        JOIN(0x80116974, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_80116620, stage_e::windowed::travel());
+BODY(stage_e, func_80116740, stage_e::windowed::hover());

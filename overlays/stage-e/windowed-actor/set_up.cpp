@@ -1,0 +1,127 @@
+// The windowed actor's set-up: its model and first sequence, the spot of its variant, a heading that faces along
+// the target heading or against it, its extents, and the companion that follows it.
+#include "game/maths.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+constexpr Table<u32> placement_cases{0x80109824};  // by variant
+constexpr Address model_parts = 0x8013597C;
+constexpr s32 part_count = 18;
+constexpr Routine companion_behaviour{0x80133D74};
+constexpr s32 companion_pool = 3, companion_category = 2, companion_kind = 34;
+constexpr s16 unit_scale = 4096;
+constexpr s16 extent_reach = 56, extent_width = 112, extent_top = 140, extent_height = 240;
+
+Answer set_up() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<WindowedActor> self{s1};
+    constexpr Int target{s0};
+    constexpr Int reverse{v1}, height{v0};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x8011638C, 15) {
+        frame.open();
+        self = a0;
+        s0 = resource_ptr_table;
+        s2 = s3 = self + 0x60;
+        CALL(attach_jointed_model(self, part_count, sequence_block, model_parts), 0x801163C8, 2);
+        if (v0) goto finish;
+        BLOCK(0x801163D0, 6);
+        self->resource() = windowed_model;
+        CALL(start_animation(self, sequence_set, 0), 0x801163E8, 5);
+        self->spot_x() = 0;
+        self->spot_y() = 0;
+        if (self->variant() >= variant_count) goto placed;
+        BLOCK(0x801163FC, 8);
+        JUMP(placement_cases[u32(self->variant())])
+        CASE(0x8011641C, 7) {
+            self->x() = 14944, self->y() = -7000, self->z() = 8963;
+            goto placed;
+        }
+        CASE(0x80116438, 7) {
+            self->x() = 12363, self->y() = -5740, self->z() = 9312;
+            goto placed;
+        }
+        CASE(0x80116454, 7) {
+            self->x() = 12352, self->y() = -6712, self->z() = 11683;
+            goto placed;
+        }
+        CASE(0x80116470, 8) {
+            self->x() = 17855, self->z() = 9024;
+            height = -6394;
+            goto drifting;
+        }
+        CASE(0x80116490, 7) {
+            self->x() = 12352, self->z() = 6024;
+            height = -4766;
+        drifting:
+            JOIN(0x801164AC, 3);
+            self->y() = s16(height);
+            self->spot_z() = self->z();
+            self->spot_x() = self->x();
+        }
+        END_JUMP
+    placed:
+        JOIN(0x801164B8, 7);
+        self->anchor_x() = self->x();
+        self->anchor_z() = self->z();
+        CALL(follow_path(self), 0x801164D4, 2);
+        CALL(resident_80049674(self), 0x801164DC, 14);
+        target = u16(ref_heading);
+        self->sub_byte() = 0;
+        self->direction_bits() = 0;
+        self->sub_counter() = 0;
+        self->target_heading() = u16(target);
+        CALL(resident_800782B0(self + 0x2C, ref_position->x(), ref_position->z()), 0x80116514, 7);
+        // Facing away when the target heading lies more than a quarter turn from the heading to the reference.
+        reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
+        if (!reverse) goto forward_bit;
+        BLOCK(0x80116530, 3);
+        v0 = self->direction_bits() | reversed;
+        goto store_bit;
+    forward_bit:
+        BLOCK(0x8011653C, 3);
+        v0 = self->direction_bits() & ~reversed;
+    store_bit:
+        BLOCK(0x80116548, 4);
+        self->direction_bits() = v0;
+        if (!reverse) goto forward_heading;
+        BLOCK(0x80116558, 3);
+        self->heading() = target + half_turn;
+        goto extents;
+    forward_heading:
+        BLOCK(0x80116564, 1);
+        self->heading() = target;
+    extents:
+        JOIN(0x80116568, 31);
+        self->pitch() = 0;
+        self->climb_angle() = 0;
+        self->hold_flags() = self->hold_flags() & ~hold_bit;
+        self->variant_copy() = self->variant();
+        self->flags() = ActorFlag::active;
+        self->scale_z() = unit_scale, self->scale_y() = unit_scale, self->scale_x() = unit_scale;
+        self->reach() = extent_reach, self->width() = extent_width;
+        self->top() = extent_top, self->height() = extent_height;
+        self->sub_word() = 0;
+        self->sub_half() = 0;
+        CALL(resident_actor_alloc(self, companion_pool, companion_category, companion_kind), 0x801165E4, 3);
+        self->companion_link() = companion;
+        if (!companion) goto finish;
+        BLOCK(0x801165F0, 5);
+        companion->behaviour() = companion_behaviour;
+        companion->variant() = 0;
+        companion->parent() = self;
+    finish:
+        BLOCK(0x80116604, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_8011638C, stage_e::windowed::set_up());

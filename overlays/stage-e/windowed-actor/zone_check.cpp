@@ -1,0 +1,93 @@
+// The roaming actor's zone check: where it stands along its variant's axis, against the way it faces, tells whether
+// it must turn back.
+#include "overlays/stage-e/windowed-actor/windowed.h"
+
+namespace stage_e::windowed {
+namespace {
+
+/// Values of the roaming actor's Actor::state that the check asks for; 0 is none.
+enum Turn : s32 { no_turn = 0, turn_while_facing_along = 2, turn_while_facing_against = 3 };
+enum Zone : s32 { before_bounds = 1, between_bounds = 0, past_bounds = -1 };
+
+Answer check_zone() {
+    constexpr Ref<WindowedActor> actor{a0};
+    constexpr Ref<Position> position{a0};
+    constexpr Ref<Steering> steering{a2};
+    constexpr Var<u8> variant{a1};
+    constexpr Int zone{v1}, turn{a0};
+
+    ROUTINE(0x80117188, 6) {
+        variant = actor->variant();
+        a2 = actor + 0x60;
+        position = actor + 0x2C;
+        if (variant == 1) goto second_axis;
+        BLOCK(0x801171A0, 3);
+        if (variant >= 2) goto higher;
+        BLOCK(0x801171AC, 2);
+        if (variant == 0) goto first_axis;
+        BLOCK(0x801171B4, 2);
+        goto no_axis;
+    higher:
+        BLOCK(0x801171BC, 2);
+        if (variant == 2) goto third_axis;
+    no_axis:
+        BLOCK(0x801171C4, 2);
+        zone = between_bounds;
+        turn = no_turn;
+        goto by_zone;
+    first_axis:
+        BLOCK(0x801171CC, 5);
+        zone = before_bounds;
+        if (position->x() < 14203) goto decide;
+        BLOCK(0x801171E0, 3);
+        zone = between_bounds;
+        if (position->x() < 15740) goto decide;
+        BLOCK(0x801171EC, 2);
+        zone = past_bounds;
+        goto decide;
+    second_axis:
+        BLOCK(0x801171F4, 5);
+        zone = past_bounds;
+        if (position->z() < 7172) goto decide;
+        BLOCK(0x80117208, 3);
+        zone = between_bounds;
+        if (position->z() < 11501) goto decide;
+        BLOCK(0x80117214, 2);
+        zone = before_bounds;
+        goto decide;
+    third_axis:
+        BLOCK(0x8011721C, 5);
+        zone = past_bounds;
+        if (position->z() < 11000) goto decide;
+        BLOCK(0x80117230, 3);
+        zone = between_bounds;
+        if (position->z() < 14001) goto decide;
+        BLOCK(0x8011723C, 1);
+        zone = before_bounds;
+    decide:
+        JOIN(0x80117240, 1);
+        turn = no_turn;
+    by_zone:
+        JOIN(0x80117244, 2);
+        if (zone == between_bounds) goto answer;
+        BLOCK(0x8011724C, 2);
+        if (zone < 0) goto past;
+        BLOCK(0x80117254, 5);
+        if (!(steering->direction_bits() & reversed)) goto answer;
+        BLOCK(0x80117268, 2);
+        turn = turn_while_facing_against;
+        goto answer;
+    past:
+        BLOCK(0x80117270, 5);
+        if (steering->direction_bits() & reversed) goto answer;
+        turn = turn_while_facing_along;
+    answer:
+        JOIN(0x80117284, 3);
+        return ret(s16(turn));
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::windowed
+
+BODY(stage_e, func_80117188, stage_e::windowed::check_zone());

@@ -1,0 +1,218 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1);
+constexpr Address blend = 0x80077CFC, rand_ = 0x8009A450, cos_ = 0x80083F50, spawn = 0x80133CAC;
+constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), phase = self.u16(0x70),
+                y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
+constexpr u32 data = 0x80200000;
+// Offsets of the shared sequence block: the first entry at +8, the long one at +0x4C, the fifth at +0x50.
+const Values sequence_data{{block, data},
+                           {self.u32(0xC4), linked},
+                           {mem.u32(data + 8), 0x100},
+                           {mem.u32(data + 0x4C), 0x200},
+                           {mem.u32(data + 0x50), 0x300}};
+
+TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
+    play({"stage-e-01 stage-e-02",
+          0x80118F90,
+          {self, 13, 2},
+          {sequence_data, {y, -100}},
+          {{rand_, 0x1200}, {cos_, 4096}}},
+         {
+             {"starts",
+              {},
+              {},
+              {{blend, self, 0x80139B24, 13, 6}, rand_, {cos_, 9}},
+              only({{id, 13}, {sequence, data + 0x200}, {countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
+              0},
+             {"the same sequence again",
+              {id, 13},
+              {},
+              {rand_, cos_},
+              only({{countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
+              0},
+             {"runs out",
+              {{step, 1}, {countdown, 0}, {phase, 10}},
+              {cos_, -4096},
+              {rand_, {cos_, 19}},
+              only({{countdown, 0xFFFF}, {phase, 19}, {y, -102}}),
+              1},
+             {"keeps answering", {{step, 1}, {countdown, 0xFFFF}}, {}, {etc}, {{countdown, 0xFFFE}}, 1},
+             {"other steps", {step, 2}, {}, {}, only(), 0},
+         });
+    const auto entry_of = [](int sequence_id, u32 offset) {
+        return Row{"", {{self.u8(0x46), 0}, {a1, sequence_id}}, {}, {etc}, {{sequence, data + offset}}};
+    };
+    play({"stage-e-01", 0x80118F90, {self, 0, 0}, sequence_data},
+         {entry_of(5, 0x300), entry_of(13, 0x200), entry_of(15, 0x200), entry_of(17, 0x200), entry_of(14, 0x100),
+          entry_of(16, 0x100), entry_of(4, 0x100), entry_of(7, 0x100)});
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
+    const Values linked_record{{linked.s16(0x18), 4096},       {linked.s16(0x1E), -1},
+                               {linked.s16(0x24), 1},          {linked.u32(0x2C), 0x00050064},
+                               {linked.u32(0x30), 0x000600C8}, {linked.u32(0x34), 0x0007012C}};
+    const Rows rows{
+        {"starts",
+         {},
+         {},
+         {{blend, self, 0x80139B24, 9, 10}},
+         only({{id, 9}, {sequence, data + 0x100}, {countdown, 44}, {step, 1}}),
+         0},
+        {"started already", {id, 9}, {}, {}, only({{countdown, 44}, {step, 1}}), 0},
+        {"first phase", {{step, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
+        {"second sequence",
+         {{step, 1}, {countdown, 0}, {id, 9}},
+         {},
+         {{blend, self, 0x80139B24, 12, 7}},
+         only({{id, 12}, {sequence, data + 0x100}, {countdown, 45}, {step, 2}}),
+         0},
+        {"second sequence already",
+         {{step, 1}, {countdown, 0}, {id, 12}},
+         {},
+         {},
+         only({{countdown, 45}, {step, 2}}),
+         0},
+        {"quiet", {{step, 2}, {countdown, 41}}, {}, {}, only({countdown, 40}), 0},
+        {"emits",
+         {{step, 2}, {countdown, 40}},
+         {},
+         {{spawn, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})}},
+         only({countdown, 39}),
+         0},
+        {"last emit", {{step, 2}, {countdown, 1}}, {}, {spawn}, only({countdown, 0}), 0},
+        {"done", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 1},
+        {"other steps", {step, 3}, {}, {}, only(), 0},
+    };
+    for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
+        play({module, 0x80119104, {self}, {sequence_data, linked_record}}, rows);
+    }
+    play({"stage-e-04 stage-e-13", 0x80119208, {}, {{s0, self}, {s1, 0}, {step, 1}}},
+         {{"the entry after the second sequence", {}, {}, {}, only({step, 2}), 0}});
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+constexpr Address hover = 0x80118F90, emit = 0x80119104, sin_ = 0x80083E80;
+constexpr Place state = self.u8(5), sub = self.u8(6), variant = self.u8(3), counter = self.u16(0x72),
+                clinging = mem.u8(0x800E7FE4), ref_x = mem.u16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
+    const Values given{{mem.u32(0x801099B4), {0x80119404, 0x80119378, 0x80119378, 0x80119480, 0x80119404}},
+                       {mem.u32(0x80135C38), {0x03020100, 0x07060504, 0x0B0A0908, 0x0F0E0D0C}},
+                       {variant, 3},
+                       {y, -6000},
+                       {self.u16(0x74), 1000},
+                       {self.u16(0x76), 2000}};
+    const Answers still{{cos_, 0}, {sin_, 0}, {rand_, 0}};
+    const Calls circling{{cos_, 0}, rand_, {cos_, 0}, {sin_, 0}};
+    const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
+    const Rows rows{
+        {"drifts down", {{state, 1}, {sub, 1}}, {}, {{hover, self, 1, 60}, circling}, only({placed, {y, -6006}})},
+        {"drift starts",
+         {{state, 2}, {self.u8(7), 3}},
+         {},
+         {{hover, self, 1, 60}, circling},
+         only({placed, {y, -5994}, {sub, 1}, {self.u8(7), 0}})},
+        {"drift ends with a pick",
+         {{state, 1}, {sub, 1}},
+         {{hover, 1}, {rand_, {0x1237, 0}}},
+         {hover, rand_, etc},
+         only({placed, {state, 7}, {sub, 0}})},
+        {"emits",
+         {{state, 0}, {sub, 1}},
+         {{emit, 1}},
+         {{emit, self}, circling},
+         only({placed, {sub, 2}, {self.u8(7), 0}})},
+        {"hovers after emitting", {{state, 0}, {sub, 2}}, {}, {{hover, self, 8, 90}, circling}, only(placed)},
+        {"last hover", {{state, 0}, {sub, 3}}, {}, {{hover, self, 7, 120}, circling}, only(placed)},
+        {"emit done", {{state, 0}, {sub, 4}}, {}, {circling}, only(placed)},
+        {"first of a pair", {{state, 3}, {sub, 0}}, {}, {{hover, self, 5, 150}, circling}, only({placed, {sub, 1}})},
+        {"second of a pair", {{state, 3}, {sub, 2}}, {}, {{hover, self, 7, 60}, circling}, only(placed)},
+        {"out of range", {{state, 7}, {sub, 5}}, {}, {circling}, only({placed, {state, 0}, {sub, 0}})},
+        {"at the lower limit", {{state, 7}, {y, -5121}}, {}, {circling}, only({placed, {state, 1}, {sub, 0}})},
+        {"just above it", {{state, 7}, {y, -5122}}, {}, {circling}, only({placed, {state, 0}, {sub, 0}, {y, -5122}})},
+        {"above the upper limit", {{state, 7}, {y, -6395}}, {}, {circling}, only({placed, {state, 2}, {sub, 0}})},
+        {"second variant raised",
+         {{state, 7}, {variant, 4}, {y, -4737}, {mem.u8(0x800BF8BF), 255}},
+         {},
+         {circling},
+         only({placed, {state, 2}, {sub, 0}})},
+        {"second variant lower limit",
+         {{state, 7}, {variant, 4}, {y, -4736}},
+         {},
+         {circling},
+         only({placed, {state, 1}, {sub, 0}})},
+        {"counts in the region",
+         {{state, 4}, {sub, 9}, {clinging, 1}, {ref_x, 17101}, {counter, 59}},
+         {},
+         {circling},
+         {{counter, 0}}},
+        {"counts",
+         {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 17999}, {counter, 59}},
+         {},
+         {circling},
+         {{counter, 60}}},
+        {"rolls",
+         {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 17101}, {counter, 60}},
+         {rand_, 0x9FFF},
+         {rand_, etc},
+         {{counter, 0}, {state, 4}, {sub, 0}}},
+        {"keeps its state",
+         {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 17101}, {counter, 60}},
+         {rand_, 0xA000},
+         {rand_, etc},
+         {{counter, 0}, {state, 0}, {sub, 9}}},
+        {"outside the region",
+         {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 18000}, {counter, 5}},
+         {},
+         {etc},
+         {{counter, 0}}},
+        {"negative x is outside",
+         {{state, 0}, {sub, 9}, {clinging, 1}, {ref_x, 0x8000}, {counter, 5}},
+         {},
+         {etc},
+         {{counter, 0}}},
+        {"not clinging",
+         {{state, 0}, {sub, 9}, {clinging, 2}, {ref_x, 17101}, {counter, 5}},
+         {},
+         {etc},
+         {{counter, 0}}},
+        {"second region",
+         {{state, 0}, {sub, 9}, {variant, 4}, {y, -5000}, {clinging, 1}, {ref_z, 6799}},
+         {},
+         {etc},
+         {{counter, 1}}},
+        {"beyond the second region",
+         {{state, 0}, {sub, 9}, {variant, 4}, {y, -5000}, {clinging, 1}, {ref_z, 6800}},
+         {},
+         {etc},
+         {{counter, 0}}},
+        {"circles",
+         {{state, 0}, {sub, 9}, {phase, 100}},
+         {{cos_, {-4096, 512}}, {rand_, 0x800}, {sin_, -512}},
+         {{cos_, 100}, rand_, {cos_, 101}, {sin_, 101}},
+         only({{y, -6008}, {phase, 101}, {self.s16(0x2E), 1002}, {self.s16(0x36), 1998}})},
+    };
+    for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
+        play({module, 0x80119320, {self}, given, still}, rows);
+    }
+    play({"stage-e-04 stage-e-13", 0x8011965C, {}, {given, {s1, self}, {counter, 3}}, still},
+         {{"enters at the region test", {ref_x, 17101}, {}, {circling}, only({placed, {counter, 4}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,53 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address sin_ = 0x80083E80;
+constexpr Place step = self.u8(7), y = self.s16(0x32), heading = self.u16(0x56), climb = self.s16(0x58),
+                target = self.s16(0x64), bits = self.u16(0x66), midpoint = self.s16(0x78);
+const Values steps{{mem.u32(0x801098CC), {0x80117A50, 0x80117A50, 0x80117ACC, 0x80117AF0, 0x80117B34}}, {y, 100}};
+
+TEST(ClimbStep, LevelsTiltsPastTheMidpointAndLevelsAgain) {
+    play(
+        {"stage-e-01 stage-e-02", 0x80117A00, {self, 0}, steps},
+        {
+            {"midpoint of a descent", {a1, 0}, {sin_, 0}, {{sin_, 0}, {sin_, 0}}, only({{midpoint, 50}, {step, 2}}), 0},
+            {"rounds toward zero", {a1, 1}, {sin_, 0}, {etc}, {{midpoint, 51}}, 0},
+            {"midpoint of a climb", {a1, 201}, {sin_, 0}, {etc}, {{midpoint, 150}, {step, 3}}, 0},
+            {"levels first",
+             {{a1, 0}, {climb, 100}},
+             {sin_, {-31, 0}},
+             {{sin_, -100}, {sin_, 0}},
+             only({{midpoint, 50}, {step, 1}, {climb, 99}}),
+             0},
+            {"tilts up",
+             {{step, 2}, {midpoint, 50}, {climb, 10}},
+             {sin_, {64, 0}},
+             {{sin_, -778}, sin_},
+             only({climb, 12}),
+             0},
+            {"tilts down", {{step, 3}, {midpoint, 150}}, {sin_, {-32, 0}}, {{sin_, 768}, sin_}, only({climb, -1}), 0},
+            {"past the midpoint", {{step, 2}, {midpoint, 100}}, {}, {{sin_, 0}}, only({step, 4}), 0},
+            {"past it the other way", {{step, 3}, {midpoint, 100}}, {}, {{sin_, 0}}, only({step, 4}), 0},
+            {"still levelling", {{step, 4}, {climb, 5}}, {sin_, {32, 0}}, {{sin_, -5}, sin_}, only({climb, 6}), 0},
+            {"level", {{step, 4}, {climb, 5}}, {sin_, {31, 0}}, {sin_, sin_}, only(), 1},
+            {"no step", {{step, 7}, {climb, 5}, {a1, 3}}, {sin_, 0}, {{sin_, 0}}, only(), 0},
+            {"steers",
+             {{step, 7}, {target, 300}, {heading, 100}},
+             {sin_, 4096},
+             {{sin_, 200}},
+             only({heading, 228}),
+             0},
+            {"steers against",
+             {{step, 7}, {target, 300}, {heading, 100}, {bits, 1}},
+             {sin_, -4096},
+             {{sin_, 2248}},
+             only({heading, 0xFFE4}),
+             0},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,80 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Address set_up = 0x8011638C, window = 0x80116294, anchored = 0x80119320, roaming = 0x80118070,
+                  handed_over = 0x80116994, held_test = 0x800777FC, submit = 0x80077E7C, model = 0x800518FC,
+                  visibility = 0x8007778C, animate = 0x80076D68, release = 0x8007A624;
+constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
+                gate = mem.u8(0x1F800137), frozen = mem.u8(0x800BF809), story = mem.u8(0x800BF9F0),
+                pass = mem.u16(0x1F80017C);
+const Values marks{{self.u8(0x29), 1}, {self.u8(0x6B), 1}};
+const Values cleared{{self.u8(0x29), 0}, {self.u8(0x6B), 0}};
+
+TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
+    const Rows rows{
+        {"set up, then a frame",
+         {{state, 0}, {self.u8(5), 9}, marks},
+         {},
+         {{set_up, self}, {window, self}, {visibility, self}, {roaming, self}, {model, self}},
+         only({{state, 1}, {self.u8(5), 0}, cleared})},
+        {"anchored, in view",
+         {{state, 1}, {variant, 3}},
+         {visibility, 1},
+         {window, visibility, {anchored, self}, {animate, self}, model}},
+        {"the other anchored variant", {{state, 1}, {variant, 4}}, {}, {window, visibility, anchored, model}},
+        {"outside the window", {{state, 1}, marks}, {window, 1}, {window}, only(cleared)},
+        {"clamped", {{state, 1}, {variant, 1}, {self.s16(0x32), -5801}}, {}, {etc}, {{self.s16(0x32), -5800}}},
+        {"not clamped at the limit", {{state, 1}, {variant, 1}, {self.s16(0x32), -5800}}, {}, {etc}, only(cleared)},
+        {"only the clamped variant", {{state, 1}, {variant, 2}, {self.s16(0x32), -6000}}, {}, {etc}, only(cleared)},
+        {"counting down, swaying on",
+         {{state, 1}, {countdown, 1}, {pass, 1}, {heading, 0xFFC0}},
+         {},
+         {{held_test, self}},
+         only({{countdown, 0}, {heading, 0x0040}})},
+        {"counting down, swaying back",
+         {{state, 1}, {countdown, 5}, {heading, 0x0040}},
+         {held_test, 1},
+         {held_test, {model, self}},
+         only({{countdown, 4}, {heading, 0xFFC0}})},
+        {"held, outside the window", {{state, 1}, {gate, 1}}, {window, 1}, {window}, only()},
+        {"held", {{state, 1}, {frozen, 1}, {variant, 3}}, {}, {window, held_test}, only()},
+        {"held, ended", {{state, 1}, {frozen, 1}}, {held_test, 1}, {window, held_test, model}, only()},
+        {"held, shown",
+         {{state, 1}, {gate, 1}, {variant, 3}, {story, 2}},
+         {},
+         {window, held_test, {submit, self}, model},
+         only({self.u8(1), 1})},
+        {"handed over", {state, 2}, {}, {{handed_over, self}, {animate, self}}, only()},
+        {"handed over, no animation",
+         {state, 2},
+         {{handed_over, sets({self.u8(5), 4}, 0)}},
+         {handed_over},
+         only({self.u8(5), 4})},
+        {"ending",
+         {{state, 3}, {self.u32(0x10), companion}, {self.u8(0x1B), 0x81}},
+         {},
+         {{release, self}},
+         only({{self.u8(0), 2}, {companion.u8(4), 3}})},
+        {"ending without companion", {state, 3}, {}, {release}, only({self.u8(0), 2})},
+        {"ending, held a frame",
+         {{state, 3}, {self.u32(0x10), companion}, {self.u8(0x1B), 0xC1}},
+         {},
+         {},
+         only({{self.u8(0), 2}, {self.u8(0x1B), 0x81}})},
+        {"no other state", {state, 4}, {}, {}, only()},
+    };
+    for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
+        play({module, 0x80119778, {self}}, rows);
+    }
+}
+
+TEST(WindowedActor, TheHoldPathCanBeEnteredAtTheVariantTest) {
+    play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {story, 2}, {variant, 3}}},
+         {{"shown", {}, {}, {submit, model}, only({self.u8(1), 1})}});
+}
+
+}  // namespace
+}  // namespace test

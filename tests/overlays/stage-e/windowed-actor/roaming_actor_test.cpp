@@ -1,0 +1,201 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1);
+constexpr Address travel = 0x80116620, follow = 0x8004766C, next_target = 0x80049760, first_check = 0x800493E8,
+                  second_check = 0x80049250, zone = 0x80117188, rand_ = 0x8009A450, cruise = 0x80117290,
+                  manoeuvre = 0x801175D0, hover = 0x80116740, spawn_turn = 0x80117BCC, climb = 0x80117A00,
+                  blend = 0x80077CFC, sin_ = 0x80083E80, spawn = 0x80133CAC;
+constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), speed = self.s16(0x4E),
+                target = self.s16(0x40), y = self.s16(0x32), ref_y = mem.s16(0x1F800162), bits = self.u16(0x66);
+// States 0-9: re-pick, the two direction picks, cruise, manoeuvre, slow, spawn-turn, height change, approach.
+const Values tables{{mem.u32(0x80109914),
+                     {0x801180B8, 0x801180EC, 0x8011810C, 0x8011812C, 0x801181FC, 0x80118318, 0x80118494, 0x80118614,
+                      0x80118B5C, 0x801180B8}},
+                    {mem.u32(0x8010993C), {0x80118680, 0x80118748, 0x80118880, 0x80118954, 0x80118A9C}},
+                    {mem.u32(0x80109954), {0x801186C0, 0x80118718, 0x80118720, 0x80118728, 0x80118730}},
+                    {mem.u32(0x8010996C), {0x801187F4, 0x8011884C, 0x80118854, 0x8011885C, 0x80118864}},
+                    {mem.u32(0x80109984), {0x80118A00, 0x80118A58, 0x80118A60, 0x80118A68, 0x80118A70}},
+                    {mem.u32(0x8010999C), {0x80118BB0, 0x80118BE8, 0x80118CD4, 0x80118D1C, 0x80118EE8}},
+                    {mem.u32(0x80135BE8), {0x03020100, 0x07060504, 0x0B0A0908, 0x0F0E0D0C}},
+                    {mem.u32(0x800ECFC4), 0x80200000},
+                    {mem.u32(0x80200008), 0x10},
+                    {self.u32(0xC4), linked},
+                    {mem.u16(0x1F8001A0), 0x345},
+                    {self.u8(3), 0},
+                    {y, -6000},
+                    {ref_y, -6000}};
+const Calls tail{travel, follow, next_target, first_check, second_check, zone};
+const Values after_tail{{self.u16(0x64), 0x345}, {self.u8(0x29), 0}};
+
+TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
+    const Rows rows{
+        {"out of range", {{state, 10}, {sub, 3}}, {}, {}, only({{state, 0}, {sub, 0}})},
+        {"re-picks",
+         {{state, 0}, {sub, 3}, {bits, 0xFFFF}},
+         {rand_, 0x0F00},
+         {rand_},
+         only({{state, 15}, {sub, 0}, {bits, 0xFFFB}})},
+        {"re-picks by bits 8-11", {state, 9}, {rand_, 0x10FF}, {rand_}, only({{state, 0}, {sub, 0}, {bits, 0}})},
+        {"first pick, reversed", {{state, 1}, {bits, 1}, {sub, 2}}, {}, {}, only({{state, 3}, {sub, 0}})},
+        {"first pick", {{state, 1}, {sub, 2}}, {}, {}, only({{state, 1}, {sub, 0}})},
+        {"second pick, reversed", {{state, 2}, {bits, 1}}, {}, {}, only({{state, 1}, {sub, 0}})},
+        {"second pick", {state, 2}, {}, {}, only({{state, 2}, {sub, 0}})},
+        {"cruise starts",
+         {{state, 3}, {step, 4}},
+         {},
+         {{cruise, self},
+          {travel, self},
+          {follow, self},
+          {next_target, self},
+          {first_check, self, 0, -90},
+          {second_check, self, 0, 90},
+          {zone, self}},
+         only({after_tail, {sub, 1}, {step, 0}, {self.u16(0x42), 90}})},
+        {"cruise picks a state",
+         {{state, 3}, {sub, 1}},
+         {cruise, 0x10005},
+         {cruise, tail},
+         only({after_tail, {state, 5}, {sub, 0}})},
+        {"only the low half counts", {{state, 3}, {sub, 1}}, {cruise, 0x50000}, {cruise, tail}, only(after_tail)},
+        {"the first check sends it back",
+         {{state, 3}, {sub, 2}},
+         {first_check, 1},
+         {travel, follow, next_target, first_check, zone},
+         only({after_tail, {state, 0}, {sub, 0}})},
+        {"the second check",
+         {{state, 3}, {sub, 2}},
+         {second_check, 1},
+         {tail},
+         only({after_tail, {state, 0}, {sub, 0}})},
+        {"the zone asks for a turn",
+         {{state, 3}, {sub, 2}},
+         {zone, 2},
+         {tail},
+         only({after_tail, {state, 2}, {sub, 0}})},
+        {"the zone asks for the state it is in",
+         {{state, 3}, {sub, 2}},
+         {zone, 3},
+         {tail},
+         only({after_tail, {sub, 0}})},
+        {"manoeuvre keeps its sub-state", {{state, 4}, {sub, 2}}, {zone, 4}, {tail}, only(after_tail)},
+        {"manoeuvre starts",
+         {{state, 4}, {self.u8(0x46), 0}},
+         {},
+         {{blend, self, 0x80139B24, 2, 8}, {manoeuvre, self}, tail},
+         only({after_tail, {sub, 1}, {step, 0}, {self.u8(0x46), 2}, {linked.u32(0x40), 0x80200010}})},
+        {"manoeuvre ends",
+         {{state, 4}, {sub, 1}},
+         {manoeuvre, 1},
+         {manoeuvre, tail},
+         only({after_tail, {state, 1}, {sub, 0}})},
+        {"slow eases", {{state, 5}, {sub, 3}, {speed, 100}}, {}, {tail}, only({after_tail, {speed, 95}})},
+        {"slow hovers",
+         {{state, 5}, {sub, 0}, {speed, 0}},
+         {hover, 1},
+         {{hover, self, 5, 180}, tail},
+         only({after_tail, {sub, 2}, {step, 0}, {speed, 2}})},
+        {"slow turns",
+         {{state, 5}, {sub, 2}, {speed, 33}},
+         {hover, 1},
+         {sin_, {hover, self, 7, 30}, tail},
+         only({after_tail, {state, 0}, {sub, 0}, {speed, 32}, {self.u16(0x56), any}})},
+        {"spawn-turn",
+         {{state, 6}, {sub, 1}},
+         {spawn_turn, 1},
+         {{spawn_turn, self}, tail},
+         only({after_tail, {sub, 2}, {step, 0}})},
+        {"spawn-turn hovers", {{state, 6}, {sub, 2}}, {}, {{hover, self, 8, 20}, tail}, only(after_tail)},
+        {"spawn-turn ends",
+         {{state, 6}, {sub, 3}},
+         {hover, 1},
+         {sin_, {hover, self, 7, 50}, tail},
+         only({after_tail, {state, 0}, {sub, 0}, {self.u16(0x56), any}})},
+    };
+    for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
+        play({module, 0x80118070, {self}, tables}, rows);
+    }
+}
+
+TEST(RoamingActor, ChangesItsHeightInStages) {
+    const Rows rows{
+        {"the clamped variant leaves", {{state, 7}, {self.u8(3), 1}, {sub, 3}}, {}, {}, only({{state, 4}, {sub, 0}})},
+        {"below the reference", {{state, 7}, {ref_y, -6001}}, {}, {}, only({{state, 1}, {sub, 0}})},
+        {"first target",
+         {{state, 7}, {self.s16(0x2E), 14867}},
+         {},
+         {{climb, self, -7116 + 192, 68}, tail},
+         {{target, -7116 + 192}, {sub, 1}}},
+        {"on the ramp", {{state, 7}, {self.s16(0x2E), 15464}}, {}, {{climb, self, -6350 + 192}, etc}, {}},
+        {"above the ramp", {{state, 7}, {self.s16(0x2E), 15465}}, {}, {{climb, self, -6348 + 192}, etc}, {}},
+        {"own height", {{state, 7}, {self.u8(3), 7}}, {}, {{climb, self, -6000 + 192}, etc}, {}},
+        {"second target",
+         {{state, 7}, {sub, 1}, {self.u8(3), 2}},
+         {climb, 1},
+         {climb, {blend, self, 0x80139B24, 4, 4}, tail},
+         {{target, -7123 - 192}, {sub, 2}, {step, 0}, {self.u8(0x46), 4}}},
+        {"toward the reference",
+         {{state, 7}, {sub, 2}, {ref_y, -5401}},
+         {climb, 1},
+         {climb, {blend, self, 0x80139B24, 3, 4}, tail},
+         {{target, -5401}, {speed, 48}, {sub, 3}}},
+        {"limited down", {{state, 7}, {sub, 2}, {ref_y, -5400}}, {climb, 1}, {etc}, {{target, -5400}}},
+        {"limited", {{state, 7}, {sub, 2}, {ref_y, -5000}}, {climb, 1}, {etc}, {{target, -5400}}},
+        {"last target",
+         {{state, 7}, {sub, 3}, {self.u8(3), 4}},
+         {climb, 1},
+         {climb, blend, tail},
+         {{target, -5272}, {speed, 96}, {sub, 4}}},
+        {"done", {{state, 7}, {sub, 4}, {speed, 0}}, {climb, 1}, {climb, tail}, {{state, 1}, {sub, 0}, {speed, 4}}},
+        {"past the steps", {{state, 7}, {sub, 5}}, {}, {tail}, only(after_tail)},
+    };
+    play({"stage-e-01", 0x80118070, {self}, tables}, rows);
+    play({"stage-e-13", 0x80118070, {self}, tables}, rows);
+}
+
+TEST(RoamingActor, ApproachesAndSpawns) {
+    const Values linked_record{{linked.s16(0x18), 4096}, {linked.s16(0x1E), -1},  {linked.s16(0x24), 1},
+                               {linked.u32(0x2C), 100},  {linked.u32(0x30), 200}, {linked.u32(0x34), 300}};
+    const Rows rows{
+        {"below the reference", {{state, 8}, {ref_y, -6001}, {sub, 2}}, {}, {}, only({{state, 1}, {sub, 0}})},
+        {"level with it", {{state, 8}, {sub, 5}}, {}, {tail}, only(after_tail)},
+        {"fixed target",
+         {{state, 8}, {self.u8(3), 1}, {speed, -16}},
+         {},
+         {sin_, {climb, self, -5300, 68}, tail},
+         {{target, -5300}, {sub, 1}, {speed, 0}}},
+        {"below the reference by 240", {{state, 8}, {ref_y, 100}, {y, 100}}, {}, {etc}, {{target, -140}}},
+        {"reached",
+         {{state, 8}, {sub, 1}},
+         {climb, 1},
+         {sin_, climb, {blend, self, 0x80139B24, 10, 4}, tail},
+         {{self.u16(0x42), 30}, {sub, 2}, {step, 0}}},
+        {"holds", {{state, 8}, {sub, 2}, {self.u16(0x42), 1}}, {}, {tail}, {{self.u16(0x42), 0}, {sub, 2}}},
+        {"held", {{state, 8}, {sub, 2}, {self.u16(0x42), 0}}, {}, {tail}, {{sub, 3}}},
+        {"starts spawning",
+         {{state, 8}, {sub, 3}},
+         {},
+         {{blend, self, 0x80139B24, 11, 16},
+          sin_,
+          {spawn, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})},
+          tail},
+         {{target, 75}, {step, 1}}},
+        {"last spawn",
+         {{state, 8}, {sub, 3}, {step, 1}, {target, 0}},
+         {},
+         {sin_, spawn, tail},
+         {{target, -1}, {sub, 4}, {step, 1}}},
+        {"idles", {{state, 8}, {sub, 3}, {step, 2}}, {}, {tail}, {{sub, 3}}},
+        {"hands over", {{state, 8}, {sub, 4}}, {}, {tail}, only({after_tail, {state, 1}, {sub, 0}})},
+    };
+    for (const char* module : {"stage-e-01", "stage-e-04"}) {
+        play({module, 0x80118070, {self}, {tables, linked_record}}, rows);
+    }
+    play({"stage-e-04 stage-e-13", 0x80118F50, {}, {tables, {s1, self}, {state, 8}}},
+         {{"the entry at the zone check", {}, {zone, 3}, {zone}, only({{self.u8(0x29), 0}, {state, 3}, {sub, 0}})}});
+}
+
+}  // namespace
+}  // namespace test

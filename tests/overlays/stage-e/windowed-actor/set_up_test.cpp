@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Address attach = 0x800519E0, start = 0x80077C40, follow = 0x8004766C, ground = 0x80049674,
+                  towards = 0x800782B0, alloc = 0x80072DDC;
+constexpr Place variant = self.u8(3), target = mem.u16(0x1F8001A0);
+const Values tables{{mem.u32(0x80109824), {0x8011641C, 0x80116438, 0x80116454, 0x80116470, 0x80116490}},
+                    {mem.u32(0x800ECFC4), 0x80200000},
+                    {mem.u32(0x800ECFC8), 0x80210000},
+                    {mem.s16(0x1F800160), 300},
+                    {mem.s16(0x1F800164), -400}};
+const Values common{{self.u32(0x3C), 0x80210000},
+                    {self.u8(0), 1},
+                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {self.u16(0x80), {56, 112, 140, 240}}};
+
+TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
+    play(
+        {"stage-e-01 stage-e-04", 0x8011638C, {self}, tables, {alloc, companion}},
+        {
+            {"first spot",
+             {{variant, 0}, {target, 0x300}, {self.u8(0x1B), 0xC1}},
+             {towards, 0x300},
+             {{attach, self, 18, 0x80200000, 0x8013597C},
+              {start, self, 0x80139B24, 0, with({self.u32(0x3C), 0x80210000})},
+              {follow, self},
+              {ground, self},
+              {towards, self + 0x2C, 300, -400},
+              {alloc, self, 3, 2, 34, with({self.u16(0x62), 0})}},
+             {common,
+              {self.s16(0x2E), 14944},
+              {self.s16(0x32), -7000},
+              {self.s16(0x36), 8963},
+              {self.u16(0x74), 14944},
+              {self.u16(0x76), 8963},
+              {self.u16(0x64), 0x300},
+              {self.u16(0x66), 0},
+              {self.u16(0x56), 0x300},
+              {self.u8(0x1B), 0x81},
+              {self.u8(0x6A), 0},
+              {self.u32(0x10), companion},
+              {companion.u32(0x1C), 0x80133D74},
+              {companion.u8(3), 0},
+              {companion.u32(0x10), self}}},
+            {"fourth spot drifts from it",
+             {{variant, 3}, {self.u16(0x50), 7}},
+             {},
+             {etc},
+             {{self.s16(0x2E), 17855},
+              {self.s16(0x32), -6394},
+              {self.s16(0x36), 9024},
+              {self.u16(0x4E), 17855},
+              {self.u16(0x52), 9024},
+              {self.u16(0x50), 0}}},
+            {"fifth spot",
+             {variant, 4},
+             {},
+             {etc},
+             {{self.s16(0x2E), 12352}, {self.s16(0x32), -4766}, {self.s16(0x36), 6024}, {self.u16(0x52), 6024}}},
+            {"no spot",
+             {{variant, 5}, {self.s16(0x2E), 1}, {self.s16(0x36), 2}, {self.u16(0x4E), 9}, {self.u16(0x52), 9}},
+             {},
+             {etc},
+             {{self.s16(0x2E), 1}, {self.u16(0x74), 1}, {self.u16(0x76), 2}, {self.u16(0x4E), 0}, {self.u16(0x52), 9}}},
+            {"a quarter turn off still faces along",
+             {{variant, 5}, {target, 1024 + 5}},
+             {towards, 5},
+             {etc},
+             {{self.u16(0x66), 0}, {self.u16(0x56), 1029}}},
+            {"just past it faces against",
+             {{variant, 5}, {target, 0xF900}, {self.u16(0x66), 6}},
+             {towards, 0xF900 - 1025},
+             {etc},
+             {{self.u16(0x66), 1}, {self.u16(0x56), 0x0100}}},
+            {"no model yet", {}, {attach, 1}, {attach}, only()},
+            {"no companion", {variant, 5}, {alloc, 0}, {etc}, {common, {self.u32(0x10), 0}}},
+        });
+}
+
+}  // namespace
+}  // namespace test
