@@ -77,6 +77,8 @@ inline constexpr u8 task_done = 255;
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
+// Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
+inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
