@@ -4,15 +4,9 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_e_routines.h"
 
 namespace level_heights {
-
-/// y grows downward, so a smaller height is higher.
-inline constexpr s16 ramp_low_x = 14868, ramp_high_x = 15465;  // the ramp spans 597 units of x
-inline constexpr s16 ramp_start_height = -7116, ramp_end_height = -6348, ramp_rise = 768;
-inline constexpr s16 second_rule_height = -5487, third_rule_height = -7123, fourth_rule_height = -5121,
-                     fifth_rule_height = -5272;
-inline constexpr u32 height_rule_count = 5;
 
 /// The two variants that stand on levels, and their levels.
 inline constexpr u8 first_level_variant = 3, second_level_variant = 4;

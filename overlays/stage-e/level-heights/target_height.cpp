@@ -8,7 +8,7 @@ namespace {
 /// Takes the rule index in a0 and a position triple in a1.
 Answer target_height() {
     constexpr Int index{a0}, rule{v0}, entry{v1};
-    constexpr Int below_ramp_end{v0}, x{v1}, multiplier{a0}, high{a2}, rise{v0}, height{v1};
+    constexpr Int below_ramp_end{v0}, x{v1}, multiplier{a0}, high{a2}, height{v0};
     constexpr Ref<Position> position{a1};
     constexpr Table<u32> rules{0x801099CC};
 
@@ -30,11 +30,9 @@ Answer target_height() {
         if (below_ramp_end == 0) goto ramp_end;
         BLOCK(0x80119D20, 12);
         multiplier = 0x1B71A285;
-        x = x - ramp_low_x;
-        rise = u32(x) * ramp_rise;
-        height = divide_by<597>(rise);
+        height = ramp_height(x);
         high = high_word();
-        return ret(height + ramp_start_height);
+        return ret(height);
 
     ramp_end:
         BLOCK(0x80119D50, 2);
