@@ -97,8 +97,11 @@ Answer cruise_step() {
         CALL(vector_length_2d(a2 - ref_position->x(), self->z() - ref_position->z()), 0x8011750C, 6);
         distance = v0;
         status = main_actor->status() & no_pick_status;
-        pick = 0;
-        if (status != 0) goto first_picked;
+        {
+            const bool forbidden = status != 0;
+            pick = 0;
+            if (forbidden) goto first_picked;
+        }
         BLOCK(0x80117524, 3);
         if (distance >= near_below) goto not_near;
         BLOCK(0x80117530, 2);
