@@ -19,6 +19,8 @@ inline constexpr s32 steering_offset = 0x60;
 inline constexpr u16 turned_aim_bit = 1;
 
 /// 1 when the heading lies more than a quarter turn from the angle toward ref_position.
-inline s32 faces_away(s32 heading, s32 toward) { return u32((heading - toward + quarter_turn) & angle_mask) > u32(half_turn); }
+inline s32 faces_away(s32 heading, s32 toward) {
+    return u32((heading - toward + quarter_turn) & angle_mask) > u32(half_turn);
+}
 
 }  // namespace position_tests

@@ -38,13 +38,12 @@ TEST(StageELevelHeights, TheRampRisesFromItsStartAndStopsAtItsEnd) {
 }
 
 TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
-    play({"stage-e-01", lower_level, {self}},
-         {
-             {"variant 3", {variant, 3}, {}, {}, {v1, 3}, -5121},
-             {"variant 4", {variant, 4}, {}, {}, {}, -4736},
-             {"any other keeps the comparison's 4", {variant, 0}, {}, {}, {}, 4},
-             {"and 255 as well", {variant, 255}, {}, {}, {}, 4},
-         });
+    play({"stage-e-01", lower_level, {self}}, {
+                                                  {"variant 3", {variant, 3}, {}, {}, {v1, 3}, -5121},
+                                                  {"variant 4", {variant, 4}, {}, {}, {}, -4736},
+                                                  {"any other keeps the comparison's 4", {variant, 0}, {}, {}, {}, 4},
+                                                  {"and 255 as well", {variant, 255}, {}, {}, {}, 4},
+                                              });
     play({"stage-e-01", upper_level, {self}},
          {
              {"variant 3", {variant, 3}, {}, {}, {}, -6394},
@@ -58,38 +57,39 @@ TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
 TEST(StageELevelHeights, TheLevelStateFollowsTheHeight) {
     const Values lower{{state, 1}, {sub_state, 0}};
     const auto change = [](s32 height) { return Values{{y, height}, {state, 7}, {sub_state, 9}}; };
-    play({"stage-e-01", level_state, {self, 0, 0}, {variant, 3}},
-         {
-             {"at the lower level", change(-5121), {}, {}, only(lower), 1},
-             {"just above it", change(-5122), {}, {}, only(), 0},
-             {"at the upper level", change(-6394), {}, {}, only(), 0},
-             {.name = "above it the host goes on with state 2",
-              .given = change(-6395),
-              .holds = only({{v0, 7}, {v1, 2}}),
-              .exit = state_tail},
-             {"already on the lower level", {{y, -5000}, {state, 1}}, {}, {}, only(), 0},
-             {"variant 4 with its task done has no middle",
-              change(-4736) + Values{{variant, 4}, {level_task, 255}},
-              {},
-              {},
-              only(lower),
-              1},
-             {.name = "one above", .given = change(-4737) + Values{{variant, 4}, {level_task, 255}}, .exit = state_tail},
-             {"before it is done, the middle", change(-4737) + Values{variant, 4}, {}, {}, only(), 0},
-             {.name = "and above the upper level",
-              .given = change(-7001) + Values{variant, 4},
-              .holds = {v1, 2},
-              .exit = state_tail},
-             {"other variants take the low half of a2",
-              change(8192) + Values{{variant, 0}, {a2, 0x00012000}},
-              {},
-              {},
-              only(lower),
-              1},
-             {.name = "and of a1",
-              .given = change(-2) + Values{{variant, 0}, {a2, 0x0000FFFF}, {a1, 0x7FFF0000}},
-              .exit = state_tail},
-         });
+    play(
+        {"stage-e-01", level_state, {self, 0, 0}, {variant, 3}},
+        {
+            {"at the lower level", change(-5121), {}, {}, only(lower), 1},
+            {"just above it", change(-5122), {}, {}, only(), 0},
+            {"at the upper level", change(-6394), {}, {}, only(), 0},
+            {.name = "above it the host goes on with state 2",
+             .given = change(-6395),
+             .holds = only({{v0, 7}, {v1, 2}}),
+             .exit = state_tail},
+            {"already on the lower level", {{y, -5000}, {state, 1}}, {}, {}, only(), 0},
+            {"variant 4 with its task done has no middle",
+             change(-4736) + Values{{variant, 4}, {level_task, 255}},
+             {},
+             {},
+             only(lower),
+             1},
+            {.name = "one above", .given = change(-4737) + Values{{variant, 4}, {level_task, 255}}, .exit = state_tail},
+            {"before it is done, the middle", change(-4737) + Values{variant, 4}, {}, {}, only(), 0},
+            {.name = "and above the upper level",
+             .given = change(-7001) + Values{variant, 4},
+             .holds = {v1, 2},
+             .exit = state_tail},
+            {"other variants take the low half of a2",
+             change(8192) + Values{{variant, 0}, {a2, 0x00012000}},
+             {},
+             {},
+             only(lower),
+             1},
+            {.name = "and of a1",
+             .given = change(-2) + Values{{variant, 0}, {a2, 0x0000FFFF}, {a1, 0x7FFF0000}},
+             .exit = state_tail},
+        });
 }
 
 TEST(StageELevelHeights, TheUpperTestStandsAloneWhereOnlyItIsHeld) {

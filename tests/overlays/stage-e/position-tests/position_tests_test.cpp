@@ -49,25 +49,24 @@ TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
 TEST(StageEPositionTests, TheSideOfABandBySelector) {
     const auto x = [](s32 value) { return Values{triple.s16(2), value}; };
     const auto z = [](s32 selector, s32 value) { return Values{{a0, selector}, {triple.s16(10), value}}; };
-    play({"stage-e-01", bands, {0, triple}},
-         {
-             {"x below the band is +1", x(14202), {}, {}, {a1, 14202}, 1},
-             {"its start", x(14203), {}, {}, {}, 0},
-             {"its end", x(15739), {}, {}, {}, 0},
-             {"past it", x(15740), {}, {}, {}, -1},
-             {"x is read signed", x(-1), {}, {}, {}, 1},
-             {"the near z band below", z(1, 7171), {}, {}, {a1, 7171}, -1},
-             {"its start", z(1, 7172), {}, {}, {}, 0},
-             {"its end", z(1, 11500), {}, {}, {}, 0},
-             {"past it", z(1, 11501), {}, {}, {}, 1},
-             {"the far z band below", z(2, 10999), {}, {}, {a1, triple}, -1},
-             {"its start", z(2, 11000), {}, {}, {v1, 1}, 0},
-             {"its end", z(2, 14000), {}, {}, {}, 0},
-             {"past it", z(2, 14001), {}, {}, {v1, 0}, 1},
-             {"a negative selector", {a0, -1}, {}, {}, {}, 0},
-             {"one past the bands", {a0, 3}, {}, {}, {}, 0},
-             {"the lowest word", {a0, 0x80000000}, {}, {}, {}, 0},
-         });
+    play({"stage-e-01", bands, {0, triple}}, {
+                                                 {"x below the band is +1", x(14202), {}, {}, {a1, 14202}, 1},
+                                                 {"its start", x(14203), {}, {}, {}, 0},
+                                                 {"its end", x(15739), {}, {}, {}, 0},
+                                                 {"past it", x(15740), {}, {}, {}, -1},
+                                                 {"x is read signed", x(-1), {}, {}, {}, 1},
+                                                 {"the near z band below", z(1, 7171), {}, {}, {a1, 7171}, -1},
+                                                 {"its start", z(1, 7172), {}, {}, {}, 0},
+                                                 {"its end", z(1, 11500), {}, {}, {}, 0},
+                                                 {"past it", z(1, 11501), {}, {}, {}, 1},
+                                                 {"the far z band below", z(2, 10999), {}, {}, {a1, triple}, -1},
+                                                 {"its start", z(2, 11000), {}, {}, {v1, 1}, 0},
+                                                 {"its end", z(2, 14000), {}, {}, {}, 0},
+                                                 {"past it", z(2, 14001), {}, {}, {v1, 0}, 1},
+                                                 {"a negative selector", {a0, -1}, {}, {}, {}, 0},
+                                                 {"one past the bands", {a0, 3}, {}, {}, {}, 0},
+                                                 {"the lowest word", {a0, 0x80000000}, {}, {}, {}, 0},
+                                             });
 }
 
 TEST(StageEPositionTests, RefPositionInTheVariantsRegionWhileTheMainActorClings) {

@@ -19,22 +19,20 @@ Values tables() {
 }
 
 TEST(StageERandomPicks, TheFixedTablesTakeDifferentBitsOfTheDraw) {
-    play({"stage-e-01", first_pick, {}, tables()},
-         {
-             {"bits 8 to 11", {}, {rand, 3840}, {rand}, {}, 15},
-             {"the low bits are not used", {}, {rand, 15}, {rand}, {}, 0},
-             {"a negative draw", {}, {rand, -256}, {rand}, {}, 15},
-         });
-    play({"stage-e-02", last_pick, {}, tables()},
-         {
-             {"the low four bits", {}, {rand, 15}, {rand}, {}, 64 + 15},
-             {"bits 8 to 11 are not used", {}, {rand, 3840}, {rand}, {}, 64},
-         });
+    play({"stage-e-01", first_pick, {}, tables()}, {
+                                                       {"bits 8 to 11", {}, {rand, 3840}, {rand}, {}, 15},
+                                                       {"the low bits are not used", {}, {rand, 15}, {rand}, {}, 0},
+                                                       {"a negative draw", {}, {rand, -256}, {rand}, {}, 15},
+                                                   });
+    play({"stage-e-02", last_pick, {}, tables()}, {
+                                                      {"the low four bits", {}, {rand, 15}, {rand}, {}, 64 + 15},
+                                                      {"bits 8 to 11 are not used", {}, {rand, 3840}, {rand}, {}, 64},
+                                                  });
 }
 
 TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
-    const Values where{{self.s16(0x2E), 500}, {self.s16(0x36), -40}, {mem.s16(0x1F800160), 200},
-                       {mem.s16(0x1F800164), 60}};
+    const Values where{
+        {self.s16(0x2E), 500}, {self.s16(0x36), -40}, {mem.s16(0x1F800160), 200}, {mem.s16(0x1F800164), 60}};
     const auto at = [](s32 distance) { return Answers{{length, distance}, {rand, 0x0500}}; };
     play({"stage-e-01", by_distance, {self}, where + tables()},
          {

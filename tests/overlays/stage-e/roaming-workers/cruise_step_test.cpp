@@ -72,21 +72,31 @@ TEST(StageECruiseStep, TheVariantChoosesTheHeightRule) {
 }
 
 TEST(StageECruiseStep, TheHeadingTurnsTowardItsAim) {
-    play({"stage-e-01", cruise, {self}, cruising + Values{{target, 0x0400}, {heading, 0x0100}}, {{sin, 4096}, {cos, 0}}},
-         {
-             {"toward the target heading", {}, {}, {cos, rand, {sin, 0x0300}, {zone_check, self}, etc}, {heading, 0x0180}},
-             {"or half a turn from it", {flags, 1}, {}, {etc, {sin, 0x0B00}, etc}, {heading, 0x0180}},
-         });
+    play(
+        {"stage-e-01", cruise, {self}, cruising + Values{{target, 0x0400}, {heading, 0x0100}}, {{sin, 4096}, {cos, 0}}},
+        {
+            {"toward the target heading",
+             {},
+             {},
+             {cos, rand, {sin, 0x0300}, {zone_check, self}, etc},
+             {heading, 0x0180}},
+            {"or half a turn from it", {flags, 1}, {}, {etc, {sin, 0x0B00}, etc}, {heading, 0x0180}},
+        });
 }
 
 TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
     // Near and far classes allow the next state, the middle one makes it 1.
-    const Values tables{{mem.u8(0x80135C18), 1}, {mem.u8(0x80135BF8), 1}, {mem.u8(0x80135C28), 9},
-                        {mem.u8(0x80135C28 + 3), 0}};
+    const Values tables{
+        {mem.u8(0x80135C18), 1}, {mem.u8(0x80135BF8), 1}, {mem.u8(0x80135C28), 9}, {mem.u8(0x80135C28 + 3), 0}};
     const auto at = [](s32 distance) { return Answers{{sin, 0}, {cos, 0}, {length, distance}}; };
     play({"stage-e-01", cruise, {self}, cruising + tables + Values{countdown, 1}, level},
          {
-             {"a state from the zone check", {countdown, 50}, {zone_check, 4}, {etc, zone_check}, only({countdown, 50}), 4},
+             {"a state from the zone check",
+              {countdown, 50},
+              {zone_check, 4},
+              {etc, zone_check},
+              only({countdown, 50}),
+              4},
              {"its low half counts", {countdown, 50}, {zone_check, 0x40000}, {etc, zone_check}, {countdown, 49}, 0},
              {"near",
               {{x, 120}, {self.s16(0x36), -30}, {mem.s16(0x1F800160), 20}, {mem.s16(0x1F800164), 10}},
@@ -102,12 +112,18 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
              {"the main actor's status forbids the first draw", {status, 0x0200}, at(300), {etc, length}, {}, 1},
              {"a state of 0 keeps cruising", {}, {at(300), {rand, {0, 0, 3}}}, {etc}, {}, 0},
              {"a spent countdown draws again", {countdown, 0}, at(300), {etc}, {countdown, 0xFFFF}, 9},
-             {"a countdown that wraps does not", {countdown, 0x8000}, at(300), {etc, zone_check}, {countdown, 0x7FFF}, 0},
+             {"a countdown that wraps does not",
+              {countdown, 0x8000},
+              at(300),
+              {etc, zone_check},
+              {countdown, 0x7FFF},
+              0},
          });
 }
 
 TEST(StageECruiseStep, TheResultBlockIsAnEntryWhereItIsShared) {
-    play({"stage-e-04 stage-e-26", 0x801175A8, {}, {v1, 0x18005}}, {{"the low half, signed", {}, {}, {etc}, {}, -32763}});
+    play({"stage-e-04 stage-e-26", 0x801175A8, {}, {v1, 0x18005}},
+         {{"the low half, signed", {}, {}, {etc}, {}, -32763}});
 }
 
 }  // namespace
