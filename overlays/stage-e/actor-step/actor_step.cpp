@@ -22,6 +22,7 @@ Answer step_and_probe() {
     constexpr Ref<Steering> steering{s0};
     constexpr Int found{v0};
 
+    STORES(0x80119F14, 0x80119F1C, 0x80119F20, 0x80119F54, 0x80119F74, 0x80119F78, 0x80119F7C);
     ROUTINE(0x80119F10, 7) {
         frame.open();
         self = a0;

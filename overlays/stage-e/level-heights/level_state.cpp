@@ -11,6 +11,7 @@ Answer update_level_state() {
     constexpr Int variant{v1}, upper{a1}, lower{a2}, height{v1}, above{v1}, state{v0}, new_state{v1};
     constexpr Int progress_base{v0}, task{v1}, done{v0};
 
+    STORES(0x8011A0F4, 0x8011A0FC);
     ROUTINE(0x8011A0A0, 4) {
         variant = self->variant();
         v0 = second_level_variant;

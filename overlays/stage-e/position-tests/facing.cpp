@@ -24,6 +24,7 @@ Answer keep_target_facing() {
     constexpr Int heading{s0}, toward{v0}, away{v1}, flags{v0};
     constexpr Ref<Steering> steering{s1};
 
+    STORES(0x80119C30);
     ROUTINE(0x80119BCC, 12) {
         frame.open();
         steering = self.get().address + steering_offset;

@@ -16,6 +16,7 @@ Answer pick_from_first_table() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int table{s0}, drawn{v0};
 
+    STORES(0x80119E2C, 0x80119E34);
     ROUTINE(0x80119E28, 6) {
         frame.open();
         table = first_table;
@@ -31,6 +32,7 @@ Answer pick_by_distance() {
     constexpr Ref<Actor> self{a0};
     constexpr Int table{s0}, distance{a0}, status{v1}, drawn{v0};
 
+    STORES(0x80119E6C, 0x80119E70);
     ROUTINE(0x80119E60, 12) {
         frame.open();
         v0 = a1 = scratchpad;
@@ -90,6 +92,7 @@ Answer pick_from_last_table() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int table{s0}, drawn{v0};
 
+    STORES(0x80119F98, 0x80119FA0);
     ROUTINE(0x80119F94, 6) {
         frame.open();
         table = last_table;
