@@ -85,6 +85,8 @@ inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
 inline constexpr Cell<u8> lift_task{0x800BF8BE};  // stage E: once done, its frame end lifts the main actor no more
+// Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
+inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};

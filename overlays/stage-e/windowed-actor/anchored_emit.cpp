@@ -79,7 +79,7 @@ Answer emit_sequence_step() {
         if (s16(u16(left - 1)) >= quiet_steps) goto finish;
         BLOCK(0x80119250, 46);
         fill_emit_triples(self, position, vector);
-        CALL(spawn_child(0, self, sp + 0x10, sp + 0x18), 0x80119308, 1);
+        CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80119308, 1);
     finish:
         JOIN(0x8011930C, 5);
         v0 = finished;

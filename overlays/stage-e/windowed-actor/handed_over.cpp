@@ -21,7 +21,7 @@ constexpr u16 settle_frames = 60;
 constexpr u8 drawn_bit = 0x02;  // of Actor::draw_flags
 constexpr u8 active_state = 1, ending_state = 3;
 constexpr u8 gliding_flags = 6;
-constexpr Routine roaming_hover{0x80116740}, anchored_hover{0x80118F90}, travel{0x80116620};
+constexpr Routine anchored_hover{0x80118F90};
 constexpr Routine spawn_follower{0x80123F28};
 
 Answer run_handed_over() {
@@ -200,7 +200,7 @@ Answer run_handed_over() {
             self->sub_state() = 1;
         glide:
             JOIN(0x80116D90, 2);
-            CALL(travel(self), 0x80116D98, 5);
+            CALL(travel_step(self), 0x80116D98, 5);
             if (self->zone() != 11) goto other_zone;
             BLOCK(0x80116DAC, 4);
             if (!(self->z() < 6600)) goto lower_z_limit;
@@ -323,7 +323,7 @@ Answer run_handed_over() {
             goto tail;
         falling:
             BLOCK(0x801170C8, 2);
-            CALL(travel(self), 0x801170D0, 10);
+            CALL(travel_step(self), 0x801170D0, 10);
             self->y() = u16(self->y()) + u16(self->vertical_rate());
             self->climb_angle() = u16(self->climb_angle()) + 204;
             if (self->contact()) goto landed;

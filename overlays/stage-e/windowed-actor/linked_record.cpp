@@ -72,7 +72,7 @@ Answer emit_from_linked_record() {
         frame.open();
         self = a0;
         fill_emit_triples(self, position, vector);
-        CALL(spawn_child(0, self, sp + 0x10, sp + 0x18), 0x80119B70, 4);
+        CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80119B70, 4);
         return frame.ret();
     }
 }

@@ -53,7 +53,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int turn) {
     zone:
         BLOCK(0x50, 3);
         self->contact() = 0;
-        CALL(check_zone_routine(self), 0x5C, 4);
+        CALL(zone_check(self), 0x5C, 4);
         turn = s16(v0);
         return done(turn != 0);
     }
@@ -613,7 +613,7 @@ Answer roam() {
                 self->travel_speed() = u16(self->travel_speed()) + (gap >> 4);
                 RUN(0x80118DD0, 0x80118DF4, steer(self, a0, 50));
                 fill_emit_triples(self, position, vector);
-                CALL(spawn_child(0, self, sp + 0x10, sp + 0x18), 0x80118EBC, 6);
+                CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80118EBC, 6);
                 {
                     const u16 left = u16(self->height_target());
                     self->height_target() = s16(left - 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_e_routines.h"
 #include "game/resources.h"
 
 namespace stage_e::windowed {
@@ -92,11 +93,7 @@ inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position
     position->z() = self->linked()->z();
 }
 
-/// (0, parent, position, vector): a child of kind 33 at the position, or 0.
-constexpr Routine spawn_child{0x80133CAC};
-
 // The roaming actor's workers.
-constexpr Routine travel_step{0x80116620}, roaming_hover{0x80116740}, check_zone_routine{0x80117188},
-    cruise_step{0x80117290}, manoeuvre_step{0x801175D0}, climb_step_routine{0x80117A00}, spawn_turn_step{0x80117BCC};
+constexpr Routine roaming_hover{0x80116740}, cruise_step{0x80117290}, manoeuvre_step{0x801175D0}, climb_step_routine{0x80117A00}, spawn_turn_step{0x80117BCC};
 
 }  // namespace stage_e::windowed

@@ -1,0 +1,58 @@
+// One frame of an actor outside its states: the travel step and the path routines, then two resident tests at
+// offsets -90 and +90; where either holds, the actor goes back to main state 0.
+#include "game/game.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_e_routines.h"
+
+namespace actor_step {
+namespace {
+
+/// The part of the actor from +0x60, through which the target heading is stored.
+struct Steering : Record {
+    FIELD(u16, target_heading, 0x04)
+};
+
+constexpr s32 probe_reach = 90;
+
+/// Answers the last probe's answer, nonzero when the states were reset.
+Answer step_and_probe() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> self{s1};
+    constexpr Ref<Steering> steering{s0};
+    constexpr Int found{v0};
+
+    STORES(0x80119F14, 0x80119F1C, 0x80119F20, 0x80119F54, 0x80119F74, 0x80119F78, 0x80119F7C);
+    ROUTINE(0x80119F10, 7) {
+        frame.open();
+        self = a0;
+        steering = self.get().address + 0x60;
+        CALL(travel_step(self), 0x80119F2C, 2);
+        CALL(follow_path(self), 0x80119F34, 2);
+        CALL(read_path_angles(self), 0x80119F3C, 7);
+        a0 = self;
+        a1 = 0;
+        v0 = u16(ref_heading);
+        a2 = -probe_reach;
+        steering->target_heading() = v0;
+        CALL(resident_800493E8(a0, a1, a2), 0x80119F58, 2);
+        a0 = self;
+        if (found != 0) goto reset;
+        BLOCK(0x80119F60, 3);
+        CALL(probe_for_ground(self, 0, probe_reach), 0x80119F6C, 2);
+        if (found == 0) goto out;
+    reset:
+        BLOCK(0x80119F74, 2);
+        self->state() = 0;
+        self->sub_state() = 0;
+    out:
+        JOIN(0x80119F7C, 6);
+        self->contact() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace actor_step
+
+BODY(stage_e, func_80119F10, actor_step::step_and_probe());

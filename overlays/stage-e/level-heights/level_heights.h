@@ -1,0 +1,19 @@
+// The heights that the windowed actor keeps and the two levels of its anchored variants, as the small routines
+// that hold them apart from the state routines.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage_e_routines.h"
+
+namespace level_heights {
+
+/// The two variants that stand on levels, and their levels.
+inline constexpr u8 first_level_variant = 3, second_level_variant = 4;
+inline constexpr s16 first_lower_level = -5121, first_upper_level = -6394;
+inline constexpr s16 second_lower_level = -4736, second_upper_level = -7000;
+
+/// The level states that the update writes into the main state.
+inline constexpr u8 on_lower_level = 1, above_upper_level = 2;
+
+}  // namespace level_heights

@@ -1,0 +1,67 @@
+// The lower and the upper level of the windowed actor's anchored variants, each a switch on the variant whose cases
+// are bodies of their own. Any other variant gets the 4 that the second comparison left behind.
+#include "overlays/stage-e/level-heights/level_heights.h"
+
+namespace level_heights {
+namespace {
+
+Answer lower_level() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int variant{v1};
+
+    ROUTINE(0x80119FC8, 4) {
+        variant = self->variant();
+        v0 = second_level_variant;
+        if (variant == first_level_variant) goto first_variant;
+        BLOCK(0x80119FD8, 2);
+        if (variant == v0) goto second_variant;
+        BLOCK(0x80119FE0, 2);
+        return ret();
+
+    first_variant:
+        BLOCK(0x80119FE8, 2);
+        return ret(first_lower_level);
+    second_variant:
+        BLOCK(0x80119FF0, 2);
+        return ret(second_lower_level);
+    }
+}
+
+Answer upper_level() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int variant{v1}, progress_base{v1}, task{a0}, done{v1};
+
+    ROUTINE(0x80119FF8, 4) {
+        variant = self->variant();
+        v0 = second_level_variant;
+        if (variant == first_level_variant) goto first_variant;
+        BLOCK(0x8011A008, 2);
+        {
+            const bool second = variant == v0;
+            progress_base = 0x800C0000;
+            if (second) goto second_variant;
+        }
+    unchanged:
+        BLOCK(0x8011A010, 2);
+        return ret();
+
+    first_variant:
+        BLOCK(0x8011A018, 2);
+        return ret(first_upper_level);
+
+    second_variant:
+        BLOCK(0x8011A020, 4);
+        task = anchored_level_task;
+        done = task_done;
+        v0 = second_upper_level;
+        if (task != done) goto unchanged;
+        BLOCK(0x8011A030, 3);
+        return ret(second_lower_level);
+    }
+}
+
+}  // namespace
+}  // namespace level_heights
+
+BODY(stage_e, func_80119FC8, level_heights::lower_level());
+BODY(stage_e, func_80119FF8, level_heights::upper_level());

@@ -1,0 +1,87 @@
+// Whether a heading lies more than a quarter turn off the direction from the actor to ref_position: for a given
+// angle, for the target heading (kept in the steering flags), and whether the kept flag disagrees with it.
+#include "overlays/stage-e/position-tests/position_tests.h"
+
+namespace position_tests {
+namespace {
+
+Answer faces_away_from_reference() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Int heading{s0}, toward{v0};
+
+    ROUTINE(0x80119B80, 10) {
+        frame.open();
+        heading = a1;
+        CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119BA8, 9);
+        return frame.ret(faces_away(heading, toward));
+    }
+}
+
+Answer keep_target_facing() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Int heading{s0}, toward{v0}, away{v1}, flags{v0};
+    constexpr Ref<Steering> steering{s1};
+
+    STORES(0x80119C30);
+    ROUTINE(0x80119BCC, 12) {
+        frame.open();
+        steering = self.get().address + steering_offset;
+        heading = steering->target_heading();
+        CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119BFC, 7);
+        away = faces_away(heading, toward);
+        flags = steering->flags();
+        if (away == 0) goto clear;
+        BLOCK(0x80119C18, 3);
+        flags = flags | turned_aim_bit;
+        goto keep;
+    clear:
+        BLOCK(0x80119C24, 3);
+        flags = flags & ~turned_aim_bit;
+    keep:
+        JOIN(0x80119C30, 7);
+        steering->flags() = flags;
+        return frame.ret(away);
+    }
+}
+
+Answer turned_aim_disagrees() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Int heading{s0}, toward{v0}, away{v1}, turned{v0}, facing{s0};
+    constexpr Ref<Steering> steering{s1};
+
+    ROUTINE(0x80119C4C, 12) {
+        frame.open();
+        steering = self.get().address + steering_offset;
+        heading = steering->target_heading();
+        CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119C7C, 9);
+        facing = !faces_away(heading, toward);
+        away = facing ^ 1;
+        turned = steering->flags() & turned_aim_bit;
+        if (turned == 0) goto not_turned;
+        BLOCK(0x80119CA0, 3);
+        v0 = 0;
+        if (away != 0) goto out;
+    disagrees:
+        BLOCK(0x80119CAC, 2);
+        v0 = 1;
+        goto out;
+    not_turned:
+        BLOCK(0x80119CB4, 2);
+        if (away != 0) goto disagrees;
+        BLOCK(0x80119CBC, 1);
+        v0 = 0;
+    out:
+        JOIN(0x80119CC0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace position_tests
+
+BODY(stage_e, func_80119B80, position_tests::faces_away_from_reference());
+BODY(stage_e, func_80119BCC, position_tests::keep_target_facing());
+BODY(stage_e, func_80119C4C, position_tests::turned_aim_disagrees());

@@ -1,0 +1,156 @@
+// One frame of the roaming actor's aim-and-emit sequence: it turns to face a quarter turn off its target heading,
+// settles its heading a unit at a time, emits a child a frame along an axis of its linked record while its climb
+// angle swings up, then steers back toward its target heading. Every frame it keeps near its target height.
+#include "overlays/stage-e/roaming-workers/roaming_workers.h"
+
+namespace roaming_workers {
+namespace {
+
+constexpr u8 step_count = 5;
+constexpr u16 turning_frames = 40, settling_frames = 30, emitting_frames = 180, returning_frames = 60;
+constexpr s16 emitting_climb = 440;
+constexpr s32 emit_spread = 95;  // sixteenths of the axis that the children are given as their direction
+constexpr s32 emit_sound = 138, emit_sound_pitch = 7;
+constexpr u8 settling_sequence = 9, emitting_sequence = 14, returning_sequence = 8;
+constexpr s32 settling_blend = 4, emitting_blend = 7, returning_blend = 30;
+constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
+
+/// Answers 1 in every frame from the one after the returning countdown's last.
+Answer aim_and_emit() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<RoamingActor> self{s2};
+    constexpr Ref<LinkedRecord> linked{v1};
+    constexpr LocalRecord<ShortVector> place{0x10}, direction{0x18};
+    constexpr Int steering{s3}, over{s4}, height{s1}, goal{s1};
+    constexpr Int step{v0}, was_left{v0}, sine{v0}, cosine{v0}, drawn{v0}, gap{v0}, heading{v0};
+
+    ROUTINE(0x80117BCC, 14) {
+        frame.open();
+        self = a0;
+        over = 0;
+        steering = self.get().address + steering_offset;
+        step = self->step();
+        if (u32(step) >= step_count) goto every_frame;
+        BLOCK(0x80117C04, 8);
+        // Index 1 leads into the first block, where the turn goes on; the host serves that entry.
+        JUMP(Table<u32>{step_table}[step], v0)
+        ALSO(0x80117C24);
+        ALSO(0x80117CD0);
+        ALSO(0x80117D88);
+        ALSO(0x80117ECC);
+        END_JUMP
+
+        // Aim a quarter turn off the target heading, and turn toward it in the same frame.
+        BLOCK(0x80117C24, 13);
+        self->aim_heading() = u16(self->target_heading()) + quarter_turn;
+        self->countdown() = turning_frames;
+        self->step() = self->step() + 1;
+        CALL(resident_sin(self->aim_heading() - self->heading()), 0x80117C58, 9);
+        self->heading() = u16(self->heading()) + (sine >> 7);
+        was_left = self->countdown();
+        self->countdown() = was_left - 1;
+        if (s16(was_left) > 0) goto every_frame;
+        BLOCK(0x80117C7C, 6);
+        self->countdown() = settling_frames;
+        RUN(0x80117C94, 0x80117C94, start_sequence(self, settling_sequence, settling_blend, 12));
+        BLOCK(0x80117CC4, 3);
+        step = self->step() + 1;
+        goto advance;
+
+        // Settle the heading on the aim, a unit a frame.
+        BLOCK(0x80117CD0, 4);
+        CALL(resident_sin(self->aim_heading() - self->heading()), 0x80117CE0, 2);
+        if (sine >= 0) goto not_below;
+        BLOCK(0x80117CE8, 3);
+        heading = u16(self->heading()) - 1;
+        goto settle;
+    not_below:
+        BLOCK(0x80117CF4, 2);
+        if (sine == 0) goto settled;
+        BLOCK(0x80117CFC, 3);
+        heading = u16(self->heading()) + 1;
+    settle:
+        JOIN(0x80117D08, 1);
+        self->heading() = heading;
+    settled:
+        JOIN(0x80117D0C, 6);
+        was_left = self->countdown();
+        self->countdown() = was_left - 1;
+        if (s16(was_left) > 0) goto every_frame;
+        BLOCK(0x80117D24, 6);
+        self->countdown() = emitting_frames;
+        RUN(0x80117D3C, 0x80117D3C, start_sequence(self, emitting_sequence, emitting_blend, 12));
+        BLOCK(0x80117D6C, 4);
+        CALL(play_sound(emit_sound, emit_sound_pitch, 0), 0x80117D7C, 3);
+        step = self->step() + 1;
+        goto advance;
+
+        // Swing the climb angle up and emit a child along the linked record's axis.
+        BLOCK(0x80117D88, 4);
+        CALL(resident_sin(emitting_climb - self->climb_angle()), 0x80117D98, 49);
+        self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
+        linked = self->linked();
+        direction->x() = linked->axis_x() * emit_spread >> 4;
+        direction->y() = linked->axis_y() * emit_spread >> 4;
+        direction->z() = linked->axis_z() * emit_spread >> 4;
+        place->x() = linked->x();
+        place->y() = linked->y();
+        place->z() = linked->z();
+        CALL(spawn_emitted_child(0, self, place, direction), 0x80117E5C, 6);
+        was_left = self->countdown();
+        self->countdown() = was_left - 1;
+        if (s16(was_left) > 0) goto every_frame;
+        BLOCK(0x80117E74, 4);
+        RUN(0x80117E84, 0x80117E84, start_sequence(self, returning_sequence, returning_blend, 12));
+        BLOCK(0x80117EB4, 4);
+        self->countdown() = returning_frames;
+        step = self->step() + 1;
+    advance:
+        JOIN(0x80117EC4, 2);
+        self->step() = step;
+        goto every_frame;
+
+        // Level the climb angle and steer back toward the target heading; the step stays here.
+        BLOCK(0x80117ECC, 3);
+        CALL(resident_sin(-self->climb_angle()), 0x80117ED8, 10);
+        self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
+        if ((self->steering() & turned_aim_bit) == 0) goto straight_aim;
+        BLOCK(0x80117F00, 4);
+        a0 = steering_difference(self, true);
+        goto steer;
+    straight_aim:
+        BLOCK(0x80117F10, 3);
+        a0 = steering_difference(self, false);
+    steer:
+        JOIN(0x80117F1C, 2);
+        CALL(resident_sin(a0), 0x80117F24, 10);
+        self->heading() = u16(self->heading()) + (sine >> 5);
+        was_left = self->countdown();
+        self->countdown() = was_left - 1;
+        if (s16(was_left) > 0) goto every_frame;
+        BLOCK(0x80117F4C, 1);
+        over = 1;
+
+    every_frame:
+        JOIN(0x80117F50, 5);
+        RUN(0x80117F64, 0x80117FFC, variant_height(self, emit_height_rules, height));
+        JOIN(0x80118000, 3);
+        CALL(resident_cos(self->bob_phase()), 0x8011800C, 3);
+        goal = (cosine >> 5) + height;
+        CALL(resident_rand(), 0x80118018, 9);
+        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
+        gap = goal - self->y();
+        if (gap < 0) {
+            BLOCK(0x8011803C, 1);
+            gap = gap + 15;
+        }
+        JOIN(0x80118040, 12);
+        self->y() = u16(self->y()) + (gap >> 4);
+        return frame.ret(over);
+    }
+}
+
+}  // namespace
+}  // namespace roaming_workers
+
+BODY(stage_e, func_80117BCC, roaming_workers::aim_and_emit());

@@ -1,0 +1,153 @@
+// One frame of the roaming actor's cruise: speed and height eased, the heading turned toward its aim, the zone check
+// asked, and once the countdown runs out a next main state drawn by the distance to ref_position.
+#include "overlays/stage-e/roaming-workers/roaming_workers.h"
+
+namespace roaming_workers {
+namespace {
+
+enum CruiseStep : u8 { not_set_up, cruising };
+
+constexpr u8 cruise_sequence = 2;
+constexpr s32 cruise_blend = 6;
+constexpr s16 cruise_speed = 112;
+constexpr Address cruise_height_rules = 0x80109884;
+
+// The first draw picks from the table of the distance's class; a zero there means the state stays 1.
+constexpr s32 near_below = 301, middle_below = 901, far_below = 1601;
+constexpr Address far_table = 0x80135BF8, middle_table = 0x80135C08, near_table = 0x80135C18;
+constexpr Address next_state_table = 0x80135C28;
+constexpr u16 no_pick_status = 0x8200;  // of the main actor's status
+constexpr u8 no_pick_state = 1;
+
+/// Answers the next main state, or 0 to keep cruising.
+Answer cruise_step() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<RoamingActor> self{s2};
+    constexpr Int steering{s3}, position{s0}, height{s1}, goal{s1}, old_y{s0}, table{s0};
+    constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, status{v1};
+    constexpr Int cosine{v0}, drawn{v0}, sine{v0}, answer{v0};
+
+    ROUTINE(0x80117290, 12) {
+        frame.open();
+        self = a0;
+        result = 0;
+        step = self->step();
+        steering = self.get().address + steering_offset;
+        if (step == not_set_up) goto set_up;
+        BLOCK(0x801172C0, 3);
+        if (step == cruising) goto cruise;
+        BLOCK(0x801172CC, 2);
+        goto count_down;
+
+    set_up:
+        BLOCK(0x801172D4, 4);
+        self->pitch() = 0;
+        RUN(0x801172E4, 0x801172E4, start_sequence(self, cruise_sequence, cruise_blend, 13));
+        BLOCK(0x80117318, 4);
+        self->step() = self->step() + 1;
+
+    cruise:
+        JOIN(0x80117328, 6);
+        gap = cruise_speed - self->cruise_speed();
+        if (gap < 0) {
+            BLOCK(0x80117340, 1);
+            gap = gap + 15;
+        }
+        JOIN(0x80117344, 7);
+        self->cruise_speed() = u16(self->cruise_speed()) + (gap >> 4);
+        position = self.get().address + 0x2C;
+        RUN(0x80117360, 0x801173F8, variant_height(self, cruise_height_rules, height));
+        JOIN(0x801173FC, 3);
+        CALL(resident_cos(self->bob_phase()), 0x80117408, 5);
+        goal = (cosine >> 5) + height;
+        old_y = self->y();
+        CALL(resident_rand(), 0x8011741C, 9);
+        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
+        gap = goal - self->y();
+        if (gap < 0) {
+            BLOCK(0x80117440, 1);
+            gap = gap + 31;
+        }
+        JOIN(0x80117444, 14);
+        self->y() = u16(self->y()) + (gap >> 5);
+        self->climb_angle() = (self->y() - old_y) << 4;
+        if ((self->steering() & turned_aim_bit) == 0) goto straight_aim;
+        BLOCK(0x8011747C, 4);
+        a0 = steering_difference(self, true);
+        goto steer;
+    straight_aim:
+        BLOCK(0x8011748C, 3);
+        a0 = steering_difference(self, false);
+    steer:
+        JOIN(0x80117498, 2);
+        CALL(resident_sin(a0), 0x801174A0, 6);
+        self->heading() = u16(self->heading()) + (sine >> 5);
+        CALL(zone_check(self), 0x801174B8, 5);
+        result = answer;
+        answer = answer << 16;
+        if (answer != 0) goto sign_extend;
+
+    count_down:
+        BLOCK(0x801174CC, 7);
+        left = self->countdown() - 1;
+        self->countdown() = left;
+        if (s16(left) > 0) goto finish;
+        BLOCK(0x801174E8, 9);
+        a2 = self->x();
+        CALL(vector_length_2d(a2 - ref_position->x(), self->z() - ref_position->z()), 0x8011750C, 6);
+        distance = v0;
+        status = main_actor->status() & no_pick_status;
+        {
+            const bool forbidden = status != 0;
+            pick = 0;
+            if (forbidden) goto first_picked;
+        }
+        BLOCK(0x80117524, 3);
+        if (distance >= near_below) goto not_near;
+        BLOCK(0x80117530, 2);
+        v0 = near_table;
+        goto draw_class;
+    not_near:
+        BLOCK(0x80117538, 2);
+        if (distance >= middle_below) goto not_middle;
+        BLOCK(0x80117540, 3);
+        v0 = middle_table;
+        goto draw_class;
+    not_middle:
+        BLOCK(0x8011754C, 2);
+        pick = 0;
+        if (distance >= far_below) goto first_picked;
+        BLOCK(0x80117554, 3);
+        v0 = far_table;
+    draw_class:
+        JOIN(0x80117560, 1);
+        table = v0;
+        JOIN(0x80117564, 2);
+        CALL(resident_rand(), 0x8011756C, 4);
+        pick = at<u8>(table + ((drawn >> 8) & 15));
+    first_picked:
+        JOIN(0x8011757C, 4);
+        if (pick != 0) goto draw_state;
+        BLOCK(0x8011758C, 2);
+        result = no_pick_state;
+        goto finish;
+    draw_state:
+        BLOCK(0x80117594, 2);
+        CALL(resident_rand(), 0x8011759C, 3);
+        result = at<u8>(next_state_table + (drawn & 15));
+
+    finish:
+        JOIN(0x801175A8, 2);
+        v0 = result << 16;
+    sign_extend:
+        JOIN(0x801175B0, 1);
+        v0 = v0 >> 16;
+        JOIN(0x801175B4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace roaming_workers
+
+BODY(stage_e, func_80117290, roaming_workers::cruise_step());

@@ -1,0 +1,117 @@
+// The roaming actor's workers: one frame each of its cruise, of its turn-back manoeuvre and of its aim-and-emit
+// sequence. Each keeps the actor near its variant's target height with a slow cosine bob.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_e_routines.h"
+
+namespace roaming_workers {
+
+/// The record that the actor's animation drives: a turn matrix, then the position whose low halves place children.
+struct LinkedRecord : Record {
+    FIELD(s16, axis_x, 0x18)  // a column of the matrix, which the emitted children follow
+    FIELD(s16, axis_y, 0x1E)
+    FIELD(s16, axis_z, 0x24)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+    FIELD(u32, sequence_data, 0x40)
+};
+
+struct RoamingActor : Actor {
+    FIELD(s16, aim_heading, 0x40)  // the aim-and-emit sequence's own use of the timer
+    FIELD(u16, countdown, 0x42)
+    FIELD(u8, sequence_id, 0x46)
+    FIELD(s16, cruise_speed, 0x4E)
+    FIELD(s16, path_speed, 0x50)  // along the path angle, in the turn-back manoeuvre
+    FIELD(s16, path_angle, 0x52)  // 0 is level, -0x400 a quarter turn up
+    FIELD(s16, climb_angle, 0x58)
+    FIELD(s16, target_heading, 0x64)
+    FIELD(u16, steering, 0x66)
+    FIELD(s16, bob_phase, 0x70)
+    FIELD(Ptr<LinkedRecord>, linked, 0xC4)
+};
+
+inline constexpr u16 turned_aim_bit = 1;  // of steering: aim half a turn from the target heading
+inline constexpr s32 steering_offset = 0x60;
+
+inline constexpr Address sequence_set = 0x80139B24;
+inline constexpr Cell<u32> sequence_block = resource_ptr_table[27];  // its word +8 is the offset of the data
+inline constexpr s32 sequence_data_offset = 8;
+
+/// An eased value moves a sixteenth (or a thirty-second) of its gap a frame, rounded toward zero.
+inline s32 sixteenth(s32 gap) { return (gap < 0 ? gap + 15 : gap) >> 4; }
+
+/// The aim of the steering step: the target heading, or half a turn from it.
+inline s32 steering_difference(Ptr<RoamingActor> self, bool turned) {
+    return self->target_heading() - self->heading() + (turned ? half_turn : 0);
+}
+
+/// Starts a sequence unless it is the actor's current one. The test runs in the caller's block, then the set-up's
+/// block of `count` instructions: RUN(first, first, ...); its call returns to the caller's block at first + 4 count.
+inline Answer start_sequence(Ptr<RoamingActor> self, u8 sequence, s32 blend, u32 count) {
+    constexpr Int block{v1}, offset{v0};
+
+    SECTION(0) {
+        if (self->sequence_id() == sequence) return done();
+        BLOCK(0x00, count);
+        self->sequence_id() = sequence;
+        block = sequence_block;
+        offset = at<u32>(block + sequence_data_offset);
+        self->linked()->sequence_data() = block + offset;
+        return leave_to_callee(blend_to_animation(self, sequence_set, sequence, blend), 4 * count);
+    }
+}
+
+/// The target height of the actor's variant at its x, into `height`; a variant past the rules keeps its own. The
+/// variant test runs in the caller's block: RUN(first, first + 0x98, ...), and the caller goes on at first + 0x9C.
+inline Answer variant_height(Ptr<RoamingActor> self, Address rules, Int height) {
+    constexpr Int variant{v0}, x{v1};
+
+    SECTION(0) {
+        variant = self->variant();
+        if (u32(variant) >= height_rule_count) goto own_height;
+        BLOCK(0x00, 8);
+        JUMP(Table<u32>{rules}[variant], v0)
+        CASE(0x20, 5) {
+            x = self->x();
+            height = ramp_start_height;
+            if (x < ramp_low_x) return done();
+            BLOCK(0x34, 3);
+            if (x >= ramp_high_x) goto past_ramp;
+            BLOCK(0x40, 12);
+            height = ramp_height(x);
+            return done();
+        past_ramp:
+            BLOCK(0x70, 2);
+            height = ramp_end_height;
+            return done();
+        }
+        CASE(0x78, 2) {
+            height = second_rule_height;
+            return done();
+        }
+        CASE(0x80, 2) {
+            height = third_rule_height;
+            return done();
+        }
+        CASE(0x88, 2) {
+            height = fourth_rule_height;
+            return done();
+        }
+        CASE(0x90, 2) {
+            height = fifth_rule_height;
+            return done();
+        }
+        END_JUMP
+    own_height:
+        BLOCK(0x98, 1);
+        height = self->y();
+        return done();
+    }
+}
+
+}  // namespace roaming_workers

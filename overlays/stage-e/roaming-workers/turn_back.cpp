@@ -1,0 +1,178 @@
+// One frame of the roaming actor's turn-back manoeuvre: it steers a while, tips its path up a quarter turn as it
+// turns, reverses its target heading, flies on, tips the path back level, and flies on again. Every frame it moves
+// along the path angle and keeps near its target height.
+#include "overlays/stage-e/roaming-workers/roaming_workers.h"
+
+namespace roaming_workers {
+namespace {
+
+struct ManoeuvringActor : RoamingActor {
+    FIELD(u16, step_countdown, 0x40)
+};
+
+constexpr u8 step_count = 6;
+constexpr u16 steering_frames = 10, leg_frames = 15;
+constexpr s16 climbing_speed = 640, flying_speed = 160;
+constexpr s16 tip_per_frame = 0x44;  // of the path angle, and of the heading while it tips
+constexpr s16 path_tipped = -0x400;
+constexpr u8 state_that_aims_straight = 3;  // the main state after which the manoeuvre aims at the target heading
+constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
+
+/// Answers 1 in every frame from the one in which the last leg runs out.
+Answer turn_back() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<ManoeuvringActor> self{s2};
+    constexpr Int steering{s3}, over{s4}, rise{s0}, height{s1}, goal{s1};
+    constexpr Int step{v0}, gap{v0}, left{v0}, sine{v0}, cosine{v0}, along{v0}, drawn{v0};
+
+    ROUTINE(0x801175D0, 14) {
+        frame.open();
+        self = a0;
+        over = 0;
+        steering = self.get().address + steering_offset;
+        step = self->step();
+        if (u32(step) >= step_count) goto every_frame;
+        BLOCK(0x80117608, 8);
+        // Index 1 leads into the first block, where steering goes on; the host serves that entry.
+        JUMP(Table<u32>{step_table}[step], v0)
+        ALSO(0x80117628);
+        ALSO(0x801176D4);
+        ALSO(0x80117758);
+        ALSO(0x801177E0);
+        ALSO(0x80117850);
+        END_JUMP
+
+        // Set up, then steer in the same frame.
+        BLOCK(0x80117628, 11);
+        self->path_angle() = 0;
+        self->step_countdown() = steering_frames;
+        self->path_speed() = self->cruise_speed();
+        self->step() = self->step() + 1;
+        CALL(resident_sin(-self->climb_angle()), 0x80117654, 10);
+        self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
+        if ((self->steering() & turned_aim_bit) == 0) goto straight_aim;
+        BLOCK(0x8011767C, 4);
+        a0 = steering_difference(self, true);
+        goto steer;
+    straight_aim:
+        BLOCK(0x8011768C, 3);
+        a0 = steering_difference(self, false);
+    steer:
+        JOIN(0x80117698, 2);
+        CALL(resident_sin(a0), 0x801176A0, 11);
+        self->heading() = u16(self->heading()) + (sine >> 5);
+        left = self->step_countdown() - 1;
+        self->step_countdown() = left;
+        if (s16(left) > 0) goto every_frame;
+        BLOCK(0x801176CC, 2);
+        goto advance;
+
+        // Tip the path up a quarter turn while turning, then reverse the target heading.
+        BLOCK(0x801176D4, 6);
+        gap = climbing_speed - self->path_speed();
+        if (gap < 0) {
+            BLOCK(0x801176EC, 1);
+            gap = gap + 15;
+        }
+        JOIN(0x801176F0, 13);
+        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        self->path_angle() = u16(self->path_angle()) - tip_per_frame;
+        self->heading() = u16(self->heading()) + tip_per_frame;
+        if (self->path_angle() >= path_tipped) goto every_frame;
+        BLOCK(0x80117724, 8);
+        self->path_angle() = path_tipped;
+        self->step_countdown() = leg_frames;
+        self->target_heading() = u16(self->target_heading()) + half_turn;
+    advance:
+        JOIN(0x80117744, 5);
+        self->step() = self->step() + 1;
+        goto every_frame;
+
+        // Fly on, then choose the side of the aim by the main state.
+        BLOCK(0x80117758, 6);
+        gap = flying_speed - self->path_speed();
+        if (gap < 0) {
+            BLOCK(0x80117770, 1);
+            gap = gap + 15;
+        }
+        JOIN(0x80117774, 9);
+        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        left = self->step_countdown() - 1;
+        self->step_countdown() = left;
+        if (s16(left) > 0) goto every_frame;
+        BLOCK(0x80117798, 8);
+        self->step_countdown() = leg_frames;
+        self->step() = self->step() + 1;
+        if (self->state() == state_that_aims_straight) goto aim_straight;
+        BLOCK(0x801177B8, 5);
+        self->steering() = self->steering() | turned_aim_bit;
+        goto every_frame;
+    aim_straight:
+        BLOCK(0x801177CC, 5);
+        self->steering() = self->steering() & ~turned_aim_bit;
+        goto every_frame;
+
+        // Tip the path back level while still turning.
+        BLOCK(0x801177E0, 6);
+        gap = flying_speed - self->path_speed();
+        if (gap < 0) {
+            BLOCK(0x801177F8, 1);
+            gap = gap + 15;
+        }
+        JOIN(0x801177FC, 15);
+        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        self->heading() = u16(self->heading()) + tip_per_frame;
+        self->path_angle() = u16(self->path_angle()) + tip_per_frame;
+        left = self->step_countdown() - 1;
+        self->step_countdown() = left;
+        if (s16(left) > 0) goto every_frame;
+        BLOCK(0x80117838, 6);
+        self->step_countdown() = leg_frames;
+        self->path_angle() = 0;
+        goto advance;
+
+        // Fly on until the last leg runs out; the step stays here, so the answer stays 1.
+        BLOCK(0x80117850, 6);
+        gap = flying_speed - self->path_speed();
+        if (gap < 0) {
+            BLOCK(0x80117868, 1);
+            gap = gap + 15;
+        }
+        JOIN(0x8011786C, 9);
+        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        left = self->step_countdown() - 1;
+        self->step_countdown() = left;
+        if (s16(left) > 0) goto every_frame;
+        BLOCK(0x80117890, 1);
+        over = 1;
+
+    every_frame:
+        JOIN(0x80117894, 4);
+        CALL(resident_sin(self->path_angle()), 0x801178A4, 5);
+        rise = mul(self->path_speed(), sine);
+        CALL(resident_cos(self->path_angle()), 0x801178B8, 15);
+        along = mul(self->path_speed(), cosine);
+        self->fine_y() = self->fine_y() + rise;
+        self->climb_angle() = -self->climb_angle() >> 4;
+        self->cruise_speed() = along >> 12;
+        RUN(0x801178F4, 0x8011798C, variant_height(self, manoeuvre_height_rules, height));
+        JOIN(0x80117990, 3);
+        CALL(resident_cos(self->bob_phase()), 0x8011799C, 3);
+        goal = (cosine >> 5) + height;
+        CALL(resident_rand(), 0x801179A8, 9);
+        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
+        gap = goal - self->y();
+        if (gap < 0) {
+            BLOCK(0x801179CC, 1);
+            gap = gap + 15;
+        }
+        JOIN(0x801179D0, 12);
+        self->y() = u16(self->y()) + (gap >> 4);
+        return frame.ret(over);
+    }
+}
+
+}  // namespace
+}  // namespace roaming_workers
+
+BODY(stage_e, func_801175D0, roaming_workers::turn_back());

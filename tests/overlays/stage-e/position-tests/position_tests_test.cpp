@@ -1,0 +1,92 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), triple = record(1);
+constexpr Address heading_to_point = 0x800782B0;
+constexpr Address faces_away = 0x80119B80, keep_facing = 0x80119BCC, disagrees = 0x80119C4C;
+constexpr Address bands = 0x80119D84, region = 0x8011A03C;
+constexpr Place target = self.u16(0x64), flags = self.u16(0x66);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), hold = mem.u8(0x800E7FE4);
+
+// The angle toward ref_position is 0x100 in every row.
+constexpr s32 toward = 0x100;
+
+TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
+    const Values reference{{ref_x, -300}, {ref_z, 700}};
+    play({"stage-e-01", faces_away, {self, 0}, reference, {heading_to_point, toward}},
+         {
+             {"a quarter turn", {a1, toward + 0x400}, {}, {{heading_to_point, self + 0x2C, -300, 700}}, only(), 0},
+             {"one further", {a1, toward + 0x401}, {}, {etc}, {}, 1},
+             {"a quarter turn the other way", {a1, toward - 0x400}, {}, {etc}, {}, 0},
+             {"one further that way", {a1, toward - 0x401}, {}, {etc}, {}, 1},
+             {"the opposite", {a1, toward + 0x800}, {}, {etc}, {}, 1},
+             {"only the low twelve bits count", {a1, 0x1000 + toward + 0x400}, {}, {etc}, {}, 0},
+         });
+}
+
+TEST(StageEPositionTests, TheTargetHeadingsSideIsKeptInBitZero) {
+    play({"stage-e-02 stage-e-04", keep_facing, {self}, {}, {heading_to_point, toward}},
+         {
+             {"away sets it", {{target, toward + 0x401}, {flags, 0xFFFE}}, {}, {etc}, only({flags, 0xFFFF}), 1},
+             {"toward clears it", {{target, toward}, {flags, 0x0003}}, {}, {etc}, only({flags, 0x0002}), 0},
+         });
+    play({"stage-e-13", keep_facing, {self}, {{target, toward + 0x800}, {flags, 0x8000}}, {heading_to_point, toward}},
+         {{"in the module that holds it alone", {}, {}, {etc}, only({flags, 0x8001}), 1}});
+}
+
+TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
+    play({"stage-e-01", disagrees, {self}, {}, {heading_to_point, toward}},
+         {
+             {"kept away, now away", {{flags, 0xFFFF}, {target, toward + 0x800}}, {}, {etc}, only(), 0},
+             {"kept away, now toward", {{flags, 1}, {target, toward}}, {}, {etc}, only(), 1},
+             {"kept toward, now away", {{flags, 0xFFFE}, {target, toward + 0x800}}, {}, {etc}, only(), 1},
+             {"kept toward, now toward", {target, toward}, {}, {etc}, only(), 0},
+         });
+}
+
+TEST(StageEPositionTests, TheSideOfABandBySelector) {
+    const auto x = [](s32 value) { return Values{triple.s16(2), value}; };
+    const auto z = [](s32 selector, s32 value) { return Values{{a0, selector}, {triple.s16(10), value}}; };
+    play({"stage-e-01", bands, {0, triple}}, {
+                                                 {"x below the band is +1", x(14202), {}, {}, {a1, 14202}, 1},
+                                                 {"its start", x(14203), {}, {}, {}, 0},
+                                                 {"its end", x(15739), {}, {}, {}, 0},
+                                                 {"past it", x(15740), {}, {}, {}, -1},
+                                                 {"x is read signed", x(-1), {}, {}, {}, 1},
+                                                 {"the near z band below", z(1, 7171), {}, {}, {a1, 7171}, -1},
+                                                 {"its start", z(1, 7172), {}, {}, {}, 0},
+                                                 {"its end", z(1, 11500), {}, {}, {}, 0},
+                                                 {"past it", z(1, 11501), {}, {}, {}, 1},
+                                                 {"the far z band below", z(2, 10999), {}, {}, {a1, triple}, -1},
+                                                 {"its start", z(2, 11000), {}, {}, {v1, 1}, 0},
+                                                 {"its end", z(2, 14000), {}, {}, {}, 0},
+                                                 {"past it", z(2, 14001), {}, {}, {v1, 0}, 1},
+                                                 {"a negative selector", {a0, -1}, {}, {}, {}, 0},
+                                                 {"one past the bands", {a0, 3}, {}, {}, {}, 0},
+                                                 {"the lowest word", {a0, 0x80000000}, {}, {}, {}, 0},
+                                             });
+}
+
+TEST(StageEPositionTests, RefPositionInTheVariantsRegionWhileTheMainActorClings) {
+    const auto with = [](s32 variant, Values more) { return Values{{hold, 1}, {self.u8(3), variant}} + more; };
+    play({"stage-e-01", region, {self}},
+         {
+             {"x just before the range", with(3, {ref_x, 17100}), {}, {}, {a0, 3}, 0},
+             {"its first", with(3, {ref_x, 17101}), {}, {}, {}, 1},
+             {"its last", with(3, {ref_x, 17999}), {}, {}, {}, 1},
+             {"past it", with(3, {ref_x, 18000}), {}, {}, {}, 0},
+             {"x is read unsigned", with(3, {ref_x, -1}), {}, {}, {}, 0},
+             {"z before the bound", with(4, {ref_z, 6799}), {}, {}, {}, 1},
+             {"at it", with(4, {ref_z, 6800}), {}, {}, {}, 0},
+             {"a negative z", with(4, {ref_z, -20000}), {}, {}, {}, 1},
+             {"another variant keeps the comparison's 4", with(0, {}), {}, {}, {}, 4},
+             {"and 255", with(255, {}), {}, {}, {}, 4},
+             {"a free main actor", {{self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
+             {"another hold", {{hold, 2}, {self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,55 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address rand = 0x8009A450, length = 0x800781E0;
+constexpr Address first_pick = 0x80119E28, by_distance = 0x80119E60, last_pick = 0x80119F94;
+constexpr Place status = mem.s16(0x800E7FFE);
+
+/// Each table holds its own number times 16 plus the entry's index.
+Values tables() {
+    Values all;
+    const Address bases[] = {0x80135BE8, 0x80135BF8, 0x80135C08, 0x80135C18, 0x80135C38};
+    for (int table = 0; table != 5; ++table) {
+        for (int entry = 0; entry != 16; ++entry) all = all + Values{mem.u8(bases[table] + entry), 16 * table + entry};
+    }
+    return all;
+}
+
+TEST(StageERandomPicks, TheFixedTablesTakeDifferentBitsOfTheDraw) {
+    play({"stage-e-01", first_pick, {}, tables()}, {
+                                                       {"bits 8 to 11", {}, {rand, 3840}, {rand}, {}, 15},
+                                                       {"the low bits are not used", {}, {rand, 15}, {rand}, {}, 0},
+                                                       {"a negative draw", {}, {rand, -256}, {rand}, {}, 15},
+                                                   });
+    play({"stage-e-02", last_pick, {}, tables()}, {
+                                                      {"the low four bits", {}, {rand, 15}, {rand}, {}, 64 + 15},
+                                                      {"bits 8 to 11 are not used", {}, {rand, 3840}, {rand}, {}, 64},
+                                                  });
+}
+
+TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
+    const Values where{
+        {self.s16(0x2E), 500}, {self.s16(0x36), -40}, {mem.s16(0x1F800160), 200}, {mem.s16(0x1F800164), 60}};
+    const auto at = [](s32 distance) { return Answers{{length, distance}, {rand, 0x0500}}; };
+    play({"stage-e-01", by_distance, {self}, where + tables()},
+         {
+             {"near", {}, at(300), {{length, 300, -100, 500}, rand}, {}, 48 + 5},
+             {"a negative distance is near", {}, at(-1), {etc}, {}, 48 + 5},
+             {"the middle", {}, at(301), {etc}, {}, 32 + 5},
+             {"its far end", {}, at(900), {etc}, {}, 32 + 5},
+             {"far", {}, at(901), {etc}, {}, 16 + 5},
+             {"its far end", {}, at(1600), {etc}, {}, 16 + 5},
+             {"too far draws nothing", {}, at(1601), {length}, {}, 0},
+             {"a main actor status forbids it", {status, 0x0200}, at(300), {length}, {}, 0},
+             {"and the other bit", {status, -0x8000}, at(300), {length}, {}, 0},
+             {"other bits do not", {status, 0x0180}, at(300), {length, rand}, {}, 48 + 5},
+         });
+    play({"stage-e-13", by_distance, {self}, where + tables(), at(901)},
+         {{"in a module that holds it without the other picks", {}, {}, {length, rand}, {}, 16 + 5}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,115 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address turn_back = 0x801175D0, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place variant = self.u8(3), state = self.u8(5), step = self.u8(7), fine_y = self.s32(0x30);
+constexpr Place y = self.s16(0x32), countdown = self.u16(0x40), speed = self.s16(0x4E);
+constexpr Place path_speed = self.s16(0x50), path_angle = self.s16(0x52), heading = self.u16(0x56);
+constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
+
+const Values manoeuvre{{variant, 5},
+                       {mem.u32(0x8010989C), {0x80117628, 0x80117648, 0x801176D4, 0x80117758, 0x801177E0, 0x80117850}},
+                       {mem.u32(0x801098B4), {0x80117914, 0x8011796C, 0x80117974, 0x8011797C, 0x80117984}}};
+const Answers level{{sin, 0}, {cos, 0}};
+
+TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
+    const Values first{{step, 0}, {path_angle, 0x123}, {speed, 300}, {climb, 0x100}, {target, 0x400}};
+    play({"stage-e-01", turn_back, {self}, manoeuvre + first, {{sin, 4096}, {cos, 0}}},
+         {
+             {"set up",
+              {},
+              {},
+              {{sin, -0x100}, {sin, 0x400}, {sin, 0}, cos, cos, etc},
+              {{step, 1},
+               {countdown, 9},
+               {path_speed, 300},
+               {path_angle, 0},
+               {heading, 0x80},
+               {climb, (0x100 + 0x80) * -1 >> 4}},
+              0},
+             {.name = "the steering step's own entry is the host's", .given = {step, 1}, .exit = 0x80117648},
+         });
+}
+
+TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
+    const Values tipping{{step, 2}, {path_speed, 0}, {target, 0x0100}, {countdown, 3}};
+    play({"stage-e-02", turn_back, {self}, manoeuvre + tipping, level},
+         {
+             {"tipping",
+              {path_angle, 0},
+              {},
+              {etc},
+              {{path_speed, 40}, {path_angle, -0x44}, {heading, 0x44}, {step, 2}},
+              0},
+             {"at a quarter turn it goes on",
+              {path_angle, -0x3BC},
+              {},
+              {etc},
+              {{path_angle, -0x400}, {step, 2}, {countdown, 3}}},
+             {"past it",
+              {path_angle, -0x3BD},
+              {},
+              {etc},
+              {{path_angle, -0x400}, {countdown, 15}, {target, 0x0900}, {step, 3}}},
+             {"the speed eases toward 640 from above", {path_speed, 700}, {}, {etc}, {path_speed, 697}},
+         });
+}
+
+TEST(StageETurnBack, TheLegsFlyOnAndTipThePathBack) {
+    play({"stage-e-01", turn_back, {self}, manoeuvre + Values{{path_speed, 160}, {countdown, 2}}, level},
+         {
+             {"the third step flies on", {step, 3}, {}, {etc}, {{countdown, 1}, {step, 3}}, 0},
+             {"a speed one above stays", {{step, 3}, {path_speed, 161}}, {}, {etc}, {path_speed, 161}},
+             {"one below stays too", {{step, 3}, {path_speed, 159}}, {}, {etc}, {path_speed, 159}},
+             {"after state 3 it aims straight",
+              {{step, 3}, {countdown, 1}, {state, 3}, {flags, 0xFFFF}},
+              {},
+              {etc},
+              {{countdown, 15}, {step, 4}, {flags, 0xFFFE}}},
+             {"after another it aims half a turn off",
+              {{step, 3}, {countdown, 0}, {state, 2}, {flags, 0x8000}},
+              {},
+              {etc},
+              {{countdown, 15}, {step, 4}, {flags, 0x8001}}},
+             {"the fourth tips back while it turns",
+              {{step, 4}, {path_angle, -0x400}},
+              {},
+              {etc},
+              {{path_angle, -0x3BC}, {heading, 0x44}, {countdown, 1}, {step, 4}}},
+             {"and levels the path at its end",
+              {{step, 4}, {path_angle, -0x3BC}, {countdown, 1}},
+              {},
+              {etc},
+              {{path_angle, 0}, {countdown, 15}, {step, 5}}},
+             {"the last leg", {step, 5}, {}, {etc}, {{countdown, 1}, {step, 5}}, 0},
+             {"ends with its countdown", {{step, 5}, {countdown, 1}}, {}, {etc}, {{countdown, 0}, {step, 5}}, 1},
+             {"and stays ended", {{step, 5}, {countdown, 0}}, {}, {etc}, {countdown, 0xFFFF}, 1},
+             {"past the steps only the motion runs", {{step, 6}, {countdown, 1}}, {}, {etc}, {countdown, 1}, 0},
+         });
+}
+
+TEST(StageETurnBack, EveryFrameItMovesAlongThePathAndKeepsItsHeight) {
+    // The path lowers y by 204800 / 65536, a little over 3; the height then eases a sixteenth of its gap of 20.
+    const Values flying{{step, 6},      {path_speed, 100}, {path_angle, -0x200},
+                        {climb, 0x100}, {y, -5121 - 16},   {variant, 3}};
+    play({"stage-e-01", turn_back, {self}, manoeuvre + flying, {{sin, -2048}, {cos, {2048, 0}}}},
+         {
+             {"moved",
+              {},
+              {},
+              {{sin, -0x200}, {cos, -0x200}, {cos, 0}, etc},
+              only({{fine_y, s32(0xEBECE000)}, {speed, 50}, {climb, -16}}),
+              0},
+         });
+}
+
+TEST(StageETurnBack, TheSetUpIsAnEntryWhereItIsShared) {
+    play({"stage-e-26", 0x80117628, {}, manoeuvre + Values{{s2, self}, {s3, self + 0x60}, {s4, 0}, {speed, 90}}, level},
+         {{"from the set-up on", {}, {}, {etc}, {{path_speed, 90}, {countdown, 9}, {step, 1}}, 0}});
+}
+
+}  // namespace
+}  // namespace test
