@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/game.h"
-#include "game/stage_e_routines.h"
 #include "game/resources.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::windowed {
 
@@ -94,6 +94,7 @@ inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position
 }
 
 // The roaming actor's workers.
-constexpr Routine roaming_hover{0x80116740}, cruise_step{0x80117290}, manoeuvre_step{0x801175D0}, climb_step_routine{0x80117A00}, spawn_turn_step{0x80117BCC};
+constexpr Routine roaming_hover{0x80116740}, cruise_step{0x80117290}, manoeuvre_step{0x801175D0},
+    climb_step_routine{0x80117A00}, spawn_turn_step{0x80117BCC};
 
 }  // namespace stage_e::windowed
