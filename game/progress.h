@@ -77,6 +77,8 @@ inline constexpr u8 task_done = 255;
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
+// Stage E: at task_done the lift no longer happens, and recording the eighth slot finishes nothing.
+inline constexpr Cell<u8> lift_task{0x800BF8BE};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
@@ -164,7 +166,10 @@ inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};         // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
-inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};    // stage E: to 7, chain records meet by class
+// Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
+inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
+inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // 1 once the count has reached 8
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's

@@ -28,7 +28,6 @@ constexpr s16 zone_least_z = 0x3CBE, zone_exit_least_y = -0x1855;
 constexpr u16 least_x_exit = 7, far_z_exit = 0x300, zone_exit = 0x200;
 constexpr u8 beside_exit = 1, far_exit = 2;  // transition styles
 
-constexpr Cell<u8> lift_task{0x800BF8BE};          // task_done: the lift no longer happens
 constexpr Cell<u8> far_exit_stage{0x800BF9FB};     // the far exit opens only up to far_exit_last_stage
 constexpr Table<u32> exit_code_table{0x80109090};  // by zone, from the second
 
