@@ -231,8 +231,11 @@ Answer behave() {
     face:
         JOIN(0x8011BC4C, 2);
         CALL(face_main_actor(self), 0x8011BC54, 8);
-        CALL(test_height(self, height_to_reference(self)), 0x8011BC74, 4);
-        if (v0 != 0) CALL(update_actor_matrix(self), 0x8011BC84);
+        CALL(test_height(self, height_to_reference(self)), 0x8011BC74, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011BC7C, 2);
+            CALL(update_actor_matrix(self), 0x8011BC84);
+        }
     active_extent:
         BLOCK(0x8011BC84, 4);
         if (self->variant_flag() == 0) goto top_by_slot;
