@@ -9,7 +9,7 @@ constexpr Table<u32> phase_table{0x801099F8};
 constexpr u32 phase_count = 7;
 constexpr Routine follow_trigger{0x8011B100}, face_main_actor{0x8011AFF0};
 constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, fly_off{0x8011B594},
-                  play_cycle_with_effects{0x8011B6B0};
+    play_cycle_with_effects{0x8011B6B0};
 constexpr Routine second_companion_behaviour{0x8012AC84};
 
 constexpr s16 object_reach = 110, object_width = 220;

@@ -1,9 +1,10 @@
 // The slot marker's life: it stands a little below the facing object that made it and, once that object's slot is
 // recorded, makes the slot's object when the primary chain meets it; at the hand-over it makes a new facing object
 // and frees the slot. Also the marker's spawner and the step that records a slot, which stand alone.
+#include "overlays/stage-e/slot-marker/slot_marker.h"
+
 #include "game/compare_tree.h"
 #include "game/stage_e_routines.h"
-#include "overlays/stage-e/slot-marker/slot_marker.h"
 
 namespace stage_e::slot_marker {
 namespace {

@@ -20,7 +20,10 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
               {{main_state, 0}, {self.u8(8), 5}},
               {},
               {},
-              only({{self.s16(0x80), {120, 240, 200, 400}}, {self.u8(0), 1}, {self.u8(8), 0}, {main_state, 1},
+              only({{self.s16(0x80), {120, 240, 200, 400}},
+                    {self.u8(0), 1},
+                    {self.u8(8), 0},
+                    {main_state, 1},
                     {y, 400}})},
              {"met",
               {},
@@ -39,16 +42,26 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
 }
 
 TEST(SlotMarker, HandsOverToANewFacingObject) {
-    play({"stage-e-01", hand_over, {self},
+    play({"stage-e-01",
+          hand_over,
+          {self},
           {at, {flag, 1}, {state, 1}, {slot, 0x103}, {mask, 0x0F}, {slots, 4}, {self.u32(0x14), linked}}},
          {
              {"spawns",
               {},
               {alloc, made},
               {{alloc, self, 1, 2, 16}},
-              only({{flag, 0}, {made.u32(0x1C), 0x8011B91C}, {made.u8(3), 3}, {made.s16(0x2E), 10},
-                    {made.s16(0x32), 200}, {made.u8(5), 2}, {made.s16(0x36), 30}, {mask, 0x07}, {slots, 3},
-                    {main_state, 3}, {linked.u8(4), {2, 0x80, 0}}})},
+              only({{flag, 0},
+                    {made.u32(0x1C), 0x8011B91C},
+                    {made.u8(3), 3},
+                    {made.s16(0x2E), 10},
+                    {made.s16(0x32), 200},
+                    {made.u8(5), 2},
+                    {made.s16(0x36), 30},
+                    {mask, 0x07},
+                    {slots, 3},
+                    {main_state, 3},
+                    {linked.u8(4), {2, 0x80, 0}}})},
              {"without a link", {self.u32(0x14), 0}, {alloc, made}, {alloc}, {{main_state, 3}, {linked.u8(4), 0}}},
              {"the count wraps", {slots, 0}, {alloc, made}, {alloc}, {{slots, 255}}},
              {"none free", {}, {alloc, 0}, {alloc}, only()},
@@ -59,16 +72,18 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
 
 TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
     const Values creator{{self.u8(3), 5}, {self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.u32(0x14), 9}};
-    play({"stage-e-01", 0x8011C06C, {self}, creator},
-         {
-             {"spawns",
-              {made.u8(0x5E), 1},
-              {alloc, made},
-              {{alloc, self, 0, 3, 19}},
-              only({{made.u32(0x1C), 0x8011BED0}, {made.s16(0x60), 5}, {made.s16(0x2E), {10, 0, 300, 0, 30}},
-                    {made.u8(0x5E), 0}, {self.u32(0x14), made}})},
-             {"none free", {}, {alloc, 0}, {alloc}, only()},
-         });
+    play({"stage-e-01", 0x8011C06C, {self}, creator}, {
+                                                          {"spawns",
+                                                           {made.u8(0x5E), 1},
+                                                           {alloc, made},
+                                                           {{alloc, self, 0, 3, 19}},
+                                                           only({{made.u32(0x1C), 0x8011BED0},
+                                                                 {made.s16(0x60), 5},
+                                                                 {made.s16(0x2E), {10, 0, 300, 0, 30}},
+                                                                 {made.u8(0x5E), 0},
+                                                                 {self.u32(0x14), made}})},
+                                                          {"none free", {}, {alloc, 0}, {alloc}, only()},
+                                                      });
 }
 
 TEST(SlotMarker, SlotSetStepRecordsTheSlot) {
