@@ -30,8 +30,8 @@ inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};         // the part 
 inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
 inline constexpr Cell<s32> candidate_value{0x1F80008C};
 
-inline constexpr Cell<u32> landing_code{0x1F800090};       // nonzero: what a landing from above reports, in place of 1
-inline constexpr Cell<u32> ground_holds{0x1F800094};       // nonzero: the ground holds the main actor; contacts move it
+inline constexpr Cell<u32> landing_code{0x1F800090};      // nonzero: what a landing from above reports, in place of 1
+inline constexpr Cell<u32> landing_replaced{0x1F800094};  // nonzero: a contact from above moves the mover, not lands it
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};
 

@@ -41,17 +41,19 @@ struct MainActor : Actor {
     FIELD(u8, item_in_use, 0x6F)        // 0x800E7EEF  the item's number
     FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`
 
-    FIELD(s16, facing, 0x140)         // 0x800E7FC0  the direction of its path
-    FIELD(s16, slope, 0x142)          // 0x800E7FC2
-    FIELD(u8, pounce, 0x144)          // 0x800E7FC4  1: a contact takes hold of the other actor
-    FIELD(u8, jump_phase, 0x145)      // 0x800E7FC5  bit 0: rising, so that nothing lands it
-    FIELD(u8, action, 0x146)          // 0x800E7FC6  nonzero while an attack or other action runs
-    FIELD(u8, side, 0x147)            // 0x800E7FC7  1: it looks against `facing`
-    FIELD(u8, airborne, 0x148)        // 0x800E7FC8
-    FIELD(u8, turn_input, 0x149)      // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
-    FIELD(u8, move_input, 0x14A)      // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
-    FIELD(u32, input_word, 0x148)     // the three above at once
-    NESTED(ShortVector, hand, 0x14C)  // 0x800E7FCC  the point that takes hold; some states keep angles here
+    FIELD(Ptr<Actor>, first_partner, 0xD0)   // 0x800E7F50  the two records that a scene pairs it with
+    FIELD(Ptr<Actor>, second_partner, 0xDC)  // 0x800E7F5C
+    FIELD(s16, facing, 0x140)                // 0x800E7FC0  the direction of its path
+    FIELD(s16, slope, 0x142)                 // 0x800E7FC2
+    FIELD(u8, pounce, 0x144)                 // 0x800E7FC4  1: a contact takes hold of the other actor
+    FIELD(u8, jump_phase, 0x145)             // 0x800E7FC5  bit 0: rising, so that nothing lands it
+    FIELD(u8, action, 0x146)                 // 0x800E7FC6  nonzero while an attack or other action runs
+    FIELD(u8, side, 0x147)                   // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, airborne, 0x148)               // 0x800E7FC8
+    FIELD(u8, turn_input, 0x149)             // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
+    FIELD(u8, move_input, 0x14A)             // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
+    FIELD(u32, input_word, 0x148)            // the three above at once
+    NESTED(ShortVector, hand, 0x14C)         // 0x800E7FCC  the point that takes hold; some states keep angles here
     FIELD(s16, hand_x, 0x14C)
     FIELD(s16, hand_y, 0x14E)
     FIELD(s16, hand_z, 0x150)

@@ -24,8 +24,8 @@ inline constexpr Cell<s16> room_floor_y{0x800BF812};
 inline constexpr Cell<s16> room_z{0x800BF814};
 inline constexpr Cell<u8> in_room{0x800BF816};
 inline constexpr Cell<u8> room_number{0x800BF817};
-inline constexpr Cell<u8> door_handshake{
-    0x800BF818};                                   // a door writes 1 going in and 3 going out, and waits for 2 and 4
+/// A door writes 1 going in and 3 going out, and waits for 2 and 4; stage Z's scenery plays its sequence on 2 and 3.
+inline constexpr Cell<u8> door_handshake{0x800BF818};
 inline constexpr Cell<u8> door_side{0x800BF81F};   // the main actor's side, times 16
 inline constexpr Cell<u8> room_style{0x800BF84D};  // 1 in a few rooms; set along with their position
 
@@ -33,6 +33,9 @@ inline constexpr Cell<u8> resume_delay{0x800BF819};         // 8 on leaving a me
 inline constexpr Cell<u8> area_screen_allowed{0x800BF81E};  // contacts clear it; only bit 1 outlasts the frame
 inline constexpr Cell<u8> launch_flag{0x800BF821};          // an enemy has thrown the main actor high
 inline constexpr Cell<u8> notice_flags{0x800BF822};         // bit 0: scenes wait until it clears
+/// All bits set once the area's current scene has ended; routines that read only its low byte wait for 255. Stage D's
+/// sequenced objects number their state table by that byte.
+inline constexpr Cell<u16> scene_mark{0x800BF830};
 
 inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in this manner, for exit_destination
 inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
@@ -50,7 +53,8 @@ inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
-inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};  // stage D's companion of the progress script
+// Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
+inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 
 // ---- the saved game ----
 
@@ -74,10 +78,13 @@ inline constexpr Cell<u8> fourth_card_bonus{0x800BF8AF};
 // Tasks, a byte each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and task_done at the end.
 // They are named after the actors that they govern.
 inline constexpr u8 task_done = 255;
+inline constexpr Cell<u8> follow_up_task{0x800BF8B6};  // stage D: the two-variant actor's follow-up; a trigger waits
+/// Stage D: once done, the spinning and uploading actors start at their last stage and the spawn list swaps an entry.
+inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
-// Stage E: at task_done the lift no longer happens, and recording the eighth slot finishes nothing.
+// Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
 inline constexpr Cell<u8> lift_task{0x800BF8BE};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
@@ -140,6 +147,7 @@ inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group th
 inline constexpr Cell<u8> scene_bits{0x800BF9BE};
 inline constexpr Cell<u8> scene_progress{0x800BF9BF};  // how far stage Z's six-step sequence has come
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their task is done.
+/// Stage D's linked spawners wait for bit 0.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
 inline constexpr Cell<u8> route_tally{0x800BF9C4};      // hopper routes run, in the high nibble; a bit per variant run
@@ -163,13 +171,25 @@ inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes coun
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};  // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
 inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
-inline constexpr Cell<u8> scene_signal{0x800BF9EB};         // the actors of a scene take turns through it
+inline constexpr Cell<u8> rider_flags{0x800BF9EA};   // stage D: two bits a rider, which it clears as it finishes
+inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair of spawn entries spawns; 1 once held
+inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
+/// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
+/// one; bit 2 also picks the dropping walker's first id.
+inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
+inline constexpr Cell<u8> slot_bits{0x800BF9F3};  // which slots of the area's actors are taken; stage A: their colours
 // Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // 1 once the count has reached 8
+inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
+/// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far exit opens only up to stage 2.
+inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
+/// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
+inline constexpr Cell<u8> launch_bits{0x800BF9FD};
+inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
@@ -188,6 +208,7 @@ inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the t
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
+inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
@@ -207,8 +228,10 @@ inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
-inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};  // bit 0: the strip actor's scene has handed its record over
-inline constexpr Cell<u8> delivered_posts{0x800BFA4D};    // a bit for each post object that has delivered its post
+/// Bit 0: stage D's strip actor's scene has handed its record over; bit 1: stage Z's four-part object has played its
+/// scene.
+inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
+inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
@@ -217,13 +240,17 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
 inline constexpr Cell<u8> guard_item_held{0x800BFAD5};     // wards off some contact reactions
-inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held, touches that would hurt deal no hit
+inline constexpr Cell<u8> hit_ward_item_held{0x800BFAD6};  // while held: hurting touches deal no hit, a rider's timed
+                                                           // sequence keeps its flags
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
-inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
+inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D's sequenced object repeats on the first
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
+/// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
+/// four-variant actor keep the one that it holds.
+inline constexpr Cell<u8> scene_item_held{0x800BFAF9};
 inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
 inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
@@ -237,4 +264,5 @@ inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
 
 inline constexpr Cell<u8> guard_active{0x800BFE55};        // does what guard_item_held does
 inline constexpr Cell<u16> freed_areas{0x800BFE56};        // bit n: area n has changed to its second form
+inline constexpr u16 area_1_freed = 1 << 1;                // in freed_areas
 inline constexpr Cell<u8> loaded_section_set{0x800BFE60};  // which of the area's data sets is in memory

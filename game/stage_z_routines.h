@@ -3,6 +3,19 @@
 
 #include "game/game.h"
 
+// ---- overlay tables ----
+
+/// The sprites that stage Z's small objects hand to attach_sprite; the swinging object and the props take their
+/// models from it too.
+inline constexpr Address stage_z_sprite_table = 0x80140E40;
+/// The motions and state tables that stage Z's scripted figures hand to the resident animation and script players.
+inline constexpr Address figure_motions = 0x80140F7C;
+/// The motions of stage Z's walkers: the jointed objects, followers, post objects, patrollers, hoppers and the
+/// multi-phase object that runs at the main actor.
+inline constexpr Address walker_motions = 0x80142108;
+/// The motions that the multi-phase object that fires shots blends between, and the attached object's turned form.
+inline constexpr Address turned_motions = 0x80141E14;
+
 // ---- steps of objects ----
 
 /// (actor): the opening phase of the contest's objects and of the phased sequences: it plays their opening

@@ -105,6 +105,108 @@ def open_if_in_an_arm(code, _names):
             yield arm.start(), f"this {arm[1]} needs braces: its if takes the next arm for its else"
 
 
+MARKER = re.compile(r"\b(ROUTINE|SECTION|BLOCK|JOIN|CASE|PASS|AND|OR|AT|CALL|RUN)\(")
+ADDRESS, COUNT = re.compile(r"0x[0-9A-Fa-f]{8}"), re.compile(r"\d+")
+
+
+def arguments(code, opener):
+    """The arguments of the call whose parenthesis opens at `opener`, split at its own commas."""
+    parts, depth, start = [], 0, opener + 1
+    for index in range(opener + 1, closer_of(code, opener) + 1):
+        depth += (code[index] in OPENERS) - (code[index] in CLOSERS)
+        if depth < 0 or (depth == 0 and code[index] == ","):
+            parts.append(code[start:index].strip())
+            start = index + 1
+    return parts
+
+
+def markers_of(code):
+    """The blocks whose marker gives an address and a count, as (first, end, position, kind), a section run with no
+    end; and the extent of each routine and section."""
+    blocks, scopes = [], []  # (first, end or None for a section run, position); (opener, closer) of each routine
+    named = dict(re.findall(r"\b(\w+)\s*(?:=\s*|\{)(0x[0-9A-Fa-f]{8})\b", code))
+    for marker in MARKER.finditer(code):
+        kind, opener = marker[1], marker.end() - 1
+        given = arguments(code, opener)
+        if kind in ("ROUTINE", "SECTION"):
+            brace = code.find("{", closer_of(code, opener))
+            if brace >= 0:
+                scopes.append((marker.start(), closer_of(code, brace)))
+        if kind == "CALL":
+            given = given[1:]
+        if kind == "SECTION" or len(given) < 2:
+            continue
+        given[0] = named.get(given[0], given[0])
+        if not ADDRESS.fullmatch(given[0]):
+            blocks.append((None, None, marker.start(), kind))  # a copy's marker, placed by its caller
+            continue
+        first = int(given[0], 16)
+        if kind == "RUN":
+            blocks.append((first, None, marker.start(), kind))
+        elif COUNT.fullmatch(given[1]):
+            blocks.append((first, first + 4 * int(given[1]), marker.start(), kind))
+    return blocks, scopes
+
+
+def block_before(blocks, scopes, address, position):
+    """The markers of the block that lies just below `address` in the routine or section around `position`."""
+    within = [scope for scope in scopes if scope[0] <= position <= scope[1]]
+    if not within:
+        return []
+    opener, closer = min(within, key=lambda scope: scope[1] - scope[0])
+    inside = [block for block in blocks if opener <= block[2] <= closer]
+    if any(block[0] is None for block in inside):
+        return []
+    before = [block for block in inside if block[0] < address]
+    nearest = max((block[0] for block in before), default=None)
+    return [block for block in before if block[0] == nearest]
+
+
+def join_short_of_its_block(code, _names):
+    """A JOIN is run into from the block before it in memory, and so lies where that block ends; where it doesn't, the
+    runtime takes it for a block that is branched to, and the instructions between are charged to neither."""
+    blocks, scopes = markers_of(code)
+    for first, _, position, kind in blocks:
+        if kind != "JOIN" or first is None:
+            continue
+        ends = {block[1] for block in block_before(blocks, scopes, first, position)}
+        if ends and None not in ends and first not in ends:
+            end = min(ends, key=lambda end: abs(end - first))
+            yield position, (
+                f"the block before this JOIN ends at {end:08X}: mend its count, or make this a BLOCK if a branch leads here"
+            )
+
+
+# What may stand between a block's marker and its call for the block to run straight into the call: no test, loop or
+# helper, whose branches could let the count stop short, and nothing that leaves.
+BRANCHING = re.compile(r"\b(if|IF|for|while|switch|SELECT|WHEN|CASE|else|goto|return|RUN|PASS)\b|\?|&&|\|\|")
+PLAIN_CALLS = {"s8", "u8", "s16", "u16", "s32", "u32", "word", "open", "Int", "CALL", "sizeof"}
+
+
+def call_short_of_its_block(code, _names):
+    """A block that runs straight into a call ends at the call's return address: the call and its delay slot are
+    its last two instructions."""
+    blocks, scopes = markers_of(code)
+    for call in re.finditer(r"\bCALL\(", code):
+        given = arguments(code, call.end() - 1)
+        if len(given) < 2 or not ADDRESS.fullmatch(given[1]):
+            continue
+        back = int(given[1], 16)
+        before = block_before(blocks, scopes, back, call.start())
+        if not before or any(block[1] is None for block in before) or back in {block[1] for block in before}:
+            continue
+        mark = max(block[2] for block in before)
+        if mark >= call.start() or enclosing_opener(code, mark) != enclosing_opener(code, call.start()):
+            continue
+        between = code[code.find(";", mark) + 1 : call.start()] + given[0]
+        helpers = {name for name in re.findall(r"(?<![.>\w])([A-Za-z_]\w*)\s*\(", between)} - PLAIN_CALLS
+        if BRANCHING.search(between) or len(helpers) > 1:
+            continue
+        end = min(block[1] for block in before)
+        if end < back:
+            yield call.start(), f"the block of this call ends at {end:08X}, short of its return address"
+
+
 def may_include(path, header):
     top, other = path.parts[0], header.parts[0]
     if top in ("tests", "bench") or len(header.parts) == 1:
@@ -128,6 +230,13 @@ def faults_in(path, text, shared_names):
     if path.parts[0] in ROUTINE_FOLDERS:
         code = NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match[0]), text)
         names = shared_names | Vocabulary.of([code])
-        for check in (work_above_a_marker, auto_holding_a_cell, unordered_products, open_if_in_an_arm):
+        for check in (
+            work_above_a_marker,
+            auto_holding_a_cell,
+            unordered_products,
+            open_if_in_an_arm,
+            join_short_of_its_block,
+            call_short_of_its_block,
+        ):
             faults += check(code, names)
     return sorted({(text.count("\n", 0, position) + 1, message) for position, message in faults})

@@ -44,6 +44,25 @@ class TextChecks(unittest.TestCase):
     def test_an_arm_that_is_an_if_has_braces(self):
         self.judge(["if (near) turn();"], ["{ if (near) turn(); }", "turn();"], form="SELECT(state) WHEN(f(1)) {}")
 
+    def test_a_join_lies_where_the_block_before_it_ends(self):
+        self.judge(
+            ["BLOCK(0x80110010, 3); JOIN(0x80110020, 2);", "ROUTINE(0x80110000, 4) { JOIN(0x80110014, 2); }"]
+            + ["CALL(turn(), 0x80110010, 2); JOIN(0x8011001C, 1);"],
+            ["BLOCK(0x80110010, 4); JOIN(0x80110020, 2);", "CALL(turn(), 0x80110010, 4); JOIN(0x80110020, 1);"]
+            + ["BLOCK(tail, 2); JOIN(0x80110028, 1);", "BLOCK(later, 4); JOIN(0x80110020, 1);"]
+            + ["RUN(0x80110010, 0x8011001C, step()); JOIN(0x80110030, 1);"],
+            form="constexpr Address tail = 0x80110020;\nAnswer f() { ROUTINE(0x80110000, 4) { {} } }",
+        )
+
+    def test_a_block_that_runs_into_a_call_ends_at_its_return(self):
+        self.judge(
+            ["BLOCK(0x80110010, 3); CALL(turn(self), 0x80110020, 1);", "BLOCK(0x80110010, 2); s1 = 4; CALL(turn(), 0x80110020);"],
+            ["BLOCK(0x80110010, 4); CALL(turn(self), 0x80110020, 1);", "BLOCK(0x80110010, 2); if (near) CALL(turn(), 0x80110020);"]
+            + ["BLOCK(0x80110010, 2); CALL(turn(near ? 1 : 2), 0x80110020);", "BLOCK(0x80110010, 2); CALL(turn(pick()), 0x80110020);"]
+            + ["BLOCK(0x80110010, 2); ease(); CALL(turn(), 0x80110020);", "if (near) { BLOCK(0x80110010, 2); } CALL(turn(), 0x80110020);"],
+            form="Answer f() { ROUTINE(0x80110000, 4) { {} } }",
+        )
+
     def test_includes_point_one_way(self):
         form = '#include "{}"'
         self.judge(["overlays/stage-b/door.h", "host/module.h"], ["overlays/stage-a/door.h", "game/game.h"], form)

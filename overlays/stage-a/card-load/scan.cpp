@@ -86,7 +86,7 @@ Answer enter_file() {
 
     SECTION(0x8013E7EC) {
         BLOCK(0x8013E7EC, 2);
-        CALL(resident_bios_file_close(file), 0x8013E7F4, 10);
+        CALL(resident_bios_file_close(file), 0x8013E7F4, 13);
         s1 = head;
         CALL(parse_number(word(file_name) + prefix_length + (file_name[prefix_length] == '0')), 0x8013E828, 10);
         // The name is the card's to choose, and past the table lie the directory entry and the saved registers.

@@ -32,8 +32,6 @@ enum StruckState { sunk = 4, hurt_by_ground = 5 };
 constexpr int lifting_action = 4;
 constexpr int direction_held = 2, direction_side = 1;  // in turn_input
 
-constexpr Cell<u8> action_keeps_aloft{0x1F80027B};
-
 constexpr Array<BumpPoint> bump_points{0x801418BC};
 constexpr int bump_point_count = 3, bump_zones = 3;
 constexpr PointMargins bump_margins{.reach = 40, .top = 80, .span = 80};
@@ -167,7 +165,7 @@ Answer surface_events() {
             IF (AT(0x8010B3DC, 4, self->main_state() == Life::ending), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
             BLOCK(0x8010B400, 5);
             if (self->status() & MainStatus::buoyant) {
-                IF (AT(0x8010B414, 4, self->action() == lifting_action), AND(0x8010B424, 4, action_keeps_aloft),
+                IF (AT(0x8010B414, 4, self->action() == lifting_action), AND(0x8010B424, 4, action_hold_byte),
                     OR(0x8010B434, 4, self->state() == surfacing))
                     goto finish;
                 BLOCK(0x8010B444, 3);

@@ -82,7 +82,7 @@ Answer check() {
     constexpr Ref<Portal> self{s0};
     constexpr Int seeds{a1}, index{v1}, count{a2}, id{a3}, refused{v0};
 
-    ROUTINE(0x80124DEC, 12) {
+    ROUTINE(0x80124DEC, 14) {
         frame.open();
         self = a0;
         count = listed_id_count;

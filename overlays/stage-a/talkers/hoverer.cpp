@@ -25,8 +25,6 @@ constexpr int short_wait_mask = 15, long_wait_mask = 255;
 constexpr int announced = 0x81, announced_event = 64;
 constexpr Address part_table = 0x8014184C, animations = 0x80149D08;
 
-constexpr Cell<u8> colour_flags{0x800BF9F3};  // bit 2 for the first of them, bit 6 for the others
-
 constexpr Ref<Hoverer> self{s0};
 constexpr Int chance{v0}, step{v1}, animation_result{a0};
 
@@ -43,10 +41,10 @@ Answer set_up() {
         ++self->main_state();
         if (self->variant() != 0) {
             BLOCK(0x8012B4B4, 4);
-            colour_bits = colour_flags >> 4;
+            colour_bits = slot_bits >> 4;
         } else {
             BLOCK(0x8012B4C4, 5);
-            colour_bits = colour_flags;
+            colour_bits = slot_bits;
         }
         JOIN(0x8012B4D8, 5);
         self->warm_coloured() = colour_bits & 4;

@@ -135,7 +135,7 @@ Answer hinting_frame() {
                 WHEN(giving_hint) {
                     BLOCK(0x8013C5F4, 20);
                     hint = choose_hint();
-                    JOIN(0x8013C668, 5);
+                    BLOCK(0x8013C668, 5);
                     CALL(start_actor_script(self, with_choice(self, remarks, hint)), 0x8013C67C, 6);
                     mark_script_playing(self);
                     ++self->sub_state();

@@ -164,7 +164,7 @@ Answer roll_downhill() {
         BLOCK(0x8012C08C, 11);
         RUN(0x8012C0B8, 0x8012C114, check_outcome(self));
         if (passed()) {
-            BLOCK(0x8012C124, 14);
+            BLOCK(0x8012C124, 18);
             throw_off_main_actor();
             JOIN(0x8012C16C, 6);
             main_actor->event() = recoil_direction(self);
@@ -281,7 +281,7 @@ Answer regrip() {
         WHEN(going_on) {
         }
         else return done();
-        JOIN(0x8012C43C, 10);
+        BLOCK(0x8012C43C, 10);
         if (self->counter()++ >= regrip_frames) CALL(resume_holding(), 0x8012C49C);
         BLOCK(0x8012C49C, 2);
         CALL(routine::throttle(self), 0x8012C4A4, 2);

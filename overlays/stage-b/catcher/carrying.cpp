@@ -148,7 +148,7 @@ Answer fly() {
         JOIN(0x8012AE60, 11);
         RUN(0x8012AE8C, 0x8012AEE8, check_outcome(self));
         if (passed()) {
-            BLOCK(0x8012AEF8, 22);
+            BLOCK(0x8012AEF8, 23);
             throw_off_main_actor(true);
             main_actor->event() = recoil_direction(self);
         }

@@ -122,7 +122,7 @@ Answer throttle_ride() {
             gain = mode & in_the_air ? 0 : drift;
         }
         if (mode & steerable) {
-            BLOCK(0x8012A744, 17);
+            BLOCK(0x8012A744, 20);
             const int direction = steering(), push = mode & in_the_air ? 64 : 128;
             gain += direction ? direction * push : drift;
         }

@@ -151,7 +151,7 @@ void brake() {
 
 Answer slide_out() {
     SECTION(0x8012B684) {
-        BLOCK(0x8012B684, 16);
+        BLOCK(0x8012B684, 18);
         brake();
         JOIN(0x8012B6CC, 9);
         RUN(0x8012B6F0, 0x8012B86C, roll_along());

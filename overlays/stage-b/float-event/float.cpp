@@ -83,7 +83,7 @@ Answer climb_step() {
             stop_at_ceiling();
             inflate();
         }
-        JOIN(0x801379BC, 7);
+        BLOCK(0x801379BC, 7);
         CALL(test_visibility_in_air(), 0x801379D8, 2);
         CALL(update_scaled_model(self), 0x801379E0, 4);
         return small_frame.ret();
@@ -130,7 +130,7 @@ Answer swing_step() {
         frame.open();
         self = a0;
         advance_swing();
-        JOIN(0x80137AF8, 8);
+        BLOCK(0x80137AF8, 8);
         self->y() = self->home()->y();
         arm = ceiling_y - self->home()->y();
         CALL(resident_cos(self->angle()), 0x80137B18, 12);

@@ -117,7 +117,7 @@ Answer aim() {
         } else {
             squared_run = run = 0;
         }
-        JOIN(0x8012ED34, 6);
+        BLOCK(0x8012ED34, 6);
         CALL(resident_isqrt(mul(s16(drop), s16(drop)) + squared_run), 0x8012ED4C, 12);
         self->timer() = v0;
         drop += stop_short - (self->grip() == Grip::none ? 0 : snatch_height);

@@ -255,7 +255,7 @@ Answer plan_flight() {
                 head_for(self->heading(), dice & 1);
             }
         }
-        JOIN(0x8012D628, 7);
+        BLOCK(0x8012D628, 7);
         self->counter() = patrol_step;
         next_sub_state(self);
         return done();

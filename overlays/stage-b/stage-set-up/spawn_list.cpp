@@ -12,7 +12,7 @@ constexpr int instance_finished = 2;
 
 constexpr Address main_list = 0x80140380, side_section_list = 0x80140550;
 constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
-constexpr Cell<u8> first_of_pair_task{0x800BF8CC}, removed_variant_bits{0x800BFA23};
+constexpr Cell<u8> first_of_pair_task{0x800BF8CC};
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s7};

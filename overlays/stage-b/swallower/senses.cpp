@@ -202,7 +202,7 @@ Answer watch_prey(Routine find_prey) {
             self->watch() = Watch::picking;
             goto finish;
         }
-        JOIN(0x80128F38, 9);
+        BLOCK(0x80128F38, 9);
         SELECT(self->watch())
         WHEN(Watch::picking) {
             BLOCK(0x80128F70, 2);
@@ -218,7 +218,7 @@ Answer watch_prey(Routine find_prey) {
             if (in_reach) self->watch() = Watch::picking;
         }
         WHEN(Watch::too_far) {
-            BLOCK(0x801290E8, 24);
+            BLOCK(0x801290E8, 25);
             const s32 dx = self->x() - prey->x();
             in_reach = square_of(dx, self->z() - prey->z()) <= throw_range * throw_range;
             if (in_reach) self->watch() = Watch::picking;

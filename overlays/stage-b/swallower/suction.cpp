@@ -91,7 +91,7 @@ Answer pull() {
         if (whom != the_player) {
             BLOCK(0x801293E0, 11);
             RUN(0x8012940C, 0x8012941C, align_prey(self));
-            BLOCK(0x80129430, 11);
+            BLOCK(0x80129430, 13);
             squeeze();
         }
         arrived = false;
@@ -140,7 +140,7 @@ Answer move_draught() {
     ROUTINE(0x801299E8, 4) {
         draught = self->draught();
         if (draught) {
-            BLOCK(0x801299F8, 31);
+            BLOCK(0x801299F8, 34);
             draught->x() = a1;
             draught->y() = a2;
             draught->z() = a3;

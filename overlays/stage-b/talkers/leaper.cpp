@@ -131,7 +131,7 @@ Answer fly() {
         if (stage_is_freed()) {
             CALL(play_thud(), 0x8013069C);
         } else {
-            CALL(splash_at(word(feet)), 0x80130678, 6);
+            CALL(splash_at(word(feet)), 0x80130678, 9);
             CALL(play_splash(), 0x8013069C);
         }
         BLOCK(0x8013069C, 12);
@@ -198,7 +198,7 @@ Answer drop() {
             CALL(play_thud(), 0x801309E4);
         } else {
             self->y() += splash_depth;
-            CALL(splash_at(self->position()), 0x801309B8, 8);
+            CALL(splash_at(self->position()), 0x801309B8, 11);
             self->y() -= splash_depth;
             CALL(play_splash(), 0x801309E4);
         }

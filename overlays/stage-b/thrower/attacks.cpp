@@ -52,7 +52,7 @@ Answer charge() {
         CALL(hug_ground(self), 0x80126930, 28);
         travel(self);
         act_on_outcome(self, outcome);
-        JOIN(0x801269F4, 11);
+        BLOCK(0x801269F4, 11);
         return frame.ret(outcome);
     }
 }
@@ -200,7 +200,7 @@ Answer leap() {
         JOIN(0x80127008, 28);
         travel(self);
         act_on_outcome(self, outcome);
-        JOIN(0x801270C8, 9);
+        BLOCK(0x801270C8, 9);
         return frame.ret(outcome);
     }
 }
@@ -233,7 +233,7 @@ Answer hop() {
         if ((self->fall_speed() += gravity) >= fastest_fall) self->fall_speed() = fastest_fall;
         self->roll() += roll_step;
         act_on_outcome(self, outcome);
-        JOIN(0x801272B8, 8);
+        BLOCK(0x801272B8, 8);
         return frame.ret(outcome);
     }
 }

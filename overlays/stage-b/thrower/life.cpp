@@ -215,7 +215,7 @@ Answer act() {
         }
         BLOCK(0x8012459C, 2);
         CALL(advance_animation(self), 0x801245A4, 2);
-        CALL(update_jointed_model(self), 0x801245AC, 10);
+        CALL(update_jointed_model(self), 0x801245AC, 13);
         update_shadow(self);
     forget_frame:
         JOIN(0x801245E0, 3);

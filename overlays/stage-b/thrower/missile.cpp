@@ -53,7 +53,7 @@ Answer throw_missile() {
         CASE(0x80127360, 4) {
             CALL(hold_motion(self, hurling), 0x80127370, 6);
             if (!self->animation_frame()->cue()) goto finish;
-            BLOCK(0x80127388, 26);
+            BLOCK(0x80127388, 31);
             CALL(launch(), 0x80127404, 10);
             self->missile()->model() = 0;
             self->cue() = Cue::missile_thrown;

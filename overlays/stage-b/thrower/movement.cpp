@@ -54,7 +54,7 @@ Answer follow_ground() {
         BLOCK(0x80124A34, 6);
         CALL(resident_80045CAC(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);
         if (wall == 1) {
-            BLOCK(0x80124A58, 8);
+            BLOCK(0x80124A58, 9);
             met = Met::wall;
             self->wall_side() = is_mirrored(self) ? WallSide::met_mirrored : WallSide::met_unmirrored;
         }
@@ -66,7 +66,7 @@ Answer follow_ground() {
         } else {
             RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));
         }
-        JOIN(0x80124B7C, 11);
+        JOIN(0x80124B7C, 13);
         self->heading() = is_mirrored(self) ? (ref_heading - half_turn) & angle_mask : +ref_heading;
     finish:
         JOIN(0x80124BB0, 8);
@@ -110,7 +110,7 @@ Answer change_motion() {
             BLOCK(0x80127F58, 20);
             fit_to_motion(self, motion);
         }
-        JOIN(0x80127FD0, 6);
+        BLOCK(0x80127FD0, 6);
         return frame.ret();
     }
 }

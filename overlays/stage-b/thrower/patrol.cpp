@@ -96,7 +96,7 @@ Answer patrol() {
             BLOCK(0x80126220, 14);
             if (is_blocked(self)) end = PatrolEnd::at_wall;
         }
-        JOIN(0x8012627C, 2);
+        BLOCK(0x8012627C, 2);
         if (end != PatrolEnd::not_yet) {
             BLOCK(0x80126284, 20);
             CALL(raise_dust(self), 0x801262D4);
@@ -178,7 +178,7 @@ Answer play_timed_motion() {
                 BLOCK(0x80125DE8, 20);
                 fit_to_motion(self, motion);
             }
-            JOIN(0x80125E5C, 2);
+            BLOCK(0x80125E5C, 2);
             self->step() = timing;
             self->forward_speed() = 0;
         }
@@ -218,7 +218,7 @@ Answer check_facing() {
             must_turn = are_opposed(thrower->path_heading(), direction);
             must_turn ^= is_mirrored(thrower);
         }
-        JOIN(0x80124EC4, 16);
+        BLOCK(0x80124EC4, 16);
         thrower->sub_state() += must_turn ? 1 : 2;
         thrower->step() = 0;
         return frame.ret(must_turn);

@@ -209,7 +209,7 @@ Answer gesture() {
         sub_state = self->sub_state();
         if (sub_state > first_part) return done();
         if (sub_state == entering) {
-            BLOCK(0x80127B38, 15);
+            BLOCK(0x80127B38, 19);
             choose_gesture(self);
         }
         JOIN(0x80127B84, 4);
@@ -347,7 +347,7 @@ Answer idle(Ref<Thrower> thrower) {
         sub_state = thrower->sub_state();
         if (sub_state > first_part) return done();
         if (sub_state == entering) {
-            BLOCK(0x801276E0, 15);
+            BLOCK(0x801276E0, 19);
             choose_gesture(thrower);
         }
         JOIN(0x8012772C, 4);

@@ -6,9 +6,6 @@ namespace stage_d::area_checks {
 namespace {
 
 // Progress bytes that only these triggers read or set.
-constexpr Cell<u8> scene_trigger_gate{0x800BF830};  // 255 while the area lets a trigger start its scene
-constexpr Cell<u8> third_trigger_task{0x800BF8B6};
-constexpr Cell<u8> first_trigger_gate{0x800BF9D2};  // 0 or 255 lets the first trigger fire
 constexpr Cell<u8> second_trigger_latch{0x800BF9E9};
 constexpr Cell<u8> first_trigger_mark{0x1F800230};  // set on every call while the latch keeps bit 6
 
@@ -40,15 +37,15 @@ Answer watch_main_actor() {
         BLOCK(0x801160C4, 6);
         if (stage_d_scene_bits != 0) goto after_first;
         BLOCK(0x801160DC, 4);
-        if (first_trigger_gate != 0) {
+        if (turned_parts != 0) {
             BLOCK(0x801160EC, 2);
-            if (first_trigger_gate != gate_open) goto after_first;
+            if (turned_parts != gate_open) goto after_first;
         }
         BLOCK(0x801160F4, 2);
         CALL(main_actor_is_free(), 0x801160FC, 2);
         if (v0 == 0) goto after_first;
         BLOCK(0x80116104, 4);
-        if (scene_trigger_gate != gate_open) goto after_first;
+        if (at<u8>(scene_mark.address) != gate_open) goto after_first;
         BLOCK(0x80116114, 4);
         if (player->hold_state() == 0) {
             BLOCK(0x80116124, 9);
@@ -91,7 +88,7 @@ Answer watch_main_actor() {
         CALL(main_actor_is_free(), 0x80116210, 2);
         if (v0 == 0) goto hold_z;
         BLOCK(0x80116218, 4);
-        if (scene_trigger_gate != gate_open) {
+        if (at<u8>(scene_mark.address) != gate_open) {
             v0 = second_trigger_min_z;
             goto store_z;
         }
@@ -109,7 +106,7 @@ Answer watch_main_actor() {
 
     third:
         JOIN(0x80116260, 5);
-        if (third_trigger_task != 0) goto out;
+        if (follow_up_task != 0) goto out;
         BLOCK(0x80116274, 4);
         if (demo_running == 1) goto out;
         BLOCK(0x80116284, 5);

@@ -13,9 +13,7 @@ constexpr u8 late_variant = 20, late_count_limit = 17;
 constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> first_gate{0x800BF8B8}, second_gate_extra{0x800BF8BD};
-constexpr Cell<u8> pair_choice{0x800BF9EF};  // which of a pair of entries spawns
-constexpr Cell<u8> entry_bits{0x800BFA23};   // a set bit keeps the entry of that variant out
+constexpr Cell<u8> second_gate_extra{0x800BF8BD};
 constexpr Cell<u8> held_item = collector_items_held[0];
 
 constexpr Ref<StageKeeper> owner{s4};
@@ -126,14 +124,14 @@ Answer spawn_list() {
                 BLOCK(0x80115EEC, 2);
                 if (variant != 1) goto spawn;
                 BLOCK(0x80115EF4, 2);
-                if (first_gate != never_set) goto step_past;
+                if (final_cycle_task != never_set) goto step_past;
                 BLOCK(0x80115EFC, 4);
                 if (sequence_progress != 0) goto step_past;
                 BLOCK(0x80115F0C, 2);
                 goto spawn;
             }
             BLOCK(0x80115F14, 4);
-            if (first_gate != never_set) goto spawn;
+            if (final_cycle_task != never_set) goto spawn;
             BLOCK(0x80115F24, 3);
             goto step_past;
         }
@@ -143,7 +141,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115F48, 6) {
-            if (!bit_of(entry_bits, entry->variant())) goto spawn;
+            if (!bit_of(removed_variant_bits, entry->variant())) goto spawn;
             goto step_past;
         }
         CASE(0x80115F60, 4) {

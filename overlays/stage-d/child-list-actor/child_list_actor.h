@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::child_list_actor {
 
@@ -18,6 +19,5 @@ struct ChildListActor : Actor {
 
 enum : u8 { setting_up, running, released = 3 };
 constexpr u8 spawned_variant = 4;
-constexpr Routine child_list_behaviour{0x80129C00};
 
 }  // namespace stage_d::child_list_actor

@@ -17,7 +17,6 @@ constexpr int shown_spin = 16, lowered_pitch = -127, pitch_rise = 16;
 
 constexpr Cell<u8> group_ended = turned_entry_task;  // all_done ends the group, as in_room at 0 does
 constexpr u8 all_done = 0xFF;
-constexpr Cell<u8> fast_spin_done{0x800BF8B8};
 
 /// Hands the actor to the view after turning child 0 a little.
 Answer driver() {
@@ -189,7 +188,7 @@ Answer spin_on_schedule_body() {
         BLOCK(0x80129190, 7);
         JUMP(spin_cases[stage])
         CASE(0x801291AC, 6) {
-            if (fast_spin_done == all_done) {
+            if (final_cycle_task == all_done) {
                 BLOCK(0x801291C4, 4);
                 self->state() = slow;
                 self->spin_step() = slow_step;

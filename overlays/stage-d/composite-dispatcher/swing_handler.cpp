@@ -150,7 +150,7 @@ Answer swing_part() {
             if (flag != 1) goto drive;
             BLOCK(0x8012F7DC, 6);
             if ((main_actor->jump_phase() & 1) != 0) goto drive;
-            BLOCK(0x8012F7F4, 17);
+            BLOCK(0x8012F7F4, 19);
             CALL(resident_sin(s16(angle)), 0x8012F840, 2);
             height = height_at(self);
             carried = 1;

@@ -1,6 +1,6 @@
 // The main actor against a solid object: it is handed to a resident reaction or pushed out to the rim. Against any
 // other object it is knocked back.
-#include "overlays/stage-d/object-passes/passes.h"
+#include "game/stage_d_passes.h"
 
 namespace stage_d_passes {
 namespace {

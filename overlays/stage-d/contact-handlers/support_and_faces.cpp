@@ -1,6 +1,6 @@
 // A chain record against a list object with a sloped support part and two faces. While the main actor rides the
 // object the record pushes it down the slope; otherwise a face contact places the record or marks the face.
-#include "overlays/stage-d/object-passes/passes.h"
+#include "game/stage_d_passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -44,7 +44,7 @@ enum Run : u8 { waiting, counting, following_ref };
 /// Values of Actor::state in the closing sequence.
 enum Closing : u8 { hand_item, start_table, wait_table };
 
-constexpr Address sprite_table = 0x8014C808, closing_table = 0x80148574;
+constexpr Address closing_table = 0x80148574;
 constexpr u8 shown = 4, closed_flag = 1;
 constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
 constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
@@ -180,8 +180,8 @@ Answer behave() {
         self->sprite_extra() = 0;
         self->spare_angle() = 0;
         self->draw_flags() = 0;
-        self->resource() = resource_ptr_table[10];
-        CALL(attach_sprite(self, sprite_table, 1), 0x80117710, 30);
+        self->resource() = stage_d_sprite_images;
+        CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
         a0 = u16(self->x());
         self->fine_y() = s32(0xF7E00000);

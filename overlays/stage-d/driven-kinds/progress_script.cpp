@@ -26,10 +26,9 @@ enum ScriptState : u8 {
 enum SceneStep : u8 { awaiting_trigger, starting, playing };
 
 constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
-constexpr Address repeated_scene_script = 0x80149564, closing_script = 0x8014959C;
+constexpr Address closing_script = 0x8014959C;
 constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
 constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
-constexpr Cell<u8> scene_choice{0x800BFAF9};
 constexpr Routine companion_behaviour{0x80127798};
 constexpr Routine run_closing_scene{0x80121E30}, run_last_scene{0x80121FD8};
 
@@ -80,7 +79,7 @@ Answer closing_scene_steps() {
             if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
             BLOCK(0x80121F38, 5);
             a2 = first_closing_end;
-            if (scene_choice != 0) {
+            if (scene_item_held != 0) {
                 BLOCK(0x80121F4C, 2);
                 a2 = second_closing_end;
             }
@@ -138,7 +137,7 @@ Answer last_scene_steps() {
         BLOCK(0x80122058, 6);
         self->sub_state() = playing;
         a2 = chosen_last_script;
-        if (scene_choice != 0) goto start_script;
+        if (scene_item_held != 0) goto start_script;
         BLOCK(0x80122070, 5);
         a2 = released_last_script;
         if (script_release_task == task_done) goto start_script;
@@ -282,7 +281,7 @@ Answer progress_script() {
         start_repeated:
             BLOCK(0x80122394, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_script), 0x801223B4, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_table), 0x801223B4, 2);
             self->script_status() = 1;
             goto restart;
 

@@ -11,7 +11,6 @@ enum RisingStep : u8 { setting_up, waiting, rising, starting_script, playing_scr
 
 constexpr Table<u32> rising_steps_table{0x80109AD0};
 constexpr Address rising_script = 0x801494B0;
-constexpr Cell<u8> waiting_actor_task{0x800BF8B9};
 constexpr int rise_step = 80;
 
 /// Kind 96: set up once, then wait for the trigger; the first time it rises until its animation has played
@@ -92,7 +91,7 @@ Answer waiting_actor() {
     ROUTINE(0x80122CA4, 9) {
         frame.open();
         self = a0;
-        if (waiting_actor_task != task_done) {
+        if (strip_actor_task != task_done) {
             BLOCK(0x80122CC8, 2);
             self->main_state() = Life::released;
             goto finish;

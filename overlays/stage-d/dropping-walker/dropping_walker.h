@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::dropping_walker {
 
@@ -35,7 +36,7 @@ enum : u8 { waiting, dropping, walking, fourth_state };
 enum : u8 { first_of_pair = 2, paired = 3, answering = 4, last_one = 5 };
 
 /// The bits by which walkers of the two sides pair up, and the slots of the set-up spawner, a nibble a slot.
-constexpr Cell<u8> pairing_bits{0x800BF8F2}, slot_bits{0x800BF9F3};
+constexpr Cell<u8> pairing_bits{0x800BF8F2};
 constexpr Cell<u8> pairing_opened{0x800BFB08};
 constexpr int pairing_offset = 0x82;  // of pairing_bits from area_number
 constexpr int opened_offset = 0x298;  // of pairing_opened
@@ -53,7 +54,6 @@ constexpr u8 look_selector = 4;
 /// (event): tells the resident program that a step of the pairing has been taken.
 constexpr Routine finish_task = resident_80040C00;
 
-constexpr Address sprite_set = 0x8014C808;
 constexpr int landing_sprite = 23, step_sound = 152, step_pitch = 18;
 constexpr int ground_reach = 30;
 

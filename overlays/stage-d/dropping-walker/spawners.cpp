@@ -8,8 +8,7 @@ namespace {
 
 /// Counts of two kinds of walker that the saved game keeps, and the case of the walker made when both are 0.
 constexpr Cell<u8> first_count{0x800BFAEC}, second_count{0x800BFAED}, empty_case{0x800BFB01};
-constexpr Cell<u8> pair_choice{0x800BF9F2};  // pair_choice_bit picks the first id when both counts are 1
-constexpr int pair_choice_bit = 0x04;
+constexpr int first_id_bit = 0x04;
 constexpr Cell<u8> slots_done = shift_actor_task;        // 0xFF: the set-up spawner makes nothing
 constexpr Cell<u8> second_id_count = event_actor_stage;  // counted up by each walker of the second id
 /// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
@@ -144,7 +143,7 @@ Answer select_spawn() {
         BLOCK(0x80126DF4, 2);
         if (first == 0) goto second_one;
         BLOCK(0x80126DFC, 5);
-        if ((pair_choice & pair_choice_bit) == 0) goto second_one;
+        if ((outcome_bits & first_id_bit) == 0) goto second_one;
         BLOCK(0x80126E10, 3);
         id = first_id;
         goto by_id;

@@ -2,6 +2,7 @@
 // and its release.
 #include "game/compare_tree.h"
 #include "game/items.h"
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/four-variant-actor/four_variant_actor.h"
 
 namespace four_variant_actor {
@@ -9,11 +10,8 @@ namespace {
 
 using items::give_item, items::show_collection;
 
-constexpr Address sprite_sheet = 0x8014C808, resident_sprite_sheet = 0x80017334;
-constexpr Cell<u32> own_resource = resource_ptr_table[10], second_rider_resource = resource_ptr_table[0];
-
-constexpr Cell<u8> held_one_allowed{0x800BFAF9};  // 0: the held one ends as soon as it would be held
-constexpr Cell<u8> rider_flags{0x800BF9EA};       // the second rider clears its two bits as it finishes
+constexpr Address resident_sprite_sheet = 0x80017334;
+constexpr Cell<u32> second_rider_resource = resource_ptr_table[0];
 
 constexpr int finish_event = 5, rider_finish_event = 78;
 constexpr int first_rider_item = 36, held_one_item = 69, second_rider_item = 120, shown_one_item = 83;
@@ -33,7 +31,7 @@ void clear_for_sprite() {
     self->spin() = 0;
     self->palette() = 0;
     self->draw_flags() = 0;
-    v0 = own_resource;
+    v0 = stage_d_sprite_images;
     self->resource() = v0;
 }
 
@@ -48,7 +46,7 @@ Answer set_up() {
         WHEN(first_rider) {
             BLOCK(0x801182E0, 13);
             clear_for_sprite();
-            CALL(attach_sprite(self, sprite_sheet, 15), 0x80118314, 8);
+            CALL(attach_sprite(self, stage_d_sprite_table, 15), 0x80118314, 8);
             v1 = 20;
             v0 = 40;
             self->reach() = v1;
@@ -59,7 +57,7 @@ Answer set_up() {
         WHEN(held_one) {
             BLOCK(0x80118334, 14);
             clear_for_sprite();
-            CALL(attach_sprite(self, sprite_sheet, 0), 0x8011836C, 7);
+            CALL(attach_sprite(self, stage_d_sprite_table, 0), 0x8011836C, 7);
             self->x() = 17260;
             self->y() = -1900;
             self->z() = 11200;
@@ -86,7 +84,7 @@ Answer set_up() {
         WHEN(shown_one) {
             BLOCK(0x801183F4, 13);
             clear_for_sprite();
-            CALL(attach_sprite(self, sprite_sheet, 26), 0x80118428, 10);
+            CALL(attach_sprite(self, stage_d_sprite_table, 26), 0x80118428, 10);
             self->reach() = 32;
             self->width() = 64;
             self->top() = 20;
@@ -193,7 +191,7 @@ Answer run() {
             }
             BLOCK(0x801185C0, 4);
             a1 = 1;
-            if (held_one_allowed == 0) return continue_at(0x80118750);
+            if (scene_item_held == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
             v0 = word(self->first_offset());
             CALL(place_on_parts(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);

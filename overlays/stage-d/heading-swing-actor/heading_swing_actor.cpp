@@ -24,7 +24,6 @@ constexpr u32 schedule_length = 6;
 constexpr s32 model_bank = 12;
 
 /// A task byte: once it is done, the schedule starts at its end.
-constexpr Cell<u8> schedule_skip{0x800BF8B8};
 constexpr u8 late_start = 8, first_slow_down_at = 7, second_slow_down_at = 17;
 constexpr s16 early_rate = 256, late_rate = 192, end_rate = 16;
 constexpr s16 first_slow_step = 16, second_slow_step = 8;
@@ -111,7 +110,7 @@ Answer schedule() {
         BLOCK(0x8012D298, 7);
         JUMP(schedule_steps[step])
         CASE(0x8012D2B4, 5) {
-            if (schedule_skip != task_done) goto progress_test;
+            if (final_cycle_task != task_done) goto progress_test;
             BLOCK(0x8012D2C8, 5);
             self->schedule_step() = end_step;
             self->rate() = end_rate;

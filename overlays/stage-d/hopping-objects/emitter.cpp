@@ -26,7 +26,6 @@ struct CarriedFactors : Record {
     FIELD(u16, first, 0)
     FIELD(u16, second, 4)
 };
-constexpr Address carried_position = 0x1F8000C0, carried_factors = 0x1F8000C8;
 
 Answer emit() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
@@ -80,10 +79,10 @@ Answer emit() {
         self->left_to_emit() = left - 1;
         CALL(resident_rand(), 0x8012E37C, 22);
         self->wait() = (v0 & 7) + 1;
-        position = carried_position;
+        position = word(scratch_vector);
         for_y = scratchpad;
         for_z = scratchpad;
-        factors = carried_factors;
+        factors = word(scratch_rotated_vector);
         position->x() = u16(self->x());
         for_y->y() = u16(self->y());
         for_z->z() = u16(self->z());

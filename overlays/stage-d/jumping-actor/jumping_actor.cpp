@@ -3,6 +3,7 @@
 // gives an item and ends it.
 #include "game/game.h"
 #include "game/items.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::jumping_actor {
 namespace {
@@ -25,7 +26,6 @@ enum Hop : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
 enum : u8 { giving_item = 2 };
 
-constexpr Address sprite_table{0x8014C808};
 constexpr int sprite_count = 24, signal_frame = 7;
 constexpr int jump_speed = -5120, gravity = 256, fastest_fall = 8192;
 constexpr int shortest_rest = 30, timeout_calls = 90;
@@ -72,8 +72,8 @@ Answer jump_about() {
         self->spare_half_5c() = 0;
         self->selector() = 0;
         self->variant() = one;
-        self->resource() = resource_ptr_table[10];
-        CALL(attach_sprite(self, sprite_table, sprite_count), 0x80127DB4, 3);
+        self->resource() = stage_d_sprite_images;
+        CALL(attach_sprite(self, stage_d_sprite_table, sprite_count), 0x80127DB4, 3);
         self->spare_flag() = 0;
         CALL(follow_path(self), 0x80127DC0, 20);
         self->reach() = 30;

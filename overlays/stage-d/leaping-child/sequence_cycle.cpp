@@ -8,8 +8,6 @@ namespace {
 
 enum CycleStep : u8 { starting, playing, awaiting_release, reporting };
 
-constexpr Address cycle_state_table = 0x80149794;
-constexpr Cell<u16> cycle_release{0x800BF830};  // all bits set lets the cycle end
 constexpr u16 released = 0xFFFF;
 
 Answer run_sequence_cycle() {
@@ -48,7 +46,7 @@ Answer run_sequence_cycle() {
         BLOCK(0x80123388, 2);
         if (step != awaiting_release) goto answer_nothing;
         BLOCK(0x80123390, 5);
-        if (cycle_release != released) goto answer_nothing;
+        if (scene_mark != released) goto answer_nothing;
         BLOCK(0x801233A4, 3);
         self->sub_state() = reporting;
         stage_d_progress = one;

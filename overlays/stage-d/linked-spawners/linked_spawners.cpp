@@ -13,7 +13,7 @@ constexpr u32 link_offset = 0x60;
 constexpr int kind = 2, pool = 5;
 
 // Saved cells that keep one of the two from being made.
-constexpr Cell<u8> first_barrier{0x800BFAEE}, first_done{0x800BF9C0};
+constexpr Cell<u8> first_barrier{0x800BFAEE};
 
 constexpr Ref<Actor> source{s0};
 constexpr Ref<TrailingRecord> made{v0};
@@ -34,7 +34,7 @@ Answer spawn_first() {
         source = a0;
         if (first_barrier != 0) goto nothing;
         BLOCK(0x80117D1C, 5);
-        if (first_done & 1) {
+        if (entry_bits & 1) {
             v0 = 0;
             goto back;
         }

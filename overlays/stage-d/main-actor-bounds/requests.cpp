@@ -5,7 +5,6 @@
 namespace stage_d::bounds {
 namespace {
 
-inline constexpr Cell<u8> held_request_lock{0x1F80027B};  // with the action at 4, no request of the first kind
 inline constexpr Cell<s32> zone_angle{0x1F800080};
 inline constexpr Table<u16> level_goals{0x80146EF8};  // two triples, for the two places
 inline constexpr Cell<u16> default_goal_x{0x800A4FF0}, default_goal_y{0x800A4FF2}, default_goal_z{0x800A4FF4};
@@ -61,7 +60,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E49C, 4);
         if (self->action() == held_action) {
             BLOCK(0x8010E4AC, 4);
-            if (held_request_lock != 0) goto finish;
+            if (action_hold_byte != 0) goto finish;
         }
         BLOCK(0x8010E4BC, 4);
         self->request() = 0;

@@ -55,7 +55,6 @@ Answer take_hit_turn() {
     }
 }
 
-constexpr Cell<u8> side_flags{0x800BF9D2};
 constexpr u16 raised = 0x800, no_condition = 0xFF00;
 
 Answer raise_side_parts() {
@@ -68,7 +67,7 @@ Answer raise_side_parts() {
         if ((self->side_condition() & no_condition) == no_condition) goto back;
         BLOCK(0x80131628, 11);
         mask = 1u << (((self->side_condition() & 0x7F00) >> 8) & 31);
-        if ((side_flags & s16(mask)) == 0) goto lower_first;
+        if ((turned_parts & s16(mask)) == 0) goto lower_first;
         BLOCK(0x80131654, 3);
         self->member()[2]->value() = raised;
         goto second;
@@ -81,7 +80,7 @@ Answer raise_side_parts() {
         BLOCK(0x80131680, 5);
         if (s16(self->side_condition()) < 0) goto back;
         BLOCK(0x80131694, 6);
-        if ((side_flags & s16(mask << 1)) == 0) goto lower_second;
+        if ((turned_parts & s16(mask << 1)) == 0) goto lower_second;
         BLOCK(0x801316AC, 3);
         self->member()[3]->value() = raised;
         goto back;

@@ -1,6 +1,6 @@
 // The passes in which the lists meet each other: list 0 against list 1, a list-2 object against both, and the pairs
 // within list 0.
-#include "overlays/stage-d/object-passes/passes.h"
+#include "game/stage_d_passes.h"
 
 namespace stage_d_passes {
 namespace {

@@ -1,4 +1,5 @@
 // The outcome actor's behaviour routine and its set-up by variant.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/outcome-actor/outcome_actor.h"
 
 namespace stage_d::outcome_actor {
@@ -10,7 +11,6 @@ constexpr Routine state_0_worker{0x80127420}, state_1_worker{0x801266C8}, state_
     state_3_worker{0x80126F9C};
 
 constexpr Cell<u8> second_event_flag{0x800BF8F1};  // picks which event call tells the outcome
-constexpr Cell<u8> outcomes{0x800BF9F2};           // variant 1 in the high nibble, the others in the low one
 constexpr u8 outcome_recorded = 8;
 constexpr s32 first_event = 60, second_event = 61, success_item = 56, failure_item = 57;
 
@@ -65,15 +65,15 @@ Answer behave() {
             if (self->variant() != 1) goto low_nibble;
             BLOCK(0x801263E4, 7);
             self->outcome() = u8(outcome << 4);
-            outcomes = outcomes & 0x0F;
+            outcome_bits = outcome_bits & 0x0F;
             goto merge;
         low_nibble:
             BLOCK(0x80126400, 5);
-            outcomes = outcomes & 0xF0;
+            outcome_bits = outcome_bits & 0xF0;
         merge:
             JOIN(0x80126414, 9);
-            v1 = outcomes;
-            outcomes = v1 | self->outcome();
+            v1 = outcome_bits;
+            outcome_bits = v1 | self->outcome();
             v0 = Life::released;
         release:
             JOIN(0x80126438, 1);
@@ -129,8 +129,6 @@ Answer behave() {
 
 constexpr Table<u32> placements{0x80109BA4};
 constexpr u32 placement_count = 6;
-constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
-constexpr Address sprite_table = 0x8014C808;
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -148,13 +146,13 @@ Answer set_up() {
         self->draw_flags() = 0;
         self->tilt() = 0;
         self->part_count() = 0;
-        self->resource() = sprite_resource;
+        self->resource() = stage_d_sprite_images;
         if (u32(variant) >= placement_count) goto finish;
         BLOCK(0x801264B0, 8);
         JUMP_OUT(placements[variant])
         CASE(0x801264D0, 5) {
             // At the record that its parent links under its index.
-            CALL(attach_sprite(self, sprite_table, 22), 0x801264E4, 29);
+            CALL(attach_sprite(self, stage_d_sprite_table, 22), 0x801264E4, 29);
             self->walk_direction() = 0;
             parent = self->parent();
             self->x() = parent->link()[self->link_index()]->x();
@@ -182,13 +180,13 @@ Answer set_up() {
             a2 = 13;
         attach:
             JOIN(0x801265A0, 3);
-            CALL(resident_80077B38(self, sprite_table, a2), 0x801265AC, 2);
+            CALL(resident_80077B38(self, stage_d_sprite_table, a2), 0x801265AC, 2);
             v0 = 1;
             goto place;
         second_pose:
             BLOCK(0x801265B4, 3);
             JOIN(0x801265C0, 2);
-            CALL(attach_sprite(self, sprite_table, 23), 0x801265C8, 1);
+            CALL(attach_sprite(self, stage_d_sprite_table, 23), 0x801265C8, 1);
             v0 = 4;
         place:
             JOIN(0x801265CC, 12);
@@ -220,7 +218,7 @@ Answer set_up() {
         }
         CASE(0x80126644, 5) {
             // At the second fixed place, nearer or farther along z by its side.
-            CALL(attach_sprite(self, sprite_table, 23), 0x80126658, 7);
+            CALL(attach_sprite(self, stage_d_sprite_table, 23), 0x80126658, 7);
             self->x() = 4160;
             self->y() = -2748;
             v0 = 7121;

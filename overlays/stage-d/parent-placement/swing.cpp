@@ -1,5 +1,6 @@
 // The swing: after a set-up, 90-frame waits alternate with half turns of the heading, out to 2048 and back to 0 at
 // 128 a frame, while the offset's x swings with a speed that the pull turns round.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/parent-placement/parent_placement.h"
 
 namespace stage_d::parent_placement {
@@ -10,7 +11,6 @@ using namespace ::parent_placement;
 enum SwingStep : u8 { setting_up, swing_steps = 5 };
 
 constexpr Table<u32> swing_branch_table{0x80109B18};
-constexpr Address swing_set_table = 0x8014C808;
 constexpr u16 wait_frames = 90;
 constexpr s16 swing_start_speed = 16, swing_start_pull = -2, turn_step = 128, turned_out = 2048;
 
@@ -36,7 +36,7 @@ Answer swing() {
         JUMP(swing_branch_table[u32(step)])
         CASE(0x80123EDC, 8) {
             ++self->state();
-            CALL(attach_sprite(self, swing_set_table, 3), 0x80123EFC, 13);
+            CALL(attach_sprite(self, stage_d_sprite_table, 3), 0x80123EFC, 13);
             self->wait() = wait_frames;
             self->swing_speed() = swing_start_speed;
             self->swing_pull() = swing_start_pull;

@@ -5,7 +5,6 @@
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr Cell<u8> reached_targets{0x800BF9F2};  // bits 0-3 by target, shifted up by 4 for variant 1
 constexpr s32 arrival_event = 60;
 constexpr s16 hop_speed = 4096, hop_base = -6656, far_angle = 2048;
 constexpr u8 shrink_step = 64;
@@ -73,7 +72,7 @@ Answer arrive() {
             }
             BLOCK(0x80125A9C, 10);
             progress_base = area_number.address;
-            reached_targets |= self->target();
+            outcome_bits |= self->target();
             if (self->tracked() != 0) goto announce;
             self->main_state() = Life::released;
             goto tail;

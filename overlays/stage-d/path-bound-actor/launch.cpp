@@ -136,7 +136,6 @@ Answer start_launch() {
 
 // ---- the spawner ----
 
-constexpr Cell<u8> launches_seen{0x800BF9F2};  // a count in each nibble: variant 0 low, the others high
 constexpr Routine path_bound_behaviour{0x80125E0C};
 
 /// Brings out a path-bound actor for the parent while its variant's count in the progress byte is 0, and answers
@@ -151,7 +150,7 @@ Answer spawn() {
         frame.open();
         parent = a0;
         variant = parent->variant();
-        v0 = launches_seen;
+        v0 = outcome_bits;
         if (variant == 0) {
             BLOCK(0x80125F74, 3);
             count = v0 & 0x0F;

@@ -13,7 +13,7 @@ struct NineStepObject : Actor {
 
 constexpr Table<Address> nine_steps{0x80109C20};
 constexpr Cell<s16> level{0x800BF82A};
-constexpr Routine spawn_held_one{0x80118920}, spawn_guarded{0x801252C0};
+constexpr Routine spawn_held_one{0x80118920};
 constexpr int depth = 1280, fastest_descent = -80, slowest_ascent = 8, speed_step = 2;
 constexpr u8 helper_bits = 0x12, all_helpers = 0x0F;
 
@@ -70,8 +70,8 @@ Answer nine_steps_body() {
         CASE(0x80128E78, 6) {
             if ((stage_d_scene_bits & all_helpers) != all_helpers) goto tail;
             BLOCK(0x80128E90, 3);
-            CALL(spawn_guarded(self, 5, 2), 0x80128E9C, 4);
-            CALL(spawn_guarded(self, 5, 3), 0x80128EAC, 4);
+            CALL(spawn_guarded_companion(self, 5, 2), 0x80128E9C, 4);
+            CALL(spawn_guarded_companion(self, 5, 3), 0x80128EAC, 4);
             end_step(self);
             goto tail;
         }

@@ -3,16 +3,16 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::sequenced_objects {
 
 inline constexpr Table<u32> state_table_list{0x80149E50};
-inline constexpr Cell<u8> state_table_choice{0x800BF830};
 inline constexpr Address state_table_data = 0x8001B860;
 
 /// Starts the state table that the saved game picks.
 inline Call start_chosen_table(Ptr<Actor> self) {
-    return resident_object_set_state_table(self, state_table_data, state_table_list[u32(state_table_choice)]);
+    return resident_object_set_state_table(self, state_table_data, state_table_list[u32(at<u8>(scene_mark.address))]);
 }
 
 /// Hands the step over to the state table, and moves on to the next.

@@ -22,7 +22,6 @@ constexpr int pause_calls = 40, pause_event = 4;
 constexpr Cell<u16> level_base{0x800BF826}, level{0x800BF82A}, level_range{0x800BF82E};
 
 // The saved byte that lets the third object restart, and the table that it restarts with.
-constexpr Cell<u8> repeat_allowed{0x800BFAD8};
 constexpr Cell<u32> repeat_table = state_table_list[8];
 
 /// Waits for its table and its parent, plays two motions of the main actor about a pause, and waits for the main
@@ -178,7 +177,7 @@ Answer repeating_sequence() {
         BLOCK(0x80129084, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
         BLOCK(0x80129094, 4);
-        if (repeat_allowed == 0) goto finish;
+        if (collector_items_held[0] == 0) goto finish;
         BLOCK(0x801290A4, 4);
         CALL(resident_object_set_state_table(self, state_table_data, repeat_table), 0x801290B4, 6);
         self->script_status() = ScriptStatus::playing;

@@ -1,6 +1,7 @@
 // The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
 #include "game/game.h"
 #include "game/sprite_actor.h"
+#include "game/stage_d_routines.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ struct PlacedActor : sprite_actor::SpriteActor {
     FIELD(Ptr<Mark>, mark, 0x10)
 };
 
-constexpr Address sprite_sheet = 0x8014C808;
 constexpr s32 place_x = 0x13D20000, place_y = 0xF7E00000, place_z = 0x15AA0000;
 constexpr s32 mark_height = 420, mark_delay = 30;
 
@@ -36,8 +36,8 @@ Answer set_up_in_place() {
         self->spin() = 0;
         self->draw_flags() = 0;
         mark = self->mark();
-        self->resource() = resource_ptr_table[10];
-        CALL(attach_sprite(self, sprite_sheet, 1), 0x80117DCC, 31);
+        self->resource() = stage_d_sprite_images;
+        CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
         self->fine_y() = place_y;

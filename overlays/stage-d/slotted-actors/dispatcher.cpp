@@ -6,7 +6,6 @@ namespace {
 
 constexpr Table<u32> variant_handlers{0x80109B88};
 constexpr u32 variant_count = 7;
-constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
 constexpr u8 progress_for_mode = 15;
 
 constexpr Routine ride_worker{0x801241BC}, pace_worker{0x801244E8}, first_hop_worker{0x801246B4},
@@ -19,7 +18,7 @@ constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
 
 void set_up() {
     self->main_state() = Life::running;
-    v0 = sprite_resource;  // loaded here, stored last
+    v0 = stage_d_sprite_images;  // loaded here, stored last
     self->draw_type() = 18;
     self->reach() = 30;
     self->width() = 40;
@@ -119,7 +118,7 @@ Answer behave() {
         riding_set_up:
             BLOCK(0x80124FD0, 7);
             self->sub_state() = 1;
-            CALL(attach_sprite(self, sprite_table, 4), 0x80124FEC, 12);
+            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124FEC, 12);
             set_up_riding();
         riding:
             JOIN(0x8012501C, 4);
@@ -150,7 +149,7 @@ Answer behave() {
         drop_set_up:
             BLOCK(0x801250A0, 6);
             self->sub_state() = one;
-            CALL(attach_sprite(self, sprite_table, 4), 0x801250B8, 2);
+            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x801250B8, 2);
             goto ran;
         dropping:
             BLOCK(0x801250C0, 2);

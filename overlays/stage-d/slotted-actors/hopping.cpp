@@ -70,7 +70,7 @@ Answer hop_along_z() {
             self->hop_phase() = self->slot() & 3;
             CALL(resident_8003116C(a0, word(self->position()), arrival_bias, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
-            CALL(attach_sprite(self, sprite_table, 4), 0x801247D0);
+            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x801247D0);
             goto waiting;
         }
         WHEN(HopAlongZ::launch) {
@@ -205,7 +205,7 @@ Answer hop_counted() {
             self->draw_type() = 16;
             self->hop_phase() = self->slot() & 1;
             self->hops_left() = count;
-            CALL(resident_80077B38(self, sprite_table, 4, count), 0x80124AA4, 2);
+            CALL(resident_80077B38(self, stage_d_sprite_table, 4, count), 0x80124AA4, 2);
             goto tail;
         }
         CASE(0x80124AAC, 6) {
@@ -327,7 +327,7 @@ Answer hop_at_home() {
             self->x() = home->x();
             self->y() = home->y();
             self->z() = home->z();
-            CALL(attach_sprite(self, sprite_table, 4), 0x80124D54, 2);
+            CALL(attach_sprite(self, stage_d_sprite_table, 4), 0x80124D54, 2);
             goto out;
         }
         WHEN(HopAtHome::flight) goto flight;

@@ -1,5 +1,6 @@
 // The worker of the pacing variants: placed by the anchor or at its own table entry, it glides to and fro along x
 // while the stage's progress is low, and when the progress reaches 14 it moves next to the anchor and turns to hopping.
+#include "game/transform.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {
@@ -17,7 +18,6 @@ constexpr Array<PacingPlace> pacing_places{0x801498B0};  // from slot 2 on
 constexpr Table<u32> pacing_steps{0x80109B30};
 constexpr u32 pacing_step_count = 5;
 constexpr u8 progress_to_hop = 14;
-constexpr Address matrix_scratch = 0x1F8000F8;
 constexpr s32 dust_effect = 263, dust_bias = -10;
 constexpr Routine pace_step{0x80124328};
 
@@ -58,7 +58,7 @@ Answer pace() {
         JOIN(0x8012459C, 9);
         self->draw_type() = 19;
         self->pitch() = 256;
-        CALL(attach_sprite(self, sprite_table, 3), 0x801245C0, 2);
+        CALL(attach_sprite(self, stage_d_sprite_table, 3), 0x801245C0, 2);
         goto out;
 
     later_run:
@@ -69,7 +69,7 @@ Answer pace() {
         BLOCK(0x801245D8, 3);
         CALL(resident_80051794(matrix), 0x801245E4, 3);
         CALL(resident_800847F0(word(self->rotation()), matrix), 0x801245F0, 4);
-        CALL(resident_80084360(matrix_scratch, matrix), 0x80124600, 2);
+        CALL(resident_80084360(view_matrix, matrix), 0x80124600, 2);
         CALL(advance_sprite_animation(self), 0x80124608);
     test_progress:
         BLOCK(0x80124608, 1);

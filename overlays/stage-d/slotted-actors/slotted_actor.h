@@ -5,6 +5,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/items.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::slotted_actors {
 
@@ -58,6 +59,5 @@ inline constexpr Routine slotted_actor_behaviour{0x80124E74};
 inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 /// (record): the swing step; it keeps its cycle in the state byte and the offset in swing_offset.
 inline constexpr Routine swing_step{0x80123E9C};
-inline constexpr Address sprite_table = 0x8014C808;
 
 }  // namespace stage_d::slotted_actors

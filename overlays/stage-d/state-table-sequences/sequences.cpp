@@ -7,8 +7,6 @@
 namespace stage_d::state_table_sequences {
 namespace {
 
-constexpr Address cued_table = 0x80149564, repeated_table = 0x80149854;
-
 /// Waits for the cue in the event byte, then plays its table. Once ended it stays so, and answers 1 while the script
 /// status holds its end.
 Answer play_once_cued() {
@@ -44,7 +42,7 @@ Answer play_once_cued() {
     play:
         BLOCK(0x80123118, 8);
         self->sub_state() = 2;
-        CALL(resident_object_set_state_table(self, driver_param_table, cued_table), 0x80123138, 2);
+        CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_table), 0x80123138, 2);
         self->script_status() = 1;
     not_yet:
         BLOCK(0x80123168, 1);
@@ -72,7 +70,7 @@ Answer play_repeated() {
         WHEN(0) {
             BLOCK(0x80123428, 7);
             self->sub_state() = one;
-            CALL(resident_object_set_state_table(self, driver_param_table, repeated_table), 0x80123444, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, repeated_state_table), 0x80123444, 2);
             self->script_status() = one;
             goto not_yet;
         }

@@ -1,6 +1,7 @@
 // The textured strip: a column of textured quads that a record draws down one of its links, as long as the link
 // says, and the caller that draws a record's last link with it.
 #include "game/game.h"
+#include "game/transform.h"
 
 namespace stage_d::textured_strip {
 namespace {
@@ -44,10 +45,6 @@ struct Vertex : Record {
 constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
 constexpr Routine draw_quad = resident_8003B320;  // (packet, four vertices, depth bias)
 constexpr Routine draw_strip{0x8012A2D8};
-
-/// The composed transform of a link, and the link's own, in the scratchpad.
-constexpr Address work_matrix = scratchpad, link_matrix = 0x1F8000F8;
-constexpr Ptr<Vector> work_translation{0x1F800014}, link_translation{0x1F80010C};
 
 Answer draw() {
     constexpr Frame frame{112, 0x58, s3, ra, s2, s1, s0};
@@ -117,22 +114,22 @@ Answer draw_last_link() {
         CALL(resident_8003CCA4(self), 0x8012A470, 24);
         self->part_count() = self->part_count() + 1;
         link = Ptr<StripLink>{u32(self->part(u8(self->part_count()) - 1))};
-        work = work_matrix;
+        work = work_matrix.address;  // the link's composed transform
         vector = scratch_vector.address;
-        matrix = link_matrix;
+        matrix = view_matrix.address;  // the link's own
         scratch_vector->x() = link->x();
         scratch_vector->y() = link->y();
         scratch_vector->z() = link->z();
         CALL(multiply_rotations(matrix, link + 0x18, work), 0x8012A4D0, 3);
-        CALL(rotate_vector(vector, work_translation), 0x8012A4DC, 15);
-        work_translation->x() = work_translation->x() + link_translation->x();
+        CALL(rotate_vector(vector, work_matrix->translation()), 0x8012A4DC, 15);
+        work_matrix->translation()->x() = work_matrix->translation()->x() + view_matrix->translation()->x();
         {
-            const s32 y = work_translation->y(), added_y = link_translation->y();
-            const s32 z = work_translation->z(), added_z = link_translation->z();
+            const s32 y = work_matrix->translation()->y(), added_y = view_matrix->translation()->y();
+            const s32 z = work_matrix->translation()->z(), added_z = view_matrix->translation()->z();
             a1 = added_y;
             a2 = added_z;
-            work_translation->y() = y + added_y;
-            work_translation->z() = z + added_z;
+            work_matrix->translation()->y() = y + added_y;
+            work_matrix->translation()->z() = z + added_z;
         }
         CALL(load_gte_rotation(work), 0x8012A518, 2);
         CALL(load_gte_translation(work), 0x8012A520, 3);

@@ -11,8 +11,6 @@ constexpr u32 phase_count = 11;
 constexpr Address scene_data = 0x8014DC2C;
 constexpr Address first_scene = 0x80148924, repeat_scene = 0x80148974, collected_scene = 0x801489A4;
 constexpr Cell<u8> first_scene_played{0x800BF9E1};
-constexpr Cell<u8> scene_finished{0x800BF830};  // 255 once the scene of the third phase has ended
-constexpr Cell<u8> companion_out{0x800BF9EF};
 constexpr Cell<u8> items_collected = collector_items_held[0];
 
 constexpr u8 wanted_room = 1, met_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;
@@ -159,7 +157,7 @@ Answer kind_0_phases_body() {
             held = 1;
             self->switch_request() = 1;
             CALL(submit_actor(self), 0x8011C914, 5);
-            if (scene_finished != 255) goto tail;
+            if (at<u8>(scene_mark.address) != 255) goto tail;
             BLOCK(0x8011C928, 2);
             CALL(resident_80042310(), 0x8011C930, 2);
             self->state() = held;
@@ -180,7 +178,7 @@ Answer kind_0_phases_body() {
             CALL(spawn_variant_child(0, 0), 0x8011C9A8, 3);
             CALL(spawn_variant_child(0, 1), 0x8011C9B4, 6);
             scene_sequence = 2;
-            companion_out = held;
+            pair_choice = held;
             self->main_state() = Life::ending;
         }
         ALSO(0x8011C9CC);

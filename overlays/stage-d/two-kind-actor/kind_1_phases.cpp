@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address scene_data = 0x8014DC2C, early_dialogues = 0x80148C7C, late_dialogues = 0x80148CC4;
 constexpr Cell<u8> early_mark_a{0x800BF8BA}, early_mark_b{0x800BF8BB};
-constexpr Cell<u8> late_mark{0x800BF902}, late_extra{0x800BFB2B}, late_choice{0x800BF9EA};
+constexpr Cell<u8> late_mark{0x800BF902}, late_extra{0x800BFB2B};
 constexpr u8 met_event = 3, placed_flags = 9;
 enum Phase : u8 { placing, waiting, talking };
 
@@ -88,7 +88,7 @@ Answer kind_1_phases_body() {
         BLOCK(0x8011CB40, 2);
         if (flag == 255) goto last_choice;
         BLOCK(0x8011CB48, 4);
-        choice = (late_choice != 0) + 1;
+        choice = (rider_flags != 0) + 1;
         goto late_table;
     last_choice:
         BLOCK(0x8011CB58, 1);

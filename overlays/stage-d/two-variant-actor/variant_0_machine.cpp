@@ -15,7 +15,7 @@ constexpr Address meeting_script = 0x80149174, second_meeting_script = 0x8014932
 constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0x80148EC4;
 constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
                   usual_follow_up = 0x8014924C;
-constexpr Cell<u8> follow_up_noted{0x800BFB17}, follow_up_finished{0x800BF8B6};
+constexpr Cell<u8> follow_up_noted{0x800BFB17};
 constexpr Cell<u32> visit_word{progress_flags};  // its upper half names the item in use
 constexpr Cell<s16> ref_depth{0x1F8000D2};
 constexpr u8 near_zone = 10, met_event = 3, late_stage = 10, child_variant = 2;
@@ -160,7 +160,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D334, 4);
         if (follow_up_noted) goto noted;
         BLOCK(0x8011D344, 4);
-        if (follow_up_finished == status) goto finished;
+        if (follow_up_task == status) goto finished;
         BLOCK(0x8011D354, 4);
         a1 = usual_follow_up;
         goto play_follow_up;

@@ -1,6 +1,7 @@
 // The life of a variant child: set-up by variant, one run handler a run by variant, its ending and its release. The
 // roaming handler, whose head stands twice in the handlers' code, lives here too.
 #include "game/resources.h"
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {
@@ -9,7 +10,6 @@ namespace {
 constexpr Table<u32> run_handlers{0x801098B8};
 constexpr u32 variant_count = 21;
 constexpr Address set_up_points = 0x80148914;  // 8-byte entries for variants 0 and 1
-constexpr Cell<u32> child_images = resource_ptr_table[10];
 
 constexpr int set_up_image = 8, pause_image = 7, ending_image = 12;
 constexpr u8 roaming_zone = 26;  // of the main actor: the children roam only from there on
@@ -23,7 +23,7 @@ constexpr Int life{s1}, one{s2}, variant{a0}, selector{v1}, answer{v0}, roll{v1}
 
 void clear_for_set_up(Int images) {
     self->main_state() = Life::running;
-    images = child_images;
+    images = stage_d_sprite_images;
     self->draw_flags() = 0;
     self->palette() = 0;
     self->draw_type() = sprite_actor::plain_sprite;

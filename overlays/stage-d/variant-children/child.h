@@ -23,10 +23,8 @@ struct Child : SpriteActor {
     FIELD(u16, spare, 0x62)
 };
 
-inline constexpr Address child_sprites = 0x8014C808;  // the images of every variant, by number
-
 /// Shows one of the children's images.
-inline Call show_image(Ptr<Actor> child, int image) { return attach_sprite(child, child_sprites, image); }
+inline Call show_image(Ptr<Actor> child, int image) { return attach_sprite(child, stage_d_sprite_table, image); }
 
 // The workers of the variants.
 inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13

@@ -58,7 +58,7 @@ Answer hop_to_ground() {
     start:
         BLOCK(0x8011BC9C, 4);
         a0 = self;
-        a1 = child_sprites;
+        a1 = stage_d_sprite_table;
         a2 = start_image;
         goto show;
 
@@ -94,7 +94,7 @@ Answer hop_to_ground() {
         BLOCK(0x8011BD5C, 3);
         CALL(play_sound(landing_sound, landing_pitch, landing_volume), 0x8011BD68, 4);
         a0 = self;
-        a1 = child_sprites;
+        a1 = stage_d_sprite_table;
         a2 = landing_image;
     show:
         JOIN(0x8011BD78, 2);
@@ -144,7 +144,7 @@ Answer hop_to_floor() {
     start:
         BLOCK(0x8011BE24, 4);
         a0 = self;
-        a1 = child_sprites;
+        a1 = stage_d_sprite_table;
         a2 = start_image;
         goto show;
 
@@ -169,7 +169,7 @@ Answer hop_to_floor() {
         BLOCK(0x8011BEB0, 5);
         self->y() = floor_y;
         a0 = self;
-        a1 = child_sprites;
+        a1 = stage_d_sprite_table;
         a2 = landing_image;
     show:
         JOIN(0x8011BEC4, 2);
@@ -207,7 +207,7 @@ Answer hop_on_view_body() {
         JUMP(repeat_steps[step])
         CASE(0x8011BF58, 5) {
             a0 = self;
-            a1 = child_sprites;
+            a1 = stage_d_sprite_table;
             a2 = start_image;
             goto show;
         }
@@ -227,7 +227,7 @@ Answer hop_on_view_body() {
             BLOCK(0x8011BFC0, 7);
             self->y() = floor_y;
             a0 = self;
-            a1 = child_sprites;
+            a1 = stage_d_sprite_table;
             a2 = landing_image;
             goto show;
         }
@@ -245,7 +245,7 @@ Answer hop_on_view_body() {
             if (script_progress >= hops_stop) {
                 BLOCK(0x8011C01C, 3);
                 a0 = self;
-                a1 = child_sprites;
+                a1 = stage_d_sprite_table;
                 a2 = tired_image;
             show:
                 JOIN(0x8011C028, 2);

@@ -5,7 +5,6 @@ namespace stage_d::variant_controller {
 namespace {
 
 constexpr Cell<u32> jointed_models = resource_ptr_table[29], model_resource = resource_ptr_table[30];
-constexpr Address part_table = 0x8014C02C;
 constexpr s32 part_count = 18;
 
 constexpr Ref<VariantActor> self{s0};
@@ -37,7 +36,7 @@ Answer control() {
             a0 = self;
             BLOCK(0x801219D0, 7);
             table_base = resource_ptr_table.address;
-            CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x801219EC, 2);
+            CALL(attach_jointed_model(self, part_count, jointed_models, toggle_setup_table), 0x801219EC, 2);
             if (v0 != 0) goto out;  // too few part records: try again on the next run
             BLOCK(0x801219F4, 6);
             self->resource() = model_resource;

@@ -80,9 +80,7 @@ Answer run_variant_97() {
 
 // ---- variant 0 ----
 
-constexpr Address first_table = 0x80149794, second_table = 0x80149854;
 constexpr Cell<u8> guard_progress = stage_d_progress;  // 0, then 1 after the first table; from 2 it is variant 1
-constexpr Cell<u16> scene_over{0x800BF830};            // 0xFFFF once the scene of the first table has ended
 constexpr u8 first_zone = 16;                          // it and the next zone are held back
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
@@ -148,14 +146,14 @@ Answer run_variant_0() {
             WHEN(0) {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
-                CALL(play(first_table), 0x80122804, 3);
+                CALL(play(cycle_state_table), 0x80122804, 3);
                 self->script_status() = one;
                 scene_signal = 0;
                 goto first_not_done;
             }
             WHEN(2) {
                 BLOCK(0x8012283C, 5);
-                if (scene_over != 0xFFFF) goto first_not_done;
+                if (scene_mark != 0xFFFF) goto first_not_done;
                 BLOCK(0x80122850, 4);
                 self->sub_state() = 3;
                 guard_progress = one;
@@ -195,7 +193,7 @@ Answer run_variant_0() {
             WHEN(0) {
                 BLOCK(0x801228C8, 7);
                 self->sub_state() = one;
-                CALL(play(second_table), 0x801228E4, 2);
+                CALL(play(repeated_state_table), 0x801228E4, 2);
                 self->script_status() = one;
                 goto second_not_done;
             }

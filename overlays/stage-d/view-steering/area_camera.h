@@ -14,6 +14,5 @@ struct AreaCamera : Camera {
 };
 
 inline constexpr Ptr<Position> view_point = view_origin;  // the point that the steering moves
-inline constexpr Cell<s32> view_depth{0x1F800114};        // view_matrix's translation z
 
 }  // namespace stage_d::view_steering

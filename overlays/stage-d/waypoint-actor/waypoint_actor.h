@@ -60,8 +60,7 @@ constexpr int release_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
 
 /// The progress bytes by which the controller chooses: a stage of the area, and two slots of four bits.
-constexpr Cell<u8> slot_flags{0x800BF9F3};
-constexpr int first_slot_set = 0x02;  // in slot_flags
+constexpr int first_slot_set = 0x02;  // in slot_bits
 
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;

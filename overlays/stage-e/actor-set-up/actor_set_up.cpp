@@ -10,7 +10,6 @@ using namespace main_actor_moves;
 
 constexpr int second_room = 2, set_up_pose = 2;
 constexpr int room_sub_mode = 3, room_step = 1, on_room_floor = 8, entry_facing = 0x400;
-constexpr u16 first_area_freed = 1 << 1;                  // in freed_areas
 constexpr int first_held_section = 7, held_sections = 7;  // 7 to 13, and 15 to 21
 constexpr int second_held_section = 15;
 constexpr u8 changed_main_state = 4, changed_state = 0x21, closed_gate = 2;
@@ -56,7 +55,7 @@ Answer set_up() {
         CALL(reset_stance(self), 0x8010A058, 2);
         CALL(face_side(self), 0x8010A060, 4);
         CALL(resident_object_change_state(self, set_up_pose, 0), 0x8010A070, 7);
-        if (!(freed_areas & first_area_freed)) goto finish;
+        if (!(freed_areas & area_1_freed)) goto finish;
         BLOCK(0x8010A08C, 6);
         if (u32(area_section - first_held_section) < held_sections) goto close_gate;
         BLOCK(0x8010A0A4, 3);

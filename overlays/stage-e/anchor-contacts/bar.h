@@ -62,26 +62,24 @@ inline Answer measure_bar(Ptr<Actor> record, Ptr<Bar> bar, Ptr<Part> point, Int 
             size_along = -along_x;
         }
         JOIN(0xB0, 3);
-        kind = upright;
-        if (s16(size_along) == 0) {
+        size_rise = along_y;
+        if (s16(along_y) < 0) {
             BLOCK(0xBC, 1);
-            return done(true);
+            size_rise = -along_y;
         }
-        BLOCK(0xC0, 5);
-        size_rise = magnitude(along_y);
-        if (s16(size_rise) == 0) {
-            BLOCK(0xD4, 2);
-            kind = flat;
-            return done(true);
-        }
+        JOIN(0xC0, 5);
+        kind = upright;
+        if (s16(size_along) == 0) return done(true);
+        BLOCK(0xD4, 2);
+        kind = flat;
+        if (s16(size_rise) == 0) return done(true);
         BLOCK(0xDC, 2);
-        if (s16(size_along) < s16(size_rise)) {
-            BLOCK(0xE4, 1);
-            kind = steep;
-            return done(true);
-        }
-        BLOCK(0xE8, 1);
         kind = level;
+        if (s16(size_along) < s16(size_rise)) {
+            BLOCK(0xE4, 1);  // runs on into the common tail
+            kind = steep;
+        }
+        JOIN(0xE8, 1);
         return done(true);
     }
 }

@@ -30,6 +30,7 @@ Answer follow_parent() {
     constexpr Ref<Actor> link{s0};
     constexpr Ref<Part> parent{s3};
     constexpr Var<s16> tilt_length{s1};
+    constexpr Int across{s0};  // the cosine's share of x, kept over the sine: the link is done with by then
 
     ROUTINE(0x8010A0F0, 13) {
         frame.open();
@@ -53,8 +54,9 @@ Answer follow_parent() {
         if (!(input_bits & (input_mask_c | always_lifting))) goto tilted;
         BLOCK(0x8010A1A0, 3);
         CALL(resident_cos(self->heading()), 0x8010A1AC, 7);
-        self->x() = u16(parent->x()) - (mul(self->hold_distance(), v0) >> 12);
+        across = mul(self->hold_distance(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A1C8, 20);
+        self->x() = u16(parent->x()) - across;
         self->z() = u16(parent->z()) + (mul(self->hold_distance(), v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->hold_height()) + u16(self->offset_length());
         v0 = u16(input_bits);
@@ -62,14 +64,16 @@ Answer follow_parent() {
     tilted:
         BLOCK(0x8010A218, 3);
         CALL(resident_cos(self->heading()), 0x8010A224, 7);
-        self->x() = u16(parent->x()) - (mul(self->hold_distance(), v0) >> 12);
+        across = mul(self->hold_distance(), v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A240, 13);
+        self->x() = u16(parent->x()) - across;
         self->z() = u16(parent->z()) + (mul(self->hold_distance(), v0) >> 12);
         CALL(resident_sin(self->roll()), 0x8010A274, 7);
         tilt_length = mul(self->offset_length(), v0) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A290, 7);
-        self->x() = u16(self->x()) - (mul(tilt_length, v0) >> 12);
+        across = mul(tilt_length, v0) >> 12;
         CALL(resident_sin(self->heading()), 0x8010A2AC, 16);
+        self->x() = u16(self->x()) - across;
         self->z() = u16(self->z()) + (mul(tilt_length, v0) >> 12);
         self->y() = u16(parent->y()) + u16(self->hold_height());
         CALL(resident_cos(self->roll()), 0x8010A2EC, 9);

@@ -10,8 +10,6 @@ enum Sequence : u8 { setting_up, running };
 
 constexpr int sequence_pose = 0x34, sequence_frames = 0x28, effect = 0xE, effect_bias = -0x50, move_mode = 2;
 constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
-// An item count: while one is held, the set-up leaves the actor's flags alone.
-constexpr Cell<u8> sequence_item_held{0x800BFAD6};
 
 /// The effect goes at the actor's foot; only the integer halves of the position are written.
 void write_effect_position(Ptr<Rider> self, Ptr<Position> spot) {
@@ -42,7 +40,7 @@ Answer run_sequence() {
         BLOCK(0x8010AA58, 4);
         self->action() = 0;
         CALL(resident_80058304(self, 1), 0x8010AA68, 5);
-        if (sequence_item_held) goto pose;
+        if (hit_ward_item_held) goto pose;
         BLOCK(0x8010AA7C, 4);
         if (self->flags() != plain_flags) goto pose;
         BLOCK(0x8010AA8C, 5);

@@ -21,7 +21,6 @@ enum MoveMode { forward_move, back_move, still = 3 };
 
 constexpr u8 ended_state = 4, ended_sub_state = 3, end_state = 9, ending_state = 4;
 constexpr s16 fallen_y = -0xB7B;
-constexpr u16 first_area_freed = 1 << 1;  // in freed_areas
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
@@ -278,7 +277,7 @@ Answer run_wait_step() {
         if (self->step() < 2) goto finish;
     end_test:
         BLOCK(0x8010A9AC, 6);
-        if (freed_areas & first_area_freed) goto finish;
+        if (freed_areas & area_1_freed) goto finish;
         BLOCK(0x8010A9C4, 5);
         if (self->y() < fallen_y) goto finish;
         BLOCK(0x8010A9D8, 7);

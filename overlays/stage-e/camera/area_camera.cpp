@@ -13,7 +13,6 @@ enum Room : u8 { room_0, room_1, room_4 = 4, room_5 };
 
 constexpr s16 usual_height = -0x200, low_height = -0x578, raised_height = 0x100, turned = 0x400;
 constexpr u8 high_held = 2, low_held = 8;
-constexpr u16 first_area_freed = 1 << 1;  // in freed_areas
 constexpr s16 freed_top = -0x1388, top = -0x15E0, bottom = -0x29D7, bottom_hold = -0x29D8;
 
 /// The step index, moved by one; stored at the common tail.
@@ -252,7 +251,7 @@ Answer step_camera() {
         JOIN(0x8010B9EC, 4);
         if (in_room) goto inside_room;
         BLOCK(0x8010B9FC, 5);
-        if (!(freed_areas & first_area_freed)) goto usual_top;
+        if (!(freed_areas & area_1_freed)) goto usual_top;
         BLOCK(0x8010BA10, 6);
         band_top = freed_top;
         goto band;

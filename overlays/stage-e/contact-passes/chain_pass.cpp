@@ -28,7 +28,7 @@ bool heights_meet(Ptr<Actor> chain, Ptr<Actor> object, s32 object_top, s32 objec
 Answer chain_meets_first_list() {
     constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
     constexpr Ref<Striker> chain{s1};
-    constexpr Ref<ListedObject> object{s0};
+    constexpr Ref<ChainTarget> object{s0};
     constexpr Entry entry{s3};
 
     ROUTINE(0x8010F87C, 10) {
@@ -80,10 +80,7 @@ Answer chain_meets_first_list() {
                     CALL(test_actor_contact(chain, object), 0x8010FA08, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FA10, 4);
-                    if (object->selector()) {
-                        end_walk();
-                        goto next;
-                    }
+                    if (object->selector()) goto end_walk_here;
                     BLOCK(0x8010FA20, 4);
                     CALL(strike_object(chain, object, 2), 0x8010FA30, 2);
                     answer = answer & Blow::flies_on;
@@ -120,6 +117,7 @@ Answer chain_meets_first_list() {
                         BLOCK(0x8010FB08, 1);
                         chain->event() = s4;
                     }
+                end_walk_here:
                     JOIN(0x8010FB0C, 2);
                     end_walk();
                     goto next;
@@ -173,7 +171,7 @@ Answer meet_reference_or_link() {
             if (!answer) goto finish;
             BLOCK(0x8010D474, 2);
             missed_point = 1;
-            goto rebound;
+            goto rebound_from_miss;
         }
         BLOCK(0x8010D47C, 8);
         index = chain->kind();
@@ -226,6 +224,7 @@ Answer meet_reference_or_link() {
         goto end_walk_of_record;
     rebound:
         BLOCK(0x8010D538, 1);
+    rebound_from_miss:
         JOIN(0x8010D53C, 3);
         CALL(rebound_from(chain, object, 0, 0), 0x8010D548, 1);
     end_walk_of_record:

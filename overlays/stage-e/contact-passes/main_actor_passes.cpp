@@ -16,7 +16,6 @@ constexpr Routine meet_reference_point{0x8010D188}, meet_from_above{0x8010D90C},
     push_out_or_resolve{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
 constexpr int set_on_top = 2;                // what meet_anchor_cylinder answers when the mover stands on the object
-constexpr int cylinder_variant = 2;          // ListedObject::contact_variant
 constexpr s16 lowest_marked_y = -0x987;      // a mover standing lower gets no surface flags
 constexpr u16 top_surface_flags = 0x8700;    // what standing on such an object makes of the ground
 constexpr u16 second_form_of_area_1 = 0x02;  // in freed_areas: the object no longer marks the ground
@@ -57,7 +56,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x8010F740, 4) {
-                if (object->contact_variant() == cylinder_variant) {
+                if (object->contact_form() == ListedObject::anchored) {
                     BLOCK(0x8010F750, 3);
                     CALL(meet_anchor_cylinder(mover, object, object->part(0)), 0x8010F75C, 2);
                     goto next;
@@ -133,7 +132,7 @@ Answer main_actor_meets_first_list() {
     ROUTINE(0x8010F40C, 15) {
         frame.open();
         actor = a0;
-        if (!begin_list_a(entry, actor_lists)) goto finish;
+        if (!(answer = begin_list_a(entry, actor_lists))) goto finish;
         BLOCK(0x8010F448, 2);
         s3 = first_list_cases.address;
         do {
@@ -220,7 +219,7 @@ Answer main_actor_meets_first_list() {
             END_JUMP
         next:
             JOIN(0x8010F664, 4);
-        } while (object_pass_cursor != 0);
+        } while ((answer = object_pass_cursor) != 0);  // the pass leaves the last count that it read in v0
     finish:
         BLOCK(0x8010F674, 7);
         return frame.ret();

@@ -11,10 +11,9 @@
 
 namespace stage_e_passes {
 
-/// An object of the lists, with the fields that the passes choose by.
-struct ListedObject : Actor {
-    FIELD(u8, contact_variant, 0x47)  // 2: the second list's case tests its anchor as a cylinder
-    FIELD(u8, deflects, 0xBF)         // nonzero: a chain record that meets it rebounds instead of striking it
+/// An object of the first list as the chain pass sees it.
+struct ChainTarget : ListedObject {
+    FIELD(u8, deflects, 0xBF)  // nonzero: a chain record that meets it rebounds instead of striking it
 };
 
 /// Takes the next entry as the passes whose cursor is stored back before the entry is loaded.

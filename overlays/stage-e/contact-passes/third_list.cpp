@@ -9,11 +9,10 @@ constexpr Routine cylinder_test{0x8010ED60};
 
 enum Selector : u8 { caught_kind = 1, touched_kind = 3 };
 constexpr int first_touched_variant = 3, touched_variants = 2;
-constexpr int caught = 2;     // the answer that catches a caught_kind record
 constexpr u8 taken_away = 2;  // what a caught record's flags and states become
 
-/// The cylinder test's answers.
-enum Meeting : s32 { apart = -1, sideways = 0, from_below = 2, from_above = 3 };
+/// The cylinder test's answers. Above and below are the record's side of the listed one: above is the smaller y.
+enum Meeting : s32 { apart = -1, sideways = 0, above = 2, below = 3 };
 
 constexpr Int answer{v0};
 
@@ -49,7 +48,7 @@ Answer meet_third_list() {
             if (listed->variant() != 0) goto next;
             BLOCK(0x8010EF34, 2);
             CALL(cylinder_test(a0, listed), 0x8010EF3C, 4);
-            if (answer != caught) goto tested;
+            if (answer != above) goto tested;  // only a record that comes to lie above catches it
             BLOCK(0x8010EF4C, 5);
             listed->flags() = taken_away;
             listed->main_state() = taken_away;
@@ -83,7 +82,7 @@ Answer meet_third_list() {
     }
 }
 
-/// Two records as upright cylinders on their x/z positions: apart, or met sideways, from below or from above.
+/// Two records as upright cylinders on their x/z positions: apart, or met sideways, above or below.
 Answer test_cylinders() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Ref<Actor> a{s0}, b{s1};
@@ -113,10 +112,10 @@ Answer test_cylinders() {
             goto finish;
         }
         BLOCK(0x8010EE6C, 6);
-        answer = from_above;
+        answer = below;
         if (s16(side) > 0) goto finish;
         BLOCK(0x8010EE84, 3);
-        answer = from_below;
+        answer = above;
         goto finish;
     apart_from:
         BLOCK(0x8010EE90, 1);

@@ -16,9 +16,6 @@ constexpr s16 object_reach = 110, object_width = 220;
 constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
 constexpr s32 plain_model = 13, respawned_model = 38;
 constexpr s16 tilted_back = -1024;
-constexpr u8 companion_released = 0x20;  // in companion_flags: the second companion has been sent on
-
-constexpr Cell<u8> companion_flags{0x800BF9FC};
 
 constexpr Ref<FacingObject> self{s0};
 constexpr Ref<SlotMarker> marker{v0};

@@ -49,6 +49,9 @@ constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's 
 constexpr s32 wait_frames = 120;
 constexpr s32 model_bank = 12;
 
+constexpr Cell<u8> companion_flags{0x800BF9FC};
+constexpr u8 companion_released = 0x20;  // in companion_flags: the second companion has been sent on
+
 /// (record, height from it to ref_position): nonzero while the record is to be shown.
 inline Call test_height(Ptr<Record> self, s32 difference) { return resident_800778E4(self, difference); }
 /// The difference that test_height takes, on sixteen bits.

@@ -12,10 +12,7 @@ constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
 constexpr s32 closing_model = 44, marker_sound = 146, chime_sound = 128;
 constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
-constexpr u8 companion_released = 0x20;  // in companion_flags: the second companion has been sent on
 constexpr s16 launch_speed = -32, fall_gain = 3, spin_step = 256;
-
-constexpr Cell<u8> companion_flags{0x800BF9FC};
 
 constexpr Ref<FacingObject> self{s0};
 

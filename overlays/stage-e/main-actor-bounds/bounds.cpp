@@ -14,8 +14,7 @@ constexpr u8 deep_room = 2, clamped_room = 5, landed = 0x80;
 constexpr s16 clamped_room_least_x = 0x19DF, deep_room_z = 0x41E6;
 constexpr int deep_room_drop = 0x28;
 
-constexpr u16 first_area_freed = 1 << 1;  // in freed_areas
-constexpr u8 last_lift_section = 0x0F;    // area_section from here on: no trigger
+constexpr u8 last_lift_section = 0x0F;  // area_section from here on: no trigger
 constexpr s16 trigger_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
 constexpr int lift_height = 0x20;
 constexpr u16 lift_status = 0x20;  // in MainActor::status
@@ -28,7 +27,6 @@ constexpr s16 zone_least_z = 0x3CBE, zone_exit_least_y = -0x1855;
 constexpr u16 least_x_exit = 7, far_z_exit = 0x300, zone_exit = 0x200;
 constexpr u8 beside_exit = 1, far_exit = 2;  // transition styles
 
-constexpr Cell<u8> far_exit_stage{0x800BF9FB};     // the far exit opens only up to far_exit_last_stage
 constexpr Table<u32> exit_code_table{0x80109090};  // by zone, from the second
 
 struct BoundedActor : MainActor {
@@ -115,7 +113,7 @@ Answer check_surface() {
         if (area_section >= last_lift_section) goto finish;
         BLOCK(0x8010C7F4, 5);
         request = self->surface_flags();
-        if (!(freed_areas & first_area_freed)) goto before_change;
+        if (!(freed_areas & area_1_freed)) goto before_change;
         BLOCK(0x8010C808, 4);
         if (exit_request) goto finish;
         BLOCK(0x8010C818, 5);

@@ -18,7 +18,7 @@ constexpr u8 more_landing_poses[] = {0xCA, 0xE5, 0xE6};
 constexpr int landed_state = 0x12, landed_sub_state = 4;
 constexpr u8 plain_landing = 1, rising_landing = 4;  // what landing_contact is told
 
-constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0};
+constexpr Int answer{v0}, overlap{s2}, speed{v0}, pose{v0}, widened_height{v0};
 
 /// Takes a quarter of the main actor's speed away, rounding toward minus infinity.
 void slow_down(Ptr<MainActor> actor) {
@@ -44,7 +44,7 @@ Answer meet_from_above() {
             CALL(test_actor_contact(actor, object), 0x8010D96C, 2);
             if (!answer) goto finish;
             BLOCK(0x8010D974, 4);
-            if (ground_holds != 0) goto finish;
+            if (landing_replaced != 0) goto finish;
             BLOCK(0x8010D984, 23);
             slow_down(actor);
             actor->fine_y() += (s32(u16(actor->height()) - u16(actor->top()) + u16(object->height())
@@ -62,15 +62,16 @@ Answer meet_from_above() {
             if (actor->status() & wide_reach) {
                 BLOCK(0x8010DA08, 4);
                 object->top() = saved_top + wide_margin;
-                object->height() = saved_height + wide_margin;
-                goto test;
+                widened_height = saved_height + wide_margin;
+                goto store_height;
             }
             BLOCK(0x8010DA18, 4);
             object->top() = saved_top + margin;
+            widened_height = u16(object->height()) + margin;
+        store_height:
             JOIN(0x8010DA28, 2);
-            object->height() = u16(object->height()) + margin;
+            object->height() = widened_height;
         }
-    test:
         JOIN(0x8010DA30, 2);
         CALL(test_actor_contact(actor, object), 0x8010DA38, 2);
         if (!answer) goto give_back;
@@ -86,11 +87,11 @@ Answer meet_from_above() {
         landing_contact = plain_landing;
         if (actor->attached() != 0) goto slow;
         BLOCK(0x8010DA9C, 4);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x8010DAAC, 1);
+        CALL(play_sound(landing_sound, 0, 0), 0x8010DAAC, 1);
     slow:
         JOIN(0x8010DAB0, 7);
         slow_down(actor);
-        if (ground_holds != 0) {
+        if (landing_replaced != 0) {
             BLOCK(0x8010DACC, 8);
             actor->fall_speed() = 0;
             actor->vertical_speed() = 0;
@@ -148,7 +149,7 @@ Answer meet_from_above() {
         JOIN(0x8010DBC8, 1);
         object->height() = saved_height;
     finish:
-        JOIN(0x8010DBCC, 9);
+        JOIN(0x8010DBCC, 8);
         return frame.ret();
     }
 }

@@ -6,7 +6,7 @@
 namespace stage_e_contacts {
 namespace {
 
-constexpr u8 crouching_state = 0x0F;               // MainActor::state: no margin
+constexpr u8 unnarrowed_state = 0x0F;              // MainActor::state: no margin
 constexpr int small_margin = 0x24, margin = 0x48;  // the second for the main actor at its full size
 
 constexpr Local<s16> dx{0x10};
@@ -29,7 +29,7 @@ Answer meet_margined_cylinder() {
         if (!within_reach(actor, object, distance)) goto finish;
         BLOCK(0x8010DC94, 4);
         narrowing = 0;
-        if (actor->state() == crouching_state) goto narrowed;
+        if (actor->state() == unnarrowed_state) goto narrowed;
         BLOCK(0x8010DCA4, 4);
         narrowing = small_margin;
         if (actor->status() < 0) goto narrowed;

@@ -6,10 +6,6 @@
 namespace stage_e::room_entry {
 namespace {
 
-struct LoadingMode : ModeRecord {
-    FIELD(u8, data_set, 0x6E)
-};
-
 /// Values of room_number, the way in, that differ from the plain doorway.
 enum Room : u8 { room_0 = 0, room_2 = 2, room_5 = 5, room_4 = 4 };
 enum DataSet { room_0_data = 0x1A, room_2_data = 0x16, room_5_data = 0x18 };
@@ -21,7 +17,7 @@ constexpr Routine room_loader{0x8010BAA4};
 /// Runs in the background, and loads the data set that the room entry gave it.
 Answer load_room() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<LoadingMode> mode{v0};
+    constexpr Ref<ModeRecord> mode{v0};
 
     ROUTINE(0x8010BAA4, 7) {
         mode = mode_record_ptr;

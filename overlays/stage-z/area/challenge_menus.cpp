@@ -69,7 +69,7 @@ Answer draw_menu() {
         BLOCK(0x8010A3C8, 18);
         for (int i = 0; i < menu_items; ++i) text_y[i] = first_line_y + i * line_height;
         for (int i = 0; i < menu_items; ++i) texts[i] = message_table[menu_messages + i];
-        CALL(centre_texts(menu_items), 0x8010A410, 17);
+        CALL(centre_texts(menu_items), 0x8010A410, 21);
         left = min(text_x[0], text_x[1]);
         left = min(left, text_x[2]);
         item = 0, s2 = text_y, s3 = 0x800C0000;

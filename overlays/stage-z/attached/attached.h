@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::attached {
 
@@ -19,7 +20,7 @@ struct Attached : Actor {
     FIELD(u16, offset_y, 0x62)
     FIELD(u16, offset_z, 0x64)
     FIELD(u16, extra_angle, 0x5C)
-    FIELD(u16, motion_group, 0x70)  // which half of its motions the turned model plays
+    FIELD(u16, motion_group, 0x70)  // which half of its walker_motions the turned model plays
     TABLE(u16, sprite_scale, 0x7A)  // three
     FIELD(u8, mirrored, 0xBE)       // it turns the other way from its parent
 };

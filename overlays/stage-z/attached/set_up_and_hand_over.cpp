@@ -82,8 +82,7 @@ constexpr Ref<ModelDescriptor> descriptor{s1};
 constexpr Ref<Actor> parent{s2};
 constexpr Int kind{s4};
 
-constexpr Address motions = 0x80142108, turned_motions = 0x80141E14, item_sprites = 0x80140E40,
-                  shared_sprites = 0x80017334;
+constexpr Address shared_sprites = 0x80017334;
 /// The resident table of 8-byte entries whose second half the record keeps, from kind 16 on.
 constexpr Address resident_sizes = 0x800A29CC;
 constexpr Cell<u32> shared_resource = resource_ptr_table[0], item_resource = resource_ptr_table[10];
@@ -122,7 +121,7 @@ Answer model_variant() {
             RUN(0x801340F4, 0x80134124, finish_placement());
         }
         BLOCK(0x80134134, 5);
-        return leave_to_callee(start_animation(self, motions, 0), 0x80134148);
+        return leave_to_callee(start_animation(self, walker_motions, 0), 0x80134148);
     }
 }
 
@@ -221,13 +220,13 @@ Answer set_up() {
         }
         CASE(0x80134400, 7) {
             take_sprite_resource(item_resource);
-            a1 = item_sprites;
+            a1 = stage_z_sprite_table;
             a2 = 7;
             goto sprite_call;
         }
         CASE(0x8013441C, 7) {
             take_sprite_resource(item_resource);
-            a1 = item_sprites;
+            a1 = stage_z_sprite_table;
             a2 = 2;
         sprite_call:
             BLOCK(0x801343E4, 2);
@@ -245,7 +244,7 @@ Answer set_up() {
         }
         CASE(0x80134438, 8) {
             take_sprite_resource(item_resource);
-            CALL(attach_sprite(self, item_sprites, 6), 0x80134458, 15);
+            CALL(attach_sprite(self, stage_z_sprite_table, 6), 0x80134458, 15);
             start_sprite_form();
             copy_parent_place();
             CALL(follow_path(self), 0x80134494, 2);

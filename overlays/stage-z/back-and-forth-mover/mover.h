@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 
 namespace back_and_forth_mover {
 
@@ -10,7 +11,7 @@ struct Mover : PathActor {
     FIELD(u8, phase, 0x05)  // Phase, in the running state
     FIELD(u8, step_flags, 0x0B)
     FIELD(s16, hop_countdown, 0x42)
-    FIELD(u8, current_entry, 0x46)  // of its motions
+    FIELD(u8, current_entry, 0x46)  // of its figure_motions
     FIELD(s16, reference_sum, 0x4E)
     FIELD(s16, rise_acceleration, 0x50)
     FIELD(s16, speed_magnitude, 0x52)
@@ -19,7 +20,6 @@ struct Mover : PathActor {
 
 enum Phase { choosing, waiting, moving, first_scene, last_scene, phase_count };
 
-inline constexpr Address motions = 0x80140F7C;
 inline constexpr int start_speed = 6656, rise_acceleration = 896;
 
 /// The two forms of the flags that a step changes.
@@ -29,7 +29,7 @@ inline void clear_step(Ptr<Mover> self) { self->step_flags() = self->step_flags(
 /// The height that its contact works at.
 inline s32 foot_offset(Ptr<Mover> self) { return s16(self->height() - self->top()); }
 
-/// Selects an entry of its motions from their table unless it is current: RUN(first, first + 0x20, ...); the
+/// Selects an entry of its figure_motions from their table unless it is current: RUN(first, first + 0x20, ...); the
 /// caller marks first + 0x30.
 inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
     SECTION(0) {
@@ -37,7 +37,7 @@ inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
         a0 = self;
         if (self->current_entry() == u8(entry)) return done();
         BLOCK(0x10, 4);
-        CALL(resident_800416A8(self, 14, motions), 0x20, 4);
+        CALL(resident_800416A8(self, 14, figure_motions), 0x20, 4);
         return leave_to_callee(set_actor_motion(self, entry, parameter), 0x30);
     }
 }

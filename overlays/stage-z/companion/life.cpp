@@ -1,11 +1,11 @@
 // The companion's spawner and its life: set-up, riding or hopping, and the closing table that hands over its item.
 #include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/companion/companion.h"
 
 namespace stage_z::companion {
 namespace {
 
-constexpr Address sprite_table = 0x80140E40;
 constexpr Table<Address> closing_cases{0x80109C40};
 constexpr int sprite_index = 5, sprite_resource = 10, closing_steps = 7, given_item = 59;
 constexpr int landing_effect = 8, landing_bias = -10, drop_step = 16;
@@ -94,7 +94,7 @@ Answer live() {
             BLOCK(0x80126EA8, 8);
             self->main_state() = one;
             self->resource() = resource_ptr_table[sprite_resource];
-            CALL(attach_sprite(self, sprite_table, sprite_index), 0x80126EC8, 9);
+            CALL(attach_sprite(self, stage_z_sprite_table, sprite_index), 0x80126EC8, 9);
             mode = self->variant();
             self->draw_flags() = 0;
             self->cleared_5c() = 0;

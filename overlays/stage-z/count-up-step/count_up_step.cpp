@@ -1,6 +1,7 @@
 // A step that counts three bytes of the actor up to 127, with a sound every sixth frame, then hands the handled object
 // back and waits for the actor's animation.
 #include "game/game.h"
+#include "game/stage_z_routines.h"
 
 namespace {
 
@@ -16,11 +17,10 @@ enum Phase { starting, counting, waiting };
 constexpr int full_count = 127, start_motion = 17, bright_motion = 172, waiting_motion = 4;
 constexpr int tick_sound = 8, tick_pitch = 6, tick_volume = -30;
 constexpr u8 counting_flag = 0x02;  // in draw_flags, cleared at the full count
-constexpr Address motions = 0x80140F7C;
 
 constexpr Ref<CountingActor> self{s0};
 
-Call use_motion_table() { return resident_800416A8(self, 14, motions); }
+Call use_motion_table() { return resident_800416A8(self, 14, figure_motions); }
 
 /// Answers 1 while it waits and the animation has played through.
 Answer count_up_to_full() {

@@ -28,7 +28,6 @@ struct Follower : Actor {
 };
 
 constexpr u8 on_ground = 0x40, no_ground_test = 0x80, touched = 0x01;  // in contact
-constexpr Address motions = 0x80142108;
 
 /// The follow phase.
 inline constexpr Routine follow_phase{0x8011E3AC};

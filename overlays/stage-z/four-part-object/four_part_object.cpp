@@ -32,7 +32,6 @@ constexpr Address scene_script = 0x8013EF30;
 
 /// 255 once this stretch of the area is settled; until then the object only waits for the turn.
 constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
-constexpr Cell<u8> scene_flags{0x800BFA4B};
 constexpr u8 scene_played = 0x02;
 
 constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
@@ -108,7 +107,7 @@ Answer wait_for_progress() {
             return continue_at(0x801282D4);
         }
         BLOCK(0x80128280, 5);
-        if (scene_flags & scene_played) {
+        if (strip_actor_flags & scene_played) {
             v0 = finished;
             return continue_at(0x801282D4);
         }
@@ -185,7 +184,7 @@ Answer run_scene() {
                 if (collector_items_held[1] != 0) {
                     BLOCK(0x80128470, 3);
                     CALL(show_part_model(cued_model), 0x8012847C, 8);
-                    scene_flags = scene_flags | scene_played;
+                    strip_actor_flags = strip_actor_flags | scene_played;
                     ++self->sub_state();
                 }
             }

@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/items.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
 
 namespace four_variant_object {
@@ -25,7 +26,7 @@ Answer set_up() {
         if ((variant = self->variant()) == sprite) {
             BLOCK(0x8011298C, 8);
             self->resource() = resource_ptr_table[sprite_resource];
-            CALL(attach_sprite(one.as<Record>(), sprite_images, 0), 0x801129AC, 10);
+            CALL(attach_sprite(one.as<Record>(), stage_z_sprite_table, 0), 0x801129AC, 10);
             clear_sprite(self);
             CALL(resident_8004B354(self, 0), 0x801129D4, 2);
         } else {

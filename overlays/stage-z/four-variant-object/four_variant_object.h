@@ -18,7 +18,6 @@ struct FourVariantObject : SpriteActor {
 enum Variant { sprite, follower, first_waiter, second_waiter, variant_count };
 enum SpriteMode { follows_parent, sets_up_once };
 
-inline constexpr Address sprite_images = 0x80140E40;
 inline constexpr int sprite_resource = 10;  // of resource_ptr_table
 inline constexpr int above_parent = 100, once_spin = 1024;
 

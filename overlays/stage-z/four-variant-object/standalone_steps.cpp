@@ -1,6 +1,7 @@
 // Steps of the sprite variant as routines of their own, which the stage's data may run apart from its life.
 #include "game/items.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
 
 namespace four_variant_object {
@@ -16,7 +17,7 @@ Answer set_up_sprite() {
         frame.open();
         self = a0;
         self->resource() = resource_ptr_table[sprite_resource];
-        CALL(attach_sprite(self, sprite_images, 0), 0x80112D54, 10);
+        CALL(attach_sprite(self, stage_z_sprite_table, 0), 0x80112D54, 10);
         clear_sprite(self);
         CALL(resident_8004B354(self, 0), 0x80112D7C, 4);
         return frame.ret();

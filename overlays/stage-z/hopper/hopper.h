@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::hopper {
 
@@ -38,7 +39,7 @@ struct HomeSpot : Record {
 /// Variants from 4 on have a home spot each.
 constexpr u8 first_homed_variant = 4;
 constexpr Array<HomeSpot> home_spots{0x8013E240};
-constexpr Address model_parts = 0x8013BA3C, motions = 0x80142108;
+constexpr Address model_parts = 0x8013BA3C;
 constexpr int part_count = 5, model_word = 30, image_word = 32;
 
 enum Motion { landing_motion = 1, hop_motion = 3, home_motion = 4 };
@@ -98,7 +99,7 @@ inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
             self->resource() = resource_ptr_table[image_word];
         }
         JOIN(0x3C, 4);
-        CALL(start_animation(self, motions, home_motion), 0x4C, 2);
+        CALL(start_animation(self, walker_motions, home_motion), 0x4C, 2);
         CALL(resident_rand(), 0x54, last_count);
         self->walk_direction() = random;
         self->spin() = 0;

@@ -1,8 +1,9 @@
-// A jointed object that answers a signal with its motions and, until its task is done, takes the items that are used
-// on it: it hands the record that belongs to the item on through the handled-object word.
+// A jointed object that answers a signal with its figure_motions and, until its task is done, takes the items that are
+// used on it: it hands the record that belongs to the item on through the handled-object word.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/resources.h"
+#include "game/stage_z_routines.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr int kept_item = 102;  // the item after which it takes no more
 
 /// Its task in the progress bytes: done, it takes no items.
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
-constexpr Address part_table = 0x8013B6AC, motions = 0x80140F7C, state_table = 0x800A3D18;
+constexpr Address part_table = 0x8013B6AC, state_table = 0x800A3D18;
 constexpr Address greeting_start = 0x800A3D70, own_greeting_end = 0x8013CEDC, item_greeting_end = 0x8013CDD4,
                   item_taken = 0x8013CE04, kept_item_answer = 0x8013CE1C, other_item_answer = 0x8013CEA4;
 
@@ -80,7 +81,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         RUN(0x80115C28, 0x80115C38, test_item(item));
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
-        CALL(begin_scripted_scene(1, 1), 0x80115C50, 2);
+        CALL(begin_scripted_scene(1, 1), 0x80115C50, 3);
         CALL(resident_8006FB0C(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
@@ -96,7 +97,7 @@ Answer await_signal_or_item(Int one, Int playing) {
     }
 }
 
-/// The greeting's two motions, after which it waits again.
+/// The greeting's two figure_motions, after which it waits again.
 Answer greet(Int one, Int finished, Int playing) {
     constexpr Int step{v1};
 
@@ -215,7 +216,7 @@ Answer set_up(Int one) {
         if (refused) return done();  // too few part records: again next frame
         BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
-        CALL(resident_object_set_state_table(self, motions, state_table), 0x80115EA0, 23);
+        CALL(resident_object_set_state_table(self, figure_motions, state_table), 0x80115EA0, 23);
         self->draw_type() = set_up_draw_type;
         self->flags() = set_up_flags;
         set_extents(self, 96, 192, 192, 344);

@@ -13,7 +13,7 @@ struct Walker : Actor {
 
 constexpr u8 on_ground = 0x40, no_ground_test = 0x80;  // in contact
 constexpr int part_count = 5, model_word = 28, image_word = 32;
-constexpr Address model_parts = 0x8013B9EC, motions = 0x80142108;
+constexpr Address model_parts = 0x8013B9EC;
 enum GroundMotion { walking = 0, airborne = 3 };
 constexpr int lift = 16;  // the test starts this far below its y
 
@@ -40,7 +40,7 @@ Answer set_up() {
             goto leave;
         }
         BLOCK(0x8011EBC4, 9);
-        self->motion_table() = motions;
+        self->motion_table() = walker_motions;
         self->resource() = resource_ptr_table[image_word];
         CALL(set_actor_motion(self, 0, 0), 0x8011EBE8, 2);
         if (turning) {

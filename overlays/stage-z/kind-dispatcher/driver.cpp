@@ -1,6 +1,7 @@
 // The driver of the nine-kind class: its set-up and per-frame steps, picked by kind through tables in the overlay's
 // data, and the release of a record.
 #include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
 namespace stage_z::kind_object {
@@ -42,7 +43,7 @@ Answer take_random_pose() {
         BLOCK(0x80132570, 4);
         self->resource() = pose_resource;
         CALL(resident_rand(), 0x80132580, 6);
-        CALL(attach_sprite(self, pose_sprites, first_pose_sprite + (random & 3)), 0x80132598, 8);
+        CALL(attach_sprite(self, stage_z_sprite_table, first_pose_sprite + (random & 3)), 0x80132598, 8);
         clear_for_pose(self);
         CALL(resident_rand(), 0x801325B8, 9);
         take_pose(self, random);

@@ -35,7 +35,6 @@ enum Kind : u8 {
 inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_stage = 2;
 
 /// The images that the random pose picks from, and where it stands.
-inline constexpr Address pose_sprites = 0x80140E40;
 inline constexpr int first_pose_sprite = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
 inline constexpr Cell<u32> pose_resource{0x800ECF80};
 

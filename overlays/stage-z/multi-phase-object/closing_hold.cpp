@@ -1,5 +1,6 @@
 // The end of the multi-phase object's closing sequence: it holds still for a last look, and the game moves on.
 #include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -29,7 +30,7 @@ Answer closing_hold_phase() {
             WHEN(setting_up_hold) {
                 BLOCK(0x80125A6C, 5);
                 self->sub_state() = a3;
-                CALL(resident_80077C40(self, animations, 0, a3), 0x80125A80, 3);
+                CALL(resident_80077C40(self, walker_motions, 0, a3), 0x80125A80, 3);
                 self->slope_heading() = 0;
                 self->hold_left() = hold_frames;
                 goto hold;

@@ -74,7 +74,7 @@ Answer set_up() {
         }
         JOIN(0x80125DB8, 7);
         self->resource() = resource_ptr_table[32];
-        CALL(start_animation(self, animations, standing), 0x80125DD4, 20);
+        CALL(start_animation(self, walker_motions, standing), 0x80125DD4, 20);
         self->reach() = 72;
         self->top() = 80;
         self->draw_type() = 15;
@@ -180,7 +180,7 @@ Answer drive() {
                     BLOCK(0x80125F50, 8);
                     self->sub_state() = 1;
                     self->wait() = hold_frames;
-                    CALL(start_animation(self, animations, holding_still), 0x80125F70, 2);
+                    CALL(start_animation(self, walker_motions, holding_still), 0x80125F70, 2);
                 } else {
                     BLOCK(0x80125F40, 2);
                     if (value != 1) {
@@ -214,7 +214,7 @@ Answer drive() {
                     BLOCK(0x8012600C, 8);
                     self->wait() = rest;
                     ++self->sub_state();
-                    CALL(start_animation(self, animations, at_rest), 0x8012602C, 2);
+                    CALL(start_animation(self, walker_motions, at_rest), 0x8012602C, 2);
                 }
                 WHEN(1) {
                     BLOCK(0x80126034, 7);

@@ -1,5 +1,6 @@
 // The multi-phase object's flight: it shoots off the way that the main actor sent it until it hits something, then
 // either hands over to the closing sequence or rebounds and falls back to the ground.
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -57,7 +58,7 @@ Answer flight_phase() {
             JOIN(0x80124AF4, 10);
             self->speed() = flight_speed;
             ++self->sub_state();
-            CALL(start_animation(self, animations, flight_animation), 0x80124B1C, 8);
+            CALL(start_animation(self, walker_motions, flight_animation), 0x80124B1C, 8);
             object_gate_byte = scene_gate;
             camera->mode() = camera_watches_the_flight;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);

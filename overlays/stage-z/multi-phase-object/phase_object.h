@@ -81,7 +81,6 @@ inline constexpr Cell<s32> pace{area_spare_word.address};
 /// Where set-up variant A places it, by its variant; the closing glide heads for these points too.
 inline constexpr Array<MatrixRow> placements_when_idle{0x8013EE74};
 
-/// The animations of its model.
-inline constexpr Address animations = 0x80142108;
+/// The walker_motions of its model.
 
 }  // namespace stage_z::phase_object

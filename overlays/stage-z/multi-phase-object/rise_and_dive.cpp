@@ -1,6 +1,7 @@
 // The phase in which the multi-phase object rises straight up, then dives at the main actor or away from it until
 // it meets the ground.
 #include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -12,7 +13,7 @@ enum Step : u8 { setting_off, rising, diving };
 enum Fall : u8 { speeding_up, easing_off, holding_speed };
 
 struct Diver : PhaseObject {
-    FIELD(u16, flap, 0x40)  // which of the four flapping animations the dive shows
+    FIELD(u16, flap, 0x40)  // which of the four flapping walker_motions the dive shows
     FIELD(u8, fall, 0xBF)
 };
 
@@ -79,7 +80,7 @@ Answer rise_and_dive_phase() {
                 if ((run_pass_count & 3) == 0) {
                     BLOCK(0x80123AFC, 8);
                     self->flap() = (self->flap() + 1) & 3;
-                    CALL(start_animation(self, animations, first_flap_animation + self->flap()), 0x80123B1C);
+                    CALL(start_animation(self, walker_motions, first_flap_animation + self->flap()), 0x80123B1C);
                 }
                 BLOCK(0x80123B1C, 12);
                 limit = top_dive_factor * self->acceleration();
@@ -144,7 +145,7 @@ Answer rise_and_dive_phase() {
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
         self->gravity() = 3 * self->gravity();
-        CALL(start_animation(self, animations, first_flap_animation), 0x80123ADC, 3);
+        CALL(start_animation(self, walker_motions, first_flap_animation), 0x80123ADC, 3);
         self->flap() = 0;
         self->fall() = speeding_up;
 

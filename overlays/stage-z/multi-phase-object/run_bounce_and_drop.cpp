@@ -1,5 +1,6 @@
 // The phase in which the multi-phase object runs at the main actor or away from it, slowing down, and bounces off
 // what it meets or drops where the ground ends.
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -70,7 +71,7 @@ Answer run_phase() {
             if (answer) {
                 BLOCK(0x80123524, 6);
                 self->sub_state() = bouncing;
-                CALL(start_animation(self, animations, air_animation), 0x8012353C, 6);
+                CALL(start_animation(self, walker_motions, air_animation), 0x8012353C, 6);
                 self->speed() = bounce_speed;
                 self->vertical_speed() = bounce_rise;
                 gravity_to_be = bounce_gravity;
@@ -98,7 +99,7 @@ Answer run_phase() {
             if (self->contact()) goto epilogue;
             BLOCK(0x80123618, 6);
             self->sub_state() = dropping;
-            CALL(start_animation(self, animations, air_animation), 0x80123630, 5);
+            CALL(start_animation(self, walker_motions, air_animation), 0x80123630, 5);
             self->speed() = drop_speed;
             self->vertical_speed() = drop_rise;
             gravity_to_be = fall_gravity;

@@ -1,6 +1,7 @@
 // State routines that the post object's free phase picks by its state byte, over the multi-phase object's record:
 // two waits, each ending in the choice of the next state, and one that does nothing.
 #include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -41,7 +42,7 @@ Answer rest_then_choose() {
                 BLOCK(0x80126A3C, 8);
                 self->wait() = rest;
                 ++self->sub_state();
-                CALL(start_animation(self, animations, at_rest), 0x80126A5C, 2);
+                CALL(start_animation(self, walker_motions, at_rest), 0x80126A5C, 2);
             }
             WHEN(choosing) {
                 BLOCK(0x80126A94, 2);
@@ -75,7 +76,7 @@ Answer hold_then_choose() {
             BLOCK(0x80126954, 8);
             self->sub_state() = waiting;
             self->wait() = long_wait;
-            CALL(start_animation(self, animations, holding_still), 0x80126974, 2);
+            CALL(start_animation(self, walker_motions, holding_still), 0x80126974, 2);
             goto epilogue;
         }
         JOIN(0x80126944, 2);

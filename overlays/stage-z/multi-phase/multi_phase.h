@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::multi_phase {
 
@@ -47,8 +48,7 @@ enum Phase : u8 { idling, facing, watching, firing };
 /// Values of `return_mode`.
 enum Return : s16 { not_returning, returning, return_given_up };
 
-/// The family's animations, for blend_to_animation.
-constexpr Address animations = 0x80141E14;
+/// The family's turned_motions, for blend_to_animation.
 
 /// No pose has this index.
 constexpr s16 no_pose = 255;

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::patroller {
 
@@ -25,11 +26,10 @@ struct StartPosition : Record {
 };
 inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
 
-/// The motions of the class, and which of them each move plays.
-inline constexpr Address motions = 0x80142108;
+/// The walker_motions of the class, and which of them each move plays.
 enum Motion { facing, turning, walking, hopping, standing };
 
-inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, motions, motion); }
+inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, walker_motions, motion); }
 
 inline constexpr int hop_sound = 138, step_sound = 137, sound_volume = -20, hop_pull = 896;
 

@@ -2,6 +2,7 @@
 // countdown gives, and goes when that countdown runs out.
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::point_hop {
 namespace {
@@ -203,7 +204,6 @@ Answer hop_step() {
 
 // ---- its life ----
 
-constexpr Address sprites = 0x80140E40;
 constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
 constexpr int first_sprite = 20, scale = 6144;
 
@@ -226,7 +226,7 @@ Answer behave_step() {
         WHEN(Life::set_up) {
             BLOCK(0x80133D1C, 8);
             record->resource() = sprite_resource;
-            CALL(attach_sprite(record, sprites, record->kind_number() + first_sprite), 0x80133D3C, 16);
+            CALL(attach_sprite(record, stage_z_sprite_table, record->kind_number() + first_sprite), 0x80133D3C, 16);
             record->draw_type() = 17;
             record->sprite_scale(2) = scale;
             record->sprite_scale(1) = scale;

@@ -93,7 +93,7 @@ Answer set_up() {
             BLOCK(0x8011F8B0, 2);
         }
         JOIN(0x8011F8B8, 19);
-        self->motion_table() = motions;
+        self->motion_table() = walker_motions;
         self->flags() = one;
         self->reach() = 96;
         self->width() = 192;
@@ -132,7 +132,7 @@ Answer join() {
         BLOCK(0x8011FA34, 16);
         area_signal = area_signal | (1 << (self->variant() & 31)) | in_the_list;
         a3 = progress;
-        self->motion_table() = motions;
+        self->motion_table() = walker_motions;
         CALL(set_actor_motion(self, 0, 0), 0x8011FA74, 7);
         self->phase() = following;
         self->state() = 0;
@@ -151,7 +151,7 @@ Answer call_out() {
         BLOCK(0x8011FAA8, 6);
         self->sub_state() = one;
         CALL(play_sound(call_sound, 0, call_volume), 0x8011FAC0, 5);
-        return leave_to_callee(start_animation(self, motions, calling_motion), 0x8011FAD4);
+        return leave_to_callee(start_animation(self, walker_motions, calling_motion), 0x8011FAD4);
     }
 }
 

@@ -30,8 +30,6 @@ struct PostObject : Actor {
     FIELD(u8, list_place, 0xBF)  // how many had joined before it
 };
 
-constexpr Address motions = 0x80142108;
-
 /// Its post's bit in area_signal; the list's join also sets the top bit.
 constexpr u32 in_the_list = 0x80000000, delivery_asked = 0x10;
 

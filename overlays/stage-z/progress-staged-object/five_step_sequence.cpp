@@ -1,5 +1,6 @@
 // The staged object's five-step sequence: a turn, a wait for the trigger, and two state tables, the second chosen by
 // the saved game. It answers 1 on the frame on which it ends.
+#include "game/stage_z_routines.h"
 #include "overlays/stage-z/progress-staged-object/sequences.h"
 
 namespace stage_z::staged_object {
@@ -25,7 +26,7 @@ Answer run_five_steps() {
         JUMP(steps[self->sub_state()])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
-            CALL(start_animation(self, script_data, turned_animation), 0x801203D8, 3);
+            CALL(start_animation(self, figure_motions, turned_animation), 0x801203D8, 3);
             self->heading() = turned_heading;
             goto not_ended;
         }
@@ -55,7 +56,7 @@ Answer run_five_steps() {
             a2 = other_second_table;
         set_up_table:
             BLOCK(0x80120498, 2);
-            CALL(resident_object_set_state_table(self, script_data, a2), 0x801204A0, 3);
+            CALL(resident_object_set_state_table(self, figure_motions, a2), 0x801204A0, 3);
             self->script_status() = 1;
             goto not_ended;
         }

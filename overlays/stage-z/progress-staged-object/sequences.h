@@ -7,6 +7,5 @@ namespace stage_z::staged_object {
 
 /// What a contact leaves in the event byte of the objects that a touch sets off.
 inline constexpr u8 touched = 3;
-inline constexpr Address script_data = 0x80140F7C;
 
 }  // namespace stage_z::staged_object

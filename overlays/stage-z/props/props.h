@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/sprite_actor.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z_props {
 
@@ -57,7 +58,6 @@ inline constexpr Routine prop_behaviour{0x801300F4};
 inline constexpr u32 variant_count = 18;
 
 inline constexpr Table<u32> prop_setup_table{0x80109EE8}, prop_run_table{0x80109F30};
-inline constexpr Address model_table = 0x80140E40;
 inline constexpr Cell<u32> model_images = resource_ptr_table[10];
 
 // ---- progress that the props follow ----
@@ -102,7 +102,7 @@ inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent)
 /// Stores the image bank and binds the image: the first half of every image prop's set-up.
 inline Call bind_image(Ptr<Prop> prop, s32 image) {
     prop->resource() = model_images;
-    return attach_sprite(prop, model_table, image);
+    return attach_sprite(prop, stage_z_sprite_table, image);
 }
 
 inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;

@@ -3,7 +3,6 @@
 
 namespace {
 
-constexpr Cell<Ptr<Actor>> kept_effect{0x800BF868};
 constexpr int scene_effect = 1557, start_sound = 56, start_sound_pitch = 13;
 constexpr int aim_x = 15744, aim_y = -7912, aim_z = 10370;
 
@@ -38,7 +37,7 @@ Answer start_effect() {
                 effect->aim()->z() = aim_z;
                 effect->start()->z() = z;
             }
-            kept_effect = effect;
+            spawned_actor_ptr = effect;
             CALL(play_sound(start_sound, start_sound_pitch, 0), 0x8011563C);
         }
         BLOCK(0x8011563C, 5);
@@ -50,7 +49,7 @@ Answer start_effect() {
 /// Does not look whether an effect is kept.
 Answer end_effect() {
     ROUTINE(0x80115650, 6) {
-        kept_effect->main_state() = Life::released;
+        spawned_actor_ptr->main_state() = Life::released;
         v0 = 1;
         return ret();
     }

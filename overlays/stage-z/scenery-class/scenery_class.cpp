@@ -50,7 +50,6 @@ constexpr s16 anchor_x = 13120, anchor_y = -12224, anchor_z = 6400;
 constexpr s32 placed_notice = 87;
 
 /// The sequence waits for two values of this byte.
-constexpr Cell<u8> sequence_cue{0x800BF818};
 constexpr u8 first_cue = 2, second_cue = 3;
 constexpr s16 settle_steps = 25;
 constexpr Routine start_part_motion = resident_80072FE0, part_motion_done = resident_80073194,
@@ -143,7 +142,7 @@ Answer run_sequence() {
             goto closing;
         }
         CASE(0x8012EBB8, 5) {
-            if (sequence_cue != first_cue) goto closing;
+            if (door_handshake != first_cue) goto closing;
             BLOCK(0x8012EBCC, 3);
             self->timer() = 0;
             goto advance;
@@ -156,7 +155,7 @@ Answer run_sequence() {
             goto closing;
         }
         CASE(0x8012EC0C, 5) {
-            if (sequence_cue != second_cue) goto closing;
+            if (door_handshake != second_cue) goto closing;
             BLOCK(0x8012EC20, 2);
             goto advance;
         }

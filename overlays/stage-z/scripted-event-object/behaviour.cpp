@@ -2,6 +2,7 @@
 // running frames. Its first variant plays one sequence and is done; its second runs the form driver.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::scripted_event {
 namespace {
@@ -16,7 +17,7 @@ constexpr u8 placed_flags = 9, drawn_flags = 15;
 constexpr u16 plain_parts_bit = 0x20;
 constexpr Address plain_parts = 0x8013B534, other_parts = 0x8013B894;
 constexpr int part_count = 15, model_word = 24, image_word = 14;
-constexpr Address script_data = 0x80140F7C, single_table = 0x8013E798;
+constexpr Address single_table = 0x8013E798;
 constexpr Routine drive_form{0x80121BA0};
 
 /// The challenge: bit 7 of area_screen_flags says that it is under way, and its countdown starts from 2700.
@@ -113,7 +114,7 @@ Answer behave() {
                 CALL(stage_objects::place_on_ground(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
                 self->reach() = 64;
                 self->width() = kept_width;
-                CALL(start_animation(self, script_data, form_motion), 0x80122194, 2);
+                CALL(start_animation(self, figure_motions, form_motion), 0x80122194, 2);
                 goto leave;
             }
             BLOCK(0x8012219C, 3);
@@ -137,7 +138,7 @@ Answer behave() {
             if (first_stretch_task != task_done) goto before_the_first;
             BLOCK(0x801221F0, 6);
             self->state() = placed_form;
-            CALL(start_animation(self, script_data, placed_motion), 0x80122208, 7);
+            CALL(start_animation(self, figure_motions, placed_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
             goto plain_extents;
         before_the_first:
@@ -181,7 +182,7 @@ Answer behave() {
             motion = form_motion;
         start_motion:
             BLOCK(0x801222A4, 2);
-            CALL(start_animation(self, script_data, motion), 0x801222AC);
+            CALL(start_animation(self, figure_motions, motion), 0x801222AC);
         plain_extents:
             BLOCK(0x801222AC, 5);
             set_plain_extents();
@@ -203,7 +204,7 @@ Answer behave() {
             if (step == one) {
                 BLOCK(0x8012234C, 8);
                 self->sub_state() = playing;
-                CALL(resident_object_set_state_table(self, script_data, single_table), 0x8012236C, 2);
+                CALL(resident_object_set_state_table(self, figure_motions, single_table), 0x8012236C, 2);
                 self->script_status() = step;
                 goto frame_end;
             }

@@ -3,6 +3,7 @@
 // and some hand the object another form when it ends.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::scripted_event {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 enum Step : u8 { waiting, setting_up, playing, played };
 
 constexpr u8 touched = 3, form_count = 12, most_challenge_level = 9;
-constexpr Address script_data = 0x80140F7C;
 constexpr Table<u32> form_handlers{0x80109B7C};
 constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
     run_challenge{0x801211C8};
@@ -90,7 +90,7 @@ Answer drive() {
                 }
                 JOIN(0x80121D34, 2);
                 self->sub_state() = playing;
-                CALL(resident_object_set_state_table(self, script_data, a2), 0x80121D3C, 3);
+                CALL(resident_object_set_state_table(self, figure_motions, a2), 0x80121D3C, 3);
                 self->script_status() = 1;
                 goto leave;
             }
@@ -246,7 +246,7 @@ Answer drive() {
         set_up:
             BLOCK(0x80121FA4, 3);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, script_data, a2), 0x80121FB0, 2);
+            CALL(resident_object_set_state_table(self, figure_motions, a2), 0x80121FB0, 2);
             self->script_status() = step;
             goto leave;
         play_to_closing:

@@ -2,6 +2,7 @@
 // chain of them that the saved game steers, the second keeps its place and plays one whose dialogue the game picks.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::sequence_chain {
 namespace {
@@ -18,7 +19,6 @@ enum ChainStep : u8 { choosing = 0, step_count = 5 };
 constexpr u8 touched = 3;
 constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 chain_started = ScriptStatus::playing, single_started = 1;
-constexpr Address script_data = 0x80140F7C;
 constexpr Address plain_parts = 0x8013B4BC, freed_parts = 0x8013B90C;
 constexpr int part_count = 15, model_word = 23, image_word = 14;
 constexpr Address chain_table = 0x800A3D18, single_table = 0x8013E40C;
@@ -216,7 +216,7 @@ Answer run_single() {
         if (phase == starting) {
             BLOCK(0x8011FE8C, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, script_data, single_table), 0x8011FEAC, 9);
+            CALL(resident_object_set_state_table(self, figure_motions, single_table), 0x8011FEAC, 9);
             choice = single_freed;
             if (!stage_objects::area_is_freed()) {
                 BLOCK(0x8011FED0, 4);
@@ -295,13 +295,13 @@ Answer behave() {
             variant = self->variant();
             if (variant == single) {
                 BLOCK(0x801200D4, 4);
-                CALL(start_animation(self, script_data, 0), 0x801200E4, 2);
+                CALL(start_animation(self, figure_motions, 0), 0x801200E4, 2);
                 goto leave;
             }
             JOIN(0x80120058, 2);
             if (variant != chained) goto leave;
             BLOCK(0x80120060, 6);
-            CALL(resident_object_set_state_table(self, script_data, chain_table), 0x80120078, 14);
+            CALL(resident_object_set_state_table(self, figure_motions, chain_table), 0x80120078, 14);
             self->fine_x() = 0x36060000;
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;

@@ -2,6 +2,7 @@
 // the parent's place and two at the point the parent holds, each pair 16 units apart in z.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::span_object {
 namespace {
@@ -79,7 +80,6 @@ Answer spawn_span() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SpanParent> parent{s1};
     constexpr Ref<Span> made{s0};
-    constexpr Address sprites = 0x80140E40;
     constexpr int span_sprite = 9;
 
     ROUTINE(0x801339A4, 10) {
@@ -97,7 +97,7 @@ Answer spawn_span() {
         made->variant() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
-        CALL(attach_sprite(made, sprites, span_sprite), 0x80133A10, 6);
+        CALL(attach_sprite(made, stage_z_sprite_table, span_sprite), 0x80133A10, 6);
         made->draw_flags() = 0;
         made->extra_angle() = 0;
         made->spare_angle() = 0;

@@ -37,7 +37,6 @@ constexpr Routine test_selector{0x8012DFA0}, touch{0x8012DE08}, swing{0x8012D908
     place_on_arm{0x8012DD44}, restore_first_form{0x8012DE94}, restore_second_form{0x8012DF18},
     restore_as_it_was{0x8012DF8C};
 
-constexpr Address model_table = 0x80140E40;
 constexpr Cell<u32> model_images = resource_ptr_table[10];
 constexpr Table<u16> rest_lengths{0x8013F230};
 constexpr Table<u32> held_steps{0x80109E34};
@@ -115,13 +114,13 @@ Answer behave() {
             if (grey_mode_flag != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(attach_sprite(self, model_table, first_form_image), 0x8012D708, 8);
+                CALL(attach_sprite(self, stage_z_sprite_table, first_form_image), 0x8012D708, 8);
                 set_up_first_form();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(attach_sprite(self, model_table, second_form_image), 0x8012D73C, 13);
+            CALL(attach_sprite(self, stage_z_sprite_table, second_form_image), 0x8012D73C, 13);
             set_up_second_form();
         common:
             JOIN(0x8012D770, 15);

@@ -1,6 +1,7 @@
 // The steps that bring the held swinging object back to its active state, switching its form where asked.
 #include "game/game.h"
 #include "game/sprite_actor.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z_swinging_object {
 namespace {
@@ -10,7 +11,6 @@ struct Restored : sprite_actor::SpriteActor {
     FIELD(u8, form, 0x5E)
 };
 
-constexpr Address model_table = 0x80140E40;
 constexpr Cell<u32> model_images = resource_ptr_table[10];
 constexpr s32 first_form_image = 12, second_form_image = 8;
 constexpr s32 change_effect = 36, change_bias = -10;
@@ -35,7 +35,7 @@ Answer restore_first_form() {
             BLOCK(0x8012DEB8, 7);
             self->form() = 0;
             self->resource() = model_images;
-            CALL(attach_sprite(self, model_table, first_form_image), 0x8012DED4, 4);
+            CALL(attach_sprite(self, stage_z_sprite_table, first_form_image), 0x8012DED4, 4);
             CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
             self->top() = 40;
             self->draw_flags() = 0;
@@ -62,7 +62,7 @@ Answer restore_second_form() {
             BLOCK(0x8012DF44, 8);
             self->form() = one;
             self->resource() = model_images;
-            CALL(attach_sprite(self, model_table, second_form_image), 0x8012DF64, 5);
+            CALL(attach_sprite(self, stage_z_sprite_table, second_form_image), 0x8012DF64, 5);
             self->top() = 100;
             self->draw_flags() = one;
             self->height() = 140;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_z_routines.h"
 
 namespace three_mode_object {
 
@@ -12,7 +13,6 @@ struct ThreeModeFigure : Actor {
 };
 
 inline constexpr u8 signalled = 3;  // in `event`: a script waits for it
-inline constexpr Address motions = 0x80140F7C;
 inline constexpr Address opening_script = 0x8013CA08, repeating_script = 0x8013CA80, closing_script = 0x8013CAB0;
 
 /// The task whose end sends the figure to its closing scene; its value 255 is done.
@@ -22,6 +22,8 @@ inline constexpr Cell<u8> figure_task{0x800BF925};
 inline constexpr Cell<u8> first_variant{0x800BFAEE}, second_variant{0x800BFAF1}, third_variant{0x800BFAEF},
     fourth_variant{0x800BFAF0};
 
-inline Call install(Ptr<Record> self, Address script) { return resident_object_set_state_table(self, motions, script); }
+inline Call install(Ptr<Record> self, Address script) {
+    return resident_object_set_state_table(self, figure_motions, script);
+}
 
 }  // namespace three_mode_object

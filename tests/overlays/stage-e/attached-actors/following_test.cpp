@@ -22,18 +22,24 @@ TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
 }
 
 TEST(Following, PlacesTheActorBesideItsParent) {
-    const Values riding{attached(), {self.s16(0x64), 5}};
+    // x is written only once both the cosine and the sine are in.
+    const Values riding{attached(), {self.s16(0x64), 5}, {x, 7}};
     const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
     const Calls first{{0x800635D4, self, 1}, {animate, self}, {ground, self}};
     play(
         {"stage-e-01", 0x8010A0F0, {self, link}, riding},
         {
-            {"by the lifting buttons", {buttons, 0x50}, {}, {first, {cos, 0}, {sin, 0}}, only(plain), 0x50},
+            {"by the lifting buttons",
+             {buttons, 0x50},
+             {},
+             {first, {cos, 0}, {sin, 0, with({x, 7})}},
+             only(plain),
+             0x50},
             {"by the jump mask", {{buttons, 0x8}, {mem.u16(0x1F800172), 0x8}}, {}, {first, cos, sin}, only(plain), 8},
             {"tilted",
              {{self.s16(0x64), 100}, {self.s16(0x58), 0x400}},
              {},
-             {first, {cos, 0}, {sin, 0}, {sin, 0x400}, {cos, 0}, {sin, 0}, {cos, 0x400}},
+             {first, {cos, 0}, {sin, 0, with({x, 7})}, {sin, 0x400}, {cos, 0}, {sin, 0, with({x, 900})}, {cos, 0x400}},
              only({{link.u8(0x29), 2}, {x, 800}, {z, 3000}, {y, 2040}}),
              0},
             {"held still", {{buttons, 0x50}, {self.u8(0x169), 1}}, {}, {first, cos, sin, sin, cos, sin, cos}, {}, 0},

@@ -98,7 +98,8 @@ TEST(MainActorPasses, TheFirstListsCases) {
              {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
              {"the last kind", {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}}, {}, {in_mode}},
              {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
-             {"an empty list", {mem.u8(actors.count), 0}, {}, {}, {left, 0}},
+             {"an empty list", {{mem.u8(actors.count), 0}, {v0, 7}}, {}, {}, {{left, 0}, {v0, 0}}},
+             {"the last count read is left in v0", {}, {in_mode, 5}, {in_mode}, {v0, 0}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, object = record(1);
 constexpr Address from_above = 0x8010D90C, touch = 0x80022F04, sound = 0x80074590, change_state = 0x80054D14;
 constexpr Place landing = mem.u8(0x800BF848), screen_allowed = mem.u8(0x800BF81E), code = mem.u32(0x1F800090),
-                ground_holds = mem.u32(0x1F800094), speed = actor.s16(0x44), vertical = actor.s16(0x4A),
+                landing_replaced = mem.u32(0x1F800094), speed = actor.s16(0x44), vertical = actor.s16(0x4A),
                 fine_y = actor.s32(0x30), pose = actor.u8(0x46);
 
 // Spans of 0x20 and 0x40 on both: the overlap is 0x20 + 0x20 + 200 + 0x12C less how far the object lies below.
@@ -45,7 +45,7 @@ TEST(FromAbove, WidenedForTheTest) {
              {"rising with a code: no state change", {{code, 0x105}, {actor.u8(0x145), 1}}, {}, {touch}, {landing, 4}},
              {"poses without the state change", {pose, 0x16}, {}, {touch, sound}},
              {"held ground moves the main actor instead",
-              {{ground_holds, 1}, {fine_y, 0x8000}, {vertical, 9}, {actor.s16(0x50), 9}},
+              {{landing_replaced, 1}, {fine_y, 0x8000}, {vertical, 9}, {actor.s16(0x50), 9}},
               {},
               {touch, sound},
               {{fine_y, 0x8000 - 0x234000}, {vertical, 0}, {actor.s16(0x50), 0}, restored}},
@@ -67,7 +67,7 @@ TEST(FromAbove, OneVariantIsNudgedUp) {
               {},
               {{touch, actor, object}},
               {{fine_y, 0x50000}, {speed, 6}, {screen_allowed, 0}, {object.s16(0x84), 0x20}}},
-             {"not on held ground", {ground_holds, 1}, {}, {touch}, {{fine_y, 0}, {speed, 8}}},
+             {"not on held ground", {landing_replaced, 1}, {}, {touch}, {{fine_y, 0}, {speed, 8}}},
              {"no contact", {}, {touch, 0}, {touch}, {fine_y, 0}},
          });
 }

@@ -1,4 +1,5 @@
-// What the object passes of this stage share: the objects as the passes see them, and the reaction state.
+// What stage D's object passes and its contact handlers share: the objects as the passes see them, and the reaction
+// state.
 #pragma once
 
 #include "game/contact.h"

@@ -1,0 +1,82 @@
+// An image that stands a fixed distance ahead of its parent, along the parent's heading, and a little above it.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-e/attached-objects/attached.h"
+
+namespace stage_e_attached {
+namespace {
+
+constexpr int ahead = 150, above = 80;
+
+constexpr Routine stand_ahead_routine{0x801139D4};
+
+/// (parent): the parent keeps the image in its companion word, even the 0 of a failed spawn.
+Answer spawn_ahead_image() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> parent{s0};
+    constexpr Ref<AttachedImage> made{v0};
+
+    ROUTINE(0x80113CB4, 8) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc(a0, image_pool, image_category, image_kind), 0x80113CD4, 2);
+        if (made) {
+            BLOCK(0x80113CDC, 4);
+            made->behaviour() = stand_ahead_routine;
+            made->variant() = 0;
+        }
+        JOIN(0x80113CEC, 6);
+        parent->companion() = made;
+        return frame.ret();
+    }
+}
+
+Answer stand_ahead() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<AttachedImage> self{s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int cosine{s2}, state{v1};
+
+    ROUTINE(0x801139D4, 7) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x801139F0, 0x80113A1C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) {
+            BLOCK(0x80113A24, 16);
+            set_up_image(self);
+            self->resource() = attached_images;
+            CALL(resident_80077B38(self, image_frames, 0), 0x80113A64, 2);
+        }
+        WHEN(attached) {
+            BLOCK(0x80113A6C, 6);
+            parent = self->parent();
+            if (!(self->visible() = parent->visible())) goto finish;
+            BLOCK(0x80113A84, 5);
+            CALL(resident_cos(parent->heading()), 0x80113A98, 8);
+            cosine = v0;
+            CALL(resident_sin(parent->heading()), 0x80113AB8, 19);
+            self->x() = u16(parent->x()) + (mul(cosine, ahead) >> 12);
+            self->y() = u16(parent->y()) - above;
+            self->z() = u16(parent->z()) + (-mul(v0, ahead) >> 12);
+            CALL(resident_80077B5C(self), 0x80113B04, 4);
+            if (parent->main_state() < Life::ending) goto finish;
+            BLOCK(0x80113B14, 2);
+            self->main_state() = released;
+        }
+        WHEN(stepping_off, released) {
+            BLOCK(0x80113B1C, 3);
+            CALL(resident_8007A624(self), 0x80113B28);
+        }
+    finish:
+        BLOCK(0x80113B28, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_attached
+
+BODY(stage_e, func_80113CB4, stage_e_attached::spawn_ahead_image());
+BODY(stage_e, func_801139D4, stage_e_attached::stand_ahead());

@@ -1,0 +1,34 @@
+// What the two images that stay with a parent record share: their spawn and their set-up.
+#pragma once
+
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/sprite_actor.h"
+
+namespace stage_e_attached {
+
+using namespace sprite_actor;
+
+enum AttachedState : u8 { setting_up, attached, stepping_off, released };
+
+/// The allocator's arguments for either image.
+inline constexpr int image_pool = 0, image_category = 3, image_kind = 15;
+inline constexpr s8 image_depth_bias = -16;
+inline constexpr Address image_frames = 0x80139294;
+inline constexpr Cell<u32> attached_images = resource_ptr_table[10];
+
+/// An image that the parent word holds to its parent.
+struct AttachedImage : SpriteActor {};
+
+/// The set-up that both images share, up to the image's own fields.
+inline void set_up_image(Ptr<AttachedImage> self) {
+    self->main_state() = attached;
+    self->draw_type() = plain_sprite;
+    self->draw_flags() = 1;
+    self->palette() = 0;
+    self->flip() = 0;
+    self->spin() = 0;
+    self->depth_bias() = image_depth_bias;
+}
+
+}  // namespace stage_e_attached

@@ -1,0 +1,59 @@
+// Steps that the carrier makes inline, as routines of their own: the clamp of the main actor's z with its request of
+// the scene gate, and the renewal of the carrier's five part models.
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+namespace {
+
+constexpr Address shared_return = 0x80115D04;
+
+/// Holds the main actor's z at the carrier's top; with a1 = 2 there, it asks for the scene gate. Answers 1 when the
+/// gate is held.
+Answer clamp_and_request_gate() {
+    constexpr Int request{a1};
+
+    ROUTINE(0x80115CA0, 7) {
+        v0 = 0;
+        if (main_actor->z() < carrier_top_z) return leave(shared_return);
+        BLOCK(0x80115CBC, 5);
+        main_actor->z() = carrier_top_z;
+        if (request != gate_requested) return leave(shared_return);
+        BLOCK(0x80115CD0, 5);
+        a0 = 0x1F800000;
+        v0 = 1;
+        if (object_gate_byte == 1) return leave(shared_return);
+        BLOCK(0x80115CE4, 5);
+        v0 = 0;
+        if (carrier_gate_permit != 255) return leave(shared_return);
+        BLOCK(0x80115CF8, 3);
+        object_gate_byte = u8(request);
+        return ret(1);
+    }
+}
+
+/// The return that the clamp branches to, v0 as it stands.
+Answer shared_ret() {
+    ROUTINE(0x80115D04, 2) {
+        return ret();
+    }
+}
+
+Answer renew_part_models() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x80115D0C, 8) {
+        frame.open();
+        self = a0;
+        RUN(0x80115D2C, 0x80115D6C, renew_carrier_models(self, 6));
+        far_exit_stage = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80115CA0, stage_e::set_a::clamp_and_request_gate());
+BODY(stage_e, func_80115D04, stage_e::set_a::shared_ret());
+BODY(stage_e, func_80115D0C, stage_e::set_a::renew_part_models());

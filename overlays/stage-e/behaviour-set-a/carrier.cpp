@@ -1,0 +1,57 @@
+// The carrier's run routine: far_exit_stage picks one step of its sequences, or a renewal of its part models.
+#include "overlays/stage-e/behaviour-set-a/carrier.h"
+
+namespace stage_e::set_a {
+namespace {
+
+constexpr Table<u32> carrier_cases{0x801097A4};
+constexpr Routine first_approach{0x80114738}, carry_up{0x80114500}, second_approach{0x80114A28};
+constexpr u8 carrier_case_count = 6;
+
+Answer run() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Carrier> self{s0};
+    constexpr Var<u8> sequence{v1};
+
+    ROUTINE(0x80114D50, 10) {
+        frame.open();
+        self = a0;
+        sequence = far_exit_stage;
+        if (sequence >= carrier_case_count) goto done;
+        BLOCK(0x80114D78, 6);
+        JUMP(carrier_cases[u32(sequence)], v0)
+        CASE(0x80114D90, 2) {
+            CALL(first_approach(self), 0x80114D98, 6);
+            if (main_actor->z() < carrier_top_z) goto done;
+            BLOCK(0x80114DB0, 3);
+            main_actor->z() = carrier_top_z;
+            goto done;
+        }
+        CASE(0x80114DBC, 2) {
+            CALL(carry_up(self), 0x80114DC4, 2);
+            goto shown;
+        }
+        CASE(0x80114DCC, 2) {
+            CALL(second_approach(self), 0x80114DD4);
+        }
+        ALSO(0x80114DD4);
+        CASE(0x80114DE8, 4) {
+            RUN(0x80114DF8, 0x80114E38, renew_carrier_models(self, 2));
+            far_exit_stage = 0;
+            goto done;
+        }
+        END_JUMP
+    shown:
+        BLOCK(0x80114DD4, 2);
+        CALL(update_actor_matrix(self), 0x80114DDC, 3);
+        self->visible() = 1;
+    done:
+        JOIN(0x80114E40, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80114D50, stage_e::set_a::run());

@@ -1,0 +1,60 @@
+// The type-4 object, the carrier: five parts that move with it, a target z kept from its start, and three sequences
+// that move it to or from that target with the main actor following, chosen by far_exit_stage.
+#pragma once
+
+#include "game/camera.h"
+#include "game/input.h"
+#include "game/transform.h"
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+
+/// The carrier's record: `parameter` is its target z.
+struct Carrier : SetObject {
+    FIELD(s16, sound_countdown, 0x42)
+};
+
+inline constexpr s32 travel_sound = 141;
+inline constexpr s16 slowest_period_speed = 8192;
+
+/// Eight times the distance from z to 200 short of the target.
+inline s32 approach_term(Ptr<Carrier> self) { return (u16(self->z()) - (u16(self->parameter()) - 200)) << 3; }
+
+/// The calls until the travel sound plays again: fewer the faster the carrier goes.
+inline s16 sound_period(s32 speed) {
+    const s32 limited = s16(speed) <= slowest_period_speed ? s16(speed) : slowest_period_speed;
+    return s16((12288 - limited) >> 8);
+}
+
+/// One step of the view origin toward its end point, while the carrier is near its target. Its blocks lie at fixed
+/// distances from `first`: RUN(first, first + 0x70, ...).
+inline Answer approach_view_origin() {
+    SECTION(0x00) {
+        BLOCK(0x00, 8);
+        view_origin->x() = u16(view_origin->x()) - 8;
+        if (view_origin->x() >= 11633) goto step_y;
+        BLOCK(0x20, 2);
+        view_origin->x() = 11633;
+    step_y:
+        JOIN(0x28, 8);
+        view_origin->y() = u16(view_origin->y()) - 8;
+        if (view_origin->y() >= -4777) goto step_z;
+        BLOCK(0x48, 2);
+        view_origin->y() = -4777;
+    step_z:
+        JOIN(0x50, 8);
+        view_origin->z() = u16(view_origin->z()) + 16;
+        if (view_origin->z() < 16544) return done();
+        BLOCK(0x70, 4);
+        view_origin->z() = 16543;
+        return done();
+    }
+}
+
+inline void start_view_origin() {
+    view_origin->x() = 11873;
+    view_origin->y() = -4561;
+    view_origin->z() = 16063;
+}
+
+}  // namespace stage_e::set_a

@@ -1,0 +1,227 @@
+// The carrier's two approaches: from z 20000 it moves to its target with a travel sound that quickens with its speed,
+// drags its parts along, brings the view origin in as it nears the target, settles with a jitter and waits. The first
+// hands on to far_exit_stage 2; the second brings the main actor along and lets it go.
+#include "overlays/stage-e/behaviour-set-a/carrier.h"
+
+namespace stage_e::set_a {
+namespace {
+
+enum Approach : u8 { starting, approaching, settling, waiting, handing_over, finished_approach };
+
+constexpr s16 start_z = 20000, start_speed = 8192, settle_calls = 6, first_wait = 40, second_wait = 30;
+constexpr s16 near_distance = 300, released_z = 16400, hand_over_z = 16401;
+constexpr u8 first_view_mode = 7, first_end_stage = 2;
+constexpr u16 hold_input = 32;
+constexpr Table<u32> approach_states{0x8010978C};
+constexpr u8 approach_state_count = 6;
+
+/// The settled z: the target with a jitter of -8 to 7.
+void jitter(Ptr<Carrier> self, s32 random) { self->z() = s16(u16(self->parameter()) - 8 + (random & 15)); }
+
+Answer first_approach() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Carrier> self{s0};
+    constexpr Int one{s1}, index{v1};
+    constexpr Var<u8> phase{v1};
+
+    ROUTINE(0x80114738, 10) {
+        frame.open();
+        self = a0;
+        one = 1;
+        phase = self->state();
+        if (phase == approaching) goto approach;
+        BLOCK(0x80114760, 3);
+        if (phase == starting) goto start;
+        BLOCK(0x8011476C, 3);
+        if (phase == settling) goto settle;
+        BLOCK(0x80114778, 3);
+        if (phase == waiting) goto wait;
+        BLOCK(0x80114784, 2);
+        goto tail;
+
+    start:
+        BLOCK(0x8011478C, 20);
+        self->z() = start_z;
+        self->speed() = start_speed;
+        self->state() = self->state() + 1;
+        camera->mode() = first_view_mode;
+        start_view_origin();
+        self->sound_countdown() = sound_period(start_speed);
+        goto tail;
+
+    approach:
+        BLOCK(0x801147DC, 5);
+        if (--self->sound_countdown() != 0) goto speed_up;
+        BLOCK(0x801147F0, 4);
+        CALL(play_sound(travel_sound, 0, 0), 0x80114800, 5);
+        self->sound_countdown() = s16((12288 - self->speed()) >> 8);
+    speed_up:
+        JOIN(0x80114814, 9);
+        a0 = approach_term(self);
+        if (s16(a0) >= slowest_period_speed) goto move;
+        BLOCK(0x80114838, 2);
+        self->speed() = s16(a0);
+    move:
+        JOIN(0x80114840, 6);
+        self->fine_z() -= s32(self->speed()) << 8;
+        JOIN(0x80114858, 4);
+        index = 1;
+        if (s32(index) >= s32(self->part_count())) goto near_test;
+    next_part:
+        JOIN(0x80114868, 10);
+        self->part(index)->roll() = u16(self->part(index)->roll()) + (self->speed() >> 3);
+        index = index + 1;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+    near_test:
+        JOIN(0x80114890, 5);
+        if (self->z() >= self->parameter() + near_distance) goto arrival_test;
+        RUN(0x801148A4, 0x80114914, approach_view_origin());
+    arrival_test:
+        JOIN(0x80114924, 4);
+        if (self->z() >= self->parameter()) goto tail;
+        BLOCK(0x80114934, 8);
+        self->z() = self->parameter();
+        self->timer() = settle_calls;
+        self->state() = self->state() + 1;
+        goto tail;
+
+    settle:
+        BLOCK(0x80114954, 2);
+        CALL(resident_rand(), 0x8011495C, 12);
+        jitter(self, v0);
+        CALL(resident_800521F4(0, 0, 129, 2), 0x8011498C, 5);
+        if (--self->timer() != 0) goto tail;
+        BLOCK(0x801149A0, 6);
+        self->timer() = first_wait;
+        self->state() = self->state() + 1;
+        goto tail;
+
+    wait:
+        BLOCK(0x801149B8, 6);
+        if (--self->timer() != 0) goto tail;
+        BLOCK(0x801149D0, 9);
+        camera->mode() = u8(one);
+        far_exit_stage = first_end_stage;
+        self->state() = starting;
+
+    tail:
+        JOIN(0x801149F4, 2);
+        CALL(resident_8006CBA8(self->position()), 0x801149FC, 2);
+        CALL(test_visibility(self), 0x80114A04, 2);
+        if (v0 == 0) goto done;
+        BLOCK(0x80114A0C, 2);
+        CALL(update_actor_matrix(self), 0x80114A14);
+    done:
+        BLOCK(0x80114A14, 5);
+        return frame.ret();
+    }
+}
+
+Answer second_approach() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Carrier> self{s0};
+    constexpr Int speed{s1}, speed_word{s2}, index{v1};
+    constexpr Var<u8> phase{v1};
+
+    ROUTINE(0x80114A28, 10) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        if (phase >= approach_state_count) goto done;
+        BLOCK(0x80114A50, 8);
+        JUMP(approach_states[u32(phase)], v0)
+        ALSO(0x80114A70);
+        ALSO(0x80114AC4);
+        ALSO(0x80114C50);
+        ALSO(0x80114CB0);
+        ALSO(0x80114D00);
+        ALSO(0x80114D38);
+        END_JUMP
+
+        BLOCK(0x80114A70, 4);
+        if (self->finished() != 0) goto done;
+        BLOCK(0x80114A80, 2);
+        CALL(resident_8006E1C0(7), 0x80114A88, 15);
+        start_view_origin();
+        self->z() = start_z;
+        self->sound_countdown() = 1;
+        self->state() = self->state() + 1;
+
+        JOIN(0x80114AC4, 17);
+        speed_word = approach_term(self);
+        speed = s16(speed_word);
+        self->speed() = s16(speed_word);
+        self->fine_z() -= s32(speed) << 8;
+        if (--self->sound_countdown() != 0) goto drag_parts;
+        BLOCK(0x80114B08, 4);
+        CALL(play_sound(travel_sound, 0, 0), 0x80114B18, 9);
+        self->sound_countdown() = sound_period(speed);
+    drag_parts:
+        JOIN(0x80114B3C, 4);
+        index = 1;
+        if (s32(index) >= s32(self->part_count())) goto near_test;
+    next_part:
+        JOIN(0x80114B4C, 17);
+        self->part(index)->roll() = u16(self->part(index)->roll()) + (self->speed() >> 3);
+        index = index + 1;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+    near_test:
+        JOIN(0x80114B90, 5);
+        if (self->z() >= self->parameter() + near_distance) goto arrival_test;
+        RUN(0x80114BA4, 0x80114C14, approach_view_origin());
+    arrival_test:
+        JOIN(0x80114C24, 5);
+        if (self->z() >= self->parameter()) goto follow;
+        BLOCK(0x80114C38, 6);
+        self->z() = self->parameter();
+        self->timer() = settle_calls;
+        self->state() = self->state() + 1;
+        goto follow;
+
+        BLOCK(0x80114C50, 2);
+        CALL(resident_rand(), 0x80114C58, 12);
+        jitter(self, v0);
+        a0 = self->position().address;
+        if (--self->timer() != 0) goto main_actor_follows;
+        BLOCK(0x80114C88, 3);
+        self->timer() = second_wait;
+        self->state() = self->state() + 1;
+    follow:
+        JOIN(0x80114C94, 1);
+        a0 = self->position().address;
+    main_actor_follows:
+        JOIN(0x80114C98, 4);
+        main_actor->z() = self->z();
+        CALL(resident_8006CBA8(a0), 0x80114CA8, 2);
+        goto done;
+
+        BLOCK(0x80114CB0, 6);
+        if (--self->timer() != 0) goto placed;
+        BLOCK(0x80114CC8, 2);
+        CALL(resident_8006E1E4(), 0x80114CD0, 5);
+        scripted_input_bits = hold_input;
+        self->state() = self->state() + 1;
+    placed:
+        JOIN(0x80114CE4, 5);
+        CALL(resident_8006CBA8(self->position()), 0x80114CF8, 2);
+        goto done;
+
+        BLOCK(0x80114D00, 5);
+        if (main_actor->z() >= hand_over_z) goto done;
+        BLOCK(0x80114D14, 6);
+        main_actor->z() = released_z;
+        scripted_input_bits = 0;
+        CALL(resident_80054198(main_actor), 0x80114D2C, 3);
+        self->finished() = 1;
+        self->state() = starting;
+    done:
+        JOIN(0x80114D38, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80114738, stage_e::set_a::first_approach());
+BODY(stage_e, func_80114A28, stage_e::set_a::second_approach());

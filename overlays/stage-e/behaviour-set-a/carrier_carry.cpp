@@ -1,0 +1,99 @@
+// The carrier's carry: it waits for the main actor to reach its top and for the scene gate, then for the main actor
+// to come down onto it, and then rises to 21000 with the main actor on it, its parts moving against it.
+#include "overlays/stage-e/behaviour-set-a/carrier.h"
+
+namespace stage_e::set_a {
+namespace {
+
+enum Carry : u8 { waiting_at_top, waiting_for_contact, carrying };
+
+constexpr s16 carried_top = 21000;
+constexpr u16 hold_input = 128;
+
+Answer carry() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Carrier> self{s0};
+    constexpr Int phase{s1}, speed{s1}, one{a2}, index{v1};
+    constexpr Ref<Camera> view{a1};
+
+    ROUTINE(0x80114500, 10) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        one = 1;
+        view = camera;
+        if (phase == waiting_for_contact) goto wait_for_contact;
+        BLOCK(0x80114528, 3);
+        if (u32(phase) < carrying) goto wait_at_top;
+        BLOCK(0x80114534, 3);
+        if (phase == carrying) goto carry_up;
+        BLOCK(0x80114540, 2);
+        goto done;
+
+    wait_at_top:
+        BLOCK(0x80114548, 5);
+        if (main_actor->z() < carrier_top_z) goto done;
+        BLOCK(0x8011455C, 6);
+        main_actor->z() = carrier_top_z;
+        if (object_gate_byte == 1) goto advance;
+        BLOCK(0x80114574, 5);
+        if (carrier_gate_permit != 255) goto done;
+        BLOCK(0x80114588, 3);
+        object_gate_byte = gate_requested;
+    advance:
+        JOIN(0x80114594, 5);
+        self->state() = self->state() + 1;
+        goto done;
+
+    wait_for_contact:
+        BLOCK(0x801145A8, 7);
+        scripted_input_bits = hold_input;
+        if (main_actor->z() < self->z()) goto done;
+        BLOCK(0x801145C4, 16);
+        main_actor->z() = self->z();
+        scripted_input_bits = 0;
+        self->state() = self->state() + 1;
+        view->pitch() = 96;
+        view->heading() = 1024;
+        view->mode() = u8(phase);
+        view->distance() = 1750;
+        CALL(resident_8006CBA8(self->position()), 0x80114604, 3);
+        self->sound_countdown() = s16(phase);
+        goto done;
+
+    carry_up:
+        BLOCK(0x80114610, 12);
+        speed = approach_term(self);
+        self->speed() = s16(speed);
+        if (self->z() >= carried_top) goto drag_parts;
+        BLOCK(0x80114640, 6);
+        self->fine_z() += s32(s16(speed)) << 8;
+    drag_parts:
+        JOIN(0x80114658, 4);
+        index = 1;
+        if (s32(index) >= s32(self->part_count())) goto sound;
+    next_part:
+        JOIN(0x80114668, 10);
+        self->part(index)->roll() = u16(self->part(index)->roll()) - (self->speed() >> 3);
+        index = index + 1;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+    sound:
+        JOIN(0x80114690, 7);
+        if (--self->sound_countdown() != 0) goto follow;
+        BLOCK(0x801146AC, 13);
+        CALL(play_sound(travel_sound, 0, 0), 0x801146E0, 8);
+        self->sound_countdown() = sound_period(speed);
+    follow:
+        JOIN(0x80114700, 6);
+        main_actor->z() = self->z();
+        CALL(resident_8006CBA8(self->position()), 0x80114718);
+    done:
+        BLOCK(0x80114718, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80114500, stage_e::set_a::carry());

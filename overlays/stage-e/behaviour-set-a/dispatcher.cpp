@@ -1,0 +1,201 @@
+// The behaviour routine of behaviour set A: the first call runs the type's init, the later ones its run routine, and
+// a record whose state has reached 3 is handed back. Types 3, 6, 8 and 9, and the run of type 0 and the init of
+// type 5, are made here inline; the rest leave to their workers.
+#include "game/resources.h"
+#include "overlays/stage-e/behaviour-set-a/init_steps.h"
+#include "overlays/stage-e/behaviour-set-a/run_steps.h"
+
+namespace stage_e::set_a {
+namespace {
+
+constexpr Cell<u32> riser_resource = resource_ptr_table[10];
+
+Answer behaviour() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr Ref<SetObject> self{s0};
+    constexpr Var<u8> state{v1}, type{v1}, phase{v1};
+    constexpr Int progress{s1}, one{s2};
+
+    ROUTINE(0x801156A4, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x801156D0, 3);
+        if (state < Life::ending) goto init;
+        BLOCK(0x801156DC, 3);
+        if (state == Life::ending) goto finish;
+        BLOCK(0x801156E8, 2);
+        goto release;
+
+    init:
+        BLOCK(0x801156F0, 9);
+        type = self->variant();
+        self->main_state() = Life::running;
+        if (type >= types) goto finish;
+        BLOCK(0x80115714, 5);
+        JUMP(init_routines[u32(type)], v0)
+        CASE(0x80115728, 2) {
+            CALL(set_up_plain_parts(self), 0x80115730, 2);
+            goto finish;
+        }
+        CASE(0x80115738, 2) {
+            CALL(set_up_paired_parts(self), 0x80115740, 2);
+            goto finish;
+        }
+        CASE(0x80115748, 4) {
+            CALL(attach_model(self, model_bank, posed_model), 0x80115758, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x80115760, 2);
+            clear_angles(self);
+            goto finish;
+        }
+        CASE(0x80115768, 2) {
+            CALL(set_up_carrier_parts(self), 0x80115770, 2);
+            goto finish;
+        }
+        CASE(0x80115778, 4) {
+            CALL(attach_model(self, model_bank, strip_model), 0x80115788, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x80115790, 45);
+            place_strip_object(self);
+            goto finish;
+        }
+        CASE(0x80115844, 4) {
+            CALL(attach_model(self, model_bank, ranged_model), 0x80115854, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x8011585C, 5);
+            become_ranged(self);
+            CALL(update_actor_matrix(self), 0x80115870, 2);
+            goto finish;
+        }
+        CASE(0x80115878, 2) {
+            CALL(set_up_launcher_parts(self), 0x80115880, 2);
+            goto finish;
+        }
+        CASE(0x80115888, 4) {
+            CALL(attach_model(self, model_bank, held_model), 0x80115898, 4);
+            clear_angles(self);
+            goto finish;
+        }
+        CASE(0x801158A8, 4) {
+            self->resource() = riser_resource;
+            CALL(resident_rand(), 0x801158B8, 14);
+            CALL(attach_sprite(self, rising_sprites, riser_sprite(v0)), 0x801158F0, 16);
+            place_riser(self);
+            goto finish;
+        }
+        END_JUMP
+
+    run:
+        BLOCK(0x80115930, 4);
+        type = self->variant();
+        if (type >= types) goto finish;
+        BLOCK(0x80115940, 6);
+        JUMP(run_routines[u32(type)], v0)
+        CASE(0x80115958, 2) {
+            CALL(test_visibility(self), 0x80115960, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x80115968, 2);
+            CALL(stage_objects::update_scaled_model(self), 0x80115970, 3);
+            CALL(resident_8004B374(self, 1), 0x8011597C, 2);
+            goto finish;
+        }
+        CASE(0x80115984, 2) {
+            CALL(run_paired(self), 0x8011598C, 2);
+            goto finish;
+        }
+        CASE(0x80115994, 2) {
+            CALL(update_actor_matrix(self), 0x8011599C, 3);
+            self->visible() = 1;
+            goto finish;
+        }
+        CASE(0x801159A8, 2) {
+            CALL(run_carrier(self), 0x801159B0, 2);
+            goto finish;
+        }
+        CASE(0x801159B8, 2) {
+            CALL(run_strip(self), 0x801159C0, 2);
+            goto finish;
+        }
+        CASE(0x801159C8, 17) {
+            {
+                const Ptr<Range> range = ranges[range_of_kind[self->parameter()]];
+                a0 = range->low();
+                a1 = range->high();
+                v1 = ref_zone;
+            }
+            if (s32(v1) < s32(a0)) goto range_tested;
+            BLOCK(0x80115A0C, 3);
+            if (s32(a1) < s32(v1)) goto range_tested;
+            BLOCK(0x80115A18, 2);
+            self->visible() = 1;
+        range_tested:
+            JOIN(0x80115A20, 3);
+            if (self->visible() == 0) goto finish;
+            BLOCK(0x80115A2C, 4);
+            CALL(ranged_effect(self), 0x80115A3C, 2);
+            goto finish;
+        }
+        CASE(0x80115A44, 2) {
+            CALL(run_launcher(self), 0x80115A4C, 2);
+            goto finish;
+        }
+        CASE(0x80115A54, 14) {
+            stage_hold_offset();
+            a1 = self->parent();
+            progress = area_number.address;
+            one = 1;
+            CALL(place_on_parts(self, grip, Ptr<Actor>(a1)->part(7), Ptr<Actor>(a1)->part(4), scratch_vector),
+                 0x80115A8C, 4);
+            if (held_release != 1) goto held_shown;
+            BLOCK(0x80115A9C, 6);
+            self->main_state() = Life::released;
+            CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);
+            CALL(resident_80026100(release_notice), 0x80115AC0, 3);
+            CALL(show_notice(release_notice_id), 0x80115ACC, 2);
+            CALL(resident_8004B2E8(self), 0x80115AD4);
+        held_shown:
+            BLOCK(0x80115AD4, 3);
+            self->visible() = u8(one);
+            CALL(update_actor_matrix(self), 0x80115AE0, 2);
+            goto finish;
+        }
+        CASE(0x80115AE8, 5) {
+            phase = self->sub_state();
+            if (phase == 1) goto rise_motion;
+            BLOCK(0x80115AFC, 3);
+            if (phase != 0) goto rise_shown;
+            BLOCK(0x80115B08, 14);
+            launch_riser(self);
+            goto rise_shown;
+        rise_motion:
+            BLOCK(0x80115B40, 6);
+            if (u16(--self->timer()) != 0) goto rise_moved;
+            BLOCK(0x80115B58, 2);
+            self->main_state() = Life::released;
+        rise_moved:
+            JOIN(0x80115B60, 24);
+            self->fine_y() += s32(self->vertical_speed()) << 8;
+            self->vertical_speed() += self->acceleration();
+        rise_shown:
+            JOIN(0x80115BC0, 3);
+            self->visible() = 1;
+            CALL(advance_sprite_animation(self), 0x80115BCC, 2);
+            goto finish;
+        }
+        END_JUMP
+
+    release:
+        BLOCK(0x80115BD4, 2);
+        CALL(release_actor(self), 0x80115BDC);
+    finish:
+        BLOCK(0x80115BDC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_801156A4, stage_e::set_a::behaviour());

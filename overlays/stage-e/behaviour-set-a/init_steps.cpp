@@ -1,0 +1,98 @@
+// The init steps of types 3, 5, 6, 8 and 9 as routines of their own; the dispatcher makes the same steps inline.
+#include "overlays/stage-e/behaviour-set-a/init_steps.h"
+
+#include "game/resources.h"
+
+namespace stage_e::set_a {
+namespace {
+
+constexpr Cell<u32> riser_resource = resource_ptr_table[10];
+
+Answer init_posed() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x80115C34, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, posed_model), 0x80115C50, 2);
+        if (v0 != 0) goto done;
+        BLOCK(0x80115C58, 3);
+        clear_angles(self);
+    done:
+        JOIN(0x80115C64, 4);
+        return frame.ret();
+    }
+}
+
+Answer init_strip_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x80115DE0, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, strip_model), 0x80115DFC, 2);
+        if (v0 != 0) goto done;
+        BLOCK(0x80115E04, 43);
+        place_strip_object(self);
+    done:
+        JOIN(0x80115EB0, 4);
+        return frame.ret();
+    }
+}
+
+Answer init_ranged() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x80115EC0, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, ranged_model), 0x80115EDC, 2);
+        if (v0 != 0) goto done;
+        BLOCK(0x80115EE4, 5);
+        become_ranged(self);
+        CALL(update_actor_matrix(self), 0x80115EF8);
+    done:
+        BLOCK(0x80115EF8, 4);
+        return frame.ret();
+    }
+}
+
+Answer init_held() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x80115FB4, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, held_model), 0x80115FD0, 7);
+        clear_angles(self);
+        return frame.ret();
+    }
+}
+
+Answer init_riser() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x801160F8, 8) {
+        frame.open();
+        self = a0;
+        self->resource() = riser_resource;
+        CALL(resident_rand(), 0x80116118, 14);
+        CALL(attach_sprite(self, rising_sprites, riser_sprite(v0)), 0x80116150, 17);
+        place_riser(self);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80115C34, stage_e::set_a::init_posed());
+BODY(stage_e, func_80115DE0, stage_e::set_a::init_strip_object());
+BODY(stage_e, func_80115EC0, stage_e::set_a::init_ranged());
+BODY(stage_e, func_80115FB4, stage_e::set_a::init_held());
+BODY(stage_e, func_801160F8, stage_e::set_a::init_riser());

@@ -1,0 +1,56 @@
+// The init steps of behaviour set A that the dispatcher makes inline and that stand again as routines of their own.
+#pragma once
+
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+
+inline constexpr s32 posed_model = 31, strip_model = 24, ranged_model = 68, held_model = 74;
+inline constexpr u8 ranged_kind = 16;
+
+inline void clear_angles(Ptr<SetObject> self) {
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+}
+
+/// Midway between the two records that the main actor holds on to, 32 above, with its contact size.
+inline void place_strip_object(Ptr<SetObject> self) {
+    self->x() = s16(midway(first_hold->fine_x(), second_hold->fine_x()));
+    self->y() = s16(midway(first_hold->fine_y(), second_hold->fine_y()));
+    const s32 z = midway(first_hold->fine_z(), second_hold->fine_z());
+    self->roll() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+    self->y() = u16(self->y()) - 32;
+    self->reach() = 64;
+    self->width() = 128;
+    self->top() = 100;
+    self->height() = 100;
+    self->z() = s16(z);
+}
+
+/// Keeps the kind as the key of its range and takes the kind of a ranged object.
+inline void become_ranged(Ptr<SetObject> self) {
+    const u8 kind = self->kind();
+    self->kind() = ranged_kind;
+    self->parameter() = kind;
+}
+
+/// One of three sprites from a random number; the remainder keeps the sign of a negative one.
+inline s32 riser_sprite(s32 random) { return random - 3 * divide_by<3>(random) + 16; }
+
+/// Type 9 after its sprite call: a fixed start, and nothing else set.
+inline void place_riser(Ptr<SetObject> self) {
+    self->draw_type() = 16;
+    self->x() = 19500;
+    self->y() = -2028;
+    self->draw_flags() = 0;
+    self->spare_5c() = 0;
+    self->spare_5a() = 0;
+    self->sprite_flag() = 0;
+    self->part_count() = 0;
+    self->z() = 7520;
+}
+
+}  // namespace stage_e::set_a

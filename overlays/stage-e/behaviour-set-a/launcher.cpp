@@ -1,0 +1,115 @@
+// The type-7 object: once armed and touched it waits a moment, throws the main actor upward, stretches its first part
+// and asks for the exit, then wobbles. Every call it sets its second part and its contact size from the stretch.
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+namespace {
+
+enum Phase : u8 { armed, waiting, launching, launched };
+
+constexpr s16 launch_delay = 4, launch_calls = 10, stretch_speed = 1024, stretch_slowing = -128;
+constexpr s16 throw_speed = -12288, throw_slowing = 256, wobble_step = 512;
+constexpr s32 throw_pose = 18, throw_blend = 4, launch_sound = 37, launch_exit = 270;
+constexpr u8 thrown_state = 4, thrown_mode = 33;
+
+/// The second part hangs at the stretched offset; the contact grows with the stretch.
+void follow_stretch(Ptr<SetObject> self) {
+    const u16 factor = self->part(0)->scale_y();
+    const s32 offset = mul(self->parameter(), factor);
+    self->part(1)->offset_y() = s16((offset + (offset < 0 ? 4095 : 0)) >> 12);
+    const s32 reach = (157 * s32(factor)) >> 12;
+    self->height() = s16(reach + 68);
+    self->top() = s16(reach + 68);
+}
+
+Answer launcher_cycle() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+    constexpr Ref<MainActor> thrown{a1};
+    constexpr Var<u8> phase{a0};
+
+    ROUTINE(0x80115428, 11) {
+        frame.open();
+        self = a0;
+        thrown = main_actor;
+        phase = self->state();
+        if (phase == waiting) goto wait;
+        BLOCK(0x80115454, 2);
+        if (phase < launching) goto check_trigger;
+        BLOCK(0x8011545C, 2);
+        if (phase == launching) goto launch;
+        BLOCK(0x80115464, 2);
+        if (phase == launched) goto motion;
+        BLOCK(0x8011546C, 5);
+        goto tail;
+
+    check_trigger:
+        BLOCK(0x80115480, 4);
+        if (self->armed() == 0) goto tail;
+        BLOCK(0x80115490, 4);
+        if (self->contact() == 0) goto disarm;
+        BLOCK(0x801154A0, 7);
+        self->state() = waiting;
+        self->timer() = launch_delay;
+        object_gate_byte = 2;
+        goto tail;
+    disarm:
+        BLOCK(0x801154BC, 2);
+        self->armed() = 0;
+        goto tail;
+
+    wait:
+        BLOCK(0x801154C4, 9);
+        if (--self->timer() != -1) goto tail;
+        BLOCK(0x801154E8, 16);
+        self->vertical_speed() = stretch_speed;
+        self->acceleration() = stretch_slowing;
+        self->wobble_phase() = 0;
+        self->state() = launching;
+        thrown->main_state() = thrown_state;
+        thrown->state() = thrown_mode;
+        thrown->sub_state() = 0;
+        thrown->vertical_speed() = throw_speed;
+        CALL(stage_objects::pose_main_actor(throw_pose, throw_blend), 0x80115528, 6);
+        self->timer() = launch_calls;
+        CALL(play_sound(launch_sound, 0, 0), 0x80115540, 2);
+        goto tail;
+
+    launch:
+        BLOCK(0x80115548, 8);
+        if (--self->timer() != -1) goto motion;
+        BLOCK(0x80115568, 10);
+        self->state() = launched;
+        exit_request = 3;
+        transition_state = 2;
+        exit_destination = launch_exit;
+    motion:
+        JOIN(0x80115590, 12);
+        main_actor->fine_y() += s32(main_actor->vertical_speed()) << 8;
+        main_actor->vertical_speed() += throw_slowing;
+        if (self->vertical_speed() == 0) goto wobble;
+        BLOCK(0x801155C0, 10);
+        self->vertical_speed() += self->acceleration();
+        self->part(0)->scale_y() += self->vertical_speed();
+        goto tail;
+    wobble:
+        BLOCK(0x801155E8, 6);
+        self->wobble_phase() += wobble_step;
+        CALL(resident_sin(s16(self->wobble_phase())), 0x80115600, 3);
+        self->roll() = s32(v0) >> 4;
+
+    tail:
+        JOIN(0x8011560C, 29);
+        follow_stretch(self);
+        CALL(stage_objects::update_scaled_model(self), 0x80115680, 4);
+        self->visible() = 1;
+        CALL(stage_objects::show_object(self), 0x80115690, 5);
+        self->contact() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80115428, stage_e::set_a::launcher_cycle());

@@ -1,0 +1,178 @@
+// Types 1 and 2: a pair of objects that each wait for their start bit, hand the scene camera to their position, shake
+// until the camera has arrived and a moment longer, burst their second part, fly off in an arc and mark themselves
+// done. The second of the pair to finish leaves the scene.
+#include "game/camera.h"
+#include "game/mode.h"
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+namespace {
+
+enum Phase : u8 { waiting_for_start, handing_over, launching, finishing };
+enum LaunchPhase : u8 { waiting_for_camera, shaking, arc_start, arc };
+
+constexpr s16 shake_calls = 15, burst_speed = 1024, arc_speed = -8192, arc_fall = 512;
+constexpr s32 burst_style = 4, burst_sound = 12;
+constexpr u8 done_bits = 0x0C;
+
+constexpr Routine launch_sequence{0x80114018};
+
+/// Part 0 jolts across at random, by -12, -6, 0 or 6.
+void shake(Ptr<SetObject> self, s32 random) { self->part(0)->offset_x() = s16(6 * ((random & 3) - 2)); }
+
+/// Shakes, bursts and flies: 1 once the arc has run and the object is out of view.
+Answer run_launch_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SetObject> self{s1};
+    constexpr Ref<Record> position{s0};
+    constexpr Var<u8> phase{v1};
+
+    ROUTINE(0x80114018, 10) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase == shaking) goto count_down;
+        BLOCK(0x80114040, 3);
+        if (phase < arc_start) goto wait_for_camera;
+        BLOCK(0x8011404C, 3);
+        if (phase == arc_start) goto start_arc;
+        BLOCK(0x80114058, 3);
+        if (phase == arc) goto fly;
+        BLOCK(0x80114064, 2);
+        v0 = 0;
+        goto done;
+
+    wait_for_camera:
+        BLOCK(0x8011406C, 6);
+        if (camera->arrived() != CameraArrived::fully) goto shake_part;
+        BLOCK(0x80114084, 5);
+        self->sub_state() = shaking;
+        self->timer() = shake_calls;
+        goto shake_part;
+
+    count_down:
+        BLOCK(0x80114098, 8);
+        if (--self->timer() != -1) goto shake_part;
+        BLOCK(0x801140B8, 9);
+        position = self->position().address;
+        self->sub_state() = self->sub_state() + 1;
+        CALL(burst_model(self->part(1)->model(), position, burst_speed, burst_style), 0x801140DC, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x801140EC, 5);
+        CALL(burst_model(self->part(1)->model(), position, burst_speed, burst_style), 0x80114100, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x80114110, 4);
+        self->part(1)->model() = 0;
+    shake_part:
+        JOIN(0x80114120, 8);
+        self->part(0)->offset_y() = s16(-(6 * (run_pass_count & 2)));
+        CALL(resident_rand(), 0x80114140, 7);
+        shake(self, v0);
+        v0 = 0;
+        goto done;
+
+    start_arc:
+        BLOCK(0x8011415C, 7);
+        self->sub_state() = arc;
+        self->vertical_speed() = arc_speed;
+        self->acceleration() = arc_fall;
+        v0 = 0;
+        goto done;
+
+    fly:
+        BLOCK(0x80114178, 4);
+        v0 = 1;
+        if (self->visible() == 0) goto done;
+        BLOCK(0x80114188, 20);
+        self->pitch() += 256;
+        self->heading() += 64;
+        self->z() = u16(self->z()) - 16;
+        self->fine_y() += s32(self->vertical_speed()) << 8;
+        self->vertical_speed() += self->acceleration();
+        v0 = 0;
+    done:
+        JOIN(0x801141D8, 6);
+        return frame.ret();
+    }
+}
+
+Answer run_paired_launcher() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+    constexpr Var<u8> phase{v1}, mask{a0};
+
+    ROUTINE(0x801141F0, 6) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x80114208, 5);
+        phase = self->state();
+        if (phase == handing_over) goto hand_over;
+        BLOCK(0x8011421C, 3);
+        if (phase < launching) goto wait_for_start;
+        BLOCK(0x80114228, 3);
+        if (phase == launching) goto launch;
+        BLOCK(0x80114234, 3);
+        if (phase == finishing) goto finish;
+        BLOCK(0x80114240, 2);
+        goto shown;
+
+    wait_for_start:
+        BLOCK(0x80114248, 5);
+        mask = 1;
+        if (self->variant() == paired_first) goto masked;
+        BLOCK(0x8011425C, 1);
+        mask = 2;
+    masked:
+        JOIN(0x80114260, 5);
+        if ((launch_bits & mask) == 0) goto shown;
+        BLOCK(0x80114274, 3);
+        self->state() = handing_over;
+        goto shown;
+
+    hand_over:
+        BLOCK(0x80114280, 5);
+        self->state() = launching;
+        CALL(resident_8006E1C0(1), 0x80114294, 21);
+        camera->distance() = 1400;
+        camera->pitch() = 256;
+        camera->heading() = 1024;
+        camera->focus()->x() = self->x();
+        camera->focus()->y() = self->y();
+        camera->focus()->z() = self->z();
+    launch:
+        JOIN(0x801142E8, 2);
+        CALL(launch_sequence(self), 0x801142F0, 4);
+        if (v0 == 0) goto shown;
+        BLOCK(0x80114300, 4);
+        self->state() = self->state() + 1;
+        goto shown;
+
+    finish:
+        BLOCK(0x80114310, 5);
+        self->main_state() = Life::released;
+        mask = 4;
+        if (self->variant() == paired_first) goto marked;
+        BLOCK(0x80114324, 1);
+        mask = 8;
+    marked:
+        JOIN(0x80114328, 8);
+        launch_bits = launch_bits | mask;
+        if ((launch_bits & done_bits) == done_bits) goto shown;
+        BLOCK(0x80114348, 2);
+        CALL(end_scripted_scene(), 0x80114350, 2);
+        CALL(resident_8006E1E4(), 0x80114358);
+
+    shown:
+        BLOCK(0x80114358, 4);
+        if (self->visible() == 0) goto out;
+        BLOCK(0x80114368, 2);
+        CALL(update_actor_matrix(self), 0x80114370);
+    out:
+        BLOCK(0x80114370, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80114018, stage_e::set_a::run_launch_sequence());
+BODY(stage_e, func_801141F0, stage_e::set_a::run_paired_launcher());

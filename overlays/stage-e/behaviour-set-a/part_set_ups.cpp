@@ -1,0 +1,258 @@
+// The init routines that give an object of behaviour set A its part records: each states the count, refuses when the
+// part pool holds too few, and fills every part from its template and gives it its model.
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+namespace {
+
+/// A cursor over the record's part links: the record's address plus 4 per part.
+struct PartSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for each of types 1 and 2
+constexpr Array<PartPlacement> plain_templates{0x80135B30};
+constexpr Array<PartDescription> carrier_templates{0x80135B6C}, launcher_templates{0x80135BD4};
+constexpr s32 plain_first_model = 22, paired_first_model = 28, paired_second_model = 35, bright_model_offset = 17;
+constexpr s16 plain_scale = 5376, unit = 4096;
+constexpr u8 raised_draw_mode = 240, carrier_draw_mode = 14;
+
+constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+
+/// Refused for want of parts: the count stays stated and the object ends.
+void refuse(Ptr<SetObject> self) { self->main_state() = Life::released; }
+
+/// Type 0: two parts at a scale of 5376. Answers 1, or 0 when refused.
+Answer set_up_plain() {
+    constexpr Ref<SetObject> self{s3};
+    constexpr Cursor<PartSlot> slot{s0};
+    constexpr Cursor<PartPlacement> placement{s1};
+    constexpr Int index{s2}, unit_scale{s4};
+
+    ROUTINE(0x80113D44, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = 2;
+        if (object_stack_count >= 2) goto room;
+        BLOCK(0x80113D80, 4);
+        refuse(self);
+        v0 = 0;
+        goto done;
+    room:
+        BLOCK(0x80113D90, 13);
+        self->parts_held() = 2;
+        self->draw_flags() = 2;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->scale_x() = plain_scale;
+        self->scale_y() = plain_scale;
+        self->scale_z() = plain_scale;
+        CALL(resident_8004B354(self, 1), 0x80113DC4, 4);
+        v0 = 1;
+        if (self->part_count() == 0) goto done;
+        BLOCK(0x80113DD4, 4);
+        index = 0;
+        slot = self;
+        placement = plain_templates.address;
+        unit_scale = unit;
+    next_part:
+        JOIN(0x80113DE4, 2);
+        CALL(allocate_part_record(), 0x80113DEC, 37);
+        slot->part() = v0;
+        place_unturned_part(slot->part(), placement);
+        slot->part()->scale_x() = s16(unit_scale);
+        slot->part()->scale_y() = s16(unit_scale);
+        slot->part()->scale_z() = s16(unit_scale);
+        CALL(set_part_model(slot->part(), model_bank, plain_first_model + index), 0x80113E80, 6);
+        index = index + 1;
+        ++slot;
+        ++placement;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+        BLOCK(0x80113E98, 1);
+        v0 = 1;
+    done:
+        JOIN(0x80113E9C, 7);
+        return frame.ret();
+    }
+}
+
+/// Types 1 and 2: two parts from the type's list; the second part is drawn raised.
+Answer set_up_paired() {
+    constexpr Ref<SetObject> self{s3};
+    constexpr Cursor<PartSlot> slot{s1};
+    constexpr Cursor<PartPlacement> placement{s0};
+    constexpr Int index{s2}, first_model{s4};
+
+    ROUTINE(0x80113EB8, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = 2;
+        if (object_stack_count >= 2) goto room;
+        BLOCK(0x80113EF4, 4);
+        refuse(self);
+        goto done;
+    room:
+        BLOCK(0x80113F04, 15);
+        self->parts_held() = 2;
+        self->draw_flags() = 4;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        first_model = self->variant() == paired_first ? paired_first_model : paired_second_model;
+        if (self->part_count() == 0) goto raised;
+        BLOCK(0x80113F40, 8);
+        index = 0;
+        slot = self;
+        placement = paired_templates[self->variant() - 1];
+    next_part:
+        JOIN(0x80113F60, 2);
+        CALL(allocate_part_record(), 0x80113F68, 28);
+        slot->part() = v0;
+        place_unturned_part(slot->part(), placement);
+        CALL(set_part_model(slot->part(), model_bank, first_model + index), 0x80113FD8, 6);
+        index = index + 1;
+        ++slot;
+        ++placement;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+    raised:
+        JOIN(0x80113FF0, 3);
+        self->part(1)->draw_mode() = raised_draw_mode;
+    done:
+        JOIN(0x80113FFC, 7);
+        return frame.ret();
+    }
+}
+
+/// Type 4: five parts, facing a quarter turn, with the start z kept as the target. Its secondary entry is the
+/// one-instruction block that clears the part counter, with the model offset in a1.
+Answer set_up_carrier() {
+    constexpr Ref<SetObject> self{s3};
+    constexpr Cursor<PartSlot> slot{s0};
+    constexpr Cursor<PartDescription> description{s1};
+    constexpr Int started{s2}, model_offset{s4};
+
+    ROUTINE(0x80114380, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = 5;
+        if (object_stack_count >= 5) goto room;
+        BLOCK(0x801143BC, 4);
+        refuse(self);
+        goto done;
+    room:
+        BLOCK(0x801143CC, 7);
+        self->parts_held() = 5;
+        self->draw_flags() = 4;
+        self->draw_type() = 0;
+        a1 = 0;
+        if (carrier_bright_second != 255) goto offset_chosen;
+        BLOCK(0x801143E8, 4);
+        if (carrier_bright_first != 255) goto offset_chosen;
+        BLOCK(0x801143F8, 4);
+        a1 = bright_model_offset;
+    offset_chosen:
+        JOIN(0x80114408, 1);
+        started = 0;
+        JOIN(0x8011440C, 10);
+        model_offset = a1;
+        self->finished() = 0;
+        self->pitch() = 0;
+        self->heading() = 1024;
+        self->roll() = 0;
+        self->parameter() = self->z();
+        if (self->part_count() == 0) goto done;
+        BLOCK(0x80114434, 3);
+        slot = self;
+        description = carrier_templates.address;
+    next_part:
+        JOIN(0x80114440, 2);
+        started = started + 1;
+        CALL(allocate_part_record(), 0x80114448, 30);
+        slot->part() = v0;
+        place_unturned_part(slot->part(), description);
+        CALL(set_part_model(slot->part(), model_bank, description->model() + model_offset), 0x801144C0, 9);
+        slot->part()->draw_mode() = carrier_draw_mode;
+        ++slot;
+        ++description;
+        if (s32(started) < s32(self->part_count())) goto next_part;
+    done:
+        JOIN(0x801144E4, 7);
+        return frame.ret();
+    }
+}
+
+/// Type 7: two parts, the first at half height, placed at its fixed spot, with the second part's height kept as
+/// the base of its offset.
+Answer set_up_launcher() {
+    constexpr Ref<SetObject> self{s2};
+    constexpr Cursor<PartSlot> slot{s0};
+    constexpr Cursor<PartDescription> description{s1};
+    constexpr Int started{s3}, unit_scale{s4};
+
+    ROUTINE(0x80115278, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = 2;
+        if (object_stack_count >= 2) goto room;
+        BLOCK(0x801152B4, 4);
+        refuse(self);
+        goto done;
+    room:
+        BLOCK(0x801152C4, 8);
+        self->parts_held() = 2;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        started = 0;
+        if (self->part_count() == 0) goto placed;
+        BLOCK(0x801152E4, 2);
+        slot = self;
+        description = launcher_templates.address;
+        unit_scale = unit;
+    next_part:
+        JOIN(0x801152EC, 2);
+        started = started + 1;
+        CALL(allocate_part_record(), 0x801152F4, 35);
+        slot->part() = v0;
+        place_unturned_part(slot->part(), description);
+        slot->part()->scale_x() = s16(unit_scale);
+        slot->part()->scale_z() = s16(unit_scale);
+        CALL(set_part_model(slot->part(), model_bank, description->model()), 0x80115380, 6);
+        ++slot;
+        ++description;
+        if (s32(started) < s32(self->part_count())) goto next_part;
+    placed:
+        JOIN(0x80115398, 29);
+        self->part(0)->scale_y() = 2048;
+        self->part(1)->scale_y() = unit;
+        v1 = self->part(1)->offset_y();
+        self->x() = 13924;
+        self->y() = -2000;
+        self->z() = 9664;
+        self->flags() = 1;
+        self->reach() = 88;
+        self->scale_x() = unit;
+        self->scale_y() = unit;
+        self->scale_z() = unit;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->width() = 176;
+        self->contact() = 0;
+        self->parameter() = s16(v1);
+    done:
+        JOIN(0x8011540C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80113D44, stage_e::set_a::set_up_plain());
+BODY(stage_e, func_80113EB8, stage_e::set_a::set_up_paired());
+BODY(stage_e, func_80114380, stage_e::set_a::set_up_carrier());
+BODY(stage_e, func_80115278, stage_e::set_a::set_up_launcher());

@@ -1,0 +1,156 @@
+// The run steps of types 0, 3, 6, 8 and 9 as routines of their own; the dispatcher makes the same steps inline.
+#include "overlays/stage-e/behaviour-set-a/run_steps.h"
+
+namespace stage_e::set_a {
+namespace {
+
+Answer run_plain() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x80115BF4, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x80115C08, 2);
+        if (v0 == 0) goto done;
+        BLOCK(0x80115C10, 2);
+        CALL(stage_objects::update_scaled_model(self), 0x80115C18, 3);
+        CALL(resident_8004B374(self, 1), 0x80115C24);
+    done:
+        BLOCK(0x80115C24, 4);
+        return frame.ret();
+    }
+}
+
+Answer run_posed() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetObject> self{s0};
+
+    ROUTINE(0x80115C74, 5) {
+        frame.open();
+        self = a0;
+        CALL(update_actor_matrix(self), 0x80115C88, 6);
+        self->visible() = 1;
+        return frame.ret(1);
+    }
+}
+
+/// The range test alone: the dispatcher's own step also starts the effect.
+Answer test_ranged() {
+    constexpr Ref<SetObject> self{a2};
+
+    ROUTINE(0x80115F08, 18) {
+        self = a0;
+        v0 = 1;
+        {
+            const Ptr<Range> range = ranges[range_of_kind[self->parameter()]];
+            a0 = range->low();
+            a1 = range->high();
+            v1 = ref_zone;
+        }
+        if (s32(v1) < s32(a0)) goto done;
+        BLOCK(0x80115F50, 5);
+        if (s32(a1) < s32(v1)) goto done;
+        BLOCK(0x80115F64, 1);
+        self->visible() = 1;
+    done:
+        JOIN(0x80115F68, 2);
+        return ret();
+    }
+}
+
+Answer run_held() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr Ref<SetObject> self{s0};
+    constexpr Ref<Actor> parent{a1};
+    constexpr Int progress{s1}, one{s2};
+
+    ROUTINE(0x80115FEC, 19) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        stage_hold_offset();
+        CALL(place_on_parts(self, grip, parent->part(7), parent->part(4), scratch_vector), 0x80116038, 6);
+        progress = area_number.address;
+        one = 1;
+        if (held_release != 1) goto shown;
+        BLOCK(0x80116050, 4);
+        self->main_state() = Life::released;
+        CALL(resident_8004D4F4(release_sound, 1), 0x80116060, 3);
+        CALL(resident_80026100(release_notice), 0x8011606C, 3);
+        CALL(show_notice(release_notice_id), 0x80116078, 2);
+        CALL(resident_8004B2E8(self), 0x80116080);
+    shown:
+        BLOCK(0x80116080, 3);
+        self->visible() = u8(one);
+        CALL(update_actor_matrix(self), 0x8011608C, 6);
+        return frame.ret();
+    }
+}
+
+/// A rise: the launch values on the first call, then 20 calls of motion, the last of which ends the object.
+Answer run_riser() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<SetObject> self{a2};
+    constexpr Var<u8> phase{v1};
+
+    ROUTINE(0x80116194, 7) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase == 1) goto motion;
+        BLOCK(0x801161B0, 2);
+        if (phase >= 2) goto shown;
+        BLOCK(0x801161B8, 2);
+        if (phase != 0) goto shown;
+        BLOCK(0x801161C0, 4);
+        v1 = self->selector();
+        self->vertical_speed() = rise_speed;
+        if (v1 == 1) goto fast;
+        BLOCK(0x801161D0, 3);
+        if (s32(v1) >= 2) goto two_or_more;
+        BLOCK(0x801161DC, 3);
+        if (v1 == 0) goto fast;
+        goto slow;
+    two_or_more:
+        BLOCK(0x801161E8, 3);
+        if (v1 == 2) goto fast;
+    slow:
+        BLOCK(0x801161F4, 3);
+        self->acceleration() = 256;
+        goto counted;
+    fast:
+        BLOCK(0x80116200, 3);
+        self->acceleration() = 512;
+    counted:
+        JOIN(0x8011620C, 2);
+        self->timer() = rise_calls;
+        JOIN(0x80116214, 7);
+        self->sub_state() = self->sub_state() + 1;
+        goto shown;
+    motion:
+        BLOCK(0x80116230, 7);
+        if (u16(--self->timer()) != 0) goto moved;
+        BLOCK(0x8011624C, 1);
+        self->main_state() = Life::released;
+    moved:
+        JOIN(0x80116250, 9);
+        self->fine_y() += s32(self->vertical_speed()) << 8;
+        self->vertical_speed() += self->acceleration();
+        JOIN(0x80116274, 2);
+    shown:
+        JOIN(0x8011627C, 2);
+        self->visible() = 1;
+        CALL(advance_sprite_animation(self), 0x80116284, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80115BF4, stage_e::set_a::run_plain());
+BODY(stage_e, func_80115C74, stage_e::set_a::run_posed());
+BODY(stage_e, func_80115F08, stage_e::set_a::test_ranged());
+BODY(stage_e, func_80115FEC, stage_e::set_a::run_held());
+BODY(stage_e, func_80116194, stage_e::set_a::run_riser());

@@ -1,0 +1,44 @@
+// The run steps of behaviour set A that the dispatcher makes inline and that stand again as routines of their own.
+#pragma once
+
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+
+inline constexpr Cell<u8> held_release{0x800BFA3E};  // 1: the held object lets go and ends
+inline constexpr Cell<u8> release_notice{0x800BF87F};
+inline constexpr s32 grip = 2, release_sound = 28, release_notice_id = 112;
+inline constexpr s16 rise_speed = -8192, rise_calls = 20;
+
+/// Whether the area key lies in the range that the object's saved kind names, both ends included.
+inline bool key_in_range(Ptr<SetObject> self) {
+    const Ptr<Range> range = ranges[range_of_kind[self->parameter()]];
+    const s16 low = range->low(), high = range->high();
+    const s32 key = ref_zone;
+    return key >= low && key <= high;
+}
+
+/// The offset at which the held object hangs from the hands of its parent's figure.
+inline void stage_hold_offset() {
+    scratch_vector->x() = 0;
+    scratch_vector->y() = 98;
+    scratch_vector->z() = -32;
+}
+
+/// The launch of a rising object: its speed, its slowing by spawn parameter, and its count of motion calls.
+inline void launch_riser(Ptr<SetObject> self) {
+    const u8 parameter = self->selector();
+    self->vertical_speed() = rise_speed;
+    self->acceleration() = parameter < 3 ? 512 : 256;
+    self->timer() = rise_calls;
+    self->sub_state() = self->sub_state() + 1;
+}
+
+/// One motion call; the call that ends the count ends the object.
+inline void move_riser(Ptr<SetObject> self) {
+    if (u16(--self->timer()) == 0) self->main_state() = Life::released;
+    self->fine_y() += s32(self->vertical_speed()) << 8;
+    self->vertical_speed() += self->acceleration();
+}
+
+}  // namespace stage_e::set_a

@@ -1,0 +1,77 @@
+// Behaviour set A: ten object types that share one behaviour routine, which runs each type's init once and its run
+// routine on every later call. What the set's routines share: the record, the types, the tables and the cells.
+#pragma once
+
+#include "game/game.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+
+namespace stage_e::set_a {
+
+/// The type byte (+3) picks the init and the run routine.
+enum Type : u8 { plain, paired_first, paired_second, posed, carrier, strip, ranged, launcher, held, rising, types };
+
+/// The record of every type; each type gives a few fields a meaning of its own.
+struct SetObject : Actor {
+    FIELD(u8, finished, 0x46)       // type 4: its second approach has run
+    FIELD(u8, sprite_flag, 0x47)    // type 9: cleared at init
+    FIELD(s16, acceleration, 0x50)  // added to vertical_speed after each motion step
+    FIELD(u16, wobble_phase, 0x52)  // type 7
+    FIELD(s16, spare_5a, 0x5A)      // type 9: cleared at init
+    FIELD(s16, spare_5c, 0x5C)      // type 9: cleared at init
+    FIELD(s16, parameter, 0x60)     // the saved kind, the offset base or the target z, by type
+    FIELD(u8, armed, 0xBF)          // type 7
+};
+
+// Overlay data that the game loads with the overlay.
+inline constexpr Table<u32> init_routines{0x801097BC}, run_routines{0x801097E4};
+inline constexpr Table<s16> range_of_kind{0x80135BB8};
+struct Range : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, low, 0)
+    FIELD(s16, high, 2)
+};
+inline constexpr Array<Range> ranges{0x80135BA0};
+inline constexpr Address rising_sprites = 0x80139294;
+
+inline constexpr Address dispatcher = 0x801156A4;
+
+// The workers of the dispatcher: the part set-ups and the run routines of the larger types.
+inline constexpr Routine set_up_plain_parts{0x80113D44}, set_up_paired_parts{0x80113EB8},
+    set_up_carrier_parts{0x80114380}, set_up_launcher_parts{0x80115278};
+inline constexpr Routine run_paired{0x801141F0}, run_carrier{0x80114D50}, run_strip{0x80115088},
+    run_launcher{0x80115428};
+/// (object): an effect at the object's position, unless the area is greyed out.
+inline constexpr Routine ranged_effect{0x8012E4B4};
+inline constexpr s32 model_bank = 12;
+
+// 255 in the first lets the carrier's sequences take the scene gate; 255 in both of the others gives the carrier's
+// parts their other models.
+inline constexpr Cell<u8> carrier_bright_first{0x800BF907}, carrier_bright_second{0x800BF908},
+    carrier_gate_permit{0x800BF909};
+inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits
+inline constexpr u8 gate_requested = 2;
+
+// The two records that the main actor holds on to; the strip and type 5 stand midway between them.
+inline constexpr Cell<Ptr<Actor>> first_hold{0x800E7F50}, second_hold{0x800E7F5C};
+
+/// Gives the five parts of the carrier their models again; its calls return 16 bytes apart from `first`:
+/// RUN(first, first + 0x40, ...).
+inline Answer renew_carrier_models(Ptr<SetObject> self, int last_count) {
+    SECTION(0x00) {
+        CALL(set_part_model(self->part(0), model_bank, 49), 0x00, 4);
+        CALL(set_part_model(self->part(1), model_bank, 50), 0x10, 4);
+        CALL(set_part_model(self->part(2), model_bank, 50), 0x20, 4);
+        CALL(set_part_model(self->part(3), model_bank, 51), 0x30, 4);
+        CALL(set_part_model(self->part(4), model_bank, 51), 0x40, last_count);
+        return done();
+    }
+}
+
+/// The mean of two s32 words, rounded toward zero.
+inline s32 midway(s32 p, s32 q) {
+    const s32 sum = s32(u32(p) + u32(q));
+    return (sum + s32(u32(sum) >> 31)) >> 1;
+}
+
+}  // namespace stage_e::set_a

@@ -1,0 +1,189 @@
+// Type 5, an object that follows strip_event_stage: it stands midway between the two records that the main actor
+// holds while the stage is 22, then at a fixed spot, and draws a row of textured quads from its linked record's
+// position toward a far end until the stage reaches 26, when it bursts its linked record's model and ends.
+#include "game/draw.h"
+#include "game/transform.h"
+#include "overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace stage_e::set_a {
+namespace {
+
+enum Phase : u8 { placing, following };
+enum Wait : u8 { waiting_to_leave, waiting_for_end };
+
+constexpr u8 averaging_stage = 22, leaving_stage = 23, end_stage = 26, ended_stage = 27;
+constexpr u8 drawn_zone = 10;
+constexpr u16 running_states = 0x0101;  // main state and state both 1
+constexpr s32 end_effect = 517, end_effect_bias = -10, burst_style = 8;
+constexpr s16 quad_side = 24, nearest_far_end = 18150, strip_lift = 32;
+
+struct StripObject : SetObject {
+    FIELD(u16, both_states, 0x04)
+    FIELD(Ptr<Part>, linked, 0xC0)  // its model bursts at the end; its position places the strip
+};
+
+constexpr Routine draw_strip{0x80114E50};
+
+/// Midway between the two records that the main actor holds, axis by axis.
+void take_held_midpoint(Ptr<StripObject> self) {
+    self->x() = s16(midway(first_hold->fine_x(), second_hold->fine_x()));
+    self->y() = s16(midway(first_hold->fine_y(), second_hold->fine_y()));
+    self->z() = s16(midway(first_hold->fine_z(), second_hold->fine_z()));
+}
+
+void take_fixed_spot(Ptr<StripObject> self) {
+    self->fine_x() = s32(0x4BF60000);
+    self->fine_y() = s32(0xE53E0000);
+    self->fine_z() = s32(0x23400000);
+}
+
+Answer follow_stage() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Ref<StripObject> self{s1};
+    constexpr Int phase{s0}, progress{s2};
+    constexpr Ref<Position> spot{s0};
+    constexpr Var<u8> wait{v1};
+
+    ROUTINE(0x80115088, 11) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        progress = area_number.address;
+        if (phase == placing) goto place;
+        BLOCK(0x801150B4, 3);
+        if (phase == following) goto follow;
+        BLOCK(0x801150C0, 2);
+        goto closing;
+
+    place:
+        BLOCK(0x801150C8, 6);
+        self->visible() = 1;
+        if (strip_event_stage != averaging_stage) goto fixed_spot;
+        BLOCK(0x801150E0, 30);
+        take_held_midpoint(self);
+        goto closing;
+    fixed_spot:
+        BLOCK(0x80115158, 12);
+        take_fixed_spot(self);
+        self->sub_state() = waiting_to_leave;
+        self->state() = self->state() + 1;
+        goto closing;
+
+    follow:
+        BLOCK(0x80115188, 2);
+        CALL(test_visibility(self), 0x80115190, 4);
+        wait = self->sub_state();
+        if (wait == waiting_for_end) goto wait_for_end;
+        BLOCK(0x801151A0, 3);
+        if (wait != waiting_to_leave) goto strip;
+        BLOCK(0x801151AC, 4);
+        if (strip_event_stage == leaving_stage) goto strip;
+        BLOCK(0x801151BC, 2);
+        self->sub_state() = waiting_for_end;
+        goto strip;
+    wait_for_end:
+        BLOCK(0x801151C4, 4);
+        if (strip_event_stage != end_stage) goto strip;
+        BLOCK(0x801151D4, 9);
+        spot = self->position();
+        CALL(burst_model(self->linked()->model(), spot, 2048, burst_style), 0x801151F8, 6);
+        CALL(burst_model(self->linked()->model(), spot, 1024, burst_style), 0x80115210, 4);
+        CALL(spawn_effect_at(end_effect, word(spot), end_effect_bias), 0x80115220, 5);
+        strip_event_stage = ended_stage;
+        self->main_state() = Life::released;
+    strip:
+        JOIN(0x80115234, 5);
+        if (self->main_state() == Life::released) goto closing;
+        CALL(draw_strip(self), 0x80115248);
+
+    closing:
+        BLOCK(0x80115248, 4);
+        if (self->visible() == 0) goto done;
+        BLOCK(0x80115258, 2);
+        CALL(update_actor_matrix(self), 0x80115260);
+    done:
+        BLOCK(0x80115260, 6);
+        return frame.ret();
+    }
+}
+
+constexpr Ptr<FlatTexturedQuadPacket> strip_packet{0x1F800000};
+constexpr LocalArray<ShortVector> strip_corners{0x10};
+
+/// The first quad, 24 across and 24 high about the linked record's position; its left edge at 0.
+void place_first_quad() {
+    for (int i = 0; i < 4; ++i) {
+        strip_corners[i]->x() = i % 2 ? quad_side : 0;
+        strip_corners[i]->y() = i < 2 ? -quad_side / 2 : quad_side / 2;
+        strip_corners[i]->z() = 0;
+    }
+}
+
+void write_strip_texture() {
+    strip_packet->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
+    strip_packet->corner(1)->page() = 15;
+    strip_packet->corner(0)->palette() = 0x3E3F;
+    strip_packet->corner(0)->uv() = 0xD000;
+    strip_packet->corner(1)->uv() = 0xD018;
+    strip_packet->corner(2)->uv() = 0xD800;
+    strip_packet->corner(3)->uv() = 0xD818;
+}
+
+/// Draws one quad for each 24 units of x between the object and the far end, from its linked record's position.
+Answer draw_strip_quads() {
+    constexpr Frame frame{72, 48, s0, s1, s2, s3, ra};
+    constexpr Ref<StripObject> self{s2};
+    constexpr Int quads{s2}, drawn{s1}, side{s0};
+    constexpr Int scratch{s3};
+
+    ROUTINE(0x80114E50, 10) {
+        frame.open();
+        self = a0;
+        scratch = work_matrix.address;
+        if (ref_zone != drawn_zone) goto done;
+        BLOCK(0x80114E78, 5);
+        if (self->both_states() != running_states) goto done;
+        BLOCK(0x80114E8C, 19);
+        scratch_vector->x() = self->linked()->x();
+        scratch_vector->y() = u16(self->linked()->y()) - strip_lift;
+        scratch_vector->z() = self->linked()->z();
+        CALL(resident_80084470(view_matrix, scratch_vector, work_matrix->translation()), 0x80114ED8, 16);
+        work_matrix->translation()->x() += view_matrix->translation()->x();
+        work_matrix->translation()->y() += view_matrix->translation()->y();
+        work_matrix->translation()->z() += view_matrix->translation()->z();
+        CALL(load_gte_rotation(view_matrix), 0x80114F18, 2);
+        CALL(load_gte_translation(work_matrix), 0x80114F20, 16);
+        write_strip_texture();
+        if (self->sub_state() != 0) goto nearest_end;
+        BLOCK(0x80114F60, 4);
+        if (ref_position->x() < nearest_far_end + 1) goto nearest_end;
+        BLOCK(0x80114F70, 4);
+        v0 = u16(self->x()) - u16(ref_position->x());
+        goto divide;
+    nearest_end:
+        BLOCK(0x80114F80, 5);
+        v0 = u16(self->x()) - nearest_far_end;
+    divide:
+        JOIN(0x80114F94, 32);
+        quads = divide_by<24>(s16(v0));
+        place_first_quad();
+        if (s32(quads) <= 0) goto done;
+        drawn = 0;
+        side = quad_side;
+    next_quad:
+        JOIN(0x80115014, 4);
+        CALL(resident_8003B320(scratch, sp + 0x10, 0), 0x80115024, 18);
+        for (int i = 0; i < 4; ++i) strip_corners[i]->x() = u16(strip_corners[i]->x()) - side;
+        drawn = drawn + 1;
+        if (s16(drawn) < s32(quads)) goto next_quad;
+    done:
+        BLOCK(0x8011506C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_a
+
+BODY(stage_e, func_80114E50, stage_e::set_a::draw_strip_quads());
+BODY(stage_e, func_80115088, stage_e::set_a::follow_stage());

@@ -1,0 +1,56 @@
+// An object that falls, ever faster up to a limit, and meets the ground through the resident program while nothing
+// holds it.
+#include "game/game.h"
+
+namespace stage_e_falling_object {
+namespace {
+
+enum FallState : u8 { setting_up, falling };
+
+constexpr s16 speed_step = 768, top_speed = 12288;
+
+struct FallingObject : Actor {
+    FIELD(u8, fall_state, 0x05)
+};
+
+Answer fall() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FallingObject> self{s0};
+    constexpr Int state{v1}, speed{v0};
+
+    ROUTINE(0x80113490, 7) {
+        frame.open();
+        self = a0;
+        if ((state = self->fall_state()) == falling) goto fall_step;
+        BLOCK(0x801134AC, 2);
+        if (state != setting_up) goto hand_on;
+        BLOCK(0x801134B4, 5);
+        self->fall_state() = falling;
+        self->flags() = ActorFlag::active;
+        self->vertical_speed() = 0;
+    fall_step:
+        JOIN(0x801134C8, 10);
+        speed = u16(self->vertical_speed()) + speed_step;
+        self->vertical_speed() = speed;
+        if (s16(speed) > top_speed) {
+            BLOCK(0x801134F0, 2);
+            self->vertical_speed() = top_speed;
+        }
+        JOIN(0x801134F8, 6);
+        self->fine_y() += self->vertical_speed() << 8;
+        if (self->contact() != 0) goto hand_on;
+        BLOCK(0x80113510, 2);
+        CALL(resident_8004766C(self), 0x80113518, 8);
+        CALL(resident_80049250(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80113538);
+    hand_on:
+        JOIN(0x80113538, 2);
+        CALL(resident_8007778C(self), 0x80113540, 5);
+        self->contact() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_falling_object
+
+BODY(stage_e, func_80113490, stage_e_falling_object::fall());

@@ -1,0 +1,116 @@
+// The camera sequence that the sequenced follower runs: four timed moves of the camera, with two waits between them,
+// one of which lasts until the follower's parent has come to rest.
+#include "game/camera.h"
+#include "overlays/stage-e/followers/follower.h"
+
+namespace stage_e_followers {
+namespace {
+
+enum Step : u8 { first_move, first_arrival, second_wait, second_move, parent_rest, third_wait, last_arrival, steps };
+
+constexpr int sequence_mode = 7;
+constexpr int first_frames = 32, second_frames = 80, third_frames = 64, last_frames = 64;
+constexpr s16 rest_wait = 48;
+constexpr Address first_path = 0x8013567C, second_path = 0x80135688, third_path = 0x80135694, last_path = 0x801356A0;
+constexpr Table<u32> step_table{0x80109718};
+
+constexpr Ref<Follower> self{s0};
+constexpr Ref<Camera> moved{s1};
+
+/// One step a call; answers 1 once the last move has arrived.
+Answer run_sequence() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int step{v1}, arrived{v0};
+
+    ROUTINE(0x801130CC, 9) {
+        frame.open();
+        self = a0;
+        moved = camera;
+        if (u32(step = self->sequence_step()) >= steps) goto not_yet;
+        BLOCK(0x801130F0, 6);
+        JUMP(step_table[step])
+        CASE(0x80113108, 5) {
+            CALL(resident_8006E1C0(sequence_mode), 0x8011311C, 13);
+            moved->focus()->x() = u16(ref_position->x());
+            moved->focus()->y() = u16(ref_position->y());
+            moved->focus()->z() = u16(ref_position->z());
+            a1 = first_path, a2 = first_frames;
+            goto start_move;
+        }
+        CASE(0x80113150, 3) {
+            CALL(resident_8006CDCC(moved), 0x8011315C, 3);
+            if (arrived != 1) goto not_yet;
+            BLOCK(0x80113168, 2);
+            goto advance;
+        }
+        CASE(0x80113170, 4) {
+            if (self->wait() != 0) {
+                BLOCK(0x80113180, 3);
+                --self->wait();
+                goto not_yet;
+            }
+            BLOCK(0x8011318C, 5);
+            CALL(resident_8006CC1C(moved, second_path, second_frames), 0x801131A0, 2);
+            self->moves_started() = 0;
+            goto advance;
+        }
+        CASE(0x801131A8, 3) {  // the third move starts once the second has arrived, and is waited for in turn
+            CALL(resident_8006CDCC(moved), 0x801131B4, 3);
+            if (arrived != 1) goto not_yet;
+            BLOCK(0x801131C0, 3);
+            if (self->moves_started() == 0) goto third_move;
+            BLOCK(0x801131CC, 3);
+            if (self->moves_started() != 1) goto not_yet;
+            BLOCK(0x801131D8, 2);
+            goto advance;
+        third_move:
+            BLOCK(0x801131E0, 5);
+            CALL(resident_8006CC1C(moved, third_path, third_frames), 0x801131F4, 4);
+            ++self->moves_started();
+            goto not_yet;
+        }
+        CASE(0x80113204, 5) {
+            if (self->parent()->vertical_speed() != 0) goto not_yet;
+            BLOCK(0x80113218, 4);
+            self->wait() = rest_wait;
+            goto advance;
+        }
+        CASE(0x80113228, 4) {
+            if (self->wait() != 0) {
+                BLOCK(0x80113238, 3);
+                --self->wait();
+                goto not_yet;
+            }
+            BLOCK(0x80113244, 5);
+            a1 = last_path, a2 = last_frames;
+        start_move:
+            JOIN(0x80113258, 2);
+            CALL(resident_8006CC1C(moved, a1, a2), 0x80113260);
+        advance:
+            BLOCK(0x80113260, 4);
+            ++self->sequence_step();
+            goto not_yet;
+        }
+        CASE(0x80113270, 3) {
+            CALL(resident_8006CDCC(moved), 0x8011327C, 3);
+            if (arrived != 1) goto not_yet;
+            BLOCK(0x80113288, 2);
+            CALL(resident_8006E1E4(), 0x80113290, 2);
+            CALL(resident_80042310(), 0x80113298, 2);
+            v0 = 1;
+            goto finish;
+        }
+        END_JUMP
+    not_yet:
+        BLOCK(0x801132A0, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x801132A4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_followers
+
+BODY(stage_e, func_801130CC, stage_e_followers::run_sequence());

@@ -1,0 +1,35 @@
+// What the two followers share: their record and the step that keeps them with the record that their parent links to.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_e_followers {
+
+/// What a follower follows: the first part of its parent.
+struct Follower : Actor {
+    FIELD(u8, follow_state, 0x05)
+    FIELD(u8, sequence_step, 0x06)
+    FIELD(u8, moves_started, 0x07)
+    FIELD(s16, wait, 0x40)
+};
+
+/// The record that a follower follows. Its position words are read at their low halves, as the game does.
+struct FollowedRecord : Record {
+    FIELD(u16, x_low, 0x2C)
+    FIELD(u16, y_low, 0x30)
+    FIELD(u16, z_low, 0x34)
+};
+
+inline constexpr int below_link = 72;
+
+/// The follower's link: the first part of its parent.
+inline Address link_of(Ptr<Follower> self) { return self->parent()->part(0); }
+
+/// The follower stands where its link is, a little above it.
+inline void follow(Ptr<Follower> self, Ptr<FollowedRecord> link) {
+    self->x() = link->x_low();
+    self->y() = link->y_low() - below_link;
+    self->z() = link->z_low();
+}
+
+}  // namespace stage_e_followers

@@ -1,0 +1,100 @@
+// Two objects that follow the first part of their parent: a plain one, and one that first waits for a removal bit of
+// the saved game and then runs the camera sequence before it settles.
+#include "game/compare_tree.h"
+#include "overlays/stage-e/followers/follower.h"
+
+namespace stage_e_followers {
+namespace {
+
+enum SequencedState : u8 { setting_up, waiting, sequencing, settled };
+enum PlainState : u8 { plain_setting_up, plain_following };
+
+constexpr int sequence_allowed = 0x02;  // in removal_bits
+constexpr int follower_scale = 6144;
+constexpr Cell<u8> removal_bits{0x800BFA06};
+constexpr Routine run_camera_sequence{0x801130CC};
+
+constexpr Ref<Follower> self{s0};
+constexpr Ref<FollowedRecord> link{s1};
+
+Answer follow_after_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x801132B8, 9) {
+        frame.open();
+        self = a0;
+        link = link_of(self);
+        state = self->follow_state();
+        RUN(0x801132DC, 0x80113300, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(setting_up) {
+            BLOCK(0x80113308, 14);
+            self->follow_state() = removal_bits & sequence_allowed ? settled : waiting;
+            self->flags() = ActorFlag::active;
+            CALL(resident_8004B354(self, 1), 0x80113340, 6);
+            self->scale_x() = follower_scale;
+            self->scale_y() = follower_scale;
+            self->scale_z() = follower_scale;
+        }
+        WHEN(waiting) {
+            BLOCK(0x80113358, 4);
+            if (!(removal_bits & sequence_allowed)) goto follow_link;
+            BLOCK(0x80113368, 4);
+            self->follow_state() = sequencing;
+            self->sequence_step() = 0;
+        }
+        WHEN(sequencing) {
+            BLOCK(0x80113378, 2);
+            CALL(run_camera_sequence(self), 0x80113380, 3);
+            if (!v0) goto follow_link;
+            BLOCK(0x8011338C, 3);
+            ++self->follow_state();
+        }
+    follow_link:
+        JOIN(0x80113398, 11);
+        follow(self, link);
+        CALL(resident_8007778C(self), 0x801133C4, 2);
+        if (!v0) goto finish;
+        BLOCK(0x801133CC, 2);
+        CALL(resident_80051844(self), 0x801133D4, 3);
+        CALL(resident_8004B374(self, 1), 0x801133E0);
+    finish:
+        BLOCK(0x801133E0, 5);
+        return frame.ret();
+    }
+}
+
+Answer follow_plainly() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x801133F4, 9) {
+        frame.open();
+        self = a0;
+        link = link_of(self);
+        if ((state = self->follow_state()) == plain_following) goto follow_link;
+        BLOCK(0x80113418, 3);
+        if (state != plain_setting_up) goto finish;
+        BLOCK(0x80113424, 7);
+        self->follow_state() = plain_following;
+        self->flags() = ActorFlag::active;
+        CALL(resident_8004B354(self, 0), 0x80113440);
+    follow_link:
+        BLOCK(0x80113440, 11);
+        follow(self, link);
+        CALL(resident_8007778C(self), 0x8011346C, 2);
+        if (!v0) goto finish;
+        BLOCK(0x80113474, 2);
+        CALL(resident_8004B374(self, 0), 0x8011347C);
+    finish:
+        BLOCK(0x8011347C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_followers
+
+BODY(stage_e, func_801132B8, stage_e_followers::follow_after_sequence());
+BODY(stage_e, func_801133F4, stage_e_followers::follow_plainly());

@@ -1,0 +1,42 @@
+// A step that lowers a record 8 units a call until it has settled at the height of its resting place.
+#include "game/game.h"
+
+namespace stage_e_settle {
+namespace {
+
+constexpr s16 resting_y = -6834;
+constexpr int settle_step = 8;
+
+constexpr Address settled = 0x80112DCC;
+
+/// (record): answers 1 once it rests.
+Answer settle() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x80112DA0, 9) {
+        v0 = u16(self->y()) + settle_step;
+        self->y() = v0;
+        if (s16(v0) >= resting_y) {
+            v0 = resting_y;
+            return leave(settled);
+        }
+        BLOCK(0x80112DC4, 2);
+        return ret(0);
+    }
+}
+
+/// v0 holds the resting height.
+Answer come_to_rest() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x80112DCC, 3) {
+        self->y() = v0;
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_settle
+
+BODY(stage_e, func_80112DA0, stage_e_settle::settle());
+BODY(stage_e, func_80112DCC, stage_e_settle::come_to_rest());

@@ -1,0 +1,363 @@
+// The behaviour routine of the kind-switched object: one routine for twelve kinds, whose set-up, run and finish each
+// do their kind's work, mostly through the resident program.
+#include "game/compare_tree.h"
+#include "overlays/stage-e/kind-switched-objects/kind_switched.h"
+
+namespace stage_e_kind_switched {
+namespace {
+
+constexpr int gated_section = 26;
+constexpr s16 gated_value = 146;
+constexpr int stand_in_kind = 15;
+constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
+
+// Kind 0 and its child.
+constexpr int plain_model = 12, plain_model_part = 24;
+constexpr s16 plain_heading = 3072;
+constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
+constexpr Routine child_behaviour{0x801156A4};
+
+// Kind 1 takes its model and its size from a record of the resident program.
+struct SizedParameters : Record {
+    FIELD(s16, part, 0)
+    FIELD(s16, model, 2)
+    FIELD(u8, reach, 4)
+    FIELD(u8, top, 5)
+    FIELD(u16, value, 6)
+};
+constexpr Address sized_parameters = 0x800A2A74;
+constexpr s16 sized_roll = 3910;
+
+// The finish handlers.
+constexpr Table<u32> finish_handlers{0x801096F0};
+constexpr int sound_mode = 1;
+constexpr int plain_sound = 43, plain_event = 17, valued_event = 80, counted_sound = 62, counted_event = 101;
+constexpr int finish_sound = 127;
+constexpr int plain_finished = 0x02, sixth_finished = 0x10, seventh_finished = 0x20;
+constexpr Cell<u8> entry_bits{0x800BF9FC}, removal_bits{0x800BFA06};
+
+constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_partners{0x80112BB8};
+
+constexpr Ref<KindSwitched> self{s1};
+constexpr Int one{s2};
+
+/// Sets the record up by its kind. The state moves on first, so that the next call runs it whatever this one does.
+Answer set_up() {
+    constexpr Int kind{s0};
+    constexpr Ref<SizedParameters> sized{s0};
+    constexpr Ref<Actor> child{v0};
+
+    SECTION(0x80112158) {
+        BLOCK(0x80112158, 5);
+        kind = self->variant();
+        self->main_state() = Life::running;
+        if (kind >= placed) goto from_placed;
+        BLOCK(0x8011216C, 3);
+        if (kind >= first_value) goto valued;
+        BLOCK(0x80112178, 2);
+        if (kind == plain) goto plain_kind;
+        BLOCK(0x80112180, 3);
+        if (kind == second) goto second_kind;
+        BLOCK(0x8011218C, 2);
+        goto sized_kind;
+    from_placed:
+        BLOCK(0x80112194, 3);
+        if (kind < gated) goto placed_kind;
+        BLOCK(0x801121A0, 2);
+        if (kind == gated) goto gated_kind;
+        BLOCK(0x801121A8, 3);
+        if (kind == ninth) goto ninth_kind;
+        BLOCK(0x801121B4, 3);
+        if (u32(kind - first_event) < 2) goto valued;
+        BLOCK(0x801121C0, 2);
+        return done();
+
+    plain_kind:
+        BLOCK(0x801121C8, 6);
+        CALL(resident_80051B70(self, plain_model, plain_model_part), 0x801121E0, 2);
+        if (v0) return done();
+        BLOCK(0x801121E8, 12);
+        self->width() = 40;
+        self->height() = 40;
+        self->flags() = ActorFlag::active;
+        self->reach() = 20;
+        self->top() = 20;
+        self->parent() = 0;
+        self->heading() = plain_heading;
+        CALL(resident_8004B354(self, 1), 0x80112218, 5);
+        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x8011222C, 2);
+        if (!child) return done();
+        BLOCK(0x80112234, 15);
+        self->parent() = child;
+        child->variant() = 0;
+        child->x() = self->x();
+        child->y() = self->y();
+        child->behaviour() = child_behaviour;
+        child->z() = self->z() + child_ahead;
+        return done();
+
+    sized_kind:
+        BLOCK(0x80112270, 6);
+        sized = sized_parameters;
+        CALL(resident_80051B70(self, sized->model(), sized->part()), 0x80112288, 2);
+        if (v0) return done();
+        BLOCK(0x80112290, 23);
+        self->flags() = ActorFlag::active;
+        self->reach() = sized->reach();
+        self->width() = 2 * sized->reach();
+        self->top() = sized->top();
+        self->height() = 2 * sized->top();
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->roll() = sized_roll;
+        self->parent() = 0;
+        self->value() = sized->value();
+        CALL(resident_8004B354(self, 1), 0x801122EC, 2);
+        return done();
+
+    second_kind:
+        BLOCK(0x801122F4, 18);
+        set_up_image(self, 17, true);
+        CALL(resident_80077B38(self, image_frames, second_frames), 0x8011233C, 10);
+        take_part(self);
+        CALL(resident_8004B354(self, 0), 0x80112364, 2);
+        return done();
+
+    valued:
+        BLOCK(0x8011236C, 2);
+        CALL(set_up_valued(self), 0x80112374, 2);
+        return done();
+
+    placed_kind:
+        BLOCK(0x8011237C, 18);
+        set_up_image(self, 17, true);
+        CALL(resident_80077B38(self, image_frames, placed_frames), 0x801123C4, 9);
+        take_part(self);
+        return done();
+
+    gated_kind:
+        BLOCK(0x801123E8, 4);
+        if (area_section != gated_section) goto shut_out;
+        BLOCK(0x801123F8, 13);
+        set_up_image(self, 16, false);
+        CALL(resident_80077B38(self, image_frames, gated_frames), 0x8011242C, 10);
+        take_part(self);
+        CALL(resident_8004B354(self, 0), 0x80112454, 3);
+        self->value() = gated_value;
+        return done();
+
+    ninth_kind:
+        BLOCK(0x80112460, 4);
+        self->variant() = stand_in_kind;
+        CALL(resident_8004A828(self), 0x80112470, 3);
+        CALL(resident_8004B354(self, 0), 0x8011247C, 5);
+        self->draw_type() = 16;
+        self->variant() = ninth;
+        self->flags() = ActorFlag::active;
+        return done();
+
+    shut_out:
+        BLOCK(0x80112490, 3);
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+/// One frame of the record's kind.
+Answer run() {
+    constexpr Int kind{v1}, step{v1};
+
+    SECTION(0x8011249C) {
+        BLOCK(0x8011249C, 4);
+        kind = self->variant();
+        if (kind >= placed) goto from_placed;
+        BLOCK(0x801124AC, 3);
+        if (kind >= first_value) goto valued;
+        BLOCK(0x801124B8, 2);
+        if (kind == plain) goto modelled;
+        BLOCK(0x801124C0, 3);
+        if (kind == second) goto second_kind;
+        BLOCK(0x801124CC, 2);
+        goto sized_kind;
+    from_placed:
+        BLOCK(0x801124D4, 3);
+        if (kind < gated) goto placed_kind;
+        BLOCK(0x801124E0, 2);
+        if (kind == gated) goto gated_kind;
+        BLOCK(0x801124E8, 3);
+        if (kind == ninth) goto ninth_kind;
+        BLOCK(0x801124F4, 3);
+        if (u32(kind - first_event) < 2) goto valued;
+        BLOCK(0x80112500, 2);
+        return done();
+
+    sized_kind:  // outside a room it has no part to play
+        BLOCK(0x80112508, 2);
+        if (!in_room) goto shut_out;
+    modelled:
+        BLOCK(0x80112510, 2);
+        CALL(resident_8007778C(self), 0x80112518, 2);
+        if (!v0) return done();
+        BLOCK(0x80112520, 2);
+        CALL(resident_800517F8(self), 0x80112528, 3);
+        CALL(resident_8004B374(self, 1), 0x80112534, 2);
+        return done();
+
+    second_kind:
+        BLOCK(0x8011253C, 2);
+        CALL(resident_8007778C(self), 0x80112544, 2);
+        goto image_step;
+
+    valued:
+        BLOCK(0x8011254C, 2);
+        CALL(resident_8007778C(self), 0x80112554, 2);
+        CALL(resident_80077B5C(self), 0x8011255C, 4);
+        if ((step = self->run_step()) == 0) goto flag_step;
+        BLOCK(0x8011256C, 2);
+        if (step == 1) goto follow;
+        BLOCK(0x80112574, 2);
+        return done();
+    flag_step:
+        BLOCK(0x8011257C, 2);
+        CALL(step_on_flag(self), 0x80112584, 2);
+        return done();
+    follow:
+        BLOCK(0x8011258C, 2);
+        CALL(follow_partners(self), 0x80112594, 2);
+        return done();
+
+    placed_kind:
+        BLOCK(0x8011259C, 2);
+        CALL(resident_8007778C(self), 0x801125A4, 2);
+        return done();
+
+    gated_kind:
+        BLOCK(0x801125AC, 2);
+        CALL(resident_8007778C(self), 0x801125B4, 2);
+        goto image_step;
+
+    ninth_kind:
+        BLOCK(0x801125BC, 3);
+        self->visible() = one;
+        CALL(resident_80077EFC(self), 0x801125C8, 1);
+    image_step:
+        JOIN(0x801125CC, 2);
+        CALL(resident_8004B374(self, 0), 0x801125D4, 2);
+        return done();
+
+    shut_out:
+        BLOCK(0x801125DC, 3);
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+/// The kind's finish handler, from the table of overlay data. Most release the record.
+Answer finish() {
+    constexpr Int kind{v1}, answer{v0};
+    constexpr Ref<Actor> linked{v0};
+    constexpr Address state_is_answer = 0x8011275C;
+
+    SECTION(0x801125E8) {
+        BLOCK(0x801125E8, 4);
+        if (u32(kind = self->variant()) > last_kind) return done();
+        BLOCK(0x801125F8, 5);
+        JUMP(finish_handlers[kind])
+        CASE(0x8011260C, 3) {
+            CALL(resident_8004D4C4(plain_sound, sound_mode), 0x80112618, 2);
+            CALL(resident_8004B0D8(self), 0x80112620, 2);
+            CALL(resident_80040C00(plain_event), 0x80112628, 6);
+            self->main_state() = Life::released;
+            if ((linked = self->parent())) {
+                BLOCK(0x80112640, 1);
+                linked->main_state() = Life::released;
+            }
+            JOIN(0x80112644, 5);
+            entry_bits |= plain_finished;
+            return done();
+        }
+        CASE(0x80112658, 2) {
+            CALL(resident_8004A3D4(self), 0x80112660, 2);
+            answer = Life::released;
+            return continue_at(state_is_answer);
+        }
+        CASE(0x80112668, 3) {
+            CALL(resident_8004D4C4(finish_sound, sound_mode), 0x80112674, 2);
+            CALL(resident_8004B0D8(self), 0x8011267C, 2);
+            answer = Life::released;
+            return continue_at(state_is_answer);
+        }
+        CASE(0x80112684, 4) {  // the highest value waits for its event, unless that is refused
+            if (self->value() != highest_value) goto close_value;
+            BLOCK(0x80112694, 2);
+            CALL(resident_80040C00(valued_event), 0x8011269C, 2);
+            if (s32(v0) < 0) goto step_on;
+        close_value:
+            BLOCK(0x801126A4, 2);
+            CALL(resident_8004A3D4(self), 0x801126AC, 3);
+            event_choice = 0;
+        step_on:
+            JOIN(0x801126B8, 4);
+            ++self->main_state();
+            return done();
+        }
+        CASE(0x801126C8, 2) {
+            CALL(resident_80040C00(counted_event), 0x801126D0, 2);
+            if (s32(v0) < 0) {
+                answer = Life::released;
+                return continue_at(state_is_answer);
+            }
+            BLOCK(0x801126D8, 3);
+            CALL(resident_8004D4C4(counted_sound, sound_mode), 0x801126E4, 2);
+            CALL(resident_8004B0D8(self), 0x801126EC, 11);
+            count_instance(self);
+            answer = Life::released;
+            return continue_at(state_is_answer);
+        }
+        CASE(0x80112718, 2) {
+            CALL(resident_8004A3D4(self), 0x80112720, 5);
+            removal_bits |= sixth_finished;
+            answer = Life::released;
+            return continue_at(state_is_answer);
+        }
+        CASE(0x80112734, 2) {  // until the resident program lets the record go
+            CALL(resident_8004A118(self), 0x8011273C, 2);
+            if (!v0) return done();
+            BLOCK(0x80112744, 6);
+            removal_bits |= seventh_finished;
+            answer = Life::released;
+            JOIN(0x8011275C, 2);
+            self->main_state() = answer;
+            return done();
+        }
+        END_JUMP
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80112100, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->main_state();
+        RUN(0x80112124, 0x80112150, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) RUN(0x80112158, 0x80112490, set_up());
+        WHEN(Life::running) RUN(0x8011249C, 0x801125DC, run());
+        WHEN(Life::ending) RUN(0x801125E8, 0x8011275C, finish());
+        WHEN(Life::released) {
+            BLOCK(0x80112764, 2);
+            CALL(resident_8007A624(self), 0x8011276C);
+        }
+        BLOCK(0x8011276C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_kind_switched
+
+BODY(stage_e, func_80112100, stage_e_kind_switched::behave());

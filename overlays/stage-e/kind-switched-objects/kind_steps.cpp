@@ -1,0 +1,169 @@
+// The steps of the kind-switched object that also stand as routines of their own: the set-up of kinds 2, 6 and 7, 8
+// and 9, their run steps, and two of the finish handlers.
+#include "overlays/stage-e/kind-switched-objects/kind_switched.h"
+
+namespace stage_e_kind_switched {
+namespace {
+
+constexpr int gated_section = 26;  // kind 8 is only set up in this section of the area
+constexpr s16 gated_value = 146;
+constexpr int stand_in_kind = 15;  // what kind 9 shows the resident program while it is set up
+constexpr int finish_sound = 127, counted_sound = 62, counted_event = 101;
+constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
+
+constexpr Ref<KindSwitched> self{s0};
+
+Answer set_up_second() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112990, 21) {
+        frame.open();
+        self = a0;
+        set_up_image(self, 17, true);
+        CALL(resident_80077B38(self, image_frames, second_frames), 0x801129E4, 11);
+        take_part(self);
+        CALL(resident_8004B354(self, 0), 0x80112A10, 4);
+        return frame.ret();
+    }
+}
+
+/// Kinds 2 and 8 share it.
+Answer run_image_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112A20, 5) {
+        frame.open();
+        self = a0;
+        CALL(resident_8007778C(self), 0x80112A34, 3);
+        CALL(resident_8004B374(self, 0), 0x80112A40, 4);
+        return frame.ret();
+    }
+}
+
+Answer finish_with_sound() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112A50, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_8004D4C4(finish_sound, 1), 0x80112A6C, 2);
+        CALL(resident_8004B0D8(self), 0x80112A74, 6);
+        v0 = Life::released;
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+Answer set_up_placed() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112E58, 21) {
+        frame.open();
+        self = a0;
+        set_up_image(self, 17, true);
+        CALL(resident_80077B38(self, image_frames, placed_frames), 0x80112EAC, 12);
+        take_part(self);
+        v0 = image_height;
+        return frame.ret();
+    }
+}
+
+Answer run_placed_step() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80112EDC, 4) {
+        frame.open();
+        CALL(resident_8007778C(a0), 0x80112EEC, 4);
+        return frame.ret();
+    }
+}
+
+/// Counts the kind's instance, unless the event is refused.
+Answer finish_counted() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112EFC, 6) {
+        frame.open();
+        self = a0;
+        CALL(resident_80040C00(counted_event), 0x80112F14, 2);
+        if (s32(v0) < 0) goto released;
+        BLOCK(0x80112F1C, 2);
+        CALL(resident_8004D4C4(counted_sound, 1), 0x80112F24, 2);
+        CALL(resident_8004B0D8(self), 0x80112F2C, 10);
+        count_instance(self);
+    released:
+        BLOCK(0x80112F54, 6);
+        v0 = Life::released;
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+Answer set_up_gated() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112F6C, 8) {
+        frame.open();
+        self = a0;
+        if (area_section == gated_section) goto set_up;
+        BLOCK(0x80112F8C, 3);
+        v0 = Life::released;
+        self->main_state() = Life::released;
+        goto finish;
+    set_up:
+        BLOCK(0x80112F98, 14);
+        set_up_image(self, 16, false);
+        CALL(resident_80077B38(self, image_frames, gated_frames), 0x80112FD0, 11);
+        take_part(self);
+        CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
+        v0 = gated_value;
+        self->value() = gated_value;
+    finish:
+        JOIN(0x80113004, 4);
+        return frame.ret();
+    }
+}
+
+Answer set_up_ninth() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80113044, 7) {
+        frame.open();
+        self = a0;
+        self->variant() = stand_in_kind;
+        CALL(resident_8004A828(self), 0x80113060, 3);
+        CALL(resident_8004B354(self, 0), 0x8011306C, 10);
+        self->draw_type() = 16;
+        self->variant() = ninth;
+        v0 = ActorFlag::active;
+        self->flags() = ActorFlag::active;
+        return frame.ret();
+    }
+}
+
+Answer run_ninth_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80113094, 7) {
+        frame.open();
+        self = a0;
+        self->visible() = 1;
+        CALL(resident_80077EFC(self), 0x801130B0, 3);
+        CALL(resident_8004B374(self, 0), 0x801130BC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_kind_switched
+
+BODY(stage_e, func_80112990, stage_e_kind_switched::set_up_second());
+BODY(stage_e, func_80112A20, stage_e_kind_switched::run_image_step());
+BODY(stage_e, func_80113014, stage_e_kind_switched::run_image_step());
+BODY(stage_e, func_80112A50, stage_e_kind_switched::finish_with_sound());
+BODY(stage_e, func_80112E58, stage_e_kind_switched::set_up_placed());
+BODY(stage_e, func_80112EDC, stage_e_kind_switched::run_placed_step());
+BODY(stage_e, func_80112EFC, stage_e_kind_switched::finish_counted());
+BODY(stage_e, func_80112F6C, stage_e_kind_switched::set_up_gated());
+BODY(stage_e, func_80113044, stage_e_kind_switched::set_up_ninth());
+BODY(stage_e, func_80113094, stage_e_kind_switched::run_ninth_step());

@@ -1,0 +1,76 @@
+// What the routines of the kind-switched object share: its record, its behaviour routine, the allocator's arguments
+// and the set-up steps that several kinds take.
+#pragma once
+
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/sprite_actor.h"
+
+namespace stage_e_kind_switched {
+
+inline constexpr Routine behaviour_routine{0x80112100};
+
+/// Most spawners take the record from this pool.
+inline constexpr int object_pool = 1, object_category = 5, object_kind = 3;
+
+/// Values of Actor::variant that pick the object's work in its behaviour routine. An event kind is the kind that it
+/// becomes once its sequence is over, with the event bit set.
+enum ObjectKind : u8 {
+    plain,
+    sized,
+    second,
+    first_value,
+    second_value,
+    third_value,
+    placed,
+    placed_odd,
+    gated,
+    ninth,
+    last_kind = ninth,
+    event_bit = 0x80,
+    first_event = first_value | event_bit,
+    second_event = second_value | event_bit,
+};
+
+/// Values of KindSwitched::value, which a kind of the valued family moves through.
+enum Value : s16 { lowest_value = 124, middle_value = 125, highest_value = 126 };
+
+inline constexpr Address image_frames = 0x80139294;
+inline constexpr Cell<u32> object_images = resource_ptr_table[10];
+inline constexpr int image_scale = 7168;
+
+struct KindSwitched : sprite_actor::SpriteActor {
+    FIELD(u8, run_step, 0x05)  // of the valued family: 0 the flag step, 1 the follow sequence
+    FIELD(u16, saved_value, 0x60)
+    FIELD(s16, value, 0x68)
+};
+
+/// The image fields of the kinds that show one, up to the resource. `scaled` kinds also set their scale.
+inline void set_up_image(Ptr<KindSwitched> self, u8 draw_type, bool scaled) {
+    self->draw_type() = draw_type;
+    if (scaled) {
+        self->sprite_scale()->x() = image_scale;
+        self->sprite_scale()->y() = image_scale;
+        self->sprite_scale()->z() = image_scale;
+    }
+    self->spin() = 0;
+    self->flip() = 0;
+    self->palette() = 0;
+    self->draw_flags() = 0;
+    self->resource() = object_images;
+}
+
+inline constexpr int image_reach = 32, image_height = 64;
+
+/// What the image kinds set once their frames are bound.
+inline void take_part(Ptr<KindSwitched> self) {
+    self->flags() = ActorFlag::active;
+    set_extents(self, image_reach, 2 * image_reach, image_reach, image_height);
+}
+
+/// The finish of the kinds that count their instances: one more in the bit pair of the kind's parity.
+inline void count_instance(Ptr<KindSwitched> self) {
+    instance_counters = instance_counters + (1 << (2 * (self->variant() & 1)));
+}
+
+}  // namespace stage_e_kind_switched

@@ -1,0 +1,153 @@
+// The spawners of the kind-switched object: each allocates a record and makes it one of the object's kinds.
+#include "overlays/stage-e/kind-switched-objects/kind_switched.h"
+
+namespace stage_e_kind_switched {
+namespace {
+
+/// The values of the event spawner that make the two event kinds, and the choice that each leaves behind.
+constexpr int first_event_value = 124, second_event_value = 125;
+constexpr int first_event_choice = 3, second_event_choice = 4;
+constexpr int event_sound_mode = 1;
+
+constexpr Ref<Actor> made{v0};
+
+void install(Ptr<Actor> object, u8 kind) {
+    object->variant() = kind;
+    object->behaviour() = behaviour_routine;
+}
+
+/// (parent, kind). The host may enter it after its first instruction, in a frame that is already open.
+Answer spawn_of_kind() {
+    constexpr Frame frame{24, 16, s0, ra}, room{24}, saves{0, 16, s0, ra};
+    constexpr Int kind{s0};
+
+    ROUTINE(0x801128B8, 8) {
+        room.open();
+        ENTRY(0x801128BC, 7);
+        saves.open();
+        kind = a1;
+        CALL(resident_actor_alloc(a0, object_pool, object_category, object_kind), 0x801128D8, 2);
+        if (made) {
+            BLOCK(0x801128E0, 4);
+            install(made, kind);
+            goto finish;
+        }
+        BLOCK(0x801128F0, 1);
+        made = 0;
+    finish:
+        JOIN(0x801128F4, 4);
+        return frame.ret();
+    }
+}
+
+/// (parent): kind 0.
+Answer spawn_plain() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80112904, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, object_pool, object_category, object_kind), 0x8011291C, 2);
+        if (made) {
+            BLOCK(0x80112924, 4);
+            install(made, plain);
+            goto finish;
+        }
+        BLOCK(0x80112934, 1);
+        made = 0;
+    finish:
+        JOIN(0x80112938, 4);
+        return frame.ret();
+    }
+}
+
+/// (value): an object for an event. Two values make the event kinds, and leave their choice in the saved game.
+Answer spawn_for_event() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> object{s0};
+    constexpr Int value{s1}, choice{v0};
+
+    ROUTINE(0x80112808, 10) {
+        frame.open();
+        value = a0;
+        CALL(resident_actor_alloc(0, 0, object_category, object_kind), 0x80112830, 3);
+        if (!(object = v0)) goto finish;
+        BLOCK(0x8011283C, 7);
+        item_use_state = 1;
+        item_use_number = value;
+        CALL(resident_8004D650(value, event_sound_mode), 0x80112858, 6);
+        object->behaviour() = behaviour_routine;
+        if (value == first_event_value) goto first_event_kind;
+        BLOCK(0x80112870, 3);
+        if (value != second_event_value) goto finish;
+        BLOCK(0x8011287C, 5);
+        object->variant() = second_event;
+        choice = second_event_choice;
+        goto leave_choice;
+    first_event_kind:
+        BLOCK(0x80112890, 3);
+        object->variant() = first_event;
+        choice = first_event_choice;
+    leave_choice:
+        JOIN(0x8011289C, 2);
+        event_choice = choice;
+    finish:
+        JOIN(0x801128A4, 5);
+        return frame.ret();
+    }
+}
+
+/// (parent): kind 2, from the first pool.
+Answer spawn_second_kind() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80112948, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112960, 2);
+        if (made) {
+            BLOCK(0x80112968, 5);
+            install(made, second);
+            goto finish;
+        }
+        BLOCK(0x8011297C, 1);
+        made = 0;
+    finish:
+        JOIN(0x80112980, 4);
+        return frame.ret();
+    }
+}
+
+/// (parent): kind 6 or 7 by the parent's odd variant, where the parent stands.
+Answer spawn_placed() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> parent{s0}, object{a0};
+
+    ROUTINE(0x80112DD8, 8) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc(a0, 0, object_category, object_kind), 0x80112DF8, 3);
+        if ((object = v0)) {
+            BLOCK(0x80112E04, 16);
+            object->behaviour() = behaviour_routine;
+            object->variant() = (parent->variant() & 1) + placed;
+            object->x() = parent->x();
+            object->y() = parent->y();
+            object->z() = parent->z();
+            made = object;
+            goto finish;
+        }
+        BLOCK(0x80112E44, 1);
+        made = 0;
+    finish:
+        JOIN(0x80112E48, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_kind_switched
+
+BODY(stage_e, func_801128B8, stage_e_kind_switched::spawn_of_kind());
+BODY(stage_e, func_80112904, stage_e_kind_switched::spawn_plain());
+BODY(stage_e, func_80112808, stage_e_kind_switched::spawn_for_event());
+BODY(stage_e, func_80112948, stage_e_kind_switched::spawn_second_kind());
+BODY(stage_e, func_80112DD8, stage_e_kind_switched::spawn_placed());

@@ -1,0 +1,233 @@
+// The steps of the valued kinds of the kind-switched object: their set-up, the flag step that moves their value on,
+// and the follow sequence of the event kinds, which stand between the main actor's two partners until their script
+// lets them go.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-e/kind-switched-objects/kind_switched.h"
+
+namespace stage_e_kind_switched {
+namespace {
+
+enum FlagStep : u8 { armed, flag_seen };
+enum Following : u8 { following, following_down, waiting_to_end };
+
+constexpr int valued_scale = 5632;
+constexpr Address event_states = 0x800A3D40, event_script = 0x80135628;
+constexpr int event_flags = 2;  // the flags byte of an event kind while its sequence runs
+constexpr s16 following_z = 9024;
+constexpr u8 script_ended = 255;
+
+constexpr Routine advance_value{0x80112B10}, place_between_partners{0x80112CB8};
+
+constexpr Ref<KindSwitched> self{s0};
+
+/// The set-up of kinds 3 to 5 and of the two event kinds.
+Answer set_up_valued() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x80111F94, 13) {
+        frame.open();
+        self = a0;
+        self->palette() = 0;
+        self->resource() = object_images;
+        if ((kind = self->variant() & 0x7F) == second_value) goto second;
+        BLOCK(0x80111FC8, 3);
+        if (kind == third_value) goto third;
+        BLOCK(0x80111FD4, 3);
+        if (kind != first_value) goto common;
+        BLOCK(0x80111FE0, 10);
+        CALL(resident_80077B38(self, image_frames, 6), 0x80112008, 3);
+        self->value() = lowest_value;
+        self->draw_flags() = 0;
+        goto common;
+    second:
+        BLOCK(0x80112014, 4);
+        CALL(resident_80077B38(self, image_frames, 7), 0x80112024, 4);
+        self->value() = middle_value;
+        self->draw_flags() = 0;
+        goto common;
+    third:
+        BLOCK(0x80112034, 4);
+        CALL(resident_80077B38(self, image_frames, 8), 0x80112044, 3);
+        self->value() = highest_value;
+        self->draw_flags() = 1;
+    common:
+        JOIN(0x80112050, 14);
+        kind = self->variant();
+        self->draw_type() = 17;
+        self->reach() = 25;
+        self->width() = 50;
+        self->top() = 50;
+        self->flip() = 0;
+        self->depth_bias() = 0;
+        self->spin() = 0;
+        self->height() = 100;
+        self->event() = 0;
+        if (!(kind & event_bit)) goto plain_flags;
+        BLOCK(0x80112088, 12);
+        self->flags() = event_flags;
+        self->saved_value() = self->value();
+        CALL(resident_object_set_state_table(self, 0, event_states), 0x801120B8, 5);
+        self->script_status() = 1;
+        CALL(resident_80042354(1, 1), 0x801120CC, 3);
+        self->run_step() = 1;
+        goto scaled;
+    plain_flags:
+        BLOCK(0x801120D8, 2);
+        self->flags() = ActorFlag::active;
+    scaled:
+        JOIN(0x801120E0, 8);
+        self->sprite_scale()->x() = valued_scale;
+        self->sprite_scale()->y() = valued_scale;
+        self->sprite_scale()->z() = valued_scale;
+        return frame.ret();
+    }
+}
+
+/// Moves the value on once for each time that the flag comes up.
+Answer step_on_flag() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80112A8C, 8) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) == flag_seen) goto seen;
+        BLOCK(0x80112AAC, 2);
+        if (step != armed) goto clear_flag;
+        BLOCK(0x80112AB4, 4);
+        if (!self->event()) goto clear_flag;
+        BLOCK(0x80112AC4, 4);
+        CALL(advance_value(self), 0x80112AD4, 5);
+        ++self->sub_state();
+        goto clear_flag;
+    seen:
+        BLOCK(0x80112AE8, 4);
+        if (self->event()) goto clear_flag;
+        BLOCK(0x80112AF8, 1);
+        self->sub_state() = armed;
+    clear_flag:
+        JOIN(0x80112AFC, 5);
+        self->event() = 0;
+        return frame.ret();
+    }
+}
+
+/// From the lowest value to the middle one, and from there to the highest; each is another kind too.
+Answer advance() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int value{v1}, choice{v0};
+
+    ROUTINE(0x80112B10, 8) {
+        frame.open();
+        self = a0;
+        if ((value = self->value()) == middle_value) goto from_middle;
+        BLOCK(0x80112B30, 2);
+        if (value != lowest_value) goto finish;
+        BLOCK(0x80112B38, 10);
+        self->resource() = object_images;
+        CALL(resident_80077B38(self, image_frames, 7), 0x80112B60, 5);
+        self->value() = middle_value;
+        self->variant() = second_value;
+        choice = second_value;
+        goto leave_choice;
+    from_middle:
+        BLOCK(0x80112B74, 5);
+        self->resource() = object_images;
+        CALL(resident_80077B38(self, image_frames, 8), 0x80112B88, 6);
+        self->draw_flags() = 1;
+        self->value() = highest_value;
+        self->variant() = third_value;
+        choice = third_value;
+    leave_choice:
+        JOIN(0x80112BA0, 2);
+        event_choice = choice;
+    finish:
+        JOIN(0x80112BA8, 4);
+        return frame.ret();
+    }
+}
+
+/// The event kinds' sequence: follow the partners until the script ends, then once it runs again, then wait for its
+/// end; after that the object is one of the valued kinds.
+Answer follow_partners() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80112BB8, 6) {
+        frame.open();
+        self = a0;
+        CALL(resident_object_step_state_table(self), 0x80112BD0, 4);
+        step = self->sub_state();
+        RUN(0x80112BE0, 0x80112C04, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(following) {
+            BLOCK(0x80112C0C, 2);
+            CALL(place_between_partners(self), 0x80112C14, 4);
+            if (self->script_flags() != script_ended) goto finish;
+            BLOCK(0x80112C24, 3);
+            CALL(resident_80040D68(self, event_script), 0x80112C30, 5);
+            self->script_status() = 1;
+            ++self->sub_state();
+            goto finish;
+        }
+        WHEN(following_down) {
+            BLOCK(0x80112C44, 2);
+            CALL(place_between_partners(self), 0x80112C4C, 3);
+            if (self->script_flags() != 0) goto finish;
+            BLOCK(0x80112C58, 7);
+            self->z() = following_z;
+            self->script_status() = 1;
+            ++self->sub_state();
+            goto finish;
+        }
+        WHEN(waiting_to_end) {
+            BLOCK(0x80112C74, 4);
+            if (self->script_flags() != script_ended) goto finish;
+            BLOCK(0x80112C84, 8);
+            self->flags() = ActorFlag::active;
+            self->run_step() = 0;
+            self->sub_state() = 0;
+            self->variant() &= ~event_bit;
+            self->value() = self->saved_value();
+        }
+    finish:
+        JOIN(0x80112CA4, 5);
+        return frame.ret();
+    }
+}
+
+/// Halves a sum of two 16.16 words, rounding toward zero, and gives its integer half.
+s32 midpoint(s32 a, s32 b) {
+    const s32 sum = s32(u32(a) + u32(b));
+    return (sum + s32(u32(sum) >> 31)) >> 1;
+}
+
+/// Midway between the main actor's partners, a little ahead along its heading and a little above.
+Answer place_between() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80112CB8, 39) {
+        frame.open();
+        self = a0;
+        self->x() = midpoint(main_actor->first_partner()->fine_x(), main_actor->second_partner()->fine_x());
+        self->y() = midpoint(main_actor->first_partner()->fine_y(), main_actor->second_partner()->fine_y());
+        self->z() = midpoint(main_actor->first_partner()->fine_z(), main_actor->second_partner()->fine_z());
+        CALL(resident_cos(main_actor->heading()), 0x80112D54, 7);
+        self->x() += s32(v0) >> 6;
+        CALL(resident_cos(main_actor->heading()), 0x80112D70, 12);
+        self->x() += s32(v0) >> 8;
+        self->y() -= 20;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_kind_switched
+
+BODY(stage_e, func_80111F94, stage_e_kind_switched::set_up_valued());
+BODY(stage_e, func_80112A8C, stage_e_kind_switched::step_on_flag());
+BODY(stage_e, func_80112B10, stage_e_kind_switched::advance());
+BODY(stage_e, func_80112BB8, stage_e_kind_switched::follow_partners());
+BODY(stage_e, func_80112CB8, stage_e_kind_switched::place_between());

@@ -1,0 +1,252 @@
+// A controller that keeps three channels of the resident program running and gives each, on every frame, a pair of
+// levels worked out from where the main actor is: a height band inside rooms, and outside them a band along x for the
+// first channel and the nearest of ten source points for the other two.
+#include "game/camera.h"
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_e_level_controller {
+namespace {
+
+enum ChannelState : u8 { to_start, started };
+
+constexpr int channel_count = 3;
+constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their bit of source_points_on
+constexpr int scene_lock_limit = 2;
+constexpr int late_sections = 15;
+constexpr int levels_held = 0x02;  // in freed_areas
+constexpr int set_up_mode = 3;
+constexpr int start_volume = -127;
+constexpr s32 first_limit = 0x7FFC;
+
+// The height band of rooms.
+constexpr int band_top = 3500, band_level = 534, band_shift = 4, band_most = 127;
+// The first channel's band along x.
+constexpr int high_from = 20000, high_level = 96, high_shift = 4;
+constexpr int low_from = 19000, low_level = 64, low_shift = 3, x_band_most = 60;
+// The source points.
+constexpr s32 reach = 1025, height_reach = 65, height_shift = 5;
+constexpr int base_level = 40, falloff_shift = 6, scaled_most = 127;
+constexpr s32 even_from = 897, half_turn = 2048, turn = 4096, quarter_turn = 1024;
+constexpr u32 even_span = 255;
+
+struct LevelChannel : Record {
+    static constexpr u32 size = 8;
+    FIELD(u8, state, 0)
+    FIELD(u8, spare, 1)
+    FIELD(u32, handle, 4)
+};
+
+struct SourcePoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+constexpr Array<LevelChannel> channels{0x80138FE0};
+constexpr Address source_points = 0x80135318;
+constexpr Cell<u8> source_points_on{0x800BF9F4};
+constexpr Cell<s16> listener_x{0x1F8000D2}, listener_z{0x1F8000DA};  // where the direction is measured from
+
+/// The level pair: the first level in the high half, the second in the low.
+u32 pair_of(s32 high, s32 low) { return u32(high) << 16 | u32(low); }
+
+s32 clamped(s32 level, s32 most) { return level < 0 ? 0 : level > most ? most : level; }
+
+constexpr Ref<Actor> self{s0};
+constexpr Cursor<LevelChannel> channel{s5};
+constexpr Var<s16> index{s6};
+constexpr Int base{s7}, one{fp}, pair{v1}, level{a1};
+
+Answer control_levels() {
+    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Local<s32> limit{16};
+    constexpr Cursor<SourcePoint> point{s1};
+    constexpr Ref<SourcePoint> best{s3};
+    constexpr Int distance{s2}, k{s4}, height{s4}, direction{s1}, strength{s3}, state{v1};
+
+    ROUTINE(0x80111620, 16) {
+        frame.open();
+        self = a0;
+        limit = first_limit;
+        state = self->main_state();
+        RUN(0x80111660, 0x8011168C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80111694, 2);
+            CALL(resident_800752B4(set_up_mode), 0x8011169C, 13);
+            for (int i = 0; i < channel_count; ++i) {
+                channels[i]->state() = to_start;
+                channels[i]->spare() = 0;
+                channels[i]->handle() = 0;
+            }
+            self->main_state() = Life::running;
+            goto run;
+        }
+        WHEN(Life::running) goto run;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto finish;
+
+    run:
+        JOIN(0x801116D0, 4);
+        base = area_number.address, one = 1;
+        index = 0;
+        do {
+            JOIN(0x801116E0, 7);
+            channel = channels[index];
+            if (grey_mode_flag != 0) goto silent;
+            BLOCK(0x801116FC, 4);
+            if (scene_lock >= scene_lock_limit) goto silent;
+            BLOCK(0x8011170C, 3);
+            if (in_room) goto height_band;
+            BLOCK(0x80111718, 2);
+            if (index != 0) goto nearest_point;
+            BLOCK(0x80111720, 5);
+            if (freed_areas & levels_held) {
+                BLOCK(0x80111734, 4);
+                if (area_section >= late_sections) goto silent;
+            }
+            BLOCK(0x80111744, 22);
+            level = clamped(high_level - ((high_from - ref_position->x()) >> high_shift), x_band_most);
+            JOIN(0x8011179C, 26);
+            pair = pair_of(level, clamped(low_level - ((low_from - ref_position->x()) >> low_shift), x_band_most));
+            goto levels_set;
+
+        silent:
+            BLOCK(0x80111804, 2);
+            pair = 0;
+            goto levels_set;
+
+        height_band:
+            BLOCK(0x8011180C, 5);
+            if (freed_areas & levels_held) goto silent;
+            BLOCK(0x80111820, 10);
+            level = band_level - ((band_top - ref_position->y()) >> band_shift);
+            if (level < 0) goto band_floor;
+            BLOCK(0x80111848, 5);
+            if (level < band_most + 1) goto band_pair;
+            BLOCK(0x8011185C, 1);
+            level = band_most;
+        band_pair:
+            JOIN(0x80111860, 3);
+            pair = pair_of(level, level);
+            goto levels_set;
+        band_floor:
+            BLOCK(0x8011186C, 2);
+            level = 0;
+            goto band_pair;
+
+        nearest_point:
+            BLOCK(0x80111874, 10);
+            point = source_points;
+            a2 = ref_position->x(), a3 = 0x80130000;
+            CALL(resident_800781E0(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x8011189C, 6);
+            distance = v0;
+            best = point;
+            k = 1;
+            ++point;
+            do {
+                JOIN(0x801118B4, 3);
+                if (k < always_considered) goto measure;
+                BLOCK(0x801118C0, 5);
+                if (!(source_points_on >> ((k - always_considered) & 31) & 1)) goto next_point;
+            measure:
+                BLOCK(0x801118D4, 8);
+                a2 = ref_position->x(), a3 = source_points;
+                CALL(resident_800781E0(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x801118F4, 3);
+                if (s32(v0) >= distance) goto next_point;
+                BLOCK(0x80111900, 3);
+                distance = v0;
+                best = point;
+            next_point:
+                JOIN(0x8011190C, 5);
+                ++point;
+            } while (++k < point_count);
+
+            BLOCK(0x80111920, 10);
+            height = (ref_position->y() - best->y()) >> height_shift;
+            if (height < 0) height = -height;
+            if (distance >= reach) goto silent;
+            BLOCK(0x80111948, 6);
+            if (height >= height_reach) goto silent;
+            BLOCK(0x80111960, 5);
+            CALL(resident_atan2(best->z() - listener_z, best->x() - listener_x), 0x80111974, 4);
+            direction = (v0 - view_heading) & (turn - 1);
+            CALL(resident_sin(distance), 0x80111984, 12);
+            strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));
+            if (strength < 0) strength = 0;
+            if (direction > half_turn) direction = turn - direction;
+            if (u32(direction - even_from) < even_span) goto even;
+            BLOCK(0x801119B4, 3);
+            if (direction >= quarter_turn) goto low_scaled;
+            BLOCK(0x801119C0, 9);
+            CALL(resident_sin(direction), 0x801119E4, 13);
+            pair = pair_of(clamped(mul(strength, v0) >> 12, scaled_most), strength);
+            goto levels_set;
+        low_scaled:
+            BLOCK(0x80111A18, 4);
+            CALL(resident_sin(direction), 0x80111A28, 13);
+            pair = pair_of(strength, clamped(mul(strength, v0) >> 12, scaled_most));
+            goto levels_set;
+        even:
+            BLOCK(0x80111A5C, 3);
+            pair = pair_of(strength, strength);
+
+        levels_set:
+            JOIN(0x80111A68, 9);
+            if (object_gate_byte == 1) pair = (u32(pair) >> 1) & 0x7FFF7FFF;
+            if (channel->state() == to_start) goto start_channel;
+            BLOCK(0x80111A8C, 3);
+            if (channel->state() == started) goto update_channel;
+            BLOCK(0x80111A98, 2);
+            goto next_channel;
+
+        start_channel:
+            BLOCK(0x80111AA0, 10);
+            channel->state() = started;
+            if (channel->handle() == 0) goto fresh_handle;
+            BLOCK(0x80111AC8, 3);
+            CALL(resident_80074AF0(channel->handle()), 0x80111AD4);
+        fresh_handle:
+            JOIN(0x80111AD4, 22);
+            a0 = index == 0 ? 134 : index == 1 ? 135 : 133;
+            CALL(resident_80074590(a0, 0, start_volume), 0x80111B2C, 2);
+            channel->handle() = v0;
+            goto next_channel;
+
+        update_channel:
+            BLOCK(0x80111B34, 4);
+            CALL(resident_8007496C(channel->handle(), u32(pair) >> 16, pair & 0xFFFF), 0x80111B44, 3);
+            if (v0 == 0) goto restart_channel;
+            BLOCK(0x80111B50, 4);
+            CALL(resident_80074A38(channel->handle()), 0x80111B60, 2);
+            goto next_channel;
+        restart_channel:
+            BLOCK(0x80111B68, 1);
+            channel->state() = to_start;
+
+        next_channel:
+            JOIN(0x80111B6C, 5);
+        } while (++index < channel_count);
+
+        BLOCK(0x80111B80, 8);
+        limit = limit >> 2 < 0 ? 0 : limit >> 2;
+        CALL(resident_80075D24(limit), 0x80111BA0, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x80111BA8, 2);
+        CALL(resident_8007ADD0(self), 0x80111BB0);
+
+    finish:
+        BLOCK(0x80111BB0, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_level_controller
+
+BODY(stage_e, func_80111620, stage_e_level_controller::control_levels());

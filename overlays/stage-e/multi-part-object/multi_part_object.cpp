@@ -1,0 +1,155 @@
+// An object built of several parts, each from an entry of its variant's part list; its variant also picks a finishing
+// touch for the set-up and a step for every frame.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_e_multi_part {
+namespace {
+
+constexpr int variant_count = 6;
+constexpr int part_model_bank = 12;
+constexpr u8 first_part_draw_mode = 16;
+constexpr int built_flag = 0x04;  // in the draw flags, once the parts are made
+constexpr s16 lifted_offset_y = 650, turned_heading = 3072;
+constexpr int finishing_event = 86;
+
+struct PartCount : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, count, 0)
+};
+
+constexpr Table<u32> part_lists{0x80135B0C}, finishing_steps{0x8010975C}, frame_steps{0x80109774};
+constexpr Array<PartCount> part_counts{0x80135B24};
+constexpr Routine sub_state_step{0x80113554};
+
+/// How the part list gives a part: where it hangs, its offset and angles, and its model.
+struct PartEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(s16, parent_index, 0)
+    NESTED(ShortVector, offset, 2)
+    NESTED(ShortVector, rotation, 8)
+    FIELD(s16, model, 14)
+};
+
+struct MultiPartObject : Actor {
+    FIELD(u8, posed, 0x46)
+    FIELD(u8, grounded, 0xBF)
+};
+
+constexpr Ref<MultiPartObject> self{s2};
+constexpr Cursor<PartEntry> entry{s0};
+constexpr Ref<MultiPartObject> slot{s1};  // self moved on by four bytes a part, so that its part 0 is part i
+constexpr Int index{s3};
+
+Answer run_multi_part() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int state{v1}, count{v1}, variant{v1};
+    constexpr Ref<Part> part{v0};
+
+    ROUTINE(0x80113710, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80113738, 0x80113764, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011376C, 10);
+            count = part_counts[self->variant()]->count();
+            self->part_count() = count;
+            if (object_stack_count < count) goto shut_out;
+            BLOCK(0x80113794, 24);
+            self->parts_held() = count;
+            ++self->main_state();
+            self->draw_flags() = 0;
+            self->draw_type() = 0;
+            actor_presets::clear_rotation(self);
+            entry = part_lists[self->variant()];
+            index = 0;
+            if (count == 0) goto parts_made;
+            do {
+                BLOCK(0x801137F4, 4);
+                slot = word(self) + 4 * index;
+                CALL(resident_8007AAE8(), 0x80113804, 33);
+                slot->part(0) = part;
+                part->parent_index() = entry->parent_index();
+                part->offset_x() = entry->offset()->x();
+                part->offset_y() = entry->offset()->y();
+                part->offset_z() = entry->offset()->z();
+                part->pitch() = entry->rotation()->x();
+                part->heading() = entry->rotation()->y();
+                part->roll() = entry->rotation()->z();
+                CALL(resident_80051B04(part, part_model_bank, entry->model()), 0x80113888, 6);
+                ++entry;
+            } while (++index < s32(self->part_count()));
+        parts_made:
+            BLOCK(0x801138A0, 9);
+            self->draw_flags() |= built_flag;
+            self->part(0)->draw_mode() = first_part_draw_mode;
+            if (u32(variant = self->variant()) >= variant_count) goto finish;
+            BLOCK(0x801138C4, 8);
+            JUMP(finishing_steps[variant])
+            CASE(0x801138E4, 5) {
+                self->posed() = 1;
+                self->grounded() = 1;
+                self->selector() = 0;
+                goto finish;
+            }
+            CASE(0x801138F8, 4) {
+                self->part(0)->offset_y() = lifted_offset_y;
+                goto finish;
+            }
+            CASE(0x80113908, 5) {
+                self->posed() = 1;
+                self->grounded() = 1;
+                CALL(resident_80040C00(finishing_event), 0x8011391C, 2);
+                goto finish;
+            }
+            CASE(0x80113924, 7) {
+                self->grounded() = 1;
+                self->posed() = 0;
+                self->heading() = turned_heading;
+                goto finish;
+            }
+            ALSO(0x801139B8);
+            END_JUMP
+        shut_out:
+            BLOCK(0x80113940, 3);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011394C, 3);
+            if (u32(variant = self->variant()) >= variant_count) goto show;
+            BLOCK(0x80113958, 5);
+            JUMP(frame_steps[variant])
+            CASE(0x8011396C, 3) {  // the third part turns with the second
+                CALL(sub_state_step(self, self->part(1)), 0x80113978, 5);
+                self->part(2)->heading() = self->part(1)->heading();
+                goto show;
+            }
+            CASE(0x8011398C, 3) {
+                CALL(sub_state_step(self, self->part(1)), 0x80113998);
+                goto show;
+            }
+            ALSO(0x80113998);
+            END_JUMP
+        show:
+            BLOCK(0x80113998, 4);
+            self->visible() = 1;
+            CALL(resident_800517F8(self), 0x801139A8, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801139B0, 2);
+            CALL(resident_8007A624(self), 0x801139B8);
+        }
+    finish:
+        BLOCK(0x801139B8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_multi_part
+
+BODY(stage_e, func_80113710, stage_e_multi_part::run_multi_part());

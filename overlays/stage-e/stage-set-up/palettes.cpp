@@ -1,0 +1,106 @@
+// Palettes in video memory: six that change by a script, and one row that a fixed primitive copies within it.
+#include "game/packets.h"
+#include "overlays/stage-e/stage-set-up/stage_director.h"
+
+namespace stage_e_set_up {
+namespace {
+
+constexpr int channel_count = 6;
+constexpr int palettes_held = 0x02;  // in freed_areas: the palettes keep what they show
+
+constexpr Address channels = 0x801352CC;
+constexpr Table<s8> countdowns{0x80138FD0};
+
+// The row that is copied, and where it goes.
+constexpr int row_x = 1008, row_y = 229, copy_y = 235;
+
+constexpr Cursor<PaletteStream> channel{s0};
+constexpr Int index{s2};
+
+Answer step_channel() {
+    constexpr LocalRecord<VramRect> row{16};
+    constexpr Ref<PaletteStep> step{v1};
+    constexpr Int palettes{a2};
+
+    SECTION(0x80111344) {
+        JOIN(0x80111344, 8);
+        if (--countdowns[index] > 0) return done();
+
+        BLOCK(0x80111364, 6);
+        step = channel->step();
+        if (step->palette() == PaletteStep::loop_mark) {
+            BLOCK(0x8011137C, 4);
+            channel->step() = word(step) - step->bytes_back();
+        }
+        JOIN(0x8011138C, 17);
+        step = channel->step();
+        countdowns[index] = step->duration();
+        row->x() = channel->x();
+        row->y() = channel->y();
+        row->width() = palette_colours;
+        row->height() = 1;
+        palettes = channel->palettes();
+        CALL(write_vram(row, palettes + palette_bytes * step->palette()), 0x801113D0, 4);
+        channel->step() += PaletteStep::size;
+        return done();
+    }
+}
+
+/// Takes a PaletteRequest. A restart leaves each script where it stands, so every channel uploads on the next step.
+Answer play_palette_scripts() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Int request{a0};
+
+    ROUTINE(0x801112C0, 11) {
+        frame.open();
+        if (freed_areas & palettes_held) goto finish;
+        BLOCK(0x801112EC, 2);
+        if (request == restart_palettes) {
+            BLOCK(0x801112F4, 3);
+            index = channel_count - 1;
+            do {
+                JOIN(0x80111300, 4);
+                countdowns[index] = 0;
+            } while (--index >= 0);
+            BLOCK(0x80111310, 2);
+            goto finish;
+        }
+        BLOCK(0x80111318, 4);
+        if (grey_mode_flag != 0) goto finish;
+        BLOCK(0x80111328, 7);
+        channel = channels;
+        index = 0;
+        do {
+            RUN(0x80111344, 0x801113D0, step_channel());
+            JOIN(0x801113E0, 5);
+            ++channel;
+        } while (++index < channel_count);
+
+    finish:
+        BLOCK(0x801113F4, 7);
+        return frame.ret();
+    }
+}
+
+/// Copies one palette row within video memory as the frame is drawn.
+Answer add_palette_row_copy() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr LocalRecord<VramRect> row{16};
+    constexpr Ref<VramMovePacket> move{s1};
+
+    ROUTINE(0x80111BE0, 19) {
+        frame.open();
+        set_vram_rect(row, row_x, row_y, palette_colours, 1);
+        move = prim_buffer_ptr;
+        CALL(resident_setup_rect_primitive(move, row, row_x, copy_y), 0x80111C2C, 4);
+        CALL(resident_link_primitive(ot_base_ptr, move), 0x80111C3C, 7);
+        prim_buffer_ptr = word(move) + VramMovePacket::size;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_up
+
+BODY(stage_e, func_801112C0, stage_e_set_up::play_palette_scripts());
+BODY(stage_e, func_80111BE0, stage_e_set_up::add_palette_row_copy());

@@ -1,0 +1,247 @@
+// Spawns those actors of one of stage E's tables whose condition the saved game meets. One condition adds a palette
+// row copy to the frame instead.
+#include "overlays/stage-e/stage-set-up/stage_director.h"
+
+namespace stage_e_set_up {
+namespace {
+
+constexpr int test_count = 24;
+constexpr int start_point_list = 6;  // the table whose start point is styled
+constexpr int lowered_start = 220;   // in room 2 the start point lies this much higher
+constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
+
+constexpr Table<u32> spawn_tables{0x80134FA4}, spawn_tests{0x80109690};
+constexpr Address late_table = 0x80134FC0;
+constexpr Routine spawn_rendered_actor{0x80133574};  // one of the polygon renderer's own actors
+
+// Saved cells that only the spawn tests read.
+constexpr Cell<u8> first_variant_task{0x800BF8C1}, open_task{0x800BF8C3}, presence_task{0x800BF8E5};
+constexpr Cell<u8> first_closing_task{0x800BF910}, second_closing_task{0x800BF8EF};
+constexpr Cell<u8> area_stage{0x800BF9FA}, entry_bits{0x800BF9FC}, paired_entry_bits{0x800BF9FD};
+constexpr Cell<u8> first_variant_bits{0x800BFA01}, removal_bits{0x800BFA06};
+constexpr Cell<u8> removed_variant_bits{0x800BFA23};
+
+constexpr Ref<StageKeeper> owner{s4};
+constexpr Int list_number{s6};
+constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
+
+bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
+
+/// The two bits of instance_counters that begin at bit `pair` times two.
+u32 counter_of(u32 pair) { return instance_counters >> (2 * pair & 31) & 3; }
+
+/// Takes the owner and a table number. The children of a table other than the base one replace those listed before.
+Answer walk_spawn_list() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Int code{v1}, variant{v1}, bits{v0}, gate{a0}, start_y{v1};
+
+    ROUTINE(0x80110D88, 16) {
+        frame.open();
+        owner = a0;
+        list_number = a1;
+        if (area_section < late_sections) {
+            BLOCK(0x80110DC8, 6);
+            entry = spawn_tables[list_number];
+        } else {
+            BLOCK(0x80110DE0, 2);
+            entry = late_table;
+        }
+        JOIN(0x80110DE8, 5);
+        owner->child_count() = 0;
+        if ((v1 = entry->pool()) == end_of_list) goto finish;
+        BLOCK(0x80110DFC, 6);
+        s5 = 1, s1 = area_number.address, s3 = progress_flags, s7 = progress_page;
+
+    judge_entry:
+        JOIN(0x80110E14, 4);
+        if ((gate = entry->gate()) == until_freed) {
+            BLOCK(0x80110E24, 7);
+            if (bit_of(freed_areas, area_number)) goto step_past;
+            BLOCK(0x80110E40, 2);
+        } else {
+            BLOCK(0x80110E48, 3);
+            if (gate == unless_grey) {
+                BLOCK(0x80110E54, 4);
+                if (grey_mode_flag != 0) goto step_past;
+            }
+        }
+        BLOCK(0x80110E64, 2);
+        IF (list_number != base_list, AND(0x80110E6C, 4, owner->child_count() >= StageKeeper::most_children))
+            goto step_past;
+        BLOCK(0x80110E7C, 4);
+        if (u32(code = entry->test()) >= test_count) goto spawn;
+        BLOCK(0x80110E8C, 5);
+        JUMP(spawn_tests[code])
+        CASE(0x80110EA0, 12) {  // the start point of the area, which the table gives
+            room_style = list_number == start_point_list ? 1 : 0;
+            room_x = entry->position()->x();
+            start_y = entry->position()->y();
+            if (room_number == 2) {
+                BLOCK(0x80110ED0, 1);
+                start_y -= lowered_start;
+            }
+            JOIN(0x80110ED4, 8);
+            room_floor_y = start_y;
+            room_z = entry->position()->z();
+            goto spawn;
+        }
+        CASE(0x80110EF4, 4) {  // an actor of the renderer's own, never one of the table
+            if (grey_mode_flag != 0) goto step_past;
+            BLOCK(0x80110F04, 3);
+            CALL(spawn_rendered_actor(0, entry->variant()), 0x80110F10, 2);
+            goto step_past;
+        }
+        CASE(0x80110F18, 4) {
+            if ((variant = entry->variant()) == 0) goto first_variant;
+            BLOCK(0x80110F28, 3);
+            if (variant != 3) goto spawn;
+            BLOCK(0x80110F34, 5);
+            if (u32(area_stage - low_stage) < high_stage - low_stage) goto spawn;
+            BLOCK(0x80110F48, 2);
+            goto step_past;
+        first_variant:
+            BLOCK(0x80110F50, 3);
+            if (first_variant_task == task_done) goto step_past;
+            BLOCK(0x80110F5C, 4);
+            if (!(first_variant_bits & 0x02)) goto spawn;
+            BLOCK(0x80110F6C, 2);
+            goto step_past;
+        }
+        CASE(0x80110F74, 5) {  // past the stage, the palette row is copied in place of the actor
+            if ((v1 = area_stage) < low_stage) goto step_past;
+            BLOCK(0x80110F88, 2);
+            if (v1 < high_stage) goto spawn;
+            BLOCK(0x80110F90, 2);
+            CALL(copy_palette_row(), 0x80110F98, 2);
+            goto step_past;
+        }
+        CASE(0x80110FA0, 4) {
+            if (entry->variant() != 1) goto second_of_pair;
+            BLOCK(0x80110FB0, 3);
+            if (paired_entry_bits & 0x04) goto step_past;
+            BLOCK(0x80110FBC, 2);
+            goto spawn;
+        second_of_pair:
+            BLOCK(0x80110FC4, 3);
+            if (paired_entry_bits & 0x08) goto step_past;
+            BLOCK(0x80110FD0, 2);
+            goto spawn;
+        }
+        CASE(0x80110FD8, 3) {
+            bits = entry_bits & 0x02;
+        spawn_unless_set:
+            JOIN(0x80110FE4, 2);
+            if (bits) goto step_past;
+            BLOCK(0x80110FEC, 2);
+            goto spawn;
+        }
+        CASE(0x80110FF4, 3) {
+            bits = entry_bits & 0x01;
+            goto spawn_unless_set;
+        }
+        CASE(0x80111000, 4) {
+            if ((variant = entry->variant()) == 0) goto while_closed;
+            BLOCK(0x80111010, 3);
+            if (variant != 1) goto spawn;
+            BLOCK(0x8011101C, 3);
+            if (area_stage != exact_stage) goto step_past;
+            BLOCK(0x80111028, 2);
+            goto spawn;
+        }
+        CASE(0x80111030, 4) {
+        while_closed:
+            if (open_task != 0) goto step_past;
+            BLOCK(0x80111040, 2);
+            goto spawn;
+        }
+        CASE(0x80111048, 4) {
+            if ((variant = entry->variant()) == 1) goto second_bit;
+            BLOCK(0x80111058, 3);
+            if (variant != 3) goto spawn;
+            BLOCK(0x80111064, 5);
+            if (entry_bits & 0x40) goto step_past;
+            BLOCK(0x80111078, 2);
+            goto spawn;
+        second_bit:
+            BLOCK(0x80111080, 4);
+            if (entry_bits & 0x80) goto step_past;
+            BLOCK(0x80111090, 2);
+            goto spawn;
+        }
+        CASE(0x80111098, 4) {  // until both tasks are done
+            if (first_closing_task != task_done) goto spawn;
+            BLOCK(0x801110A8, 4);
+            if (second_closing_task != task_done) goto spawn;
+            BLOCK(0x801110B8, 2);
+            goto step_past;
+        }
+        CASE(0x801110C0, 5) {
+            if (removal_bits & 0x08) goto step_past;
+            BLOCK(0x801110D4, 2);
+            goto spawn;
+        }
+        CASE(0x801110DC, 4) {
+            if (grey_mode_flag != 0) goto step_past;
+            BLOCK(0x801110EC, 5);
+            if (event_choice != entry->variant()) goto step_past;
+            BLOCK(0x80111100, 2);
+            goto spawn;
+        }
+        CASE(0x80111108, 8) {  // while the instance counter of the variant is below two
+            if (counter_of(entry->variant()) < 2) goto spawn;
+            BLOCK(0x80111128, 2);
+            goto step_past;
+        }
+        CASE(0x80111130, 4) {  // the instance counter of the variant's pair, once it stands at two
+            if (grey_mode_flag != 0) goto step_past;
+            BLOCK(0x80111140, 9);
+            if (counter_of(entry->variant() & 1) != 2) goto step_past;
+            BLOCK(0x80111164, 2);
+            goto spawn;
+        }
+        CASE(0x8011116C, 7) {
+            if (bit_of(removed_variant_bits, entry->variant())) goto step_past;
+            BLOCK(0x80111188, 2);
+            goto spawn;
+        }
+        CASE(0x80111190, 5) {
+            if (removal_bits & 0x10) goto step_past;
+            BLOCK(0x801111A4, 2);
+            goto spawn;
+        }
+        CASE(0x801111AC, 3) {
+            bits = presence_task;
+            goto spawn_if_set;
+        }
+        CASE(0x801111B8, 5) {
+            if (removal_bits & 0x20) goto step_past;
+            BLOCK(0x801111CC, 2);
+            goto spawn;
+        }
+        CASE(0x801111D4, 3) {  // only in the area's second form
+            bits = freed_areas & 0x02;
+        spawn_if_set:
+            JOIN(0x801111E0, 2);
+            if (!bits) goto step_past;
+        }
+        WHEN(0x801111E8) goto spawn;
+        END_JUMP_WITH_WORD
+
+    spawn:
+        RUN(0x801111E8, 0x80111258, spawn_entry(owner, list_number, entry));
+
+    step_past:
+        JOIN(0x8011127C, 5);
+        ++entry;
+        if ((v1 = entry->pool()) != end_of_list) goto judge_entry;
+
+    finish:
+        BLOCK(0x80111290, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_up
+
+BODY(stage_e, func_80110D88, stage_e_set_up::walk_spawn_list());

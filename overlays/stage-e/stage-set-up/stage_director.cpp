@@ -1,0 +1,168 @@
+// The record that sets stage E's area up and then keeps it going: respawns, a timed effect, the main actor's z limit
+// in some rooms, and the palettes.
+#include "overlays/stage-e/stage-set-up/stage_director.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_e_set_up {
+namespace {
+
+enum DirectorState : u8 { setting_up, running, idle, finishing };
+
+constexpr int effect_bank = 512, effect_spacing_shift = 12;
+constexpr int opening_title = 3;
+
+constexpr Cell<s32> effect_timer{0x80135314};
+constexpr Routine reset_renderer{0x80132F5C};  // the polygon renderer's per-area state
+
+/// Where the main actor is stopped in each room that has a limit: from this integer z on, it is put back.
+struct ZLimit {
+    s16 from;
+    u32 fine_z;
+};
+constexpr ZLimit first_room_limit{10471, 0x28E60000}, second_room_limit{10497, 0x29000000},
+    fifth_room_limit{16138, 0x3F090000};
+
+constexpr Ref<StageDirector> self{s1};
+
+/// Counts the effect timer down, and when it has run out starts the effect and draws the next wait at random.
+/// RUN(first, first + 0x30, ...), at the test of the count.
+Answer step_effect_timer() {
+    constexpr LocalTable<u32> spare{16};  // handed to the effect, which finds nothing there
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        if (--effect_timer >= 0) return done();
+        BLOCK(0x18, 4);
+        CALL(resident_8003116C(effect_bank, spare, 0), 0x28, 2);
+        CALL(resident_rand(), 0x30, 3);
+        effect_timer = (s32(v0) >> effect_spacing_shift) + 1;
+        return done();
+    }
+}
+
+Answer set_up_area() {
+    SECTION(0x80111460) {
+        BLOCK(0x80111460, 5);
+        self->main_state() = running;
+        CALL(spawn_list(self, base_list), 0x80111474, 2);
+        CALL(animate_palettes(restart_palettes), 0x8011147C, 2);
+        CALL(reset_renderer(), 0x80111484, 3);
+        CALL(resident_8004D8D8(opening_title, 0), 0x80111490, 4);
+        if (!in_room) return done();
+        BLOCK(0x801114A0, 4);
+        if (room_number != 2) return done();
+        BLOCK(0x801114B0, 6);
+        self->list_number() = first_room_list;
+        CALL(spawn_list(self, first_room_list), 0x801114C8, 3);
+        self->state() = 3;
+        return done();
+    }
+}
+
+/// The main actor may go no further along z than the room's limit.
+Answer hold_main_actor_back() {
+    constexpr Ref<MainActor> actor{a0};
+    constexpr Int room{v1}, limited{v0};
+
+    SECTION(0x80111554) {
+        JOIN(0x80111554, 4);
+        if (!in_room) return done();
+        BLOCK(0x80111564, 4);
+        actor = main_actor;
+        if ((room = room_number) == 1) goto second_room;
+        BLOCK(0x80111574, 2);
+        if (room == 4) goto fifth_room;
+        BLOCK(0x8011157C, 2);
+        if (room != 0) return done();
+        BLOCK(0x80111584, 6);
+        if (actor->z() < first_room_limit.from) return done();
+        BLOCK(0x8011159C, 3);
+        limited = first_room_limit.fine_z;
+        goto put_back;
+    second_room:
+        BLOCK(0x801115A8, 5);
+        if (actor->z() < second_room_limit.from) return done();
+        BLOCK(0x801115BC, 3);
+        limited = second_room_limit.fine_z;
+        goto put_back;
+    fifth_room:
+        BLOCK(0x801115C8, 5);
+        if (actor->z() < fifth_room_limit.from) return done();
+        BLOCK(0x801115DC, 1);
+        limited = fifth_room_limit.fine_z;
+    put_back:
+        JOIN(0x801115E0, 3);
+        actor->fine_z() = limited;
+        ref_position->z() = u16(actor->z());
+        return done();
+    }
+}
+
+Answer keep_area() {
+    constexpr Int list_is_due{v0};
+
+    SECTION(0x801114D4) {
+        BLOCK(0x801114D4, 2);
+        CALL(resident_80026AD0(self), 0x801114DC, 2);
+        if (list_is_due) {
+            BLOCK(0x801114E4, 3);
+            CALL(spawn_list(self, self->list_number()), 0x801114F0, 1);
+        }
+        v0 = progress_page;
+        JOIN(0x801114F4, 4);
+        if (grey_mode_flag == 0) {
+            BLOCK(0x80111504, 5);
+            if (!in_room) RUN(0x80111518, 0x80111548, step_effect_timer());
+        }
+        RUN(0x80111554, 0x801115E0, hold_main_actor_back());
+        JOIN(0x801115EC, 2);
+        CALL(animate_palettes(step_palettes), 0x801115F4, 2);
+        CALL(resident_80026A68(self), 0x801115FC, 2);
+        return done();
+    }
+}
+
+/// The director's state routine, run once a frame on the director.
+Answer direct_stage() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80111410, 7) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x8011142C, 0x80111458, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) RUN(0x80111460, 0x801114C8, set_up_area());
+        WHEN(running) RUN(0x801114D4, 0x801115FC, keep_area());
+        WHEN(finishing) {
+            BLOCK(0x80111604, 2);
+            CALL(resident_8007ADD0(self), 0x8011160C);
+        }
+        BLOCK(0x8011160C, 5);
+        return frame.ret();
+    }
+}
+
+/// The effect timer alone, where neither the greyed area nor a room stops it.
+Answer step_effect_timer_alone() {
+    constexpr Frame frame{40, 32, s0, ra};
+
+    ROUTINE(0x80111C58, 7) {
+        frame.open();
+        if (grey_mode_flag != 0) goto finish;
+        BLOCK(0x80111C74, 3);
+        if (in_room) goto finish;
+        RUN(0x80111C80, 0x80111CB0, step_effect_timer());
+    finish:
+        JOIN(0x80111CBC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_set_up
+
+BODY(stage_e, func_80111410, stage_e_set_up::direct_stage());
+BODY(stage_e, func_80111C58, stage_e_set_up::step_effect_timer_alone());

@@ -1,0 +1,19 @@
+// What the stage director and the routines that it calls share.
+#pragma once
+
+#include "game/stage_set_up.h"
+
+namespace stage_e_set_up {
+
+using namespace stage_set_up;
+
+/// The director is a stage keeper: its children lie where an actor keeps its parent and its behaviour.
+using StageDirector = StageKeeper;
+
+/// From this value of area_section on, every walk reads the one fixed table.
+inline constexpr int late_sections = 15;
+inline constexpr int first_room_list = 3;  // with in_room, the room that has a table of its own
+
+inline constexpr Routine spawn_list{0x80110D88}, animate_palettes{0x801112C0}, copy_palette_row{0x80111BE0};
+
+}  // namespace stage_e_set_up

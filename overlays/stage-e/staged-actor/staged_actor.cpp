@@ -1,0 +1,127 @@
+// An actor that stages a moment with the main actor over a linked record: it waits for the main actor to arrive,
+// turns it towards the record, waits on two answers of the resident program, spawns the rising image on the record
+// between them, and then goes its own way.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_e_staged_actor {
+namespace {
+
+enum Staging : u8 { awaiting_main_actor, awaiting_first_answer, awaiting_second_answer };
+
+constexpr int arrived = 18;  // the main actor's state once it has come for the staging
+
+constexpr Routine spawn_rising_image{0x80113D04}, stage_step{0x80111D74};
+
+struct StagedActor : Actor {
+    FIELD(Ptr<Actor>, linked, 0x14)
+    FIELD(u8, staging_off, 0x5E)  // nonzero: neither the set-up call nor the staging runs
+};
+
+/// One step of the staging, which the actor's run state calls.
+Answer step_staging() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Ref<StagedActor> self{s2};
+    constexpr Ref<Actor> linked{s1};
+    constexpr Ref<MainActor> actor{s3};
+    constexpr Int staging{s0};
+    constexpr LocalTable<u32> fifth_argument{16};
+
+    ROUTINE(0x80111D74, 11) {
+        frame.open();
+        self = a0;
+        staging = self->state();
+        linked = self->linked();
+        actor = main_actor;
+        RUN(0x80111DA0, 0x80111DC4, section::pass_tree_of_three(staging));
+        SELECT(staging)
+        WHEN(awaiting_main_actor) {
+            BLOCK(0x80111DD0, 4);
+            if (actor->state() != arrived) goto finish;
+            BLOCK(0x80111DE0, 8);
+            self->state() = awaiting_first_answer;
+            object_gate_byte = 2;
+            CALL(resident_800782B0(actor->position(), linked->x(), linked->z()), 0x80111E00, 5);
+            CALL(resident_turn_direction(s16(v0), actor->facing(), 0), 0x80111E14, 3);
+            actor->side() = v0;
+            CALL(resident_80054198(actor), 0x80111E20, 2);
+            CALL(resident_80055284(actor), 0x80111E28, 3);
+            self->heading() = u16(actor->heading());
+            goto finish;
+        }
+        WHEN(awaiting_first_answer) {
+            BLOCK(0x80111E34, 3);
+            CALL(resident_8004B528(self, linked), 0x80111E40, 1);
+            JOIN(0x80111E44, 2);
+            if (v0 != staging) goto tail;
+            BLOCK(0x80111E4C, 4);
+            ++self->state();
+            CALL(spawn_rising_image(linked), 0x80111E5C, 2);
+            goto tail;
+        }
+        WHEN(awaiting_second_answer) {
+            BLOCK(0x80111E64, 2);
+            CALL(resident_8004B528(self, linked), 0x80111E6C, 2);
+            if (v0 != staging) goto tail;
+            BLOCK(0x80111E74, 5);
+            actors_frozen = 0;
+            object_gate_byte = 0;
+            self->main_state() = Life::released;
+        }
+    tail:
+        JOIN(0x80111E88, 6);
+        fifth_argument[0] = 0;
+        CALL(resident_8004BD64(self, 0, actor->second_partner(), actor->first_partner()), 0x80111EA0, 4);
+        self->visible() = 1;
+        CALL(resident_80077EFC(self), 0x80111EB0);
+    finish:
+        BLOCK(0x80111EB0, 7);
+        return frame.ret();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedActor> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80111ECC, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80111EEC, 0x80111F18, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80111F20, 4);
+            if (self->staging_off() == 0) {
+                BLOCK(0x80111F30, 2);
+                CALL(resident_8004BEF4(self), 0x80111F38);
+            }
+            JOIN(0x80111F38, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80111F4C, 4);
+            if (self->staging_off() != 0) goto finish;
+            BLOCK(0x80111F5C, 2);
+            CALL(stage_step(self), 0x80111F64, 2);
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80111F6C, 2);
+            CALL(resident_8004B9C8(self), 0x80111F74, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80111F7C, 2);
+            CALL(resident_8007A624(self), 0x80111F84);
+        }
+    finish:
+        BLOCK(0x80111F84, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_staged_actor
+
+BODY(stage_e, func_80111D74, stage_e_staged_actor::step_staging());
+BODY(stage_e, func_80111ECC, stage_e_staged_actor::behave());

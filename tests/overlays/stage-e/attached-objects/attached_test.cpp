@@ -1,0 +1,96 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2);
+constexpr Address alloc = 0x80072DDC, attach = 0x80077B38, animate = 0x80077B5C, release = 0x8007A624;
+constexpr Address ahead = 0x801139D4, rising = 0x80113B40;
+constexpr Place state = self.u8(4), images = mem.u32(0x800ECF80);
+
+TEST(AttachedImageSpawners, InstallTheirRoutines) {
+    const struct {
+        Address spawner, behaviour;
+        bool told;  // the parent keeps the image
+    } spawners[] = {{0x80113CB4, ahead, true}, {0x80113D04, rising, false}};
+    for (const auto& s : spawners) {
+        SCOPED_TRACE(s.spawner);
+        const Values told = s.told ? Values{parent.u32(0x14), made} : Values{};
+        const Values told_none = s.told ? Values{parent.u32(0x14), 0} : Values{};
+        play({"stage-e-02", s.spawner, {parent}, fill(made, 3, 0xEE), {alloc, made}},
+             {
+                 {"spawns",
+                  {},
+                  {},
+                  {{alloc, parent, 0, 3, 15}},
+                  only({{made.u8(3), 0}, {made.u32(0x1C), s.behaviour}, told}),
+                  made},
+                 {"no room", {}, {alloc, 0}, {alloc}, only(told_none), 0},
+             });
+    }
+}
+
+const Values set_up = {{self.u8(4), 1},    {self.u8(0x0B), 16}, {self.u8(0x0D), 1}, {self.u16(0x5C), 0},
+                       {self.u8(0x47), 0}, {self.u16(0x5A), 0}, {self.u8(8), 240}};
+
+TEST(AheadImage, StandsAheadOfItsParent) {
+    const Values parent_at = {{self.u32(0x10), parent},
+                              {parent.u8(1), 1},
+                              {parent.s16(0x2E), 1000},
+                              {parent.s16(0x32), 500},
+                              {parent.s16(0x36), 2000}};
+    play({"stage-e-02", ahead, {self}, {{images, 0x80170000}, parent_at}},
+         {
+             {"sets up", {}, {}, {{attach, self, 0x80139294, 0}}, only({set_up, {self.u32(0x3C), 0x80170000}})},
+             {"heading 0",
+              {state, 1},
+              {},
+              {{0x80083F50, 0}, {0x80083E80, 0}, {animate, self}},
+              only({{self.u8(1), 1}, {self.s16(0x2E), 1150}, {self.s16(0x32), 420}, {self.s16(0x36), 2000}})},
+             {"a quarter turn",
+              {{state, 1}, {parent.s16(0x56), 1024}},
+              {{0x80083F50, 0}, {0x80083E80, 4096}},
+              {etc},
+              {{self.s16(0x2E), 1000}, {self.s16(0x36), 2000 - 150}}},
+             {"a negative product rounds down",
+              {{state, 1}},
+              {{0x80083F50, -1}, {0x80083E80, 1}},
+              {etc},
+              {{self.s16(0x2E), 999}, {self.s16(0x36), 1999}}},
+             {"out of view", {{state, 1}, {parent.u8(1), 0}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
+             {"its parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {etc}, {state, 3}},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(RisingImage, RisesOverItsParent) {
+    const Values parent_at = {
+        {self.u32(0x10), parent}, {parent.s16(0x2E), 1000}, {parent.s16(0x32), 500}, {parent.s16(0x36), 2000}};
+    const struct {
+        int kind, variant, base, step;
+    } starts[] = {{25, 0, -130, 2}, {25, 3, -170, 4}, {24, 1, -160, 4}, {24, 0, -128, 2}};
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.base);
+        play({"stage-e-02", rising, {self}, {{images, 0x80170000}, parent_at, {parent.u8(2), {s.kind, s.variant}}}},
+             {{"sets up",
+               {},
+               {},
+               {{attach, self, 0x80139294, 1}},
+               only({set_up, {self.u16(0x44), 0}, {self.u32(0x3C), 0x80170000}, {self.s16(0x40), {s.base, s.step}}})}});
+    }
+    Machine machine("stage-e-02");
+    machine.given({parent_at, {state, 1}, {self.s16(0x40), {-128, 2}}});
+    for (int y : {372, 370, 368}) {
+        machine.call(rising, self);
+        EXPECT_THAT(machine, Holds({{self.s16(0x2E), 1000}, {self.s16(0x32), y}, {self.s16(0x36), 2000}, {state, 1}}));
+        EXPECT_THAT(machine, Called({{0x8007778C, self}, {animate, self}}));
+    }
+    machine.answer(animate, 1).call(rising, self);
+    EXPECT_THAT(machine, Holds({state, 3}));
+    machine.call(rising, self);
+    EXPECT_THAT(machine, Called({{release, self}}));
+}
+
+}  // namespace
+}  // namespace test

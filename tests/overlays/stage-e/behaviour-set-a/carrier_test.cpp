@@ -1,0 +1,204 @@
+#include "tests/overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace test::set_a {
+namespace {
+
+constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
+                 hero = Record{0x800E7E80};
+constexpr Address first_approach = 0x80114738, carry = 0x80114500, second_approach = 0x80114A28;
+constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
+                speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137), permit = mem.u8(0x800BF909),
+                input = mem.u16(0x1F800190), view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6),
+                view_z = mem.s16(0x1F8000DA), view_mode = mem.u8(0x800E806C);
+
+Values five_parts() {
+    return {{self.u32(0xC0), {part0, part1, part2, part3, part4}},
+            {self.u8(8), 5},
+            {part0.u16(0x0C), 1000},
+            {part1.u16(0x0C), 1000},
+            {part2.u16(0x0C), 1000},
+            {part3.u16(0x0C), 1000},
+            {part4.u16(0x0C), 1000}};
+}
+/// Parts 1 to 4 moved to `moved`; part 0 stays.
+Values parts_at(s32 moved) {
+    return {{part1.u16(0x0C), moved}, {part2.u16(0x0C), moved}, {part3.u16(0x0C), moved}, {part4.u16(0x0C), moved}};
+}
+Values at(s32 whole) { return {fine_z, whole << 16}; }
+const Values view_start{{view_x, 11873}, {view_y, -4561}, {view_z, 16063}};
+
+Rows renewal_rows() {
+    return {{"part models",
+             {{self.u32(0xC0), {part0, part1, part2, part3, part4}}, {selector, 4}},
+             {},
+             {{set_model, part0, 12, 49},
+              {set_model, part1, 12, 50},
+              {set_model, part2, 12, 50},
+              {set_model, part3, 12, 51},
+              {set_model, part4, 12, 51, with({selector, 4})}},
+             only({selector, 0})}};
+}
+
+TEST(Carrier, RunsTheStepThatTheSelectorPicks) {
+    const Values cases{mem.u32(0x801097A4), {0x80114D90, 0x80114DBC, 0x80114DCC, 0x80114DD4, 0x80114DE8, 0x80114DD4}};
+    play({"stage-e-01", 0x80114D50, {self}, cases},
+         {
+             {"no step", {selector, 6}, {}, {}, only()},
+             {"first approach", {{selector, 0}, {main_z, 20000}}, {}, {{first_approach, self}}, only({main_z, 16713})},
+             {"first approach, below the top", {{selector, 0}, {main_z, 16712}}, {}, {first_approach}, only()},
+             {"carry", {selector, 1}, {}, {{carry, self}, {matrix, self}}, only({visible, 1})},
+             {"second approach", {selector, 2}, {}, {{second_approach, self}, {matrix, self}}, only({visible, 1})},
+             {"shown", {selector, 3}, {}, {{matrix, self}}, only({visible, 1})},
+         });
+    play({"stage-e-01", 0x80114D50, {self}, cases}, renewal_rows());
+    play({"stage-e-01", 0x80115D0C, {self}}, renewal_rows());
+}
+
+TEST(Carrier, CarriesTheMainActorUp) {
+    const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
+    play({"stage-e-01", carry, {self}},
+         {
+             {"main actor below the top", {main_z, 16712}, {}, {}, only()},
+             {"no gate", {{main_z, 16713}, {permit, 254}}, {}, {}, only({main_z, 16713})},
+             {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
+             {"gate granted", {{main_z, 16713}, {permit, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
+             {"no contact", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({input, 128})},
+             {"contact",
+              {{state, 1}, {z, 900}, {main_z, 900}},
+              {},
+              {{place_view, self + 0x2C, with({countdown, 0})}},
+              only({{state, 2}, {input, 0}, {mem.s16(0x800E8074), {1750, 96, 1024}}, {view_mode, 1}, {countdown, 1}})},
+             {"rising",
+              carrying,
+              {},
+              {{place_view, self + 0x2C}},
+              only({{fine_z, (1000 << 16) + (800 << 8)}, {speed, 800}, {countdown, 4}, {main_z, 1003}, parts_at(900)})},
+             {"sound", {carrying, {countdown, 1}}, {}, {{sound, 141, 0, 0}, place_view}, {{countdown, 44}}},
+             {"at the top",
+              {carrying, at(21000), {target, 21000}},
+              {},
+              {place_view},
+              {{fine_z, 21000 << 16}, {speed, 1600}, {part1.u16(0x0C), 800}}},
+             {"past the end", {state, 3}, {}, {}, only()},
+         });
+}
+
+TEST(Carrier, SecondApproachBringsTheMainActorAlong) {
+    const Values states{mem.u32(0x8010978C), {0x80114A70, 0x80114AC4, 0x80114C50, 0x80114CB0, 0x80114D00, 0x80114D38}};
+    const Values near{five_parts(),   {state, 1},      at(19100),       {target, 19000},
+                      {countdown, 9}, {view_x, 11640}, {view_y, -4000}, {view_z, 16540}};
+    play({"stage-e-01", second_approach, {self}, states},
+         {
+             {"finished before", {self.u8(0x46), 1}, {}, {}, only()},
+             {"starts and moves at once",
+              {target, 19000},
+              {},
+              {{0x8006E1C0, 7}, {sound, 141, 0, 0}, {place_view, self + 0x2C}},
+              only({view_start,
+                    {z, 19962},
+                    {self.u16(0x34), 0x8000},
+                    {speed, 9600},
+                    {countdown, 16},
+                    {state, 1},
+                    {main_z, 19962}})},
+             {"near the target",
+              near,
+              {},
+              {place_view},
+              only({{fine_z, s32(19100u << 16) - 2400 * 256},
+                    {speed, 2400},
+                    {countdown, 8},
+                    {main_z, 19090},
+                    {view_x, 11633},
+                    {view_y, -4008},
+                    {view_z, 16543},
+                    parts_at(1300)})},
+             {"one part only", {near, {self.u8(8), 1}}, {}, {place_view}, {{part1.u16(0x0C), 1000}}},
+             {"arrives",
+              {at(19000), {target, 19050}, {state, 1}, {countdown, 9}},
+              {},
+              {place_view},
+              {{z, 19050}, {timer, 6}, {state, 2}, {main_z, 19050}}},
+             {"settles",
+              {{state, 2}, {target, 500}, {timer, 2}},
+              {rand, 0x35},
+              {rand, place_view},
+              only({{z, 497}, {timer, 1}, {main_z, 497}})},
+             {"settled", {{state, 2}, {timer, 1}}, {rand, 0}, {rand, place_view}, {{timer, 30}, {state, 3}}},
+             {"waits", {{state, 3}, {timer, 2}}, {}, {place_view}, only({timer, 1})},
+             {"waited",
+              {{state, 3}, {timer, 1}},
+              {},
+              {{0x8006E1E4}, place_view},
+              only({{timer, 0}, {input, 32}, {state, 4}})},
+             {"main actor still high", {{state, 4}, {main_z, 16401}}, {}, {}, only()},
+             {"lets go",
+              {{state, 4}, {main_z, 20}, {input, 32}},
+              {},
+              {{0x80054198, hero}},
+              only({{main_z, 16400}, {input, 0}, {self.u8(0x46), 1}, {state, 0}})},
+             {"done", {state, 5}, {}, {}, only()},
+             {"past the end", {state, 6}, {}, {}, only()},
+         });
+}
+
+TEST(Carrier, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
+    play({"stage-e-01", 0x80114B90, {}, {{s0, self}, {stack.u32(28), 0x80001000}, at(19100), {target, 19000}}},
+         {{"near",
+           {},
+           {},
+           {{place_view, self + 0x2C}},
+           {{main_z, 19100}, {view_x, 11633}, {view_y, -8}, {view_z, 16}}}});
+}
+
+TEST(Carrier, FirstApproachHandsOnToTheNextStage) {
+    const Calls tail{{place_view, self + 0x2C}, {visibility, self}};
+    play({"stage-e-01", first_approach, {self}, {}},
+         {
+             {"starts",
+              {},
+              {},
+              tail,
+              only({view_start, {z, 20000}, {speed, 8192}, {state, 1}, {view_mode, 7}, {countdown, 16}})},
+             {"moves at its start speed",
+              {{state, 1}, at(20000), {target, 19000}, {speed, 8192}, {countdown, 1}},
+              {},
+              {{sound, 141, 0, 0}, tail},
+              only({{fine_z, (20000 << 16) - (8192 << 8)}, {countdown, 16}})},
+             {"slows",
+              {{state, 1}, at(19000), {target, 18900}, {speed, 8192}, {countdown, 3}},
+              {},
+              tail,
+              {{speed, 2400}, {fine_z, (19000 << 16) - (2400 << 8)}}},
+             {"settles",
+              {{state, 2}, {target, 500}, {timer, 1}},
+              {rand, 0},
+              {rand, {0x800521F4, 0, 0, 129, 2}, tail},
+              only({{z, 492}, {timer, 40}, {state, 3}})},
+             {"waited",
+              {{state, 3}, {timer, 1}},
+              {visibility, 1},
+              {tail, {matrix, self}},
+              only({{timer, 0}, {view_mode, 1}, {selector, 2}, {state, 0}})},
+             {"past the end", {state, 4}, {}, tail, only()},
+         });
+}
+
+TEST(BoundaryClamp, HoldsTheMainActorAndAsksForTheGate) {
+    play({"stage-e-01", 0x80115CA0, {0, 2}},
+         {
+             {"below", {main_z, 16712}, {}, {}, only(), 0},
+             {"pulled back, no request", {{main_z, 20000}, {a1, 1}}, {}, {}, only({main_z, 16713}), 0},
+             {"gate held", {{main_z, 16713}, {gate, 1}}, {}, {}, only({main_z, 16713}), 1},
+             {"not permitted", {{main_z, 16713}, {permit, 254}}, {}, {}, only({main_z, 16713}), 0},
+             {"granted",
+              {{main_z, 16713}, {permit, 255}},
+              {},
+              {},
+              only({{main_z, 16713}, {gate, 2}, {a0, 0x1F800000}}),
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_a

@@ -1,0 +1,223 @@
+#include "tests/overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace test::set_a {
+namespace {
+
+constexpr Address ranged_effect = 0x8012E4B4, sprite = 0x80077B38, sprite_step = 0x80077B5C;
+
+Scene at_init(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}}}; }
+Scene at_run(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}, {main_state, 1}}}; }
+
+TEST(SetADispatcher, RunsTheStateOfTheRecord) {
+    play({"stage-e-01", dispatcher, {self}, handler_tables()},
+         {
+             {"no such type", {{type, 12}}, {}, {}, only({main_state, 1})},
+             {"idle", {{main_state, 2}, {type, 3}}, {}, {}, only()},
+             {"finished", {main_state, 3}, {}, {{release, self}}, only()},
+             {"long finished", {main_state, 255}, {}, {{release, self}}, only()},
+             {"running, no such type", {{main_state, 1}, {type, 10}}, {}, {}, only()},
+         });
+}
+
+TEST(SetADispatcher, LeavesToTheWorkersOfItsTypes) {
+    struct Worker {
+        u8 type, state;
+        Address worker;
+    };
+    for (const Worker& w :
+         {Worker{0, 0, 0x80113D44}, Worker{1, 0, 0x80113EB8}, Worker{2, 0, 0x80113EB8}, Worker{4, 0, 0x80114380},
+          Worker{7, 0, 0x80115278}, Worker{1, 1, 0x801141F0}, Worker{2, 1, 0x801141F0}, Worker{4, 1, 0x80114D50},
+          Worker{5, 1, 0x80115088}, Worker{7, 1, 0x80115428}}) {
+        play({"stage-e-01 stage-e-25", dispatcher, {self}, {handler_tables(), {type, w.type}, {main_state, w.state}}},
+             {{"worker", {}, {}, {{w.worker, self}}, only({main_state, 1})}});
+    }
+}
+
+// The init steps, made inline by the dispatcher and again as routines of their own.
+Rows posed_rows(Values also) {
+    const Values turned{self.s16(0x54), {1, 2, 3}};
+    return {{"posed", turned, {attach, 0}, {{attach, self, 12, 31}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
+            {"posed, no model", turned, {attach, 1}, {attach}, only(also)}};
+}
+
+Rows strip_rows(Values also) {
+    const Values holds{{mem.u32(0x800E7F50), first_hold},
+                       {mem.u32(0x800E7F5C), second_hold},
+                       {first_hold.s32(0x2C), {5, 100, 1000}},
+                       {second_hold.s32(0x2C), {-8, 101, 3001}},
+                       {self.s16(0x54), {1, 2, 3}}};
+    return {{"midway",
+             holds,
+             {attach, 0},
+             {{attach, self, 12, 24}},
+             only({also,
+                   {self.u16(0x2E), 0xFFFF},
+                   {self.s16(0x32), 68},
+                   {self.s16(0x36), 2000},
+                   {self.s16(0x54), {0, 0, 0}},
+                   {self.s16(0x80), {64, 128, 100, 100}}})},
+            {"midway, no model", holds, {attach, 1}, {attach}, only(also)}};
+}
+
+Rows ranged_rows(Values also) {
+    return {{"ranged",
+             {self.u8(2), 7},
+             {attach, 0},
+             {{attach, self, 12, 68}, {matrix, self}},
+             only({also, {self.u8(2), 16}, {self.s16(0x60), 7}})},
+            {"ranged, no model", {self.u8(2), 7}, {attach, 1}, {attach}, only(also)}};
+}
+
+Rows held_rows(Values also) {
+    const Values turned{self.s16(0x54), {1, 2, 3}};
+    return {{"held", turned, {attach, 0}, {{attach, self, 12, 74}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
+            {"held, no model", turned, {attach, 1}, {attach}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
+}
+
+Rows riser_rows(Values also) {
+    const Values started{{self.u32(0x3C), 0xABC},
+                         {self.u8(0x0B), 16},
+                         {self.s16(0x2E), 19500},
+                         {self.s16(0x32), -2028},
+                         {self.s16(0x36), 7520}};
+    const Values cleared{{self.u8(0x0D), 0}, {self.s16(0x5A), {0, 0}}, {self.u8(0x47), 0}, {self.u8(8), 0}};
+    const Values set{{mem.u32(0x800ECF80), 0xABC}, fill(self + 0x40, 0x20, 0xEE), {self.u8(8), 2}, {self.u8(0x0D), 2}};
+    return {{"rising", set, {rand, 7}, {rand, {sprite, self, 0x80139294, 17}}, only({also, started, cleared})},
+            {"rising, negative", set, {rand, -7}, {rand, {sprite, self, 0x80139294, 15}}},
+            {"rising, zero", set, {rand, 0}, {rand, {sprite, self, 0x80139294, 16}}},
+            {"rising, five", set, {rand, 5}, {rand, {sprite, self, 0x80139294, 18}}}};
+}
+
+TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
+    const Values running{main_state, 1};
+    play(at_init(3), posed_rows(running));
+    play({"stage-e-01", 0x80115C34, {self}}, posed_rows({}));
+    play(at_init(5), strip_rows(running));
+    play({"stage-e-01", 0x80115DE0, {self}}, strip_rows({}));
+    play(at_init(6), ranged_rows(running));
+    play({"stage-e-01", 0x80115EC0, {self}}, ranged_rows({}));
+    play(at_init(8), held_rows(running));
+    play({"stage-e-01", 0x80115FB4, {self}}, held_rows({}));
+    play(at_init(9), riser_rows(running));
+    play({"stage-e-01", 0x801160F8, {self}}, riser_rows({}));
+}
+
+// The run steps.
+Rows plain_rows() {
+    return {{"unseen", {}, {visibility, 0}, {{visibility, self}}, only()},
+            {"seen", {}, {visibility, 1}, {visibility, {0x80051844, self}, {0x8004B374, self, 1}}, only()}};
+}
+
+Rows held_run_rows() {
+    const Values held{
+        {self.u32(0x10), parent}, {parent.u32(0xD0), 0x4D0}, {parent.u32(0xDC), 0x4DC}, {mem.u8(0x800BF87F), 6}};
+    const Values offset{mem.s16(0x1F8000C0), {0, 98, -32}};
+    const Call placed{0x8004BD64, self, 2, 0x4DC, 0x4D0, 0x1F8000C0};
+    return {{"held", {held, {mem.u8(0x800BFA3E), 2}}, {}, {placed, {matrix, self}}, only({offset, {visible, 1}})},
+            {"let go",
+             {held, {mem.u8(0x800BFA3E), 1}},
+             {},
+             {placed, {0x8004D4F4, 28, 1}, {0x80026100, 6}, {0x8004ED94, 112, 65}, {0x8004B2E8, self}, {matrix, self}},
+             only({offset, {visible, 1}, {main_state, 3}})}};
+}
+
+Rows riser_run_rows() {
+    const Values moving{{sub_state, 1}, {self.u16(0x40), 20}, {self.s16(0x4A), -8192}, {self.s16(0x50), 512}};
+    const Call step{sprite_step, self};
+    return {
+        {"launch, fast",
+         {self.u8(0x5E), 2},
+         {},
+         {step},
+         {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {visible, 1}}},
+        {"launch, slow", {self.u8(0x5E), 3}, {}, {step}, {{self.s16(0x50), 256}}},
+        {"launch, slowest", {self.u8(0x5E), 255}, {}, {step}, {{self.s16(0x50), 256}}},
+        {"moves",
+         moving,
+         {},
+         {step},
+         {{self.s32(0x30), -2097152}, {self.s16(0x4A), -7680}, {self.u16(0x40), 19}, {main_state, 1}}},
+        {"last move", {moving, {self.u16(0x40), 1}}, {}, {step}, {{main_state, 3}, {self.u16(0x40), 0}}},
+        {"count wraps", {moving, {self.u16(0x40), 0}}, {}, {step}, {{main_state, 1}, {self.u16(0x40), 0xFFFF}}},
+        {"done", {sub_state, 2}, {}, {step}, only({visible, 1})},
+    };
+}
+
+TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
+    play(at_run(0), plain_rows());
+    play({"stage-e-01", 0x80115BF4, {self}}, plain_rows());
+    play(at_run(3), {{"posed", {}, {}, {{matrix, self}}, only({visible, 1})}});
+    play({"stage-e-01", 0x80115C74, {self}}, {{"posed", {}, {}, {{matrix, self}}, only({visible, 1}), 1}});
+    play(at_run(8), held_run_rows());
+    play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
+    play({"stage-e-01", dispatcher, {self}, {handler_tables(), {type, 9}, {main_state, 1}}}, riser_run_rows());
+    play({"stage-e-01", 0x80116194, {self}, {{main_state, 1}}}, riser_run_rows());
+}
+
+TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
+    // Saved kind 3 names range 2, from 5 to 9.
+    const Values ranged{{self.s16(0x60), 3}, {mem.s16(0x80135BBE), 2}, {mem.s16(0x80135BA8), {5, 9}}};
+    const Place key = mem.u8(0x1F800207);
+    play({"stage-e-01", 0x80115F08, {self}, ranged}, {
+                                                         {"low end", {key, 5}, {}, {}, only({visible, 1}), 1},
+                                                         {"high end", {key, 9}, {}, {}, only({visible, 1}), 1},
+                                                         {"below", {key, 4}, {}, {}, only(), 1},
+                                                         {"above", {key, 10}, {}, {}, only(), 1},
+                                                     });
+    play({"stage-e-01", dispatcher, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
+         {
+             {"in range", {key, 5}, {}, {{ranged_effect, self}}, only({visible, 1})},
+             {"out of range", {key, 10}, {}, {}, only()},
+             {"out of range, seen before", {{key, 4}, {visible, 1}}, {}, {{ranged_effect, self}}, only()},
+         });
+}
+
+TEST(SetARunSteps, ARiserRisesTwentyCallsAndIsThenHandedBack) {
+    Machine machine("stage-e-01");
+    machine.given({handler_tables(), {type, 9}, {main_state, 1}, {self.u8(0x5E), 2}});
+    machine.call(dispatcher, self);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(machine[main_state], 1u) << i;
+        machine.call(dispatcher, self);
+    }
+    EXPECT_EQ(machine[main_state], 3u);
+    EXPECT_EQ(s32(machine[self.s32(0x30)]), -260 * 65536);
+    EXPECT_EQ(s16(machine[self.s16(0x4A)]), 2048);
+    machine.call(dispatcher, self);
+    EXPECT_THAT(machine, Called({{release, self}}));
+}
+
+TEST(SetASpawners, StampTheTypeOnAFreshRecord) {
+    constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+    play({"stage-e-01", 0x80115D84, {parent}},
+         {
+             {.name = "strip object",
+              .answers = {alloc_alt, self},
+              .calls = {{alloc_alt, 1, 3, 1}},
+              .result = self,
+              .stores = {{self.u8(2), 16}, {type, 5}, {self.u32(0x1C), dispatcher}, {self.u32(0x10), parent}}},
+             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+         });
+    play({"stage-e-02", 0x80115F70, {parent, 1, 1, 1}}, {
+                                                            {"launcher",
+                                                             {},
+                                                             {alloc, self},
+                                                             {{alloc, parent, 2, 4, 18}},
+                                                             only({{type, 7}, {self.u32(0x1C), dispatcher}}),
+                                                             self},
+                                                            {"none free", {}, {alloc, 0}, {alloc}, only(), 0},
+                                                        });
+    play({"stage-e-01", 0x801160A4, {parent, 0x1234}},
+         {
+             {"riser",
+              {},
+              {alloc, self},
+              {{alloc, parent, 0, 3, 16}},
+              only({{type, 9}, {self.u32(0x1C), dispatcher}, {self.u8(0x5E), 0x34}}),
+              self},
+             {"none free", {}, {alloc, 0}, {alloc}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_a

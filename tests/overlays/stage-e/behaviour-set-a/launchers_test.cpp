@@ -1,0 +1,141 @@
+#include "tests/overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace test::set_a {
+namespace {
+
+constexpr Record part0 = record(4), part1 = record(5), hero = Record{0x800E7E80};
+constexpr Address scaled_model = 0x80051844, show = 0x80077EBC, set_pose = 0x80054D14, sin = 0x80083E80,
+                  burst = 0x80027144, sequence = 0x80114018;
+constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
+
+const Calls tail{{scaled_model, self}, {show, self}};
+
+/// Part 1's offset and the two sizes for the factor 2048 and the base 100.
+Values stretched(s32 offset, s32 size) { return {{part1.s16(2), offset}, {self.s16(0x84), {size, size}}}; }
+
+TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
+    const Values base{{self.u32(0xC0), {part0, part1}}, {factor, 2048}, {self.s16(0x60), 100}, {self.u8(0x29), 1}};
+    const Values launching{{state, 2}, {timer, 5}, {speed, 1024}, {self.s16(0x50), -128}, {hero.s16(0x4A), -12288}};
+    const Values after_tail{stretched(50, 146), {visible, 1}, {self.u8(0x29), 0}};
+    play({"stage-e-01", 0x80115428, {self}, base},
+         {
+             {"not armed", {}, {}, tail, only(after_tail)},
+             {"armed, not touched",
+              {{self.u8(0xBF), 1}, {self.u8(0x29), 0}},
+              {},
+              tail,
+              only({after_tail, {self.u8(0xBF), 0}})},
+             {"armed and touched", {self.u8(0xBF), 1}, {}, tail, only({after_tail, {state, 1}, {timer, 4}, {gate, 2}})},
+             {"waiting", {{state, 1}, {timer, 2}}, {}, tail, only({after_tail, {timer, 1}})},
+             {"launch",
+              {{state, 1}, {timer, 0}},
+              {},
+              {{set_pose, hero, 18, 4}, {sound, 37, 0, 0}, tail},
+              only({after_tail,
+                    {speed, 1024},
+                    {self.s16(0x50), -128},
+                    {self.u16(0x52), 0},
+                    {state, 2},
+                    {timer, 10},
+                    {hero.u8(4), {4, 33, 0}},
+                    {hero.s16(0x4A), -12288}})},
+             {"stretching",
+              launching,
+              {},
+              tail,
+              only({{timer, 4},
+                    {hero.s32(0x30), -3145728},
+                    {hero.s16(0x4A), -12032},
+                    {speed, 896},
+                    {factor, 2944},
+                    stretched(71, 180),
+                    {visible, 1},
+                    {self.u8(0x29), 0}})},
+             {"exit asked",
+              {launching, {timer, 0}},
+              {},
+              tail,
+              {{state, 3}, {mem.u8(0x800BF839), 3}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), 270}, {speed, 896}}},
+             {"wobbling",
+              {{state, 3}, {self.u16(0x52), 0x7F00}},
+              {sin, 1600},
+              {{sin, s16(0x8100)}, tail},
+              only({{self.u16(0x52), 0x8100},
+                    {self.s16(0x58), 100},
+                    {hero.s32(0x30), 0},
+                    {hero.s16(0x4A), 256},
+                    after_tail})},
+             {"fully stretched", {{state, 7}, {factor, 5632}}, {}, tail, {stretched(137, 283)}},
+             {"negative base", {{state, 7}, {self.s16(0x60), -3}}, {}, tail, {{part1.s16(2), -1}}},
+         });
+}
+
+TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
+    constexpr Place bits = mem.u8(0x800BF9FD);
+    const Call seen{visibility, self};
+    const Values placed{{self.s16(0x2E), 11}, {self.s16(0x32), 22}, {self.s16(0x36), 33}};
+    play({"stage-e-01", 0x801141F0, {self}, {{type, 1}, placed}},
+         {
+             {"not yet", {bits, 2}, {}, {seen}, only()},
+             {"started", {bits, 1}, {}, {seen}, only({state, 1})},
+             {"second, started", {{type, 2}, {bits, 2}}, {}, {seen}, only({state, 1})},
+             {"handed over",
+              {state, 1},
+              {},
+              {seen, {0x8006E1C0, 1}, {sequence, self}},
+              only({{state, 2},
+                    {mem.s16(0x800E8074), {1400, 256, 1024}},
+                    {mem.s16(0x800E8042), 11},
+                    {mem.s16(0x800E8046), 22},
+                    {mem.s16(0x800E804A), 33}})},
+             {"launched", {state, 2}, {sequence, 1}, {seen, sequence}, only({state, 3})},
+             {"first done", {state, 3}, {}, {seen, {0x80042310}, {0x8006E1E4}}, only({{main_state, 3}, {bits, 4}})},
+             {"both done", {{state, 3}, {type, 2}, {bits, 4}}, {}, {seen}, only({{main_state, 3}, {bits, 12}})},
+             {"in view", {{state, 4}, {visible, 1}}, {}, {seen, {matrix, self}}, only()},
+         });
+}
+
+TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
+    constexpr Place pace = mem.u16(0x1F80017C);
+    const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {pace, 2}};
+    const Calls bursts{{burst, 0x1234, self + 0x2C, 1024, 4},
+                       {sound, 12, 0, 0},
+                       {burst, 0x1234, self + 0x2C, 1024, 4},
+                       {sound, 12, 0, 0},
+                       rand};
+    const Values shaken{part0.s16(0), {-12, -12}};
+    play({"stage-e-01", sequence, {self}, parts},
+         {
+             {"camera moving", {}, {rand, 0}, {rand}, only(shaken), 0},
+             {"camera there",
+              {mem.u8(0x800E806E), 3},
+              {rand, 0},
+              {rand},
+              only({shaken, {sub_state, 1}, {timer, 15}}),
+              0},
+             {"shaking",
+              {{sub_state, 1}, {timer, 3}, {pace, 0}},
+              {rand, 3},
+              {rand},
+              only({{timer, 2}, {part0.s16(0), {6, 0}}}),
+              0},
+             {"bursts",
+              {{sub_state, 1}, {timer, 0}},
+              {rand, 0},
+              bursts,
+              only({shaken, {sub_state, 2}, {timer, 0xFFFF}, {part1.u32(0x40), 0}}),
+              0},
+             {"arc starts", {sub_state, 2}, {}, {}, only({{sub_state, 3}, {speed, -8192}, {self.s16(0x50), 512}}), 0},
+             {"flying",
+              {{sub_state, 3}, {visible, 1}, {speed, -8192}, {self.s16(0x50), 512}, {self.s16(0x36), 100}},
+              {},
+              {},
+              only({{self.u16(0x54), {256, 64}}, {self.s16(0x36), 84}, {self.s32(0x30), -2097152}, {speed, -7680}}),
+              0},
+             {"out of view", {sub_state, 3}, {}, {}, only(), 1},
+             {"past the end", {sub_state, 4}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_a

@@ -1,0 +1,132 @@
+#include "tests/overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace test::set_a {
+namespace {
+
+constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
+                 list = record(9);
+constexpr Place pool = mem.s16(0x800ED098);
+const Answers parts{new_part, {part0, part1, part2, part3, part4}};
+
+/// Template halves (h0, h1, h2, h3) of part i: (10i + 1, 10i + 2, 10i + 3, 10i + 4).
+Values placement_of(Place first, u32 stride, int count) {
+    Values all;
+    for (int i = 0; i < count; ++i)
+        all +=
+            Values{{Place{first.kind, first.index + stride * i, 2}, {10 * i + 1, 10 * i + 2, 10 * i + 3, 10 * i + 4}}};
+    return all;
+}
+
+Values placed(Record part, int i) {
+    return {{part.u16(6), 10 * i + 1}, {part.s16(0), {10 * i + 2, 10 * i + 3, 10 * i + 4}}};
+}
+
+TEST(PartSetUps, RefuseWithTooFewPartsInThePool) {
+    const Values refused{{self.u8(8), 2}, {main_state, 3}};
+    play({"stage-e-01", 0x80113D44, {self}, {pool, 1}}, {{"plain", {}, {}, {}, only(refused), 0}});
+    play({"stage-e-01", 0x80113EB8, {self}, {pool, 1}}, {{"paired", {type, 1}, {}, {}, only(refused)}});
+    play({"stage-e-01", 0x80114380, {self}, {pool, 4}},
+         {{"carrier", {}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})}});
+    play({"stage-e-01", 0x80115278, {self}, {pool, 1}}, {{"launcher", {}, {}, {}, only(refused)}});
+}
+
+TEST(PartSetUps, GiveAPlainObjectTwoScaledParts) {
+    const Values given{
+        {pool, 2}, placement_of(mem.u16(0x80135B30), 8, 2), fill(part0, 0x40, 0xEE), fill(part1, 0x40, 0xEE)};
+    const Values unit{{part0.s16(0x38), {4096, 4096, 4096}},
+                      {part1.s16(0x38), {4096, 4096, 4096}},
+                      {part0.s16(8), {0, 0, 0}},
+                      {part1.s16(8), {0, 0, 0}}};
+    play({"stage-e-01", 0x80113D44, {self}, given},
+         {
+             {"two parts",
+              {},
+              parts,
+              {{0x8004B354, self, 1}, new_part, {set_model, part0, 12, 22}, new_part, {set_model, part1, 12, 23}},
+              {placed(part0, 0),
+               placed(part1, 1),
+               unit,
+               {self.u32(0xC0), {part0, part1}},
+               {self.u8(8), {2, 2}},
+               {self.u8(0x0B), 0},
+               {self.u8(0x0D), 2},
+               {self.s16(0xB8), {5376, 5376, 5376}}},
+              1},
+             {"no parts after all", {}, {0x8004B354, sets({self.u8(8), 0}, 0)}, {0x8004B354}, {}, 1},
+         });
+}
+
+TEST(PartSetUps, GivePairedObjectsTheModelsOfTheirType) {
+    const Values given{{pool, 2}, placement_of(list.u16(0), 8, 2), {part1.u8(0x3F), 0}};
+    const Rows rows{
+        {"first",
+         {{type, 1}, {mem.u32(0x80135B60), list}},
+         parts,
+         {new_part, {set_model, part0, 12, 28}, new_part, {set_model, part1, 12, 29}},
+         {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}, {self.u8(0x0D), 4}}},
+        {"second",
+         {{type, 2}, {mem.u32(0x80135B64), list}},
+         parts,
+         {new_part, {set_model, part0, 12, 35}, new_part, {set_model, part1, 12, 36}},
+         {placed(part0, 0), placed(part1, 1), {part1.u8(0x3F), 240}}},
+    };
+    play({"stage-e-01", 0x80113EB8, {self}, given}, rows);
+}
+
+TEST(PartSetUps, GiveTheCarrierFivePartsAndKeepItsStartAsTheTarget) {
+    Values models;
+    for (int i = 0; i < 5; ++i) models += Values{{mem.s16(0x80135B6C + 10 * i + 8), 40 + i}};
+    const Values given{
+        {pool, 5}, placement_of(mem.u16(0x80135B6C), 10, 5), models, {self.s16(0x36), 777}, {self.u8(0x46), 1}};
+    const Calls plain{new_part, {set_model, part0, 12, 40}, new_part, {set_model, part1, 12, 41},
+                      new_part, {set_model, part2, 12, 42}, new_part, {set_model, part3, 12, 43},
+                      new_part, {set_model, part4, 12, 44}};
+    play({"stage-e-01", 0x80114380, {self}, given},
+         {
+             {"plain models",
+              {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 254}},
+              parts,
+              plain,
+              {placed(part0, 0),
+               placed(part4, 4),
+               {part0.u8(0x3F), 14},
+               {part4.u8(0x3F), 14},
+               {self.u8(0x46), 0},
+               {self.s16(0x54), {0, 1024, 0}},
+               {self.s16(0x60), 777},
+               {self.u8(9), 5}}},
+             {"bright models",
+              {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 255}},
+              parts,
+              {new_part, {set_model, part0, 12, 57}, etc, {set_model, part4, 12, 61}}},
+             {"second byte alone", {mem.u8(0x800BF907), 255}, parts, plain},
+         });
+}
+
+TEST(PartSetUps, PlaceTheLauncherWithHalfItsFirstPart) {
+    const Values given{{pool, 2},
+                       placement_of(mem.u16(0x80135BD4), 10, 2),
+                       {mem.s16(0x80135BDC), 5},
+                       {mem.s16(0x80135BE6), 6},
+                       {self.u8(0x29), 1}};
+    play({"stage-e-01", 0x80115278, {self}, given},
+         {{"two parts",
+           {},
+           parts,
+           {new_part, {set_model, part0, 12, 5}, new_part, {set_model, part1, 12, 6}},
+           {placed(part0, 0),
+            {part0.s16(0x38), {4096, 2048, 4096}},
+            {part1.s16(0x38), {4096, 4096, 4096}},
+            {self.s16(0x60), 13},
+            {self.s16(0x2E), 13924},
+            {self.s16(0x32), -2000},
+            {self.s16(0x36), 9664},
+            {self.u8(0), 1},
+            {self.s16(0x80), {88, 176}},
+            {self.s16(0xB8), {4096, 4096, 4096}},
+            {self.u8(0x29), 0},
+            {self.u8(0x0D), 0}}}});
+}
+
+}  // namespace
+}  // namespace test::set_a

@@ -1,0 +1,104 @@
+#include "tests/overlays/stage-e/behaviour-set-a/set_a.h"
+
+namespace test::set_a {
+namespace {
+
+constexpr Record linked = record(4);
+constexpr Address drawer = 0x80114E50, burst = 0x80027144, effect = 0x8003116C, submit = 0x8003B320;
+constexpr Place stage = mem.u8(0x800BF9FA), zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), x = self.s16(0x2E);
+
+TEST(StripObject, FollowsTheProgressByte) {
+    const Values held{{mem.u32(0x800E7F50), first_hold},
+                      {mem.u32(0x800E7F5C), second_hold},
+                      {first_hold.s32(0x2C), {5, 100, 1000}},
+                      {second_hold.s32(0x2C), {-8, 101, 3001}}};
+    const Values following{
+        {state, 1}, {main_state, 1}, {visible, 1}, {self.u32(0xC0), linked}, {linked.u32(0x40), 0x777}};
+    play(
+        {"stage-e-01", 0x80115088, {self}},
+        {
+            {"between the held records",
+             {held, {stage, 22}},
+             {},
+             {{matrix, self}},
+             only({{visible, 1}, {x, -1}, {self.s16(0x32), 100}, {self.s16(0x36), 2000}})},
+            {"at its spot",
+             {{stage, 21}, {sub_state, 5}},
+             {},
+             {{matrix, self}},
+             only({{visible, 1}, {self.u32(0x2C), {0x4BF60000, 0xE53E0000, 0x23400000}}, {sub_state, 0}, {state, 1}})},
+            {"waiting for the stage to leave 23",
+             {following, {stage, 23}},
+             {},
+             {{visibility, self}, {drawer, self}, {matrix, self}},
+             only()},
+            {"stage left 23", {following, {stage, 24}}, {}, {visibility, drawer, matrix}, only({sub_state, 1})},
+            {"waiting for the end", {following, {sub_state, 1}, {stage, 25}}, {}, {visibility, drawer, matrix}, only()},
+            {"ends",
+             {following, {sub_state, 1}, {stage, 26}},
+             {},
+             {visibility,
+              {burst, 0x777, self + 0x2C, 2048, 8},
+              {burst, 0x777, self + 0x2C, 1024, 8},
+              {effect, 517, self + 0x2C, -10},
+              {matrix, self}},
+             only({{stage, 27}, {main_state, 3}})},
+            {"past the waits", {following, {sub_state, 2}, {stage, 26}}, {}, {visibility, drawer, matrix}, only()},
+            {"closing only", {{state, 2}, {visible, 1}}, {}, {{matrix, self}}, only()},
+            {"closing, unseen", {state, 9}, {}, {}, only()},
+        });
+}
+
+/// One quad of the strip, its left edge at `left`.
+Call quad(s32 left) {
+    return {submit, 0x1F800000,
+            halves({left, -12, 0, any, left + 24, -12, 0, any, left, 12, 0, any, left + 24, 12, 0, any}), 0};
+}
+
+TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
+    const Values drawn{{zone, 10},
+                       {self.u16(4), 0x0101},
+                       {self.u32(0xC0), linked},
+                       {linked.s16(0x2C), 500},
+                       {linked.s16(0x30), 100},
+                       {linked.s16(0x34), 300},
+                       {mem.s32(0x1F800018), {2, 3}},
+                       {mem.s32(0x1F800110), {20, 30}},
+                       {ref_x, 100}};
+    const Calls set_up{
+        {0x80084470, 0x1F8000F8, 0x1F8000C0, 0x1F800014}, {0x80084660, 0x1F8000F8}, {0x80084690, 0x1F800000}};
+    const Values template_{{mem.u8(0x1F800007), 0x2D},
+                           {mem.u16(0x1F80000C), {0xD000, 0x3E3F}},
+                           {mem.u16(0x1F800014), {0xD018, 15}},
+                           {mem.u16(0x1F80001C), 0xD800},
+                           {mem.u16(0x1F800024), 0xD818}};
+    play({"stage-e-01", drawer, {self}, drawn},
+         {
+             {"not in the zone", {zone, 9}, {}, {}, only()},
+             {"not running", {self.u16(4), 0x0201}, {}, {}, only()},
+             {"one quad",
+              {x, 18174},
+              {},
+              {set_up, quad(0)},
+              only({{mem.s16(0x1F8000C0), {500, 68, 300}},
+                    {mem.s32(0x1F800018), 22},
+                    {mem.u16(0x1F80001E), 0},
+                    template_})},
+             {"too short", {x, 18173}, {}, {set_up}},
+             {"two quads", {x, 18198}, {}, {set_up, quad(0), quad(-24)}},
+             {"far end follows", {{x, 18300}, {ref_x, 18252}}, {}, {set_up, quad(0), quad(-24)}},
+             {"far end at its least", {{x, 18198}, {ref_x, 18151}}, {}, {set_up, quad(0)}},
+             {"far end below its least", {{x, 18198}, {ref_x, 18150}}, {}, {set_up, quad(0), quad(-24)}},
+             {"far end fixed once waiting",
+              {{x, 18300}, {ref_x, 18252}, {sub_state, 1}},
+              {},
+              {set_up, quad(0), etc, quad(-120)}},
+             {"behind the far end", {x, 100}, {}, {set_up}},
+         });
+    Machine machine("stage-e-01");
+    machine.given({drawn, {x, s16(18150 + 1296)}}).call(drawer, self);
+    EXPECT_EQ(machine.count(submit), 54);
+}
+
+}  // namespace
+}  // namespace test::set_a

@@ -1,0 +1,40 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place x = mem.u16(0x1F800160), zone = mem.u8(0x1F800207);
+
+TEST(StageGate, OpensInsideTheWindowWhenNothingHoldsItShut) {
+    play({"stage-e-02", 0x80112784, {}, {{zone, 10}, {x, 20720}}},
+         {
+             {.name = "at the window's start", .calls = {}, .holds = only(), .result = 1},
+             {.name = "at its end", .given = {x, 21215}, .result = 1},
+             {.name = "before it", .given = {x, 20719}, .result = 0},
+             {.name = "after it", .given = {x, 21216}, .result = 0},
+             {.name = "a negative x", .given = {x, 0x8000}, .result = 0},
+             {.name = "another zone", .given = {zone, 9}, .result = 0},
+             {.name = "or the next", .given = {zone, 11}, .result = 0},
+             {.name = "refused", .given = {mem.u8(0x800BF881), 4}, .result = 0},
+             {.name = "other refusals", .given = {mem.u8(0x800BF881), 0xFB}, .result = 1},
+             {.name = "taken over", .given = {mem.u16(0x800BF89E), 0x200}, .result = 0},
+             {.name = "the next bit", .given = {mem.u16(0x800BF89E), 0x100}, .result = 1},
+             {.name = "grey", .given = {mem.u8(0x800BF873), 1}, .result = 0},
+             {.name = "an event's choice", .given = {mem.u8(0x800BF9FF), 3}, .result = 0},
+         });
+}
+
+TEST(HeightSettle, SettlesEightAtATime) {
+    const struct {
+        int from, to, settled;
+    } steps[] = {{-6900, -6892, 0}, {-6843, -6835, 0}, {-6842, -6834, 1}, {0, -6834, 1}, {32760, -32768, 0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.from);
+        play({"stage-e-02", 0x80112DA0, {self}, {self.s16(0x32), s.from}},
+             {{.name = "steps", .calls = {}, .holds = only({self.s16(0x32), s.to}), .result = s.settled}});
+    }
+}
+
+}  // namespace
+}  // namespace test

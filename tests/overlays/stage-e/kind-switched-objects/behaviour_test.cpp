@@ -1,0 +1,260 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), linked = record(2), first = record(3), second = record(4);
+constexpr Record main_actor{0x800E7E80}, sized{0x800A2A74};
+constexpr Address behave = 0x80112100, alloc = 0x80072DDC, attach = 0x80077B38, visible = 0x8007778C;
+constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, model = 0x80051B70, sound = 0x8004D4C4, show = 0x8004B0D8;
+constexpr Address event = 0x80040C00, close = 0x8004A3D4, table = 0x801096F0;
+constexpr Place state = self.u8(4), kind = self.u8(3), images = mem.u32(0x800ECF80);
+
+const Values image = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
+                      {self.u16(0x5A), 0},         {self.u8(0x47), 0},
+                      {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
+                      {self.u32(0x3C), 0x80170000}};
+const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
+
+TEST(KindSwitchedObject, SetsEachKindUp) {
+    const Values gated_image = {{self.u8(0x0B), 16}, {self.u16(0x5A), 0}, {self.u8(0x47), 0},
+                                {self.u16(0x5C), 0}, {self.u8(0x0D), 0},  {self.u32(0x3C), 0x80170000}};
+    const Values sized_record = {{sized.s16(0), 7}, {sized.s16(2), 9}, {sized.u8(4), {10, 12}}, {sized.u16(6), 77}};
+    play({"stage-e-02",
+          behave,
+          {self},
+          {{images, 0x80170000}, {self.u16(0x2E), 100}, {self.u16(0x32), 200}, {self.u16(0x36), 300}, sized_record}},
+         {
+             {"kind 0 and its child",
+              {},
+              {{alloc, child}},
+              {{model, self, 12, 24, with({state, 1})}, {b354, self, 1}, {alloc, self, 130, 3, 16}},
+              only({{state, 1},
+                    {self.u16(0x80), {20, 40, 20, 40}},
+                    {self.u8(0), 1},
+                    {self.u32(0x10), child},
+                    {self.u16(0x56), 3072},
+                    {child.u8(3), 0},
+                    {child.u16(0x2E), 100},
+                    {child.u16(0x32), 200},
+                    {child.u16(0x36), 400},
+                    {child.u32(0x1C), 0x801156A4}})},
+             {"kind 0 without a child", {}, {alloc, 0}, {model, b354, alloc}, {{self.u32(0x10), 0}}},
+             {"kind 0 without its model", {}, {model, 1}, {model}, only({state, 1})},
+             {"kind 1",
+              {kind, 1},
+              {},
+              {{model, self, 9, 7}, {b354, self, 1}},
+              only({{state, 1},
+                    {self.u8(0), 1},
+                    {self.u16(0x80), {10, 20, 12, 24}},
+                    {self.u16(0x54), {0, 0, 3910}},
+                    {self.u32(0x10), 0},
+                    {self.u16(0x68), 77}})},
+             {"kind 2",
+              {kind, 2},
+              {},
+              {{attach, self, 0x80139294, 4, with(image)}, {b354, self, 0}},
+              only({{state, 1}, image, part})},
+             {"kinds 3 to 5", {kind, 4}, {}, {{0x80111F94, self}}, only({state, 1})},
+             {"the event kinds", {kind, 132}, {}, {{0x80111F94, self}}, only({state, 1})},
+             {"kinds 6 and 7", {kind, 7}, {}, {{attach, self, 0x80139294, 12}}, only({{state, 1}, image, part})},
+             {"kind 8",
+              {{kind, 8}, {mem.u8(0x800BF871), 26}},
+              {},
+              {{attach, self, 0x80139294, 14}, {b354, self, 0}},
+              only({{state, 1}, gated_image, part, {self.u16(0x68), 146}})},
+             {"kind 8 elsewhere", {{kind, 8}, {mem.u8(0x800BF871), 25}}, {}, {}, only({state, 3})},
+             {"kind 9",
+              {kind, 9},
+              {},
+              {{0x8004A828, self, with({kind, 15})}, {b354, self, 0, with({kind, 15})}},
+              only({{state, 1}, {self.u8(0x0B), 16}, {kind, 9}, {self.u8(0), 1}})},
+             {"other kinds", {kind, 10}, {}, {}, only({state, 1})},
+         });
+}
+
+TEST(KindSwitchedObject, RunsEachKind) {
+    const Values running = {state, 1};
+    play({"stage-e-02", behave, {self}, running, {visible, 1}},
+         {
+             {"kind 0", {}, {}, {{visible, self}, {0x800517F8, self}, {b374, self, 1}}, only()},
+             {"kind 0 out of view", {}, {visible, 0}, {visible}, only()},
+             {"kind 1 in a room", {{kind, 1}, {mem.u8(0x800BF816), 1}}, {}, {visible, 0x800517F8, b374}, only()},
+             {"kind 1 outside", {kind, 1}, {}, {}, only({state, 3})},
+             {"kind 2", {kind, 2}, {}, {{visible, self}, {b374, self, 0}}, only()},
+             {"the flag step", {kind, 3}, {}, {visible, {0x80077B5C, self}, {0x80112A8C, self}}, only()},
+             {"the follow sequence", {{kind, 131}, {self.u8(5), 1}}, {}, {visible, 0x80077B5C, {0x80112BB8, self}}},
+             {"neither", {{kind, 5}, {self.u8(5), 2}}, {}, {visible, 0x80077B5C}, only()},
+             {"kinds 6 and 7", {kind, 6}, {}, {{visible, self}}, only()},
+             {"kind 8", {kind, 8}, {}, {{visible, self}, {b374, self, 0}}, only()},
+             {"kind 9",
+              {kind, 9},
+              {},
+              {{0x80077EFC, self, with({self.u8(1), 1})}, {b374, self, 0}},
+              only({self.u8(1), 1})},
+             {"other kinds", {kind, 12}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(KindSwitchedObject, FinishesThroughItsHandler) {
+    const auto handler = [](Address at) { return Values{{state, 2}, {mem.u32(table + 4 * 3), at}, {kind, 3}}; };
+    play({"stage-e-02", behave, {self}, {}, {event, 0}},
+         {
+             {"F1",
+              {handler(0x8011260C), {self.u32(0x10), linked}},
+              {},
+              {{sound, 43, 1}, {show, self}, {event, 17}},
+              only({{state, 3}, {linked.u8(4), 3}, {mem.u8(0x800BF9FC), 2}})},
+             {"F1 alone", handler(0x8011260C), {}, {sound, show, event}, only({{state, 3}, {mem.u8(0x800BF9FC), 2}})},
+             {"F2", handler(0x80112658), {}, {{close, self}}, only({state, 3})},
+             {"F3", handler(0x80112668), {}, {{sound, 127, 1}, {show, self}}, only({state, 3})},
+             {"F4",
+              {handler(0x80112684), {mem.u8(0x800BF9FF), 4}},
+              {},
+              {{close, self}},
+              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
+             {"F4 at the highest value",
+              {handler(0x80112684), {self.s16(0x68), 126}, {mem.u8(0x800BF9FF), 4}},
+              {},
+              {{event, 80}, {close, self}},
+              only({{state, 3}, {mem.u8(0x800BF9FF), 0}})},
+             {"F4 refused", {handler(0x80112684), {self.s16(0x68), 126}}, {event, -1}, {{event, 80}}, only({state, 3})},
+             {"F5 on an odd kind",
+              {handler(0x801126C8), {mem.u8(0x800BF9EC), 0xFC}},
+              {},
+              {{event, 101}, {sound, 62, 1}, {show, self}},
+              only({{state, 3}, {mem.u8(0x800BF9EC), 0x00}})},
+             {"F5 on an even kind",
+              {handler(0x801126C8), {kind, 6}, {mem.u32(table + 4 * 6), 0x801126C8}},
+              {},
+              {etc},
+              only({{state, 3}, {mem.u8(0x800BF9EC), 1}})},
+             {"F5 refused", handler(0x801126C8), {event, -1}, {{event, 101}}, only({state, 3})},
+             {"F6", handler(0x80112718), {}, {{close, self}}, only({{state, 3}, {mem.u8(0x800BFA06), 0x10}})},
+             {"F7 waits", handler(0x80112734), {}, {{0x8004A118, self}}, only()},
+             {"F7",
+              handler(0x80112734),
+              {0x8004A118, 1},
+              {{0x8004A118, self}},
+              only({{state, 3}, {mem.u8(0x800BFA06), 0x20}})},
+             {"no handler for the event kinds", {{state, 2}, {kind, 131}}, {}, {}, only()},
+             {.name = "a foreign word", .given = {handler(0x80123456)}, .exit = 0x80123456},
+         });
+}
+
+TEST(KindSwitchedObject, TheHostMayResumeAfterTheSecondHandlersCall) {
+    const Values frame = {{stack.u32(16), {0x10, 0x11, 0x12, 0x80109000}}};
+    play({"stage-e-01", 0x80112660, {}, {frame, {s1, self}}},
+         {{.name = "releases and returns",
+           .holds = only({{state, 3}, {s0, 0x10}, {s1, 0x11}, {s2, 0x12}, {sp, stack + 32}}),
+           .result = 3,
+           .exit = 0x80109000}});
+}
+
+TEST(ValuedKinds, SetUpByTheirKind) {
+    const Values common = {{self.u8(0x0B), 17},
+                           {self.u16(0x80), {25, 50, 50, 100}},
+                           {self.u8(0x47), 0},
+                           {self.u8(8), 0},
+                           {self.u16(0x5A), 0},
+                           {self.u8(0x2B), 0},
+                           {self.u16(0x5C), 0},
+                           {self.u32(0x3C), 0x80170000},
+                           {self.u16(0x7A), {5632, 5632, 5632}}};
+    play({"stage-e-02", 0x80111F94, {self}, {{images, 0x80170000}, fill(self, 0x70, 0)}},
+         {
+             {"kind 3",
+              {kind, 3},
+              {},
+              {{attach, self, 0x80139294, 6}},
+              only({common, {self.s16(0x68), 124}, {self.u8(0x0D), 0}, {self.u8(0), 1}})},
+             {"kind 5",
+              {kind, 5},
+              {},
+              {{attach, self, 0x80139294, 8}},
+              only({common, {self.s16(0x68), 126}, {self.u8(0x0D), 1}, {self.u8(0), 1}})},
+             {"the first event kind",
+              {kind, 131},
+              {},
+              {{attach, self, 0x80139294, 6}, {0x80040CDC, self, 0, 0x800A3D40}, {0x80042354, 1, 1}},
+              only({common,
+                    {self.s16(0x68), 124},
+                    {self.u8(0x0D), 0},
+                    {self.u8(0), 2},
+                    {self.u16(0x60), 124},
+                    {self.u8(0x70), 1},
+                    {self.u8(5), 1}})},
+             {"another kind", {kind, 9}, {}, {}, only({common, {self.u8(0), 1}})},
+         });
+}
+
+TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
+    constexpr Place step = self.u8(6), flag = self.u8(0x2B);
+    play({"stage-e-02", 0x80112A8C, {self}},
+         {
+             {"armed, flag up", {flag, 1}, {}, {{0x80112B10, self}}, only({{step, 1}, {flag, 0}})},
+             {"armed, no flag", {}, {}, {}, only()},
+             {"seen, still up", {{step, 1}, {flag, 1}}, {}, {}, only({flag, 0})},
+             {"seen, gone", {step, 1}, {}, {}, only({step, 0})},
+             {"other steps", {{step, 2}, {flag, 1}}, {}, {}, only({flag, 0})},
+         });
+    play({"stage-e-02", 0x80112B10, {self}, {images, 0x80170000}},
+         {
+             {"from the lowest",
+              {self.s16(0x68), 124},
+              {},
+              {{attach, self, 0x80139294, 7}},
+              only({{self.u32(0x3C), 0x80170000}, {self.s16(0x68), 125}, {kind, 4}, {mem.u8(0x800BF9FF), 4}})},
+             {"from the middle",
+              {self.s16(0x68), 125},
+              {},
+              {{attach, self, 0x80139294, 8}},
+              only({{self.u32(0x3C), 0x80170000},
+                    {self.u8(0x0D), 1},
+                    {self.s16(0x68), 126},
+                    {kind, 5},
+                    {mem.u8(0x800BF9FF), 5}})},
+             {"at the highest", {self.s16(0x68), 126}, {}, {}, only()},
+         });
+}
+
+TEST(EventKinds, FollowThePartnersUntilTheirScriptEnds) {
+    constexpr Place step = self.u8(6), script = self.u8(0x71);
+    const Calls placed = {{0x80041098, self}, {0x80112CB8, self}};
+    play({"stage-e-02", 0x80112BB8, {self}},
+         {
+             {"following", {}, {}, placed, only()},
+             {"the script ends",
+              {script, 255},
+              {},
+              {placed, {0x80040D68, self, 0x80135628}},
+              only({{step, 1}, {self.u8(0x70), 1}})},
+             {"following down", {{step, 1}, {script, 255}}, {}, placed, only()},
+             {"down", {step, 1}, {}, placed, only({{step, 2}, {self.u8(0x70), 1}, {self.s16(0x36), 9024}})},
+             {"waiting", {step, 2}, {}, {{0x80041098, self}}, only()},
+             {"over",
+              {{step, 2}, {script, 255}, {kind, 132}, {self.u8(5), 1}, {self.u16(0x60), 125}},
+              {},
+              {{0x80041098, self}},
+              only({{self.u8(0), 1}, {self.u8(5), 0}, {step, 0}, {kind, 4}, {self.s16(0x68), 125}})},
+         });
+}
+
+TEST(EventKinds, StandBetweenThePartners) {
+    const Values partners = {{main_actor.u32(0xD0), first},
+                             {main_actor.u32(0xDC), second},
+                             {first.s32(0x2C), {3, -3, 10}},
+                             {second.s32(0x2C), {4, -4, 20}}};
+    play({"stage-e-02", 0x80112CB8, {self}, partners, {0x80083F50, 4096}},
+         {{"midway, then along the heading",
+           {},
+           {},
+           {{0x80083F50, 0}, {0x80083F50, 0}},
+           only({{self.s16(0x2E), 3 + 80}, {self.s16(0x32), -3 - 20}, {self.s16(0x36), 15}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,79 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x80077B38, b354 = 0x8004B354, b374 = 0x8004B374, visible = 0x8007778C;
+constexpr Place state = self.u8(4), kind = self.u8(3), images = mem.u32(0x800ECF80), counters = mem.u8(0x800BF9EC);
+
+const Values image = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
+                      {self.u16(0x5A), 0},         {self.u8(0x47), 0},
+                      {self.u16(0x5C), 0},         {self.u8(0x0D), 0},
+                      {self.u32(0x3C), 0x80170000}};
+const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
+
+TEST(KindSteps, SetUpTheirKinds) {
+    const Values given = {{images, 0x80170000}, fill(self, 0, 0xEE)};
+    play({"stage-e-02", 0x80112990, {self}, given, {b354, 0x55}},
+         {
+             {"kind 2", {}, {}, {{attach, self, 0x80139294, 4, with(image)}, {b354, self, 0}}, {image, part}, 0x55},
+             {.name = "kinds 6 and 7",
+              .calls = {{attach, self, 0x80139294, 12}},
+              .holds = {image, part},
+              .result = 64,
+              .start = 0x80112E58},
+             {.name = "kind 8",
+              .given = {mem.u8(0x800BF871), 26},
+              .calls = {{attach, self, 0x80139294, 14}, {b354, self, 0}},
+              .holds = {part, {self.u8(0x0B), 16}, {self.u16(0x68), 146}},
+              .result = 146,
+              .start = 0x80112F6C},
+             {.name = "kind 8 elsewhere",
+              .given = {mem.u8(0x800BF871), 27},
+              .calls = {},
+              .holds = {state, 3},
+              .result = 3,
+              .start = 0x80112F6C},
+             {.name = "kind 9",
+              .calls = {{0x8004A828, self, with({kind, 15})}, {b354, self, 0}},
+              .holds = {{self.u8(0x0B), 16}, {kind, 9}, {self.u8(0), 1}},
+              .result = 1,
+              .start = 0x80113044},
+         });
+}
+
+TEST(KindSteps, RunTheirKinds) {
+    const Rows image_step = {{"runs", {}, {}, {{visible, self}, {b374, self, 0}}, only(), 0x66}};
+    for (Address twin : {0x80112A20, 0x80113014}) play({"stage-e-02", twin, {self}, {}, {b374, 0x66}}, image_step);
+    play({"stage-e-02", 0x80112EDC, {self}, {}, {visible, 0x77}},
+         {{"placed", {}, {}, {{visible, self}}, only(), 0x77}});
+    play({"stage-e-02", 0x80113094, {self}, {}, {b374, 0x66}},
+         {{"ninth", {}, {}, {{0x80077EFC, self}, {b374, self, 0}}, only({self.u8(1), 1}), 0x66}});
+}
+
+TEST(KindSteps, FinishTheirKinds) {
+    play({"stage-e-02", 0x80112A50, {self}},
+         {{"with a sound", {}, {}, {{0x8004D4C4, 127, 1}, {0x8004B0D8, self}}, only({state, 3}), 3}});
+    play({"stage-e-02", 0x80112EFC, {self}, {counters, 3}},
+         {
+             {"counts an even kind",
+              {kind, 6},
+              {},
+              {{0x80040C00, 101}, {0x8004D4C4, 62, 1}, {0x8004B0D8, self}},
+              only({{state, 3}, {counters, 4}}),
+              3},
+             {"counts an odd kind", {{kind, 7}, {counters, 0xFF}}, {}, {etc}, only({{state, 3}, {counters, 3}}), 3},
+             {"refused", {}, {0x80040C00, -1}, {{0x80040C00, 101}}, only({state, 3}), 3},
+         });
+    for (const char* module : {"stage-e-03", "stage-e-10"}) {
+        play({module, 0x80112F14, {}, {{s0, self}, {v0, -1}, {stack.u32(16), {0x10, 0x80109000}}}},
+             {{.name = "after the event's answer",
+               .holds = only({{state, 3}, {sp, stack + 24}}),
+               .result = 3,
+               .exit = 0x80109000}});
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,108 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), channels{0x80138FE0}, points{0x80135318};
+constexpr Address controller = 0x80111620, distance = 0x800781E0, start = 0x80074590, levels = 0x8007496C;
+constexpr Address keep = 0x80074A38, stop = 0x80074AF0, atan2 = 0x80085690, sin = 0x80083E80, close = 0x80075D24;
+constexpr Place in_room = mem.u8(0x800BF816), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
+constexpr Place gate = mem.u8(0x1F800137);
+
+constexpr Place state_of(int channel) { return channels.u8(8 * channel); }
+constexpr Place handle_of(int channel) { return channels.u32(8 * channel + 4); }
+
+const Values running = {{self.u8(4), 1},       {state_of(0), 1},      {state_of(1), 1},     {state_of(2), 1},
+                        {handle_of(0), 0x100}, {handle_of(1), 0x101}, {handle_of(2), 0x102}};
+
+/// Each channel's levels, then the close.
+Calls update(int h0, int l0, int h12, int l12) {
+    return {{levels, 0x100, h0, l0},   {keep, 0x100}, {etc},          {levels, 0x101, h12, l12}, {keep, 0x101}, {etc},
+            {levels, 0x102, h12, l12}, {keep, 0x102}, {close, 0x1FFF}};
+}
+
+TEST(LevelController, SetsUpAndStartsEveryChannel) {
+    play({"stage-e-02", controller, {self}, {handle_of(0), {0x100, 0x101}}, {start, {0x200, 0x201, 0x202}}},
+         {
+             {"sets up",
+              {in_room, 1},
+              {},
+              {{0x800752B4, 3}, {start, 134, 0, -127}, {start, 135, 0, -127}, {start, 133, 0, -127}, {close, 0x1FFF}},
+              {{self.u8(4), 1}, {state_of(0), 1}, {handle_of(0), 0x200}, {handle_of(1), 0x201}, {handle_of(2), 0x202}}},
+             {"restarts a channel with a fresh handle",
+              {running, {in_room, 1}, {state_of(1), 0}},
+              {{levels, 1}, {start, 0x300}},
+              {etc, {stop, 0x101}, {start, 135, 0, -127}, etc},
+              {{state_of(1), 1}, {handle_of(1), 0x300}}},
+             {"a channel whose start failed starts again",
+              {running, {in_room, 1}},
+              {levels, 0},
+              {etc},
+              {{state_of(0), 0}, {state_of(1), 0}, {state_of(2), 0}}},
+             {"leaves other channel states alone",
+              {running, {in_room, 1}, {state_of(0), 2}, {state_of(2), 2}},
+              {levels, 1},
+              {{levels, 0x101, 127, 127}, {keep, 0x101}, {close, 0x1FFF}}},
+             {"ends", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
+             {"beyond its states", {self.u8(4), 4}, {}, {}, only()},
+         });
+}
+
+TEST(LevelController, GivesEachChannelItsLevels) {
+    play({"stage-e-02", controller, {self}, running, {{levels, 1}, {distance, 5000}}},
+         {
+             {"the height band", {{in_room, 1}, {ref_y, 3500}}, {}, update(127, 127, 127, 127)},
+             {"lower in the band", {{in_room, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
+             {"halved while a scene runs", {{in_room, 1}, {ref_y, 3500}, {gate, 1}}, {}, update(63, 63, 63, 63)},
+             {"held in the area's second form", {{in_room, 1}, {mem.u16(0x800BFE56), 2}}, {}, update(0, 0, 0, 0)},
+             {"greyed out", {mem.u8(0x800BF873), 1}, {}, update(0, 0, 0, 0)},
+             {"during a scene lock", {mem.s8(0x800BF80D), 2}, {}, update(0, 0, 0, 0)},
+             {"along x", {ref_x, 19000}, {}, update(34, 60, 0, 0)},
+             {"at the band's top", {ref_x, 20000}, {}, update(60, 60, 0, 0)},
+             {"the band along x stops late in the second form",
+              {{ref_x, 19000}, {mem.u16(0x800BFE56), 2}, {mem.u8(0x800BF871), 15}},
+              {},
+              update(0, 0, 0, 0)},
+         });
+}
+
+TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
+    // Point 0 at the listener's height, point 1 64 steps of 32 above it; the direction answers 1024 + heading.
+    const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
+    const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
+    const Answers common = {{levels, 1}, {atan2, 1024}, {sin, pan}};
+    play({"stage-e-02", controller, {self}, scene, common},
+         {
+             {"a tie keeps the earlier point", {}, {distance, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
+             {"the later point when nearer",
+              {{points.s16(8 + 2), 64}},
+              {distance, {500, 499, 500, 499}},
+              update(0, 0, 29, 29)},
+             {"out of reach", {}, {distance, {1025, 2000, 1025, 2000}}, update(0, 0, 0, 0)},
+             {"just in reach", {}, {distance, {1024, 2000, 1024, 2000}}, update(0, 0, 30, 30)},
+             {"too far below", {{points.s16(2), -65 * 32}}, {distance, {0, 1, 0, 1}}, update(0, 0, 0, 0)},
+             {"towards the first side", {}, {{distance, {500, 600, 500, 600}}, {atan2, 896}}, update(0, 0, 15, 30)},
+             {"towards the second side", {}, {{distance, {500, 600, 500, 600}}, {atan2, 1152}}, update(0, 0, 30, 15)},
+             {"folded", {}, {{distance, {500, 600, 500, 600}}, {atan2, 3000}}, update(0, 0, 30, 30)},
+         });
+}
+
+TEST(LevelController, SourcePointsFromTheThirdWaitForTheirBits) {
+    Machine machine("stage-e-02");
+    machine.given({running, {ref_x, 0}}).answer(levels, 1).answer(distance, 5000);
+    machine.call(controller, self);
+    EXPECT_EQ(machine.count(distance), 4u);  // points 0 and 1 for each of the last two channels
+    machine.given({mem.u8(0x800BF9F4), 0x81}).call(controller, self);
+    EXPECT_EQ(machine.count(distance), 8u);  // points 2 and 9 too
+}
+
+TEST(LevelController, TheHostMayResumeAtTheBandsTop) {
+    const Values frame = {{stack.u32(16), 0x7FFC}, {stack.u32(60), 0x80109000}};
+    play({"stage-e-01", 0x8011185C, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {fp, 1}}, {levels, 1}},
+         {{.name = "the last channel, then the close",
+           .calls = {{levels, 0x102, 127, 127}, {keep, 0x102}, {close, 0x1FFF}},
+           .exit = 0x80109000}});
+}
+
+}  // namespace
+}  // namespace test

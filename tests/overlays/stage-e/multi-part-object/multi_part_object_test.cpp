@@ -1,0 +1,77 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), list = record(1), first = record(2), second = record(3), third = record(4);
+constexpr Address run = 0x80113710, take_part = 0x8007AAE8, model = 0x80051B04, step = 0x80113554;
+constexpr Place state = self.u8(4), variant = self.u8(3), free_parts = mem.s16(0x800ED098);
+
+/// Variant 2 has two parts, from the list at `list`.
+const Values variant_two = {{variant, 2},
+                            {mem.u8(0x80135B24 + 4), 2},
+                            {mem.u32(0x80135B0C + 8), list},
+                            {list.s16(0), {1, 2, 3, 4, 5, 6, 7, -10}},
+                            {list.s16(16), {11, 12, 13, 14, 15, 16, 17, 20}}};
+constexpr Place finishing = mem.u32(0x8010975C + 8), frame_step = mem.u32(0x80109774 + 8);
+
+TEST(MultiPartObject, BuildsItsPartsFromTheList) {
+    const Values made = {{self.u8(8), {2, 2}},
+                         {state, 1},
+                         {self.u32(0xC0), {first, second}},
+                         {first.s16(0), {2, 3, 4, 1, 5, 6, 7}},
+                         {second.s16(0), {12, 13, 14, 11, 15, 16, 17}},
+                         {self.u8(0x0D), 4},
+                         {first.u8(0x3F), 16}};
+    play({"stage-e-02",
+          run,
+          {self},
+          {variant_two, {free_parts, 2}, {finishing, 0x801139B8}},
+          {take_part, {first, second}}},
+         {
+             {"with enough parts free",
+              {},
+              {},
+              {take_part, {model, first, 12, -10}, take_part, {model, second, 12, 20}},
+              made},
+             {"with one too few", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
+             {"finishing A",
+              {finishing, 0x801138E4},
+              {},
+              {etc},
+              {made, {self.u8(0x46), 1}, {self.u8(0xBF), 1}, {self.u8(0x5E), 0}}},
+             {"finishing B", {finishing, 0x801138F8}, {}, {etc}, {{first.s16(2), 650}}},
+             {"finishing C",
+              {finishing, 0x80113908},
+              {},
+              {etc, {0x80040C00, 86}},
+              {{self.u8(0x46), 1}, {self.u8(0xBF), 1}}},
+             {"finishing D",
+              {{finishing, 0x80113924}, {self.u8(0x46), 1}},
+              {},
+              {etc},
+              {{self.u8(0xBF), 1}, {self.u8(0x46), 0}, {self.s16(0x56), 3072}}},
+         });
+}
+
+TEST(MultiPartObject, RunsItsVariantsStep) {
+    const Values parts = {{state, 1}, {variant, 2}, {self.u32(0xC0), {first, second, third}}, {second.s16(0x0A), 99}};
+    const Calls shown = {{0x800517F8, self, with({self.u8(1), 1})}};
+    play({"stage-e-02", run, {self}, parts},
+         {
+             {"F",
+              {frame_step, 0x8011396C},
+              {{step, sets({second.s16(0x0A), 77})}},
+              {{step, self, second}, shown},
+              {{third.s16(0x0A), 77}}},
+             {"G", {frame_step, 0x8011398C}, {}, {{step, self, second}, shown}, only({self.u8(1), 1})},
+             {"H", {frame_step, 0x80113998}, {}, shown, only({self.u8(1), 1})},
+             {"a variant beyond the tables", {variant, 6}, {}, shown, only({self.u8(1), 1})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

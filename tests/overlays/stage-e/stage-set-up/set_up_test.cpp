@@ -1,0 +1,222 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
+constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
+constexpr Address alloc = 0x80072DDC, upload = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), grey = mem.u8(0x800BF873);
+constexpr Place freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
+constexpr Record main_actor{0x800E7E80};
+
+TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
+    const Calls set_up = {{walk, self, 0, with({self.u8(4), 1})}, {palettes, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
+    const Calls keeping = {{0x80026AD0, self}, {palettes, 1}, {0x80026A68, self}};
+    const Values quiet = {{in_room, 1}, {room, 9}};  // no room limit and no timer
+    play({.modules = "stage-e-02", .start = director, .arguments = {self}, .ignore = {rand}},
+         {
+             {"sets up", {}, {}, set_up, only({self.u8(4), 1})},
+             {"in room 2",
+              {{in_room, 1}, {room, 2}},
+              {},
+              {set_up, {walk, self, 3, with({self.u8(3), 3})}},
+              only({{self.u8(3), 3}, {self.u8(4), 1}, {self.u8(5), 3}})},
+             {"keeps", {quiet, {self.u8(4), 1}}, {}, keeping, only()},
+             {"respawns from its table",
+              {quiet, {self.u8(4), 1}, {self.u8(3), 7}},
+              {0x80026AD0, 1},
+              {{0x80026AD0, self}, {walk, self, 7}, {palettes, 1}, {0x80026A68, self}}},
+             {"idle", {self.u8(4), 2}, {}, {}, only()},
+             {"finishes", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}, only()},
+             {"beyond the states", {self.u8(4), 4}, {}, {}, only()},
+         });
+}
+
+TEST(StageDirector, HoldsTheMainActorBackInThreeRooms) {
+    const struct {
+        int room, z;
+        u32 fine_z;
+    } cases[] = {{0, 10471, 0x28E60000}, {1, 10497, 0x29000000}, {4, 16138, 0x3F090000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        const Values given = {{self.u8(4), 1}, {in_room, 1}, {room, c.room}, {main_actor.s32(0x34), c.z << 16 | 0x55}};
+        play({"stage-e-02", director, {self}, given},
+             {{"put back", {}, {}, {etc}, only({{main_actor.u32(0x34), c.fine_z}, {mem.s16(0x1F800164), c.z - 1}})},
+              {"short of it", {main_actor.s32(0x34), (c.z - 1) << 16 | 0xFFFF}, {}, {etc}, only()}});
+    }
+    play({"stage-e-02", director, {self}, {{self.u8(4), 1}, {in_room, 1}, {room, 2}, {main_actor.s16(0x36), 30000}}},
+         {{"other rooms have none", {}, {}, {etc}, only()}});
+}
+
+TEST(EffectTimer, FiresOnceItHasRunOut) {
+    const Calls fires = {{effect, 512, any, 0}, rand};
+    for (Address entry : {director, timer_alone}) {
+        SCOPED_TRACE(entry);
+        const Values running = {self.u8(4), 1};
+        play({.modules = "stage-e-02",
+              .start = entry,
+              .arguments = {self},
+              .given = running,
+              .answers = {rand, 0x5FFF},
+              .ignore = {0x80026AD0, palettes, 0x80026A68}},
+             {
+                 {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
+                 {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
+                 {"stopped in a room", {{timer, 0}, {in_room, 1}, {room, 9}}, {}, {}, only()},
+                 {"stopped while grey", {{timer, 0}, {grey, 1}}, {}, {}, only()},
+             });
+    }
+}
+
+// One entry in table 3, spawned without a condition.
+const Values one_entry = {{mem.u32(0x80134FA4 + 4 * 3), table}, {table.u8(0), {1, 2, 3, 9}},
+                          {table.s16(4), {-1, 20, 30}},         {table.u8(10), 24},
+                          {table.u32(12), 0x80123456},          {table.u8(16), 0xFF}};
+constexpr Place spawn_test = mem.u32(0x80109690 + 4 * 5), variant = table.u8(3);
+
+TEST(SpawnList, PlacesAndRegistersActors) {
+    const Values placed = {{child.u32(0x2C), {0xFFFF0000, 20 << 16, 30 << 16}},
+                           {child.u16(0x54), {0, 0, 0}},
+                           {child.u8(3), 9},
+                           {child.u32(0x1C), 0x80123456}};
+    const Values registered = {{self.u32(12), child}, {self.u16(8), 1}}, reset = {self.u16(8), 0};
+    play({"stage-e-02", walk, {self, 3}, one_entry, {alloc, child}},
+         {
+             {.name = "spawns", .calls = {{alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
+             {.name = "no room", .answers = {alloc, 0}, .stores = reset},
+             {.name = "empty", .given = {table.u8(0), 0xFF}, .calls = {}, .stores = reset},
+             {"the base table registers nothing",
+              {{a1, 0}, {mem.u32(0x80134FA4), table}},
+              {},
+              {alloc},
+              only({reset, placed})},
+             {"late sections read the fixed table", {{section, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
+             {"freed area", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {freed, 0x10}}, {}, {}},
+             {"area without a bit", {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {freed, 0xFFFF}}, {}, {alloc}},
+             {"greyed out", {{table.u8(11), 2}, {grey, 1}}, {}, {}},
+             {"not greyed out", {table.u8(11), 2}, {}, {alloc}},
+             {.name = "foreign test", .given = {{table.u8(10), 5}, {spawn_test, nowhere}}, .exit = nowhere},
+             {"the start point",
+              {{a1, 6}, {mem.u32(0x80134FA4 + 4 * 6), table}, {table.u8(10), 5}, {spawn_test, 0x80110EA0}, {room, 2}},
+              {},
+              {alloc},
+              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20 - 220, 30}}}},
+         });
+}
+
+TEST(SpawnList, OnlyTheBaseTableHasNoLimit) {
+    for (int number : {0, 3}) {
+        Machine machine("stage-e-02");
+        machine.given({{mem.u32(0x80134FA4 + 4 * number), table}, {table.u8(20 * 16), 0xFF}});
+        for (int i = 0; i < 20; ++i) machine.set(table.u8(16 * i + 10), 30);
+        machine.answer(alloc, child).call(walk, self, number);
+        EXPECT_EQ(machine.count(alloc), number ? 15u : 20u);
+        EXPECT_THAT(machine, Holds({self.u16(8), number ? 15 : 0}));
+    }
+}
+
+TEST(SpawnList, TestsReadTheSavedGame) {
+    const auto flag = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
+    const struct {
+        Address test;
+        Values passing;
+        List<Values> spoilers;
+    } tests[] = {
+        {0x80110F18, {variant, 0}, {flag(0xF8C1, 255), flag(0xFA01, 2)}},
+        {0x80110F18, {{variant, 3}, flag(0xF9FA, 24)}, {flag(0xF9FA, 25), flag(0xF9FA, 20)}},
+        {0x80110F18, {variant, 1}, {}},
+        {0x80110F74, flag(0xF9FA, 21), {flag(0xF9FA, 20)}},
+        {0x80110FA0, {{variant, 1}, flag(0xF9FD, 0xFB)}, {flag(0xF9FD, 4)}},
+        {0x80110FA0, flag(0xF9FD, 0xF7), {flag(0xF9FD, 8)}},
+        {0x80110FD8, flag(0xF9FC, 0xFD), {flag(0xF9FC, 2)}},
+        {0x80110FF4, flag(0xF9FC, 0xFE), {flag(0xF9FC, 1)}},
+        {0x80111000, {variant, 0}, {flag(0xF8C3, 1)}},
+        {0x80111000, {{variant, 1}, flag(0xF9FA, 20)}, {flag(0xF9FA, 21)}},
+        {0x80111000, {{variant, 2}, flag(0xF8C3, 1)}, {}},
+        {0x80111030, {}, {flag(0xF8C3, 1)}},
+        {0x80111048, {{variant, 3}, flag(0xF9FC, 0xBF)}, {flag(0xF9FC, 0x40)}},
+        {0x80111048, {{variant, 1}, flag(0xF9FC, 0x7F)}, {flag(0xF9FC, 0x80)}},
+        {0x80111048, {{variant, 2}, flag(0xF9FC, 0xFF)}, {}},
+        {0x80111098, flag(0xF910, 255), {flag(0xF8EF, 255)}},
+        {0x801110C0, flag(0xFA06, 0xF7), {flag(0xFA06, 8)}},
+        {0x801110DC, {{variant, 4}, flag(0xF9FF, 4)}, {flag(0xF9FF, 3), flag(0xF873, 1)}},
+        {0x80111108, {{variant, 1}, flag(0xF9EC, 0x04)}, {flag(0xF9EC, 0x08)}},
+        {0x80111108, {{variant, 5}, flag(0xF9EC, 0xFF)}, {}},  // beyond the byte
+        {0x80111108, {{variant, 17}, flag(0xF9EC, 0xF3)}, {flag(0xF9EC, 0x0C)}},
+        {0x80111130, {{variant, 3}, flag(0xF9EC, 0x08)}, {flag(0xF9EC, 0x0C), flag(0xF873, 1)}},
+        {0x8011116C, {{variant, 3}, flag(0xFA23, 0xF7)}, {flag(0xFA23, 8)}},
+        {0x8011116C, {{variant, 9}, flag(0xFA23, 0xFF)}, {}},
+        {0x80111190, flag(0xFA06, 0xEF), {flag(0xFA06, 0x10)}},
+        {0x801111AC, flag(0xF8E5, 1), {flag(0xF8E5, 0)}},
+        {0x801111B8, flag(0xFA06, 0xDF), {flag(0xFA06, 0x20)}},
+        {0x801111D4, {freed, 2}, {{freed, 0xFFFD}}},
+        {0x801111E8, {}, {}},
+    };
+    // A second entry without a test shows that the walk steps past the first exactly once.
+    const Values two_entries = {
+        one_entry, {table.u8(10), 5}, {table.u8(16), 7}, {table.u8(26), 30}, {table.u8(32), 0xFF}};
+    for (const auto& t : tests) {
+        SCOPED_TRACE(testing::Message() << std::hex << t.test);
+        const Scene scene{"stage-e-02", walk, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
+        play(scene, {{"spawns", {}, {}, {{alloc, self, 1}, {alloc, self, 7}}}});
+        for (const Values& spoiler : t.spoilers) play(scene, {{"is skipped", spoiler, {}, {{alloc, self, 7}}}});
+    }
+}
+
+TEST(SpawnList, SomeTestsDoOtherWork) {
+    const Values other = {one_entry, {table.u8(10), 5}, {variant, 6}};
+    play({"stage-e-02", walk, {self, 3}, other},
+         {
+             {"a rendered actor", {spawn_test, 0x80110EF4}, {}, {{0x80133574, 0, 6}}},
+             {"none while grey", {{spawn_test, 0x80110EF4}, {grey, 1}}, {}, {}},
+             {"a palette row copy", {{spawn_test, 0x80110F74}, {mem.u8(0x800BF9FA), 25}}, {}, {0x80111BE0}},
+         });
+}
+
+TEST(PaletteRowCopy, AddsOneMoveToTheFrame) {
+    constexpr Record move{0x80160000};
+    play({"stage-e-02", 0x80111BE0, {}, {{mem.u32(0x800BF544), move}, {mem.u32(0x800ED8C8), 0x80170000}}},
+         {{"adds",
+           {},
+           {},
+           {{0x80083CE0, move, halves({1008, 229, 16, 1}), 1008, 235}, {0x80083C30, 0x80170000, move}},
+           only({mem.u32(0x800BF544), move + 24})}});
+}
+
+TEST(PaletteAnimation, FollowsItsScripts) {
+    constexpr Record first{0x801352CC}, last{0x801352CC + 5 * 12};
+    constexpr Place countdown = mem.u8(0x80138FD0), last_countdown = mem.u8(0x80138FD5);
+    const Values all_waiting = {countdown, {9, 9, 9, 9, 9, 9}};
+    const auto channel = [](Record at) {
+        return Values{{at.u32(0), {script + 2, 0x80150000}}, {at.u16(8), {700, 200}}};
+    };
+    const auto uploads = [](int palette) {
+        return Calls{{upload, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette, 0x80150000}};
+    };
+    play({"stage-e-02",
+          palettes,
+          {1},
+          {all_waiting, channel(first), channel(last), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
+         {
+             {"waits", {}, {}, {}, only({countdown, {8, 8, 8, 8, 8, 8}})},
+             {"steps",
+              {countdown, 1},
+              {},
+              uploads(3),
+              only({{countdown, {5, 8, 8, 8, 8, 8}}, {first.u32(0), script + 4}})},
+             {"a long hold counts as none", {countdown, 200}, {}, uploads(3)},
+             {"jumps back",
+              {{first.u32(0), script + 4}, {countdown, 1}},
+              {},
+              uploads(1),
+              {{countdown, 9}, {first.u32(0), script + 2}}},
+             {"the last channel", {last_countdown, 0}, {}, uploads(3), {{last_countdown, 5}}},
+             {"held while grey", {grey, 1}, {}, {}, only()},
+             {"held in the second form", {{freed, 2}, {a0, 0}}, {}, {}, only()},
+             {"restarts", {a0, 0}, {}, {}, only({countdown, {0, 0, 0, 0, 0, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
