@@ -184,7 +184,7 @@ inline constexpr Cell<u8> slot_bits{0x800BF9F3};  // which slots of the area's a
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // 1 once the count has reached 8
-inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
+inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};   // stage E: the strip object waits on it, from 22 to 27
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far exit opens only up to stage 2.
 inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
 /// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
