@@ -84,7 +84,8 @@ inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
-inline constexpr Cell<u8> lift_task{0x800BF8BE};  // stage E: once done, its frame end lifts the main actor no more
+// Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
+inline constexpr Cell<u8> lift_task{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
 inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
@@ -181,8 +182,11 @@ inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishin
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
 inline constexpr Cell<u8> slot_bits{0x800BF9F3};  // which slots of the area's actors are taken; stage A: their colours
-inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};  // stage E: to 7, chain records meet by class
-inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};  // stage E: the strip object waits on it, from 22 to 27
+// Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
+inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
+inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // slots recorded; up to 7, chain records meet by class
+inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // 1 once the count has reached 8
+inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};   // stage E: the strip object waits on it, from 22 to 27
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far exit opens only up to stage 2.
 inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
 /// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.

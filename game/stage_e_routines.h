@@ -3,6 +3,13 @@
 
 #include "game/game.h"
 
+/// (record): walks the primary chain for a record that meets it; nonzero after a plain meeting.
+inline constexpr Routine scan_chain_for_meeting{0x8010FB64};
+
+// The facing object and its slot marker create each other.
+inline constexpr Routine facing_object_behaviour{0x8011B91C};
+inline constexpr Routine slot_marker_behaviour{0x8011BED0};
+
 // ---- the windowed actor's workers ----
 
 /// (actor): moves the windowed actor one frame along its heading, climb angle and speed.

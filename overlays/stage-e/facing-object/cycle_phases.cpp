@@ -1,0 +1,165 @@
+// The facing object's two cycle phases: a sound, then 32 steps through the eight poses of the cycle table, after
+// which the object is active again. The phase with effects first raises a column of effects for the large slot.
+#include "overlays/stage-e/facing-object/facing_object.h"
+
+namespace stage_e::facing_object {
+namespace {
+
+enum Phase : u8 { starting, cycling, ending };
+
+constexpr Table<u16> cycle_table{0x8013610C};  // eight poses of three halves
+constexpr s32 pose_count_mask = 7, rounds = 4;
+constexpr s32 cycle_sound = 147;
+constexpr s32 column_effect = 36, column_bias = -50, column_spacing = 200;
+constexpr s32 opening_event = 9, closing_event = 10;
+
+constexpr Routine show_height_band{0x8011AE9C};
+constexpr Int phase{v1};
+
+/// One step of the cycle: the next pose into the sub-record, and at each wrap of the poses one round less.
+/// The caller has marked the step's first block.
+Answer step_cycle(Ref<FacingObject> self) {
+    SECTION(0) {
+        {
+            const s32 pose = (u16(self->cycle_index()) + 1) & pose_count_mask;
+            self->cycle_index() = pose;
+            for (int i = 0; i < 3; ++i) {
+                self->sub_record()->cycle_pose(i) = cycle_table[3 * s16(self->cycle_index()) + i];
+            }
+            if (pose != 0) return done();
+        }
+        BLOCK(0x00, 7);
+        if (--self->countdown() != 0) return done();
+        BLOCK(0x1C, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// The plain cycle; the object goes back to awaiting its trigger, its variant flag cleared.
+Answer play_plain_cycle() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FacingObject> self{s0};
+
+    ROUTINE(0x8011B268, 8) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase == cycling) goto cycle;
+        RUN(0x8011B288, 0x8011B2A8, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(starting) {
+            BLOCK(0x8011B2B0, 8);
+            self->sub_state() = cycling;
+            self->countdown() = rounds;
+            self->cycle_index() = 0;
+            CALL(play_sound(cycle_sound, 0, 0), 0x8011B2D0);
+        }
+        WHEN(ending) {
+            BLOCK(0x8011B398, 5);
+            self->variant_flag() = 0;
+            self->main_state() = active;
+            self->state() = awaiting_trigger;
+            self->sub_state() = starting;
+            JOIN(0x8011B3AC, 1);
+            self->flags() = 1;
+            goto test;
+        }
+        else goto test;
+    cycle:
+        BLOCK(0x8011B2D0, 38);
+        RUN(0x8011B368, 0x8011B384, step_cycle(self));
+    test:
+        JOIN(0x8011B3B0, 7);
+        CALL(test_height(self, height_to_reference(self)), 0x8011B3CC, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011B3D4, 2);
+            CALL(resident_80051844(self), 0x8011B3DC);
+        }
+        BLOCK(0x8011B3DC, 4);
+        return frame.ret();
+    }
+}
+
+/// The cycle with effects; the object goes back to its timed wait, its variant flag set.
+Answer play_cycle_with_effects() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<FacingObject> self{s0};
+    constexpr Int one{s1};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8011B6B0, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        phase = self->sub_state();
+        if (phase == one) goto cycle;
+        RUN(0x8011B6D4, 0x8011B6F4, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(starting) {
+            BLOCK(0x8011B6FC, 4);
+            {
+                const u8 flag = self->variant_flag();
+                self->sub_state() = one;
+                if (flag == 1) goto sound;
+            }
+            BLOCK(0x8011B70C, 4);
+            CALL(spawn_effect_at(column_effect, word(self->position()), column_bias), 0x8011B71C, 4);
+            if (self->slot() != one) goto sound;
+            BLOCK(0x8011B72C, 11);
+            spot->x() = self->x();
+            spot->y() = u16(self->y()) - column_spacing;
+            spot->z() = self->z();
+            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B758, 7);
+            spot->y() = u16(self->y()) - 2 * column_spacing;
+            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B774, 7);
+            spot->y() = u16(self->y()) - 3 * column_spacing;
+            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B790, 7);
+            spot->y() = u16(self->y()) - 4 * column_spacing;
+            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B7AC);
+        sound:
+            BLOCK(0x8011B7AC, 9);
+            self->variant_flag() = one;
+            self->countdown() = rounds;
+            self->cycle_index() = 0;
+            CALL(play_sound(cycle_sound, 0, 0), 0x8011B7D0, 2);
+            CALL(resident_80040C00(opening_event), 0x8011B7D8, 2);
+            CALL(resident_80040B48(closing_event), 0x8011B7E0, 4);
+            if (self->effect()) {
+                BLOCK(0x8011B7F0, 2);
+                self->effect()->main_state() = Life::released;
+                self->effect() = 0;
+            }
+            JOIN(0x8011B7F8, 2);
+            CALL(show_height_band(self), 0x8011B800);
+        }
+        WHEN(ending) {
+            BLOCK(0x8011B8C8, 4);
+            self->main_state() = active;
+            self->state() = waiting;
+            self->sub_state() = starting;
+            JOIN(0x8011B8D8, 1);
+            self->flags() = 1;
+            goto test;
+        }
+        else goto test;
+    cycle:
+        BLOCK(0x8011B800, 38);
+        RUN(0x8011B898, 0x8011B8B4, step_cycle(self));
+    test:
+        JOIN(0x8011B8DC, 7);
+        CALL(test_height(self, height_to_reference(self)), 0x8011B8F8, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011B900, 2);
+            CALL(resident_80051844(self), 0x8011B908);
+        }
+        BLOCK(0x8011B908, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::facing_object
+
+BODY(stage_e, func_8011B268, facing_object::play_plain_cycle());
+BODY(stage_e, func_8011B6B0, facing_object::play_cycle_with_effects());

@@ -1,0 +1,268 @@
+// The facing object's behaviour routine: its set-up with its slot marker and second companion, the active state in
+// which it awaits its trigger or waits out a pause while it faces the main actor, and the phase that others choose.
+#include "overlays/stage-e/facing-object/facing_object.h"
+
+namespace stage_e::facing_object {
+namespace {
+
+constexpr Table<u32> phase_table{0x801099F8};
+constexpr u32 phase_count = 7;
+constexpr Routine follow_trigger{0x8011B100}, face_main_actor{0x8011AFF0};
+constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, fly_off{0x8011B594},
+    play_cycle_with_effects{0x8011B6B0};
+constexpr Routine second_companion_behaviour{0x8012AC84};
+
+constexpr s16 object_reach = 110, object_width = 220;
+constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
+constexpr s32 plain_model = 13, respawned_model = 38;
+constexpr s16 tilted_back = -1024;
+
+constexpr Ref<FacingObject> self{s0};
+constexpr Ref<SlotMarker> marker{v0};
+constexpr Ref<Actor> companion{v0};
+constexpr Int life{v1}, sub{v1}, wait_step{v1}, top{v0};
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011B91C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        a1 = 1;
+        if (life == active) goto run_active;
+        RUN(0x8011B93C, 0x8011B968, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(setting_up) {
+            BLOCK(0x8011B970, 4);
+            if (grey_mode_flag != 0) goto finish_at_once;
+            BLOCK(0x8011B980, 5);
+            if (in_room != 0) goto leave;
+            BLOCK(0x8011B994, 5);
+            self->reach() = object_reach;
+            self->width() = object_width;
+            if (self->variant_flag() == 0) goto set_up_by_slot;
+            BLOCK(0x8011B9A8, 2);
+            top = respawned_top;
+            if (self->variant_flag() == 1) goto set_up_top;
+            BLOCK(0x8011B9B0, 2);
+            goto set_up_kept;
+        set_up_by_slot:
+            BLOCK(0x8011B9B8, 4);
+            top = plain_top;
+            if (self->slot() != large_slot) goto set_up_top;
+            BLOCK(0x8011B9C8, 2);
+            top = large_top;
+        set_up_top:
+            JOIN(0x8011B9D0, 1);
+            self->top() = top;
+        set_up_kept:
+            JOIN(0x8011B9D4, 3);
+            JOIN(0x8011B9E0, 8);
+            self->height() = self->top();
+            CALL(resident_80041194(self, s16(self->top()) - s16(self->top()), 1, 0), 0x8011BA00, 8);
+            self->effect() = 0;
+            self->marker() = 0;
+            self->second_companion() = 0;
+            CALL(resident_actor_alloc(self, 0, 3, 19), 0x8011BA20, 3);
+            if (marker) {
+                BLOCK(0x8011BA2C, 16);
+                marker->behaviour() = slot_marker_behaviour;
+                marker->variant() = 0;
+                marker->slot() = self->slot();
+                marker->x() = self->x();
+                marker->y() = self->y();
+                marker->hand_over() = 0;
+                marker->z() = self->z();
+                self->marker() = marker;
+            }
+            JOIN(0x8011BA6C, 9);
+            if (((slot_mask_byte >> (self->slot() & 31)) & 1) == 0) goto not_recorded;
+            BLOCK(0x8011BA90, 2);
+            CALL(spawn_slot_object(0, self->slot()), 0x8011BA98, 4);
+            if (self->marker()) {
+                BLOCK(0x8011BAA8, 1);
+                self->marker()->slot_object() = v0;
+            }
+            JOIN(0x8011BAAC, 1);
+        finish_at_once:
+            JOIN(0x8011BAB0, 2);
+            self->main_state() = finished;
+            goto leave;
+        not_recorded:
+            BLOCK(0x8011BAB8, 2);
+            if (self->slot() != companion_slot) goto choose_model;
+            BLOCK(0x8011BAC0, 5);
+            if (companion_flags & companion_released) goto choose_model;
+            BLOCK(0x8011BAD4, 4);
+            CALL(resident_actor_alloc(self, 1, 4, 28), 0x8011BAE4, 3);
+            if (companion) {
+                BLOCK(0x8011BAF0, 3);
+                companion->behaviour() = second_companion_behaviour;
+                self->second_companion() = companion;
+            }
+        choose_model:
+            JOIN(0x8011BAFC, 4);
+            if (self->state() == respawned) {
+                BLOCK(0x8011BB0C, 3);
+                CALL(attach_model(self, model_bank, respawned_model), 0x8011BB18, 2);
+                if (v0 != 0) goto leave;
+                BLOCK(0x8011BB20, 2);
+                v0 = 1;
+                goto mark_variant;
+            }
+            BLOCK(0x8011BB28, 3);
+            CALL(attach_model(self, model_bank, plain_model), 0x8011BB34, 2);
+            if (v0 != 0) goto leave;
+            v0 = 0;
+        mark_variant:
+            JOIN(0x8011BB3C, 1);
+            self->variant_flag() = v0;
+            JOIN(0x8011BB40, 18);
+            self->flags() = 1;
+            self->scale_z() = 4096;
+            self->scale_y() = 4096;
+            self->scale_x() = 4096;
+            ++self->main_state();
+            self->draw_flags() = 0;
+            self->contact() = 0;
+            self->event() = 0;
+            self->sub_record()->tilt() = tilted_back;
+            CALL(resident_8004130C(self, 1), 0x8011BB88, 3);
+            self->side() = self->watched_side();
+            goto leave;
+        }
+        WHEN(in_phase) {
+            BLOCK(0x8011BCAC, 5);
+            if (u8(self->state()) >= phase_count) goto phase_extent;
+            BLOCK(0x8011BCC0, 7);
+            JUMP(phase_table[u32(self->state())])
+            CASE(0x8011BCDC, 2) {
+                CALL(play_plain_cycle(self), 0x8011BCE4, 2);
+                goto phase_extent;
+            }
+            CASE(0x8011BCEC, 2) {
+                CALL(hand_over(self), 0x8011BCF4, 2);
+                goto phase_extent;
+            }
+            CASE(0x8011BCFC, 2) {
+                CALL(fly_off(self), 0x8011BD04, 2);
+                goto phase_extent;
+            }
+            CASE(0x8011BD0C, 13) {
+                self->flags() = 1;
+                self->main_state() = active;
+                self->state() = waiting;
+                self->sub_state() = 0;
+                CALL(test_height(self, height_to_reference(self)), 0x8011BD40, 2);
+                if (v0 != 0) {
+                    BLOCK(0x8011BD48, 2);
+                    CALL(update_actor_matrix(self), 0x8011BD50);
+                }
+                BLOCK(0x8011BD50, 2);
+                goto phase_extent;
+            }
+            CASE(0x8011BD58, 2) {
+                CALL(play_cycle_with_effects(self), 0x8011BD60);
+            }
+            ALSO(0x8011BD60);
+            END_JUMP
+        phase_extent:
+            BLOCK(0x8011BD60, 4);
+            if (self->variant_flag() == 0) goto top_by_slot;
+            BLOCK(0x8011BD70, 2);
+            top = respawned_top;
+            if (self->variant_flag() == 1) goto store_top;
+            BLOCK(0x8011BD78, 2);
+            goto close_frame;
+        }
+        WHEN(finished) {
+            BLOCK(0x8011BDAC, 2);
+            CALL(release_actor(self), 0x8011BDB4);
+        }
+        else goto leave;
+        goto leave;
+
+    run_active:
+        BLOCK(0x8011BB94, 4);
+        sub = self->state();
+        if (sub == waiting) goto wait_first;
+        RUN(0x8011BBA4, 0x8011BBC8, section::pass_tree_of_three(sub));
+        SELECT(sub)
+        WHEN(awaiting_trigger) {
+            BLOCK(0x8011BBD0, 2);
+            CALL(follow_trigger(self), 0x8011BBD8, 2);
+            goto active_extent;
+        }
+        WHEN(waiting_again) {
+            BLOCK(0x8011BBF8, 4);
+            wait_step = self->sub_state();
+            if (wait_step == 0) goto wait_from_start;
+            goto wait_going;
+        }
+        else goto active_extent;
+    wait_first:
+        BLOCK(0x8011BBE0, 4);
+        wait_step = self->sub_state();
+        if (wait_step != 0) goto wait_going;
+        BLOCK(0x8011BBF0, 2);
+        goto wait_start;
+    wait_going:
+        BLOCK(0x8011BC08, 2);
+        if (wait_step == 1) goto count_down;
+        BLOCK(0x8011BC10, 2);
+        goto face;
+    wait_from_start:
+        BLOCK(0x8011BC18, 1);
+    wait_start:
+        JOIN(0x8011BC1C, 2);
+        self->sub_state() = 1;
+        self->countdown() = wait_frames;
+    count_down:
+        JOIN(0x8011BC24, 7);
+        if (--self->countdown() != 0) goto face;
+        BLOCK(0x8011BC40, 3);
+        self->state() = awaiting_trigger;
+        self->sub_state() = 0;
+        self->variant_flag() = 0;
+    face:
+        JOIN(0x8011BC4C, 2);
+        CALL(face_main_actor(self), 0x8011BC54, 8);
+        CALL(test_height(self, height_to_reference(self)), 0x8011BC74, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011BC7C, 2);
+            CALL(update_actor_matrix(self), 0x8011BC84);
+        }
+    active_extent:
+        BLOCK(0x8011BC84, 4);
+        if (self->variant_flag() == 0) goto top_by_slot;
+        BLOCK(0x8011BC94, 4);
+        top = respawned_top;
+        if (self->variant_flag() == 1) goto store_top;
+        BLOCK(0x8011BCA4, 2);
+        goto close_frame;
+
+    top_by_slot:
+        BLOCK(0x8011BD80, 4);
+        top = plain_top;
+        if (self->slot() != large_slot) goto store_top;
+        JOIN(0x8011BD90, 1);
+        top = large_top;
+    store_top:
+        JOIN(0x8011BD94, 1);
+        self->top() = top;
+    close_frame:
+        JOIN(0x8011BD98, 5);
+        self->contact() = 0;
+        self->event() = 0;
+        self->height() = self->top();
+    leave:
+        BLOCK(0x8011BDB4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::facing_object
+
+BODY(stage_e, func_8011B91C, facing_object::behave());

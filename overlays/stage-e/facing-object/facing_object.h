@@ -1,0 +1,63 @@
+// The facing object: an actor that keeps turning to face the main actor, starts an effect while it is triggered,
+// and plays phases that others choose for it; the last of them record its slot.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/stage_e_routines.h"
+#include "overlays/stage-e/slot-marker/slot_marker.h"
+
+namespace stage_e::facing_object {
+
+/// The effect that the object keeps while it is triggered.
+struct TriggerEffect : EffectActor {
+    FIELD(u8, form, 0x07)  // 1 for the large slot's effect
+};
+
+/// The record at `sub_record` that shows the object's model.
+struct ModelRecord : Record {
+    FIELD(s16, tilt, 0x0A)
+    TABLE(u16, cycle_pose, 0x38)  // three halves from the cycle table
+};
+
+struct FacingObject : Actor {
+    FIELD(u8, triggered, 0x01)  // set and cleared by others
+    FIELD(u8, slot, 0x03)       // its bit in slot_mask_byte
+    FIELD(u8, turning, 0x07)    // Turn
+    FIELD(s16, cycle_index, 0x0E)
+    FIELD(Ptr<TriggerEffect>, effect, 0x10)
+    FIELD(Ptr<SlotMarker>, marker, 0x14)
+    FIELD(Ptr<Actor>, second_companion, 0x3C)
+    FIELD(u16, countdown, 0x40)  // the wait of state 1, or the rounds of a cycle
+    FIELD(u8, side, 0x46)        // the side of its last finished turn
+    FIELD(u8, variant_flag, 0x5E)
+    FIELD(s16, reference_angle, 0x60)
+    FIELD(s16, turn_rate, 0x92)
+    FIELD(s16, turn_target, 0x96)
+    FIELD(u8, watched_side, 0xBE)  // the side last seen while watching
+    FIELD(Ptr<ModelRecord>, sub_record, 0xC0)
+};
+
+/// Values of Actor::main_state.
+enum Main : u8 { setting_up, active, in_phase, finished };
+/// Values of Actor::state in the active state.
+enum Active : u8 { awaiting_trigger, waiting, waiting_again };
+/// Values of FacingObject::turning.
+enum Turn : u8 { watching, turning_round };
+
+constexpr u8 large_slot = 1, companion_slot = 6;
+constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's hand-over
+constexpr s32 wait_frames = 120;
+constexpr s32 model_bank = 12;
+
+constexpr Cell<u8> companion_flags{0x800BF9FC};
+constexpr u8 companion_released = 0x20;  // in companion_flags: the second companion has been sent on
+
+/// (record, height from it to ref_position): nonzero while the record is to be shown.
+inline Call test_height(Ptr<Record> self, s32 difference) { return resident_800778E4(self, difference); }
+/// The difference that test_height takes, on sixteen bits.
+inline s16 height_to_reference(Ptr<Actor> self) { return s16(u16(ref_position->y()) - u16(self->y())); }
+
+/// (parent or 0, index): the record that stands at the slot's place; 0 when none is free.
+inline constexpr Routine spawn_slot_object{0x80133574};
+
+}  // namespace stage_e::facing_object

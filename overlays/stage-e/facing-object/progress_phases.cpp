@@ -1,0 +1,145 @@
+// The facing object's two closing phases. Both record its slot in the saved game and finish it: the hand-over
+// phase first marks its slot marker and gives it the slot's object, the arc phase first throws the object up.
+#include "overlays/stage-e/facing-object/facing_object.h"
+
+namespace stage_e::facing_object {
+namespace {
+
+enum HandOver : u8 { announcing, advancing, recording };
+enum Arc : u8 { launching, flying };
+
+constexpr Table<u32> hand_over_steps{0x801099E0};
+constexpr s32 hand_over_steps_count = 5;
+constexpr s32 closing_model = 44, marker_sound = 146, chime_sound = 128;
+constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
+constexpr s16 launch_speed = -32, fall_gain = 3, spin_step = 256;
+
+constexpr Ref<FacingObject> self{s0};
+
+/// Records the object's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
+/// main actor has no health. The caller has marked the first block, which tests that.
+Answer record_slot() {
+    constexpr Int mask{v0}, count{a0};
+
+    SECTION(0) {
+        if (main_actor->health() == 0) return done();
+        BLOCK(0x00, 13);
+        s1 = area_number.address, s2 = 1;
+        mask = slot_mask_byte;
+        count = slot_count_byte;
+        mask = mask | (1u << (self->slot() & 31));
+        count = count + 1;
+        slot_mask_byte = mask;
+        slot_count_byte = count;
+        if (lift_task == task_done) return done();
+        BLOCK(0x34, 4);
+        if ((count & 0xFF) != slots_to_complete) return done();
+        BLOCK(0x44, 2);
+        CALL(resident_80040C00(eighth_slot_event), 0x4C, 1);
+        slot_complete_byte = s2;
+        return done();
+    }
+}
+
+/// The hand-over phase, a step a call through its table.
+Answer hand_over() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x8011B3EC, 11) {
+        frame.open();
+        self = a0;
+        if (u8(self->sub_state()) >= hand_over_steps_count) goto test;
+        BLOCK(0x8011B418, 7);
+        JUMP(hand_over_steps[u32(self->sub_state())])
+        CASE(0x8011B434, 4) {
+            CALL(set_part_model(self->sub_record(), model_bank, closing_model), 0x8011B444, 6);
+            if (self->marker()) self->marker()->hand_over() = 1;
+            CALL(spawn_slot_object(0, self->slot()), 0x8011B45C, 6);
+            if (self->marker()) self->marker()->slot_object() = v0;
+            CALL(play_sound(marker_sound, 0, 0), 0x8011B474, 4);
+            CALL(play_sound(chime_sound, 0, 0), 0x8011B484, 4);
+            if (self->slot() != companion_slot) goto advance;
+            BLOCK(0x8011B494, 4);
+            if (!self->second_companion()) goto advance;
+            BLOCK(0x8011B4A4, 10);
+            ++self->second_companion()->state();
+            companion_flags = companion_flags | companion_released;
+        advance:
+            JOIN(0x8011B4CC, 5);
+            ++self->sub_state();
+            goto test;
+        }
+        ALSO(0x8011B4CC);
+        CASE(0x8011B4E0, 5) {
+            RUN(0x8011B4F4, 0x8011B540, record_slot());
+            JOIN(0x8011B544, 1);
+            JOIN(0x8011B548, 1);
+            self->main_state() = finished;
+            goto test;
+        }
+        ALSO(0x8011B54C);
+        END_JUMP
+    test:
+        JOIN(0x8011B54C, 8);
+        CALL(test_height(self, height_to_reference(self)), 0x8011B56C, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011B574, 2);
+            CALL(update_actor_matrix(self), 0x8011B57C);
+        }
+        BLOCK(0x8011B57C, 6);
+        return frame.ret();
+    }
+}
+
+/// The arc phase: the slot is recorded at once, then the object rises and falls, spinning, until it is no longer
+/// triggered.
+Answer fly_off() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011B594, 7) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x8011B5B0, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011B5B8, 2);
+            CALL(update_actor_matrix(self), 0x8011B5C0);
+        }
+        BLOCK(0x8011B5C0, 4);
+        step = self->sub_state();
+        if (step == launching) goto launch;
+        BLOCK(0x8011B5D0, 2);
+        if (step == flying) goto fly;
+        BLOCK(0x8011B5D8, 2);
+        goto leave;
+    launch:
+        BLOCK(0x8011B5E0, 5);
+        RUN(0x8011B5F4, 0x8011B640, record_slot());
+        JOIN(0x8011B644, 5);
+        self->vertical_speed() = launch_speed;
+        ++self->sub_state();
+    fly:
+        JOIN(0x8011B658, 4);
+        if (self->triggered() == 0) {
+            BLOCK(0x8011B668, 2);
+            self->main_state() = finished;
+            goto leave;
+        }
+        BLOCK(0x8011B670, 10);
+        self->roll() = u16(self->roll()) + spin_step;
+        {
+            const s16 speed = self->vertical_speed();
+            self->vertical_speed() = speed + fall_gain;
+            self->y() = self->y() + speed;
+        }
+    leave:
+        JOIN(0x8011B698, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::facing_object
+
+BODY(stage_e, func_8011B3EC, facing_object::hand_over());
+BODY(stage_e, func_8011B594, facing_object::fly_off());

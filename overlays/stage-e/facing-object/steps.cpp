@@ -1,0 +1,130 @@
+// Steps of the facing object that also stand alone: the timed wait, the return to activity, the side from which
+// the main actor watches it, and its extent in height.
+#include "overlays/stage-e/facing-object/facing_object.h"
+
+namespace stage_e::facing_object {
+namespace {
+
+enum Wait : u8 { starting_wait, counting };
+
+constexpr Routine face_main_actor{0x8011AFF0};
+constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
+
+constexpr Ref<FacingObject> self{s0};
+
+/// A pause of 120 calls, after which the object awaits its trigger again; it faces the main actor throughout.
+Answer wait_facing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011C314, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        v0 = 1;
+        if (step == starting_wait) goto start;
+        BLOCK(0x8011C334, 2);
+        if (step == v0) goto count;
+        BLOCK(0x8011C33C, 2);
+        goto face;
+    start:
+        BLOCK(0x8011C344, 3);
+        self->sub_state() = counting;
+        self->countdown() = wait_frames;
+    count:
+        JOIN(0x8011C350, 7);
+        if (--self->countdown() != 0) goto face;
+        BLOCK(0x8011C36C, 3);
+        self->state() = awaiting_trigger;
+        self->sub_state() = starting_wait;
+        self->variant_flag() = 0;
+    face:
+        JOIN(0x8011C378, 2);
+        CALL(face_main_actor(self), 0x8011C380, 8);
+        CALL(test_height(self, height_to_reference(self)), 0x8011C3A0, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011C3A8, 2);
+            CALL(update_actor_matrix(self), 0x8011C3B0);
+        }
+        BLOCK(0x8011C3B0, 4);
+        return frame.ret();
+    }
+}
+
+/// Makes the object active again, at the start of its timed wait.
+Answer activate() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011C46C, 17) {
+        frame.open();
+        self = a0;
+        v0 = 1;
+        self->flags() = 1;
+        self->main_state() = active;
+        self->state() = waiting;
+        self->sub_state() = starting_wait;
+        CALL(test_height(self, height_to_reference(self)), 0x8011C4B0, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011C4B8, 2);
+            CALL(update_actor_matrix(self), 0x8011C4C0);
+        }
+        BLOCK(0x8011C4C0, 4);
+        return frame.ret();
+    }
+}
+
+/// The side of the reference angle on which the main actor stands, as the facing turn sees it.
+Answer watch_side() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011C0E8, 18) {
+        frame.open();
+        self = a0;
+        v1 = main_actor;
+        CALL(resident_atan2(-s16(main_actor->z() - self->z()), s16(main_actor->x() - self->x())), 0x8011C130, 5);
+        CALL(resident_turn_direction(s16(v0), self->reference_angle(), 0), 0x8011C144, 5);
+        self->watched_side() = u8(v0);
+        return frame.ret();
+    }
+}
+
+/// The object's top by its variant flag and slot, with its height made equal to it.
+Answer set_extent() {
+    constexpr Ref<FacingObject> object{a0};
+    constexpr Int flag{v1}, slot{v1}, top{v0};
+
+    ROUTINE(0x8011C158, 4) {
+        flag = object->variant_flag();
+        top = 1;
+        if (flag == 0) goto by_slot;
+        BLOCK(0x8011C168, 2);
+        top = respawned_top;
+        if (flag == 1) goto store;
+        BLOCK(0x8011C170, 2);
+        goto copy;
+    by_slot:
+        BLOCK(0x8011C178, 4);
+        slot = object->slot();
+        top = plain_top;
+        if (slot != large_slot) goto store;
+        JOIN(0x8011C188, 1);
+        top = large_top;
+    store:
+        JOIN(0x8011C18C, 1);
+        object->top() = top;
+    copy:
+        JOIN(0x8011C190, 3);
+        top = u16(object->top());
+        object->height() = top;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::facing_object
+
+BODY(stage_e, func_8011C0E8, facing_object::watch_side());
+BODY(stage_e, func_8011C158, facing_object::set_extent());
+BODY(stage_e, func_8011C314, facing_object::wait_facing());
+BODY(stage_e, func_8011C3C0, facing_object::wait_facing());
+BODY(stage_e, func_8011C46C, facing_object::activate());

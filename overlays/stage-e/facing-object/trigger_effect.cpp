@@ -1,0 +1,152 @@
+// The facing object's effect while it is triggered: started at the object, a little above it, when its trigger byte
+// is set, and ended when the byte is cleared. The idle state of the object does this inline; two stand-alone steps
+// attach and detach the effect alone.
+#include "overlays/stage-e/facing-object/facing_object.h"
+
+namespace stage_e::facing_object {
+namespace {
+
+enum Trigger : u8 { awaiting, started };
+enum EffectId : s32 { plain_effect = 513, large_effect = 514 };
+constexpr s32 effect_rise = 48;
+
+constexpr Routine face_main_actor{0x8011AFF0};
+
+/// Links the object and its new effect and places the effect over the object; its z comes last, apart.
+void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 form) {
+    effect->parent() = self;
+    self->effect() = effect;
+    effect->x() = self->x();
+    effect->y() = u16(self->y()) - effect_rise;
+    effect->form() = form;
+}
+
+/// The idle state: the facing turn and the height test, then the effect follows the trigger byte.
+Answer follow_trigger() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FacingObject> self{s0};
+    constexpr Var<u8> step{v1};
+    constexpr Ref<TriggerEffect> effect{v0};
+
+    ROUTINE(0x8011B100, 5) {
+        frame.open();
+        self = a0;
+        CALL(face_main_actor(a0), 0x8011B114, 8);
+        CALL(test_height(self, height_to_reference(self)), 0x8011B134, 2);
+        if (v0 != 0) {
+            BLOCK(0x8011B13C, 2);
+            CALL(update_actor_matrix(self), 0x8011B144);
+        }
+        BLOCK(0x8011B144, 4);
+        step = self->sub_state();
+        if (step == started) goto trigger_cleared;
+        BLOCK(0x8011B154, 2);
+        if (step == awaiting) goto trigger_set;
+        BLOCK(0x8011B15C, 2);
+        goto leave;
+    trigger_set:
+        BLOCK(0x8011B164, 4);
+        if (self->triggered() == 0) goto leave;
+        BLOCK(0x8011B174, 4);
+        self->sub_state() = started;
+        if (self->effect()) goto leave;
+        BLOCK(0x8011B184, 4);
+        if (self->slot() == large_slot) {
+            BLOCK(0x8011B194, 4);
+            CALL(spawn_effect_at(large_effect, 0, 0), 0x8011B1A4, 3);
+            if (!effect) goto leave;
+            BLOCK(0x8011B1B0, 13);
+            attach(self, effect, 1);
+            effect->z() = self->z();
+            goto leave;
+        }
+        BLOCK(0x8011B1E4, 3);
+        CALL(spawn_effect_at(plain_effect, 0, 0), 0x8011B1F0, 3);
+        if (!effect) goto leave;
+        BLOCK(0x8011B1FC, 12);
+        attach(self, effect, 0);
+        effect->z() = self->z();
+        goto leave;
+    trigger_cleared:
+        BLOCK(0x8011B22C, 4);
+        if (self->triggered() != 0) goto leave;
+        BLOCK(0x8011B23C, 4);
+        if (self->effect()) {
+            BLOCK(0x8011B24C, 2);
+            self->effect()->main_state() = Life::released;
+            self->effect() = 0;
+        }
+        JOIN(0x8011B254, 1);
+        self->sub_state() = awaiting;
+    leave:
+        JOIN(0x8011B258, 4);
+        return frame.ret();
+    }
+}
+
+/// Gives the object an effect when it has none.
+Answer attach_effect() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<FacingObject> self{s0};
+    constexpr Var<u8> slot{s1};
+    constexpr Ref<TriggerEffect> effect{v1};
+
+    ROUTINE(0x8011C19C, 9) {
+        frame.open();
+        self = a0;
+        {
+            const bool linked = self->effect() != 0;
+            v0 = 1;
+            if (linked) goto leave;
+        }
+        BLOCK(0x8011C1C0, 4);
+        slot = self->slot();
+        a0 = plain_effect;
+        if (slot != v0) goto plain;
+        BLOCK(0x8011C1D0, 4);
+        CALL(spawn_effect_at(large_effect, 0, 0), 0x8011C1E0, 3);
+        effect = v0;
+        if (!effect) goto leave;
+        BLOCK(0x8011C1EC, 11);
+        attach(self, effect, slot);
+        goto place_z;
+    plain:
+        BLOCK(0x8011C218, 3);
+        CALL(spawn_effect_at(plain_effect, 0, 0), 0x8011C224, 3);
+        effect = v0;
+        if (!effect) goto leave;
+        BLOCK(0x8011C230, 10);
+        attach(self, effect, 0);
+    place_z:
+        JOIN(0x8011C258, 1);
+        effect->z() = self->z();
+    leave:
+        JOIN(0x8011C25C, 5);
+        return frame.ret();
+    }
+}
+
+/// Ends the object's effect, if it has one, and forgets it.
+Answer detach_effect() {
+    constexpr Ref<FacingObject> self{a0};
+    constexpr Ref<TriggerEffect> effect{v1};
+
+    ROUTINE(0x8011C270, 4) {
+        effect = self->effect();
+        v0 = Life::released;
+        if (effect) {
+            BLOCK(0x8011C280, 2);
+            effect->main_state() = v0;
+            self->effect() = 0;
+        }
+        JOIN(0x8011C288, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::facing_object
+
+BODY(stage_e, func_8011B100, facing_object::follow_trigger());
+BODY(stage_e, func_8011C19C, facing_object::attach_effect());
+BODY(stage_e, func_8011C270, facing_object::detach_effect());

@@ -1,0 +1,131 @@
+// The facing turn: whenever the main actor crosses to the other side of the object's reference angle, the object
+// turns half round in sixteen steps. Then the height band shows the model that fits its height above ref_position.
+#include "overlays/stage-e/facing-object/facing_object.h"
+
+namespace stage_e::facing_object {
+namespace {
+
+constexpr s32 half_turn = 2048, turn_step = 128;
+constexpr s32 band_width = 100, first_band = 13, variant_offset = 25;
+
+constexpr Int id{a2};
+constexpr Routine show_band{0x8011AE9C};
+
+/// The two blocks of one band that choose its model with or without the variant's offset.
+Answer pick_band_model(Ref<FacingObject> self, s32 band) {
+    SECTION(0) {
+        if (self->variant_flag() == 0) {
+            BLOCK(0x00, 3);
+            id = band;
+            return done();
+        }
+        BLOCK(0x0C, 3);
+        id = band + variant_offset;
+        return done();
+    }
+}
+
+/// Hands the sub-record the model of the object's band in height: six bands of 100 from the reference up.
+Answer show_height_band() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<FacingObject> self{a0};
+    constexpr Int height{v1};
+
+    ROUTINE(0x8011AE9C, 12) {
+        frame.open();
+        height = s16(u16(self->y()) - u16(ref_position->y()));
+        if (height < 5 * band_width) goto below_500;
+        BLOCK(0x8011AECC, 4);
+        RUN(0x8011AEDC, 0x8011AEE8, pick_band_model(self, first_band + 5));
+        goto show;
+    below_500:
+        BLOCK(0x8011AEF4, 2);
+        if (height < 4 * band_width) goto below_400;
+        BLOCK(0x8011AEFC, 4);
+        RUN(0x8011AF0C, 0x8011AF18, pick_band_model(self, first_band + 4));
+        goto show;
+    below_400:
+        BLOCK(0x8011AF24, 2);
+        if (height < 3 * band_width) goto below_300;
+        BLOCK(0x8011AF2C, 4);
+        RUN(0x8011AF3C, 0x8011AF48, pick_band_model(self, first_band + 3));
+        goto show;
+    below_300:
+        BLOCK(0x8011AF54, 2);
+        if (height < 2 * band_width) goto below_200;
+        BLOCK(0x8011AF5C, 4);
+        RUN(0x8011AF6C, 0x8011AF78, pick_band_model(self, first_band + 2));
+        goto show;
+    below_200:
+        BLOCK(0x8011AF84, 2);
+        if (height < 1 * band_width) goto below_100;
+        BLOCK(0x8011AF8C, 4);
+        RUN(0x8011AF9C, 0x8011AFA8, pick_band_model(self, first_band + 1));
+        goto show;
+    below_100:
+        BLOCK(0x8011AFB4, 4);
+        if (self->variant_flag() == 0) {
+            BLOCK(0x8011AFC4, 3);
+            id = first_band;
+            goto show;
+        }
+        BLOCK(0x8011AFD0, 2);
+        id = first_band + variant_offset;
+    show:
+        JOIN(0x8011AFD8, 2);
+        CALL(set_part_model(self->sub_record(), model_bank, id), 0x8011AFE0, 3);
+        return frame.ret();
+    }
+}
+
+/// Turns the object half round whenever the main actor changes sides; then shows its height band.
+Answer face_main_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FacingObject> self{s0};
+    constexpr Var<u8> turn{v1};
+
+    ROUTINE(0x8011AFF0, 8) {
+        frame.open();
+        self = a0;
+        turn = self->turning();
+        if (turn == watching) goto watch;
+        BLOCK(0x8011B010, 2);
+        if (turn == turning_round) goto turn_round;
+        BLOCK(0x8011B018, 2);
+        goto band;
+    watch:
+        BLOCK(0x8011B020, 14);
+        CALL(resident_atan2(-s16(main_actor->z() - self->z()), s16(main_actor->x() - self->x())), 0x8011B058, 5);
+        CALL(resident_turn_direction(s16(v0), self->reference_angle(), 0), 0x8011B06C, 5);
+        self->watched_side() = u8(v0);
+        if (self->watched_side() == self->side()) goto band;
+        BLOCK(0x8011B080, 9);
+        ++self->turning();
+        self->turn_target() = (u16(self->heading()) + half_turn) & 4095;
+        if (self->side() == 0) {
+            BLOCK(0x8011B0A4, 3);
+            self->turn_rate() = turn_step;
+            goto band;
+        }
+        BLOCK(0x8011B0B0, 3);
+        self->turn_rate() = -turn_step;
+        goto band;
+    turn_round:
+        BLOCK(0x8011B0BC, 8);
+        self->heading() = (u16(self->heading()) + u16(self->turn_rate())) & 4095;
+        if (s16(self->heading()) != self->turn_target()) goto band;
+        BLOCK(0x8011B0DC, 3);
+        self->turning() = watching;
+        self->side() = self->watched_side();
+    band:
+        JOIN(0x8011B0E8, 2);
+        CALL(show_band(self), 0x8011B0F0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::facing_object
+
+BODY(stage_e, func_8011AE9C, facing_object::show_height_band());
+BODY(stage_e, func_8011AFF0, facing_object::face_main_actor());

@@ -1,0 +1,65 @@
+// The spawners of stage E's sequence objects: the summoned object for the object that asks for it, and an actor of
+// the kind-driven behaviour set with kind 8.
+#include "overlays/stage-e/sequence-objects/sequence_objects.h"
+
+namespace stage_e::sequence_objects {
+namespace {
+
+constexpr Routine summoned_behaviour{0x8011A27C}, kind_set_behaviour{0x801156A4};
+constexpr u8 summoned_category = 1, spawned_kind = 8;
+
+/// A summoned object of the given kind that faces the caller's record; 0 when none is free.
+Answer spawn_summoned() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> requester{s1};
+    constexpr Int kind{s0};
+    constexpr Ref<Actor> summoned{v0};
+
+    ROUTINE(0x8011A43C, 10) {
+        frame.open();
+        requester = a0;
+        kind = a1;
+        CALL(resident_actor_alloc_alt(3, 9, 0), 0x8011A464, 2);
+        if (!summoned) {
+            BLOCK(0x8011A494, 1);
+            v0 = 0;
+            goto leave;
+        }
+        BLOCK(0x8011A46C, 10);
+        {
+            const u8 spawn_flags = summoned->spawn_flags();
+            summoned->kind() = summoned_category;
+            summoned->variant() = kind;
+            summoned->behaviour() = summoned_behaviour;
+            summoned->companion() = requester;
+            summoned->spawn_flags() = spawn_flags | 0x80;
+        }
+    leave:
+        JOIN(0x8011A498, 4);
+        return frame.ret();
+    }
+}
+
+/// An actor of kind 8 of the kind-driven set; answers 1 whether or not one was free.
+Answer spawn_kind_eight() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> spawned{v0};
+
+    ROUTINE(0x8011A984, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, 1, 3, 16), 0x8011A99C, 3);
+        if (spawned) {
+            BLOCK(0x8011A9A8, 4);
+            spawned->behaviour() = kind_set_behaviour;
+            spawned->variant() = spawned_kind;
+        }
+        JOIN(0x8011A9B8, 4);
+        return frame.ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::sequence_objects
+
+BODY(stage_e, func_8011A43C, sequence_objects::spawn_summoned());
+BODY(stage_e, func_8011A984, sequence_objects::spawn_kind_eight());

@@ -1,0 +1,293 @@
+// The staged interaction object: each trigger plays one sequence as a scene. The saved game picks its first stage;
+// the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen by
+// how far the game has come.
+#include "overlays/stage-e/sequence-objects/sequence_objects.h"
+
+namespace stage_e::sequence_objects {
+namespace {
+
+/// Values of Actor::state.
+enum Stage : u8 { first_stage, second_stage, final_stage, inert_stage };
+/// Values of Actor::sub_state.
+enum Step : u8 { awaiting, starting, playing };
+
+constexpr Address model_parts = 0x80135A0C, class_table = 0x8013995C;
+constexpr Address first_script = 0x80135D88, second_script = 0x80135F24;
+constexpr Address early_final_script = 0x8013603C, late_final_script = 0x80136054, exact_final_script = 0x8013606C;
+constexpr s32 part_count = 13, greyed_animation = 6, plain_animation = 0;
+constexpr u8 greyed_kind = 2, plain_kind = 9;
+constexpr s32 exact_count = 126, late_count = 100;
+constexpr s16 staged_heading = 1328;
+
+// What decides the stages.
+constexpr Cell<u8> stages_opened{0x800BF8E5};      // task_done: the object may begin beyond its first stage
+constexpr Cell<u8> second_stage_gate{0x800BFA3E};  // below 3: it begins at its second stage
+constexpr Cell<s16> final_count{0x800BF8AA};
+// Each of these tasks done lowers the count by one.
+constexpr Cell<u8> count_deductions[] = {typed_actor_task, Cell<u8>{0x800BF93A}, Cell<u8>{0x800BF93C}, arc_flight_task};
+
+constexpr Ref<Actor> self{s1};
+constexpr Routine final_stage_step{0x8011A4AC};
+constexpr Int step{s0}, ended{v0};
+
+/// The final stage's sequence: answers 1 on the call in which it has ended.
+Answer play_final_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> object{s0};
+    constexpr Int count{a0}, script{a2};
+
+    ROUTINE(0x8011A4AC, 8) {
+        frame.open();
+        object = a0;
+        v1 = object->sub_state();
+        if (v1 == starting) goto start;
+        RUN(0x8011A4CC, 0x8011A4EC, section::pass_short_tree_of_three(v1));
+        SELECT(v1)
+        WHEN(awaiting) {
+            BLOCK(0x8011A4F4, 4);
+            if (object->event() != triggered) goto not_ended;
+            BLOCK(0x8011A504, 4);
+            object->sub_state() = starting;
+            CALL(begin_scripted_scene(1, 1), 0x8011A514, 2);
+            goto not_ended;
+        }
+        WHEN(playing) {
+            BLOCK(0x8011A5E0, 2);
+            CALL(run_script(object), 0x8011A5E8, 4);
+            if (object->script_status() != ScriptStatus::finished) goto not_ended;
+            BLOCK(0x8011A5F8, 2);
+            object->sub_state() = awaiting;
+            CALL(end_scripted_scene(), 0x8011A600, 2);
+            ended = 1;
+            goto leave;
+        }
+        else goto not_ended;
+    start:
+        BLOCK(0x8011A51C, 9);
+        object->sub_state() = playing;
+        count = final_count;
+        if (count_deductions[0] == task_done) {
+            BLOCK(0x8011A540, 1);
+            count = count - 1;
+        }
+        JOIN(0x8011A544, 4);
+        if (count_deductions[1] == task_done) {
+            BLOCK(0x8011A554, 1);
+            count = count - 1;
+        }
+        JOIN(0x8011A558, 4);
+        if (count_deductions[2] == task_done) {
+            BLOCK(0x8011A568, 1);
+            count = count - 1;
+        }
+        JOIN(0x8011A56C, 4);
+        if (count_deductions[3] == task_done) {
+            BLOCK(0x8011A57C, 1);
+            count = count - 1;
+        }
+        JOIN(0x8011A580, 2);
+        if (count == exact_count) goto exact;
+        BLOCK(0x8011A588, 6);
+        if (count < late_count) {
+            BLOCK(0x8011A5A0, 2);
+            script = early_final_script;
+            goto play;
+        }
+        BLOCK(0x8011A5A8, 5);
+        script = late_final_script;
+        goto play;
+    exact:
+        BLOCK(0x8011A5BC, 4);
+        script = exact_final_script;
+    play:
+        JOIN(0x8011A5CC, 2);
+        CALL(set_state_table(object, class_table, script), 0x8011A5D4, 3);
+        object->script_status() = ScriptStatus::idling;
+        goto not_ended;
+    not_ended:
+        JOIN(0x8011A608, 1);
+        ended = 0;
+    leave:
+        JOIN(0x8011A60C, 4);
+        return frame.ret();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, stage{v1}, kind{v0}, script{a2};
+
+    ROUTINE(0x8011A61C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8011A640, 0x8011A66C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011A674, 4);
+            if (grey_mode_flag == 0) goto plain_set_up;
+            BLOCK(0x8011A684, 7);
+            s0 = resource_ptr_table;
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[35], model_parts), 0x8011A6A0, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x8011A6A8, 6);
+            self->resource() = resource_ptr_table[34];
+            CALL(start_animation(self, class_table, greyed_animation), 0x8011A6C0, 2);
+            kind = greyed_kind;
+            goto fill_in;
+        plain_set_up:
+            BLOCK(0x8011A6C8, 7);
+            s0 = resource_ptr_table;
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[33], model_parts), 0x8011A6E4, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x8011A6EC, 6);
+            self->resource() = resource_ptr_table[34];
+            CALL(start_animation(self, class_table, plain_animation), 0x8011A704, 1);
+            kind = plain_kind;
+        fill_in:
+            JOIN(0x8011A708, 24);
+            {
+                const u8 life_now = self->main_state();
+                self->flags() = kind;
+                set_extents(self, 150, 300, 128, 256);
+                self->heading() = staged_heading;
+                self->pitch() = 0;
+                self->roll() = 0;
+                self->event() = 0;
+                self->contact() = 0;
+                self->main_state() = life_now + 1;
+            }
+            if (stages_opened != task_done) {
+                BLOCK(0x8011A768, 2);
+                self->state() = first_stage;
+                goto leave;
+            }
+            BLOCK(0x8011A770, 5);
+            if (second_stage_gate < 3) {
+                BLOCK(0x8011A784, 2);
+                self->state() = second_stage;
+                goto leave;
+            }
+            BLOCK(0x8011A78C, 4);
+            if (grey_mode_flag == 0) {
+                BLOCK(0x8011A7A4, 3);
+                self->state() = final_stage;
+                goto leave;
+            }
+            BLOCK(0x8011A79C, 2);
+            self->state() = inert_stage;
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011A968, 2);
+            CALL(release_actor(self), 0x8011A970);
+        }
+        else goto leave;
+        goto leave;
+
+    run:
+        BLOCK(0x8011A7B0, 4);
+        stage = self->state();
+        if (stage == second_stage) goto second;
+        RUN(0x8011A7C0, 0x8011A7E0, section::pass_short_tree_of_three(stage));
+        SELECT(stage)
+        WHEN(first_stage) {
+            BLOCK(0x8011A7E8, 4);
+            step = self->sub_state();
+            if (step == starting) {
+                BLOCK(0x8011A838, 6);
+                self->sub_state() = playing;
+                script = first_script;
+                goto start_script;
+            }
+            RUN(0x8011A7F8, 0x8011A818, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(awaiting) {
+                BLOCK(0x8011A820, 4);
+                if (self->event() != triggered) goto not_ended;
+                BLOCK(0x8011A830, 2);
+                v0 = 1;
+                goto begin_scene;
+            }
+            WHEN(playing) {
+                BLOCK(0x8011A850, 2);
+                CALL(run_script(self), 0x8011A858, 4);
+                if (self->script_status() != ScriptStatus::finished) goto not_ended;
+                BLOCK(0x8011A868, 2);
+                goto end_scene;
+            }
+            else goto not_ended;
+        }
+        WHEN(final_stage) {
+            BLOCK(0x8011A940, 2);
+            CALL(final_stage_step(self), 0x8011A948);
+        }
+        else goto per_frame;
+        goto per_frame;
+
+    second:
+        BLOCK(0x8011A870, 4);
+        step = self->sub_state();
+        if (step == starting) goto second_start;
+        RUN(0x8011A880, 0x8011A8A0, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting) {
+            BLOCK(0x8011A8A8, 4);
+            if (self->event() != triggered) goto not_ended;
+            JOIN(0x8011A8B8, 1);
+            v0 = 1;
+        begin_scene:
+            JOIN(0x8011A8BC, 3);
+            self->sub_state() = v0;
+            CALL(begin_scripted_scene(1, 1), 0x8011A8C8, 2);
+            ended = 0;
+            goto check_end;
+        }
+        WHEN(playing) {
+            BLOCK(0x8011A8F8, 2);
+            CALL(run_script(self), 0x8011A900, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+        end_scene:
+            BLOCK(0x8011A910, 2);
+            self->sub_state() = awaiting;
+            CALL(end_scripted_scene(), 0x8011A918, 2);
+            ended = 1;
+            goto check_end;
+        }
+        else goto not_ended;
+    second_start:
+        BLOCK(0x8011A8D0, 5);
+        self->sub_state() = playing;
+        script = second_script;
+    start_script:
+        JOIN(0x8011A8E4, 3);
+        CALL(set_state_table(self, class_table, script), 0x8011A8F0, 4);
+        self->script_status() = step;
+        ended = 0;
+        goto check_end;
+    not_ended:
+        JOIN(0x8011A920, 1);
+        ended = 0;
+    check_end:
+        JOIN(0x8011A924, 2);
+        if (ended != 1) goto per_frame;
+        BLOCK(0x8011A92C, 5);
+        ++self->state();
+    per_frame:
+        BLOCK(0x8011A948, 2);
+        CALL(test_visibility(self), 0x8011A950, 2);
+        CALL(animate_actor(self), 0x8011A958, 2);
+        CALL(update_jointed_model(self), 0x8011A960, 2);
+        self->event() = 0;
+    leave:
+        BLOCK(0x8011A970, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::sequence_objects
+
+BODY(stage_e, func_8011A4AC, sequence_objects::play_final_stage());
+BODY(stage_e, func_8011A61C, sequence_objects::behave());

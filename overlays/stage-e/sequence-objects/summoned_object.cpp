@@ -1,0 +1,160 @@
+// The summoned object: another object asks for it and it faces that one, playing an opening sequence, and a
+// closing one once the scene's signal reads 1; then it is released.
+#include "overlays/stage-e/sequence-objects/sequence_objects.h"
+
+namespace stage_e::sequence_objects {
+namespace {
+
+struct Summoned : Actor {
+    FIELD(u8, full, 0x03)  // 0: the full object, placed and playing; else only set up
+    FIELD(Ptr<Actor>, requester, 0x14)
+};
+
+/// Values of Actor::state in the full object.
+enum Run : u8 { opening, facing, closing };
+
+constexpr Address model_parts = 0x801356AC, state_data = 0x801393C0;
+constexpr Address opening_script = 0x80135C48, closing_script = 0x80135D20;
+constexpr s32 part_count = 15, idle_motion = 20, opening_motion = 8;
+constexpr u32 place_x = 0x30400000, place_y = 0xEF520000, place_z = 0x39C30000;
+constexpr s16 placed_heading = 3072;
+
+constexpr Ref<Summoned> self{s0};
+constexpr Routine run_full_object{0x8011A168};
+
+/// The full object's step: it waits out its opening, faces its requester until the signal, then plays its closing.
+Answer face_requester() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int run{s1};
+
+    ROUTINE(0x8011A168, 9) {
+        frame.open();
+        self = a0;
+        run = self->state();
+        v0 = 1;
+        if (run == facing) goto face;
+        RUN(0x8011A18C, 0x8011A1AC, section::pass_short_tree_of_three(run));
+        SELECT(run)
+        WHEN(opening) {
+            BLOCK(0x8011A1B4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto show;
+            BLOCK(0x8011A1C4, 2);
+            self->state() = facing;
+            goto show_marked;
+        }
+        WHEN(closing) {
+            BLOCK(0x8011A230, 4);
+            if (self->script_status() != ScriptStatus::finished) goto show;
+            BLOCK(0x8011A240, 2);
+            self->main_state() = Life::released;
+            goto show;
+        }
+        else goto show;
+    face:
+        BLOCK(0x8011A1CC, 8);
+        CALL(resident_atan2(self->z() - self->requester()->z(), self->requester()->x() - self->x()), 0x8011A1EC, 7);
+        self->heading() = v0 & 4095;
+        v0 = 1;
+        if (scene_signal != 1) goto show_marked;
+        BLOCK(0x8011A208, 4);
+        CALL(start_actor_script(self, closing_script), 0x8011A218, 6);
+        self->script_status() = 2;
+        ++self->state();
+        goto show;
+    show:
+        JOIN(0x8011A248, 1);
+        v0 = 1;
+    show_marked:
+        JOIN(0x8011A24C, 1);
+        self->visible() = v0;
+        JOIN(0x8011A250, 2);
+        CALL(submit_actor(self), 0x8011A258, 2);
+        CALL(run_script(self), 0x8011A260, 2);
+        CALL(animate_actor(self), 0x8011A268, 6);
+        return frame.ret();
+    }
+}
+
+/// Placed, turned three quarters round and given its opening sequence, for the full object.
+void place(Ptr<Summoned> object) {
+    object->fine_x() = place_x;
+    object->fine_y() = place_y;
+    object->fine_z() = place_z;
+    object->heading() = placed_heading;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011A27C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8011A2A0, 0x8011A2CC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011A2D4, 7);
+            s1 = resource_ptr_table;
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x8011A2F0, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x8011A2F8, 7);
+            self->resource() = resource_ptr_table[14];
+            CALL(set_state_table(self, state_data, common_idle_script), 0x8011A314, 4);
+            CALL(set_actor_motion(self, idle_motion, 0), 0x8011A324, 21);
+            {
+                const u8 kind = self->full();
+                self->idle_animation() = idle_motion;
+                self->draw_type() = 64;
+                self->flags() = 9;
+                set_extents(self, 170, 340, 128, 240);
+                self->event() = 0;
+                self->contact() = 0;
+                self->roll() = 0;
+                self->heading() = 0;
+                self->pitch() = 0;
+                if (kind != 0) goto count_up;
+            }
+            BLOCK(0x8011A378, 12);
+            place(self);
+            CALL(resident_800416A8(self, -1, 0), 0x8011A3A8, 4);
+            CALL(set_actor_motion(self, opening_motion, 0), 0x8011A3B8, 4);
+            CALL(start_actor_script(self, opening_script), 0x8011A3C8, 2);
+            self->script_status() = 2;
+        count_up:
+            JOIN(0x8011A3D0, 5);
+            ++self->main_state();
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011A420, 2);
+            CALL(release_actor(self), 0x8011A428);
+        }
+        else goto leave;
+        goto leave;
+    run:
+        BLOCK(0x8011A3E4, 4);
+        if (self->full() == 0) {
+            BLOCK(0x8011A3F4, 2);
+            CALL(run_full_object(self), 0x8011A3FC);
+        }
+        BLOCK(0x8011A3FC, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x8011A40C, 2);
+            CALL(update_jointed_model(self), 0x8011A414);
+        }
+        BLOCK(0x8011A414, 3);
+        self->contact() = 0;
+        self->event() = 0;
+    leave:
+        BLOCK(0x8011A428, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::sequence_objects
+
+BODY(stage_e, func_8011A168, sequence_objects::face_requester());
+BODY(stage_e, func_8011A27C, sequence_objects::behave());

@@ -1,0 +1,182 @@
+// The triggered two-sequence object: on each trigger it plays two sequences one after the other, then waits again.
+// Its run also stands alone, without the life cycle and with only the motion step after it.
+#include "overlays/stage-e/sequence-objects/sequence_objects.h"
+
+namespace stage_e::sequence_objects {
+namespace {
+
+/// Values of Actor::state.
+enum Play : u8 { awaiting, playing };
+/// Values of Actor::sub_state while playing.
+enum Sequence : u8 { first_sequence, second_sequence };
+
+constexpr Address model_parts = 0x80136084, second_script = 0x801360FC;
+constexpr s32 part_count = 15, idle_motion = 5;
+constexpr s16 quarter_turn = 1024, unit_scale = 2048;
+
+constexpr Ref<Actor> self{s0};
+
+/// The first sequence as the scene begins.
+void mark_first_started(Ptr<Actor> object) {
+    object->script_status() = 2;
+    object->sub_state() = first_sequence;
+    object->state() = playing;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1}, play{s2};
+
+    ROUTINE(0x8011AB80, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8011ABA8, 0x8011ABD4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011ABDC, 7);
+            s1 = resource_ptr_table;
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x8011ABF8, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x8011AC00, 7);
+            self->resource() = resource_ptr_table[29];
+            CALL(set_state_table(self, figure_animations, common_idle_script), 0x8011AC1C, 6);
+            self->idle_animation() = idle_motion;
+            CALL(set_actor_motion(self, idle_motion, 0), 0x8011AC34, 23);
+            {
+                const u8 life_now = self->main_state();
+                self->scale_x() = unit_scale;
+                self->scale_y() = unit_scale;
+                self->scale_z() = unit_scale;
+                self->heading() = quarter_turn;
+                self->flags() = 9;
+                self->reach() = 90;
+                self->width() = 180;
+                self->top() = 80;
+                self->pitch() = 0;
+                self->roll() = 0;
+                self->height() = 144;
+                self->event() = 0;
+                self->main_state() = life_now + 1;
+            }
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011AD80, 2);
+            CALL(release_actor(self), 0x8011AD88);
+        }
+        else goto leave;
+        goto leave;
+
+    run:
+        BLOCK(0x8011AC90, 4);
+        play = self->state();
+        if (play == playing) goto play_on;
+        BLOCK(0x8011ACA0, 2);
+        if (play == awaiting) goto await;
+        BLOCK(0x8011ACA8, 2);
+        goto motion;
+    await:
+        BLOCK(0x8011ACB0, 2);
+        CALL(test_visibility(self), 0x8011ACB8, 4);
+        if (self->event() != triggered) goto motion;
+        BLOCK(0x8011ACC8, 2);
+        CALL(begin_scripted_scene(1, 3), 0x8011ACD0, 4);
+        CALL(start_actor_script(self, common_reply_script), 0x8011ACE0, 5);
+        mark_first_started(self);
+        goto motion;
+    play_on:
+        BLOCK(0x8011ACF4, 2);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011ACFC, 2);
+        CALL(run_script(self), 0x8011AD04, 4);
+        if (self->script_status() != ScriptStatus::finished) goto motion;
+        BLOCK(0x8011AD14, 4);
+        if (self->sub_state() == first_sequence) goto second;
+        BLOCK(0x8011AD24, 2);
+        if (self->sub_state() == second_sequence) goto back_to_waiting;
+        BLOCK(0x8011AD2C, 2);
+        goto motion;
+    second:
+        BLOCK(0x8011AD34, 4);
+        self->script_choice() = 0;
+        CALL(start_actor_script(self, second_script), 0x8011AD44, 5);
+        self->script_status() = 2;
+        self->sub_state() = second_sequence;
+        goto motion;
+    back_to_waiting:
+        BLOCK(0x8011AD54, 1);
+        self->state() = awaiting;
+    motion:
+        JOIN(0x8011AD58, 2);
+        CALL(animate_actor(self), 0x8011AD60, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x8011AD70, 2);
+            CALL(update_jointed_model(self), 0x8011AD78);
+        }
+        BLOCK(0x8011AD78, 2);
+        self->event() = 0;
+    leave:
+        BLOCK(0x8011AD88, 6);
+        return frame.ret();
+    }
+}
+
+/// The run alone: the two sequences on a trigger, then the motion step; the event byte is left as it is.
+Answer run_alone() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int play{s1};
+
+    ROUTINE(0x8011ADA0, 9) {
+        frame.open();
+        self = a0;
+        play = self->state();
+        if (play == playing) goto play_on;
+        BLOCK(0x8011ADC4, 2);
+        if (play == awaiting) goto await;
+        BLOCK(0x8011ADCC, 2);
+        goto motion;
+    await:
+        BLOCK(0x8011ADD4, 2);
+        CALL(test_visibility(self), 0x8011ADDC, 4);
+        if (self->event() != triggered) goto motion;
+        BLOCK(0x8011ADEC, 2);
+        CALL(begin_scripted_scene(1, 3), 0x8011ADF4, 4);
+        CALL(start_actor_script(self, common_reply_script), 0x8011AE04, 6);
+        mark_first_started(self);
+        goto motion;
+    play_on:
+        BLOCK(0x8011AE1C, 2);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011AE24, 2);
+        CALL(run_script(self), 0x8011AE2C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto motion;
+        BLOCK(0x8011AE3C, 4);
+        if (self->sub_state() == first_sequence) goto second;
+        BLOCK(0x8011AE4C, 2);
+        if (self->sub_state() == second_sequence) goto back_to_waiting;
+        BLOCK(0x8011AE54, 2);
+        goto motion;
+    second:
+        BLOCK(0x8011AE5C, 4);
+        self->script_choice() = 0;
+        CALL(start_actor_script(self, second_script), 0x8011AE6C, 4);
+        self->script_status() = 2;
+        self->sub_state() = second_sequence;
+        goto motion;
+    back_to_waiting:
+        BLOCK(0x8011AE7C, 1);
+        self->state() = awaiting;
+    motion:
+        JOIN(0x8011AE80, 2);
+        CALL(animate_actor(self), 0x8011AE88, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::sequence_objects
+
+BODY(stage_e, func_8011AB80, sequence_objects::behave());
+BODY(stage_e, func_8011ADA0, sequence_objects::run_alone());

@@ -1,0 +1,238 @@
+// The slot marker's life: it stands a little below the facing object that made it and, once that object's slot is
+// recorded, makes the slot's object when the primary chain meets it; at the hand-over it makes a new facing object
+// and frees the slot. Also the marker's spawner and the step that records a slot, which stand alone.
+#include "overlays/stage-e/slot-marker/slot_marker.h"
+
+#include "game/compare_tree.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e::slot_marker {
+namespace {
+
+enum State : u8 { setting_up, waiting, handing_over, ending };
+
+constexpr Cell<s32> slot_done_word = area_signal;  // a bit for each slot whose object has been made
+constexpr s16 marker_drop = 100, new_object_rise = 100;
+constexpr u8 respawned = 2;                                // the new facing object's state: it was made here
+constexpr u8 object_phase = 2, object_phase_state = 0x80;  // what the hand-over leaves in the slot's object
+constexpr s32 slot_object_base = 3;                        // the slot's object is number slot + 3
+constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
+
+constexpr Ref<SlotMarker> self{s0};
+constexpr Routine hand_over_step{0x8011BDC4};
+
+/// The marker's behaviour routine.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int state{s1}, below_two{v0}, bit{v1}, n{v1};
+    constexpr Ref<Actor> object{a0};
+
+    ROUTINE(0x8011BED0, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        v1 = 1;
+        below_two = u32(state) < handing_over;
+        if (state == waiting) goto wait;
+        BLOCK(0x8011BEF8, 2);
+        if (below_two == 0) goto later_states;
+        BLOCK(0x8011BF00, 2);
+        v0 = 120;
+        if (state == setting_up) goto set_up;
+        BLOCK(0x8011BF08, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x8011BF10, 3);
+        v0 = ending;
+        if (state == handing_over) goto hand_over;
+        BLOCK(0x8011BF1C, 2);
+        if (state == v0) goto release;
+        BLOCK(0x8011BF24, 2);
+        goto leave;
+    set_up:
+        BLOCK(0x8011BF2C, 18);
+        set_extents(self, 120, 240, 200, 400);
+        {
+            const u8 life = self->main_state();
+            self->flags() = 1;
+            const u16 y = self->y();
+            self->part_count() = 0;
+            self->parts_held() = 0;
+            self->draw_type() = 0;
+            self->main_state() = life + 1;
+            self->y() = y + marker_drop;
+        }
+        goto leave;
+    wait:
+        BLOCK(0x8011BF74, 8);
+        CALL(resident_800778E4(self, s16(u16(ref_position->y()) - u16(self->y()))), 0x8011BF94, 8);
+        n = self->slot();
+        v0 = (s32(slot_mask_byte) >> (n & 31)) & 1;
+        {
+            const bool recorded = v0 != 0;
+            v0 = 0x800C0000;
+            if (!recorded) goto leave;
+        }
+        BLOCK(0x8011BFB4, 6);
+        s2 = progress_flags;
+        bit = u32(state) << (self->slot() & 31);
+        if (slot_done_word & bit) goto leave;
+        BLOCK(0x8011BFCC, 2);
+        CALL(scan_chain_for_meeting(self), 0x8011BFD4, 2);
+        a2 = 0;
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011BFDC, 4);
+        CALL(resident_8004C0E4(self, self->slot() + slot_object_base, 0), 0x8011BFEC, 3);
+        object = v0;
+        if (!object) goto leave;
+        BLOCK(0x8011BFF8, 17);
+        object->x() = self->x();
+        object->y() = u16(self->y()) - u16(self->top());
+        object->z() = self->z();
+        slot_done_word = slot_done_word | (u32(state) << (self->slot() & 31));
+        goto leave;
+    hand_over:
+        BLOCK(0x8011C03C, 2);
+        CALL(hand_over_step(self), 0x8011C044, 2);
+        goto leave;
+    release:
+        BLOCK(0x8011C04C, 2);
+        CALL(release_actor(self), 0x8011C054);
+    leave:
+        BLOCK(0x8011C054, 6);
+        return frame.ret();
+    }
+}
+
+/// The hand-over: once the facing object has asked for it, a new facing object where this one was, the slot freed.
+Answer hand_over() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int sub{s1};
+    constexpr Ref<Actor> object{v1};
+
+    ROUTINE(0x8011BDC4, 9) {
+        frame.open();
+        self = a0;
+        {
+            const u8 asked = self->hand_over();
+            v0 = 1;
+            if (asked != 0) goto asked_for;
+        }
+        BLOCK(0x8011BDE8, 3);
+        self->main_state() = waiting;
+        self->state() = 0;
+        goto leave;
+    asked_for:
+        BLOCK(0x8011BDF4, 4);
+        sub = self->state();
+        v0 = 1;
+        if (sub == 0) goto leave;
+        BLOCK(0x8011BE04, 2);
+        a0 = self;
+        if (sub != v0) goto leave;
+        BLOCK(0x8011BE0C, 4);
+        CALL(resident_actor_alloc(self, 1, 2, 16), 0x8011BE1C, 3);
+        object = v0;
+        v0 = 0x80120000;
+        if (!object) goto leave;
+        BLOCK(0x8011BE28, 30);
+        self->hand_over() = 0;
+        object->behaviour() = facing_object_behaviour;
+        object->variant() = self->slot_byte();
+        object->x() = self->x();
+        a2 = object_phase;
+        object->y() = u16(self->y()) - new_object_rise;
+        a1 = area_number.address;
+        object->state() = respawned;
+        object->z() = self->z();
+        {
+            const u8 mask = slot_mask_byte, count = slot_count_byte;
+            const u32 cleared = ~(u32(sub) << (self->slot() & 31));
+            slot_mask_byte = mask & cleared;
+            slot_count_byte = count - 1;
+        }
+        object = self->slot_object();
+        self->main_state() = ending;
+        if (!object) goto leave;
+        BLOCK(0x8011BEA0, 7);
+        self->slot_object()->main_state() = object_phase;
+        self->slot_object()->state() = object_phase_state;
+        self->slot_object()->sub_state() = 0;
+    leave:
+        JOIN(0x8011BEBC, 5);
+        return frame.ret();
+    }
+}
+
+/// Makes a slot marker where the actor stands, for the actor's slot, and links it to the actor.
+Answer spawn_marker() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> creator{s0};
+    constexpr Ref<SlotMarker> marker{v1};
+
+    ROUTINE(0x8011C06C, 8) {
+        frame.open();
+        creator = a0;
+        CALL(resident_actor_alloc(creator, 0, 3, 19), 0x8011C08C, 3);
+        marker = v0;
+        v0 = 0x80120000;
+        if (!marker) goto leave;
+        BLOCK(0x8011C098, 16);
+        marker->behaviour() = slot_marker_behaviour;
+        marker->variant() = 0;
+        marker->slot() = creator->variant();
+        marker->x() = creator->x();
+        marker->y() = creator->y();
+        v0 = u16(creator->z());
+        marker->hand_over() = 0;
+        marker->z() = v0;
+        creator->companion() = marker;
+    leave:
+        JOIN(0x8011C0D8, 4);
+        return frame.ret();
+    }
+}
+
+/// Records the actor's slot: its bit, one more in the count, and at the eighth the completion. Nothing while the
+/// main actor has no health.
+Answer record_slot() {
+    constexpr Frame frame{32, 16, ra, s1, s0};
+    constexpr Int mask{v0}, count{a0};
+    constexpr Ref<Actor> recorded{a0};
+
+    ROUTINE(0x8011C290, 7) {
+        v0 = main_actor->health();
+        frame.open();
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011C2AC, 14);
+        s0 = area_number.address, s1 = 1;
+        v1 = recorded->variant();
+        mask = slot_mask_byte;
+        count = slot_count_byte;
+        mask = mask | (1u << (v1 & 31));
+        v1 = lift_task;
+        count = count + 1;
+        slot_mask_byte = mask;
+        v0 = task_done;
+        slot_count_byte = count;
+        if (v1 == v0) goto leave;
+        BLOCK(0x8011C2E4, 4);
+        v1 = count & 0xFF;
+        v0 = slots_to_complete;
+        if (v1 != v0) goto leave;
+        BLOCK(0x8011C2F4, 2);
+        CALL(resident_80040C00(eighth_slot_event), 0x8011C2FC, 1);
+        slot_complete_byte = s1;
+    leave:
+        JOIN(0x8011C300, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::slot_marker
+
+BODY(stage_e, func_8011BDC4, slot_marker::hand_over());
+BODY(stage_e, func_8011BED0, slot_marker::behave());
+BODY(stage_e, func_8011C06C, slot_marker::spawn_marker());
+BODY(stage_e, func_8011C290, slot_marker::record_slot());

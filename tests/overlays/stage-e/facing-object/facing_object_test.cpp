@@ -1,0 +1,365 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), sub = record(1), fx = record(2), marker = record(3), made = record(4),
+                 companion = record(5);
+constexpr Address band = 0x80051B04, atan2 = 0x80085690, side_of = 0x80077768, height = 0x800778E4, matrix = 0x800517F8,
+                  other_matrix = 0x80051844, effect = 0x8003116C, sound = 0x80074590, event_on = 0x80040C00,
+                  event_off = 0x80040B48, alloc = 0x80072DDC, slot_object = 0x80133574, model = 0x80051B70,
+                  ground = 0x80041194, align = 0x8004130C, release = 0x8007A624, visibility = 0x8007778C;
+constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
+constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
+                triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
+                y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
+                top = self.u16(0x84), extent = self.u16(0x86);
+constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
+                lift = mem.u8(0x800BF8BE), health = mem.s16(0x800E7FEE), ref_y = mem.s16(0x1F800162);
+
+const Values linked{{self.u32(0xC0), sub}};
+
+TEST(FacingObject, HeightBandPicksTheModelBySteps) {
+    play({"stage-e-01", show_band, {self}, linked},
+         {
+             {"99 lies in the first band", {y, 99}, {}, {{band, sub, 12, 13}}, only()},
+             {"100 in the second", {y, 100}, {}, {{band, sub, 12, 14}}},
+             {"499 in the fifth", {y, 499}, {}, {{band, sub, 12, 17}}},
+             {"500 and above in the last", {y, 800}, {}, {{band, sub, 12, 18}}},
+             {"below the reference", {y, -300}, {}, {{band, sub, 12, 13}}},
+             {"from the reference", {{y, 50}, {ref_y, -50}}, {}, {{band, sub, 12, 14}}},
+             {"the variant's models", {{y, -300}, {flag, 1}}, {}, {{band, sub, 12, 38}}},
+             {"any flag but 0", {{y, 250}, {flag, 2}}, {}, {{band, sub, 12, 40}}},
+         });
+}
+
+TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
+    const Values placed{{self.s16(0x2E), 40},      {self.s16(0x36), 80},    {mem.s16(0x800E7EAE), 100},
+                        {mem.s16(0x800E7EB6), 50}, {self.s16(0x60), 0x123}, {heading, 1000}};
+    play({"stage-e-01", turn, {self}, placed},
+         {
+             {"a new side",
+              {},
+              {{atan2, 0x10400}, {side_of, 0x0101}},
+              {{atan2, 30, 60}, {side_of, 0x400, 0x123, 0}, {show_band, self}},
+              only({{self.u8(0xBE), 1}, {turning, 1}, {self.s16(0x96), 3048}, {self.s16(0x92), 128}})},
+             {"back from the other side",
+              {{self.u8(0x46), 1}, {heading, 3000}},
+              {side_of, 0},
+              {atan2, side_of, show_band},
+              {{turning, 1}, {self.s16(0x96), 952}, {self.s16(0x92), -128}}},
+             {"the same side, whatever the upper bits",
+              {self.u8(0x46), 1},
+              {side_of, 0x0201},
+              {atan2, side_of, show_band},
+              only({self.u8(0xBE), 1})},
+             {"turning wraps",
+              {{turning, 1}, {heading, 4000}, {self.s16(0x92), 128}, {self.s16(0x96), 100}},
+              {},
+              {{show_band, self}},
+              only({heading, 32})},
+             {"the turn ends",
+              {{turning, 1}, {heading, 1920}, {self.s16(0x92), 128}, {self.s16(0x96), 2048}, {self.u8(0xBE), 1}},
+              {},
+              {show_band},
+              only({{heading, 2048}, {turning, 0}, {self.u8(0x46), 1}})},
+             {"neither", {turning, 2}, {}, {show_band}, only()},
+         });
+}
+
+TEST(FacingObject, KeepsAnEffectWhileTriggered) {
+    const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {triggered, 1}};
+    const Calls tests{{turn, self}, {height, self, -100}};
+    play({"stage-e-01", trigger, {self}, at},
+         {
+             {"the large slot's",
+              {slot, 1},
+              {effect, fx},
+              {tests, {effect, 514, 0, 0}},
+              only({{step, 1}, {link, fx}, {fx.u32(0x10), self}, {fx.s16(0x2C), {10, 52, 30}}, {fx.u8(7), 1}})},
+             {"the plain one",
+              {{slot, 2}, {fx.u8(7), 9}},
+              {effect, fx},
+              {tests, {effect, 513, 0, 0}},
+              {{fx.u8(7), 0}, {link, fx}}},
+             {"none free", {}, {effect, 0}, {tests, effect}, only({step, 1})},
+             {"still linked", {link, fx}, {}, tests, only({step, 1})},
+             {"shown", {}, {{height, 1}, {effect, 0}}, {turn, height, {matrix, self}, effect}},
+             {"released",
+              {{step, 1}, {triggered, 0}, {link, fx}},
+              {},
+              tests,
+              only({{fx.u8(4), 3}, {link, 0}, {step, 0}})},
+             {"released, unlinked", {{step, 1}, {triggered, 0}}, {}, tests, only({step, 0})},
+             {"held", {step, 1}, {}, tests, only()},
+             {"another step", {step, 2}, {}, tests, only()},
+         });
+}
+
+TEST(FacingObject, AttachAndDetachStepsStandAlone) {
+    const Values at{{self.s16(0x2E), 10}, {y, 0x10}, {self.s16(0x36), 30}};
+    play({"stage-e-01", 0x8011C19C, {self}, at},
+         {
+             {"large slot",
+              {slot, 1},
+              {effect, fx},
+              {{effect, 514, 0, 0}},
+              only({{link, fx}, {fx.u32(0x10), self}, {fx.s16(0x2C), {10, -32, 30}}, {fx.u8(7), 1}})},
+             {"any other slot", {{slot, 0}, {fx.u8(7), 9}}, {effect, fx}, {{effect, 513, 0, 0}}, {{fx.u8(7), 0}}},
+             {"none free", {slot, 3}, {effect, 0}, {effect}, only()},
+             {"already linked", {link, fx}, {}, {}, only()},
+         });
+    play({"stage-e-01", 0x8011C270, {self}}, {
+                                                 {"linked", {link, fx}, {}, {}, only({{fx.u8(4), 3}, {link, 0}})},
+                                                 {"unlinked", {}, {}, {}, only()},
+                                             });
+}
+
+const Values cycle_table{{mem.u16(0x8013610C), {0,  1,  2,  10, 11, 12, 20, 21, 22, 30, 31, 32,
+                                                40, 41, 42, 50, 51, 52, 60, 61, 62, 70, 71, 72}}};
+
+const Rows cycle_steps{
+    {"last round ends",
+     {{step, 1}, {index, 7}, {count, 1}},
+     {},
+     {{height, self, any}},
+     only({{index, 0}, {count, 0}, {step, 2}, {sub.u16(0x38), {0, 1, 2}}})},
+    {"mid round", {{step, 1}, {index, 2}, {count, 3}}, {}, {height}, only({{index, 3}, {sub.u16(0x38), {30, 31, 32}}})},
+    {"a count of 0 wraps", {{step, 1}, {index, 7}, {count, 0}}, {}, {height}, {{count, 0xFFFF}, {step, 1}}},
+    {"seen", {{step, 1}, {index, 2}, {count, 3}}, {height, 1}, {height, {other_matrix, self}}},
+    {"another step", {step, 3}, {}, {height}, only()},
+};
+
+TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
+    const Scene scene{"stage-e-01", 0x8011B268, {self}, {linked, cycle_table}};
+    play(scene, cycle_steps);
+    play(scene, {
+                    {"starts with the first pose",
+                     {{index, 6}, {count, 9}},
+                     {},
+                     {{sound, 147, 0, 0}, height},
+                     only({{step, 1}, {count, 4}, {index, 1}, {sub.u16(0x38), {10, 11, 12}}})},
+                    {"ends awaiting the trigger",
+                     {{step, 2}, {flag, 1}, {main_state, 2}, {state, 3}},
+                     {},
+                     {height},
+                     only({{flag, 0}, {main_state, 1}, {state, 0}, {step, 0}, {self.u8(0), 1}})},
+                });
+}
+
+TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
+    const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot, 1}, {link, fx}};
+    const Calls after{{sound, 147, 0, 0}, {event_on, 9}, {event_off, 10}, {show_band, self}, {height, self, any}};
+    const Scene scene{"stage-e-01", 0x8011B6B0, {self}, {linked, cycle_table, at}};
+    play(scene, cycle_steps);
+    play(scene, {
+                    {"five effects",
+                     {},
+                     {},
+                     {{effect, 36, self + 0x2C, -50},
+                      {effect, 36, points_to({pointee.s16(2), {10, 0, 800, 0, 30}}), -50},
+                      {effect, 36, points_to({pointee.s16(6), 600}), -50},
+                      {effect, 36, points_to({pointee.s16(6), 400}), -50},
+                      {effect, 36, points_to({pointee.s16(6), 200}), -50},
+                      after},
+                     {{flag, 1}, {count, 4}, {index, 1}, {step, 1}, {fx.u8(4), 3}, {link, 0}}},
+                    {"one for another slot", {slot, 0}, {}, {{effect, 36, self + 0x2C, -50}, after}},
+                    {"none once the flag is set", {flag, 1}, {}, after, {{fx.u8(4), 3}, {link, 0}}},
+                    {"ends in the timed wait",
+                     {{step, 2}, {flag, 1}},
+                     {},
+                     {height},
+                     only({{main_state, 1}, {state, 1}, {step, 0}, {self.u8(0), 1}})},
+                });
+}
+
+const Values can_record{{health, 5}, {slot, 3}};
+
+TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
+    play({"stage-e-01", 0x8011B594, {self}, {can_record, {triggered, 1}, {y, 500}}},
+         {
+             {"the eighth slot",
+              {slots, 7},
+              {},
+              {{visibility, self}, {event_on, 10}},
+              only({{mask, 8},
+                    {slots, 8},
+                    {complete, 1},
+                    {step, 1},
+                    {self.s16(0x4A), -29},
+                    {y, 468},
+                    {self.u16(0x58), 256}})},
+             {"no completion while the lift is done",
+              {{slots, 7}, {lift, 255}},
+              {},
+              {visibility},
+              {{slots, 8}, {complete, 0}}},
+             {"not at nine", {slots, 8}, {}, {visibility}, {{slots, 9}, {complete, 0}}},
+             {"the count wraps", {slots, 255}, {}, {visibility}, {{slots, 0}}},
+             {"a slot beyond the mask", {slot, 9}, {}, {visibility}, {{mask, 0}, {slots, 1}}},
+             {"slots count modulo 32", {slot, 33}, {}, {visibility}, {{mask, 2}}},
+             {"nothing without health",
+              {health, 0},
+              {},
+              {visibility},
+              only({{step, 1}, {self.s16(0x4A), -29}, {y, 468}, {self.u16(0x58), 256}})},
+             {"flying",
+              {{step, 1}, {self.s16(0x4A), -2}},
+              {{visibility, 1}},
+              {visibility, {matrix, self}},
+              only({{self.s16(0x4A), 1}, {y, 498}, {self.u16(0x58), 256}})},
+             {"lands", {{step, 1}, {triggered, 0}}, {}, {visibility}, only({main_state, 3})},
+             {"another step", {step, 2}, {}, {visibility}, only()},
+         });
+}
+
+TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
+    const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
+    const Calls start{
+        {band, sub, 12, 44}, {slot_object, 0, 6}, {sound, 146, 0, 0}, {sound, 128, 0, 0}, {height, self, any}};
+    play({"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
+         {
+             {"start for the companion's slot",
+              {{slot, 6}, {self.u32(0x3C), companion}, {companion.u8(5), 4}},
+              {slot_object, made},
+              start,
+              only({{marker.u8(0x5E), 1},
+                    {marker.u32(0x14), made},
+                    {companion.u8(5), 5},
+                    {mem.u8(0x800BF9FC), 0x20},
+                    {step, 1}})},
+             {"start without a companion",
+              {slot, 6},
+              {slot_object, made},
+              start,
+              only({{marker.u8(0x5E), 1}, {marker.u32(0x14), made}, {step, 1}})},
+             {"start without a marker", {{slot, 6}, {self.u32(0x14), 0}}, {slot_object, made}, start, only({step, 1})},
+             {"advance", {step, 1}, {}, {height}, only({step, 2})},
+             {"record", {{step, 2}, {slots, 2}}, {}, {height}, only({{mask, 8}, {slots, 3}, {main_state, 3}})},
+             {"beyond the table", {step, 5}, {}, {height}, only()},
+         });
+}
+
+TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
+    const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {slot, 2}, {self.u8(0xBE), 1}};
+    const Calls spawn{{ground, self, 0, 1, 0}, {alloc, self, 0, 3, 19}};
+    const Values marked{{marker.u32(0x1C), 0x8011BED0}, {marker.s16(0x60), 2},  {marker.s16(0x2E), 10},
+                        {marker.s16(0x32), 100},        {marker.s16(0x36), 30}, {self.u32(0x14), marker}};
+    const Values set_up{
+        {self.u8(0), 1},    {self.s16(0xB8), {4096, 4096, 4096}},  {main_state, 1}, {flag, 0}, {sub.s16(0x0A), -1024},
+        {self.u8(0x46), 1}, {self.s16(0x80), {110, 220, 160, 160}}};
+    play({"stage-e-01", 0x8011B91C, {self}, {linked, at}},
+         {
+             {"in grey mode", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
+             {"waits outside the room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"plain", {}, {alloc, marker}, {spawn, {model, self, 12, 13}, {align, self, 1}}, {marked, set_up}},
+             {"made by a hand-over, sized by its last flag",
+              {state, 2},
+              {alloc, marker},
+              {spawn, {model, self, 12, 38}, align},
+              {{flag, 1}, {top, 160}, {extent, 160}}},
+             {"the large slot", {slot, 1}, {alloc, 0}, {spawn, model, align}, {{top, 800}, {self.u32(0x14), 0}}},
+             {"a model is not free", {}, {{alloc, marker}, {model, 1}}, {spawn, model}, {marked, {main_state, 0}}},
+             {"its slot is recorded",
+              {mask, 4},
+              {{alloc, marker}, {slot_object, made}},
+              {spawn, {slot_object, 0, 2}},
+              {marked, {marker.u32(0x14), made}, {main_state, 3}}},
+             {"the companion's slot",
+              {slot, 6},
+              {alloc, {marker, companion}},
+              {spawn, {alloc, self, 1, 4, 28}, model, align},
+              {{companion.u32(0x1C), 0x8012AC84}, {self.u32(0x3C), companion}}},
+             {"the companion sent on", {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}}, {alloc, marker}, {spawn, model, align}},
+         });
+}
+
+TEST(FacingObject, ActiveStateWaitsAndFaces) {
+    const Calls faces{{turn, self}, {height, self, any}};
+    play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {top, 7}}},
+         {
+             {"awaiting the trigger", {}, {}, {{trigger, self}}, only({{top, 160}, {extent, 160}})},
+             {"the wait starts", {state, 1}, {}, faces, only({{step, 1}, {count, 119}, {top, 160}, {extent, 160}})},
+             {"and ends on the 120th call",
+              {{state, 2}, {step, 1}, {count, 1}, {flag, 1}},
+              {},
+              faces,
+              only({{state, 0}, {step, 0}, {count, 0}, {flag, 0}, {top, 160}, {extent, 160}})},
+             {"another step", {{state, 1}, {step, 2}, {flag, 2}}, {}, faces, only({extent, 7})},
+             {"shown", {state, 1}, {height, 1}, {turn, height, {matrix, self}}},
+             {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{top, 120}, {extent, 120}})},
+             {"clears its events",
+              {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
+              {},
+              {trigger},
+              {{self.u8(0x29), 0}, {self.u8(0x2B), 0}}},
+         });
+}
+
+TEST(FacingObject, PhaseStateRunsThePhaseTable) {
+    const Values phases{
+        {mem.u32(0x801099F8), {0x8011BCDC, 0x8011BCEC, 0x8011BCFC, 0x8011BD0C, 0x8011BD58, 0x8011BD60, 0x8011BD60}}};
+    play({"stage-e-01", 0x8011B91C, {self}, {phases, {main_state, 2}, {top, 7}, {flag, 2}}},
+         {
+             {"plain cycle", {state, 0}, {}, {{0x8011B268, self}}, only({extent, 7})},
+             {"hand-over", {state, 1}, {}, {{0x8011B3EC, self}}},
+             {"arc", {state, 2}, {}, {{0x8011B594, self}}},
+             {"back to activity",
+              {state, 3},
+              {},
+              {{height, self, any}},
+              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}, {extent, 7}})},
+             {"cycle with effects", {state, 4}, {}, {{0x8011B6B0, self}}},
+             {"nothing", {state, 5}, {}, {}, only({extent, 7})},
+             {"beyond the table", {state, 7}, {}, {}, only({extent, 7})},
+             {"finished", {main_state, 3}, {}, {{release, self}}, only()},
+             {"no state", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(FacingObject, StandAloneSteps) {
+    play({"stage-e-01", 0x8011C158, {self}, {{top, 7}}},
+         {
+             {"the large slot", {slot, 1}, {}, {}, only({{top, 800}, {extent, 800}})},
+             {"another slot", {slot, 2}, {}, {}, only({{top, 160}, {extent, 160}})},
+             {"made by a hand-over", {flag, 1}, {}, {}, only({{top, 120}, {extent, 120}})},
+             {"any other flag", {flag, 2}, {}, {}, only({extent, 7})},
+         });
+    const Calls faces{{turn, self}, {height, self, -100}, {matrix, self}};
+    for (const Address wait : {0x8011C314u, 0x8011C3C0u}) {
+        play({"stage-e-01", wait, {self}, {{y, 100}}, {{height, 1}}},
+             {
+                 {"starts", {}, {}, faces, only({{step, 1}, {count, 119}})},
+                 {"ends",
+                  {{step, 1}, {count, 1}, {state, 2}, {flag, 1}},
+                  {},
+                  faces,
+                  only({{step, 0}, {count, 0}, {state, 0}, {flag, 0}})},
+                 {"wraps", {{step, 1}, {count, 0}}, {}, faces, only({count, 0xFFFF})},
+                 {"holds", {step, 2}, {}, faces, only()},
+             });
+    }
+    play({"stage-e-01", 0x8011C46C, {self}, {{y, 100}, {main_state, 2}, {state, 4}, {step, 3}}},
+         {
+             {"activates",
+              {},
+              {},
+              {{height, self, -100}},
+              only({{self.u8(0), 1}, {main_state, 1}, {state, 1}, {step, 0}})},
+             {"shown", {}, {{height, 1}}, {height, {matrix, self}}},
+         });
+    play({"stage-e-01",
+          0x8011C0E8,
+          {self},
+          {{self.s16(0x36), 0}, {mem.s16(0x800E7EB6), -32768}, {mem.s16(0x800E7EAE), 5}, {self.s16(0x60), 7}}},
+         {
+             {"the side",
+              {},
+              {{atan2, 0x1FFFF}, {side_of, 0x302}},
+              {{atan2, 32768, 5}, {side_of, -1, 7, 0}},
+              only({self.u8(0xBE), 2})},
+         });
+}
+
+}  // namespace
+}  // namespace test

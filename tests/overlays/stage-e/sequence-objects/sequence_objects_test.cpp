@@ -1,0 +1,232 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), requester = record(1), made = record(2);
+constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, pose = 0x800416A8,
+                  script = 0x80040D68, submit = 0x80077E7C, run = 0x80041098, animate = 0x8004190C,
+                  jointed = 0x800518FC, release = 0x8007A624, visibility = 0x8007778C, scene = 0x80042354,
+                  scene_end = 0x80042310, animation = 0x80077C40, alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70), event = self.u8(0x2B),
+                contact = self.u8(0x29), visible = self.u8(1);
+const Values resources{
+    {mem.u32(0x800ECF90), {0x111, 0x222}}, {mem.u32(0x800ECFCC), 0x333}, {mem.u32(0x800ECFDC), {0x444, 0x555, 0x666}}};
+
+TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
+    play({"stage-e-01", 0x8011A27C, {self}, resources},
+         {
+             {"deferred", {}, {parts, 1}, {{parts, self, 15, 0x222, 0x801356AC}}, only()},
+             {"the full object",
+              {},
+              {},
+              {parts,
+               {state_table, self, 0x801393C0, 0x800A3D18},
+               {motion, self, 20, 0},
+               {pose, self, -1, 0},
+               {motion, self, 8, 0},
+               {script, self, 0x80135C48}},
+              only({{self.u32(0x3C), 0x111},
+                    {self.u8(0x7B), 20},
+                    {self.u8(0x0B), 64},
+                    {self.u8(0), 9},
+                    {self.s16(0x80), {170, 340, 128, 240}},
+                    {self.u32(0x2C), {0x30400000, 0xEF520000, 0x39C30000}},
+                    {self.s16(0x56), 3072},
+                    {status, 2},
+                    {life, 1}})},
+             {"another kind",
+              {{self.u8(3), 5}, {self.s16(0x54), {1, 2, 3}}},
+              {},
+              {parts, state_table, {motion, self, 20, 0}},
+              {{self.u32(0x2C), 0}, {self.s16(0x54), {0, 0, 0}}, {status, 0}, {life, 1}}},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"no life", {life, 9}, {}, {}, only()},
+             {"another kind running",
+              {{life, 1}, {self.u8(3), 5}, {visible, 1}, {event, 3}, {contact, 1}},
+              {},
+              {{jointed, self}},
+              only({{event, 0}, {contact, 0}})},
+             {"running", {life, 1}, {}, {{0x8011A168, self}}},
+         });
+    const Values facing{{self.u32(0x14), requester},
+                        {self.s16(0x2E), 40},
+                        {self.s16(0x36), 80},
+                        {requester.s16(0x2E), 100},
+                        {requester.s16(0x36), 50}};
+    const Calls shown{{submit, self}, {run, self}, {animate, self}};
+    play({"stage-e-01", 0x8011A168, {self}, facing},
+         {
+             {"the opening plays", {status, 1}, {}, shown, only({visible, 1})},
+             {"the opening ends", {status, 255}, {}, shown, only({{visible, 1}, {state, 1}})},
+             {"faces",
+              {state, 1},
+              {{0x80085690, 0x11234}},
+              {{0x80085690, 30, 60}, shown},
+              only({{visible, 1}, {self.u16(0x56), 0x234}})},
+             {"the signal",
+              {{state, 1}, {mem.u8(0x800BF9EB), 1}},
+              {{0x80085690, 0}},
+              {0x80085690, {script, self, 0x80135D20}, shown},
+              {{status, 2}, {state, 2}}},
+             {"the closing ends", {{state, 2}, {status, 255}}, {}, shown, only({{visible, 1}, {life, 3}})},
+             {"nothing to do", {state, 3}, {}, shown, only({visible, 1})},
+         });
+}
+
+TEST(StagedInteraction, PicksItsFirstStageFromTheSavedGame) {
+    const Values staged{{mem.u8(0x800BF8E5), 255}};
+    play({"stage-e-01", 0x8011A61C, {self}, resources},
+         {
+             {"greyed",
+              {{mem.u8(0x800BF873), 1}, {mem.u8(0x800BFA3E), 5}, staged},
+              {},
+              {{parts, self, 13, 0x666, 0x80135A0C}, {animation, self, 0x8013995C, 6}},
+              only({{self.u32(0x3C), 0x555},
+                    {self.u8(0), 2},
+                    {self.s16(0x80), {150, 300, 128, 256}},
+                    {self.s16(0x56), 1328},
+                    {life, 1},
+                    {state, 3}})},
+             {"plain",
+              {{mem.u8(0x800BFA3E), 3}, staged},
+              {},
+              {{parts, self, 13, 0x444, 0x80135A0C}, {animation, self, 0x8013995C, 0}},
+              {{self.u8(0), 9}, {state, 2}}},
+             {"the second stage", {{mem.u8(0x800BFA3E), 2}, staged}, {}, {parts, animation}, {{state, 1}}},
+             {"the first stage", {{mem.u8(0x800BFA3E), 2}, {state, 7}}, {}, {parts, animation}, {{state, 0}}},
+             {"deferred", {}, {parts, 1}, {parts}, only()},
+         });
+}
+
+TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
+    const Calls each{{visibility, self}, {animate, self}, {jointed, self}};
+    play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {event, 3}}},
+         {
+             {"triggered", {}, {}, {{scene, 1, 1}, each}, only({{step, 1}, {event, 0}})},
+             {"another event", {event, 2}, {}, each, only({event, 0})},
+             {"starts",
+              {step, 1},
+              {},
+              {{state_table, self, 0x8013995C, 0x80135D88}, each},
+              only({{step, 2}, {status, 1}, {event, 0}})},
+             {"the second stage's", {{state, 1}, {step, 1}}, {}, {{state_table, self, 0x8013995C, 0x80135F24}, each}},
+             {"ignores a trigger while it plays", {{step, 2}, {status, 1}}, {}, {{run, self}, each}, only({event, 0})},
+             {"moves on",
+              {{step, 2}, {status, 255}},
+              {},
+              {run, scene_end, each},
+              only({{step, 0}, {state, 1}, {event, 0}})},
+             {"the final stage", {state, 2}, {}, {{0x8011A4AC, self}, each}},
+             {"inert", {state, 3}, {}, each, only({event, 0})},
+         });
+}
+
+TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
+    const Place count = mem.s16(0x800BF8AA);
+    const auto chosen = [](Address sequence) { return Calls{{state_table, self, 0x8013995C, sequence}}; };
+    play({"stage-e-01", 0x8011A4AC, {self}, {{step, 1}}},
+         {
+             {"126 exactly", {count, 126}, {}, chosen(0x8013606C), only({{step, 2}, {status, 1}}), 0},
+             {"125", {count, 125}, {}, chosen(0x80136054)},
+             {"127", {count, 127}, {}, chosen(0x80136054)},
+             {"127 less one", {{count, 127}, {mem.u8(0x800BF93C), 255}}, {}, chosen(0x8013606C)},
+             {"less all four", {{count, 130}, {mem.u8(0x800BF939), {255, 255, 0, 255, 255}}}, {}, chosen(0x8013606C)},
+             {"99", {count, 99}, {}, chosen(0x8013603C)},
+             {"100", {count, 100}, {}, chosen(0x80136054)},
+             {"negative", {count, -5}, {}, chosen(0x8013603C)},
+         });
+    play({"stage-e-01", 0x8011A4AC, {self}},
+         {
+             {"triggered", {event, 3}, {}, {{scene, 1, 1}}, only({step, 1}), 0},
+             {"not yet", {}, {}, {}, only(), 0},
+             {"still playing", {{step, 2}, {status, 1}}, {}, {{run, self}}, only(), 0},
+             {"ended", {{step, 2}, {status, 255}}, {}, {run, scene_end}, only({step, 0}), 1},
+             {"another step", {step, 3}, {}, {}, only(), 0},
+         });
+}
+
+TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
+    play({"stage-e-01", 0x8011AB80, {self}, resources},
+         {
+             {"set up",
+              {},
+              {},
+              {{parts, self, 15, 0x222, 0x80136084}, {state_table, self, 0x8001B4DC, 0x800A3D18}, {motion, self, 5, 0}},
+              only({{self.u32(0x3C), 0x333},
+                    {self.u8(0x7B), 5},
+                    {self.s16(0xB8), {2048, 2048, 2048}},
+                    {self.s16(0x56), 1024},
+                    {self.u8(0), 9},
+                    {self.s16(0x80), {90, 180, 80, 144}},
+                    {life, 1}})},
+             {"deferred", {}, {parts, 1}, {parts}, only()},
+         });
+    const Calls ends{{animate, self}};
+    play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {event, 3}}},
+         {
+             {"triggered",
+              {},
+              {},
+              {{visibility, self}, {scene, 1, 3}, {script, self, 0x800A3CF0}, ends},
+              only({{status, 2}, {state, 1}, {event, 0}})},
+             {"waits", {event, 2}, {}, {visibility, ends}, only({event, 0})},
+             {"plays",
+              {{state, 1}, {status, 1}},
+              {},
+              {{submit, self}, {run, self}, ends, {jointed, self}},
+              only({{visible, 1}, {event, 0}})},
+             {"the second",
+              {{state, 1}, {status, 255}, {self.u8(0x7A), 4}},
+              {},
+              {submit, run, {script, self, 0x801360FC}, ends, jointed},
+              only({{visible, 1}, {self.u8(0x7A), 0}, {status, 2}, {step, 1}, {event, 0}})},
+             {"a trigger at the end is lost",
+              {{state, 1}, {step, 1}, {status, 255}},
+              {},
+              {submit, run, ends, jointed},
+              only({{visible, 1}, {state, 0}, {event, 0}})},
+         });
+    play({"stage-e-01", 0x8011ADA0, {self}, {{event, 3}}},
+         {
+             {"triggered alone",
+              {},
+              {},
+              {{visibility, self}, {scene, 1, 3}, {script, self, 0x800A3CF0}, ends},
+              only({{status, 2}, {state, 1}})},
+             {"back to waiting, the trigger kept",
+              {{state, 1}, {step, 1}, {status, 255}},
+              {},
+              {submit, run, ends},
+              only({{visible, 1}, {state, 0}})},
+         });
+}
+
+TEST(SequenceSpawners, CreateTheirActors) {
+    play({"stage-e-01", 0x8011A43C, {requester, 0x1FF}, {{made.u8(0x28), 0x15}}},
+         {
+             {"a summoned object",
+              {},
+              {alloc_alt, made},
+              {{alloc_alt, 3, 9, 0}},
+              only({{made.u8(2), {1, 0xFF}},
+                    {made.u32(0x1C), 0x8011A27C},
+                    {made.u32(0x14), requester},
+                    {made.u8(0x28), 0x95}}),
+              made},
+             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+         });
+    play({"stage-e-01", 0x8011A984, {requester}}, {
+                                                      {"kind 8",
+                                                       {},
+                                                       {alloc, made},
+                                                       {{alloc, requester, 1, 3, 16}},
+                                                       only({{made.u32(0x1C), 0x801156A4}, {made.u8(3), 8}}),
+                                                       1},
+                                                      {"none free", {}, {alloc, 0}, {alloc}, only(), 1},
+                                                  });
+}
+
+}  // namespace
+}  // namespace test

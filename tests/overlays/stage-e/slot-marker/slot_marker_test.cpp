@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), object = record(1), linked = record(2), made = record(3);
+constexpr Address height = 0x800778E4, scan = 0x8010FB64, slot_object = 0x8004C0E4, hand_over = 0x8011BDC4,
+                  release = 0x8007A624, alloc = 0x80072DDC, event_on = 0x80040C00;
+constexpr Place main_state = self.u8(4), state = self.u8(5), flag = self.u8(0x5E), slot = self.s16(0x60),
+                y = self.s16(0x32);
+constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete = mem.u8(0x800BF9F9),
+                done = mem.u32(0x800BF850), lift = mem.u8(0x800BF8BE), health = mem.s16(0x800E7FEE);
+
+const Values at{{self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.s16(0x84), 200}};
+
+TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
+    play({"stage-e-01", 0x8011BED0, {self}, {at, {main_state, 1}, {slot, 3}, {mask, 8}}},
+         {
+             {"set up",
+              {{main_state, 0}, {self.u8(8), 5}},
+              {},
+              {},
+              only({{self.s16(0x80), {120, 240, 200, 400}},
+                    {self.u8(0), 1},
+                    {self.u8(8), 0},
+                    {main_state, 1},
+                    {y, 400}})},
+             {"met",
+              {},
+              {{scan, 1}, {slot_object, object}},
+              {{height, self, -300}, {scan, self}, {slot_object, self, 6, 0}},
+              only({{object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
+             {"no object free", {}, {scan, 1}, {height, scan, slot_object}, only()},
+             {"not met", {}, {}, {height, scan}, only()},
+             {"its slot clear", {mask, 0}, {}, {height}, only()},
+             {"its object made", {done, 8}, {}, {height}, only()},
+             {"slots count modulo 32", {{slot, 35}, {done, 8}}, {}, {height}, only()},
+             {"hands over", {main_state, 2}, {}, {{hand_over, self}}, only()},
+             {"ends", {main_state, 3}, {}, {{release, self}}, only()},
+             {"no state", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(SlotMarker, HandsOverToANewFacingObject) {
+    play({"stage-e-01",
+          hand_over,
+          {self},
+          {at, {flag, 1}, {state, 1}, {slot, 0x103}, {mask, 0x0F}, {slots, 4}, {self.u32(0x14), linked}}},
+         {
+             {"spawns",
+              {},
+              {alloc, made},
+              {{alloc, self, 1, 2, 16}},
+              only({{flag, 0},
+                    {made.u32(0x1C), 0x8011B91C},
+                    {made.u8(3), 3},
+                    {made.s16(0x2E), 10},
+                    {made.s16(0x32), 200},
+                    {made.u8(5), 2},
+                    {made.s16(0x36), 30},
+                    {mask, 0x07},
+                    {slots, 3},
+                    {main_state, 3},
+                    {linked.u8(4), {2, 0x80, 0}}})},
+             {"without a link", {self.u32(0x14), 0}, {alloc, made}, {alloc}, {{main_state, 3}, {linked.u8(4), 0}}},
+             {"the count wraps", {slots, 0}, {alloc, made}, {alloc}, {{slots, 255}}},
+             {"none free", {}, {alloc, 0}, {alloc}, only()},
+             {"not asked", {flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
+             {"waits", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
+    const Values creator{{self.u8(3), 5}, {self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.u32(0x14), 9}};
+    play({"stage-e-01", 0x8011C06C, {self}, creator}, {
+                                                          {"spawns",
+                                                           {made.u8(0x5E), 1},
+                                                           {alloc, made},
+                                                           {{alloc, self, 0, 3, 19}},
+                                                           only({{made.u32(0x1C), 0x8011BED0},
+                                                                 {made.s16(0x60), 5},
+                                                                 {made.s16(0x2E), {10, 0, 300, 0, 30}},
+                                                                 {made.u8(0x5E), 0},
+                                                                 {self.u32(0x14), made}})},
+                                                          {"none free", {}, {alloc, 0}, {alloc}, only()},
+                                                      });
+}
+
+TEST(SlotMarker, SlotSetStepRecordsTheSlot) {
+    play({"stage-e-01", 0x8011C290, {self}, {{health, 1}, {self.u8(3), 2}, {mask, 1}}},
+         {
+             {"the eighth", {slots, 7}, {}, {{event_on, 10}}, only({{mask, 5}, {slots, 8}, {complete, 1}})},
+             {"already set, counted", {{slots, 2}, {mask, 4}}, {}, {}, only({slots, 3})},
+             {"not while the lift is done", {{slots, 7}, {lift, 255}}, {}, {}, only({{mask, 5}, {slots, 8}})},
+             {"beyond the mask", {{self.u8(3), 8}, {slots, 8}}, {}, {}, only({slots, 9})},
+             {"without health", {health, 0}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
