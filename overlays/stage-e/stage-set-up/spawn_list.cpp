@@ -140,7 +140,7 @@ Answer walk_spawn_list() {
             goto spawn_unless_set;
         }
         CASE(0x80111000, 4) {
-            if ((variant = entry->variant()) == 0) goto while_closed;
+            if ((variant = entry->variant()) == 0) goto at_0x80111030;  // the next test, from its head
             BLOCK(0x80111010, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x8011101C, 3);
@@ -149,7 +149,6 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111030, 4) {
-        while_closed:
             if (open_task != 0) goto step_past;
             BLOCK(0x80111040, 2);
             goto spawn;

@@ -164,6 +164,19 @@ TEST(SpawnList, TestsReadTheSavedGame) {
     }
 }
 
+// The first variant of test 0x80111000 branches to the head of test 0x80111030, and so runs its whole block: the way
+// through the first test costs the four instructions of its own block more than the second test alone.
+TEST(SpawnList, TheFirstVariantRunsTheWholeClosedTest) {
+    const auto cycles_through = [](Address test) {
+        Machine machine("stage-e-02");
+        machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {variant, 0}}).answer(alloc, 0);
+        machine.call(walk, self, 3);
+        EXPECT_EQ(machine.count(alloc), 1u);
+        return machine.cycles();
+    };
+    EXPECT_EQ(cycles_through(0x80111000), cycles_through(0x80111030) + 4);
+}
+
 TEST(SpawnList, SomeTestsDoOtherWork) {
     const Values other = {one_entry, {table.u8(10), 5}, {variant, 6}};
     play({"stage-e-02", walk, {self, 3}, other},
