@@ -5,6 +5,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/transform.h"
 
 namespace stage_e_level_controller {
 namespace {
@@ -48,7 +49,6 @@ struct SourcePoint : Record {
 constexpr Array<LevelChannel> level_channel_table{0x80138FE0};
 constexpr Address level_source_points = 0x80135318;
 constexpr Cell<u8> source_points_on{0x800BF9F4};
-constexpr Cell<s16> origin_x{0x1F8000D2}, origin_z{0x1F8000DA};  // where the direction is measured from
 
 /// The level pair: the first level in the high half, the second in the low.
 u32 pair_of(s32 high, s32 low) { return u32(high) << 16 | u32(low); }
@@ -172,7 +172,7 @@ Answer control_levels() {
             BLOCK(0x80111948, 6);
             if (height >= height_reach) goto silent;
             BLOCK(0x80111960, 5);
-            CALL(resident_atan2(best->z() - origin_z, best->x() - origin_x), 0x80111974, 4);
+            CALL(resident_atan2(best->z() - view_origin->z(), best->x() - view_origin->x()), 0x80111974, 4);
             direction = (v0 - view_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
             strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));
