@@ -183,7 +183,7 @@ inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};  // stage E: to 7, chai
 inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};     // stage E: its far exit opens only up to stage 2
 /// Stage E: bits that some objects set as they finish; a set bit keeps a spawn entry out.
 inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
-inline constexpr Cell<u8> event_choice{0x800BF9FF};       // stage E: what the event spawner made, 3 or 4; 0 when none
+inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 /// Stage E: more bits of the same kind; bit 1 also lets the followers' sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};
