@@ -191,8 +191,12 @@ inline constexpr Cell<u8> strip_event_stage{0x800BF9FA};   // stage E: the strip
 inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};
 /// Stage E: bits 0 and 1 start the first and the second of the paired launchers, bits 2 and 3 mark them done.
 inline constexpr Cell<u8> launch_bits{0x800BF9FD};
+/// Stage E: bits that some objects set as they finish; a set bit keeps a spawn entry out.
+inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
+/// Stage E: more bits of the same kind; bit 1 also lets the followers' sequence go on.
+inline constexpr Cell<u8> removal_bits{0x800BFA06};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
 /// spawner tests them, and bit 1.

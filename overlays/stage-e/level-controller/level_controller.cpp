@@ -5,6 +5,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/transform.h"
 
 namespace stage_e_level_controller {
 namespace {
@@ -17,7 +18,7 @@ constexpr int scene_lock_limit = 2;
 constexpr int late_sections = 15;
 constexpr int levels_held = 0x02;  // in freed_areas
 constexpr int set_up_mode = 3;
-constexpr int start_volume = -127;
+constexpr int start_setting = -127;
 constexpr s32 first_limit = 0x7FFC;
 
 // The height band of rooms.
@@ -45,10 +46,9 @@ struct SourcePoint : Record {
     FIELD(s16, z, 4)
 };
 
-constexpr Array<LevelChannel> channels{0x80138FE0};
-constexpr Address source_points = 0x80135318;
+constexpr Array<LevelChannel> level_channel_table{0x80138FE0};
+constexpr Address level_source_points = 0x80135318;
 constexpr Cell<u8> source_points_on{0x800BF9F4};
-constexpr Cell<s16> listener_x{0x1F8000D2}, listener_z{0x1F8000DA};  // where the direction is measured from
 
 /// The level pair: the first level in the high half, the second in the low.
 u32 pair_of(s32 high, s32 low) { return u32(high) << 16 | u32(low); }
@@ -78,9 +78,9 @@ Answer control_levels() {
             BLOCK(0x80111694, 2);
             CALL(resident_800752B4(set_up_mode), 0x8011169C, 13);
             for (int i = 0; i < channel_count; ++i) {
-                channels[i]->state() = to_start;
-                channels[i]->spare() = 0;
-                channels[i]->handle() = 0;
+                level_channel_table[i]->state() = to_start;
+                level_channel_table[i]->spare() = 0;
+                level_channel_table[i]->handle() = 0;
             }
             self->main_state() = Life::running;
             goto run;
@@ -95,7 +95,7 @@ Answer control_levels() {
         index = 0;
         do {
             JOIN(0x801116E0, 7);
-            channel = channels[index];
+            channel = level_channel_table[index];
             if (grey_mode_flag != 0) goto silent;
             BLOCK(0x801116FC, 4);
             if (scene_lock >= scene_lock_limit) goto silent;
@@ -140,7 +140,7 @@ Answer control_levels() {
 
         nearest_point:
             BLOCK(0x80111874, 10);
-            point = source_points;
+            point = level_source_points;
             a2 = ref_position->x(), a3 = 0x80130000;
             CALL(resident_800781E0(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x8011189C, 6);
             distance = v0;
@@ -154,7 +154,7 @@ Answer control_levels() {
                 if (!(source_points_on >> ((k - always_considered) & 31) & 1)) goto next_point;
             measure:
                 BLOCK(0x801118D4, 8);
-                a2 = ref_position->x(), a3 = source_points;
+                a2 = ref_position->x(), a3 = level_source_points;
                 CALL(resident_800781E0(a2 - point->x(), ref_position->z() - point->z(), a2, a3), 0x801118F4, 3);
                 if (s32(v0) >= distance) goto next_point;
                 BLOCK(0x80111900, 3);
@@ -172,7 +172,7 @@ Answer control_levels() {
             BLOCK(0x80111948, 6);
             if (height >= height_reach) goto silent;
             BLOCK(0x80111960, 5);
-            CALL(resident_atan2(best->z() - listener_z, best->x() - listener_x), 0x80111974, 4);
+            CALL(resident_atan2(best->z() - view_origin->z(), best->x() - view_origin->x()), 0x80111974, 4);
             direction = (v0 - view_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
             strength = s32(base_level - (s32(v0) >> falloff_shift) - (height >> 1));
@@ -212,7 +212,7 @@ Answer control_levels() {
         fresh_handle:
             JOIN(0x80111AD4, 22);
             a0 = index == 0 ? 134 : index == 1 ? 135 : 133;
-            CALL(resident_80074590(a0, 0, start_volume), 0x80111B2C, 2);
+            CALL(resident_80074590(a0, 0, start_setting), 0x80111B2C, 2);
             channel->handle() = v0;
             goto next_channel;
 

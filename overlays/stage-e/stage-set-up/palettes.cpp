@@ -8,8 +8,8 @@ namespace {
 constexpr int channel_count = 6;
 constexpr int palettes_held = 0x02;  // in freed_areas: the palettes keep what they show
 
-constexpr Address channels = 0x801352CC;
-constexpr Table<s8> countdowns{0x80138FD0};
+constexpr Address palette_channels = 0x801352CC;
+constexpr Table<s8> palette_countdowns{0x80138FD0};
 
 // The row that is copied, and where it goes.
 constexpr int row_x = 1008, row_y = 229, copy_y = 235;
@@ -24,7 +24,7 @@ Answer step_channel() {
 
     SECTION(0x80111344) {
         JOIN(0x80111344, 8);
-        if (--countdowns[index] > 0) return done();
+        if (--palette_countdowns[index] > 0) return done();
 
         BLOCK(0x80111364, 6);
         step = channel->step();
@@ -34,7 +34,7 @@ Answer step_channel() {
         }
         JOIN(0x8011138C, 17);
         step = channel->step();
-        countdowns[index] = step->duration();
+        palette_countdowns[index] = step->duration();
         row->x() = channel->x();
         row->y() = channel->y();
         row->width() = palette_colours;
@@ -60,7 +60,7 @@ Answer play_palette_scripts() {
             index = channel_count - 1;
             do {
                 JOIN(0x80111300, 4);
-                countdowns[index] = 0;
+                palette_countdowns[index] = 0;
             } while (--index >= 0);
             BLOCK(0x80111310, 2);
             goto finish;
@@ -68,7 +68,7 @@ Answer play_palette_scripts() {
         BLOCK(0x80111318, 4);
         if (grey_mode_flag != 0) goto finish;
         BLOCK(0x80111328, 7);
-        channel = channels;
+        channel = palette_channels;
         index = 0;
         do {
             RUN(0x80111344, 0x801113D0, step_channel());

@@ -10,16 +10,14 @@ constexpr int start_point_list = 6;  // the table whose start point is styled
 constexpr int lowered_start = 220;   // in room 2 the start point lies this much higher
 constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
 
-constexpr Table<u32> spawn_tables{0x80134FA4}, spawn_tests{0x80109690};
-constexpr Address late_table = 0x80134FC0;
+constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
+constexpr Address spawn_table_fixed = 0x80134FC0;
 constexpr Routine spawn_rendered_actor{0x80133574};  // one of the polygon renderer's own actors
 
 // Saved cells that only the spawn tests read.
 constexpr Cell<u8> first_variant_task{0x800BF8C1}, open_task{0x800BF8C3}, presence_task{0x800BF8E5};
 constexpr Cell<u8> first_closing_task{0x800BF910}, second_closing_task{0x800BF8EF};
-constexpr Cell<u8> area_stage{0x800BF9FA}, entry_bits{0x800BF9FC}, paired_entry_bits{0x800BF9FD};
-constexpr Cell<u8> first_variant_bits{0x800BFA01}, removal_bits{0x800BFA06};
-constexpr Cell<u8> removed_variant_bits{0x800BFA23};
+constexpr Cell<u8> area_stage{0x800BF9FA}, paired_entry_bits{0x800BF9FD}, first_variant_bits{0x800BFA01};
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s6};
@@ -41,10 +39,10 @@ Answer walk_spawn_list() {
         list_number = a1;
         if (area_section < late_sections) {
             BLOCK(0x80110DC8, 6);
-            entry = spawn_tables[list_number];
+            entry = spawn_table_ptrs[list_number];
         } else {
             BLOCK(0x80110DE0, 2);
-            entry = late_table;
+            entry = spawn_table_fixed;
         }
         JOIN(0x80110DE8, 5);
         owner->child_count() = 0;
@@ -71,7 +69,7 @@ Answer walk_spawn_list() {
         BLOCK(0x80110E7C, 4);
         if (u32(code = entry->test()) >= test_count) goto spawn;
         BLOCK(0x80110E8C, 5);
-        JUMP(spawn_tests[code])
+        JUMP(spawn_condition_table[code])
         CASE(0x80110EA0, 12) {  // the start point of the area, which the table gives
             room_style = list_number == start_point_list ? 1 : 0;
             room_x = entry->position()->x();
@@ -128,7 +126,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80110FD8, 3) {
-            bits = entry_bits & 0x02;
+            bits = finished_entry_bits & 0x02;
         spawn_unless_set:
             JOIN(0x80110FE4, 2);
             if (bits) goto step_past;
@@ -136,11 +134,11 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80110FF4, 3) {
-            bits = entry_bits & 0x01;
+            bits = finished_entry_bits & 0x01;
             goto spawn_unless_set;
         }
         CASE(0x80111000, 4) {
-            if ((variant = entry->variant()) == 0) goto while_closed;
+            if ((variant = entry->variant()) == 0) goto at_0x80111030;  // the next test, from its head
             BLOCK(0x80111010, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x8011101C, 3);
@@ -149,7 +147,6 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111030, 4) {
-        while_closed:
             if (open_task != 0) goto step_past;
             BLOCK(0x80111040, 2);
             goto spawn;
@@ -159,12 +156,12 @@ Answer walk_spawn_list() {
             BLOCK(0x80111058, 3);
             if (variant != 3) goto spawn;
             BLOCK(0x80111064, 5);
-            if (entry_bits & 0x40) goto step_past;
+            if (finished_entry_bits & 0x40) goto step_past;
             BLOCK(0x80111078, 2);
             goto spawn;
         second_bit:
             BLOCK(0x80111080, 4);
-            if (entry_bits & 0x80) goto step_past;
+            if (finished_entry_bits & 0x80) goto step_past;
             BLOCK(0x80111090, 2);
             goto spawn;
         }

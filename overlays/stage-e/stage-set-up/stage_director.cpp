@@ -10,7 +10,7 @@ namespace {
 enum DirectorState : u8 { setting_up, running, idle, finishing };
 
 constexpr int effect_bank = 512, effect_spacing_shift = 12;
-constexpr int opening_title = 3;
+constexpr int set_up_code = 3;  // what the set-up hands the resident program
 
 constexpr Cell<s32> effect_timer{0x80135314};
 constexpr Routine reset_renderer{0x80132F5C};  // the polygon renderer's per-area state
@@ -48,7 +48,7 @@ Answer set_up_area() {
         CALL(spawn_list(self, base_list), 0x80111474, 2);
         CALL(animate_palettes(restart_palettes), 0x8011147C, 2);
         CALL(reset_renderer(), 0x80111484, 3);
-        CALL(resident_8004D8D8(opening_title, 0), 0x80111490, 4);
+        CALL(resident_8004D8D8(set_up_code, 0), 0x80111490, 4);
         if (!in_room) return done();
         BLOCK(0x801114A0, 4);
         if (room_number != 2) return done();

@@ -13,7 +13,7 @@ struct ZoneRange : Record {
     FIELD(s16, high, 2)
 };
 
-constexpr Address zone_ranges = 0x80135BA0;
+constexpr Address key_range_table = 0x80135BA0;
 
 Answer in_zone_range() {
     constexpr Int value{a0}, zone{a1}, index{a2};
@@ -21,7 +21,7 @@ Answer in_zone_range() {
 
     ROUTINE(0x80111CCC, 5) {
         zone = ref_zone;
-        range = zone_ranges;
+        range = key_range_table;
         index = 0;
         do {
             JOIN(0x80111CE0, 5);

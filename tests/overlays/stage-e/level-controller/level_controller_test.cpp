@@ -104,5 +104,17 @@ TEST(LevelController, TheHostMayResumeAtTheBandsTop) {
            .exit = 0x80109000}});
 }
 
+TEST(LevelController, TheHostMayResumeAtTheUpdate) {
+    const Values frame = {{stack.u32(16), 0x7FFC}, {stack.u32(60), 0x80109000}};
+    for (const char* module : {"stage-e-03", "stage-e-10"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x80111B34, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {v1, 0x00280014}}, {levels, 0}},
+             {{.name = "the last channel's levels, then the close",
+               .calls = {{levels, 0x102, 0x28, 0x14}, {close, 0x1FFF}},
+               .holds = {{state_of(2), 0}, {sp, stack + 64}},
+               .exit = 0x80109000}});
+    }
+}
+
 }  // namespace
 }  // namespace test

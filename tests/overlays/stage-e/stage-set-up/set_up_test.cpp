@@ -164,6 +164,46 @@ TEST(SpawnList, TestsReadTheSavedGame) {
     }
 }
 
+// The first variant of test 0x80111000 branches to the head of test 0x80111030, and so runs its whole block: the way
+// through the first test costs the four instructions of its own block more than the second test alone.
+TEST(SpawnList, TheFirstVariantRunsTheWholeClosedTest) {
+    const auto cycles_through = [](Address test) {
+        Machine machine("stage-e-02");
+        machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {variant, 0}}).answer(alloc, 0);
+        machine.call(walk, self, 3);
+        EXPECT_EQ(machine.count(alloc), 1u);
+        return machine.cycles();
+    };
+    EXPECT_EQ(cycles_through(0x80111000), cycles_through(0x80111030) + 4);
+}
+
+// The host enters the director where both ways of the respawn meet, and the walker after it has chosen its table or
+// where it steps past an entry, each with the frame of its routine open.
+TEST(SpawnList, TheHostMayEnterInTheMiddle) {
+    constexpr Address back = 0x80109000;
+    const Values director_frame = {{stack.u32(40), back}, {s1, self}, {v0, 0x800C0000}};
+    const Values walker_frame = {{stack.u32(48), back}, {s2, table}, {s4, self}, {s6, 3}};
+    const Values second_entry = {{table.u8(16), {4, 5, 6}}, {table.u8(26), 30}, {table.u8(32), 0xFF}};
+    for (const char* module : {"stage-e-03", "stage-e-10"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x801114F4, {}, {director_frame, {in_room, 1}, {room, 9}}},
+             {{.name = "the rest of the run state",
+               .calls = {{palettes, 1}, {0x80026A68, self}},
+               .holds = {sp, stack + 48},
+               .exit = back}});
+        play({module, 0x80110DE8, {}, {walker_frame, one_entry}, {alloc, child}},
+             {{.name = "the walk",
+               .calls = {{alloc, self, 1, 2, 3}},
+               .holds = {{self.u32(12), child}, {self.u16(8), 1}, {sp, stack + 56}},
+               .exit = back}});
+        play({module, 0x80111128, {}, {walker_frame, {s0, table + 12}, one_entry, second_entry}, {alloc, child}},
+             {{.name = "past the entry in hand",
+               .calls = {{alloc, self, 4, 5, 6}},
+               .holds = {{self.u32(12), child}, {self.u16(8), 1}, {sp, stack + 56}},
+               .exit = back}});
+    }
+}
+
 TEST(SpawnList, SomeTestsDoOtherWork) {
     const Values other = {one_entry, {table.u8(10), 5}, {variant, 6}};
     play({"stage-e-02", walk, {self, 3}, other},
