@@ -18,6 +18,11 @@ struct MainCondition {
     enum : u8 { shrunk = 4 };
 };
 
+/// Values of MainActor::jump_phase. While it is rising (bit 0) nothing lands it.
+struct JumpPhase {
+    enum : u8 { none, rising, falling };
+};
+
 // The fields of Actor, by absolute address:
 //   0x800E7E80 flags       0x800E7E81 visible     0x800E7E84 main_state      0x800E7E85 state
 //   0x800E7E86 sub_state   0x800E7E87 step        0x800E7E90 parent          0x800E7EA9 contact

@@ -254,6 +254,10 @@ inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
+/// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
+/// first linked spawner makes nothing while the first is set.
+inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
+    third_variant_flag{0x800BFAEF}, fourth_variant_flag{0x800BFAF0};
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> scene_item_held{0x800BFAF9};

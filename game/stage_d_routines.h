@@ -37,6 +37,9 @@ inline constexpr Routine circle_pivot{0x8012A814};
 inline constexpr Routine angle_to_pivot{0x8012CE8C};
 /// The child-list actor's behaviour routine, which the kind-4 composite actor also gives its companion.
 inline constexpr Routine child_list_behaviour{0x80129C00};
+/// The behaviour routine of the companion that the two-kind actor and a spawner of the composite actors make; no
+/// module holds it, and the host runs it.
+inline constexpr Routine companion_behaviour{0x80145230};
 
 // ---- the third group's actors ----
 

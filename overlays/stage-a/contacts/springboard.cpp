@@ -18,7 +18,6 @@ enum Knock { knocked_one_way = 2, knocked_other_way = 3 };  // its event
 constexpr int shifted_variant = 5, variant_shift = -70;
 constexpr int grazing_depth = 2;  // sideways: so slight a contact is never one from above or below
 constexpr int knocking_speed = 0x1A00, pressing_speed = 0x2C00;
-constexpr int falling = 2;  // a jump phase
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Springboard> board{s2};
@@ -110,7 +109,8 @@ Answer place_on_board() {
         board->contact() = true;
         board->speed() = player->speed();
         IF (!board->throws(), OR(0x8010B918, 5, is_immovable(player)),
-            OR(0x8010B92C, 4, player->jump_phase() != falling), OR(0x8010B93C, 5, player->main_state() > Life::running))
+            OR(0x8010B92C, 4, player->jump_phase() != JumpPhase::falling),
+            OR(0x8010B93C, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);

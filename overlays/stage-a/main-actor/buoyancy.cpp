@@ -151,7 +151,7 @@ Answer buoyancy() {
     ROUTINE(0x8010FB44, 10) {
         frame.open();
         self = a0;
-        if (self->jump_phase() & rising) goto finish;
+        if (self->jump_phase() & JumpPhase::rising) goto finish;
         RUN(0x8010FB6C, 0x8010FB98, choose_float_offset());
         JOIN(0x8010FB9C, 5);
         if ((step = self->step()) >= buoyancy_steps) goto note_depth;

@@ -20,7 +20,7 @@ Answer be_seized() {
     SECTION(0x80112C30) {
         self->contact() = 0;
         self->action() = 0;
-        self->jump_phase() = no_jump;
+        self->jump_phase() = JumpPhase::none;
         ++self->sub_state();
         CALL(reset_stance(self), 0x80112C30, 2);
         CALL(end_action(self), 0x80112C38, 4);
@@ -40,7 +40,7 @@ Answer be_hurled() {
         CALL(finish_move(self), 0x80112C88, 11);
         self->speed() = forward_speed;
         self->vertical_speed() = downward_speed;
-        self->jump_phase() = falling;
+        self->jump_phase() = JumpPhase::falling;
         ++self->sub_state();
         return done();
     }
@@ -80,7 +80,7 @@ Answer fly() {
         self->flags() = untouchable;
         self->sub_state() = 0;
         self->step() = 0;
-        self->jump_phase() = no_jump;
+        self->jump_phase() = JumpPhase::none;
         self->recovery_timer() = usual_recovery;
         self->event() = to_byte_angle(self->heading());
         return done(nothing_more);
@@ -92,7 +92,7 @@ Answer be_set_free() {
         self->path_change() = 0;
         self->action() = 0;
         CALL(end_action(self), 0x80112DB8, 6);
-        self->jump_phase() = no_jump;
+        self->jump_phase() = JumpPhase::none;
         self->roll() = 0;
         CALL(resident_80054DAC(self, standing_pose, 0), 0x80112DD0, 9);
         self->flags() = untouchable;
@@ -106,7 +106,7 @@ Answer be_set_free() {
 void start_rising() {
     self->sub_state() = 1;
     self->step() = 0;
-    self->jump_phase() = rising;
+    self->jump_phase() = JumpPhase::rising;
     self->fall_speed() = 0;
 }
 

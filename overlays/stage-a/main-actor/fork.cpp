@@ -128,7 +128,7 @@ Answer catch_hold() {
     SECTION(0x80110E58) {
         BLOCK(0x80110E58, 11);
         self->anchor() = held_part_ptr;
-        self->jump_phase() = no_jump;
+        self->jump_phase() = JumpPhase::none;
         self->pounce() = 0;
         self->move_input() = self->side() | idle_input;
         CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
@@ -300,7 +300,7 @@ Call let_go() {
     self->hold_state() = 0;
     self->step() = 0;
     self->speed() = 0;
-    self->jump_phase() = no_jump;
+    self->jump_phase() = JumpPhase::none;
     ++self->sub_state();
     return touch_down(self);
 }

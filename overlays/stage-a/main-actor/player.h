@@ -48,8 +48,6 @@ enum Pose {
     treading_pose = 221,
 };
 
-enum JumpPhase { no_jump, rising, falling };
-
 /// Of `surface_flags`.
 struct Surface {
     enum : u16 {

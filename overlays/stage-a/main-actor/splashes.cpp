@@ -59,7 +59,7 @@ Answer stir_deep_water() {
     SECTION(0x801131D8) {
         BLOCK(0x801131D8, 12);
         set_spot(self, ground_level);
-        if (player->jump_phase() != no_jump) {
+        if (player->jump_phase() != JumpPhase::none) {
             BLOCK(0x80113208, 3);
             RUN(0x80113214, 0x80113240, make_big_splash(2));
             return done(plunged);
@@ -184,7 +184,7 @@ Answer sit_out_wading_pause() {
         JOIN(0x80113460, 3);
         if (abs(speed) > slow_speed) return done();
         BLOCK(0x8011346C, 4);
-        if (player->jump_phase() != no_jump) {
+        if (player->jump_phase() != JumpPhase::none) {
             BLOCK(0x8011347C, 2);
             self->state() = calm;
         }

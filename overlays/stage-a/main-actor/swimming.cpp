@@ -111,7 +111,7 @@ Answer enter_water() {
         self->fall_speed() = 0;
         self->busy() = true;
         self->roll() = 0;
-        self->jump_phase() = no_jump;
+        self->jump_phase() = JumpPhase::none;
         CALL(end_action(self), 0x8011016C, 9);
         self->in_water() = true;
         self->action() = 0;

@@ -76,7 +76,7 @@ Answer enter_doorway() {
         JOIN(0x80112658, 12);
         self->timer() = frames;
         self->action() = 0;
-        self->jump_phase() = no_jump;
+        self->jump_phase() = JumpPhase::none;
         self->side() = door_side >> 4;
         ++self->sub_state();
         CALL(reset_stance(self), 0x80112688, 6);

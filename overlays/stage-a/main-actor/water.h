@@ -305,7 +305,7 @@ inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) 
             self->pounce() = pounce_spent;
         }
         JOIN(0x20, 4);
-        if (self->jump_phase() == falling) {
+        if (self->jump_phase() == JumpPhase::falling) {
             BLOCK(0x30, 3);
             CALL(set_pose(self, falling_pose, blend), 0x3C);
         }

@@ -5,10 +5,6 @@ namespace {
 
 using namespace stage_a_layout;
 
-struct LoadingMode : ModeRecord {
-    FIELD(u8, data_set, 0x6E)
-};
-
 enum DataKind { stretch_data = 8, room_data = 15 };
 
 constexpr u8 stretch_data_sets[] = {34, 38, 36, 40};
@@ -71,7 +67,7 @@ Answer test_visibility_in_stretch() {
 
 /// Runs in the background, and loads the data set that start_loading was given.
 Answer load_data(DataKind kind) {
-    constexpr Ref<LoadingMode> mode{v0};
+    constexpr Ref<ModeRecord> mode{v0};
 
     ROUTINE(0x80114C78, 7) {
         mode = mode_record_ptr;

@@ -6,10 +6,6 @@
 
 namespace {
 
-struct LoadingMode : ModeRecord {
-    FIELD(u8, data_set, 0x6E)
-};
-
 /// The first room is reached by a climb; the others are entered by a door.
 enum Room { climbed_room, second_room, third_room };
 enum DataSet { third_room_data = 24, climbed_room_data = 26, second_room_data = 28 };
@@ -42,7 +38,7 @@ Answer load_room() {
 
     ROUTINE(0x801127AC, 7) {
         frame.open();
-        CALL(resident_80045258(mode_record_ptr.as<LoadingMode>()->data_set(), 15), 0x801127C8, 5);
+        CALL(resident_80045258(mode_record_ptr->data_set(), 15), 0x801127C8, 5);
         load_finished = true;
         CALL(resident_80051FB4(), 0x801127DC, 4);
         return frame.ret();

@@ -8,7 +8,6 @@ namespace {
 enum SubState { about_to_be_thrown = 3, dismounting = 11, sub_states = 16 };
 enum Pose { standing_pose = 2, airborne_pose = 18, crouching_pose = 22, held_pose = 113 };
 constexpr int untouchable = ActorFlag::active | ActorFlag::dealt_with, carried = 8;  // its flags
-constexpr int rising = 1, falling = 2;                                               // its jump phase
 
 constexpr Table<u32> sub_state_cases{0x80109C7C};
 constexpr Routine spawn_throw_effect{0x8011B4F0}, spawn_mount{0x8012C724};
@@ -39,7 +38,7 @@ Answer take_off() {
         self->side() = 0;
         self->speed() = 2560;
         CALL(finish_move(self), 0x80113B1C, 4);
-        self->jump_phase() = rising;
+        self->jump_phase() = JumpPhase::rising;
         return done();
     }
 }
@@ -69,7 +68,7 @@ Answer fly_up() {
         if (fall_speed > 0) {
             BLOCK(0x80113B78, 7);
             self->flags() = untouchable;
-            self->jump_phase() = falling;
+            self->jump_phase() = JumpPhase::falling;
             ++self->sub_state();
         }
         JOIN(0x80113B94, 6);
@@ -187,7 +186,7 @@ Answer spring_off() {
         if (played_through != 1) return done(false);
         BLOCK(0x80113EF8, 6);
         set_state(self, springing, 1);
-        self->jump_phase() = rising;
+        self->jump_phase() = JumpPhase::rising;
         self->fall_speed() = 0;
         CALL(resident_80055844(), 0x80113F10, 2);
         if (v0) {

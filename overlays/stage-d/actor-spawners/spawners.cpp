@@ -1,14 +1,15 @@
 // The spawners through which actors of other kinds create one more actor: each asks a resident allocator for a
 // record and, when it gets one, gives it its behaviour routine and a few fields that tie it to the caller.
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::actor_spawners {
 namespace {
 
-// Behaviour routines stored in the records made here. Only the chain actor's and the bobbing actor's are built.
-constexpr Routine chain_actor_behaviour{0x80136D9C}, companion_behaviour{0x80145230},
-    swing_companion_behaviour{0x8013A330}, bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0},
-    high_kind_child_behaviour{0x8013A900};
+// Behaviour routines stored in the records made here; companion_behaviour is game/'s. Only the chain actor's and the
+// bobbing actor's are built.
+constexpr Routine chain_actor_behaviour{0x80136D9C}, swing_companion_behaviour{0x8013A330},
+    bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0}, high_kind_child_behaviour{0x8013A900};
 
 /// The guard of the companion: set once one has been made, and cleared by nothing here.
 constexpr Cell<u8> companion_made{0x800BF823};

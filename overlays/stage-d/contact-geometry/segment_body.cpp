@@ -5,8 +5,6 @@
 namespace stage_d::geometry {
 namespace {
 
-inline constexpr Cell<u32> slab_slide{0x1F800094};  // nonzero: on a slab the actor is moved in z instead
-
 constexpr s32 lengthwise_window = 600;
 constexpr s32 slab_half = 64, wall_half = 96;
 constexpr s32 end_snap_low = -8, end_snap_span = 56;  // how near the end an actor above the slab is put at it
@@ -73,7 +71,7 @@ Answer keep_off_segment() {
         BLOCK(0x8010F878, 8);
         if (actor->top() + actor->y() < line_y - slab_half) goto finish;
         BLOCK(0x8010F898, 15);
-        if (slab_slide != 0) {
+        if (landing_replaced != 0) {  // moved in z, not put on the slab
             if (h(dz) > 0) {
                 actor->z() = u16(pivot->z()) + end_z;
                 goto finish;
@@ -117,7 +115,7 @@ Answer keep_off_segment() {
     above:
         BLOCK(0x8010FA48, 12);
         if (line_y + slab_half < actor->y() - (actor->height() - actor->top())) goto finish;
-        if (slab_slide != 0) {
+        if (landing_replaced != 0) {
             // by the vertical overlap, toward the pivot, unless the end is near
             BLOCK(0x8010FA78, 20);
             overlap =

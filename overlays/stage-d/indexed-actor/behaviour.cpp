@@ -16,18 +16,18 @@ constexpr u8 gated_index = 1, other_gated_index = 5, opening = 2, gating_zone = 
 constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, change_form{0x80132D58}, oscillate{0x80132EDC},
     stay_held{0x80133500}, step_spring{0x80133550}, sway{0x80132A88};
 
-Call spawn(Ptr<IndexParent> parent) { return resident_actor_alloc(parent, actor_kind, actor_group, actor_slot); }
+Call spawn(Ptr<MultiPartActor> parent) { return resident_actor_alloc(parent, actor_kind, actor_group, actor_slot); }
 
 Answer spawn_indexed_actors() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<IndexParent> parent{s1};
+    constexpr Ref<MultiPartActor> parent{s1};
     constexpr Int index{s2};
     constexpr Ref<IndexedActor> made{v0};
 
     ROUTINE(0x80133444, 11) {
         frame.open();
         parent = a0;
-        v0 = parent->spawn_index();
+        v0 = parent->side_condition();
         if ((v0 & no_index) == no_index) goto back;
         BLOCK(0x80133470, 6);
         index = v0 & index_bits;
@@ -38,7 +38,7 @@ Answer spawn_indexed_actors() {
             made->behaviour() = indexed_behaviour;
         }
         JOIN(0x801334A0, 7);
-        if ((parent->spawn_word() & (second_wanted | second_forbidden)) != second_wanted) goto back;
+        if ((parent->mode_word() & (second_wanted | second_forbidden)) != second_wanted) goto back;
         BLOCK(0x801334BC, 5);
         CALL(spawn(parent), 0x801334D0, 3);
         if (made != 0) {

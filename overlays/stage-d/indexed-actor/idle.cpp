@@ -13,6 +13,7 @@ enum FormChange { growing, shrinking };
 constexpr Array<MatrixRow> pulses{0x8014A684};
 constexpr int pulse_interval_bits = 0xF, pulse_count = 8;
 constexpr Routine choose_form{0x801332C4};
+constexpr int turning_member = 1;  // the parent's part whose pitch is its turn
 
 void take_next_pulse(Ref<IndexedActor> self) {
     const s16 index = self->pulse_index();
@@ -82,7 +83,7 @@ Answer choose_form_by_turn() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
     constexpr Int full{s1}, angle{v1}, mean{v0}, heard{v1};
-    constexpr Ref<IndexParent> parent{a1};
+    constexpr Ref<MultiPartActor> parent{a1};
 
     ROUTINE(0x801332C4, 10) {
         frame.open();
@@ -100,15 +101,15 @@ Answer choose_form_by_turn() {
     note_hold:
         JOIN(0x80133310, 8);
         self->parent_holding() = v0;
-        angle = parent->turning_part()->pitch();
+        angle = parent->member(turning_member)->pitch();
         if (s32(angle) <= half_turn_angle) goto compare;
         BLOCK(0x80133330, 1);
         angle = angle | negative_angle_bits;
     compare:
         JOIN(0x80133334, 17);
-        mean = s16(half_toward_zero(parent->first_pitch_target() + parent->second_pitch_target()));
+        mean = s16(half_toward_zero(parent->pitch_target(0) + parent->pitch_target(1)));
         full = s16(angle) >= s32(mean);
-        v0 = parent->first_index() & 0x7F;
+        v0 = parent->first_indexed() & 0x7F;
         if (self->variant() == v0) goto own_side;
         BLOCK(0x80133378, 2);
         full = 1 - full;

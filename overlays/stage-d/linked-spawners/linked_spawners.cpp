@@ -12,9 +12,6 @@ constexpr Routine trailing_behaviour{0x80117658};
 constexpr u32 link_offset = 0x60;
 constexpr int kind = 2, pool = 5;
 
-// Saved cells that keep one of the two from being made.
-constexpr Cell<u8> first_barrier{0x800BFAEE};
-
 constexpr Ref<Actor> source{s0};
 constexpr Ref<TrailingRecord> made{v0};
 
@@ -32,7 +29,7 @@ Answer spawn_first() {
         frame.open();
         v1 = area_number.address;
         source = a0;
-        if (first_barrier != 0) goto nothing;
+        if (first_variant_flag != 0) goto nothing;
         BLOCK(0x80117D1C, 5);
         if (entry_bits & 1) {
             v0 = 0;

@@ -12,7 +12,6 @@ struct NineStepObject : Actor {
 };
 
 constexpr Table<Address> nine_steps{0x80109C20};
-constexpr Cell<s16> level{0x800BF82A};
 constexpr Routine spawn_held_one{0x80118920};
 constexpr int depth = 1280, fastest_descent = -80, slowest_ascent = 8, speed_step = 2;
 constexpr u8 helper_bits = 0x12, all_helpers = 0x0F;

@@ -18,9 +18,6 @@ constexpr Table<Address> linked_steps{0x80109BE8}, level_steps{0x80109C08};
 constexpr int first_motion = 189, second_motion = 190, last_motion = 2, motion_blend = 4;
 constexpr int pause_calls = 40, pause_event = 4;
 
-// The saved cells of the level set-up.
-constexpr Cell<u16> level_base{0x800BF826}, level{0x800BF82A}, level_range{0x800BF82E};
-
 // The saved byte that lets the third object restart, and the table that it restarts with.
 constexpr Cell<u32> repeat_table = state_table_list[8];
 

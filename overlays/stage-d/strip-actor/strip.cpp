@@ -1,5 +1,7 @@
 // The strip actor's drawing: a flat textured band in the plane x = 0 below its third part, drawn as packets of 120
 // units and a last, shorter one for the rest.
+#include "game/scratchpad.h"
+#include "game/transform.h"
 #include "overlays/stage-d/strip-actor/strip_actor.h"
 
 namespace stage_d::strip_actor {
@@ -31,11 +33,6 @@ constexpr s16 packet_length = 120, strip_drop = 46;
 constexpr s32 corner_count = 4;
 constexpr Routine draw_quad = resident_8003B320;  // (template, four corners, 32)
 constexpr Routine draw_strip{0x801365C4};
-
-/// The part's own transform in the scratchpad, the drawing's, and the point below the part.
-constexpr Address part_transform = 0x1F8000F8, draw_transform = scratchpad;
-constexpr Ptr<Vector> draw_translation{0x1F800014}, part_translation{0x1F80010C};
-constexpr Ptr<ShortVector> strip_origin{0x1F8000C0};
 
 Answer draw_band() {
     constexpr Frame frame{112, 88, s0, s1, s2, s3, ra};
@@ -104,20 +101,20 @@ Answer draw() {
         frame.open();
         self = a0;
         CALL(resident_8003CCA4(self), 0x80136764, 19);
-        transform = part_transform;
-        strip_origin->x() = self->part(strip_part)->x();
-        strip_origin->y() = self->part(strip_part)->y();
-        strip_origin->z() = self->part(strip_part)->z() + strip_drop;
-        translation = draw_translation.address;
-        CALL(resident_80084470(transform, strip_origin, translation), 0x801367B0, 16);
-        draw_translation->x() = draw_translation->x() + part_translation->x();
+        transform = view_matrix.address;  // the part's own; the drawing's is composed in work_matrix
+        scratch_vector->x() = self->part(strip_part)->x();
+        scratch_vector->y() = self->part(strip_part)->y();
+        scratch_vector->z() = self->part(strip_part)->z() + strip_drop;
+        translation = work_matrix->translation().address;
+        CALL(resident_80084470(transform, scratch_vector, translation), 0x801367B0, 16);
+        work_matrix->translation()->x() = work_matrix->translation()->x() + view_matrix->translation()->x();
         {
-            const s32 y = draw_translation->y(), added_y = part_translation->y();
-            const s32 z = draw_translation->z(), added_z = part_translation->z();
-            draw_translation->y() = y + added_y;
-            draw_translation->z() = z + added_z;
+            const s32 y = work_matrix->translation()->y(), added_y = view_matrix->translation()->y();
+            const s32 z = work_matrix->translation()->z(), added_z = view_matrix->translation()->z();
+            work_matrix->translation()->y() = y + added_y;
+            work_matrix->translation()->z() = z + added_z;
         }
-        translation = draw_transform;
+        translation = work_matrix.address;
         CALL(load_gte_rotation(transform), 0x801367F0, 2);
         CALL(load_gte_translation(translation), 0x801367F8, 3);
         CALL(draw_strip(self, self->strip_length()), 0x80136804, 6);

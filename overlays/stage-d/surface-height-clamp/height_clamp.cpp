@@ -16,9 +16,8 @@ struct ClampedSurface : SegmentedSurface {
 };
 
 constexpr u8 first_zone = 16, zones = 3;
-/// The main actor's jump phase: while rising (bit 0) it is left alone; falling, it is set onto a segment only once it
-/// has reached it.
-constexpr u8 rising = 1, falling = 2;
+/// Values of contact_mark.
+enum ContactMark : u8 { set_on = 1, set_on_while_falling = 2 };
 constexpr s16 first_stretch = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
 constexpr s16 first_height = -2092, first_height_low = -2022, second_height = -2340, second_height_low = -2300;
 /// Main states in which an actor just above a segment is pulled down onto it.
@@ -31,7 +30,7 @@ Answer clamp() {
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
 
     ROUTINE(0x80134990, 5) {
-        if (hero->jump_phase() & rising) goto back;
+        if (hero->jump_phase() & JumpPhase::rising) goto back;
         BLOCK(0x801349A4, 6);
         if (u32(hero->zone() - first_zone) >= zones) goto back;
         BLOCK(0x801349BC, 5);
@@ -90,8 +89,8 @@ Answer clamp() {
         segment = surface->segment(found);
         slope_term = mul(z - segment->start_z(), segment->slope());
         depth = s32(hero->y()) + s32(hero->top()) - (segment->start_y() + (s32(slope_term) >> 12));
-        mark = falling;
-        if (hero->jump_phase() != falling) goto other_jump;
+        mark = set_on_while_falling;
+        if (hero->jump_phase() != JumpPhase::falling) goto other_jump;
         BLOCK(0x80134B14, 3);
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B20, 2);
@@ -99,7 +98,7 @@ Answer clamp() {
     other_jump:
         // In some main states the actor is pulled down onto the segment from above too.
         BLOCK(0x80134B28, 3);
-        mark = 1;
+        mark = set_on;
         if (s32(depth) >= 0) goto set_onto_segment;
         BLOCK(0x80134B34, 4);
         if (hero->main_state() == pulled_down_state) goto check_state;
@@ -122,7 +121,7 @@ Answer clamp() {
         JOIN(0x80134B98, 4);
         if (s32(z) < second_height_from) goto back;
         BLOCK(0x80134BA8, 5);
-        if (hero->jump_phase() & rising) goto back;
+        if (hero->jump_phase() & JumpPhase::rising) goto back;
         BLOCK(0x80134BBC, 5);
         height = second_height;
         if (hero->status() >= 0) goto second_height_chosen;

@@ -14,7 +14,6 @@ constexpr Cell<u8> first_scene_played{0x800BF9E1};
 constexpr Cell<u8> items_collected = collector_items_held[0];
 
 constexpr u8 wanted_room = 1, met_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;
-constexpr Routine companion_behaviour{0x80145230};
 constexpr u8 companion_variant = 129;
 
 constexpr Ref<TwoKindActor> self{s1};

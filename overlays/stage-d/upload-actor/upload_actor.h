@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/part.h"
+#include "game/progress.h"
 #include "game/stage_d_routines.h"
 
 namespace stage_d::upload_actor {
@@ -23,8 +24,8 @@ enum RunStep { choosing, uploading, finished };
 /// The worker's phase, in +0x06.
 enum WorkerPhase { unarmed, active };
 
-/// 255 picks the final cycle, and when the run begins with it, no timed uploads at all.
-inline constexpr Cell<u8> final_cycle_flag{0x800BF8B8};
+// Once final_cycle_task is done the final cycle is picked, and a run that begins with it makes no timed uploads.
+
 /// The value of script_progress at which the timed uploads end.
 inline constexpr u8 uploads_end = 17;
 /// script_progress below this takes the early cycle, from it on the middle one.

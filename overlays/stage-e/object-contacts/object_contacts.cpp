@@ -11,7 +11,6 @@ constexpr Routine meet_at_anchor{0x8010C008};
 
 constexpr u16 top_surface = 0x8700;      // the surface that an actor set on top is left standing on
 constexpr s16 surface_ceiling = -0x987;  // above it, an actor set on top keeps its surface
-constexpr u16 freed_second_area = 0x02;
 constexpr int part_manner = 0x1200;
 constexpr s32 band_reach = 0x78;  // the height band of the blow, either way
 constexpr u8 knocked_back = 2;
@@ -36,7 +35,7 @@ Answer stand_on_anchor() {
         BLOCK(0x801103E4, 4);
         if (scene_lock != 0) goto out;
         BLOCK(0x801103F4, 5);
-        if ((v0 = freed_areas & freed_second_area)) goto out;
+        if ((v0 = freed_areas & area_1_freed)) goto out;
         BLOCK(0x80110408, 5);
         v0 = s16(top_surface);
         if (actor->y() < surface_ceiling) goto out;

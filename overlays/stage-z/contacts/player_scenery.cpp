@@ -106,7 +106,6 @@ Answer place_handler() {
 // ---- a hazard ----
 
 constexpr int flare_reach = 220, flare_height = 220;
-constexpr Cell<u8> hazard_guard_held{0x800BFAD6};
 
 /// While it is live it hurts on touch, and flares out at a main actor that is ailing.
 Answer hazard() {
@@ -133,7 +132,7 @@ Answer hazard() {
             JOIN(0x8010B524, 2);
             BLOCK(0x8010B52C, 2);
             CALL(change_condition(player, 1), 0x8010B534, 5);
-            if (!hazard_guard_held) {
+            if (!hit_ward_item_held) {
                 BLOCK(0x8010B548, 9);
                 player->event() = to_byte_angle(contact_angle + half_turn);
                 CALL(deal_hit(player, object, 0), 0x8010B56C, 2);
@@ -141,7 +140,7 @@ Answer hazard() {
         } else {
             BLOCK(0x8010B574, 3);
             CALL(bump_against(player, object), 0x8010B580, 2);
-            IF (answer, AND(0x8010B588, 4, !hazard_guard_held)) {
+            IF (answer, AND(0x8010B588, 4, !hit_ward_item_held)) {
                 BLOCK(0x8010B598, 8);
                 CALL(hurt_player(player, object, 0), 0x8010B5B8, 2);
             }

@@ -147,7 +147,7 @@ Answer meet_ceiling() {
         BLOCK(0x8010C4F8, 10);
         note_ceiling_bump();
         place_at_height(player, object->y() + s16(offset));
-        IF (player->jump_phase() == Jump::rising, AND(0x8010C520, 4, player->vertical_speed() < 0)) {
+        IF (player->jump_phase() == JumpPhase::rising, AND(0x8010C520, 4, player->vertical_speed() < 0)) {
             BLOCK(0x8010C530, 1);
             player->vertical_speed() = 0;
         }
@@ -212,7 +212,7 @@ Answer meet_side() {
 }
 
 void start_bounce(Bounce bounce) {
-    player->jump_phase() = Jump::none;
+    player->jump_phase() = JumpPhase::none;
     object->bounce() = bounce;
     player->airborne() = false;
     player->fall_speed() = 0;
@@ -228,7 +228,7 @@ Answer meet_top() {
         object->contact() = true;
         object->speed() = player->speed();
         IF (!object->flexible(), OR(0x8010C32C, 5, is_immovable(player)),
-            OR(0x8010C340, 4, (s0 = player->jump_phase()) != Jump::falling),
+            OR(0x8010C340, 4, (s0 = player->jump_phase()) != JumpPhase::falling),
             OR(0x8010C350, 5, player->main_state() > Control::steered))
             goto stand;
         BLOCK(0x8010C364, 2);

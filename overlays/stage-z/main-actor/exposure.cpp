@@ -220,15 +220,15 @@ Answer take_strike() {
         }
         JOIN(0x80110704, 2);
         CALL(finish_move(flier), 0x8011070C, 4);
-        if ((jump = flier->jump_phase()) == Jump::rising) {
+        if ((jump = flier->jump_phase()) == JumpPhase::rising) {
             BLOCK(0x8011071C, 2);
             flier->sub_state() = rising;
-        } else IF (AT(0x80110724, 2, jump == Jump::falling)) {
+        } else IF (AT(0x80110724, 2, jump == JumpPhase::falling)) {
             BLOCK(0x8011072C, 2);
             flier->sub_state() = falling;
         } else {
             BLOCK(0x80110734, 5);
-            flier->jump_phase() = Jump::none;
+            flier->jump_phase() = JumpPhase::none;
             flier->main_state() = Control::steered;
             flier->state() = Steered::recovering;
             flier->sub_state() = 0;
@@ -254,7 +254,7 @@ Answer rise() {
         RUN(0x80110748, 0x801107FC, fly_on(7));
         if ((flier->vertical_speed() += gravity) > 0) {
             BLOCK(0x80110818, 4);
-            flier->jump_phase() = Jump::falling;
+            flier->jump_phase() = JumpPhase::falling;
             ++flier->sub_state();
         }
         JOIN(0x80110828, 7);
@@ -287,7 +287,7 @@ Answer fall() {
         flier->main_state() = Control::steered;
         flier->airborne() = false;
         flier->fall_speed() = 0;
-        flier->jump_phase() = Jump::none;
+        flier->jump_phase() = JumpPhase::none;
         enter_state(flier, Steered::recovering);
         return done();
     }

@@ -43,11 +43,6 @@ struct Grip {
     enum : u8 { on_face = 1, on_edge = 2 };
 };
 
-/// Values of jump_phase.
-struct Jump {
-    enum : u8 { none, rising, falling };
-};
-
 struct Motion {
     enum : u8 { stand = 2, walk = 4 };
 };

@@ -57,7 +57,7 @@ Answer start_slide() {
     constexpr Int slope{v0}, speed{v1};
 
     SECTION(0x8010F99C) {
-        self->jump_phase() = Jump::none;
+        self->jump_phase() = JumpPhase::none;
         self->action() = 0;
         CALL(end_action(self), 0x8010F99C, 4);
         CALL(set_slide_pose(self, 0, 0), 0x8010F9AC, 8);

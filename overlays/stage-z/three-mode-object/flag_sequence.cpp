@@ -38,25 +38,25 @@ Answer play_variant_scene() {
         }
         CASE(0x80114A18, 9) {
             ++self->sub_state();
-            if (first_variant) {
+            if (first_variant_flag) {
                 BLOCK(0x80114A3C, 6);
                 CALL(install(self, first_scripts[0]), 0x80114A54, 2);
                 index = 0;
             } else {
                 BLOCK(0x80114A5C, 3);
-                if (second_variant) {
+                if (second_variant_flag) {
                     BLOCK(0x80114A68, 5);
                     CALL(install(self, first_scripts[1]), 0x80114A7C, 2);
                     index = 1;
                 } else {
                     BLOCK(0x80114A84, 3);
-                    if (third_variant) {
+                    if (third_variant_flag) {
                         BLOCK(0x80114A90, 6);
                         CALL(install(self, first_scripts[2]), 0x80114AA8, 2);
                         index = 2;
                     } else {
                         BLOCK(0x80114AB0, 3);
-                        if (!fourth_variant) goto started;
+                        if (!fourth_variant_flag) goto started;
                         BLOCK(0x80114ABC, 5);
                         CALL(install(self, first_scripts[3]), 0x80114AD0, 1);
                         index = 3;
@@ -138,13 +138,13 @@ Answer play_variant_scene() {
             CALL(run_script(self), 0x80114C3C, 4);
             if (self->script_status() != ScriptStatus::finished) goto nothing;
             BLOCK(0x80114C4C, 3);
-            if (first_variant) goto again;
+            if (first_variant_flag) goto again;
             BLOCK(0x80114C58, 3);
-            if (second_variant) goto again;
+            if (second_variant_flag) goto again;
             BLOCK(0x80114C64, 3);
-            if (third_variant) goto again;
+            if (third_variant_flag) goto again;
             BLOCK(0x80114C70, 3);
-            if (!fourth_variant) {
+            if (!fourth_variant_flag) {
                 BLOCK(0x80114C88, 7);
                 CALL(end_scripted_scene(), 0x80114CA4, 4);
                 self->sub_state() = awaiting_signal;

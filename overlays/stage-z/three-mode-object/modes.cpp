@@ -56,15 +56,15 @@ Answer run_first_mode() {
             BLOCK(0x80114DAC, 6);
             self->sub_state() = awaiting_signal;
             v0 = 1;
-            if (!first_variant) {
+            if (!first_variant_flag) {
                 BLOCK(0x80114DC4, 3);
                 v0 = 2;
-                if (!second_variant) {
+                if (!second_variant_flag) {
                     BLOCK(0x80114DD0, 3);
                     v0 = 3;
-                    if (!third_variant) {
+                    if (!third_variant_flag) {
                         BLOCK(0x80114DDC, 2);
-                        v0 = fourth_variant ? 4 : 0;
+                        v0 = fourth_variant_flag ? 4 : 0;
                     }
                 }
             }
@@ -175,15 +175,15 @@ Answer run_second_mode() {
         if (state == choosing) {
             BLOCK(0x80114FD8, 6);
             v0 = 1;
-            if (first_variant) goto has_variant;
+            if (first_variant_flag) goto has_variant;
             BLOCK(0x80114FF0, 4);
             v0 = 2;
-            if (second_variant) goto has_variant;
+            if (second_variant_flag) goto has_variant;
             BLOCK(0x80115000, 4);
             v0 = 3;
-            if (third_variant) goto has_variant;
+            if (third_variant_flag) goto has_variant;
             BLOCK(0x80115010, 5);
-            v0 = fourth_variant ? 4 : 0;
+            v0 = fourth_variant_flag ? 4 : 0;
         has_variant:
             BLOCK(0x80115024, 2);
             if (v0 != 0) {

@@ -18,10 +18,6 @@ inline constexpr Address opening_script = 0x8013CA08, repeating_script = 0x8013C
 /// The task whose end sends the figure to its closing scene; its value 255 is done.
 inline constexpr Cell<u8> figure_task{0x800BF925};
 
-/// The four variant flags, always tested in this order.
-inline constexpr Cell<u8> first_variant{0x800BFAEE}, second_variant{0x800BFAF1}, third_variant{0x800BFAEF},
-    fourth_variant{0x800BFAF0};
-
 inline Call install(Ptr<Record> self, Address script) {
     return resident_object_set_state_table(self, figure_motions, script);
 }

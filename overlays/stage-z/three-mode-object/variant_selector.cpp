@@ -13,12 +13,12 @@ Answer select_variant() {
     ROUTINE(0x8011541C, 6) {
         base = area_number.address;
         answer = 1;
-        if (at<u8>(base + (first_variant.address - area_number.address))) return leave(with_answer);
+        if (at<u8>(base + (first_variant_flag.address - area_number.address))) return leave(with_answer);
         BLOCK(0x80115434, 4);
         answer = 2;
-        if (at<u8>(base + (second_variant.address - area_number.address))) return leave(with_answer);
+        if (at<u8>(base + (second_variant_flag.address - area_number.address))) return leave(with_answer);
         BLOCK(0x80115444, 4);
-        if (!at<u8>(base + (third_variant.address - area_number.address))) return leave(fourth_or_none);
+        if (!at<u8>(base + (third_variant_flag.address - area_number.address))) return leave(fourth_or_none);
         BLOCK(0x80115454, 2);
         answer = 3;
         return ret();
@@ -30,7 +30,7 @@ Answer answer_fourth_or_none() {
     constexpr Int base{v1};
 
     ROUTINE(0x8011545C, 5) {
-        v0 = at<u8>(base + (fourth_variant.address - area_number.address)) != 0 ? 4 : 0;
+        v0 = at<u8>(base + (fourth_variant_flag.address - area_number.address)) != 0 ? 4 : 0;
         return ret();
     }
 }

@@ -1,6 +1,7 @@
-// The multi-part actor: an actor whose part array holds the part records of its model. A hit on one part answers with
-// a reaction state and a push; the part after the hit swings and settles, and groups of member parts run sequences
-// of their own that move the actor on when the designated member has ended.
+// Stage D's multi-part actor: an actor whose part array holds the part records of its model. A hit on one part
+// answers with a reaction state and a push; the part after the hit swings and settles, and groups of member parts run
+// sequences of their own that move the actor on when the designated member has ended. It spawns the indexed actors,
+// whose form follows its turn.
 #pragma once
 
 #include "game/game.h"
@@ -51,9 +52,13 @@ struct MultiPartActor : Actor {
     FIELD(s16, push, 0x48)
     FIELD(s16, push_change, 0x4E)
     FIELD(u16, mode, 0x60)
+    FIELD(u32, mode_word,
+          0x60)  // mode and side_condition at once: bit 1 asks for a second indexed actor, bit 23 bars it
     FIELD(u16, side_condition, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, the rest a number
+    FIELD(u8, first_indexed, 0x62)    // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
     FIELD(u8, condition_base, 0x63)   // the same high byte, as the condition table's index
-    TABLE(s16, pitch_target, 0x64)    // two pitches that part 1 turns to; at either, a hit starts no first effect
+    TABLE(s16, pitch_target, 0x64)    // two pitches that part 1 turns to; at either, a hit starts no first effect, and
+                                      // their mean parts the indexed actors' forms
     FIELD(u16, target_mode, 0x68)     // which of them a turn aims at: the first, their mean or the second
     FIELD(s16, push_divisor, 0x6A)    // also the length from which the side parts' offsets are found
     FIELD(s16, selected_part, 0x6C)   // the last hit number
