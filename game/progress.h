@@ -183,6 +183,8 @@ inline constexpr Cell<u8> chain_class_stage{0x800BF9F5};  // stage E: to 7, chai
 inline constexpr Cell<u8> far_exit_stage{0x800BF9FB};     // stage E: its far exit opens only up to stage 2
 inline constexpr Cell<u8> event_choice{0x800BF9FF};       // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
+inline constexpr Cell<u8> removal_bits{
+    0x800BFA06};  // stage E: a bit for each object once released, which spawns and followers test
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
 /// spawner tests them, and bit 1.
