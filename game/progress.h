@@ -195,7 +195,8 @@ inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
-/// Stage E: more bits of the same kind; bit 1 also lets the followers' sequence go on.
+/// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'
+/// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's

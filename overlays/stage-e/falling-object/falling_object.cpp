@@ -43,7 +43,7 @@ Answer fall() {
         CALL(resident_8004766C(self), 0x80113518, 8);
         CALL(resident_80049250(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80113538);
     hand_on:
-        JOIN(0x80113538, 2);
+        BLOCK(0x80113538, 2);
         CALL(resident_8007778C(self), 0x80113540, 5);
         self->contact() = 0;
         return frame.ret();

@@ -11,7 +11,6 @@ enum PlainState : u8 { plain_setting_up, plain_following };
 
 constexpr int sequence_allowed = 0x02;  // in removal_bits
 constexpr int follower_scale = 6144;
-constexpr Cell<u8> removal_bits{0x800BFA06};
 constexpr Routine run_camera_sequence{0x801130CC};
 
 constexpr Ref<Follower> self{s0};

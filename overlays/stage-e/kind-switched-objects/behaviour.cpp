@@ -12,15 +12,15 @@ constexpr int stand_in_kind = 15;
 constexpr int second_frames = 4, placed_frames = 12, gated_frames = 14;
 
 // Kind 0 and its child.
-constexpr int plain_model = 12, plain_model_part = 24;
+constexpr int plain_bank = 12, plain_model = 24;
 constexpr s16 plain_heading = 3072;
 constexpr int child_pool = 130, child_category = 3, child_kind = 16, child_ahead = 100;
 constexpr Routine child_behaviour{0x801156A4};
 
 // Kind 1 takes its model and its size from a record of the resident program.
 struct SizedParameters : Record {
-    FIELD(s16, part, 0)
-    FIELD(s16, model, 2)
+    FIELD(s16, model, 0)
+    FIELD(s16, bank, 2)
     FIELD(u8, reach, 4)
     FIELD(u8, top, 5)
     FIELD(u16, value, 6)
@@ -34,7 +34,7 @@ constexpr int sound_mode = 1;
 constexpr int plain_sound = 43, plain_event = 17, valued_event = 80, counted_sound = 62, counted_event = 101;
 constexpr int finish_sound = 127;
 constexpr int plain_finished = 0x02, sixth_finished = 0x10, seventh_finished = 0x20;
-constexpr Cell<u8> entry_bits{0x800BF9FC}, removal_bits{0x800BFA06};
+constexpr Cell<u8> entry_bits{0x800BF9FC};
 
 constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_partners{0x80112BB8};
 
@@ -74,7 +74,7 @@ Answer set_up() {
 
     plain_kind:
         BLOCK(0x801121C8, 6);
-        CALL(resident_80051B70(self, plain_model, plain_model_part), 0x801121E0, 2);
+        CALL(attach_model(self, plain_bank, plain_model), 0x801121E0, 2);
         if (v0) return done();
         BLOCK(0x801121E8, 12);
         self->width() = 40;
@@ -99,7 +99,7 @@ Answer set_up() {
     sized_kind:
         BLOCK(0x80112270, 6);
         sized = sized_parameters;
-        CALL(resident_80051B70(self, sized->model(), sized->part()), 0x80112288, 2);
+        CALL(attach_model(self, sized->bank(), sized->model()), 0x80112288, 2);
         if (v0) return done();
         BLOCK(0x80112290, 23);
         self->flags() = ActorFlag::active;

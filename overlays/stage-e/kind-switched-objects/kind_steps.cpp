@@ -92,7 +92,7 @@ Answer finish_counted() {
         CALL(resident_8004B0D8(self), 0x80112F2C, 10);
         count_instance(self);
     released:
-        BLOCK(0x80112F54, 6);
+        JOIN(0x80112F54, 6);
         v0 = Life::released;
         self->main_state() = Life::released;
         return frame.ret();

@@ -32,8 +32,8 @@ struct PartEntry : Record {
 };
 
 struct MultiPartObject : Actor {
-    FIELD(u8, posed, 0x46)
-    FIELD(u8, grounded, 0xBF)
+    FIELD(u8, finish_mark, 0x46)  // 1 or 0, by the finishing touch
+    FIELD(u8, finish_flag, 0xBF)  // raised by three of the finishing touches
 };
 
 constexpr Ref<MultiPartObject> self{s2};
@@ -89,8 +89,8 @@ Answer run_multi_part() {
             BLOCK(0x801138C4, 8);
             JUMP(finishing_steps[variant])
             CASE(0x801138E4, 5) {
-                self->posed() = 1;
-                self->grounded() = 1;
+                self->finish_mark() = 1;
+                self->finish_flag() = 1;
                 self->selector() = 0;
                 goto finish;
             }
@@ -99,14 +99,14 @@ Answer run_multi_part() {
                 goto finish;
             }
             CASE(0x80113908, 5) {
-                self->posed() = 1;
-                self->grounded() = 1;
+                self->finish_mark() = 1;
+                self->finish_flag() = 1;
                 CALL(resident_80040C00(finishing_event), 0x8011391C, 2);
                 goto finish;
             }
             CASE(0x80113924, 7) {
-                self->grounded() = 1;
-                self->posed() = 0;
+                self->finish_flag() = 1;
+                self->finish_mark() = 0;
                 self->heading() = turned_heading;
                 goto finish;
             }
