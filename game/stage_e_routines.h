@@ -10,7 +10,7 @@ inline constexpr Routine travel_step{0x80116620};
 /// (actor): the roaming actor's zone check; a nonzero low half is the main state that ends the current one.
 inline constexpr Routine zone_check{0x80117188};
 
-/// (0, parent, position triple, direction triple): one child actor of the 3D polygon renderer, or 0.
+/// (subtype, parent, position triple, velocity triple): one short-lived moving child actor of kind 33, or 0.
 inline constexpr Routine spawn_emitted_child{0x80133CAC};
 
 /// The windowed actor's data from +0x60, as the routines that keep that address in a register see it.
