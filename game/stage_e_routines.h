@@ -17,8 +17,36 @@ inline constexpr Routine travel_step{0x80116620};
 /// (actor): the roaming actor's zone check; a nonzero low half is the main state that ends the current one.
 inline constexpr Routine zone_check{0x80117188};
 
-/// (0, parent, position triple, direction triple): one child actor of the 3D polygon renderer, or 0.
+/// (subtype, parent, position triple, velocity triple): one short-lived moving child actor of kind 33, or 0.
 inline constexpr Routine spawn_emitted_child{0x80133CAC};
+
+/// The windowed actor's data from +0x60, as the routines that keep that address in a register see it.
+struct WindowedSteering : Record {
+    FIELD(u16, target_heading, 0x04)
+    FIELD(u16, direction_bits, 0x06)
+};
+inline constexpr s32 windowed_steering_offset = 0x60;
+/// Of direction_bits: steer toward the target heading plus half a turn.
+inline constexpr u16 direction_bit = 1;
+
+/// The record that the windowed actor's model hangs from: a turn matrix, then the position whose low halves place
+/// the children that the actor emits; it plays the actor's sequences.
+struct WindowedLinkedRecord : Record {
+    FIELD(s16, axis_x, 0x18)  // a column of the matrix, which the emitted children follow
+    FIELD(s16, axis_y, 0x1E)
+    FIELD(s16, axis_z, 0x24)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+    FIELD(u32, sequence_data, 0x40)
+};
+
+// ---- the roaming actor's next-state draw ----
+
+/// The first draw takes a 16-byte table by the planar distance to ref_position: below 301, 901 or 1601. Farther, or
+/// while the main actor is unnoticed, there is no draw.
+inline constexpr s32 near_draw_below = 301, middle_draw_below = 901, far_draw_below = 1601;
+inline constexpr Address near_draw_table = 0x80135C18, middle_draw_table = 0x80135C08, far_draw_table = 0x80135BF8;
 
 // ---- the windowed actor's target heights, by variant ----
 

@@ -8,25 +8,20 @@
 namespace actor_step {
 namespace {
 
-/// The part of the actor from +0x60, through which the target heading is stored.
-struct Steering : Record {
-    FIELD(u16, target_heading, 0x04)
-};
-
 constexpr s32 probe_reach = 90;
 
 /// Answers the last probe's answer, nonzero when the states were reset.
 Answer step_and_probe() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<Steering> steering{s0};
+    constexpr Ref<WindowedSteering> steering{s0};
     constexpr Int found{v0};
 
     STORES(0x80119F14, 0x80119F1C, 0x80119F20, 0x80119F54, 0x80119F74, 0x80119F78, 0x80119F7C);
     ROUTINE(0x80119F10, 7) {
         frame.open();
         self = a0;
-        steering = self.get().address + 0x60;
+        steering = self.get().address + windowed_steering_offset;
         CALL(travel_step(self), 0x80119F2C, 2);
         CALL(follow_path(self), 0x80119F34, 2);
         CALL(read_path_angles(self), 0x80119F3C, 7);

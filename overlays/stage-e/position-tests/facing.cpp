@@ -1,5 +1,5 @@
 // Whether a heading lies more than a quarter turn off the direction from the actor to ref_position: for a given
-// angle, for the target heading (kept in the steering flags), and whether the kept flag disagrees with it.
+// angle, for the target heading (kept in the direction bit), and whether the kept bit disagrees with it.
 #include "overlays/stage-e/position-tests/position_tests.h"
 
 namespace position_tests {
@@ -22,45 +22,45 @@ Answer keep_target_facing() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int heading{s0}, toward{v0}, away{v1}, flags{v0};
-    constexpr Ref<Steering> steering{s1};
+    constexpr Ref<WindowedSteering> steering{s1};
 
     STORES(0x80119C30);
     ROUTINE(0x80119BCC, 12) {
         frame.open();
-        steering = self.get().address + steering_offset;
+        steering = self.get().address + windowed_steering_offset;
         heading = steering->target_heading();
         CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119BFC, 7);
         away = faces_away(heading, toward);
-        flags = steering->flags();
+        flags = steering->direction_bits();
         if (away == 0) goto clear;
         BLOCK(0x80119C18, 3);
-        flags = flags | turned_aim_bit;
+        flags = flags | direction_bit;
         goto keep;
     clear:
         BLOCK(0x80119C24, 3);
-        flags = flags & ~turned_aim_bit;
+        flags = flags & ~direction_bit;
     keep:
         JOIN(0x80119C30, 7);
-        steering->flags() = flags;
+        steering->direction_bits() = flags;
         return frame.ret(away);
     }
 }
 
-Answer turned_aim_disagrees() {
+Answer direction_bit_disagrees() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int heading{s0}, toward{v0}, away{v1}, turned{v0}, facing{s0};
-    constexpr Ref<Steering> steering{s1};
+    constexpr Int heading{s0}, toward{v0}, away{v1}, reversed{v0}, facing{s0};
+    constexpr Ref<WindowedSteering> steering{s1};
 
     ROUTINE(0x80119C4C, 12) {
         frame.open();
-        steering = self.get().address + steering_offset;
+        steering = self.get().address + windowed_steering_offset;
         heading = steering->target_heading();
         CALL(heading_to_point(self->position().address, ref_position->x(), ref_position->z()), 0x80119C7C, 9);
         facing = !faces_away(heading, toward);
         away = facing ^ 1;
-        turned = steering->flags() & turned_aim_bit;
-        if (turned == 0) goto not_turned;
+        reversed = steering->direction_bits() & direction_bit;
+        if (reversed == 0) goto not_reversed;
         BLOCK(0x80119CA0, 3);
         v0 = 0;
         if (away != 0) goto out;
@@ -68,7 +68,7 @@ Answer turned_aim_disagrees() {
         BLOCK(0x80119CAC, 2);
         v0 = 1;
         goto out;
-    not_turned:
+    not_reversed:
         BLOCK(0x80119CB4, 2);
         if (away != 0) goto disagrees;
         BLOCK(0x80119CBC, 1);
@@ -84,4 +84,4 @@ Answer turned_aim_disagrees() {
 
 BODY(stage_e, func_80119B80, position_tests::faces_away_from_reference());
 BODY(stage_e, func_80119BCC, position_tests::keep_target_facing());
-BODY(stage_e, func_80119C4C, position_tests::turned_aim_disagrees());
+BODY(stage_e, func_80119C4C, position_tests::direction_bit_disagrees());

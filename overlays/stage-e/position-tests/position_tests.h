@@ -5,18 +5,9 @@
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_e_routines.h"
 
 namespace position_tests {
-
-/// The part of an actor from +0x60 that holds its steering: bit 0 of the flags turns its aim half a turn from the
-/// target heading.
-struct Steering : Record {
-    FIELD(u16, target_heading, 0x04)
-    FIELD(u16, flags, 0x06)
-};
-inline constexpr s32 steering_offset = 0x60;
-
-inline constexpr u16 turned_aim_bit = 1;
 
 /// 1 when the heading lies more than a quarter turn from the angle toward ref_position.
 inline s32 faces_away(s32 heading, s32 toward) {

@@ -3,14 +3,12 @@
 #include "game/game.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_e_routines.h"
 
 namespace random_picks {
 namespace {
 
 constexpr Address first_table = 0x80135BE8, last_table = 0x80135C38;
-constexpr Address far_table = 0x80135BF8, middle_table = 0x80135C08, near_table = 0x80135C18;
-constexpr s32 near_below = 301, middle_below = 901, far_below = 1601;
-constexpr u16 no_pick_status = 0x8200;
 
 Answer pick_from_first_table() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -40,13 +38,13 @@ Answer pick_by_distance() {
         CALL(vector_length_2d(a2 - ref_position->x(), self->z() - ref_position->z()), 0x80119E90, 6);
         status = main_actor->status();
         distance = v0;
-        status = status & no_pick_status;
+        status = status & MainStatus::unnoticed;
         v0 = 0;
         if (status != 0) goto out;
         BLOCK(0x80119EA8, 3);
         {
-            const bool within = distance < far_below;
-            v0 = distance < middle_below;
+            const bool within = distance < far_draw_below;
+            v0 = distance < middle_draw_below;
             if (within) goto by_class;
         }
         BLOCK(0x80119EB4, 2);
@@ -56,12 +54,12 @@ Answer pick_by_distance() {
         BLOCK(0x80119EBC, 2);
         {
             const bool nearer = v0 != 0;
-            v0 = distance < near_below;
+            v0 = distance < near_draw_below;
             if (nearer) goto near_or_middle;
         }
         BLOCK(0x80119EC4, 3);
         v0 = 0x80130000;
-        table = far_table;
+        table = far_draw_table;
         goto draw;
     near_or_middle:
         BLOCK(0x80119ED0, 2);
@@ -72,11 +70,11 @@ Answer pick_by_distance() {
         }
         BLOCK(0x80119ED8, 3);
         v0 = 0x80130000;
-        table = middle_table;
+        table = middle_draw_table;
         goto draw;
     near:
         BLOCK(0x80119EE4, 1);
-        table = near_table;
+        table = near_draw_table;
     draw:
         JOIN(0x80119EE8, 2);
         CALL(resident_rand(), 0x80119EF0, 4);

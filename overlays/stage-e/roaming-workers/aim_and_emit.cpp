@@ -19,7 +19,7 @@ constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
 Answer aim_and_emit() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Ref<RoamingActor> self{s2};
-    constexpr Ref<LinkedRecord> linked{v1};
+    constexpr Ref<WindowedLinkedRecord> linked{v1};
     constexpr LocalRecord<ShortVector> place{0x10}, direction{0x18};
     constexpr Int steering{s3}, over{s4}, height{s1}, goal{s1};
     constexpr Int step{v0}, was_left{v0}, sine{v0}, cosine{v0}, drawn{v0}, gap{v0}, heading{v0};
@@ -28,7 +28,7 @@ Answer aim_and_emit() {
         frame.open();
         self = a0;
         over = 0;
-        steering = self.get().address + steering_offset;
+        steering = self.get().address + windowed_steering_offset;
         step = self->step();
         if (u32(step) >= step_count) goto every_frame;
         BLOCK(0x80117C04, 8);
@@ -114,7 +114,7 @@ Answer aim_and_emit() {
         BLOCK(0x80117ECC, 3);
         CALL(resident_sin(-self->climb_angle()), 0x80117ED8, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
-        if ((self->steering() & turned_aim_bit) == 0) goto straight_aim;
+        if ((self->direction_bits() & direction_bit) == 0) goto straight_aim;
         BLOCK(0x80117F00, 4);
         a0 = steering_difference(self, true);
         goto steer;

@@ -12,11 +12,8 @@ constexpr s32 cruise_blend = 6;
 constexpr s16 cruise_speed = 112;
 constexpr Address cruise_height_rules = 0x80109884;
 
-// The first draw picks from the table of the distance's class; a zero there means the state stays 1.
-constexpr s32 near_below = 301, middle_below = 901, far_below = 1601;
-constexpr Address far_table = 0x80135BF8, middle_table = 0x80135C08, near_table = 0x80135C18;
+// A zero from the first draw, or no draw, makes the next state 1; otherwise the second draw gives it.
 constexpr Address next_state_table = 0x80135C28;
-constexpr u16 no_pick_status = 0x8200;  // of the main actor's status
 constexpr u8 no_pick_state = 1;
 
 /// Answers the next main state, or 0 to keep cruising.
@@ -32,7 +29,7 @@ Answer cruise_step() {
         self = a0;
         result = 0;
         step = self->step();
-        steering = self.get().address + steering_offset;
+        steering = self.get().address + windowed_steering_offset;
         if (step == not_set_up) goto set_up;
         BLOCK(0x801172C0, 3);
         if (step == cruising) goto cruise;
@@ -71,7 +68,7 @@ Answer cruise_step() {
         JOIN(0x80117444, 14);
         self->y() = u16(self->y()) + (gap >> 5);
         self->climb_angle() = (self->y() - old_y) << 4;
-        if ((self->steering() & turned_aim_bit) == 0) goto straight_aim;
+        if ((self->direction_bits() & direction_bit) == 0) goto straight_aim;
         BLOCK(0x8011747C, 4);
         a0 = steering_difference(self, true);
         goto steer;
@@ -96,29 +93,29 @@ Answer cruise_step() {
         a2 = self->x();
         CALL(vector_length_2d(a2 - ref_position->x(), self->z() - ref_position->z()), 0x8011750C, 6);
         distance = v0;
-        status = main_actor->status() & no_pick_status;
+        status = main_actor->status() & MainStatus::unnoticed;
         {
             const bool forbidden = status != 0;
             pick = 0;
             if (forbidden) goto first_picked;
         }
         BLOCK(0x80117524, 3);
-        if (distance >= near_below) goto not_near;
+        if (distance >= near_draw_below) goto not_near;
         BLOCK(0x80117530, 2);
-        v0 = near_table;
+        v0 = near_draw_table;
         goto draw_class;
     not_near:
         BLOCK(0x80117538, 2);
-        if (distance >= middle_below) goto not_middle;
+        if (distance >= middle_draw_below) goto not_middle;
         BLOCK(0x80117540, 3);
-        v0 = middle_table;
+        v0 = middle_draw_table;
         goto draw_class;
     not_middle:
         BLOCK(0x8011754C, 2);
         pick = 0;
-        if (distance >= far_below) goto first_picked;
+        if (distance >= far_draw_below) goto first_picked;
         BLOCK(0x80117554, 3);
-        v0 = far_table;
+        v0 = far_draw_table;
     draw_class:
         JOIN(0x80117560, 1);
         table = v0;

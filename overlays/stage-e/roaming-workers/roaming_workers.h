@@ -10,17 +10,6 @@
 
 namespace roaming_workers {
 
-/// The record that the actor's animation drives: a turn matrix, then the position whose low halves place children.
-struct LinkedRecord : Record {
-    FIELD(s16, axis_x, 0x18)  // a column of the matrix, which the emitted children follow
-    FIELD(s16, axis_y, 0x1E)
-    FIELD(s16, axis_z, 0x24)
-    FIELD(s16, x, 0x2C)
-    FIELD(s16, y, 0x30)
-    FIELD(s16, z, 0x34)
-    FIELD(u32, sequence_data, 0x40)
-};
-
 struct RoamingActor : Actor {
     FIELD(s16, aim_heading, 0x40)  // the aim-and-emit sequence's own use of the timer
     FIELD(u16, countdown, 0x42)
@@ -30,13 +19,10 @@ struct RoamingActor : Actor {
     FIELD(s16, path_angle, 0x52)  // 0 is level, -0x400 a quarter turn up
     FIELD(s16, climb_angle, 0x58)
     FIELD(s16, target_heading, 0x64)
-    FIELD(u16, steering, 0x66)
+    FIELD(u16, direction_bits, 0x66)
     FIELD(s16, bob_phase, 0x70)
-    FIELD(Ptr<LinkedRecord>, linked, 0xC4)
+    FIELD(Ptr<WindowedLinkedRecord>, linked, 0xC4)
 };
-
-inline constexpr u16 turned_aim_bit = 1;  // of steering: aim half a turn from the target heading
-inline constexpr s32 steering_offset = 0x60;
 
 inline constexpr Address sequence_set = 0x80139B24;
 inline constexpr Cell<u32> sequence_block = resource_ptr_table[27];  // its word +8 is the offset of the data

@@ -29,7 +29,7 @@ Answer turn_back() {
         frame.open();
         self = a0;
         over = 0;
-        steering = self.get().address + steering_offset;
+        steering = self.get().address + windowed_steering_offset;
         step = self->step();
         if (u32(step) >= step_count) goto every_frame;
         BLOCK(0x80117608, 8);
@@ -50,7 +50,7 @@ Answer turn_back() {
         self->step() = self->step() + 1;
         CALL(resident_sin(-self->climb_angle()), 0x80117654, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
-        if ((self->steering() & turned_aim_bit) == 0) goto straight_aim;
+        if ((self->direction_bits() & direction_bit) == 0) goto straight_aim;
         BLOCK(0x8011767C, 4);
         a0 = steering_difference(self, true);
         goto steer;
@@ -105,11 +105,11 @@ Answer turn_back() {
         self->step() = self->step() + 1;
         if (self->state() == state_that_aims_straight) goto aim_straight;
         BLOCK(0x801177B8, 5);
-        self->steering() = self->steering() | turned_aim_bit;
+        self->direction_bits() = self->direction_bits() | direction_bit;
         goto every_frame;
     aim_straight:
         BLOCK(0x801177CC, 5);
-        self->steering() = self->steering() & ~turned_aim_bit;
+        self->direction_bits() = self->direction_bits() & ~direction_bit;
         goto every_frame;
 
         // Tip the path back level while still turning.
