@@ -45,4 +45,11 @@ TEST_F(StageEChecks, TheWindowedSetUpChecksInItsArmsAndNotInTheTailsTheyRunInto)
     EXPECT_EQ(checks_of("stage-e-01", 0x8011638C, 0x80116514, 2048, 0), "80116530 80116548 80116558 80116568 80072DDC");
 }
 
+// The anchored emit sequence tells its step byte apart with a signed compare of the zero-extended byte against 2: a
+// step of 200 takes the upper branch, through 0x80119144, to the shared return.
+TEST_F(StageEChecks, TheEmitSequenceTakesHighStepBytesThroughItsUpperBranch) {
+    memory[0x07] = 200;
+    EXPECT_EQ(checks_of("stage-e-01", 0x80119104, 0, 0, 0), "80119128 80119144 8011914C 8011930C 9000");
+}
+
 }  // namespace
