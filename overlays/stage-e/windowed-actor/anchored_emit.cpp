@@ -27,7 +27,7 @@ Answer emit_sequence_step() {
         step = self->step();
         if (step == winding_up) goto wind_up;
         BLOCK(0x80119128, 3);
-        if (s8(step) >= 2) goto later_steps;
+        if (step >= 2) goto later_steps;
         BLOCK(0x80119134, 2);
         if (step == starting) goto start;
         BLOCK(0x8011913C, 2);

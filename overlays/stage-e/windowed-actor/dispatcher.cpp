@@ -22,6 +22,7 @@ Answer run_windowed_actor() {
     constexpr Ref<WindowedActor> self{s0};
     constexpr Int one_or_visible{s1};
     constexpr Var<u8> life{v1}, left{v0}, flags{v1};
+    constexpr Var<u16> swayed_heading{v0};
 
     ROUTINE(0x80119778, 10) {
         frame.open();
@@ -69,19 +70,21 @@ Answer run_windowed_actor() {
         CALL(submit_actor(self), 0x80119858, 2);
         goto end_call;
     free_frame:
-        BLOCK(0x80119860, 7);
+        BLOCK(0x80119860, 4);
         left = self->countdown();
         if (left == 0) goto behaviour;
-        BLOCK(0x8011988C, 3);
+        BLOCK(0x80119870, 7);
         self->countdown() = left - 1;
         if (!(run_pass_count & 1)) goto sway_back;
-        BLOCK(0x80119898, 3);
-        self->heading() = u16(self->heading()) + sway_step;
+        BLOCK(0x8011988C, 3);
+        swayed_heading = u16(self->heading()) + sway_step;
         goto swayed;
     sway_back:
-        BLOCK(0x801198A4, 3);
-        self->heading() = u16(self->heading()) - sway_step;
+        BLOCK(0x80119898, 3);
+        swayed_heading = u16(self->heading()) - sway_step;
     swayed:
+        JOIN(0x801198A4, 3);
+        self->heading() = swayed_heading;
         CALL(resident_800777FC(self), 0x801198B0, 2);
         if (!v0) goto finish;
     end_call:

@@ -21,8 +21,7 @@ constexpr u16 settle_frames = 60;
 constexpr u8 drawn_bit = 0x02;  // of Actor::draw_flags
 constexpr u8 active_state = 1, ending_state = 3;
 constexpr u8 gliding_flags = 6;
-constexpr Routine anchored_hover{0x80118F90};
-constexpr Routine spawn_follower{0x80123F28};
+constexpr Routine fall_gate_spawner{0x80123F28};  // refuses the fall when it makes its record
 
 Answer run_handed_over() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -273,7 +272,7 @@ Answer run_handed_over() {
             goto fall;
         }
         CASE(0x80116F78, 2) {
-            CALL(spawn_follower(self), 0x80116F80, 3);
+            CALL(fall_gate_spawner(self), 0x80116F80, 3);
             if (u16(v0)) goto refused;
             BLOCK(0x80116F8C, 9);
             self->state() = falling_state;

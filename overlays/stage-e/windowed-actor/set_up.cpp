@@ -87,7 +87,7 @@ Answer set_up() {
         BLOCK(0x8011653C, 3);
         v0 = self->direction_bits() & ~reversed;
     store_bit:
-        BLOCK(0x80116548, 4);
+        JOIN(0x80116548, 4);
         self->direction_bits() = v0;
         if (!reverse) goto forward_heading;
         BLOCK(0x80116558, 3);

@@ -80,6 +80,7 @@ constexpr Routine outside_window{0x80116294};
 constexpr Routine anchored_step{0x80119320};
 constexpr Routine roaming_step{0x80118070};
 constexpr Routine handed_over_step{0x80116994};
+constexpr Routine anchored_hover{0x80118F90}, anchored_emit{0x80119104};
 
 /// The place and the vector that a child emitted from the linked record gets: the record's position, and its three
 /// reach halves scaled by 95/16. The record's address is read afresh for every half.

@@ -212,6 +212,9 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
     }
     play({"stage-e-04 stage-e-13", 0x8011965C, {}, {given, {s1, self}, {counter, 3}}, still},
          {{"enters at the region test", {ref_x, 17101}, {}, {circling}, only({placed, {counter, 4}})}});
+    // The entry at the emit call: a finished emit advances the emit case to its next sub-state.
+    play({"stage-e-04 stage-e-13", 0x80119454, {}, {given, {s1, self}, {s2, self + 0x60}, {state, 0}, {sub, 1}}, still},
+         {{"enters at the emit call", {}, {{emit, 1}}, {{emit, self}, circling}, only({placed, {sub, 2}})}});
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
     }
 }
 
+// The countdown frame holds a block of its own after the countdown's test: the host may resume there.
+TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
+    play({"stage-e-01 stage-e-04", 0x80119870, {}, {{s0, self}, {s1, 1}, {s2, self + 0x60}, {v0, 3}}},
+         {{"sways on", {{pass, 1}, {heading, 0x100}}, {}, {{held_test, self}}, {{heading, 0x180}}},
+          {"sways back", {heading, 0x100}, {}, {{held_test, self}}, {{heading, 0x080}}}});
+}
+
 TEST(WindowedActor, TheHoldPathCanBeEnteredAtTheVariantTest) {
     play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {story, 2}, {variant, 3}}},
          {{"shown", {}, {}, {submit, model}, only({self.u8(1), 1})}});
