@@ -112,7 +112,10 @@ TEST(StripObject, DrawsFromItsDivisionWhenEnteredThere) {
                   .calls = {quad(0), quad(-24)},
                   .holds = {sp, stack + 72},
                   .exit = 0x80109000},
-                 {.name = "the low half only", .given = {v0, 0x10030}, .calls = {quad(0), quad(-24)}, .exit = 0x80109000},
+                 {.name = "the low half only",
+                  .given = {v0, 0x10030},
+                  .calls = {quad(0), quad(-24)},
+                  .exit = 0x80109000},
                  {.name = "behind the far end", .given = {v0, -1}, .calls = {}, .exit = 0x80109000},
              });
     }
