@@ -100,5 +100,26 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
     EXPECT_EQ(machine.count(submit), 54);
 }
 
+// Entered at the division (0x80114F94) with the x difference in v0, as its own frame of 72 bytes stands with ra at
+// sp+64: only the low 16 bits of v0 count, and a difference below 24 draws nothing.
+TEST(StripObject, DrawsFromItsDivisionWhenEnteredThere) {
+    for (const char* module : {"stage-e-03", "stage-e-23"}) {
+        const Values entered{{s3, 0x1F800000}, {stack.u32(64), 0x80109000}};
+        play({module, 0x80114F94, {}, entered},
+             {
+                 {.name = "two quads",
+                  .given = {v0, 48},
+                  .calls = {quad(0), quad(-24)},
+                  .holds = {sp, stack + 72},
+                  .exit = 0x80109000},
+                 {.name = "the low half only",
+                  .given = {v0, 0x10030},
+                  .calls = {quad(0), quad(-24)},
+                  .exit = 0x80109000},
+                 {.name = "behind the far end", .given = {v0, -1}, .calls = {}, .exit = 0x80109000},
+             });
+    }
+}
+
 }  // namespace
 }  // namespace test::set_a
