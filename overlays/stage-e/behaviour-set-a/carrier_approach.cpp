@@ -68,12 +68,12 @@ Answer first_approach() {
         index = 1;
         if (s32(index) >= s32(self->part_count())) goto near_test;
     next_part:
-        JOIN(0x80114868, 10);
+        BLOCK(0x80114868, 10);
         self->part(index)->roll() = u16(self->part(index)->roll()) + (self->speed() >> 3);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     near_test:
-        JOIN(0x80114890, 5);
+        BLOCK(0x80114890, 5);
         if (self->z() >= self->parameter() + near_distance) goto arrival_test;
         RUN(0x801148A4, 0x80114914, approach_view_origin());
     arrival_test:
@@ -161,12 +161,12 @@ Answer second_approach() {
         index = 1;
         if (s32(index) >= s32(self->part_count())) goto near_test;
     next_part:
-        JOIN(0x80114B4C, 17);
+        BLOCK(0x80114B4C, 17);
         self->part(index)->roll() = u16(self->part(index)->roll()) + (self->speed() >> 3);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     near_test:
-        JOIN(0x80114B90, 5);
+        BLOCK(0x80114B90, 5);
         if (self->z() >= self->parameter() + near_distance) goto arrival_test;
         RUN(0x80114BA4, 0x80114C14, approach_view_origin());
     arrival_test:

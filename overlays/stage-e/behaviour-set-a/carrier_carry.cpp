@@ -73,12 +73,12 @@ Answer carry() {
         index = 1;
         if (s32(index) >= s32(self->part_count())) goto sound;
     next_part:
-        JOIN(0x80114668, 10);
+        BLOCK(0x80114668, 10);
         self->part(index)->roll() = u16(self->part(index)->roll()) - (self->speed() >> 3);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
     sound:
-        JOIN(0x80114690, 7);
+        BLOCK(0x80114690, 7);
         if (--self->sound_countdown() != 0) goto follow;
         BLOCK(0x801146AC, 13);
         CALL(play_sound(travel_sound, 0, 0), 0x801146E0, 8);

@@ -14,7 +14,7 @@ struct PartSlot : Record {
 constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for each of types 1 and 2
 constexpr Array<PartPlacement> plain_templates{0x80135B30};
 constexpr Array<PartDescription> carrier_templates{0x80135B6C}, launcher_templates{0x80135BD4};
-constexpr s32 plain_first_model = 22, paired_first_model = 28, paired_second_model = 35, bright_model_offset = 17;
+constexpr s32 plain_first_model = 22, paired_first_model = 28, paired_second_model = 35, switched_model_offset = 17;
 constexpr s16 plain_scale = 5376, unit = 4096;
 constexpr u8 raised_draw_mode = 240, carrier_draw_mode = 14;
 
@@ -119,7 +119,7 @@ Answer set_up_paired() {
         ++placement;
         if (s32(index) < s32(self->part_count())) goto next_part;
     raised:
-        JOIN(0x80113FF0, 3);
+        BLOCK(0x80113FF0, 3);
         self->part(1)->draw_mode() = raised_draw_mode;
     done:
         JOIN(0x80113FFC, 7);
@@ -149,14 +149,16 @@ Answer set_up_carrier() {
         self->draw_flags() = 4;
         self->draw_type() = 0;
         a1 = 0;
-        if (carrier_bright_second != 255) goto offset_chosen;
+        // Both tests clear the counter in their delay slots and land past the lone instruction that clears it.
+        started = 0;
+        if (carrier_model_switch_second != 255) goto offset_chosen;
         BLOCK(0x801143E8, 4);
-        if (carrier_bright_first != 255) goto offset_chosen;
+        if (carrier_model_switch_first != 255) goto offset_chosen;
         BLOCK(0x801143F8, 4);
-        a1 = bright_model_offset;
-    offset_chosen:
+        a1 = switched_model_offset;
         JOIN(0x80114408, 1);
         started = 0;
+    offset_chosen:
         JOIN(0x8011440C, 10);
         model_offset = a1;
         self->finished() = 0;
@@ -180,7 +182,7 @@ Answer set_up_carrier() {
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;
     done:
-        JOIN(0x801144E4, 7);
+        BLOCK(0x801144E4, 7);
         return frame.ret();
     }
 }
@@ -225,7 +227,7 @@ Answer set_up_launcher() {
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;
     placed:
-        JOIN(0x80115398, 29);
+        BLOCK(0x80115398, 29);
         self->part(0)->scale_y() = 2048;
         self->part(1)->scale_y() = unit;
         v1 = self->part(1)->offset_y();
