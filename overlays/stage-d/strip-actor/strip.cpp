@@ -1,32 +1,12 @@
 // The strip actor's drawing: a flat textured band in the plane x = 0 below its third part, drawn as packets of 120
 // units and a last, shorter one for the rest.
+#include "game/packets.h"
 #include "game/scratchpad.h"
 #include "game/transform.h"
 #include "overlays/stage-d/strip-actor/strip_actor.h"
 
 namespace stage_d::strip_actor {
 namespace {
-
-/// The textured four-point packet that the resident program fills in from the template and links.
-struct StripPacket : Record {
-    FIELD(u8, red, 0x04)
-    FIELD(u8, green, 0x05)
-    FIELD(u8, blue, 0x06)
-    FIELD(u8, command, 0x07)
-    FIELD(u16, texel_0, 0x0C)
-    FIELD(u16, palette, 0x0E)
-    FIELD(u16, texel_1, 0x14)
-    FIELD(u16, texture_page, 0x16)
-    FIELD(u16, texel_2, 0x1C)
-    FIELD(u16, texel_3, 0x24)
-};
-
-struct Corner : Record {
-    static constexpr u32 size = 8;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-};
 
 constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
 constexpr s16 packet_length = 120, strip_drop = 46;
@@ -37,21 +17,21 @@ constexpr Routine draw_strip{0x801365C4};
 Answer draw_band() {
     constexpr Frame frame{112, 88, s0, s1, s2, s3, ra};
     constexpr Ref<StripActor> self{a0};
-    constexpr LocalRecord<StripPacket> packet{0x10};
-    constexpr LocalArray<Corner> corner{0x38};
+    constexpr LocalRecord<FlatTexturedQuadPacket> packet{0x10};
+    constexpr LocalArray<ShortVector> corner{0x38};
     constexpr Int length{a1}, width{v1}, half{v0}, drawn{s0}, step{s1}, packets{s2}, rest{s3};
 
     ROUTINE(0x801365C4, 60) {
         frame.open();
         packet->command() = textured_quad;
         width = self->strip_width();
-        packet->texture_page() = self->texture_page();
+        packet->corner(1)->page() = self->texture_page();
         length = s16(length);
         step = packet_length;
         divide(length, packet_length);
         packets = quotient();
         rest = high_word();
-        packet->palette() = self->palette();
+        packet->corner(0)->palette() = self->palette();
         corner[0]->y() = length;
         corner[1]->y() = length;
         packet->red() = neutral_shade;
@@ -69,10 +49,10 @@ Answer draw_band() {
         corner[2]->z() = -half;
         corner[1]->z() = half;
         corner[3]->z() = half;
-        packet->texel_0() = self->corner_texel(0);
-        packet->texel_1() = self->corner_texel(1);
-        packet->texel_2() = self->corner_texel(2);
-        packet->texel_3() = self->corner_texel(3);
+        packet->corner(0)->uv() = self->corner_texel(0);
+        packet->corner(1)->uv() = self->corner_texel(1);
+        packet->corner(2)->uv() = self->corner_texel(2);
+        packet->corner(3)->uv() = self->corner_texel(3);
         drawn = 0;
         if (s32(packets) <= 0) goto last_packet;
     next_packet:

@@ -1,6 +1,7 @@
 // The textured strip: a column of textured quads that a record draws down one of its links, as long as the link
 // says, and the caller that draws a record's last link with it.
 #include "game/game.h"
+#include "game/packets.h"
 #include "game/transform.h"
 
 namespace stage_d::textured_strip {
@@ -21,27 +22,6 @@ struct StripLink : Part {
     FIELD(u16, strip_length, 0x3A)
 };
 
-/// The textured four-point polygon that the resident program fills in and links, a segment at a time.
-struct QuadPacket : Record {
-    FIELD(u8, red, 0x04)
-    FIELD(u8, green, 0x05)
-    FIELD(u8, blue, 0x06)
-    FIELD(u8, command, 0x07)
-    FIELD(u16, corner_0, 0x0C)
-    FIELD(u16, palette, 0x0E)
-    FIELD(u16, corner_1, 0x14)
-    FIELD(u16, texture_page, 0x16)
-    FIELD(u16, corner_2, 0x1C)
-    FIELD(u16, corner_3, 0x24)
-};
-
-struct Vertex : Record {
-    static constexpr u32 size = 8;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-};
-
 constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
 constexpr Routine draw_quad = resident_8003B320;  // (packet, four vertices, depth bias)
 constexpr Routine draw_strip{0x8012A2D8};
@@ -50,8 +30,8 @@ Answer draw() {
     constexpr Frame frame{112, 0x58, s3, ra, s2, s1, s0};
     constexpr Ref<StripRecord> self{s3};
     constexpr Ref<StripLink> link{a1};
-    constexpr LocalRecord<QuadPacket> packet{0x10};
-    constexpr LocalArray<Vertex> corner{0x38};
+    constexpr LocalRecord<FlatTexturedQuadPacket> packet{0x10};
+    constexpr LocalArray<ShortVector> corner{0x38};
     constexpr Int height{s0}, drawn{s1}, segments{s2}, half{v1}, length{v0};
 
     ROUTINE(0x8012A2D8, 49) {
@@ -65,8 +45,8 @@ Answer draw() {
         corner[3]->x() = half;
         height = self->segment_height();
         packet->command() = textured_quad;
-        packet->texture_page() = self->texture_page();
-        packet->palette() = self->palette();
+        packet->corner(1)->page() = self->texture_page();
+        packet->corner(0)->palette() = self->palette();
         packet->red() = neutral_shade;
         packet->green() = neutral_shade;
         packet->blue() = neutral_shade;
@@ -83,10 +63,10 @@ Answer draw() {
         JOIN(0x8012A3B8, 7);
         segments = quotient();
         drawn = 0;
-        packet->corner_0() = self->texture_corner(0);
-        packet->corner_1() = self->texture_corner(1);
-        packet->corner_2() = self->texture_corner(2);
-        packet->corner_3() = self->texture_corner(3);
+        packet->corner(0)->uv() = self->texture_corner(0);
+        packet->corner(1)->uv() = self->texture_corner(1);
+        packet->corner(2)->uv() = self->texture_corner(2);
+        packet->corner(3)->uv() = self->texture_corner(3);
         if (s32(segments) < 0) goto out;
         do {
             BLOCK(0x8012A3D4, 5);
