@@ -66,3 +66,45 @@ inline Answer begin_striker_walk(Ptr<Striker> striker, Entry entry, Ptr<ObjectLi
         return done(false);
     }
 }
+
+/// Stage E's walk over the third list: each record that takes part (kind 0 or 4, or kind 1 of variant 1) meets the
+/// other lists through its record contact routine. Its start runs in the caller's block; RUN(head, head + 0x78, ...),
+/// where head is the loop's first block.
+inline Answer walk_third_list(Entry entry) {
+    constexpr int passed_over = 0x02;  // in a listed record's flags
+    constexpr int first_tested_kind = 0, second_tested_kind = 4, variant_kind = 1, tested_variant = 1;
+    constexpr Routine record_meets_lists{0x8010EFBC};
+    constexpr Ref<Actor> record{a0};
+    constexpr Int kind{v1};
+
+    SECTION(0) {
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) return done();
+        do {
+            BLOCK(0x00, 9);
+            take_next(entry, record, outer_pass_cursor);
+            if (record->flags() & passed_over) goto next;
+            BLOCK(0x24, 4);
+            if ((kind = record->kind()) == variant_kind) goto variant;
+            BLOCK(0x34, 2);
+            if (kind >= 2) goto other_kinds;
+            BLOCK(0x3C, 2);
+            if (kind == first_tested_kind) goto meet;
+            BLOCK(0x44, 2);  // the tree's way for what lies below 0, which a byte never does
+            goto next;
+        other_kinds:
+            BLOCK(0x4C, 2);
+            if (kind == second_tested_kind) goto meet;
+            BLOCK(0x54, 2);
+            goto next;
+        variant:
+            BLOCK(0x5C, 4);
+            if (record->variant() != tested_variant) goto next;
+        meet:
+            BLOCK(0x6C, 2);
+            CALL(record_meets_lists(record), 0x74, 1);
+        next:
+            JOIN(0x78, 4);
+        } while (outer_pass_cursor != 0);
+        return done();
+    }
+}

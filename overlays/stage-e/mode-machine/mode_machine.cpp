@@ -7,21 +7,17 @@ namespace {
 
 constexpr Table<u32> mode_entries{0x80109670};
 constexpr int last_listed_mode = 7;
-constexpr int passed_over = 0x02;  // in a third-list record's flags
-constexpr int first_tested_kind = 0, second_tested_kind = 4, variant_kind = 1;
-constexpr int tested_variant = 1;    // the one variant of variant_kind that is tested
 constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
 
 constexpr Routine main_actor_meets_first_list{0x8010F40C}, main_actor_meets_second_list{0x8010F690},
-    chain_meets_first_list{0x8010F87C}, chain_meets_second_list{0x8010FD5C}, record_meets_lists{0x8010EFBC},
-    first_list_meets_second{0x8010F240}, closing_phase{0x8010C928};
+    chain_meets_first_list{0x8010F87C}, chain_meets_second_list{0x8010FD5C}, first_list_meets_second{0x8010F240},
+    closing_phase{0x8010C928};
 
 Answer run_frame() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s0};
-    constexpr Ref<Actor> record{a0};
-    constexpr Int mode{v1}, kind{v1};
+    constexpr Int mode{v1};
 
     ROUTINE(0x801100A8, 9) {
         frame.open();
@@ -50,34 +46,7 @@ Answer run_frame() {
         CALL(chain_meets_first_list(), 0x80110138, 2);
         CALL(chain_meets_second_list(), 0x80110140, 9);
         s2 = scratchpad;
-        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto pairs;
-        do {
-            BLOCK(0x80110164, 9);
-            take_next(entry, record, outer_pass_cursor);
-            if (record->flags() & passed_over) goto next;
-            BLOCK(0x80110188, 4);
-            if ((kind = record->kind()) == variant_kind) goto variant;
-            BLOCK(0x80110198, 2);
-            if (kind >= 2) goto other_kinds;
-            BLOCK(0x801101A0, 2);
-            if (kind == first_tested_kind) goto meet;
-            BLOCK(0x801101A8, 2);  // the tree's way for what lies below 0, which a byte never does
-            goto next;
-        other_kinds:
-            BLOCK(0x801101B0, 2);
-            if (kind == second_tested_kind) goto meet;
-            BLOCK(0x801101B8, 2);
-            goto next;
-        variant:
-            BLOCK(0x801101C0, 4);
-            if (record->variant() != tested_variant) goto next;
-        meet:
-            BLOCK(0x801101D0, 2);
-            CALL(record_meets_lists(record), 0x801101D8, 1);
-        next:
-            JOIN(0x801101DC, 4);
-        } while (outer_pass_cursor != 0);
-    pairs:
+        RUN(0x80110164, 0x801101DC, walk_third_list(entry));
         BLOCK(0x801101EC, 2);
         CALL(first_list_meets_second(), 0x801101F4, 2);
         CALL(closing_phase(main_actor), 0x801101FC, 6);
