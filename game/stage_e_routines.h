@@ -60,3 +60,7 @@ inline constexpr s16 second_rule_height = -5487, third_rule_height = -7123, four
 
 /// The ramp's height at an x within it, rounded toward the start, by the multiply that the game divides with.
 inline s32 ramp_height(s32 x) { return divide_by<597>(s32(u32(x - ramp_low_x) * ramp_rise)) + ramp_start_height; }
+
+/// The class of a chain record by its kind, which the chain passes and the chain scan read; a kind's case then adds to
+/// it.
+inline constexpr Table<u8> chain_kind_classes{0x80134C08};

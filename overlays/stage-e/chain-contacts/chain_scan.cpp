@@ -1,12 +1,12 @@
 // The scan of the primary chain for a record that meets a given one: a classed record by the class of its kind, or
 // a plain active one within reach. Answers 1 after a plain meeting, 0 after a classed one or none.
 #include "game/progress.h"
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/chain-contacts/chain_contacts.h"
 
 namespace stage_e_chain_contacts {
 namespace {
 
-constexpr Table<u8> kind_classes{0x80134C08};
 constexpr Table<u32> class_steps{0x801094D8};
 constexpr int last_classed_kind = 10;
 constexpr u8 classed_variant = 0x82;
@@ -33,7 +33,7 @@ Answer scan_chain() {
         other = a0;
         if (!chain) goto none;
         BLOCK(0x8010FB8C, 4);
-        s3 = area_number.address, s2 = kind_classes;
+        s3 = area_number.address, s2 = chain_kind_classes;
         do {
             JOIN(0x8010FB9C, 5);
             if (!(chain->flags() & ActorFlag::active)) goto plain;
@@ -49,7 +49,7 @@ Answer scan_chain() {
             CALL(test_actor_contact(chain, other), 0x8010FC00, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FC08, 7);
-            cls = kind_classes[kind = chain->kind()];
+            cls = chain_kind_classes[kind = chain->kind()];
             if (u32(kind) > last_classed_kind) goto at_0x8010FC50;
             BLOCK(0x8010FC24, 7);
             JUMP(class_steps[kind])

@@ -1,5 +1,6 @@
 // The records of the primary chain against the first object list. Most kinds of object strike a chain record that
 // touches it within a height window; a strike ends the walk for that record, and a lasting one leaves it out.
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/contact-passes/passes.h"
 
 namespace stage_e_passes {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr Table<u32> chain_cases{0x80109458};
 constexpr int chain_case_kinds = 0x1F;
-constexpr Table<u8> reaction_classes{0x80134C08};  // by the chain record's kind
 constexpr Table<u32> class_cases{0x801090F0};
 constexpr int classed_kinds = 11;
 
@@ -175,7 +175,7 @@ Answer meet_reference_or_link() {
         }
         BLOCK(0x8010D47C, 8);
         index = chain->kind();
-        reaction = reaction_classes[index];
+        reaction = chain_kind_classes[index];
         if (u32(index) >= classed_kinds) goto at_0x8010D4C8;
         BLOCK(0x8010D49C, 7);
         JUMP(class_cases[index])
