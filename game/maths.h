@@ -26,6 +26,12 @@ constexpr s32 abs(const V& value) {
 /// low <= value <= high, as the one unsigned comparison that the game makes of it.
 constexpr bool is_between(s32 value, s32 low, s32 high) { return u32(value) - u32(low) <= u32(high) - u32(low); }
 
+/// The mean of two words, rounded toward zero, as the game halves a sum.
+constexpr s32 midway(s32 p, s32 q) {
+    const s32 sum = s32(u32(p) + u32(q));
+    return (sum + s32(u32(sum) >> 31)) >> 1;
+}
+
 /// The short way round from `from` to `to`: -2048 to 2047.
 constexpr s32 angle_difference(s32 to, s32 from) { return s32((u32(to) - u32(from)) << 20) >> 20; }
 

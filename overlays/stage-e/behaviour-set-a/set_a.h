@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/maths.h"
 #include "game/services.h"
 #include "game/stage_objects.h"
 
@@ -52,8 +53,6 @@ inline constexpr Cell<u8> carrier_model_switch_first{0x800BF907}, carrier_model_
 inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits
 inline constexpr u8 gate_requested = 2;
 
-// The two records that the main actor holds on to; the strip and type 5 stand midway between them.
-inline constexpr Cell<Ptr<Actor>> first_hold{0x800E7F50}, second_hold{0x800E7F5C};
 
 /// Gives the five parts of the carrier their models again; its calls return 16 bytes apart from `first`:
 /// RUN(first, first + 0x40, ...).
@@ -66,12 +65,6 @@ inline Answer renew_carrier_models(Ptr<SetObject> self, int last_count) {
         CALL(set_part_model(self->part(4), model_bank, 51), 0x40, last_count);
         return done();
     }
-}
-
-/// The mean of two s32 words, rounded toward zero.
-inline s32 midway(s32 p, s32 q) {
-    const s32 sum = s32(u32(p) + u32(q));
-    return (sum + s32(u32(sum) >> 31)) >> 1;
 }
 
 }  // namespace stage_e::set_a

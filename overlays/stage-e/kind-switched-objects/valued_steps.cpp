@@ -198,12 +198,6 @@ Answer follow_partners() {
     }
 }
 
-/// Halves a sum of two 16.16 words, rounding toward zero, and gives its integer half.
-s32 midpoint(s32 a, s32 b) {
-    const s32 sum = s32(u32(a) + u32(b));
-    return (sum + s32(u32(sum) >> 31)) >> 1;
-}
-
 /// Midway between the main actor's partners, a little ahead along its heading and a little above.
 Answer place_between() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -211,9 +205,9 @@ Answer place_between() {
     ROUTINE(0x80112CB8, 39) {
         frame.open();
         self = a0;
-        self->x() = midpoint(main_actor->first_partner()->fine_x(), main_actor->second_partner()->fine_x());
-        self->y() = midpoint(main_actor->first_partner()->fine_y(), main_actor->second_partner()->fine_y());
-        self->z() = midpoint(main_actor->first_partner()->fine_z(), main_actor->second_partner()->fine_z());
+        self->x() = midway(main_actor->first_partner()->fine_x(), main_actor->second_partner()->fine_x());
+        self->y() = midway(main_actor->first_partner()->fine_y(), main_actor->second_partner()->fine_y());
+        self->z() = midway(main_actor->first_partner()->fine_z(), main_actor->second_partner()->fine_z());
         CALL(resident_cos(main_actor->heading()), 0x80112D54, 7);
         self->x() += s32(v0) >> 6;
         CALL(resident_cos(main_actor->heading()), 0x80112D70, 12);
