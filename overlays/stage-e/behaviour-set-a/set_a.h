@@ -53,7 +53,6 @@ inline constexpr Cell<u8> carrier_model_switch_first{0x800BF907}, carrier_model_
 inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits
 inline constexpr u8 gate_requested = 2;
 
-
 /// Gives the five parts of the carrier their models again; its calls return 16 bytes apart from `first`:
 /// RUN(first, first + 0x40, ...).
 inline Answer renew_carrier_models(Ptr<SetObject> self, int last_count) {
