@@ -37,21 +37,19 @@ Answer motion_tail(Ref<WindowedActor> self, Int turn) {
         s0 = self + 0x60;
         CALL(travel_step(self), 0x00, 2);
         CALL(follow_path(self), 0x08, 2);
-        CALL(resident_80049760(self), 0x10, 7);
+        CALL(read_path_angles(self), 0x10, 7);
         self->target_heading() = u16(ref_heading);
         CALL(resident_800493E8(self, 0, -90), 0x2C, 2);
-        if (!v0) goto second_check;
-    back_to_state_0:
+        if (v0) goto back_to_state_0;
         BLOCK(0x34, 3);
+        CALL(probe_for_ground(self, 0, 90), 0x40, 2);
+        if (!v0) goto zone;
+    back_to_state_0:
+        BLOCK(0x48, 2);
         self->state() = 0;
         self->sub_state() = 0;
-        goto zone;
-    second_check:
-        BLOCK(0x40, 2);
-        CALL(resident_80049250(self, 0, 90), 0x48, 2);
-        if (v0) goto back_to_state_0;
     zone:
-        BLOCK(0x50, 3);
+        JOIN(0x50, 3);
         self->contact() = 0;
         CALL(zone_check(self), 0x5C, 4);
         turn = s16(v0);
@@ -357,7 +355,7 @@ Answer roam() {
             raised:
                 JOIN(0x8011873C, 14);
                 self->height_target() = s16(level + rule_offset);
-                LANDING(0x80118748, 11);
+                ENTRY(0x80118748, 11);
                 self->travel_speed() = eased(self->travel_speed(), 96);
                 CALL(climb_step_routine(self, self->height_target(), 68), 0x80118774, 3);
                 if (!u16(v0)) goto height_tail;
@@ -443,9 +441,9 @@ Answer roam() {
                 JOIN(0x80118944, 1);
                 self->height_target() = s16(level);
                 JOIN(0x80118948, 3);
-                self->travel_speed() = 48;
+                level = 48;  // stored by the last target's speed store
                 sub = self->sub_state();
-                goto height_advance;
+                goto set_speed;
             }
             CASE(0x80118954, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 320);
@@ -497,8 +495,10 @@ Answer roam() {
                 JOIN(0x80118A7C, 3);
                 self->height_target() = s16(level);
                 sub = self->sub_state();
+                level = 96;
+            set_speed:
                 JOIN(0x80118A88, 1);
-                self->travel_speed() = 96;
+                self->travel_speed() = s16(level);
             height_advance:
                 JOIN(0x80118A8C, 4);
                 self->step() = 0;
@@ -545,7 +545,7 @@ Answer roam() {
             approach_target:
                 JOIN(0x80118BE4, 7);
                 self->height_target() = s16(level);
-                LANDING(0x80118BE8, 6);
+                ENTRY(0x80118BE8, 6);
                 gap = 240 - self->travel_speed();
                 if (gap >= 0) goto approach_ease;
                 BLOCK(0x80118C00, 1);

@@ -119,6 +119,42 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
     }
 }
 
+// The tail's two checks and their shared clearing of the state, at the blocks where the host resumes them: the
+// ground probe returns to 801181C8, whose test skips the clearing at 801181D0.
+TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
+    struct Point {
+        const char* name;
+        Address block;
+        Values given;
+        Values stores;
+        Calls calls;
+    };
+    const Values cleared{{state, 0}, {sub, 0}, {self.u8(0x29), 0}};
+    const Point points[]{
+        {"the probe goes on", 0x801181BC, {}, {{self.u8(0x29), 0}}, {{second_check, self, 0, 90}, {zone, self}}},
+        {"the probe answered 0", 0x801181C8, {v0, 0}, {{self.u8(0x29), 0}}, {{zone, self}}},
+        {"the probe answered 1", 0x801181C8, {v0, 1}, cleared, {{zone, self}}},
+        {"the clearing", 0x801181D0, {v0, 0}, cleared, {{zone, self}}},
+        {"the zone check", 0x801181D8, {}, {{self.u8(0x29), 0}}, {{zone, self}}},
+    };
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.name);
+        Machine machine("stage-e-01");
+        machine.given(tables).given({{state, 3}, {sub, 2}, {s1, self}, {stack.u32(32), {77, 88, caller}}});
+        machine.given(point.given);
+        machine.resume(0x80118070, point.block);
+        EXPECT_THAT(machine, Called(point.calls));
+        EXPECT_THAT(machine, Stored(point.stores));
+        EXPECT_THAT(machine, Holds({{s0, 77}, {s1, 88}, {sp, stack + 48}}));
+    }
+    play({"stage-e-04 stage-e-13", 0x801181BC, {}, {tables, {s1, self}, {state, 3}, {sub, 2}}},
+         {{"the entry at the ground probe",
+           {},
+           {second_check, 1},
+           {{second_check, self, 0, 90}, {zone, self}},
+           only({{state, 0}, {sub, 0}})}});
+}
+
 TEST(RoamingActor, ChangesItsHeightInStages) {
     const Rows rows{
         {"the clamped variant leaves", {{state, 7}, {self.u8(3), 1}, {sub, 3}}, {}, {}, only({{state, 4}, {sub, 0}})},
