@@ -81,6 +81,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
          {tail},
          only({after_tail, {sub, 0}})},
         {"manoeuvre keeps its sub-state", {{state, 4}, {sub, 2}}, {zone, 4}, {tail}, only(after_tail)},
+        {"the zone's upper half does not count", {{state, 3}, {sub, 2}}, {zone, 0x30000}, {tail}, only(after_tail)},
         {"manoeuvre starts",
          {{state, 4}, {self.u8(0x46), 0}},
          {},
@@ -186,6 +187,11 @@ TEST(RoamingActor, ChangesItsHeightInStages) {
          {{target, -5272}, {speed, 96}, {sub, 4}}},
         {"done", {{state, 7}, {sub, 4}, {speed, 0}}, {climb, 1}, {climb, tail}, {{state, 1}, {sub, 0}, {speed, 4}}},
         {"past the steps", {{state, 7}, {sub, 5}}, {}, {tail}, only(after_tail)},
+        {.name = "a foreign step word",
+         .given = {{state, 7}, {sub, 2}, {mem.u32(0x80109944), 0x80123456}},
+         .calls = {},
+         .holds = only(),
+         .exit = 0x80123456},
     };
     play({"stage-e-01", 0x80118070, {self}, tables}, rows);
     play({"stage-e-13", 0x80118070, {self}, tables}, rows);
@@ -225,6 +231,11 @@ TEST(RoamingActor, ApproachesAndSpawns) {
          {{target, -1}, {sub, 4}, {step, 1}}},
         {"idles", {{state, 8}, {sub, 3}, {step, 2}}, {}, {tail}, {{sub, 3}}},
         {"hands over", {{state, 8}, {sub, 4}}, {}, {tail}, only({after_tail, {state, 1}, {sub, 0}})},
+        {.name = "a foreign step word",
+         .given = {{state, 8}, {sub, 4}, {mem.u32(0x801099AC), 0x80123456}},
+         .calls = {},
+         .holds = only(),
+         .exit = 0x80123456},
     };
     for (const char* module : {"stage-e-01", "stage-e-04"}) {
         play({module, 0x80118070, {self}, {tables, linked_record}}, rows);
