@@ -31,7 +31,8 @@ constexpr s16 spawn_frames = 76;
 
 /// The rest of a state's frame: travel, follow the path, take the new target heading, two resident checks that can
 /// send the actor back to state 0 (the second runs only when the first has not), and the zone check. Passes with the
-/// zone's state in `turn`, nonzero. Its top runs in the caller's block and calls the travel step: RUN(first, first + 0x5C, ...).
+/// zone's state in `turn`, nonzero. Its top runs in the caller's block and calls the travel step:
+/// RUN(first, first + 0x5C, ...).
 Answer motion_tail(Ref<WindowedActor> self, Int turn) {
     SECTION(0x00) {
         s0 = self + 0x60;
