@@ -195,6 +195,12 @@ TEST(RoamingActor, ChangesItsHeightInStages) {
     };
     play({"stage-e-01", 0x80118070, {self}, tables}, rows);
     play({"stage-e-13", 0x80118070, {self}, tables}, rows);
+    play({"stage-e-04 stage-e-13", 0x8011884C, {}, {tables, {s1, self}, {state, 7}, {sub, 1}, {step, 3}}},
+         {{"the entry at the second rule's height",
+           {},
+           {},
+           {tail},
+           only({after_tail, {target, -5487 - 192}, {sub, 2}, {step, 0}})}});
 }
 
 TEST(RoamingActor, ApproachesAndSpawns) {
