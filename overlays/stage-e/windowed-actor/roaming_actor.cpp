@@ -9,14 +9,13 @@
 namespace stage_e::windowed {
 namespace {
 
-/// Values of Actor::state for the roaming actor.
-/// The main states that the routine itself sets; which state routine each leads to is the table's.
+/// The values of Actor::state that the roaming actor sets itself; which state routine each leads to is the table's.
 enum RoamingState : u8 {
-    fallback_state = 0,     // the tail's checks and a state out of range give this one
-    handover_state = 1,     // where the finished states hand over
-    forward_pick = 2,       // the second pick's, while not reversed
-    reversed_pick = 3,      // the first pick's, while reversed
-    clamped_state = 4,      // where the clamped variant leaves the height change for
+    fallback_state = 0,  // the tail's checks and a state out of range give this one
+    handover_state = 1,  // where the finished states hand over
+    forward_pick = 2,    // the second pick's, while not reversed
+    reversed_pick = 3,   // the first pick's, while reversed
+    clamped_state = 4,   // where the clamped variant leaves the height change for
     roaming_states = 10
 };
 constexpr Table<u32> roaming_cases{0x80109914}, height_steps{0x8010993C}, approach_steps{0x8010999C};
