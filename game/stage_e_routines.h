@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/resources.h"
 
 /// (record): walks the primary chain for a record that meets it; nonzero after a plain meeting.
 inline constexpr Routine scan_chain_for_meeting{0x8010FB64};
@@ -40,6 +41,11 @@ struct WindowedLinkedRecord : Record {
     FIELD(s16, z, 0x34)
     FIELD(u32, sequence_data, 0x40)
 };
+
+/// The windowed actor's sequences: a set in overlay data, and a shared block of sequence data whose word +8 is the
+/// offset of the data that a started sequence hangs on the linked record.
+inline constexpr Address windowed_sequence_set = 0x80139B24;
+inline constexpr Cell<u32> windowed_sequence_block{resource_ptr_table.address + 27 * 4};
 
 // ---- the roaming actor's next-state draw ----
 

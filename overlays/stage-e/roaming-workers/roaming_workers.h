@@ -24,8 +24,6 @@ struct RoamingActor : Actor {
     FIELD(Ptr<WindowedLinkedRecord>, linked, 0xC4)
 };
 
-inline constexpr Address sequence_set = 0x80139B24;
-inline constexpr Cell<u32> sequence_block = resource_ptr_table[27];  // its word +8 is the offset of the data
 inline constexpr s32 sequence_data_offset = 8;
 
 /// An eased value moves a sixteenth (or a thirty-second) of its gap a frame, rounded toward zero.
@@ -45,10 +43,10 @@ inline Answer start_sequence(Ptr<RoamingActor> self, u8 sequence, s32 blend, u32
         if (self->sequence_id() == sequence) return done();
         BLOCK(0x00, count);
         self->sequence_id() = sequence;
-        block = sequence_block;
+        block = windowed_sequence_block;
         offset = at<u32>(block + sequence_data_offset);
         self->linked()->sequence_data() = block + offset;
-        return leave_to_callee(blend_to_animation(self, sequence_set, sequence, blend), 4 * count);
+        return leave_to_callee(blend_to_animation(self, windowed_sequence_set, sequence, blend), 4 * count);
     }
 }
 

@@ -42,9 +42,9 @@ Answer emit_sequence_step() {
         if (self->sequence_id() == wind_up_sequence) goto started;
         BLOCK(0x80119164, 12);
         self->sequence_id() = wind_up_sequence;
-        block = sequence_block;
+        block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
-        CALL(blend_to_animation(self, sequence_set, wind_up_sequence, wind_up_blend), 0x80119194);
+        CALL(blend_to_animation(self, windowed_sequence_set, wind_up_sequence, wind_up_blend), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
         self->step_countdown() = phase_steps;
@@ -59,9 +59,9 @@ Answer emit_sequence_step() {
         if (self->sequence_id() == emit_sequence) goto second_phase;
         BLOCK(0x801191D8, 12);
         self->sequence_id() = emit_sequence;
-        block = sequence_block;
+        block = windowed_sequence_block;
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
-        CALL(blend_to_animation(self, sequence_set, emit_sequence, emit_blend), 0x80119208);
+        CALL(blend_to_animation(self, windowed_sequence_set, emit_sequence, emit_blend), 0x80119208);
     second_phase:
         BLOCK(0x80119208, 5);
         ++self->step();

@@ -36,7 +36,7 @@ Answer hover() {
         if (self->sequence_id() == u8(id)) goto countdown;
         BLOCK(0x80118FEC, 5);
         self->sequence_id() = u8(id);
-        block = sequence_block;
+        block = windowed_sequence_block;
         entry = long_entry;
         if (id == 13) goto long_sequence;
         BLOCK(0x80119000, 3);
@@ -66,7 +66,7 @@ Answer hover() {
     start_sequence:
         JOIN(0x80119048, 11);
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(blend_to_animation(self, sequence_set, id, hover_blend), 0x80119074);
+        CALL(blend_to_animation(self, windowed_sequence_set, id, hover_blend), 0x80119074);
     countdown:
         BLOCK(0x80119074, 4);
         self->step_countdown() = u16(frames_or_height);

@@ -68,7 +68,7 @@ Answer run_handed_over() {
             CALL(follow_path(self), 0x80116A84, 2);
             CALL(resident_80049674(self), 0x80116A8C, 5);
             angle = u16(ref_heading);
-            if (!(self->direction_bits() & reversed)) goto base;
+            if (!(self->direction_bits() & direction_bit)) goto base;
             BLOCK(0x80116AA0, 3);
             angle = (angle + half_turn) & angle_mask;
         base:
@@ -81,11 +81,11 @@ Answer run_handed_over() {
                 > u32(half_turn))
                 goto away;
             BLOCK(0x80116AF0, 3);
-            self->direction_bits() = self->direction_bits() | reversed;
+            self->direction_bits() = self->direction_bits() | direction_bit;
             goto announced;
         away:
             BLOCK(0x80116AFC, 3);
-            self->direction_bits() = self->direction_bits() & ~reversed;
+            self->direction_bits() = self->direction_bits() & ~direction_bit;
         announced:
             JOIN(0x80116B08, 5);
             CALL(play_sound(143, 0, 0), 0x80116B1C, 4);
@@ -182,9 +182,9 @@ Answer run_handed_over() {
             if (self->sequence_id() == glide_sequence) goto glide_sequence_started;
             BLOCK(0x80116D0C, 11);
             self->sequence_id() = glide_sequence;
-            v0 = sequence_block;
+            v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
-            CALL(resident_80077C40(self, sequence_set, glide_sequence, self->linked()), 0x80116D38);
+            CALL(resident_80077C40(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
         glide_sequence_started:
             BLOCK(0x80116D38, 12);
             self->top() = 20;
@@ -238,12 +238,12 @@ Answer run_handed_over() {
             CALL(resident_80049250(self, 0, 90), 0x80116E9C, 5);
             if (main_actor->side()) goto glide_against;
             BLOCK(0x80116EB0, 4);
-            self->direction_bits() = self->direction_bits() & ~reversed;
+            self->direction_bits() = self->direction_bits() & ~direction_bit;
             self->heading() = self->target_heading();
             goto ease;
         glide_against:
             BLOCK(0x80116EC0, 5);
-            self->direction_bits() = self->direction_bits() | reversed;
+            self->direction_bits() = self->direction_bits() | direction_bit;
             self->heading() = (self->target_heading() - half_turn) & angle_mask;
         ease:
             JOIN(0x80116ED4, 17);
@@ -298,19 +298,19 @@ Answer run_handed_over() {
             if (self->sequence_id() == fall_sequence) goto fall_sequence_started;
             BLOCK(0x80117020, 11);
             self->sequence_id() = fall_sequence;
-            v0 = sequence_block;
+            v0 = windowed_sequence_block;
             self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
-            CALL(resident_80077C40(self, sequence_set, fall_sequence, self->linked()), 0x8011704C);
+            CALL(resident_80077C40(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
             CALL(resident_turn_direction(self->event() << 4, self->target_heading_s(), 0), 0x80117060, 2);
             if (v0) goto fall_along;
             BLOCK(0x80117068, 3);
-            self->direction_bits() = self->direction_bits() | reversed;
+            self->direction_bits() = self->direction_bits() | direction_bit;
             goto fall_set_up;
         fall_along:
             BLOCK(0x80117074, 3);
-            self->direction_bits() = self->direction_bits() & ~reversed;
+            self->direction_bits() = self->direction_bits() & ~direction_bit;
         fall_set_up:
             JOIN(0x80117080, 16);
             self->travel_speed() = -512;

@@ -19,7 +19,7 @@ Answer select_sequence() {
         if (self->sequence_id() == id) goto finish;
         BLOCK(0x801199F8, 6);
         self->sequence_id() = u8(id);
-        block = sequence_block;
+        block = windowed_sequence_block;
         entry = long_entry;
         if (id == 13) goto long_sequence;
         BLOCK(0x80119A10, 3);
@@ -51,11 +51,11 @@ Answer select_sequence() {
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
         if (mode & 0xFF) goto blended;
         BLOCK(0x80119A78, 3);
-        CALL(resident_80077C40(self, sequence_set, id, mode), 0x80119A84, 2);
+        CALL(resident_80077C40(self, windowed_sequence_set, id, mode), 0x80119A84, 2);
         goto finish;
     blended:
         BLOCK(0x80119A8C, 4);
-        CALL(blend_to_animation(self, sequence_set, id, mode & 0xFF), 0x80119A9C);
+        CALL(blend_to_animation(self, windowed_sequence_set, id, mode & 0xFF), 0x80119A9C);
     finish:
         BLOCK(0x80119A9C, 4);
         return frame.ret();

@@ -9,13 +9,13 @@
 namespace stage_e::windowed {
 namespace {
 
-/// Values of Actor::state for the roaming actor.
+/// The values of Actor::state that the roaming actor sets itself; which state routine each leads to is the table's.
 enum RoamingState : u8 {
-    repick_state = 0,
-    cruise_state = 1,
-    turn_back_state = 2,
-    other_turn_state = 3,
-    height_state = 4,
+    fallback_state = 0,  // the tail's checks and a state out of range give this one
+    handover_state = 1,  // where the finished states hand over
+    forward_pick = 2,    // the second pick's, while not reversed
+    reversed_pick = 3,   // the first pick's, while reversed
+    clamped_state = 4,   // where the clamped variant leaves the height change for
     roaming_states = 10
 };
 constexpr Table<u32> roaming_cases{0x80109914}, height_steps{0x8010993C}, approach_steps{0x8010999C};
@@ -24,34 +24,32 @@ constexpr Table<u8> repicks{0x80135BE8};
 constexpr u16 repick_clear = 0xFFFB;
 constexpr u16 cruise_frames = 90;
 constexpr s16 rule_offset = 192, reference_reach = 600;
-constexpr s16 ramp_start_x = 14868, ramp_end_x = 15465, ramp_low = -7116, ramp_high = -6348;
 constexpr s16 fixed_approach = -5300, approach_below = 240;
 constexpr u16 approach_hold = 30;
 constexpr s16 spawn_frames = 76;
 
-/// The rest of a state's frame: travel, follow the path, take the new target heading, the two ground checks that
-/// can send the actor back to state 0, and the zone check. Passes with the zone's state in `turn`, nonzero.
-/// Its top runs in the caller's block and calls the travel step: RUN(first, first + 0x5C, ...).
+/// The rest of a state's frame: travel, follow the path, take the new target heading, two resident checks that can
+/// send the actor back to state 0 (the second runs only when the first has not), and the zone check. Passes with the
+/// zone's state in `turn`, nonzero. Its top runs in the caller's block and calls the travel step:
+/// RUN(first, first + 0x5C, ...).
 Answer motion_tail(Ref<WindowedActor> self, Int turn) {
     SECTION(0x00) {
         s0 = self + 0x60;
         CALL(travel_step(self), 0x00, 2);
         CALL(follow_path(self), 0x08, 2);
-        CALL(resident_80049760(self), 0x10, 7);
+        CALL(read_path_angles(self), 0x10, 7);
         self->target_heading() = u16(ref_heading);
         CALL(resident_800493E8(self, 0, -90), 0x2C, 2);
-        if (!v0) goto second_check;
-    back_to_state_0:
-        BLOCK(0x34, 3);
-        self->state() = 0;
-        self->sub_state() = 0;
-        goto zone;
-    second_check:
-        BLOCK(0x40, 2);
-        CALL(resident_80049250(self, 0, 90), 0x48, 2);
         if (v0) goto back_to_state_0;
+        BLOCK(0x34, 3);
+        CALL(probe_for_ground(self, 0, 90), 0x40, 2);
+        if (!v0) goto zone;
+    back_to_state_0:
+        BLOCK(0x48, 2);
+        self->state() = fallback_state;
+        self->sub_state() = 0;
     zone:
-        BLOCK(0x50, 3);
+        JOIN(0x50, 3);
         self->contact() = 0;
         CALL(zone_check(self), 0x5C, 4);
         turn = s16(v0);
@@ -63,7 +61,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int turn) {
 /// in the caller's block: RUN(first, first + 0x24, ...); `after` is the count of the block that the sine returns to.
 Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     SECTION(0x00) {
-        if (!(self->direction_bits() & reversed)) goto along;
+        if (!(self->direction_bits() & direction_bit)) goto along;
         BLOCK(0x00, 4);
         angle = self->target_heading_s() - (self->heading() - half_turn);
         goto turn;
@@ -81,9 +79,9 @@ Answer steer(Ref<WindowedActor> self, Int angle, int after) {
 /// The sequence's data on the linked record, then the sequence blended over `blend` frames.
 Call start_sequence(Ref<WindowedActor> self, u8 id, s32 blend) {
     self->sequence_id() = id;
-    v0 = sequence_block;
+    v0 = windowed_sequence_block;
     self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[common_entry + 1];
-    return blend_to_animation(self, sequence_set, id, blend);
+    return blend_to_animation(self, windowed_sequence_set, id, blend);
 }
 
 s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); }
@@ -112,20 +110,20 @@ Answer roam() {
             goto finish;
         }
         CASE(0x801180EC, 5) {
-            turn = cruise_state;
-            if (!(self->direction_bits() & reversed)) goto first_pick;
+            turn = handover_state;
+            if (!(self->direction_bits() & direction_bit)) goto first_pick;
             BLOCK(0x80118100, 1);
-            turn = other_turn_state;
+            turn = reversed_pick;
         first_pick:
             JOIN(0x80118104, 2);
             self->state() = u8(turn);
             goto clear_sub_state;
         }
         CASE(0x8011810C, 5) {
-            turn = turn_back_state;
-            if (!(self->direction_bits() & reversed)) goto second_pick;
+            turn = forward_pick;
+            if (!(self->direction_bits() & direction_bit)) goto second_pick;
             BLOCK(0x80118120, 1);
-            turn = cruise_state;
+            turn = handover_state;
         second_pick:
             JOIN(0x80118124, 2);
             self->state() = u8(turn);
@@ -182,7 +180,7 @@ Answer roam() {
             CALL(manoeuvre_step(self), 0x80118274, 3);
             if (!u16(v0)) goto manoeuvre_tail_join;
             BLOCK(0x80118280, 2);
-            self->state() = cruise_state;
+            self->state() = handover_state;
             self->sub_state() = 0;
         manoeuvre_tail_join:
             JOIN(0x80118288, 1);
@@ -230,7 +228,7 @@ Answer roam() {
             CALL(roaming_hover(self, 7, 30), 0x801183E4, 3);
             if (!u16(v0)) goto slow_ease;
             BLOCK(0x801183F0, 2);
-            self->state() = 0;
+            self->state() = fallback_state;
             self->sub_state() = 0;
         slow_ease:
             JOIN(0x801183F8, 1);
@@ -287,7 +285,7 @@ Answer roam() {
             CALL(roaming_hover(self, 7, 50), 0x80118580, 3);
             if (!u16(v0)) goto spawn_tail_join;
             BLOCK(0x8011858C, 2);
-            self->state() = 0;
+            self->state() = fallback_state;
             self->sub_state() = 0;
         spawn_tail_join:
             JOIN(0x80118594, 1);
@@ -302,13 +300,13 @@ Answer roam() {
         CASE(0x80118614, 4) {
             if (self->variant() != clamped_variant) goto height_change;
             BLOCK(0x80118624, 3);
-            self->state() = height_state;
+            self->state() = clamped_state;
             goto clear_sub_state;
         height_change:
             BLOCK(0x80118630, 6);
             if (!(ref_position->y() < self->y())) goto height_steps_test;
             BLOCK(0x80118648, 2);
-            self->state() = cruise_state;
+            self->state() = handover_state;
             goto clear_sub_state;
         height_steps_test:
             BLOCK(0x80118650, 5);
@@ -318,36 +316,36 @@ Answer roam() {
             CASE(0x80118680, 8) {
                 self->step() = 0;
                 ++self->sub_state();
-                if (self->variant() >= variant_count) goto raised_own;
+                if (self->variant() >= height_rule_count) goto raised_own;
                 BLOCK(0x801186A0, 8);
                 JUMP_OUT(raised_rules[u32(self->variant())])
                 CASE(0x801186C0, 5) {
-                    level = ramp_low;
-                    if (self->x() < ramp_start_x) goto raised;
+                    level = ramp_start_height;
+                    if (self->x() < ramp_low_x) goto raised;
                     BLOCK(0x801186D4, 3);
-                    if (self->x() >= ramp_end_x) goto raised_top;
+                    if (self->x() >= ramp_high_x) goto raised_top;
                     BLOCK(0x801186E0, 12);
-                    level = ramp_low + divide_by<597>(768 * (self->x() - ramp_start_x));
+                    level = ramp_height(self->x());
                     goto raised;
                 raised_top:
                     BLOCK(0x80118710, 2);
-                    level = ramp_high;
+                    level = ramp_end_height;
                     goto raised;
                 }
                 CASE(0x80118718, 2) {
-                    level = -5487;
+                    level = second_rule_height;
                     goto raised;
                 }
                 CASE(0x80118720, 2) {
-                    level = -7123;
+                    level = third_rule_height;
                     goto raised;
                 }
                 CASE(0x80118728, 2) {
-                    level = -5121;
+                    level = fourth_rule_height;
                     goto raised;
                 }
                 CASE(0x80118730, 2) {
-                    level = -5272;
+                    level = fifth_rule_height;
                     goto raised;
                 }
                 END_JUMP
@@ -357,7 +355,7 @@ Answer roam() {
             raised:
                 JOIN(0x8011873C, 14);
                 self->height_target() = s16(level + rule_offset);
-                LANDING(0x80118748, 11);
+                ENTRY(0x80118748, 11);
                 self->travel_speed() = eased(self->travel_speed(), 96);
                 CALL(climb_step_routine(self, self->height_target(), 68), 0x80118774, 3);
                 if (!u16(v0)) goto height_tail;
@@ -367,36 +365,36 @@ Answer roam() {
                 CALL(start_sequence(self, 4, 4), 0x801187C0);
             lowered_rule:
                 BLOCK(0x801187C0, 5);
-                if (self->variant() >= variant_count) goto lowered_own;
+                if (self->variant() >= height_rule_count) goto lowered_own;
                 BLOCK(0x801187D4, 8);
                 JUMP_OUT(lowered_rules[u32(self->variant())])
                 CASE(0x801187F4, 5) {
-                    level = ramp_low;
-                    if (self->x() < ramp_start_x) goto lowered;
+                    level = ramp_start_height;
+                    if (self->x() < ramp_low_x) goto lowered;
                     BLOCK(0x80118808, 3);
-                    if (self->x() >= ramp_end_x) goto lowered_top;
+                    if (self->x() >= ramp_high_x) goto lowered_top;
                     BLOCK(0x80118814, 12);
-                    level = ramp_low + divide_by<597>(768 * (self->x() - ramp_start_x));
+                    level = ramp_height(self->x());
                     goto lowered;
                 lowered_top:
                     BLOCK(0x80118844, 2);
-                    level = ramp_high;
+                    level = ramp_end_height;
                     goto lowered;
                 }
                 CASE(0x8011884C, 2) {
-                    level = -5487;
+                    level = second_rule_height;
                     goto lowered;
                 }
                 CASE(0x80118854, 2) {
-                    level = -7123;
+                    level = third_rule_height;
                     goto lowered;
                 }
                 CASE(0x8011885C, 2) {
-                    level = -5121;
+                    level = fourth_rule_height;
                     goto lowered;
                 }
                 CASE(0x80118864, 2) {
-                    level = -5272;
+                    level = fifth_rule_height;
                     goto lowered;
                 }
                 END_JUMP
@@ -443,9 +441,9 @@ Answer roam() {
                 JOIN(0x80118944, 1);
                 self->height_target() = s16(level);
                 JOIN(0x80118948, 3);
-                self->travel_speed() = 48;
+                level = 48;  // stored by the last target's speed store
                 sub = self->sub_state();
-                goto height_advance;
+                goto set_speed;
             }
             CASE(0x80118954, 11) {
                 self->travel_speed() = eased(self->travel_speed(), 320);
@@ -457,36 +455,36 @@ Answer roam() {
                 CALL(start_sequence(self, 2, 4), 0x801189CC);
             final_rule:
                 BLOCK(0x801189CC, 5);
-                if (self->variant() >= variant_count) goto final_own;
+                if (self->variant() >= height_rule_count) goto final_own;
                 BLOCK(0x801189E0, 8);
                 JUMP_OUT(final_rules[u32(self->variant())])
                 CASE(0x80118A00, 5) {
-                    level = ramp_low;
-                    if (self->x() < ramp_start_x) goto final_target;
+                    level = ramp_start_height;
+                    if (self->x() < ramp_low_x) goto final_target;
                     BLOCK(0x80118A14, 3);
-                    if (self->x() >= ramp_end_x) goto final_top;
+                    if (self->x() >= ramp_high_x) goto final_top;
                     BLOCK(0x80118A20, 12);
-                    level = ramp_low + divide_by<597>(768 * (self->x() - ramp_start_x));
+                    level = ramp_height(self->x());
                     goto final_target;
                 final_top:
                     BLOCK(0x80118A50, 2);
-                    level = ramp_high;
+                    level = ramp_end_height;
                     goto final_target;
                 }
                 CASE(0x80118A58, 2) {
-                    level = -5487;
+                    level = second_rule_height;
                     goto final_target;
                 }
                 CASE(0x80118A60, 2) {
-                    level = -7123;
+                    level = third_rule_height;
                     goto final_target;
                 }
                 CASE(0x80118A68, 2) {
-                    level = -5121;
+                    level = fourth_rule_height;
                     goto final_target;
                 }
                 CASE(0x80118A70, 2) {
-                    level = -5272;
+                    level = fifth_rule_height;
                     goto final_target;
                 }
                 END_JUMP
@@ -497,8 +495,10 @@ Answer roam() {
                 JOIN(0x80118A7C, 3);
                 self->height_target() = s16(level);
                 sub = self->sub_state();
+                level = 96;
+            set_speed:
                 JOIN(0x80118A88, 1);
-                self->travel_speed() = 96;
+                self->travel_speed() = s16(level);
             height_advance:
                 JOIN(0x80118A8C, 4);
                 self->step() = 0;
@@ -510,7 +510,7 @@ Answer roam() {
                 CALL(climb_step_routine(self, self->height_target(), 25), 0x80118AC8, 3);
                 if (!u16(v0)) goto height_tail;
                 BLOCK(0x80118AD4, 2);
-                self->state() = cruise_state;
+                self->state() = handover_state;
                 self->sub_state() = 0;
             }
             END_JUMP
@@ -525,7 +525,7 @@ Answer roam() {
         CASE(0x80118B5C, 7) {
             if (!(ref_position->y() < self->y())) goto approach_steps_test;
             BLOCK(0x80118B78, 2);
-            self->state() = cruise_state;
+            self->state() = handover_state;
             goto clear_sub_state;
         approach_steps_test:
             BLOCK(0x80118B80, 5);
@@ -545,7 +545,7 @@ Answer roam() {
             approach_target:
                 JOIN(0x80118BE4, 7);
                 self->height_target() = s16(level);
-                LANDING(0x80118BE8, 6);
+                ENTRY(0x80118BE8, 6);
                 gap = 240 - self->travel_speed();
                 if (gap >= 0) goto approach_ease;
                 BLOCK(0x80118C00, 1);
@@ -625,7 +625,7 @@ Answer roam() {
                 goto approach_tail;
             }
             CASE(0x80118EE8, 3) {
-                self->state() = cruise_state;
+                self->state() = handover_state;
                 self->sub_state() = 0;
             }
             END_JUMP
@@ -641,7 +641,7 @@ Answer roam() {
         END_JUMP
     out_of_range:
         BLOCK(0x80118F74, 1);
-        self->state() = 0;
+        self->state() = fallback_state;
     clear_sub_state:
         JOIN(0x80118F78, 1);
         self->sub_state() = 0;

@@ -20,7 +20,7 @@ Answer travel() {
         across = mul(self->travel_speed(), v0) >> 12;
         CALL(resident_sin(self->climb_angle()), 0x80116664, 9);
         rise = mul(self->travel_speed(), v0);
-        if (!(self->direction_bits() & reversed)) goto forward;
+        if (!(self->direction_bits() & direction_bit)) goto forward;
         BLOCK(0x80116688, 3);
         CALL(resident_cos(self->target_heading_s()), 0x80116694, 8);
         self->fine_x() = self->fine_x() - mul(v0, across);
@@ -48,7 +48,6 @@ Answer travel() {
 
 constexpr Table<u32> level_rules{0x8010983C};  // by variant
 constexpr s32 hover_blend = 4;
-constexpr s16 ramp_start_x = 14868, ramp_end_x = 15465, ramp_low = -7116, ramp_high = -6348;
 
 /// 1 once the countdown that the first call loads has run out.
 Answer hover() {
@@ -76,7 +75,7 @@ Answer hover() {
         if (self->sequence_id() == u8(id)) goto countdown;
         BLOCK(0x801167A0, 5);
         self->sequence_id() = u8(id);
-        block = sequence_block;
+        block = windowed_sequence_block;
         entry = long_entry;
         if (id == 13) goto long_sequence;
         BLOCK(0x801167B4, 3);
@@ -106,7 +105,7 @@ Answer hover() {
     start_sequence:
         JOIN(0x801167FC, 11);
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        CALL(blend_to_animation(self, sequence_set, id, hover_blend), 0x80116828);
+        CALL(blend_to_animation(self, windowed_sequence_set, id, hover_blend), 0x80116828);
     countdown:
         BLOCK(0x80116828, 4);
         self->step_countdown() = u16(frames_or_level);
@@ -116,36 +115,36 @@ Answer hover() {
         CALL(resident_sin(-self->climb_angle()), 0x80116844, 14);
         self->climb_angle() = u16(self->climb_angle()) + (s32(v0) >> 5);
         self->travel_speed() = u16(self->travel_speed()) + ((-self->travel_speed()) >> 2);
-        if (self->variant() >= variant_count) goto own_height;
+        if (self->variant() >= height_rule_count) goto own_height;
         BLOCK(0x8011687C, 8);
         JUMP(level_rules[u32(self->variant())])
         CASE(0x8011689C, 5) {
-            level = ramp_low;
-            if (self->x() < ramp_start_x) goto bob;
+            level = ramp_start_height;
+            if (self->x() < ramp_low_x) goto bob;
             BLOCK(0x801168B0, 3);
-            if (self->x() >= ramp_end_x) goto ramp_top;
+            if (self->x() >= ramp_high_x) goto ramp_top;
             BLOCK(0x801168BC, 12);
-            level = ramp_low + divide_by<597>(768 * (self->x() - ramp_start_x));
+            level = ramp_height(self->x());
             goto bob;
         ramp_top:
             BLOCK(0x801168EC, 2);
-            level = ramp_high;
+            level = ramp_end_height;
             goto bob;
         }
         CASE(0x801168F4, 2) {
-            level = -5487;
+            level = second_rule_height;
             goto bob;
         }
         CASE(0x801168FC, 2) {
-            level = -7123;
+            level = third_rule_height;
             goto bob;
         }
         CASE(0x80116904, 2) {
-            level = -5121;
+            level = fourth_rule_height;
             goto bob;
         }
         CASE(0x8011690C, 2) {
-            level = -5272;
+            level = fifth_rule_height;
             goto bob;
         }
         END_JUMP

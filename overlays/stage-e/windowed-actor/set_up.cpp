@@ -28,11 +28,11 @@ Answer set_up() {
         self = a0;
         s0 = resource_ptr_table;
         s2 = s3 = self + 0x60;
-        CALL(attach_jointed_model(self, part_count, sequence_block, model_parts), 0x801163C8, 2);
+        CALL(attach_jointed_model(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
         self->resource() = windowed_model;
-        CALL(start_animation(self, sequence_set, 0), 0x801163E8, 5);
+        CALL(start_animation(self, windowed_sequence_set, 0), 0x801163E8, 5);
         self->spot_x() = 0;
         self->spot_y() = 0;
         if (self->variant() >= variant_count) goto placed;
@@ -81,11 +81,11 @@ Answer set_up() {
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
         if (!reverse) goto forward_bit;
         BLOCK(0x80116530, 3);
-        v0 = self->direction_bits() | reversed;
+        v0 = self->direction_bits() | direction_bit;
         goto store_bit;
     forward_bit:
         BLOCK(0x8011653C, 3);
-        v0 = self->direction_bits() & ~reversed;
+        v0 = self->direction_bits() & ~direction_bit;
     store_bit:
         JOIN(0x80116548, 4);
         self->direction_bits() = v0;

@@ -14,24 +14,6 @@ enum Variant : u8 { clamped_variant = 1, first_anchored = 3, second_anchored = 4
 /// Bits of WindowedActor::hold_flags.
 constexpr u8 hold_bit = 0x40;
 
-/// The record that the actor's model hangs from: it plays the actor's sequences, and the actor emits its children
-/// from its place.
-struct LinkedRecord : Record {
-    FIELD(s16, reach_x, 0x18)  // the three are 6 bytes apart
-    FIELD(s16, reach_y, 0x1E)
-    FIELD(s16, reach_z, 0x24)
-    FIELD(u16, x, 0x2C)  // the low halves of its position words
-    FIELD(u16, y, 0x30)
-    FIELD(u16, z, 0x34)
-    FIELD(u32, sequence_data, 0x40)
-};
-
-/// The actor's own data from 0x60, as the routines that keep its address apart see it.
-struct Steering : Record {
-    FIELD(u16, target_heading, 0x04)
-    FIELD(u16, direction_bits, 0x06)
-};
-
 struct WindowedActor : Actor {
     FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
     FIELD(u8, hold_flags, 0x1B)              // the hold bit delays the ending by a frame
@@ -61,16 +43,11 @@ struct WindowedActor : Actor {
     FIELD(u16, anchor_x, 0x74)
     FIELD(u16, anchor_z, 0x76)
     FIELD(s16, midpoint, 0x78)  // halfway between the height at the start of a climb and its target
-    FIELD(Ptr<LinkedRecord>, linked, 0xC4)
+    FIELD(Ptr<WindowedLinkedRecord>, linked, 0xC4)
 };
 
-constexpr u16 reversed = 1;
-
-// The actor's sequences: a set in overlay data, and a shared block of sequence data whose first word is followed by
-// a table of offsets from the block's start.
-constexpr Address sequence_set = 0x80139B24;
-constexpr Cell<u32> sequence_block{resource_ptr_table.address + 27 * 4};
-// The offsets of the block by their place in its table: most sequences take the first.
+// The offsets of the sequence block by their place in its table, which follows its first word: most sequences take
+// the first.
 enum SequenceEntry : s32 { common_entry = 1, long_entry = 18, fifth_entry = 19 };
 constexpr Cell<u32> windowed_model{resource_ptr_table.address + 28 * 4};
 
@@ -83,12 +60,12 @@ constexpr Routine handed_over_step{0x80116994};
 constexpr Routine anchored_hover{0x80118F90}, anchored_emit{0x80119104};
 
 /// The place and the vector that a child emitted from the linked record gets: the record's position, and its three
-/// reach halves scaled by 95/16. The record's address is read afresh for every half.
+/// axis halves scaled by 95/16. The record's address is read afresh for every half.
 inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position, Ptr<ShortVector> vector) {
     const auto scaled = [](s32 half) { return (((half + half + half) << 5) - half) >> 4; };
-    vector->x() = scaled(self->linked()->reach_x());
-    vector->y() = scaled(self->linked()->reach_y());
-    vector->z() = scaled(self->linked()->reach_z());
+    vector->x() = scaled(self->linked()->axis_x());
+    vector->y() = scaled(self->linked()->axis_y());
+    vector->z() = scaled(self->linked()->axis_z());
     position->x() = self->linked()->x();
     position->y() = self->linked()->y();
     position->z() = self->linked()->z();

@@ -12,7 +12,7 @@ enum Zone : s32 { before_bounds = 1, between_bounds = 0, past_bounds = -1 };
 Answer check_zone() {
     constexpr Ref<WindowedActor> actor{a0};
     constexpr Ref<Position> position{a0};
-    constexpr Ref<Steering> steering{a2};
+    constexpr Ref<WindowedSteering> steering{a2};
     constexpr Var<u8> variant{a1};
     constexpr Int zone{v1}, turn{a0};
 
@@ -73,13 +73,13 @@ Answer check_zone() {
         BLOCK(0x8011724C, 2);
         if (zone < 0) goto past;
         BLOCK(0x80117254, 5);
-        if (!(steering->direction_bits() & reversed)) goto answer;
+        if (!(steering->direction_bits() & direction_bit)) goto answer;
         BLOCK(0x80117268, 2);
         turn = turn_while_facing_against;
         goto answer;
     past:
         BLOCK(0x80117270, 5);
-        if (steering->direction_bits() & reversed) goto answer;
+        if (steering->direction_bits() & direction_bit) goto answer;
         turn = turn_while_facing_along;
     answer:
         JOIN(0x80117284, 3);

@@ -81,6 +81,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
          {tail},
          only({after_tail, {sub, 0}})},
         {"manoeuvre keeps its sub-state", {{state, 4}, {sub, 2}}, {zone, 4}, {tail}, only(after_tail)},
+        {"the zone's upper half does not count", {{state, 3}, {sub, 2}}, {zone, 0x30000}, {tail}, only(after_tail)},
         {"manoeuvre starts",
          {{state, 4}, {self.u8(0x46), 0}},
          {},
@@ -119,6 +120,42 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
     }
 }
 
+// The tail's two checks and their shared clearing of the state, at the blocks where the host resumes them: the
+// ground probe returns to 801181C8, whose test skips the clearing at 801181D0.
+TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
+    struct Point {
+        const char* name;
+        Address block;
+        Values given;
+        Values stores;
+        Calls calls;
+    };
+    const Values cleared{{state, 0}, {sub, 0}, {self.u8(0x29), 0}};
+    const Point points[]{
+        {"the probe goes on", 0x801181BC, {}, {{self.u8(0x29), 0}}, {{second_check, self, 0, 90}, {zone, self}}},
+        {"the probe answered 0", 0x801181C8, {v0, 0}, {{self.u8(0x29), 0}}, {{zone, self}}},
+        {"the probe answered 1", 0x801181C8, {v0, 1}, cleared, {{zone, self}}},
+        {"the clearing", 0x801181D0, {v0, 0}, cleared, {{zone, self}}},
+        {"the zone check", 0x801181D8, {}, {{self.u8(0x29), 0}}, {{zone, self}}},
+    };
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.name);
+        Machine machine("stage-e-01");
+        machine.given(tables).given({{state, 3}, {sub, 2}, {s1, self}, {stack.u32(32), {77, 88, caller}}});
+        machine.given(point.given);
+        machine.resume(0x80118070, point.block);
+        EXPECT_THAT(machine, Called(point.calls));
+        EXPECT_THAT(machine, Stored(point.stores));
+        EXPECT_THAT(machine, Holds({{s0, 77}, {s1, 88}, {sp, stack + 48}}));
+    }
+    play({"stage-e-04 stage-e-13", 0x801181BC, {}, {tables, {s1, self}, {state, 3}, {sub, 2}}},
+         {{"the entry at the ground probe",
+           {},
+           {second_check, 1},
+           {{second_check, self, 0, 90}, {zone, self}},
+           only({{state, 0}, {sub, 0}})}});
+}
+
 TEST(RoamingActor, ChangesItsHeightInStages) {
     const Rows rows{
         {"the clamped variant leaves", {{state, 7}, {self.u8(3), 1}, {sub, 3}}, {}, {}, only({{state, 4}, {sub, 0}})},
@@ -150,9 +187,20 @@ TEST(RoamingActor, ChangesItsHeightInStages) {
          {{target, -5272}, {speed, 96}, {sub, 4}}},
         {"done", {{state, 7}, {sub, 4}, {speed, 0}}, {climb, 1}, {climb, tail}, {{state, 1}, {sub, 0}, {speed, 4}}},
         {"past the steps", {{state, 7}, {sub, 5}}, {}, {tail}, only(after_tail)},
+        {.name = "a foreign step word",
+         .given = {{state, 7}, {sub, 2}, {mem.u32(0x80109944), 0x80123456}},
+         .calls = {},
+         .holds = only(),
+         .exit = 0x80123456},
     };
     play({"stage-e-01", 0x80118070, {self}, tables}, rows);
     play({"stage-e-13", 0x80118070, {self}, tables}, rows);
+    play({"stage-e-04 stage-e-13", 0x8011884C, {}, {tables, {s1, self}, {state, 7}, {sub, 1}, {step, 3}}},
+         {{"the entry at the second rule's height",
+           {},
+           {},
+           {tail},
+           only({after_tail, {target, -5487 - 192}, {sub, 2}, {step, 0}})}});
 }
 
 TEST(RoamingActor, ApproachesAndSpawns) {
@@ -189,6 +237,11 @@ TEST(RoamingActor, ApproachesAndSpawns) {
          {{target, -1}, {sub, 4}, {step, 1}}},
         {"idles", {{state, 8}, {sub, 3}, {step, 2}}, {}, {tail}, {{sub, 3}}},
         {"hands over", {{state, 8}, {sub, 4}}, {}, {tail}, only({after_tail, {state, 1}, {sub, 0}})},
+        {.name = "a foreign step word",
+         .given = {{state, 8}, {sub, 4}, {mem.u32(0x801099AC), 0x80123456}},
+         .calls = {},
+         .holds = only(),
+         .exit = 0x80123456},
     };
     for (const char* module : {"stage-e-01", "stage-e-04"}) {
         play({module, 0x80118070, {self}, {tables, linked_record}}, rows);
