@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> phase_table{0x801099F8};
 constexpr u32 phase_count = 7;
 constexpr Routine follow_trigger{0x8011B100};
-constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, fly_off{0x8011B594},
+constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, play_arc{0x8011B594},
     play_cycle_with_effects{0x8011B6B0};
 constexpr Routine second_companion_behaviour{0x8012AC84};
 
@@ -145,7 +145,7 @@ Answer behave() {
                 goto phase_extent;
             }
             CASE(0x8011BCFC, 2) {
-                CALL(fly_off(self), 0x8011BD04, 2);
+                CALL(play_arc(self), 0x8011BD04, 2);
                 goto phase_extent;
             }
             CASE(0x8011BD0C, 13) {
