@@ -11,6 +11,14 @@ inline constexpr Routine scan_chain_for_meeting{0x8010FB64};
 inline constexpr Routine facing_object_behaviour{0x8011B91C};
 inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
+/// The slot marker: it stands where a facing object was, and carries that object's slot.
+struct SlotMarker : Actor {
+    FIELD(Ptr<Actor>, slot_object, 0x14)  // set by the facing object; started again at the hand-over
+    FIELD(u8, hand_over, 0x5E)            // 1: the facing object has asked for the hand-over
+    FIELD(s16, slot, 0x60)
+    FIELD(u8, slot_byte, 0x60)  // the slot as the new facing object's variant
+};
+
 // ---- the windowed actor's workers ----
 
 /// (actor): moves the windowed actor one frame along its heading, climb angle and speed.

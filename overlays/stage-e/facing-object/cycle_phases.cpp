@@ -13,7 +13,6 @@ constexpr s32 cycle_sound = 147;
 constexpr s32 column_effect = 36, column_bias = -50, column_spacing = 200;
 constexpr s32 opening_event = 9, closing_event = 10;
 
-constexpr Routine show_height_band{0x8011AE9C};
 constexpr Int phase{v1};
 
 /// One step of the cycle: the next pose into the sub-record, and at each wrap of the poses one round less.
@@ -71,10 +70,10 @@ Answer play_plain_cycle() {
         RUN(0x8011B368, 0x8011B384, step_cycle(self));
     test:
         JOIN(0x8011B3B0, 7);
-        CALL(test_height(self, height_to_reference(self)), 0x8011B3CC, 2);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011B3CC, 2);
         if (v0 != 0) {
             BLOCK(0x8011B3D4, 2);
-            CALL(resident_80051844(self), 0x8011B3DC);
+            CALL(update_scaled_model(self), 0x8011B3DC);
         }
         BLOCK(0x8011B3DC, 4);
         return frame.ret();
@@ -131,7 +130,7 @@ Answer play_cycle_with_effects() {
                 self->effect() = 0;
             }
             JOIN(0x8011B7F8, 2);
-            CALL(show_height_band(self), 0x8011B800);
+            CALL(height_band(self), 0x8011B800);
         }
         WHEN(ending) {
             BLOCK(0x8011B8C8, 4);
@@ -148,10 +147,10 @@ Answer play_cycle_with_effects() {
         RUN(0x8011B898, 0x8011B8B4, step_cycle(self));
     test:
         JOIN(0x8011B8DC, 7);
-        CALL(test_height(self, height_to_reference(self)), 0x8011B8F8, 2);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011B8F8, 2);
         if (v0 != 0) {
             BLOCK(0x8011B900, 2);
-            CALL(resident_80051844(self), 0x8011B908);
+            CALL(update_scaled_model(self), 0x8011B908);
         }
         BLOCK(0x8011B908, 5);
         return frame.ret();

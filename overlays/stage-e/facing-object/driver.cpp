@@ -7,13 +7,12 @@ namespace {
 
 constexpr Table<u32> phase_table{0x801099F8};
 constexpr u32 phase_count = 7;
-constexpr Routine follow_trigger{0x8011B100}, face_main_actor{0x8011AFF0};
-constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, fly_off{0x8011B594},
+constexpr Routine follow_trigger{0x8011B100};
+constexpr Routine play_plain_cycle{0x8011B268}, hand_over{0x8011B3EC}, play_arc{0x8011B594},
     play_cycle_with_effects{0x8011B6B0};
 constexpr Routine second_companion_behaviour{0x8012AC84};
 
 constexpr s16 object_reach = 110, object_width = 220;
-constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
 constexpr s32 plain_model = 13, respawned_model = 38;
 constexpr s16 tilted_back = -1024;
 
@@ -116,7 +115,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             v0 = 0;
         mark_variant:
-            JOIN(0x8011BB3C, 1);
+            BLOCK(0x8011BB3C, 1);
             self->variant_flag() = v0;
             JOIN(0x8011BB40, 18);
             self->flags() = 1;
@@ -146,7 +145,7 @@ Answer behave() {
                 goto phase_extent;
             }
             CASE(0x8011BCFC, 2) {
-                CALL(fly_off(self), 0x8011BD04, 2);
+                CALL(play_arc(self), 0x8011BD04, 2);
                 goto phase_extent;
             }
             CASE(0x8011BD0C, 13) {
@@ -154,7 +153,7 @@ Answer behave() {
                 self->main_state() = active;
                 self->state() = waiting;
                 self->sub_state() = 0;
-                CALL(test_height(self, height_to_reference(self)), 0x8011BD40, 2);
+                CALL(test_visibility_from(self, ref_position->y()), 0x8011BD40, 2);
                 if (v0 != 0) {
                     BLOCK(0x8011BD48, 2);
                     CALL(update_actor_matrix(self), 0x8011BD50);
@@ -227,8 +226,8 @@ Answer behave() {
         self->variant_flag() = 0;
     face:
         JOIN(0x8011BC4C, 2);
-        CALL(face_main_actor(self), 0x8011BC54, 8);
-        CALL(test_height(self, height_to_reference(self)), 0x8011BC74, 2);
+        CALL(facing_turn(self), 0x8011BC54, 8);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011BC74, 2);
         if (v0 != 0) {
             BLOCK(0x8011BC7C, 2);
             CALL(update_actor_matrix(self), 0x8011BC84);
@@ -246,7 +245,7 @@ Answer behave() {
         BLOCK(0x8011BD80, 4);
         top = plain_top;
         if (self->slot() != large_slot) goto store_top;
-        JOIN(0x8011BD90, 1);
+        BLOCK(0x8011BD90, 1);
         top = large_top;
     store_top:
         JOIN(0x8011BD94, 1);

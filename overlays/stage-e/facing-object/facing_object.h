@@ -4,9 +4,12 @@
 
 #include "game/compare_tree.h"
 #include "game/stage_e_routines.h"
-#include "overlays/stage-e/slot-marker/slot_marker.h"
+#include "game/stage_objects.h"
 
 namespace stage_e::facing_object {
+
+using stage_objects::test_visibility_from;
+using stage_objects::update_scaled_model;
 
 /// The effect that the object keeps while it is triggered.
 struct TriggerEffect : EffectActor {
@@ -52,10 +55,11 @@ constexpr s32 model_bank = 12;
 constexpr Cell<u8> companion_flags{0x800BF9FC};
 constexpr u8 companion_released = 0x20;  // in companion_flags: the second companion has been sent on
 
-/// (record, height from it to ref_position): nonzero while the record is to be shown.
-inline Call test_height(Ptr<Record> self, s32 difference) { return resident_800778E4(self, difference); }
-/// The difference that test_height takes, on sixteen bits.
-inline s16 height_to_reference(Ptr<Actor> self) { return s16(u16(ref_position->y()) - u16(self->y())); }
+/// The extent rule's tops: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
+constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
+
+/// (object): the facing turn, which also shows the height band; and the height band alone.
+inline constexpr Routine facing_turn{0x8011AFF0}, height_band{0x8011AE9C};
 
 /// (parent or 0, index): the record that stands at the slot's place; 0 when none is free.
 inline constexpr Routine spawn_slot_object{0x80133574};

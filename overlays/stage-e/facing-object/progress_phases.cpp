@@ -10,7 +10,7 @@ enum Arc : u8 { launching, flying };
 
 constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
-constexpr s32 closing_model = 44, marker_sound = 146, chime_sound = 128;
+constexpr s32 closing_model = 44, first_hand_over_sound = 146, second_hand_over_sound = 128;
 constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
 constexpr s16 launch_speed = -32, fall_gain = 3, spin_step = 256;
 
@@ -56,8 +56,8 @@ Answer hand_over() {
             if (self->marker()) self->marker()->hand_over() = 1;
             CALL(spawn_slot_object(0, self->slot()), 0x8011B45C, 6);
             if (self->marker()) self->marker()->slot_object() = v0;
-            CALL(play_sound(marker_sound, 0, 0), 0x8011B474, 4);
-            CALL(play_sound(chime_sound, 0, 0), 0x8011B484, 4);
+            CALL(play_sound(first_hand_over_sound, 0, 0), 0x8011B474, 4);
+            CALL(play_sound(second_hand_over_sound, 0, 0), 0x8011B484, 4);
             if (self->slot() != companion_slot) goto advance;
             BLOCK(0x8011B494, 4);
             if (!self->second_companion()) goto advance;
@@ -81,7 +81,7 @@ Answer hand_over() {
         END_JUMP
     test:
         JOIN(0x8011B54C, 8);
-        CALL(test_height(self, height_to_reference(self)), 0x8011B56C, 2);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011B56C, 2);
         if (v0 != 0) {
             BLOCK(0x8011B574, 2);
             CALL(update_actor_matrix(self), 0x8011B57C);
@@ -93,7 +93,7 @@ Answer hand_over() {
 
 /// The arc phase: the slot is recorded at once, then the object rises and falls, spinning, until it is no longer
 /// triggered.
-Answer fly_off() {
+Answer play_arc() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{v1};
 
@@ -142,4 +142,4 @@ Answer fly_off() {
 }  // namespace stage_e::facing_object
 
 BODY(stage_e, func_8011B3EC, facing_object::hand_over());
-BODY(stage_e, func_8011B594, facing_object::fly_off());
+BODY(stage_e, func_8011B594, facing_object::play_arc());

@@ -7,9 +7,6 @@ namespace {
 
 enum Wait : u8 { starting_wait, counting };
 
-constexpr Routine face_main_actor{0x8011AFF0};
-constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
-
 constexpr Ref<FacingObject> self{s0};
 
 /// A pause of 120 calls, after which the object awaits its trigger again; it faces the main actor throughout.
@@ -40,8 +37,8 @@ Answer wait_facing() {
         self->variant_flag() = 0;
     face:
         JOIN(0x8011C378, 2);
-        CALL(face_main_actor(self), 0x8011C380, 8);
-        CALL(test_height(self, height_to_reference(self)), 0x8011C3A0, 2);
+        CALL(facing_turn(self), 0x8011C380, 8);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011C3A0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C3A8, 2);
             CALL(update_actor_matrix(self), 0x8011C3B0);
@@ -63,7 +60,7 @@ Answer activate() {
         self->main_state() = active;
         self->state() = waiting;
         self->sub_state() = starting_wait;
-        CALL(test_height(self, height_to_reference(self)), 0x8011C4B0, 2);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011C4B0, 2);
         if (v0 != 0) {
             BLOCK(0x8011C4B8, 2);
             CALL(update_actor_matrix(self), 0x8011C4C0);
@@ -107,7 +104,7 @@ Answer set_extent() {
         slot = object->slot();
         top = plain_top;
         if (slot != large_slot) goto store;
-        JOIN(0x8011C188, 1);
+        BLOCK(0x8011C188, 1);
         top = large_top;
     store:
         JOIN(0x8011C18C, 1);

@@ -10,8 +10,6 @@ enum Trigger : u8 { awaiting, started };
 enum EffectId : s32 { plain_effect = 513, large_effect = 514 };
 constexpr s32 effect_rise = 48;
 
-constexpr Routine face_main_actor{0x8011AFF0};
-
 /// Links the object and its new effect and places the effect over the object; its z comes last, apart.
 void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 form) {
     effect->parent() = self;
@@ -31,8 +29,8 @@ Answer follow_trigger() {
     ROUTINE(0x8011B100, 5) {
         frame.open();
         self = a0;
-        CALL(face_main_actor(a0), 0x8011B114, 8);
-        CALL(test_height(self, height_to_reference(self)), 0x8011B134, 2);
+        CALL(facing_turn(a0), 0x8011B114, 8);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011B134, 2);
         if (v0 != 0) {
             BLOCK(0x8011B13C, 2);
             CALL(update_actor_matrix(self), 0x8011B144);

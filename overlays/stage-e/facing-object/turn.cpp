@@ -9,7 +9,6 @@ constexpr s32 half_turn = 2048, turn_step = 128;
 constexpr s32 band_width = 100, first_band = 13, variant_offset = 25;
 
 constexpr Int id{a2};
-constexpr Routine show_band{0x8011AE9C};
 
 /// The two blocks of one band that choose its model with or without the variant's offset.
 Answer pick_band_model(Ref<FacingObject> self, s32 band) {
@@ -73,7 +72,7 @@ Answer show_height_band() {
         id = first_band + variant_offset;
     show:
         JOIN(0x8011AFD8, 2);
-        CALL(set_part_model(self->sub_record(), model_bank, id), 0x8011AFE0, 3);
+        CALL(set_part_model(self->sub_record(), model_bank, id), 0x8011AFE0, 4);
         return frame.ret();
     }
 }
@@ -119,7 +118,7 @@ Answer face_main_actor() {
         self->side() = self->watched_side();
     band:
         JOIN(0x8011B0E8, 2);
-        CALL(show_band(self), 0x8011B0F0, 4);
+        CALL(height_band(self), 0x8011B0F0, 4);
         return frame.ret();
     }
 }

@@ -35,7 +35,7 @@ Answer spawn_summoned() {
             summoned->spawn_flags() = spawn_flags | 0x80;
         }
     leave:
-        JOIN(0x8011A498, 4);
+        JOIN(0x8011A498, 5);
         return frame.ret();
     }
 }

@@ -105,7 +105,7 @@ Answer play_final_stage() {
         object->script_status() = ScriptStatus::idling;
         goto not_ended;
     not_ended:
-        JOIN(0x8011A608, 1);
+        BLOCK(0x8011A608, 1);
         ended = 0;
     leave:
         JOIN(0x8011A60C, 4);
@@ -235,7 +235,7 @@ Answer behave() {
         WHEN(awaiting) {
             BLOCK(0x8011A8A8, 4);
             if (self->event() != triggered) goto not_ended;
-            JOIN(0x8011A8B8, 1);
+            BLOCK(0x8011A8B8, 1);
             v0 = 1;
         begin_scene:
             JOIN(0x8011A8BC, 3);
@@ -262,12 +262,12 @@ Answer behave() {
         script = second_script;
     start_script:
         JOIN(0x8011A8E4, 3);
-        CALL(set_state_table(self, class_table, script), 0x8011A8F0, 4);
+        CALL(set_state_table(self, class_table, script), 0x8011A8F0, 2);
         self->script_status() = step;
         ended = 0;
         goto check_end;
     not_ended:
-        JOIN(0x8011A920, 1);
+        BLOCK(0x8011A920, 1);
         ended = 0;
     check_end:
         JOIN(0x8011A924, 2);

@@ -6,9 +6,11 @@ namespace stage_e::sequence_objects {
 namespace {
 
 struct Summoned : Actor {
-    FIELD(u8, full, 0x03)  // 0: the full object, placed and playing; else only set up
     FIELD(Ptr<Actor>, requester, 0x14)
 };
+
+/// Actor::variant, the kind that the spawner gives: only this one is placed and plays; others are only set up.
+constexpr u8 full_object = 0;
 
 /// Values of Actor::state in the full object.
 enum Run : u8 { opening, facing, closing };
@@ -70,7 +72,7 @@ Answer face_requester() {
         JOIN(0x8011A250, 2);
         CALL(submit_actor(self), 0x8011A258, 2);
         CALL(run_script(self), 0x8011A260, 2);
-        CALL(animate_actor(self), 0x8011A268, 6);
+        CALL(animate_actor(self), 0x8011A268, 5);
         return frame.ret();
     }
 }
@@ -104,7 +106,7 @@ Answer behave() {
             CALL(set_state_table(self, state_data, common_idle_script), 0x8011A314, 4);
             CALL(set_actor_motion(self, idle_motion, 0), 0x8011A324, 21);
             {
-                const u8 kind = self->full();
+                const u8 kind = self->variant();
                 self->idle_animation() = idle_motion;
                 self->draw_type() = 64;
                 self->flags() = 9;
@@ -114,7 +116,7 @@ Answer behave() {
                 self->roll() = 0;
                 self->heading() = 0;
                 self->pitch() = 0;
-                if (kind != 0) goto count_up;
+                if (kind != full_object) goto count_up;
             }
             BLOCK(0x8011A378, 12);
             place(self);
@@ -135,7 +137,7 @@ Answer behave() {
         goto leave;
     run:
         BLOCK(0x8011A3E4, 4);
-        if (self->full() == 0) {
+        if (self->variant() == full_object) {
             BLOCK(0x8011A3F4, 2);
             CALL(run_full_object(self), 0x8011A3FC);
         }

@@ -101,7 +101,7 @@ Answer behave() {
     second:
         BLOCK(0x8011AD34, 4);
         self->script_choice() = 0;
-        CALL(start_actor_script(self, second_script), 0x8011AD44, 5);
+        CALL(start_actor_script(self, second_script), 0x8011AD44, 4);
         self->script_status() = 2;
         self->sub_state() = second_sequence;
         goto motion;

@@ -1,13 +1,14 @@
 // The slot marker's life: it stands a little below the facing object that made it and, once that object's slot is
 // recorded, makes the slot's object when the primary chain meets it; at the hand-over it makes a new facing object
 // and frees the slot. Also the marker's spawner and the step that records a slot, which stand alone.
-#include "overlays/stage-e/slot-marker/slot_marker.h"
-
 #include "game/compare_tree.h"
 #include "game/stage_e_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_e::slot_marker {
 namespace {
+
+using stage_objects::test_visibility_from;
 
 enum State : u8 { setting_up, waiting, handing_over, ending };
 
@@ -65,7 +66,7 @@ Answer behave() {
         goto leave;
     wait:
         BLOCK(0x8011BF74, 8);
-        CALL(resident_800778E4(self, s16(u16(ref_position->y()) - u16(self->y()))), 0x8011BF94, 8);
+        CALL(test_visibility_from(self, ref_position->y()), 0x8011BF94, 8);
         n = self->slot();
         v0 = (s32(slot_mask_byte) >> (n & 31)) & 1;
         {

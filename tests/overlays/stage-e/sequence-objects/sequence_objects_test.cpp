@@ -145,6 +145,9 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
              {"ended", {{step, 2}, {status, 255}}, {}, {run, scene_end}, only({step, 0}), 1},
              {"another step", {step, 3}, {}, {}, only(), 0},
          });
+    // Another module enters at the return from the scene's end: the step answers 1 and leaves through its frame.
+    play({"stage-e-04", 0x8011A600, {}, {{s0, self}, {stack.u32(20), caller}}},
+         {{.name = "entered after the scene's end", .calls = {}, .holds = only(), .result = 1}});
 }
 
 TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
