@@ -60,9 +60,8 @@ Answer engagement() {
             if (self->status() != 1) goto wait_for_event;
             BLOCK(0x8011CD7C, 4);
             self->sub_state() = self->sub_state() + 1;
-        }
-        CASE(0x8011CD8C, 4) {
         wait_for_event:
+            JOIN(0x8011CD8C, 4);
             if (self->event() == 0) goto done;
             BLOCK(0x8011CD9C, 5);
             const u8 mode = self->mode();
@@ -70,6 +69,7 @@ Answer engagement() {
             self->mode() = u8(mode + 1);
             goto done;
         }
+        ALSO(0x8011CD8C);
         CASE(0x8011CDB0, 2) {
             CALL(draw_in_partner(self), 0x8011CDB8, 4);
             if (u16(v0) == 0) goto done;
