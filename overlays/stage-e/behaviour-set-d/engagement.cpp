@@ -5,8 +5,16 @@
 namespace stage_e::set_d {
 namespace {
 
-enum EngageStep : u8 { aiming_at_partner, waiting_for_status, waiting_for_event, drawing_in, holding_on, letting_go,
-                       finishing, finished };
+enum EngageStep : u8 {
+    aiming_at_partner,
+    waiting_for_status,
+    waiting_for_event,
+    drawing_in,
+    holding_on,
+    letting_go,
+    finishing,
+    finished
+};
 enum Entry : s32 { rest = 0, completed = 10, grip_low = 16, grip_high = 17, lift = 18, release = 19 };
 
 constexpr Table<u32> engage_steps{0x80109A4C};

@@ -31,9 +31,9 @@ struct SetDObject : Actor {
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
-    TABLE(s16, slot, 0x60)  // slot k: the pose value last reported; slot k + 1: the part layout applied last
-    FIELD(s16, status, 0x6A)       // what the animation step answered this frame; the workers wait for 1
-    FIELD(s16, aim_step, 0x6C)     // 0 to 4, or 255 for none
+    TABLE(s16, slot, 0x60)      // slot k: the pose value last reported; slot k + 1: the part layout applied last
+    FIELD(s16, status, 0x6A)    // what the animation step answered this frame; the workers wait for 1
+    FIELD(s16, aim_step, 0x6C)  // 0 to 4, or 255 for none
     FIELD(s16, height_window, 0x6E)
     FIELD(u16, emit_period, 0x70)
     FIELD(s16, holding, 0x72)  // nonzero: the driver keeps the partner on the fourth part

@@ -14,19 +14,31 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
              {"no such life", {main_state, 4}, {}, {}, only()},
              {"last life", {main_state, 255}, {}, {}, only()},
              {"handed back", {main_state, 3}, {}, {{release, self}}, only()},
-             {"inert", {{variant, 0x85}, {state, 1}}, {step_animation, 7},
-              {{visibility, self}, {step_animation, self, 3}}, only({status, 7})},
-             {"only a high half", {}, {watch_partner, 0x10000}, {visibility, step_animation, watch_partner, {wake, self}},
+             {"inert",
+              {{variant, 0x85}, {state, 1}},
+              {step_animation, 7},
+              {{visibility, self}, {step_animation, self, 3}},
+              only({status, 7})},
+             {"only a high half",
+              {},
+              {watch_partner, 0x10000},
+              {visibility, step_animation, watch_partner, {wake, self}},
               only()},
              {"no worker", {state, 5}, {}, {visibility, step_animation, watch_partner}, only()},
-             {"engaged already", {{mode, 3}, {state, 1}}, {}, {visibility, step_animation, {aim_and_emit, self}},
+             {"engaged already",
+              {{mode, 3}, {state, 1}},
+              {},
+              {visibility, step_animation, {aim_and_emit, self}},
               only()},
          });
 }
 
 TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
     play({"stage-e-01 stage-e-04", driver, {self}, {{main_state, 1}, {state, 1}, {mode, 1}, {sub_state, 5}}},
-         {{"engages", {}, {watch_partner, 1}, {visibility, step_animation, watch_partner, {engage, self}},
+         {{"engages",
+           {},
+           {watch_partner, 1},
+           {visibility, step_animation, watch_partner, {engage, self}},
            only({{mode, 2}, {state, 2}, {sub_state, 0}})}});
 }
 
@@ -42,9 +54,15 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
     play({"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {visible, 1}, {holding, 1}}},
          {
              {"end of run", {state, 0}, {}, {visibility, {end_run, self}, transform_parts}, only()},
-             {"animation", {state, 1}, {step_animation, 3}, {visibility, step_animation, transform_parts},
+             {"animation",
+              {state, 1},
+              {step_animation, 3},
+              {visibility, step_animation, transform_parts},
               only({status, 3})},
-             {"reaction", {state, 2}, {step_animation, 0xFFFF}, {visibility, step_animation, {react, self}, transform_parts},
+             {"reaction",
+              {state, 2},
+              {step_animation, 0xFFFF},
+              {visibility, step_animation, {react, self}, transform_parts},
               only({status, 0xFFFF})},
              {"thrown off", {state, 3}, {}, {visibility, {thrown_off, self}, transform_parts}, only()},
              {"beyond the table", {state, 9}, {}, {visibility, transform_parts}, only()},
@@ -53,8 +71,9 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
 }
 
 TEST(SetDDriver, LeavesForAForeignTableWord) {
-    play({"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
-         {{.name = "foreign", .calls = {visibility}, .holds = only(), .exit = 0x80150000}});
+    play(
+        {"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
+        {{.name = "foreign", .calls = {visibility}, .holds = only(), .exit = 0x80150000}});
 }
 
 }  // namespace

@@ -31,8 +31,14 @@ TEST(SetDLayout, WritesTheLayoutOfThePose) {
 TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
     for (const auto& [variant, table, word] :
          {std::tuple{0, 0x80135914u, 0x800ECFA4u}, std::tuple{1, 0x8013593Cu, 0x800ECFA8u}}) {
-        play({"stage-e-01", apply_layout, {self, 3},
-              {part_links(), {pose_block.u16(4), variant}, {slot3, 9}, {mem.u16(table + 32), 0x77}, {mem.u32(word), resources}}},
+        play({"stage-e-01",
+              apply_layout,
+              {self, 3},
+              {part_links(),
+               {pose_block.u16(4), variant},
+               {slot3, 9},
+               {mem.u16(table + 32), 0x77},
+               {mem.u32(word), resources}}},
              {{"full",
                {},
                {},
@@ -48,13 +54,19 @@ TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
 }
 
 TEST(SetDProximity, WakesWithinItsRadiusAndWindow) {
-    const Values reference{{mem.s16(0x1F800160), {1000, 500, 2000}}, {self.s16(0x2E), 360}, {self.s16(0x32), 500}, {self.s16(0x36), 2000},
+    const Values reference{{mem.s16(0x1F800160), {1000, 500, 2000}},
+                           {self.s16(0x2E), 360},
+                           {self.s16(0x32), 500},
+                           {self.s16(0x36), 2000},
                            {self.s16(0x6E), 0}};
     const Rows rows{
         {.name = "640 away", .holds = only(), .result = 1},
         {.name = "641 away", .given = {self.s16(0x2E), 359}, .holds = only(), .result = 0},
         {.name = "below the window", .given = {self.s16(0x32), 499}, .holds = only(), .result = 0},
-        {.name = "within the window", .given = {{self.s16(0x32), 620}, {self.s16(0x6E), 120}}, .holds = only(), .result = 1},
+        {.name = "within the window",
+         .given = {{self.s16(0x32), 620}, {self.s16(0x6E), 120}},
+         .holds = only(),
+         .result = 1},
         {.name = "no window", .given = {self.s16(0x6E), -1}, .holds = only(), .result = 0},
         {.name = "out of notice", .given = {mem.s16(0x800E7FFE), 0x0200}, .holds = only(), .result = 0},
         {.name = "small", .given = {mem.s16(0x800E7FFE), -0x8000}, .holds = only(), .result = 0},
@@ -67,12 +79,17 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
     const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}};
     play({"stage-e-01", start_entry, {self, 18, 0, 3}, posed},
          {
-             {"plain", {slot3, 5}, {}, {{start_animation, self, animations, 18}, {apply_layout, self, 4}}, only({slot3, 0})},
+             {"plain",
+              {slot3, 5},
+              {},
+              {{start_animation, self, animations, 18}, {apply_layout, self, 4}},
+              only({slot3, 0})},
          });
     play({"stage-e-01", start_entry, {self, 18, 4, 3}, posed},
          {{"blended", {}, {}, {{blend_animation, self, animations, 18, 4}, apply_layout}, only()}});
-    play({"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
-         {{"blend from its low half", {}, {}, {{blend_animation, self, animations, 18, -32768}, apply_layout}, only()}});
+    play(
+        {"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
+        {{"blend from its low half", {}, {}, {{blend_animation, self, animations, 18, -32768}, apply_layout}, only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x10000, 3}, posed},
          {{"a high half blends", {}, {}, {{blend_animation, self, animations, 18, 0}, apply_layout}, only()}});
 }
@@ -81,11 +98,20 @@ TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
     const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}, {slot4, 2}, {slot3, 5}};
     play({"stage-e-01", follow_pose, {self, 3}, posed},
          {
-             {"changed", {pose_block.u16(4), 0xFFF2}, {}, {apply_layout, {set_part_model, part2, 21, -1, with({slot3, 5})}},
+             {"changed",
+              {pose_block.u16(4), 0xFFF2},
+              {},
+              {apply_layout, {set_part_model, part2, 21, -1, with({slot3, 5})}},
               only({slot3, -1})},
-             {"highest", {pose_block.u16(4), 0x7FF2}, {}, {apply_layout, {set_part_model, part2, 21, 2047}},
+             {"highest",
+              {pose_block.u16(4), 0x7FF2},
+              {},
+              {apply_layout, {set_part_model, part2, 21, 2047}},
               only({slot3, 2047})},
-             {"lowest", {pose_block.u16(4), 0x8002}, {}, {apply_layout, {set_part_model, part2, 21, -2048}},
+             {"lowest",
+              {pose_block.u16(4), 0x8002},
+              {},
+              {apply_layout, {set_part_model, part2, 21, -2048}},
               only({slot3, -2048})},
              {"same", {pose_block.u16(4), 0x0052}, {}, {apply_layout}, only()},
          });
@@ -95,8 +121,11 @@ TEST(SetDEntries, StepsTheAnimationAndAnswersItsLowHalf) {
     const Values posed{{self.u32(0x38), pose_block}};
     for (const auto& [stepped, answer] : {std::pair{65537, 1}, std::pair{65535, -1}, std::pair{32768, -32768}}) {
         play({"stage-e-01 stage-e-16", step_animation, {self, 3}, posed},
-             {{.name = "step", .answers = {advance, stepped}, .calls = {{advance, self}, {apply_layout, self, 4}},
-               .holds = only(), .result = answer}});
+             {{.name = "step",
+               .answers = {advance, stepped},
+               .calls = {{advance, self}, {apply_layout, self, 4}},
+               .holds = only(),
+               .result = answer}});
     }
 }
 
@@ -112,7 +141,10 @@ TEST(SetDPartnerLink, MakesThePartnerBesideTheObject) {
     play({"stage-e-01", spawn_partner, {self}, {link, 0x80123456}},
          {
              {"none", {}, {}, {{effect, 0x201, self + 0x2C, 0}}, only()},
-             {"made", {{partner.u16(0x2E), 100}, {partner.u8(7), 4}}, {effect, partner}, {effect},
+             {"made",
+              {{partner.u16(0x2E), 100}, {partner.u8(7), 4}},
+              {effect, partner},
+              {effect},
               only({{partner.u32(0x10), self}, {link, partner}, {partner.u8(7), 0}, {partner.u16(0x2E), 52}})},
          });
 }
@@ -123,7 +155,10 @@ TEST(SetDPartnerLink, EndsTheRunAndCountsTheVariant) {
     play({"stage-e-01", end_run, {self}, {counters, 0x03}},
          {
              {"alone", {}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},
-             {"with its partner", {{link, partner}, {variant, 0x81}}, {}, ending,
+             {"with its partner",
+              {{link, partner}, {variant, 0x81}},
+              {},
+              ending,
               only({{partner.u8(4), 3}, {link, 0}, {counters, 0x07}, {main_state, 3}})},
              {"beyond the byte", {variant, 4}, {}, ending, only({main_state, 3})},
              {"wrapped shift", {variant, 16}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},
