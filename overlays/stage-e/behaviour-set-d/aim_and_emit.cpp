@@ -16,7 +16,8 @@ constexpr s32 short_period = 60, middle_period = 90, long_period = 150, rest_aft
 constexpr u16 first_emission = 10, emission_interval = 4;
 constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
 
-/// The period of emission by a random pick of 0 to 15: short below 4, middle below 11, else long.
+/// One step of the cycle by the sub-state. The period of emission is a random pick of 0 to 15: short below 4, middle
+/// below 11, else long.
 Answer aim_and_emit_cycle() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SetDObject> self{s1};

@@ -42,11 +42,6 @@ struct SetDObject : Actor {
     FIELD(u8, committed, 0xBF)       // the partner is let go; no break-off any more
 };
 
-/// A set D part: its layout entry, its animation data and the transform that the part pass builds.
-struct SetDPart : Part {
-    NESTED(Matrix, data, 0x08)  // handed to the resident block routine; its +4 is the part's angle
-};
-
 // Overlay data that the game loads with the overlay.
 inline constexpr Address animations = 0x80139FE0;
 inline constexpr Address first_part_table = 0x80135914;
