@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address turn = 0x80077768, follow_path = 0x8004766C, ground = 0x800495DC, landing_effect = 0x800315D4,
                   isqrt = 0x80084080;
-constexpr Place velocity = self.s16(0x48), fall = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
+constexpr Place fall = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
 
 TEST(SetDThrownOff, LaunchesAlongItsHeading) {
     play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}, {mode, 2}}},
