@@ -82,7 +82,7 @@ Answer engagement() {
             CALL(draw_in_partner(self), 0x8011CDB8, 4);
             if (u16(v0) == 0) goto done;
             BLOCK(0x8011CDC8, 7);
-            self->flags() = 3;
+            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
             entry = grip_low;
             {
                 const s16 aim_step = self->aim_step();
