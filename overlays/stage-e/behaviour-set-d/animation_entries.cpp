@@ -1,0 +1,122 @@
+// How the set D object starts the entries of its animation table and keeps its parts in step with the pose that the
+// animation shows: the pose word's layout is applied to the parts, and under the short layout its pose value is
+// handed to the third part whenever it changes.
+#include "overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace stage_e::set_d {
+namespace {
+
+constexpr s32 pose_code = 21, short_layout = 2, reaction_entry = 15, reaction_blend = 2, reaction_cue = 16;
+
+/// Applies the pose's layout and follows its pose value; `self` is in s1, the slot in s3. Its blocks lie from the
+/// return of the layout call to 0x60 past it: RUN(first, first + 0x60, ...).
+Answer follow_pose() {
+    constexpr Ref<SetDObject> self{s1};
+    constexpr Int slot{s3}, pose{s2}, layout_slot{s0};
+
+    SECTION(0x8011DEA4) {
+        layout_slot = slot + 1;
+        CALL(apply_layout(self, layout_slot), 0x8011DEA4, 6);
+        if (self->slot(slot + 1) == short_layout) goto posed;
+        BLOCK(0x8011DEBC, 3);
+        self->slot(slot) = 0;
+        return done();
+    posed:
+        BLOCK(0x8011DEC8, 11);
+        pose = s16(self->pose_block()->pose()) >> 4;
+        if (self->slot(slot) == s32(pose)) return done();
+        BLOCK(0x8011DEF4, 4);
+        CALL(set_part_model(self->part(2), pose_code, pose), 0x8011DF04, 1);
+        self->slot(slot) = s16(pose);
+        return done();
+    }
+}
+
+/// (object, entry, blend, slot): starts an entry of the set's table, blended when `blend` is nonzero.
+Answer start_animation_entry() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<SetDObject> self{s1};
+    constexpr Int slot{s3}, entry{v1}, blend{v0};
+
+    ROUTINE(0x8011DE34, 11) {
+        frame.open();
+        self = a0;
+        slot = a3;
+        entry = a1;
+        blend = a2;
+        if (blend != 0) goto blended;
+        BLOCK(0x8011DE60, 4);
+        CALL(start_animation(self, animations, entry), 0x8011DE70, 2);
+        goto follow;
+    blended:
+        BLOCK(0x8011DE78, 7);
+        CALL(blend_to_animation(self, animations, entry, s16(blend)), 0x8011DE94);
+    follow:
+        BLOCK(0x8011DE94, 4);
+        RUN(0x8011DEA4, 0x8011DF04, follow_pose());
+        JOIN(0x8011DF08, 7);
+        return frame.ret();
+    }
+}
+
+/// (object, slot): the same synchronisation without a new entry.
+Answer follow_pose_only() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<SetDObject> self{s1};
+    constexpr Int slot{s3};
+
+    ROUTINE(0x8011DD88, 11) {
+        frame.open();
+        self = a0;
+        slot = a1;
+        RUN(0x8011DDB4, 0x8011DE14, follow_pose());
+        JOIN(0x8011DE18, 7);
+        return frame.ret();
+    }
+}
+
+/// (object, slot): one animation step, then the synchronisation; answers the step's result as a signed half.
+Answer step_and_follow() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<SetDObject> self{s1};
+    constexpr Int slot{s3}, stepped{s4};
+
+    ROUTINE(0x8011DF24, 10) {
+        frame.open();
+        self = a0;
+        slot = a1;
+        CALL(advance_animation(self), 0x8011DF4C, 5);
+        stepped = v0;
+        RUN(0x8011DF60, 0x8011DFC0, follow_pose());
+        JOIN(0x8011DFC4, 8);
+        return frame.ret(s16(stepped));
+    }
+}
+
+/// The first call of a reaction: a new entry and a cue, once.
+Answer react() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetDObject> self{s0};
+
+    ROUTINE(0x8011DCE0, 8) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() != 0) goto done;
+        BLOCK(0x8011DD00, 4);
+        self->mode() = 0;
+        CALL(start(self, reaction_entry, reaction_blend), 0x8011DD10, 2);
+        CALL(resident_80026100(reaction_cue), 0x8011DD18, 3);
+        self->sub_state() = self->sub_state() + 1;
+    done:
+        JOIN(0x8011DD24, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_d
+
+BODY(stage_e, func_8011DCE0, stage_e::set_d::react());
+BODY(stage_e, func_8011DD88, stage_e::set_d::follow_pose_only());
+BODY(stage_e, func_8011DE34, stage_e::set_d::start_animation_entry());
+BODY(stage_e, func_8011DF24, stage_e::set_d::step_and_follow());

@@ -1,0 +1,179 @@
+// The set D object's engagement with its partner: it aims at it, waits for its own event byte, draws the partner in
+// to its fourth part and holds it there, lets it go, and then records its completion or starts over.
+#include "overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace stage_e::set_d {
+namespace {
+
+enum EngageStep : u8 {
+    aiming_at_partner,
+    waiting_for_status,
+    waiting_for_event,
+    drawing_in,
+    holding_on,
+    letting_go,
+    finishing,
+    finished
+};
+enum Entry : s32 { rest = 0, completed = 10, grip_low = 16, grip_high = 17, lift = 18, release = 19 };
+
+constexpr Table<u32> engage_steps{0x80109A4C};
+constexpr u8 engage_step_count = 7;
+constexpr s32 aim_at_partner = 1, letting_go_cue = 8, letting_go_cue_pitch = 18, completion_event = 101;
+constexpr u16 grip_calls = 4, lift_calls = 9;
+constexpr s16 resting_offset_y = 60, high_aim = 3;
+
+Answer engagement() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SetDObject> self{s0};
+    constexpr Ref<Actor> partner{a3};
+    constexpr Int status{s1}, entry{a1};
+    constexpr Var<u8> step{v1};
+
+    ROUTINE(0x8011CCB4, 9) {
+        frame.open();
+        self = a0;
+        partner = self->partner();
+        if (self->committed() != 0) goto by_step;
+        BLOCK(0x8011CCD8, 2);
+        if (partner == 0) goto by_step;
+        BLOCK(0x8011CCE0, 4);
+        if (self->event() != 0) goto by_step;
+        BLOCK(0x8011CCF0, 4);
+        if (partner->event() == 0) goto by_step;
+        BLOCK(0x8011CD00, 4);
+        self->partner() = 0;
+        CALL(start(self, rest, 12), 0x8011CD10, 8);
+        self->mode() = 0;
+        self->offset_x() = 0;
+        self->offset_y() = resting_offset_y;
+        self->offset_z() = 0;
+        self->state() = waking;
+        self->sub_state() = 0;
+        // The partner is gone, so the driver must stop holding it too.
+        self->holding() = 0;
+        goto done;
+
+    by_step:
+        BLOCK(0x8011CD30, 5);
+        step = self->sub_state();
+        if (step >= engage_step_count) goto done;
+        BLOCK(0x8011CD44, 5);
+        JUMP(engage_steps[u32(step)])
+        CASE(0x8011CD58, 3) {
+            CALL(aim(self, aim_at_partner), 0x8011CD64, 2);
+            goto advance;
+        }
+        CASE(0x8011CD6C, 4) {
+            if (self->status() != 1) goto wait_for_event;
+            BLOCK(0x8011CD7C, 4);
+            self->sub_state() = self->sub_state() + 1;
+        wait_for_event:
+            JOIN(0x8011CD8C, 4);
+            if (self->event() == 0) goto done;
+            BLOCK(0x8011CD9C, 5);
+            const u8 mode = self->mode();
+            self->sub_state() = drawing_in;
+            self->mode() = u8(mode + 1);
+            goto done;
+        }
+        ALSO(0x8011CD8C);
+        CASE(0x8011CDB0, 2) {
+            CALL(draw_in_partner(self), 0x8011CDB8, 4);
+            if (u16(v0) == 0) goto done;
+            BLOCK(0x8011CDC8, 7);
+            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            entry = grip_low;
+            {
+                const s16 aim_step = self->aim_step();
+                self->holding() = 1;
+                if (aim_step < high_aim) goto grip;
+            }
+            BLOCK(0x8011CDE4, 1);
+            entry = grip_high;
+        grip:
+            JOIN(0x8011CDE8, 5);
+            CALL(start(self, entry, 4), 0x8011CDFC, 4);
+            {
+                const u8 now = self->sub_state();
+                self->phase_counter() = grip_calls;
+                self->sub_state() = u8(now + 1);
+            }
+            goto done;
+        }
+        CASE(0x8011CE0C, 4) {
+            if (self->status() != 1) goto done;
+            BLOCK(0x8011CE1C, 7);
+            if (u16(--self->phase_counter()) != 0) goto done;
+            BLOCK(0x8011CE38, 6);
+            self->phase_counter() = lift_calls;
+            CALL(start(self, lift, 2), 0x8011CE50, 2);
+            goto advance;
+        }
+        CASE(0x8011CE58, 6) {
+            if (u16(--self->phase_counter()) != 0) goto release_entry;
+            BLOCK(0x8011CE70, 10);
+            self->committed() = 1;
+            self->holding() = 0;
+            // The link is read at entry; a dropped link has no partner to hand back.
+            if (partner != 0) partner->main_state() = Life::released;
+            self->partner() = 0;
+            CALL(play_sound(letting_go_cue, letting_go_cue_pitch, 0), 0x8011CE98);
+        release_entry:
+            BLOCK(0x8011CE98, 4);
+            if (self->status() != 1) goto done;
+            BLOCK(0x8011CEA8, 4);
+            CALL(start(self, release, 0), 0x8011CEB8, 2);
+            goto advance;
+        }
+        CASE(0x8011CEC0, 4) {
+            status = self->status();
+            if (status != 1) goto done;
+            BLOCK(0x8011CED0, 4);
+            if (transition_state != 0) goto start_over;
+            BLOCK(0x8011CEE0, 5);
+            CALL(start(self, completed, 4), 0x8011CEF4, 2);
+            CALL(resident_80040B48(completion_event), 0x8011CEFC, 2);
+            if (s32(v0) < 0) goto new_partner;
+            BLOCK(0x8011CF04, 11);
+            {
+                const u8 variant = self->variant();
+                instance_counters = u8(instance_counters | (u32(status) << ((2 * variant) & 31)));
+                const u8 again = self->variant();
+                self->flags() = u8(status);
+                self->variant() = u8(again | inert);
+            }
+        new_partner:
+            JOIN(0x8011CF30, 2);
+            CALL(spawn_partner(self), 0x8011CF38, 2);
+            goto advance;
+
+        start_over:
+            BLOCK(0x8011CF40, 7);
+            CALL(start(self, rest, 16), 0x8011CF5C, 5);
+            self->offset_y() = resting_offset_y;
+            self->offset_x() = 0;
+            self->offset_z() = 0;
+            self->aim_step() = 255;
+            self->mode() = 0;
+            self->event() = 0;
+            self->committed() = 0;
+            self->state() = waking;
+            self->sub_state() = 0;
+            goto done;
+        }
+        END_JUMP_WITH_WORD
+
+    advance:
+        BLOCK(0x8011CF70, 4);
+        self->sub_state() = self->sub_state() + 1;
+    done:
+        JOIN(0x8011CF80, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_d
+
+BODY(stage_e, func_8011CCB4, stage_e::set_d::engagement());

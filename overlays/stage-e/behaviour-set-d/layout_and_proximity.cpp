@@ -1,0 +1,120 @@
+// The set D object's part layouts, and its test of whether the reference position is near enough to wake it.
+#include "overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace stage_e::set_d {
+namespace {
+
+/// A layout: one 8-byte entry per part, read from overlay data, and the resource word of the parts' models.
+struct Layout {
+    Address table;
+    u32 models;  // address of a resource_ptr_table word
+    s32 parts;
+};
+constexpr Layout full_layout{first_part_table, 0x800ECFA4, 5}, second_layout{0x8013593C, 0x800ECFA8, 5},
+    short_layout{0x80135964, 0x800ECFAC, 3};
+
+/// The part layout is the low nibble of the pose word.
+constexpr u16 layout_bits = 0xF;
+
+/// Writes the layout's entries into the object's parts and points each part at its model in the resource block.
+/// Its loop's returns lie 0x70 apart in the three copies: RUN(first, first + 0x18, ...).
+Answer lay_out(Ptr<SetDObject> self, Layout layout) {
+    constexpr Int index{t0}, entry{t1}, base{t2};
+
+    SECTION(0x8011DA38) {
+        BLOCK(0x8011DA38, 6);
+        base = at<u32>(layout.models);
+        entry = layout.table;
+        index = 0;
+        do {
+            BLOCK(0x8011DA50, 20);
+            const Ptr<PartPlacement> placement{u32(entry)};
+            const Ptr<Part> part = self->part(index);
+            part->parent_index() = placement->parent_index();
+            part->offset_x() = Table<s16>{u32(entry)}[1];
+            part->offset_y() = Table<s16>{u32(entry)}[2];
+            part->offset_z() = Table<s16>{u32(entry)}[3];
+            part->model() = u32(base) + Table<u32>{u32(base) + 4}[index];
+            index = index + 1;
+            entry = entry + PartPlacement::size;
+        } while (s32(index) < layout.parts);
+        return done();
+    }
+}
+
+/// (object, slot): applies the layout of the object's pose when it differs from the one in the slot.
+Answer apply_part_layout() {
+    constexpr Ref<SetDObject> self{a0};
+    constexpr Int slot{a1}, layout{t3};
+
+    ROUTINE(0x8011D9E4, 8) {
+        layout = self->pose_block()->pose() & layout_bits;
+        if (self->slot(slot) == s16(layout)) goto done;
+        BLOCK(0x8011DA04, 2);
+        if (layout == 1) goto second;
+        BLOCK(0x8011DA0C, 2);
+        if (s32(layout) >= 2) goto short_test;
+        BLOCK(0x8011DA14, 2);
+        if (layout == 0) goto full;
+        BLOCK(0x8011DA1C, 2);
+        goto record;
+    short_test:
+        BLOCK(0x8011DA24, 3);
+        if (layout == 2) goto shortened;
+        BLOCK(0x8011DA30, 2);
+        goto record;
+
+    second:
+        RUN(0x8011DA38, 0x8011DA50, lay_out(self, second_layout));
+        BLOCK(0x8011DAA0, 2);
+        goto record;
+    full:
+        RUN(0x8011DAA8, 0x8011DAC0, lay_out(self, full_layout));
+        BLOCK(0x8011DB10, 2);
+        goto record;
+    shortened:
+        RUN(0x8011DB18, 0x8011DB30, lay_out(self, short_layout));
+
+    record:
+        BLOCK(0x8011DB80, 7);
+        self->slot(slot) = s16(layout);
+    done:
+        JOIN(0x8011DB9C, 2);
+        return ret();
+    }
+}
+
+constexpr s32 wake_radius = 640;
+
+/// Answers 1 when the object stands within 640 units of the reference position across the ground and from 0 to its
+/// height window above it, and 0 while the main actor is out of the game's notice.
+Answer near_reference_position() {
+    constexpr Ref<SetDObject> self{a0};
+
+    ROUTINE(0x8011DBA4, 6) {
+        if (main_actor->status() & MainStatus::unnoticed) goto far;
+        BLOCK(0x8011DBBC, 2);
+        a1 = wake_radius * wake_radius;
+        JOIN(0x8011DBC4, 23);
+        {
+            const s32 dx = s16(u16(ref_position->x()) - u16(self->x()));
+            const s32 dz = s16(u16(ref_position->z()) - u16(self->z()));
+            const s32 x_square = mul(dx, dx);
+            if (s32(a1) < x_square + mul(dz, dz)) goto far;
+        }
+        BLOCK(0x8011DC20, 9);
+        {
+            const s32 rise = (u16(self->y()) - u16(ref_position->y())) & 0xFFFF;
+            return ret(rise <= self->height_window() ? 1 : 0);
+        }
+    far:
+        BLOCK(0x8011DC44, 2);
+        return ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_d
+
+BODY(stage_e, func_8011D9E4, stage_e::set_d::apply_part_layout());
+BODY(stage_e, func_8011DBA4, stage_e::set_d::near_reference_position());

@@ -1,0 +1,180 @@
+// How the set D object carries its partner on its fourth part: it draws the partner in, holds it at a turning offset,
+// and shrinks it to its carried size; and the pass that builds the transforms of the object's parts every frame.
+#include "overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace stage_e::set_d {
+namespace {
+
+constexpr s32 arrived_within = 51, draw_step = 8, hold_reach = 5;
+constexpr u16 carried_size = 2560, shrink_step = 128;
+constexpr u8 own_matrix = 0x80;  // the partner's variant bit that keeps its model a single matrix
+constexpr s16 on_the_object = -1;
+
+/// Shrinks the partner's three scale values toward the carried size. Its first test ends the caller's block; with
+/// `first` its second block: RUN(first, first + 0x1C, ...).
+Answer shrink_partner(Ptr<Actor> partner) {
+    constexpr Var<u16> size{v0};
+
+    SECTION(0x8011D888) {
+        size = partner->scale_x();
+        if (size <= carried_size) return done();
+        BLOCK(0x8011D888, 6);
+        partner->scale_x() = s16(size - shrink_step);
+        if (u16(size - shrink_step) >= carried_size) goto spread;
+        BLOCK(0x8011D8A0, 1);
+        partner->scale_x() = s16(carried_size);
+    spread:
+        JOIN(0x8011D8A4, 3);
+        {
+            const s16 scale = partner->scale_x();
+            partner->scale_y() = scale;
+            partner->scale_z() = scale;
+        }
+        return done();
+    }
+}
+
+/// Moves the partner 8 units toward the point at the fourth part; answers 1 once it is nearer than 51 units.
+Answer draw_in() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<SetDObject> self{s4};
+    constexpr Ref<Actor> partner{s0};
+    constexpr Int dx{s1}, dy{s2}, dz{s3}, distance{v1};
+
+    ROUTINE(0x8011D540, 40) {
+        frame.open();
+        self = a0;
+        partner = self->partner();
+        {
+            const Ptr<Part> part = self->part(3);
+            dx = s16(u16(self->offset_x()) + u16(part->x()) - u16(partner->x()));
+            dy = s16(u16(self->offset_y()) + u16(part->y()) - u16(partner->y()));
+            dz = s16(u16(self->offset_z()) + u16(part->z()) - u16(partner->z()));
+        }
+        {
+            const s32 y_square = mul(dy, dy);
+            const s32 x_square = mul(dx, dx);
+            const s32 z_square = mul(dz, dz);
+            a0 = y_square + x_square + z_square;
+        }
+        CALL(resident_isqrt(a0), 0x8011D5E0, 5);
+        distance = s16(v0);
+        v0 = 1;
+        if (s32(distance) < arrived_within) goto finish;
+        BLOCK(0x8011D5F4, 54);
+        {
+            const s32 step_x = divide(dx * draw_step, distance);
+            const s32 step_y = divide(dy * draw_step, distance);
+            const s32 step_z = divide(dz * draw_step, distance);
+            partner->x() = s16(u16(partner->x()) + step_x);
+            partner->y() = s16(u16(partner->y()) + step_y);
+            partner->z() = s16(u16(partner->z()) + step_z);
+            partner->roll() = self->part(3)->roll();
+            if (!(partner->variant() & own_matrix)) goto jointed;
+        }
+        BLOCK(0x8011D6CC, 4);
+        CALL(update_actor_matrix(partner), 0x8011D6DC, 2);
+        goto shrink;
+    jointed:
+        BLOCK(0x8011D6E4, 2);
+        CALL(update_jointed_model(partner), 0x8011D6EC);
+    shrink:
+        BLOCK(0x8011D6EC, 5);
+        RUN(0x8011D700, 0x8011D71C, shrink_partner(partner));
+        JOIN(0x8011D728, 2);
+        v0 = 0;
+    finish:
+        JOIN(0x8011D730, 9);
+        return frame.ret();
+    }
+}
+
+/// Keeps the partner at the fourth part, at an offset of 80 units that turns with that part and the object's heading.
+Answer hold() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SetDObject> self{s0};
+    constexpr Ref<Actor> partner{s1};
+
+    ROUTINE(0x8011D754, 11) {
+        frame.open();
+        self = a0;
+        partner = self->partner();
+        CALL(resident_cos(self->part(3)->roll()), 0x8011D780, 9);
+        self->offset_y() = s16((-s32(v0) * hold_reach) >> 8);
+        CALL(resident_sin(self->part(3)->roll()), 0x8011D7A4, 6);
+        self->offset_x() = s16((s32(v0) * hold_reach) >> 8);
+        CALL(resident_sin(self->heading()), 0x8011D7BC, 8);
+        self->offset_z() = s16(mul(-s32(v0), self->offset_x()) >> 12);
+        CALL(resident_cos(self->heading()), 0x8011D7DC, 32);
+        self->offset_x() = s16(mul(s32(v0), self->offset_x()) >> 12);
+        partner->x() = s16(u16(self->part(3)->x()) + 4 * self->offset_x());
+        partner->y() = s16(u16(self->part(3)->y()) + 2 * self->offset_y());
+        partner->z() = s16(u16(self->part(3)->z()) + 4 * self->offset_z());
+        partner->roll() = self->part(3)->roll();
+        if (!(partner->variant() & own_matrix)) goto jointed;
+        BLOCK(0x8011D85C, 2);
+        CALL(update_actor_matrix(partner), 0x8011D864, 2);
+        goto shrink;
+    jointed:
+        BLOCK(0x8011D86C, 2);
+        CALL(update_jointed_model(partner), 0x8011D874);
+    shrink:
+        BLOCK(0x8011D874, 5);
+        RUN(0x8011D888, 0x8011D8A4, shrink_partner(partner));
+        JOIN(0x8011D8B0, 5);
+        return frame.ret();
+    }
+}
+
+/// Rebuilds the transforms of the first parts from their own data and their parents', then scales every part.
+Answer transform_all_parts() {
+    constexpr Frame frame{64, 48, s0, s1, s2, ra};
+    constexpr Ref<SetDObject> self{s2};
+    constexpr Int index{s1};
+    constexpr LocalRecord<Matrix> work{0x10};
+
+    ROUTINE(0x8011D8C8, 7) {
+        frame.open();
+        self = a0;
+        CALL(update_jointed_model(self), 0x8011D8E4, 4);
+        index = 0;
+        if (self->parts_held() == 0) goto scale_parts;
+    rebuild:
+        BLOCK(0x8011D8F4, 5);
+        if (s32(index) >= s32(self->part_count())) goto scale_parts;
+        BLOCK(0x8011D908, 3);
+        CALL(resident_80051794(work), 0x8011D914, 4);
+        CALL(resident_800847F0(self->part(index)->rotation(), work), 0x8011D924, 6);
+        a0 = self->transform().address;
+        if (self->part(index)->parent_index() == on_the_object) goto with_parent;
+        BLOCK(0x8011D93C, 5);
+        a0 = self->part(self->part(index)->parent_index())->matrix().address;
+    with_parent:
+        JOIN(0x8011D950, 5);
+        CALL(multiply_rotations(a0, work, self->part(index)->matrix()), 0x8011D964, 5);
+        index = index + 1;
+        if (s32(index) < s32(self->parts_held())) goto rebuild;
+    scale_parts:
+        BLOCK(0x8011D978, 4);
+        index = 0;
+        if (self->part_count() == 0) goto done;
+    scale_next:
+        BLOCK(0x8011D988, 8);
+        CALL(resident_800517BC(work, self->part(index)->scale_x(), self->part(index)->scale_y(),
+                               self->part(index)->scale_z()),
+             0x8011D9A8, 4);
+        CALL(resident_80084250(self->part(index)->matrix(), work), 0x8011D9B8, 5);
+        index = index + 1;
+        if (s32(index) < s32(self->part_count())) goto scale_next;
+    done:
+        BLOCK(0x8011D9CC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_d
+
+BODY(stage_e, func_8011D540, stage_e::set_d::draw_in());
+BODY(stage_e, func_8011D754, stage_e::set_d::hold());
+BODY(stage_e, func_8011D8C8, stage_e::set_d::transform_all_parts());

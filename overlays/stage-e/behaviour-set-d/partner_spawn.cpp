@@ -1,0 +1,64 @@
+// The set D object's partner: made beside it, linked both ways; and the end of the object's run, which lets the
+// partner go, leaves a follow-up and an effect behind and counts the variant's completion.
+#include "game/stage_e_routines.h"
+#include "overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace stage_e::set_d {
+namespace {
+
+constexpr s32 partner_kind = 0x201, end_effect = 36, end_effect_bias = -10;
+constexpr s16 partner_shift = 48;
+constexpr Routine spawn_follow_up{0x80112DD8};
+
+Answer make_partner() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetDObject> self{s0};
+    constexpr Ref<Actor> partner{v0};
+
+    ROUTINE(0x8011DFEC, 8) {
+        frame.open();
+        self = a0;
+        CALL(spawn_effect_at(partner_kind, self->position(), 0), 0x8011E00C, 2);
+        if (partner == 0) goto done;
+        BLOCK(0x8011E014, 4);
+        partner->parent() = self;
+        self->partner() = partner;
+        partner->step() = 0;
+        partner->x() = s16(u16(partner->x()) - partner_shift);
+    done:
+        JOIN(0x8011E024, 4);
+        return frame.ret();
+    }
+}
+
+Answer end_of_run() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetDObject> self{s0};
+    constexpr Ref<Actor> partner{v0};
+
+    ROUTINE(0x8011E040, 8) {
+        frame.open();
+        self = a0;
+        partner = self->partner();
+        if (partner == 0) goto follow_up;
+        BLOCK(0x8011E060, 2);
+        partner->main_state() = Life::released;
+        self->partner() = 0;
+    follow_up:
+        JOIN(0x8011E068, 2);
+        CALL(spawn_follow_up(self), 0x8011E070, 4);
+        CALL(spawn_effect_at(end_effect, self->position(), end_effect_bias), 0x8011E080, 13);
+        {
+            const u8 variant = self->variant() & ~inert;
+            instance_counters = u8(instance_counters + (1u << ((2 * variant) & 31)));
+        }
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_d
+
+BODY(stage_e, func_8011DFEC, stage_e::set_d::make_partner());
+BODY(stage_e, func_8011E040, stage_e::set_d::end_of_run());

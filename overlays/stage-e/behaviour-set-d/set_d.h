@@ -1,0 +1,62 @@
+// Behaviour set D: a jointed object of up to five parts that wakes as the reference position comes near, aims at the
+// main actor and emits children, then draws in a partner record, holds it on its fourth part and lets it go. What the
+// set's routines share: the record, the states and the cells.
+#pragma once
+
+#include "game/game.h"
+#include "game/services.h"
+
+namespace stage_e::set_d {
+
+/// Values of the behaviour state +5 while the object runs.
+enum Behaviour : u8 { waking, aiming, engaging };
+
+/// Bit 7 of the variant: the object has done its part and only keeps its model up to date.
+inline constexpr u8 inert = 0x80;
+/// Bit 1 of the mode byte: a partner is engaged, so none is looked for.
+inline constexpr u8 engaged = 0x02;
+
+/// The object's current animation block; its pose word carries the part layout and a signed 12-bit pose value.
+struct PoseBlock : Record {
+    FIELD(u16, pose, 0x04)
+};
+
+struct SetDObject : Actor {
+    FIELD(Ptr<Actor>, partner, 0x10)
+    FIELD(Ptr<PoseBlock>, pose_block, 0x38)
+    FIELD(u16, phase_counter, 0x40)
+    FIELD(u16, emit_countdown, 0x42)
+    FIELD(u8, mode, 0x5E)
+    // The point that the fourth part carries children and the partner at, from that part's own point.
+    FIELD(s16, offset_x, 0x60)
+    FIELD(s16, offset_y, 0x62)
+    FIELD(s16, offset_z, 0x64)
+    TABLE(s16, slot, 0x60)      // slot k: the pose value last reported; slot k + 1: the part layout applied last
+    FIELD(s16, status, 0x6A)    // what the animation step answered this frame; the workers wait for 1
+    FIELD(s16, aim_step, 0x6C)  // 0 to 4, or 255 for none
+    FIELD(s16, height_window, 0x6E)
+    FIELD(u16, emit_period, 0x70)
+    FIELD(s16, holding, 0x72)  // nonzero: the driver keeps the partner on the fourth part
+    FIELD(u16, watch, 0x74)
+    NESTED(Matrix, transform, 0x98)  // the parent transform of the parts that hang on the object itself
+    FIELD(u8, committed, 0xBF)       // the partner is let go; no break-off any more
+};
+
+// Overlay data that the game loads with the overlay.
+inline constexpr Address animations = 0x80139FE0;
+inline constexpr Address first_part_table = 0x80135914;
+
+// The set's routines, as its workers call them.
+inline constexpr Routine set_up{0x8011C6E4}, wake{0x8011C854}, aim_and_emit{0x8011C998}, engage{0x8011CCB4},
+    aim{0x8011CF9C}, watch_partner{0x8011D2C4}, thrown_off{0x8011D104}, draw_in_partner{0x8011D540},
+    hold_partner{0x8011D754}, transform_parts{0x8011D8C8}, apply_layout{0x8011D9E4}, near_reference{0x8011DBA4},
+    set_offset{0x8011DC4C}, first_reaction{0x8011DCE0}, start_entry{0x8011DE34}, step_animation{0x8011DF24},
+    spawn_partner{0x8011DFEC}, end_run{0x8011E040};
+
+/// Every caller keeps its pose slots at +0x66 and +0x68.
+inline constexpr s32 pose_slot = 3;
+
+/// Starts an entry of the set's animation table, blended over `blend` frames when that is nonzero.
+inline Call start(Ptr<SetDObject> self, s32 entry, s32 blend) { return start_entry(self, entry, blend, pose_slot); }
+
+}  // namespace stage_e::set_d

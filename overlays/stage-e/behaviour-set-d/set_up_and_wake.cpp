@@ -1,0 +1,161 @@
+// The set D object's set-up, and the wake-up sequence that it runs once the reference position comes near: four
+// animation entries, each on a frame where the animation step answers 1, before it turns to aiming.
+#include "overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace stage_e::set_d {
+namespace {
+
+enum Entry : s32 { resting, rising_first, rising_second, rising_third, rising_last, done_resting = 10 };
+enum WakeStep : u8 { watching, rising, unfolding, opening };
+
+constexpr s32 part_count = 5, first_blend = 4, last_blend = 8, aim_pair = 2;
+constexpr s16 wide_window = 30000, low_window = 500, standing_height = 70;
+constexpr Cell<u32> part_models = resource_ptr_table[19], animation_data = resource_ptr_table[18];
+
+/// Whether variant `variant` has its completion bit in the counters' byte; the shift counts modulo 32.
+bool completed(u8 variant) { return (s32(u8(instance_counters)) >> ((2 * variant) & 31)) & 1; }
+
+Answer set_up_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SetDObject> self{s0};
+    constexpr Int window{v1};
+
+    ROUTINE(0x8011C6E4, 12) {
+        frame.open();
+        self = a0;
+        s1 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, part_models, first_part_table), 0x8011C714, 2);
+        if (v0 != 0) goto done;
+        BLOCK(0x8011C71C, 12);
+        {
+            const u32 data = animation_data;
+            const u8 variant = self->variant();
+            self->partner() = 0;
+            self->resource() = data;
+            if (!completed(variant)) goto waiting;
+        }
+        BLOCK(0x8011C74C, 3);
+        CALL(start_animation(self, animations, done_resting), 0x8011C758, 2);
+        CALL(spawn_partner(self), 0x8011C760, 5);
+        self->variant() = self->variant() | inert;
+        goto defaults;
+
+    waiting:
+        BLOCK(0x8011C774, 4);
+        CALL(start_animation(self, animations, resting), 0x8011C784, 4);
+        window = wide_window;
+        if (self->variant() != 0) goto keep_window;
+        BLOCK(0x8011C794, 1);
+        window = low_window;
+    keep_window:
+        JOIN(0x8011C798, 1);
+        self->height_window() = s16(window);
+
+    defaults:
+        JOIN(0x8011C79C, 12);
+        self->flags() = ActorFlag::active;
+        self->reach() = 80;
+        self->width() = 160;
+        self->top() = 80;
+        self->height() = 150;
+        CALL(follow_path(self), 0x8011C7CC, 2);
+        CALL(resident_80048894(self), 0x8011C7D4, 32);
+        {
+            const s16 height = ground_height, heading = ref_heading, slope = ground_slope;
+            self->offset_y() = 60;
+            self->slot(4) = 255;
+            self->aim_step() = 255;
+            const u8 life = self->main_state();
+            self->pitch() = 0;
+            self->offset_x() = 0;
+            self->offset_z() = 0;
+            self->mode() = 0;
+            self->event() = 0;
+            self->committed() = 0;
+            self->slot(3) = 0;
+            self->holding() = 0;
+            self->watch() = 0;
+            self->y() = s16(height - standing_height);
+            self->heading() = heading;
+            self->roll() = slope;
+            self->main_state() = u8(life + 1);
+        }
+    done:
+        return frame.ret();
+    }
+}
+
+Answer wake_up() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SetDObject> self{s0};
+    constexpr Int status{s1}, one{s2}, entry{a1};
+    constexpr Var<u8> step{v1};
+
+    ROUTINE(0x8011C854, 10) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == rising) goto rise;
+        BLOCK(0x8011C87C, 2);
+        if (s32(step) >= 2) goto later_steps;
+        BLOCK(0x8011C884, 2);
+        if (step == watching) goto watch;
+    later_steps:
+        BLOCK(0x8011C88C, 3);
+        if (step == unfolding) goto unfold;
+        BLOCK(0x8011C898, 2);
+        if (step == opening) goto open;
+        BLOCK(0x8011C8A0, 2);
+        goto done;
+
+    watch:
+        BLOCK(0x8011C8A8, 4);
+        CALL(near_reference(self), 0x8011C8B8, 3);
+        if (u16(v0) == 0) goto done;
+        BLOCK(0x8011C8C4, 4);
+        CALL(start(self, rising_first, first_blend), 0x8011C8D4, 6);
+        self->phase_counter() = u16(one);
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
+        goto done;
+
+    rise:
+        BLOCK(0x8011C8EC, 4);
+        if (self->status() != one) goto done;
+        BLOCK(0x8011C8FC, 6);
+        if (u16(--self->phase_counter()) != 0) goto done;
+        BLOCK(0x8011C914, 2);
+        entry = rising_second;
+        goto next_entry;
+
+    unfold:
+        BLOCK(0x8011C91C, 4);
+        entry = rising_third;
+        if (self->status() != one) goto done;
+    next_entry:
+        BLOCK(0x8011C92C, 3);
+        CALL(start(self, entry, first_blend), 0x8011C938, 5);
+        self->sub_state() = self->sub_state() + 1;
+        goto done;
+
+    open:
+        BLOCK(0x8011C94C, 4);
+        status = self->status();
+        if (status != one) goto done;
+        BLOCK(0x8011C95C, 4);
+        CALL(start(self, rising_last, last_blend), 0x8011C96C, 3);
+        CALL(set_offset(self, aim_pair), 0x8011C978, 2);
+        self->state() = u8(status);
+        self->sub_state() = 0;
+    done:
+        JOIN(0x8011C980, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_d
+
+BODY(stage_e, func_8011C6E4, stage_e::set_d::set_up_object());
+BODY(stage_e, func_8011C854, stage_e::set_d::wake_up());

@@ -1,0 +1,101 @@
+// The set D object thrown off: launched along its heading, away from or toward the direction of the blow, it flies
+// under a pull until the ground stops it, and hands itself back.
+#include "overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace stage_e::set_d {
+namespace {
+
+enum Flight : u8 { launching, flying };
+
+constexpr s32 launch_entry = 9, ground_reach = 70, landing_cue = 27;
+constexpr s16 launch_rise = -512, pull = 48, fastest_fall = 4096, unit_scale = 4096;
+constexpr u16 spin = 384;
+
+Answer thrown_off_flight() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetDObject> self{s0};
+    constexpr Int across{v0}, z_step{a1}, y_step{a2};
+    constexpr Var<u8> step{v1};
+
+    ROUTINE(0x8011D104, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == launching) goto launch;
+        BLOCK(0x8011D124, 2);
+        if (step == flying) goto fly;
+        BLOCK(0x8011D12C, 2);
+        goto done;
+
+    launch:
+        BLOCK(0x8011D134, 6);
+        self->mode() = 0;
+        CALL(start(self, launch_entry, 0), 0x8011D14C, 5);
+        CALL(resident_turn_direction(u32(self->event()) << 4, self->heading(), 0), 0x8011D160, 2);
+        if (v0 == 0) goto toward;
+        BLOCK(0x8011D168, 3);
+        CALL(resident_cos(self->heading()), 0x8011D174, 5);
+        self->motion_x() = s16(-s32(v0) >> 4);
+        CALL(resident_sin(self->heading()), 0x8011D188, 3);
+        across = s32(v0) >> 4;
+        goto launched;
+    toward:
+        BLOCK(0x8011D194, 2);
+        CALL(resident_cos(self->heading()), 0x8011D19C, 4);
+        self->motion_x() = s16(s32(v0) >> 4);
+        CALL(resident_sin(self->heading()), 0x8011D1AC, 2);
+        across = -s32(v0) >> 4;
+    launched:
+        JOIN(0x8011D1B4, 8);
+        self->motion_z() = s16(across);
+        self->vertical_speed() = launch_rise;
+        {
+            const u8 now = self->sub_state();
+            self->speed() = unit_scale;
+            self->sub_state() = u8(now + 1);
+        }
+        goto done;
+
+    fly:
+        BLOCK(0x8011D1D4, 25);
+        {
+            const s32 x_step = mul(self->motion_x(), self->speed());
+            y_step = mul(self->vertical_speed(), self->speed());
+            z_step = mul(self->motion_z(), self->speed());
+            self->fine_x() = self->fine_x() + x_step;
+        }
+        {
+            const s32 y = self->fine_y(), z = self->fine_z();
+            self->fine_y() = y + s32(y_step);
+            self->fine_z() = z + s32(z_step);
+        }
+        CALL(follow_path(self), 0x8011D238, 7);
+        self->roll() = s16(u16(self->roll()) + spin);
+        CALL(resident_800495DC(self, ground_reach, 0), 0x8011D254, 2);
+        if (v0 == 0) goto falling;
+        BLOCK(0x8011D25C, 4);
+        if (self->visible() == 0) goto landed;
+        BLOCK(0x8011D26C, 3);
+        CALL(play_sound(landing_cue, 0, 0), 0x8011D278, 2);
+        CALL(resident_800315D4(self->position()), 0x8011D280);
+    landed:
+        BLOCK(0x8011D280, 3);
+        self->main_state() = Life::released;
+        goto done;
+
+    falling:
+        BLOCK(0x8011D28C, 9);
+        self->vertical_speed() = s16(u16(self->vertical_speed()) + pull);
+        if (self->vertical_speed() <= fastest_fall) goto done;
+        BLOCK(0x8011D2B0, 1);
+        self->vertical_speed() = fastest_fall;
+    done:
+        JOIN(0x8011D2B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_d
+
+BODY(stage_e, func_8011D104, stage_e::set_d::thrown_off_flight());

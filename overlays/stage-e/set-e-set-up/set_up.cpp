@@ -1,0 +1,86 @@
+// The set-up of the objects of behaviour set E: a jointed model chosen by two bits of the type byte, the contact
+// defaults, and the behaviour routine of the object's type.
+#include "game/game.h"
+#include "game/services.h"
+
+namespace stage_e::set_e {
+namespace {
+
+constexpr Cell<u32> image = resource_ptr_table[14], plain_models = resource_ptr_table[24],
+                    other_models = resource_ptr_table[25];
+constexpr Address part_table = 0x80135724;
+constexpr u8 type_bits = 0x1F, more_parts = 0x20, other_model_set = 0x40;
+constexpr s32 fewer_part_count = 15, more_part_count = 16;
+enum Type : u8 { table_switched = 0, variant_object = 6, two_step = 10 };
+constexpr Address table_switched_routine = 0x8011E324, variant_routine = 0x8011E404, two_step_routine = 0x8011EB00;
+
+Answer set_up_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int bits{v1}, parts{a1}, models{a2}, routine{v0};
+
+    ROUTINE(0x8011E0C0, 12) {
+        frame.open();
+        self = a0;
+        self->resource() = image;
+        bits = self->variant();
+        parts = fewer_part_count;
+        if (!(bits & more_parts)) goto part_count_chosen;
+        BLOCK(0x8011E0F0, 1);
+        parts = more_part_count;
+    part_count_chosen:
+        JOIN(0x8011E0F4, 3);
+        models = plain_models;
+        if (!(bits & other_model_set)) goto models_chosen;
+        BLOCK(0x8011E100, 2);
+        models = other_models;
+    models_chosen:
+        JOIN(0x8011E108, 5);
+        CALL(attach_jointed_model(self, parts, models, part_table), 0x8011E11C, 2);
+        if (v0 != 0) goto install;
+        BLOCK(0x8011E124, 16);
+        self->draw_type() = 0x40;
+        self->flags() = 9;
+        self->reach() = 170;
+        self->width() = 340;
+        self->top() = 192;
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->height() = 352;
+        self->event() = 0;
+        self->contact() = 0;
+    install:
+        JOIN(0x8011E164, 7);
+        self->heading() = 0;
+        bits = self->variant() & type_bits;
+        if (bits == variant_object) goto variant;
+        BLOCK(0x8011E180, 2);
+        if (s32(bits) >= 7) goto two_step_test;
+        BLOCK(0x8011E188, 2);
+        if (bits == table_switched) goto table_switch;
+    two_step_test:
+        BLOCK(0x8011E190, 3);
+        if (bits != two_step) goto done;
+        BLOCK(0x8011E19C, 2);
+        routine = two_step_routine;
+        goto store;
+    table_switch:
+        BLOCK(0x8011E1A4, 3);
+        routine = table_switched_routine;
+        goto store;
+    variant:
+        BLOCK(0x8011E1B0, 2);
+        routine = variant_routine;
+    store:
+        JOIN(0x8011E1B8, 1);
+        self->behaviour() = Routine{u32(routine)};
+    done:
+        JOIN(0x8011E1BC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_e
+
+BODY(stage_e, func_8011E0C0, stage_e::set_e::set_up_object());

@@ -1,0 +1,170 @@
+#include "tests/overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace test::set_d {
+namespace {
+
+constexpr Place interval = self.u16(0x42), period = self.u16(0x70), aim_step = self.u16(0x6C),
+                committed = self.u8(0xBF), event = self.u8(0x2B);
+const Values emit_steps{mem.u32(0x80109A34), {0x8011C9DC, 0x8011CA40, 0x8011CBCC, 0x8011CC00, 0x8011CC4C}};
+const Values engage_steps{mem.u32(0x80109A4C),
+                          {0x8011CD58, 0x8011CD6C, 0x8011CD8C, 0x8011CDB0, 0x8011CE0C, 0x8011CE58, 0x8011CEC0}};
+
+TEST(SetDAim, ChoosesAPeriodOfEmission) {
+    const Calls cues{rand, {sound, 137, 0, 0}, {sound, 138, 0, 0}};
+    play({"stage-e-01", aim_and_emit, {self}, emit_steps},
+         {
+             {"middle", {}, {rand, 0x1234}, cues, only({{counter, 90}, {interval, 10}, {period, 90}, {sub_state, 1}})},
+             {"long", {}, {rand, 0x0B}, cues, only({{counter, 150}, {interval, 10}, {period, 150}, {sub_state, 1}})},
+             {"short", {}, {rand, 0x13}, cues, only({{counter, 60}, {interval, 10}, {period, 60}, {sub_state, 1}})},
+             {"no such step", {sub_state, 5}, {}, {}, only()},
+         });
+}
+
+TEST(SetDAim, EmitsFromTheFourthPart) {
+    // Aim step 2 and a spread of 31 give the angle 1024: straight up, so only the vertical speed is left.
+    const Values aiming{emit_steps,
+                        {sub_state, 1},
+                        {interval, 1},
+                        {counter, 100},
+                        {aim_step, 2},
+                        {self.u32(0xCC), part3},
+                        {part3.u16(0x2C), 1000},
+                        {part3.u16(0x30), 2000},
+                        {part3.u16(0x34), 3000},
+                        {self.s16(0x60), {5, -6, 7}}};
+    const Calls emitted{aim,
+                        rand,
+                        math::sin,
+                        math::cos,
+                        math::cos,
+                        math::sin,
+                        {spawn_child, 1, self, halves({1010, 1988, 3014}), halves({0, -8192, 0})}};
+    play({"stage-e-01", aim_and_emit, {self}, aiming},
+         {
+             {"emits",
+              {},
+              {{rand, 31}, {spawn_child, child}},
+              emitted,
+              only({{interval, 4}, {counter, 99}, {child.u8(0x5E), 2}})},
+             {"nothing made", {}, {rand, 31}, emitted, only({{interval, 4}, {counter, 99}})},
+             {"not yet", {interval, 3}, {}, {{aim, self, 0}}, only({{interval, 2}, {counter, 99}})},
+             {"beat",
+              {{interval, 3}, {counter, 32}},
+              {},
+              {aim, {sound, 138, 0, 0}},
+              only({{interval, 2}, {counter, 31}})},
+             {"wraps after the beat",
+              {{interval, 3}, {counter, 0}},
+              {},
+              {aim, sound},
+              only({{interval, 2}, {counter, 0xFFFF}})},
+             {"period over",
+              {{interval, 3}, {counter, 1}},
+              {},
+              {aim, {start_entry, self, 18, 4, 3}},
+              only({{interval, 2}, {counter, 0}, {sub_state, 2}})},
+         });
+}
+
+TEST(SetDAim, ClosesAndRests) {
+    play({"stage-e-01", aim_and_emit, {self}, {emit_steps, {status, 1}, {period, 60}}},
+         {
+             {"closing", {sub_state, 2}, {}, {{start_entry, self, 1, 4, 3}}, only({sub_state, 3})},
+             {"closing, not ready", {{sub_state, 2}, {status, 0}}, {}, {}, only()},
+             {"folding",
+              {sub_state, 3},
+              {},
+              {{start_entry, self, 15, 12, 3}, {set_offset, self, 5, with({mode, 1})}},
+              only({{mode, 1}, {counter, 150}, {sub_state, 4}})},
+             {"folding, not ready", {{sub_state, 3}, {status, 0}}, {}, {}, only()},
+             {"resting", {{sub_state, 4}, {counter, 2}}, {}, {{advance, self}}, only({counter, 1})},
+             {"rested",
+              {{sub_state, 4}, {counter, 1}, {mode, 1}, {state, 1}},
+              {},
+              {advance, {start_entry, self, 0, 12, 3}, {set_offset, self, 2}},
+              only({{counter, 0}, {mode, 0}, {aim_step, 255}, {state, 0}, {sub_state, 0}})},
+         });
+}
+
+TEST(SetDEngagement, BreaksOffWhenThePartnerIsStruck) {
+    const Values engaged{engage_steps, {link, partner}, {partner.u8(0x2B), 5}, {sub_state, 4},
+                         {state, 2},   {holding, 1},    {aim_step, 3},         {mode, 2}};
+    const Values broken{{link, 0}, {mode, 0}, {self.u16(0x60), {0, 60, 0}}, {state, 0}, {sub_state, 0}, {holding, 0}};
+    play({"stage-e-01", engage, {self}, engaged},
+         {
+             {"broken off", {}, {}, {{start_entry, self, 0, 12, 3}}, only(broken)},
+             {"its own event first", {event, 1}, {}, {}, only()},
+             {"committed", {committed, 1}, {}, {}, only()},
+         });
+}
+
+TEST(SetDEngagement, DrawsInHoldsAndLetsGo) {
+    play({"stage-e-01 stage-e-09", engage, {self}, {engage_steps, {link, partner}, {status, 1}, {mode, 2}}},
+         {
+             {"aims", {}, {}, {{aim, self, 1}}, only({sub_state, 1})},
+             {"ready and struck", {{sub_state, 1}, {event, 2}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
+             {"struck", {{sub_state, 1}, {event, 2}, {status, 0}}, {}, {}, only({{sub_state, 3}, {mode, 3}})},
+             {"ready", {sub_state, 1}, {}, {}, only({sub_state, 2})},
+             {"far yet", {sub_state, 3}, {draw_in, 0x10000}, {{draw_in, self}}, only()},
+             {"low grip",
+              {{sub_state, 3}, {aim_step, 2}},
+              {draw_in, 1},
+              {draw_in, {start_entry, self, 16, 4, 3}},
+              only({{self.u8(0), 3}, {holding, 1}, {counter, 4}, {sub_state, 4}})},
+             {"high grip",
+              {{sub_state, 3}, {aim_step, 255}},
+              {draw_in, 1},
+              {draw_in, {start_entry, self, 17, 4, 3}},
+              only({{self.u8(0), 3}, {holding, 1}, {counter, 4}, {sub_state, 4}})},
+             {"lifts",
+              {{sub_state, 4}, {counter, 1}},
+              {},
+              {{start_entry, self, 18, 2, 3}},
+              only({{counter, 9}, {sub_state, 5}})},
+             {"lets go",
+              {{sub_state, 5}, {counter, 1}, {status, 0}, {holding, 1}},
+              {},
+              {{sound, 8, 18, 0}},
+              only({{counter, 0}, {committed, 1}, {holding, 0}, {partner.u8(4), 3}, {link, 0}})},
+             {"releases",
+              {{sub_state, 5}, {counter, 0}, {committed, 1}, {link, 0}},
+              {},
+              {{start_entry, self, 19, 0, 3}},
+              only({{counter, 0xFFFF}, {sub_state, 6}})},
+         });
+}
+
+TEST(SetDEngagement, LettingGoWithoutALinkWritesNoPartner) {
+    play({"stage-e-01", engage, {self}, {engage_steps, {sub_state, 5}, {counter, 1}, {committed, 1}}},
+         {{"no link", {}, {}, {sound}, only({{counter, 0}, {committed, 1}})}});
+}
+
+TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
+    constexpr Address event_test = 0x80040B48;
+    const Values finishing{engage_steps, {sub_state, 6}, {status, 1}, {variant, 2}, {counters, 0x01}, {committed, 1}};
+    play({"stage-e-01", engage, {self}, finishing},
+         {
+             {"completed",
+              {},
+              {},
+              {{start_entry, self, 10, 4, 3}, {event_test, 101}, {spawn_partner, self}},
+              only({{counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}})},
+             {"not counted", {}, {event_test, -1}, {start_entry, event_test, spawn_partner}, only({sub_state, 7})},
+             {"not ready", {status, 0}, {}, {}, only()},
+             {"starts over",
+              {{mem.u8(0x800BF80F), 1}, {event, 3}, {aim_step, 2}, {state, 2}, {mode, 2}},
+              {},
+              {{start_entry, self, 0, 16, 3}},
+              only({{self.u16(0x60), {0, 60, 0}},
+                    {aim_step, 255},
+                    {mode, 0},
+                    {event, 0},
+                    {committed, 0},
+                    {state, 0},
+                    {sub_state, 0}})},
+             {"done", {sub_state, 7}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_d

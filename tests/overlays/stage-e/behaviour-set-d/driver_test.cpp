@@ -1,0 +1,80 @@
+#include "tests/overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace test::set_d {
+namespace {
+
+const Values continuations{mem.u32(0x80109A14),
+                           {0x8011C660, 0x8011C670, 0x8011C684, 0x8011C6A4, 0x8011C6AC, 0x8011C6AC, 0x8011C6AC}};
+
+TEST(SetDDriver, RunsTheWorkerOfTheState) {
+    const Values running{main_state, 1};
+    play({"stage-e-01", driver, {self}, running},
+         {
+             {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
+             {"no such life", {main_state, 4}, {}, {}, only()},
+             {"last life", {main_state, 255}, {}, {}, only()},
+             {"handed back", {main_state, 3}, {}, {{release, self}}, only()},
+             {"inert",
+              {{variant, 0x85}, {state, 1}},
+              {step_animation, 7},
+              {{visibility, self}, {step_animation, self, 3}},
+              only({status, 7})},
+             {"only a high half",
+              {},
+              {watch_partner, 0x10000},
+              {visibility, step_animation, watch_partner, {wake, self}},
+              only()},
+             {"no worker", {state, 5}, {}, {visibility, step_animation, watch_partner}, only()},
+             {"engaged already",
+              {{mode, 3}, {state, 1}},
+              {},
+              {visibility, step_animation, {aim_and_emit, self}},
+              only()},
+         });
+}
+
+TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
+    play({"stage-e-01 stage-e-04", driver, {self}, {{main_state, 1}, {state, 1}, {mode, 1}, {sub_state, 5}}},
+         {{"engages",
+           {},
+           {watch_partner, 1},
+           {visibility, step_animation, watch_partner, {engage, self}},
+           only({{mode, 2}, {state, 2}, {sub_state, 0}})}});
+}
+
+TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
+    play({"stage-e-01", driver, {self}, {{main_state, 1}, {variant, 0x80}, {visible, 1}}},
+         {
+             {"parts", {}, {}, {visibility, step_animation, {transform_parts, self}}, only()},
+             {"holding", {holding, 1}, {}, {visibility, step_animation, transform_parts, {hold, self}}, only()},
+         });
+}
+
+TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
+    play({"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {visible, 1}, {holding, 1}}},
+         {
+             {"end of run", {state, 0}, {}, {visibility, {end_run, self}, transform_parts}, only()},
+             {"animation",
+              {state, 1},
+              {step_animation, 3},
+              {visibility, step_animation, transform_parts},
+              only({status, 3})},
+             {"reaction",
+              {state, 2},
+              {step_animation, 0xFFFF},
+              {visibility, step_animation, {react, self}, transform_parts},
+              only({status, 0xFFFF})},
+             {"thrown off", {state, 3}, {}, {visibility, {thrown_off, self}, transform_parts}, only()},
+             {"beyond the table", {state, 9}, {}, {visibility, transform_parts}, only()},
+             {"hidden", {{state, 9}, {visible, 0}}, {}, {visibility}, only()},
+         });
+}
+
+TEST(SetDDriver, LeavesForAForeignTableWord) {
+    play(
+        {"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
+        {{.name = "foreign", .calls = {visibility}, .holds = only(), .exit = 0x80150000}});
+}
+
+}  // namespace
+}  // namespace test::set_d

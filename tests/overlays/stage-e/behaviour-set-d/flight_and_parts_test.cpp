@@ -1,0 +1,150 @@
+#include "tests/overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace test::set_d {
+namespace {
+
+constexpr Address turn = 0x80077768, follow_path = 0x8004766C, ground = 0x800495DC, landing_effect = 0x800315D4,
+                  isqrt = 0x80084080;
+constexpr Place fall = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
+
+TEST(SetDThrownOff, LaunchesAlongItsHeading) {
+    play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}, {mode, 2}}},
+         {
+             {"away",
+              {},
+              {{turn, 0}, {math::cos, 4096}, {math::sin, 0}},
+              {{start_entry, self, 9, 0, 3}, {turn, 0x400, 0, 0}, math::cos, math::sin},
+              only({{mode, 0}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
+             {"toward",
+              {self.s16(0x56), 1024},
+              {{turn, 1}, {math::cos, 0}, {math::sin, 4096}},
+              {start_entry, {turn, 0x400, 1024, 0}, math::cos, math::sin},
+              only({{mode, 0}, {self.s16(0x48), {0, -512, 256}}, {scale, 4096}, {sub_state, 1}})},
+             {"rounding down",
+              {},
+              {{turn, 0}, {math::cos, -1}, {math::sin, 0}},
+              {start_entry, turn, math::cos, math::sin},
+              only({{mode, 0}, {self.s16(0x48), {-1, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
+             {"negated first",
+              {},
+              {{turn, 1}, {math::cos, -1}, {math::sin, 0}},
+              {start_entry, turn, math::cos, math::sin},
+              only({{mode, 0}, {self.s16(0x48), {0, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
+             {"no such step", {sub_state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(SetDThrownOff, FliesUntilTheGroundStopsIt) {
+    const Values flying{
+        {sub_state, 1}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {self.s32(0x30), 0x1000000}, {angle, 0xFF00}};
+    const Values moved{{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0xE00000}, {angle, 0x0080}};
+    play(
+        {"stage-e-01", thrown_off, {self}, flying},
+        {
+            {"falls",
+             {},
+             {},
+             {{follow_path, self, 0, -512 * 4096}, {ground, self, 70, 0}},
+             only({moved, {fall, -464}})},
+            {"fastest",
+             {fall, 4090},
+             {},
+             {follow_path, ground},
+             only(
+                 {{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0x1000000 + 4090 * 4096}, {angle, 0x80}, {fall, 4096}})},
+            {"wraps",
+             {fall, 0x7FF0},
+             {},
+             {follow_path, ground},
+             only({{self.s32(0x2C), 0x100000},
+                   {self.s32(0x30), 0x1000000 + 0x7FF0 * 4096},
+                   {angle, 0x80},
+                   {fall, -32736}})},
+            {"lands unseen", {}, {ground, 1}, {follow_path, ground}, only({moved, {main_state, 3}})},
+            {"lands",
+             {visible, 1},
+             {ground, 1},
+             {follow_path, ground, {sound, 27, 0, 0}, {landing_effect, self + 0x2C}},
+             only({moved, {main_state, 3}})},
+        });
+}
+
+TEST(SetDPartner, IsDrawnInToTheFourthPart) {
+    // The partner is d units from the point 100 along x.
+    const Values placed{{link, partner},
+                        {self.u32(0xCC), part3},
+                        {part3.u16(0x2C), 100},
+                        {part3.u16(0xC), 0x321},
+                        {partner.u16(0xB8), 2700}};
+    play({"stage-e-01", draw_in, {self}, placed},
+         {
+             {.name = "arrived", .given = {partner.u16(0x2E), 50}, .holds = only(), .result = 1},
+             {.name = "very far",
+              .given = {partner.u16(0x2E), 50},
+              .answers = {isqrt, 0x8000},
+              .holds = only(),
+              .result = 1},
+             {.name = "one step",
+              .given = {partner.u16(0x2E), 49},
+              .calls = {isqrt, {jointed, partner}},
+              .holds =
+                  only({{partner.u16(0x2E), 57}, {partner.u16(0x58), 0x321}, {partner.u16(0xB8), {2572, 2572, 2572}}}),
+              .result = 0},
+             {.name = "own matrix, small step",
+              .given =
+                  {{partner.u16(0x2E), 94}, {partner.u16(0x32), -60}, {partner.u8(3), 0x80}, {partner.u16(0xB8), 2560}},
+              .calls = {isqrt, {matrix, partner}},
+              .holds = only({{partner.u16(0x32), -52}, {partner.u16(0x58), 0x321}}),
+              .result = 0},
+         });
+}
+
+TEST(SetDPartner, IsHeldBelowTheFourthPart) {
+    const Values held{{link, partner},        {self.u32(0xCC), part3}, {part3.u16(0x2C), 100},
+                      {part3.u16(0x30), 200}, {part3.u16(0x34), 300},  {partner.u16(0xB8), 2600}};
+    play({"stage-e-01", hold, {self}, held}, {{"level",
+                                               {},
+                                               {},
+                                               {math::cos, math::sin, math::sin, math::cos, jointed},
+                                               only({{self.s16(0x60), {0, -80, 0}},
+                                                     {partner.u16(0x2E), 100},
+                                                     {partner.u16(0x32), 40},
+                                                     {partner.u16(0x36), 300},
+                                                     {partner.u16(0x58), 0},
+                                                     {partner.u16(0xB8), {2560, 2560, 2560}}})}});
+}
+
+TEST(SetDParts, BuildsTheTransformsOfItsParts) {
+    constexpr Address fill = 0x80051794, own = 0x800847F0, multiply = 0x80084110, scale_matrix = 0x800517BC,
+                      apply = 0x80084250;
+    const Values parts{
+        {self.u32(0xC0), {part2, part3}}, {part2.s16(6), -1}, {part3.s16(6), 0}, {part3.s16(0x38), {1, 2, 3}}};
+    play({"stage-e-01", transform_parts, {self}, parts},
+         {
+             {"both",
+              {{self.u8(8), 2}, {self.u8(9), 2}},
+              {},
+              {{jointed, self},
+               fill,
+               {own, part2 + 8},
+               {multiply, self + 0x98, any, part2 + 0x18},
+               fill,
+               {own, part3 + 8},
+               {multiply, part2 + 0x18, any, part3 + 0x18},
+               scale_matrix,
+               {apply, part2 + 0x18},
+               {scale_matrix, any, 1, 2, 3},
+               {apply, part3 + 0x18}},
+              only()},
+             {"rebuilds no more than it has",
+              {{self.u8(8), 1}, {self.u8(9), 3}},
+              {},
+              {jointed, fill, own, multiply, scale_matrix, apply},
+              only()},
+             {"rebuilds none", {{self.u8(8), 1}, {self.u8(9), 0}}, {}, {jointed, scale_matrix, apply}, only()},
+             {"no parts", {}, {}, {jointed}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_d

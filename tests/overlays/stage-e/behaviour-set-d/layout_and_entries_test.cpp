@@ -1,0 +1,169 @@
+#include "tests/overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace test::set_d {
+namespace {
+
+constexpr Record resources = record(6);
+constexpr Record parts[5] = {record(7), record(8), record(9), record(10), record(11)};
+constexpr Place slot3 = self.s16(0x66), slot4 = self.s16(0x68);
+
+Values part_links() {
+    Values links{{self.u32(0x38), pose_block}};
+    for (int i = 0; i < 5; ++i) links = {links, {self.u32(0xC0 + 4 * i), parts[i]}};
+    return links;
+}
+
+TEST(SetDLayout, WritesTheLayoutOfThePose) {
+    const Values tables{{mem.u16(0x80135964), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}},
+                        {mem.u32(0x800ECFAC), resources},
+                        {resources.u32(4), {0x100, 0x200, 0x300}}};
+    const Values short_layout{{parts[0].u16(0), {1, 2, 3, 0xFFFF}}, {parts[0].u32(0x40), resources + 0x100},
+                              {parts[1].u16(0), {4, 5, 6, 0}},      {parts[1].u32(0x40), resources + 0x200},
+                              {parts[2].u16(0), {7, 8, 9, 1}},      {parts[2].u32(0x40), resources + 0x300}};
+    play({"stage-e-01", apply_layout, {self, 4}, {part_links(), tables}},
+         {
+             {"short", {pose_block.u16(4), 0x1232}, {}, {}, only({short_layout, {slot4, 2}})},
+             {"unchanged", {{pose_block.u16(4), 0x1232}, {slot4, 2}}, {}, {}, only()},
+             {"none", {pose_block.u16(4), 0x0007}, {}, {}, only({slot4, 7})},
+         });
+}
+
+TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
+    for (const auto& [variant, table, word] :
+         {std::tuple{0, 0x80135914u, 0x800ECFA4u}, std::tuple{1, 0x8013593Cu, 0x800ECFA8u}}) {
+        play({"stage-e-01",
+              apply_layout,
+              {self, 3},
+              {part_links(),
+               {pose_block.u16(4), variant},
+               {slot3, 9},
+               {mem.u16(table + 32), 0x77},
+               {mem.u32(word), resources}}},
+             {{"full",
+               {},
+               {},
+               {},
+               only({{parts[0].u32(0x40), resources},
+                     {parts[1].u32(0x40), resources},
+                     {parts[2].u32(0x40), resources},
+                     {parts[3].u32(0x40), resources},
+                     {parts[4].s16(6), 0x77},
+                     {parts[4].u32(0x40), resources},
+                     {slot3, variant}})}});
+    }
+}
+
+TEST(SetDProximity, WakesWithinItsRadiusAndWindow) {
+    const Values reference{{mem.s16(0x1F800160), {1000, 500, 2000}},
+                           {self.s16(0x2E), 360},
+                           {self.s16(0x32), 500},
+                           {self.s16(0x36), 2000},
+                           {self.s16(0x6E), 0}};
+    const Rows rows{
+        {.name = "640 away", .holds = only(), .result = 1},
+        {.name = "641 away", .given = {self.s16(0x2E), 359}, .holds = only(), .result = 0},
+        {.name = "below the window", .given = {self.s16(0x32), 499}, .holds = only(), .result = 0},
+        {.name = "within the window",
+         .given = {{self.s16(0x32), 620}, {self.s16(0x6E), 120}},
+         .holds = only(),
+         .result = 1},
+        {.name = "no window", .given = {self.s16(0x6E), -1}, .holds = only(), .result = 0},
+        {.name = "out of notice", .given = {mem.s16(0x800E7FFE), 0x0200}, .holds = only(), .result = 0},
+        {.name = "small", .given = {mem.s16(0x800E7FFE), -0x8000}, .holds = only(), .result = 0},
+    };
+    play({"stage-e-01", near, {self}, reference}, rows);  // in three pieces there
+    play({"stage-e-04", near, {self}, reference}, rows);
+}
+
+TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
+    const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}};
+    play({"stage-e-01", start_entry, {self, 18, 0, 3}, posed},
+         {
+             {"plain",
+              {slot3, 5},
+              {},
+              {{start_animation, self, animations, 18}, {apply_layout, self, 4}},
+              only({slot3, 0})},
+         });
+    play({"stage-e-01", start_entry, {self, 18, 4, 3}, posed},
+         {{"blended", {}, {}, {{blend_animation, self, animations, 18, 4}, apply_layout}, only()}});
+    play(
+        {"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
+        {{"blend from its low half", {}, {}, {{blend_animation, self, animations, 18, -32768}, apply_layout}, only()}});
+    play({"stage-e-01", start_entry, {self, 18, 0x10000, 3}, posed},
+         {{"a high half blends", {}, {}, {{blend_animation, self, animations, 18, 0}, apply_layout}, only()}});
+}
+
+TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
+    const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}, {slot4, 2}, {slot3, 5}};
+    play({"stage-e-01", follow_pose, {self, 3}, posed},
+         {
+             {"changed",
+              {pose_block.u16(4), 0xFFF2},
+              {},
+              {apply_layout, {set_part_model, part2, 21, -1, with({slot3, 5})}},
+              only({slot3, -1})},
+             {"highest",
+              {pose_block.u16(4), 0x7FF2},
+              {},
+              {apply_layout, {set_part_model, part2, 21, 2047}},
+              only({slot3, 2047})},
+             {"lowest",
+              {pose_block.u16(4), 0x8002},
+              {},
+              {apply_layout, {set_part_model, part2, 21, -2048}},
+              only({slot3, -2048})},
+             {"same", {pose_block.u16(4), 0x0052}, {}, {apply_layout}, only()},
+         });
+}
+
+TEST(SetDEntries, StepsTheAnimationAndAnswersItsLowHalf) {
+    const Values posed{{self.u32(0x38), pose_block}};
+    for (const auto& [stepped, answer] : {std::pair{65537, 1}, std::pair{65535, -1}, std::pair{32768, -32768}}) {
+        play({"stage-e-01 stage-e-16", step_animation, {self, 3}, posed},
+             {{.name = "step",
+               .answers = {advance, stepped},
+               .calls = {{advance, self}, {apply_layout, self, 4}},
+               .holds = only(),
+               .result = answer}});
+    }
+}
+
+TEST(SetDEntries, StartsTheReactionOnce) {
+    play({"stage-e-01", react, {self}, {{mode, 2}, {self.u32(0x38), pose_block}}},
+         {
+             {"starts", {}, {}, {{start_entry, self, 15, 2, 3}, {0x80026100, 16}}, only({{mode, 0}, {sub_state, 1}})},
+             {"started", {sub_state, 1}, {}, {}, only()},
+         });
+}
+
+TEST(SetDPartnerLink, MakesThePartnerBesideTheObject) {
+    play({"stage-e-01", spawn_partner, {self}, {link, 0x80123456}},
+         {
+             {"none", {}, {}, {{effect, 0x201, self + 0x2C, 0}}, only()},
+             {"made",
+              {{partner.u16(0x2E), 100}, {partner.u8(7), 4}},
+              {effect, partner},
+              {effect},
+              only({{partner.u32(0x10), self}, {link, partner}, {partner.u8(7), 0}, {partner.u16(0x2E), 52}})},
+         });
+}
+
+TEST(SetDPartnerLink, EndsTheRunAndCountsTheVariant) {
+    constexpr Address follow_up = 0x80112DD8;
+    const Calls ending{{follow_up, self}, {effect, 36, self + 0x2C, -10}};
+    play({"stage-e-01", end_run, {self}, {counters, 0x03}},
+         {
+             {"alone", {}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},
+             {"with its partner",
+              {{link, partner}, {variant, 0x81}},
+              {},
+              ending,
+              only({{partner.u8(4), 3}, {link, 0}, {counters, 0x07}, {main_state, 3}})},
+             {"beyond the byte", {variant, 4}, {}, ending, only({main_state, 3})},
+             {"wrapped shift", {variant, 16}, {}, ending, only({{counters, 0x04}, {main_state, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_d

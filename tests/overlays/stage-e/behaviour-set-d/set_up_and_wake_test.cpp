@@ -1,0 +1,85 @@
+#include "tests/overlays/stage-e/behaviour-set-d/set_d.h"
+
+namespace test::set_d {
+namespace {
+
+constexpr Address probe = 0x80048894, follow_path = 0x8004766C;
+constexpr Place window = self.u16(0x6E);
+
+TEST(SetDSetUp, WaitsForItsModel) {
+    play({"stage-e-01", set_up, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
+         {{"no parts free", {}, {attach, 1}, {{attach, self, 5, 0xAB0, 0x80135914}}, only()}});
+}
+
+TEST(SetDSetUp, StartsByTheVariantsCompletion) {
+    const Values scratch{{mem.u16(0x1F8001A4), 20}, {mem.u16(0x1F8001A0), 0x123}, {mem.u16(0x1F8001A2), 0x45}};
+    const Values written{{self.u8(0), 1},         {self.u16(0x80), {80, 160, 80, 150}},
+                         {self.u16(0x62), 60},    {self.u16(0x68), 255},
+                         {self.u16(0x6C), 255},   {self.u16(0x32), 0xFFCE},
+                         {self.u16(0x56), 0x123}, {self.u16(0x58), 0x45},
+                         {main_state, 1},         {self.u32(0x3C), 0xDA7}};
+    const Values dirty{{self.u16(0x54), 1}, {self.u16(0x60), 2}, {self.u16(0x64), 3}, {mode, 4},
+                       {self.u8(0x2B), 5},  {self.u8(0xBF), 6},  {self.u16(0x66), 7}, {holding, 8},
+                       {self.u16(0x74), 9}, {link, 0x8012}};
+    const Values cleared{
+        {self.u16(0x54), 0}, {self.u16(0x60), 0}, {self.u16(0x64), 0}, {mode, 0},           {self.u8(0x2B), 0},
+        {self.u8(0xBF), 0},  {self.u16(0x66), 0}, {holding, 0},        {self.u16(0x74), 0}, {link, 0}};
+    play({"stage-e-01", set_up, {self}, {scratch, dirty, {mem.u32(0x800ECFA0), 0xDA7}}},
+         {
+             {"low variant",
+              {},
+              {},
+              {attach, {start_animation, self, animations, 0}, follow_path, probe},
+              only({written, cleared, {window, 500}})},
+             {"high variant",
+              {variant, 3},
+              {},
+              {attach, {start_animation, self, animations, 0}, follow_path, probe},
+              only({written, cleared, {window, 30000}})},
+             {"completed",
+              {{variant, 2}, {counters, 0x10}},
+              {},
+              {attach, {start_animation, self, animations, 10}, {spawn_partner, self}, follow_path, probe},
+              only({written, cleared, {variant, 0x82}})},
+             {"high bits of the byte",
+              {{variant, 4}, {counters, 0x80}},
+              {},
+              {attach, {start_animation, self, animations, 0}, follow_path, probe},
+              only({written, cleared, {variant, 4}, {window, 30000}})},
+             {"shift modulo 32",
+              {{variant, 16}, {counters, 0x01}},
+              {},
+              {attach, {start_animation, self, animations, 10}, spawn_partner, follow_path, probe},
+              only({written, cleared, {variant, 0x90}})},
+         });
+}
+
+TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
+    play({"stage-e-01", wake, {self}},
+         {
+             {"far", {}, {near, 0x10000}, {near}, only()},
+             {"near",
+              {self.u8(7), 9},
+              {near, 1},
+              {near, {start_entry, self, 1, 4, 3}},
+              only({{counter, 1}, {self.u8(7), 0}, {sub_state, 1}})},
+             {"rising, not ready", {{sub_state, 1}, {counter, 1}}, {}, {}, only()},
+             {"rising, counter wraps", {{sub_state, 1}, {status, 1}}, {}, {}, only({counter, 0xFFFF})},
+             {"rising",
+              {{sub_state, 1}, {status, 1}, {counter, 1}},
+              {},
+              {{start_entry, self, 2, 4, 3}},
+              only({{counter, 0}, {sub_state, 2}})},
+             {"unfolding", {{sub_state, 2}, {status, 1}}, {}, {{start_entry, self, 3, 4, 3}}, only({sub_state, 3})},
+             {"opening",
+              {{sub_state, 3}, {status, 1}},
+              {},
+              {{start_entry, self, 4, 8, 3}, {set_offset, self, 2}},
+              only({{state, 1}, {sub_state, 0}})},
+             {"opening, not ready", {{sub_state, 3}, {status, 2}}, {}, {}, only()},
+             {"no such step", {sub_state, 7}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_d

@@ -1,0 +1,44 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address set_up = 0x8011E0C0, attach = 0x800519E0, part_table = 0x80135724;
+constexpr Place type = self.u8(3), behaviour = self.u32(0x1C);
+
+TEST(SetESetUp, InstallsTheRoutineOfTheType) {
+    const Values resources{{mem.u32(0x800ECF90), 0x90}, {mem.u32(0x800ECFB8), 0xB8}, {mem.u32(0x800ECFBC), 0xBC}};
+    const Values dirty{{self.u16(0x54), {1, 2, 3}}, {self.u8(0x29), 4}, {self.u8(0x2B), 5}, {behaviour, 0x8011FFFF}};
+    const Values defaults{{self.u8(0x0B), 0x40},       {self.u8(0), 9},    {self.u16(0x80), {170, 340, 192, 352}},
+                          {self.u16(0x54), {0, 0, 0}}, {self.u8(0x29), 0}, {self.u8(0x2B), 0},
+                          {self.u32(0x3C), 0x90}};
+    play({"stage-e-01 stage-e-02", set_up, {self}, {resources, dirty}},
+         {
+             {"table-switched",
+              {type, 0},
+              {},
+              {{attach, self, 15, 0xB8, part_table}},
+              only({defaults, {behaviour, 0x8011E324}})},
+             {"variant, more parts",
+              {type, 0x26},
+              {},
+              {{attach, self, 16, 0xB8, part_table}},
+              only({defaults, {behaviour, 0x8011E404}})},
+             {"two-step, other models",
+              {type, 0x4A},
+              {},
+              {{attach, self, 15, 0xBC, part_table}},
+              only({defaults, {behaviour, 0x8011EB00}})},
+             {"no routine", {type, 5}, {}, {attach}, only(defaults)},
+             {"beyond the types", {type, 0x1F}, {}, {attach}, only(defaults)},
+             {"no parts free",
+              {type, 6},
+              {attach, 1},
+              {attach},
+              only({{self.u32(0x3C), 0x90}, {self.u16(0x56), 0}, {behaviour, 0x8011E404}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
