@@ -8,8 +8,8 @@ namespace stage_e::bobbing_object {
 namespace {
 
 struct BobbingObject : Actor {
-    FIELD(u8, seen, 0x01)      // set by the drawing while it is in view
-    FIELD(u8, taken, 0x05)     // 2 or 3 once it has been taken, in the taken state
+    FIELD(u8, seen, 0x01)   // set by the drawing while it is in view
+    FIELD(u8, taken, 0x05)  // 2 or 3 once it has been taken, in the taken state
     FIELD(u8, sprite_part, 0x47)
     FIELD(s16, bob_angle, 0x4A)
     FIELD(u16, sprite_x, 0x5A)
@@ -29,9 +29,9 @@ constexpr s32 sprite_index = 10;
 constexpr u8 bobber_flags = 1, bobber_variant = 2, bobber_draw_type = 16, bobber_selector = 1, bobber_sub_state = 2;
 constexpr u8 first_taken = 2, last_taken = 3;
 
-constexpr s32 bob_step = 64;      // of a 4096 turn: one bob in 64 runs
-constexpr s32 bob_shift = 6;      // 4096 >> 6: 64 units up and down
-constexpr s16 unseen_runs = 90;   // counted down to -1 after the run that starts the count
+constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
+constexpr s32 bob_shift = 6;     // 4096 >> 6: 64 units up and down
+constexpr s16 unseen_runs = 90;  // counted down to -1 after the run that starts the count
 constexpr s32 taken_item = 65;
 constexpr u8 bobber_taken_bit = 0x04;  // in hopper_task
 

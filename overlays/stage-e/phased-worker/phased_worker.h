@@ -9,8 +9,8 @@
 namespace stage_e::phased_worker {
 
 struct PhasedActor : Actor {
-    FIELD(u8, lift_step, 0x05)   // LiftStep in phase 1, the phase's wait otherwise
-    FIELD(u8, steering, 0x06)    // Steering: how the scene walks the main actor
+    FIELD(u8, lift_step, 0x05)  // LiftStep in phase 1, the phase's wait otherwise
+    FIELD(u8, steering, 0x06)   // Steering: how the scene walks the main actor
     FIELD(s16, first_speed, 0x52)
     FIELD(s16, second_speed, 0x50)
     FIELD(u8, phase, 0x5E)  // Phase

@@ -25,7 +25,7 @@ struct Placement {
     s32 x, y, z;
     s16 heading;
 };
-constexpr Placement first_place{0x316A0000, s32(0xEF520000), 0x3D540000, 1024};  // 12650, -4270, 15700
+constexpr Placement first_place{0x316A0000, s32(0xEF520000), 0x3D540000, 1024};   // 12650, -4270, 15700
 constexpr Placement second_place{0x30700000, s32(0xEF520000), 0x3A340000, 3072};  // 12400, -4270, 14900
 
 /// The companion: a kind-switched object of kind 3, variant 1, at its fixed place.

@@ -38,9 +38,15 @@ TEST(BobbingObject, BobsAndGoesWhenUnseen) {
              {"a bob up", {}, {sin, 4095}, frame, {{y, 1063}}},
              {"unseen starts the count", {seen, 0}, {sin, 0}, frame, {{count_state, 1}, {count, 90}}},
              {"seen stops it", {{count_state, 1}, {count, 5}}, {sin, 0}, frame, {{count_state, 0}, {count, 5}}},
-             {"the count runs", {{seen, 0}, {count_state, 1}, {count, 0}}, {sin, 0}, frame,
+             {"the count runs",
+              {{seen, 0}, {count_state, 1}, {count, 0}},
+              {sin, 0},
+              frame,
               only({{y, 1000}, {angle, -32720}, {count, -1}, {life, 3}, {present, 0}})},
-             {"until below 0", {{seen, 0}, {count_state, 1}, {count, 1}, {present, 1}}, {sin, 0}, frame,
+             {"until below 0",
+              {{seen, 0}, {count_state, 1}, {count, 1}, {present, 1}},
+              {sin, 0},
+              frame,
               {{count, 0}, {life, 1}, {present, 1}}},
          });
 }
@@ -48,7 +54,10 @@ TEST(BobbingObject, BobsAndGoesWhenUnseen) {
 TEST(BobbingObject, TakenOrReleased) {
     play({"stage-e-12", bobber, {self}, {{life, 2}, {present, 1}, {taken_bits, 1}}},
          {
-             {"taken", {self.u8(5), 3}, {}, {{give, 65, 1}, {show, self}, {visibility, self}},
+             {"taken",
+              {self.u8(5), 3},
+              {},
+              {{give, 65, 1}, {show, self}, {visibility, self}},
               only({{present, 0}, {taken_bits, 5}, {life, 3}})},
              {"not yet", {self.u8(5), 1}, {}, {{visibility, self}}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},

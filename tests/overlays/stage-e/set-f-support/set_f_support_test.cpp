@@ -19,18 +19,37 @@ Values pose_tables() {
 }
 
 const Rows glow_rows{
-    {"rest poses by every second step", {{phase, 0}, {steps, 5}}, {}, {},
+    {"rest poses by every second step",
+     {{phase, 0}, {steps, 5}},
+     {},
+     {},
      only({{scales, {2, 2, 2}}, {extents, {60, 60}}, {steps, 6}})},
     {"rest repeats every sixteen steps", {{phase, 0}, {steps, 0x11}}, {}, {}, {{scales, {0, 0, 0}}, {steps, 0x12}}},
-    {"the first rising step", {{phase, 1}, {large, 1}}, {}, {}, only({{scales, {20, 20, 20}}, {extents, {86, 86}}, {steps, 1}})},
+    {"the first rising step",
+     {{phase, 1}, {large, 1}},
+     {},
+     {},
+     only({{scales, {20, 20, 20}}, {extents, {86, 86}}, {steps, 1}})},
     {"a small rise", {{phase, 1}, {large, 2}, {steps, 7}}, {}, {}, {{scales, {21, 21, 21}}, {extents, {108, 108}}}},
     {"a late rise keeps the last pose", {{phase, 1}, {steps, 300}, {large, 3}}, {}, {}, {{scales, {24, 24, 24}}}},
-    {"the rise reaches its peak", {{phase, 1}, {large, 1}, {steps, 19}}, {}, {}, {{phase, 2}, {steps, 0}, {extents, {580, 580}}}},
+    {"the rise reaches its peak",
+     {{phase, 1}, {large, 1}, {steps, 19}},
+     {},
+     {},
+     {{phase, 2}, {steps, 0}, {extents, {580, 580}}}},
     {"the small peak", {{phase, 1}, {steps, 19}}, {}, {}, {{phase, 2}, {steps, 0}, {extents, {180, 180}}}},
-    {"holding", {{phase, 2}, {steps, 3}, {large, 1}}, {}, {}, only({{scales, {11, 11, 11}}, {extents, {580, 580}}, {steps, 4}})},
+    {"holding",
+     {{phase, 2}, {steps, 3}, {large, 1}},
+     {},
+     {},
+     only({{scales, {11, 11, 11}}, {extents, {580, 580}}, {steps, 4}})},
     {"the first falling step", {{phase, 3}}, {}, {}, only({{scales, {30, 30, 30}}, {extents, {174, 174}}, {steps, 1}})},
     {"a large fall", {{phase, 3}, {large, 1}, {steps, 9}}, {}, {}, {{scales, {32, 32, 32}}, {extents, {320, 320}}}},
-    {"the fall ends at rest", {{phase, 3}, {steps, 19}, {large, 1}}, {}, {}, {{phase, 0}, {steps, 0}, {extents, {60, 60}}}},
+    {"the fall ends at rest",
+     {{phase, 3}, {steps, 19}, {large, 1}},
+     {},
+     {},
+     {{phase, 0}, {steps, 0}, {extents, {60, 60}}}},
     {"no fifth phase", {{phase, 4}, {steps, 3}}, {}, {}, only()},
 };
 
@@ -39,7 +58,8 @@ TEST(SetFSupport, GlowCycle) {
     play({"stage-e-01", glow, {self}, pose_tables()}, glow_rows);
 }
 
-constexpr Place low = mem.s16(0x80137214 + 6 * 3), high = mem.s16(0x80137216 + 6 * 3), axis = mem.u8(0x80137218 + 6 * 3);
+constexpr Place low = mem.s16(0x80137214 + 6 * 3), high = mem.s16(0x80137216 + 6 * 3),
+                axis = mem.u8(0x80137218 + 6 * 3);
 constexpr Place x = self.s16(0x2E), z = self.s16(0x36);
 const Values in_row_3{{self.s16(0x74), 3}, {low, -100}, {high, 200}};
 
