@@ -26,7 +26,7 @@ enum Count : s16 { idle, counting };
 constexpr Cell<u32> bobber_sprites = resource_ptr_table[10];
 constexpr Address sprite_table = 0x80139294;
 constexpr s32 sprite_index = 10;
-constexpr u8 bobber_flags = 1, bobber_variant = 2, bobber_draw_type = 16, bobber_selector = 1, bobber_sub_state = 2;
+constexpr u8 bobber_flags = 1, bobber_variant = 2, bobber_draw_type = 16;
 constexpr u8 first_taken = 2, last_taken = 3;
 
 constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs

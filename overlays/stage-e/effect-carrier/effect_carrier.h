@@ -37,9 +37,11 @@ constexpr s32 large_effect_rise = 48, riding_effect_rise = 64;
 /// An effect that is not ending yet is let go; a missing one is skipped.
 inline bool effect_still_live(Ptr<CarriedEffect> effect) { return effect->main_state() < 2; }
 
-/// The effect follows the carrier, `rise` units higher.
+/// The effect follows the carrier, `rise` units higher. A carrier whose effect could not be made has none to place:
+/// the game's code stored through the empty link into the lowest bytes of memory, which this skips.
 inline void place_effect(Ptr<EffectCarrier> self, s32 rise) {
     Ptr<CarriedEffect> effect = self->effect();
+    if (!effect) return;
     effect->x() = self->x();
     effect->y() = u16(self->y()) - rise;
     effect->z() = self->z();

@@ -1,11 +1,12 @@
-// The two leaf steps that behaviour set F's actors share: the glow cycle, which poses the linked model and swells the
-// actor's upper extents to a peak and back, and the range clamp, which keeps the actor inside its stretch of x or z.
+// The two leaf steps that behaviour set F's actors share: the glow cycle, which scales the linked part from a table and
+// swells the actor's upper extents to a peak and back, and the range clamp, which keeps the actor inside its stretch
+// of x or z.
 #include "game/game.h"
 
 namespace stage_e::set_f {
 namespace {
 
-/// Three halves of a pose, copied into the linked model.
+/// Three scales, copied into the linked part.
 struct Pose : Record {
     static constexpr u32 size = 6;
     FIELD(u16, first, 0x00)
@@ -21,18 +22,12 @@ struct Range : Record {
     FIELD(u8, axis, 0x04)  // 0: x, any other value: z
 };
 
-struct PosedModel : Record {
-    FIELD(u16, pose_first, 0x38)
-    FIELD(u16, pose_second, 0x3A)
-    FIELD(u16, pose_third, 0x3C)
-};
-
 struct SetFActor : Actor {
     FIELD(u8, glow_phase, 0x03)    // Glow
     FIELD(u16, glow_steps, 0x0E)   // steps of the current phase
     FIELD(u8, large_glow, 0x5E)    // exactly 1: the large peak
     FIELD(s16, range_index, 0x74)  // its row of ranges
-    FIELD(Ptr<PosedModel>, model, 0xC0)
+    FIELD(Ptr<Part>, glowing_part, 0xC0)
 };
 
 enum Glow : u8 { resting, rising, holding, falling };
@@ -46,11 +41,11 @@ constexpr s32 small_slope = 6, large_slope = 26;  // per step of a rise or a fal
 constexpr s32 ramp_steps = 20;
 constexpr s32 last_ramp_pose = 4;  // a ramp takes a new pose every fourth step and keeps its last
 
-/// The model takes the pose; it reads the link afresh for each half.
+/// The part takes the pose's scales; the link is read afresh for each.
 void pose_model(Ptr<SetFActor> self, Ptr<Pose> pose) {
-    self->model()->pose_first() = pose->first();
-    self->model()->pose_second() = pose->second();
-    self->model()->pose_third() = pose->third();
+    self->glowing_part()->scale_x() = pose->first();
+    self->glowing_part()->scale_y() = pose->second();
+    self->glowing_part()->scale_z() = pose->third();
 }
 
 /// The cycles' poses change every second step and repeat every sixteen.

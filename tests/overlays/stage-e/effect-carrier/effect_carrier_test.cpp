@@ -54,6 +54,7 @@ TEST(EffectCarrier, RidesOnItsParent) {
     const Rows rows{
         {"out of view", {}, {}, {}, only({{self.s16(0x2E), {70, 0, 40, 0, 900}}, {effect.s16(0x2C), {70, -24, 900}}})},
         {"in view", {parent.u8(1), 1}, {}, {{submit, self}}, {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
+        {"without an effect it only rides", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
     };
     play({"stage-e-12", carrier, {self}, riding}, rows);
     play({"stage-e-12", ride, {self}, riding}, rows);

@@ -8,9 +8,8 @@ constexpr Address notice = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, d
                   lift_effect = 0x800310F4, end_scene = 0x80042310;
 constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
-                side = self.u8(0x5F), main_state = mem.u8(0x800E7E84), main_zone = mem.u8(0x800E7EAA),
-                skip = mem.u8(0x800BF9FC), door_side = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137),
-                grey = mem.u8(0x800BF873);
+                side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
+                door_side = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), grey = mem.u8(0x800BF873);
 
 TEST(PhasedWorker, OpensTheScene) {
     play({"stage-e-12", opening, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
