@@ -1,0 +1,166 @@
+// The bobbing object: a sprite that rises and sinks around the height where it was made, and goes once it has been
+// out of view for long enough or once it is taken. Only one is out at a time; its spawner is stage A's hopper
+// spawner at another address.
+#include "game/game.h"
+#include "game/items.h"
+
+namespace stage_e::bobbing_object {
+namespace {
+
+struct BobbingObject : Actor {
+    FIELD(u8, seen, 0x01)   // set by the drawing while it is in view
+    FIELD(u8, taken, 0x05)  // 2 or 3 once it has been taken, in the taken state
+    FIELD(u8, sprite_part, 0x47)
+    FIELD(s16, bob_angle, 0x4A)
+    FIELD(u16, sprite_x, 0x5A)
+    FIELD(u16, sprite_y, 0x5C)
+    FIELD(s16, unseen_count_state, 0x60)  // Count
+    FIELD(s16, unseen_count, 0x62)
+    FIELD(u16, base_height, 0x64)
+};
+
+/// Its main states: the taken state is set from outside.
+enum Main : u8 { setting_up, bobbing, taken_state, gone };
+enum Count : s16 { idle, counting };
+
+constexpr Cell<u32> bobber_sprites = resource_ptr_table[10];
+constexpr Address sprite_table = 0x80139294;
+constexpr s32 sprite_index = 10;
+constexpr u8 bobber_flags = 1, bobber_variant = 2, bobber_draw_type = 16;
+constexpr u8 first_taken = 2, last_taken = 3;
+
+constexpr s32 bob_step = 64;     // of a 4096 turn: one bob in 64 runs
+constexpr s32 bob_shift = 6;     // 4096 >> 6: 64 units up and down
+constexpr s16 unseen_runs = 90;  // counted down to -1 after the run that starts the count
+constexpr s32 taken_item = 65;
+constexpr u8 bobber_taken_bit = 0x04;  // in hopper_task
+
+Answer bobbing_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<BobbingObject> self{s1};
+    constexpr Int life{s0}, one{s2}, two{s0}, count_state{v1};
+    constexpr Var<u8> taken{v1};
+
+    ROUTINE(0x80123CFC, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        v0 = life < 2;
+        if (life == bobbing) goto bob;
+        BLOCK(0x80123D24, 2);
+        if (v0 == 0) goto later_states;
+        BLOCK(0x80123D2C, 2);
+        if (life == setting_up) goto set_up;
+        BLOCK(0x80123D34, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x80123D3C, 3);
+        if (life == taken_state) goto taken_check;
+        BLOCK(0x80123D48, 2);
+        if (life == gone) goto release;
+        BLOCK(0x80123D50, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80123D58, 17);
+        self->main_state() = one;
+        {
+            const u32 sprites = bobber_sprites;
+            self->draw_flags() = 0;
+            self->draw_type() = bobber_draw_type;
+            self->sprite_x() = 0;
+            self->part_count() = 0;
+            self->sprite_y() = 0;
+            self->selector() = one;
+            two = bobber_variant;
+            self->variant() = two;
+            self->resource() = sprites;
+        }
+        CALL(attach_sprite(self, sprite_table, sprite_index), 0x80123D9C, 3);
+        self->sprite_part() = 0;
+        CALL(follow_path(self), 0x80123DA8, 15);
+        {
+            const u16 height = self->y();
+            self->reach() = 30;
+            self->width() = 60;
+            self->top() = 60;
+            self->flags() = bobber_flags;
+            self->height() = 90;
+            self->bob_angle() = 0;
+            self->taken() = one;
+            self->sub_state() = two;
+            self->unseen_count_state() = idle;
+            self->base_height() = height;
+        }
+        goto leave;
+
+    bob:
+        BLOCK(0x80123DE4, 2);
+        CALL(advance_sprite_animation(self), 0x80123DEC, 2);
+        CALL(follow_path(self), 0x80123DF4, 3);
+        CALL(resident_sin(self->bob_angle()), 0x80123E00, 9);
+        self->y() = u16(self->base_height() + (s32(v0) >> bob_shift));
+        self->bob_angle() = u16(self->bob_angle() + bob_step);
+        CALL(test_visibility(self), 0x80123E24, 4);
+        count_state = self->unseen_count_state();
+        if (count_state == idle) goto maybe_start_count;
+        BLOCK(0x80123E34, 2);
+        if (count_state == one) goto count_down;
+        BLOCK(0x80123E3C, 2);
+        goto leave;
+    maybe_start_count:
+        BLOCK(0x80123E44, 4);
+        if (self->seen() != 0) goto leave;
+        BLOCK(0x80123E54, 4);
+        self->unseen_count_state() = counting;
+        self->unseen_count() = unseen_runs;
+        goto leave;
+    count_down:
+        BLOCK(0x80123E64, 4);
+        if (self->seen() == 0) goto still_unseen;
+        BLOCK(0x80123E74, 2);
+        self->unseen_count_state() = idle;
+        goto leave;
+    still_unseen:
+        BLOCK(0x80123E7C, 7);
+        self->unseen_count() = u16(self->unseen_count() - 1);
+        if (self->unseen_count() >= 0) goto leave;
+        BLOCK(0x80123E98, 4);
+        hopper_present = 0;
+        self->main_state() = gone;
+        goto leave;
+
+    taken_check:
+        BLOCK(0x80123EA8, 4);
+        taken = self->taken();
+        if (taken == first_taken) goto give;
+        BLOCK(0x80123EB8, 2);
+        if (taken == last_taken) goto give;
+        BLOCK(0x80123EC0, 2);
+        goto visibility;
+    give:
+        BLOCK(0x80123EC8, 8);
+        hopper_present = 0;
+        hopper_task |= bobber_taken_bit;
+        CALL(items::give_item(taken_item), 0x80123EE8, 2);
+        CALL(items::show_collection(self), 0x80123EF0, 2);
+        self->main_state() = gone;
+    visibility:
+        JOIN(0x80123EF8, 2);
+        CALL(test_visibility(self), 0x80123F00, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x80123F08, 2);
+        CALL(release_actor(self), 0x80123F10);
+    leave:
+        BLOCK(0x80123F10, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::bobbing_object
+
+BODY(stage_e, func_80123CFC, bobbing_object::bobbing_object());

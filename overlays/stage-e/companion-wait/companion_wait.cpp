@@ -1,0 +1,55 @@
+// A step that calls a summoned companion for its actor, then waits until the scene signal says that the companion
+// has done its part. Overlay data reaches it; its answer tells the caller to go on.
+#include "game/game.h"
+
+namespace stage_e::companion_wait {
+namespace {
+
+struct WaitingActor : Actor {
+    FIELD(u8, wait_phase, 0x78)  // Phase
+};
+
+enum Phase : u8 { summoning, waiting };
+
+/// (owner, variant): the summoned object of the sequence objects, linked back to its owner; 0 when none is free.
+constexpr Routine summon_companion{0x8011A43C};
+constexpr u8 companion_done = 2;  // in scene_signal
+
+/// Answers 1 once the companion has signalled, 0 until then and on the call that summons it.
+Answer summon_and_wait() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<WaitingActor> self{s0};
+    constexpr Var<u8> phase{v1};
+
+    ROUTINE(0x8012364C, 8) {
+        frame.open();
+        self = a0;
+        phase = self->wait_phase();
+        v0 = 1;
+        if (phase == waiting) goto wait;
+        BLOCK(0x8012366C, 2);
+        if (phase == summoning) goto summon;
+        BLOCK(0x80123674, 2);
+        goto not_yet;
+    summon:
+        BLOCK(0x8012367C, 3);
+        CALL(summon_companion(self, 0), 0x80123688, 7);
+        scene_signal = 0;
+        self->wait_phase() = u8(self->wait_phase() + 1);
+        goto not_yet;
+    wait:
+        BLOCK(0x801236A4, 5);
+        if (scene_signal == companion_done) goto leave;
+    not_yet:
+        BLOCK(0x801236B8, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x801236BC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::companion_wait
+
+BODY(stage_e, func_8012364C, companion_wait::summon_and_wait());

@@ -1,0 +1,268 @@
+// The effect carrier's behaviour routine and the standalone halves of its set-up: the plain and the large effect.
+#include "overlays/stage-e/effect-carrier/effect_carrier.h"
+
+namespace stage_e::effect_carrier {
+namespace {
+
+constexpr u8 carrier_flags = 9;
+constexpr Cell<u8> carrier_area = area_number;
+constexpr u8 effect_area = 1;  // the only area where the carrier makes its effect
+
+/// What a state-2 word of the finish table leads to, by the carrier's Actor::state.
+constexpr Table<u32> finish_table{0x80109B90};
+constexpr u32 finish_table_size = 8;
+constexpr u8 back_to_run = 1;  // the Actor::state that a word sending it back leaves
+
+void link_plain_effect(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+    effect->parent() = self;
+    effect->form() = 0;
+}
+
+void plain_extents(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+    self->effect() = effect;
+    self->reach() = 100;
+    self->width() = 200;
+    self->top() = 256;
+}
+
+/// The large effect stands at the carrier, a little higher.
+void link_large_effect(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+    effect->parent() = self;
+    effect->x() = self->x();
+    effect->y() = u16(self->y()) - large_effect_rise;
+    effect->form() = 2;
+    effect->z() = self->z();
+}
+
+void large_extents(Ptr<EffectCarrier> self, Ptr<CarriedEffect> effect) {
+    self->reach() = 200;
+    self->width() = 400;
+    self->top() = 720;
+    self->effect() = effect;
+}
+
+/// Its type's effect, in area 1, then a rider follows its parent and the large carriers only test their visibility.
+/// State 2 is set by others: a table word by Actor::state sends it back to its run, finishes it, or waits.
+Answer effect_carrier() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<EffectCarrier> self{s0};
+    constexpr Int life{v1}, one{a1}, two{a1}, test{v0};
+    constexpr Var<u8> type{v1};
+    constexpr Ref<CarriedEffect> effect{v0}, held{v1};
+    constexpr Ref<Actor> parent{v0};
+    constexpr Var<u8> visible{v1};
+
+    ROUTINE(0x801236CC, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        test = life < 2;
+        if (life == Life::running) goto running;
+        BLOCK(0x801236EC, 2);
+        if (!test) goto later_states;
+        BLOCK(0x801236F4, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x801236FC, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x80123704, 3);
+        two = 2;
+        if (life == consulting) goto consult;
+        BLOCK(0x80123710, 2);
+        if (life == closing) goto close;
+        BLOCK(0x80123718, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80123720, 13);
+        {
+            const u8 state = self->main_state();
+            self->part_count() = 0;
+            self->parts_held() = 0;
+            self->flags() = carrier_flags;
+            self->draw_type() = 0;
+            self->contact() = 0;
+            self->main_state() = state + 1;
+        }
+        if (carrier_area != effect_area) goto leave;
+        BLOCK(0x80123754, 4);
+        type = self->type();
+        test = type < 2;
+        if (type == large_carrier) goto large_set_up;
+        BLOCK(0x80123764, 2);
+        if (!test) goto higher_types;
+        BLOCK(0x8012376C, 2);
+        a0 = plain_effect;
+        if (type == riding) goto plain_set_up;
+        BLOCK(0x80123774, 2);
+        goto leave;
+    higher_types:
+        BLOCK(0x8012377C, 3);
+        a0 = large_effect;
+        if (type == second_large_carrier) goto large_call;
+        BLOCK(0x80123788, 2);
+        goto leave;
+
+    plain_set_up:
+        BLOCK(0x80123790, 3);
+        CALL(spawn_effect_at(plain_effect, 0, 0), 0x8012379C, 2);
+        if (effect) {
+            BLOCK(0x801237A4, 2);
+            link_plain_effect(self, effect);
+        }
+        JOIN(0x801237AC, 8);
+        plain_extents(self, effect);
+        v1 = 256;
+        goto last_extent;
+
+    large_set_up:
+        BLOCK(0x801237CC, 1);
+        a0 = large_effect;
+    large_call:
+        JOIN(0x801237D0, 3);
+        CALL(spawn_effect_at(large_effect, 0, 0), 0x801237DC, 3);
+        if (effect) {
+            BLOCK(0x801237E8, 13);
+            link_large_effect(self, effect);
+        }
+        JOIN(0x8012381C, 7);
+        large_extents(self, effect);
+        v1 = 784;
+    last_extent:
+        JOIN(0x80123838, 3);
+        self->height() = v1;
+        self->selector() = 0;
+        goto leave;
+
+    running:
+        BLOCK(0x80123844, 4);
+        type = self->type();
+        test = type < 2;
+        if (type == one) goto test_visibility_only;
+        BLOCK(0x80123854, 2);
+        if (!test) goto higher_running_types;
+        BLOCK(0x8012385C, 2);
+        if (type == riding) goto ride;
+        BLOCK(0x80123864, 2);
+        goto leave;
+    higher_running_types:
+        BLOCK(0x8012386C, 3);
+        if (type == second_large_carrier) goto test_visibility_only;
+        BLOCK(0x80123878, 2);
+        goto leave;
+
+    ride:
+        BLOCK(0x80123880, 17);
+        parent = self->parent();
+        self->x() = parent->x();
+        self->y() = parent->y();
+        self->z() = parent->z();
+        visible = parent->visible();
+        self->parent_visible() = visible;
+        if (visible != 0) {
+            BLOCK(0x801238C4, 2);
+            CALL(submit_actor(self), 0x801238CC);
+        }
+        BLOCK(0x801238CC, 11);
+        place_effect(self, riding_effect_rise);
+        goto leave;
+
+    test_visibility_only:
+        BLOCK(0x801238F8, 2);
+        CALL(test_visibility(self), 0x80123900, 2);
+        goto leave;
+
+    consult:
+        BLOCK(0x80123908, 5);
+        v0 = self->state();
+        if (u32(v0) >= finish_table_size) goto leave;
+        BLOCK(0x8012391C, 7);
+        JUMP(finish_table[s32(v0)], v0)
+        CASE(0x80123938, 5) {
+            self->flags() = ActorFlag::active;
+            self->main_state() = Life::running;
+            self->state() = back_to_run;
+            goto leave;
+        }
+        CASE(0x8012394C, 8) {
+            type = self->type();
+            self->flags() = carrier_done;
+            self->main_state() = closing;
+            RUN(0x8012396C, 0x801239E8, record_finish(self, type, held));
+            if (!passed()) goto leave;
+            BLOCK(0x801239FC, 3);
+            held->main_state() = v0;
+            self->effect() = 0;
+            goto leave;
+        }
+        ALSO(0x80123A38);
+        END_JUMP
+
+    close:
+        BLOCK(0x80123A08, 4);
+        held = self->effect();
+        if (!held) goto release;
+        BLOCK(0x80123A18, 5);
+        if (!effect_still_live(held)) goto release;
+        BLOCK(0x80123A2C, 1);
+        held->main_state() = two;
+    release:
+        JOIN(0x80123A30, 2);
+        CALL(release_actor(self), 0x80123A38);
+    leave:
+        BLOCK(0x80123A38, 4);
+        return frame.ret();
+    }
+}
+
+/// The plain effect alone, for a carrier that has been set up otherwise.
+Answer set_up_plain_effect() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<EffectCarrier> self{s0};
+    constexpr Ref<CarriedEffect> effect{v0};
+
+    ROUTINE(0x80123A48, 8) {
+        frame.open();
+        self = a0;
+        CALL(spawn_effect_at(plain_effect, 0, 0), 0x80123A68, 2);
+        if (effect) {
+            BLOCK(0x80123A70, 2);
+            link_plain_effect(self, effect);
+        }
+        JOIN(0x80123A78, 13);
+        plain_extents(self, effect);
+        self->height() = 256;
+        self->selector() = 0;
+        return frame.ret();
+    }
+}
+
+/// The large effect alone.
+Answer set_up_large_effect() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<EffectCarrier> self{s0};
+    constexpr Ref<CarriedEffect> effect{v0};
+
+    ROUTINE(0x80123AAC, 8) {
+        frame.open();
+        self = a0;
+        CALL(spawn_effect_at(large_effect, 0, 0), 0x80123ACC, 3);
+        if (effect) {
+            BLOCK(0x80123AD8, 13);
+            link_large_effect(self, effect);
+        }
+        JOIN(0x80123B0C, 13);
+        large_extents(self, effect);
+        self->height() = 784;
+        self->selector() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::effect_carrier
+
+BODY(stage_e, func_801236CC, effect_carrier::effect_carrier());
+BODY(stage_e, func_80123A48, effect_carrier::set_up_plain_effect());
+BODY(stage_e, func_80123AAC, effect_carrier::set_up_large_effect());

@@ -1,0 +1,80 @@
+// The effect carrier: a small actor that keeps an effect at its side. Type 0 rides on its parent and carries the
+// plain effect; types 1 and 3 stand still with the large one. When it is finished it records itself in the progress
+// flags and lets its effect go. Its routine has standalone forms of its steps, which overlay data reaches.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_e::effect_carrier {
+
+/// The effect's record. It takes the carrier for its owner.
+struct CarriedEffect : EffectActor {
+    FIELD(u8, form, 0x07)  // 0 for the plain effect, 2 for the large one
+};
+
+struct EffectCarrier : Actor {
+    FIELD(u8, parent_visible, 0x01)  // type 0: copied from the parent each frame
+    FIELD(u8, type, 0x03)            // Type
+    FIELD(Ptr<CarriedEffect>, effect, 0x14)
+};
+
+enum Type : u8 { riding, large_carrier, other_type, second_large_carrier };
+
+/// The carrier's main states beyond Life::running: 2 consults the finish table, 3 closes.
+enum Carrier : u8 { consulting = 2, closing = 3 };
+constexpr u8 carrier_done = 2;  // in Actor::flags once finished
+
+/// Bits that record a finished carrier, by type.
+constexpr Cell<u8> large_carrier_bits = finished_entry_bits;
+constexpr u8 large_carrier_done = 0x80, second_large_carrier_done = 0x40;
+constexpr Cell<u8> riding_carrier_bits = removal_bits;
+constexpr u8 riding_carrier_done = 0x01;
+constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a riding carrier finishes
+
+constexpr s32 plain_effect = 0x201, large_effect = 0x202;
+constexpr s32 large_effect_rise = 48, riding_effect_rise = 64;
+
+/// An effect that is not ending yet is let go; a missing one is skipped.
+inline bool effect_still_live(Ptr<CarriedEffect> effect) { return effect->main_state() < 2; }
+
+/// The effect follows the carrier, `rise` units higher. A carrier whose effect could not be made has none to place:
+/// the game's code stored through the empty link into the lowest bytes of memory, which this skips.
+inline void place_effect(Ptr<EffectCarrier> self, s32 rise) {
+    Ptr<CarriedEffect> effect = self->effect();
+    if (!effect) return;
+    effect->x() = self->x();
+    effect->y() = u16(self->y()) - rise;
+    effect->z() = self->z();
+}
+
+/// The finish, from the type test on: records the carrier by its type, then passes when its effect is to be let go.
+/// RUN(first, first + 0x7C, ...) after the block that has stored the flags and the closing state.
+inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEffect> effect) {
+    SECTION(0x00) {
+        if (type != large_carrier) goto not_large;
+        BLOCK(0x00, 7);
+        large_carrier_bits |= large_carrier_done;
+        goto let_go;
+    not_large:
+        BLOCK(0x1C, 2);
+        if (type != second_large_carrier) goto not_second;
+        BLOCK(0x24, 7);
+        large_carrier_bits |= second_large_carrier_done;
+        goto let_go;
+    not_second:
+        BLOCK(0x40, 2);
+        if (type != riding) goto let_go;
+        BLOCK(0x48, 9);
+        self->parent()->flags() = parent_told;
+        riding_carrier_bits |= riding_carrier_done;
+    let_go:
+        JOIN(0x6C, 4);
+        effect = self->effect();
+        if (!effect) return done(false);
+        BLOCK(0x7C, 5);
+        v0 = 2;
+        return done(effect_still_live(effect));
+    }
+}
+
+}  // namespace stage_e::effect_carrier

@@ -1,0 +1,103 @@
+// Phase 0 of the phased worker: once the main actor is in its zone and at rest it holds the scene for nine runs, then
+// turns the main actor to its side and lets the scene go. A progress bit skips the phase for good.
+#include "overlays/stage-e/phased-worker/phased_worker.h"
+
+namespace stage_e::phased_worker {
+namespace {
+
+enum Opening : u8 { awaiting_main_actor, holding_scene, played };
+
+constexpr Cell<u8> opening_flags = finished_entry_bits;
+constexpr u8 opening_skipped = 0x01;  // in opening_flags: go straight to the lift
+constexpr s16 hold_runs = 8;          // counted down to -1: nine runs
+constexpr s32 notice = 52, notice_kind = 65;
+constexpr s32 opening_sound = 25;
+/// What the main actor is set to when the hold ends: its state word's first three bytes.
+constexpr u8 turned_main_state = 4, turned_state = 36;
+
+Answer open_scene() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PhasedActor> self{s0};
+    constexpr Var<u8> step{v1};
+    constexpr Int one{a2};
+
+    ROUTINE(0x80123FF8, 10) {
+        frame.open();
+        self = a0;
+        a0 = main_actor.address;
+        if (!(opening_flags & opening_skipped)) goto wait_step;
+        BLOCK(0x80124020, 6);
+        self->phase() = lifting;
+        self->lift_step() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto leave;
+
+    wait_step:
+        BLOCK(0x80124038, 4);
+        step = self->lift_step();
+        one = 1;
+        if (step == holding_scene) goto hold;
+        BLOCK(0x80124048, 2);
+        if (step >= 2) goto after_hold;
+        BLOCK(0x80124050, 2);
+        if (step == awaiting_main_actor) goto await;
+        BLOCK(0x80124058, 2);
+        goto label_scene;
+    after_hold:
+        BLOCK(0x80124060, 2);
+        if (step == played) goto rearm;
+        BLOCK(0x80124068, 2);
+        goto label_scene;
+
+    await:
+        BLOCK(0x80124070, 5);
+        if (main_actor->zone() != self->zone()) goto label_scene;
+        BLOCK(0x80124084, 4);
+        if (main_actor->state() != 0) goto label_scene;
+        BLOCK(0x80124094, 9);
+        self->counter() = hold_runs;
+        self->lift_step() = one;
+        object_gate_byte = stage_objects::scene_gate;
+        CALL(resident_8004ED94(notice, notice_kind, one), 0x801240B8, 4);
+        CALL(play_sound(opening_sound, 0, 0), 0x801240C8, 2);
+        a0 = self;
+        goto call_labeller;
+
+    hold:
+        BLOCK(0x801240D0, 8);
+        self->counter() = u16(self->counter() - 1);
+        if (self->counter() != -1) goto label_scene;
+        BLOCK(0x801240F0, 16);
+        self->lift_step() = u8(self->lift_step() + 1);
+        main_actor->main_state() = turned_main_state;
+        main_actor->state() = turned_state;
+        main_actor->sub_state() = 0;
+        {
+            const u8 side = self->side();
+            object_gate_byte = 0;
+            door_side = side_code(side);
+        }
+        goto label_scene;
+
+    rearm:
+        BLOCK(0x80124130, 5);
+        if (self->zone() == main_actor->zone()) goto label_scene;
+        BLOCK(0x80124144, 1);
+        self->lift_step() = awaiting_main_actor;
+    label_scene:
+        JOIN(0x80124148, 1);
+        a0 = self;
+    call_labeller:
+        JOIN(0x8012414C, 2);
+        CALL(resident_800735F4(self, scene_label), 0x80124154);
+    leave:
+        BLOCK(0x80124154, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::phased_worker
+
+BODY(stage_e, func_80123FF8, phased_worker::open_scene());

@@ -1,0 +1,147 @@
+// Phase 1 of the phased worker: a burst of effects around it, a pause, then its part is lifted, first slowly and
+// then away with a swing, and the scene ends. Each run also walks the main actor on through the scene.
+#include "overlays/stage-e/phased-worker/phased_worker.h"
+
+namespace stage_e::phased_worker {
+namespace {
+
+enum LiftStep : u8 { starting_burst, bursting, pausing, rising, swinging_away, ending };
+constexpr u32 lift_step_count = 6;
+constexpr Table<u32> lift_steps{0x80109BD0};
+
+/// The offsets of the burst's eight points from the worker, by the point's number.
+struct BurstOffset : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, dx, 0x00)
+    FIELD(u16, dy, 0x02)
+};
+constexpr Array<BurstOffset> burst_offsets{0x801375A4};
+constexpr s16 burst_points = 8;
+constexpr s32 burst_depth = 100;  // the points stand this much nearer than the worker
+constexpr s32 burst_effect = 14, effect_bias = -10;
+
+/// A point of 16.16 words whose fraction halves are left as the stack held them.
+struct FixedPoint : Record {
+    FIELD(s16, x, 0x02)
+    FIELD(s16, y, 0x06)
+    FIELD(s16, z, 0x0A)
+};
+
+constexpr s16 pause_runs = 30, swing_runs = 60;  // each counted down to -1
+constexpr s16 rise_start_speed = -96, rise_top_speed = -8, speed_step = 4;
+constexpr s16 swing_start_speed = -64;
+constexpr s16 risen_height = -576;  // the part's offset above which the swing begins
+constexpr s32 rise_turn = 16, swing_turn = 160;
+constexpr s32 lift_effect = 519, lift_sound = 153;
+
+constexpr Routine steer_main_actor{0x80124164};
+
+/// One run of the lift.
+Answer play_lift() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<PhasedActor> self{s0};
+    constexpr Ref<Part> part{a0};
+    constexpr Var<s16> speed{v0};
+    constexpr LocalRecord<FixedPoint> point{0x10};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80124250, 5) {
+        frame.open();
+        self = a0;
+        CALL(steer_main_actor(a0), 0x80124264, 5);
+        step = self->lift_step();
+        if (u32(step) >= lift_step_count) goto leave;
+        BLOCK(0x80124278, 7);
+        JUMP(lift_steps[step])
+        CASE(0x80124294, 10) {
+            step = self->lift_step();
+            self->counter() = 0;
+            self->lift_step() = step + 1;
+            ENTRY(0x801242A4, 6);
+            if (run_pass_count & 3) goto leave;
+            BLOCK(0x801242BC, 22);
+            {
+                const Ptr<BurstOffset> offset = burst_offsets[self->counter()];
+                point->x() = u16(self->x()) + offset->dx();
+                point->y() = u16(self->y()) + offset->dy();
+                point->z() = u16(self->z()) - burst_depth;
+            }
+            CALL(spawn_effect_at(burst_effect, point.get().address, effect_bias), 0x80124314, 9);
+            self->counter() = u16(self->counter() + 1);
+            if (self->counter() < burst_points) goto leave;
+            BLOCK(0x80124338, 3);
+            step = self->lift_step();
+            self->counter() = pause_runs;
+            goto next_step;
+        }
+        CASE(0x80124344, 8) {
+            self->counter() = u16(self->counter() - 1);
+            if (self->counter() != -1) goto leave;
+            BLOCK(0x80124364, 7);
+            step = self->lift_step();
+            self->first_speed() = rise_start_speed;
+            self->lift_step() = step + 1;
+            CALL(resident_800310F4(lift_effect, effect_bias), 0x80124380, 4);
+            CALL(play_sound(lift_sound, 0, 0), 0x80124390, 2);
+            goto leave;
+        }
+        CASE(0x80124398, 21) {
+            part = self->lifted();
+            part->pitch() = u16(part->pitch() + rise_turn);
+            part = self->lifted();
+            part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
+            speed = u16(self->first_speed() + speed_step);
+            self->first_speed() = speed;
+            if (speed < rise_top_speed + 1) goto speed_kept;
+            BLOCK(0x801243EC, 1);
+            self->first_speed() = rise_top_speed;
+        speed_kept:
+            JOIN(0x801243F0, 7);
+            part = self->lifted();
+            if (part->offset_z() >= risen_height) goto leave;
+            BLOCK(0x8012440C, 4);
+            self->counter() = swing_runs;
+            step = self->lift_step();
+            self->second_speed() = swing_start_speed;
+        next_step:
+            JOIN(0x8012441C, 3);
+            self->lift_step() = step + 1;
+            goto leave;
+        }
+        CASE(0x80124428, 29) {
+            part = self->lifted();
+            part->pitch() = u16(part->pitch() + swing_turn);
+            part = self->lifted();
+            part->offset_y() = u16(part->offset_y() + u16(self->second_speed()));
+            part = self->lifted();
+            part->offset_z() = u16(part->offset_z() + u16(self->first_speed()));
+            self->counter() = u16(self->counter() - 1);
+            self->second_speed() = u16(self->second_speed() + speed_step);
+            if (self->counter() != -1) goto leave;
+            BLOCK(0x8012449C, 7);
+            step = self->lift_step();
+            part = self->lifted();
+            self->part_count() = 0;
+            self->lift_step() = step + 1;
+            part->model() = 0;  // the lifted part is no longer drawn
+            goto leave;
+        }
+        CASE(0x801244B8, 2) {
+            CALL(end_scripted_scene(), 0x801244C0, 5);
+            self->phase() = handing_over;
+            self->landed() = 0;
+            self->lift_step() = 0;
+            self->steering() = 0;
+        }
+        ALSO(0x801242A4);
+        END_JUMP
+    leave:
+        JOIN(0x801244D4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::phased_worker
+
+BODY(stage_e, func_80124250, phased_worker::play_lift());

@@ -1,0 +1,112 @@
+// The phased worker itself: phases 0 and 1 are routines of their own; phase 2 holds the stage and runs a resident
+// step to its end each time the main actor enters the worker's zone at rest.
+#include "overlays/stage-e/phased-worker/phased_worker.h"
+
+namespace stage_e::phased_worker {
+namespace {
+
+enum HandOver : u8 { awaiting_main_actor, starting, running_door, done_until_left };
+
+constexpr Routine open_scene{0x80123FF8}, play_lift{0x80124250};
+constexpr Cell<u8> labels_off = grey_mode_flag;  // nonzero: the scene is not labelled
+
+/// One frame of the worker, by its phase.
+Answer phased_worker() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PhasedActor> self{s0};
+    constexpr Var<u8> phase{v1}, step{v1};
+
+    ROUTINE(0x801244E4, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        v0 = phase < 2;
+        if (phase == lifting) goto lift;
+        BLOCK(0x80124504, 2);
+        if (v0 == 0) goto later_phases;
+        BLOCK(0x8012450C, 2);
+        if (phase == opening) goto open;
+        BLOCK(0x80124514, 2);
+        goto leave;
+    later_phases:
+        BLOCK(0x8012451C, 3);
+        if (phase == handing_over) goto hand_over;
+        BLOCK(0x80124528, 2);
+        goto leave;
+    open:
+        BLOCK(0x80124530, 2);
+        CALL(open_scene(self), 0x80124538, 2);
+        goto leave;
+    lift:
+        BLOCK(0x80124540, 2);
+        CALL(play_lift(self), 0x80124548, 2);
+        goto leave;
+
+    hand_over:
+        BLOCK(0x80124550, 4);
+        step = self->lift_step();
+        a2 = main_actor.address;
+        v0 = step < 2;
+        if (step == starting) goto start;
+        BLOCK(0x80124560, 3);
+        if (v0 == 0) goto later_steps;
+        BLOCK(0x8012456C, 2);
+        if (step == awaiting_main_actor) goto await;
+        BLOCK(0x80124574, 2);
+        goto label;
+    later_steps:
+        BLOCK(0x8012457C, 2);
+        if (step == running_door) goto run_door;
+        BLOCK(0x80124584, 2);
+        if (step == done_until_left) goto rearm;
+        BLOCK(0x8012458C, 2);
+        goto label;
+
+    await:
+        BLOCK(0x80124594, 5);
+        if (main_actor->zone() != self->zone()) goto label;
+        BLOCK(0x801245A8, 4);
+        if (main_actor->state() != 0) goto label;
+        BLOCK(0x801245B8, 4);
+        self->lift_step() = starting;
+        object_gate_byte = stage_objects::scene_gate;
+        goto label;
+
+    start:
+        BLOCK(0x801245C8, 7);
+        {
+            const u8 side = self->side();
+            self->lift_step() = running_door;
+            self->contact() = 1;
+            door_side = side_code(1 - side);  // the other side from the one that phase 0 chose
+        }
+    run_door:
+        JOIN(0x801245E4, 2);
+        CALL(resident_80073328(self), 0x801245EC, 2);
+        if (v0 == 0) goto label;
+        BLOCK(0x801245F4, 5);
+        self->lift_step() = u8(self->lift_step() + 1);
+        goto label;
+
+    rearm:
+        BLOCK(0x80124608, 5);
+        if (self->zone() == main_actor->zone()) goto keep;
+        BLOCK(0x8012461C, 1);
+        self->lift_step() = awaiting_main_actor;
+    keep:
+        JOIN(0x80124620, 1);
+    label:
+        JOIN(0x80124624, 4);
+        if (labels_off != 0) goto leave;
+        BLOCK(0x80124634, 2);
+        CALL(resident_800735F4(self, scene_label), 0x8012463C);
+    leave:
+        BLOCK(0x8012463C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::phased_worker
+
+BODY(stage_e, func_801244E4, phased_worker::phased_worker());

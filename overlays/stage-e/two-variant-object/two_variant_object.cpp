@@ -1,0 +1,187 @@
+// A jointed stage object that comes in two variants, each set at its own place. The second variant also brings a
+// companion of the kind-switched family and a placed object of its own; each variant's scene is its own routine.
+#include "game/game.h"
+
+namespace stage_e::two_variant_object {
+namespace {
+
+struct TwoVariantObject : Actor {
+    FIELD(u8, wants_model_update, 0x01)  // the variant's scene asks for it
+    FIELD(Ptr<Actor>, placed_object, 0x14)
+    FIELD(u16, scene_counter, 0x40)
+    FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0: the motion that it starts with
+};
+
+enum Variant : u8 { first_variant, second_variant };
+
+constexpr Cell<u32> object_data = resource_ptr_table[14], model_data = resource_ptr_table[23];
+constexpr Address state_table = 0x801393C0, shared_states = 0x800A3D18, part_table = 0x80135894;
+constexpr s32 first_variant_parts = 16, second_variant_parts = 15;
+constexpr u8 draw_type = 0x40, object_flags = 9, companion_flags = 2;
+constexpr u8 placed_zone = 15;
+constexpr s32 model_bank = 1, last_part_model = 18;
+
+struct Placement {
+    s32 x, y, z;
+    s16 heading;
+};
+constexpr Placement first_place{0x316A0000, s32(0xEF520000), 0x3D540000, 1024};   // 12650, -4270, 15700
+constexpr Placement second_place{0x30700000, s32(0xEF520000), 0x3A340000, 3072};  // 12400, -4270, 14900
+
+/// The companion: a kind-switched object of kind 3, variant 1, at its fixed place.
+constexpr u8 companion_kind = 3, companion_variant = 1;
+constexpr s16 companion_x = 12270, companion_y = -4200, companion_z = 16150;
+constexpr Routine kind_switched_behaviour{0x80112100};
+
+constexpr Routine first_variant_scene{0x80123078}, second_variant_scene{0x8012322C};
+/// (parent, variant): the placed object that stands beside the second variant, or 0.
+constexpr Routine spawn_placed_object{0x8012B654};
+
+void place(Ptr<TwoVariantObject> self, const Placement& at) {
+    self->fine_x() = at.x;
+    self->fine_y() = at.y;
+    self->fine_z() = at.z;
+    self->zone() = placed_zone;
+    self->heading() = at.heading;
+}
+
+Answer two_variant_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TwoVariantObject> self{s0};
+    constexpr Int one{s1}, life{v1};
+    constexpr Var<u8> variant{s1};
+    constexpr Ref<Actor> companion{a2};
+
+    ROUTINE(0x801233A8, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x801233CC, 2);
+        if (life >= 2) goto later_states;
+        BLOCK(0x801233D4, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x801233DC, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x801233E4, 3);
+        if (life == Life::ending) goto leave;
+        BLOCK(0x801233F0, 2);
+        if (life == Life::released) goto release;
+        BLOCK(0x801233F8, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80123400, 8);
+        self->resource() = object_data;
+        CALL(resident_object_set_state_table(self, state_table, shared_states), 0x80123420, 4);
+        if (self->variant() != first_variant) goto not_first;
+        BLOCK(0x80123430, 3);
+        a1 = first_variant_parts;
+        self->first_variant_flag() = one;
+        goto attach;
+    not_first:
+        BLOCK(0x8012343C, 1);
+        a1 = second_variant_parts;
+        self->first_variant_flag() = 0;
+    attach:
+        JOIN(0x80123440, 6);
+        CALL(attach_jointed_model(self, a1, model_data, part_table), 0x80123458, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x80123460, 21);
+        self->draw_type() = draw_type;
+        self->flags() = object_flags;
+        set_extents(self, 170, 340, 144, 240);
+        {
+            const u8 state = self->main_state();
+            variant = self->variant();
+            self->event() = 0;
+            self->contact() = 0;
+            self->roll() = 0;
+            self->heading() = 0;
+            self->pitch() = 0;
+            self->main_state() = state + 1;
+        }
+        if (variant == first_variant) goto set_up_first;
+        BLOCK(0x801234B4, 3);
+        if (variant == second_variant) goto set_up_second;
+        BLOCK(0x801234C0, 2);
+        goto start_motion;
+
+    set_up_first:
+        BLOCK(0x801234C8, 19);
+        place(self, first_place);
+        self->scene_counter() = 0;
+        CALL(set_part_model(self->part()[self->parts_held() - 1], model_bank, last_part_model), 0x80123514, 2);
+        goto start_motion;
+
+    set_up_second:
+        BLOCK(0x8012351C, 4);
+        CALL(resident_actor_alloc_alt(1, 5, 0), 0x8012352C, 3);
+        if (v0 != 0) goto companion_made;
+        BLOCK(0x80123538, 3);
+        self->main_state() = Life::ending;  // no record: the object stays inert
+        goto start_motion;
+    companion_made:
+        BLOCK(0x80123544, 29);
+        companion = v0;
+        companion->kind() = companion_kind;
+        companion->x() = companion_x;
+        companion->y() = companion_y;
+        companion->z() = companion_z;
+        {
+            const u8 spawn_flags = companion->spawn_flags();
+            companion->behaviour() = kind_switched_behaviour;
+            companion->variant() = companion_variant;
+            companion->spawn_flags() = spawn_flags | 0x80;
+        }
+        self->flags() = companion_flags;
+        place(self, second_place);
+        CALL(spawn_placed_object(self, 1), 0x801235B8, 2);
+        self->placed_object() = v0;
+
+    start_motion:
+        JOIN(0x801235C0, 3);
+        CALL(set_actor_motion(self, self->first_variant_flag(), 0), 0x801235CC, 2);
+        goto leave;
+
+    running:
+        BLOCK(0x801235D4, 4);
+        v0 = self->variant();
+        if (v0 == first_variant) goto run_first;
+        BLOCK(0x801235E4, 2);
+        if (v0 == one) goto run_second;
+        BLOCK(0x801235EC, 2);
+        goto after_scene;
+    run_first:
+        BLOCK(0x801235F4, 2);
+        CALL(first_variant_scene(self), 0x801235FC, 2);
+        goto after_scene;
+    run_second:
+        BLOCK(0x80123604, 2);
+        CALL(second_variant_scene(self), 0x8012360C);
+    after_scene:
+        BLOCK(0x8012360C, 4);
+        if (self->wants_model_update() != 0) {
+            BLOCK(0x8012361C, 2);
+            CALL(update_jointed_model(self), 0x80123624);
+        }
+        BLOCK(0x80123624, 3);
+        self->event() = 0;
+        self->contact() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x80123630, 2);
+        CALL(release_actor(self), 0x80123638);
+    leave:
+        BLOCK(0x80123638, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::two_variant_object
+
+BODY(stage_e, func_801233A8, two_variant_object::two_variant_object());

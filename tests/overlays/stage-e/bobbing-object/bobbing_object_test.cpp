@@ -1,0 +1,69 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address sprite = 0x80077B38, path = 0x8004766C, animate = 0x80077B5C, sin = 0x80083E80,
+                  visibility = 0x8007778C, give = 0x8004D4C4, show = 0x8004B0D8, release = 0x8007A624;
+constexpr Address bobber = 0x80123CFC;
+constexpr Place life = self.u8(4), seen = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
+                count_state = self.s16(0x60), count = self.s16(0x62), present = mem.u8(0x800BF9D4),
+                taken_bits = mem.u8(0x800BF936);
+
+TEST(BobbingObject, SetsUpAtItsHeight) {
+    play({"stage-e-12", bobber, {self}, {{y, -700}, {mem.u32(0x800ECF80), 0x80300000}}},
+         {{"set-up",
+           {},
+           {},
+           {{sprite, self, 0x80139294, 10}, {path, self}},
+           only({{life, 1},
+                 {self.u8(0), 1},
+                 {self.u8(3), 2},
+                 {self.u8(5), 1},
+                 {self.u8(6), 2},
+                 {self.u8(0xB), 16},
+                 {self.u8(0x5E), 1},
+                 {self.u32(0x3C), 0x80300000},
+                 {self.s16(0x80), {30, 60, 60, 90}},
+                 {self.u16(0x64), u16(-700)}})}});
+}
+
+TEST(BobbingObject, BobsAndGoesWhenUnseen) {
+    const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {seen, 1}};
+    const Calls frame{{animate, self}, {path, self}, {sin, 0x7FF0}, {visibility, self}};
+    play({"stage-e-12", bobber, {self}, bobbing},
+         {
+             {"a bob down", {}, {sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
+             {"a bob up", {}, {sin, 4095}, frame, {{y, 1063}}},
+             {"unseen starts the count", {seen, 0}, {sin, 0}, frame, {{count_state, 1}, {count, 90}}},
+             {"seen stops it", {{count_state, 1}, {count, 5}}, {sin, 0}, frame, {{count_state, 0}, {count, 5}}},
+             {"the count runs",
+              {{seen, 0}, {count_state, 1}, {count, 0}},
+              {sin, 0},
+              frame,
+              only({{y, 1000}, {angle, -32720}, {count, -1}, {life, 3}, {present, 0}})},
+             {"until below 0",
+              {{seen, 0}, {count_state, 1}, {count, 1}, {present, 1}},
+              {sin, 0},
+              frame,
+              {{count, 0}, {life, 1}, {present, 1}}},
+         });
+}
+
+TEST(BobbingObject, TakenOrReleased) {
+    play({"stage-e-12", bobber, {self}, {{life, 2}, {present, 1}, {taken_bits, 1}}},
+         {
+             {"taken",
+              {self.u8(5), 3},
+              {},
+              {{give, 65, 1}, {show, self}, {visibility, self}},
+              only({{present, 0}, {taken_bits, 5}, {life, 3}})},
+             {"not yet", {self.u8(5), 1}, {}, {{visibility, self}}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"no state beyond", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

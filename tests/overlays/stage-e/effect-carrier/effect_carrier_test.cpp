@@ -1,0 +1,109 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), effect = record(2);
+constexpr Address spawn_effect = 0x8003116C, submit = 0x80077E7C, visibility = 0x8007778C, release = 0x8007A624;
+constexpr Address carrier = 0x801236CC, plain_set_up = 0x80123A48, large_set_up = 0x80123AAC, ride = 0x80123B40,
+                  forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
+constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
+                area = mem.u8(0x800BF870), entry_bits = mem.u8(0x800BF9FC), removal_bits = mem.u8(0x800BFA06);
+constexpr Address finish_table = 0x80109B90;
+
+const Values at_place{{self.s16(0x2E), {100, 0, 500, 0, 300}}};  // x, y, z
+
+TEST(EffectCarrier, SetsUpItsTypesEffect) {
+    const Values plain = {{link, effect},
+                          {effect.u32(0x10), self},
+                          {effect.u8(7), 0},
+                          {extents, {100, 200, 256, 256}},
+                          {self.u8(0x5E), 0}};
+    const Values large = {{link, effect},    {effect.u32(0x10), self},        {effect.s16(0x2C), {100, 452, 300}},
+                          {effect.u8(7), 2}, {extents, {200, 400, 720, 784}}, {self.u8(0x5E), 0}};
+    play({"stage-e-12", carrier, {self}, at_place + Values{{area, 1}, {self.u8(0x5E), 9}}},
+         {
+             {"type 0 in area 1",
+              {},
+              {spawn_effect, effect},
+              {{spawn_effect, 0x201, 0, 0}},
+              plain + Values{{life, 1}, {self.u8(0), 9}}},
+             {"type 1", {type, 1}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, large},
+             {"type 3 is set up as type 1", {type, 3}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, large},
+             {"no effect",
+              {type, 1},
+              {},
+              {spawn_effect},
+              {{link, 0}, {extents, {200, 400, 720, 784}}, {effect.u32(0x10), 0}}},
+             {"type 2 gets none", {type, 2}, {}, {}, {{life, 1}, {self.u8(0x5E), 9}}},
+             {"elsewhere only the head",
+              {{area, 2}, {link, 0x1234}},
+              {},
+              {},
+              only({{life, 1}, {self.u8(0), 9}, {link, 0x1234}})},
+         });
+    play({"stage-e-12", plain_set_up, {self}},
+         {{"the plain effect alone", {}, {spawn_effect, effect}, {{spawn_effect, 0x201, 0, 0}}, only(plain)}});
+    play({"stage-e-12", large_set_up, {self}, at_place},
+         {{"the large effect alone", {}, {spawn_effect, effect}, {{spawn_effect, 0x202, 0, 0}}, only(large)},
+          {"none", {}, {}, {spawn_effect}, only({{extents, {200, 400, 720, 784}}})}});
+}
+
+TEST(EffectCarrier, RidesOnItsParent) {
+    const Values riding{{life, 1}, {self.u32(0x10), parent}, {link, effect}, {parent.s16(0x2E), {70, 0, 40, 0, 900}}};
+    const Rows rows{
+        {"out of view", {}, {}, {}, only({{self.s16(0x2E), {70, 0, 40, 0, 900}}, {effect.s16(0x2C), {70, -24, 900}}})},
+        {"in view", {parent.u8(1), 1}, {}, {{submit, self}}, {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
+        {"without an effect it only rides", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
+    };
+    play({"stage-e-12", carrier, {self}, riding}, rows);
+    play({"stage-e-12", ride, {self}, riding}, rows);
+    play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
+         {{"a large carrier only tests its view", {}, {}, {{visibility, self}}, only()}});
+}
+
+TEST(EffectCarrier, FinishesByItsTable) {
+    const Values table{
+        {mem.u32(finish_table), {0x80123938, 0x8012394C, 0x80123A38}}, {link, effect}, {self.u32(0x10), parent}};
+    const Values closed{{self.u8(0), 2}, {life, 3}};
+    play({"stage-e-12", carrier, {self}, table + Values{{life, 2}}},
+         {
+             {"back to its run", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
+             {"type 3",
+              {{sub, 1}, {type, 3}},
+              {},
+              {},
+              only(closed + Values{{entry_bits, 0x40}, {effect.u8(4), 2}, {link, 0}})},
+             {"type 1", {{sub, 1}, {type, 1}, {entry_bits, 1}}, {}, {}, {{entry_bits, 0x81}}},
+             {"type 0 tells its parent", {sub, 1}, {}, {}, {{parent.u8(0), 1}, {removal_bits, 1}, {entry_bits, 0}}},
+             {"an ending effect is kept",
+              {{sub, 1}, {type, 2}, {effect.u8(4), 2}},
+              {},
+              {},
+              only(closed + Values{{link, effect}})},
+             {"a word that waits", {sub, 2}, {}, {}, only()},
+             {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
+         });
+    play({"stage-e-12", carrier, {self}, {{life, 3}, {link, effect}}},
+         {{"closing lets the effect go", {}, {}, {{release, self}}, only({effect.u8(4), 2})},
+          {"and keeps an ending one", {effect.u8(4), 5}, {}, {{release, self}}, only()}});
+    play({"stage-e-12", finish, {self}, table},
+         {{"the finish alone",
+           {type, 3},
+           {},
+           {},
+           only(closed + Values{{entry_bits, 0x40}, {effect.u8(4), 2}, {link, 0}})},
+          {"type 0", {type, 0}, {}, {}, {{parent.u8(0), 1}, {removal_bits, 1}}},
+          {"without an effect", {{link, 0}, {type, 2}}, {}, {}, only(closed)}});
+}
+
+TEST(EffectCarrier, StandaloneSteps) {
+    play({"stage-e-12", by_state, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
+         {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
+          {"past the table it returns", {sub, 8}, {}, {}, only()}});
+    play({"stage-e-12", forward, {self, 2, 3, 4}},
+         {{"the visibility test's answer", {}, {visibility, 7}, {{visibility, self, 2, 3, 4}}, only(), 7}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,142 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address notice = 0x8004ED94, sound = 0x80074590, label = 0x800735F4, door = 0x80073328, effect = 0x8003116C,
+                  lift_effect = 0x800310F4, end_scene = 0x80042310;
+constexpr Address opening = 0x80123FF8, steering = 0x80124164, lift = 0x80124250, worker = 0x801244E4;
+constexpr Place phase = self.u8(0x5E), step = self.u8(5), zone = self.u8(0x2A), counter = self.s16(0x42),
+                side = self.u8(0x5F), main_zone = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
+                door_side = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), grey = mem.u8(0x800BF873);
+
+TEST(PhasedWorker, OpensTheScene) {
+    play({"stage-e-12", opening, {self}, {{zone, 4}, {main_zone, 4}, {counter, 3}}},
+         {
+             {"a progress bit skips it",
+              {{skip, 1}, {step, 2}, {self.u16(6), 0x0101}},
+              {},
+              {},
+              only({{phase, 1}, {step, 0}, {self.u16(6), 0}})},
+             {"the main actor has come",
+              {},
+              {},
+              {{notice, 52, 65, 1}, {sound, 25, 0, 0}, {label, self, 72}},
+              only({{counter, 8}, {step, 1}, {gate, 2}})},
+             {"it is not at rest", {mem.u8(0x800E7E85), 3}, {}, {{label, self, 72}}, only()},
+             {"the hold goes on", {step, 1}, {}, {{label, self, 72}}, only({counter, 2})},
+             {"the ninth run turns the main actor",
+              {{step, 1}, {counter, 0}, {side, 0x11}, {gate, 2}, {mem.u8(0x800E7E86), 9}},
+              {},
+              {{label, self, 72}},
+              only({{counter, -1}, {step, 2}, {mem.u8(0x800E7E84), {4, 36, 0}}, {gate, 0}, {door_side, 0x10}})},
+             {"played stays while it is there", {step, 2}, {}, {{label, self, 72}}, only()},
+             {"and rearms once it has left", {{step, 2}, {main_zone, 5}}, {}, {{label, self, 72}}, only({step, 0})},
+             {"a later step only labels", {step, 3}, {}, {{label, self, 72}}, only()},
+         });
+}
+
+TEST(PhasedWorker, HandsTheStageOver) {
+    play({"stage-e-12 stage-e-07", worker, {self}, {{phase, 2}, {zone, 4}, {main_zone, 4}}},
+         {
+             {"phase 0's routine", {phase, 0}, {}, {{opening, self}}, only()},
+             {"phase 1's routine", {phase, 1}, {}, {{lift, self}}, only()},
+             {"no later phase", {{phase, 3}, {grey, 0}}, {}, {}, only()},
+             {"the main actor has come", {}, {}, {{label, self, 72}}, only({{step, 1}, {gate, 2}})},
+             {"it starts and runs the step at once",
+              {{step, 1}, {side, 0}},
+              {door, 1},
+              {{door, self}, {label, self, 72}},
+              only({{step, 3}, {self.u8(0x29), 1}, {door_side, 0x10}})},
+             {"the far side", {{step, 1}, {side, 2}}, {}, {door, label}, {{step, 2}, {door_side, 0xF0}}},
+             {"until the step is done", {step, 2}, {}, {door, label}, only()},
+             {"done until it leaves", {{step, 3}, {grey, 1}}, {}, {}, only()},
+             {"rearmed", {{step, 3}, {main_zone, 0}}, {}, {label}, only({step, 0})},
+         });
+}
+
+TEST(PhasedWorker, Lifts) {
+    const Values linked{{self.u32(0xC0), part},
+                        {phase, 1},
+                        {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}},
+                        {self.s16(0x2E), {1000, 0, 2000, 0, 3000}},
+                        {mem.s16(0x1F800160), 0}};
+    play({"stage-e-12 stage-e-07", lift, {self}, linked, {steering, runs}, {steering}},
+         {
+             {"the first point",
+              {{mem.u16(0x801375A4), {5, 7}}},
+              {},
+              {{effect, 14, any, -10}},
+              {{step, 1}, {counter, 1}}},
+             {"a point as 16.16 words",
+              {{step, 1}, {counter, 2}, {mem.u16(0x801375AC), {u16(-5), 9}}},
+              {},
+              {{effect, 14, halves({any, 995, any, 2009, any, 2900}), -10}},
+              {{counter, 3}}},
+             {"the eighth point", {{step, 1}, {counter, 7}}, {}, {effect}, {{counter, 30}, {step, 2}}},
+             {"a run in between", {{step, 1}, {mem.u16(0x1F80017C), 2}}, {}, {}, only()},
+             {"the pause ends",
+              {{step, 2}, {counter, 0}},
+              {},
+              {{lift_effect, 519, -10}, {sound, 153, 0, 0}},
+              only({{counter, -1}, {self.s16(0x52), -96}, {step, 3}})},
+             {"it rises",
+              {{step, 3}, {self.s16(0x52), -96}, {part.s16(4), 100}},
+              {},
+              {},
+              only({{part.s16(8), 16}, {part.s16(4), 4}, {self.s16(0x52), -92}})},
+             {"at its top speed", {{step, 3}, {self.s16(0x52), -8}}, {}, {}, {{self.s16(0x52), -8}, {part.s16(4), -8}}},
+             {"high enough",
+              {{step, 3}, {self.s16(0x52), -20}, {part.s16(4), -560}},
+              {},
+              {},
+              {{step, 4}, {counter, 60}, {self.s16(0x50), -64}}},
+             {"it swings",
+              {{step, 4}, {counter, 5}, {self.s16(0x50), -64}, {self.s16(0x52), -8}},
+              {},
+              {},
+              only({{part.s16(8), 160}, {part.s16(2), -64}, {part.s16(4), -8}, {counter, 4}, {self.s16(0x50), -60}})},
+             {"and is gone",
+              {{step, 4}, {counter, 0}, {part.u32(0x40), 0x80200000}, {self.u8(8), 2}},
+              {},
+              {},
+              {{step, 5}, {part.u32(0x40), 0}, {self.u8(8), 0}}},
+             {"the scene ends",
+              {{step, 5}, {self.u16(6), 0x0303}, {self.u8(0xBF), 1}},
+              {},
+              {{end_scene, self}},
+              only({{phase, 2}, {step, 0}, {self.u8(6), 0}, {self.u8(0xBF), 0}})},
+             {"no step beyond", {step, 6}, {}, {}, only()},
+         });
+}
+
+TEST(PhasedWorker, SteersTheMainActor) {
+    constexpr Place steer = self.u8(6), main_x = mem.s16(0x800E7EAE), bits = mem.u16(0x1F800190);
+    const Values masks{{mem.u16(0x1F80016C), {0x1000, 0x4000}}, {mem.s16(0x1F800160), 6584}, {bits, 0x7777}};
+    const Rows rows{
+        {"too early", {mem.s16(0x1F800160), 6583}, {}, {}, only()},
+        {"walking in", {main_x, 7244}, {}, {}, only({{bits, 0x1000}, {steer, 1}})},
+        {"not before it is near", {main_x, 7245}, {}, {}, only()},
+        {"walking past", {{steer, 1}, {main_x, 100}}, {}, {}, only({bits, 0x1000})},
+        {"back until it turns", {steer, 2}, {}, {}, only({bits, 0x4000})},
+        {"for good", {steer, 3}, {}, {}, only()},
+    };
+    const Rows advancing{
+        {"and back", {{steer, 1}, {main_x, 7245}}, {}, {}, only({{bits, 0x4000}, {steer, 2}})},
+        {"then it stands", {{steer, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {steer, 3}})},
+    };
+    play({"stage-e-07", steering, {self}, masks}, rows);
+    play({"stage-e-07", steering, {self}, masks}, advancing);
+    // Split in five, the routine hands the shared tails inside the first case's block to the host.
+    play({"stage-e-01", steering, {self}, masks}, rows);
+    play({"stage-e-01", steering, {self}, masks},
+         {{.name = "and back", .given = {{steer, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
+          {.name = "then it stands",
+           .given = {{steer, 2}, {mem.u8(0x800E7FC7), 1}},
+           .holds = only(),
+           .exit = 0x801241DC}});
+}
+
+}  // namespace
+}  // namespace test

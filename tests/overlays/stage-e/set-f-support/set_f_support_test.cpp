@@ -1,0 +1,83 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address glow = 0x801208B4, clamp = 0x80120804;
+constexpr Place phase = self.u8(3), steps = self.u16(0x0E), large = self.u8(0x5E), extents = self.s16(0x84),
+                scales = part.u16(0x38);
+
+/// Each pose table's entry i holds i + the table's number times 10, in all three halves.
+Values pose_tables() {
+    Values tables{{self.u32(0xC0), part}};
+    const Address bases[] = {0x80137174, 0x801371A4, 0x801371D4, 0x801371F4};
+    for (int t = 0; t < 4; ++t) {
+        for (int i = 0; i < 8; ++i) tables += {mem.u16(bases[t] + 6 * i), {10 * t + i, 10 * t + i, 10 * t + i}};
+    }
+    return tables;
+}
+
+const Rows glow_rows{
+    {"rest poses by every second step",
+     {{phase, 0}, {steps, 5}},
+     {},
+     {},
+     only({{scales, {2, 2, 2}}, {extents, {60, 60}}, {steps, 6}})},
+    {"rest repeats every sixteen steps", {{phase, 0}, {steps, 0x11}}, {}, {}, {{scales, {0, 0, 0}}, {steps, 0x12}}},
+    {"the first rising step",
+     {{phase, 1}, {large, 1}},
+     {},
+     {},
+     only({{scales, {20, 20, 20}}, {extents, {86, 86}}, {steps, 1}})},
+    {"a small rise", {{phase, 1}, {large, 2}, {steps, 7}}, {}, {}, {{scales, {21, 21, 21}}, {extents, {108, 108}}}},
+    {"a late rise keeps the last pose", {{phase, 1}, {steps, 300}, {large, 3}}, {}, {}, {{scales, {24, 24, 24}}}},
+    {"the rise reaches its peak",
+     {{phase, 1}, {large, 1}, {steps, 19}},
+     {},
+     {},
+     {{phase, 2}, {steps, 0}, {extents, {580, 580}}}},
+    {"the small peak", {{phase, 1}, {steps, 19}}, {}, {}, {{phase, 2}, {steps, 0}, {extents, {180, 180}}}},
+    {"holding",
+     {{phase, 2}, {steps, 3}, {large, 1}},
+     {},
+     {},
+     only({{scales, {11, 11, 11}}, {extents, {580, 580}}, {steps, 4}})},
+    {"the first falling step", {{phase, 3}}, {}, {}, only({{scales, {30, 30, 30}}, {extents, {174, 174}}, {steps, 1}})},
+    {"a large fall", {{phase, 3}, {large, 1}, {steps, 9}}, {}, {}, {{scales, {32, 32, 32}}, {extents, {320, 320}}}},
+    {"the fall ends at rest",
+     {{phase, 3}, {steps, 19}, {large, 1}},
+     {},
+     {},
+     {{phase, 0}, {steps, 0}, {extents, {60, 60}}}},
+    {"no fifth phase", {{phase, 4}, {steps, 3}}, {}, {}, only()},
+};
+
+TEST(SetFSupport, GlowCycle) {
+    play({"stage-e-12", glow, {self}, pose_tables()}, glow_rows);
+    play({"stage-e-01", glow, {self}, pose_tables()}, glow_rows);
+}
+
+constexpr Place low = mem.s16(0x80137214 + 6 * 3), high = mem.s16(0x80137216 + 6 * 3),
+                axis = mem.u8(0x80137218 + 6 * 3);
+constexpr Place x = self.s16(0x2E), z = self.s16(0x36);
+const Values in_row_3{{self.s16(0x74), 3}, {low, -100}, {high, 200}};
+
+const Rows clamp_rows{
+    {"inside x", {x, 50}, {}, {}, only(), 0},
+    {"on the low bound", {x, -100}, {}, {}, only(), 0},
+    {"on the high bound", {x, 200}, {}, {}, only(), 0},
+    {"below x", {x, -101}, {}, {}, only({x, -100}), 1},
+    {"above x", {x, 900}, {}, {}, only({x, 200}), 1},
+    {"z by its selector", {{axis, 7}, {z, -3000}, {x, -3000}}, {}, {}, only({z, -100}), 1},
+    {"above z", {{axis, 1}, {z, 201}}, {}, {}, only({z, 200}), 1},
+    {"the low test first", {{low, 300}, {x, 250}}, {}, {}, only({x, 300}), 1},
+};
+
+TEST(SetFSupport, RangeClamp) {
+    play({"stage-e-12", clamp, {self}, in_row_3}, clamp_rows);
+    play({"stage-e-01", clamp, {self}, in_row_3}, clamp_rows);
+}
+
+}  // namespace
+}  // namespace test

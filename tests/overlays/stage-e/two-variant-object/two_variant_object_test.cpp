@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), placed = record(2), part = record(3);
+constexpr Address states = 0x80040CDC, jointed = 0x800519E0, part_model = 0x80051B04, alloc_alt = 0x8007A980,
+                  spawn_placed = 0x8012B654, motion = 0x80041718, first_scene = 0x80123078, second_scene = 0x8012322C,
+                  update = 0x800518FC, release = 0x8007A624;
+constexpr Address driver = 0x801233A8;
+constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
+                heading = self.s16(0x56), link = self.u32(0x14);
+
+const Values resources{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFB4), 0x80210000}};
+const Values common_set_up{{self.u8(0xB), 0x40}, {self.s16(0x80), {170, 340, 144, 240}}, {self.u32(0x3C), 0x80200000}};
+
+TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
+    play(
+        {"stage-e-12", driver, {self}, resources + Values{{self.u8(9), 2}, {self.u32(0xC4), part}}},
+        {
+            {"the first variant",
+             {},
+             {},
+             {{states, self, 0x801393C0, 0x800A3D18},
+              {jointed, self, 16, 0x80210000, 0x80135894},
+              {part_model, part, 1, 18},
+              {motion, self, 1, 0}},
+             common_set_up
+                 + Values{{life, 1},
+                          {flags, 9},
+                          {self.u8(0x7B), 1},
+                          {self.u8(0x2A), 15},
+                          {position, {0x316A0000, s32(0xEF520000), 0x3D540000}},
+                          {heading, 1024}}},
+            {"no part records yet",
+             {variant, 1},
+             {jointed, 1},
+             {{states, self, 0x801393C0, 0x800A3D18}, {jointed, self, 15, 0x80210000, 0x80135894}},
+             only({self.u32(0x3C), 0x80200000})},
+            {"the second variant with its companions",
+             {variant, 1},
+             {{alloc_alt, companion}, {spawn_placed, placed}},
+             {states, jointed, {alloc_alt, 1, 5, 0}, {spawn_placed, self, 1}, {motion, self, 0, 0}},
+             common_set_up
+                 + Values{{life, 1},
+                          {flags, 2},
+                          {self.u8(0x7B), 0},
+                          {position, {0x30700000, s32(0xEF520000), 0x3A340000}},
+                          {heading, 3072},
+                          {link, placed},
+                          {companion.u8(2), 3},
+                          {companion.u8(3), 1},
+                          {companion.s16(0x2E), 12270},
+                          {companion.s16(0x32), -4200},
+                          {companion.s16(0x36), 16150},
+                          {companion.u32(0x1C), 0x80112100},
+                          {companion.u8(0x28), 0x80}}},
+            {"the second variant without a record stays inert",
+             {variant, 1},
+             {alloc_alt, 0},
+             {states, jointed, alloc_alt, {motion, self, 0, 0}},
+             {{life, 2}, {flags, 9}, {position, {0, 0, 0}}}},
+            {"another variant is only set up", {variant, 2}, {}, {states, jointed, motion}, {{life, 1}, {position, 0}}},
+        });
+}
+
+TEST(TwoVariantObject, RunsTheVariantsScene) {
+    const Values running{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x2B), 1}};
+    play({"stage-e-12", driver, {self}, running},
+         {
+             {"the first", {}, {}, {{first_scene, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
+             {"the second, with its model",
+              {{variant, 1}, {self.u8(1), 1}},
+              {},
+              {{second_scene, self}, {update, self}},
+              only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
+             {"neither", {variant, 5}, {}, {}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
