@@ -72,13 +72,13 @@ void back_to_running(Ptr<Patroller> self) {
     self->step() = 0;
 }
 
-/// Falls faster up to a limit, unless it stands on something.
-void fall(Ptr<Patroller> self) {
+/// Falls faster; true when that is past the limit.
+bool fall_faster(Ptr<Patroller> self) {
     const u16 speed = self->fall_speed();
     self->lookahead_factor() = 0;
     const u16 faster = speed + push_fall_step;
     self->fall_speed() = faster;
-    if (s16(faster) > push_fall_limit) self->fall_speed() = push_fall_limit;
+    return s16(faster) > push_fall_limit;
 }
 
 Answer behaviour() {
@@ -332,7 +332,11 @@ Answer behaviour() {
         goto push_glow;
     falling:
         BLOCK(0x801228B8, 9);
-        fall(self);
+        if (!fall_faster(self)) goto fall_added;
+        BLOCK(0x801228DC, 2);
+        self->fall_speed() = push_fall_limit;
+    fall_added:
+        JOIN(0x801228E4, 5);
         {
             const s16 speed = self->fall_speed();
             const s32 y = self->fine_y();

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), cue_source = record(1), companion = record(2);
 constexpr Address triggered = 0x80123078, arriving = 0x8012322C, visibility = 0x8007778C, motion = 0x80041718,
-                  scene = 0x80042354, script = 0x80040D68, sound = 0x80074590, rand = 0x8009A450,
-                  submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C,
-                  follower = 0x8012B2D8, placed = 0x8011FB2C;
+                  scene = 0x80042354, script = 0x80040D68, sound = 0x80074590, rand = 0x8009A450, submit = 0x80077E7C,
+                  step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C, follower = 0x8012B2D8,
+                  placed = 0x8011FB2C;
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                trigger = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70),
-                done = self.u8(0x79), ref_z = mem.s16(0x1F800164);
+                trigger = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), done = self.u8(0x79),
+                ref_z = mem.s16(0x1F800164);
 const Calls tail{{step_table, self}, {animate, self}};
 
 TEST(StageEStateTableVariants, TheTriggeredOneIdlesUntilItsTrigger) {
@@ -31,7 +31,10 @@ TEST(StageEStateTableVariants, TheTriggeredOneIdlesUntilItsTrigger) {
               {visibility, {sound, 49, -3, -10}, tail},
               only({countdown, 1})},
              {"no cue", {sub_state, 1}, {}, {visibility, tail}, only()},
-             {"sounded already", {{sub_state, 1}, {countdown, 1}, {cue_source.u16(4), 1}}, {}, {visibility, tail},
+             {"sounded already",
+              {{sub_state, 1}, {countdown, 1}, {cue_source.u16(4), 1}},
+              {},
+              {visibility, tail},
               only()},
              {"moves again at the animation's end",
               {{sub_state, 1}, {countdown, 1}, {done, 1}},
@@ -39,7 +42,10 @@ TEST(StageEStateTableVariants, TheTriggeredOneIdlesUntilItsTrigger) {
               {visibility, {motion, self, 1, 4}, rand, tail},
               only({{countdown, 55}, {sub_state, 0}})},
              {"plays", {state, 1}, {}, {{submit, self}, tail}, only({visible, 1})},
-             {"played", {{state, 1}, {status, 255}, {sub_state, 3}}, {}, {submit, tail},
+             {"played",
+              {{state, 1}, {status, 255}, {sub_state, 3}},
+              {},
+              {submit, tail},
               only({{visible, 1}, {state, 0}, {sub_state, 0}})},
              {"other states", {state, 2}, {}, {tail}, only()},
          });
@@ -57,7 +63,10 @@ TEST(StageEStateTableVariants, TheArrivingOneLeavesTwoObjects) {
               {free, 1},
               {free, {scene, 1, 1}, {script, self, 0x801372AC}, tail},
               only({{companion.u8(4), 3}, {status, 2}, {state, 1}})},
-             {"arrives alone", {{ref_z, 15700}, {self.u32(0x14), 0}}, {free, 1}, {free, scene, script, tail},
+             {"arrives alone",
+              {{ref_z, 15700}, {self.u32(0x14), 0}},
+              {free, 1},
+              {free, scene, script, tail},
               only({{status, 2}, {state, 1}})},
              {"waits for its table", {{state, 1}, {status, 2}}, {}, {tail}, only()},
              {"the middle table",
