@@ -16,8 +16,8 @@ constexpr u8 trigger_code = 3;  // in +0x2B: what releases the first variant
 constexpr s16 arrival_z = 15700;
 constexpr s32 idle_sound = 49, idle_sound_pitch = -3, idle_sound_volume = -10;
 
-/// (any): an object of the kind whose behaviour is 0x8012AF08.
-constexpr Routine spawn_follower{0x8012B2D8};
+/// (any): an object of kind 29.
+constexpr Routine spawn_kind_29_object{0x8012B2D8};
 /// (parent, type): the placed object of the given type.
 constexpr Routine spawn_placed_object{0x8011FB2C};
 
@@ -178,7 +178,7 @@ Answer arriving_variant() {
         goto shown;
     replace:
         BLOCK(0x8012335C, 2);
-        CALL(spawn_follower(self), 0x80123364, 3);
+        CALL(spawn_kind_29_object(self), 0x80123364, 3);
         CALL(spawn_placed_object(self, 3), 0x80123370, 1);
         self->main_state() = u8(state);
     shown:

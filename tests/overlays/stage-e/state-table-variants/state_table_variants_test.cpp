@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), cue_source = record(1), companion = record(2);
 constexpr Address triggered = 0x80123078, arriving = 0x8012322C, visibility = 0x8007778C, motion = 0x80041718,
                   scene = 0x80042354, script = 0x80040D68, sound = 0x80074590, rand = 0x8009A450, submit = 0x80077E7C,
-                  step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C, follower = 0x8012B2D8,
+                  step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C, kind_29_spawner = 0x8012B2D8,
                   placed = 0x8011FB2C;
 constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 trigger = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), done = self.u8(0x79),
@@ -83,7 +83,7 @@ TEST(StageEStateTableVariants, TheArrivingOneLeavesTwoObjects) {
              {"leaves two objects",
               {{state, 2}, {countdown, 1}},
               {},
-              {{follower, self}, {placed, self, 3}, submit, tail},
+              {{kind_29_spawner, self}, {placed, self, 3}, submit, tail},
               only({{life, 2}, {visible, 1}})},
              {"other states", {state, 3}, {}, {tail}, only()},
          });
