@@ -86,7 +86,7 @@ Answer behaviour() {
     constexpr Ref<Patroller> self{s0};
     constexpr Int one{s1};
     constexpr Var<u8> life{v1}, phase{v1};
-    constexpr Ref<LinkedRecord> link{v1}, made{v0};
+    constexpr Ref<LinkedRecord> link{v1};
     constexpr Ref<Actor> companion{v0};
     constexpr Ref<Part> glow{a0};
 

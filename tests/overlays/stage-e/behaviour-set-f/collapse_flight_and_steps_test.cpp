@@ -6,9 +6,8 @@ namespace {
 constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, probe_walk = 0x80122D4C,
                   turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
                   sin = 0x80083E80, landed = 0x800495DC, mark = 0x800315D4;
-constexpr Place flags = self.u8(0), glow_counter = self.u16(0x0E), value = link.s16(0x36), fine_value = link.u32(0x34),
-                fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), rise = self.s16(0x4A),
-                roll = self.u16(0x58), ground = mem.s16(0x1F8001A4);
+constexpr Place flags = self.u8(0), value = link.s16(0x36), fine_value = link.u32(0x34), fine_x = self.s32(0x2C),
+                fine_y = self.s32(0x30), rise = self.s16(0x4A), roll = self.u16(0x58), ground = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
     const Values linked{{link_word, link}, {self.u32(0xC0), glow_part}};
