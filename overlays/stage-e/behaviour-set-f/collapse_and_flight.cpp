@@ -1,0 +1,233 @@
+// Two ends of a pushed set F object: the collapse of its link, after which it goes on without one, and the flight
+// of a thrown one, which ends where it comes down or when its time is up.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr s32 collapse_effect = 36, effect_bias = -50;
+constexpr u8 collapsing = 3;  // in flags while the link collapses
+constexpr u8 collapsed_mark = 2;
+constexpr s16 link_shortest = 64, collapse_step = 16;
+constexpr u16 flight_frames = 80;
+constexpr s16 throw_speed = 2560, throw_lift = -12288, gravity = 512, fastest_fall = 12288;
+constexpr s32 landing_sound = 27;
+
+/// Glow phases of the glow step.
+enum Glow : u8 { idle, growing, holding, shrinking };
+
+void release_link(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
+    link->main_state() = Life::released;
+    self->link() = 0;
+    self->link_made() = 0;
+}
+
+void launch(Ptr<Patroller> self) {
+    self->countdown() = flight_frames;
+    self->lookahead_factor() = throw_lift;
+    const u8 sub_state = self->sub_state();
+    self->speed() = throw_speed;
+    self->sub_state() = sub_state + 1;
+}
+
+/// True when the fall is faster than it may be.
+bool fall_faster(Ptr<Patroller> self) {
+    const u16 roll = self->roll();
+    const u16 fall = self->lookahead_factor();
+    const u16 faster = fall + gravity;
+    self->lookahead_factor() = faster;
+    self->roll() = u16(roll - gravity);
+    return s16(faster) > fastest_fall;
+}
+
+Answer collapse_worker() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Int phase{s1}, one{s2};
+    constexpr Ref<LinkedRecord> link{v1};
+    constexpr Int value{a0};
+
+    ROUTINE(0x80121F54, 10) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        one = 1;
+        if (phase == 1) goto shrink;
+        BLOCK(0x80121F7C, 2);
+        if (phase == 0) goto start;
+        BLOCK(0x80121F84, 3);
+        if (phase == 2) goto wait_for_hold;
+        BLOCK(0x80121F90, 3);
+        if (phase == 3) goto back_to_running;
+        BLOCK(0x80121F9C, 2);
+        goto finish;
+
+        // An effect and a sound, and the glow starts again unless it is growing or holding.
+    start:
+        BLOCK(0x80121FA4, 4);
+        link = self->link();
+        self->flags() = collapsing;
+        if (link != 0) goto collapse;
+        BLOCK(0x80121FB4, 2);
+        self->state() = 0;
+        goto finish;
+    collapse:
+        BLOCK(0x80121FBC, 6);
+        CALL(spawn_effect_at(collapse_effect, self.get().address + 0x2C, effect_bias), 0x80121FD4, 5);
+        self->link_made() = collapsed_mark;
+        CALL(stage_objects::align_with_path(self, 0), 0x80121FE8, 7);
+        self->sub_state() = self->sub_state() + 1;
+        CALL(play_sound(extend_sound, 0, 0), 0x80122004, 4);
+        CALL(set_part_model(self->part(0), model_bank, glowing_model), 0x80122014, 6);
+        {
+            const u8 glow = self->glow_phase();
+            self->glow_counter() = 0;
+            if (glow != idle && glow != shrinking) goto finish;
+        }
+        BLOCK(0x8012202C, 3);
+        self->glow_counter() = 0;
+        self->glow_phase() = u8(one);
+        goto finish;
+
+        // Shorten the link; at its shortest, let it go. Should the link have gone meanwhile, the collapse ends
+        // without a record to write to.
+    shrink:
+        BLOCK(0x80122038, 3);
+        link = self->link();
+        if (link == 0) goto link_gone;
+        BLOCK(0x80122044, 5);
+        value = link->value() - collapse_step;
+        if (s16(value) > link_shortest) goto shortened;
+        BLOCK(0x80122058, 2);
+        link->main_state() = Life::released;
+    link_gone:
+        JOIN(0x80122060, 8);
+        value = link_shortest;
+        {
+            const u8 sub_state = self->sub_state();
+            self->link() = 0;
+            self->unlinked() = u8(one);
+            self->link_made() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+    shortened:
+        JOIN(0x80122080, 16);
+        if (link == 0) {
+            self->link_offset() = 0;
+            self->link_value() = link_shortest;
+        } else {
+            set_link_value(self, link, value, link_shortest);
+        }
+        CALL(glow_step(self), 0x801220C0, 2);
+        goto finish;
+
+    wait_for_hold:
+        BLOCK(0x801220C8, 2);
+        CALL(glow_step(self), 0x801220D0, 3);
+        if (self->glow_phase() != u8(phase)) goto finish;
+        BLOCK(0x801220DC, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto finish;
+
+    back_to_running:
+        BLOCK(0x801220F0, 3);
+        CALL(glow_step(self), 0x801220FC, 6);
+        self->hold_count() = 0;
+        self->flags() = u8(one);
+        self->main_state() = u8(one);
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+    finish:
+        JOIN(0x80122114, 6);
+        return frame.ret();
+    }
+}
+
+Answer flight_worker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s1};
+    constexpr Int x_step{s0};
+    constexpr Var<u8> phase{v1};
+    constexpr Ref<LinkedRecord> link{v1};
+
+    ROUTINE(0x8012212C, 9) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase == 0) goto take_off;
+        BLOCK(0x80122150, 2);
+        if (phase == 1) goto fly;
+        BLOCK(0x80122158, 2);
+        goto finish;
+
+    take_off:
+        BLOCK(0x80122160, 7);
+        self->scale_z() = fixed_one;
+        self->scale_y() = fixed_one;
+        self->scale_x() = fixed_one;
+        CALL(stage_objects::align_with_path(self, 0), 0x8012217C, 4);
+        CALL(set_part_model(self->part(0), model_bank, plain_model), 0x8012218C, 6);
+        link = self->link();
+        self->glow_counter() = 0;
+        self->glow_phase() = growing;
+        self->glow_counter() = 0;
+        if (link == 0) goto launched;
+        BLOCK(0x801221A4, 4);
+        release_link(self, link);
+    launched:
+        JOIN(0x801221B4, 9);
+        launch(self);
+    fly:
+        JOIN(0x801221D8, 2);
+        CALL(glow_step(self), 0x801221E0, 10);
+        if (!fall_faster(self)) goto move;
+        BLOCK(0x80122208, 2);
+        self->lookahead_factor() = fastest_fall;
+    move:
+        JOIN(0x80122210, 8);
+        {
+            const u8 direction = self->hold_count();
+            const s16 vertical = self->lookahead_factor();
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (s32(vertical) << 8);
+            a0 = direction << 4;
+        }
+        CALL(resident_cos(a0), 0x80122230, 9);
+        {
+            const s32 along = mul(v0, self->speed());
+            const u8 direction = self->hold_count();
+            x_step = along >> 4;
+            a0 = direction << 4;
+        }
+        CALL(resident_sin(a0), 0x80122254, 13);
+        {
+            const s32 across = mul(v0, self->speed());
+            self->fine_x() = self->fine_x() + x_step;
+            self->fine_z() = self->fine_z() - (across >> 4);
+        }
+        CALL(stage_objects::update_path_direction(self), 0x80122288, 3);
+        if (self->lookahead_factor() <= 0) goto count_down;
+        BLOCK(0x80122294, 4);
+        CALL(resident_800495DC(self, 0, 0), 0x801222A4, 2);
+        if (v0 != 0) goto land;
+    count_down:
+        BLOCK(0x801222AC, 7);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() != 0) goto finish;
+    land:
+        BLOCK(0x801222C8, 4);
+        CALL(play_sound(landing_sound, 0, 0), 0x801222D8, 2);
+        CALL(resident_800315D4(self.get().address + 0x2C), 0x801222E0, 2);
+        self->main_state() = Life::released;
+    finish:
+        JOIN(0x801222E8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_80121F54, stage_e::set_f::collapse_worker());
+BODY(stage_e, func_8012212C, stage_e::set_f::flight_worker());

@@ -1,0 +1,419 @@
+// The behaviour routine of set F: it sets the object up, keeps its linked record made and in place, and hands each
+// frame to the behaviour entry of its state; pushed or thrown, it runs the push sequence, the flight or the link's
+// collapse; at the end it hands the record back.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr Table<u32> running_entries{0x80109B40}, pushed_entries{0x80109B60};
+constexpr u32 pushed_entry_count = 12;
+constexpr s32 link_kind = 515;
+constexpr u8 special_kind = 3;  // in the narrow zone it stays in view; pushed, its z is held below a limit
+constexpr s16 special_kind_z_limit = 15247;
+constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
+constexpr s32 push_drop = -90, push_sound = 4;
+constexpr u8 pushed_glow_phase = 2;
+
+/// The fields of a fresh object, in the order that the set-up writes them.
+void set_up_fields(Ptr<Patroller> self) {
+    const u8 kind = self->variant();
+    const u8 life = self->main_state();
+    set_extents(self, 120, 240, 60, 60);
+    self->link_value() = link_rest;
+    self->scale_z() = fixed_one;
+    self->scale_y() = fixed_one;
+    self->scale_x() = fixed_one;
+    self->main_state() = life + 1;
+    const Ptr<Part> glow = self->part(0);
+    self->variant() = 0;
+    self->flags() = 1;
+    self->contact() = 0;
+    self->hold_count() = 0;
+    self->link_offset() = 0;
+    self->kind_index() = kind;
+    glow->heading() = -1024;
+}
+
+void clear_links(Ptr<Patroller> self) {
+    const u8 facing = self->facing_back();
+    self->link_made() = 0;
+    self->unlinked() = 0;
+    self->link() = 0;
+    self->companion() = 0;
+    self->state() = waking;
+    self->start_facing() = facing;
+}
+
+/// Links the new record both ways and puts it in place.
+void link_up(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
+    link->owner() = self;
+    const u16 x = self->x();
+    self->link() = link;
+    link->x() = x;
+    link->y() = u16(self->y()) + u16(self->link_offset());
+    link->z() = self->z();
+    link->fine_value() = (s32(self->link_value()) << 16) + 256;
+    self->link_made() = 1;
+}
+
+void release_link(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
+    link->main_state() = Life::released;
+    self->link() = 0;
+    self->link_made() = 0;
+}
+
+void back_to_running(Ptr<Patroller> self) {
+    self->hold_count() = 0;
+    self->flags() = 1;
+    self->main_state() = Life::running;
+    self->state() = 0;
+    self->sub_state() = 0;
+    self->step() = 0;
+}
+
+/// Falls faster; true when that is past the limit.
+bool fall_faster(Ptr<Patroller> self) {
+    const u16 speed = self->fall_speed();
+    self->lookahead_factor() = 0;
+    const u16 faster = speed + push_fall_step;
+    self->fall_speed() = faster;
+    return s16(faster) > push_fall_limit;
+}
+
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Int one{s1};
+    constexpr Var<u8> life{v1}, phase{v1};
+    constexpr Ref<LinkedRecord> link{v1};
+    constexpr Ref<Actor> companion{v0};
+    constexpr Ref<Part> glow{a0};
+
+    ROUTINE(0x801222FC, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x80122320, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80122328, 3);
+        if (life == Life::ending) goto pushed;
+        BLOCK(0x80122334, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x80122340, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80122348, 6);
+        CALL(attach_model(self, model_bank, 20), 0x80122360, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80122368, 38);
+        set_up_fields(self);
+        a1 = s16(self->kind_index());
+        self->glow_counter() = 0;
+        CALL(stage_objects::place_on_ground(self, 0, kinds[a1]->ground_mode(), 0), 0x80122400, 3);
+        CALL(stage_objects::align_with_path(self, 1), 0x8012240C, 8);
+        clear_links(self);
+        goto finish;
+
+    running:
+        BLOCK(0x8012242C, 4);
+        if (self->kind_index() != special_kind) goto tested_for_view;
+        BLOCK(0x8012243C, 5);
+        if (main_actor->zone() != narrow_zone) goto tested_for_view;
+        BLOCK(0x80122450, 2);
+        CALL(stage_objects::keep_in_view(self), 0x80122458, 2);
+        goto shown;
+    tested_for_view:
+        BLOCK(0x80122460, 2);
+        CALL(test_visibility(self), 0x80122468);
+    shown:
+        BLOCK(0x80122468, 3);
+        if (self->visible() == 0) goto unlink;
+        BLOCK(0x80122474, 3);
+        if (self->unlinked() != 0) goto update_model;
+        BLOCK(0x80122480, 3);
+        if (self->link_made() != 0) goto update_model;
+        BLOCK(0x8012248C, 6);
+        CALL(spawn_effect_at(link_kind, 0, 0), 0x801224A4, 2);
+        link = v0;
+        if (v0 == 0) goto link_failed;
+        BLOCK(0x801224AC, 19);
+        link_up(self, link);
+        goto update_model;
+    link_failed:
+        BLOCK(0x801224F8, 3);
+        self->link() = 0;
+        self->link_made() = 0;
+    update_model:
+        JOIN(0x80122504, 3);
+        CALL(stage_objects::update_scaled_model(self), 0x80122510, 2);
+        goto hold;
+
+    unlink:
+        BLOCK(0x80122518, 3);
+        if (self->unlinked() != 0) goto hold;
+        BLOCK(0x80122524, 3);
+        if (self->link_made() == 0) goto hold;
+        BLOCK(0x80122530, 3);
+        link = self->link();
+        if (link == 0) goto hold;
+        BLOCK(0x8012253C, 4);
+        release_link(self, link);
+    hold:
+        JOIN(0x8012254C, 3);
+        if (self->hold_count() == 0) goto pick_entry;
+        BLOCK(0x80122558, 3);
+        self->hold_count() = self->hold_count() - 1;
+        goto follow;
+    pick_entry:
+        BLOCK(0x80122564, 4);
+        if (u32(self->state()) >= states) goto follow;
+        BLOCK(0x80122574, 8);
+        JUMP(running_entries[self->state()], v0)
+        ALSO(0x80122594);
+        ALSO(0x801225A4);
+        ALSO(0x80122648);
+        ALSO(0x80122658);
+        ALSO(0x80122668);
+        ALSO(0x80122678);
+        ALSO(0x80122688);
+        ALSO(0x80122698);
+        END_JUMP
+
+        BLOCK(0x80122594, 2);
+        CALL(choose_next(self), 0x8012259C, 2);
+        goto follow;
+
+        // The wait: a companion, then a random wait, then looking around.
+        BLOCK(0x801225A4, 4);
+        phase = self->sub_state();
+        if (phase == 0) goto start_wait;
+        BLOCK(0x801225B4, 2);
+        if (phase == 1) goto count_wait;
+        BLOCK(0x801225BC, 2);
+        goto wait_glow;
+    start_wait:
+        BLOCK(0x801225C4, 2);
+        CALL(make_companion(self), 0x801225CC, 2);
+        CALL(resident_rand(), 0x801225D4, 10);
+        {
+            const u8 length = wait_lengths[v0 & 3];
+            const u8 sub_state = self->sub_state();
+            self->countdown() = u16(length << 6);
+            self->sub_state() = sub_state + 1;
+        }
+        goto wait_glow;
+    count_wait:
+        BLOCK(0x801225FC, 5);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() != 0) goto wait_glow;
+        BLOCK(0x80122610, 7);
+        companion = self->companion();
+        self->state() = looking_around;
+        self->sub_state() = 0;
+        self->step() = 0;
+        if (companion == 0) goto wait_glow;
+        BLOCK(0x8012262C, 3);
+        companion->main_state() = Life::released;
+    wait_glow:
+        JOIN(0x80122638, 2);
+        CALL(glow_step(self), 0x80122640, 2);
+        goto follow;
+
+        BLOCK(0x80122648, 2);
+        CALL(look_around(self), 0x80122650, 2);
+        goto follow;
+        BLOCK(0x80122658, 2);
+        CALL(patrol(self), 0x80122660, 2);
+        goto follow;
+        BLOCK(0x80122668, 2);
+        CALL(decide(self), 0x80122670, 2);
+        goto follow;
+        BLOCK(0x80122678, 2);
+        CALL(run(self), 0x80122680, 2);
+        goto follow;
+        BLOCK(0x80122688, 2);
+        CALL(extend(self), 0x80122690, 2);
+        goto follow;
+        BLOCK(0x80122698, 2);
+        CALL(wake(self), 0x801226A0);
+
+    follow:
+        BLOCK(0x801226A0, 3);
+        link = self->link();
+        if (link == 0) goto followed;
+        BLOCK(0x801226AC, 12);
+        place_link(link, self);
+    followed:
+        JOIN(0x801226DC, 3);
+        self->contact() = 0;
+        goto finish;
+
+    pushed:
+        BLOCK(0x801226E8, 4);
+        CALL(test_visibility(self), 0x801226F8, 3);
+        if (u32(self->state()) >= pushed_entry_count) goto pushed_tail;
+        BLOCK(0x80122704, 9);
+        JUMP(pushed_entries[self->state()], v0)
+        ALSO(0x80122728);
+        ALSO(0x80122748);
+        ALSO(0x80122960);
+        ALSO(0x801229A4);
+        ALSO(0x801229B4);
+        ALSO(0x801229BC);
+        END_JUMP
+
+        BLOCK(0x80122728, 8);
+        back_to_running(self);
+        goto pushed_tail;
+
+        // The push sequence: face and start, then be pushed and fall each frame, then finish.
+        BLOCK(0x80122748, 3);
+        phase = self->sub_state();
+        if (phase == 0) goto start_push;
+        BLOCK(0x80122754, 3);
+        if (phase == 1) goto push;
+        BLOCK(0x80122760, 3);
+        if (phase == 2) goto finish_push;
+        BLOCK(0x8012276C, 2);
+        goto pushed_tail;
+    start_push:
+        BLOCK(0x80122774, 7);
+        CALL(resident_turn_direction(self->heading(), self->base_heading(), 0), 0x80122790, 4);
+        self->facing_back() = v0;
+        CALL(stage_objects::align_with_path(self, 0), 0x801227A0, 6);
+        glow = self->part(0);
+        self->glow_phase() = pushed_glow_phase;
+        CALL(set_part_model(glow, model_bank, glowing_model), 0x801227B8, 6);
+        {
+            const u8 sub_state = self->sub_state();
+            self->glow_counter() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+        CALL(resident_80026100(push_sound), 0x801227D0, 1);
+        self->fall_speed() = 0;
+    push:
+        JOIN(0x801227D4, 4);
+        if (object_gate_byte != 0) goto push_glow;
+        BLOCK(0x801227E4, 4);
+        if (scene_running != 0) goto push_glow;
+        BLOCK(0x801227F4, 4);
+        if (main_actor->side() == 0) goto push_forward;
+        BLOCK(0x80122804, 5);
+        self->speed() = -push_speed;
+        self->facing_back() = 1;
+        goto pushing;
+    push_forward:
+        BLOCK(0x80122818, 3);
+        self->speed() = push_speed;
+        self->facing_back() = 0;
+    pushing:
+        JOIN(0x80122824, 3);
+        CALL(stage_objects::align_with_path(self, 0), 0x80122830, 3);
+        CALL(stage_objects::move_along_path(self, 0), 0x8012283C, 4);
+        if (self->kind_index() != special_kind) goto pushed_along;
+        BLOCK(0x8012284C, 4);
+        if (self->z() < special_kind_z_limit) goto pushed_along;
+        BLOCK(0x8012285C, 2);
+        self->z() = special_kind_z_limit - 1;
+    pushed_along:
+        JOIN(0x80122864, 4);
+        CALL(probe_for_wall(self, self->reach(), push_drop), 0x80122874, 2);
+        CALL(stage_objects::update_path_direction(self), 0x8012287C, 10);
+        main_actor->zone() = self->zone();
+        self->y() = u16(self->y()) + 8;
+        CALL(resident_80041938(self, 0, 0), 0x801228A4, 3);
+        if (self->contact() == 0) goto falling;
+        BLOCK(0x801228B0, 2);
+        self->fall_speed() = 0;
+        goto push_glow;
+    falling:
+        BLOCK(0x801228B8, 9);
+        if (!fall_faster(self)) goto fall_added;
+        BLOCK(0x801228DC, 2);
+        self->fall_speed() = push_fall_limit;
+    fall_added:
+        JOIN(0x801228E4, 5);
+        {
+            const s16 speed = self->fall_speed();
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (s32(speed) << 8);
+        }
+    push_glow:
+        JOIN(0x801228F8, 2);
+        CALL(glow_step(self), 0x80122900, 9);
+        {
+            const u16 level = self->part(0)->scale_y();
+            const u16 extent = (25 * s32(level)) >> 10;
+            self->top() = extent;
+            self->height() = extent;
+        }
+        goto pushed_tail;
+    finish_push:
+        BLOCK(0x80122924, 10);
+        glow = self->part(0);
+        self->scale_z() = fixed_one;
+        self->scale_y() = fixed_one;
+        self->scale_x() = fixed_one;
+        CALL(set_part_model(glow, model_bank, plain_model), 0x8012294C, 5);
+        {
+            const u8 sub_state = self->sub_state();
+            self->glow_counter() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+        goto pushed_tail;
+
+        // Thrown: ended at once where it cannot fly, else the flight.
+        BLOCK(0x80122960, 4);
+        CALL(resident_80080750(self, 0, 0), 0x80122970, 2);
+        if (v0 == 0) goto take_flight;
+        BLOCK(0x80122978, 3);
+        link = self->link();
+        if (link == 0) goto ended;
+        BLOCK(0x80122984, 4);
+        release_link(self, link);
+    ended:
+        JOIN(0x80122994, 3);
+        self->main_state() = Life::released;
+        goto pushed_tail;
+    take_flight:
+        BLOCK(0x801229A0, 1);
+        self->state() = 2;
+        JOIN(0x801229A4, 2);
+        CALL(fly_off(self), 0x801229AC, 2);
+        goto pushed_tail;
+
+        BLOCK(0x801229B4, 2);
+        CALL(collapse_link(self), 0x801229BC);
+
+    pushed_tail:
+        BLOCK(0x801229BC, 4);
+        {
+            const u8 visible = self->visible();
+            self->contact() = 0;
+            if (visible == 0) goto finish;
+        }
+        BLOCK(0x801229CC, 2);
+        CALL(stage_objects::update_scaled_model(self), 0x801229D4, 3);
+        link = self->link();
+        if (link == 0) goto finish;
+        BLOCK(0x801229E0, 12);
+        place_link(link, self);
+        goto finish;
+
+    release:
+        BLOCK(0x80122A10, 2);
+        CALL(release_actor(self), 0x80122A18);
+    finish:
+        BLOCK(0x80122A18, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_801222FC, stage_e::set_f::behaviour());

@@ -1,0 +1,216 @@
+// The extend of set F: the object turns to face the main actor, sounds and lights up, stretches its link to its
+// longest while the glow grows, holds, and draws the link back while the glow shrinks; then it chooses again.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr Table<u32> extend_steps{0x80109B20};
+constexpr u32 extend_step_count = 7;
+constexpr u8 lighting_up = 2;
+constexpr u16 light_frames = 30, hold_frames = 60;
+constexpr s16 link_longest = 512, link_step = 16;
+
+/// Glow phases of the glow step.
+enum Glow : u8 { idle, growing, holding, shrinking };
+
+Answer extend_worker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s1};
+    constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
+    constexpr Ref<LinkedRecord> link{v1};
+    constexpr Int value{a0};
+
+    ROUTINE(0x80121BAC, 9) {
+        frame.open();
+        self = a0;
+        if (u32(self->sub_state()) >= extend_step_count) goto finish;
+        BLOCK(0x80121BD0, 8);
+        JUMP(extend_steps[self->sub_state()], v0)
+        ALSO(0x80121BF0);
+        ALSO(0x80121C5C);
+        ALSO(0x80121D14);
+        ALSO(0x80121D48);
+        ALSO(0x80121D80);
+        ALSO(0x80121E3C);
+        ALSO(0x80121E78);
+        END_JUMP
+
+        // Face the main actor, turning round first if it looks the other way.
+        BLOCK(0x80121BF0, 15);
+        {
+            const u16 main_z = main_actor->z();
+            const u16 own_z = self->z();
+            const u16 main_x = main_actor->x();
+            facing = self->facing_back();
+            const s32 dz = s16(main_z - own_z);
+            a1 = s16(main_x - u16(self->x()));
+            a0 = -dz;
+        }
+        CALL(resident_atan2(a0, a1), 0x80121C2C, 5);
+        CALL(resident_turn_direction(s16(v0), self->base_heading(), 0), 0x80121C40, 2);
+        if (v0 == facing) {
+            v0 = lighting_up;
+            goto facing_checked;
+        }
+        BLOCK(0x80121C48, 2);
+        v0 = self->sub_state() + 1;
+    facing_checked:
+        JOIN(0x80121C50, 3);
+        self->sub_state() = v0;
+        self->step() = 0;
+        goto finish;
+
+        BLOCK(0x80121C5C, 3);
+        turn_step_held = self->step();
+        if (turn_step_held == 0) goto start_turn;
+        BLOCK(0x80121C68, 3);
+        if (turn_step_held == 1) goto turn;
+        BLOCK(0x80121C74, 2);
+        goto finish;
+    start_turn:
+        BLOCK(0x80121C7C, 17);
+        start_turn_around(self);
+        goto finish;
+    turn:
+        BLOCK(0x80121CC0, 4);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80121CD0, 6);
+        self->heading() = v0;
+        if (s16(v0) != self->turn_target()) goto finish;
+        BLOCK(0x80121CE8, 8);
+        self->facing_back() = u8(turn_step_held - self->facing_back());
+        {
+            const u8 sub_state = self->sub_state();
+            self->step() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+        goto finish;
+
+        // Sound, and the glow starts from idle.
+        BLOCK(0x80121D14, 11);
+        {
+            const u8 sub_state = self->sub_state();
+            self->glow_phase() = idle;
+            self->glow_counter() = 0;
+            self->countdown() = light_frames;
+            self->sub_state() = sub_state + 1;
+        }
+        CALL(play_sound(extend_sound, 0, 0), 0x80121D40, 2);
+        goto finish;
+
+        // Two glow steps a frame for a while, then the glow grows.
+        BLOCK(0x80121D48, 2);
+        CALL(glow_step(self), 0x80121D50, 2);
+        CALL(glow_step(self), 0x80121D58, 5);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() != 0) goto finish;
+        BLOCK(0x80121D6C, 5);
+        {
+            const u8 sub_state = self->sub_state();
+            self->glow_phase() = growing;
+            self->glow_counter() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+        goto finish;
+
+        // Stretch the link to its longest, until the glow holds too.
+        BLOCK(0x80121D80, 4);
+        link = self->link();
+        done = 0;
+        if (link != 0) goto stretch;
+        BLOCK(0x80121D90, 5);
+        done = 1;
+        self->link_offset() = -176;
+        self->link_value() = link_longest;
+        goto stretched;
+    stretch:
+        BLOCK(0x80121DA4, 6);
+        value = link->value() + link_step;
+        if (s16(value) <= link_longest) goto longer;
+        BLOCK(0x80121DBC, 2);
+        value = link_longest;
+        done = 1;
+    longer:
+        JOIN(0x80121DC4, 17);
+        set_link_value(self, link, value, link_rest);
+    stretched:
+        JOIN(0x80121E08, 2);
+        CALL(glow_step(self), 0x80121E10, 4);
+        if (self->glow_phase() != holding) goto finish;
+        BLOCK(0x80121E20, 4);
+        if (done == 0) goto finish;
+        BLOCK(0x80121E30, 3);
+        {
+            const u8 sub_state = self->sub_state();
+            self->countdown() = hold_frames;
+            self->sub_state() = sub_state + 1;
+        }
+        goto finish;
+
+        // Hold, then the glow shrinks.
+        BLOCK(0x80121E3C, 2);
+        CALL(glow_step(self), 0x80121E44, 5);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() != 0) goto finish;
+        BLOCK(0x80121E58, 8);
+        {
+            const u8 sub_state = self->sub_state();
+            self->glow_phase() = shrinking;
+            self->glow_counter() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+        goto finish;
+
+        // Draw the link back to rest, until the glow is idle again.
+        BLOCK(0x80121E78, 4);
+        link = self->link();
+        done = 0;
+        if (link != 0) goto draw_back;
+        BLOCK(0x80121E88, 5);
+        done = 1;
+        self->link_offset() = 0;
+        self->link_value() = link_rest;
+        goto drawn_back;
+    draw_back:
+        BLOCK(0x80121E9C, 8);
+        value = link->value();
+        {
+            const s32 gap = s16(value - link_rest);
+            if ((gap < 0 ? -gap : gap) > link_step) goto step_back;
+        }
+        BLOCK(0x80121EBC, 3);
+        value = link_rest;
+        done = 1;
+        goto store;
+    step_back:
+        BLOCK(0x80121EC8, 2);
+        if (s16(value - link_rest) < 0) goto step_out;
+        BLOCK(0x80121ED0, 2);
+        value = value - link_step;
+        goto store;
+    step_out:
+        BLOCK(0x80121ED8, 1);
+        value = value + link_step;
+    store:
+        JOIN(0x80121EDC, 14);
+        set_link_value(self, link, value, link_rest);
+    drawn_back:
+        JOIN(0x80121F14, 2);
+        CALL(glow_step(self), 0x80121F1C, 3);
+        if (self->glow_phase() != idle) goto finish;
+        BLOCK(0x80121F28, 2);
+        if (done == 0) goto finish;
+        BLOCK(0x80121F30, 4);
+        self->state() = choosing;
+        self->sub_state() = 0;
+        self->step() = 0;
+    finish:
+        JOIN(0x80121F40, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_80121BAC, stage_e::set_f::extend_worker());

@@ -1,0 +1,183 @@
+// The steps on set F's linked record that the dispatcher and the extend worker carry inline, as routines of their
+// own: make, follow and release the link, give the glowing part its model, and stretch or draw back the link.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr s32 link_kind = 515;
+constexpr s16 link_longest = 512, link_step = 16;
+
+/// Makes the link unless the object has none or has made one; v0 is 1 when it did.
+Answer make_link() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Ref<LinkedRecord> link{v1};
+
+    ROUTINE(0x80122A2C, 8) {
+        frame.open();
+        self = a0;
+        v0 = self->unlinked();
+        a0 = link_kind;
+        if (v0 != 0) goto finish;
+        BLOCK(0x80122A4C, 4);
+        v0 = self->link_made();
+        if (v0 != 0) goto finish;
+        BLOCK(0x80122A5C, 3);
+        CALL(spawn_effect_at(a0, 0, 0), 0x80122A68, 2);
+        link = v0;
+        if (v0 != 0) goto made;
+        BLOCK(0x80122A70, 3);
+        self->link() = 0;
+        self->link_made() = 0;
+        goto finish;
+    made:
+        BLOCK(0x80122A7C, 20);
+        link->owner() = self;
+        self->link() = link;
+        place_link(link, self);
+        link->fine_value() = (s32(self->link_value()) << 16) + 256;
+        v0 = 1;
+        self->link_made() = v0;
+    finish:
+        JOIN(0x80122ACC, 4);
+        return frame.ret();
+    }
+}
+
+/// Puts the linked record on the object; v0 keeps the last half copied.
+Answer follow_link() {
+    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<LinkedRecord> link{v1};
+
+    ROUTINE(0x80122ADC, 4) {
+        link = self->link();
+        if (link == 0) goto finish;
+        BLOCK(0x80122AEC, 11);
+        v0 = self->x();
+        link->x() = v0;
+        v0 = u16(self->y()) + u16(self->link_offset());
+        link->y() = v0;
+        v0 = self->z();
+        link->z() = v0;
+    finish:
+        JOIN(0x80122B18, 2);
+        return ret();
+    }
+}
+
+/// Ends the linked record; v0 is 3 either way.
+Answer release_link() {
+    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<LinkedRecord> link{v1};
+
+    ROUTINE(0x80122B20, 4) {
+        link = self->link();
+        v0 = Life::released;
+        if (link == 0) goto finish;
+        BLOCK(0x80122B30, 3);
+        link->main_state() = v0;
+        self->link() = 0;
+        self->link_made() = 0;
+    finish:
+        JOIN(0x80122B3C, 2);
+        return ret();
+    }
+}
+
+/// (object, model): the glowing part takes the model, and the glow counts from 0.
+Answer set_glow_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+
+    ROUTINE(0x80122B44, 8) {
+        frame.open();
+        self = a0;
+        a2 = a1;
+        CALL(set_part_model(self->part(0), model_bank, a2), 0x80122B64, 5);
+        self->glow_counter() = 0;
+        return frame.ret();
+    }
+}
+
+/// One stretch of the link toward its longest; v0 is 1 once it is there, or without a link.
+Answer stretch_link() {
+    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<LinkedRecord> link{v1};
+    constexpr Int done{v0}, value{a1};
+
+    ROUTINE(0x80122B78, 5) {
+        link = self->link();
+        done = 0;
+        if (link != 0) goto stretch;
+        BLOCK(0x80122B8C, 6);
+        self->link_offset() = -176;
+        self->link_value() = link_longest;
+        done = 1;
+        return ret();
+    stretch:
+        BLOCK(0x80122BA4, 6);
+        value = link->value() + link_step;
+        if (s16(value) <= link_longest) goto store;
+        BLOCK(0x80122BBC, 2);
+        value = link_longest;
+        done = 1;
+    store:
+        JOIN(0x80122BC4, 17);
+        set_link_value(self, link, value, link_rest);
+        return ret();
+    }
+}
+
+/// One step of the link back toward rest; v0 is 1 once it is there, or without a link.
+Answer draw_back_link() {
+    constexpr Ref<Patroller> self{a0};
+    constexpr Ref<LinkedRecord> link{v1};
+    constexpr Int done{v0}, value{a1};
+
+    ROUTINE(0x80122C08, 4) {
+        link = self->link();
+        done = 0;
+        if (link != 0) goto draw_back;
+        BLOCK(0x80122C18, 5);
+        self->link_offset() = 0;
+        self->link_value() = link_rest;
+        done = 1;
+        return ret();
+    draw_back:
+        BLOCK(0x80122C2C, 8);
+        value = link->value();
+        {
+            const s32 gap = s16(value - link_rest);
+            if ((gap < 0 ? -gap : gap) > link_step) goto step;
+        }
+        BLOCK(0x80122C4C, 3);
+        value = link_rest;
+        done = 1;
+        goto store;
+    step:
+        BLOCK(0x80122C58, 2);
+        if (s16(value - link_rest) < 0) goto step_out;
+        BLOCK(0x80122C60, 2);
+        value = value - link_step;
+        goto store;
+    step_out:
+        BLOCK(0x80122C68, 1);
+        value = value + link_step;
+    store:
+        JOIN(0x80122C6C, 14);
+        set_link_value(self, link, value, link_rest);
+        JOIN(0x80122CA4, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_80122A2C, stage_e::set_f::make_link());
+BODY(stage_e, func_80122ADC, stage_e::set_f::follow_link());
+BODY(stage_e, func_80122B20, stage_e::set_f::release_link());
+BODY(stage_e, func_80122B44, stage_e::set_f::set_glow_model());
+BODY(stage_e, func_80122B78, stage_e::set_f::stretch_link());
+BODY(stage_e, func_80122C08, stage_e::set_f::draw_back_link());

@@ -1,0 +1,136 @@
+// The patrol of set F: for a random time the object walks along its line, turning round at each edge and then
+// walking a little without looking for one; when the time is up it decides what to do next.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr Table<u32> patrol_steps{0x80109AF0};
+constexpr u32 patrol_step_count = 5;
+constexpr u8 ending_step = 3, walking_after_turn = 4;
+constexpr s32 walk_drop = -90;
+
+void start_patrol(Ptr<Patroller> self) {
+    self->countdown() = u16(32 * patrol_lengths[v0 & 3]);
+    load_speed(self, walk_speeds);
+}
+
+Answer patrol_worker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Int turn_step_held{s1};
+
+    ROUTINE(0x801210A4, 9) {
+        frame.open();
+        self = a0;
+        if (u32(self->sub_state()) >= patrol_step_count) goto glow;
+        BLOCK(0x801210C8, 8);
+        JUMP(patrol_steps[self->sub_state()], v0)
+        ALSO(0x801210E8);
+        ALSO(0x80121154);
+        ALSO(0x80121268);
+        ALSO(0x80121364);
+        ALSO(0x80121378);
+        END_JUMP
+
+        // The timer and the speed, from the tables.
+        BLOCK(0x801210E8, 2);
+        CALL(resident_rand(), 0x801210F0, 21);
+        start_patrol(self);
+        CALL(stage_objects::align_with_path(self, 0), 0x80121144, 4);
+        {
+            const u8 sub_state = self->sub_state();
+            self->step() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+        goto glow;
+
+        // Walk, and turn round at an edge.
+        BLOCK(0x80121154, 3);
+        CALL(stage_objects::move_along_path(self, 2), 0x80121160, 4);
+        CALL(probe_for_wall(self, self->reach(), walk_drop), 0x80121170, 2);
+        CALL(stage_objects::update_path_direction(self), 0x80121178, 7);
+        self->y() = u16(self->y()) + 8;
+        CALL(resident_80041938(self, 0, 0), 0x80121194, 2);
+        CALL(clamp_to_span(self), 0x8012119C, 2);
+        if (v0 != 0) goto edge;
+        BLOCK(0x801211A4, 13);
+        lookahead_arguments(self);
+        CALL(resident_80049280(self, a1, a2, a3), 0x801211D8, 2);
+        if (v0 != 0) goto zone_test;
+        BLOCK(0x801211E0, 6);
+        if (dropped_off(self)) goto edge;
+    zone_test:
+        BLOCK(0x801211F8, 4);
+        if (self->zone() != narrow_zone) goto no_edge;
+        BLOCK(0x80121208, 4);
+        if (self->z() <= narrow_zone_z_limit) goto no_edge;
+        BLOCK(0x80121218, 3);
+        self->z() = narrow_zone_z_limit;
+    edge:
+        JOIN(0x80121224, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto glow;
+    no_edge:
+        BLOCK(0x80121234, 7);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() != 0) goto glow;
+        BLOCK(0x80121250, 6);
+        self->sub_state() = ending_step;
+        goto glow;
+
+        // Turn round.
+        BLOCK(0x80121268, 3);
+        turn_step_held = self->step();
+        if (turn_step_held == 0) goto start_turn;
+        BLOCK(0x80121274, 3);
+        if (turn_step_held == 1) goto turn;
+        BLOCK(0x80121280, 2);
+        goto glow;
+    start_turn:
+        BLOCK(0x80121288, 17);
+        start_turn_around(self);
+        goto glow;
+    turn:
+        BLOCK(0x801212CC, 4);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x801212DC, 6);
+        self->heading() = v0;
+        if (s16(v0) != self->turn_target()) goto glow;
+        BLOCK(0x801212F4, 22);
+        self->facing_back() = u8(turn_step_held - self->facing_back());
+        load_speed(self, walk_speeds);
+        CALL(stage_objects::align_with_path(self, 0), 0x8012134C, 6);
+        self->after_turn() = frames_after_turn;
+        self->sub_state() = walking_after_turn;
+        self->step() = 0;
+        goto glow;
+
+        // Time is up.
+        BLOCK(0x80121364, 5);
+        self->state() = deciding;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto glow;
+
+        // Walk away from the edge without looking for one.
+        BLOCK(0x80121378, 3);
+        CALL(stage_objects::move_along_path(self, 2), 0x80121384, 4);
+        CALL(probe_for_wall(self, self->reach(), walk_drop), 0x80121394, 2);
+        CALL(stage_objects::update_path_direction(self), 0x8012139C, 7);
+        self->y() = u16(self->y()) + 8;
+        CALL(resident_80041938(self, 0, 0), 0x801213B8, 5);
+        self->after_turn() = u16(self->after_turn() - 1);
+        if (self->after_turn() != 0) goto glow;
+        BLOCK(0x801213CC, 2);
+        self->sub_state() = 1;
+    glow:
+        JOIN(0x801213D4, 3);
+        CALL(glow_step(self), 0x801213E0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_801210A4, stage_e::set_f::patrol_worker());

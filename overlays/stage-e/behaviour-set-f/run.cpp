@@ -1,0 +1,187 @@
+// The run of set F: once it faces the main actor the object runs along its line at the run speed, turning round at
+// each edge, until the reference position is near enough to decide again, or out of reach.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr Table<u32> run_steps{0x80109B08};
+constexpr u32 run_step_count = 5;
+constexpr u8 turning_before_run = 3, running_after_turn = 4;
+constexpr s32 run_drop = -90;
+
+Answer run_worker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s1};
+    constexpr Int facing{s0}, difference{s0}, turn_step_held{s0};
+
+    ROUTINE(0x80121678, 9) {
+        frame.open();
+        self = a0;
+        if (u32(self->sub_state()) >= run_step_count) goto glow;
+        BLOCK(0x8012169C, 8);
+        JUMP(run_steps[self->sub_state()], v0)
+        ALSO(0x801216BC);
+        ALSO(0x80121764);
+        ALSO(0x80121944);
+        ALSO(0x80121A3C);
+        ALSO(0x80121B28);
+        END_JUMP
+
+        // Aim: run if it faces the main actor, else turn round first.
+        BLOCK(0x801216BC, 15);
+        {
+            const u16 main_z = main_actor->z();
+            const u16 own_z = self->z();
+            const u16 main_x = main_actor->x();
+            facing = self->facing_back();
+            a1 = s16(main_x - u16(self->x()));
+            a0 = -s32(s16(main_z - own_z));
+        }
+        CALL(resident_atan2(a0, a1), 0x801216F8, 5);
+        CALL(resident_turn_direction(s16(v0), self->base_heading(), 0), 0x8012170C, 2);
+        if (v0 == facing) goto aimed;
+        BLOCK(0x80121714, 4);
+        self->sub_state() = turning_before_run;
+        self->step() = 0;
+        goto glow;
+    aimed:
+        BLOCK(0x80121724, 13);
+        load_speed(self, run_speeds);
+        CALL(stage_objects::align_with_path(self, 0), 0x80121758, 3);
+        {
+            const u8 sub_state = self->sub_state();
+            self->step() = 0;
+            self->sub_state() = sub_state + 1;
+        }
+        goto glow;
+
+        // Run, and turn round at an edge; else see where the reference position is.
+        BLOCK(0x80121764, 3);
+        CALL(stage_objects::move_along_path(self, 2), 0x80121770, 2);
+        CALL(stage_objects::update_path_direction(self), 0x80121778, 7);
+        self->y() = u16(self->y()) + 8;
+        CALL(resident_80041938(self, 0, 0), 0x80121794, 2);
+        CALL(clamp_to_span(self), 0x8012179C, 2);
+        if (v0 != 0) goto edge;
+        BLOCK(0x801217A4, 10);
+        lookahead_arguments(self);
+        CALL(resident_80049280(self, a1, a2, a3), 0x801217CC, 2);
+        if (v0 != 0) goto zone_test;
+        BLOCK(0x801217D4, 6);
+        if (dropped_off(self)) goto edge;
+    zone_test:
+        BLOCK(0x801217EC, 4);
+        if (self->zone() != narrow_zone) goto no_edge;
+        BLOCK(0x801217FC, 4);
+        if (self->z() <= narrow_zone_z_limit) goto no_edge;
+        BLOCK(0x8012180C, 3);
+        self->z() = narrow_zone_z_limit;
+    edge:
+        JOIN(0x80121818, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto glow;
+    no_edge:
+        BLOCK(0x80121828, 5);
+        v1 = out_of_reach;
+        if (main_actor_unnoticed()) goto ring_tested;
+        BLOCK(0x8012183C, 36);
+        ring_distance_squared(self, difference);
+        CALL(resident_isqrt(a0), 0x801218CC, 11);
+        classify_ring(difference);
+    ring_tested:
+        JOIN(0x801218F8, 3);
+        if (v1 == outer_ring) goto aim_again;
+        BLOCK(0x80121904, 3);
+        if (v1 == out_of_reach) goto lost;
+        BLOCK(0x80121910, 5);
+        self->state() = deciding;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto glow;
+    aim_again:
+        BLOCK(0x80121924, 3);
+        self->sub_state() = 0;
+        goto glow;
+    lost:
+        BLOCK(0x80121930, 4);
+        self->state() = choosing;
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto glow;
+
+        // Turn round at the edge, then run on for a while.
+        BLOCK(0x80121944, 3);
+        turn_step_held = self->step();
+        if (turn_step_held == 0) goto start_edge_turn;
+        BLOCK(0x80121950, 3);
+        if (turn_step_held == 1) goto edge_turn;
+        BLOCK(0x8012195C, 2);
+        goto glow;
+    start_edge_turn:
+        BLOCK(0x80121964, 17);
+        start_turn_around(self);
+        goto glow;
+    edge_turn:
+        BLOCK(0x801219A8, 4);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x801219B8, 6);
+        self->heading() = v0;
+        if (s16(v0) != self->turn_target()) goto glow;
+        BLOCK(0x801219D0, 22);
+        self->facing_back() = u8(turn_step_held - self->facing_back());
+        load_speed(self, run_speeds);
+        CALL(stage_objects::align_with_path(self, 0), 0x80121A28, 5);
+        self->after_turn() = frames_after_turn;
+        self->sub_state() = running_after_turn;
+        self->step() = 0;
+        goto glow;
+
+        // Turn round to face the main actor, then aim again.
+        BLOCK(0x80121A3C, 3);
+        turn_step_held = self->step();
+        if (turn_step_held == 0) goto start_facing_turn;
+        BLOCK(0x80121A48, 3);
+        if (turn_step_held == 1) goto facing_turn;
+        BLOCK(0x80121A54, 2);
+        goto glow;
+    start_facing_turn:
+        BLOCK(0x80121A5C, 17);
+        start_turn_around(self);
+        goto glow;
+    facing_turn:
+        BLOCK(0x80121AA0, 4);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80121AB0, 6);
+        self->heading() = v0;
+        if (s16(v0) != self->turn_target()) goto glow;
+        BLOCK(0x80121AC8, 22);
+        self->facing_back() = u8(turn_step_held - self->facing_back());
+        load_speed(self, run_speeds);
+        CALL(stage_objects::align_with_path(self, 0), 0x80121B20, 2);
+        self->sub_state() = 0;
+        self->step() = 0;
+        goto glow;
+
+        // Run on without looking for an edge, then look around.
+        BLOCK(0x80121B28, 3);
+        CALL(stage_objects::move_along_path(self, 2), 0x80121B34, 4);
+        CALL(probe_for_wall(self, self->reach(), run_drop), 0x80121B44, 2);
+        CALL(stage_objects::update_path_direction(self), 0x80121B4C, 7);
+        self->y() = u16(self->y()) + 8;
+        CALL(resident_80041938(self, 0, 0), 0x80121B68, 5);
+        self->after_turn() = u16(self->after_turn() - 1);
+        if (self->after_turn() != 0) goto glow;
+        BLOCK(0x80121B7C, 4);
+        self->state() = looking_around;
+        self->sub_state() = 0;
+        self->step() = 0;
+    glow:
+        JOIN(0x80121B8C, 3);
+        CALL(glow_step(self), 0x80121B98, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_80121678, stage_e::set_f::run_worker());

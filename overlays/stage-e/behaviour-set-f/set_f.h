@@ -1,0 +1,173 @@
+// Behaviour set F: a patrolling object with a linked record and a glow cycle. It wakes when the reference position
+// comes near, looks around, patrols or runs along the span of its kind, decides by range and facing, extends and
+// collapses its link, and can be pushed or thrown off. What the set's routines share: the records, the tables, and
+// the procedures that its bodies carry inline (the ring test, the walk step, the edge check and the turn-around).
+#pragma once
+
+#include "game/game.h"
+#include "game/main_actor.h"
+#include "game/mode.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+
+namespace stage_e::set_f {
+
+struct Patroller;
+
+/// The record that follows the object, above it by its link offset; its value is what the extend worker stretches.
+struct LinkedRecord : Record {
+    FIELD(u8, main_state, 0x04)
+    FIELD(Ptr<Patroller>, owner, 0x10)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+    FIELD(s32, fine_value, 0x34)  // (value << 16) + 256
+    FIELD(s16, value, 0x36)
+};
+
+struct Patroller : Actor {
+    FIELD(u8, glow_phase, 0x03)  // at set-up, the kind index
+    FIELD(u16, glow_counter, 0x0E)
+    FIELD(Ptr<LinkedRecord>, link, 0x10)
+    FIELD(u8, hold_count, 0x2B)   // lifecycle 1: calls left without a behaviour entry; lifecycle 2: flight direction
+    FIELD(u16, countdown, 0x40)   // the wait, the patrol timer, the look-around passes or the extend worker's frames
+    FIELD(u16, after_turn, 0x42)  // frames of walking after a turn, without the edge check
+    FIELD(u8, start_facing, 0x47)
+    FIELD(s16, lookahead_factor, 0x4A)
+    FIELD(s16, fall_speed, 0x50)
+    FIELD(u8, link_made, 0x5E)
+    FIELD(s16, base_heading, 0x60)
+    FIELD(s16, turn_target, 0x64)  // also the first look-around heading
+    FIELD(s16, second_look, 0x66)
+    FIELD(s16, third_look, 0x68)
+    FIELD(s16, link_value, 0x6A)
+    FIELD(s16, link_offset, 0x72)
+    FIELD(s16, kind_index, 0x74)
+    FIELD(u8, facing_back, 0xBE)  // nonzero: it faces against its base heading
+    FIELD(u8, unlinked, 0xBF)     // nonzero: no link is made or released; also the speed tables' index
+};
+
+/// Behaviour states of lifecycle 1, as the dispatcher's table words lead.
+enum State : u8 { choosing, waiting, looking_around, patrolling, deciding, running, extending, waking, states };
+
+// The kind table, one entry per kind index.
+struct KindEntry : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, lower, 0)
+    FIELD(s16, upper, 2)
+    FIELD(u8, axis, 4)
+    FIELD(u8, ground_mode, 5)
+};
+inline constexpr Array<KindEntry> kinds{0x80137214};
+inline constexpr Table<u8> wait_lengths{0x80137230}, next_states{0x8013722C}, patrol_lengths{0x80137234};
+inline constexpr Table<u16> walk_speeds{0x80137238}, run_speeds{0x8013723C};
+
+// The set's routines that its bodies call.
+inline constexpr Routine clamp_to_span{0x80120804}, glow_step{0x801208B4}, make_companion{0x80113CB4};
+inline constexpr Routine wake{0x80120C34}, choose_next{0x80120DA0}, look_around{0x80120F00}, patrol{0x801210A4},
+    decide{0x801213F4}, run{0x80121678}, extend{0x80121BAC}, collapse_link{0x80121F54}, fly_off{0x8012212C};
+
+inline constexpr s32 model_bank = 12, glowing_model = 45, plain_model = 47;
+inline constexpr s32 extend_sound = 147;
+inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
+inline constexpr s16 half_turn = 2048, turn_step = 256;
+inline constexpr u16 frames_after_turn = 15;
+inline constexpr s32 ledge_drop = -500;
+inline constexpr u8 narrow_zone = 16;  // the zone in which z is held at the z limit
+inline constexpr s16 narrow_zone_z_limit = 14040;
+
+// ---- the proximity ring test ----
+
+/// Bits of the main actor's status that keep every object from noticing it.
+inline constexpr u16 unnoticed_bits = 0x8200;
+inline constexpr u32 ring_reach = 2000, inner_ring = 1000;
+inline constexpr u32 height_window = 1100, height_below = 800;  // the difference lies within -800..300
+
+enum Ring : u8 { out_of_reach, outer_ring, inner_ring_reached };
+
+inline bool main_actor_unnoticed() { return (main_actor->status() & unnoticed_bits) != 0; }
+
+/// The squared distance to ref_position, in a0, with the raw height difference left in `difference`.
+inline void ring_distance_squared(Ptr<Patroller> self, Int difference) {
+    const s32 dx = s16(u16(ref_position->x()) - u16(self->x()));
+    const s32 dz = s16(u16(ref_position->z()) - u16(self->z()));
+    difference = s32(u16(ref_position->y())) - s32(u16(self->y()));
+    const s32 dy = s16(difference);
+    a1 = mul(dx, dx);
+    a0 = mul(dz, dz);
+    v1 = mul(dy, dy);
+    a0 = a0 + a1;
+    a0 = a0 + v1;
+}
+
+/// The ring from the root in v0 and the height difference; left in v1.
+inline void classify_ring(s32 difference) {
+    a0 = v0 & 0xFFFF;
+    if (u32(a0) > ring_reach || u32((difference + height_below) & 0xFFFF) > height_window) {
+        v1 = out_of_reach;
+    } else {
+        v1 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring;
+    }
+}
+
+// ---- the direction to the main actor ----
+
+/// The arguments of the atan2 that gives the heading from the object toward the main actor.
+inline void aim_at_main_actor(Ptr<Patroller> self) {
+    const s32 dz = s16(u16(main_actor->z()) - u16(self->z()));
+    a1 = s16(u16(main_actor->x()) - u16(self->x()));
+    a0 = -dz;
+}
+
+// ---- the turn-around ----
+
+/// The heading opposite the way it faces: unmasked when it faces back.
+inline s32 turn_around_target(Ptr<Patroller> self) {
+    if (self->facing_back() == 0) return (u16(self->base_heading()) + half_turn) & 0xFFF;
+    return u16(self->base_heading());
+}
+
+inline void start_turn_around(Ptr<Patroller> self) {
+    self->roll() = 0;
+    self->turn_target() = turn_around_target(self);
+    self->step() = self->step() + 1;
+}
+
+/// The speed of the table entry, signed by the way it faces.
+inline void load_speed(Ptr<Patroller> self, Table<u16> speeds) {
+    const u8 index = self->unlinked();
+    const u8 back = self->facing_back();
+    const u16 speed = speeds[index];
+    self->speed() = back == 0 ? speed : -speed;
+}
+
+// ---- the edge check's look-ahead ----
+
+inline void lookahead_arguments(Ptr<Patroller> self) {
+    a1 = (s32(self->speed()) >> 8) + 32;
+    a3 = mul(self->lookahead_factor(), self->speed());
+    a2 = s32(a3) >> 16;
+}
+
+/// After a look-ahead that found no ground: the object has dropped more than 500 below the scratchpad height.
+inline bool dropped_off(Ptr<Patroller> self) { return s32(self->y()) - s32(ground_height) < ledge_drop; }
+
+/// The linked record's place: on the object, raised by its link offset.
+inline void place_link(Ptr<LinkedRecord> link, Ptr<Patroller> self) {
+    link->x() = self->x();
+    link->y() = u16(self->y()) + u16(self->link_offset());
+    link->z() = self->z();
+}
+
+/// The linked value and the offset that follows it, half the way from `rest`; the record's value takes the
+/// fraction 0x100.
+inline void set_link_value(Ptr<Patroller> self, Ptr<LinkedRecord> link, s32 value, s32 rest) {
+    const s32 n = s16(value);
+    const s32 gap = rest - n;
+    self->link_offset() = (gap + s32(u32(gap) >> 31)) >> 1;
+    self->link_value() = value;
+    link->fine_value() = (n << 16) + 256;
+}
+
+}  // namespace stage_e::set_f

@@ -1,0 +1,203 @@
+// The procedures that set F's workers carry inline, as routines of their own: the edge check after the span clamp,
+// the wall probe, the turn-around, the facing test, the ring test, the speed after a turn, and the wait.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr s32 walk_drop = -90;
+
+/// v0 = 1 where the ground ends ahead or drops away, or at the narrow zone's z limit.
+Answer check_edge() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+
+    ROUTINE(0x80122CAC, 14) {
+        frame.open();
+        self = a0;
+        lookahead_arguments(self);
+        CALL(resident_80049280(self, a1, a2, a3), 0x80122CE4, 2);
+        if (v0 != 0) goto zone_test;
+        BLOCK(0x80122CEC, 6);
+        if (!dropped_off(self)) goto zone_test;
+        BLOCK(0x80122D04, 2);
+        v0 = 1;
+        goto finish;
+    zone_test:
+        BLOCK(0x80122D0C, 4);
+        v0 = 0;
+        if (self->zone() != narrow_zone) goto finish;
+        BLOCK(0x80122D1C, 4);
+        if (self->z() <= narrow_zone_z_limit) goto finish;
+        BLOCK(0x80122D2C, 3);
+        self->z() = narrow_zone_z_limit;
+        v0 = 1;
+    finish:
+        JOIN(0x80122D38, 5);
+        return frame.ret();
+    }
+}
+
+/// v0 = 1 where the probe found a wall.
+Answer probe_walk() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Patroller> self{a0};
+
+    ROUTINE(0x80122D4C, 5) {
+        frame.open();
+        CALL(probe_for_wall(self, self->reach(), walk_drop, a3), 0x80122D60, 4);
+        v0 = u32(v0) != 0;
+        return frame.ret();
+    }
+}
+
+/// One call of the turn-around; v0 = 1 in the call that faces it the other way. The phase stays 1 after that.
+Answer turn_around() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Int phase{s1};
+
+    ROUTINE(0x80122D70, 9) {
+        frame.open();
+        self = a0;
+        phase = self->step();
+        if (phase == 0) goto start;
+        BLOCK(0x80122D94, 2);
+        if (phase == 1) goto turn;
+        BLOCK(0x80122D9C, 2);
+        v0 = 0;
+        goto finish;
+    start:
+        BLOCK(0x80122DA4, 17);
+        start_turn_around(self);
+        v0 = 0;
+        goto finish;
+    turn:
+        BLOCK(0x80122DE8, 4);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80122DF8, 6);
+        self->heading() = v0;
+        {
+            const bool reached = s16(v0) == self->turn_target();
+            v0 = 0;
+            if (!reached) goto finish;
+        }
+        BLOCK(0x80122E10, 5);
+        self->facing_back() = u8(phase - self->facing_back());
+        v0 = 1;
+    finish:
+        JOIN(0x80122E24, 6);
+        return frame.ret();
+    }
+}
+
+/// The side on which the main actor lies, from the object's base heading.
+Answer side_of_main_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+
+    ROUTINE(0x80122E3C, 18) {
+        frame.open();
+        self = a0;
+        aim_at_main_actor(self);
+        CALL(resident_atan2(a0, a1), 0x80122E84, 5);
+        CALL(resident_turn_direction(s16(v0), self->base_heading(), 0), 0x80122E98, 4);
+        return frame.ret();
+    }
+}
+
+/// v0 = the ring that the reference position lies in.
+Answer test_ring() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{a0};
+    constexpr Int difference{s0};
+
+    ROUTINE(0x80122EA8, 8) {
+        frame.open();
+        v0 = out_of_reach;
+        if (main_actor_unnoticed()) goto finish;
+        BLOCK(0x80122EC8, 29);
+        ring_distance_squared(self, difference);
+        CALL(resident_isqrt(a0), 0x80122F3C, 4);
+        a0 = v0 & 0xFFFF;
+        v0 = out_of_reach;
+        if (u32(a0) > ring_reach) goto finish;
+        BLOCK(0x80122F4C, 4);
+        if (u32((difference + height_below) & 0xFFFF) > height_window) goto finish;
+        BLOCK(0x80122F5C, 3);
+        v0 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring;
+    finish:
+        JOIN(0x80122F68, 6);
+        return frame.ret();
+    }
+}
+
+/// (object, speed): the speed, signed by the way it faces, and the object tilted to its path.
+Answer set_speed() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Patroller> self{a0};
+
+    ROUTINE(0x80122F80, 5) {
+        frame.open();
+        if (self->facing_back() == 0) goto store;
+        BLOCK(0x80122F94, 1);
+        a1 = -s32(a1);
+    store:
+        JOIN(0x80122F98, 5);
+        self->speed() = a1;
+        CALL(stage_objects::align_with_path(self, 0), 0x80122FAC, 4);
+        return frame.ret();
+    }
+}
+
+/// The wait: a companion, a random wait, then the object looks around and the companion ends.
+Answer wait_entry() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Var<u8> phase{v1};
+    constexpr Ref<Actor> companion{v1};
+
+    ROUTINE(0x80122FBC, 8) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase == 0) goto start;
+        BLOCK(0x80122FDC, 2);
+        if (phase == 1) goto count;
+        BLOCK(0x80122FE4, 2);
+        goto glow;
+    start:
+        BLOCK(0x80122FEC, 2);
+        CALL(make_companion(self), 0x80122FF4, 2);
+        CALL(resident_rand(), 0x80122FFC, 9);
+        self->countdown() = u16(wait_lengths[v0 & 3] << 6);
+        self->sub_state() = self->sub_state() + 1;
+        goto glow;
+    count:
+        BLOCK(0x80123020, 5);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() != 0) goto glow;
+        BLOCK(0x80123034, 7);
+        companion = self->companion();
+        self->state() = looking_around;
+        self->sub_state() = 0;
+        self->step() = 0;
+        if (companion == 0) goto glow;
+        BLOCK(0x80123050, 4);
+        companion->main_state() = Life::released;
+    glow:
+        JOIN(0x80123060, 2);
+        CALL(glow_step(self), 0x80123068, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_80122CAC, stage_e::set_f::check_edge());
+BODY(stage_e, func_80122D4C, stage_e::set_f::probe_walk());
+BODY(stage_e, func_80122D70, stage_e::set_f::turn_around());
+BODY(stage_e, func_80122E3C, stage_e::set_f::side_of_main_actor());
+BODY(stage_e, func_80122EA8, stage_e::set_f::test_ring());
+BODY(stage_e, func_80122F80, stage_e::set_f::set_speed());
+BODY(stage_e, func_80122FBC, stage_e::set_f::wait_entry());

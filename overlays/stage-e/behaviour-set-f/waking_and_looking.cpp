@@ -1,0 +1,185 @@
+// Three workers of set F: the wake, which waits for the reference position to come near; the chooser of the next
+// state; and the look-around, which turns the object to three headings a few times and then lets it decide.
+#include "overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace stage_e::set_f {
+namespace {
+
+constexpr Table<u32> look_steps{0x80109AD8};
+constexpr u32 look_step_count = 5;
+constexpr s16 look_turn_step = 128;
+constexpr u8 chosen_when_near = running;
+
+/// Two to five passes, and the three headings of a pass: a little to each side of the way it faces, then that way.
+void plan_look(Ptr<Patroller> self) {
+    self->countdown() = (v0 & 3) + 2;
+    self->roll() = 0;
+    if (self->facing_back() == 0) {
+        self->turn_target() = (u16(self->base_heading()) + 512) & 0xFFF;
+        self->second_look() = (u16(self->base_heading()) - 512) & 0xFFF;
+        self->third_look() = u16(self->base_heading()) & 0xFFF;
+    } else {
+        self->turn_target() = (u16(self->base_heading()) + 2560) & 0xFFF;
+        self->second_look() = (u16(self->base_heading()) + 1536) & 0xFFF;
+        self->third_look() = (u16(self->base_heading()) + 2048) & 0xFFF;
+    }
+}
+
+Answer wake_worker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Int difference{s1};
+    constexpr Var<u8> phase{v1};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x80120C34, 9) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase == 0) goto make;
+        BLOCK(0x80120C58, 2);
+        if (phase == 1) goto watch;
+        BLOCK(0x80120C60, 2);
+        goto glow;
+    make:
+        BLOCK(0x80120C68, 2);
+        CALL(make_companion(self), 0x80120C70, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto glow;
+    watch:
+        BLOCK(0x80120C80, 7);
+        if (((run_pass_count + self->kind_index()) & 7) != 0) goto glow;
+        BLOCK(0x80120C9C, 5);
+        v1 = out_of_reach;
+        if (main_actor_unnoticed()) goto ring_tested;
+        BLOCK(0x80120CB0, 31);
+        ring_distance_squared(self, difference);
+        CALL(resident_isqrt(a0), 0x80120D2C, 11);
+        classify_ring(difference);
+    ring_tested:
+        JOIN(0x80120D58, 2);
+        if (v1 == out_of_reach) goto glow;
+        BLOCK(0x80120D60, 7);
+        companion = self->companion();
+        self->state() = looking_around;
+        self->sub_state() = 0;
+        self->step() = 0;
+        if (companion == 0) goto glow;
+        BLOCK(0x80120D7C, 2);
+        companion->main_state() = Life::released;
+    glow:
+        JOIN(0x80120D84, 2);
+        CALL(glow_step(self), 0x80120D8C, 5);
+        return frame.ret();
+    }
+}
+
+Answer choose_next_worker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s1};
+    constexpr Int difference{s0};
+    constexpr Var<u8> chosen{v1};
+
+    ROUTINE(0x80120DA0, 7) {
+        frame.open();
+        self = a0;
+        if (self->unlinked() == 0) goto from_table;
+        BLOCK(0x80120DBC, 5);
+        v1 = out_of_reach;
+        if (main_actor_unnoticed()) goto ring_tested;
+        BLOCK(0x80120DD0, 32);
+        ring_distance_squared(self, difference);
+        CALL(resident_isqrt(a0), 0x80120E50, 11);
+        classify_ring(difference);
+    ring_tested:
+        JOIN(0x80120E7C, 2);
+        if (v1 == out_of_reach) goto from_table;
+        BLOCK(0x80120E84, 4);
+        CALL(resident_rand(), 0x80120E94, 3);
+        if ((v0 & 1) != 0) {
+            BLOCK(0x80120EA0, 2);
+            a0 = self->unlinked();
+        }
+        JOIN(0x80120EA8, 2);
+        chosen = chosen_when_near;
+        goto chosen_state;
+    from_table:
+        BLOCK(0x80120EB0, 4);
+        CALL(resident_rand(), 0x80120EC0, 4);
+        chosen = next_states[v0 & 1];
+    chosen_state:
+        JOIN(0x80120ED0, 7);
+        self->state() = chosen;
+        self->sub_state() = 0;
+        self->step() = 0;
+        CALL(glow_step(self), 0x80120EEC, 5);
+        return frame.ret();
+    }
+}
+
+Answer look_around_worker() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+
+    ROUTINE(0x80120F00, 7) {
+        frame.open();
+        self = a0;
+        if (u32(self->sub_state()) >= look_step_count) goto glow;
+        BLOCK(0x80120F1C, 9);
+        JUMP(look_steps[self->sub_state()], v0)
+        ALSO(0x80120F40);
+        ALSO(0x80120FBC);
+        ALSO(0x80120FEC);
+        ALSO(0x8012101C);
+        ALSO(0x8012107C);
+        END_JUMP
+
+        BLOCK(0x80120F40, 2);
+        CALL(resident_rand(), 0x80120F48, 29);
+        plan_look(self);
+        goto next_step;
+
+        BLOCK(0x80120FBC, 4);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), look_turn_step), 0x80120FCC, 8);
+        self->heading() = v0;
+        if (s16(v0) != self->turn_target()) goto glow;
+        goto next_step;
+
+        BLOCK(0x80120FEC, 4);
+        CALL(resident_angle_approach(self->second_look(), self->heading(), look_turn_step), 0x80120FFC, 8);
+        self->heading() = v0;
+        if (s16(v0) != self->second_look()) goto glow;
+        goto next_step;
+
+        BLOCK(0x8012101C, 4);
+        CALL(resident_angle_approach(self->third_look(), self->heading(), look_turn_step), 0x8012102C, 7);
+        self->heading() = v0;
+        if (s16(v0) != self->third_look()) goto glow;
+        BLOCK(0x80121048, 6);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() == 0) goto next_step;
+        BLOCK(0x80121060, 3);
+        self->sub_state() = 1;
+        goto glow;
+    next_step:
+        BLOCK(0x8012106C, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto glow;
+
+        BLOCK(0x8012107C, 4);
+        self->state() = deciding;
+        self->sub_state() = 0;
+        self->step() = 0;
+    glow:
+        JOIN(0x8012108C, 2);
+        CALL(glow_step(self), 0x80121094, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::set_f
+
+BODY(stage_e, func_80120C34, stage_e::set_f::wake_worker());
+BODY(stage_e, func_80120DA0, stage_e::set_f::choose_next_worker());
+BODY(stage_e, func_80120F00, stage_e::set_f::look_around_worker());

@@ -1,0 +1,201 @@
+// The two variants of an object kind that plays state tables: the first waits for a trigger, hands over its
+// table, and otherwise idles between two motions with a sound; the second waits for the reference position to come
+// far enough, plays three tables one after the other and then makes two objects in its place.
+#include "game/game.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_e::state_table_variants {
+namespace {
+
+constexpr Address trigger_table = 0x80137240, arrival_table = 0x801372AC, middle_table = 0x8013735C,
+                  last_table = 0x801374A4;
+/// A table that the object hands over has run out when its status reads this.
+constexpr u8 table_done = 255, table_started = 2;
+constexpr u8 trigger_code = 3;  // in +0x2B: what releases the first variant
+constexpr s16 arrival_z = 15700;
+constexpr s32 idle_sound = 49, idle_sound_pitch = -3, idle_sound_volume = -10;
+
+/// (any): an object of kind 29.
+constexpr Routine spawn_kind_29_object{0x8012B2D8};
+/// (parent, type): the placed object of the given type.
+constexpr Routine spawn_placed_object{0x8011FB2C};
+
+struct CueSource : Record {
+    FIELD(u16, cue, 0x04)  // nonzero lets the idle sound play
+};
+
+/// The record of both variants.
+struct TableObject : Actor {
+    FIELD(u8, trigger, 0x2B)
+    FIELD(Ptr<CueSource>, cue_source, 0x38)
+    FIELD(s16, countdown, 0x40)  // or a once-only mark
+};
+
+enum IdleStep : u8 { counting, cueing };
+
+Answer triggered_variant() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TableObject> self{s0};
+    constexpr Var<u8> state{a0}, step{v1};
+
+    ROUTINE(0x80123078, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = 1;
+        if (state == 0) goto waiting;
+        BLOCK(0x80123098, 2);
+        if (state == 1) goto playing;
+        BLOCK(0x801230A0, 2);
+        goto tail;
+
+    waiting:
+        BLOCK(0x801230A8, 2);
+        CALL(test_visibility(self), 0x801230B0, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x801230B8, 4);
+        if (self->trigger() != trigger_code) goto idle;
+        BLOCK(0x801230C8, 3);
+        CALL(set_actor_motion(self, 1, 12), 0x801230D4, 3);
+        CALL(begin_scripted_scene(1, 1), 0x801230E0, 4);
+        CALL(start_actor_script(self, trigger_table), 0x801230F0, 6);
+        self->script_status() = table_started;
+        self->state() = self->state() + 1;
+        goto tail;
+
+    idle:
+        BLOCK(0x80123108, 3);
+        step = self->sub_state();
+        if (step == counting) goto count;
+        BLOCK(0x80123114, 3);
+        if (step == cueing) goto cue;
+        BLOCK(0x80123120, 2);
+        goto tail;
+    count:
+        BLOCK(0x80123128, 6);
+        self->countdown() = u16(self->countdown() - 1);
+        if (self->countdown() >= 0) goto tail;
+        BLOCK(0x80123140, 4);
+        CALL(set_actor_motion(self, 18, 4), 0x80123150, 5);
+        self->countdown() = 0;
+        self->sub_state() = self->sub_state() + 1;
+        goto tail;
+    cue:
+        BLOCK(0x80123164, 3);
+        if (self->countdown() != 0) goto cued;
+        BLOCK(0x80123170, 5);
+        if (self->cue_source()->cue() == 0) goto cued;
+        BLOCK(0x80123184, 5);
+        CALL(play_sound(idle_sound, idle_sound_pitch, idle_sound_volume), 0x80123198, 3);
+        self->countdown() = u16(self->countdown() + 1);
+    cued:
+        JOIN(0x801231A4, 4);
+        if (self->animation_done() != 1) goto tail;
+        BLOCK(0x801231B4, 4);
+        CALL(set_actor_motion(self, 1, 4), 0x801231C4, 2);
+        CALL(resident_rand(), 0x801231CC, 5);
+        self->countdown() = (v0 & 0x1F) + 24;
+        self->sub_state() = counting;
+        goto tail;
+
+    playing:
+        BLOCK(0x801231E0, 4);
+        if (self->script_status() != table_done) goto shown;
+        BLOCK(0x801231F0, 4);
+        v0 = self->state();
+        self->sub_state() = 0;
+        self->state() = v0 - 1;
+    shown:
+        JOIN(0x80123200, 3);
+        self->visible() = state;
+        CALL(submit_actor(self), 0x8012320C);
+
+    tail:
+        BLOCK(0x8012320C, 2);
+        CALL(resident_object_step_state_table(self), 0x80123214, 2);
+        CALL(animate_actor(self), 0x8012321C, 4);
+        return frame.ret();
+    }
+}
+
+Answer arriving_variant() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TableObject> self{s0};
+    constexpr Int state{s1};
+    constexpr Ref<Actor> companion{v1};
+
+    ROUTINE(0x8012322C, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == 1) goto arrived;
+        BLOCK(0x80123250, 2);
+        if (state == 0) goto waiting;
+        BLOCK(0x80123258, 3);
+        if (state == 2) goto playing;
+        BLOCK(0x80123264, 2);
+        goto tail;
+
+    waiting:
+        BLOCK(0x8012326C, 6);
+        if (ref_position->z() < arrival_z) goto tail;
+        BLOCK(0x80123284, 4);
+        CALL(main_actor_is_free(), 0x80123294, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x8012329C, 3);
+        companion = self->companion();
+        if (companion == 0) goto scene;
+        BLOCK(0x801232A8, 2);
+        companion->main_state() = Life::released;
+    scene:
+        JOIN(0x801232B0, 3);
+        CALL(begin_scripted_scene(1, 1), 0x801232BC, 4);
+        CALL(start_actor_script(self, arrival_table), 0x801232CC, 6);
+        self->script_status() = table_started;
+        self->state() = self->state() + 1;
+        goto tail;
+
+    arrived:
+        BLOCK(0x801232E4, 4);
+        if (self->script_status() != table_done) goto tail;
+        BLOCK(0x801232F4, 3);
+        CALL(start_actor_script(self, middle_table), 0x80123300, 7);
+        self->script_status() = table_started;
+        self->countdown() = 0;
+        self->state() = self->state() + 1;
+        goto tail;
+
+    playing:
+        BLOCK(0x8012331C, 4);
+        if (self->script_status() != table_done) goto shown;
+        BLOCK(0x8012332C, 3);
+        if (self->countdown() != 0) goto replace;
+        BLOCK(0x80123338, 4);
+        CALL(start_actor_script(self, last_table), 0x80123348, 5);
+        self->script_status() = u8(state);
+        self->countdown() = u16(self->countdown() + 1);
+        goto shown;
+    replace:
+        BLOCK(0x8012335C, 2);
+        CALL(spawn_kind_29_object(self), 0x80123364, 3);
+        CALL(spawn_placed_object(self, 3), 0x80123370, 1);
+        self->main_state() = u8(state);
+    shown:
+        JOIN(0x80123374, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80123384);
+
+    tail:
+        BLOCK(0x80123384, 2);
+        CALL(resident_object_step_state_table(self), 0x8012338C, 2);
+        CALL(animate_actor(self), 0x80123394, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::state_table_variants
+
+BODY(stage_e, func_80123078, stage_e::state_table_variants::triggered_variant());
+BODY(stage_e, func_8012322C, stage_e::state_table_variants::arriving_variant());

@@ -1,0 +1,151 @@
+#include "tests/overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace test::set_f {
+namespace {
+
+constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, probe_walk = 0x80122D4C,
+                  turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
+                  sin = 0x80083E80, landed = 0x800495DC, mark = 0x800315D4;
+constexpr Place flags = self.u8(0), value = link.s16(0x36), fine_value = link.u32(0x34), fine_x = self.s32(0x2C),
+                fine_y = self.s32(0x30), rise = self.s16(0x4A), roll = self.u16(0x58), ground = mem.s16(0x1F8001A4);
+
+TEST(StageESetF, CollapsesItsLink) {
+    const Values linked{{link_word, link}, {self.u32(0xC0), glow_part}};
+    play({"stage-e-01", collapse, {self}, linked},
+         {
+             {"without a link", {link_word, 0}, {}, {}, only({{flags, 3}, {state, 0}})},
+             {"starts",
+              {glow_phase, 3},
+              {},
+              {{spawn, 36, self + 0x2C, -50}, {align, self, 0}, {sound, 147, 0, 0}, {set_model, glow_part, 12, 45}},
+              only({{flags, 3}, {link_made, 2}, {sub_state, 1}, {glow_phase, 1}})},
+             {"leaves a growing glow",
+              {glow_phase, 2},
+              {},
+              {spawn, align, sound, set_model},
+              only({{flags, 3}, {link_made, 2}, {sub_state, 1}})},
+             {"shrinks",
+              {{sub_state, 1}, {value, 160}},
+              {},
+              {glow},
+              only({{link_value, 144}, {link_offset, -40}, {fine_value, (144 << 16) + 256}})},
+             {"lets go",
+              {{sub_state, 1}, {value, 80}, {link_made, 2}},
+              {},
+              {glow},
+              only({{link.u8(4), 3},
+                    {link_word, 0},
+                    {unlinked, 1},
+                    {link_made, 0},
+                    {sub_state, 2},
+                    {link_value, 64},
+                    {fine_value, (64 << 16) + 256}})},
+             // Something else may have ended the link in between: the collapse ends without writing through 0.
+             {"the link gone meanwhile",
+              {{sub_state, 1}, {link_word, 0}, {link_offset, 9}},
+              {},
+              {glow},
+              only({{unlinked, 1}, {sub_state, 2}, {link_value, 64}, {link_offset, 0}})},
+             {"waits for the glow to hold", {{sub_state, 2}, {glow_phase, 1}}, {}, {glow}, only()},
+             {"it holds", {{sub_state, 2}, {glow_phase, 2}}, {}, {glow}, only({sub_state, 3})},
+             {"runs again",
+              {{sub_state, 3}, {life, 2}, {self.u8(0x2B), 4}, {state, 4}},
+              {},
+              {glow},
+              only({{self.u8(0x2B), 0}, {flags, 1}, {life, 1}, {state, 0}, {sub_state, 0}})},
+             {"nothing more", {sub_state, 4}, {}, {}, only()},
+         });
+    play({"stage-e-12", 0x801220FC, {self}, {{life, 2}, {sub_state, 3}, {s0, self}, {s2, 1}}},
+         {{"the reset's own entry", {}, {}, {}, only({{flags, 1}, {life, 1}, {sub_state, 0}})}});
+}
+
+TEST(StageESetF, IsThrownOff) {
+    const Values flying{{sub_state, 1}, {countdown, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {rise, -12288}};
+    play({"stage-e-01", flight, {self}, flying, {{cos, 4096}, {sin, 0}}},
+         {
+             {"launched",
+              {{sub_state, 0}, {link_word, link}, {self.u32(0xC0), glow_part}, {glow_phase, 3}},
+              {},
+              {{align, self, 0}, {set_model, glow_part, 12, 47}, glow, {cos, 256}, {sin, 256}, redirect},
+              only({{self.u16(0xB8), {4096, 4096, 4096}},
+                    {glow_phase, 1},
+                    {link.u8(4), 3},
+                    {link_word, 0},
+                    {countdown, 79},
+                    {rise, -11776},
+                    {roll, 0xFE00},
+                    {speed, 2560},
+                    {sub_state, 1},
+                    {fine_y, -11776 << 8},
+                    {fine_x, 2560 << 8}})},
+             {"falls faster up to a limit",
+              {rise, 12000},
+              {},
+              {glow, cos, sin, redirect, {landed, self, 0, 0}},
+              {{rise, 12288}, {countdown, 9}}},
+             {"comes down onto something",
+              {rise, 100},
+              {landed, 1},
+              {glow, cos, sin, redirect, landed, {sound, 27, 0, 0}, {mark, self + 0x2C}},
+              {{life, 3}, {countdown, 10}}},
+             {"runs out of time",
+              {countdown, 1},
+              {},
+              {glow, cos, sin, redirect, sound, mark},
+              {{life, 3}, {countdown, 0}}},
+             {"nothing more", {sub_state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StageESetF, TheEdgeCheckStandsAlone) {
+    const Values walking{{y, 1000}, {ground, 1500}, {speed, 512}, {self.s16(0x4A), 0x200}};
+    play({"stage-e-01", edge, {self}, walking, {lookahead, 1}},
+         {
+             {"none", {}, {}, {{lookahead, self, 34, 4, 0x40000}}, only(), 0},
+             {"dropped off", {y, 999}, {lookahead, 0}, {lookahead}, only(), 1},
+             {"at the drop", {}, {lookahead, 0}, {lookahead}, only(), 0},
+             {"at the narrow zone's limit", {{zone, 16}, {z, 14041}}, {}, {lookahead}, only({z, 14040}), 1},
+             {"short of it", {{zone, 16}, {z, 14040}}, {}, {lookahead}, only(), 0},
+         });
+}
+
+TEST(StageESetF, TheOtherStepsStandAlone) {
+    play({"stage-e-12", probe_walk, {self}, {self.s16(0x80), 33}},
+         {{"a wall", {}, {probe, 7}, {{probe, self, 33, -90}}, only(), 1}, {"none", {}, {}, {probe}, only(), 0}});
+    play({"stage-e-01", turn, {self}, {{base, 0x1234}, {target, 0x234}}},
+         {
+             {"sets the target", {}, {}, {}, only({{target, 0xA34}, {step, 1}}), 0},
+             {"unmasked when it faces back", {facing, 1}, {}, {}, only({{target, 0x1234}, {step, 1}}), 0},
+             {"turning", {step, 1}, {approach, 9}, {{approach, 0x234, 0, 256}}, only({heading, 9}), 0},
+             {"turned", {step, 1}, {approach, 0x234}, {approach}, only({{heading, 0x234}, {facing, 1}}), 1},
+             {"flips any value",
+              {{step, 1}, {facing, 3}},
+              {approach, 0x234},
+              {approach},
+              only({{heading, 0x234}, {facing, 0xFE}}),
+              1},
+             {"nothing else", {step, 2}, {}, {}, only(), 0},
+         });
+    play({"stage-e-01", side, {self}, {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base, 7}}, {turn_direction, 1}},
+         {{"asks the side", {}, {{atan2, 1234}}, {{atan2, 20, 30}, {turn_direction, 1234, 7, 0}}, only(), 1}});
+    play({"stage-e-17", set_speed, {self, 0x12345}, {}, {align, 4}},
+         {{"forward", {}, {}, {{align, self, 0}}, only({speed, 0x2345}), 4},
+          {"facing back", {facing, 1}, {}, {align}, only({speed, -0x2345}), 4}});
+    play({"stage-e-01", wait, {self}, {self.u32(0x14), companion}},
+         {
+             {"starts",
+              {mem.u8(0x80137231), 2},
+              {rand, 5},
+              {{make_companion, self}, rand, {glow, self}},
+              only({{countdown, 128}, {sub_state, 1}})},
+             {"ends",
+              {{sub_state, 1}, {countdown, 1}},
+              {},
+              {glow},
+              only({{countdown, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
+             {"waits", {{sub_state, 1}, {countdown, 3}}, {}, {glow}, only({countdown, 2})},
+         });
+}
+
+}  // namespace
+}  // namespace test::set_f

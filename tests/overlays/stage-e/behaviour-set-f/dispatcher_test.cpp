@@ -1,0 +1,187 @@
+#include "tests/overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace test::set_f {
+namespace {
+
+constexpr Address dispatcher = 0x801222FC, attach = 0x80051B70, place = 0x80041194, visibility = 0x8007778C,
+                  keep_in_view = 0x8007703C, update_model = 0x80051844, release = 0x8007A624, fly = 0x80080750,
+                  flight = 0x8012212C, collapse = 0x80121F54, notice = 0x80026100;
+constexpr Place visible = self.u8(1), hold = self.u8(0x2B), contact = self.u8(0x29), fall_speed = self.s16(0x50),
+                fine_y = self.s32(0x30), main_zone = mem.u8(0x800E7EAA), main_side = mem.u8(0x800E7FC7),
+                gate = mem.u8(0x1F800137), scene = mem.u8(0x800BF841);
+
+const Values tables{{mem.u32(0x80109B40),
+                     {0x80122594, 0x801225A4, 0x80122648, 0x80122658, 0x80122668, 0x80122678, 0x80122688, 0x80122698}},
+                    {mem.u32(0x80109B60), {0x80122728, 0x80122748, 0x80122960, 0x801229A4, 0x801229B4, 0x801229BC}},
+                    {self.u32(0xC0), glow_part}};
+const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
+const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
+
+TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
+    play({"stage-e-01", dispatcher, {self}, tables + Values{{life, 0}, {glow_phase, 2}, {facing, 1}}},
+         {
+             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 20}}, only()},
+             {"set up",
+              {mem.u8(0x80137214 + 6 * 2 + 5), 9},
+              {},
+              {{attach, self, 12, 20}, {place, self, 0, 9, 0}, {align, self, 1}},
+              only({{self.u16(0x80), {120, 240, 60, 60}},
+                    {link_value, 160},
+                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {life, 1},
+                    {glow_phase, 0},
+                    {self.u8(0), 1},
+                    {kind, 2},
+                    {glow_part.u16(0x0A), 0xFC00},
+                    {state, 7},
+                    {self.u8(0x47), 1}})},
+             {"other lifecycles do nothing", {life, 4}, {}, {}, only()},
+             {"the last hands the record back", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(StageESetF, MakesReleasesAndMovesTheLink) {
+    const Values idle = tables + placed + Values{{life, 1}, {state, 8}};
+    play({"stage-e-01", dispatcher, {self}, idle},
+         {
+             {"made",
+              {visible, 1},
+              {spawn, link},
+              {{visibility, self}, {spawn, 515, 0, 0}, {update_model, self}},
+              only({link_placed,
+                    {link.u32(0x10), self},
+                    {link_word, link},
+                    {link.u32(0x34), (160 << 16) + 256},
+                    {link_made, 1}})},
+             {"none to be had",
+              {{visible, 1}, {link_word, 0x80010000}},
+              {},
+              {visibility, spawn, update_model},
+              only({link_word, 0})},
+             {"made once", {{visible, 1}, {link_made, 1}}, {}, {visibility, update_model}, only()},
+             {"released out of view",
+              {{link_made, 1}, {link_word, link}},
+              {},
+              {visibility},
+              only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}})},
+             {"kept without the flag",
+              {{link_made, 1}, {link_word, link}, {unlinked, 1}},
+              {},
+              {visibility},
+              only(link_placed)},
+             {"kind 3 in the narrow zone stays in view", {{kind, 3}, {main_zone, 16}}, {}, {keep_in_view}, only()},
+             {"kind 3 elsewhere", {{kind, 3}, {main_zone, 15}}, {}, {visibility}, only()},
+             {"held", {{hold, 5}, {state, 0}}, {}, {visibility}, only({hold, 4})},
+         });
+}
+
+TEST(StageESetF, RunsTheEntryOfItsState) {
+    const Values running = tables + Values{{life, 1}, {contact, 1}};
+    const auto worker = [](const char* name, s32 value, Address routine) {
+        return Row{name, {state, value}, {}, {visibility, {routine, self}}, only({contact, 0})};
+    };
+    const Rows rows{worker("chooser", 0, 0x80120DA0),
+                    worker("look-around", 2, 0x80120F00),
+                    worker("patrol", 3, 0x801210A4),
+                    worker("decision", 4, 0x801213F4),
+                    worker("run", 5, 0x80121678),
+                    worker("extend", 6, 0x80121BAC),
+                    worker("wake", 7, 0x80120C34),
+                    {"no entry past the table", {state, 8}, {}, {visibility}, only({contact, 0})}};
+    play({"stage-e-01", dispatcher, {self}, running}, rows);
+}
+
+TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
+    const Values waiting = tables + Values{{life, 1}, {state, 1}, {self.u32(0x14), companion}};
+    play({"stage-e-12", dispatcher, {self}, waiting},
+         {
+             {"start",
+              {mem.u8(0x80137232), 3},
+              {rand, 6},
+              {visibility, {make_companion, self}, rand, {glow, self}},
+              only({{countdown, 192}, {sub_state, 1}})},
+             {"a table byte of 0 waits 65536 calls",
+              {{sub_state, 1}, {countdown, 0}},
+              {},
+              {visibility, glow},
+              only({countdown, 0xFFFF})},
+             {"ends",
+              {{sub_state, 1}, {countdown, 1}},
+              {},
+              {visibility, glow},
+              only({{countdown, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
+             {"ends without a companion",
+              {{sub_state, 1}, {countdown, 1}, {self.u32(0x14), 0}},
+              {},
+              {visibility, glow},
+              only({{countdown, 0}, {state, 2}, {sub_state, 0}})},
+             {"done", {sub_state, 2}, {}, {visibility, glow}, only()},
+         });
+}
+
+TEST(StageESetF, IsPushedAndFalls) {
+    const Values pushed = tables + placed + Values{{life, 2}, {state, 1}, {sub_state, 1}, {glow_part.u16(0x3A), 4096}};
+    const Calls push_moves{{align, self, 0}, {move, self, 0},      {probe, self, any, -90},
+                           redirect,         {settle, self, 0, 0}, glow};
+    play({"stage-e-01", dispatcher, {self}, pushed},
+         {
+             {"reset", {state, 0}, {}, {visibility}, only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
+             {"start",
+              {{sub_state, 0}, {heading, 10}, {base, 20}},
+              {turn_direction, 1},
+              {visibility,
+               {turn_direction, 10, 20, 0},
+               {align, self, 0},
+               {set_model, glow_part, 12, 45},
+               {notice, 4},
+               push_moves},
+              {{sub_state, 1},
+               {glow_phase, 2},
+               {facing, 0},
+               {speed, 9216},
+               {y, 211},
+               {fall_speed, 768},
+               {fine_y, 211 << 16},
+               {self.u16(0x84), 100},
+               {self.u16(0x86), 100}}},
+             {"pushed the other way", {main_side, 1}, {}, {visibility, push_moves}, {{speed, -9216}, {facing, 1}}},
+             {"at the fall limit", {fall_speed, 11800}, {}, {visibility, push_moves}, {fall_speed, 12288}},
+             {"standing",
+              {fall_speed, 11800},
+              {settle, sets({contact, 1}, 0)},
+              {visibility, push_moves},
+              {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
+             {"held by the gate",
+              {gate, 1},
+              {},
+              {visibility, glow},
+              only({{self.u16(0x84), 100}, {self.u16(0x86), 100}})},
+             {"held by a scene", {scene, 1}, {}, {visibility, glow}, {{sub_state, 1}, {y, 200}}},
+             {"kind 3 is held short of its limit", {{kind, 3}, {z, 15247}}, {}, {visibility, push_moves}, {z, 15246}},
+             {"kind 3 below its limit", {{kind, 3}, {z, 15246}}, {}, {visibility, push_moves}, {z, 15246}},
+             {"finish",
+              {sub_state, 2},
+              {},
+              {visibility, {set_model, glow_part, 12, 47}},
+              only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
+         });
+}
+
+TEST(StageESetF, IsThrownOffOrEnded) {
+    const Values thrown = tables + placed + Values{{life, 2}, {state, 2}, {visible, 1}, {link_word, link}};
+    play(
+        {"stage-e-01", dispatcher, {self}, thrown},
+        {
+            {"ended",
+             {},
+             {fly, 1},
+             {visibility, {fly, self, 0, 0}, update_model},
+             only({{life, 3}, {link.u8(4), 3}, {link_word, 0}})},
+            {"flies", {}, {}, {visibility, fly, {flight, self}, {update_model, self}}, only({{state, 2}, link_placed})},
+            {"collapses", {state, 4}, {}, {visibility, {collapse, self}, update_model}, only(link_placed)},
+            {"nothing", {{state, 5}, {visible, 0}}, {}, {visibility}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test::set_f

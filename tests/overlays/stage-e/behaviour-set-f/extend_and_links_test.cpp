@@ -1,0 +1,132 @@
+#include "tests/overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace test::set_f {
+namespace {
+
+constexpr Address extend = 0x80121BAC, stretch = 0x80122B78, draw_back = 0x80122C08, make_link = 0x80122A2C,
+                  follow = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
+constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fine_value = link.u32(0x34);
+
+const Values extend_table{
+    {mem.u32(0x80109B20), {0x80121BF0, 0x80121C5C, 0x80121D14, 0x80121D80, 0x80121E3C, 0x80121E78, 0x80121EA0}},
+    {mem.u32(0x80109B20 + 4 * 4), 0x80121D80},
+    {mem.u32(0x80109B20 + 4 * 3), 0x80121D48},
+    {mem.u32(0x80109B20 + 4 * 5), 0x80121E3C},
+    {mem.u32(0x80109B20 + 4 * 6), 0x80121E78}};
+const Values linked{link_word, link};
+
+/// The link at `to`, with the offset that goes with it.
+Values link_at(s32 to, s32 offset) { return {{link_value, to}, {link_offset, offset}, {fine_value, (to << 16) + 256}}; }
+
+TEST(StageESetF, ExtendsItsLink) {
+    play({"stage-e-01", extend, {self}, extend_table + linked},
+         {
+             {"faces the main actor", {}, {}, {atan2, turn_direction}, only({sub_state, 2})},
+             {"turns to it first", {}, {turn_direction, 1}, {atan2, turn_direction}, only({sub_state, 1})},
+             {"turned",
+              {{sub_state, 1}, {step, 1}, {target, 70}},
+              {approach, 70},
+              {approach},
+              only({{heading, 70}, {facing, 1}, {sub_state, 2}, {step, 0}})},
+             {"sounds",
+              {{sub_state, 2}, {glow_phase, 3}},
+              {},
+              {{sound, 147, 0, 0}},
+              only({{glow_phase, 0}, {countdown, 30}, {sub_state, 3}})},
+             {"glows twice a frame", {{sub_state, 3}, {countdown, 2}}, {}, {glow, glow}, only({countdown, 1})},
+             {"then grows",
+              {{sub_state, 3}, {countdown, 1}},
+              {},
+              {glow, glow},
+              only({{countdown, 0}, {glow_phase, 1}, {sub_state, 4}})},
+             {"stretches", {{sub_state, 4}, {value, 496}, {glow_phase, 2}}, {}, {glow}, only(link_at(512, -176))},
+             {"stretched as the glow holds",
+              {{sub_state, 4}, {value, 497}, {glow_phase, 2}},
+              {},
+              {glow},
+              only({link_at(512, -176), {countdown, 60}, {sub_state, 5}})},
+             {"waits for the glow",
+              {{sub_state, 4}, {value, 512}, {glow_phase, 1}},
+              {},
+              {glow},
+              only(link_at(512, -176))},
+             {"without a link",
+              {{sub_state, 4}, {link_word, 0}, {glow_phase, 2}},
+              {},
+              {glow},
+              only({{link_value, 512}, {link_offset, -176}, {countdown, 60}, {sub_state, 5}})},
+             {"holds",
+              {{sub_state, 5}, {countdown, 1}},
+              {},
+              {glow},
+              only({{countdown, 0}, {glow_phase, 3}, {sub_state, 6}})},
+             {"draws back", {{sub_state, 6}, {value, 177}}, {}, {glow}, only(link_at(161, 0))},
+             {"from below", {{sub_state, 6}, {value, 100}}, {}, {glow}, only(link_at(116, 22))},
+             {"at rest",
+              {{sub_state, 6}, {value, 176}, {glow_phase, 0}},
+              {},
+              {glow},
+              only({link_at(160, 0), {state, 0}, {sub_state, 0}})},
+             {"at rest while it still glows",
+              {{sub_state, 6}, {value, 176}, {glow_phase, 3}},
+              {},
+              {glow},
+              only({link_at(160, 0)})},
+             {"no further step", {sub_state, 7}, {}, {}, only()},
+         });
+}
+
+TEST(StageESetF, TheValueStepsStandAlone) {
+    play({"stage-e-01", stretch, {self}, linked},
+         {
+             {"toward its longest", {value, 496}, {}, {}, only(link_at(512, -176)), 0},
+             {"there", {value, 497}, {}, {}, only(link_at(512, -176)), 1},
+             {"again", {value, 512}, {}, {}, only(link_at(512, -176)), 1},
+             {"without a link", {link_word, 0}, {}, {}, only({{link_value, 512}, {link_offset, -176}}), 1},
+         });
+    const Rows back{
+        {"snaps to rest", {value, 176}, {}, {}, only(link_at(160, 0)), 1},
+        {"one step", {value, 200}, {}, {}, only(link_at(184, -12)), 0},
+        {"short of it", {value, 177}, {}, {}, only(link_at(161, 0)), 0},
+        {"rounds toward 0", {value, 179}, {}, {}, only(link_at(163, -1)), 0},
+        {"from below", {value, 100}, {}, {}, only(link_at(116, 22)), 0},
+        {"without a link", {link_word, 0}, {}, {}, only({link_value, 160}), 1},
+    };
+    play({"stage-e-01", draw_back, {self}, linked}, back);
+    play({"stage-e-17", draw_back, {self}, linked}, back);
+}
+
+TEST(StageESetF, TheLinkStepsStandAlone) {
+    const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
+    const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
+    play({"stage-e-01", make_link, {self}, placed},
+         {
+             {"made",
+              {},
+              {spawn, link},
+              {{spawn, 515, 0, 0}},
+              only({link_placed,
+                    {link.u32(0x10), self},
+                    {link_word, link},
+                    {fine_value, (160 << 16) + 256},
+                    {link_made, 1}}),
+              1},
+             {"none to be had", {link_word, link}, {}, {spawn}, only({link_word, 0}), 0},
+             {"not linked", {unlinked, 4}, {}, {}, only(), 4},
+             {"made already", {link_made, 1}, {}, {}, only(), 1},
+         });
+    play({"stage-e-01", follow, {self}, placed},
+         {{"follows", linked, {}, {}, only(link_placed)}, {"without a link", {}, {}, {}, only()}});
+    play({"stage-e-01", release, {self}}, {{"releases",
+                                            {{link_word, link}, {link_made, 1}},
+                                            {},
+                                            {},
+                                            only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}}),
+                                            3},
+                                           {"without a link", {}, {}, {}, only(), 3}});
+    play({"stage-e-01", glow_model, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
+         {{"sets the model", {}, {set_model, 5}, {{set_model, glow_part, 12, 47}}, only({glow_counter, 0}), 5}});
+}
+
+}  // namespace
+}  // namespace test::set_f

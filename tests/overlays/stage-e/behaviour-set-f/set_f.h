@@ -1,0 +1,29 @@
+// What the tests of behaviour set F share.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::set_f {
+
+inline constexpr Record self = record(0), link = record(1), glow_part = record(2), companion = record(3);
+inline constexpr Address glow = 0x801208B4, clamp = 0x80120804, make_companion = 0x80113CB4, rand = 0x8009A450,
+                         isqrt = 0x80084080, approach = 0x800776F8, turn_direction = 0x80077768, atan2 = 0x80085690,
+                         align = 0x8004130C, move = 0x80041A1C, probe = 0x8004954C, redirect = 0x80041AC0,
+                         settle = 0x80041938, lookahead = 0x80049280, set_model = 0x80051B04, spawn = 0x8003116C,
+                         sound = 0x80074590;
+inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                       glow_phase = self.u8(3), x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36),
+                       countdown = self.u16(0x40), after_turn = self.u16(0x42), speed = self.s16(0x44),
+                       heading = self.u16(0x56), base = self.u16(0x60), target = self.u16(0x64),
+                       link_value = self.s16(0x6A), link_offset = self.s16(0x72), kind = self.s16(0x74),
+                       facing = self.u8(0xBE), unlinked = self.u8(0xBF), link_word = self.u32(0x10),
+                       link_made = self.u8(0x5E), zone = self.u8(0x2A);
+inline constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164),
+                       main_status = mem.u16(0x800E7FFE), main_x = mem.u16(0x800E7EAE), main_z = mem.u16(0x800E7EB6);
+
+/// The object at the origin with the reference position `dx` along x and `dy` along y from it.
+inline Values reference_at(s32 dx, s32 dy) {
+    return {{x, 1000}, {y, 2000}, {z, 3000}, {ref_x, 1000 + dx}, {ref_y, 2000 + dy}, {ref_z, 3000}};
+}
+
+}  // namespace test::set_f

@@ -1,0 +1,242 @@
+#include "tests/overlays/stage-e/behaviour-set-f/set_f.h"
+
+namespace test::set_f {
+namespace {
+
+constexpr Address wake = 0x80120C34, chooser = 0x80120DA0, look = 0x80120F00, patrol = 0x801210A4,
+                  decision = 0x801213F4, run = 0x80121678, ring_test = 0x80122EA8;
+constexpr Place frame_tick = mem.u16(0x1F80017C), ground = mem.s16(0x1F8001A4);
+
+const Values look_table{mem.u32(0x80109AD8), {0x80120F40, 0x80120FBC, 0x80120FEC, 0x8012101C, 0x8012107C}};
+const Values patrol_table{{mem.u32(0x80109AF0), {0x801210E8, 0x80121154, 0x80121268, 0x80121364, 0x80121378}},
+                          {mem.u8(0x80137234), {1, 2, 3, 4}},
+                          {mem.u16(0x80137238), {300, 500}}};
+const Values run_table{{mem.u32(0x80109B08), {0x801216BC, 0x80121764, 0x80121944, 0x80121A3C, 0x80121B28}},
+                       {mem.u16(0x8013723C), {700, 900}}};
+const Calls walk{{move, self, 2}, {probe, self, any, -90}, redirect, {settle, self, 0, 0}};
+const Calls run_step{{move, self, 2}, redirect, {settle, self, 0, 0}};
+
+TEST(StageESetF, TheRingTestMeasuresTheReference) {
+    play({"stage-e-01", ring_test, {self}},
+         {
+             {"unnoticed", {reference_at(0, 0) + Values{{main_status, 0x8000}}}, {}, {}, only(), 0},
+             {"hidden", {reference_at(0, 0) + Values{{main_status, 0x0200}}}, {}, {}, only(), 0},
+             {"at 2000", reference_at(2000, 0), {}, {{isqrt, 2000 * 2000}}, only(), 1},
+             {"at 2001", reference_at(2001, 0), {}, {isqrt}, only(), 0},
+             {"at 1000", reference_at(1000, 0), {}, {isqrt}, only(), 2},
+             {"at 1001", reference_at(1001, 0), {}, {isqrt}, only(), 1},
+             {"300 below", reference_at(0, 300), {}, {isqrt}, only(), 2},
+             {"301 below", reference_at(0, 301), {}, {isqrt}, only(), 0},
+             {"800 above", reference_at(0, -800), {}, {isqrt}, only(), 2},
+             {"801 above", reference_at(0, -801), {}, {isqrt}, only(), 0},
+         });
+}
+
+TEST(StageESetF, WakesWhenTheReferenceComesNear) {
+    const Values watching =
+        reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {frame_tick, 13}, {self.u32(0x14), companion}};
+    play({"stage-e-01", wake, {self}, watching},
+         {
+             {"makes its companion first",
+              {sub_state, 0},
+              {make_companion, sets({sub_state, 4}, 0)},
+              {{make_companion, self}, {glow, self}},
+              only({sub_state, 5})},
+             {"wakes", {}, {}, {isqrt, glow}, only({{state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
+             {"wakes without a companion", {self.u32(0x14), 0}, {}, {isqrt, glow}, only({{state, 2}, {sub_state, 0}})},
+             {"looks one frame in eight", {frame_tick, 14}, {}, {glow}, only()},
+             {"too far", reference_at(2500, 0), {}, {isqrt, glow}, only()},
+             {"no further state", {sub_state, 2}, {}, {glow}, only()},
+         });
+}
+
+TEST(StageESetF, ChoosesTheNextState) {
+    const Values choosing = reference_at(500, 0) + Values{{mem.u8(0x8013722C), {3, 6}}};
+    play({"stage-e-01", chooser, {self}, choosing, {rand, 1}},
+         {
+             {"by the table", {}, {}, {rand, {glow, self}}, only({state, 6})},
+             {"runs at a near reference", {unlinked, 1}, {}, {isqrt, rand, glow}, only({state, 5})},
+             {"by the table when it is far",
+              {{unlinked, 1}, reference_at(2500, 0)},
+              {},
+              {isqrt, rand, glow},
+              only({state, 6})},
+             {"the other entry",
+              {{sub_state, 3}, {step, 1}},
+              {rand, 2},
+              {rand, glow},
+              only({{state, 3}, {sub_state, 0}, {step, 0}})},
+         });
+}
+
+TEST(StageESetF, LooksAround) {
+    play({"stage-e-01", look, {self}, look_table + Values{{base, 100}}},
+         {
+             {"to either side",
+              {},
+              {rand, 7},
+              {rand, glow},
+              only({{countdown, 5}, {target, 612}, {self.u16(0x66), 3684}, {self.u16(0x68), 100}, {sub_state, 1}})},
+             {"facing back",
+              {facing, 1},
+              {rand, 0},
+              {rand, glow},
+              only({{countdown, 2}, {target, 2660}, {self.u16(0x66), 1636}, {self.u16(0x68), 2148}, {sub_state, 1}})},
+             {"turning",
+              {{sub_state, 1}, {target, 612}},
+              {approach, 500},
+              {{approach, 612, 0, 128}, glow},
+              only({heading, 500})},
+             {"turned",
+              {{sub_state, 2}, {self.u16(0x66), 3684}},
+              {approach, 3684},
+              {{approach, 3684, 0, 128}, glow},
+              only({{heading, 3684}, {sub_state, 3}})},
+             {"another pass",
+              {{sub_state, 3}, {self.u16(0x68), 100}, {countdown, 2}},
+              {approach, 100},
+              {approach, glow},
+              only({{heading, 100}, {countdown, 1}, {sub_state, 1}})},
+             {"the last pass",
+              {{sub_state, 3}, {self.u16(0x68), 100}, {countdown, 1}},
+              {approach, 100},
+              {approach, glow},
+              only({{heading, 100}, {countdown, 0}, {sub_state, 4}})},
+             {"then decides", {sub_state, 4}, {}, {glow}, only({{state, 4}, {sub_state, 0}})},
+         });
+}
+
+TEST(StageESetF, Patrols) {
+    const Values walking = patrol_table + Values{{sub_state, 1}, {countdown, 9}, {y, 1000}, {ground, 1400}};
+    play(
+        {"stage-e-01", patrol, {self}, walking, {lookahead, 1}},
+        {
+            {"starts",
+             {{sub_state, 0}, {unlinked, 1}, {facing, 1}},
+             {rand, 6},
+             {rand, {align, self, 0}, glow},
+             only({{countdown, 96}, {speed, -500}, {sub_state, 1}})},
+            {"walks", {}, {}, {walk, clamp, lookahead, glow}, only({{y, 1008}, {countdown, 8}})},
+            {"at the end of its span", {}, {clamp, 1}, {walk, clamp, glow}, only({{y, 1008}, {sub_state, 2}})},
+            {"dropped off", {y, 891}, {lookahead, 0}, {walk, clamp, lookahead, glow}, only({{y, 899}, {sub_state, 2}})},
+            {"at the drop", {y, 892}, {lookahead, 0}, {walk, clamp, lookahead, glow}, only({{y, 900}, {countdown, 8}})},
+            {"at the narrow zone's limit",
+             {{zone, 16}, {z, 14041}},
+             {},
+             {walk, clamp, lookahead, glow},
+             only({{y, 1008}, {z, 14040}, {sub_state, 2}})},
+            {"short of it",
+             {{zone, 16}, {z, 14040}},
+             {},
+             {walk, clamp, lookahead, glow},
+             only({{y, 1008}, {countdown, 8}})},
+            {"time is up",
+             {countdown, 1},
+             {},
+             {walk, clamp, lookahead, glow},
+             only({{y, 1008}, {countdown, 0}, {sub_state, 3}})},
+            {"a timer of 0 wraps", {countdown, 0}, {}, {etc}, {countdown, 0xFFFF}},
+            {"turn round", {{sub_state, 2}, {base, 3000}}, {}, {glow}, only({{target, 952}, {step, 1}})},
+            {"turn round facing back",
+             {{sub_state, 2}, {base, 3000}, {facing, 1}},
+             {},
+             {glow},
+             only({{target, 3000}, {step, 1}})},
+            {"turning",
+             {{sub_state, 2}, {step, 1}, {target, 952}},
+             {approach, 600},
+             {{approach, 952, 0, 256}, glow},
+             only({heading, 600})},
+            {"turned",
+             {{sub_state, 2}, {step, 1}, {target, 952}},
+             {approach, 952},
+             {approach, {align, self, 0}, glow},
+             only({{heading, 952}, {facing, 1}, {speed, -300}, {after_turn, 15}, {sub_state, 4}, {step, 0}})},
+            {"ends", {sub_state, 3}, {}, {glow}, only({{state, 4}, {sub_state, 0}})},
+            {"walks off the edge",
+             {{sub_state, 4}, {after_turn, 1}},
+             {},
+             {walk, glow},
+             only({{y, 1008}, {after_turn, 0}, {sub_state, 1}})},
+        });
+}
+
+TEST(StageESetF, Decides) {
+    const Values near = reference_at(500, 0) + Values{{main_x, 1000}, {main_z, 3100}, {base, 40}};
+    play({"stage-e-01", decision, {self}, near},
+         {
+             {"out of reach", reference_at(2500, 0), {}, {isqrt, glow}, only({state, 0})},
+             {"runs from the outer ring", reference_at(1500, 0), {}, {isqrt, glow}, only({state, 5})},
+             {"runs", {unlinked, 1}, {rand, 2}, {isqrt, rand, glow}, only({state, 5})},
+             {"extends", {}, {rand, 2}, {isqrt, rand, glow}, only({state, 6})},
+             {"patrols the way it faces",
+              {facing, 1},
+              {{rand, 1}, {atan2, 77}, {turn_direction, 1}},
+              {isqrt, rand, {atan2, -100, 0}, {turn_direction, 77, 40, 0}, glow},
+              only({state, 3})},
+             {"turns round first",
+              {},
+              {{rand, 1}, {turn_direction, 1}},
+              {isqrt, rand, atan2, turn_direction, glow},
+              only({sub_state, 1})},
+             {"turned round",
+              {{sub_state, 1}, {step, 1}, {target, 500}, {speed, 123}},
+              {approach, 500},
+              {approach, glow},
+              only({{heading, 500}, {facing, 1}, {state, 3}, {sub_state, 0}, {step, 0}})},
+             {"stays turning", {{sub_state, 1}, {step, 2}}, {}, {glow}, only()},
+             {"nothing more", {sub_state, 2}, {}, {glow}, only()},
+         });
+}
+
+TEST(StageESetF, Runs) {
+    const Values running = run_table + reference_at(500, 0) + Values{{sub_state, 1}};
+    play(
+        {"stage-e-12", run, {self}, running, {lookahead, 1}},
+        {
+            {"aims",
+             {{sub_state, 0}, {unlinked, 1}},
+             {},
+             {atan2, turn_direction, {align, self, 0}, glow},
+             only({{speed, 900}, {sub_state, 1}})},
+            {"turns round to aim",
+             {{sub_state, 0}, {step, 1}},
+             {turn_direction, 1},
+             {atan2, turn_direction, glow},
+             only({{sub_state, 3}, {step, 0}})},
+            {"nears", {}, {}, {run_step, clamp, lookahead, isqrt, glow}, only({{y, 2008}, {state, 4}, {sub_state, 0}})},
+            {"aims again",
+             reference_at(1500, 0),
+             {},
+             {run_step, clamp, lookahead, isqrt, glow},
+             only({{y, 2008}, {sub_state, 0}})},
+            {"loses it",
+             reference_at(2500, 0),
+             {},
+             {run_step, clamp, lookahead, isqrt, glow},
+             only({{y, 2008}, {state, 0}, {sub_state, 0}})},
+            {"an edge first",
+             {main_status, 0x8000},
+             {clamp, 1},
+             {run_step, clamp, glow},
+             only({{y, 2008}, {sub_state, 2}})},
+            {"turned at the edge",
+             {{sub_state, 2}, {step, 1}, {target, 50}},
+             {approach, 50},
+             {approach, align, glow},
+             only({{heading, 50}, {facing, 1}, {speed, -700}, {after_turn, 15}, {sub_state, 4}, {step, 0}})},
+            {"turned to aim",
+             {{sub_state, 3}, {step, 1}, {target, 50}, {facing, 1}},
+             {approach, 50},
+             {approach, align, glow},
+             only({{heading, 50}, {facing, 0}, {speed, 700}, {sub_state, 0}, {step, 0}})},
+            {"then looks around",
+             {{sub_state, 4}, {after_turn, 1}},
+             {},
+             {walk, glow},
+             only({{y, 2008}, {after_turn, 0}, {state, 2}, {sub_state, 0}})},
+        });
+}
+
+}  // namespace
+}  // namespace test::set_f

@@ -1,0 +1,93 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), cue_source = record(1), companion = record(2);
+constexpr Address triggered = 0x80123078, arriving = 0x8012322C, visibility = 0x8007778C, motion = 0x80041718,
+                  scene = 0x80042354, script = 0x80040D68, sound = 0x80074590, rand = 0x8009A450, submit = 0x80077E7C,
+                  step_table = 0x80041098, animate = 0x8004190C, free = 0x8005308C, kind_29_spawner = 0x8012B2D8,
+                  placed = 0x8011FB2C;
+constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                trigger = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), done = self.u8(0x79),
+                ref_z = mem.s16(0x1F800164);
+const Calls tail{{step_table, self}, {animate, self}};
+
+TEST(StageEStateTableVariants, TheTriggeredOneIdlesUntilItsTrigger) {
+    play({"stage-e-01", triggered, {self}, {self.u32(0x38), cue_source}, {visibility, 1}},
+         {
+             {"not in view", {}, {visibility, 0}, {visibility, tail}, only()},
+             {"triggered",
+              {trigger, 3},
+              {},
+              {visibility, {motion, self, 1, 12}, {scene, 1, 1}, {script, self, 0x80137240}, tail},
+              only({{status, 2}, {state, 1}})},
+             {"counts down", {countdown, 1}, {}, {visibility, tail}, only({countdown, 0})},
+             {"then moves", {}, {}, {visibility, {motion, self, 18, 4}, tail}, only({sub_state, 1})},
+             {"0x8000 counts on", {countdown, 0x8000}, {}, {visibility, tail}, only({countdown, 0x7FFF})},
+             {"sounds once on its cue",
+              {{sub_state, 1}, {cue_source.u16(4), 1}},
+              {},
+              {visibility, {sound, 49, -3, -10}, tail},
+              only({countdown, 1})},
+             {"no cue", {sub_state, 1}, {}, {visibility, tail}, only()},
+             {"sounded already",
+              {{sub_state, 1}, {countdown, 1}, {cue_source.u16(4), 1}},
+              {},
+              {visibility, tail},
+              only()},
+             {"moves again at the animation's end",
+              {{sub_state, 1}, {countdown, 1}, {done, 1}},
+              {rand, 0x1F},
+              {visibility, {motion, self, 1, 4}, rand, tail},
+              only({{countdown, 55}, {sub_state, 0}})},
+             {"plays", {state, 1}, {}, {{submit, self}, tail}, only({visible, 1})},
+             {"played",
+              {{state, 1}, {status, 255}, {sub_state, 3}},
+              {},
+              {submit, tail},
+              only({{visible, 1}, {state, 0}, {sub_state, 0}})},
+             {"other states", {state, 2}, {}, {tail}, only()},
+         });
+    play({"stage-e-07", 0x801231E0, {self}, {{state, 1}, {s0, self}, {a0, 1}}},
+         {{"the playing state's own entry", {}, {}, {submit, tail}, only({visible, 1})}});
+}
+
+TEST(StageEStateTableVariants, TheArrivingOneLeavesTwoObjects) {
+    play({"stage-e-01", arriving, {self}, {{self.u32(0x14), companion}, {status, 255}}},
+         {
+             {"not yet", {ref_z, 15699}, {}, {tail}, only()},
+             {"the main actor is busy", {ref_z, 15700}, {}, {free, tail}, only()},
+             {"arrives",
+              {ref_z, 15700},
+              {free, 1},
+              {free, {scene, 1, 1}, {script, self, 0x801372AC}, tail},
+              only({{companion.u8(4), 3}, {status, 2}, {state, 1}})},
+             {"arrives alone",
+              {{ref_z, 15700}, {self.u32(0x14), 0}},
+              {free, 1},
+              {free, scene, script, tail},
+              only({{status, 2}, {state, 1}})},
+             {"waits for its table", {{state, 1}, {status, 2}}, {}, {tail}, only()},
+             {"the middle table",
+              {{state, 1}, {countdown, 5}},
+              {},
+              {{script, self, 0x8013735C}, tail},
+              only({{status, 2}, {countdown, 0}, {state, 2}})},
+             {"plays", {{state, 2}, {status, 2}}, {}, {{submit, self}, tail}, only({visible, 1})},
+             {"the last table",
+              {state, 2},
+              {},
+              {{script, self, 0x801374A4}, submit, tail},
+              only({{status, 2}, {countdown, 1}, {visible, 1}})},
+             {"leaves two objects",
+              {{state, 2}, {countdown, 1}},
+              {},
+              {{kind_29_spawner, self}, {placed, self, 3}, submit, tail},
+              only({{life, 2}, {visible, 1}})},
+             {"other states", {state, 3}, {}, {tail}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
