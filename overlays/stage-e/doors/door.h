@@ -52,6 +52,31 @@ inline constexpr u8 at_door_main_state = 4, at_door_state = 36;
 /// Tells a door that its main actor left it, as the side that it is on times 16.
 inline void note_side(Ptr<Door> door) { door_side = u8(door->side() << 4); }
 
+/// Labels that the doors' steps give themselves through label_door.
+enum Label : s32 {
+    zone_door_label = 72,
+    open_door_label = 74,
+    plain_door_label = 82,
+    small_door_label = 103,
+    covered_door_label = 106,
+};
+
+/// The zone door: it takes a main actor in that stands in its zone and is free, and waits for it to leave again.
+enum ZoneDoor : u8 { zone_waiting, zone_entering, zone_passing, zone_left };
+
+/// The modes of the door that rises, and of the covered door.
+enum RisingMode : u8 { rising_shut, rising_moves, rising_done };
+enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
+/// While the cover is on: it begins to come off at cover_task 1, and the door opens from 2.
+enum Cover : u8 { cover_waiting, cover_lifting };
+inline constexpr u8 cover_starts = 1, cover_off = 2;
+inline constexpr Routine spawn_turned_effect = resident_800313A0;
+inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
+
+/// Bits 2 and 3 of this byte both set let the rising door rise.
+inline constexpr Cell<u8> rising_door_bits = launch_bits;
+inline bool rising_door_released() { return (rising_door_bits >> 2 & 3) == 3; }
+
 // Progress cells that the doors read.
 inline constexpr Cell<u8> cover_task = stage_e_cover_task;  // 1 and 2 move the covered door on; 3 lets it swing
 inline constexpr Cell<u8> door_bits{0x800BF9DB};            // one bit per door of four: its second step
