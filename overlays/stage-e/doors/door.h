@@ -15,7 +15,6 @@ using doors::label_door, doors::run_plain_door, doors::start_shutting, doors::sw
 
 /// Of the fields that all doors share, hinge_side says which way the leaf swings: 0 back, 1 forward, else not at all.
 struct Door : doors::Door {
-    FIELD(u8, door_count_flag, 0x08)  // cleared by the set-ups of two variants
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
     FIELD(u16, destination, 0x7A)  // exit_destination of the way through it
@@ -69,13 +68,25 @@ enum RisingMode : u8 { rising_shut, rising_moves, rising_done };
 enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
 /// While the cover is on: it begins to come off at cover_task 1, and the door opens from 2.
 enum Cover : u8 { cover_waiting, cover_lifting };
-inline constexpr u8 cover_starts = 1, cover_off = 2;
+inline constexpr u8 cover_starts = 1, cover_off = 2, cover_lifted = 3;  // from cover_lifted on the leaf swings
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
 
 /// Bits 2 and 3 of this byte both set let the rising door rise.
 inline constexpr Cell<u8> rising_door_bits = launch_bits;
 inline bool rising_door_released() { return (rising_door_bits >> 2 & 3) == 3; }
+
+/// A risen door leaves a piece of itself below, which an actor of its own plays.
+inline constexpr Routine risen_piece_behaviour{0x8012B324};
+inline constexpr s16 risen_piece_y = -6080;
+inline constexpr s32 risen_piece_offset_x = 150;
+inline void place_risen_piece(Ptr<Door> piece, Ptr<Door> door) {
+    piece->behaviour() = risen_piece_behaviour;
+    piece->variant() = 0;
+    piece->y() = risen_piece_y;
+    piece->x() = u16(door->x()) - risen_piece_offset_x;
+    piece->z() = door->z();
+}
 
 // Progress cells that the doors read.
 inline constexpr Cell<u8> cover_task = stage_e_cover_task;  // 1 and 2 move the covered door on; 3 lets it swing

@@ -6,16 +6,12 @@
 namespace stage_e_doors {
 namespace {
 
-constexpr Routine rising_door_piece{0x8012B324};  // the behaviour of the actor that a risen door leaves
-
 // ---- the rising door ----
 
 enum Rise : u8 { rising, risen, settling };
 
 constexpr s32 rise_step = 10, pitch_step = 7, focus_step = 11;
 constexpr s32 rise_sound = 139, rise_task = 11, settle_frames = 16;
-constexpr s16 piece_y = -6080;
-constexpr s32 piece_offset_x = 150;
 
 /// It rises 10 a frame with the camera tilting after it, shaking the view until it has passed its rest height; then a
 /// piece of it is left below, and 16 frames later the scene ends and the door waits in its second mode.
@@ -68,12 +64,8 @@ Answer rise() {
         v0 = 0x80130000;
         if (piece == 0) goto count_frames;
         BLOCK(0x80124734, 11);
-        piece->behaviour() = rising_door_piece;
-        piece->variant() = 0;
-        v1 = piece_y;
-        piece->y() = piece_y;
-        piece->x() = u16(self->x()) - piece_offset_x;
-        piece->z() = self->z();
+        v1 = risen_piece_y;
+        place_risen_piece(piece, self);
     count_frames:
         JOIN(0x80124760, 5);
         v1 = settle_frames;

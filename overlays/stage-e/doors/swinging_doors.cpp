@@ -10,7 +10,6 @@ enum Opening : u8 { opening_shut, opening_refusing, opening_swung, opening_done 
 enum Refusal : u8 { refusal_shown, refusal_waiting };
 enum Return : u8 { return_starting, return_shutting, return_waiting, return_swinging };
 
-constexpr u8 cover_lifted = 3;  // from this stage of cover_task on the leaf swings
 constexpr s32 refusal_notice = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
 constexpr u8 drawn_ajar = 4;          // in draw_flags
