@@ -83,8 +83,11 @@ Answer opening_step() {
         a0 = refusal_notice;
         if (refusal == refusal_waiting) goto wait_for_release;
         BLOCK(0x80124B44, 2);
-        done = 0;
-        if (refusal == refusal_shown) goto show_refusal;
+        {
+            const bool shown = refusal == refusal_shown;
+            done = 0;
+            if (shown) goto show_refusal;
+        }
         BLOCK(0x80124B4C, 2);
         goto refusal_tested;
     show_refusal:
