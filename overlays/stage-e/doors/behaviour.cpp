@@ -24,9 +24,8 @@ constexpr u32 variant_count = 16;
 constexpr s32 model_bank = 12;
 
 constexpr Routine hidden_door_step{0x801244E4}, rise_step{0x8012464C}, staged_door_step{0x801247C8},
-    opening_step{0x80124A38}, return_step{0x80124CF8}, passable_door_step{0x80124F14},
-    barred_door_step{0x801250B8}, zone_passage_step{0x80125214}, exit_passage_step{0x80125304},
-    sealed_door_step{0x801256EC};
+    opening_step{0x80124A38}, return_step{0x80124CF8}, passable_door_step{0x80124F14}, barred_door_step{0x801250B8},
+    zone_passage_step{0x80125214}, exit_passage_step{0x80125304}, sealed_door_step{0x801256EC};
 
 constexpr s16 lowered_rest_y = -6600;
 constexpr u8 grey_leaf_model = 75, covered_leaf_model = 76, sealed_leaf_model = 72;

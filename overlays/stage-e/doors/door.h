@@ -23,7 +23,8 @@ struct Door : doors::Door {
 };
 
 /// The flag gate of several steps: the door is touched, the main actor touches something and may be taken over. Its
-/// first test ends the caller's block, the other two are blocks of four: RUN(first, first + 0x10, ...), then `passed()`.
+/// first test ends the caller's block, the other two are blocks of four: RUN(first, first + 0x10, ...), then
+/// `passed()`.
 inline Answer main_actor_at_door(Ref<Door> self) {
     SECTION(0x00) {
         IF (self->contact(), AND(0x00, 4, main_actor->contact()), AND(0x10, 4, !main_actor->busy())) return done(true);

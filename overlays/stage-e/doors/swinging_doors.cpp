@@ -12,8 +12,8 @@ enum Return : u8 { return_starting, return_shutting, return_waiting, return_swin
 
 constexpr s32 refusal_notice = 66;
 constexpr u8 return_section = 6, section_after_return = 1;
-constexpr u8 drawn_ajar = 4;          // in draw_flags
-constexpr u8 leaf_draw_mode = 208;    // of the leaf's part once the main actor is through
+constexpr u8 drawn_ajar = 4;        // in draw_flags
+constexpr u8 leaf_draw_mode = 208;  // of the leaf's part once the main actor is through
 constexpr u16 return_destination = passage_destination;
 
 /// Opens the leaf once the cover has come off, and takes the main actor through: the first swing to a limit hands it

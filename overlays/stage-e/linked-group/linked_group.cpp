@@ -15,9 +15,9 @@ struct Member : Actor {
     FIELD(Ptr<Member>, second_link, 0x3C)
     FIELD(u8, backward, 0x46)  // its turns go the other way; the step hands it on to the partner
     FIELD(u8, role, 0x47)
-    FIELD(s16, drive, 0x4A)      // read from the linked record: what turns the member
-    FIELD(u8, phase, 0x5E)       // a partner that drives sets it to 2, and to 0 when it stops
-    FIELD(s16, pulse, 0x60)      // frames since the last drive sound
+    FIELD(s16, drive, 0x4A)  // read from the linked record: what turns the member
+    FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
+    FIELD(s16, pulse, 0x60)  // frames since the last drive sound
 };
 
 constexpr u8 driving_kind = 19, child_kind = 23;
@@ -211,7 +211,6 @@ Answer take_parts() {
         return frame.ret();
     }
 }
-
 
 // ---- the linked step ----
 

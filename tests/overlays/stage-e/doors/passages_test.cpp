@@ -7,8 +7,8 @@ constexpr Address zone_passage = 0x80125214, exit_passage = 0x80125304;
 
 /// The request, as both passages make it: the door's destination is written over a first 0x100.
 const Values requested = {{exit_to, 0x70E}, {state, 3}, {flags, 2}, {exit_request, 3}, {transition, 2}, {gate, 2}};
-const Values request_stores = {{state, 3}, {flags, 2}, {exit_request, 3}, {transition, 2},
-                               {exit_to, 0x100}, {gate, 2}, {exit_to, 0x70E}};
+const Values request_stores = {{state, 3},       {flags, 2}, {exit_request, 3}, {transition, 2},
+                               {exit_to, 0x100}, {gate, 2},  {exit_to, 0x70E}};
 
 TEST(Passages, TheZonePassageWaitsForTheMainActorToComeBack) {
     const Rows rows = {

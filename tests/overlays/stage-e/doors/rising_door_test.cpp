@@ -38,8 +38,8 @@ TEST(RisingDoor, RisesThenLeavesAPieceAndSettles) {
          });
 }
 
-const Values staged_states = {{mem.u32(0x80109BE8),
-                               {0x8012484C, 0x801248D8, 0x80124908, 0x80124920, 0x80124948, 0x80125000}}};
+const Values staged_states = {
+    {mem.u32(0x80109BE8), {0x8012484C, 0x801248D8, 0x80124908, 0x80124920, 0x80124948, 0x80125000}}};
 constexpr Place z = self.s16(0x36), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
 
 TEST(StagedDoor, StandsInWhileItsRoomIsShown) {

@@ -27,15 +27,18 @@ TEST(SealedDoor, RefusesUntilItsSealBreaks) {
 
 TEST(SealedDoor, BreaksWithThreeBursts) {
     const auto at = [](s32 x, s32 y, s32 z) {
-        return Call{burst, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}),
-                    -16, with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
+        return Call{burst, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), -16,
+                    with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
     };
     play({"stage-e-07", breaking, {self}, {{self.u32(0xC0), leaf}}},
          {
              {"bursts",
               {},
               {},
-              {at(19500, -2028, 7520), at(19656, -2243, 7575), at(19490, -2211, 7379), {sound, 45, -24, -40},
+              {at(19500, -2028, 7520),
+               at(19656, -2243, 7575),
+               at(19490, -2211, 7379),
+               {sound, 45, -24, -40},
                {set_model, leaf, 12, 72}},
               only({{state, 1}, {countdown, 30}}),
               0},
@@ -47,26 +50,27 @@ TEST(SealedDoor, BreaksWithThreeBursts) {
 }
 
 TEST(SealedDoor, IsThenAPassage) {
-    play({"stage-e-07",
-          passage,
-          {self},
-          {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
-         {
-             {"let in",
-              {section, 32},
-              {},
-              {{start_shutting, self}},
-              only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
-             {"not let in", {}, {}, {}, only({state, 3})},
-             {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
-             {"shuts", {state, 2}, {swing_shut, 1}, {{swing_shut, self}}, only({{flags, 1}, {state, 3}, {section, 31}})},
-             {"touched", {{state, 3}, at_the_door}, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
-             {.name = "opens and asks for the exit",
-              .given = {{state, 4}, {style, 5}},
-              .answers = {swing_open, 1},
-              .stores = {{state, 5}, {style, 0}, {exit_request, 1}, {transition, 2}, {exit_to, 0x900}}},
-             {"past the table", {state, 5}, {}, {}, only()},
-         });
+    play(
+        {"stage-e-07",
+         passage,
+         {self},
+         {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
+        {
+            {"let in",
+             {section, 32},
+             {},
+             {{start_shutting, self}},
+             only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
+            {"not let in", {}, {}, {}, only({state, 3})},
+            {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
+            {"shuts", {state, 2}, {swing_shut, 1}, {{swing_shut, self}}, only({{flags, 1}, {state, 3}, {section, 31}})},
+            {"touched", {{state, 3}, at_the_door}, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
+            {.name = "opens and asks for the exit",
+             .given = {{state, 4}, {style, 5}},
+             .answers = {swing_open, 1},
+             .stores = {{state, 5}, {style, 0}, {exit_request, 1}, {transition, 2}, {exit_to, 0x900}}},
+            {"past the table", {state, 5}, {}, {}, only()},
+        });
 }
 
 }  // namespace

@@ -16,12 +16,15 @@ Values child(Record r, u32 behaviour, int kind_, int role) {
 }
 
 TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
-    const Values links = {{self.u32(0x10), first},  {self.u32(0x14), second},  {first.u32(0x10), self},
-                          {first.u32(0x14), third}, {second.u32(0x10), self},  {second.u32(0x14), third},
-                          {second.u32(0x3C), fourth}, {third.u32(0x10), first}, {third.u32(0x14), second},
-                          {third.u32(0x3C), fourth}, {fourth.u32(0x10), third}, {fourth.u32(0x14), second},
+    const Values links = {{self.u32(0x10), first},    {self.u32(0x14), second},  {first.u32(0x10), self},
+                          {first.u32(0x14), third},   {second.u32(0x10), self},  {second.u32(0x14), third},
+                          {second.u32(0x3C), fourth}, {third.u32(0x10), first},  {third.u32(0x14), second},
+                          {third.u32(0x3C), fourth},  {fourth.u32(0x10), third}, {fourth.u32(0x14), second},
                           {fourth.u32(0x3C), first}};
-    play({"stage-e-07", spawner, {self}, {{kind, 19}, {variant, 4}, {self.u8(0x2A), 6}},
+    play({"stage-e-07",
+          spawner,
+          {self},
+          {{kind, 19}, {variant, 4}, {self.u8(0x2A), 6}},
           {alloc_alt, {first, second, third, fourth}}},
          {
              {"a whole group",
@@ -47,13 +50,20 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
 TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
     const Values table = {{mem.u16(0x801375C4), {1, 2, 3, 4, 0xFFFE, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
                           {mem.u8(0x801375E4 + 2 * 3), 7}};
-    play({"stage-e-07", take_parts, {self}, {table, {variant, 3}, {pool, 3}, {life, 0}, {self.u8(0x5E), 9}},
+    play({"stage-e-07",
+          take_parts,
+          {self},
+          {table, {variant, 3}, {pool, 3}, {life, 0}, {self.u8(0x5E), 9}},
           {new_part, {part_a, part_b, part_c}}},
          {
              {"three",
               {},
               {},
-              {new_part, {set_model, part_a, 12, -2}, new_part, {set_model, part_b, 12, 9}, new_part,
+              {new_part,
+               {set_model, part_a, 12, -2},
+               new_part,
+               {set_model, part_b, 12, 9},
+               new_part,
                {set_model, part_c, 12, 14}},
               only({{self.u8(8), 3},
                     {self.u8(9), 3},
@@ -67,25 +77,38 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
                     {part_b.u16(0), {6, 7, 8, 5}},
                     {part_c.u16(0), {11, 12, 13, 10}},
                     {part_c.u8(0x3F), 64}})},
-             {"two, for variant 2", {{variant, 2}, {part_b.u8(0x3F), 9}}, {}, {etc},
+             {"two, for variant 2",
+              {{variant, 2}, {part_b.u8(0x3F), 9}},
+              {},
+              {etc},
               {{self.u8(8), 2}, {part_b.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
              {"too few in the pool", {pool, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
          });
 }
 
 TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
-    const Values group = {{self.u32(0x14), linked}, {self.u32(0x10), first}, {self.u32(0xC4), part_b},
-                          {self.u32(0xC8), part_c}, {variant, 7}, {self.u8(0x47), 0}};
+    const Values group = {{self.u32(0x14), linked},
+                          {self.u32(0x10), first},
+                          {self.u32(0xC4), part_b},
+                          {self.u32(0xC8), part_c},
+                          {variant, 7},
+                          {self.u8(0x47), 0}};
     constexpr Place drive = linked.s16(0x4A), turn = part_b.s16(0xC), pulse = self.s16(0x60);
     play({"stage-e-07", step, {self}, group},
          {
-             {"starts driving", {{drive, 5}, {self.u8(0x46), 1}}, {}, {},
+             {"starts driving",
+              {{drive, 5}, {self.u8(0x46), 1}},
+              {},
+              {},
               only({{first.u8(0x5E), 2}, {first.u8(0x46), 1}, {state, 1}})},
              {"follows its partner", {self.u8(0x5E), 2}, {}, {}, only({state, 2})},
              {"turns by a 62nd", {{state, 1}, {drive, 62}, {turn, 10}}, {}, {}, {{turn, 11}, {pulse, 1}}},
              {"not by 61", {{state, 1}, {drive, 61}, {turn, 10}}, {}, {}, {turn, 10}},
              {"backward", {{state, 1}, {drive, -62}, {turn, 10}, {self.u8(0x46), 1}}, {}, {}, {turn, 11}},
-             {"sounds every 7th frame when fast", {{state, 1}, {drive, 7936}, {pulse, 6}}, {}, {{sound, 130, 0, 0}},
+             {"sounds every 7th frame when fast",
+              {{state, 1}, {drive, 7936}, {pulse, 6}},
+              {},
+              {{sound, 130, 0, 0}},
               {pulse, 0}},
              {"every 68th when slow", {{state, 1}, {drive, 1}, {pulse, 67}}, {}, {{sound, 130, 0, 0}}, {pulse, 0}},
              {"not before", {{state, 1}, {drive, 1}, {pulse, 66}}, {}, {}, {pulse, 67}},
@@ -96,7 +119,10 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
     play({"stage-e-07", step, {self}, {group, {variant, 0}, {self.u16(0x56), 100}, {mem.u16(0x1F8000F2), 20}}},
          {
              {"out of view", {}, {}, {{in_view, self}}, only(), 0x1F800000},
-             {"in view", {self.u8(0x29), 1}, {in_view, 1}, {in_view, {matrix, self, part_c}},
+             {"in view",
+              {self.u8(0x29), 1},
+              {in_view, 1},
+              {in_view, {matrix, self, part_c}},
               only({{part_c.s16(0xA), -120}, {self.u8(0x29), 0}})},
          });
     play({"stage-e-07", step, {self}, {group, {self.u8(0x47), 1}}},
