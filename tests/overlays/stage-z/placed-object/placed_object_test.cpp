@@ -12,14 +12,15 @@ const Values placement{{self.u16(0x80), {140, 280, 500, 1000}},
                        {self.u8(0x2A), 4},
                        {self.u32(0x2C), {0x35200000, 0xCEC80000, 0x35E80000}}};
 
-TEST(PlacedObject, SpawnerLinksTheChild) {
-    play({"stage-z-01", 0x80129924, {parent, 0x1FF}},
+/// Stage E holds the same spawner at its own address, for its own behaviour.
+void play_spawner(const char* modules, Address spawner, u32 behaviour) {
+    play({modules, spawner, {parent, 0x1FF}},
          {{.name = "spawned",
            .given = {self.u8(0x28), 0x81},
            .answers = {alloc, self},
            .calls = {{alloc, 0, 1, 4, 31}},
            .result = self,
-           .stores = {{self.u32(0x1C), 0x801297EC},
+           .stores = {{self.u32(0x1C), behaviour},
                       {self.u8(3), 0xFF},
                       {self.u16(0x58), 0},
                       {self.u16(0x56), 0},
@@ -27,6 +28,11 @@ TEST(PlacedObject, SpawnerLinksTheChild) {
                       {self.u32(0x10), parent},
                       {self.u8(0x28), 0x81}}},
           {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
+}
+
+TEST(PlacedObject, SpawnerLinksTheChild) {
+    play_spawner("stage-z-01", 0x80129924, 0x801297EC);
+    play_spawner("stage-e-12", 0x8012B654, 0x8012B464);
 }
 
 TEST(PlacedObject, SetsUpAtItsPlace) {
