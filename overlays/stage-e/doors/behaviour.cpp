@@ -23,7 +23,7 @@ constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
 constexpr u32 variant_count = 16;
 constexpr s32 model_bank = 12;
 
-constexpr Routine hidden_door_step{0x801244E4}, rise_step{0x8012464C}, staged_door_step{0x801247C8},
+constexpr Routine phased_door_step{0x801244E4}, rise_step{0x8012464C}, staged_door_step{0x801247C8},
     opening_step{0x80124A38}, return_step{0x80124CF8}, passable_door_step{0x80124F14}, barred_door_step{0x801250B8},
     zone_passage_step{0x80125214}, exit_passage_step{0x80125304}, sealed_door_step{0x801256EC};
 
@@ -369,7 +369,7 @@ Answer run() {
         JUMP(step_table[u32(variant)], v0)
         CASE(0x80125D5C, 5) RUN(0x80125D70, 0x80125E30, step_zone_door());
         CASE(0x80125E38, 2) {
-            CALL(hidden_door_step(self), 0x80125E40, 2);
+            CALL(phased_door_step(self), 0x80125E40, 2);
         }
         CASE(0x80125E48, 2) {
             CALL(run_plain_door(self), 0x80125E50, 3);

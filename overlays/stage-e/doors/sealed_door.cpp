@@ -13,7 +13,7 @@ enum Breaking : u8 { breaking_starts, breaking_counts };
 constexpr u8 seal_breaks = 2, seal_broken = 3;  // stages of lower_door_task
 constexpr s32 sealed_label = 133, refusal_notice = 52;
 constexpr s32 breaking_frames = 30;
-constexpr s32 burst_effect = 1, burst_bias = -16, breaking_sound = 45, broken_leaf_model = 72, model_bank = 12;
+constexpr s32 seal_effect = 1, seal_effect_bias = -16, breaking_sound = 45, broken_leaf_model = 72, model_bank = 12;
 constexpr u8 passage_section = 32, section_after_passage = 31;
 constexpr u16 sealed_door_destination = 0x900;
 
@@ -49,15 +49,15 @@ Answer break_seal() {
         burst->x() = bursts[0].x;
         burst->y() = bursts[0].y;
         burst->z() = bursts[0].z;
-        CALL(resident_80031470(burst_effect, word(burst), burst_bias, s0), 0x8012547C, 11);
+        CALL(resident_80031470(seal_effect, word(burst), seal_effect_bias, s0), 0x8012547C, 11);
         burst->x() = bursts[1].x;
         burst->y() = bursts[1].y;
         burst->z() = bursts[1].z;
-        CALL(resident_80031470(burst_effect, word(burst), burst_bias, s0), 0x801254A8, 11);
+        CALL(resident_80031470(seal_effect, word(burst), seal_effect_bias, s0), 0x801254A8, 11);
         burst->x() = bursts[2].x;
         burst->y() = bursts[2].y;
         burst->z() = bursts[2].z;
-        CALL(resident_80031470(burst_effect, word(burst), burst_bias, s0), 0x801254D4, 4);
+        CALL(resident_80031470(seal_effect, word(burst), seal_effect_bias, s0), 0x801254D4, 4);
         CALL(play_sound(breaking_sound, -24, -40), 0x801254E4, 4);
         CALL(set_part_model(self->part(0), model_bank, broken_leaf_model), 0x801254F4, 3);
         v0 = breaking_frames;
