@@ -12,14 +12,15 @@ const Values placement{{self.u16(0x80), {140, 280, 500, 1000}},
                        {self.u8(0x2A), 4},
                        {self.u32(0x2C), {0x35200000, 0xCEC80000, 0x35E80000}}};
 
-TEST(PlacedObject, SpawnerLinksTheChild) {
-    play({"stage-z-01", 0x80129924, {parent, 0x1FF}},
+/// Stage E holds the same spawner at its own address, for its own behaviour.
+void play_spawner(const char* modules, Address spawner, u32 behaviour) {
+    play({modules, spawner, {parent, 0x1FF}},
          {{.name = "spawned",
            .given = {self.u8(0x28), 0x81},
            .answers = {alloc, self},
            .calls = {{alloc, 0, 1, 4, 31}},
            .result = self,
-           .stores = {{self.u32(0x1C), 0x801297EC},
+           .stores = {{self.u32(0x1C), behaviour},
                       {self.u8(3), 0xFF},
                       {self.u16(0x58), 0},
                       {self.u16(0x56), 0},

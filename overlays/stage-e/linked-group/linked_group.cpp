@@ -1,0 +1,352 @@
+// A group of five linked records: a parent and the four children that it spawns, which drive and follow each other
+// through their links. Here the group is built, a member takes its part records, and the step by which a member
+// turns its second part while the record that it is linked to is driven.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_e_group {
+namespace {
+
+/// A member of the group. The parent's partner is its first child and its link the second; the first child's partner
+/// is the parent and its link the third.
+struct Member : Actor {
+    FIELD(Ptr<Member>, partner, 0x10)
+    FIELD(Ptr<Member>, link, 0x14)
+    FIELD(Ptr<Member>, second_link, 0x3C)
+    FIELD(u8, backward, 0x46)  // its turns go the other way; the step hands it on to the partner
+    FIELD(u8, role, 0x47)
+    FIELD(s16, drive, 0x4A)  // read from the linked record: what turns the member
+    FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
+    FIELD(s16, pulse, 0x60)  // frames since the last drive sound
+};
+
+constexpr u8 driving_kind = 19, child_kind = 23;
+constexpr Routine first_child_after_driver{0x80126D50}, first_child_otherwise{0x801273AC}, child_behaviour{0x8012A454};
+
+// ---- building the group ----
+
+/// Copies what every child takes from the parent; the last store is the caller's to place.
+void adopt(Ptr<Member> child, Routine behaviour, u8 kind, u8 role, Ptr<Member> parent) {
+    child->behaviour() = behaviour;
+    child->kind() = kind;
+    child->role() = role;
+    child->variant() = parent->variant();
+}
+
+/// Spawns the parent's four children and links the five once all exist. A child that could not be had ends it, and
+/// the children that exist by then stay unlinked.
+Answer build_group() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<Member> parent{s0}, first{s1}, second{s3}, third{s4}, fourth{s5};
+    constexpr Var<Routine> behaviour{s2};
+    constexpr Int variant{v0};
+
+    ROUTINE(0x80126608, 14) {
+        frame.open();
+        parent = a0;
+        a0 = 2;
+        if (parent->kind() != driving_kind) goto other_kind;
+        BLOCK(0x80126640, 3);
+        CALL(resident_actor_alloc_alt(2, 4, 0), 0x8012664C, 3);
+        behaviour = first_child_after_driver;
+        goto first_made;
+    other_kind:
+        BLOCK(0x80126658, 2);
+        a1 = 3;
+        a2 = 1;
+        JOIN(0x80126660, 3);
+        behaviour = first_child_otherwise;
+        CALL(resident_actor_alloc_alt(2, 3, 1), 0x8012666C);
+    first_made:
+        BLOCK(0x8012666C, 3);
+        first = v0;
+        {
+            const bool none = first == 0;
+            v0 = 0x80120000;
+            if (none) goto finish;
+        }
+        BLOCK(0x80126678, 1);
+        first->behaviour() = behaviour;
+        JOIN(0x8012667C, 13);
+        first->kind() = parent->kind();
+        first->role() = 1;
+        first->variant() = parent->variant();
+        first->zone() = parent->zone();
+        CALL(resident_actor_alloc_alt(1, 4, 0), 0x801266B0, 3);
+        second = v0;
+        if (second == 0) goto finish;
+        BLOCK(0x801266BC, 13);
+        adopt(second, child_behaviour, child_kind, 0, parent);
+        second->zone() = parent->zone();
+        CALL(resident_actor_alloc_alt(1, 4, 0), 0x801266F0, 3);
+        third = v0;
+        if (third == 0) goto finish;
+        BLOCK(0x801266FC, 12);
+        adopt(third, child_behaviour, child_kind, 1, parent);
+        third->zone() = parent->zone();
+        variant = parent->variant();
+        a0 = 1;
+        if (variant == 0) goto large_fourth;
+        BLOCK(0x8012672C, 2);
+        if (variant == 4) goto large_fourth;
+        BLOCK(0x80126734, 4);
+        a1 = 3;
+        a2 = 1;
+        goto fourth_wanted;
+    large_fourth:
+        BLOCK(0x80126744, 2);
+        a1 = 4;
+        a2 = 0;
+    fourth_wanted:
+        JOIN(0x8012674C, 2);
+        CALL(resident_actor_alloc_alt(1, a1, a2), 0x80126754, 3);
+        fourth = v0;
+        {
+            const bool none = fourth == 0;
+            v0 = 0x80130000;
+            if (none) goto finish;
+        }
+        BLOCK(0x80126760, 24);
+        adopt(fourth, child_behaviour, child_kind, 2, parent);
+        fourth->zone() = parent->zone();
+        parent->partner() = first;
+        first->partner() = parent;
+        parent->link() = second;
+        first->link() = third;
+        second->partner() = parent;
+        third->partner() = first;
+        fourth->partner() = third;
+        fourth->link() = second;
+        fourth->second_link() = first;
+        second->link() = third;
+        second->second_link() = fourth;
+        third->link() = second;
+        third->second_link() = fourth;
+        v0 = parent->zone();
+    finish:
+        JOIN(0x801267C0, 10);
+        return frame.ret();
+    }
+}
+
+// ---- taking the part records ----
+
+constexpr Array<PartDescription> part_descriptions{0x801375C4};
+constexpr Table<u8> zone_of_variant{0x801375E4};  // every second byte
+constexpr u8 two_part_variant = 2;
+constexpr u8 last_part = 2, lit_draw_mode = 64, model_bank = 12;
+
+/// Takes two part records, or three, when the pool has them; else the member ends.
+Answer take_parts() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Member> self{s1};
+    constexpr Int index{s0}, count{v0}, more{v0};
+
+    ROUTINE(0x80126A80, 11) {
+        frame.open();
+        self = a0;
+        if (self->variant() != two_part_variant) goto three_parts;
+        BLOCK(0x80126AAC, 2);
+        count = 2;
+        goto counted;
+    three_parts:
+        BLOCK(0x80126AB4, 1);
+        count = 3;
+    counted:
+        JOIN(0x80126AB8, 7);
+        self->part_count() = u8(count);
+        {
+            const bool too_few = object_stack_count < s32(count);
+            v0 = Life::released;
+            if (!too_few) goto take;
+        }
+        BLOCK(0x80126AD4, 2);
+        self->main_state() = Life::released;
+        goto finish;
+    take:
+        BLOCK(0x80126ADC, 23);
+        {
+            const u8 life = self->main_state();
+            self->parts_held() = self->part_count();
+            self->draw_flags() = 4;
+            self->flags() = ActorFlag::active;
+            self->draw_type() = 0;
+            self->contact() = 0;
+            self->event() = 0;
+            self->phase() = 0;
+            self->backward() = 0;
+            self->main_state() = life + 1;
+        }
+        self->zone() = zone_of_variant[u32(self->variant()) * 2];
+        index = 0;
+        if (s32(self->part_count()) <= 0) goto parts_taken;
+        BLOCK(0x80126B38, 3);
+        s2 = part_descriptions.address;
+    take_one:
+        JOIN(0x80126B44, 2);
+        CALL(allocate_part_record(), 0x80126B4C, 29);
+        self->part(u32(index)) = Ptr<Part>(v0);
+        place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
+        CALL(set_part_model(self->part(u32(index)), model_bank, part_descriptions[u32(index)]->model()), 0x80126BC0, 3);
+        if (index == last_part) goto light_last;
+        BLOCK(0x80126BCC, 3);
+        v1 = self->part(u32(index));
+        v0 = 0;
+        goto mark;
+    light_last:
+        BLOCK(0x80126BD8, 3);
+        v1 = self->part(last_part);
+        v0 = lit_draw_mode;
+    mark:
+        JOIN(0x80126BE4, 6);
+        Ptr<Part>(v1)->draw_mode() = u8(v0);
+        ++index;
+        more = index < s32(self->part_count());
+        if (more) goto take_one;
+    parts_taken:
+        BLOCK(0x80126BFC, 1);
+        self->pulse() = 0;
+    finish:
+        JOIN(0x80126C00, 7);
+        return frame.ret();
+    }
+}
+
+// ---- the linked step ----
+
+enum Linked : u8 { linked_idle, linked_driving, linked_following };
+constexpr s16 fast_drive = 7936;  // from here on the drive sound comes every 7 frames
+constexpr s32 fastest_pulse = 7, drive_sound = 130;
+
+/// The turn of the second part by the drive, a 62nd of it each frame, forward or backward.
+s32 turn_by_drive(Ptr<Member> self, s32 drive) {
+    const Ptr<Part> turned = self->part(1);
+    const s32 step = divide_by<62>(drive);
+    const u16 roll = turned->roll();
+    return s32(u16(self->backward() ? roll - step : roll + step));
+}
+
+/// While the record that it is linked to is driven, a member drives: it tells its partner to follow, turns its second
+/// part and sounds at a rate that rises with the drive. A follower turns its part until its partner lets it go.
+/// Either way its third part then turns against the view.
+Answer linked_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Member> self{s0};
+    constexpr Int drive{a1}, state{v1}, count{v0}, limit{a2};
+
+    ROUTINE(0x801267E8, 10) {
+        frame.open();
+        self = a0;
+        drive = s16(self->link()->drive());
+        state = self->state();
+        v0 = 1;
+        if (state == linked_driving) goto driving;
+        RUN(0x80126810, 0x80126838, section::pass_short_tree_of_four(state));
+        if (state == linked_idle) goto idle;
+        if (state == linked_following) goto following;
+        goto tail;
+
+    idle:
+        BLOCK(0x80126840, 9);
+        if (drive != 0) goto start_driving;
+        BLOCK(0x80126864, 4);
+        if (self->phase() != 2) goto at_0x8012687C;
+        BLOCK(0x80126874, 2);
+        self->state() = linked_following;
+        goto tail;
+        BLOCK(0x8012687C, 4);
+        goto tail;
+    start_driving:
+        BLOCK(0x8012688C, 13);
+        self->partner()->phase() = 2;
+        self->partner()->backward() = self->backward();
+        self->state() = linked_driving;
+        goto tail;
+
+    driving:
+        BLOCK(0x801268C0, 12);
+        {
+            const Ptr<Part> turned = self->part(1);
+            const s32 step = divide_by<62>(drive);
+            a3 = turned;
+            v0 = step;
+        }
+        if (self->backward()) goto turn_backward;
+        BLOCK(0x801268F0, 4);
+        Ptr<Part>(a3)->roll() = u16(Ptr<Part>(a3)->roll()) + v0;
+        goto turned;
+    turn_backward:
+        BLOCK(0x80126900, 4);
+        Ptr<Part>(a3)->roll() = u16(Ptr<Part>(a3)->roll()) - v0;
+    turned:
+        JOIN(0x80126910, 3);
+        if (drive != 0) goto pulse;
+        BLOCK(0x8012691C, 9);
+        self->state() = linked_idle;
+        self->partner()->phase() = 0;
+        goto tail;
+    pulse:
+        BLOCK(0x80126940, 2);
+        if (drive >= fast_drive) goto fast_pulse;
+        BLOCK(0x80126948, 11);
+        limit = ((fast_drive - drive) >> 7) + fastest_pulse;
+        count = u16(self->pulse()) + 1;
+        self->pulse() = count;
+        if (s16(count) < limit) goto tail;
+    sound:
+        BLOCK(0x80126974, 1);
+        a0 = drive_sound;
+        JOIN(0x80126978, 2);
+        CALL(play_sound(drive_sound, 0, 0), 0x80126980, 2);
+        self->pulse() = 0;
+        goto tail;
+    fast_pulse:
+        BLOCK(0x80126988, 4);
+        count = u16(self->pulse()) + 1;
+        self->pulse() = count;
+        JOIN(0x80126998, 13);
+        if (s16(count) >= fastest_pulse) goto sound;
+        goto tail;
+
+    following:
+        BLOCK(0x801269CC, 12);
+        Ptr<Part>(a3 = self->part(1))->roll() = turn_by_drive(self, drive);
+        JOIN(0x801269FC, 5);
+        if (self->phase() != 0) goto tail;
+        BLOCK(0x80126A10, 1);
+        self->state() = linked_idle;
+
+    tail:
+        JOIN(0x80126A14, 6);
+        {
+            const bool skips = u32(self->variant() - 7) < 2;
+            v0 = 1;
+            if (!skips) goto turn_third;
+        }
+        BLOCK(0x80126A2C, 4);
+        if (self->role() != 1) goto finish;
+    turn_third:
+        BLOCK(0x80126A3C, 2);
+        CALL(resident_800777FC(self), 0x80126A44, 2);
+        {
+            const bool hidden = v0 == 0;
+            v0 = 0x1F800000;
+            if (hidden) goto finish;
+        }
+        BLOCK(0x80126A4C, 8);
+        a1 = self->part(2);
+        Ptr<Part>(a1)->heading() = 0 - u16(view_heading) - u16(self->heading());
+        CALL(resident_800517F8(self, Ptr<Part>(a1)), 0x80126A6C, 1);
+        self->contact() = 0;
+    finish:
+        JOIN(0x80126A70, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_group
+
+BODY(stage_e, func_801267E8, stage_e_group::linked_step());
+BODY(stage_e, func_80126608, stage_e_group::build_group());
+BODY(stage_e, func_80126A80, stage_e_group::take_parts());

@@ -1,0 +1,77 @@
+#include "tests/overlays/stage-e/doors/doors.h"
+
+namespace test::doors {
+namespace {
+
+constexpr Address sealed = 0x801256EC, breaking = 0x8012540C, passage = 0x80125548, burst = 0x80031470,
+                  set_model = 0x80051B04;
+constexpr Place countdown = self.s16(0x40), task = mem.u8(0x800BFA3E);
+
+TEST(SealedDoor, RefusesUntilItsSealBreaks) {
+    play({"stage-e-07", sealed, {self}, {}, {{breaking, 0}, {passage, 0}}},
+         {
+             {"touched", at_the_door, {}, {{notice, 52, 65}, {sound, 25, 0, 15}, {label, self, 133}}, only({state, 1})},
+             {"let go", {{state, 1}, {side, 1}, {main_side, 1}}, {}, {{label, self, 133}}, only({state, 0})},
+             {"still touched", {{state, 1}, at_the_door}, {}, {{label, self, 133}}, only()},
+             {"the seal begins to break",
+              {at_the_door, {task, 2}, {state, 1}, {sub_state, 1}},
+              {},
+              {{label, self, 133}},
+              only({{mode, 1}, {state, 0}, {sub_state, 0}})},
+             {"breaking", {mode, 1}, {}, {{breaking, self}, {label, self, 133}}, only()},
+             {"broken", {mode, 1}, {breaking, 1}, {breaking, label}, only({mode, 2})},
+             {"a passage", {mode, 2}, {}, {{passage, self}, {label, self, 133}}, only()},
+             {"another mode", {mode, 3}, {}, {{label, self, 133}}, only()},
+         });
+}
+
+TEST(SealedDoor, BreaksWithThreeBursts) {
+    const auto at = [](s32 x, s32 y, s32 z) {
+        return Call{burst, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), -16,
+                    with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
+    };
+    play({"stage-e-07", breaking, {self}, {{self.u32(0xC0), leaf}}},
+         {
+             {"bursts",
+              {},
+              {},
+              {at(19500, -2028, 7520),
+               at(19656, -2243, 7575),
+               at(19490, -2211, 7379),
+               {sound, 45, -24, -40},
+               {set_model, leaf, 12, 72}},
+              only({{state, 1}, {countdown, 30}}),
+              0},
+             {"counts", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0}), 0},
+             {"has counted", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {task, 3}}), 1},
+             {"keeps counting from below", {{state, 1}, {countdown, -32768}}, {}, {}, only({countdown, 32767}), 0},
+             {"done", {state, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(SealedDoor, IsThenAPassage) {
+    play(
+        {"stage-e-07",
+         passage,
+         {self},
+         {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
+        {
+            {"let in",
+             {section, 32},
+             {},
+             {{start_shutting, self}},
+             only({{countdown, 15}, {flags, 2}, {swing, 0x400}, {state, 1}})},
+            {"not let in", {}, {}, {}, only({state, 3})},
+            {"counts down", {{state, 1}, {countdown, 0}}, {}, {}, only({{countdown, -1}, {state, 2}})},
+            {"shuts", {state, 2}, {swing_shut, 1}, {{swing_shut, self}}, only({{flags, 1}, {state, 3}, {section, 31}})},
+            {"touched", {{state, 3}, at_the_door}, {}, {{sound, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
+            {.name = "opens and asks for the exit",
+             .given = {{state, 4}, {style, 5}},
+             .answers = {swing_open, 1},
+             .stores = {{state, 5}, {style, 0}, {exit_request, 1}, {transition, 2}, {exit_to, 0x900}}},
+            {"past the table", {state, 5}, {}, {}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test::doors

@@ -1,0 +1,82 @@
+#include "tests/overlays/stage-e/doors/doors.h"
+
+namespace test::doors {
+namespace {
+
+constexpr Address opening = 0x80124A38, returning = 0x80124CF8, rumble = sound;
+constexpr Place countdown = self.s16(0x40);
+
+/// The leaf swings within a quarter turn of its shut heading; the limit is reached only past it.
+TEST(SwingingDoors, SwingWithinTheirLimits) {
+    const Rows rows = {
+        {"back", {{hinge, 0}, {swing, -100}}, {}, {}, {{swing, -116}, {heading, 1000 - 116}, {state, 3}}},
+        {"back to the limit", {{hinge, 0}, {swing, -752}}, {}, {}, {{swing, -768}, {state, 3}}},
+        {"forward to the limit", {{hinge, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
+        {"from beyond the limit", {{hinge, 1}, {swing, 1024}}, {}, {}, {{swing, 768}, {state, 4}}},
+        {"not at all", {{hinge, 2}, {swing, 5}}, {}, {}, {{swing, 5}, {heading, 1005}, {state, 3}}},
+        {"rumbles now and then", {{hinge, 2}, {tick, 0x20}}, {}, {{rumble, 13, -29, 0}}, {state, 3}},
+    };
+    play({"stage-e-07", returning, {self}, {{state, 3}, {shut_heading, 1000}, {tick, 1}}}, rows);
+}
+
+TEST(SwingingDoors, TheReturnLetsTheMainActorBackThrough) {
+    play({"stage-e-07", returning, {self}},
+         {
+             {"from its entrance",
+              {section, 6},
+              {},
+              {{start_shutting, self}},
+              only({{flags, 2}, {state, 1}, {swing, 1024}})},
+             {"from elsewhere", {}, {}, {}, only({state, 2})},
+             {"shuts", {state, 1}, {swing_shut, 1}, {{swing_shut, self}}, only({{flags, 1}, {state, 2}, {section, 1}})},
+             {"waits for a touch",
+              {{state, 2}, at_the_door, {self.u8(0xD), 1}, {self.u32(0xC0), leaf}},
+              {},
+              {},
+              only({{state, 3}, {gate, 2}, {self.u8(0xD), 5}, {leaf.u8(0x3F), 208}})},
+             {.name = "sends it back past a limit",
+              .given = {{state, 3}, {hinge, 0}, {swing, -768}, {tick, 1}},
+              .holds = {state, 4},
+              .stores = {{swing, -784},
+                         {swing, -768},
+                         {heading, any},
+                         {state, 4},
+                         {style, 1},
+                         {exit_request, 1},
+                         {transition, 2},
+                         {exit_to, 0x1000}}},
+         });
+}
+
+TEST(SwingingDoors, TheOpeningRefusesUntilTheCoverIsOff) {
+    play({"stage-e-07", opening, {self}, {{tick, 1}}},
+         {
+             {"touched while covered", at_the_door, {}, {}, only({{state, 1}, {gate, 2}})},
+             {"not touched", {}, {}, {}, only()},
+             {"refuses", {state, 1}, {}, {{notice, 66, 65}, {sound, 25, 0, 15}}, only({{sub_state, 1}, {gate, 0}})},
+             {"let go", {{state, 1}, {sub_state, 1}}, {}, {}, only({{sub_state, 0}, {state, 0}})},
+             {"swings once the cover is off",
+              {{state, 1}, {sub_state, 2}, {cover, 3}, {hinge, 1}},
+              {},
+              {},
+              only({{swing, 16}, {heading, 16}})},
+             {.name = "takes the main actor over at the limit",
+              .given = {{cover, 3}, {hinge, 1}, {swing, 760}, {door_side, 9}},
+              .holds = only({{swing, 768},
+                             {heading, 768},
+                             {state, 2},
+                             {flags, 2},
+                             {countdown, 15},
+                             {main_state, 4},
+                             {main_sub, 36},
+                             {main_step, 0},
+                             {door_side, 0}})},
+             {.name = "asks for the exit",
+              .given = {state, 2},
+              .stores = {{state, 3}, {style, 1}, {transition, 2}, {exit_request, 1}, {exit_to, 0x1000}}},
+             {"done", {state, 3}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::doors

@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
+                 part_a = record(5), part_b = record(6), part_c = record(7), linked = record(8);
+constexpr Address spawner = 0x80126608, take_parts = 0x80126A80, step = 0x801267E8, alloc_alt = 0x8007A980,
+                  new_part = 0x8007AAE8, set_model = 0x80051B04, sound = 0x80074590, in_view = 0x800777FC,
+                  matrix = 0x800517F8;
+constexpr Place kind = self.u8(2), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+                pool = mem.s16(0x800ED098);
+
+Values child(Record r, u32 behaviour, int kind_, int role) {
+    return {{r.u32(0x1C), behaviour}, {r.u8(2), kind_}, {r.u8(0x47), role}, {r.u8(3), 4}, {r.u8(0x2A), 6}};
+}
+
+TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
+    const Values links = {{self.u32(0x10), first},    {self.u32(0x14), second},  {first.u32(0x10), self},
+                          {first.u32(0x14), third},   {second.u32(0x10), self},  {second.u32(0x14), third},
+                          {second.u32(0x3C), fourth}, {third.u32(0x10), first},  {third.u32(0x14), second},
+                          {third.u32(0x3C), fourth},  {fourth.u32(0x10), third}, {fourth.u32(0x14), second},
+                          {fourth.u32(0x3C), first}};
+    play({"stage-e-07",
+          spawner,
+          {self},
+          {{kind, 19}, {variant, 4}, {self.u8(0x2A), 6}},
+          {alloc_alt, {first, second, third, fourth}}},
+         {
+             {"a whole group",
+              {},
+              {},
+              {{alloc_alt, 2, 4, 0}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 4, 0}},
+              only({child(first, 0x80126D50, 19, 1), child(second, 0x8012A454, 23, 0), child(third, 0x8012A454, 23, 1),
+                    child(fourth, 0x8012A454, 23, 2), links})},
+             {"another kind and variant",
+              {{kind, 18}, {variant, 1}},
+              {},
+              {{alloc_alt, 2, 3, 1}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 3, 1}},
+              {first.u32(0x1C), 0x801273AC}},
+             {"no first child", {}, {alloc_alt, 0}, {alloc_alt}, only()},
+             {"no third child",
+              {},
+              {alloc_alt, {first, second, 0}},
+              {alloc_alt, alloc_alt, alloc_alt},
+              only({child(first, 0x80126D50, 19, 1), child(second, 0x8012A454, 23, 0)})},
+         });
+}
+
+TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
+    const Values table = {{mem.u16(0x801375C4), {1, 2, 3, 4, 0xFFFE, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+                          {mem.u8(0x801375E4 + 2 * 3), 7}};
+    play({"stage-e-07",
+          take_parts,
+          {self},
+          {table, {variant, 3}, {pool, 3}, {life, 0}, {self.u8(0x5E), 9}},
+          {new_part, {part_a, part_b, part_c}}},
+         {
+             {"three",
+              {},
+              {},
+              {new_part,
+               {set_model, part_a, 12, -2},
+               new_part,
+               {set_model, part_b, 12, 9},
+               new_part,
+               {set_model, part_c, 12, 14}},
+              only({{self.u8(8), 3},
+                    {self.u8(9), 3},
+                    {self.u8(0xD), 4},
+                    {self.u8(0), 1},
+                    {self.u8(0x5E), 0},
+                    {life, 1},
+                    {self.u8(0x2A), 7},
+                    {self.u32(0xC0), {part_a, part_b, part_c}},
+                    {part_a.u16(0), {2, 3, 4, 1}},
+                    {part_b.u16(0), {6, 7, 8, 5}},
+                    {part_c.u16(0), {11, 12, 13, 10}},
+                    {part_c.u8(0x3F), 64}})},
+             {"two, for variant 2",
+              {{variant, 2}, {part_b.u8(0x3F), 9}},
+              {},
+              {etc},
+              {{self.u8(8), 2}, {part_b.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
+             {"too few in the pool", {pool, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
+         });
+}
+
+TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
+    const Values group = {{self.u32(0x14), linked},
+                          {self.u32(0x10), first},
+                          {self.u32(0xC4), part_b},
+                          {self.u32(0xC8), part_c},
+                          {variant, 7},
+                          {self.u8(0x47), 0}};
+    constexpr Place drive = linked.s16(0x4A), turn = part_b.s16(0xC), pulse = self.s16(0x60);
+    play({"stage-e-07", step, {self}, group},
+         {
+             {"starts driving",
+              {{drive, 5}, {self.u8(0x46), 1}},
+              {},
+              {},
+              only({{first.u8(0x5E), 2}, {first.u8(0x46), 1}, {state, 1}})},
+             {"follows its partner", {self.u8(0x5E), 2}, {}, {}, only({state, 2})},
+             {"turns by a 62nd", {{state, 1}, {drive, 62}, {turn, 10}}, {}, {}, {{turn, 11}, {pulse, 1}}},
+             {"not by 61", {{state, 1}, {drive, 61}, {turn, 10}}, {}, {}, {turn, 10}},
+             {"backward", {{state, 1}, {drive, -62}, {turn, 10}, {self.u8(0x46), 1}}, {}, {}, {turn, 11}},
+             {"sounds every 7th frame when fast",
+              {{state, 1}, {drive, 7936}, {pulse, 6}},
+              {},
+              {{sound, 130, 0, 0}},
+              {pulse, 0}},
+             {"every 68th when slow", {{state, 1}, {drive, 1}, {pulse, 67}}, {}, {{sound, 130, 0, 0}}, {pulse, 0}},
+             {"not before", {{state, 1}, {drive, 1}, {pulse, 66}}, {}, {}, {pulse, 67}},
+             {"stops", {{state, 1}, {first.u8(0x5E), 2}}, {}, {}, only({{state, 0}, {first.u8(0x5E), 0}})},
+             {"let go", {state, 2}, {}, {}, only({state, 0})},
+             {"still following", {{state, 2}, {self.u8(0x5E), 2}, {drive, -124}, {turn, 0}}, {}, {}, {turn, -2}},
+         });
+    play({"stage-e-07", step, {self}, {group, {variant, 0}, {self.u16(0x56), 100}, {mem.u16(0x1F8000F2), 20}}},
+         {
+             {"out of view", {}, {}, {{in_view, self}}, only(), 0x1F800000},
+             {"in view",
+              {self.u8(0x29), 1},
+              {in_view, 1},
+              {in_view, {matrix, self, part_c}},
+              only({{part_c.s16(0xA), -120}, {self.u8(0x29), 0}})},
+         });
+    play({"stage-e-07", step, {self}, {group, {self.u8(0x47), 1}}},
+         {{"the first child of variant 7", {}, {}, {{in_view, self}}, only(), 0x1F800000}});
+}
+
+}  // namespace
+}  // namespace test
