@@ -21,8 +21,8 @@ void place(Ptr<PlacedObject> object) {
     object->fine_z() = place_z;
 }
 
-/// (parent, variant): answers the new object, or 0 when no record is free.
-Answer spawn_placed_object() {
+/// (parent, variant): answers the new object, or 0 when no record is free. Stage E's copy installs its own behaviour.
+Answer spawn_placed_object(Routine behaviour) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Var<u8> variant{s0};
@@ -36,7 +36,7 @@ Answer spawn_placed_object() {
         if (child) {
             BLOCK(0x80129958, 11);
             const u8 spawn_flags = child->spawn_flags();
-            child->behaviour() = placed_object_behaviour;
+            child->behaviour() = behaviour;
             child->variant() = variant;
             child->roll() = 0;
             child->heading() = 0;
@@ -111,6 +111,7 @@ Answer place_object() {
 
 }  // namespace
 
-BODY(stage_z, func_80129924, spawn_placed_object());
+BODY(stage_z, func_80129924, spawn_placed_object(placed_object_behaviour));
+BODY(stage_e, func_8012B654, spawn_placed_object({0x8012B464}));
 BODY(stage_z, func_801297EC, placed_object());
 BODY(stage_z, func_801298E0, place_object());
