@@ -33,7 +33,7 @@ inline s32 angle_term(s32 value) {
     return sixty_fourth + (s16(sixty_fourth) >> 1);
 }
 
-inline constexpr u8 lookup_trigger = 2;  // the other trigger is set_e_triggered
+inline constexpr u8 lookup_trigger = 2;                    // the other trigger is set_e_triggered
 inline constexpr Address first_lookup_script{0x80137124};  // also the object's first state table
 
 }  // namespace stage_e::lookup_object

@@ -11,7 +11,7 @@ constexpr Table<Address> approach_steps{0x80109A98}, swing_steps{0x80109AB0};
 constexpr Address greeting_script{0x80136B58}, strip_script{0x80136BA8}, routeless_script{0x80136BF8},
     routed_script{0x80136C08}, routeless_reply{0x800A3E38};
 constexpr Address lift_script{0x80136CE0}, swing_script{0x80136DA0};
-constexpr s16 far_end_x = 19300;   // ref_position x from which the main actor sets it off
+constexpr s16 far_end_x = 19300;  // ref_position x from which the main actor sets it off
 constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of strip_event_stage
 
 constexpr s16 swing_start_x = 18551;  // the object's own x below which the companion begins to rise
@@ -128,7 +128,6 @@ Answer approach_stage() {
     }
 }
 
-
 Answer swing_stage() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PlacedObject> self{s1};
@@ -202,7 +201,7 @@ Answer swing_stage() {
             BLOCK(0x8011F614, 5);
             companion->anchor_y() = raised_y;
             companion->swing_count() = 0;  // in the call's delay slot
-            CALL(play_sound(swing_sound, 0, 0), 0x8011F628, 4);
+            CALL(resident_80074810(swing_sound, 0), 0x8011F628, 4);
             self->sub_state() = self->sub_state() + 1;
             goto at_0x8011F720;
         }
@@ -223,7 +222,7 @@ Answer swing_stage() {
             companion->swing_count() = speed;
             if (s16(angle) < quarter_turn) goto at_0x8011F720;
             BLOCK(0x8011F680, 3);
-            CALL(play_sound(swing_sound, 0, 0), 0x8011F68C, 5);
+            CALL(resident_80074810(swing_sound, 0), 0x8011F68C, 5);
             CALL(resident_800440E4(main_actor, lift_motion, lift_blend), 0x8011F6A0, 5);
             CALL(change_actor_motion(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;

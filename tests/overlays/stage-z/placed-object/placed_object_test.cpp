@@ -29,6 +29,22 @@ TEST(PlacedObject, SpawnerLinksTheChild) {
           {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
 }
 
+TEST(PlacedObject, StageECopyInstallsItsOwnBehaviour) {
+    play({"stage-e-01", 0x8012B654, {parent, 0x100}},
+         {{.name = "spawned",
+           .answers = {alloc, self},
+           .calls = {{alloc, 0, 1, 4, 31}},
+           .result = self,
+           .stores = {{self.u32(0x1C), 0x8012B464},
+                      {self.u8(3), 0},
+                      {self.u16(0x58), 0},
+                      {self.u16(0x56), 0},
+                      {self.u16(0x54), 0},
+                      {self.u32(0x10), parent},
+                      {self.u8(0x28), 0x80}}},
+          {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
+}
+
 TEST(PlacedObject, SetsUpAtItsPlace) {
     const Values set_up{{self.u8(8), 0},    {self.u8(9), 0},    {self.u8(0), 1}, {self.u8(0xB), 0},
                         {self.u8(0x5E), 0}, {self.u8(0x29), 0}, {life, 1}};
