@@ -78,3 +78,17 @@ inline s32 ramp_height(s32 x) { return divide_by<597>(s32(u32(x - ramp_low_x) * 
 /// The class of a chain record by its kind, which the chain passes and the chain scan read; a kind's case then adds to
 /// it.
 inline constexpr Table<u8> chain_kind_classes{0x80134C08};
+
+// ---- behaviour set E ----
+
+/// The object data that every set-up of behaviour set E hands to resident_object_set_state_table.
+inline constexpr Address set_e_object_data{0x801393C0};
+/// What a contact leaves in the event byte of a set E object that it sets off.
+inline constexpr u8 set_e_triggered = 3;
+
+/// (parent): a type-5 object of behaviour set A whose parent is the caller's record, or 0.
+inline constexpr Routine spawn_strip_object{0x80115D84};
+/// (): a type-2 prop of its own behaviour, with no parent, or 0.
+inline constexpr Routine spawn_type_2_prop{0x8012C2B4};
+/// (parent, type): the placed companion of stage Z's kind, here with stage E's behaviour routine, or 0.
+inline constexpr Routine spawn_placed_companion{0x8012B654};

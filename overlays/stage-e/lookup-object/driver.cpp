@@ -1,0 +1,183 @@
+// The lookup object's life: its set-up, and the two workers that follow an answered trigger.
+#include "overlays/stage-e/lookup-object/lookup_object.h"
+
+namespace stage_e::lookup_object {
+namespace {
+
+constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, first_follow_up{0x80120508},
+    second_follow_up{0x80120564}, make_effects{0x80120200};
+
+constexpr Cell<u8> lookup_form_task{0x800BF910};
+constexpr Address model_parts{0x8013581C}, resident_closing{0x800A3E38}, answered_closing{0x800A3E28};
+constexpr Table<Address> follow_up_scripts{0x80137114};
+constexpr s32 part_count = 15, waiting_motion = 13;
+constexpr s16 half_turn = 0x800;
+
+/// Values of Actor::state while running.
+enum Step : u8 { awaiting_trigger, following_up, closing };
+
+Answer lookup_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<LookupObject> self{s1};
+    constexpr Int life{s0}, step{v1};
+
+    ROUTINE(0x80120308, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x8012032C, 2);
+        if (u32(life) < Life::ending) goto start;
+        BLOCK(0x80120334, 3);
+        if (life == Life::ending) goto leave;
+        BLOCK(0x80120340, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8012034C, 2);
+        goto leave;
+
+    start:
+        BLOCK(0x80120354, 5);
+        CALL(set_up(self), 0x80120368, 2);
+        goto leave;
+
+    running:
+        BLOCK(0x80120370, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8012037C, 2);
+        CALL(run_script(self), 0x80120384, 2);
+        CALL(animate_actor(self), 0x8012038C, 2);
+        CALL(update_jointed_model(self), 0x80120394, 4);
+        step = self->state();
+        if (step == following_up) goto first;
+        BLOCK(0x801203A4, 3);
+        if (u32(step) < closing) goto answer;
+        BLOCK(0x801203B0, 3);
+        if (step == closing) goto second;
+        BLOCK(0x801203BC, 2);
+        goto effects;
+    answer:
+        BLOCK(0x801203CC, 2);
+        CALL(answer_trigger(self), 0x801203D4, 2);
+        goto effects;
+    first:
+        BLOCK(0x801203DC, 2);
+        CALL(first_follow_up(self), 0x801203E4, 2);
+        goto effects;
+    second:
+        BLOCK(0x801203EC, 2);
+        CALL(second_follow_up(self), 0x801203F4);
+    effects:
+        BLOCK(0x801203F4, 2);
+        CALL(make_effects(self), 0x801203FC, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x80120404, 2);
+        CALL(release_actor(self), 0x8012040C);
+    leave:
+        BLOCK(0x8012040C, 5);
+        return frame.ret();
+    }
+}
+
+Answer set_up_lookup_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LookupObject> self{s0};
+    constexpr Int motion{a1};
+
+    ROUTINE(0x80120420, 13) {
+        frame.open();
+        self = a0;
+        self->resource() = resource_ptr_table[14];
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012045C, 5);
+        CALL(resident_object_set_state_table(self, set_e_object_data, first_lookup_script), 0x80120470, 13);
+        if (lookup_form_task == task_done) {
+            self->form() = 1;
+            motion = 0;
+        } else {
+            self->form() = 0;
+            motion = waiting_motion;
+        }
+        CALL(set_actor_motion(self, motion, 0), 0x801204A4, 21);
+        {
+            const u8 life_now = self->main_state();
+            self->heading() = half_turn;
+            self->flags() = 9;
+            self->reach() = 180;
+            self->width() = 360;
+            self->top() = 120;
+            self->pitch() = 0;
+            self->roll() = 0;
+            self->draw_type() = 0;
+            self->height() = 240;
+            self->event() = 0;
+            self->contact() = 0;
+            self->companion() = nullptr;
+            self->main_state() = life_now + 1;
+        }
+    leave:
+        JOIN(0x801204F8, 4);
+        return frame.ret();
+    }
+}
+
+Answer follow_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LookupObject> self{s0};
+
+    ROUTINE(0x80120508, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        BLOCK(0x80120528, 7);
+        CALL(start_actor_script(self, follow_up_scripts[self->form()]), 0x80120544, 4);
+        self->state() = closing;
+        self->script_status() = 1;
+    leave:
+        JOIN(0x80120554, 4);
+        return frame.ret();
+    }
+}
+
+/// Closes the answer, and takes an answered form back to the one that it had before.
+Answer close() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LookupObject> self{s0};
+    constexpr Int form{v1}, script{a1};
+
+    ROUTINE(0x80120564, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        BLOCK(0x80120584, 4);
+        if (u32(form = self->form()) >= 2) goto answered;
+        BLOCK(0x80120594, 3);
+        script = resident_closing;
+        goto start;
+    answered:
+        BLOCK(0x801205A0, 4);
+        if (u32(form - 2) >= 2) goto at_0x801205C8;
+        BLOCK(0x801205B0, 2);
+        self->form() = form - 2;
+        script = answered_closing;
+    start:
+        JOIN(0x801205B8, 4);
+        CALL(start_actor_script(self, script), 0x801205C8, 3);
+        self->script_status() = 1;
+        self->state() = awaiting_trigger;
+    leave:
+        JOIN(0x801205D4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::lookup_object
+
+BODY(stage_e, func_80120308, stage_e::lookup_object::lookup_object());
+BODY(stage_e, func_80120420, stage_e::lookup_object::set_up_lookup_object());
+BODY(stage_e, func_80120508, stage_e::lookup_object::follow_up());
+BODY(stage_e, func_80120564, stage_e::lookup_object::close());

@@ -1,0 +1,148 @@
+// Two short sequence routines that the game's tables run on the lookup object, and the test of the lookup record's
+// id. A sequence routine makes one step a call and answers 1 on the call that finishes.
+#include "overlays/stage-e/lookup-object/lookup_object.h"
+
+namespace stage_e::lookup_object {
+namespace {
+
+constexpr u16 first_chime = 8, chimes_end = 16;
+constexpr s32 chime_sound = 146;
+constexpr u8 animation_played = 1, animation_busy = 2;  // of Actor::animation_done
+constexpr u8 reset_form = 2;
+constexpr s16 reset_offset = 48;
+constexpr s16 answering_id = 98;
+
+/// Waits for the animation to play through; an odd form then chimes eight times, and an even one has done.
+Answer chime_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LookupObject> self{s0};
+    constexpr Int step{v1}, count{v0};
+    constexpr Ref<Actor> record{v0};
+
+    ROUTINE(0x801205E4, 7) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == 0) goto first_step;
+        BLOCK(0x80120600, 3);
+        if (step == 1) goto chime;
+        BLOCK(0x8012060C, 2);
+        goto leave_with_zero;
+
+    first_step:
+        BLOCK(0x80120614, 6);
+        self->timer() = first_chime;
+        self->script_step() = step + 1;
+        goto leave_with_zero;
+
+    chime:
+        BLOCK(0x8012062C, 4);
+        if (self->animation_done() != animation_played) goto leave_with_zero;
+        BLOCK(0x8012063C, 4);
+        if ((self->form() & 1) == 0) goto at_0x801206BC;
+        BLOCK(0x8012064C, 6);
+        CALL(play_sound(chime_sound, s8(self->timer()), 0), 0x80120664, 7);
+        count = u16(self->timer() + 1);
+        self->timer() = count;
+        if (s16(count) < s16(chimes_end)) goto leave_with_zero;
+        BLOCK(0x80120680, 4);
+        if (self->form() & 1) goto at_0x801206BC;
+        BLOCK(0x80120690, 4);
+        record = handled_object_ptr;
+        if (v0 == 0) goto at_0x801206BC;
+        BLOCK(0x801206A0, 7);
+        CALL(set_part_model(record->part(0), 1, 0), 0x801206BC, 3);
+        v0 = 1;
+        goto leave;
+    leave_with_zero:
+        v0 = 0;
+    leave:
+        JOIN(0x801206C8, 4);
+        return frame.ret();
+    }
+}
+
+/// Hands the object three motions, the last two once its animation is no longer busy, and sets the lookup record back
+/// to its start.
+Answer motion_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LookupObject> self{s0};
+    constexpr Ref<LookupRecord> record{v1};
+    constexpr Int step{v1}, motion{a1}, blend{a2};
+
+    ROUTINE(0x801206D8, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == 1) goto second;
+        BLOCK(0x801206F8, 2);
+        if (u32(step) < 2) goto first;
+        BLOCK(0x80120700, 3);
+        if (step == 2) goto third;
+        BLOCK(0x8012070C, 3);
+        if (step == 3) goto last;
+        BLOCK(0x80120718, 2);
+        goto leave_with_zero;
+
+    first:
+        BLOCK(0x80120720, 7);
+        CALL(change_actor_motion(self, 13, 8), 0x8012073C, 4);
+        record = handled_object_ptr;
+        if (v1 == 0) goto advance;
+        BLOCK(0x8012074C, 5);
+        record->form() = reset_form;
+        record->pitch() = 0;
+        record->state() = 0;
+        record->rest_offset() = reset_offset;
+    advance:
+        JOIN(0x80120760, 5);
+        self->script_step() = self->script_step() + 1;
+        goto leave_with_zero;
+
+    second:
+        BLOCK(0x80120774, 4);
+        motion = 14;
+        if (self->animation_done() == animation_busy) goto leave_with_zero;
+        BLOCK(0x80120784, 2);
+        blend = 4;
+        goto change;
+    third:
+        BLOCK(0x8012078C, 4);
+        motion = 17;
+        if (self->animation_done() == animation_busy) goto leave_with_zero;
+        blend = 2;
+    change:
+        JOIN(0x8012079C, 2);
+        CALL(change_actor_motion(self, motion, blend), 0x801207A4, 5);
+        self->script_step() = self->script_step() + 1;
+        goto leave_with_zero;
+
+    last:
+        BLOCK(0x801207B8, 4);
+        v0 = self->animation_done() != animation_busy;
+        goto leave;
+    leave_with_zero:
+        v0 = 0;
+    leave:
+        JOIN(0x801207C8, 4);
+        return frame.ret();
+    }
+}
+
+/// 3 when the lookup record is the one that answers, else 2. The word is not tested: without a record, the id is
+/// read from the bottom of memory.
+Answer lookup_answers() {
+    constexpr Ref<LookupRecord> record{v1};
+
+    ROUTINE(0x801207DC, 9) {
+        record = handled_object_ptr;
+        return ret(record->id() == answering_id ? 3 : 2);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::lookup_object
+
+BODY(stage_e, func_801205E4, stage_e::lookup_object::chime_sequence());
+BODY(stage_e, func_801206D8, stage_e::lookup_object::motion_sequence());
+BODY(stage_e, func_801207DC, stage_e::lookup_object::lookup_answers());

@@ -1,0 +1,115 @@
+// How the lookup object answers its triggers, and the effects that it makes at its companion.
+#include "overlays/stage-e/lookup-object/lookup_object.h"
+
+namespace stage_e::lookup_object {
+namespace {
+
+constexpr Address answered_lookup_script{0x80137134};
+constexpr u8 looked_up_form = 3, companion_form = 2;
+constexpr u8 lookup_ready = 1;  // of item_use_state
+constexpr s16 answer_z = 9900;  // where the main actor is put as the lookup is answered
+constexpr s16 looked_up_reach = 80, looked_up_width = 160, linked_lift = 48;
+constexpr s32 effect_kind = 516, effect_bias = -10, effect_rise = 48;
+
+/// The ids that a lookup answers; the companion id makes the record found the object's companion.
+enum LookupId : u8 { first_id = 98, second_id = 99, companion_id = 100, last_id = 101 };
+
+Answer answer_trigger() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<LookupObject> self{s1};
+    constexpr Int trigger{v1}, id{s0}, script{a1}, one{s0};
+    constexpr Ref<Actor> found{v0};
+
+    ROUTINE(0x8011FD84, 9) {
+        frame.open();
+        self = a0;
+        trigger = self->event();
+        if (trigger == lookup_trigger) goto lookup;
+        BLOCK(0x8011FDA8, 2);
+        if (trigger == set_e_triggered) goto answer;
+        BLOCK(0x8011FDB0, 2);
+        goto leave;
+
+    lookup:
+        BLOCK(0x8011FDB8, 5);
+        if (main_actor->status() & MainStatus::unnoticed) goto leave;
+        BLOCK(0x8011FDCC, 5);
+        if (item_use_state != lookup_ready) goto leave;
+        BLOCK(0x8011FDE0, 12);
+        id = item_use_number;
+        if (id == second_id || id == last_id || id == first_id) {
+            self->form() = looked_up_form;
+            self->reach() = looked_up_reach;
+            self->width() = looked_up_width;
+        } else if (id == companion_id) {
+            self->form() = companion_form;
+            self->jitter() = 0;
+        } else {
+            goto leave;
+        }
+        BLOCK(0x8011FE4C, 6);
+        main_actor->z() = answer_z;
+        CALL(resident_8006FB0C(self, id), 0x8011FE64, 4);
+        handled_object_ptr = found;
+        if (v0 == 0) goto answer;
+        BLOCK(0x8011FE74, 4);
+        if (self->form() != companion_form) goto at_0x8011FE88;
+        BLOCK(0x8011FE84, 1);
+        self->companion() = found;
+        JOIN(0x8011FE88, 7);
+        found->selector() = 0;
+        found->part(0).get()->offset_y() += linked_lift;
+
+    answer:
+        JOIN(0x8011FEA4, 10);
+        script = (self->form() & 2) ? answered_lookup_script : first_lookup_script;
+        CALL(start_actor_script(self, script), 0x8011FECC, 5);
+        self->script_status() = 1;
+        one = 1;
+        CALL(begin_scripted_scene(one, one), 0x8011FEE0, 1);
+        self->state() = one;
+    leave:
+        JOIN(0x8011FEE4, 5);
+        return frame.ret();
+    }
+}
+
+/// One frame in sixteen, an effect at the companion, set off by its angle and scattered within the jitter bounds.
+Answer make_effects() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<LookupObject> self{s2};
+    constexpr Ref<Actor> companion{s0};
+    constexpr Ref<EffectActor> effect{s1};
+
+    ROUTINE(0x80120200, 10) {
+        frame.open();
+        self = a0;
+        companion = self->companion();
+        if (s0 == 0) goto leave;
+        BLOCK(0x80120228, 8);
+        if (run_pass_count & 0xF) goto leave;
+        CALL(spawn_effect_at(effect_kind, companion->position(), effect_bias), 0x80120248, 2);
+        effect = v0;
+        if (v0 == 0) goto leave;
+        BLOCK(0x80120250, 10);
+        effect->spawn_flags() |= 0x80;
+        effect->y() = effect->y() + effect_rise;
+        CALL(resident_cos(companion->pitch()), 0x80120278, 8);
+        effect->y() = effect->y() - angle_term(v0);  // in the next call's delay slot
+        CALL(resident_rand(), 0x80120298, 9);
+        effect->y() = effect->y() - (v0 & (self->jitter() >> 4));
+        CALL(resident_sin(companion->pitch()), 0x801202BC, 8);
+        effect->z() = effect->z() - angle_term(v0);  // in the next call's delay slot
+        CALL(resident_rand(), 0x801202DC, 5);
+        effect->z() = effect->z() - (v0 & self->jitter());
+    leave:
+        JOIN(0x801202F0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::lookup_object
+
+BODY(stage_e, func_8011FD84, stage_e::lookup_object::answer_trigger());
+BODY(stage_e, func_80120200, stage_e::lookup_object::make_effects());

@@ -1,0 +1,120 @@
+// Two three-step sequences of behaviour set E that move the main actor through three motions, bring in an object at
+// the first and, at the last, move the strip on to its next stage. Each makes one step a call, waits between steps
+// until the main actor is ready, and answers 1 on the call that finishes.
+#include "game/game.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e::main_actor_sequences {
+namespace {
+
+constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
+constexpr s32 opening_cue = 43, closing_sound = 150;
+constexpr u8 strip_opened = 23, strip_opened_with_prop = 24;  // of strip_event_stage
+
+constexpr Ref<Actor> self{s0};
+
+/// Values of Actor::script_step.
+enum Step : u8 { first_step, second_step, last_step };
+
+/// With the strip object as the spawned one.
+Answer strip_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011FB80, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == second_step) goto second;
+        BLOCK(0x8011FBA0, 2);
+        if (u32(step) < last_step) goto first;
+        BLOCK(0x8011FBA8, 3);
+        if (step == last_step) goto last;
+        BLOCK(0x8011FBB4, 2);
+        goto leave_with_zero;
+
+    first:
+        BLOCK(0x8011FBBC, 6);
+        CALL(resident_8004D604(opening_cue, 1), 0x8011FBD4, 5);
+        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FBE8, 2);
+        CALL(spawn_strip_object(self), 0x8011FBF0, 2);
+        goto at_0x8011FC1C;
+
+    second:
+        BLOCK(0x8011FBF8, 4);
+        if (main_actor_ready == 0) goto leave_with_zero;
+        BLOCK(0x8011FC08, 5);
+        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FC1C, 5);
+        self->script_step() = self->script_step() + 1;
+        goto leave_with_zero;
+
+    last:
+        BLOCK(0x8011FC30, 4);
+        if (main_actor_ready == 0) goto leave_with_zero;
+        BLOCK(0x8011FC40, 5);
+        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
+        strip_event_stage = strip_opened;
+        CALL(resident_80074810(closing_sound, 0), 0x8011FC6C, 3);
+        v0 = 1;
+        goto leave;
+    leave_with_zero:
+        v0 = 0;
+    leave:
+        JOIN(0x8011FC78, 4);
+        return frame.ret();
+    }
+}
+
+/// The same with a type-2 prop as the spawned one, and without the opening cue.
+Answer prop_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011FC88, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == second_step) goto second;
+        BLOCK(0x8011FCA8, 2);
+        if (u32(step) < last_step) goto first;
+        BLOCK(0x8011FCB0, 3);
+        if (step == last_step) goto last;
+        BLOCK(0x8011FCBC, 2);
+        goto leave_with_zero;
+
+    first:
+        BLOCK(0x8011FCC4, 8);
+        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FCE4, 2);
+        CALL(spawn_type_2_prop(self), 0x8011FCEC, 2);
+        goto at_0x8011FD18;
+
+    second:
+        BLOCK(0x8011FCF4, 4);
+        if (main_actor_ready == 0) goto leave_with_zero;
+        BLOCK(0x8011FD04, 5);
+        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FD18, 5);
+        self->script_step() = self->script_step() + 1;
+        goto leave_with_zero;
+
+    last:
+        BLOCK(0x8011FD2C, 4);
+        if (main_actor_ready == 0) goto leave_with_zero;
+        BLOCK(0x8011FD3C, 5);
+        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
+        strip_event_stage = strip_opened_with_prop;
+        CALL(resident_80074810(closing_sound, 0), 0x8011FD68, 3);
+        v0 = 1;
+        goto leave;
+    leave_with_zero:
+        v0 = 0;
+    leave:
+        JOIN(0x8011FD74, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::main_actor_sequences
+
+BODY(stage_e, func_8011FB80, stage_e::main_actor_sequences::strip_sequence());
+BODY(stage_e, func_8011FC88, stage_e::main_actor_sequences::prop_sequence());

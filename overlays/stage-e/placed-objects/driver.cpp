@@ -1,0 +1,206 @@
+// The placed objects' life, and the spawner of the second type.
+#include "overlays/stage-e/placed-objects/placed_objects.h"
+
+namespace stage_e::placed_objects {
+namespace {
+
+constexpr Routine first_stage{0x8011ECFC}, second_stage{0x8011EEC4}, third_stage{0x8011F0AC},
+    approach_stage{0x8011F2A4}, swing_stage{0x8011F4B8};
+constexpr Routine placed_object_behaviour{0x8011F7CC};
+
+constexpr Address model_parts{0x801357A4}, common_script{0x800A3CD0};
+constexpr s32 part_count = 15, companion_id = 44;
+constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, draw_type = 64;
+constexpr u8 swing_start_stage = 24;  // of strip_event_stage: the second type starts at its swing
+constexpr s16 first_x = 13800, first_y = -6147, first_z = 15200;
+constexpr s16 second_x = 20313, swing_x = 21100, second_y = -6924, second_z = 9024, half_turn = 2048;
+constexpr s16 companion_offset = -128;
+
+constexpr Ref<PlacedObject> self{s0};
+
+/// Which worker a first-type object starts with. None is left once the task of each has been done: then it ends.
+void choose_first_worker(Ptr<PlacedObject> object) {
+    if (anchored_level_task != task_done) {
+        object->worker() = 0;
+    } else if (second_stage_task == 0) {
+        object->worker() = 1;
+    } else if ((placed_object_bits & first_type_ended) == 0) {
+        object->worker() = 2;
+    } else {
+        object->main_state() = Life::released;
+    }
+}
+
+Answer placed_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int life{v1}, type{s1}, one{s3}, worker{v1};
+    constexpr Ref<SwungCompanion> companion{v0};
+
+    ROUTINE(0x8011F7CC, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto running;
+        BLOCK(0x8011F7F8, 2);
+        if (life < Life::ending) goto set_up;
+        BLOCK(0x8011F800, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011F80C, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8011F814, 15);
+        self->resource() = resource_ptr_table[14];
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[22], model_parts), 0x8011F850, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8011F858, 21);
+        self->draw_type() = draw_type;
+        self->reach() = 160;
+        self->width() = 320;
+        self->top() = 224;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->height() = 384;
+        self->event() = 0;
+        self->contact() = 0;  // in the call's delay slot
+        CALL(resident_object_set_state_table(self, set_e_object_data, common_script), 0x8011F8AC, 3);
+        type = self->variant();
+        if (type == first_type) goto place_first;
+        BLOCK(0x8011F8B8, 3);
+        if (type == second_type) goto place_second;
+        BLOCK(0x8011F8C4, 2);
+        goto at_0x8011FA14;
+
+    place_first:
+        BLOCK(0x8011F8CC, 16);
+        self->flags() = first_type_flags;
+        self->zone() = first_type_zone;
+        self->x() = first_x;
+        self->y() = first_y;
+        self->z() = first_z;
+        self->idle_animation() = 2;
+        CALL(start_animation(self, set_e_object_data, 2), 0x8011F90C, 12);
+        choose_first_worker(self);
+        goto at_0x8011FA14;
+
+    place_second:
+        BLOCK(0x8011F960, 4);
+        CALL(resident_8006FB0C(self, companion_id), 0x8011F970, 3);
+        self->companion() = companion;
+        if (v0 == 0) goto at_0x8011F998;
+        BLOCK(0x8011F97C, 7);
+        companion->hold_mode() = 0;
+        companion->hold_offset() = companion_offset;
+        companion->selector() = type;
+        companion->turn_code() |= 1;
+        JOIN(0x8011F998, 6);
+        if (strip_event_stage != swing_start_stage) goto first_place;
+        BLOCK(0x8011F9B0, 4);
+        CALL(spawn_strip_object(self), 0x8011F9C0, 2);
+        CALL(spawn_type_2_prop(self), 0x8011F9C8, 4);
+        self->x() = swing_x;
+        self->worker() = one;
+        goto second_placed;
+    first_place:
+        BLOCK(0x8011F9D8, 3);
+        self->x() = second_x;
+        self->worker() = 0;
+    second_placed:
+        JOIN(0x8011F9E4, 12);
+        self->flags() = second_type_flags;
+        self->zone() = second_type_zone;
+        self->y() = second_y;
+        self->z() = second_z;
+        self->heading() = half_turn;
+        self->idle_animation() = 0;
+        CALL(start_animation(self, set_e_object_data, 0), 0x8011FA14, 5);
+        {
+            const u8 life_now = self->main_state();
+            self->state() = 0;
+            self->main_state() = life_now + 1;
+        }
+        goto leave;
+
+    running:
+        BLOCK(0x8011FA28, 3);
+        if (self->variant() != first_type) goto second_workers;
+        BLOCK(0x8011FA34, 4);
+        worker = self->worker();
+        if (worker == 1) goto second;
+        BLOCK(0x8011FA44, 3);
+        if (worker < 2) goto first;
+        BLOCK(0x8011FA50, 3);
+        if (worker == 2) goto third;
+        BLOCK(0x8011FA5C, 2);
+        goto tail;
+    first:
+        BLOCK(0x8011FA80, 2);
+        CALL(first_stage(self), 0x8011FA88, 2);
+        goto tail;
+    second:
+        BLOCK(0x8011FA90, 2);
+        CALL(second_stage(self), 0x8011FA98, 2);
+        goto tail;
+    third:
+        BLOCK(0x8011FAA0, 2);
+        CALL(third_stage(self), 0x8011FAA8, 2);
+        goto tail;
+    second_workers:
+        BLOCK(0x8011FAB0, 3);
+        if (self->variant() != second_type) goto tail;
+        BLOCK(0x8011FABC, 3);
+        worker = self->worker();
+        if (worker == 1) goto swing;
+        BLOCK(0x8011FAC8, 2);
+        if (worker != 0) goto tail;
+        BLOCK(0x8011FAD0, 2);
+        CALL(approach_stage(self), 0x8011FAD8, 2);
+        goto tail;
+    swing:
+        BLOCK(0x8011FAE0, 2);
+        CALL(swing_stage(self), 0x8011FAE8);
+    tail:
+        BLOCK(0x8011FAE8, 4);
+        if (self->visible() == 0) goto at_0x8011FB00;
+        BLOCK(0x8011FAF8, 2);
+        CALL(update_jointed_model(self), 0x8011FB00, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011FB08, 2);
+        CALL(release_actor(self), 0x8011FB10);
+    leave:
+        BLOCK(0x8011FB10, 7);
+        return frame.ret();
+    }
+}
+
+/// (ignored, type): a placed object of that type, or 0 when no record is free.
+Answer spawn_placed_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Var<u8> type{s0};
+    constexpr Ref<PlacedObject> made{v0};
+
+    ROUTINE(0x8011FB2C, 8) {
+        frame.open();
+        type = a1;
+        CALL(resident_actor_alloc_alt(3, 9, 0), 0x8011FB4C, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011FB54, 7);
+        made->kind() = placed_kind;
+        made->variant() = type;
+        made->behaviour() = placed_object_behaviour;
+    leave:
+        JOIN(0x8011FB70, 4);
+        return frame.ret(made);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::placed_objects
+
+BODY(stage_e, func_8011F7CC, stage_e::placed_objects::placed_object());
+BODY(stage_e, func_8011FB2C, stage_e::placed_objects::spawn_placed_object());

@@ -1,0 +1,300 @@
+// The three workers of the first type of placed object. The first waits for the anchored level's task and plays the
+// object's reply on each trigger; the second brings a companion and plays the approach; the third, which the driver
+// may also start with, plays the closing and ends the object.
+#include "overlays/stage-e/placed-objects/placed_objects.h"
+
+namespace stage_e::placed_objects {
+namespace {
+
+constexpr Table<Address> second_stage_steps{0x80109A68}, third_stage_steps{0x80109A80};
+
+constexpr Address approach_script{0x8013687C}, reply_script{0x80136808};
+constexpr Address arrival_script{0x8013694C}, greeting_script{0x80136974}, lifted_farewell{0x801369BC},
+    farewell_script{0x80136A1C};
+constexpr Address summons_script{0x80136A54}, closing_approach{0x8013690C}, closing_script{0x80136A7C};
+constexpr s16 first_reach_z = 14750, later_reach_z = 14900;  // ref_position z from which the main actor sets it off
+constexpr u8 lifted_flags = 2, scene_sound = 154;
+constexpr u8 first_dialogue = 0, repeated_dialogue = 1;
+
+constexpr Ref<PlacedObject> self{s0};
+
+/// Values of Actor::state in the first worker.
+enum FirstStage : u8 { waiting_for_level, waiting_for_trigger, replying };
+
+Answer first_stage() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int one{s2}, state{v1};
+
+    ROUTINE(0x8011ECFC, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        one = 1;
+        if (state == waiting_for_trigger) goto trigger;
+        BLOCK(0x8011ED28, 2);
+        if (state == waiting_for_level) goto level;
+        BLOCK(0x8011ED30, 3);
+        if (state == replying) goto reply;
+        BLOCK(0x8011ED3C, 2);
+        goto closing;
+
+    level:
+        BLOCK(0x8011ED44, 4);
+        CALL(test_visibility(self), 0x8011ED54, 5);
+        if (anchored_level_task == 0) goto approach;
+        BLOCK(0x8011ED68, 2);
+        self->state() = one;
+        goto closing;
+    approach:
+        BLOCK(0x8011ED70, 4);
+        if (self->visible() == 0) goto closing;
+        BLOCK(0x8011ED80, 5);
+        if (ref_zone != first_type_zone) goto closing;
+        BLOCK(0x8011ED94, 4);
+        if (ref_position->z() < first_reach_z) goto closing;
+        BLOCK(0x8011EDA4, 2);
+        CALL(main_actor_is_free(), 0x8011EDAC, 2);
+        if (v0 == 0) goto closing;
+        BLOCK(0x8011EDB4, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011EDBC, 4);
+        CALL(start_actor_script(self, approach_script), 0x8011EDCC, 4);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = replying;
+        goto closing;
+
+    trigger:
+        BLOCK(0x8011EDDC, 2);
+        CALL(test_visibility(self), 0x8011EDE4, 6);
+        s1 = area_number.address;
+        if (anchored_level_task != task_done) goto answer;
+        BLOCK(0x8011EDFC, 3);
+        self->state() = waiting_for_level;
+        self->worker() = one;
+        goto closing;
+    answer:
+        BLOCK(0x8011EE08, 4);
+        if (self->visible() == 0) goto closing;
+        BLOCK(0x8011EE18, 4);
+        if (self->event() != set_e_triggered) goto closing;
+        BLOCK(0x8011EE28, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011EE30, 4);
+        if (dialogue_bits & reply_heard) goto at_0x8011EE50;
+        BLOCK(0x8011EE40, 4);
+        dialogue_bits |= reply_heard;
+        self->script_choice() = first_dialogue;
+        goto at_0x8011EE54;
+        BLOCK(0x8011EE50, 1);
+        self->script_choice() = repeated_dialogue;
+        JOIN(0x8011EE54, 4);
+        CALL(start_actor_script(self, reply_script), 0x8011EE64, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto closing;
+
+    reply:
+        BLOCK(0x8011EE7C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011EE8C, 1);
+        self->state() = one;
+    mark:
+        JOIN(0x8011EE90, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x8011EE9C);
+    closing:
+        BLOCK(0x8011EE9C, 2);
+        CALL(run_script(self), 0x8011EEA4, 2);
+        CALL(animate_actor(self), 0x8011EEAC, 6);
+        return frame.ret();
+    }
+}
+
+Answer second_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, script{a1};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x8011EEC4, 8) {
+        frame.open();
+        self = a0;
+        if (u32(state = self->state()) >= 5) goto closing;
+        BLOCK(0x8011EEE4, 7);
+        JUMP(second_stage_steps[state])
+        ALSO(0x8011EF00);
+        ALSO(0x8011EF20);
+        ALSO(0x8011EF94);
+        ALSO(0x8011EFB0);
+        ALSO(0x8011F018);
+        END_JUMP_WITH_WORD
+
+        BLOCK(0x8011EF00, 4);
+        CALL(spawn_placed_companion(self, 0), 0x8011EF10, 4);
+        self->companion() = companion;
+        self->state() = self->state() + 1;
+        JOIN(0x8011EF20, 2);
+        CALL(test_visibility(self), 0x8011EF28, 2);
+        if (v0 == 0) goto closing;
+        BLOCK(0x8011EF30, 5);
+        if (ref_zone != first_type_zone) goto closing;
+        BLOCK(0x8011EF44, 4);
+        if (ref_position->z() < later_reach_z) goto closing;
+        BLOCK(0x8011EF54, 2);
+        CALL(main_actor_is_free(), 0x8011EF5C, 2);
+        if (v0 == 0) goto closing;
+        BLOCK(0x8011EF64, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011EF6C, 4);
+        CALL(start_actor_script(self, arrival_script), 0x8011EF7C, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto closing;
+
+        BLOCK(0x8011EF94, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011EFA4, 3);
+        script = greeting_script;
+        goto start;
+
+        BLOCK(0x8011EFB0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011EFC0, 5);
+        if (lift_task != task_done) goto farewell;
+        BLOCK(0x8011EFD4, 5);
+        self->flags() = lifted_flags;
+        script = lifted_farewell;
+        goto start;
+    farewell:
+        BLOCK(0x8011EFE8, 2);
+        script = farewell_script;
+    start:
+        JOIN(0x8011EFF0, 4);
+        CALL(start_actor_script(self, script), 0x8011F000, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto mark;
+
+        BLOCK(0x8011F018, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011F028, 4);
+        companion = self->companion();
+        if (v0 == 0) goto at_0x8011F03C;
+        BLOCK(0x8011F038, 1);
+        companion->main_state() = Life::released;
+        JOIN(0x8011F03C, 5);
+        if (lift_task != task_done) goto hand_over;
+        BLOCK(0x8011F050, 8);
+        self->flags() = lifted_flags;
+        self->main_state() = Life::released;
+        placed_object_bits |= first_type_ended;
+        goto mark;
+    hand_over:
+        BLOCK(0x8011F070, 3);
+        self->state() = 0;
+        self->worker() = 2;
+    mark:
+        JOIN(0x8011F07C, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F08C);
+    closing:
+        BLOCK(0x8011F08C, 2);
+        CALL(run_script(self), 0x8011F094, 2);
+        CALL(animate_actor(self), 0x8011F09C, 4);
+        return frame.ret();
+    }
+}
+
+Answer third_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, script{a1};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x8011F0AC, 8) {
+        frame.open();
+        self = a0;
+        if (u32(state = self->state()) >= 5) goto closing;
+        BLOCK(0x8011F0CC, 7);
+        JUMP(third_stage_steps[state])
+        ALSO(0x8011F0E8);
+        ALSO(0x8011F158);
+        ALSO(0x8011F178);
+        ALSO(0x8011F1F8);
+        ALSO(0x8011F230);
+        END_JUMP_WITH_WORD
+
+        BLOCK(0x8011F0E8, 5);
+        if (lift_task != task_done) goto at_0x8011F114;
+        BLOCK(0x8011F0FC, 3);
+        CALL(spawn_placed_companion(self, 0), 0x8011F108, 3);
+        self->companion() = companion;
+        self->state() = 2;
+        JOIN(0x8011F114, 2);
+        CALL(test_visibility(self), 0x8011F11C, 2);
+        if (v0 == 0) goto closing;
+        BLOCK(0x8011F124, 4);
+        if (self->event() != set_e_triggered) goto closing;
+        BLOCK(0x8011F134, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011F13C, 4);
+        CALL(resident_80070724(1, 0, scene_sound), 0x8011F14C, 3);
+        script = summons_script;
+        goto start;
+
+        BLOCK(0x8011F158, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011F168, 4);
+        self->state() = self->state() - 1;
+        goto mark;
+
+        BLOCK(0x8011F178, 4);
+        CALL(test_visibility(self), 0x8011F188, 2);
+        if (v0 == 0) goto closing;
+        BLOCK(0x8011F190, 5);
+        if (ref_zone != first_type_zone) goto closing;
+        BLOCK(0x8011F1A4, 4);
+        if (ref_position->z() < later_reach_z) goto closing;
+        BLOCK(0x8011F1B4, 2);
+        CALL(main_actor_is_free(), 0x8011F1BC, 2);
+        if (v0 == 0) goto closing;
+        BLOCK(0x8011F1C4, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011F1CC, 2);
+        script = closing_approach;
+    start:
+        JOIN(0x8011F1D4, 3);
+        CALL(start_actor_script(self, script), 0x8011F1E0, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto closing;
+
+        BLOCK(0x8011F1F8, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011F208, 4);
+        CALL(start_actor_script(self, closing_script), 0x8011F218, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto mark;
+
+        BLOCK(0x8011F230, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011F240, 4);
+        companion = self->companion();
+        if (v0 == 0) goto at_0x8011F254;
+        BLOCK(0x8011F250, 1);
+        companion->main_state() = Life::released;
+        JOIN(0x8011F254, 9);
+        self->main_state() = Life::released;
+        placed_object_bits |= first_type_ended;
+    mark:
+        JOIN(0x8011F278, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F284);
+    closing:
+        BLOCK(0x8011F284, 2);
+        CALL(run_script(self), 0x8011F28C, 2);
+        CALL(animate_actor(self), 0x8011F294, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::placed_objects
+
+BODY(stage_e, func_8011ECFC, stage_e::placed_objects::first_stage());
+BODY(stage_e, func_8011EEC4, stage_e::placed_objects::second_stage());
+BODY(stage_e, func_8011F0AC, stage_e::placed_objects::third_stage());

@@ -1,0 +1,38 @@
+// The placed objects of behaviour set E: two kinds that stand at fixed places, told apart by their type byte, each
+// run by a chain of workers that hand the object on to one another until the last one ends it.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e::placed_objects {
+
+struct PlacedObject : Actor {
+    FIELD(u8, worker, 0xBF)  // which of its type's workers runs it
+};
+
+/// The record that the second type finds by its id and, at last, swings round.
+struct SwungCompanion : Actor {
+    NESTED(ShortVector, anchor, 0x48)  // where it stands at angle 0
+    FIELD(s16, anchor_x, 0x48)
+    FIELD(s16, anchor_y, 0x4A)
+    FIELD(u16, swing_count, 0x4C)  // calls counted, or the angular speed while it turns
+    FIELD(s16, angle, 0x58)
+    FIELD(s16, hold_offset, 0x60)  // -128 while it waits, 0 once it swings
+    FIELD(u8, hold_mode, 0xBE)
+};
+
+/// Values of Actor::variant.
+enum Type : u8 { first_type = 0, second_type = 3 };
+
+// The saved game's marks of how far the placed objects have come.
+inline constexpr Cell<u8> second_stage_task{0x800BF8C1};
+inline constexpr Cell<u8> placed_object_bits{0x800BFA01};  // bit 1: the first type has ended
+inline constexpr Cell<u8> dialogue_bits{0x800BF9F0};       // bit 0: the first type's reply has been heard
+inline constexpr Cell<u8> route_item_held{0x800BFADF};
+inline constexpr u8 first_type_ended = 2, reply_heard = 1;
+
+/// ref_zone values at which the main actor can set each type off.
+inline constexpr u8 first_type_zone = 16, second_type_zone = 10;
+
+}  // namespace stage_e::placed_objects

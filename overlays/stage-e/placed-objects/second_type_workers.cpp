@@ -1,0 +1,275 @@
+// The two workers of the second type of placed object. The first waits for the main actor at the far end and plays
+// the tables that the strip's stage and the route item call for; the second swings its companion up and round, then
+// hands the companion over and ends the object.
+#include "overlays/stage-e/placed-objects/placed_objects.h"
+
+namespace stage_e::placed_objects {
+namespace {
+
+constexpr Table<Address> approach_steps{0x80109A98}, swing_steps{0x80109AB0};
+
+constexpr Address greeting_script{0x80136B58}, strip_script{0x80136BA8}, routeless_script{0x80136BF8},
+    routed_script{0x80136C08}, routeless_reply{0x800A3E38};
+constexpr Address lift_script{0x80136CE0}, swing_script{0x80136DA0};
+constexpr s16 far_end_x = 19300;  // ref_position x from which the main actor sets it off
+constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of strip_event_stage
+
+constexpr s16 swing_start_x = 18551;  // the object's own x below which the companion begins to rise
+constexpr s16 raised_y = -7052, rise_step = 30;
+constexpr u16 turn_acceleration = 32;
+constexpr s16 quarter_turn = 1024, swing_radius = 192;
+constexpr s32 swing_sound = 152, lift_motion = 32948, lift_blend = 4;
+
+constexpr Ref<PlacedObject> self{s0};
+
+/// Values of Actor::state in the first worker.
+enum Approach : u8 { waiting, greeting, answering_strip, watching, leaving };
+/// Values of Actor::state in the second worker, and of Actor::sub_state while it swings.
+enum Swing : u8 { waiting_for_strip, lifting, swinging, finishing };
+enum SwingStep : u8 { waiting_to_rise, rising, first_shake, turning, last_shake };
+
+Answer approach_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, next{v1};
+
+    ROUTINE(0x8011F2A4, 8) {
+        frame.open();
+        self = a0;
+        if (u32(state = self->state()) >= 5) goto tail;
+        BLOCK(0x8011F2C4, 7);
+        JUMP(approach_steps[state])
+        ALSO(0x8011F2E0);
+        ALSO(0x8011F34C);
+        ALSO(0x8011F3B4);
+        ALSO(0x8011F40C);
+        ALSO(0x8011F448);
+        END_JUMP_WITH_WORD
+
+        BLOCK(0x8011F2E0, 5);
+        if (ref_zone != second_type_zone) goto tail;
+        BLOCK(0x8011F2F4, 4);
+        if (ref_position->x() < far_end_x) goto tail;
+        BLOCK(0x8011F304, 4);
+        CALL(main_actor_is_free(), 0x8011F314, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x8011F31C, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011F324, 4);
+        CALL(start_actor_script(self, greeting_script), 0x8011F334, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto tail;
+
+        BLOCK(0x8011F34C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x8011F35C, 5);
+        if (strip_event_stage != strip_waiting) goto by_route;
+        BLOCK(0x8011F370, 5);
+        strip_event_stage = strip_answered;  // in the call's delay slot
+        CALL(start_actor_script(self, strip_script), 0x8011F384, 2);
+        next = answering_strip;
+        goto set_state;
+    by_route:
+        BLOCK(0x8011F38C, 4);
+        if (route_item_held != 0) goto routed;
+        BLOCK(0x8011F39C, 4);
+        CALL(start_actor_script(self, routeless_script), 0x8011F3AC, 2);
+        next = watching;
+        goto set_state;
+
+        BLOCK(0x8011F3B4, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x8011F3C4, 4);
+        if (route_item_held != 0) goto routed;
+        BLOCK(0x8011F3D4, 3);
+        CALL(start_actor_script(self, routeless_reply), 0x8011F3E0, 2);
+        next = watching;
+        goto set_state;
+    routed:
+        BLOCK(0x8011F3E8, 3);
+        CALL(start_actor_script(self, routed_script), 0x8011F3F4, 2);
+        next = leaving;
+    set_state:
+        JOIN(0x8011F3FC, 4);
+        self->state() = next;
+        self->script_status() = ScriptStatus::playing;
+        goto tail;
+
+        BLOCK(0x8011F40C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x8011F41C, 5);
+        if (ref_zone != second_type_zone) goto back_to_waiting;
+        BLOCK(0x8011F430, 4);
+        if (ref_position->x() >= far_end_x) goto tail;
+    back_to_waiting:
+        BLOCK(0x8011F440, 2);
+        self->state() = waiting;
+        goto tail;
+
+        BLOCK(0x8011F448, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x8011F458, 2);
+        self->state() = waiting;
+        self->worker() = 1;
+    tail:
+        JOIN(0x8011F460, 3);
+        if (self->state() != waiting) goto mark;
+        BLOCK(0x8011F46C, 2);
+        CALL(test_visibility(self), 0x8011F474, 2);
+        goto at_0x8011F488;
+    mark:
+        BLOCK(0x8011F47C, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F488, 4);
+        if (self->visible() == 0) goto at_0x8011F4A8;
+        BLOCK(0x8011F498, 2);
+        CALL(run_script(self), 0x8011F4A0, 2);
+        CALL(animate_actor(self), 0x8011F4A8, 4);
+        return frame.ret();
+    }
+}
+
+Answer swing_stage() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<PlacedObject> self{s1};
+    constexpr Ref<SwungCompanion> companion{s0};
+    constexpr Int state{v1}, step{v1}, count{v0}, speed{v1}, angle{v0};
+
+    ROUTINE(0x8011F4B8, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == lifting) goto lift;
+        BLOCK(0x8011F4DC, 2);
+        if (u32(state) >= swinging) goto above;
+        BLOCK(0x8011F4E4, 2);
+        if (state == waiting_for_strip) goto wait;
+        BLOCK(0x8011F4EC, 2);
+        goto mark;
+    above:
+        BLOCK(0x8011F4F4, 3);
+        if (state == swinging) goto swing;
+        BLOCK(0x8011F500, 3);
+        if (state == finishing) goto finish;
+        BLOCK(0x8011F50C, 2);
+        goto mark;
+
+    wait:
+        BLOCK(0x8011F514, 4);
+        if (strip_event_stage != strip_swing) goto mark;
+        BLOCK(0x8011F524, 3);
+        CALL(start_actor_script(self, lift_script), 0x8011F530, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto mark;
+
+    lift:
+        BLOCK(0x8011F548, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011F558, 3);
+        CALL(start_actor_script(self, swing_script), 0x8011F564, 7);
+        {
+            const u8 state_now = self->state();
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = waiting_to_rise;
+            self->state() = state_now + 1;
+        }
+        goto mark;
+
+    swing:
+        BLOCK(0x8011F584, 4);
+        companion = self->companion();
+        if (s0 == 0) goto mark;
+        BLOCK(0x8011F594, 4);
+        if (u32(step = self->sub_state()) >= 5) goto at_0x8011F720;
+        BLOCK(0x8011F5A4, 6);
+        JUMP(swing_steps[step])
+        CASE(0x8011F5BC, 4) {
+            if (self->x() >= swing_start_x) goto at_0x8011F720;
+            BLOCK(0x8011F5CC, 11);
+            const s16 x = companion->x(), y = companion->y();
+            companion->hold_offset() = 0;
+            companion->state() = 1;
+            companion->anchor_x() = x;
+            companion->anchor_y() = y;
+            self->sub_state() = self->sub_state() + 1;
+            goto at_0x8011F720;
+        }
+        CASE(0x8011F5F8, 7) {
+            count = u16(companion->anchor_y() + rise_step);
+            companion->anchor_y() = count;
+            if (s16(count) < raised_y) goto at_0x8011F720;
+            BLOCK(0x8011F614, 5);
+            companion->anchor_y() = raised_y;
+            companion->swing_count() = 0;  // in the call's delay slot
+            CALL(resident_80074810(swing_sound, 0), 0x8011F628, 4);
+            self->sub_state() = self->sub_state() + 1;
+            goto at_0x8011F720;
+        }
+        CASE(0x8011F638, 6) {
+            count = u16(companion->swing_count() + 1);
+            companion->anchor_y() = raised_y;
+            companion->swing_count() = count;
+            if ((count & 7) != 0) goto at_0x8011F700;
+            BLOCK(0x8011F650, 5);
+            companion->swing_count() = 0;
+            self->sub_state() = self->sub_state() + 1;
+            goto at_0x8011F720;
+        }
+        CASE(0x8011F664, 7) {
+            speed = u16(companion->swing_count() + turn_acceleration);
+            angle = u16(companion->angle() + speed);
+            companion->angle() = angle;
+            companion->swing_count() = speed;
+            if (s16(angle) < quarter_turn) goto at_0x8011F720;
+            BLOCK(0x8011F680, 3);
+            CALL(resident_80074810(swing_sound, 0), 0x8011F68C, 5);
+            CALL(resident_800440E4(main_actor, lift_motion, lift_blend), 0x8011F6A0, 5);
+            CALL(change_actor_motion(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
+            companion->angle() = quarter_turn;
+            self->sub_state() = self->sub_state() + 1;
+            goto at_0x8011F720;
+        }
+        CASE(0x8011F6CC, 6) {
+            count = u16(companion->swing_count() + 1);
+            companion->anchor_y() = raised_y;
+            companion->swing_count() = count;
+            if ((count & 7) != 0) goto at_0x8011F700;
+            BLOCK(0x8011F6E4, 7);
+            handled_object_ptr = companion;
+            self->state() = self->state() + 1;
+            goto at_0x8011F720;
+        }
+        END_JUMP_WITH_WORD
+
+        BLOCK(0x8011F700, 4);
+        CALL(resident_rand(), 0x8011F710, 4);
+        companion->anchor_y() = companion->anchor_y() - (v0 & 7);
+        JOIN(0x8011F720, 3);
+        CALL(resident_sin(companion->angle()), 0x8011F72C, 9);
+        companion->x() = companion->anchor_x() + ((swing_radius * v0) >> 12);  // in the next call's delay slot
+        CALL(resident_cos(companion->angle()), 0x8011F750, 8);
+        companion->y() = companion->anchor_y() - (((swing_radius * v0) >> 12) - swing_radius);
+        goto mark;
+
+    finish:
+        BLOCK(0x8011F770, 4);
+        if (self->script_status() != ScriptStatus::finished) goto mark;
+        BLOCK(0x8011F780, 2);
+        self->main_state() = Life::released;
+    mark:
+        JOIN(0x8011F788, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F798, 4);
+        if (self->visible() == 0) goto at_0x8011F7B8;
+        BLOCK(0x8011F7A8, 2);
+        CALL(run_script(self), 0x8011F7B0, 2);
+        CALL(animate_actor(self), 0x8011F7B8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::placed_objects
+
+BODY(stage_e, func_8011F2A4, stage_e::placed_objects::approach_stage());
+BODY(stage_e, func_8011F4B8, stage_e::placed_objects::swing_stage());

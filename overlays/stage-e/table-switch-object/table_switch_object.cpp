@@ -1,0 +1,145 @@
+// The table-switch object of behaviour set E: on each trigger it starts a scene and picks the state table and the
+// dialogue that the saved game calls for, then waits until that table has run out.
+#include "game/game.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e::table_switch_object {
+namespace {
+
+/// Values of Actor::state.
+enum Step : u8 { awaiting_trigger, playing };
+
+constexpr Cell<u8> first_choice_task{0x800BF8BD};  // 0, begun, or task_done
+constexpr Cell<u8> second_choice_task{0x800BFAB8};
+constexpr u16 late_choice_area = 1 << 2;  // in freed_areas
+
+constexpr Address first_script{0x8013618C}, fallback_script{0x801361B4};
+constexpr u8 begun_dialogue = 16, unfinished_dialogue = 17, closing_dialogue = 18, freed_dialogue = 19;
+constexpr s32 link_model_bank = 26, link_model = 4, idle_animation = 1, scene_sound = 154;
+constexpr s16 quarter_turn = 1024;
+
+struct TableSwitchObject : Actor {
+    FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
+};
+
+constexpr Routine step_routine{0x8011E1D4};
+constexpr Ref<TableSwitchObject> self{s0};
+
+/// The state table of one trigger, and the dialogue it plays: the second task, once begun, decides by the first.
+void choose_script(Ptr<Actor> object, Int script) {
+    if (second_choice_task != 0) {
+        script = first_script;
+        if (first_choice_task != task_done) {
+            object->script_choice() = unfinished_dialogue;
+        } else if (freed_areas & late_choice_area) {
+            object->script_choice() = freed_dialogue;
+        } else {
+            object->script_choice() = closing_dialogue;
+        }
+    } else if (first_choice_task != 0) {
+        script = first_script;
+        object->script_choice() = begun_dialogue;
+    } else {
+        script = fallback_script;
+    }
+}
+
+Answer step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, script{a2};
+
+    ROUTINE(0x8011E1D4, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x8011E1E8, 2);
+        if (v0 == 0) goto at_0x8011E314;
+        BLOCK(0x8011E1F0, 3);
+        state = self->state();
+        if (state == awaiting_trigger) goto wait;
+        BLOCK(0x8011E1FC, 2);
+        if (state == playing) goto play;
+        BLOCK(0x8011E204, 2);
+        goto at_0x8011E314;
+
+    wait:
+        BLOCK(0x8011E20C, 4);
+        if (self->event() != set_e_triggered) goto animate;
+        BLOCK(0x8011E21C, 3);
+        CALL(begin_scripted_scene(1, 1), 0x8011E228, 4);
+        CALL(resident_80070724(1, 0, scene_sound), 0x8011E238, 12);
+        choose_script(self, script);
+        CALL(resident_object_set_state_table(self, set_e_object_data, script), 0x8011E2CC, 5);
+        {
+            const u8 state_now = self->state();
+            self->script_status() = ScriptStatus::playing;
+            self->state() = state_now + 1;
+        }
+    animate:
+        JOIN(0x8011E2E0, 2);
+        CALL(advance_animation(self), 0x8011E2E8, 2);
+        goto at_0x8011E314;
+
+    play:
+        BLOCK(0x8011E2F0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto run;
+        BLOCK(0x8011E300, 1);
+        self->state() = awaiting_trigger;
+    run:
+        JOIN(0x8011E304, 2);
+        CALL(run_script(self), 0x8011E30C, 2);
+        CALL(animate_actor(self), 0x8011E314, 4);
+        return frame.ret();
+    }
+}
+
+Answer table_switch_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, link{v0};
+
+    ROUTINE(0x8011E324, 7) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x8011E340, 2);
+        if (life < Life::ending) goto set_up;
+        BLOCK(0x8011E348, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011E354, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8011E35C, 17);
+        link = self->link_number();
+        self->heading() = quarter_turn;
+        self->idle_animation() = 1;
+        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
+        CALL(start_animation(self, set_e_object_data, idle_animation), 0x8011E3B4, 4);
+        {
+            const u8 life_now = self->main_state();
+            self->event() = 0;
+            self->main_state() = life_now + 1;
+        }
+    running:
+        JOIN(0x8011E3C4, 2);
+        CALL(step_routine(self), 0x8011E3CC, 4);
+        if (self->visible() == 0) goto at_0x8011E3E4;
+        BLOCK(0x8011E3DC, 2);
+        CALL(update_jointed_model(self), 0x8011E3E4, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011E3EC, 2);
+        CALL(release_actor(self), 0x8011E3F4);
+    leave:
+        BLOCK(0x8011E3F4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::table_switch_object
+
+BODY(stage_e, func_8011E1D4, stage_e::table_switch_object::step());
+BODY(stage_e, func_8011E324, stage_e::table_switch_object::table_switch_object());

@@ -1,0 +1,134 @@
+// The two-step object of behaviour set E: it stands at a fixed place and, on each trigger, plays a state table and
+// then a second one before it waits for the next trigger.
+#include "game/game.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e::two_step_object {
+namespace {
+
+struct TwoStepObject : Actor {
+    FIELD(u8, link_number, 0x09)  // from 1: the part that takes the link model
+};
+
+/// Values of Actor::state, and of Actor::sub_state while playing.
+enum Step : u8 { awaiting_trigger, playing };
+enum Script : u8 { first_script_playing, second_script_playing };
+
+constexpr Address first_script{0x800A3D70}, second_script{0x801367D8};
+constexpr s32 link_model_bank = 26, link_model = 3, first_motion = 1;
+constexpr u8 place_zone = 16;
+constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
+
+constexpr Ref<TwoStepObject> self{s0};
+
+Answer two_step_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1}, one{s2}, link{v0}, state{v1}, script{v1};
+
+    ROUTINE(0x8011EB00, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto running;
+        BLOCK(0x8011EB28, 2);
+        if (life < Life::ending) goto set_up;
+        BLOCK(0x8011EB30, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011EB3C, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8011EB44, 14);
+        link = self->link_number();
+        CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011EB7C, 6);
+        CALL(resident_object_set_state_table(self, set_e_object_data, first_script), 0x8011EB94, 5);
+        self->idle_animation() = one;
+        CALL(set_actor_motion(self, first_motion, 0), 0x8011EBA8, 14);
+        {
+            const u8 life_now = self->main_state();
+            self->zone() = place_zone;
+            self->x() = place_x;
+            self->y() = place_y;
+            self->z() = place_z;
+            self->heading() = 0;
+            self->event() = 0;
+            self->main_state() = life_now + 1;
+        }
+        goto leave;
+
+    running:
+        BLOCK(0x8011EBE0, 2);
+        CALL(test_visibility(self), 0x8011EBE8, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x8011EBF0, 3);
+        state = self->state();
+        if (state == awaiting_trigger) goto wait;
+        BLOCK(0x8011EBFC, 2);
+        if (state == playing) goto play;
+        BLOCK(0x8011EC04, 2);
+        goto animate;
+
+    wait:
+        BLOCK(0x8011EC0C, 4);
+        if (self->event() != set_e_triggered) goto animate;
+        BLOCK(0x8011EC1C, 3);
+        CALL(begin_scripted_scene(1, 1), 0x8011EC28, 4);
+        CALL(start_actor_script(self, first_script), 0x8011EC38, 7);
+        {
+            const u8 state_now = self->state();
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = first_script_playing;
+            self->state() = state_now + 1;
+        }
+        goto animate;
+
+    play:
+        BLOCK(0x8011EC54, 4);
+        if (self->script_status() != ScriptStatus::finished) goto run;
+        BLOCK(0x8011EC64, 3);
+        script = self->sub_state();
+        if (script == first_script_playing) goto second;
+        BLOCK(0x8011EC70, 2);
+        if (script == second_script_playing) goto back_to_waiting;
+        BLOCK(0x8011EC78, 2);
+        goto run;
+    second:
+        BLOCK(0x8011EC80, 4);
+        CALL(start_actor_script(self, second_script), 0x8011EC90, 6);
+        {
+            const u8 script_now = self->sub_state();
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = script_now + 1;
+        }
+        goto run;
+    back_to_waiting:
+        BLOCK(0x8011ECA8, 1);
+        self->state() = awaiting_trigger;
+    run:
+        JOIN(0x8011ECAC, 2);
+        CALL(run_script(self), 0x8011ECB4);
+    animate:
+        BLOCK(0x8011ECB4, 2);
+        CALL(animate_actor(self), 0x8011ECBC);
+    tail:
+        BLOCK(0x8011ECBC, 4);
+        if (self->visible() == 0) goto at_0x8011ECD4;
+        BLOCK(0x8011ECCC, 2);
+        CALL(update_jointed_model(self), 0x8011ECD4, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011ECDC, 2);
+        CALL(release_actor(self), 0x8011ECE4);
+    leave:
+        BLOCK(0x8011ECE4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::two_step_object
+
+BODY(stage_e, func_8011EB00, stage_e::two_step_object::two_step_object());

@@ -1,0 +1,125 @@
+// The variant object's life: set-up picks its form and state table, and every running frame plays one worker.
+#include "overlays/stage-e/variant-object/variant_object.h"
+
+namespace stage_e::variant_object {
+namespace {
+
+constexpr Routine await_trigger{0x8011E9E8}, open_up{0x8011EA60}, answer{0x8011E6D0}, arrive{0x8011E804};
+constexpr Address late_script{0x801363D4};
+constexpr s16 half_turn = 2048;
+constexpr u8 late_progress_from = 3, fullest_progress = 4;
+
+/// The form before the far exit has come to its third stage.
+u8 early_form() {
+    const u8 first = first_form_task;
+    if (first == task_done) return 6;
+    if (second_form_task == task_done) {
+        if (early_form_item_held == 0) return 2;
+        if (third_form_task != task_done) return 5;
+        return first != 0 ? 3 : 4;
+    }
+    return fourth_form_task == task_done ? 1 : 0;
+}
+
+/// The form once it has; only the fullest progress gives forms 4 and 1 in place of 3 and 0.
+u8 late_form(u8 progress) {
+    const u8 first = first_form_task;
+    const bool fullest = progress == fullest_progress;
+    if (first == task_done) return 5;
+    if (first != 0) return fullest ? 4 : 3;
+    if (second_form_task == task_done) return 2;
+    return fullest ? 1 : 0;
+}
+
+Answer variant_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantObject> self{s0};
+    constexpr Int life{v1}, state{v1}, progress{v1}, script{a2};
+
+    ROUTINE(0x8011E404, 7) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x8011E420, 2);
+        if (life < Life::ending) goto set_up;
+        BLOCK(0x8011E428, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011E434, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8011E43C, 5);
+        progress = far_exit_stage;
+        if (u32(progress) < late_progress_from) goto early;
+        BLOCK(0x8011E450, 20);
+        self->form() = late_form(u8(progress));
+        script = self->form() == 5 ? late_arrival_script : late_script;
+        CALL(resident_object_set_state_table(self, set_e_object_data, script), 0x8011E518, 3);
+        self->state() = arriving;
+        goto at_0x8011E5CC;
+    early:
+        BLOCK(0x8011E524, 24);
+        self->form() = early_form();
+        CALL(resident_object_set_state_table(self, set_e_object_data, waiting_script), 0x8011E5CC, 4);
+        CALL(set_actor_motion(self, 0, 0), 0x8011E5DC, 5);
+        {
+            const u8 life_now = self->main_state();
+            self->heading() = half_turn;
+            self->main_state() = life_now + 1;
+        }
+
+    running:
+        JOIN(0x8011E5F0, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011E600, 4);
+        state = self->state();
+        if (state == opening) goto open;
+        BLOCK(0x8011E610, 2);
+        if (state < answering) goto wait;
+        BLOCK(0x8011E618, 3);
+        if (state == answering) goto answer_it;
+        BLOCK(0x8011E624, 3);
+        if (state == arriving) goto arrival;
+        BLOCK(0x8011E630, 2);
+        goto tail;
+    wait:
+        BLOCK(0x8011E638, 4);
+        CALL(run_script(self), 0x8011E648, 2);
+        CALL(animate_actor(self), 0x8011E650, 2);
+        CALL(await_trigger(self), 0x8011E658, 2);
+        goto tail;
+    open:
+        BLOCK(0x8011E660, 2);
+        CALL(run_script(self), 0x8011E668, 2);
+        CALL(animate_actor(self), 0x8011E670, 2);
+        CALL(open_up(self), 0x8011E678, 2);
+        goto tail;
+    answer_it:
+        BLOCK(0x8011E680, 2);
+        CALL(run_script(self), 0x8011E688, 2);
+        CALL(animate_actor(self), 0x8011E690, 2);
+        CALL(answer(self), 0x8011E698, 2);
+        goto tail;
+    arrival:
+        BLOCK(0x8011E6A0, 2);
+        CALL(arrive(self), 0x8011E6A8);
+    tail:
+        BLOCK(0x8011E6A8, 2);
+        CALL(update_jointed_model(self), 0x8011E6B0, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011E6B8, 2);
+        CALL(release_actor(self), 0x8011E6C0);
+    leave:
+        BLOCK(0x8011E6C0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::variant_object
+
+BODY(stage_e, func_8011E404, stage_e::variant_object::variant_object());

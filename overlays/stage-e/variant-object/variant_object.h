@@ -1,0 +1,26 @@
+// The variant object of behaviour set E: a stage object that picks one of seven forms from the saved game and then
+// plays state tables in a cycle of four behaviour states, each step started by a trigger, a finished table or the
+// main actor's approach.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e::variant_object {
+
+struct VariantObject : Actor {
+    FIELD(u8, form, 0x5E)  // 0 to 6: picks the entries of the state-table rows below
+};
+
+/// Values of Actor::state.
+enum Cycle : u8 { awaiting_trigger, opening, answering, arriving };
+
+// The tasks and items of the saved game that decide the form.
+inline constexpr Cell<u8> fourth_form_task{0x800BF906}, second_form_task{0x800BF907}, third_form_task{0x800BF908},
+    first_form_task{0x800BF909};
+inline constexpr Cell<u8> answer_item_held{0x800BFAFA}, early_form_item_held{0x800BFB15};
+
+// State tables in resident data.
+inline constexpr Address waiting_script{0x800A3D40}, late_arrival_script{0x800A3E58};
+
+}  // namespace stage_e::variant_object

@@ -1,0 +1,214 @@
+// The variant object's four workers, one for each behaviour state. Each waits for its cue and starts the state table
+// that the form picks from a row in overlay data.
+#include "overlays/stage-e/variant-object/variant_object.h"
+
+namespace stage_e::variant_object {
+namespace {
+
+/// Values of Actor::sub_state while answering.
+enum Answering : u8 { closing, first_reply, second_reply };
+/// Values of Actor::sub_state while arriving.
+enum Arrival : u8 { approach, first_arrival_script, settle, second_arrival_script };
+
+// Rows of state tables, a word or a byte for each form.
+constexpr Table<u32> opening_scripts{0x8013677C}, first_replies{0x80136798}, second_replies{0x801367B4},
+    first_arrival_scripts{0x80136584}, second_arrival_scripts{0x80136598};
+constexpr Table<u8> reply_starts{0x801367D0}, arrival_steps{0x801365AC};
+constexpr Address answered_script{0x801365B4};
+
+constexpr s32 opening_motion = 5, opening_blend = 4;
+constexpr s16 arrival_depth = 16401;  // the main actor arrives once ref_position z is below it
+
+constexpr Ref<VariantObject> self{s0};
+
+/// Its scene holds the main actor more firmly in two of the forms.
+constexpr s32 trigger_scene_mode(u8 form) { return form == 4 || form == 6 ? 3 : 1; }
+
+/// The form that the object takes on when it has arrived.
+u8 arrived_form() {
+    if (first_form_task == task_done) return 6;
+    if (second_form_task != task_done) return 1;
+    if (third_form_task == task_done) return 3;
+    return 5;
+}
+
+Answer await_trigger() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int mode{a1};
+
+    ROUTINE(0x8011E9E8, 8) {
+        frame.open();
+        self = a0;
+        if (self->event() != set_e_triggered) goto leave;
+        BLOCK(0x8011EA08, 2);
+        CALL(start_actor_script(self, waiting_script), 0x8011EA10, 14);
+        mode = trigger_scene_mode(self->form());
+        self->script_status() = 1;
+        CALL(begin_scripted_scene(1, mode), 0x8011EA48, 2);
+        self->state() = opening;
+    leave:
+        JOIN(0x8011EA50, 4);
+        return frame.ret();
+    }
+}
+
+Answer open_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011EA60, 7) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8011EA7C, 3);
+        CALL(change_actor_motion(self, opening_motion, opening_blend), 0x8011EA88, 8);
+        CALL(start_actor_script(self, opening_scripts[self->form()]), 0x8011EAA8, 11);
+        self->script_status() = 1;
+        self->state() = answering;
+        self->sub_state() = reply_starts[self->form()];
+    leave:
+        JOIN(0x8011EAD4, 4);
+        return frame.ret();
+    }
+}
+
+Answer answer() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int one{s1}, step{v1};
+
+    ROUTINE(0x8011E6D0, 10) {
+        frame.open();
+        self = a0;
+        one = 1;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8011E6F8, 3);
+        step = self->sub_state();
+        if (step == first_reply) goto first;
+        BLOCK(0x8011E704, 2);
+        if (step < second_reply) goto close;
+        BLOCK(0x8011E70C, 3);
+        if (step == second_reply) goto second;
+        BLOCK(0x8011E718, 2);
+        goto leave;
+
+    close:
+        BLOCK(0x8011E720, 3);
+        if (self->form() != 0) goto back_to_waiting;
+        BLOCK(0x8011E72C, 5);
+        if (fourth_form_task != task_done) goto reply;
+        BLOCK(0x8011E740, 3);
+        self->form() = self->form() + 1;
+        goto back_to_waiting;
+    reply:
+        BLOCK(0x8011E74C, 5);
+        if (answer_item_held == 0) goto late_reply;
+        BLOCK(0x8011E760, 6);
+        CALL(start_actor_script(self, answered_script), 0x8011E778, 2);
+        goto at_0x8011E78C;
+    late_reply:
+        BLOCK(0x8011E780, 3);
+        CALL(start_actor_script(self, late_arrival_script), 0x8011E78C, 1);
+        self->script_status() = one;
+    back_to_waiting:
+        JOIN(0x8011E790, 3);
+        self->state() = awaiting_trigger;
+        goto leave;
+
+    first:
+        BLOCK(0x8011E7A0, 6);
+        CALL(start_actor_script(self, first_replies[self->form()]), 0x8011E7B8, 5);
+        {
+            const u8 step_now = self->sub_state();
+            self->script_status() = one;
+            self->sub_state() = step_now + 1;
+        }
+        goto leave;
+    second:
+        BLOCK(0x8011E7CC, 7);
+        CALL(start_actor_script(self, second_replies[self->form()]), 0x8011E7E8, 2);
+        self->script_status() = one;
+        self->sub_state() = closing;
+    leave:
+        JOIN(0x8011E7F0, 5);
+        return frame.ret();
+    }
+}
+
+Answer arrive() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int one{s1}, two{s2}, step{v1};
+
+    ROUTINE(0x8011E804, 7) {
+        frame.open();
+        self = a0;
+        CALL(animate_actor(self), 0x8011E820, 4);
+        step = self->sub_state();
+        one = 1;
+        if (step == first_arrival_script) goto first;
+        BLOCK(0x8011E830, 4);
+        two = 2;
+        if (step < settle) goto wait_for_approach;
+        BLOCK(0x8011E840, 2);
+        if (step == settle) goto settle_down;
+        BLOCK(0x8011E848, 3);
+        if (step == second_arrival_script) goto second;
+        BLOCK(0x8011E854, 2);
+        goto leave;
+
+    wait_for_approach:
+        BLOCK(0x8011E85C, 5);
+        if (ref_position->z() >= arrival_depth) goto leave;
+        BLOCK(0x8011E870, 5);
+        self->script_status() = one;
+        if (self->form() != 5) goto scene;
+        BLOCK(0x8011E884, 3);
+        self->sub_state() = two;
+        goto leave;
+    scene:
+        BLOCK(0x8011E890, 4);
+        if (const u8 form = self->form(); form != 1 && form != 4) goto at_0x8011E8AC;
+        BLOCK(0x8011E8A0, 3);
+        CALL(begin_scripted_scene(1, 3), 0x8011E8AC, 5);
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    first:
+        BLOCK(0x8011E8C0, 2);
+        CALL(run_script(self), 0x8011E8C8, 4);
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8011E8D8, 7);
+        CALL(start_actor_script(self, first_arrival_scripts[self->form()]), 0x8011E8F4, 7);
+        self->script_status() = one;
+        self->sub_state() = arrival_steps[self->form()];
+        goto leave;
+
+    settle_down:
+        BLOCK(0x8011E910, 3);
+        CALL(run_script(self), 0x8011E91C, 4);
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8011E92C, 16);
+        self->form() = arrived_form();
+        self->state() = awaiting_trigger;
+        far_exit_stage = two;
+        goto leave;
+
+    second:
+        BLOCK(0x8011E990, 3);
+        CALL(run_script(self), 0x8011E99C, 4);
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
+        BLOCK(0x8011E9AC, 7);
+        CALL(start_actor_script(self, second_arrival_scripts[self->form()]), 0x8011E9C8, 2);
+        self->script_status() = one;
+        self->sub_state() = two;
+    leave:
+        JOIN(0x8011E9D0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::variant_object
+
+BODY(stage_e, func_8011E9E8, stage_e::variant_object::await_trigger());
+BODY(stage_e, func_8011EA60, stage_e::variant_object::open_up());
+BODY(stage_e, func_8011E6D0, stage_e::variant_object::answer());
+BODY(stage_e, func_8011E804, stage_e::variant_object::arrive());

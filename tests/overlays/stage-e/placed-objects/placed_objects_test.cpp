@@ -1,0 +1,362 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), made = record(2);
+constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, script = 0x80040D68, run = 0x80041098,
+                  animate = 0x8004190C, jointed = 0x800518FC, release = 0x8007A624, submit = 0x80077E7C,
+                  visibility = 0x8007778C, scene = 0x80042354, animation = 0x80077C40, find = 0x8006FB0C,
+                  alloc_alt = 0x8007A980, free_check = 0x8005308C, sound = 0x80070724, chime = 0x80074810,
+                  motion = 0x800440E4, change = 0x80041768, rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
+                  approach_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip = 0x80115D84,
+                  spawn_prop = 0x8012C2B4, spawn_companion = 0x8012B654;
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), type = self.u8(3), worker = self.u8(0xBF),
+                status = self.u8(0x70), event = self.u8(0x2B), visible = self.u8(1);
+constexpr Place p1 = mem.u8(0x800BF8BF), p2 = mem.u8(0x800BF8C1), p3 = mem.u8(0x800BFA01), p4 = mem.u8(0x800BF9FA),
+                p5 = mem.u8(0x800BF8BE), p6 = mem.u8(0x800BF9F0), p7 = mem.u8(0x800BFADF);
+constexpr Place zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+const Values resources{{mem.u32(0x800ECF90), 0x111}, {mem.u32(0x800ECFB0), 0x222}};
+const Values jump_tables{{mem.u32(0x80109A68), {0x8011EF00, 0x8011EF20, 0x8011EF94, 0x8011EFB0, 0x8011F018}},
+                         {mem.u32(0x80109A80), {0x8011F0E8, 0x8011F158, 0x8011F178, 0x8011F1F8, 0x8011F230}},
+                         {mem.u32(0x80109A98), {0x8011F2E0, 0x8011F34C, 0x8011F3B4, 0x8011F40C, 0x8011F448}},
+                         {mem.u32(0x80109AB0), {0x8011F5BC, 0x8011F5F8, 0x8011F638, 0x8011F664, 0x8011F6CC}}};
+const Values common_fields{{self.u8(0x0B), 64},         {self.s16(0x80), {160, 320, 224, 384}},
+                           {self.u16(0x54), {0, 0, 0}}, {event, 0},
+                           {self.u8(0x29), 0},          {self.u32(0x3C), 0x111}};
+
+TEST(PlacedObject, IsSetUpByItsType) {
+    const Calls first{{parts, self, 15, 0x222, 0x801357A4}, {state_table, self, 0x801393C0, 0x800A3CD0}};
+    play(
+        {"stage-e-01", 0x8011F7CC, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}, {type, 0}}},
+        {
+            {"no parts yet", {}, {{parts, 1}}, {parts}, only({self.u32(0x3C), 0x111})},
+            {"first type, first worker",
+             {},
+             {},
+             first + Calls{{animation, self, 0x801393C0, 2}},
+             only(common_fields
+                  + Values{{self.u8(0), 9},
+                           {self.u8(0x2A), 16},
+                           {self.s16(0x2E), 13800},
+                           {self.s16(0x32), -6147},
+                           {self.s16(0x36), 15200},
+                           {self.u8(0x7B), 2},
+                           {worker, 0},
+                           {state, 0},
+                           {life, 1}})},
+            {"first type, second worker", {p1, 255}, {}, {etc}, {{worker, 1}, {life, 1}}},
+            {"first type, third worker", {{p1, 255}, {p2, 1}, {p3, 0xFD}}, {}, {etc}, {{worker, 2}, {life, 1}}},
+            {"first type, all done", {{p1, 255}, {p2, 1}, {p3, 2}}, {}, {etc}, {{worker, 0xEE}, {life, 4}, {state, 0}}},
+            {"another type", {type, 5}, {}, first, only(common_fields + Values{{state, 0}, {life, 1}})},
+        });
+    const Values second_type{{type, 3}, {companion.u8(0x5F), 0x40}};
+    play({"stage-e-01", 0x8011F7CC, {self}, resources + second_type, {{find, companion}}},
+         {
+             {"second type",
+              {},
+              {},
+              {parts, state_table, {find, self, 44}, {animation, self, 0x801393C0, 0}},
+              only(common_fields
+                   + Values{{self.u32(0x14), companion},
+                            {companion.u8(0xBE), 0},
+                            {companion.s16(0x60), -128},
+                            {companion.u8(0x5E), 3},
+                            {companion.u8(0x5F), 0x41},
+                            {self.s16(0x2E), 20313},
+                            {worker, 0},
+                            {self.u8(0), 2},
+                            {self.u8(0x2A), 10},
+                            {self.s16(0x32), -6924},
+                            {self.s16(0x36), 9024},
+                            {self.u16(0x56), 2048},
+                            {self.u8(0x7B), 0},
+                            {state, 0},
+                            {life, 1}})},
+             {"second type at its swing",
+              {p4, 24},
+              {},
+              {parts, state_table, find, {spawn_strip, self}, spawn_prop, animation},
+              {{self.s16(0x2E), 21100}, {worker, 1}}},
+             {"no companion", {}, {{find, 0}}, {etc}, {{self.u32(0x14), 0}, {companion.u8(0x5F), 0x40}}},
+         });
+}
+
+TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
+    play({"stage-e-01", 0x8011F7CC, {self}, {{life, 1}, {event, 3}, {visible, 1}}},
+         {
+             {"first", {}, {}, {{first_stage, self}, {jointed, self}}, only({event, 0})},
+             {"second", {worker, 1}, {}, {second_stage, jointed}},
+             {"third", {worker, 2}, {}, {third_stage, jointed}},
+             {"none of the first type", {worker, 3}, {}, {jointed}},
+             {"approach", {type, 3}, {}, {approach_stage, jointed}},
+             {"swing", {{type, 3}, {worker, 1}}, {}, {swing_stage, jointed}},
+             {"none of the second type", {{type, 3}, {worker, 2}}, {}, {jointed}},
+             {"another type", {type, 1}, {}, {jointed}},
+             {"hidden", {visible, 0}, {}, {first_stage}, only({event, 0})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"dormant", {life, 4}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(PlacedObject, SpawnerMakesTheSecondType) {
+    play({"stage-e-01", 0x8011FB2C, {0x1234, 0x103}},
+         {
+             {"made",
+              {},
+              {{alloc_alt, made}},
+              {{alloc_alt, 3, 9, 0}},
+              only({{made.u8(2), 22}, {made.u8(3), 3}, {made.u32(0x1C), 0x8011F7CC}}),
+              made},
+             {"no room", {}, {{alloc_alt, 0}}, {alloc_alt}, only(), 0},
+         });
+}
+
+const Calls closing{{run, self}, {animate, self}};
+const Calls marking{{submit, self}, closing};
+
+TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
+    const Values near{{zone, 16}, {ref_z, 14750}, {visible, 1}};
+    play({"stage-e-01", first_stage, {self}, near, {{free_check, 1}}},
+         {
+             {"level task begun", {p1, 1}, {}, {visibility, closing}, only({state, 1})},
+             {"approached",
+              {},
+              {},
+              {visibility, free_check, {scene, 1, 1}, {script, self, 0x8013687C}, closing},
+              only({{status, 2}, {state, 2}})},
+             {"just short", {ref_z, 14749}, {}, {visibility, closing}, only()},
+             {"elsewhere", {zone, 15}, {}, {visibility, closing}, only()},
+             {"not shown", {visible, 0}, {}, {visibility, closing}, only()},
+             {"not free", {}, {{free_check, 0}}, {visibility, free_check, closing}, only()},
+             {"level done", {{state, 1}, {p1, 255}}, {}, {visibility, closing}, only({{state, 0}, {worker, 1}})},
+             {"level half done", {{state, 1}, {p1, 254}}, {}, {visibility, closing}, only()},
+             {"first reply",
+              {{state, 1}, {event, 3}},
+              {},
+              {visibility, {scene, 1, 1}, {script, self, 0x80136808}, closing},
+              only({{p6, 1}, {self.u8(0x7A), 0}, {status, 2}, {state, 2}})},
+             {"heard before",
+              {{state, 1}, {event, 3}, {p6, 0x81}},
+              {},
+              {etc},
+              only({{self.u8(0x7A), 1}, {status, 2}, {state, 2}})},
+             {"replying", {state, 2}, {}, marking, only({visible, 1})},
+             {"replied", {{state, 2}, {status, 255}}, {}, marking, only({state, 1})},
+             {"no such state", {state, 3}, {}, closing, only()},
+         });
+}
+
+TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
+    const Values near{{zone, 16}, {ref_z, 14900}, {status, 255}};
+    play(
+        {"stage-e-01",
+         second_stage,
+         {self},
+         near + jump_tables,
+         {{free_check, 1}, {visibility, 1}, {spawn_companion, companion}}},
+        {
+            {"companion and approach at once",
+             {},
+             {},
+             {{spawn_companion, self, 0}, visibility, free_check, {scene, 1, 1}, {script, self, 0x8013694C}, closing},
+             only({{self.u32(0x14), companion}, {status, 2}, {state, 2}})},
+            {"not near", {{state, 1}, {ref_z, 14899}}, {}, {visibility, closing}, only()},
+            {"out of view", {state, 1}, {{visibility, 0}}, {visibility, closing}, only()},
+            {"greeting",
+             {state, 2},
+             {},
+             {{script, self, 0x80136974}, marking},
+             only({{status, 2}, {state, 3}, {visible, 1}})},
+            {"waits", {{state, 3}, {status, 2}}, {}, marking, only({visible, 1})},
+            {"farewell",
+             {state, 3},
+             {},
+             {{script, self, 0x80136A1C}, marking},
+             only({{status, 2}, {state, 4}, {visible, 1}})},
+            {"lifted farewell",
+             {{state, 3}, {p5, 255}},
+             {},
+             {{script, self, 0x801369BC}, marking},
+             only({{self.u8(0), 2}, {status, 2}, {state, 4}, {visible, 1}})},
+            {"hands over",
+             {{state, 4}, {self.u32(0x14), companion}},
+             {},
+             marking,
+             only({{companion.u8(4), 3}, {state, 0}, {worker, 2}, {visible, 1}})},
+            {"ends",
+             {{state, 4}, {p5, 255}, {p3, 0x10}},
+             {},
+             marking,
+             only({{self.u8(0), 2}, {life, 3}, {p3, 0x12}, {visible, 1}})},
+            {"no such state", {state, 5}, {}, closing, only()},
+            {"a foreign step", {{state, 1}, {mem.u32(0x80109A6C), 0x80140000}}, {}, {}, {}, any, {}, {etc}, 0x80140000},
+        });
+}
+
+TEST(PlacedObjectFirstType, ThirdStageEndsIt) {
+    const Values near{{zone, 16}, {ref_z, 14900}, {status, 255}, {event, 3}};
+    play({"stage-e-01",
+          third_stage,
+          {self},
+          near + jump_tables,
+          {{free_check, 1}, {visibility, 1}, {spawn_companion, companion}}},
+         {
+             {"summoned",
+              {},
+              {},
+              {visibility, {scene, 1, 1}, {sound, 1, 0, 154}, {script, self, 0x80136A54}, closing},
+              only({{status, 2}, {state, 1}})},
+             {"lifted and summoned at once",
+              {p5, 255},
+              {},
+              {spawn_companion, visibility, scene, sound, script, closing},
+              only({{self.u32(0x14), companion}, {status, 2}, {state, 3}})},
+             {"lifted, no trigger",
+              {{p5, 255}, {event, 0}},
+              {},
+              {spawn_companion, visibility, closing},
+              only({{self.u32(0x14), companion}, {state, 2}})},
+             {"summons played", {state, 1}, {}, marking, only({{state, 0}, {visible, 1}})},
+             {"closing approach",
+              {state, 2},
+              {},
+              {visibility, free_check, {scene, 1, 1}, {script, self, 0x8013690C}, closing},
+              only({{status, 2}, {state, 3}})},
+             {"closing",
+              {state, 3},
+              {},
+              {{script, self, 0x80136A7C}, marking},
+              only({{status, 2}, {state, 4}, {visible, 1}})},
+             {"ends",
+              {{state, 4}, {self.u32(0x14), companion}},
+              {},
+              marking,
+              only({{companion.u8(4), 3}, {life, 3}, {p3, 2}, {visible, 1}})},
+         });
+}
+
+TEST(PlacedObjectSecondType, ApproachPlaysByTheStripAndTheRoute) {
+    const Values far{{zone, 10}, {ref_x, 19300}, {status, 255}};
+    play({"stage-e-01", approach_stage, {self}, far + jump_tables, {{free_check, 1}}},
+         {
+             {"met",
+              {},
+              {},
+              {free_check, {scene, 1, 1}, {script, self, 0x80136B58}, marking},
+              only({{status, 2}, {state, 1}, {visible, 1}})},
+             {"just short", {ref_x, 19299}, {}, {visibility}, only()},
+             {"shown earlier", {{ref_x, 0}, {visible, 1}}, {}, {visibility, closing}, only()},
+             {"strip answered",
+              {{state, 1}, {p4, 21}},
+              {},
+              {{script, self, 0x80136BA8}, submit, closing},
+              only({{p4, 22}, {state, 2}, {status, 2}, {visible, 1}})},
+             {"no route",
+              {state, 1},
+              {},
+              {{script, self, 0x80136BF8}, etc},
+              only({{state, 3}, {status, 2}, {visible, 1}})},
+             {"route", {{state, 1}, {p7, 1}}, {}, {{script, self, 0x80136C08}, etc}, {state, 4}},
+             {"after the strip", {state, 2}, {}, {{script, self, 0x800A3E38}, etc}, {state, 3}},
+             {"after the strip, route", {{state, 2}, {p7, 1}}, {}, {{script, self, 0x80136C08}, etc}, {state, 4}},
+             {"still there", {state, 3}, {}, {submit, closing}, only({visible, 1})},
+             {"gone back", {{state, 3}, {ref_x, 19299}}, {}, {visibility}, only({state, 0})},
+             {"hands over", {state, 4}, {}, {visibility}, only({{state, 0}, {worker, 1}})},
+             {"no such state", {state, 5}, {}, {submit, closing}, only({visible, 1})},
+         });
+}
+
+TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
+    const Values swinging{{state, 2}, {self.u32(0x14), companion}};
+    play(
+        {"stage-e-01", swing_stage, {self}, jump_tables + Values{status, 255}},
+        {
+            {"strip not there", {p4, 24}, {}, marking, only({visible, 1})},
+            {"lifted",
+             {p4, 25},
+             {},
+             {{script, self, 0x80136CE0}, marking},
+             only({{status, 2}, {state, 1}, {visible, 1}})},
+            {"swing set",
+             {{state, 1}, {step, 3}},
+             {},
+             {{script, self, 0x80136DA0}, marking},
+             only({{status, 2}, {step, 0}, {state, 2}, {visible, 1}})},
+            {"no companion", {state, 2}, {}, marking, only({visible, 1})},
+            {"waits for its own x",
+             swinging
+                 + Values{{self.s16(0x2E), 18551}, {companion.s16(0x48), {100, -7000}}, {companion.s16(0x58), 1024}},
+             {},
+             {{sin, 1024}, {cos, 1024}, marking},
+             only({{companion.s16(0x2E), 292}, {companion.s16(0x32), -6808}, {visible, 1}})},
+            {"anchors",
+             swinging
+                 + Values{{self.s16(0x2E), 18550},
+                          {companion.s16(0x2E), 300},
+                          {companion.s16(0x32), -7100},
+                          {companion.s16(0x60), -128}},
+             {},
+             {sin, cos, marking},
+             only({{companion.s16(0x48), {300, -7100}},
+                   {companion.s16(0x60), 0},
+                   {companion.u8(5), 1},
+                   {step, 1},
+                   {visible, 1}})},
+            {"rises",
+             swinging + Values{{step, 1}, {companion.s16(0x4A), -7100}},
+             {},
+             {sin, cos, marking},
+             only({{companion.s16(0x4A), -7070}, {companion.s16(0x32), -7070}, {visible, 1}})},
+            {"risen",
+             swinging + Values{{step, 1}, {companion.s16(0x4A), -7070}, {companion.u16(0x4C), 5}},
+             {},
+             {{chime, 152, 0}, sin, cos, marking},
+             only({{companion.s16(0x4A), -7052},
+                   {companion.u16(0x4C), 0},
+                   {step, 2},
+                   {companion.s16(0x32), -7052},
+                   {visible, 1}})},
+            {"shakes",
+             swinging + Values{{step, 2}, {companion.u16(0x4C), 2}},
+             {{rand, 0x1F}},
+             {rand, sin, cos, marking},
+             only(
+                 {{companion.s16(0x4A), -7059}, {companion.u16(0x4C), 3}, {companion.s16(0x32), -7059}, {visible, 1}})},
+            {"eighth shake",
+             swinging + Values{{step, 2}, {companion.u16(0x4C), 7}},
+             {},
+             {sin, cos, marking},
+             only({{companion.s16(0x4A), -7052},
+                   {companion.u16(0x4C), 0},
+                   {step, 3},
+                   {companion.s16(0x32), -7052},
+                   {visible, 1}})},
+            {"turns",
+             swinging + Values{{step, 3}, {companion.u16(0x4C), 64}, {companion.s16(0x58), 96}},
+             {},
+             {sin, cos, marking},
+             {{companion.u16(0x4C), 96}, {companion.s16(0x58), 192}, {step, 3}}},
+            {"turned",
+             swinging
+                 + Values{{step, 3},
+                          {companion.u16(0x4C), 224},
+                          {companion.s16(0x58), 896},
+                          {mem.u32(0x1F800214), made}},
+             {},
+             {{chime, 152, 0}, {motion, 0x800E7E80, 32948, 4}, {change, made, 4, 4}, sin, cos, marking},
+             {{companion.u16(0x4C), 256}, {companion.s16(0x58), 1024}, {step, 4}}},
+            {"last shake",
+             swinging + Values{{step, 4}, {companion.u16(0x4C), 255}},
+             {},
+             {sin, cos, marking},
+             {{companion.u16(0x4C), 256}, {mem.u32(0x800BF844), companion}, {state, 3}, {step, 4}}},
+            {"ends", {state, 3}, {}, marking, only({{life, 3}, {visible, 1}})},
+            {"no such state", {state, 4}, {}, marking, only({visible, 1})},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,65 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), link = record(1), second_link = record(2);
+constexpr Address state_table = 0x80040CDC, run = 0x80041098, animate = 0x8004190C, jointed = 0x800518FC,
+                  release = 0x8007A624, scene = 0x80042354, visibility = 0x8007778C, part_model = 0x80051B04,
+                  animation = 0x80077C40, sound = 0x80070724, advance = 0x80076D68, step = 0x8011E1D4;
+constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), event = self.u8(0x2B),
+                dialogue = self.u8(0x7A);
+constexpr Place task_h = mem.u8(0x800BFAB8), task_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
+
+TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
+    const Values links{{self.u32(0xC0), link}, {self.u32(0xC4), second_link}, {event, 3}};
+    play({"stage-e-01", 0x8011E324, {self}, links},
+         {
+             {"first link",
+              {{life, 0}, {self.u8(9), 1}},
+              {},
+              {{part_model, link, 26, 4}, {animation, self, 0x801393C0, 1}, {step, self}},
+              only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {event, 0}, {life, 1}})},
+             {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{part_model, second_link}, etc}},
+             {"hidden", {life, 1}, {}, {step}, only({event, 0})},
+             {"shown", {{life, 1}, {self.u8(1), 1}}, {}, {step, {jointed, self}}, only({event, 0})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(TableSwitchObject, PicksTheTableThatTheSavedGameCallsFor) {
+    const Calls trigger{visibility, {scene, 1, 1}, {sound, 1, 0, 154}};
+    play({"stage-e-01", step, {self}, {{event, 3}, {dialogue, 99}}, {{visibility, 1}}},
+         {
+             {"out of view", {}, {{visibility, 0}}, {visibility}, only()},
+             {"no trigger", {event, 2}, {}, {visibility, {advance, self}}, only()},
+             {"second task, first unfinished",
+              {{task_h, 1}, {task_i, 254}, {areas, 4}},
+              {},
+              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
+              only({{dialogue, 17}, {status, 2}, {state, 1}})},
+             {"second task, first done, area freed",
+              {{task_h, 1}, {task_i, 255}, {areas, 4}},
+              {},
+              {etc},
+              {dialogue, 19}},
+             {"second task, first done", {{task_h, 1}, {task_i, 255}, {areas, 0xFFFB}}, {}, {etc}, {dialogue, 18}},
+             {"first task alone",
+              {task_i, 1},
+              {},
+              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, advance},
+              {dialogue, 16}},
+             {"neither",
+              {},
+              {},
+              {trigger, {state_table, self, 0x801393C0, 0x801361B4}, advance},
+              only({{status, 2}, {state, 1}})},
+             {"playing", {{state, 1}, {status, 2}}, {}, {visibility, run, animate}, only()},
+             {"played", {{state, 1}, {status, 255}}, {}, {visibility, run, animate}, only({state, 0})},
+             {"no such state", {state, 2}, {}, {visibility}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,137 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address state_table = 0x80040CDC, script = 0x80040D68, run = 0x80041098, animate = 0x8004190C,
+                  jointed = 0x800518FC, submit = 0x80077E7C, release = 0x8007A624, motion = 0x80041718,
+                  change = 0x80041768, scene = 0x80042354;
+constexpr Address await_trigger = 0x8011E9E8, open_up = 0x8011EA60, answer = 0x8011E6D0, arrive = 0x8011E804;
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), form = self.u8(0x5E), status = self.u8(0x70),
+                flags = self.u8(0x71), event = self.u8(0x2B);
+constexpr Place far_exit = mem.u8(0x800BF9FB), task_a = mem.u8(0x800BF909), task_b = mem.u8(0x800BF907),
+                task_c = mem.u8(0x800BF908), task_d = mem.u8(0x800BF906), item_e = mem.u8(0x800BFB15),
+                item_g = mem.u8(0x800BFAFA);
+
+Calls set_up(Address table) { return {{state_table, self, 0x801393C0, table}, {motion, self, 0, 0}, submit, etc}; }
+
+TEST(VariantObject, PicksItsFormFromTheSavedGame) {
+    const Values late{{far_exit, 3}, {state, 0}};
+    play(
+        {"stage-e-01", 0x8011E404, {self}, {{life, 0}, {self.u8(0x2B), 7}}},
+        {
+            {"late, first task done",
+             late + Values{task_a, 255},
+             {},
+             set_up(0x800A3E58),
+             {{form, 5}, {state, 3}, {life, 1}, {self.u16(0x56), 2048}, {event, 0}, {self.u8(1), 1}}},
+            {"late, first task begun", late + Values{task_a, 1}, {}, set_up(0x801363D4), {{form, 3}, {state, 3}}},
+            {"fullest, first task begun", {{far_exit, 4}, {task_a, 1}}, {}, set_up(0x801363D4), {form, 4}},
+            {"late, second task done", {{far_exit, 9}, {task_b, 255}}, {}, {etc}, {form, 2}},
+            {"fullest, nothing done", {far_exit, 4}, {}, {etc}, {form, 1}},
+            {"late, nothing done", {far_exit, 255}, {}, {etc}, {form, 0}},
+            {"early keeps its state",
+             {{far_exit, 2}, {task_a, 255}, {state, 9}},
+             {},
+             set_up(0x800A3D40),
+             {{form, 6}, {state, 9}, {life, 1}}},
+            {"early, second task and no item", {task_b, 255}, {}, {etc}, {form, 2}},
+            {"early, second task, item", {{task_b, 255}, {item_e, 1}}, {}, {etc}, {form, 5}},
+            {"early, second and third", {{task_b, 255}, {item_e, 1}, {task_c, 255}, {task_a, 7}}, {}, {etc}, {form, 3}},
+            {"early, second and third alone", {{task_b, 255}, {item_e, 1}, {task_c, 255}}, {}, {etc}, {form, 4}},
+            {"early, fourth task", {task_d, 255}, {}, {etc}, {form, 1}},
+        });
+}
+
+TEST(VariantObject, RunsTheWorkerOfItsState) {
+    const Calls before{run, animate};
+    play({"stage-e-01", 0x8011E404, {self}, {{life, 1}, {event, 3}}},
+         {
+             {"awaiting",
+              {state, 0},
+              {},
+              {submit, run, animate, {await_trigger, self}, {jointed, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"opening", {state, 1}, {}, {submit, before, open_up, jointed}},
+             {"answering", {state, 2}, {}, {submit, before, answer, jointed}},
+             {"arriving alone", {state, 3}, {}, {submit, arrive, jointed}},
+             {"no worker", {state, 4}, {}, {submit, jointed}, only({{self.u8(1), 1}, {event, 0}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"dormant", {life, 4}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(VariantObject, CyclesThroughItsStates) {
+    play({"stage-e-01", await_trigger, {self}},
+         {
+             {"no trigger", {event, 2}, {}, {}, only()},
+             {"form 6 holds the scene",
+              {{event, 3}, {form, 6}},
+              {},
+              {{script, self, 0x800A3D40}, {scene, 1, 3}},
+              only({{status, 1}, {state, 1}})},
+             {"form 5 does not", {{event, 3}, {form, 5}}, {}, {script, {scene, 1, 1}}},
+         });
+    play({"stage-e-01", open_up, {self}, {{form, 2}, {mem.u32(0x8013677C + 8), 0x80139000}, {mem.u8(0x801367D2), 7}}},
+         {
+             {"table not done", {flags, 254}, {}, {}, only()},
+             {"opens",
+              {flags, 255},
+              {},
+              {{change, self, 5, 4}, {script, self, 0x80139000}},
+              only({{status, 1}, {state, 2}, {step, 7}})},
+         });
+    const Values tables{
+        {flags, 255}, {form, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
+    play(
+        {"stage-e-01", answer, {self}, tables},
+        {
+            {"waits", {flags, 0}, {}, {}, only()},
+            {"another form closes", {step, 0}, {}, {}, only({state, 0})},
+            {"form 0 with the fourth task", {{form, 0}, {task_d, 255}}, {}, {}, only({form, 1})},
+            {"form 0, item", {{form, 0}, {item_g, 1}}, {}, {{script, self, 0x801365B4}}, only({status, 1})},
+            {"form 0, no item", {form, 0}, {}, {{script, self, 0x800A3E58}}, only({status, 1})},
+            {"first reply", {step, 1}, {}, {{script, self, 0x80139100}}, only({{status, 1}, {step, 2}, {state, 0}})},
+            {"second reply", {{step, 2}, {state, 2}}, {}, {{script, self, 0x80139200}}, only({{status, 1}, {step, 0}})},
+            {"no such reply", {step, 3}, {}, {}, only()},
+        });
+}
+
+TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
+    constexpr Place z = mem.s16(0x1F800164);
+    play({"stage-e-01", arrive, {self}, {{state, 3}, {flags, 255}}},
+         {
+             {"far", {z, 16401}, {}, {animate}, only()},
+             {"near", {{z, 16400}, {form, 2}}, {}, {animate}, only({{status, 1}, {step, 1}})},
+             {"behind", {{z, -5}, {form, 4}}, {}, {animate, {scene, 1, 3}}, only({{status, 1}, {step, 1}})},
+             {"form 5 skips a step", {{z, 0}, {form, 5}}, {}, {animate}, only({{status, 1}, {step, 2}})},
+             {"first table not done", {{step, 1}, {flags, 3}}, {}, {animate, run}, only()},
+             {"first table",
+              {{step, 1}, {form, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
+              {},
+              {animate, run, {script, self, 0x80139300}},
+              only({{status, 1}, {step, 3}})},
+             {"arrived, first task",
+              {{step, 2}, {task_a, 255}},
+              {},
+              {animate, run},
+              only({{form, 6}, {state, 0}, {far_exit, 2}})},
+             {"arrived, second task begun", {step, 2}, {}, {etc}, {{form, 1}, {state, 0}, {step, 2}}},
+             {"arrived, third task", {{step, 2}, {task_b, 255}, {task_c, 255}}, {}, {etc}, {form, 3}},
+             {"arrived, second task alone", {{step, 2}, {task_b, 255}}, {}, {etc}, {form, 5}},
+             {"second table",
+              {{step, 3}, {form, 0}, {mem.u32(0x80136598), 0x80139400}},
+              {},
+              {animate, run, {script, self, 0x80139400}},
+              only({{status, 1}, {step, 2}})},
+         });
+}
+
+TEST(VariantObject, CanBeSetToItsSecondReply) {
+    play({"stage-e-01", 0x8011EAE4, {self}}, {{"set", {}, {}, {}, only({{state, 2}, {step, 2}, {form, 4}}), 1}});
+}
+
+}  // namespace
+}  // namespace test
