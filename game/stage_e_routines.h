@@ -64,3 +64,15 @@ inline s32 ramp_height(s32 x) { return divide_by<597>(s32(u32(x - ramp_low_x) * 
 /// The class of a chain record by its kind, which the chain passes and the chain scan read; a kind's case then adds to
 /// it.
 inline constexpr Table<u8> chain_kind_classes{0x80134C08};
+
+// ---- behaviour set H ----
+
+/// (parent): builds the linked group of five records around the parent; a failed allocation ends it quietly.
+inline constexpr Routine spawn_linked_group{0x80126608};
+/// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
+inline constexpr Routine take_linked_parts{0x80126A80};
+/// (actor): the running step of the first driver pair.
+inline constexpr Routine first_pair_step{0x801267E8};
+
+/// (owner): a record of the kind-switched object's second kind, or 0.
+inline constexpr Routine spawn_second_kind_object{0x80112948};
