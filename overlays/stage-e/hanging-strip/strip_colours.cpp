@@ -9,7 +9,7 @@ struct Colour {
     s32 r, g, b;
 };
 constexpr Colour grey{128, 128, 128}, dull_red{160, 96, 80}, red{160, 64, 32}, bright_red{240, 64, 32},
-                 orange{240, 96, 0}, yellow{240, 160, 0};
+    orange{240, 96, 0}, yellow{240, 160, 0};
 
 /// From the top: a tier holds the levels below its bound and at or above the bound before it.
 struct Tier {
@@ -17,10 +17,9 @@ struct Tier {
     Colour upper, lower;
 };
 constexpr Tier tiers[] = {
-    {-3068, grey, grey},         {-2808, grey, dull_red},         {-2728, dull_red, red},
-    {-2408, red, red},           {-2328, red, bright_red},        {-2088, bright_red, bright_red},
-    {-2008, bright_red, orange}, {-1768, orange, orange},         {-1688, orange, yellow},
-    {0x7FFF, yellow, yellow},
+    {-3068, grey, grey},      {-2808, grey, dull_red},         {-2728, dull_red, red},      {-2408, red, red},
+    {-2328, red, bright_red}, {-2088, bright_red, bright_red}, {-2008, bright_red, orange}, {-1768, orange, orange},
+    {-1688, orange, yellow},  {0x7FFF, yellow, yellow},
 };
 constexpr s32 pulsing_from = -2327;
 constexpr s16 pulse_floor = -159;

@@ -23,8 +23,8 @@ constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_
 
 /// The stage and the section at which the child needs no lowering.
 constexpr u8 settled_stage = 24, settled_section = 13;
-constexpr u8 way_open_bit = 4;       // of removal_bits
-constexpr u8 sequence_running = 2;   // of sequence_flags
+constexpr u8 way_open_bit = 4;      // of removal_bits
+constexpr u8 sequence_running = 2;  // of sequence_flags
 constexpr Cell<u8> sequence_flags{0x800BF9F0};
 
 // The camera sequence.

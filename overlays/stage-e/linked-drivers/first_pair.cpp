@@ -68,8 +68,8 @@ Answer drive_builder() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1};
 
-    STORES(0x80126C20, 0x80126C28, 0x80126C2C, 0x80126CB0, 0x80126CBC, 0x80126CC8, 0x80126CD8, 0x80126CFC,
-           0x80126D10, 0x80126D18);
+    STORES(0x80126C20, 0x80126C28, 0x80126C2C, 0x80126CB0, 0x80126CBC, 0x80126CC8, 0x80126CD8, 0x80126CFC, 0x80126D10,
+           0x80126D18);
     ROUTINE(0x80126C1C, 9) {
         frame.open();
         self = a0;
@@ -112,8 +112,8 @@ Answer drive_placed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
-    STORES(0x80126D54, 0x80126D5C, 0x80126DD0, 0x80126DEC, 0x80126E08, 0x80126E14, 0x80126E20, 0x80126E2C,
-           0x80126E34, 0x80126E48, 0x80126E60, 0x80126E74, 0x80126E7C);
+    STORES(0x80126D54, 0x80126D5C, 0x80126DD0, 0x80126DEC, 0x80126E08, 0x80126E14, 0x80126E20, 0x80126E2C, 0x80126E34,
+           0x80126E48, 0x80126E60, 0x80126E74, 0x80126E7C);
     ROUTINE(0x80126D50, 8) {
         frame.open();
         self = a0;
@@ -164,8 +164,8 @@ Answer build_group() {
 
 /// The placed driver's set-up alone.
 Answer place_driver() {
-    STORES(0x80126F84, 0x80126FA0, 0x80126FBC, 0x80126FC8, 0x80126FD4, 0x80126FE0, 0x80126FE8, 0x80126FFC,
-           0x80127014, 0x80127028);
+    STORES(0x80126F84, 0x80126FA0, 0x80126FBC, 0x80126FC8, 0x80126FD4, 0x80126FE0, 0x80126FE8, 0x80126FFC, 0x80127014,
+           0x80127028);
     constexpr Ref<LinkedDriver> driver{a0};
 
     ROUTINE(0x80126F60, 51) {

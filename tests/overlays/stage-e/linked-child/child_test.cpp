@@ -13,8 +13,12 @@ constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), 
 const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
 
 TEST(LinkedChild, SetsUpByTheAreasForm) {
-    const Values common = {{self.u8(0x0D), 4}, {part.u8(0x3F), 16}, {self.u8(0), 1}, {life, 1},
-                           {self.u16(0x80), {0x470, 0x8E0, 0x28, 0x50}}, {self.s16(0x32), -6810},
+    const Values common = {{self.u8(0x0D), 4},
+                           {part.u8(0x3F), 16},
+                           {self.u8(0), 1},
+                           {life, 1},
+                           {self.u16(0x80), {0x470, 0x8E0, 0x28, 0x50}},
+                           {self.s16(0x32), -6810},
                            {self.u16(0x36), 0x2340}};
     play({"stage-e-02", 0x80127AF8, {self}, linked + fill(self + 0x44, 0x20, 0xEE) + Values{{self.u8(0xBF), 0xEE}}},
          {
@@ -22,8 +26,16 @@ TEST(LinkedChild, SetsUpByTheAreasForm) {
               {},
               {},
               {{attach, self, 12, 4}},
-              {common, {part.u16(0), 0x420}, {self.u16(0x2E), 0x4408}, {offset, -1024}, {self.u16(0x44), 0},
-               {self.u16(0x4A), 0}, {self.u32(0x54), 0}, {self.u8(0x5E), 0}, {self.u16(0x60), 0}, {self.u8(0xBF), 0}}},
+              {common,
+               {part.u16(0), 0x420},
+               {self.u16(0x2E), 0x4408},
+               {offset, -1024},
+               {self.u16(0x44), 0},
+               {self.u16(0x4A), 0},
+               {self.u32(0x54), 0},
+               {self.u8(0x5E), 0},
+               {self.u16(0x60), 0},
+               {self.u8(0xBF), 0}}},
              {"grey form", {grey, 1}, {}, {attach}, {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
              {"settled stage", {stage, 24}, {}, {attach}, {{offset, 0}}},
              {"settled section", {section_, 13}, {}, {attach}, {{offset, 0}}},
@@ -52,7 +64,11 @@ TEST(LinkedChild, RunsItsPhases) {
               tail,
               only({{phase, 2}, {running, 2}, {step, 0}, {self.u8(1), 1}})},
              {"showing", {{phase, 2}, {running, 3}}, {}, {{sequence, self}, etc}, only({{self.u8(1), 1}})},
-             {"shown", {{phase, 2}, {running, 3}}, {sequence, 1}, {sequence, etc}, only({{phase, 3}, {running, 1}, {self.u8(1), 1}})},
+             {"shown",
+              {{phase, 2}, {running, 3}},
+              {sequence, 1},
+              {sequence, etc},
+              only({{phase, 3}, {running, 1}, {self.u8(1), 1}})},
              {"done", {phase, 3}, {}, tail, only({{self.u8(1), 1}})},
          });
 }

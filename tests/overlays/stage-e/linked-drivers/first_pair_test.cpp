@@ -52,14 +52,11 @@ const Values placed = {{self.u32(0x10), partner},
                        {variant, 1}};
 
 TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersTurn) {
-    const Values place = {{self.u16(0x2E), 10}, {self.u16(0x32), 20}, {self.u16(0x36), 30}, {self.u16(0x54), {5, 6, 7}},
-                          cylinder,             {self.u16(0x84), {190, 320}}};
+    const Values place = {
+        {self.u16(0x2E), 10},        {self.u16(0x32), 20}, {self.u16(0x36), 30}, {self.u16(0x54), {5, 6, 7}}, cylinder,
+        {self.u16(0x84), {190, 320}}};
     play({"stage-e-02", 0x80126D50, {self}, placed},
-         {{"set up",
-           {},
-           {},
-           {{take_parts, self}, {matrix, self}},
-           only({place, {self.u16(0x32), 20 + 175}})}});
+         {{"set up", {}, {}, {{take_parts, self}, {matrix, self}}, only({place, {self.u16(0x32), 20 + 175}})}});
     play({"stage-e-02", 0x80126F60, {self}, placed}, {{"alone", {}, {}, {}, only(place)}});
 }
 

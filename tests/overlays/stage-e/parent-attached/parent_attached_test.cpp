@@ -15,7 +15,11 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
     play({"stage-e-02", 0x8012866C, {self}, scene, {work_out, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}},
          {{"placed", {}, {}, placing, only({placed, {mem.u16(0x1F8000C0), {1, 2, 3}}})}});
     const Values spawned = {{made.u32(0x1C), 0x801236CC}, {made.u8(3), 0}, {self.u8(0), 3}};
-    play({"stage-e-02", 0x801286F4, {self}, scene + Values{fill(made, 3, 0xEE)}, {{work_out, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}, {alloc, made}}},
+    play({"stage-e-02",
+          0x801286F4,
+          {self},
+          scene + Values{fill(made, 3, 0xEE)},
+          {{work_out, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}, {alloc, made}}},
          {
              {"spawns on every call", {}, {}, placing + Calls{{alloc, self, 0, 2, 30}}, {placed, spawned}},
              {"another trigger", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
@@ -24,7 +28,10 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
          });
     for (const char* module : {"stage-e-27", "stage-e-32"}) {
         SCOPED_TRACE(module);
-        play({module, 0x80128760, {}, {{s3, self}, {self.s16(0xE), 5}, {sp, stack}, {stack.u32(32), 0x80109000}},
+        play({module,
+              0x80128760,
+              {},
+              {{s3, self}, {self.s16(0xE), 5}, {sp, stack}, {stack.u32(32), 0x80109000}},
               {alloc, made}},
              {{.name = "entered after the placing",
                .calls = {{alloc, self, 0, 2, 30}},
