@@ -174,17 +174,17 @@ Answer behave() {
             JOIN(0x80127F5C, 24);
             self->heading() = v0;
             set_up_cylinder();
-            if (grey_mode_flag != 0) goto grey;
+            if (grey_mode_flag == 0) goto by_entry;
+            BLOCK(0x80127FBC, 2);
+            self->companion_mode() = CompanionMode::following;
+            goto place;
+        by_entry:
             BLOCK(0x80127FC4, 10);
             CALL(resident_8004D7EC(entry()->id(), 1), 0x80127FEC, 2);
             if (v0 == 0) goto by_variant;
             BLOCK(0x80127FF4, 4);
             finished_entry_bits &= u8(~spawn_bits);
             goto entered;
-        grey:
-            BLOCK(0x80127FBC, 2);
-            self->companion_mode() = CompanionMode::following;
-            goto place;
         second_variant:
             BLOCK(0x80128004, 3);
             CALL(resident_8004CC64(self, 0), 0x80128010, 3);
@@ -212,7 +212,7 @@ Answer behave() {
             BLOCK(0x80128070, 45);
             make_fallback_companion(Ptr<MadeCompanion>{u32(made)});
         made_none:
-            BLOCK(0x80128124, 3);
+            JOIN(0x80128124, 3);
             self->companion() = made;
             self->companion_mode() = CompanionMode::waiting_for_entry;
             goto place;

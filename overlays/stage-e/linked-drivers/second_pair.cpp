@@ -188,7 +188,7 @@ Answer drive_owner() {
                 BLOCK(0x80127300, 15);
                 start_running(self);
             }
-            BLOCK(0x8012733C, 6);
+            JOIN(0x8012733C, 6);
             self->role() = 0;
             CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80127354, 3);
             if (made) {
@@ -233,7 +233,7 @@ Answer drive_partner() {
                 BLOCK(0x80127414, 15);
                 start_running(self);
             }
-            BLOCK(0x80127450, 7);
+            JOIN(0x80127450, 7);
             place_at_fixed_point(self);
             CALL(update_actor_matrix(self), 0x8012746C, 2);
         }
@@ -264,7 +264,7 @@ Answer start_driver() {
             BLOCK(0x801274C0, 15);
             start_running(self);
         }
-        BLOCK(0x801274FC, 4);
+        JOIN(0x801274FC, 4);
         return frame.ret();
     }
 }

@@ -77,7 +77,7 @@ Answer follow_parent_and_spawn() {
         spawned->variant() = 0;
         self->flags() = spawned_mark;
     finish:
-        BLOCK(0x801287B4, 7);
+        JOIN(0x801287B4, 7);
         return frame.ret();
     }
 }
