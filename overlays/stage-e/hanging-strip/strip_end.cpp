@@ -128,15 +128,16 @@ void make_fallback_companion(Ptr<MadeCompanion> made_record) {
 
 constexpr Address no_spawn = 0x801284E4;
 
-/// Spawns the companion of a moving strip once for `bit`. RUN(first, first + 0x38, ...).
-Answer spawn_for_bit(u8 bit, Address spawned) {
+/// Spawns the companion of a moving strip once for `bit`; the spawner returns to first + 0x3C.
+/// RUN(first, first + 0x34, ...).
+Answer spawn_for_bit(u8 bit) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (self->y() < lowest_spawn_y) return continue_at(no_spawn);
         BLOCK(0x14, 8);
         if (finished_entry_bits & bit) return continue_at(no_spawn);
         BLOCK(0x34, 2);
-        return leave_to_callee(spawn_second_kind_object(self), spawned);
+        return leave_to_callee(spawn_second_kind_object(self), 0x3C);
     }
 }
 
@@ -324,17 +325,17 @@ Answer behave() {
             BLOCK(0x801283E8, 3);
             if (variant != 1) goto finish;
             BLOCK(0x801283F4, 2);
-            RUN(0x801283FC, 0x80128430, spawn_for_bit(4, 0x80128438));
+            RUN(0x801283FC, 0x80128430, spawn_for_bit(4));
             JOIN(0x80128438, 4);
             finished_entry_bits |= 4;
             goto spawned;
         second_spawn:
-            RUN(0x80128448, 0x8012847C, spawn_for_bit(8, 0x80128484));
+            RUN(0x80128448, 0x8012847C, spawn_for_bit(8));
             JOIN(0x80128484, 4);
             finished_entry_bits |= 8;
             goto spawned;
         fourth_spawn:
-            RUN(0x80128494, 0x801284C8, spawn_for_bit(16, 0x801284D0));
+            RUN(0x80128494, 0x801284C8, spawn_for_bit(16));
             JOIN(0x801284D0, 3);
             finished_entry_bits |= 16;
         spawned:
