@@ -206,6 +206,8 @@ inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of tw
 inline constexpr Cell<u8> item_bits{0x800BFA0C};      // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
+/// Stage E: bits 0 and 1: the strip-end companions of the fourth and the sixth strip have reached their end.
+inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};

@@ -92,3 +92,15 @@ inline constexpr Routine spawn_strip_object{0x80115D84};
 inline constexpr Routine spawn_type_2_prop{0x8012C2B4};
 /// (parent, type): the placed companion of stage Z's kind, here with stage E's behaviour routine, or 0.
 inline constexpr Routine spawn_placed_companion{0x8012B654};
+
+// ---- behaviour set H ----
+
+/// (parent): builds the linked group of five records around the parent; a failed allocation ends it quietly.
+inline constexpr Routine spawn_linked_group{0x80126608};
+/// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
+inline constexpr Routine take_linked_parts{0x80126A80};
+/// (actor): the running step of the first driver pair.
+inline constexpr Routine first_pair_step{0x801267E8};
+
+/// (owner): a record of the kind-switched object's second kind, or 0.
+inline constexpr Routine spawn_second_kind_object{0x80112948};

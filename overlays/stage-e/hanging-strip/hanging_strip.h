@@ -1,0 +1,33 @@
+// A strip of textured quads that hangs down a length held by its anchor record, and the actor at its lower end.
+#pragma once
+
+#include "game/game.h"
+#include "game/packets.h"
+
+namespace stage_e_hanging_strip {
+
+/// The part record that the strip hangs from.
+struct StripAnchor : Record {
+    FIELD(s32, height, 0x30)
+    FIELD(s16, low_height, 0x30)
+    FIELD(u16, length, 0x3A)
+};
+
+struct HangingStrip : Actor {
+    FIELD(s16, pulse, 0x40)            // 0 down to -160 and back
+    FIELD(u16, pulse_direction, 0x42)  // 0 counts down
+    FIELD(u8, plain_mode, 0x47)        // `untinted`: raw texture, no sway
+    FIELD(u16, texture_page, 0x60)
+    FIELD(u16, palette, 0x62)
+    TABLE(u16, texture_corner, 0x64)  // four uv pairs
+    FIELD(s16, strip_width, 0x6C)
+    FIELD(s16, sway_phase, 0x7C)
+    FIELD(s16, sway_amplitude, 0x7E)  // 0: it hangs straight
+    FIELD(u16, coupling_base, 0x80)
+    FIELD(u16, coupling_span, 0x82)
+    FIELD(Ptr<StripAnchor>, anchor, 0xC0)
+};
+
+inline constexpr u8 untinted = 2;
+
+}  // namespace stage_e_hanging_strip

@@ -1,0 +1,192 @@
+// The strip's vertex colours: graded by height from grey through reds to yellow, with a slow pulse in the green of
+// the upper tiers. The answer is the depth bias that the quad is drawn with.
+#include "overlays/stage-e/hanging-strip/hanging_strip.h"
+
+namespace stage_e_hanging_strip {
+namespace {
+
+struct Colour {
+    s32 r, g, b;
+};
+constexpr Colour grey{128, 128, 128}, dull_red{160, 96, 80}, red{160, 64, 32}, bright_red{240, 64, 32},
+    orange{240, 96, 0}, yellow{240, 160, 0};
+
+/// From the top: a tier holds the levels below its bound and at or above the bound before it.
+struct Tier {
+    s32 below;
+    Colour upper, lower;
+};
+constexpr Tier tiers[] = {
+    {-3068, grey, grey},      {-2808, grey, dull_red},         {-2728, dull_red, red},      {-2408, red, red},
+    {-2328, red, bright_red}, {-2088, bright_red, bright_red}, {-2008, bright_red, orange}, {-1768, orange, orange},
+    {-1688, orange, yellow},  {0x7FFF, yellow, yellow},
+};
+constexpr s32 pulsing_from = -2327;
+constexpr s16 pulse_floor = -159;
+constexpr u8 neutral_from_section = 15, neutral_area_bit = 2;  // of area_section, freed_areas
+constexpr u8 neutral_level = 128;
+
+constexpr Ref<HangingStrip> self{a0};
+constexpr Ref<QuadPacket> quad{a2};
+constexpr Int level{v1}, sum{t4}, upper_r{t0}, upper_g{t1}, upper_b{t2}, lower_r{t3}, lower_g{t5}, lower_b{t6},
+    pulse{t7};
+
+void take(const Tier& tier) {
+    upper_r = tier.upper.r;
+    upper_g = tier.upper.g;
+    upper_b = tier.upper.b;
+    lower_r = tier.lower.r;
+    lower_g = tier.lower.g;
+    lower_b = tier.lower.b;
+}
+
+void store_colour(Ptr<TexturedCorner> corner, s32 r, s32 g, s32 b) {
+    corner->red() = u8(r);
+    corner->green() = u8(g);
+    corner->blue() = u8(b);
+}
+
+/// (strip, level, quad).
+Answer colour_quad() {
+    ROUTINE(0x80128864, 7) {
+        sum = a1;
+        if (freed_areas & neutral_area_bit) goto neutral;
+        BLOCK(0x80128880, 5);
+        if (area_section >= neutral_from_section) goto neutral;
+        BLOCK(0x80128894, 9);
+        sum = u16(self->pulse()) + a1;
+        level = s16(sum);
+        if (level < tiers[0].below) goto tier_0;
+        BLOCK(0x801288B8, 6);
+        if (level < tiers[1].below) goto tier_1;
+        BLOCK(0x801288D0, 3);
+        if (level < tiers[2].below) goto tier_2;
+        BLOCK(0x801288DC, 5);
+        if (level < tiers[3].below) goto tier_3;
+        BLOCK(0x801288F0, 3);
+        if (level < tiers[4].below) goto tier_4;
+        BLOCK(0x801288FC, 3);
+        if (level < tiers[5].below) goto tier_5;
+        BLOCK(0x80128908, 3);
+        if (level < tiers[6].below) goto tier_6;
+        BLOCK(0x80128914, 2);
+        if (level < tiers[7].below) goto tier_7;
+        BLOCK(0x8012891C, 3);
+        if (level < tiers[8].below) goto tier_8;
+        BLOCK(0x80128928, 4);
+        take(tiers[9]);
+        goto graded;
+    tier_0:
+        BLOCK(0x80128938, 3);
+        take(tiers[0]);
+        goto graded;
+    tier_1:
+        BLOCK(0x80128944, 2);
+        take(tiers[1]);
+        goto graded;
+    tier_2:
+        BLOCK(0x8012894C, 4);
+        take(tiers[2]);
+        goto graded;
+    tier_3:
+        BLOCK(0x8012895C, 3);
+        take(tiers[3]);
+        goto graded;
+    tier_4:
+        BLOCK(0x80128968, 2);
+        take(tiers[4]);
+        goto graded;
+    tier_5:
+        BLOCK(0x80128970, 3);
+        take(tiers[5]);
+        goto graded;
+    tier_6:
+        BLOCK(0x8012897C, 2);
+        take(tiers[6]);
+        goto graded;
+    tier_7:
+        BLOCK(0x80128984, 4);
+        take(tiers[7]);
+        goto graded;
+    tier_8:
+        BLOCK(0x80128994, 3);
+        take(tiers[8]);
+
+    graded:
+        JOIN(0x801289A0, 5);
+        if (level < pulsing_from) goto store;
+        BLOCK(0x801289B4, 3);
+        if (run_pass_count & 3) goto quarter;
+        BLOCK(0x801289C0, 1);
+        JOIN(0x801289C4, 2);
+        if (self->pulse_direction() != 0) goto count_up;
+        BLOCK(0x801289CC, 5);
+        self->pulse() = s16(u16(self->pulse()) - 1);
+        goto stepped;
+    count_up:
+        BLOCK(0x801289E0, 5);
+        self->pulse() = s16(u16(self->pulse()) + 1);
+    stepped:
+        JOIN(0x801289F4, 4);
+        pulse = self->pulse();
+        if (pulse >= 0) goto turn;
+        BLOCK(0x80128A04, 3);
+        if (pulse < pulse_floor) goto turn;
+        BLOCK(0x80128A10, 3);
+        goto quarter;
+    turn:
+        BLOCK(0x80128A1C, 5);
+        self->pulse_direction() = u16(1 - self->pulse_direction());
+        JOIN(0x80128A30, 2);
+    quarter:
+        JOIN(0x80128A38, 4);
+        pulse = self->pulse() >> 2;
+        JOIN(0x80128A48, 6);
+        upper_g += pulse;
+        lower_g += pulse;
+    store:
+        JOIN(0x80128A60, 13);
+        store_colour(quad->corner(0), upper_r, upper_g, upper_b);
+        store_colour(quad->corner(1), upper_r, upper_g, upper_b);
+        store_colour(quad->corner(2), lower_r, lower_g, lower_b);
+        store_colour(quad->corner(3), lower_r, lower_g, lower_b);
+        goto answer;
+
+    neutral:
+        BLOCK(0x80128A94, 1);
+        JOIN(0x80128A98, 12);
+        for (int k = 0; k < 4; ++k) store_colour(quad->corner(k), neutral_level, neutral_level, neutral_level);
+
+    answer:
+        JOIN(0x80128AC8, 4);
+        if (self->variant() == 4) return leave(0x80128AE8);
+        BLOCK(0x80128AD8, 2);
+        if (self->variant() >= 11) {
+            v0 = -10;
+            return leave(0x80128B00);
+        }
+        BLOCK(0x80128AE0, 2);
+        return ret(0);
+    }
+}
+
+/// The answer for variant 4, from the level that the colours were chosen by: a deep quad draws with a bias.
+Answer deep_bias() {
+    constexpr s32 deep_below = -6550, deep_bias = 92;
+
+    ROUTINE(0x80128AE8, 5) {
+        v0 = 0;
+        if (s16(sum) >= deep_below) goto answer;
+        BLOCK(0x80128AFC, 1);
+        v0 = deep_bias;
+    answer:
+        JOIN(0x80128B00, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_hanging_strip
+
+BODY(stage_e, func_80128864, stage_e_hanging_strip::colour_quad());
+BODY(stage_e, func_80128AE8, stage_e_hanging_strip::deep_bias());

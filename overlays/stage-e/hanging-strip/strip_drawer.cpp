@@ -1,0 +1,225 @@
+// Draws the hanging strip: a short base quad under the anchor, then a column of segments 80 units tall up its
+// length, swaying sideways by a sine curve. While the reference position lies inside a swaying segment, the strip
+// tells the main actor how far it is held.
+#include "game/resident.h"
+#include "overlays/stage-e/hanging-strip/hanging_strip.h"
+
+namespace stage_e_hanging_strip {
+namespace {
+
+constexpr Routine colour_quad{0x80128864};
+constexpr Routine draw_textured_quad{0x80133F38};  // (quad, four vertices, depth bias): 0 once drawn
+
+constexpr Address quad_address = 0x1F800000, vertices_address = 0x1F800034;
+constexpr Ptr<QuadPacket> quad{quad_address};
+constexpr Array<ShortVector> vertex{vertices_address};
+
+constexpr u8 tinted_command = 0x3C, untinted_command = 0x3D;
+constexpr s16 segment_height = 80, base_height = 50, base_depth = 20;
+constexpr u8 base_v_span = 10;
+/// Variants from this one draw every tinted quad with the same bias.
+constexpr u8 fixed_bias_from = 11;
+constexpr s32 fixed_bias = 32;
+constexpr s32 untinted_first_bias = 16, untinted_fourth_bias = 92;
+constexpr s32 sway_turn_shift = 11;  // the sway's sine runs half a turn down the strip
+
+constexpr Ref<HangingStrip> self{s3};
+constexpr Ref<StripAnchor> anchor{s4};
+constexpr Int segment{s2}, segments{fp}, segments_and_one{s6}, rejected{s7}, bias{s0}, swing{s0}, offset{s0};
+constexpr Int dividend{v1}, turn_at{a0}, sine{v0};
+constexpr Local<s32> half_width{0x10}, minus_half_width{0x14}, left_edge{0x18};
+
+void set_edge_heights(s32 upper, s32 lower) {
+    vertex[0]->y() = s16(upper);
+    vertex[1]->y() = s16(upper);
+    vertex[2]->y() = s16(lower);
+    vertex[3]->y() = s16(lower);
+}
+
+void raise_edges(s32 by) {
+    for (int k = 0; k < 4; ++k) vertex[k]->y() = s16(u16(vertex[k]->y()) - by);
+}
+
+void take_texture_corners() {
+    for (int k = 0; k < 4; ++k) quad->corner(k)->uv() = self->texture_corner(k);
+}
+
+s32 level_of(s32 y) { return s16(u16(anchor->low_height()) + y); }
+
+Answer draw_strip() {
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x80128B08, 43) {
+        frame.open();
+        self = a0;
+        rejected = 0;
+        s1 = vertices_address;
+        s5 = quad_address;
+        half_width = self->strip_width();
+        half_width = self->strip_width() / 2;
+        anchor = self->anchor();
+        minus_half_width = -half_width;
+        vertex[0]->x() = s16(minus_half_width);
+        vertex[1]->x() = s16(half_width);
+        vertex[2]->x() = s16(minus_half_width);
+        vertex[3]->x() = s16(half_width);
+        segments = divide_unsigned_by<segment_height>(anchor->length()) & 0xFFFF;
+        if (self->plain_mode() == untinted) goto untinted_strip;
+
+        BLOCK(0x80128BB4, 43);
+        quad->command() = tinted_command;
+        quad->corner(1)->page() = self->texture_page();
+        quad->corner(0)->palette() = self->palette();
+        quad->corner(0)->uv() = self->texture_corner(2);
+        quad->corner(1)->uv() = self->texture_corner(3);
+        quad->corner(2)->u() = quad->corner(0)->u();
+        quad->corner(3)->u() = quad->corner(1)->u();
+        quad->corner(2)->v() = u8(quad->corner(0)->v() + base_v_span);
+        quad->corner(3)->v() = u8(quad->corner(1)->v() + base_v_span);
+        {
+            const u16 length = anchor->length();
+            set_edge_heights(length, length + base_height);
+            vertex[0]->z() = 0;
+            vertex[1]->z() = 0;
+            vertex[2]->z() = base_depth;
+            vertex[3]->z() = base_depth;
+        }
+        CALL(colour_quad(self, level_of(anchor->length()), quad), 0x80128C60, 5);
+        bias = v0;
+        if (self->variant() < fixed_bias_from) goto draw_base;
+        BLOCK(0x80128C74, 1);
+        bias = fixed_bias;
+    draw_base:
+        JOIN(0x80128C78, 6);
+        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80128C90, 34);
+        take_texture_corners();
+        vertex[2]->z() = 0;
+        vertex[3]->z() = 0;
+        {
+            const u16 length = anchor->length();
+            set_edge_heights(u16(length - segment_height), length);
+        }
+        segment = 0;
+        left_edge = minus_half_width;
+        segments_and_one = segments + 1;
+
+    next_segment:
+        JOIN(0x80128D18, 3);
+        if (self->sway_amplitude() == 0) goto placed;
+        BLOCK(0x80128D24, 4);
+        JOIN(0x80128D34, 3);
+        CALL(resident_sin(self->sway_phase()), 0x80128D40, 5);
+        dividend = (segment + 1) << sway_turn_shift;
+        RUN(0x80128D54, 0x80128D6C, checked_divide(dividend, segments_and_one));
+        JOIN(0x80128D70, 7);
+        turn_at = quotient();
+        swing = mul(sine, self->sway_amplitude()) >> 12;
+        CALL(resident_sin(turn_at), 0x80128D8C, 4);
+        dividend = segment << sway_turn_shift;
+        RUN(0x80128D9C, 0x80128DB4, checked_divide(dividend, segments_and_one));
+        JOIN(0x80128DB8, 14);
+        turn_at = quotient();
+        {
+            const s32 shift = mul(s16(swing), sine) >> 12;
+            vertex[0]->x() = s16(left_edge + shift);
+            vertex[1]->x() = s16(half_width + shift);
+        }
+        CALL(resident_sin(turn_at), 0x80128DF0, 14);
+        offset = mul(s16(swing), sine) >> 12;
+        vertex[2]->x() = s16(left_edge + offset);
+        vertex[3]->x() = s16(half_width + offset);
+        if (self->contact() == 0) goto placed;
+        BLOCK(0x80128E28, 9);
+        if (vertex[0]->y() + anchor->height() > ref_position->y()) goto placed;
+        BLOCK(0x80128E4C, 6);
+        if (ref_position->y() >= vertex[2]->y() + anchor->height()) goto placed;
+        BLOCK(0x80128E64, 6);
+        if (!(main_actor->side() & 1)) goto held_from_span;
+        BLOCK(0x80128E7C, 6);
+        main_actor->hold_distance() = s16(self->coupling_base() + offset);
+        goto colour;
+    held_from_span:
+        BLOCK(0x80128E94, 5);
+        main_actor->hold_distance() = s16(self->coupling_span() - (self->coupling_base() + offset));
+    placed:
+        JOIN(0x80128EA8, 1);
+    colour:
+        JOIN(0x80128EAC, 7);
+        CALL(colour_quad(self, level_of(u16(vertex[0]->y())), quad), 0x80128EC8, 5);
+        bias = v0;
+        if (self->variant() < fixed_bias_from) goto draw_segment;
+        BLOCK(0x80128EDC, 1);
+        bias = fixed_bias;
+    draw_segment:
+        JOIN(0x80128EE0, 5);
+        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80128EF4, 3);
+        rejected = v0;
+        if (rejected == 0) goto drawn;
+        BLOCK(0x80128F00, 12);
+        segment += 1;
+        raise_edges(2 * segment_height);
+        goto counted;
+    drawn:
+        BLOCK(0x80128F30, 10);
+        raise_edges(segment_height);
+    counted:
+        JOIN(0x80128F58, 6);
+        segment += 1;
+        if (segment <= segments + 2) goto next_segment;
+        BLOCK(0x80128F70, 2);
+        if (rejected != 0) goto finish;
+        BLOCK(0x80128F78, 4);
+        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80128F88, 2);
+        goto finish;
+
+    untinted_strip:
+        BLOCK(0x80128F90, 4);
+        bias = untinted_first_bias;
+        if (self->variant() == 1) goto untinted_quads;
+        BLOCK(0x80128FA0, 3);
+        bias = 0;
+        if (self->variant() != 4) goto untinted_quads;
+        BLOCK(0x80128FAC, 1);
+        bias = untinted_fourth_bias;
+    untinted_quads:
+        JOIN(0x80128FB0, 43);
+        quad->command() = untinted_command;
+        quad->corner(1)->page() = self->texture_page();
+        quad->corner(0)->palette() = self->palette();
+        take_texture_corners();
+        for (int k = 0; k < 4; ++k) vertex[k]->z() = 0;
+        {
+            const s32 top = (anchor->length() >> 1) - segment_height;
+            vertex[0]->y() = s16(top);
+            vertex[1]->y() = s16(top);
+            vertex[2]->y() = s16(vertex[0]->y() + segment_height);
+            vertex[3]->y() = s16(vertex[1]->y() + segment_height);
+        }
+        segment = 0;
+        if (segments == 0) goto finish;
+    next_untinted:
+        BLOCK(0x8012905C, 5);
+        CALL(draw_textured_quad(quad, vertex[0], s16(bias)), 0x80129070, 2);
+        if (v0 == 0) goto untinted_drawn;
+        BLOCK(0x80129078, 12);
+        segment += 1;
+        raise_edges(2 * segment_height);
+        goto untinted_counted;
+    untinted_drawn:
+        BLOCK(0x801290A8, 10);
+        raise_edges(segment_height);
+    untinted_counted:
+        JOIN(0x801290D0, 5);
+        segment += 1;
+        if (segment < segments) goto next_untinted;
+
+    finish:
+        BLOCK(0x801290E4, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_hanging_strip
+
+BODY(stage_e, func_80128B08, stage_e_hanging_strip::draw_strip());

@@ -1,0 +1,430 @@
+// The actor at the lower end of a hanging strip: it keeps 40 units short of the strip's length, carries the main
+// actor while something stands on it, and owns one companion by its variant: made at set-up, or spawned while the
+// strip moves, once for each progress bit.
+#include "game/compare_tree.h"
+#include "game/stage_e_routines.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-e/hanging-strip/hanging_strip.h"
+
+namespace stage_e_hanging_strip {
+namespace {
+
+/// One entry a variant.
+struct CompanionEntry : Record {
+    static constexpr u32 size = 10;
+    FIELD(s16, id, 0x02)
+    FIELD(u8, variant, 0x04)
+    FIELD(u16, primary_setting, 0x06)
+    FIELD(u16, secondary_setting, 0x08)
+};
+constexpr Array<CompanionEntry> companion_entries{0x8013766C};
+
+/// The strip that the end hangs from.
+struct EndParent : HangingStrip {
+    FIELD(u8, stopped, 0x46)  // nonzero: no companion spawns
+    FIELD(u8, end_touched, 0xBF)
+};
+
+struct StripEnd : Actor {
+    FIELD(Ptr<EndParent>, strip, 0x10)
+    FIELD(u8, held, 0x5E)
+    NESTED(ShortVector, hang_offset, 0x88)
+    NESTED(MatrixRow, hung_at, 0x90)
+    FIELD(u8, companion_mode, 0xBF)  // CompanionMode
+};
+
+/// The record that the fallback companion becomes.
+struct MadeCompanion : Actor {
+    NESTED(ShortVector, hang_offset, 0x88)
+    FIELD(u8, hold_kind, 0x5E)
+    FIELD(s16, secondary, 0x60)
+    FIELD(s16, pace, 0x62)
+    FIELD(s16, steps, 0x64)
+    FIELD(s16, primary, 0x68)
+};
+
+/// Values of StripEnd::state.
+struct Contact {
+    enum : u8 { free, touched, held };
+};
+
+/// Values of StripEnd::companion_mode.
+struct CompanionMode {
+    enum : u8 { waiting_for_entry, may_spawn, following, watching };
+};
+
+constexpr s32 end_model_bank = 12, end_model = 5;
+constexpr u8 end_part_draw_mode = 16;
+constexpr s16 end_part_offset_y = 712;
+constexpr s16 third_variant_heading = -1024, ninth_variant_heading = 512;
+constexpr s16 end_reach = 130, end_width = 260, end_top = 25, end_height = 50;
+constexpr s16 hang_short_of_length = 40;
+constexpr s16 visibility_height = 712;
+constexpr Routine made_companion_behaviour = resident_80040558;
+constexpr s32 made_pool = 2, made_category = 2, made_kind = 8;
+constexpr s16 made_offset_y = 712;
+constexpr u8 spawn_bits = 0x1C;  // of finished_entry_bits: one for each spawning variant
+constexpr s16 lowest_spawn_y = -1999;
+constexpr s16 companion_lift = 696;  // a spawned companion rides this far below the end
+constexpr u8 companion_done = 2;     // its main state once it has finished
+constexpr s32 companion_done_task = 76;
+
+constexpr Ref<StripEnd> self{s0};
+constexpr Ptr<Actor> no_companion{Address(0)};
+constexpr Int life{v1}, touch{v1}, mode{v1}, variant{v1}, made{v0}, flag_value{v0};
+constexpr Ref<Actor> companion{a0};
+
+Ptr<CompanionEntry> entry() { return companion_entries[self->variant()]; }
+
+/// The first half of the placement: the offset below the strip's anchor.
+void set_hang_offset() {
+    const Ptr<StripAnchor> anchor = self->strip()->anchor();
+    self->hang_offset()->x() = 0;
+    self->hang_offset()->z() = 0;
+    self->hang_offset()->y() = s16(anchor->length() - hang_short_of_length);
+}
+
+void take_hung_position() {
+    self->x() = self->hung_at()->x();
+    self->y() = self->hung_at()->y();
+    self->z() = self->hung_at()->z();
+}
+
+void start_running() {
+    self->draw_flags() |= 4;
+    const Ptr<Part> part = self->part()[0];
+    part->draw_mode() = end_part_draw_mode;
+    part->offset_y() = end_part_offset_y;
+}
+
+void set_up_cylinder() {
+    self->reach() = end_reach;
+    self->width() = end_width;
+    self->top() = end_top;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->flags() = 1;
+    self->contact() = 0;
+    self->event() = 0;
+    self->held() = 0;
+    self->height() = end_height;
+    self->main_state() = u8(self->main_state() + 1);
+}
+
+void make_fallback_companion(Ptr<MadeCompanion> made_record) {
+    made_record->behaviour() = made_companion_behaviour;
+    made_record->hang_offset()->x() = 0;
+    made_record->hang_offset()->y() = made_offset_y;
+    made_record->hang_offset()->z() = 0;
+    made_record->hold_kind() = 2;
+    made_record->animation_timer() = entry()->id();
+    made_record->variant() = entry()->variant();
+    made_record->primary() = entry()->primary_setting();
+    made_record->secondary() = entry()->secondary_setting();
+    made_record->pace() = made_record->primary() == 0 ? 1 : 4;
+    made_record->steps() = 2;
+    made_record->zone() = 0;
+}
+
+constexpr Address no_spawn = 0x801284E4;
+
+/// Spawns the companion of a moving strip once for `bit`; the spawner returns to first + 0x3C.
+/// RUN(first, first + 0x34, ...).
+Answer spawn_for_bit(u8 bit) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (self->y() < lowest_spawn_y) return continue_at(no_spawn);
+        BLOCK(0x14, 8);
+        if (finished_entry_bits & bit) return continue_at(no_spawn);
+        BLOCK(0x34, 2);
+        return leave_to_callee(spawn_second_kind_object(self), 0x3C);
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
+
+    ROUTINE(0x80127E94, 11) {
+        frame.open();
+        self = a0;
+        s1 = area_number.address;
+        s2 = companion_entries.address;
+        life = self->main_state();
+        RUN(0x80127EC0, 0x80127EEC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80127EF4, 3);
+            CALL(attach_model(self, end_model_bank, end_model), 0x80127F00, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x80127F08, 13);
+            start_running();
+            if ((variant = self->variant()) == 3) goto third_heading;
+            BLOCK(0x80127F3C, 3);
+            if (variant != 9) goto unturned;
+            BLOCK(0x80127F48, 2);
+            v0 = ninth_variant_heading;
+            goto turn;
+        third_heading:
+            BLOCK(0x80127F50, 2);
+            v0 = third_variant_heading;
+            goto turn;
+        unturned:
+            BLOCK(0x80127F58, 1);
+            v0 = 0;
+        turn:
+            JOIN(0x80127F5C, 24);
+            self->heading() = v0;
+            set_up_cylinder();
+            if (grey_mode_flag == 0) goto by_entry;
+            BLOCK(0x80127FBC, 2);
+            self->companion_mode() = CompanionMode::following;
+            goto place;
+        by_entry:
+            BLOCK(0x80127FC4, 10);
+            CALL(resident_8004D7EC(entry()->id(), 1), 0x80127FEC, 2);
+            if (v0 == 0) goto by_variant;
+            BLOCK(0x80127FF4, 4);
+            finished_entry_bits &= u8(~spawn_bits);
+            goto entered;
+        second_variant:
+            BLOCK(0x80128004, 3);
+            CALL(resident_8004CC64(self, 0), 0x80128010, 3);
+            self->companion() = made;
+            goto follow;
+        by_variant:
+            BLOCK(0x8012801C, 2);
+            if ((variant = self->variant()) == 2) goto second_variant;
+            BLOCK(0x80128024, 3);
+            a1 = 1;
+            if (variant == 4) goto watched;
+            BLOCK(0x80128030, 2);
+            if (variant != 6) goto fallback;
+            BLOCK(0x80128038, 1);
+            a1 = 2;
+        watched:
+            JOIN(0x8012803C, 2);
+            CALL(resident_8004CC64(self, a1), 0x80128044, 4);
+            self->companion() = made;
+            goto watch;
+        fallback:
+            BLOCK(0x80128054, 4);
+            CALL(resident_actor_alloc(self, made_pool, made_category, made_kind), 0x80128064, 3);
+            if (!made) goto made_none;
+            BLOCK(0x80128070, 45);
+            make_fallback_companion(Ptr<MadeCompanion>{u32(made)});
+        made_none:
+            JOIN(0x80128124, 3);
+            self->companion() = made;
+            self->companion_mode() = CompanionMode::waiting_for_entry;
+            goto place;
+        entered:
+            BLOCK(0x80128130, 1);
+            self->companion_mode() = CompanionMode::may_spawn;
+            JOIN(0x80128134, 3);
+            self->companion() = no_companion;
+            goto place;
+        follow:
+            BLOCK(0x80128140, 3);
+            self->companion_mode() = CompanionMode::following;
+            goto place;
+        watch:
+            BLOCK(0x8012814C, 6);
+            self->companion_mode() = CompanionMode::watching;
+        place:
+            JOIN(0x80128164, 11);
+            set_hang_offset();
+            CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128190, 8);
+            take_hung_position();
+            CALL(update_actor_matrix(self), 0x801281B0, 2);
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801281B8, 5);
+            self->vertical_speed() = self->strip()->vertical_speed();
+            touch = self->state();
+            RUN(0x801281CC, 0x801281F0, section::pass_wide_tree_of_three(touch));
+            SELECT(touch)
+            WHEN(Contact::free) {
+                BLOCK(0x801281F8, 4);
+                if (self->contact() != 0) goto touched;
+                BLOCK(0x80128208, 8);
+                if (self->held() != 0) {
+                    self->strip()->end_touched() = 1;
+                    self->state() = Contact::held;
+                }
+                goto placed;
+            touched:
+                BLOCK(0x80128228, 4);
+                self->strip()->end_touched() = 1;
+                self->state() = Contact::touched;
+                goto placed;
+            }
+            WHEN(Contact::touched) {
+                BLOCK(0x80128238, 6);
+                if (self->contact() == 0) goto let_go;
+                BLOCK(0x80128250, 4);
+                self->strip()->end_touched() = 1;
+                if (self->contact() != 1) goto placed;
+                BLOCK(0x80128260, 7);
+                if (main_actor->jump_phase() != 0) goto placed;
+                BLOCK(0x8012827C, 5);
+                main_actor->fine_y() += self->strip()->vertical_speed() << 8;
+                goto placed;
+            let_go:
+                BLOCK(0x80128290, 8);
+                self->strip()->end_touched() = 0;
+                self->state() = Contact::free;
+                goto placed;
+            }
+            WHEN(Contact::held) {
+                BLOCK(0x801282B0, 4);
+                if (self->held() == 0) goto let_go;
+                BLOCK(0x801282C0, 3);
+                self->strip()->end_touched() = 1;
+            }
+        placed:
+            JOIN(0x801282CC, 4);
+            self->contact() = 0;
+            JOIN(0x801282DC, 11);
+            set_hang_offset();
+            CALL(resident_80051D90(self->strip()->anchor(), self->hang_offset(), self->hung_at()), 0x80128308, 8);
+            take_hung_position();
+            CALL(update_actor_matrix(self), 0x80128328, 3);
+            CALL(resident_800778E4(self, visibility_height), 0x80128334, 2);
+            if (v0 != 0) goto companion_step;
+            BLOCK(0x8012833C, 2);
+            CALL(resident_80077EBC(self), 0x80128344);
+        companion_step:
+            BLOCK(0x80128344, 4);
+            if ((mode = self->companion_mode()) != CompanionMode::waiting_for_entry) goto other_modes;
+            BLOCK(0x80128354, 10);
+            CALL(resident_8004D7EC(entry()->id(), 1), 0x8012837C, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x80128384, 3);
+            self->companion_mode() = CompanionMode::may_spawn;
+            self->companion() = no_companion;
+            goto finish;
+        other_modes:
+            BLOCK(0x80128390, 2);
+            if (mode >= CompanionMode::following) goto following_or_after;
+
+            // The strip must move, and only three variants spawn, each for a bit of its own.
+            BLOCK(0x80128398, 6);
+            if (self->strip()->stopped() != 0) goto finish;
+            BLOCK(0x801283B0, 4);
+            if (self->strip()->vertical_speed() == 0) goto finish;
+            BLOCK(0x801283C0, 4);
+            if ((variant = self->variant()) == 2) goto second_spawn;
+            BLOCK(0x801283D0, 2);
+            if (variant < 3) goto first_spawn_test;
+            BLOCK(0x801283D8, 2);
+            if (variant == 4) goto fourth_spawn;
+            BLOCK(0x801283E0, 2);
+            goto finish;
+        first_spawn_test:
+            BLOCK(0x801283E8, 3);
+            if (variant != 1) goto finish;
+            BLOCK(0x801283F4, 2);
+            RUN(0x801283FC, 0x80128430, spawn_for_bit(4));
+            JOIN(0x80128438, 4);
+            finished_entry_bits |= 4;
+            goto spawned;
+        second_spawn:
+            RUN(0x80128448, 0x8012847C, spawn_for_bit(8));
+            JOIN(0x80128484, 4);
+            finished_entry_bits |= 8;
+            goto spawned;
+        fourth_spawn:
+            RUN(0x80128494, 0x801284C8, spawn_for_bit(16));
+            JOIN(0x801284D0, 3);
+            finished_entry_bits |= 16;
+        spawned:
+            JOIN(0x801284DC, 2);
+            self->companion_mode() = CompanionMode::following;
+            self->companion() = made;
+            goto finish;
+            BLOCK(0x801284E4, 2);
+            self->companion() = no_companion;
+            goto finish;
+
+        following:
+            BLOCK(0x801284EC, 2);
+            if (!(companion = self->companion())) goto finish;
+            BLOCK(0x801284F4, 4);
+            if (companion->main_state() != companion_done) goto keep_companion;
+            BLOCK(0x80128504, 4);
+            if ((variant = self->variant()) == 2) goto clear_second;
+            BLOCK(0x80128514, 4);
+            if (variant < 3) goto low_variant;
+            BLOCK(0x80128524, 3);
+            if (variant == 4) goto clear_fourth;
+            BLOCK(0x80128530, 2);
+            goto released;
+        low_variant:
+            BLOCK(0x80128538, 2);
+            if (variant != 1) goto released;
+            BLOCK(0x80128540, 3);
+            finished_entry_bits &= u8(~4);
+            JOIN(0x8012854C, 2);
+            goto released;
+        clear_second:
+            BLOCK(0x80128554, 4);
+            finished_entry_bits &= u8(~8);
+            goto released;
+        clear_fourth:
+            BLOCK(0x80128564, 5);
+            finished_entry_bits &= u8(~16);
+        released:
+            JOIN(0x80128578, 5);
+            self->companion_mode() = CompanionMode::may_spawn;
+            JOIN(0x8012858C, 2);
+            goto finish;
+        keep_companion:
+            BLOCK(0x80128594, 11);
+            companion->x() = self->x();
+            companion->y() = s16(self->y() + companion_lift);
+            companion->z() = self->z();
+            goto finish;
+
+        following_or_after:
+            BLOCK(0x801285C0, 2);
+            if (mode == CompanionMode::following) goto following;
+            BLOCK(0x801285C8, 4);
+            if (mode != CompanionMode::watching) goto finish;
+            BLOCK(0x801285D8, 4);
+            if (!(companion = self->companion())) goto finish;
+            BLOCK(0x801285E8, 4);
+            if (companion->main_state() != companion_done) goto finish;
+            BLOCK(0x801285F8, 3);
+            if ((variant = self->variant()) == 4) goto fourth_done;
+            BLOCK(0x80128604, 2);
+            if (variant != 6) goto announce;
+            BLOCK(0x8012860C, 5);
+            strip_companion_bits |= 2;
+            goto announce;
+        fourth_done:
+            BLOCK(0x80128620, 4);
+            flag_value = strip_companion_bits | 1;
+            JOIN(0x80128630, 1);
+            strip_companion_bits = u8(flag_value);
+        announce:
+            JOIN(0x80128634, 2);
+            CALL(stage_objects::announce_task(companion_done_task), 0x8012863C, 1);
+            JOIN(0x80128640, 2);
+            self->companion_mode() = CompanionMode::may_spawn;
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80128648, 2);
+            CALL(release_actor(self), 0x80128650);
+        }
+    finish:
+        BLOCK(0x80128650, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_hanging_strip
+
+BODY(stage_e, func_80127E94, stage_e_hanging_strip::behave());

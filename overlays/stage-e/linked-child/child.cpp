@@ -1,0 +1,245 @@
+// The child's behaviour: set up where the area's state puts it, it runs the offset worker every frame and, once the
+// way is open, the camera sequence that shows it.
+#include "overlays/stage-e/linked-child/linked_child.h"
+
+namespace stage_e_linked_child {
+namespace {
+
+constexpr Routine step_sequence{0x801279AC};
+constexpr Routine follow_drive{0x801276E4};
+
+/// Values of LinkedChild::state while running.
+struct Phase {
+    enum : u8 { start, waiting_for_way, showing, done };
+};
+
+constexpr s32 child_model_bank = 12, child_model = 4;
+constexpr u8 child_part_draw_mode = 16;
+
+// Where it hangs: nearer in the area's first form, farther in its grey form.
+constexpr s16 first_form_x = 0x4408, grey_form_x = 0x4828, hanging_y = -6810, hanging_z = 0x2340;
+constexpr s16 first_form_part_offset = 0x420;
+constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_height = 0x50;
+
+/// The stage and the section at which the child needs no lowering.
+constexpr u8 settled_stage = 24, settled_section = 13;
+constexpr u8 way_open_bit = 4;      // of removal_bits
+constexpr u8 sequence_running = 2;  // of sequence_flags
+constexpr Cell<u8> sequence_flags{0x800BF9F0};
+
+// The camera sequence.
+constexpr Table<Routine> sequence_steps{0x80109CB0};
+constexpr u32 sequence_step_count = 5;
+constexpr Address sequence_shot = 0x80137660;
+constexpr s32 sequence_shot_frames = 64;
+constexpr s16 settle_frames = 48;
+
+/// The child's first run.
+void set_up(Ptr<LinkedChild> child) {
+    child->draw_flags() |= 4;
+    child->part()[0]->draw_mode() = child_part_draw_mode;
+    child->flags() = 1;
+    child->main_state() = u8(child->main_state() + 1);
+}
+
+void set_up_place_and_cylinder(Ptr<LinkedChild> child, Int x) {
+    child->x() = x;
+    child->reach() = child_reach;
+    child->width() = child_width;
+    child->top() = child_top;
+    child->height() = child_height;
+    child->y() = hanging_y;
+    child->z() = hanging_z;
+    child->contact() = 0;
+    child->event() = 0;
+    child->sequence_step() = 0;
+    child->speed() = 0;
+    child->vertical_speed() = 0;
+    child->pitch() = 0;
+    child->heading() = 0;
+    child->request() = Request::none;
+    child->request_count() = 0;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<LinkedChild> self{s0};
+    constexpr Int life{s1}, one{s2}, x{v1}, offset{v0}, phase{v1};
+
+    ROUTINE(0x80127AF8, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x80127B20, 0x80127B4C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80127B54, 3);
+            CALL(attach_model(self, child_model_bank, child_model), 0x80127B60, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x80127B68, 15);
+            set_up(self);
+            if (grey_mode_flag != 0) goto grey_form;
+            BLOCK(0x80127BA4, 5);
+            self->part()[0]->offset_x() = first_form_part_offset;
+            x = first_form_x;
+            goto placed;
+        grey_form:
+            BLOCK(0x80127BB8, 4);
+            self->part()[0]->offset_x() = 0;
+            x = grey_form_x;
+        placed:
+            JOIN(0x80127BC8, 28);
+            set_up_place_and_cylinder(self, x);
+            if (strip_event_stage == settled_stage) goto unlowered;
+            BLOCK(0x80127C38, 4);
+            if (area_section == settled_section) goto unlowered;
+            BLOCK(0x80127C48, 4);
+            if (grey_mode_flag != 0) goto unlowered;
+            BLOCK(0x80127C58, 2);
+            offset = lowest_offset;
+            goto lowered;
+        unlowered:
+            BLOCK(0x80127C60, 2);
+            offset = 0;
+        lowered:
+            JOIN(0x80127C68, 6);
+            self->offset() = offset;
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80127C80, 4);
+            if (strip_event_stage != settled_stage) {
+                BLOCK(0x80127C90, 4);
+                if (grey_mode_flag == 0) goto phases;
+            }
+            if (self->offset() != 0) goto phases;
+            BLOCK(0x80127CA0, 2);
+            CALL(update_actor_matrix(self), 0x80127CA8, 3);
+            self->visible() = life;
+            CALL(resident_80077EBC(self), 0x80127CB4, 2);
+            goto finish;
+        phases:
+            BLOCK(0x80127CBC, 4);
+            phase = self->state();
+            if (phase == Phase::waiting_for_way) goto waiting_for_way;
+            RUN(0x80127CCC, 0x80127CEC, section::pass_short_tree_of_three(phase));
+            SELECT(phase)
+            WHEN(Phase::start) {
+                BLOCK(0x80127CF4, 5);
+                v0 = (removal_bits & way_open_bit) ? Phase::done : Phase::waiting_for_way;
+                JOIN(0x80127D08, 2);
+                self->state() = v0;
+                goto worker;
+            }
+            WHEN(Phase::showing) {
+                BLOCK(0x80127D48, 2);
+                CALL(step_sequence(self), 0x80127D50, 2);
+                if (v0 == 0) goto worker;
+                BLOCK(0x80127D58, 6);
+                sequence_flags &= ~sequence_running;
+                goto advance;
+            }
+            else goto others;
+        waiting_for_way:
+            BLOCK(0x80127D10, 7);
+            if (!(removal_bits & way_open_bit)) goto worker;
+            BLOCK(0x80127D2C, 7);
+            sequence_flags |= sequence_running;
+            self->sequence_step() = 0;
+            goto advance;
+        advance:
+            JOIN(0x80127D70, 2);
+            self->state() = u8(self->state() + 1);
+            goto worker;
+        others:
+            BLOCK(0x80127D78, 1);
+        worker:
+            JOIN(0x80127D7C, 2);
+            CALL(follow_drive(self), 0x80127D84, 4);
+            self->visible() = one;
+            CALL(resident_80077EBC(self), 0x80127D94, 2);
+            CALL(update_actor_matrix(self), 0x80127D9C, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80127DA4, 2);
+            CALL(release_actor(self), 0x80127DAC);
+        }
+    finish:
+        BLOCK(0x80127DAC, 6);
+        return frame.ret();
+    }
+}
+
+/// One step of the camera sequence that shows the child, through the step table. 1 once the camera has arrived at
+/// its end.
+Answer show_child() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Ref<LinkedChild> self{s0};
+    constexpr Ref<Camera> moved{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x801279AC, 11) {
+        frame.open();
+        self = a0;
+        moved = camera;
+        if (u32(step = self->sequence_step()) >= sequence_step_count) goto not_over;
+        BLOCK(0x801279D8, 7);
+        JUMP(sequence_steps[step])
+        CASE(0x801279F4, 2) {
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x801279FC, 14);
+            moved->focus()->z() = ref_position->z();
+            moved->focus()->x() = ref_position->x();
+            moved->focus()->y() = ref_position->y();
+            CALL(start_camera_move(moved, sequence_shot, sequence_shot_frames), 0x80127A34, 2);
+            goto advance;
+        }
+        CASE(0x80127A3C, 2) {
+            CALL(continue_camera_move(moved), 0x80127A44, 3);
+            if (v0 != 1) goto not_over;
+            BLOCK(0x80127A50, 5);
+            goto advance;
+        }
+        CASE(0x80127A64, 6) {
+            if (self->parent().as<DrivingParent>()->drive() != 0) goto not_over;
+            BLOCK(0x80127A7C, 4);
+            self->timer() = settle_frames;
+            goto advance;
+        }
+        CASE(0x80127A8C, 4) {
+            if (self->timer() == 0) goto released;
+            BLOCK(0x80127A9C, 2);
+            self->timer() = s16(self->timer() - 1);
+            goto not_over;
+        released:
+            BLOCK(0x80127AA4, 2);
+            CALL(stage_objects::release_camera(), 0x80127AAC, 1);
+            goto advance;
+        }
+        CASE(0x80127AC0, 4) {
+            if (moved->arrived() != CameraArrived::fully) goto not_over;
+            BLOCK(0x80127AD0, 2);
+            CALL(end_scripted_scene(), 0x80127AD8, 2);
+            v0 = 1;
+            goto finish;
+        }
+        ALSO(0x80127AB0);
+        END_JUMP
+    advance:
+        JOIN(0x80127AB0, 4);
+        self->sequence_step() = u8(self->sequence_step() + 1);
+    not_over:
+        BLOCK(0x80127AE0, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80127AE4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_linked_child
+
+BODY(stage_e, func_80127AF8, stage_e_linked_child::behave());
+BODY(stage_e, func_801279AC, stage_e_linked_child::show_child());

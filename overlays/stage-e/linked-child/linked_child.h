@@ -1,0 +1,38 @@
+// The child actor of a linked group: a piece that hangs below its parent at an offset, drops and rises with the
+// parent's drive, shakes where it comes up, and runs a camera sequence once the way is open.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_e_linked_child {
+
+struct LinkedChild : Actor {
+    FIELD(s16, shake_count, 0x42)
+    FIELD(s16, rise_speed, 0x44)
+    FIELD(s16, offset, 0x58)         // -1024 hangs lowest, 0 is up
+    FIELD(u8, sequence_step, 0x5E)   // of the camera sequence
+    FIELD(s16, request_count, 0x60)  // frames since the last drive sound
+    FIELD(u8, request, 0xBF)         // Request
+};
+
+/// The parent's fields that the child follows.
+struct DrivingParent : Actor {
+    FIELD(u8, direction, 0x46)  // 1 lowers the child again
+    FIELD(s16, drive, 0x4A)
+};
+
+/// Values of LinkedChild::request: which drive sound the child asks for, and how often.
+struct Request {
+    enum : u8 { none, moving, shaking };
+};
+
+inline constexpr s16 lowest_offset = -1024, slow_below = -767;
+inline constexpr u8 lowered_direction = 1;
+
+// The shake: a jitter of the linked part for eight frames, with the camera's shake flag up.
+inline constexpr s16 shake_frames = 8;
+inline constexpr s32 shake_sound = 0x84;
+
+}  // namespace stage_e_linked_child

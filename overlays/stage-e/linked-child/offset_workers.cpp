@@ -1,0 +1,288 @@
+// The child's offset worker, its rise and the shake that ends both.
+#include "overlays/stage-e/linked-child/linked_child.h"
+
+namespace stage_e_linked_child {
+namespace {
+
+constexpr Routine rise_worker{0x8012757C};
+
+/// Values of LinkedChild::sub_state.
+struct Offset {
+    enum : u8 { following, rising, shaking, waiting };
+};
+/// Of LinkedChild::step in the rise.
+struct Rise {
+    enum : u8 { check, climbing, risen, shaking };
+};
+
+constexpr s16 rise_acceleration = 4, fastest_rise = 32;
+constexpr s32 drive_sound = 0x83;
+constexpr s16 moving_sound_every = 31, shaking_sound_every = 15;
+/// The drive at which the frames toward the next sound count: 4096 and more.
+constexpr s32 counting_drive_shift = 10, counting_drive_from = 4;
+
+void raise_shake_flag() { camera->shake() = 1; }
+
+/// One frame of the shake: jitters the linked part by the pass count. True when it has ended.
+bool shake_step(Ptr<LinkedChild> child) {
+    const u16 pass = run_pass_count;
+    child->part()[0]->offset_y() = s16(((pass & 3) - 2) * 12);
+    child->shake_count() = s16(child->shake_count() - 1);
+    return child->shake_count() == 0;
+}
+
+/// Moves the offset with the parent's drive: down while the parent lowers it, up otherwise, and a shake when it
+/// comes up past 0. Then asks for the drive sound now and then.
+Answer follow_drive() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<LinkedChild> self{s0};
+    constexpr Ref<DrivingParent> parent{s1};
+    constexpr Int sub_state{v1}, drive{v0}, request{v1};
+
+    ROUTINE(0x801276E4, 10) {
+        frame.open();
+        self = a0;
+        a0 = 1;
+        parent = self->parent();
+        sub_state = self->sub_state();
+        RUN(0x8012770C, 0x80127734, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(Offset::following) {
+            BLOCK(0x8012773C, 5);
+            if ((drive = parent->drive()) != 0) goto driven;
+            BLOCK(0x80127750, 4);
+            if (self->offset() < slow_below) goto tail;
+            BLOCK(0x80127760, 5);
+            self->sub_state() = Offset::rising;
+            self->step() = Rise::check;
+            goto tail;
+        driven:
+            BLOCK(0x80127774, 3);
+            if (parent->direction() == 0) goto raised;
+            BLOCK(0x80127780, 6);
+            self->offset() = s16(self->offset() - (drive >> 9));
+            if (self->offset() >= lowest_offset) goto lowered;
+            BLOCK(0x80127798, 3);
+            self->offset() = lowest_offset;
+            goto tail;
+        lowered:
+            BLOCK(0x801277A4, 3);
+            self->request() = Request::moving;
+            goto tail;
+        raised:
+            BLOCK(0x801277B0, 9);
+            if (self->offset() < slow_below) goto slowly;
+            BLOCK(0x801277D4, 2);
+            self->offset() = s16(self->offset() + (drive >> 8));
+            if (self->offset() <= 0) goto moved;
+            BLOCK(0x801277DC, 2);
+            self->offset() = 0;
+            self->sub_state() = Offset::shaking;
+            self->step() = 0;
+            goto moved;
+        slowly:
+            BLOCK(0x801277E4, 5);
+            self->offset() = s16(self->offset() + (drive >> 9));
+        moved:
+            JOIN(0x801277F8, 2);
+            self->request() = Request::moving;
+            goto tail;
+        }
+        WHEN(Offset::rising) {
+            BLOCK(0x80127800, 3);
+            CALL(rise_worker(self, parent), 0x8012780C, 2);
+            if (v0 == 0) goto tail;
+            BLOCK(0x80127814, 4);
+            self->sub_state() = Offset::waiting;
+            goto tail;
+        }
+        WHEN(Offset::shaking) {
+            BLOCK(0x80127824, 2);
+            if (self->step() == 1) goto shake;
+            BLOCK(0x8012782C, 2);
+            if (self->step() != 0) goto tail;
+            BLOCK(0x80127834, 9);
+            self->shake_count() = shake_frames;
+            self->step() = 1;
+            self->request() = Request::shaking;
+            raise_shake_flag();
+            if (transition_state != 0) goto shake;
+            BLOCK(0x80127858, 4);
+            CALL(play_sound(shake_sound, 0, 0), 0x80127868);
+        shake:
+            BLOCK(0x80127868, 17);
+            if (!shake_step(self)) goto tail;
+            BLOCK(0x801278AC, 3);
+            camera->shake() = 0;
+            self->sub_state() = Offset::waiting;
+            goto tail;
+        }
+        WHEN(Offset::waiting) {
+            BLOCK(0x801278B8, 1);
+            JOIN(0x801278BC, 2);
+            if (parent->drive() == 0) goto tail;
+            BLOCK(0x801278C4, 2);
+            if (parent->direction() != lowered_direction) goto tail;
+            BLOCK(0x801278CC, 4);
+            self->sub_state() = Offset::following;
+            self->step() = 0;
+        }
+    tail:
+        JOIN(0x801278DC, 4);
+        if ((request = self->request()) != Request::moving) goto shaking_request;
+        BLOCK(0x801278EC, 1);
+        JOIN(0x801278F0, 1);
+        JOIN(0x801278F4, 4);
+        if (self->request_count() < moving_sound_every) goto counted;
+        BLOCK(0x80127904, 5);
+        goto ask;
+    shaking_request:
+        BLOCK(0x80127918, 2);
+        if (request != Request::shaking) goto counted;
+        BLOCK(0x80127920, 5);
+        if (self->request_count() < shaking_sound_every) goto counted;
+    ask:
+        BLOCK(0x80127934, 5);
+        a0 = drive_sound;
+        if (transition_state != 0) goto asked;
+        BLOCK(0x80127948, 3);
+        CALL(play_sound(drive_sound, 0, 0), 0x80127954);
+    asked:
+        BLOCK(0x80127954, 1);
+        self->request_count() = 0;
+    counted:
+        JOIN(0x80127958, 4);
+        if (self->request() == Request::none) goto finish;
+        BLOCK(0x80127968, 7);
+        if ((parent->drive() >> counting_drive_shift) < counting_drive_from) goto counted_on;
+        BLOCK(0x80127984, 4);
+        self->request_count() = s16(self->request_count() + 1);
+    counted_on:
+        JOIN(0x80127994, 1);
+        self->request() = Request::none;
+    finish:
+        JOIN(0x80127998, 5);
+        return frame.ret();
+    }
+}
+
+/// (child, parent): the rise, faster each frame, and the shake at its top. 1 once over, or when there is nothing
+/// to rise from.
+Answer rise() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LinkedChild> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012757C, 8) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        RUN(0x8012759C, 0x801275C4, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(Rise::check) {
+            BLOCK(0x801275CC, 4);
+            if (self->offset() == 0) goto over;
+            BLOCK(0x801275DC, 2);
+            if (self->offset() == lowest_offset) goto over;
+            BLOCK(0x801275E4, 2);
+            self->step() = Rise::climbing;
+            self->rise_speed() = 0;
+            goto climb;
+        }
+        WHEN(Rise::climbing) {
+        climb:
+            JOIN(0x801275EC, 9);
+            self->rise_speed() = s16(self->rise_speed() + rise_acceleration);
+            if (self->rise_speed() <= fastest_rise) goto sped;
+            BLOCK(0x80127610, 1);
+            self->rise_speed() = fastest_rise;
+        sped:
+            JOIN(0x80127614, 8);
+            self->offset() = s16(self->offset() + self->rise_speed());
+            if (self->offset() <= 0) goto still_low;
+            BLOCK(0x80127634, 5);
+            self->offset() = 0;
+            self->step() = u8(self->step() + 1);
+            goto not_over;
+        still_low:
+            BLOCK(0x80127648, 2);
+            self->request() = Request::shaking;
+            goto not_over;
+        }
+        WHEN(Rise::risen) {
+            BLOCK(0x80127650, 8);
+            self->step() = Rise::shaking;
+            self->shake_count() = shake_frames;
+            raise_shake_flag();
+            if (transition_state != 0) goto shake;
+            BLOCK(0x80127670, 4);
+            CALL(play_sound(shake_sound, 0, 0), 0x80127680);
+            goto shake;
+        }
+        WHEN(Rise::shaking) {
+        shake:
+            BLOCK(0x80127680, 17);
+            if (!shake_step(self)) goto not_over;
+            BLOCK(0x801276C4, 1);
+            camera->shake() = 0;
+            goto over;
+        }
+        else goto not_over;
+    over:
+        JOIN(0x801276C8, 2);
+        v0 = 1;
+        goto finish;
+    not_over:
+        BLOCK(0x801276D0, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x801276D4, 4);
+        return frame.ret();
+    }
+}
+
+/// The shake on its own, for a record with the child's shake fields. 1 on the frame that it ends.
+Answer shake_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LinkedChild> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80127DC4, 8) {
+        frame.open();
+        self = a0;
+        if ((step = self->step()) == 1) goto shake;
+        BLOCK(0x80127DE4, 2);
+        if (step == 0) goto start;
+        BLOCK(0x80127DEC, 2);
+        goto not_over;
+    start:
+        BLOCK(0x80127DF4, 11);
+        self->step() = 1;
+        self->request() = Request::shaking;
+        self->shake_count() = shake_frames;
+        raise_shake_flag();
+        if (transition_state != 0) goto shake;
+        BLOCK(0x80127E20, 4);
+        CALL(play_sound(shake_sound, 0, 0), 0x80127E30);
+    shake:
+        BLOCK(0x80127E30, 17);
+        if (!shake_step(self)) goto not_over;
+        BLOCK(0x80127E74, 3);
+        camera->shake() = 0;
+        v0 = 1;
+        goto finish;
+    not_over:
+        BLOCK(0x80127E80, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80127E84, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_linked_child
+
+BODY(stage_e, func_801276E4, stage_e_linked_child::follow_drive());
+BODY(stage_e, func_8012757C, stage_e_linked_child::rise());
+BODY(stage_e, func_80127DC4, stage_e_linked_child::shake_alone());

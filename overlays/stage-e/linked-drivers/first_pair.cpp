@@ -1,0 +1,188 @@
+// The first driver pair of a linked group: one builds the group, the other is placed from a table and takes its
+// partner's turn.
+#include "overlays/stage-e/linked-drivers/linked_driver.h"
+
+namespace stage_e_linked {
+namespace {
+
+constexpr Table<u16> builder_extent_base{0x80137600};  // by variant
+constexpr Array<MatrixRow> placed_position{0x80137614};
+constexpr Table<u16> placed_extent_base{0x8013764C};
+
+/// The builder's heading by variant; other variants keep theirs.
+constexpr s16 first_variant_heading = 384, second_variant_heading = 2970, third_variant_heading = 160;
+
+/// The cylinder from the variant's entry of `bases`, read after the reach and the width are stored.
+void set_extents_from(Ptr<LinkedDriver> driver, Table<u16> bases) {
+    driver->reach() = driver_reach;
+    driver->width() = driver_width;
+    const u16 base = bases[driver->variant()];
+    driver->top() = u16(base + driver_top_above_base);
+    driver->height() = u16(base + driver_height_above_base);
+}
+
+/// The builder's turn: the variant test for 1 has ended the caller's block. RUN(first, first + 0x24, ...).
+Answer turn_by_variant() {
+    constexpr Int variant{v1}, heading{v0};
+
+    SECTION(0) {
+        variant = self->variant();
+        if (variant == 1) goto first_variant;
+        BLOCK(0x00, 2);
+        if (variant < 2) return done();
+        BLOCK(0x08, 2);
+        heading = second_variant_heading;
+        if (variant == 2) goto turn;
+        BLOCK(0x10, 2);
+        if (variant != 3) return done();
+        BLOCK(0x18, 2);
+        heading = third_variant_heading;
+        goto turn;
+    first_variant:
+        BLOCK(0x20, 1);
+        heading = first_variant_heading;
+    turn:
+        JOIN(0x24, 2);
+        self->heading() = heading;
+        return done();
+    }
+}
+
+/// Places the driver at its table point and takes its partner's turn.
+void place_from_table(Ptr<LinkedDriver> driver) {
+    const Ptr<MatrixRow> point = placed_position[driver->variant()];
+    driver->x() = point->x();
+    driver->y() = point->y();
+    driver->z() = point->z();
+    const Ptr<LinkedDriver> partner = driver->partner();
+    driver->pitch() = partner->pitch();
+    driver->heading() = partner->heading();
+    const s16 roll = partner->roll();
+    driver->reach() = driver_reach;
+    driver->width() = driver_width;
+    driver->roll() = roll;
+}
+
+/// The builder: on its first run it takes its parts, turns by its variant and builds the group around itself.
+Answer drive_builder() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int life{v1};
+
+    STORES(0x80126C20, 0x80126C28, 0x80126C2C, 0x80126CB0, 0x80126CBC, 0x80126CC8, 0x80126CD8, 0x80126CFC, 0x80126D10,
+           0x80126D18);
+    ROUTINE(0x80126C1C, 9) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        life = self->main_state();
+        RUN(0x80126C40, 0x80126C6C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80126C74, 2);
+            CALL(take_linked_parts(self), 0x80126C7C, 4);
+            RUN(0x80126C8C, 0x80126CB0, turn_by_variant());
+            JOIN(0x80126CB8, 2);
+            self->role() = 0;
+            CALL(spawn_linked_group(self), 0x80126CC0, 23);
+            self->reach() = driver_reach;
+            self->width() = driver_width;
+            {
+                const u16 base = builder_extent_base[self->variant()];
+                self->top() = u16(base + driver_top_above_base);
+                self->y() += driver_lift;
+                self->height() = u16(base + driver_height_above_base);
+            }
+            CALL(update_actor_matrix(self), 0x80126D1C, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80126D24, 2);
+            CALL(first_pair_step(self), 0x80126D2C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80126D34, 2);
+            CALL(release_actor(self), 0x80126D3C);
+        }
+        BLOCK(0x80126D3C, 5);
+        return frame.ret();
+    }
+}
+
+/// The placed driver, which the group's builder installs in its first child.
+Answer drive_placed() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    STORES(0x80126D54, 0x80126D5C, 0x80126DD0, 0x80126DEC, 0x80126E08, 0x80126E14, 0x80126E20, 0x80126E2C, 0x80126E34,
+           0x80126E48, 0x80126E60, 0x80126E74, 0x80126E7C);
+    ROUTINE(0x80126D50, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80126D70, 0x80126D9C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80126DA4, 2);
+            CALL(take_linked_parts(self), 0x80126DAC, 53);
+            place_from_table(self);
+            {
+                const u16 base = placed_extent_base[self->variant()];
+                self->top() = u16(base + driver_top_above_base);
+                self->y() += driver_lift;
+                self->height() = u16(base + driver_height_above_base);
+            }
+            CALL(update_actor_matrix(self), 0x80126E80, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80126E88, 2);
+            CALL(first_pair_step(self), 0x80126E90, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80126E98, 2);
+            CALL(release_actor(self), 0x80126EA0);
+        }
+        BLOCK(0x80126EA0, 4);
+        return frame.ret();
+    }
+}
+
+/// The builder's set-up alone: no parts taken, no lift, no matrix update.
+Answer build_group() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x80126EB4, 0x80126EBC, 0x80126EF4, 0x80126F00, 0x80126F08, 0x80126F18, 0x80126F3C, 0x80126F4C);
+    ROUTINE(0x80126EB0, 8) {
+        frame.open();
+        self = a0;
+        RUN(0x80126ED0, 0x80126EF4, turn_by_variant());
+        JOIN(0x80126EFC, 2);
+        self->role() = 0;
+        CALL(spawn_linked_group(self), 0x80126F04, 23);
+        set_extents_from(self, builder_extent_base);
+        return frame.ret();
+    }
+}
+
+/// The placed driver's set-up alone.
+Answer place_driver() {
+    STORES(0x80126F84, 0x80126FA0, 0x80126FBC, 0x80126FC8, 0x80126FD4, 0x80126FE0, 0x80126FE8, 0x80126FFC, 0x80127014,
+           0x80127028);
+    constexpr Ref<LinkedDriver> driver{a0};
+
+    ROUTINE(0x80126F60, 51) {
+        place_from_table(driver);
+        {
+            const u16 base = placed_extent_base[driver->variant()];
+            driver->top() = u16(base + driver_top_above_base);
+            driver->height() = u16(base + driver_height_above_base);
+        }
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_linked
+
+BODY(stage_e, func_80126C1C, stage_e_linked::drive_builder());
+BODY(stage_e, func_80126D50, stage_e_linked::drive_placed());
+BODY(stage_e, func_80126EB0, stage_e_linked::build_group());
+BODY(stage_e, func_80126F60, stage_e_linked::place_driver());

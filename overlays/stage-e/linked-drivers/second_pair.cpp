@@ -1,0 +1,311 @@
+// The second driver pair of a linked group and its step: the drivers turn their first part by the drive value of
+// their link record and hand the turning to each other; one of them also owns the group's child actor.
+#include "overlays/stage-e/linked-drivers/linked_driver.h"
+
+namespace stage_e_linked {
+namespace {
+
+constexpr Ref<Actor> made{v0};
+
+constexpr Routine child_behaviour{0x80127AF8};
+constexpr Routine second_pair_step{0x8012702C};
+
+// The child actor's allocation.
+constexpr s32 child_pool = 1, child_category = 4, child_kind = 21;
+// The model that both drivers attach on their first run.
+constexpr s32 driver_model_bank = 12, driver_model = 3;
+constexpr u8 driver_part_draw_mode = 64;
+
+/// Where the placed driver of this pair stands.
+constexpr s16 placed_x = 16768, placed_y = -6642, placed_z = 9024;
+
+/// The turn is the drive value over this, and the pulse sound comes once in `period` driving steps.
+constexpr s32 drive_per_turn_unit = 62;
+constexpr s32 fastest_drive = 7936, shortest_period = 7;
+constexpr s32 pulse_sound = 130;
+
+static_assert(reciprocal(drive_per_turn_unit, 31) == 0x84210843);
+
+s32 pulse_period(s32 drive) { return drive >= fastest_drive ? shortest_period : ((fastest_drive - drive) >> 7) + 7; }
+
+/// Moves the driver from its set-up to running, with its turning and its signals cleared.
+void start_running(Ptr<LinkedDriver> driver) {
+    const u8 draw_flags = driver->draw_flags();
+    const Ptr<Part> part = driver->part()[0];
+    driver->draw_type() = 0;
+    driver->draw_flags() = draw_flags | 4;
+    part->draw_mode() = driver_part_draw_mode;
+    const u8 life = driver->main_state();
+    driver->contact() = 0;
+    driver->event() = 0;
+    driver->partner_signal() = signal_stop;
+    driver->drive() = 0;
+    driver->pulse_count() = 0;
+    driver->main_state() = u8(life + 1);
+}
+
+void place_at_fixed_point(Ptr<LinkedDriver> driver) {
+    driver->x() = placed_x;
+    driver->y() = placed_y;
+    driver->z() = placed_z;
+}
+
+/// Turns the first part by the drive value, forward or backward. RUN(first, first + 0x6C, ...); the direction
+/// test opens the first block.
+Answer turn_first_part(Int direction) {
+    constexpr Int drive{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 14);
+        drive = self->drive();
+        if (direction != 0) goto backward;
+        {
+            const Ptr<Part> part = self->part()[0];
+            part->roll() = s16(part->roll() + divide_by<drive_per_turn_unit>(drive));
+        }
+        goto turned;
+    backward:
+        BLOCK(0x38, 13);
+        {
+            const Ptr<Part> part = self->part()[0];
+            part->roll() = s16(part->roll() - divide_by<drive_per_turn_unit>(drive));
+        }
+    turned:
+        JOIN(0x6C, 5);
+        return done();
+    }
+}
+
+/// The running step of both drivers: copies the drive from the link record, turns while driving or following,
+/// and keeps the partner told.
+Answer step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, direction{a1}, drive{a2}, count{a3};
+
+    STORES(0x80127030, 0x80127038, 0x8012704C, 0x80127060, 0x801270A8, 0x801270B8, 0x801270C0, 0x801270D8, 0x80127154,
+           0x8012716C, 0x80127174, 0x8012718C, 0x801271AC, 0x801271E0, 0x80127258, 0x8012726C);
+    ROUTINE(0x8012702C, 14) {
+        frame.open();
+        self = a0;
+        self->drive() = self->link()->drive();
+        direction = self->link()->direction();
+        state = self->state();
+        self->direction() = direction;
+        if (state == Turning::driving) goto driving;
+        BLOCK(0x80127064, 3);
+        if (state >= 2) goto above_one;
+        BLOCK(0x80127070, 2);
+        if (state == Turning::idle) goto idle;
+        BLOCK(0x80127078, 2);
+        goto tail;
+    above_one:
+        BLOCK(0x80127080, 2);
+        if (state == Turning::following) goto following;
+        BLOCK(0x80127088, 2);
+        goto tail;
+
+    idle:
+        BLOCK(0x80127090, 4);
+        if (self->drive() == 0) goto undriven;
+        BLOCK(0x801270A0, 9);
+        self->partner()->partner_signal() = signal_follow;
+        self->partner()->direction() = self->direction();
+        self->state() = Turning::driving;
+        goto tail;
+    undriven:
+        BLOCK(0x801270C4, 4);
+        if (self->partner_signal() != signal_follow) goto not_followed;
+        BLOCK(0x801270D4, 2);
+        self->state() = Turning::following;
+        goto tail;
+    not_followed:
+        BLOCK(0x801270DC, 3);
+        goto tail;
+
+    driving:
+        RUN(0x801270E8, 0x80127154, turn_first_part(direction));
+        drive = self->drive();
+        if (drive != 0) goto counting;
+        BLOCK(0x80127168, 4);
+        self->state() = Turning::idle;
+        self->partner()->partner_signal() = signal_stop;
+        goto tail;
+    counting:
+        BLOCK(0x80127178, 2);
+        if (drive < fastest_drive) goto slow;
+        BLOCK(0x80127180, 8);
+        count = u16(self->pulse_count() + 1);
+        self->pulse_count() = count;
+        goto compare;
+    slow:
+        BLOCK(0x801271A0, 10);
+        count = u16(self->pulse_count() + 1);
+        self->pulse_count() = count;
+    compare:
+        JOIN(0x801271C8, 2);
+        if (s16(count) < pulse_period(drive)) goto tail;
+        BLOCK(0x801271D0, 3);
+        CALL(play_sound(pulse_sound, 0, 0), 0x801271DC, 2);
+        self->pulse_count() = 0;
+        goto tail;
+
+    following:
+        BLOCK(0x801271E4, 2);
+        RUN(0x801271EC, 0x80127258, turn_first_part(direction));
+        if (self->partner_signal() != signal_stop) goto tail;
+        BLOCK(0x8012726C, 1);
+        self->state() = Turning::idle;
+
+    tail:
+        JOIN(0x80127270, 2);
+        CALL(test_visibility(self), 0x80127278, 2);
+        if (v0 != 0) {
+            BLOCK(0x80127280, 2);
+            CALL(update_actor_matrix(self), 0x80127288);
+        }
+        BLOCK(0x80127288, 4);
+        return frame.ret();
+    }
+}
+
+/// The driver that owns the group: on its first run it takes its model, makes the child actor and builds the group.
+Answer drive_owner() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    STORES(0x8012729C, 0x801272A4, 0x80127308, 0x80127310, 0x80127318, 0x80127320, 0x80127324, 0x80127328, 0x8012732C,
+           0x80127330, 0x80127338, 0x8012733C, 0x80127364, 0x80127368);
+    ROUTINE(0x80127298, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801272B8, 0x801272E4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801272EC, 3);
+            CALL(attach_model(self, driver_model_bank, driver_model), 0x801272F8, 2);
+            if (v0 == 0) {
+                BLOCK(0x80127300, 15);
+                start_running(self);
+            }
+            JOIN(0x8012733C, 6);
+            self->role() = 0;
+            CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80127354, 3);
+            if (made) {
+                BLOCK(0x80127360, 3);
+                made->behaviour() = child_behaviour;
+                self->child() = made;
+            }
+            JOIN(0x8012736C, 2);
+            CALL(spawn_linked_group(self), 0x80127374, 2);
+            CALL(update_actor_matrix(self), 0x8012737C, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80127384, 2);
+            CALL(second_pair_step(self), 0x8012738C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80127394, 2);
+            CALL(release_actor(self), 0x8012739C);
+        }
+        BLOCK(0x8012739C, 4);
+        return frame.ret();
+    }
+}
+
+/// The partner that the group's builder installs: on its first run it takes its model and stands at its point.
+Answer drive_partner() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    STORES(0x801273B0, 0x801273B8, 0x8012741C, 0x80127424, 0x8012742C, 0x80127434, 0x80127438, 0x8012743C, 0x80127440,
+           0x80127444, 0x8012744C, 0x80127454, 0x8012745C, 0x80127468);
+    ROUTINE(0x801273AC, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801273CC, 0x801273F8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80127400, 3);
+            CALL(attach_model(self, driver_model_bank, driver_model), 0x8012740C, 2);
+            if (v0 == 0) {
+                BLOCK(0x80127414, 15);
+                start_running(self);
+            }
+            JOIN(0x80127450, 7);
+            place_at_fixed_point(self);
+            CALL(update_actor_matrix(self), 0x8012746C, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80127474, 2);
+            CALL(second_pair_step(self), 0x8012747C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80127484, 2);
+            CALL(release_actor(self), 0x8012748C);
+        }
+        BLOCK(0x8012748C, 4);
+        return frame.ret();
+    }
+}
+
+/// The drivers' first-run start alone: takes the model and, when it came, starts running.
+Answer start_driver() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x801274A0, 0x801274AC, 0x801274C8, 0x801274D0, 0x801274D8, 0x801274E0, 0x801274E4, 0x801274E8, 0x801274EC,
+           0x801274F0, 0x801274F8);
+    ROUTINE(0x8012749C, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, driver_model_bank, driver_model), 0x801274B8, 2);
+        if (v0 == 0) {
+            BLOCK(0x801274C0, 15);
+            start_running(self);
+        }
+        JOIN(0x801274FC, 4);
+        return frame.ret();
+    }
+}
+
+/// The owner's child and group alone, without the matrix update.
+Answer make_child_and_group() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x80127510, 0x80127524, 0x8012752C, 0x80127540, 0x80127544);
+    ROUTINE(0x8012750C, 9) {
+        frame.open();
+        self = a0;
+        self->role() = 0;
+        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x80127530, 3);
+        if (made) {
+            BLOCK(0x8012753C, 3);
+            made->behaviour() = child_behaviour;
+            self->child() = made;
+        }
+        JOIN(0x80127548, 2);
+        CALL(spawn_linked_group(self), 0x80127550, 4);
+        return frame.ret();
+    }
+}
+
+/// The partner's point alone.
+Answer place_partner() {
+    constexpr Ref<LinkedDriver> driver{a0};
+
+    ROUTINE(0x80127560, 7) {
+        place_at_fixed_point(driver);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_linked
+
+BODY(stage_e, func_8012702C, stage_e_linked::step());
+BODY(stage_e, func_80127298, stage_e_linked::drive_owner());
+BODY(stage_e, func_801273AC, stage_e_linked::drive_partner());
+BODY(stage_e, func_8012749C, stage_e_linked::start_driver());
+BODY(stage_e, func_8012750C, stage_e_linked::make_child_and_group());
+BODY(stage_e, func_80127560, stage_e_linked::place_partner());

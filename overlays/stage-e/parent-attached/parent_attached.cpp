@@ -1,0 +1,117 @@
+// Actors that hang at an offset from their parent, and the spawns that they gate with a progress bit.
+#include "game/game.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e_parent_attached {
+namespace {
+
+struct AttachedActor : Actor {
+    FIELD(s16, trigger, 0x0E)  // the value that makes the spawning form spawn
+    NESTED(ShortVector, offset, 0x88)
+    FIELD(u8, request, 0xBF)
+};
+
+/// Where resident_80051D20 leaves the point that it works out.
+constexpr Ptr<MatrixRow> worked_point{0x1F8000C0};
+constexpr Address scratchpad_base = 0x1F800000;
+
+constexpr s16 spawning_trigger = 5;
+constexpr u8 spawn_blocked_bit = 1;  // of removal_bits
+constexpr u8 spawned_mark = 3;
+constexpr Routine spawned_behaviour{0x801236CC};
+constexpr s32 spawned_pool = 0, spawned_category = 2, spawned_kind = 30;
+
+/// Below this height the gate spawns nothing.
+constexpr s16 lowest_gated_y = -1999;
+constexpr u8 gated_request = 2;
+
+void take_point_and_heading(Ptr<AttachedActor> actor, Ptr<Actor> parent) {
+    actor->x() = worked_point->x();
+    actor->y() = worked_point->y();
+    actor->z() = worked_point->z();
+    actor->heading() = parent->heading();
+}
+
+/// Places the actor at its offset from the parent, turned as the parent is.
+Answer follow_parent() {
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
+    constexpr Ref<AttachedActor> self{s1};
+    constexpr Ref<Actor> parent{s3};
+
+    ROUTINE(0x8012866C, 14) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        s0 = worked_point.address;
+        s2 = scratchpad_base;
+        CALL(resident_80051D20(parent, self->offset(), worked_point), 0x801286A4, 13);
+        take_point_and_heading(self, parent);
+        CALL(update_actor_matrix(self), 0x801286D8, 7);
+        return frame.ret();
+    }
+}
+
+/// The same, and a spawn of its own while the trigger holds and the spawn is not blocked.
+Answer follow_parent_and_spawn() {
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
+    constexpr Ref<AttachedActor> self{s3};
+    constexpr Ref<Actor> parent{s2}, spawned{v0};
+
+    ROUTINE(0x801286F4, 14) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        s0 = worked_point.address;
+        s1 = scratchpad_base;
+        CALL(resident_80051D20(parent, self->offset(), worked_point), 0x8012872C, 13);
+        take_point_and_heading(self, parent);
+        CALL(update_actor_matrix(self), 0x80128760, 4);
+        if (self->trigger() != spawning_trigger) goto finish;
+        BLOCK(0x80128770, 5);
+        if (removal_bits & spawn_blocked_bit) goto finish;
+        BLOCK(0x80128784, 4);
+        CALL(resident_actor_alloc(self, spawned_pool, spawned_category, spawned_kind), 0x80128794, 3);
+        if (!spawned) goto finish;
+        BLOCK(0x801287A0, 5);
+        spawned->behaviour() = spawned_behaviour;
+        spawned->variant() = 0;
+        self->flags() = spawned_mark;
+    finish:
+        JOIN(0x801287B4, 7);
+        return frame.ret();
+    }
+}
+
+/// (actor, bit): spawns once for each bit of finished_entry_bits, and only while the actor is high enough.
+Answer spawn_once_per_bit() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<AttachedActor> self{s1};
+    constexpr Int bit{s2}, made{a0};
+
+    ROUTINE(0x801287D0, 12) {
+        frame.open();
+        self = a0;
+        bit = a1;
+        s0 = area_number.address;
+        made = 0;
+        if (self->y() < lowest_gated_y) goto finish;
+        BLOCK(0x80128800, 8);
+        made = 0;
+        if ((finished_entry_bits >> (bit & 31)) & 1) goto finish;
+        BLOCK(0x80128820, 2);
+        CALL(spawn_second_kind_object(self), 0x80128828, 8);
+        made = v0;
+        finished_entry_bits = u8(finished_entry_bits | 1 << (bit & 31));
+        self->request() = gated_request;
+    finish:
+        JOIN(0x80128848, 7);
+        return frame.ret(made);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_parent_attached
+
+BODY(stage_e, func_8012866C, stage_e_parent_attached::follow_parent());
+BODY(stage_e, func_801286F4, stage_e_parent_attached::follow_parent_and_spawn());
+BODY(stage_e, func_801287D0, stage_e_parent_attached::spawn_once_per_bit());

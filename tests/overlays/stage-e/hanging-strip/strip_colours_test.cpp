@@ -1,0 +1,83 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), quad{0x1F800000};
+constexpr Place pulse = self.s16(0x40), direction = self.u16(0x42), variant = self.u8(3), passes = mem.u16(0x1F80017C);
+
+Values colours(std::array<int, 3> upper, std::array<int, 3> lower) {
+    return {{quad.u8(4), {upper[0], upper[1], upper[2]}},
+            {quad.u8(0x10), {upper[0], upper[1], upper[2]}},
+            {quad.u8(0x1C), {lower[0], lower[1], lower[2]}},
+            {quad.u8(0x28), {lower[0], lower[1], lower[2]}}};
+}
+
+TEST(StripColours, GradeByHeight) {
+    constexpr std::array<int, 3> grey{128, 128, 128}, dull_red{160, 96, 80}, red{160, 64, 32}, bright{240, 64, 32};
+    const struct {
+        int level;
+        std::array<int, 3> upper, lower;
+    } tiers[] = {{-3069, grey, grey}, {-3068, grey, dull_red}, {-2808, dull_red, red}, {-2728, red, red},
+                 {-2409, red, red},   {-2408, red, bright},    {-2328, bright, bright}};
+    for (const auto& t : tiers) {
+        SCOPED_TRACE(t.level);
+        play({"stage-e-02", 0x80128864, {self, Word(t.level), 0x1F800000}},
+             {{"tier", {}, {}, {}, only(colours(t.upper, t.lower)), 0}});
+    }
+    const std::array<int, 3> bright_pulsed{240, 63, 32}, orange_pulsed{240, 95, 0}, yellow_pulsed{240, 159, 0};
+    const struct {
+        int level;
+        std::array<int, 3> upper, lower;
+    } pulsed[] = {{-2327, bright_pulsed, bright_pulsed},
+                  {-2088, bright_pulsed, orange_pulsed},
+                  {-2008, orange_pulsed, orange_pulsed},
+                  {-1768, orange_pulsed, yellow_pulsed},
+                  {-1688, yellow_pulsed, yellow_pulsed}};
+    for (const auto& t : pulsed) {
+        SCOPED_TRACE(t.level);
+        play({"stage-e-02", 0x80128864, {self, Word(t.level), 0x1F800000}},
+             {{"pulsed", {}, {}, {}, only({colours(t.upper, t.lower), {pulse, -1}}), 0}});
+    }
+}
+
+TEST(StripColours, ThePulseRunsBetweenMinus160And0) {
+    play({"stage-e-02", 0x80128864, {self, Word(-1000), 0x1F800000}},
+         {
+             {"the pulse counts on the level",
+              {pulse, -400},
+              {},
+              {},
+              {{pulse, -401}, {direction, 1}, {quad.u8(5), 160 - 101}, {quad.u8(0x1D), 160 - 101}}},
+             {"down to -160 and turns", {pulse, -159}, {}, {}, {{pulse, -160}, {direction, 1}}},
+             {"inside it goes on", {pulse, -158}, {}, {}, {{pulse, -159}, {direction, 0}}},
+             {"up to 0 and turns", {{pulse, -1}, {direction, 1}}, {}, {}, {{pulse, 0}, {direction, 0}}},
+             {"and from 0 up it flips each step", {direction, 1}, {}, {}, {{pulse, 1}, {direction, 0}}},
+             {"only on every fourth pass",
+              {{passes, 5}, {pulse, -8}},
+              {},
+              {},
+              only({colours({240, 158, 0}, {240, 158, 0}), {pulse, -8}})},
+         });
+}
+
+TEST(StripColours, NeutralAndTheDepthBias) {
+    const Values neutral = colours({128, 128, 128}, {128, 128, 128});
+    play({"stage-e-02", 0x80128864, {self, Word(-2000), 0x1F800000}},
+         {
+             {"a freed area", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
+             {"a late section", {mem.u8(0x800BF871), 15}, {}, {}, only(neutral), 0},
+             {"variant 4, shallow", {variant, 4}, {}, {}, {}, 0},
+             {"variant 4, deep", {{variant, 4}, {a1, -6551}}, {}, {}, {}, 92},
+             {"variant 4, deep and neutral",
+              {{variant, 4}, {a1, -7000}, {mem.u8(0x800BF871), 20}},
+              {},
+              {},
+              only(neutral),
+              92},
+             {"variant 11", {variant, 11}, {}, {}, {}, -10},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,135 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), anchor = record(1), quad{0x1F800000};
+constexpr Address colour = 0x80128864, draw = 0x80133F38, sine = 0x80083E80;
+constexpr Address quad_at = 0x1F800000, vertices_at = 0x1F800034;
+constexpr Place hold = mem.s16(0x800E7FD2);
+
+/// The y of the four vertices when a quad is drawn.
+Argument edges(int upper, int lower) {
+    return with({{mem.s16(vertices_at + 2), upper},
+                 {mem.s16(vertices_at + 10), upper},
+                 {mem.s16(vertices_at + 18), lower},
+                 {mem.s16(vertices_at + 26), lower}});
+}
+
+const Values strip = {{self.u32(0xC0), anchor},
+                      {anchor.u16(0x3A), 200},
+                      {anchor.u32(0x30), 1000},
+                      {self.s16(0x6C), 40},
+                      {self.u16(0x60), {0x11, 0x22, 0x3344, 0x5566, 0x7788, 0x99AA}}};
+
+TEST(StripDrawer, DrawsABaseAndSegmentsUpTheLength) {
+    const Calls segment_from_200 = {{colour, self, 1120, quad_at},
+                                    {draw, quad_at, vertices_at, 0, edges(120, 200)},
+                                    {colour, self, 1040, quad_at},
+                                    {draw, quad_at, vertices_at, 0, edges(40, 120)},
+                                    {colour, self, 960, quad_at},
+                                    {draw, quad_at, vertices_at, 0, edges(-40, 40)},
+                                    {colour, self, 880, quad_at},
+                                    {draw, quad_at, vertices_at, 0, edges(-120, -40)},
+                                    {colour, self, 800, quad_at},
+                                    {draw, quad_at, vertices_at, 0, edges(-200, -120)},
+                                    {draw, quad_at, vertices_at, 0, edges(-280, -200)}};
+    play({"stage-e-02", 0x80128B08, {self}, strip},
+         {
+             {"straight",
+              {},
+              {},
+              Calls{{colour, self, 1200, quad_at},
+                    {draw, quad_at, vertices_at, 0,
+                     with({{quad.u8(7), 0x3C},
+                           {quad.u16(0x0C), 0x7788},
+                           {quad.u16(0x0E), 0x22},
+                           {quad.u16(0x18), 0x99AA},
+                           {quad.u16(0x1A), 0x11},
+                           {quad.u8(0x24), 0x88},
+                           {quad.u8(0x25), 0x77 + 10},
+                           {quad.u8(0x30), 0xAA},
+                           {quad.u8(0x31), 0x99 + 10},
+                           {mem.s16(vertices_at), {-20, 200, 0}},
+                           {mem.s16(vertices_at + 8), {20, 200, 0}},
+                           {mem.s16(vertices_at + 16), {-20, 250, 20}},
+                           {mem.s16(vertices_at + 24), {20, 250, 20}}})}}
+                  + segment_from_200,
+              {{quad.u16(0x0C), 0x3344}, {quad.u16(0x24), 0x7788}}},
+             {"a rejected segment skips one, and the last leaves out the closing quad",
+              {},
+              {draw, {0, 0, 1, 0, 1}},
+              {colour,
+               draw,
+               colour,
+               draw,
+               colour,
+               draw,
+               colour,
+               {draw, edges(-120, -40)},
+               colour,
+               {draw, edges(-200, -120)}}},
+             {"the last variants draw with a fixed bias",
+              {self.u8(3), 11},
+              {colour, -10},
+              {colour, {draw, quad_at, vertices_at, 32}, etc}},
+         });
+}
+
+TEST(StripDrawer, SwaysAndHoldsTheMainActor) {
+    const Values swaying = strip
+                           + Values{{self.s16(0x7C), 512},
+                                    {self.s16(0x7E), 100},
+                                    {self.u16(0x80), {300, 1000}},
+                                    {self.u8(0x29), 1},
+                                    {anchor.u16(0x3A), 100}};
+    // Each sine answers 2048, so the sway swing is 50 and each edge moves by 25.
+    play({"stage-e-02", 0x80128B08, {self}, swaying, {sine, 2048}},
+         {
+             {"the sines take the phase and the segment's place",
+              {mem.s16(0x1F800162), 0},
+              {},
+              {colour,
+               draw,
+               {sine, 512},
+               {sine, 1024},
+               {sine, 0},
+               colour,
+               {draw, with({{mem.s16(vertices_at), 5},
+                            {mem.s16(vertices_at + 8), 45},
+                            {mem.s16(vertices_at + 16), 5},
+                            {mem.s16(vertices_at + 24), 45}})},
+               {sine, 512},
+               {sine, 2048},
+               {sine, 1024},
+               etc},
+              {}},
+             {"inside the first segment", {mem.s16(0x1F800162), 1020}, {}, {etc}, {{hold, 1000 - 325}}},
+             {"not at its lower edge", {mem.s16(0x1F800162), 1100}, {}, {etc}, {{hold, 0}}},
+             {"facing the other way", {{mem.s16(0x1F800162), 1020}, {mem.u8(0x800E7FC7), 1}}, {}, {etc}, {{hold, 325}}},
+             {"untouched, it holds nothing", {{mem.s16(0x1F800162), 1020}, {self.u8(0x29), 0}}, {}, {etc}, {{hold, 0}}},
+         });
+}
+
+TEST(StripDrawer, ThePlainModeNeitherTintsNorSways) {
+    const Values plain = strip + Values{{self.u8(0x47), 2}, {self.s16(0x7E), 100}, {self.s16(0x6C), -3}};
+    play({"stage-e-02", 0x80128B08, {self}, plain},
+         {
+             {"two segments from the middle",
+              {},
+              {},
+              {{draw, quad_at, vertices_at, 0,
+                with({{quad.u8(7), 0x3D},
+                      {mem.s16(vertices_at), {1, 20, 0}},
+                      {mem.s16(vertices_at + 8), {-1, 20, 0}},
+                      {mem.s16(vertices_at + 16), {1, 100, 0}}})},
+               {draw, edges(-60, 20)}},
+              {{quad.u32(4), 0x3D000000}}},
+             {"the first variant's bias", {self.u8(3), 1}, {}, {{draw, quad_at, vertices_at, 16}, draw}},
+             {"the fourth's", {self.u8(3), 4}, {}, {{draw, quad_at, vertices_at, 92}, draw}},
+             {"shorter than a segment, nothing", {anchor.u16(0x3A), 79}, {}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test

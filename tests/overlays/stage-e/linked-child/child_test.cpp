@@ -1,0 +1,104 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Address attach = 0x80051B70, matrix = 0x800517F8, show = 0x80077EBC, sequence = 0x801279AC,
+                  worker = 0x801276E4, release = 0x8007A624;
+constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), grey = mem.u8(0x800BF873),
+                stage = mem.u8(0x800BF9FA), section_ = mem.u8(0x800BF871), way = mem.u8(0x800BFA06),
+                running = mem.u8(0x800BF9F0), step = self.u8(0x5E);
+
+const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
+
+TEST(LinkedChild, SetsUpByTheAreasForm) {
+    const Values common = {{self.u8(0x0D), 4},
+                           {part.u8(0x3F), 16},
+                           {self.u8(0), 1},
+                           {life, 1},
+                           {self.u16(0x80), {0x470, 0x8E0, 0x28, 0x50}},
+                           {self.s16(0x32), -6810},
+                           {self.u16(0x36), 0x2340}};
+    play({"stage-e-02", 0x80127AF8, {self}, linked + fill(self + 0x44, 0x20, 0xEE) + Values{{self.u8(0xBF), 0xEE}}},
+         {
+             {"first form",
+              {},
+              {},
+              {{attach, self, 12, 4}},
+              {common,
+               {part.u16(0), 0x420},
+               {self.u16(0x2E), 0x4408},
+               {offset, -1024},
+               {self.u16(0x44), 0},
+               {self.u16(0x4A), 0},
+               {self.u32(0x54), 0},
+               {self.u8(0x5E), 0},
+               {self.u16(0x60), 0},
+               {self.u8(0xBF), 0}}},
+             {"grey form", {grey, 1}, {}, {attach}, {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
+             {"settled stage", {stage, 24}, {}, {attach}, {{offset, 0}}},
+             {"settled section", {section_, 13}, {}, {attach}, {{offset, 0}}},
+             {"no model yet", {}, {attach, 1}, {attach}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
+}
+
+TEST(LinkedChild, RunsItsPhases) {
+    const Calls tail = {{worker, self}, {show, self, with({{self.u8(1), 1}})}, {matrix, self}};
+    play({"stage-e-02", 0x80127AF8, {self}, linked + Values{{life, 1}, {offset, -1024}}, {sequence, 0}},
+         {
+             {"settled and up: the short way",
+              {{stage, 24}, {offset, 0}},
+              {},
+              {{matrix, self}, {show, self, with({{self.u8(1), 1}})}},
+              only({{self.u8(1), 1}})},
+             {"grey and up, too", {{grey, 1}, {offset, 0}}, {}, {matrix, show}, only({{self.u8(1), 1}})},
+             {"to waiting", {}, {}, tail, only({{phase, 1}, {self.u8(1), 1}})},
+             {"straight to done", {way, 4}, {}, tail, only({{phase, 3}, {self.u8(1), 1}})},
+             {"waiting", {phase, 1}, {}, tail, only({{self.u8(1), 1}})},
+             {"the way opens",
+              {{phase, 1}, {way, 4}, {step, 3}},
+              {},
+              tail,
+              only({{phase, 2}, {running, 2}, {step, 0}, {self.u8(1), 1}})},
+             {"showing", {{phase, 2}, {running, 3}}, {}, {{sequence, self}, etc}, only({{self.u8(1), 1}})},
+             {"shown",
+              {{phase, 2}, {running, 3}},
+              {sequence, 1},
+              {sequence, etc},
+              only({{phase, 3}, {running, 1}, {self.u8(1), 1}})},
+             {"done", {phase, 3}, {}, tail, only({{self.u8(1), 1}})},
+         });
+}
+
+TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
+    constexpr Address table = 0x80109CB0;
+    const Values steps = {{mem.u32(table), {0x801279F4, 0x80127A3C, 0x80127A64, 0x80127A8C, 0x80127AC0}}};
+    constexpr Address mode = 0x8006E1C0, start = 0x8006CC1C, go_on = 0x8006CDCC, free = 0x8006E1E4, end = 0x80042310;
+    const Record cam{0x800E8008};
+    play({"stage-e-02", sequence, {self}, linked + steps},
+         {
+             {"takes the camera",
+              {mem.s16(0x1F800160), {10, 20, 30}},
+              {},
+              {{mode, 7}, {start, cam, 0x80137660, 64}},
+              only({{cam.s16(0x3A), 10}, {cam.s16(0x3E), 20}, {cam.s16(0x42), 30}, {step, 1}}),
+              0},
+             {"moves it", {step, 1}, {go_on, 1}, {{go_on, cam}}, only({{step, 2}}), 0},
+             {"until it answers 1", {step, 1}, {go_on, 2}, {go_on}, only(), 0},
+             {"waits for the parent", {{step, 2}, {parent.s16(0x4A), 5}}, {}, {}, only(), 0},
+             {"which stops", {step, 2}, {}, {}, only({{step, 3}, {self.s16(0x40), 48}}), 0},
+             {"counts down", {{step, 3}, {self.s16(0x40), 48}}, {}, {}, only({{self.s16(0x40), 47}}), 0},
+             {"lets the camera go", {step, 3}, {}, {free}, only({{step, 4}}), 0},
+             {"waits for it", {{step, 4}, {cam.u8(0x66), 2}}, {}, {}, only(), 0},
+             {"ends", {{step, 4}, {cam.u8(0x66), 3}}, {}, {end}, only(), 1},
+             {"past the table", {step, 5}, {}, {}, only(), 0},
+         });
+    play({"stage-e-02", sequence, {self}, linked + Values{{mem.u32(table), 0x80050000}}},
+         {{.name = "a foreign step", .holds = {{sp, stack - 48}}, .exit = 0x80050000}});
+}
+
+}  // namespace
+}  // namespace test

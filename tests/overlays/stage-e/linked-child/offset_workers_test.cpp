@@ -1,0 +1,132 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Address sound = 0x80074590, rise = 0x8012757C;
+constexpr Place sub = self.u8(6), step = self.u8(7), shake = self.s16(0x42), speed = self.s16(0x44),
+                offset = self.s16(0x58), count = self.s16(0x60), request = self.u8(0xBF), drive = parent.s16(0x4A),
+                direction = parent.u8(0x46), camera_shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
+                transition = mem.u8(0x800BF80F), jitter = part.s16(2);
+
+const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
+
+TEST(ChildOffset, FollowsTheParentsDrive) {
+    play(
+        {"stage-e-02", 0x801276E4, {self}, linked},
+        {
+            {"undriven and low: nothing", {offset, -768}, {}, {}, only()},
+            {"undriven and high: rise", {{offset, -767}, {step, 9}}, {}, {}, only({{sub, 1}, {step, 0}})},
+            {"lowered", {{offset, -100}, {drive, 1024}, {direction, 1}}, {}, {}, only({{offset, -102}})},
+            {"lowered to the limit", {{offset, -1023}, {drive, 1024}, {direction, 1}}, {}, {}, only({{offset, -1024}})},
+            {"slowly up from low: a small drive does not move it",
+             {{offset, -800}, {drive, 511}},
+             {},
+             {},
+             only({{offset, -800}})},
+            {"up by drive / 256", {{offset, -700}, {drive, 1024}}, {}, {}, only({{offset, -696}})},
+            {"up past 0: shake",
+             {{offset, -2}, {drive, 1024}, {step, 9}},
+             {},
+             {},
+             only({{offset, 0}, {sub, 2}, {step, 0}})},
+            {"a fast drive counts toward its sound",
+             {{offset, -700}, {drive, 4096}, {count, 3}},
+             {},
+             {},
+             only({{offset, -684}, {count, 4}})},
+            {"the moving sound at 31",
+             {{offset, -700}, {drive, 4096}, {count, 31}},
+             {},
+             {{sound, 0x83, 0, 0}},
+             only({{offset, -684}, {count, 1}})},
+            {"no sound during a transition",
+             {{offset, -700}, {drive, 4096}, {count, 31}, {transition, 1}},
+             {},
+             {},
+             only({{offset, -684}, {count, 1}})},
+            {"rising", {{sub, 1}}, {{rise, 1}}, {{rise, self, parent}}, only({{sub, 3}})},
+            {"still rising", {{sub, 1}}, {{rise, 0}}, {rise}, only()},
+            {"waiting for the parent to lower it again",
+             {{sub, 3}, {drive, 5}, {direction, 1}, {step, 9}},
+             {},
+             {},
+             only({{sub, 0}, {step, 0}})},
+            {"waiting on", {{sub, 3}, {drive, 5}, {direction, 2}}, {}, {}, only()},
+            {"beyond",
+             {{sub, 4}, {request, 2}, {count, 15}},
+             {},
+             {{sound, 0x83, 0, 0}},
+             only({{count, 0}, {request, 0}})},
+        });
+}
+
+TEST(ChildOffset, TheShakeLastsEightFrames) {
+    const Values started = {{shake, 7}, {camera_shake, 1}, {jitter, -24}};
+    play({"stage-e-02", 0x801276E4, {self}, linked + Values{{sub, 2}}},
+         {
+             {"starts", {}, {}, {{sound, 0x84, 0, 0}}, only({started, {step, 1}, {request, 0}})},
+             {"and jitters by the pass count",
+              {{step, 1}, {shake, 3}, {passes, 7}},
+              {},
+              {},
+              only({{shake, 2}, {jitter, 12}})},
+             {"ends",
+              {{step, 1}, {shake, 1}, {camera_shake, 1}},
+              {},
+              {},
+              only({{shake, 0}, {camera_shake, 0}, {sub, 3}, {jitter, -24}})},
+             {"another step", {step, 2}, {}, {}, only()},
+         });
+    play({"stage-e-02", 0x80127DC4, {self}, linked},
+         {
+             {"alone: starts", {}, {}, {{sound, 0x84, 0, 0}}, only({started, {step, 1}, {request, 2}}), 0},
+             {"quietly in a transition", {transition, 1}, {}, {}, {started}, 0},
+             {"ends", {{step, 1}, {shake, 1}}, {}, {}, only({{shake, 0}, {jitter, -24}}), 1},
+             {"another step", {step, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(ChildOffset, TheRiseSpeedsUpAndShakesAtTheTop) {
+    play({"stage-e-02", rise, {self, parent}, linked},
+         {
+             {"nothing to rise from", {offset, 0}, {}, {}, only(), 1},
+             {"or at the bottom", {offset, -1024}, {}, {}, only(), 1},
+             {"starts",
+              {{offset, -100}, {speed, 50}},
+              {},
+              {},
+              only({{step, 1}, {speed, 4}, {offset, -96}, {request, 2}}),
+              0},
+             {"at most 32",
+              {{step, 1}, {offset, -100}, {speed, 30}},
+              {},
+              {},
+              only({{speed, 32}, {offset, -68}, {request, 2}}),
+              0},
+             {"ending at 0 goes on",
+              {{step, 1}, {offset, -8}, {speed, 4}},
+              {},
+              {},
+              only({{speed, 8}, {offset, 0}, {request, 2}}),
+              0},
+             {"past 0", {{step, 1}, {offset, -7}, {speed, 4}}, {}, {}, only({{speed, 8}, {offset, 0}, {step, 2}}), 0},
+             {"the shake",
+              {step, 2},
+              {},
+              {{sound, 0x84, 0, 0}},
+              only({{step, 3}, {shake, 7}, {camera_shake, 1}, {jitter, -24}}),
+              0},
+             {"its end",
+              {{step, 3}, {shake, 1}, {camera_shake, 1}},
+              {},
+              {},
+              only({{shake, 0}, {camera_shake, 0}, {jitter, -24}}),
+              1},
+             {"beyond", {step, 4}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

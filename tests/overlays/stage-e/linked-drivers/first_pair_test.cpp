@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), partner = record(1);
+constexpr Address take_parts = 0x80126A80, spawn_group = 0x80126608, step = 0x801267E8, matrix = 0x800517F8,
+                  release = 0x8007A624;
+constexpr Place life = self.u8(4), variant = self.u8(3);
+
+const Values cylinder = {{self.u16(0x80), {50, 100}}};
+
+TEST(FirstDriverPair, TheBuilderTurnsByVariantAndBuildsTheGroup) {
+    const Values tables = {{mem.u16(0x80137600), {1, 2, 3, 4, 65500}}, {self.u16(0x56), 77}, {self.u16(0x32), 1000}};
+    play({"stage-e-02", 0x80126C1C, {self}, tables},
+         {
+             {"variant 2",
+              {variant, 2},
+              {},
+              {{take_parts, self}, {spawn_group, with({{self.u8(0x47), 0}})}, {matrix, self}},
+              only({{self.u16(0x56), 2970}, cylinder, {self.u16(0x84), {3 + 90, 3 + 220}}, {self.u16(0x32), 1175}})},
+             {"variant 1", {variant, 1}, {}, {etc}, {{self.u16(0x56), 384}, {self.u16(0x84), 92}}},
+             {"variant 3", {variant, 3}, {}, {etc}, {{self.u16(0x56), 160}, {self.u16(0x84), 94}}},
+             {"variant 0 keeps its heading", {variant, 0}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 91}}},
+             {"variant 4 wraps its top", {variant, 4}, {}, {etc}, {{self.u16(0x56), 77}, {self.u16(0x84), 54}}},
+             {"ended by its set-up, it still builds",
+              {},
+              {take_parts, sets({life, 3}, 0)},
+              {take_parts, spawn_group, matrix},
+              {{life, 3}, {self.u16(0x84), 91}}},
+         });
+}
+
+const Rows life_cycle = {
+    {"running", {life, 1}, {}, {{step, self}}, only()},
+    {"released", {life, 3}, {}, {{release, self}}, only()},
+    {"idle", {life, 2}, {}, {}, only()},
+    {"beyond", {life, 200}, {}, {}, only()},
+};
+
+TEST(FirstDriverPair, BothDriversRunTheirLife) {
+    for (Address driver : {0x80126C1C, 0x80126D50}) {
+        SCOPED_TRACE(driver);
+        play({"stage-e-02", driver, {self}}, life_cycle);
+    }
+}
+
+const Values placed = {{self.u32(0x10), partner},
+                       {partner.u16(0x54), {5, 6, 7}},
+                       {mem.u16(0x80137614 + 6), {10, 20, 30}},
+                       {mem.u16(0x8013764C + 2), 100},
+                       {variant, 1}};
+
+TEST(FirstDriverPair, ThePlacedDriverStandsAtItsPointWithItsPartnersTurn) {
+    const Values place = {
+        {self.u16(0x2E), 10},        {self.u16(0x32), 20}, {self.u16(0x36), 30}, {self.u16(0x54), {5, 6, 7}}, cylinder,
+        {self.u16(0x84), {190, 320}}};
+    play({"stage-e-02", 0x80126D50, {self}, placed},
+         {{"set up", {}, {}, {{take_parts, self}, {matrix, self}}, only({place, {self.u16(0x32), 20 + 175}})}});
+    play({"stage-e-02", 0x80126F60, {self}, placed}, {{"alone", {}, {}, {}, only(place)}});
+}
+
+TEST(FirstDriverPair, TheBuildersSetUpAlone) {
+    play({"stage-e-02", 0x80126EB0, {self}, {{variant, 3}, {mem.u16(0x80137606), 10}, {self.u16(0x32), 5}}},
+         {{"no lift, no matrix",
+           {},
+           {},
+           {{spawn_group, self, with({{self.u8(0x47), 0}})}},
+           only({{self.u16(0x56), 160}, cylinder, {self.u16(0x84), {100, 230}}})}});
+}
+
+}  // namespace
+}  // namespace test

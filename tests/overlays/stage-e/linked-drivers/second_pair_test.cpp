@@ -1,0 +1,112 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), partner = record(1), link = record(2), part = record(3), child = record(4);
+constexpr Address attach = 0x80051B70, alloc = 0x80072DDC, spawn_group = 0x80126608, step = 0x8012702C,
+                  matrix = 0x800517F8, release = 0x8007A624, visible = 0x8007778C, sound = 0x80074590;
+constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
+                count = self.s16(0x60), angle = part.u16(0xC);
+
+const Values links = {{self.u32(0x10), partner}, {self.u32(0x14), link}, {self.u32(0xC0), part}};
+
+TEST(SecondDriverPair, TheStepTurnsAndSignals) {
+    play(
+        {"stage-e-02", step, {self}, links + Values{{angle, 1000}}, {visible, 1}},
+        {
+            {"idle, driven: the partner follows",
+             {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
+             {},
+             {{visible, self}, {matrix, self}},
+             only({{drive, 100}, {self.u8(0x46), 1}, {partner.u8(0x5E), 2}, {partner.u8(0x46), 1}, {turning, 1}})},
+            {"idle, told to follow", {signal, 2}, {}, {visible, matrix}, only({{turning, 2}})},
+            {"driving forward by 1/62",
+             {{turning, 1}, {link.s16(0x4A), 7936}},
+             {},
+             {{visible, self}, {matrix, self}},
+             only({{drive, 7936}, {angle, 1128}, {count, 1}})},
+            {"driving backward, small drive does not turn",
+             {{turning, 1}, {link.s16(0x4A), -61}, {link.u8(0x46), 1}},
+             {},
+             {etc},
+             {{angle, 1000}, {count, 1}}},
+            {"and -62 turns by one", {{turning, 1}, {link.s16(0x4A), -62}}, {}, {etc}, {{angle, 999}}},
+            {"the pulse at the seventh step",
+             {{turning, 1}, {link.s16(0x4A), 7935}, {count, 6}},
+             {},
+             {{sound, 130, 0, 0}, visible, matrix},
+             {{count, 0}}},
+            {"a slow drive waits longer",
+             {{turning, 1}, {link.s16(0x4A), 7808}, {count, 6}},
+             {},
+             {visible, matrix},
+             {{count, 7}}},
+            {"a counter past 32767 waits", {{turning, 1}, {link.s16(0x4A), 1}, {count, 0x8000}}, {}, {visible, matrix}},
+            {"undriven, it stops its partner",
+             {{turning, 1}, {partner.u8(0x5E), 2}},
+             {},
+             {visible, matrix},
+             only({{turning, 0}, {partner.u8(0x5E), 0}})},
+            {"following turns by its own copy",
+             {{turning, 2}, {link.s16(0x4A), 620}, {signal, 2}},
+             {},
+             {visible, matrix},
+             only({{drive, 620}, {angle, 1010}})},
+            {"following ends when the partner stops", {turning, 2}, {}, {visible, matrix}, only({{turning, 0}})},
+            {"out of view", {turning, 9}, {visible, 0}, {visible}, only()},
+        });
+}
+
+const Values started = {{self.u8(0x0B), 0}, {self.u8(0x0D), 0x14}, {part.u8(0x3F), 64}, {self.u8(0x29), 0},
+                        {self.u8(0x2B), 0}, {signal, 0},           {drive, 0},          {count, 0}};
+const Values dirty = {{self.u32(0xC0), part},
+                      {self.u8(0x0B), 9},
+                      {self.u8(0x0D), 0x10},
+                      {self.u8(0x29), 1},
+                      {self.u8(0x2B), 1},
+                      {signal, 2},
+                      {drive, 5},
+                      {count, 5}};
+
+TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
+    play({"stage-e-02", 0x80127298, {self}, dirty, {alloc, child}},
+         {
+             {"first run",
+              {},
+              {},
+              {{attach, self, 12, 3}, {alloc, self, 1, 4, 21}, {spawn_group, self}, {matrix, self}},
+              only({started, {life, 1}, {self.u8(0x47), 0}, {child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
+             {"no model yet, no child",
+              {self.u32(0x3C), 0x1234},
+              {{attach, 1}, {alloc, 0}},
+              {attach, alloc, spawn_group, matrix},
+              only({{self.u8(0x47), 0}})},
+             {"running", {life, 1}, {}, {{step, self}}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
+    play({"stage-e-02", 0x8012750C, {self}, {}, {alloc, child}},
+         {{"alone", {}, {}, {alloc, spawn_group}, only({{child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
+          {"no room", {}, {alloc, 0}, {alloc, spawn_group}, only()}});
+}
+
+const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {self.u16(0x36), 9024}};
+
+TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
+    play({"stage-e-02", 0x801273AC, {self}, dirty},
+         {{"first run", {}, {}, {{attach, self, 12, 3}, {matrix, self}}, only({started, {life, 1}, fixed_point})},
+          {"no model yet, still placed", {}, {attach, 1}, {attach, matrix}, only(fixed_point)},
+          {"running", {life, 1}, {}, {{step, self}}, only()}});
+    play({"stage-e-02", 0x80127560, {self}}, {{"alone", {}, {}, {}, only(fixed_point)}});
+}
+
+TEST(SecondDriverPair, TheStartAloneTestsNoState) {
+    play({"stage-e-02", 0x8012749C, {self}, dirty},
+         {{"from running", {life, 1}, {}, {{attach, self, 12, 3}}, only({started, {life, 2}})},
+          {"at 255 it wraps", {life, 255}, {}, {attach}, {{life, 0}}},
+          {"no model", {}, {attach, 1}, {attach}, only()}});
+}
+
+}  // namespace
+}  // namespace test
