@@ -44,6 +44,9 @@ struct AttachedObject : Actor {
     FIELD(Ptr<HangingPart>, hanging_part, 0xC0)
 };
 
+/// Places the object from its reference (a0 = the object).
+inline constexpr Routine follow_reference{0x801291F4};
+
 /// The companion actor that rides along with some objects.
 inline constexpr Routine companion_behaviour{0x80127E94};
 inline constexpr u8 companion_kind = 22;
