@@ -134,7 +134,8 @@ Answer behave() {
             self->main_state() = normal;
             goto leave;
         }
-        CASE(0x8012A6B0, 4) {
+        CASE(0x8012A6B0, 1) {
+            JOIN(0x8012A6B4, 3);
             if (platforms_halted != 0) goto placed;
             BLOCK(0x8012A6C0, 3);
             if (self->variant() != paired_type) goto moving;
@@ -279,10 +280,10 @@ Answer behave() {
             self->sub_state() = 1;
             goto follow;
         }
-        CASE(0x8012A9D8, 3) {
+        CASE(0x8012A9D8, 4) {
             sub = self->sub_state();
             if (sub == 0) goto while_held;
-            BLOCK(0x8012A9E4, 3);
+            BLOCK(0x8012A9E8, 2);
             if (sub != 1) goto follow;
             BLOCK(0x8012A9F0, 6);
             self->timer() = self->timer() - 1;
@@ -314,12 +315,12 @@ Answer behave() {
             scripted_input_bits = v0;
             goto follow;
         }
-        CASE(0x8012AA7C, 3) {
+        CASE(0x8012AA7C, 5) {
             sub = self->sub_state();
             if (sub == 0) goto start_carry;
-            BLOCK(0x8012AA88, 3);
+            BLOCK(0x8012AA90, 2);
             if (sub != 1) goto carry;
-            BLOCK(0x8012AA94, 8);
+            BLOCK(0x8012AA98, 7);
             if (s32(self->y()) + carry_reach < ref_position->y()) goto carry;
             BLOCK(0x8012AAB4, 15);
             transition_state = carried_transition;
