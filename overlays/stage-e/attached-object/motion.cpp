@@ -133,10 +133,10 @@ Answer move() {
             self->sub_state() = self->sub_state() + 1;
             goto travel;
         }
-        CASE(0x80129F0C, 14) {
+        CASE(0x80129F0C, 5) {
             self->travel_speed() = start_speed;
             self->sub_state() = self->sub_state() + 1;
-            LANDING(0x80129F20, 9);
+            JOIN(0x80129F20, 9);
             {
                 const s16 doubled = s16(2 * self->travel_speed());
                 self->travel_speed() = doubled;
