@@ -40,7 +40,7 @@ void write_preset(Ptr<Actor> object, const Preset& preset) {
 Answer behave() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TwoPresetObject> self{a0};
-    constexpr Int state{v1}, below_two{v0}, variant{v1};
+    constexpr Int state{v1}, below_two{v0}, variant{v0};
 
     ROUTINE(0x8012B464, 7) {
         frame.open();
