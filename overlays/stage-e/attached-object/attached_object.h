@@ -29,8 +29,8 @@ struct AttachedObject : Actor {
     FIELD(s16, arrival_enabled, 0x76)
     FIELD(u16, flash_base, 0x78)
     FIELD(u16, flash_counter, 0x7A)
-    FIELD(u16, phase, 0x7C)       // of the oscillation, 4096 to a turn
-    FIELD(s16, amplitude, 0x7E)   // of the oscillation
+    FIELD(u16, phase, 0x7C)            // of the oscillation, 4096 to a turn
+    FIELD(s16, amplitude, 0x7E)        // of the oscillation
     NESTED(ShortVector, offset, 0x88)  // from the reference
     NESTED(ShortVector, placed, 0x90)  // where the resident program put the offset
     FIELD(s16, placed_x, 0x90)
@@ -69,8 +69,10 @@ inline constexpr s32 oscillation_sound = 129, phase_step = 480, amplitude_step =
 /// The amplitude that a strike gives: 8 for each 320 of the part's size, from 8 to 32.
 inline s32 struck_amplitude(u16 size) {
     s32 q = s32((mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFF);
-    if (q == 0) q = 1;
-    else if (q >= 5) q = 4;
+    if (q == 0)
+        q = 1;
+    else if (q >= 5)
+        q = 4;
     return amplitude_step * q;
 }
 

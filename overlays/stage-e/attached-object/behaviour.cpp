@@ -62,7 +62,7 @@ void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->parent() = Ptr<Actor>{part};
     main_actor->move_input() = side | hold_mode_bit;
     main_actor->hold_distance() = u16(self->reach()) + u16(main_actor->reach()) + hold_height_bias;
-    main_actor->hold_height() = u16(main_actor->y()) - u16(Ptr<Part>{part}->y());
+    main_actor->hold_height() = u16(main_actor->y()) - u16(Ptr<Part> { part } -> y());
 }
 
 s32 height_difference(Ref<AttachedObject> self) { return s16(u16(view_target->y()) - u16(self->y())); }

@@ -10,7 +10,7 @@ enum RideState : u8 { at_rest, ridden, called };
 
 constexpr Routine motion_step{0x80129C70};
 constexpr u8 moving = 1, standing = 0;
-constexpr u8 first_marked_type = 2, second_marked_type = 4;    // their first ride is recorded in removal_bits
+constexpr u8 first_marked_type = 2, second_marked_type = 4;  // their first ride is recorded in removal_bits
 constexpr u8 first_marked_bit = 0x02, second_marked_bit = 0x04;
 constexpr u8 first_zoned_type = 11, gone = 6;  // a stand-alone zoned object leaves its life at its first ride
 

@@ -88,8 +88,7 @@ Answer travel() {
 
         // ---- the mirror of a partner ----
         BLOCK(0x80129ACC, 15);
-        self->hanging_part()->hang_length() =
-            self->mirror_total() - self->companion()->part(0)->scale_y();
+        self->hanging_part()->hang_length() = self->mirror_total() - self->companion()->part(0)->scale_y();
         set_end_height(self);
         return ret();
 

@@ -13,18 +13,15 @@ constexpr Place view_pitch = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F800
 
 /// resident_80051D20 leaves the position that the placement copies.
 const Answers placed{offset_to_position, sets({self.s16(0x90), {-5, 600, 7}}, 0)};
-const Values position{{self.s16(0x2E), -5}, {self.s16(0x32), 600}, {self.s16(0x36), 7},
-                      {self.s32(0xAC), {-5, 600, 7}}};
+const Values position{{self.s16(0x2E), -5}, {self.s16(0x32), 600}, {self.s16(0x36), 7}, {self.s32(0xAC), {-5, 600, 7}}};
 
 TEST(AttachedObject, PlacesItselfByItsReference) {
-    const Values linked{{self.u32(0x10), parent}, {self.u32(0x3C), anchor}, {parent.u16(0x56), 0x400},
-                        {anchor.u16(0x56), 0x400}, {view_heading, 0x10}, {view_pitch, 0x20}};
-    const Calls tail_from_parent{{offset_to_position, parent, self + 0x88, self + 0x90},
-                                 {carry, parent + 0x98, self + 0x98},
-                                 {finish, self}};
-    const Calls tail_from_anchor{{offset_to_position, anchor, self + 0x88, self + 0x90},
-                                 {carry, anchor + 0x98, self + 0x98},
-                                 {finish, self}};
+    const Values linked{{self.u32(0x10), parent},  {self.u32(0x3C), anchor}, {parent.u16(0x56), 0x400},
+                        {anchor.u16(0x56), 0x400}, {view_heading, 0x10},     {view_pitch, 0x20}};
+    const Calls tail_from_parent{
+        {offset_to_position, parent, self + 0x88, self + 0x90}, {carry, parent + 0x98, self + 0x98}, {finish, self}};
+    const Calls tail_from_anchor{
+        {offset_to_position, anchor, self + 0x88, self + 0x90}, {carry, anchor + 0x98, self + 0x98}, {finish, self}};
     play({"stage-e-20", 0x801291F4, {self}, linked},
          {
              {"on the parent: the heading turned back",
@@ -32,7 +29,10 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
               placed,
               {{angles_to_matrix, self + 0x54, self + 0x98}, tail_from_parent},
               only({position, {heading, 0xFBF0}})},
-             {"on the mirrored parent", {mode, 1}, placed, {angles_to_matrix, tail_from_parent},
+             {"on the mirrored parent",
+              {mode, 1},
+              placed,
+              {angles_to_matrix, tail_from_parent},
               only({position, {heading, 0xFBF0}})},
              {"on the anchor, turned",
               {{mode, 2}, {type, 2}, {self.s16(0x54), {1, 2, 3}}},
@@ -43,9 +43,15 @@ TEST(AttachedObject, PlacesItselfByItsReference) {
                {turn_z, 3, self + 0x98},
                tail_from_anchor},
               only({position, {heading, 0x410}})},
-             {"upright on the anchor", {{mode, 2}, {type, 8}}, placed, {angles_to_matrix, tail_from_anchor},
+             {"upright on the anchor",
+              {{mode, 2}, {type, 8}},
+              placed,
+              {angles_to_matrix, tail_from_anchor},
               only(position)},
-             {"tilted on the anchor", {{mode, 2}, {type, 5}}, placed, {angles_to_matrix, tail_from_anchor},
+             {"tilted on the anchor",
+              {{mode, 2}, {type, 5}},
+              placed,
+              {angles_to_matrix, tail_from_anchor},
               only({position, {pitch, 0xFFE0}})},
              {"alone: only the heading", {mode, 3}, {}, {{matrix, self}}, only({heading, 0xFFF0})},
          });

@@ -24,20 +24,29 @@ const Values tables{
 const Answers parts{{take_part, part}, {alloc_alt, companion}};
 
 /// What every set-up with a part writes, whatever the entry.
-const Values fixed{{self.u8(0xB), 2},      {self.u8(9), 1},           {self.u8(0x29), 0},
-                   {self.u8(0x2B), 0},     {self.u8(0x5E), 0},        {self.u8(0xBF), 0},
-                   {self.s16(0x60), 15},   {self.s16(0x64), {-7168, -7152, -3072, -3056, 80, 0}},
-                   {self.u16(0x7A), {0, 0, 0}}, {self.u16(0x40), {0, 0}}, {self.u16(0xE), 0},
-                   {self.u32(0xC0), part}, {part.s16(6), -1},         {part.u16(8), {0, 0, 0}},
-                   {part.u32(0x40), 0},    {self.u16(0x4A), 0},       {self.u16(0x50), 512},
-                   {part.u16(0x12), 0}};
+const Values fixed{{self.u8(0xB), 2},           {self.u8(9), 1},
+                   {self.u8(0x29), 0},          {self.u8(0x2B), 0},
+                   {self.u8(0x5E), 0},          {self.u8(0xBF), 0},
+                   {self.s16(0x60), 15},        {self.s16(0x64), {-7168, -7152, -3072, -3056, 80, 0}},
+                   {self.u16(0x7A), {0, 0, 0}}, {self.u16(0x40), {0, 0}},
+                   {self.u16(0xE), 0},          {self.u32(0xC0), part},
+                   {part.s16(6), -1},           {part.u16(8), {0, 0, 0}},
+                   {part.u32(0x40), 0},         {self.u16(0x4A), 0},
+                   {self.u16(0x50), 512},       {part.u16(0x12), 0}};
 Values from_entry(int base, u16 size) {
-    return {{self.s16(0x88), {base + 1, base + 2, base + 3}}, {self.s16(0x54), {base + 4, base + 5, base + 6}},
-            {part.u16(0x3A), size}, {self.s16(0x80), {base + 7, base + 8, base + 9, base + 10}},
-            {part.u16(0x16), size}, {part.u16(0), 0}, {part.u16(4), 0}};
+    return {{self.s16(0x88), {base + 1, base + 2, base + 3}},
+            {self.s16(0x54), {base + 4, base + 5, base + 6}},
+            {part.u16(0x3A), size},
+            {self.s16(0x80), {base + 7, base + 8, base + 9, base + 10}},
+            {part.u16(0x16), size},
+            {part.u16(0), 0},
+            {part.u16(4), 0}};
 }
-const Values companion_made{{companion.u32(0x1C), 0x80127E94}, {companion.u8(2), 22}, {companion.u32(0x10), self},
-                            {companion.u8(3), any}, {companion.u8(0x2A), 9}};
+const Values companion_made{{companion.u32(0x1C), 0x80127E94},
+                            {companion.u8(2), 22},
+                            {companion.u32(0x10), self},
+                            {companion.u8(3), any},
+                            {companion.u8(0x2A), 9}};
 
 TEST(AttachedObject, SetsUpByTypeAndMode) {
     const Calls spawned{{take_part}, {alloc_alt, 2, 4, 0}, {place, self}};
@@ -48,8 +57,15 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               {type, 1},
               {},
               spawned,
-              only({fixed, from_entry(0, 500), {self.u8(8), 1}, {self.u8(0), 1}, {self.s16(0x62), 0x3FBF},
-                    {part.u16(2), 320}, {self.u16(0x70), 1100}, {self.u16(0x78), 320}, companion_made,
+              only({fixed,
+                    from_entry(0, 500),
+                    {self.u8(8), 1},
+                    {self.u8(0), 1},
+                    {self.s16(0x62), 0x3FBF},
+                    {part.u16(2), 320},
+                    {self.u16(0x70), 1100},
+                    {self.u16(0x78), 320},
+                    companion_made,
                     {enabled, 0}})},
              {"keys of the second pair, on the parent",
               {type, 2},
@@ -60,7 +76,11 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               {{type, 2}, {mode, 1}},
               {},
               spawned,
-              {from_entry(10, 600), {self.u16(0x70), 1100}, {first_key, 9}, {enabled, 1}, {second_key, 11},
+              {from_entry(10, 600),
+               {self.u16(0x70), 1100},
+               {first_key, 9},
+               {enabled, 1},
+               {second_key, 11},
                companion_made}},
              {"a failed companion still keys",
               {type, 3},
@@ -68,7 +88,10 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               spawned,
               {{enabled, 1}, {first_key, 8}, {second_key, 10}, {companion.u32(0x1C), 0}}},
              {"a key that never matches", {type, 4}, {}, spawned, {{first_key, -1}, {second_key, 7}}},
-             {"the fifth pair on the mirrored parent", {{type, 5}, {mode, 1}}, {}, spawned,
+             {"the fifth pair on the mirrored parent",
+              {{type, 5}, {mode, 1}},
+              {},
+              spawned,
               {{first_key, 12}, {second_key, 13}}},
              {"on the anchor: half its size, and no width, no arrival",
               {{type, 3}, {mode, 2}},
@@ -80,7 +103,12 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               {{type, 9}, {mode, 3}},
               {},
               alone,
-              {from_entry(0, 500), {part.u16(2), 320}, {mode, 3}, {enabled, 1}, {first_key, 13}, {y, 500},
+              {from_entry(0, 500),
+               {part.u16(2), 320},
+               {mode, 3},
+               {enabled, 1},
+               {first_key, 13},
+               {y, 500},
                {second_key, 0}}},
              {"made to stand alone, with a companion",
               {type, 6},
@@ -88,11 +116,7 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               spawned,
               {{mode, 3}, {y, 500}, {enabled, 0}, companion_made}},
              {"made to stand alone", {{type, 8}, {mode, 1}}, {}, alone, {{mode, 3}, {y, 400}, {enabled, 0}}},
-             {"a type past the table",
-              {type, 18},
-              {},
-              alone,
-              {{enabled, 0}, {first_key, 0}, {mode, 0}, {y, 1000}}},
+             {"a type past the table", {type, 18}, {}, alone, {{enabled, 0}, {first_key, 0}, {mode, 0}, {y, 1000}}},
              {"no part left", {count, 0}, {}, {}, only({{self.u8(8), 1}, {self.u8(4), 3}})},
          });
 }
