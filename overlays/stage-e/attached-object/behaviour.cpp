@@ -1,7 +1,5 @@
 // The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
 // ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
-#include "game/camera.h"
-#include "game/input.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-e/attached-object/attached_object.h"
 
@@ -30,6 +28,7 @@ constexpr Routine ride_step{0x8012A038};
 
 constexpr u8 two_part_types[] = {0, 4};  // mode on_anchor: flashing and shown with a part
 constexpr u8 gated_type = 2, paired_type = 7, far_side_zone = 16;
+constexpr u8 flashing_draw = 6;  // anchored objects of the other types
 constexpr s16 far_side_x = 13501;
 constexpr u8 entry_bit = 0x40;  // of finished_entry_bits: the paired type's kind byte reads 1
 constexpr u8 held_by_object = 4, hold_mode_bit = 2;
@@ -89,7 +88,7 @@ Answer behave() {
             BLOCK(0x8012A4C4, 3);
             if (type == two_part_types[1]) goto arrival;
             BLOCK(0x8012A4D0, 2);
-            self->draw_type() = 6;
+            self->draw_type() = flashing_draw;
         arrival:
             JOIN(0x8012A4D8, 5);
             entrance = area_section;

@@ -21,7 +21,7 @@ constexpr Table<Ptr<Parameters>> parameters{0x80137924};
 constexpr Table<u32> type_blocks{0x80109CC4};
 constexpr u32 type_count = 18;
 
-constexpr u8 plain_draw = 2, flashing_draw = 6;
+constexpr u8 plain_draw = 2;
 constexpr s16 strip_values[] = {15, 0, -7168, -7152, -3072, -3056, 80};  // +0x62 is set apart by type
 constexpr u16 plain_strip_mask = 0x3FBF, upright_strip_mask = 0x3F7F;
 constexpr u16 standard_offset = 320;
