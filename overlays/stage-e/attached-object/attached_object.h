@@ -1,0 +1,79 @@
+// The attached object: it follows a reference record chosen by its attachment mode, can carry the main actor and
+// oscillates when it is struck.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_e::attached_object {
+
+/// Values of AttachedObject::mode.
+enum Attachment : u8 { on_parent, on_mirrored_parent, on_anchor, stand_alone };
+
+/// The one part that the object's model hangs from.
+struct HangingPart : Part {
+    FIELD(u16, scroll, 0x12)
+    FIELD(u16, scroll_base, 0x16)
+    FIELD(u16, hang_length, 0x3A)  // the object's size value
+};
+
+struct AttachedObject : Actor {
+    FIELD(Ptr<Actor>, anchor, 0x3C)  // the reference of mode on_anchor
+    FIELD(u8, travel_direction, 0x46)
+    FIELD(u8, mode, 0x47)
+    FIELD(s16, travel_speed, 0x4A)
+    FIELD(u16, speed_step, 0x50)
+    TABLE(u16, strip, 0x60)  // eight halves that the strip drawer reads
+    FIELD(u16, mirror_total, 0x70)
+    FIELD(s16, second_key, 0x72)
+    FIELD(s16, first_key, 0x74)
+    FIELD(s16, arrival_enabled, 0x76)
+    FIELD(u16, flash_base, 0x78)
+    FIELD(u16, flash_counter, 0x7A)
+    FIELD(u16, phase, 0x7C)            // of the oscillation, 4096 to a turn
+    FIELD(s16, amplitude, 0x7E)        // of the oscillation
+    NESTED(ShortVector, offset, 0x88)  // from the reference
+    NESTED(ShortVector, placed, 0x90)  // where the resident program put the offset
+    FIELD(s16, placed_x, 0x90)
+    FIELD(s16, placed_y, 0x92)
+    FIELD(s16, placed_z, 0x94)
+    NESTED(Matrix, transform, 0x98)
+    FIELD(s32, transform_x, 0xAC)
+    FIELD(s32, transform_y, 0xB0)
+    FIELD(s32, transform_z, 0xB4)
+    FIELD(u8, call_flag, 0xBF)
+    FIELD(Ptr<HangingPart>, hanging_part, 0xC0)
+};
+
+/// Places the object from its reference (a0 = the object).
+inline constexpr Routine follow_reference{0x801291F4};
+/// Links the part and fills the object from its parameters (a0 = the object).
+inline constexpr Routine set_up_object{0x80129394};
+
+/// The companion actor that rides along with some objects.
+inline constexpr Routine companion_behaviour{0x80127E94};
+inline constexpr u8 companion_kind = 22;
+
+/// The companion's fields, once resident_actor_alloc_alt(2, 4, 0) has given one.
+inline void fill_companion(Ptr<Actor> companion, Ptr<Actor> object) {
+    companion->behaviour() = companion_behaviour;
+    companion->kind() = companion_kind;
+    companion->parent() = object;
+    companion->variant() = object->variant();
+    companion->zone() = object->zone();
+}
+
+inline Call allocate_companion() { return resident_actor_alloc_alt(2, 4, 0); }
+
+inline constexpr s32 oscillation_sound = 129, phase_step = 480, amplitude_step = 8;
+
+/// The amplitude that a strike gives: 8 for each 320 of the part's size, from 8 to 32.
+inline s32 struck_amplitude(u16 size) {
+    s32 q = s32((mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFF);
+    if (q == 0)
+        q = 1;
+    else if (q >= 5)
+        q = 4;
+    return amplitude_step * q;
+}
+
+}  // namespace stage_e::attached_object

@@ -1,0 +1,354 @@
+// The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
+// ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
+#include "game/stage_objects.h"
+#include "overlays/stage-e/attached-object/attached_object.h"
+
+namespace stage_e::attached_object {
+namespace {
+
+enum State : u8 { setting_up, normal, released, waiting_for_screen, holding_rider, carrying_rider, idle };
+constexpr u32 state_count = 7;
+
+/// An entry of the arrival tables, chosen by the entrance.
+struct Arrival : Record {
+    static constexpr u32 size = 6;
+    FIELD(u8, direction, 0)
+    FIELD(u16, hang_length, 2)
+    FIELD(u16, height, 4)
+};
+
+constexpr Table<u32> state_blocks{0x80109D24};
+constexpr Address first_arrivals = 0x801379B4, second_arrivals = 0x801379E0;
+constexpr u32 first_table_entrance = 7, table_entrances = 15;  // from table_entrances on, no table
+constexpr Table<s16> zone_range_index{0x80137A0C};
+constexpr Address zone_ranges = 0x80135BA0;  // low, then high
+constexpr u8 first_zoned_type = 11;
+
+constexpr Routine ride_step{0x8012A038};
+
+constexpr u8 two_part_types[] = {0, 4};  // mode on_anchor: flashing and shown with a part
+constexpr u8 gated_type = 2, paired_type = 7, far_side_zone = 16;
+constexpr u8 flashing_draw = 6;  // anchored objects of the other types
+constexpr s16 far_side_x = 13501;
+constexpr u8 entry_bit = 0x40;  // of finished_entry_bits: the paired type's kind byte reads 1
+constexpr u8 held_by_object = 4, hold_mode_bit = 2;
+constexpr s16 hold_height_bias = -12, carry_reach = 600;
+constexpr u16 hold_frames = 16;
+constexpr u16 screen_wait_input = 16, hold_input = 64, near_side_input = 32, far_side_input = 128;
+constexpr u8 carried_transition = 2, carried_exit = 3;
+constexpr u16 exit_key_bias = 8, exit_section_bit = 0x100;
+
+Ptr<Arrival> arrival_entry(Address table, u32 entrance) {
+    return Ptr<Arrival>{table + Arrival::size * (entrance - first_table_entrance)};
+}
+
+void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
+    self->travel_direction() = entry->direction();
+    self->hanging_part()->hang_length() = entry->hang_length();
+    self->height() = entry->height();
+}
+
+/// The main actor hangs on the object's part from now on.
+void attach_main_actor(Ref<AttachedObject> self) {
+    main_actor->held() = self;
+    const u32 part = word(self->hanging_part());
+    const u8 side = main_actor->side();
+    main_actor->state() = held_by_object;
+    main_actor->sub_state() = 0;
+    main_actor->step() = 0;
+    main_actor->hold_mode() = 0;
+    main_actor->hold_state() = 1;
+    main_actor->parent() = Ptr<Actor>{part};
+    main_actor->move_input() = side | hold_mode_bit;
+    main_actor->hold_distance() = u16(self->reach()) + u16(main_actor->reach()) + hold_height_bias;
+    main_actor->hold_height() = u16(main_actor->y()) - u16(Ptr<Part> { part } -> y());
+}
+
+s32 height_difference(Ref<AttachedObject> self) { return s16(u16(view_target->y()) - u16(self->y())); }
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<AttachedObject> self{s1};
+    constexpr Int one{s0}, state{v1}, entrance{v1}, mode{v1}, type{v1}, sub{v1}, q{v0};
+
+    ROUTINE(0x8012A454, 12) {
+        frame.open();
+        self = a0;
+        s2 = main_actor;
+        state = self->main_state();
+        if (u32(state) >= state_count) goto leave;
+        BLOCK(0x8012A484, 7);
+        JUMP(state_blocks[state])
+        CASE(0x8012A4A0, 2) {
+            CALL(set_up_object(self), 0x8012A4A8, 4);
+            if (self->mode() != on_anchor) goto arrival;
+            BLOCK(0x8012A4B8, 3);
+            type = self->variant();
+            if (type == two_part_types[0]) goto arrival;
+            BLOCK(0x8012A4C4, 3);
+            if (type == two_part_types[1]) goto arrival;
+            BLOCK(0x8012A4D0, 2);
+            self->draw_type() = flashing_draw;
+        arrival:
+            JOIN(0x8012A4D8, 5);
+            entrance = area_section;
+            if (u32(entrance) >= table_entrances) goto past_tables;
+            BLOCK(0x8012A4EC, 3);
+            if (self->arrival_enabled() == 0) goto stay_normal;
+            BLOCK(0x8012A4F8, 3);
+            if (self->first_key() != entrance) goto second_test;
+            BLOCK(0x8012A504, 23);
+            one = 1;
+            take_arrival(self, arrival_entry(first_arrivals, u32(entrance)));
+            self->contact() = one;
+            self->state() = one;
+            CALL(follow_reference(self), 0x8012A560, 4);
+            self->main_state() = holding_rider;
+            self->contact() = one;
+            goto attach;
+        second_test:
+            BLOCK(0x8012A570, 3);
+            if (self->second_key() != entrance) goto stay_normal;
+            BLOCK(0x8012A57C, 34);
+            take_arrival(self, arrival_entry(second_arrivals, u32(entrance)));
+            self->contact() = 0;
+            self->state() = 0;
+            CALL(follow_reference(self), 0x8012A604, 2);
+            goto stay_normal;
+        past_tables:
+            BLOCK(0x8012A60C, 3);
+            if (self->arrival_enabled() == 0) goto stay_normal;
+            BLOCK(0x8012A618, 3);
+            if (self->first_key() != entrance) goto stay_normal;
+            BLOCK(0x8012A624, 6);
+            self->main_state() = carrying_rider;
+            self->state() = 1;
+            self->contact() = 1;
+        attach:
+            JOIN(0x8012A63C, 26);
+            attach_main_actor(self);
+            goto leave;
+        stay_normal:
+            BLOCK(0x8012A6A4, 3);
+            self->main_state() = normal;
+            goto leave;
+        }
+        CASE(0x8012A6B0, 1) {
+            JOIN(0x8012A6B4, 3);
+            if (platforms_halted != 0) goto placed;
+            BLOCK(0x8012A6C0, 3);
+            if (self->variant() != paired_type) goto moving;
+            BLOCK(0x8012A6CC, 6);
+            v0 = 2;
+            if ((finished_entry_bits & entry_bit) == 0) goto kind_chosen;
+            BLOCK(0x8012A6E4, 1);
+            v0 = 1;
+        kind_chosen:
+            JOIN(0x8012A6E8, 1);
+            self->flags() = v0;
+        moving:
+            JOIN(0x8012A6EC, 4);
+            if (self->mode() == on_anchor) goto ride;
+            BLOCK(0x8012A6FC, 3);
+            if (self->event() == 0) goto turn;
+            BLOCK(0x8012A708, 10);
+            q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
+            if (q != 1) goto not_smallest;
+            BLOCK(0x8012A730, 2);
+            goto restart;
+        not_smallest:
+            BLOCK(0x8012A738, 3);
+            if (q < 4) goto restart;
+            BLOCK(0x8012A744, 1);
+        restart:
+            JOIN(0x8012A748, 9);
+            self->phase() = 0;
+            self->amplitude() = amplitude_step * q;
+            CALL(play_sound(oscillation_sound, 0, 0), 0x8012A76C, 2);
+            goto ride;
+        turn:
+            BLOCK(0x8012A774, 8);
+            {
+                const u16 phase = (self->phase() + phase_step) & 0xFFF;
+                self->phase() = phase;
+                if (phase >= phase_step) goto ride;
+            }
+            BLOCK(0x8012A794, 2);
+            if (self->amplitude() == 0) goto ride;
+            BLOCK(0x8012A79C, 2);
+            self->amplitude() = self->amplitude() - amplitude_step;
+        ride:
+            JOIN(0x8012A7A4, 3);
+            CALL(ride_step(self), 0x8012A7B0);
+        placed:
+            BLOCK(0x8012A7B0, 4);
+            if (u32(self->variant()) < first_zoned_type) goto unzoned;
+            BLOCK(0x8012A7C0, 14);
+            {
+                const s16 range = zone_range_index[self->variant() - first_zoned_type];
+                const s16 low = at<s16>(zone_ranges + 4 * range), high = at<s16>(zone_ranges + 4 * range + 2);
+                const s16 zone = ref_zone;
+                if (zone < low) goto outside;
+                v0 = high < zone;
+            }
+            BLOCK(0x8012A7F8, 3);
+            if (v0 == 0) goto inside;
+        outside:
+            BLOCK(0x8012A804, 2);
+            self->event() = 0;
+            goto leave;
+        inside:
+            BLOCK(0x8012A80C, 6);
+            CALL(follow_reference(self), 0x8012A824, 2);
+            goto mark;
+        unzoned:
+            BLOCK(0x8012A82C, 2);
+            CALL(follow_reference(self), 0x8012A834, 4);
+            mode = self->mode();
+            if (mode == stand_alone) goto height_test;
+            BLOCK(0x8012A844, 3);
+            if (mode == on_anchor) goto anchored;
+            BLOCK(0x8012A850, 4);
+            if (u32(self->variant() - paired_type) >= 2) goto other_type;
+            BLOCK(0x8012A860, 2);
+            if (mode != on_parent) goto gated_pair;
+            BLOCK(0x8012A868, 3);
+            self->visible() = 0;
+            goto at_0x8012A960;
+        gated_pair:
+            BLOCK(0x8012A874, 4);
+            if (object_gate_byte != 0) goto mark;
+            BLOCK(0x8012A884, 4);
+            if (main_actor->zone() != far_side_zone) goto height_test;
+            BLOCK(0x8012A894, 4);
+            if (ref_position->x() < far_side_x) goto height_test;
+            BLOCK(0x8012A8A4, 2);
+            goto mark;
+        other_type:
+            BLOCK(0x8012A8AC, 3);
+            if (self->variant() != gated_type) goto height_test;
+            BLOCK(0x8012A8B8, 4);
+            if (object_gate_byte != 0) goto mark;
+            BLOCK(0x8012A8C8, 2);
+            goto height_test;
+        anchored:
+            BLOCK(0x8012A8D0, 12);
+            self->visible() = self->parent()->visible();
+            self->visible() = self->visible() | self->companion()->visible();
+            if (self->visible() == 0) goto at_0x8012A960;
+            BLOCK(0x8012A900, 4);
+            type = self->variant();
+            if (type == two_part_types[0]) goto show;
+            BLOCK(0x8012A910, 4);
+            if (type != two_part_types[1]) goto at_0x8012A960;
+            BLOCK(0x8012A920, 3);
+            goto show;
+        mark:
+            BLOCK(0x8012A92C, 2);
+            self->visible() = 1;
+        show:
+            JOIN(0x8012A934, 2);
+            CALL(stage_objects::show_object(self), 0x8012A93C, 2);
+            self->event() = 0;
+            goto leave;
+        height_test:
+            BLOCK(0x8012A944, 7);
+            CALL(resident_800778E4(self, height_difference(self)), 0x8012A960, 2);
+            self->event() = 0;
+            goto leave;
+        }
+        CASE(0x8012A968, 2) {
+            CALL(release_actor(self), 0x8012A970, 2);
+            goto leave;
+        }
+        CASE(0x8012A978, 3) {
+            sub = self->sub_state();
+            if (sub == 0) goto start_wait;
+            BLOCK(0x8012A984, 3);
+            if (sub != 1) goto follow;
+            BLOCK(0x8012A990, 4);
+            if (transition_state != 0) goto follow;
+            BLOCK(0x8012A9A0, 6);
+            object_gate_byte = 0;
+            self->main_state() = normal;
+            self->sub_state() = 0;
+            goto follow;
+        start_wait:
+            BLOCK(0x8012A9B8, 8);
+            scripted_input_bits = screen_wait_input;
+            self->sub_state() = 1;
+            goto follow;
+        }
+        CASE(0x8012A9D8, 4) {
+            sub = self->sub_state();
+            if (sub == 0) goto while_held;
+            BLOCK(0x8012A9E8, 2);
+            if (sub != 1) goto follow;
+            BLOCK(0x8012A9F0, 6);
+            self->timer() = self->timer() - 1;
+            if (u16(self->timer()) != 0) goto follow;
+            BLOCK(0x8012AA08, 6);
+            object_gate_byte = 0;
+            self->main_state() = normal;
+            self->sub_state() = 0;
+            goto follow;
+        while_held:
+            BLOCK(0x8012AA20, 5);
+            if (main_actor->state() != held_by_object) goto let_go;
+            BLOCK(0x8012AA34, 4);
+            scripted_input_bits = hold_input;
+            goto follow;
+        let_go:
+            BLOCK(0x8012AA44, 8);
+            self->sub_state() = 1;
+            self->timer() = hold_frames;
+            if ((main_actor->side() & 1) == 0) goto far_side;
+            BLOCK(0x8012AA64, 2);
+            v0 = near_side_input;
+            goto input_chosen;
+        far_side:
+            BLOCK(0x8012AA6C, 1);
+            v0 = far_side_input;
+        input_chosen:
+            JOIN(0x8012AA70, 3);
+            scripted_input_bits = v0;
+            goto follow;
+        }
+        CASE(0x8012AA7C, 5) {
+            sub = self->sub_state();
+            if (sub == 0) goto start_carry;
+            BLOCK(0x8012AA90, 2);
+            if (sub != 1) goto carry;
+            BLOCK(0x8012AA98, 7);
+            if (s32(self->y()) + carry_reach < ref_position->y()) goto carry;
+            BLOCK(0x8012AAB4, 15);
+            transition_state = carried_transition;
+            exit_request = carried_exit;
+            exit_destination = ((u16(self->first_key()) - exit_key_bias) | exit_section_bit);
+            self->sub_state() = 2;
+            goto carry;
+        start_carry:
+            BLOCK(0x8012AAF0, 6);
+            self->sub_state() = 1;
+            scripted_input_bits = screen_wait_input;
+        carry:
+            JOIN(0x8012AB08, 2);
+            CALL(ride_step(self), 0x8012AB10);
+        }
+        ALSO(0x8012AB10);
+        ALSO(0x8012AB38);
+        END_JUMP
+    follow:
+        BLOCK(0x8012AB10, 2);
+        CALL(follow_reference(self), 0x8012AB18, 8);
+        CALL(resident_800778E4(self, height_difference(self)), 0x8012AB38);
+    leave:
+        BLOCK(0x8012AB38, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached_object
+
+BODY(stage_e, func_8012A454, stage_e::attached_object::behave());

@@ -1,0 +1,45 @@
+// The transform that the attached object is drawn with: its part's transform carried onto the view's, and the
+// strip drawn through it.
+#include "game/transform.h"
+#include "overlays/stage-e/attached-object/attached_object.h"
+
+namespace stage_e::attached_object {
+namespace {
+
+constexpr Routine draw_strip{0x80128B08};
+constexpr Ptr<ShortVector> part_offset{0x1F8000C0};  // the part's translation, low halves only
+
+Answer draw() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<AttachedObject> self{s3};
+    constexpr Ref<Matrix> work{s0}, view{s1};
+    constexpr Ref<ShortVector> offset{s2};
+
+    ROUTINE(0x80129114, 27) {
+        frame.open();
+        self = a0;
+        work = work_matrix;
+        view = view_matrix;
+        offset = part_offset;
+        offset->x() = self->hanging_part()->x();
+        offset->y() = self->hanging_part()->y();
+        offset->z() = self->hanging_part()->z();
+        CALL(multiply_rotations(view, word(self->hanging_part()->matrix()), work), 0x80129180, 3);
+        CALL(rotate_vector(offset, word(work->translation())), 0x8012918C, 15);
+        work->translation()->x() = work->translation()->x() + view->translation()->x();
+        work->translation()->y() = work->translation()->y() + view->translation()->y();
+        a1 = work->translation()->z();
+        a2 = view->translation()->z();
+        work->translation()->z() = s32(a1) + s32(a2);
+        CALL(load_gte_rotation(work), 0x801291C8, 2);
+        CALL(load_gte_translation(work), 0x801291D0, 2);
+        CALL(draw_strip(self), 0x801291D8);
+        BLOCK(0x801291D8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached_object
+
+BODY(stage_e, func_80129114, stage_e::attached_object::draw());

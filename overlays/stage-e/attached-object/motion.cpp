@@ -1,0 +1,202 @@
+// The attached object's motion step: on arrival it stops, flashes its part after a fast trip and records the
+// trip of two types; otherwise its speed ramps up, holds and brakes as the motion request says, and any speed left
+// is handed to the travel step.
+#include "overlays/stage-e/attached-object/attached_object.h"
+
+namespace stage_e::attached_object {
+namespace {
+
+enum Motion : u8 { idle, starting, doubling, accelerating, cruising, braking };
+enum Flash : u8 { no_flash, flash_starting, flashing };
+enum Request : u8 { no_request, move_request, arrived };
+constexpr u32 motion_count = 6;
+
+constexpr Table<u32> motion_blocks{0x80109D0C};
+constexpr Routine travel_step{0x8012997C};
+
+constexpr s16 flash_speed = 0xF80, start_speed = 4, top_speed = 0x1F00;
+constexpr u16 flash_frames = 8, flash_lift = 20;
+constexpr s32 arrival_sound = 0x8B, trip_event = 0xB;
+constexpr u8 first_launched_type = 7, second_launched_type = 8;
+constexpr u8 first_launch_bit = 0x01, second_launch_bit = 0x02;
+
+Answer move() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<AttachedObject> self{s0};
+    constexpr Int motion{v1}, flash{v1}, type{v1}, q{v0};
+
+    ROUTINE(0x80129C70, 8) {
+        frame.open();
+        self = a0;
+        if (self->selector() != arrived) goto run_motion;
+        // ---- arrival ----
+        BLOCK(0x80129C90, 5);
+        if (self->travel_speed() < flash_speed) goto flash_chosen;
+        BLOCK(0x80129CA4, 2);
+        self->step() = flash_starting;
+    flash_chosen:
+        JOIN(0x80129CAC, 4);
+        if (s16(self->speed_step()) >= self->travel_speed()) goto stop;
+        BLOCK(0x80129CBC, 4);
+        CALL(play_sound(arrival_sound, 0, 0), 0x80129CCC);
+    stop:
+        BLOCK(0x80129CCC, 7);
+        self->travel_speed() = 0;
+        self->selector() = no_request;
+        self->sub_state() = idle;
+        type = self->variant();
+        if (type != first_launched_type) goto second_launch;
+        BLOCK(0x80129CE8, 5);
+        if (launch_bits & first_launch_bit) goto leave;
+        BLOCK(0x80129CFC, 3);
+        launch_bits = launch_bits | first_launch_bit;
+        goto leave;
+    second_launch:
+        BLOCK(0x80129D08, 3);
+        if (type != second_launched_type) goto leave;
+        BLOCK(0x80129D14, 5);
+        if (launch_bits & second_launch_bit) goto leave;
+        BLOCK(0x80129D28, 3);
+        launch_bits = launch_bits | second_launch_bit;
+        goto leave;
+
+        // ---- the motion states ----
+    run_motion:
+        BLOCK(0x80129D34, 5);
+        motion = self->sub_state();
+        if (u32(motion) >= motion_count) goto travel;
+        BLOCK(0x80129D48, 8);
+        JUMP(motion_blocks[motion])
+        CASE(0x80129D68, 4) {
+            flash = self->step();
+            if (flash == flash_starting) goto start_flash;
+            BLOCK(0x80129D78, 3);
+            if (flash != flashing) goto flash_done;
+            BLOCK(0x80129D84, 2);
+            goto flash_frame;
+        start_flash:
+            BLOCK(0x80129D8C, 14);
+            self->step() = flashing;
+            self->flash_counter() = flash_frames;
+            q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
+            if (q != 1) goto not_smallest;
+            BLOCK(0x80129DC4, 2);
+            goto amplitude_chosen;
+        not_smallest:
+            BLOCK(0x80129DCC, 3);
+            if (q < 4) goto amplitude_chosen;
+            BLOCK(0x80129DD8, 1);
+        amplitude_chosen:
+            JOIN(0x80129DDC, 6);
+            self->phase() = 0;
+            self->amplitude() = amplitude_step * q;
+            if (self->amplitude() == 0) goto flash_frame;
+            BLOCK(0x80129DF4, 3);
+            self->amplitude() = self->amplitude() - amplitude_step;
+        flash_frame:
+            JOIN(0x80129E00, 14);
+            self->hanging_part()->offset_y() = self->flash_base() + flash_lift * (run_pass_count & 1);
+            self->flash_counter() = self->flash_counter() - 1;
+            if (self->flash_counter() != 0) goto flash_done;
+            BLOCK(0x80129E38, 1);
+            self->step() = no_flash;
+        flash_done:
+            JOIN(0x80129E3C, 4);
+            if (self->selector() != move_request) goto travel;
+            BLOCK(0x80129E4C, 6);
+            self->hanging_part()->offset_y() = self->flash_base();
+            type = self->variant();
+            if (type != first_launched_type) goto second_gate;
+            BLOCK(0x80129E64, 5);
+            if (launch_bits & first_launch_bit) goto start;
+            BLOCK(0x80129E78, 6);
+            CALL(main_actor_is_free(), 0x80129E90, 2);
+            if (v0 == 0) goto travel;
+            BLOCK(0x80129E98, 2);
+            CALL(begin_scripted_scene(1, 1), 0x80129EA0, 2);
+            CALL(resident_80040B48(trip_event), 0x80129EA8, 2);
+            goto start;
+        second_gate:
+            BLOCK(0x80129EB0, 3);
+            if (type != second_launched_type) goto start;
+            BLOCK(0x80129EBC, 5);
+            if (launch_bits & second_launch_bit) goto start;
+            BLOCK(0x80129ED0, 3);
+            CALL(main_actor_is_free(), 0x80129EDC, 2);
+            if (v0 == 0) goto travel;
+            BLOCK(0x80129EE4, 2);
+            CALL(begin_scripted_scene(1, 1), 0x80129EEC, 2);
+            CALL(resident_80040B48(trip_event), 0x80129EF4);
+        start:
+            BLOCK(0x80129EF4, 6);
+            self->sub_state() = self->sub_state() + 1;
+            goto travel;
+        }
+        CASE(0x80129F0C, 5) {
+            self->travel_speed() = start_speed;
+            self->sub_state() = self->sub_state() + 1;
+            JOIN(0x80129F20, 9);
+            {
+                const s16 doubled = s16(2 * self->travel_speed());
+                self->travel_speed() = doubled;
+                if (doubled < s16(self->speed_step())) goto travel;
+            }
+            BLOCK(0x80129F44, 4);
+            self->sub_state() = self->sub_state() + 1;
+            goto travel;
+        }
+        ALSO(0x80129F20);
+        CASE(0x80129F54, 7) {
+            {
+                const s16 speed = s16(u16(self->travel_speed()) + self->speed_step());
+                self->travel_speed() = speed;
+                if (speed < top_speed) goto request_kept;
+            }
+            BLOCK(0x80129F70, 5);
+            self->travel_speed() = top_speed;
+            self->sub_state() = self->sub_state() + 1;
+        request_kept:
+            JOIN(0x80129F84, 4);
+            if (self->selector() != no_request) goto travel;
+            BLOCK(0x80129F94, 4);
+            self->sub_state() = braking;
+            goto travel;
+        }
+        CASE(0x80129FA4, 3) {
+            if (self->selector() != no_request) goto travel;
+            BLOCK(0x80129FB0, 4);
+            self->sub_state() = self->sub_state() + 1;
+            goto travel;
+        }
+        CASE(0x80129FC0, 10) {
+            {
+                const s16 speed = s16(u16(self->travel_speed()) - s16(self->speed_step()) / 2);
+                self->travel_speed() = speed;
+                if (speed > 0) goto brake_request;
+            }
+            BLOCK(0x80129FE8, 2);
+            self->travel_speed() = 0;
+            self->sub_state() = idle;
+        brake_request:
+            JOIN(0x80129FF0, 4);
+            if (self->selector() != move_request) goto travel;
+            BLOCK(0x8012A000, 3);
+            self->sub_state() = accelerating;
+        }
+        ALSO(0x8012A00C);
+        END_JUMP
+    travel:
+        JOIN(0x8012A00C, 4);
+        if (self->travel_speed() == 0) goto leave;
+        BLOCK(0x8012A01C, 3);
+        CALL(travel_step(self), 0x8012A028);
+    leave:
+        BLOCK(0x8012A028, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached_object
+
+BODY(stage_e, func_80129C70, stage_e::attached_object::move());

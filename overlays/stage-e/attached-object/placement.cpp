@@ -1,0 +1,85 @@
+// Where the attached object stands: its angles from the reference that its attachment mode names, its transform
+// built from them, its offset turned into a position and the reference's transform carried onto its own.
+#include "overlays/stage-e/attached-object/attached_object.h"
+
+namespace stage_e::attached_object {
+namespace {
+
+/// Two view angles that the placement adds to the reference's.
+constexpr Cell<u16> view_pitch{0x1F8000F0}, view_heading{0x1F8000F2};
+constexpr u8 turned_type = 2, upright_types = 7;  // upright_types and the one after it keep their own angles
+
+Answer place() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<AttachedObject> self{s1};
+    constexpr Ref<AttachedObject> reference{s2};
+    constexpr Int matrix{s0}, mode{v1}, type{v1};
+
+    ROUTINE(0x801291F4, 10) {
+        frame.open();
+        self = a0;
+        mode = self->mode();
+        if (u32(mode) < on_anchor) goto from_parent;
+        BLOCK(0x8012921C, 3);
+        if (mode == on_anchor) goto from_anchor;
+        BLOCK(0x80129228, 3);
+        if (mode == stand_alone) goto alone;
+        BLOCK(0x80129234, 2);
+        goto tail;
+    from_parent:
+        BLOCK(0x8012923C, 9);
+        reference = self->parent();
+        self->heading() = 0 - u16(reference->heading()) - view_heading;
+        CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129260, 2);
+        goto tail;
+    from_anchor:
+        BLOCK(0x80129268, 5);
+        reference = self->anchor();
+        type = self->variant();
+        if (type != turned_type) goto other_types;
+        BLOCK(0x8012927C, 7);
+        self->heading() = u16(reference->heading()) + view_heading;
+        matrix = word(self->transform());
+        CALL(resident_80051794(matrix), 0x80129298, 3);
+        CALL(resident_80084D10(self->pitch(), matrix), 0x801292A4, 3);
+        CALL(resident_80084EB0(self->heading(), matrix), 0x801292B0, 3);
+        CALL(resident_80085050(self->roll(), matrix), 0x801292BC, 2);
+        goto tail;
+    other_types:
+        BLOCK(0x801292C4, 4);
+        if (u32(type - upright_types) >= 2) goto tilted;
+        BLOCK(0x801292D4, 3);
+        CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x801292E0, 2);
+        goto tail;
+    tilted:
+        BLOCK(0x801292E8, 6);
+        self->pitch() = 0 - view_pitch;
+        CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129300, 2);
+        goto tail;
+    alone:
+        BLOCK(0x80129308, 6);
+        self->heading() = 0 - view_heading;
+        CALL(update_actor_matrix(self), 0x80129320, 2);
+        goto leave;
+    tail:
+        // Modes above stand_alone choose no reference: the caller's s2 stands in, as in the game.
+        BLOCK(0x80129328, 4);
+        CALL(resident_80051D20(reference, word(self->offset()), word(self->placed())), 0x80129338, 15);
+        self->x() = self->placed_x();
+        self->y() = self->placed_y();
+        self->z() = self->placed_z();
+        self->transform_x() = self->placed_x();
+        self->transform_y() = self->placed_y();
+        self->transform_z() = self->placed_z();
+        CALL(resident_80084360(word(reference->transform()), word(self->transform())), 0x80129374, 2);
+        CALL(resident_80051300(self), 0x8012937C);
+    leave:
+        BLOCK(0x8012937C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached_object
+
+BODY(stage_e, func_801291F4, stage_e::attached_object::place());

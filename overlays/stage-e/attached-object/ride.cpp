@@ -1,0 +1,187 @@
+// The attached object's ride step: a trip starts when the main actor gets on (the rider flag) or when other code
+// calls the object (the call flag), and ends when that flag drops. A trip tells the object and its three linked
+// records to move; the motion step then moves them.
+#include "overlays/stage-e/attached-object/attached_object.h"
+
+namespace stage_e::attached_object {
+namespace {
+
+enum RideState : u8 { at_rest, ridden, called };
+
+constexpr Routine motion_step{0x80129C70};
+constexpr u8 moving = 1, standing = 0;
+constexpr u8 first_marked_type = 2, second_marked_type = 4;  // their first ride is recorded in removal_bits
+constexpr u8 first_marked_bit = 0x02, second_marked_bit = 0x04;
+constexpr u8 first_zoned_type = 11, gone = 6;  // a stand-alone zoned object leaves its life at its first ride
+
+/// Tells the object and its linked records to move, the way that the mode goes.
+void broadcast_move(Ref<AttachedObject> self, u8 direction) {
+    self->selector() = moving;
+    self->travel_direction() = direction;
+    const Ptr<AttachedObject> parent{word(self->parent())};
+    parent->selector() = moving;
+    parent->travel_direction() = direction;
+    const Ptr<AttachedObject> partner{word(self->companion())};
+    partner->selector() = moving;
+    partner->travel_direction() = direction;
+    const Ptr<AttachedObject> anchor = Ptr<AttachedObject>{word(self->anchor())};
+    anchor->selector() = moving;
+    anchor->travel_direction() = direction;
+}
+
+void cancel_move(Ref<AttachedObject> self) {
+    self->selector() = standing;
+    self->parent()->selector() = standing;
+    self->companion()->selector() = standing;
+    self->anchor()->selector() = standing;
+}
+
+Answer ride() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<AttachedObject> self{s0};
+    constexpr Int ride_state{v1}, mode{v1}, type{v1}, q{v0};
+
+    ROUTINE(0x8012A038, 9) {
+        frame.open();
+        self = a0;
+        if (self->mode() != stand_alone) goto travelling;
+        // ---- standing alone: a ride only restarts the oscillation ----
+        BLOCK(0x8012A05C, 3);
+        ride_state = self->state();
+        if (ride_state == at_rest) goto lone_start;
+        BLOCK(0x8012A068, 3);
+        if (ride_state != ridden) goto leave;
+        BLOCK(0x8012A074, 3);
+        if (self->contact() != 0) goto leave;
+        BLOCK(0x8012A080, 2);
+        self->state() = at_rest;
+        goto leave;
+    lone_start:
+        BLOCK(0x8012A088, 3);
+        if (self->contact() == 0) goto leave;
+        BLOCK(0x8012A094, 9);
+        self->state() = ridden;
+        q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
+        if (q != 1) goto lone_not_smallest;
+        BLOCK(0x8012A0B8, 2);
+        goto lone_restart;
+    lone_not_smallest:
+        BLOCK(0x8012A0C0, 3);
+        if (q < 4) goto lone_restart;
+        BLOCK(0x8012A0CC, 1);
+    lone_restart:
+        JOIN(0x8012A0D0, 6);
+        self->phase() = 0;
+        self->amplitude() = amplitude_step * q;
+        CALL(play_sound(oscillation_sound, 0, 0), 0x8012A0E8, 4);
+        if (u32(self->variant()) < first_zoned_type) goto leave;
+        BLOCK(0x8012A0F8, 3);
+        self->main_state() = gone;
+        goto leave;
+
+        // ---- attached: trips of the object and its linked records ----
+    travelling:
+        BLOCK(0x8012A104, 3);
+        ride_state = self->state();
+        if (ride_state == ridden) goto riding;
+        BLOCK(0x8012A110, 3);
+        if (ride_state == called) goto on_call;
+        BLOCK(0x8012A11C, 2);
+        if (ride_state != at_rest) goto move;
+        BLOCK(0x8012A124, 3);
+        if (self->contact() == 0) goto call_test;
+        BLOCK(0x8012A130, 4);
+        type = self->variant();
+        if (type != first_marked_type) goto second_mark_test;
+        BLOCK(0x8012A140, 6);
+        s1 = area_number.address;
+        if (removal_bits & first_marked_bit) goto marked;
+        BLOCK(0x8012A158, 16);
+        CALL(begin_scripted_scene(1, 1), 0x8012A198, 3);
+        removal_bits = removal_bits | first_marked_bit;
+        goto marked;
+    second_mark_test:
+        BLOCK(0x8012A1A4, 3);
+        if (type != second_marked_type) goto marked;
+        BLOCK(0x8012A1B0, 3);
+        if (self->mode() != on_parent) goto marked;
+        BLOCK(0x8012A1BC, 3);
+        s1 = area_number.address;
+        if (removal_bits & second_marked_bit) goto marked;
+        BLOCK(0x8012A1C8, 3);
+        CALL(begin_scripted_scene(1, 1), 0x8012A1D4, 3);
+        removal_bits = removal_bits | second_marked_bit;
+    marked:
+        JOIN(0x8012A1E0, 11);
+        self->state() = self->state() + 1;
+        q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
+        if (q != 1) goto not_smallest;
+        BLOCK(0x8012A20C, 2);
+        goto restart;
+    not_smallest:
+        BLOCK(0x8012A214, 3);
+        if (q < 4) goto restart;
+        BLOCK(0x8012A220, 1);
+    restart:
+        JOIN(0x8012A224, 6);
+        self->phase() = 0;
+        self->amplitude() = amplitude_step * q;
+        mode = self->mode();
+        if (mode == on_parent) goto ridden_forward;
+        BLOCK(0x8012A23C, 3);
+        if (mode != on_mirrored_parent) goto sound;
+        BLOCK(0x8012A248, 15);
+        broadcast_move(self, 1);
+        goto sound;
+    ridden_forward:
+        BLOCK(0x8012A284, 26);
+        broadcast_move(self, 0);
+    sound:
+        JOIN(0x8012A2EC, 5);
+        CALL(play_sound(oscillation_sound, 0, 0), 0x8012A300, 2);
+        goto move;
+    call_test:
+        BLOCK(0x8012A308, 3);
+        if (self->call_flag() == 0) goto move;
+        BLOCK(0x8012A314, 4);
+        self->state() = called;
+        mode = self->mode();
+        if (mode == on_parent) goto called_forward;
+        BLOCK(0x8012A324, 3);
+        if (mode != on_mirrored_parent) goto move;
+        BLOCK(0x8012A330, 15);
+        broadcast_move(self, 1);
+        goto move;
+    called_forward:
+        BLOCK(0x8012A36C, 15);
+        broadcast_move(self, 0);
+        goto move;
+    riding:
+        BLOCK(0x8012A3A8, 3);
+        if (self->contact() != 0) goto move;
+        BLOCK(0x8012A3B4, 2);
+        self->state() = at_rest;
+        goto cancel;
+    on_call:
+        BLOCK(0x8012A3BC, 3);
+        if (self->call_flag() != 0) goto move;
+        BLOCK(0x8012A3C8, 1);
+        self->state() = at_rest;
+    cancel:
+        JOIN(0x8012A3CC, 4);
+        if (u32(self->mode()) >= on_anchor) goto move;
+        BLOCK(0x8012A3DC, 22);
+        cancel_move(self);
+    move:
+        JOIN(0x8012A434, 3);
+        CALL(motion_step(self), 0x8012A440);
+    leave:
+        BLOCK(0x8012A440, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached_object
+
+BODY(stage_e, func_8012A038, stage_e::attached_object::ride());

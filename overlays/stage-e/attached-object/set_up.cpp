@@ -1,0 +1,294 @@
+// The attached object's set-up: its part, its offsets, angles and sizes from the parameter entry of its type and
+// attachment mode, the fixed values of the strip, and by type its arrival keys, a stand-alone mode or a companion.
+#include "overlays/stage-e/attached-object/attached_object.h"
+
+namespace stage_e::attached_object {
+namespace {
+
+/// Eleven halves for each attachment mode, one table per type; stand_alone uses the first.
+struct Parameters : Record {
+    static constexpr u32 size = 22;
+    NESTED(ShortVector, offset, 0)
+    NESTED(ShortVector, rotation, 6)
+    FIELD(u16, size_value, 12)
+    FIELD(u16, reach, 14)
+    FIELD(u16, width, 16)
+    FIELD(u16, top, 18)
+    FIELD(u16, height, 20)
+};
+
+constexpr Table<Ptr<Parameters>> parameters{0x80137924};
+constexpr Table<u32> type_blocks{0x80109CC4};
+constexpr u32 type_count = 18;
+
+constexpr u8 plain_draw = 2;
+constexpr s16 strip_values[] = {15, 0, -7168, -7152, -3072, -3056, 80};  // +0x62 is set apart by type
+constexpr u16 plain_strip_mask = 0x3FBF, upright_strip_mask = 0x3F7F;
+constexpr u16 standard_offset = 320;
+constexpr s16 initial_speed_step = 512;
+constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type + 4
+
+void write_fixed_values(Ref<AttachedObject> self) {
+    self->draw_type() = plain_draw;
+    self->parts_held() = 1;
+    self->flags() = 1;
+    self->contact() = 0;
+    self->event() = 0;
+    self->selector() = 0;
+    self->call_flag() = 0;
+    self->strip(0) = strip_values[0];
+}
+
+void write_strip_tail(Ref<AttachedObject> self) {
+    for (int i = 2; i < 7; ++i) self->strip(i) = strip_values[i];
+    self->strip(7) = 0;
+    self->phase() = 0;
+    self->amplitude() = 0;
+    self->flash_counter() = 0;
+    self->timer() = 0;
+    self->counter() = 0;
+    self->animation_timer() = 0;
+}
+
+/// Each store reads the part anew from the object.
+void clear_part(Ref<AttachedObject> self) {
+    self->hanging_part()->parent_index() = -1;
+    self->hanging_part()->offset_x() = 0;
+    self->hanging_part()->offset_z() = 0;
+    self->hanging_part()->pitch() = 0;
+    self->hanging_part()->heading() = 0;
+    self->hanging_part()->roll() = 0;
+    self->hanging_part()->model() = 0;
+}
+
+void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
+    self->offset()->x() = entry->offset()->x();
+    self->offset()->y() = entry->offset()->y();
+    self->offset()->z() = entry->offset()->z();
+    self->pitch() = entry->rotation()->x();
+    self->heading() = entry->rotation()->y();
+    self->roll() = entry->rotation()->z();
+    self->hanging_part()->hang_length() = entry->size_value();
+    self->reach() = entry->reach();
+    self->width() = entry->width();
+    self->top() = entry->top();
+    self->height() = entry->height();
+}
+
+void set_keys(Ref<AttachedObject> self, s16 first, s16 second) {
+    self->first_key() = first;
+    self->arrival_enabled() = 1;
+    self->second_key() = second;
+}
+
+void lift_by_size(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->hanging_part()->hang_length(); }
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<AttachedObject> self{s0};
+    constexpr Ref<Parameters> entry{s1};
+    constexpr Int one{s1}, mode{v1}, type{v1};
+    constexpr Ref<Actor> companion{v1};
+
+    ROUTINE(0x80129394, 11) {
+        frame.open();
+        self = a0;
+        self->part_count() = 1;
+        if (object_stack_count > 0) goto parts_left;
+        BLOCK(0x801293C0, 3);
+        self->main_state() = Life::released;
+        goto leave;
+    parts_left:
+        BLOCK(0x801293CC, 15);
+        write_fixed_values(self);
+        if (u32(self->variant() - 7) >= 2) goto plain_mask;
+        BLOCK(0x80129408, 3);
+        self->strip(1) = upright_strip_mask;
+        goto strip_tail;
+    plain_mask:
+        BLOCK(0x80129414, 1);
+        self->strip(1) = plain_strip_mask;
+    strip_tail:
+        JOIN(0x80129418, 26);
+        write_strip_tail(self);
+        entry = parameters[self->variant()];
+        mode = self->mode();
+        if (mode == stand_alone) goto take_part;
+        BLOCK(0x80129480, 5);
+        entry = word(entry) + Parameters::size * u32(mode);
+    take_part:
+        JOIN(0x80129494, 3);
+        CALL(allocate_part_record(), 0x801294A0, 40);
+        self->hanging_part() = v0;
+        clear_part(self);
+        copy_parameters(self, entry);
+        mode = self->mode();
+        if (mode == on_anchor) goto anchored;
+        BLOCK(0x80129540, 3);
+        if (mode == on_parent) goto on_first;
+        BLOCK(0x8012954C, 2);
+        if (mode == on_mirrored_parent) goto on_second;
+        BLOCK(0x80129554, 4);
+        self->hanging_part()->offset_y() = standard_offset;
+        goto common;
+    anchored:
+        BLOCK(0x80129564, 9);
+        self->hanging_part()->offset_y() = u16(self->hanging_part()->hang_length()) >> 1;
+        if (self->width() != 0) goto common;
+        BLOCK(0x80129588, 3);
+        self->flags() = 2;
+        goto common;
+    on_first:
+        BLOCK(0x80129594, 10);
+        self->hanging_part()->offset_y() = standard_offset;
+        self->mirror_total() = u16(self->hanging_part()->hang_length()) + at<u16>(word(entry) + 34);
+        goto common;
+    on_second:
+        BLOCK(0x801295BC, 10);
+        self->hanging_part()->offset_y() = standard_offset;
+        self->mirror_total() = u16(self->hanging_part()->hang_length()) + at<u16>(word(entry) - 10);
+    common:
+        JOIN(0x801295E4, 34);
+        self->travel_speed() = 0;
+        self->speed_step() = initial_speed_step;
+        self->hanging_part()->scroll_base() = self->hanging_part()->hang_length();
+        self->hanging_part()->scroll() = 0;
+        if (u32(type = self->variant()) >= type_count) goto finish;
+        JUMP(type_blocks[type])
+        CASE(0x8012966C, 4) {  // a companion on the first mode
+            if (self->mode() != on_parent) goto at_0x801298F4;
+            BLOCK(0x8012967C, 3);
+            goto companion_of_first_pair;
+        }
+        CASE(0x80129688, 3) {  // keys 11 and 9; a companion on the second mode
+            one = 1;
+            mode = self->mode();
+            if (mode == on_parent) goto first_of_pair;
+            BLOCK(0x80129694, 2);
+            if (mode != one) goto at_0x801298F4;
+        companion_of_first_pair:
+            BLOCK(0x8012969C, 2);
+            CALL(allocate_companion(), 0x801296A4, 2);
+            companion = v0;
+            if (!companion) goto after_pair_companion;
+            BLOCK(0x801296AC, 9);
+            fill_companion(companion, self);
+        after_pair_companion:
+            JOIN(0x801296D0, 2);
+            if (self->mode() != on_mirrored_parent) goto at_0x801298F4;
+            BLOCK(0x801296D8, 5);
+            set_keys(self, 9, 11);
+            goto finish;
+        first_of_pair:
+            BLOCK(0x801296EC, 5);
+            set_keys(self, 11, 9);
+            goto finish;
+        }
+        CASE(0x80129700, 4) {  // keys 8 and 10; a companion on the first mode
+            mode = self->mode();
+            if (mode != on_parent) goto third_not_first;
+            BLOCK(0x80129710, 4);
+            CALL(allocate_companion(), 0x80129720, 2);
+            companion = v0;
+            if (!companion) goto third_keys;
+            BLOCK(0x80129728, 9);
+            fill_companion(companion, self);
+        third_keys:
+            JOIN(0x8012974C, 6);
+            self->arrival_enabled() = 1;
+            self->first_key() = 8;
+            self->second_key() = 10;
+            goto finish;
+        third_not_first:
+            BLOCK(0x80129764, 3);
+            if (mode != on_mirrored_parent) goto at_0x801298F4;
+            BLOCK(0x80129770, 5);
+            set_keys(self, 10, 8);
+            goto finish;
+        }
+        CASE(0x80129784, 4) {  // a key that never matches and 7; a companion on the first mode
+            mode = self->mode();
+            if (mode != on_parent) goto fourth_not_first;
+            BLOCK(0x80129794, 4);
+            CALL(allocate_companion(), 0x801297A4, 2);
+            companion = v0;
+            if (!companion) goto fourth_keys;
+            BLOCK(0x801297AC, 9);
+            fill_companion(companion, self);
+        fourth_keys:
+            JOIN(0x801297D0, 6);
+            self->arrival_enabled() = 1;
+            self->first_key() = -1;
+            self->second_key() = 7;
+            goto finish;
+        fourth_not_first:
+            BLOCK(0x801297E8, 3);
+            if (mode != on_mirrored_parent) goto at_0x801298F4;
+            BLOCK(0x801297F4, 7);
+            set_keys(self, 7, -1);
+            goto finish;
+        }
+        CASE(0x80129810, 3) {  // keys 13 and 12; a companion on the second mode
+            one = 1;
+            mode = self->mode();
+            if (mode == on_parent) goto fifth_first;
+            BLOCK(0x8012981C, 2);
+            if (mode != one) goto at_0x801298F4;
+            BLOCK(0x80129824, 2);
+            CALL(allocate_companion(), 0x8012982C, 2);
+            companion = v0;
+            if (!companion) goto fifth_keys;
+            BLOCK(0x80129834, 9);
+            fill_companion(companion, self);
+        fifth_keys:
+            JOIN(0x80129858, 6);
+            set_keys(self, 12, 13);
+            goto finish;
+        fifth_first:
+            BLOCK(0x80129870, 8);
+            set_keys(self, 13, 12);
+            goto finish;
+        }
+        CASE(0x80129890, 12) {  // stands alone, lifted by its size, with a companion
+            self->mode() = stand_alone;
+            lift_by_size(self);
+            CALL(allocate_companion(), 0x801298C0, 2);
+            companion = v0;
+            if (!companion) goto at_0x801298F4;
+            BLOCK(0x801298C8, 9);
+            fill_companion(companion, self);
+            goto at_0x801298F4;
+        }
+        CASE(0x801298F4, 2) {  // no arrival
+            self->arrival_enabled() = 0;
+            goto finish;
+        }
+        CASE(0x801298FC, 9) {  // stands alone, lifted by its size
+            self->mode() = stand_alone;
+            self->arrival_enabled() = 0;
+            lift_by_size(self);
+            goto finish;
+        }
+        CASE(0x80129920, 11) {  // stands alone, lifted by its size, arriving by its type's key
+            self->mode() = stand_alone;
+            self->arrival_enabled() = 1;
+            self->first_key() = self->variant() + key_base;
+            lift_by_size(self);
+            goto finish;
+        }
+        ALSO(0x8012994C);
+        END_JUMP
+    finish:
+        JOIN(0x8012994C, 7);
+        self->flash_base() = self->hanging_part()->offset_y();
+        CALL(follow_reference(self), 0x80129968);
+    leave:
+        BLOCK(0x80129968, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached_object
+
+BODY(stage_e, func_80129394, stage_e::attached_object::set_up());

@@ -1,0 +1,158 @@
+// The attached object's travel step: a driving object lets its part down (or up) toward its type's target and
+// signals the arrival to itself and its linked records, carrying the main actor along; a mirroring object hangs
+// its part by what its partner leaves of the total; a scrolling object turns its part's offset round a span of 80.
+#include "overlays/stage-e/attached-object/attached_object.h"
+
+namespace stage_e::attached_object {
+namespace {
+
+/// The hang length at which a drive arrives, by type: one for each direction.
+struct TravelTarget : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, forward, 0)
+    FIELD(s16, back, 2)
+};
+
+constexpr Address travel_targets = 0x8013796C;
+
+Ptr<TravelTarget> travel_target(u8 type) { return Ptr<TravelTarget>{travel_targets + TravelTarget::size * type}; }
+constexpr s16 scroll_span = 80;
+constexpr u8 first_carry_gate_type = 4, second_carry_gate_type = 2;
+constexpr s16 first_carry_limit = -4500, second_carry_limit = -6700;  // at or below the limit the ride stops
+constexpr u8 arrived = 2, cleared = 0;
+
+/// The speed's whole part: how far the part moves this frame.
+s16 distance(Ref<AttachedObject> self) { return s16(s32(u32(u16(self->travel_speed())) << 16) >> 24); }
+
+void set_end_height(Ref<AttachedObject> self) {
+    self->height() = u16(self->hanging_part()->hang_length()) + u16(self->top());
+}
+
+Answer travel() {
+    constexpr Ref<AttachedObject> self{a1};
+    constexpr Ref<MainActor> rider{a3};
+    constexpr Int direction{v1}, mode{v1}, target{a2}, hang{v0};
+
+    ROUTINE(0x8012997C, 5) {
+        self = a0;
+        rider = main_actor;
+        direction = self->travel_direction();
+        if (direction == 0) goto forward;
+        BLOCK(0x80129990, 3);
+        if (direction == 1) goto at_0x80129B48;
+        BLOCK(0x8012999C, 3);
+        return ret();
+
+        // ---- direction 0 ----
+    forward:
+        BLOCK(0x801299A8, 5);
+        mode = self->mode();
+        if (mode == on_mirrored_parent) goto at_0x80129ACC;
+        BLOCK(0x801299BC, 5);
+        if (mode == on_parent) goto drive_forward;
+        BLOCK(0x801299D0, 3);
+        if (mode == on_anchor) goto at_0x80129B08;
+        BLOCK(0x801299DC, 2);
+        return ret();
+    drive_forward:
+        BLOCK(0x801299E4, 11);
+        target = travel_target(self->variant())->forward();
+        hang = self->hanging_part()->hang_length();
+        if (s32(u16(hang)) < s32(s16(target))) goto step_forward;
+    arrive:
+        BLOCK(0x80129A10, 11);
+        self->hanging_part()->hang_length() = target;
+        self->selector() = arrived;
+        self->parent()->selector() = cleared;
+        self->companion()->selector() = arrived;
+        self->anchor()->selector() = arrived;
+        return ret();
+    step_forward:
+        BLOCK(0x80129A3C, 12);
+        self->hanging_part()->hang_length() = u16(hang) + distance(self);
+        set_end_height(self);
+        if (self->variant() != first_carry_gate_type) goto rider_test;
+        BLOCK(0x80129A6C, 5);
+        if (object_gate_byte == 0) goto rider_test;
+        BLOCK(0x80129A80, 6);
+        if (rider->y() >= first_carry_limit) goto at_0x80129C68;
+    rider_test:
+        JOIN(0x80129A98, 2);
+        v0 = self->contact();
+    carry:
+        JOIN(0x80129AA0, 2);
+        if (v0 == 0) goto at_0x80129C68;
+        BLOCK(0x80129AA8, 7);
+        rider->hold_height() = u16(rider->hold_height()) + distance(self);
+        return ret();
+
+        // ---- the mirror of a partner ----
+        BLOCK(0x80129ACC, 15);
+        self->hanging_part()->hang_length() = self->mirror_total() - self->companion()->part(0)->scale_y();
+        set_end_height(self);
+        return ret();
+
+        // ---- scrolling forward ----
+        BLOCK(0x80129B08, 12);
+        {
+            const s16 offset = s16(self->hanging_part()->scroll() + distance(self));
+            self->hanging_part()->scroll() = offset;
+            if (offset < scroll_span) goto at_0x80129C4C;
+        }
+        BLOCK(0x80129B38, 4);
+        self->hanging_part()->scroll() = self->hanging_part()->scroll() - scroll_span;
+        goto at_0x80129C4C;
+
+        // ---- direction 1 ----
+        BLOCK(0x80129B48, 4);
+        mode = self->mode();
+        if (mode == on_parent) goto at_0x80129ACC;
+        BLOCK(0x80129B58, 2);
+        if (mode == on_anchor) goto at_0x80129B84;
+        BLOCK(0x80129B60, 2);
+        if (mode == on_mirrored_parent) goto at_0x80129B70;
+        BLOCK(0x80129B68, 2);
+        return ret();
+        BLOCK(0x80129B70, 3);
+        target = travel_target(self->variant())->back();
+        hang = self->hanging_part()->hang_length();
+        if (s32(u16(hang)) >= s32(s16(target))) goto arrive;
+        BLOCK(0x80129B7C, 2);
+        goto step_back;
+
+        // ---- scrolling back ----
+        BLOCK(0x80129B84, 12);
+        {
+            const s16 offset = s16(self->hanging_part()->scroll() - distance(self));
+            self->hanging_part()->scroll() = offset;
+            if (offset > scroll_span) goto at_0x80129C4C;
+        }
+        BLOCK(0x80129BB4, 4);
+        self->hanging_part()->scroll() = self->hanging_part()->scroll() + scroll_span;
+        goto at_0x80129C4C;
+    step_back:
+        BLOCK(0x80129BC4, 12);
+        self->hanging_part()->hang_length() = u16(hang) + distance(self);
+        set_end_height(self);
+        if (self->variant() != second_carry_gate_type) goto rider_test;
+        BLOCK(0x80129BF4, 5);
+        if (object_gate_byte == 0) goto rider_test;
+        BLOCK(0x80129C08, 6);
+        if (rider->y() >= second_carry_limit) goto at_0x80129C68;
+        BLOCK(0x80129C20, 2);
+        v0 = self->contact();
+        goto carry;
+
+        // ---- the scroll's hang length, and the common return ----
+        BLOCK(0x80129C4C, 7);
+        self->hanging_part()->hang_length() =
+            u16(self->hanging_part()->scroll()) + u16(self->hanging_part()->scroll_base());
+        JOIN(0x80129C68, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached_object
+
+BODY(stage_e, func_8012997C, stage_e::attached_object::travel());

@@ -1,0 +1,218 @@
+// The burst object: a kind-29 object at a fixed place that waits for the strip event to reach its turn, then
+// throws series of bursts of effects and model fragments about itself while a level value ramps down, stamps its
+// progress into the strip event after each series, and parks once its step table ends it. Also its spawner.
+#include "game/game.h"
+
+namespace stage_e::burst_object {
+namespace {
+
+enum State : u8 { setting_up, scripted, idle, parked };
+
+struct BurstObject : Actor {
+    FIELD(s16, countdown, 0x40)  // frames to the next burst
+    FIELD(u16, bursts, 0x42)     // in the current series
+    FIELD(s16, ramp, 0x60)
+    FIELD(s16, level, 0x62)  // handed to resident_800725D4 by address
+};
+
+constexpr Table<u32> burst_steps{0x80109D5C};
+constexpr u32 step_count = 5;
+constexpr Routine burst_behaviour{0x8012AF08};
+constexpr u8 burst_kind = 29;
+
+constexpr s32 model_bank = 12, model_number = 21;
+constexpr s16 start_x = 19883, start_y = -6720, start_z = 9026;
+constexpr u8 awaited_stage = 27;  // of strip_event_stage; each series leaves its step index above it
+constexpr s32 raised_effect = 520, raised_bias = -50;
+constexpr s16 raise_height = 200;
+constexpr s32 ramp_effect = 518, burst_effect = 517, spark_bias = -10;
+constexpr s16 ramp_end = 9, ramp_fall = 5, ramp_base = 100, ramp_rise = 70;
+constexpr s16 top_level = 255, level_off = -1, ended_level = -2;
+constexpr s32 spread_x = 128, bias_x = 300, spread_z = 512, rise_bias = 100;
+constexpr s32 series_length = 16, last_raise_step = 3;
+constexpr s32 fragment_speed = 8;
+constexpr Routine add_palette_row_copy{0x80111BE0};
+
+/// The object's position, held in its frame: the effects and fragments start from it.
+constexpr LocalRecord<Position> spot{16};
+
+/// The second effect over the object, 200 above its position.
+void place_raised_spot(Ref<BurstObject> self) {
+    spot->fine_x() = self->fine_x();
+    spot->fine_y() = self->fine_y();
+    spot->fine_z() = self->fine_z();
+    spot->y() = u16(spot->y()) - raise_height;
+}
+
+Answer behave() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<BurstObject> self{s0};
+    constexpr Int left{s1}, state{v1}, below_two{v0}, ramp{v1}, level{v0};
+
+    ROUTINE(0x8012AF08, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        below_two = u32(state) < idle;
+        if (state == scripted) goto script;
+        BLOCK(0x8012AF2C, 2);
+        if (below_two == 0) goto later_states;
+        BLOCK(0x8012AF34, 2);
+        if (state == setting_up) goto set_up;
+        BLOCK(0x8012AF3C, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x8012AF44, 3);
+        if (state == parked) goto release;
+        BLOCK(0x8012AF50, 2);
+        goto leave;
+    set_up:
+        BLOCK(0x8012AF58, 5);
+        CALL(attach_model(self, model_bank, model_number), 0x8012AF6C, 3);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012AF78, 24);
+        self->x() = start_x;
+        self->y() = start_y;
+        self->z() = start_z;
+        self->reach() = 280;
+        self->width() = 560;
+        self->top() = 3000;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->flags() = 1;
+        self->contact() = 0;
+        self->event() = 0;
+        self->height() = 3110;
+        self->main_state() = self->main_state() + 1;
+        goto leave;
+    script:
+        BLOCK(0x8012AFD8, 4);
+        if (u32(self->state()) >= step_count) goto tail;
+        BLOCK(0x8012AFE8, 6);
+        JUMP(burst_steps[self->state()])
+        CASE(0x8012B000, 2) {  // waits for the strip event to reach this object
+            CALL(resident_80077870(self), 0x8012B008, 5);
+            if (strip_event_stage != awaited_stage) goto tail;
+            BLOCK(0x8012B01C, 12);
+            place_raised_spot(self);
+            CALL(spawn_effect_at(raised_effect, word(spot), raised_bias), 0x8012B04C, 5);
+            self->bursts() = 0;
+            self->countdown() = 0;
+            self->ramp() = 0;
+            CALL(resident_800725D4(word(self) + 0x62), 0x8012B060, 5);
+            self->state() = self->state() + 1;
+            goto tail;
+        }
+        CASE(0x8012B074, 4) {  // shows itself, then bursts in the same frame
+            self->visible() = 1;
+            CALL(resident_80077EBC(self), 0x8012B084);
+        }
+        CASE(0x8012B084, 4) {  // a burst step: the level ramp, then a burst when the countdown runs out
+            ramp = self->ramp();
+            if (ramp >= ramp_end) goto count_down;
+            BLOCK(0x8012B094, 3);
+            if (ramp >= ramp_fall) goto level_out;
+            BLOCK(0x8012B0A0, 4);
+            level = top_level - (ramp >> 1);
+            goto level_chosen;
+        level_out:
+            BLOCK(0x8012B0B0, 1);
+            level = level_off;
+        level_chosen:
+            JOIN(0x8012B0B4, 5);
+            self->level() = level;
+            if (self->ramp() & 3) goto ramp_on;
+            BLOCK(0x8012B0C8, 21);
+            spot->x() = self->x();
+            spot->y() = u16(self->y()) - ramp_base - ramp_rise * (self->ramp() >> 2);
+            spot->z() = self->z();
+            CALL(spawn_effect_at(ramp_effect, word(spot), spark_bias), 0x8012B11C);
+        ramp_on:
+            BLOCK(0x8012B11C, 3);
+            self->ramp() = self->ramp() + 1;
+        count_down:
+            JOIN(0x8012B128, 6);
+            self->countdown() = self->countdown() - 1;
+            if (self->countdown() > 0) goto tail;
+            BLOCK(0x8012B140, 4);
+            CALL(resident_rand(), 0x8012B150, 6);
+            left = (u32(u8(self->state())) >> 1) + 2 + (v0 & 3);
+            if (left == 0) goto burst_done;
+            do {
+                BLOCK(0x8012B168, 3);
+                CALL(resident_80070698(spread_x), 0x8012B174, 5);
+                spot->x() = u16(self->x()) + (s32(v0) - bias_x);
+                CALL(resident_rand(), 0x8012B188, 7);
+                spot->y() = u16(self->y()) - ((v0 & 0x1FF) - rise_bias);
+                CALL(resident_80070698(spread_z), 0x8012B1A4, 5);
+                left = left - 1;
+                spot->z() = u16(self->z()) + u32(v0);
+                CALL(resident_rand(), 0x8012B1B8, 7);
+                CALL(burst_model(self->part(0)->model(), spot, (v0 & 0x3FF) | 0x800, fragment_speed), 0x8012B1D4, 4);
+                CALL(spawn_effect_at(burst_effect, word(spot), spark_bias), 0x8012B1E4, 2);
+            } while (left != 0);
+        burst_done:
+            BLOCK(0x8012B1EC, 2);
+            CALL(resident_rand(), 0x8012B1F4, 9);
+            self->countdown() = (v0 & 3) + 2;
+            self->bursts() = self->bursts() + 1;
+            if ((self->bursts() & (series_length - 1)) != 0) goto tail;
+            BLOCK(0x8012B218, 14);
+            self->bursts() = 0;
+            self->countdown() = 0;
+            self->ramp() = 0;
+            strip_event_stage = u8(self->state()) + awaited_stage;
+            self->state() = self->state() + 1;
+            if (self->state() != last_raise_step) goto tail;
+            BLOCK(0x8012B250, 11);
+            place_raised_spot(self);
+            CALL(spawn_effect_at(raised_effect, word(spot), raised_bias), 0x8012B27C, 2);
+            CALL(add_palette_row_copy(), 0x8012B284, 2);
+            goto tail;
+        }
+        CASE(0x8012B28C, 4) {  // the end
+            self->level() = ended_level;
+            self->main_state() = parked;
+        }
+        ALSO(0x8012B29C);
+        END_JUMP
+    tail:
+        JOIN(0x8012B29C, 3);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x8012B2A8, 3);
+        CALL(update_actor_matrix(self), 0x8012B2B4, 2);
+        goto leave;
+    release:
+        BLOCK(0x8012B2BC, 2);
+        CALL(release_actor(self), 0x8012B2C4);
+    leave:
+        BLOCK(0x8012B2C4, 5);
+        return frame.ret();
+    }
+}
+
+/// Makes a burst object; answers it, or 0.
+Answer spawn() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> made{v0};
+
+    ROUTINE(0x8012B2D8, 6) {
+        frame.open();
+        CALL(resident_actor_alloc_alt(1, 4, 0), 0x8012B2F0, 3);
+        if (!made) goto leave;
+        BLOCK(0x8012B2FC, 6);
+        made->kind() = burst_kind;
+        made->variant() = 0;
+        made->behaviour() = burst_behaviour;
+    leave:
+        JOIN(0x8012B314, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::burst_object
+
+BODY(stage_e, func_8012AF08, stage_e::burst_object::behave());
+BODY(stage_e, func_8012B2D8, stage_e::burst_object::spawn());

@@ -1,0 +1,99 @@
+// The flag latch: a stage object that takes a record while other code keeps its contact flag set, and lets the
+// record go (its state raised to 2) on the first frame that finds the flag clear. The flag is cleared every frame.
+#include "game/game.h"
+
+namespace stage_e::flag_latch {
+namespace {
+
+enum State : u8 { setting_up, watching, idle, parked };
+enum Phase : u8 { waiting_for_flag, holding };
+
+struct FlagLatch : Actor {
+    FIELD(Ptr<Actor>, held, 0x14)  // from resident_8007E038, 0 when none was given
+};
+
+constexpr s32 held_kind = 74, held_count = 2;
+constexpr u8 let_go = 2;  // the held record's state once the flag has cleared
+
+/// The latch's behaviour routine.
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FlagLatch> self{s0};
+    constexpr Int state{v1}, phase{v1}, below_two{v0};
+    constexpr Ref<Actor> held{v1};
+
+    ROUTINE(0x8012B324, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        below_two = u32(state) < idle;
+        if (state == watching) goto watch;
+        BLOCK(0x8012B348, 2);
+        if (below_two == 0) goto later_states;
+        BLOCK(0x8012B350, 2);
+        if (state == setting_up) goto set_up;
+        BLOCK(0x8012B358, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x8012B360, 3);
+        v0 = parked;
+        if (state == parked) goto release;
+        BLOCK(0x8012B36C, 2);
+        goto leave;
+    set_up:
+        BLOCK(0x8012B374, 17);
+        self->reach() = 200;
+        self->width() = 400;
+        self->part_count() = 0;
+        self->parts_held() = 0;
+        self->flags() = 1;
+        self->draw_type() = 0;
+        self->contact() = 0;
+        self->top() = 500;
+        self->height() = 500;
+        self->main_state() = u8(state) + 1;
+        goto leave;
+    watch:
+        BLOCK(0x8012B3B8, 4);
+        phase = self->state();
+        if (phase != waiting_for_flag) goto test_holding;
+        BLOCK(0x8012B3C8, 4);
+        if (self->contact() == 0) goto tail;
+        BLOCK(0x8012B3D8, 5);
+        CALL(resident_8007E038(held_kind, held_count), 0x8012B3EC, 3);
+        self->held() = v0;
+        if (v0 == 0) goto tail;
+        BLOCK(0x8012B3F8, 4);
+        self->state() = self->state() + 1;
+        goto tail;
+    test_holding:
+        BLOCK(0x8012B408, 2);
+        if (phase != holding) goto tail;
+        BLOCK(0x8012B410, 3);
+        if (self->contact() != 0) goto tail;
+        BLOCK(0x8012B41C, 6);
+        held = self->held();
+        if (u32(u8(held->main_state())) >= let_go) goto forget;
+        BLOCK(0x8012B434, 1);
+        held->main_state() = let_go;
+    forget:
+        JOIN(0x8012B438, 1);
+        self->state() = waiting_for_flag;
+    tail:
+        JOIN(0x8012B43C, 2);
+        CALL(test_visibility(self), 0x8012B444, 2);
+        self->contact() = 0;
+        goto leave;
+    release:
+        BLOCK(0x8012B44C, 2);
+        CALL(release_actor(self), 0x8012B454);
+    leave:
+        BLOCK(0x8012B454, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::flag_latch
+
+BODY(stage_e, func_8012B324, stage_e::flag_latch::behave());

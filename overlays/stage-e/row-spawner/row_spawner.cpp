@@ -1,0 +1,146 @@
+// The row spawner: a stage object at a fixed place that waits out a countdown, then lays a row of up to eight
+// shards of its model along z, and is shown while the reference stands in one of two zones.
+#include "game/game.h"
+
+namespace stage_e::row_spawner {
+namespace {
+
+enum State : u8 { setting_up, stepping, idle, parked };
+
+constexpr Table<u32> row_steps{0x80109D40};
+constexpr u32 step_count = 7;
+
+constexpr s32 model_bank = 12;
+constexpr s16 start_x = 12352, start_y = -6111, start_z = 10752;
+constexpr s16 countdown_frames = 30;
+constexpr s32 most_shards = 8, shard_spacing = 50;
+constexpr s16 first_shard_z = -200, shard_drop = 160;
+constexpr u16 shard_scale = 0x2000;
+constexpr s32 row_sound = 12;
+constexpr u8 first_shown_zone = 15, second_shown_zone = 17;
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int index{s0}, z_offset{s2}, count{s3}, state{v1}, below_two{v0}, zone{v1};
+    constexpr Ref<Shard> shard{v1};
+
+    ROUTINE(0x8012AC84, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        index = 1;
+        below_two = u32(state) < idle;
+        if (state == index) goto steps;
+        BLOCK(0x8012ACB0, 2);
+        if (below_two == 0) goto later_states;
+        BLOCK(0x8012ACB8, 2);
+        if (state == setting_up) goto set_up;
+        BLOCK(0x8012ACC0, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x8012ACC8, 3);
+        if (state == parked) goto release;
+        BLOCK(0x8012ACD4, 2);
+        goto leave;
+    set_up:
+        BLOCK(0x8012ACDC, 5);
+        CALL(attach_model(self, model_bank, 0), 0x8012ACF0, 3);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012ACFC, 23);
+        self->reach() = 352;
+        self->width() = 704;
+        self->top() = 162;
+        self->height() = 324;
+        self->x() = start_x;
+        self->y() = start_y;
+        self->flags() = 1;
+        self->contact() = 0;
+        self->z() = start_z;
+        self->variant() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->main_state() = self->main_state() + 1;
+        CALL(update_actor_matrix(self), 0x8012AD58, 4);
+        self->timer() = countdown_frames;
+        goto leave;
+    steps:
+        BLOCK(0x8012AD68, 4);
+        if (u32(self->state()) >= step_count) goto tail;
+        BLOCK(0x8012AD78, 7);
+        JUMP(row_steps[self->state()])
+        CASE(0x8012AD94, 7) {  // the countdown, passed on the frame that leaves -1
+            self->timer() = self->timer() - 1;
+            if (self->timer() != -1) goto tail;
+            BLOCK(0x8012ADB0, 3);
+            goto at_0x8012AE90;
+        }
+        CASE(0x8012ADBC, 2) {  // the row, after which the object parks
+            self->main_state() = parked;
+            JOIN(0x8012ADC4, 7);
+            self->state() = self->state() + 1;
+            CALL(resident_800270F8(self->part(0)->model()), 0x8012ADE0, 4);
+            count = v0;
+            index = 0;
+            z_offset = first_shard_z;
+            if (count <= 0) goto sound;
+            do {
+                BLOCK(0x8012ADF0, 2);
+                if (index >= most_shards) goto sound;
+                BLOCK(0x8012ADF8, 2);
+                CALL(resident_8007B26C(), 0x8012AE00, 3);
+                shard = v0;
+                if (!shard) goto next_shard;
+                BLOCK(0x8012AE0C, 23);
+                shard->visible() = 0;
+                shard->scale() = shard_scale;
+                shard->number() = (u8(run_pass_count) + index) & 7;
+                shard->position()->x() = self->x();
+                shard->position()->y() = u16(self->y()) + shard_drop;
+                shard->position()->z() = u16(self->z()) + z_offset;
+                CALL(resident_80027058(shard, self->part(0)->model(), index), 0x8012AE68);
+            next_shard:
+                BLOCK(0x8012AE68, 4);
+                index = index + 1;
+                z_offset = z_offset + shard_spacing;
+            } while (index < count);
+        sound:
+            BLOCK(0x8012AE78, 4);
+            CALL(play_sound(row_sound, 0, 0), 0x8012AE88, 2);
+            goto tail;
+        }
+        ALSO(0x8012ADC4);
+        CASE(0x8012AE90, 4) {  // the next step
+            self->state() = self->state() + 1;
+        }
+        ALSO(0x8012AEA0);
+        END_JUMP
+    tail:
+        JOIN(0x8012AEA0, 4);
+        zone = ref_zone;
+        if (zone == first_shown_zone) goto shown;
+        BLOCK(0x8012AEB0, 3);
+        if (zone != second_shown_zone) goto tested;
+    shown:
+        BLOCK(0x8012AEBC, 4);
+        self->visible() = 1;
+        CALL(resident_80077EBC(self), 0x8012AECC, 2);
+        goto leave;
+    tested:
+        BLOCK(0x8012AED4, 2);
+        CALL(resident_80077870(self), 0x8012AEDC, 2);
+        goto leave;
+    release:
+        BLOCK(0x8012AEE4, 2);
+        CALL(release_actor(self), 0x8012AEEC);
+    leave:
+        BLOCK(0x8012AEEC, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::row_spawner
+
+BODY(stage_e, func_8012AC84, stage_e::row_spawner::behave());

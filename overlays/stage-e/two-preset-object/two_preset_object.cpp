@@ -1,0 +1,126 @@
+// The two-preset object: a stage object whose creator names one of two fixed placements. The set-up writes that
+// preset once and keeps the variant; the second placement parks itself as soon as the player is in the room.
+// The two presets also stand alone, as routines that write only their eight fields.
+#include "game/game.h"
+
+namespace stage_e::two_preset_object {
+namespace {
+
+enum State : u8 { setting_up, running, ending, parked };
+enum Variant : u8 { first_place, second_place, set_up_done };
+
+struct TwoPresetObject : Actor {
+    FIELD(s16, kept_variant, 0x60)  // the creator's variant, once `variant` reads set_up_done
+};
+
+/// Extents, zone and position, stored in this order.
+struct Preset {
+    s16 reach, width, top, height;
+    u8 zone;
+    u32 x, y, z;  // whole 16.16 values
+};
+
+constexpr Preset presets[] = {
+    {300, 600, 500, 1000, 16, 0x37400000, 0xE6E70000, 0x3D540000},
+    {200, 400, 644, 1288, 15, 0x30400000, 0xED9C0000, 0x3F160000},
+};
+
+void write_preset(Ptr<Actor> object, const Preset& preset) {
+    object->reach() = preset.reach;
+    object->width() = preset.width;
+    object->top() = preset.top;
+    object->height() = preset.height;
+    object->zone() = preset.zone;
+    object->fine_x() = s32(preset.x);
+    object->fine_y() = s32(preset.y);
+    object->fine_z() = s32(preset.z);
+}
+
+/// The object's behaviour routine.
+Answer behave() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TwoPresetObject> self{a0};
+    constexpr Int state{v1}, below_two{v0}, variant{v0};
+
+    ROUTINE(0x8012B464, 7) {
+        frame.open();
+        state = self->main_state();
+        below_two = u32(state) < ending;
+        if (state == running) goto run;
+        BLOCK(0x8012B480, 2);
+        if (below_two == 0) goto later_states;
+        BLOCK(0x8012B488, 2);
+        if (state == setting_up) goto set_up;
+        BLOCK(0x8012B490, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x8012B498, 3);
+        if (u32(state) >= 4) goto leave;
+        BLOCK(0x8012B4A4, 2);
+        goto release;
+    set_up:
+        BLOCK(0x8012B4AC, 12);
+        variant = self->variant();
+        self->part_count() = 0;
+        self->parts_held() = 0;
+        self->flags() = 1;
+        self->draw_type() = 0;
+        self->selector() = 0;
+        self->contact() = 0;
+        self->main_state() = u8(state) + 1;
+        if (variant == first_place) goto first_preset;
+        BLOCK(0x8012B4DC, 2);
+        if (variant != second_place) goto keep_variant;
+        BLOCK(0x8012B4E4, 16);
+        write_preset(self, presets[second_place]);
+        goto keep_variant;
+    first_preset:
+        BLOCK(0x8012B524, 14);
+        write_preset(self, presets[first_place]);
+    keep_variant:
+        JOIN(0x8012B55C, 6);
+        {
+            const u8 kept = self->variant();
+            self->variant() = set_up_done;
+            self->kept_variant() = kept;
+        }
+        CALL(update_actor_matrix(self), 0x8012B574, 2);
+        goto leave;
+    run:
+        BLOCK(0x8012B57C, 3);
+        if (self->kept_variant() != second_place) goto look;
+        BLOCK(0x8012B588, 3);
+        if (in_room == 0) goto look;
+        BLOCK(0x8012B594, 3);
+        self->main_state() = parked;
+        goto leave;
+    look:
+        BLOCK(0x8012B5A0, 3);
+        CALL(test_visibility(self), 0x8012B5AC, 2);
+        goto leave;
+    release:
+        BLOCK(0x8012B5B4, 2);
+        CALL(release_actor(self), 0x8012B5BC);
+    leave:
+        BLOCK(0x8012B5BC, 4);
+        return frame.ret();
+    }
+}
+
+/// One preset alone; v0 is left with the preset's z word.
+Answer apply_preset(Variant which) {
+    constexpr Ref<Actor> object{a0};
+
+    ROUTINE(0x8012B5CC, 17) {
+        write_preset(object, presets[which]);
+        v0 = presets[which].z;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::two_preset_object
+
+BODY(stage_e, func_8012B464, stage_e::two_preset_object::behave());
+BODY(stage_e, func_8012B5CC, stage_e::two_preset_object::apply_preset(stage_e::two_preset_object::first_place));
+BODY(stage_e, func_8012B610, stage_e::two_preset_object::apply_preset(stage_e::two_preset_object::second_place));

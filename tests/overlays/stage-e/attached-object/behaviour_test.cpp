@@ -1,0 +1,198 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3);
+constexpr Record hero{0x800E7E80};
+constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, sound = 0x80074590, show = 0x80077EBC,
+                  height = 0x800778E4, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
+                mode = self.u8(0x47), struck = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
+constexpr Place entrance = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), input = mem.u16(0x1F800190),
+                screen = mem.u8(0x800BF80F);
+
+const Values common{
+    {mem.u32(0x80109D24), {0x8012A4A0, 0x8012A6B0, 0x8012A968, 0x8012A978, 0x8012A9D8, 0x8012AA7C, 0x8012AB38}},
+    {self.u32(0xC0), part},
+    {self.u32(0x10), parent},
+    {self.u32(0x14), partner},
+    {self.s16(0x32), 100},
+    {mem.s16(0x1F8000E2), 40},
+    {part.u16(0x3A), 319}};
+const Calls height_call{{height, self, -60}};
+
+TEST(AttachedObject, DecidesTheMainActorsArrival) {
+    const Values arrivals{{mem.u8(0x801379B4 + 6), 1},  {mem.u16(0x801379B4 + 8), {700, 90}},
+                          {mem.u8(0x801379E0 + 6), 0},  {mem.u16(0x801379E0 + 8), {800, 95}},
+                          {mem.u8(0x801379B4 + 42), 1}, {mem.u16(0x801379B4 + 44), {710, 91}},
+                          {self.s16(0x76), 1},          {entrance, 8},
+                          {self.s16(0x80), 30},         {hero.s16(0x80), 20},
+                          {hero.s16(0x32), 500},        {part.s16(0x30), 450},
+                          {hero.u8(0x147), 1}};
+    const Values attached{{hero.u32(0x158), self}, {hero.u8(5), {4, 0, 0}}, {hero.u8(0x15C), 0},
+                          {hero.u8(0x164), 1},     {hero.u32(0x10), part},  {hero.u8(0x14A), 3},
+                          {hero.s16(0x152), 38},   {hero.s16(0x156), 50}};
+    play({"stage-e-20", 0x8012A454, {self}, {common, arrivals}},
+         {
+             {"the first arrival holds the main actor",
+              {self.s16(0x74), 8},
+              {},
+              {{set_up, self}, {place, self}},
+              only({attached,
+                    {self.u8(0x29), 1},
+                    {ride_state, 1},
+                    {self.u8(0x46), 1},
+                    {part.u16(0x3A), 700},
+                    {self.u16(0x86), 90},
+                    {main_state, 4}})},
+             {"the last entrance with a table",
+              {{self.s16(0x74), 14}, {entrance, 14}},
+              {},
+              {set_up, place},
+              {{part.u16(0x3A), 710}, {main_state, 4}}},
+             {"the second arrival",
+              {self.s16(0x72), 8},
+              {},
+              {{set_up, self}, {place, self}},
+              only({{self.u8(0x29), 0},
+                    {ride_state, 0},
+                    {self.u8(0x46), 0},
+                    {part.u16(0x3A), 800},
+                    {self.u16(0x86), 95},
+                    {main_state, 1}})},
+             {"past the tables the main actor is carried",
+              {{self.s16(0x74), 15}, {entrance, 15}},
+              {},
+              {{set_up, self}},
+              only({attached, {self.u8(0x29), 1}, {ride_state, 1}, {main_state, 5}})},
+             {"arrivals disabled", {{self.s16(0x76), 0}, {self.s16(0x74), 8}}, {}, {set_up}, only({main_state, 1})},
+             {"no key", {}, {}, {set_up}, only({main_state, 1})},
+             {"a flashing anchored type",
+              {{mode, 2}, {type, 3}},
+              {},
+              {set_up},
+              only({{self.u8(0xB), 6}, {main_state, 1}})},
+             {"anchored two-part types keep their draw", {{mode, 2}, {type, 4}}, {}, {set_up}, only({main_state, 1})},
+         });
+}
+
+TEST(AttachedObject, OscillatesWhenStruck) {
+    play(
+        {"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
+        {
+            {"a small strike",
+             {struck, 1},
+             {},
+             {{sound, 129, 0, 0}, {ride, self}, {place, self}, height_call},
+             only({{phase, 0}, {amplitude, 8}, {struck, 0}})},
+            {"twice the size",
+             {{struck, 1}, {part.u16(0x3A), 640}},
+             {},
+             {sound, ride, place, height},
+             {{amplitude, 16}}},
+            {"the largest", {{struck, 1}, {part.u16(0x3A), 1600}}, {}, {sound, ride, place, height}, {{amplitude, 32}}},
+            {"a full turn lowers it",
+             {{phase, 4032}, {amplitude, 16}},
+             {},
+             {ride, place, height},
+             only({{phase, 416}, {amplitude, 8}})},
+            {"none stays none", {phase, 4032}, {}, {ride, place, height}, only({phase, 416})},
+            {"within the turn", {{phase, 100}, {amplitude, 16}}, {}, {ride, place, height}, only({phase, 580})},
+            {"anchored objects do not swing",
+             {{mode, 2}, {struck, 1}},
+             {},
+             {{ride, self}, {place, self}},
+             only({struck, 0})},
+            {"halted platforms skip it",
+             {{mem.u8(0x1F80027A), 1}, {struck, 1}},
+             {},
+             {place, height},
+             only({struck, 0})},
+        });
+}
+
+TEST(AttachedObject, ShowsItselfByTypeAndZone) {
+    // Struck, to show that every way out clears the strike.
+    const Values zones{
+        {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {struck, 1}};
+    play({"stage-e-20", 0x8012A454, {self}, {common, zones}},
+         {
+             {"in the zone's range",
+              {{type, 12}, {mem.u8(0x1F800207), 5}},
+              {},
+              {sound, ride, place, {show, self}},
+              {{self.u8(1), 1}, {struck, 0}}},
+             {"at its low end", {{type, 12}, {mem.u8(0x1F800207), 3}}, {}, {sound, ride, place, show}},
+             {"out of it", {{type, 12}, {mem.u8(0x1F800207), 6}}, {}, {sound, ride}, {{struck, 0}}},
+             {"the paired type far along",
+              {{type, 7}, {hero.u8(0x2A), 16}, {mem.s16(0x1F800160), 13501}},
+              {},
+              {sound, ride, place, show},
+              {{self.u8(0), 2}, {self.u8(1), 1}}},
+             {"the paired type short of it",
+              {{type, 7}, {hero.u8(0x2A), 16}, {mem.s16(0x1F800160), 13500}, {mem.u8(0x800BF9FC), 0x40}},
+              {},
+              {sound, ride, place, height_call},
+              {{self.u8(0), 1}}},
+             {"the paired type in a scene", {{type, 8}, {gate, 1}}, {}, {sound, ride, place, show}},
+             {"the paired type on its parent",
+              {{type, 8}, {mode, 0}, {self.u8(1), 1}},
+              {},
+              {sound, ride, place},
+              {{self.u8(1), 0}}},
+             {"the gated type", {{type, 2}, {gate, 1}}, {}, {sound, ride, place, show}},
+             {"others test their height", {type, 3}, {}, {sound, ride, place, height_call}},
+             {"anchored: seen with its records",
+              {{mode, 2}, {type, 4}, {partner.u8(1), 1}},
+              {},
+              {ride, place, show},
+              {{self.u8(1), 1}, {struck, 0}}},
+             {"anchored: unseen", {{mode, 2}, {type, 4}}, {}, {ride, place}, only({struck, 0})},
+             {"anchored: another type",
+              {{mode, 2}, {type, 3}, {parent.u8(1), 1}},
+              {},
+              {ride, place},
+              only({{self.u8(1), 1}, {struck, 0}})},
+         });
+}
+
+TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
+    const Calls tail{{place, self}, height_call};
+    play(
+        {"stage-e-20", 0x8012A454, {self}, common},
+        {
+            {"released", {main_state, 2}, {}, {{release, self}}, only()},
+            {"waits for the screen", {main_state, 3}, {}, tail, only({{input, 16}, {sub, 1}})},
+            {"the screen clear",
+             {{main_state, 3}, {sub, 1}, {gate, 2}},
+             {},
+             tail,
+             only({{gate, 0}, {main_state, 1}, {sub, 0}})},
+            {"the screen still changing", {{main_state, 3}, {sub, 1}, {screen, 1}}, {}, tail, only()},
+            {"holding", {{main_state, 4}, {hero.u8(5), 4}}, {}, tail, only({input, 64})},
+            {"let go on the near side",
+             {{main_state, 4}, {hero.u8(0x147), 1}},
+             {},
+             tail,
+             only({{sub, 1}, {self.u16(0x40), 16}, {input, 32}})},
+            {"let go on the far side", {main_state, 4}, {}, tail, only({{sub, 1}, {self.u16(0x40), 16}, {input, 128}})},
+            {"the last held frame",
+             {{main_state, 4}, {sub, 1}, {self.u16(0x40), 1}, {gate, 2}},
+             {},
+             tail,
+             only({{self.u16(0x40), 0}, {gate, 0}, {main_state, 1}, {sub, 0}})},
+            {"carrying starts", {main_state, 5}, {}, {{ride, self}, tail}, only({{sub, 1}, {input, 16}})},
+            {"carried to the exit",
+             {{main_state, 5}, {sub, 1}, {mem.s16(0x1F800162), 700}, {self.s16(0x74), 0x12}},
+             {},
+             {ride, tail},
+             only({{screen, 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 0x10A}, {sub, 2}})},
+            {"not yet at it", {{main_state, 5}, {sub, 1}, {mem.s16(0x1F800162), 701}}, {}, {ride, tail}, only()},
+            {"idle", {main_state, 6}, {}, {}, only()},
+            {"past the states", {main_state, 7}, {}, {}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test

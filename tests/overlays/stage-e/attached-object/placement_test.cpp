@@ -1,0 +1,77 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), anchor = record(2), part = record(3);
+constexpr Address angles_to_matrix = 0x80085480, identity = 0x80051794, turn_x = 0x80084D10, turn_y = 0x80084EB0,
+                  turn_z = 0x80085050, offset_to_position = 0x80051D20, carry = 0x80084360, finish = 0x80051300,
+                  matrix = 0x800517F8, multiply = 0x80084110, rotate = 0x80084220, load_rotation = 0x80084660,
+                  load_translation = 0x80084690, strip = 0x80128B08;
+constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), pitch = self.u16(0x54);
+constexpr Place view_pitch = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
+
+/// resident_80051D20 leaves the position that the placement copies.
+const Answers placed{offset_to_position, sets({self.s16(0x90), {-5, 600, 7}}, 0)};
+const Values position{{self.s16(0x2E), -5}, {self.s16(0x32), 600}, {self.s16(0x36), 7}, {self.s32(0xAC), {-5, 600, 7}}};
+
+TEST(AttachedObject, PlacesItselfByItsReference) {
+    const Values linked{{self.u32(0x10), parent},  {self.u32(0x3C), anchor}, {parent.u16(0x56), 0x400},
+                        {anchor.u16(0x56), 0x400}, {view_heading, 0x10},     {view_pitch, 0x20}};
+    const Calls tail_from_parent{
+        {offset_to_position, parent, self + 0x88, self + 0x90}, {carry, parent + 0x98, self + 0x98}, {finish, self}};
+    const Calls tail_from_anchor{
+        {offset_to_position, anchor, self + 0x88, self + 0x90}, {carry, anchor + 0x98, self + 0x98}, {finish, self}};
+    play({"stage-e-20", 0x801291F4, {self}, linked},
+         {
+             {"on the parent: the heading turned back",
+              {},
+              placed,
+              {{angles_to_matrix, self + 0x54, self + 0x98}, tail_from_parent},
+              only({position, {heading, 0xFBF0}})},
+             {"on the mirrored parent",
+              {mode, 1},
+              placed,
+              {angles_to_matrix, tail_from_parent},
+              only({position, {heading, 0xFBF0}})},
+             {"on the anchor, turned",
+              {{mode, 2}, {type, 2}, {self.s16(0x54), {1, 2, 3}}},
+              placed,
+              {{identity, self + 0x98},
+               {turn_x, 1, self + 0x98},
+               {turn_y, 0x410, self + 0x98},
+               {turn_z, 3, self + 0x98},
+               tail_from_anchor},
+              only({position, {heading, 0x410}})},
+             {"upright on the anchor",
+              {{mode, 2}, {type, 8}},
+              placed,
+              {angles_to_matrix, tail_from_anchor},
+              only(position)},
+             {"tilted on the anchor",
+              {{mode, 2}, {type, 5}},
+              placed,
+              {angles_to_matrix, tail_from_anchor},
+              only({position, {pitch, 0xFFE0}})},
+             {"alone: only the heading", {mode, 3}, {}, {{matrix, self}}, only({heading, 0xFFF0})},
+         });
+}
+
+TEST(AttachedObject, DrawsThroughItsPartsTransform) {
+    const Values given{{self.u32(0xC0), part},
+                       {part.u32(0x2C), {0x00012345, 0xFFFF8000, 7}},
+                       {mem.u32(0x1F80010C), {0xFFFFFFFF, 2, 3}}};
+    play({"stage-e-20", 0x80129114, {self}, given},
+         {{"composed",
+           {},
+           {rotate, sets({mem.u32(0x1F800014), {1, 10, 20}}, 0)},
+           {{multiply, 0x1F8000F8, part + 0x18, 0x1F800000},
+            {rotate, halves({0x2345, 0x8000, 7}), 0x1F800014},
+            {load_rotation, 0x1F800000},
+            {load_translation, 0x1F800000},
+            {strip, self}},
+           only({{mem.u16(0x1F8000C0), {0x2345, 0x8000, 7}}, {mem.u32(0x1F800014), {0, 12, 23}}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,125 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), companion = record(2);
+constexpr Address take_part = 0x8007AAE8, alloc_alt = 0x8007A980, place = 0x801291F4;
+constexpr Address entries = 0x80140000;  // three entries of eleven halves
+constexpr Place type = self.u8(3), mode = self.u8(0x47), y = self.s16(0x32), count = mem.s16(0x800ED098);
+constexpr Place enabled = self.s16(0x76), first_key = self.s16(0x74), second_key = self.s16(0x72);
+
+const Values tables{
+    {mem.u32(0x80109CC4),
+     {0x8012994C, 0x8012966C, 0x80129688, 0x80129700, 0x80129784, 0x80129810, 0x80129890, 0x801298F4, 0x801298FC,
+      0x80129920, 0x8012994C, 0x8012994C, 0x8012994C, 0x8012994C, 0x8012994C, 0x8012994C, 0x8012994C, 0x8012994C}},
+    {mem.u32(0x80137924), {entries, entries, entries, entries, entries, entries, entries, entries, entries, entries}},
+    {mem.u16(entries), {1, 2, 3, 4, 5, 6, 500, 7, 8, 9, 10}},
+    {mem.u16(entries + 22), {11, 12, 13, 14, 15, 16, 600, 17, 18, 19, 20}},
+    {mem.u16(entries + 44), {21, 22, 23, 24, 25, 26, 301, 27, 28, 29, 30}},
+    {count, 1},
+    {y, 1000},
+    {self.u8(0x2A), 9},
+};
+const Answers parts{{take_part, part}, {alloc_alt, companion}};
+
+/// What every set-up with a part writes, whatever the entry.
+const Values fixed{{self.u8(0xB), 2},           {self.u8(9), 1},
+                   {self.u8(0x29), 0},          {self.u8(0x2B), 0},
+                   {self.u8(0x5E), 0},          {self.u8(0xBF), 0},
+                   {self.s16(0x60), 15},        {self.s16(0x64), {-7168, -7152, -3072, -3056, 80, 0}},
+                   {self.u16(0x7A), {0, 0, 0}}, {self.u16(0x40), {0, 0}},
+                   {self.u16(0xE), 0},          {self.u32(0xC0), part},
+                   {part.s16(6), -1},           {part.u16(8), {0, 0, 0}},
+                   {part.u32(0x40), 0},         {self.u16(0x4A), 0},
+                   {self.u16(0x50), 512},       {part.u16(0x12), 0}};
+Values from_entry(int base, u16 size) {
+    return {{self.s16(0x88), {base + 1, base + 2, base + 3}},
+            {self.s16(0x54), {base + 4, base + 5, base + 6}},
+            {part.u16(0x3A), size},
+            {self.s16(0x80), {base + 7, base + 8, base + 9, base + 10}},
+            {part.u16(0x16), size},
+            {part.u16(0), 0},
+            {part.u16(4), 0}};
+}
+const Values companion_made{{companion.u32(0x1C), 0x80127E94},
+                            {companion.u8(2), 22},
+                            {companion.u32(0x10), self},
+                            {companion.u8(3), any},
+                            {companion.u8(0x2A), 9}};
+
+TEST(AttachedObject, SetsUpByTypeAndMode) {
+    const Calls spawned{{take_part}, {alloc_alt, 2, 4, 0}, {place, self}};
+    const Calls alone{{take_part}, {place, self}};
+    play({"stage-e-20", 0x80129394, {self}, tables, parts},
+         {
+             {"on the parent, with a companion and no arrival",
+              {type, 1},
+              {},
+              spawned,
+              only({fixed,
+                    from_entry(0, 500),
+                    {self.u8(8), 1},
+                    {self.u8(0), 1},
+                    {self.s16(0x62), 0x3FBF},
+                    {part.u16(2), 320},
+                    {self.u16(0x70), 1100},
+                    {self.u16(0x78), 320},
+                    companion_made,
+                    {enabled, 0}})},
+             {"keys of the second pair, on the parent",
+              {type, 2},
+              {},
+              alone,
+              {{first_key, 11}, {enabled, 1}, {second_key, 9}}},
+             {"keys of the second pair, on the mirrored parent, with a companion",
+              {{type, 2}, {mode, 1}},
+              {},
+              spawned,
+              {from_entry(10, 600),
+               {self.u16(0x70), 1100},
+               {first_key, 9},
+               {enabled, 1},
+               {second_key, 11},
+               companion_made}},
+             {"a failed companion still keys",
+              {type, 3},
+              {alloc_alt, 0},
+              spawned,
+              {{enabled, 1}, {first_key, 8}, {second_key, 10}, {companion.u32(0x1C), 0}}},
+             {"a key that never matches", {type, 4}, {}, spawned, {{first_key, -1}, {second_key, 7}}},
+             {"the fifth pair on the mirrored parent",
+              {{type, 5}, {mode, 1}},
+              {},
+              spawned,
+              {{first_key, 12}, {second_key, 13}}},
+             {"on the anchor: half its size, and no width, no arrival",
+              {{type, 3}, {mode, 2}},
+              {},
+              alone,
+              {from_entry(20, 301), {part.u16(2), 150}, {self.u16(0x78), 150}, {self.u8(0), 1}, {enabled, 0}}},
+             {"upright types mask the strip", {{type, 7}, {mode, 2}}, {}, alone, {{self.s16(0x62), 0x3F7F}}},
+             {"alone, from the first entry, lifted, keyed by its type",
+              {{type, 9}, {mode, 3}},
+              {},
+              alone,
+              {from_entry(0, 500),
+               {part.u16(2), 320},
+               {mode, 3},
+               {enabled, 1},
+               {first_key, 13},
+               {y, 500},
+               {second_key, 0}}},
+             {"made to stand alone, with a companion",
+              {type, 6},
+              {},
+              spawned,
+              {{mode, 3}, {y, 500}, {enabled, 0}, companion_made}},
+             {"made to stand alone", {{type, 8}, {mode, 1}}, {}, alone, {{mode, 3}, {y, 400}, {enabled, 0}}},
+             {"a type past the table", {type, 18}, {}, alone, {{enabled, 0}, {first_key, 0}, {mode, 0}, {y, 1000}}},
+             {"no part left", {count, 0}, {}, {}, only({{self.u8(8), 1}, {self.u8(4), 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

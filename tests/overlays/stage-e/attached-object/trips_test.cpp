@@ -1,0 +1,287 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3), anchor = record(4),
+                 partner_part = record(5);
+constexpr Record hero{0x800E7E80};
+constexpr Address scene = 0x80042354, sound = 0x80074590, motion = 0x80129C70, travel = 0x8012997C, free = 0x8005308C,
+                  event = 0x80040B48;
+constexpr Place ride_state = self.u8(5), motion_state = self.u8(6), flash = self.u8(7), type = self.u8(3),
+                mode = self.u8(0x47), rider = self.u8(0x29), called = self.u8(0xBF), request = self.u8(0x5E),
+                speed = self.s16(0x4A), step = self.s16(0x50);
+constexpr Place removal = mem.u8(0x800BFA06), launch = mem.u8(0x800BF9FD);
+
+const Values linked{{self.u32(0xC0), part},
+                    {self.u32(0x10), parent},
+                    {self.u32(0x14), partner},
+                    {self.u32(0x3C), anchor},
+                    {part.u16(0x3A), 700}};
+Values told(u8 move, u8 direction) {
+    return {
+        {request, move},          {self.u8(0x46), direction},    {parent.u8(0x5E), move}, {parent.u8(0x46), direction},
+        {partner.u8(0x5E), move}, {partner.u8(0x46), direction}, {anchor.u8(0x5E), move}, {anchor.u8(0x46), direction}};
+}
+
+TEST(AttachedObject, StartsAndEndsTrips) {
+    play({"stage-e-20", 0x8012A038, {self}, linked},
+         {
+             {"the rider's first trip is recorded",
+              {{rider, 1}, {type, 2}},
+              {},
+              {{scene, 1, 1}, {sound, 0x81, 0, 0}, {motion, self}},
+              only({{removal, 2}, {ride_state, 1}, {self.u16(0x7C), 0}, {self.s16(0x7E), 16}, told(1, 0)})},
+             {"a recorded trip is not again",
+              {{rider, 1}, {type, 2}, {removal, 2}},
+              {},
+              {sound, motion},
+              {{ride_state, 1}}},
+             {"the other marked type only on the parent",
+              {{rider, 1}, {type, 4}, {mode, 1}},
+              {},
+              {sound, motion},
+              only({{ride_state, 1}, {self.s16(0x7E), 16}, told(1, 1)})},
+             {"the other marked type", {{rider, 1}, {type, 4}}, {}, {scene, sound, motion}, {{removal, 4}}},
+             {"anchored trips tell nobody",
+              {{rider, 1}, {mode, 2}},
+              {},
+              {sound, motion},
+              only({{ride_state, 1}, {self.s16(0x7E), 16}})},
+             {"called", {called, 1}, {}, {{motion, self}}, only({{ride_state, 2}, told(1, 0)})},
+             {"the rider wins", {{rider, 1}, {called, 1}}, {}, {sound, motion}, {{ride_state, 1}}},
+             {"nothing", {}, {}, {{motion, self}}, only()},
+             {"ridden on", {{ride_state, 1}, {rider, 1}}, {}, {{motion, self}}, only()},
+             {"the rider off",
+              {{ride_state, 1}, told(1, 1)},
+              {},
+              {{motion, self}},
+              only({{ride_state, 0}, {request, 0}, {parent.u8(0x5E), 0}, {partner.u8(0x5E), 0}, {anchor.u8(0x5E), 0}})},
+             {"the call over, anchored", {{ride_state, 2}, {mode, 2}, told(1, 1)}, {}, {motion}, only({ride_state, 0})},
+             {"past the ride states", {{ride_state, 3}, {rider, 1}}, {}, {{motion, self}}, only()},
+         });
+}
+
+TEST(AttachedObject, RidesAloneWithoutTravel) {
+    play({"stage-e-20", 0x8012A038, {self}, {linked, {mode, 3}, {type, 10}}},
+         {
+             {"a start", {rider, 1}, {}, {{sound, 0x81, 0, 0}}, only({{ride_state, 1}, {self.s16(0x7E), 16}})},
+             {"a zoned type leaves its life", {{rider, 1}, {type, 11}}, {}, {sound}, {{self.u8(4), 6}}},
+             {"the rider off", {ride_state, 1}, {}, {}, only({ride_state, 0})},
+             {"calls are not heard", {called, 1}, {}, {}, only()},
+         });
+}
+
+TEST(AttachedObject, RampsItsSpeed) {
+    play({"stage-e-20",
+          0x80129C70,
+          {self},
+          {linked, {mem.u32(0x80109D0C), {0x80129D68, 0x80129F0C, 0x80129F20, 0x80129F54, 0x80129FA4, 0x80129FC0}}}},
+         {
+             {"a fast arrival flashes",
+              {{request, 2}, {speed, 0xF80}, {step, 0x200}, {motion_state, 4}, {type, 7}},
+              {},
+              {{sound, 0x8B, 0, 0}},
+              only({{flash, 1}, {speed, 0}, {request, 0}, {motion_state, 0}, {launch, 1}})},
+             {"a slow one, its step not below its speed",
+              {{request, 2}, {speed, 0xF7F}, {step, 0xF7F}, {type, 8}, {launch, 1}},
+              {},
+              {},
+              only({{speed, 0}, {request, 0}, {launch, 3}})},
+             {"starting doubles at once",
+              {{motion_state, 1}, {step, 10}},
+              {},
+              {{travel, self}},
+              only({{speed, 8}, {motion_state, 2}})},
+             {"doubling reaches the step",
+              {{motion_state, 2}, {speed, 8}, {step, 10}},
+              {},
+              {travel},
+              only({{speed, 16}, {motion_state, 3}})},
+             {"accelerating to the cap, then braking",
+              {{motion_state, 3}, {speed, 0x1E00}, {step, 0x200}},
+              {},
+              {travel},
+              only({{speed, 0x1F00}, {motion_state, 5}})},
+             {"accelerating on request",
+              {{motion_state, 3}, {speed, 0x100}, {step, 0x200}, {request, 1}},
+              {},
+              {travel},
+              only({speed, 0x300})},
+             {"cruising", {{motion_state, 4}, {speed, 0x1F00}, {request, 1}}, {}, {travel}, only()},
+             {"braking rounds the half step toward zero",
+              {{motion_state, 5}, {speed, 100}, {step, 7}},
+              {},
+              {travel},
+              only({speed, 97})},
+             {"a negative step raises the speed",
+              {{motion_state, 5}, {speed, 100}, {step, -7}},
+              {},
+              {travel},
+              only({speed, 103})},
+             {"braked to a stand: no travel",
+              {{motion_state, 5}, {speed, 3}, {step, 7}},
+              {},
+              {},
+              only({{speed, 0}, {motion_state, 0}})},
+             {"braking, asked again",
+              {{motion_state, 5}, {speed, 300}, {step, 7}, {request, 1}},
+              {},
+              {travel},
+              only({{speed, 297}, {motion_state, 3}})},
+             {"past the states", {{motion_state, 6}, {speed, 1}}, {}, {{travel, self}}, only()},
+         });
+}
+
+TEST(AttachedObject, FlashesAndStartsFromRest) {
+    const Values resting{linked, {mem.u32(0x80109D0C), 0x80129D68}, {self.u16(0x78), 320}};
+    play({"stage-e-20", 0x80129C70, {self}, resting},
+         {
+             {"a flash begins",
+              {{flash, 1}, {mem.u16(0x1F80017C), 1}},
+              {},
+              {},
+              only({{flash, 2}, {self.u16(0x7A), 7}, {self.u16(0x7C), 0}, {self.s16(0x7E), 8}, {part.u16(2), 340}})},
+             {"its last frame",
+              {{flash, 2}, {self.u16(0x7A), 1}},
+              {},
+              {},
+              only({{part.u16(2), 320}, {self.u16(0x7A), 0}, {flash, 0}})},
+             {"a request starts the ramp", {request, 1}, {}, {}, only({{part.u16(2), 320}, {motion_state, 1}})},
+             {"a launched type waits for the main actor",
+              {{request, 1}, {type, 7}},
+              {free, 0},
+              {{free}},
+              only({part.u16(2), 320})},
+             {"and then begins a scene",
+              {{request, 1}, {type, 8}},
+              {free, 1},
+              {{free}, {scene, 1, 1}, {event, 0xB}},
+              only({{part.u16(2), 320}, {motion_state, 1}})},
+             {"launched before", {{request, 1}, {type, 7}, {launch, 1}}, {}, {}, {{motion_state, 1}}},
+         });
+}
+
+TEST(AttachedObject, TravelsItsPart) {
+    const Values at{linked,
+                    {mem.s16(0x8013796C + 4 * 5), {1200, 900}},
+                    {type, 5},
+                    {speed, 0x0A00},
+                    {self.u16(0x84), 50},
+                    {partner.u32(0xC0), partner_part}};
+    const Values arrival{
+        {part.u16(0x3A), 1200}, {request, 2}, {parent.u8(0x5E), 0}, {partner.u8(0x5E), 2}, {anchor.u8(0x5E), 2}};
+    const Rows rows{
+        {"letting down", {part.u16(0x3A), 1190}, {}, {}, only({{part.u16(0x3A), 1200}, {self.u16(0x86), 1250}})},
+        {"past the target for a frame",
+         {part.u16(0x3A), 1195},
+         {},
+         {},
+         only({{part.u16(0x3A), 1205}, {self.u16(0x86), 1255}})},
+        {"arrived", {part.u16(0x3A), 1200}, {}, {}, only(arrival)},
+        {"a target that never waits",
+         {{mem.s16(0x8013796C + 20), -1}, {part.u16(0x3A), 5}},
+         {},
+         {},
+         only({arrival, {part.u16(0x3A), 0xFFFF}})},
+        {"carrying the rider",
+         {{part.u16(0x3A), 10}, {rider, 1}, {hero.u16(0x156), 30}},
+         {},
+         {},
+         {{hero.u16(0x156), 40}}},
+        {"back, on the mirrored parent",
+         {{self.u8(0x46), 1}, {mode, 1}, {part.u16(0x3A), 10}, {rider, 1}},
+         {},
+         {},
+         only({{part.u16(0x3A), 20}, {self.u16(0x86), 70}, {hero.u16(0x156), 10}})},
+        {"back, arrived",
+         {{self.u8(0x46), 1}, {mode, 1}, {part.u16(0x3A), 900}},
+         {},
+         {},
+         only({arrival, {part.u16(0x3A), 900}})},
+        {"mirroring",
+         {{mode, 1}, {self.u16(0x70), 1000}, {partner_part.u16(0x3A), 300}},
+         {},
+         {},
+         only({{part.u16(0x3A), 700}, {self.u16(0x86), 750}})},
+        {"mirroring back",
+         {{self.u8(0x46), 1}, {self.u16(0x70), 1000}, {partner_part.u16(0x3A), 300}},
+         {},
+         {},
+         only({{part.u16(0x3A), 700}, {self.u16(0x86), 750}})},
+        {"scrolling round",
+         {{mode, 2}, {part.u16(0x12), 75}, {part.u16(0x16), 100}},
+         {},
+         {},
+         only({{part.u16(0x12), 5}, {part.u16(0x3A), 105}})},
+        {"scrolling back round",
+         {{self.u8(0x46), 1}, {mode, 2}, {part.u16(0x12), 85}, {part.u16(0x16), 100}},
+         {},
+         {},
+         only({{part.u16(0x12), 155}, {part.u16(0x3A), 255}})},
+        {"no direction", {{self.u8(0x46), 2}, {part.u16(0x3A), 10}}, {}, {}, only()},
+        {"no mode", {{mode, 3}, {part.u16(0x3A), 10}}, {}, {}, only()},
+    };
+    // Whole, in two pieces, and in nine pieces with an alias body: the modules that hold it so.
+    for (const char* module : {"stage-e-20", "stage-e-14", "stage-e-01"}) play({module, 0x8012997C, {self}, at}, rows);
+}
+
+TEST(AttachedObject, CarriesTheRiderOnlyFarFromAScene) {
+    const Values at{linked,     {mem.s16(0x8013796C + 16), 1200}, {type, 4},           {speed, 0x0A00},
+                    {rider, 1}, {mem.u8(0x1F800137), 1},          {part.u16(0x3A), 10}};
+    play({"stage-e-20", 0x8012997C, {self}, at},
+         {
+             {"at the limit", {hero.s16(0x32), -4500}, {}, {}, only({{part.u16(0x3A), 20}, {self.u16(0x86), 20}})},
+             {"past it", {hero.s16(0x32), -4501}, {}, {}, {{hero.u16(0x156), 10}}},
+         });
+    const Values back{linked,
+                      {mem.s16(0x8013796C + 10), 1200},
+                      {type, 2},
+                      {speed, 0x0A00},
+                      {rider, 1},
+                      {mem.u8(0x1F800137), 1},
+                      {part.u16(0x3A), 10},
+                      {self.u8(0x46), 1},
+                      {mode, 1}};
+    play(
+        {"stage-e-20", 0x8012997C, {self}, back},
+        {
+            {"back, at its limit", {hero.s16(0x32), -6700}, {}, {}, only({{part.u16(0x3A), 20}, {self.u16(0x86), 20}})},
+            {"back, past it", {hero.s16(0x32), -6701}, {}, {}, {{hero.u16(0x156), 10}}},
+        });
+}
+
+TEST(AttachedObject, OscillationStepAndCompanionStandAlone) {
+    play({"stage-e-20", 0x8012ABB4, {self}, linked},
+         {
+             {"a strike",
+              {{self.u8(0x2B), 1}, {part.u16(0x3A), 1279}},
+              {},
+              {{sound, 129, 0, 0}},
+              only({{self.u16(0x7C), 0}, {self.s16(0x7E), 24}})},
+             {"a wrap",
+              {{self.u16(0x7C), 3616}, {self.s16(0x7E), -8}},
+              {},
+              {},
+              only({{self.u16(0x7C), 0}, {self.s16(0x7E), -16}})},
+             {"no wrap", {{self.u16(0x7C), 3615}, {self.s16(0x7E), 8}}, {}, {}, only({self.u16(0x7C), 4095})},
+             {"anchored", {{mode, 2}, {self.u8(0x2B), 1}}, {}, {}, only()},
+         });
+    constexpr Record made = record(6);
+    play({"stage-e-20", 0x8012AB50, {self}, {{type, 3}, {self.u8(0x2A), 5}}},
+         {
+             {"made",
+              {},
+              {0x8007A980, made},
+              {{0x8007A980, 2, 4, 0}},
+              only({{made.u32(0x1C), 0x80127E94},
+                    {made.u8(2), 22},
+                    {made.u32(0x10), self},
+                    {made.u8(3), 3},
+                    {made.u8(0x2A), 5}})},
+             {"none", {}, {0x8007A980, 0}, {{0x8007A980, 2, 4, 0}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

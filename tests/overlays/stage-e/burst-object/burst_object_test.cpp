@@ -1,0 +1,110 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), made = record(2);
+constexpr Address model = 0x80051B70, look = 0x80077870, effect = 0x8003116C, level_call = 0x800725D4,
+                  show = 0x80077EBC, rand = 0x8009A450, spread = 0x80070698, fragments = 0x80027144,
+                  row_copy = 0x80111BE0, matrix = 0x800517F8, release = 0x8007A624, alloc_alt = 0x8007A980;
+constexpr Address wait = 0x8012B000, arm = 0x8012B074, burst = 0x8012B084, end = 0x8012B28C;
+constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.s16(0x40), bursts = self.u16(0x42),
+                ramp = self.s16(0x60), level = self.s16(0x62), stage = mem.u8(0x800BF9FA);
+
+const Values scene{{mem.u32(0x80109D5C), {wait, arm, burst, burst, end}},
+                   {self.u32(0xC0), linked},
+                   {linked.u32(0x40), 0x80150000},
+                   {main_state, 1},
+                   {self.u32(0x2C), {0x00640000, 0x01F40000, 0x012C0000}},
+                   {countdown, 5}};
+
+TEST(BurstObject, SetsUpOnceItsModelIsReady) {
+    play({"stage-e-20", 0x8012AF08, {self}, {}},
+         {
+             {"ready",
+              {},
+              {},
+              {{model, self, 12, 21}},
+              only({{self.s16(0x2E), {19883, 0, -6720, 0, 9026}},
+                    {self.u16(0x80), {280, 560, 3000, 3110}},
+                    {self.u16(0x54), {0, 0, 0}},
+                    {self.u8(0), 1},
+                    {self.u8(0x29), 0},
+                    {self.u8(0x2B), 0},
+                    {main_state, 1}})},
+             {"not yet", {}, {model, 1}, {model}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"parked, shown or not", {{main_state, 3}, {self.u8(1), 1}}, {}, {{release, self}}, only()},
+         });
+    play({"stage-e-20", 0x8012B2D8, {}, {}}, {
+                                                 {"spawned",
+                                                  {},
+                                                  {alloc_alt, made},
+                                                  {{alloc_alt, 1, 4, 0}},
+                                                  only({{made.u8(2), {29, 0}}, {made.u32(0x1C), 0x8012AF08}}),
+                                                  made},
+                                                 {"none", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+                                             });
+}
+
+TEST(BurstObject, WaitsThenRampsAndBursts) {
+    play({"stage-e-20", 0x8012AF08, {self}, scene},
+         {
+             {"waiting", {stage, 26}, {}, {{look, self}}, only()},
+             {"its turn",
+              {{stage, 27}, {bursts, 3}, {ramp, 4}},
+              {},
+              {{look, self}, {effect, 520, halves({any, 100, any, 300, any, 300}), -50}, {level_call, self + 0x62}},
+              only({{bursts, 0}, {countdown, 0}, {ramp, 0}, {step, 1}})},
+             {"armed: shown, and a ramp effect at once",
+              {step, 1},
+              {},
+              {{show, self}, {effect, 518, halves({any, 100, any, 400, any, 300}), -10}, {matrix, self}},
+              only({{self.u8(1), 1}, {level, 255}, {ramp, 1}, {countdown, 4}})},
+             {"the ramp's fifth value",
+              {{step, 2}, {ramp, 4}},
+              {},
+              {effect},
+              only({{level, 253}, {ramp, 5}, {countdown, 4}})},
+             {"past it the level is off",
+              {{step, 2}, {ramp, 5}},
+              {},
+              {},
+              only({{level, -1}, {ramp, 6}, {countdown, 4}})},
+             {"the last effect of the ramp",
+              {{step, 2}, {ramp, 8}},
+              {},
+              {{effect, 518, halves({any, 100, any, 260, any, 300}), -10}},
+              {{ramp, 9}}},
+             {"the ramp done", {{step, 2}, {ramp, 9}}, {}, {}, only({countdown, 4})},
+             {"a burst of three",
+              {{step, 2}, {ramp, 9}, {countdown, 1}, {bursts, 4}},
+              {{rand, {0, 0x1FF, 0x3FF, 0x4}}, {spread, {428, 40}}},
+              {rand,
+               {spread, 128},
+               rand,
+               {spread, 512},
+               rand,
+               {fragments, 0x80150000, halves({any, 228, any, 89, any, 340}), 0xBFF, 8},
+               {effect, 517, any, -10},
+               etc,
+               {effect, 517, any, -10},
+               rand},
+              only({{countdown, 2}, {bursts, 5}})},
+             {"the series' end stamps the stage, the third raises the second effect",
+              {{step, 2}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
+              {rand, 0},
+              {rand, etc, rand, {effect, 520, halves({any, 100, any, 300, any, 300}), -50}, {row_copy}},
+              {{bursts, 0}, {countdown, 0}, {ramp, 0}, {stage, 29}, {step, 3}}},
+             {"the last series",
+              {{step, 3}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
+              {rand, 0},
+              {rand, etc, rand},
+              {{stage, 30}, {step, 4}}},
+             {"the end", {{step, 4}, {self.u8(1), 1}}, {}, {{matrix, self}}, only({{level, -2}, {main_state, 3}})},
+             {"past the table", {step, 5}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,52 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), held = record(1);
+constexpr Address take = 0x8007E038, visibility = 0x8007778C, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), phase = self.u8(5), flag = self.u8(0x29), link = self.u32(0x14);
+
+TEST(FlagLatch, HoldsARecordWhileItsFlagIsSet) {
+    play({"stage-e-20", 0x8012B324, {self}, {{main_state, 1}}},
+         {
+             {.name = "set up",
+              .given = {fill(self, 0x90, 0xEE), {main_state, 0}},
+              .calls = {},
+              .stores = {{self.u16(0x80), 200},
+                         {self.u16(0x82), 400},
+                         {self.u8(8), 0},
+                         {self.u8(9), 0},
+                         {self.u8(0), 1},
+                         {self.u8(0xB), 0},
+                         {flag, 0},
+                         {self.u16(0x84), 500},
+                         {self.u16(0x86), 500},
+                         {main_state, 1}}},
+             {"the flag found",
+              {flag, 1},
+              {take, held},
+              {{take, 74, 2}, {visibility, self}},
+              only({{link, held}, {phase, 1}, {flag, 0}})},
+             {"none given: asked again next frame", {flag, 1}, {take, 0}, {take, visibility}, only({flag, 0})},
+             {"no flag", {}, {}, {{visibility, self}}, only()},
+             {"still set while held", {{phase, 1}, {flag, 1}, {link, held}}, {}, {visibility}, only({flag, 0})},
+             {"cleared: the record let go",
+              {{phase, 1}, {link, held}, {held.u8(4), 1}},
+              {},
+              {visibility},
+              only({{held.u8(4), 2}, {phase, 0}})},
+             {"cleared: a record already past it",
+              {{phase, 1}, {link, held}, {held.u8(4), 3}},
+              {},
+              {visibility},
+              only({phase, 0})},
+             {"another phase", {{phase, 2}, {flag, 1}}, {}, {visibility}, only({flag, 0})},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"parked", {main_state, 3}, {}, {{release, self}}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,96 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), shard = record(2);
+constexpr Address model = 0x80051B70, matrix = 0x800517F8, count = 0x800270F8, take = 0x8007B26C, shape = 0x80027058,
+                  sound = 0x80074590, show = 0x80077EBC, look = 0x80077870, release = 0x8007A624;
+constexpr Address countdown = 0x8012AD94, row_and_park = 0x8012ADBC, row = 0x8012ADC4, advance = 0x8012AE90,
+                  idle = 0x8012AEA0;
+constexpr Place main_state = self.u8(4), step = self.u8(5), timer = self.s16(0x40), zone = mem.u8(0x1F800207);
+
+const Values scene{{mem.u32(0x80109D40), {countdown, row_and_park, row, advance, idle, 0x12345678, idle}},
+                   {self.u32(0xC0), linked},
+                   {linked.u32(0x40), 0x80150000},
+                   {main_state, 1},
+                   {self.s16(0x2E), {100, 0, 200, 0, 300}},
+                   {mem.u8(0x1F80017C), 6}};
+
+TEST(RowSpawner, SetsUpAtItsPlace) {
+    play({"stage-e-20", 0x8012AC84, {self}, {{main_state, 0}}},
+         {
+             {"its model ready",
+              {},
+              {},
+              {{model, self, 12, 0}, {matrix, self}},
+              only({{self.u16(0x80), {352, 704, 162, 324}},
+                    {self.s16(0x2E), {12352, 0, -6111, 0, 10752}},
+                    {self.u8(0), 1},
+                    {self.u8(0x29), 0},
+                    {self.u8(3), 0},
+                    {self.u16(0x54), {0, 0, 0}},
+                    {main_state, 1},
+                    {timer, 30}})},
+             {"not yet", {}, {model, 1}, {model}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"parked", {main_state, 3}, {}, {{release, self}}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(RowSpawner, CountsDownThenLaysItsRow) {
+    play({"stage-e-20", 0x8012AC84, {self}, scene},
+         {
+             {"counting", {timer, 1}, {}, {{look, self}}, only({timer, 0})},
+             {"the last count advances", {timer, 0}, {}, {{look, self}}, only({{timer, -1}, {step, 1}})},
+             {"a row of two, parked",
+              {step, 1},
+              {{count, 2}, {take, shard}},
+              {{count, 0x80150000},
+               take,
+               {shape, shard, 0x80150000, 0},
+               take,
+               {shape, shard, 0x80150000, 1},
+               {sound, 12, 0, 0},
+               {look, self}},
+              only({{main_state, 3},
+                    {step, 2},
+                    {shard.u8(1), 0},
+                    {shard.u16(0xC), 0x2000},
+                    {shard.u8(2), 7},
+                    {shard.s16(0x1E), 100},
+                    {shard.s16(0x22), 360},
+                    {shard.s16(0x26), 150}})},
+             {"no more than eight, a missing shard left out",
+              {step, 2},
+              {{count, 12}, {take, {shard, 0, shard, shard, shard, shard, shard, shard}}},
+              {count,
+               take,
+               shape,
+               take,
+               take,
+               shape,
+               take,
+               shape,
+               take,
+               shape,
+               take,
+               shape,
+               take,
+               shape,
+               take,
+               {shape, shard, any, 7},
+               sound,
+               look},
+              {{shard.s16(0x26), 450}, {shard.u8(2), 5}, {main_state, 1}}},
+             {"an empty row still sounds", {step, 2}, {count, 0}, {count, {sound, 12, 0, 0}, look}, only({step, 3})},
+             {"idle, in a shown zone", {{step, 4}, {zone, 15}}, {}, {{show, self}}, only({self.u8(1), 1})},
+             {"the other shown zone", {{step, 6}, {zone, 17}}, {}, {{show, self}}, only({self.u8(1), 1})},
+             {"past the table", {step, 7}, {}, {{look, self}}, only()},
+             {.name = "a foreign word", .given = {step, 5}, .calls = {}, .exit = 0x12345678},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,59 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address matrix = 0x800517F8, visibility = 0x8007778C, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), variant = self.u8(3), kept = self.s16(0x60), in_room = mem.u8(0x800BF816);
+
+const Values first_preset{{self.u16(0x80), {300, 600, 500, 1000}},
+                          {self.u8(0x2A), 16},
+                          {self.u32(0x2C), {0x37400000, 0xE6E70000, 0x3D540000}}};
+const Values second_preset{{self.u16(0x80), {200, 400, 644, 1288}},
+                           {self.u8(0x2A), 15},
+                           {self.u32(0x2C), {0x30400000, 0xED9C0000, 0x3F160000}}};
+const Values cleared{{self.u8(8), {0, 0}}, {self.u8(0), 1}, {self.u8(0xB), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
+
+TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
+    play({"stage-e-20", 0x8012B464, {self}, {fill(self, 0x90, 0xEE), {main_state, 0}}},
+         {
+             {"the first",
+              {variant, 0},
+              {},
+              {{matrix, self}},
+              only({first_preset, cleared, {main_state, 1}, {variant, 2}, {kept, 0}, {self.u8(0x61), 0}})},
+             {"the second",
+              {variant, 1},
+              {},
+              {{matrix, self}},
+              only({second_preset, cleared, {main_state, 1}, {variant, 2}, {kept, 1}, {self.u8(0x61), 0}})},
+             {"another keeps its place",
+              {variant, 5},
+              {},
+              {{matrix, self}},
+              only({cleared, {main_state, 1}, {variant, 2}, {kept, 5}, {self.u8(0x61), 0}})},
+         });
+}
+
+TEST(TwoPresetObject, TheSecondParksInTheRoom) {
+    play({"stage-e-20", 0x8012B464, {self}, {{main_state, 1}, {kept, 1}}},
+         {
+             {"out of the room", {}, {}, {{visibility, self}}, only()},
+             {"in the room", {in_room, 1}, {}, {}, only({main_state, 3})},
+             {"the first never parks", {{in_room, 1}, {kept, 0}}, {}, {{visibility, self}}, only()},
+             {"idle", {main_state, 2}, {}, {{release, self}}, only()},
+             {"parked", {main_state, 3}, {}, {{release, self}}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(TwoPresetObject, PresetsAlone) {
+    play({"stage-e-20", 0x8012B5CC, {self}, {fill(self, 0x90, 0xEE)}},
+         {{"the first", {}, {}, {}, only(first_preset), 0x3D540000}});
+    play({"stage-e-20", 0x8012B610, {self}, {fill(self, 0x90, 0xEE)}},
+         {{"the second", {}, {}, {}, only(second_preset), 0x3F160000}});
+}
+
+}  // namespace
+}  // namespace test
