@@ -30,7 +30,12 @@ void play_spawner(const char* modules, Address spawner, u32 behaviour) {
           {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
 }
 
-TEST(PlacedObject, StageEsCopyGivesItsOwnBehaviour) {
+TEST(PlacedObject, SpawnerLinksTheChild) {
+    play_spawner("stage-z-01", 0x80129924, 0x801297EC);
+    play_spawner("stage-e-12", 0x8012B654, 0x8012B464);
+}
+
+TEST(PlacedObject, StageEsCopyKeepsTheVariant) {
     play({"stage-e-12", 0x8012B654, {parent, 1}},
          {{.name = "spawned",
            .answers = {alloc, self},
