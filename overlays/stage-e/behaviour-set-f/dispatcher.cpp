@@ -181,7 +181,7 @@ Answer behaviour() {
         ALSO(0x80122678);
         ALSO(0x80122688);
         ALSO(0x80122698);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         BLOCK(0x80122594, 2);
         CALL(choose_next(self), 0x8012259C, 2);
@@ -264,7 +264,7 @@ Answer behaviour() {
         ALSO(0x801229A4);
         ALSO(0x801229B4);
         ALSO(0x801229BC);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         BLOCK(0x80122728, 8);
         back_to_running(self);

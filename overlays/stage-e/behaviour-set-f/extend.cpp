@@ -34,7 +34,7 @@ Answer extend_worker() {
         ALSO(0x80121D80);
         ALSO(0x80121E3C);
         ALSO(0x80121E78);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         // Face the main actor, turning round first if it looks the other way.
         BLOCK(0x80121BF0, 15);

@@ -26,7 +26,7 @@ Answer run_worker() {
         ALSO(0x80121944);
         ALSO(0x80121A3C);
         ALSO(0x80121B28);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         // Aim: run if it faces the main actor, else turn round first.
         BLOCK(0x801216BC, 15);

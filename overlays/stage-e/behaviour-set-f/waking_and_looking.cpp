@@ -132,7 +132,7 @@ Answer look_around_worker() {
         ALSO(0x80120FEC);
         ALSO(0x8012101C);
         ALSO(0x8012107C);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         BLOCK(0x80120F40, 2);
         CALL(resident_rand(), 0x80120F48, 29);
