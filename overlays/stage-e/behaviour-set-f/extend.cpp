@@ -20,6 +20,7 @@ Answer extend_worker() {
     constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int value{a0};
+    constexpr Var<u8> sub_state_read{v0};
 
     ROUTINE(0x80121BAC, 9) {
         frame.open();
@@ -105,13 +106,10 @@ Answer extend_worker() {
         self->countdown() = u16(self->countdown() - 1);
         if (self->countdown() != 0) goto finish;
         BLOCK(0x80121D6C, 5);
-        {
-            const u8 sub_state = self->sub_state();
-            self->glow_phase() = growing;
-            self->glow_counter() = 0;
-            self->sub_state() = sub_state + 1;
-        }
-        goto finish;
+        sub_state_read = self->sub_state();
+        self->glow_phase() = growing;
+        self->glow_counter() = 0;
+        goto next_step;
 
         // Stretch the link to its longest, until the glow holds too.
         BLOCK(0x80121D80, 4);
@@ -137,14 +135,15 @@ Answer extend_worker() {
         JOIN(0x80121E08, 2);
         CALL(glow_step(self), 0x80121E10, 4);
         if (self->glow_phase() != holding) goto finish;
-        BLOCK(0x80121E20, 4);
+        BLOCK(0x80121E20, 2);
         if (done == 0) goto finish;
-        BLOCK(0x80121E30, 3);
-        {
-            const u8 sub_state = self->sub_state();
-            self->countdown() = hold_frames;
-            self->sub_state() = sub_state + 1;
-        }
+        BLOCK(0x80121E28, 2);
+        sub_state_read = self->sub_state();
+        self->countdown() = hold_frames;
+    next_step:
+        // Some modules enter here with the sub-state in hand.
+        JOIN(0x80121E30, 3);
+        self->sub_state() = sub_state_read + 1;
         goto finish;
 
         // Hold, then the glow shrinks.
