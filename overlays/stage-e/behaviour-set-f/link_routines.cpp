@@ -54,11 +54,11 @@ Answer follow_link() {
         link = self->link();
         if (link == 0) goto finish;
         BLOCK(0x80122AEC, 11);
-        v0 = self->x();
+        v0 = u16(self->x());
         link->x() = v0;
         v0 = u16(self->y()) + u16(self->link_offset());
         link->y() = v0;
-        v0 = self->z();
+        v0 = u16(self->z());
         link->z() = v0;
     finish:
         JOIN(0x80122B18, 2);

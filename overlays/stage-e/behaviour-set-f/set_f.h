@@ -145,8 +145,9 @@ inline void load_speed(Ptr<Patroller> self, Table<u16> speeds) {
 // ---- the edge check's look-ahead ----
 
 inline void lookahead_arguments(Ptr<Patroller> self) {
-    a1 = (s32(self->speed()) >> 8) + 32;
-    a3 = mul(self->lookahead_factor(), self->speed());
+    const s16 speed = self->speed();
+    a1 = (s32(speed) >> 8) + 32;
+    a3 = mul(self->lookahead_factor(), speed);
     a2 = s32(a3) >> 16;
 }
 

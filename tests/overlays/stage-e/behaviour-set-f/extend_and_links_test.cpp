@@ -118,7 +118,9 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
              {"made already", {link_made, 1}, {}, {}, only(), 1},
          });
     play({"stage-e-01", follow, {self}, placed},
-         {{"follows", linked, {}, {}, only(link_placed)}, {"without a link", {}, {}, {}, only()}});
+         {{"follows", linked, {}, {}, only(link_placed)},
+          {"leaves the z half as it read it", {linked, {z, -5}}, {}, {}, any_stores(), 0xFFFB},
+          {"without a link", {}, {}, {}, only()}});
     play({"stage-e-01", release, {self}}, {{"releases",
                                             {{link_word, link}, {link_made, 1}},
                                             {},
