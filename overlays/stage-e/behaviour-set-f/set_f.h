@@ -101,15 +101,18 @@ inline void ring_distance_squared(Ptr<Patroller> self, Int difference) {
     a0 = a0 + v1;
 }
 
-/// The ring from the root in v0 and the height difference; left in v1.
-inline void classify_ring(s32 difference) {
+// The ring from the root in v0, in three blocks; the ring is left in v1.
+
+/// The distance into a0; true when it is past the outer ring, with v1 = out_of_reach for either way out.
+inline bool beyond_ring_reach() {
     a0 = v0 & 0xFFFF;
-    if (u32(a0) > ring_reach || u32((difference + height_below) & 0xFFFF) > height_window) {
-        v1 = out_of_reach;
-    } else {
-        v1 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring;
-    }
+    v1 = out_of_reach;
+    return u32(a0) > ring_reach;
 }
+
+inline bool outside_height_window(s32 difference) { return u32((difference + height_below) & 0xFFFF) > height_window; }
+
+inline void pick_ring() { v1 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring; }
 
 // ---- the direction to the main actor ----
 
