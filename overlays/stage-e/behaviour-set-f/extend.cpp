@@ -9,10 +9,6 @@ constexpr Table<u32> extend_steps{0x80109B20};
 constexpr u32 extend_step_count = 7;
 constexpr u8 lighting_up = 2;
 constexpr u16 light_frames = 30, hold_frames = 60;
-constexpr s16 link_longest = 512, link_step = 16;
-
-/// Glow phases of the glow step.
-enum Glow : u8 { idle, growing, holding, shrinking };
 
 Answer extend_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -5,9 +5,6 @@
 namespace stage_e::set_f {
 namespace {
 
-constexpr s32 link_kind = 515;
-constexpr s16 link_longest = 512, link_step = 16;
-
 /// Makes the link unless the object has none or has made one; v0 is 1 when it did.
 Answer make_link() {
     constexpr Frame frame{24, 16, s0, ra};
