@@ -116,7 +116,7 @@ Answer collapse_worker() {
         BLOCK(0x801220C8, 2);
         CALL(glow_step(self), 0x801220D0, 3);
         if (self->glow_phase() != u8(phase)) goto finish;
-        BLOCK(0x801220DC, 4);
+        BLOCK(0x801220DC, 5);
         self->sub_state() = self->sub_state() + 1;
         goto finish;
 

@@ -74,7 +74,7 @@ Answer extend_worker() {
         CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80121CD0, 6);
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto finish;
-        BLOCK(0x80121CE8, 8);
+        BLOCK(0x80121CE8, 11);
         self->facing_back() = u8(turn_step_held - self->facing_back());
         {
             const u8 sub_state = self->sub_state();

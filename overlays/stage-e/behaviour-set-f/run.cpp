@@ -108,7 +108,7 @@ Answer run_worker() {
         self->sub_state() = 0;
         goto glow;
     lost:
-        BLOCK(0x80121930, 4);
+        BLOCK(0x80121930, 5);
         self->state() = choosing;
         self->sub_state() = 0;
         self->step() = 0;
