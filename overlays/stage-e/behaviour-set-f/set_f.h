@@ -30,7 +30,7 @@ struct Patroller : Actor {
     FIELD(u8, glow_phase, 0x03)  // at set-up, the kind index
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
-    FIELD(u8, hold_count, 0x2B)   // lifecycle 1: calls left without a behaviour entry
+    FIELD(u8, hold_count, 0x2B)        // lifecycle 1: calls left without a behaviour entry
     FIELD(u8, flight_direction, 0x2B)  // lifecycle 2: in sixteenths of a turn
     FIELD(u16, countdown, 0x40)   // the wait, the patrol timer, the look-around passes or the extend worker's frames
     FIELD(u16, after_turn, 0x42)  // frames of walking after a turn, without the edge check

@@ -7,8 +7,8 @@ constexpr Address extend = 0x80121BAC, stretch = 0x80122B78, draw_back = 0x80122
                   follow = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
 constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fine_value = link.u32(0x34);
 
-const Values extend_table{
-    mem.u32(0x80109B20), {0x80121BF0, 0x80121C5C, 0x80121D14, 0x80121D48, 0x80121D80, 0x80121E3C, 0x80121E78}};
+const Values extend_table{mem.u32(0x80109B20),
+                          {0x80121BF0, 0x80121C5C, 0x80121D14, 0x80121D48, 0x80121D80, 0x80121E3C, 0x80121E78}};
 const Values linked{link_word, link};
 
 /// The link at `to`, with the offset that goes with it.
