@@ -13,18 +13,9 @@ constexpr u16 flight_frames = 80;
 constexpr s16 throw_speed = 2560, throw_lift = -12288, gravity = 512, fastest_fall = 12288;
 constexpr s32 landing_sound = 27;
 
-/// Glow phases of the glow step.
-enum Glow : u8 { idle, growing, holding, shrinking };
-
-void release_link(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
-    link->main_state() = Life::released;
-    self->link() = 0;
-    self->link_made() = 0;
-}
-
 void launch(Ptr<Patroller> self) {
     self->countdown() = flight_frames;
-    self->lookahead_factor() = throw_lift;
+    self->rise_speed() = throw_lift;
     const u8 sub_state = self->sub_state();
     self->speed() = throw_speed;
     self->sub_state() = sub_state + 1;
@@ -33,9 +24,9 @@ void launch(Ptr<Patroller> self) {
 /// True when the fall is faster than it may be.
 bool fall_faster(Ptr<Patroller> self) {
     const u16 roll = self->roll();
-    const u16 fall = self->lookahead_factor();
+    const u16 fall = self->rise_speed();
     const u16 faster = fall + gravity;
-    self->lookahead_factor() = faster;
+    self->rise_speed() = faster;
     self->roll() = u16(roll - gravity);
     return s16(faster) > fastest_fall;
 }
@@ -125,7 +116,7 @@ Answer collapse_worker() {
         BLOCK(0x801220C8, 2);
         CALL(glow_step(self), 0x801220D0, 3);
         if (self->glow_phase() != u8(phase)) goto finish;
-        BLOCK(0x801220DC, 4);
+        BLOCK(0x801220DC, 5);
         self->sub_state() = self->sub_state() + 1;
         goto finish;
 
@@ -174,7 +165,7 @@ Answer flight_worker() {
         self->glow_counter() = 0;
         if (link == 0) goto launched;
         BLOCK(0x801221A4, 4);
-        release_link(self, link);
+        let_link_go(self, link);
     launched:
         JOIN(0x801221B4, 9);
         launch(self);
@@ -183,12 +174,12 @@ Answer flight_worker() {
         CALL(glow_step(self), 0x801221E0, 10);
         if (!fall_faster(self)) goto move;
         BLOCK(0x80122208, 2);
-        self->lookahead_factor() = fastest_fall;
+        self->rise_speed() = fastest_fall;
     move:
         JOIN(0x80122210, 8);
         {
-            const u8 direction = self->hold_count();
-            const s16 vertical = self->lookahead_factor();
+            const u8 direction = self->flight_direction();
+            const s16 vertical = self->rise_speed();
             const s32 y = self->fine_y();
             self->fine_y() = y + (s32(vertical) << 8);
             a0 = direction << 4;
@@ -196,7 +187,7 @@ Answer flight_worker() {
         CALL(resident_cos(a0), 0x80122230, 9);
         {
             const s32 along = mul(v0, self->speed());
-            const u8 direction = self->hold_count();
+            const u8 direction = self->flight_direction();
             x_step = along >> 4;
             a0 = direction << 4;
         }
@@ -207,7 +198,7 @@ Answer flight_worker() {
             self->fine_z() = self->fine_z() - (across >> 4);
         }
         CALL(stage_objects::update_path_direction(self), 0x80122288, 3);
-        if (self->lookahead_factor() <= 0) goto count_down;
+        if (self->rise_speed() <= 0) goto count_down;
         BLOCK(0x80122294, 4);
         CALL(resident_800495DC(self, 0, 0), 0x801222A4, 2);
         if (v0 != 0) goto land;

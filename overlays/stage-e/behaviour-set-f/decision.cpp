@@ -27,8 +27,12 @@ Answer decision_worker() {
         if (main_actor_unnoticed()) goto ring_tested;
         BLOCK(0x8012143C, 31);
         ring_distance_squared(self, difference);
-        CALL(resident_isqrt(a0), 0x801214B8, 11);
-        classify_ring(difference);
+        CALL(resident_isqrt(a0), 0x801214B8, 4);
+        if (beyond_ring_reach()) goto ring_tested;
+        BLOCK(0x801214C8, 4);
+        if (outside_height_window(difference)) goto ring_tested;
+        BLOCK(0x801214D8, 3);
+        pick_ring();
     ring_tested:
         JOIN(0x801214E4, 3);
         chosen = running;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr Table<u32> running_entries{0x80109B40}, pushed_entries{0x80109B60};
 constexpr u32 pushed_entry_count = 12;
-constexpr s32 link_kind = 515;
 constexpr u8 special_kind = 3;  // in the narrow zone it stays in view; pushed, its z is held below a limit
 constexpr s16 special_kind_z_limit = 15247;
 constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
@@ -55,12 +54,6 @@ void link_up(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
     link->z() = self->z();
     link->fine_value() = (s32(self->link_value()) << 16) + 256;
     self->link_made() = 1;
-}
-
-void release_link(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
-    link->main_state() = Life::released;
-    self->link() = 0;
-    self->link_made() = 0;
 }
 
 void back_to_running(Ptr<Patroller> self) {
@@ -161,7 +154,7 @@ Answer behaviour() {
         link = self->link();
         if (link == 0) goto hold;
         BLOCK(0x8012253C, 4);
-        release_link(self, link);
+        let_link_go(self, link);
     hold:
         JOIN(0x8012254C, 3);
         if (self->hold_count() == 0) goto pick_entry;
@@ -181,7 +174,7 @@ Answer behaviour() {
         ALSO(0x80122678);
         ALSO(0x80122688);
         ALSO(0x80122698);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         BLOCK(0x80122594, 2);
         CALL(choose_next(self), 0x8012259C, 2);
@@ -264,7 +257,7 @@ Answer behaviour() {
         ALSO(0x801229A4);
         ALSO(0x801229B4);
         ALSO(0x801229BC);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         BLOCK(0x80122728, 8);
         back_to_running(self);
@@ -374,7 +367,7 @@ Answer behaviour() {
         link = self->link();
         if (link == 0) goto ended;
         BLOCK(0x80122984, 4);
-        release_link(self, link);
+        let_link_go(self, link);
     ended:
         JOIN(0x80122994, 3);
         self->main_state() = Life::released;

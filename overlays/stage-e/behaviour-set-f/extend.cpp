@@ -9,10 +9,6 @@ constexpr Table<u32> extend_steps{0x80109B20};
 constexpr u32 extend_step_count = 7;
 constexpr u8 lighting_up = 2;
 constexpr u16 light_frames = 30, hold_frames = 60;
-constexpr s16 link_longest = 512, link_step = 16;
-
-/// Glow phases of the glow step.
-enum Glow : u8 { idle, growing, holding, shrinking };
 
 Answer extend_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -20,6 +16,7 @@ Answer extend_worker() {
     constexpr Int facing{s0}, turn_step_held{s0}, done{s0};
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Int value{a0};
+    constexpr Var<u8> sub_state_read{v0};
 
     ROUTINE(0x80121BAC, 9) {
         frame.open();
@@ -34,7 +31,7 @@ Answer extend_worker() {
         ALSO(0x80121D80);
         ALSO(0x80121E3C);
         ALSO(0x80121E78);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         // Face the main actor, turning round first if it looks the other way.
         BLOCK(0x80121BF0, 15);
@@ -77,7 +74,7 @@ Answer extend_worker() {
         CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_step), 0x80121CD0, 6);
         self->heading() = v0;
         if (s16(v0) != self->turn_target()) goto finish;
-        BLOCK(0x80121CE8, 8);
+        BLOCK(0x80121CE8, 11);
         self->facing_back() = u8(turn_step_held - self->facing_back());
         {
             const u8 sub_state = self->sub_state();
@@ -105,13 +102,10 @@ Answer extend_worker() {
         self->countdown() = u16(self->countdown() - 1);
         if (self->countdown() != 0) goto finish;
         BLOCK(0x80121D6C, 5);
-        {
-            const u8 sub_state = self->sub_state();
-            self->glow_phase() = growing;
-            self->glow_counter() = 0;
-            self->sub_state() = sub_state + 1;
-        }
-        goto finish;
+        sub_state_read = self->sub_state();
+        self->glow_phase() = growing;
+        self->glow_counter() = 0;
+        goto next_step;
 
         // Stretch the link to its longest, until the glow holds too.
         BLOCK(0x80121D80, 4);
@@ -137,14 +131,15 @@ Answer extend_worker() {
         JOIN(0x80121E08, 2);
         CALL(glow_step(self), 0x80121E10, 4);
         if (self->glow_phase() != holding) goto finish;
-        BLOCK(0x80121E20, 4);
+        BLOCK(0x80121E20, 2);
         if (done == 0) goto finish;
-        BLOCK(0x80121E30, 3);
-        {
-            const u8 sub_state = self->sub_state();
-            self->countdown() = hold_frames;
-            self->sub_state() = sub_state + 1;
-        }
+        BLOCK(0x80121E28, 2);
+        sub_state_read = self->sub_state();
+        self->countdown() = hold_frames;
+    next_step:
+        // Some modules enter here with the sub-state in hand.
+        JOIN(0x80121E30, 3);
+        self->sub_state() = sub_state_read + 1;
         goto finish;
 
         // Hold, then the glow shrinks.

@@ -5,9 +5,6 @@
 namespace stage_e::set_f {
 namespace {
 
-constexpr s32 link_kind = 515;
-constexpr s16 link_longest = 512, link_step = 16;
-
 /// Makes the link unless the object has none or has made one; v0 is 1 when it did.
 Answer make_link() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -54,11 +51,11 @@ Answer follow_link() {
         link = self->link();
         if (link == 0) goto finish;
         BLOCK(0x80122AEC, 11);
-        v0 = self->x();
+        v0 = u16(self->x());
         link->x() = v0;
         v0 = u16(self->y()) + u16(self->link_offset());
         link->y() = v0;
-        v0 = self->z();
+        v0 = u16(self->z());
         link->z() = v0;
     finish:
         JOIN(0x80122B18, 2);

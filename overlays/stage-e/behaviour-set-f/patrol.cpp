@@ -31,7 +31,7 @@ Answer patrol_worker() {
         ALSO(0x80121268);
         ALSO(0x80121364);
         ALSO(0x80121378);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         // The timer and the speed, from the tables.
         BLOCK(0x801210E8, 2);

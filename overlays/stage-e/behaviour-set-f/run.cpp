@@ -26,7 +26,7 @@ Answer run_worker() {
         ALSO(0x80121944);
         ALSO(0x80121A3C);
         ALSO(0x80121B28);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         // Aim: run if it faces the main actor, else turn round first.
         BLOCK(0x801216BC, 15);
@@ -87,8 +87,12 @@ Answer run_worker() {
         if (main_actor_unnoticed()) goto ring_tested;
         BLOCK(0x8012183C, 36);
         ring_distance_squared(self, difference);
-        CALL(resident_isqrt(a0), 0x801218CC, 11);
-        classify_ring(difference);
+        CALL(resident_isqrt(a0), 0x801218CC, 4);
+        if (beyond_ring_reach()) goto ring_tested;
+        BLOCK(0x801218DC, 4);
+        if (outside_height_window(difference)) goto ring_tested;
+        BLOCK(0x801218EC, 3);
+        pick_ring();
     ring_tested:
         JOIN(0x801218F8, 3);
         if (v1 == outer_ring) goto aim_again;
@@ -104,7 +108,7 @@ Answer run_worker() {
         self->sub_state() = 0;
         goto glow;
     lost:
-        BLOCK(0x80121930, 4);
+        BLOCK(0x80121930, 5);
         self->state() = choosing;
         self->sub_state() = 0;
         self->step() = 0;

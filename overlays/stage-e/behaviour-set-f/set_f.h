@@ -30,11 +30,13 @@ struct Patroller : Actor {
     FIELD(u8, glow_phase, 0x03)  // at set-up, the kind index
     FIELD(u16, glow_counter, 0x0E)
     FIELD(Ptr<LinkedRecord>, link, 0x10)
-    FIELD(u8, hold_count, 0x2B)   // lifecycle 1: calls left without a behaviour entry; lifecycle 2: flight direction
+    FIELD(u8, hold_count, 0x2B)        // lifecycle 1: calls left without a behaviour entry
+    FIELD(u8, flight_direction, 0x2B)  // lifecycle 2: in sixteenths of a turn
     FIELD(u16, countdown, 0x40)   // the wait, the patrol timer, the look-around passes or the extend worker's frames
     FIELD(u16, after_turn, 0x42)  // frames of walking after a turn, without the edge check
     FIELD(u8, start_facing, 0x47)
     FIELD(s16, lookahead_factor, 0x4A)
+    FIELD(s16, rise_speed, 0x4A)  // in the flight: negative while it rises
     FIELD(s16, fall_speed, 0x50)
     FIELD(u8, link_made, 0x5E)
     FIELD(s16, base_heading, 0x60)
@@ -47,6 +49,9 @@ struct Patroller : Actor {
     FIELD(u8, facing_back, 0xBE)  // nonzero: it faces against its base heading
     FIELD(u8, unlinked, 0xBF)     // nonzero: no link is made or released; also the speed tables' index
 };
+
+/// Glow phases of the glow step.
+enum Glow : u8 { idle, growing, holding, shrinking };
 
 /// Behaviour states of lifecycle 1, as the dispatcher's table words lead.
 enum State : u8 { choosing, waiting, looking_around, patrolling, deciding, running, extending, waking, states };
@@ -70,7 +75,9 @@ inline constexpr Routine wake{0x80120C34}, choose_next{0x80120DA0}, look_around{
 
 inline constexpr s32 model_bank = 12, glowing_model = 45, plain_model = 47;
 inline constexpr s32 extend_sound = 147;
+inline constexpr s32 link_kind = 515;
 inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
+inline constexpr s16 link_longest = 512, link_step = 16;
 inline constexpr s16 half_turn = 2048, turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
 inline constexpr s32 ledge_drop = -500;
@@ -101,15 +108,18 @@ inline void ring_distance_squared(Ptr<Patroller> self, Int difference) {
     a0 = a0 + v1;
 }
 
-/// The ring from the root in v0 and the height difference; left in v1.
-inline void classify_ring(s32 difference) {
+// The ring from the root in v0, in three blocks; the ring is left in v1.
+
+/// The distance into a0; true when it is past the outer ring, with v1 = out_of_reach for either way out.
+inline bool beyond_ring_reach() {
     a0 = v0 & 0xFFFF;
-    if (u32(a0) > ring_reach || u32((difference + height_below) & 0xFFFF) > height_window) {
-        v1 = out_of_reach;
-    } else {
-        v1 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring;
-    }
+    v1 = out_of_reach;
+    return u32(a0) > ring_reach;
 }
+
+inline bool outside_height_window(s32 difference) { return u32((difference + height_below) & 0xFFFF) > height_window; }
+
+inline void pick_ring() { v1 = u32(a0) <= inner_ring ? inner_ring_reached : outer_ring; }
 
 // ---- the direction to the main actor ----
 
@@ -145,13 +155,21 @@ inline void load_speed(Ptr<Patroller> self, Table<u16> speeds) {
 // ---- the edge check's look-ahead ----
 
 inline void lookahead_arguments(Ptr<Patroller> self) {
-    a1 = (s32(self->speed()) >> 8) + 32;
-    a3 = mul(self->lookahead_factor(), self->speed());
+    const s16 speed = self->speed();
+    a1 = (s32(speed) >> 8) + 32;
+    a3 = mul(self->lookahead_factor(), speed);
     a2 = s32(a3) >> 16;
 }
 
 /// After a look-ahead that found no ground: the object has dropped more than 500 below the scratchpad height.
 inline bool dropped_off(Ptr<Patroller> self) { return s32(self->y()) - s32(ground_height) < ledge_drop; }
+
+/// Ends the linked record and forgets it.
+inline void let_link_go(Ptr<Patroller> self, Ptr<LinkedRecord> link) {
+    link->main_state() = Life::released;
+    self->link() = 0;
+    self->link_made() = 0;
+}
 
 /// The linked record's place: on the object, raised by its link offset.
 inline void place_link(Ptr<LinkedRecord> link, Ptr<Patroller> self) {

@@ -54,8 +54,12 @@ Answer wake_worker() {
         if (main_actor_unnoticed()) goto ring_tested;
         BLOCK(0x80120CB0, 31);
         ring_distance_squared(self, difference);
-        CALL(resident_isqrt(a0), 0x80120D2C, 11);
-        classify_ring(difference);
+        CALL(resident_isqrt(a0), 0x80120D2C, 4);
+        if (beyond_ring_reach()) goto ring_tested;
+        BLOCK(0x80120D3C, 4);
+        if (outside_height_window(difference)) goto ring_tested;
+        BLOCK(0x80120D4C, 3);
+        pick_ring();
     ring_tested:
         JOIN(0x80120D58, 2);
         if (v1 == out_of_reach) goto glow;
@@ -89,8 +93,12 @@ Answer choose_next_worker() {
         if (main_actor_unnoticed()) goto ring_tested;
         BLOCK(0x80120DD0, 32);
         ring_distance_squared(self, difference);
-        CALL(resident_isqrt(a0), 0x80120E50, 11);
-        classify_ring(difference);
+        CALL(resident_isqrt(a0), 0x80120E50, 4);
+        if (beyond_ring_reach()) goto ring_tested;
+        BLOCK(0x80120E60, 4);
+        if (outside_height_window(difference)) goto ring_tested;
+        BLOCK(0x80120E70, 3);
+        pick_ring();
     ring_tested:
         JOIN(0x80120E7C, 2);
         if (v1 == out_of_reach) goto from_table;
@@ -132,7 +140,7 @@ Answer look_around_worker() {
         ALSO(0x80120FEC);
         ALSO(0x8012101C);
         ALSO(0x8012107C);
-        END_JUMP
+        END_JUMP_WITH_WORD
 
         BLOCK(0x80120F40, 2);
         CALL(resident_rand(), 0x80120F48, 29);

@@ -120,7 +120,7 @@ Answer triggered_variant() {
 }
 
 Answer arriving_variant() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<TableObject> self{s0};
     constexpr Int state{s1};
     constexpr Ref<Actor> companion{v1};

@@ -7,16 +7,18 @@ constexpr Address extend = 0x80121BAC, stretch = 0x80122B78, draw_back = 0x80122
                   follow = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
 constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fine_value = link.u32(0x34);
 
-const Values extend_table{
-    {mem.u32(0x80109B20), {0x80121BF0, 0x80121C5C, 0x80121D14, 0x80121D80, 0x80121E3C, 0x80121E78, 0x80121EA0}},
-    {mem.u32(0x80109B20 + 4 * 4), 0x80121D80},
-    {mem.u32(0x80109B20 + 4 * 3), 0x80121D48},
-    {mem.u32(0x80109B20 + 4 * 5), 0x80121E3C},
-    {mem.u32(0x80109B20 + 4 * 6), 0x80121E78}};
+const Values extend_table{mem.u32(0x80109B20),
+                          {0x80121BF0, 0x80121C5C, 0x80121D14, 0x80121D48, 0x80121D80, 0x80121E3C, 0x80121E78}};
 const Values linked{link_word, link};
 
 /// The link at `to`, with the offset that goes with it.
 Values link_at(s32 to, s32 offset) { return {{link_value, to}, {link_offset, offset}, {fine_value, (to << 16) + 256}}; }
+
+// The block at 0x80121E30 only adds one to the sub-state that it finds in v0 and writes it back.
+TEST(StageESetF, TheExtendsEntryStepsOnFromTheSubStateInHand) {
+    play({"stage-e-12", 0x80121E30, {}, {{s1, self}, {v0, 4}, {sub_state, 9}, {countdown, 7}}},
+         {{"steps on", {}, {}, {}, only({sub_state, 5})}});
+}
 
 TEST(StageESetF, ExtendsItsLink) {
     play({"stage-e-01", extend, {self}, extend_table + linked},
@@ -116,7 +118,9 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
              {"made already", {link_made, 1}, {}, {}, only(), 1},
          });
     play({"stage-e-01", follow, {self}, placed},
-         {{"follows", linked, {}, {}, only(link_placed)}, {"without a link", {}, {}, {}, only()}});
+         {{"follows", linked, {}, {}, only(link_placed)},
+          {"leaves the z half as it read it", {linked, {z, -5}}, {}, {}, any_stores(), 0xFFFB},
+          {"without a link", {}, {}, {}, only()}});
     play({"stage-e-01", release, {self}}, {{"releases",
                                             {{link_word, link}, {link_made, 1}},
                                             {},

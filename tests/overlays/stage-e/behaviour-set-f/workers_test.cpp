@@ -32,6 +32,23 @@ TEST(StageESetF, TheRingTestMeasuresTheReference) {
          });
 }
 
+// After the root the ring test is three blocks: the reach, the height window, and the pick of the ring.
+TEST(StageESetF, TheWakeResumesWithinItsRingTest) {
+    const Values held{{s0, self}, {sub_state, 1}};
+    play({"stage-e-01", wake, {}, held}, {
+                                             {.name = "at the height window",
+                                              .given = {{s1, 301}, {a0, 500}, {v1, 0}},
+                                              .calls = {glow},
+                                              .holds = only(),
+                                              .start = 0x80120D3C},
+                                             {.name = "at the pick",
+                                              .given = {a0, 1000},
+                                              .calls = {glow},
+                                              .holds = only({{state, 2}, {sub_state, 0}}),
+                                              .start = 0x80120D4C},
+                                         });
+}
+
 TEST(StageESetF, WakesWhenTheReferenceComesNear) {
     const Values watching =
         reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {frame_tick, 13}, {self.u32(0x14), companion}};
