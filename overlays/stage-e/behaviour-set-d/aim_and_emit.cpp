@@ -21,7 +21,7 @@ constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
 Answer aim_and_emit_cycle() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int period{v0}, pick{v1}, angle{s0}, spread{s0}, status{s0}, child{v0}, entry{a1};
+    constexpr Int period{v0}, pick{v1}, angle{s0}, spread{s0}, level{s0}, status{s0}, child{v0}, entry{a1};
     constexpr Var<u8> step{v1};
     constexpr LocalTable<s16> start_point{0x10};
     constexpr LocalRecord<ShortVector> velocity{0x18};
@@ -68,15 +68,18 @@ Answer aim_and_emit_cycle() {
             CALL(resident_sin(angle), 0x8011CAD8, 5);
             velocity->y() = s16(-s32(v0) >> 4);
             CALL(resident_cos(angle), 0x8011CAEC, 3);
-            angle = s16(s32(v0) >> 8);
+            level = s16(s32(v0) >> 8);  // the share of the speed that lies along the ground
             CALL(resident_cos(self->heading()), 0x8011CAF8, 9);
-            velocity->x() = s16(mul(s32(v0), s32(angle)) >> 8);
+            velocity->x() = s16(mul(s32(v0), s32(level)) >> 8);
             CALL(resident_sin(self->heading()), 0x8011CB1C, 19);
-            mul(-s32(v0), s32(angle));
+            mul(-s32(v0), s32(level));
             velocity->x() = s16(velocity->x() << 5);
             velocity->y() = s16(velocity->y() << 5);
-            velocity->z() = s16(low_word() >> 8);
-            velocity->z() = s16(s32(velocity->z()) * 32);
+            {
+                const s32 z = low_word() >> 8;
+                velocity->z() = s16(z);
+                velocity->z() = s16(s32(s16(z)) * 32);
+            }
             CALL(spawn_emitted_child(child_kind, self, start_point, velocity), 0x8011CB68, 2);
             if (child == 0) goto reset_interval;
             BLOCK(0x8011CB70, 3);

@@ -59,7 +59,7 @@ Answer set_up_object() {
         self->top() = 80;
         self->height() = 150;
         CALL(follow_path(self), 0x8011C7CC, 2);
-        CALL(resident_80048894(self), 0x8011C7D4, 32);
+        CALL(resident_80048894(self), 0x8011C7D4, 27);
         {
             const s16 height = ground_height, heading = ref_heading, slope = ground_slope;
             self->offset_y() = 60;
@@ -81,6 +81,7 @@ Answer set_up_object() {
             self->main_state() = u8(life + 1);
         }
     done:
+        JOIN(0x8011C840, 5);
         return frame.ret();
     }
 }
