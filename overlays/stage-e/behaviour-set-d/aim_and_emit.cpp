@@ -104,8 +104,9 @@ Answer aim_and_emit_cycle() {
             if (self->status() != 1) goto done;
         closing_entry:
             BLOCK(0x8011CBDC, 4);
-            CALL(start(self, entry, blend), 0x8011CBEC, 2);
-            goto advance;
+            CALL(start(self, entry, blend), 0x8011CBEC, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto done;
         }
         CASE(0x8011CC00, 4) {
             status = self->status();
