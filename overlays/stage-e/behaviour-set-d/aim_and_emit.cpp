@@ -6,12 +6,11 @@
 namespace stage_e::set_d {
 namespace {
 
-enum EmitStep : u8 { choosing, emitting, closing, folding, resting_after };
-enum Entry : s32 { rest = 0, fold_first = 1, fold_second = 15, emit_end = 18 };
+enum EmitStep : u8 { choosing, emitting, closing_first, closing_last, resting };
 
 constexpr Table<u32> emit_steps{0x80109A34};
 constexpr u8 emit_step_count = 5;
-constexpr s32 start_cue = 137, beat_cue = 138, child_kind = 1, folded_pair = 5, resting_pair = 2;
+constexpr s32 start_cue = 137, beat_cue = 138, child_kind = 1, closing_pair = 5, resting_pair = 2;
 constexpr s32 short_period = 60, middle_period = 90, long_period = 150, rest_after = 90;
 constexpr u16 first_emission = 10, emission_interval = 4;
 constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
@@ -96,11 +95,11 @@ Answer aim_and_emit_cycle() {
             BLOCK(0x8011CBA8, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CBC4, 2);
-            entry = emit_end;
+            entry = Entry::period_over;
             goto closing_entry;
         }
         CASE(0x8011CBCC, 4) {
-            entry = fold_first;
+            entry = Entry::waking_1;
             if (self->status() != 1) goto done;
         closing_entry:
             BLOCK(0x8011CBDC, 4);
@@ -112,9 +111,9 @@ Answer aim_and_emit_cycle() {
             status = self->status();
             if (status != 1) goto done;
             BLOCK(0x8011CC10, 4);
-            CALL(start(self, fold_second, slow_blend), 0x8011CC20, 4);
+            CALL(start(self, Entry::closing, slow_blend), 0x8011CC20, 4);
             self->mode() = u8(status);
-            CALL(set_offset(self, folded_pair), 0x8011CC30, 5);
+            CALL(set_offset(self, closing_pair), 0x8011CC30, 5);
             self->phase_counter() = u16(self->emit_period() + rest_after);
             goto advance;
         }
@@ -122,7 +121,7 @@ Answer aim_and_emit_cycle() {
             CALL(advance_animation(self), 0x8011CC54, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
-            CALL(start(self, rest, slow_blend), 0x8011CC80, 3);
+            CALL(start(self, Entry::resting, slow_blend), 0x8011CC80, 3);
             CALL(set_offset(self, resting_pair), 0x8011CC8C, 2);
             self->mode() = 0;
             self->aim_step() = 255;
