@@ -6,12 +6,11 @@
 namespace stage_e::set_d {
 namespace {
 
-enum EmitStep : u8 { choosing, emitting, closing, folding, resting_after };
-enum Entry : s32 { rest = 0, fold_first = 1, fold_second = 15, emit_end = 18 };
+enum EmitStep : u8 { choosing, emitting, closing_first, closing_last, resting };
 
 constexpr Table<u32> emit_steps{0x80109A34};
 constexpr u8 emit_step_count = 5;
-constexpr s32 start_cue = 137, beat_cue = 138, child_kind = 1, folded_pair = 5, resting_pair = 2;
+constexpr s32 start_cue = 137, beat_cue = 138, child_kind = 1, closing_pair = 5, resting_pair = 2;
 constexpr s32 short_period = 60, middle_period = 90, long_period = 150, rest_after = 90;
 constexpr u16 first_emission = 10, emission_interval = 4;
 constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
@@ -21,7 +20,7 @@ constexpr s32 aim_at_main_actor = 0, blend = 4, slow_blend = 12;
 Answer aim_and_emit_cycle() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<SetDObject> self{s1};
-    constexpr Int period{v0}, pick{v1}, angle{s0}, spread{s0}, status{s0}, child{v0}, entry{a1};
+    constexpr Int period{v0}, pick{v1}, angle{s0}, spread{s0}, level{s0}, status{s0}, child{v0}, entry{a1};
     constexpr Var<u8> step{v1};
     constexpr LocalTable<s16> start_point{0x10};
     constexpr LocalRecord<ShortVector> velocity{0x18};
@@ -68,15 +67,18 @@ Answer aim_and_emit_cycle() {
             CALL(resident_sin(angle), 0x8011CAD8, 5);
             velocity->y() = s16(-s32(v0) >> 4);
             CALL(resident_cos(angle), 0x8011CAEC, 3);
-            angle = s16(s32(v0) >> 8);
+            level = s16(s32(v0) >> 8);  // the share of the speed that lies along the ground
             CALL(resident_cos(self->heading()), 0x8011CAF8, 9);
-            velocity->x() = s16(mul(s32(v0), s32(angle)) >> 8);
+            velocity->x() = s16(mul(s32(v0), s32(level)) >> 8);
             CALL(resident_sin(self->heading()), 0x8011CB1C, 19);
-            mul(-s32(v0), s32(angle));
+            mul(-s32(v0), s32(level));
             velocity->x() = s16(velocity->x() << 5);
             velocity->y() = s16(velocity->y() << 5);
-            velocity->z() = s16(low_word() >> 8);
-            velocity->z() = s16(s32(velocity->z()) * 32);
+            {
+                const s32 z = low_word() >> 8;
+                velocity->z() = s16(z);
+                velocity->z() = s16(s32(s16(z)) * 32);
+            }
             CALL(spawn_emitted_child(child_kind, self, start_point, velocity), 0x8011CB68, 2);
             if (child == 0) goto reset_interval;
             BLOCK(0x8011CB70, 3);
@@ -93,24 +95,25 @@ Answer aim_and_emit_cycle() {
             BLOCK(0x8011CBA8, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CBC4, 2);
-            entry = emit_end;
+            entry = Entry::period_over;
             goto closing_entry;
         }
         CASE(0x8011CBCC, 4) {
-            entry = fold_first;
+            entry = Entry::waking_1;
             if (self->status() != 1) goto done;
         closing_entry:
             BLOCK(0x8011CBDC, 4);
-            CALL(start(self, entry, blend), 0x8011CBEC, 2);
-            goto advance;
+            CALL(start(self, entry, blend), 0x8011CBEC, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto done;
         }
         CASE(0x8011CC00, 4) {
             status = self->status();
             if (status != 1) goto done;
             BLOCK(0x8011CC10, 4);
-            CALL(start(self, fold_second, slow_blend), 0x8011CC20, 4);
+            CALL(start(self, Entry::closing, slow_blend), 0x8011CC20, 4);
             self->mode() = u8(status);
-            CALL(set_offset(self, folded_pair), 0x8011CC30, 5);
+            CALL(set_offset(self, closing_pair), 0x8011CC30, 5);
             self->phase_counter() = u16(self->emit_period() + rest_after);
             goto advance;
         }
@@ -118,7 +121,7 @@ Answer aim_and_emit_cycle() {
             CALL(advance_animation(self), 0x8011CC54, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CC70, 4);
-            CALL(start(self, rest, slow_blend), 0x8011CC80, 3);
+            CALL(start(self, Entry::resting, slow_blend), 0x8011CC80, 3);
             CALL(set_offset(self, resting_pair), 0x8011CC8C, 2);
             self->mode() = 0;
             self->aim_step() = 255;

@@ -15,12 +15,11 @@ enum EngageStep : u8 {
     finishing,
     finished
 };
-enum Entry : s32 { rest = 0, completed = 10, grip_low = 16, grip_high = 17, lift = 18, release = 19 };
 
 constexpr Table<u32> engage_steps{0x80109A4C};
 constexpr u8 engage_step_count = 7;
 constexpr s32 aim_at_partner = 1, letting_go_cue = 8, letting_go_cue_pitch = 18, completion_event = 101;
-constexpr u16 grip_calls = 4, lift_calls = 9;
+constexpr u16 ready_calls_held = 4, calls_to_let_go = 9;
 constexpr s16 resting_offset_y = 60, high_aim = 3;
 
 Answer engagement() {
@@ -43,7 +42,7 @@ Answer engagement() {
         if (partner->event() == 0) goto by_step;
         BLOCK(0x8011CD00, 4);
         self->partner() = 0;
-        CALL(start(self, rest, 12), 0x8011CD10, 8);
+        CALL(start(self, Entry::resting, 12), 0x8011CD10, 8);
         self->mode() = 0;
         self->offset_x() = 0;
         self->offset_y() = resting_offset_y;
@@ -83,20 +82,20 @@ Answer engagement() {
             if (u16(v0) == 0) goto done;
             BLOCK(0x8011CDC8, 7);
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-            entry = grip_low;
+            entry = Entry::drawn_in_low;
             {
                 const s16 aim_step = self->aim_step();
                 self->holding() = 1;
-                if (aim_step < high_aim) goto grip;
+                if (aim_step < high_aim) goto chosen;
             }
             BLOCK(0x8011CDE4, 1);
-            entry = grip_high;
-        grip:
+            entry = Entry::drawn_in_high;
+        chosen:
             JOIN(0x8011CDE8, 5);
             CALL(start(self, entry, 4), 0x8011CDFC, 4);
             {
                 const u8 now = self->sub_state();
-                self->phase_counter() = grip_calls;
+                self->phase_counter() = ready_calls_held;
                 self->sub_state() = u8(now + 1);
             }
             goto done;
@@ -106,8 +105,8 @@ Answer engagement() {
             BLOCK(0x8011CE1C, 7);
             if (u16(--self->phase_counter()) != 0) goto done;
             BLOCK(0x8011CE38, 6);
-            self->phase_counter() = lift_calls;
-            CALL(start(self, lift, 2), 0x8011CE50, 2);
+            self->phase_counter() = calls_to_let_go;
+            CALL(start(self, Entry::period_over, 2), 0x8011CE50, 2);
             goto advance;
         }
         CASE(0x8011CE58, 6) {
@@ -123,7 +122,7 @@ Answer engagement() {
             BLOCK(0x8011CE98, 4);
             if (self->status() != 1) goto done;
             BLOCK(0x8011CEA8, 4);
-            CALL(start(self, release, 0), 0x8011CEB8, 2);
+            CALL(start(self, Entry::letting_go, 0), 0x8011CEB8, 2);
             goto advance;
         }
         CASE(0x8011CEC0, 4) {
@@ -132,7 +131,7 @@ Answer engagement() {
             BLOCK(0x8011CED0, 4);
             if (transition_state != 0) goto start_over;
             BLOCK(0x8011CEE0, 5);
-            CALL(start(self, completed, 4), 0x8011CEF4, 2);
+            CALL(start(self, Entry::completed, 4), 0x8011CEF4, 2);
             CALL(resident_80040B48(completion_event), 0x8011CEFC, 2);
             if (s32(v0) < 0) goto new_partner;
             BLOCK(0x8011CF04, 11);
@@ -150,7 +149,7 @@ Answer engagement() {
 
         start_over:
             BLOCK(0x8011CF40, 7);
-            CALL(start(self, rest, 16), 0x8011CF5C, 5);
+            CALL(start(self, Entry::resting, 16), 0x8011CF5C, 5);
             self->offset_y() = resting_offset_y;
             self->offset_x() = 0;
             self->offset_z() = 0;

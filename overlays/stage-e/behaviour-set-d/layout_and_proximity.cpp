@@ -27,7 +27,7 @@ Answer lay_out(Ptr<SetDObject> self, Layout layout) {
         entry = layout.table;
         index = 0;
         do {
-            BLOCK(0x8011DA50, 20);
+            JOIN(0x8011DA50, 20);
             const Ptr<PartPlacement> placement{u32(entry)};
             const Ptr<Part> part = self->part(index);
             part->parent_index() = placement->parent_index();

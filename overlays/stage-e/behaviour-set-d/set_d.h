@@ -53,6 +53,24 @@ inline constexpr Routine set_up{0x8011C6E4}, wake{0x8011C854}, aim_and_emit{0x80
     set_offset{0x8011DC4C}, first_reaction{0x8011DCE0}, start_entry{0x8011DE34}, step_animation{0x8011DF24},
     spawn_partner{0x8011DFEC}, end_run{0x8011E040};
 
+/// Entries of the set's animation table, named for where the set's routines start them.
+struct Entry {
+    enum : s32 {
+        resting = 0,  // at set-up, and when a cycle ends or starts over
+        waking_1,     // the four entries of the wake-up sequence, one after the other; the aim cycle closes with 1 too
+        waking_2,
+        waking_3,
+        waking_4,
+        thrown_off = 9,
+        completed = 10,      // a completed variant's, at set-up and when the engagement records the completion
+        closing = 15,        // the aim cycle's last closing entry, and the first call of a reaction
+        drawn_in_low = 16,   // once the partner is drawn in, by the aim step: below 3
+        drawn_in_high = 17,  // and 3 or more
+        period_over = 18,    // when the emission period runs out, and when the drawn-in partner has been held
+        letting_go = 19,     // once the partner is let go
+    };
+};
+
 /// Every caller keeps its pose slots at +0x66 and +0x68.
 inline constexpr s32 pose_slot = 3;
 

@@ -5,8 +5,7 @@
 namespace stage_e::set_d {
 namespace {
 
-enum Entry : s32 { resting, rising_first, rising_second, rising_third, rising_last, done_resting = 10 };
-enum WakeStep : u8 { watching, rising, unfolding, opening };
+enum WakeStep : u8 { watching, counting_down, before_third, before_last };
 
 constexpr s32 part_count = 5, first_blend = 4, last_blend = 8, aim_pair = 2;
 constexpr s16 wide_window = 30000, low_window = 500, standing_height = 70;
@@ -35,14 +34,14 @@ Answer set_up_object() {
             if (!completed(variant)) goto waiting;
         }
         BLOCK(0x8011C74C, 3);
-        CALL(start_animation(self, animations, done_resting), 0x8011C758, 2);
+        CALL(start_animation(self, animations, Entry::completed), 0x8011C758, 2);
         CALL(spawn_partner(self), 0x8011C760, 5);
         self->variant() = self->variant() | inert;
         goto defaults;
 
     waiting:
         BLOCK(0x8011C774, 4);
-        CALL(start_animation(self, animations, resting), 0x8011C784, 4);
+        CALL(start_animation(self, animations, Entry::resting), 0x8011C784, 4);
         window = wide_window;
         if (self->variant() != 0) goto keep_window;
         BLOCK(0x8011C794, 1);
@@ -59,7 +58,7 @@ Answer set_up_object() {
         self->top() = 80;
         self->height() = 150;
         CALL(follow_path(self), 0x8011C7CC, 2);
-        CALL(resident_80048894(self), 0x8011C7D4, 32);
+        CALL(resident_80048894(self), 0x8011C7D4, 27);
         {
             const s16 height = ground_height, heading = ref_heading, slope = ground_slope;
             self->offset_y() = 60;
@@ -81,6 +80,7 @@ Answer set_up_object() {
             self->main_state() = u8(life + 1);
         }
     done:
+        JOIN(0x8011C840, 5);
         return frame.ret();
     }
 }
@@ -96,16 +96,16 @@ Answer wake_up() {
         self = a0;
         one = 1;
         step = self->sub_state();
-        if (step == rising) goto rise;
+        if (step == counting_down) goto count_down;
         BLOCK(0x8011C87C, 2);
         if (s32(step) >= 2) goto later_steps;
         BLOCK(0x8011C884, 2);
         if (step == watching) goto watch;
     later_steps:
         BLOCK(0x8011C88C, 3);
-        if (step == unfolding) goto unfold;
+        if (step == before_third) goto third;
         BLOCK(0x8011C898, 2);
-        if (step == opening) goto open;
+        if (step == before_last) goto last;
         BLOCK(0x8011C8A0, 2);
         goto done;
 
@@ -114,24 +114,24 @@ Answer wake_up() {
         CALL(near_reference(self), 0x8011C8B8, 3);
         if (u16(v0) == 0) goto done;
         BLOCK(0x8011C8C4, 4);
-        CALL(start(self, rising_first, first_blend), 0x8011C8D4, 6);
+        CALL(start(self, Entry::waking_1, first_blend), 0x8011C8D4, 6);
         self->phase_counter() = u16(one);
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto done;
 
-    rise:
+    count_down:
         BLOCK(0x8011C8EC, 4);
         if (self->status() != one) goto done;
         BLOCK(0x8011C8FC, 6);
         if (u16(--self->phase_counter()) != 0) goto done;
         BLOCK(0x8011C914, 2);
-        entry = rising_second;
+        entry = Entry::waking_2;
         goto next_entry;
 
-    unfold:
+    third:
         BLOCK(0x8011C91C, 4);
-        entry = rising_third;
+        entry = Entry::waking_3;
         if (self->status() != one) goto done;
     next_entry:
         BLOCK(0x8011C92C, 3);
@@ -139,12 +139,12 @@ Answer wake_up() {
         self->sub_state() = self->sub_state() + 1;
         goto done;
 
-    open:
+    last:
         BLOCK(0x8011C94C, 4);
         status = self->status();
         if (status != one) goto done;
         BLOCK(0x8011C95C, 4);
-        CALL(start(self, rising_last, last_blend), 0x8011C96C, 3);
+        CALL(start(self, Entry::waking_4, last_blend), 0x8011C96C, 3);
         CALL(set_offset(self, aim_pair), 0x8011C978, 2);
         self->state() = u8(status);
         self->sub_state() = 0;

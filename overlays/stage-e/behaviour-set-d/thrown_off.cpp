@@ -7,7 +7,7 @@ namespace {
 
 enum Flight : u8 { launching, flying };
 
-constexpr s32 launch_entry = 9, ground_reach = 70, landing_cue = 27;
+constexpr s32 ground_reach = 70, landing_cue = 27;
 constexpr s16 launch_rise = -512, pull = 48, fastest_fall = 4096, unit_scale = 4096;
 constexpr u16 spin = 384;
 
@@ -30,7 +30,7 @@ Answer thrown_off_flight() {
     launch:
         BLOCK(0x8011D134, 6);
         self->mode() = 0;
-        CALL(start(self, launch_entry, 0), 0x8011D14C, 5);
+        CALL(start(self, Entry::thrown_off, 0), 0x8011D14C, 5);
         CALL(resident_turn_direction(u32(self->event()) << 4, self->heading(), 0), 0x8011D160, 2);
         if (v0 == 0) goto toward;
         BLOCK(0x8011D168, 3);

@@ -93,6 +93,8 @@ TEST(SetDEngagement, BreaksOffWhenThePartnerIsStruck) {
     play({"stage-e-01", engage, {self}, engaged},
          {
              {"broken off", {}, {}, {{start_entry, self, 0, 12, 3}}, only(broken)},
+             {.name = "broken off, in order",
+              .stores = {{link, 0}, {mode, 0}, {self.u16(0x60), {0, 60, 0}}, {state, 0}, {sub_state, 0}, {holding, 0}}},
              {"its own event first", {event, 1}, {}, {}, only()},
              {"committed", {committed, 1}, {}, {}, only()},
          });
@@ -162,6 +164,19 @@ TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
                     {committed, 0},
                     {state, 0},
                     {sub_state, 0}})},
+             {.name = "starts over, in order",
+              .given = {mem.u8(0x800BF80F), 1},
+              .stores = {{self.u16(0x62), 60},
+                         {self.u16(0x60), 0},
+                         {self.u16(0x64), 0},
+                         {aim_step, 255},
+                         {mode, 0},
+                         {event, 0},
+                         {committed, 0},
+                         {state, 0},
+                         {sub_state, 0}}},
+             {.name = "completed, in order",
+              .stores = {{counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}}},
              {"done", {sub_state, 7}, {}, {}, only()},
          });
 }

@@ -54,6 +54,32 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
          });
 }
 
+TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
+    play({"stage-e-01", set_up, {self}, {{mem.u32(0x800ECFA0), 0xDA7}, {mem.u16(0x1F8001A4), 20}}},
+         {{.name = "low variant",
+           .stores = {{link, 0},
+                      {self.u32(0x3C), 0xDA7},
+                      {window, 500},
+                      {self.u8(0), 1},
+                      {self.u16(0x80), {80, 160, 80, 150}},
+                      {self.u16(0x62), 60},
+                      {self.u16(0x68), 255},
+                      {self.u16(0x6C), 255},
+                      {self.u16(0x54), 0},
+                      {self.u16(0x60), 0},
+                      {self.u16(0x64), 0},
+                      {mode, 0},
+                      {self.u8(0x2B), 0},
+                      {self.u8(0xBF), 0},
+                      {self.u16(0x66), 0},
+                      {holding, 0},
+                      {self.u16(0x74), 0},
+                      {self.u16(0x32), 0xFFCE},
+                      {self.u16(0x56), 0},
+                      {self.u16(0x58), 0},
+                      {main_state, 1}}}});
+}
+
 TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
     play({"stage-e-01", wake, {self}},
          {
