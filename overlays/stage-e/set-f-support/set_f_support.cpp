@@ -167,7 +167,7 @@ Answer glow_step() {
         self->glow_phase() = resting;
         extent = rest_extent;
     set_extents:
-        JOIN(0x80120C24, 3);
+        JOIN(0x80120C24, 4);
         self->top() = extent;
         self->height() = extent;
         return ret();

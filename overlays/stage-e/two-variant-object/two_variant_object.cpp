@@ -176,7 +176,7 @@ Answer two_variant_object() {
         BLOCK(0x80123630, 2);
         CALL(release_actor(self), 0x80123638);
     leave:
-        BLOCK(0x80123638, 4);
+        BLOCK(0x80123638, 5);
         return frame.ret();
     }
 }

@@ -79,5 +79,25 @@ TEST(SetFSupport, RangeClamp) {
     play({"stage-e-01", clamp, {self}, in_row_3}, clamp_rows);
 }
 
+// The shared tail runs to the routine's last instruction, 80120C30: four instructions, from the whole body and from
+// the split form's secondary entry alike.
+TEST(SetFSupport, SharedTailRunsFourInstructions) {
+    const struct {
+        const char* module;
+        Address entry;
+    } forms[] = {{"stage-e-12", glow}, {"stage-e-01", 0x80120B00}};
+    for (const auto& form : forms) {
+        Machine machine(form.module);
+        machine.given({{a1, self}, {v0, 321}});
+        machine.resume(form.entry, 0x80120C24);
+        EXPECT_THAT(machine, HoldsOnly({extents, {321, 321}})) << form.module;
+        EXPECT_EQ(machine.cycles(), 4u) << form.module;
+    }
+    Machine split("stage-e-01");
+    split.given({{a1, self}, {v0, 321}});
+    split.call(0x80120C24);
+    EXPECT_EQ(split.cycles(), 4u) << "the entry stub";
+}
+
 }  // namespace
 }  // namespace test
