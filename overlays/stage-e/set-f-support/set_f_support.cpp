@@ -1,4 +1,4 @@
-// The two leaf steps that behaviour set F's actors share: the glow cycle, which scales the linked part from a table and
+// The two leaf steps that behaviour set F's actors share: the phase cycle, which poses the linked part from a table and
 // swells the actor's upper extents to a peak and back, and the range clamp, which keeps the actor inside its stretch
 // of x or z.
 #include "game/game.h"
@@ -23,16 +23,16 @@ struct Range : Record {
 };
 
 struct SetFActor : Actor {
-    FIELD(u8, glow_phase, 0x03)    // Glow
-    FIELD(u16, glow_steps, 0x0E)   // steps of the current phase
-    FIELD(u8, large_glow, 0x5E)    // exactly 1: the large peak
-    FIELD(s16, range_index, 0x74)  // its row of ranges
-    FIELD(Ptr<Part>, glowing_part, 0xC0)
+    FIELD(u8, cycle_phase, 0x03)    // Phase
+    FIELD(u16, phase_steps, 0x0E)   // steps of the current phase
+    FIELD(u8, peak_selector, 0x5E)  // exactly 1: the large peak
+    FIELD(s16, range_index, 0x74)   // its row of ranges
+    FIELD(Ptr<Part>, linked_part, 0xC0)
 };
 
-enum Glow : u8 { resting, rising, holding, falling };
+enum Phase : u8 { resting, climbing, holding, falling };
 
-constexpr Array<Pose> resting_poses{0x80137174}, holding_poses{0x801371A4}, rising_poses{0x801371D4},
+constexpr Array<Pose> resting_poses{0x80137174}, holding_poses{0x801371A4}, climbing_poses{0x801371D4},
     falling_poses{0x801371F4};
 constexpr Array<Range> ranges{0x80137214};
 
@@ -43,17 +43,17 @@ constexpr s32 last_ramp_pose = 4;  // a ramp takes a new pose every fourth step 
 
 /// The part takes the pose's scales; the link is read afresh for each.
 void pose_model(Ptr<SetFActor> self, Ptr<Pose> pose) {
-    self->glowing_part()->scale_x() = pose->first();
-    self->glowing_part()->scale_y() = pose->second();
-    self->glowing_part()->scale_z() = pose->third();
+    self->linked_part()->scale_x() = pose->first();
+    self->linked_part()->scale_y() = pose->second();
+    self->linked_part()->scale_z() = pose->third();
 }
 
 /// The cycles' poses change every second step and repeat every sixteen.
 s32 cycle_pose(u16 steps) { return (steps >> 1) & 7; }
 
-/// One step of the actor's glow cycle. The rise and the fall pick their pose by the count before the step and their
-/// extents by the count after it.
-Answer glow_step() {
+/// One step of the actor's four-phase cycle. The rise and the fall pick their pose by the count before the step and
+/// their extents by the count after it.
+Answer phase_step() {
     constexpr Ref<SetFActor> self{a1};
     constexpr Var<u8> phase{v1}, large{a0};
     constexpr Var<s16> steps{v1};
@@ -61,9 +61,9 @@ Answer glow_step() {
 
     ROUTINE(0x801208B4, 5) {
         self = a0;
-        phase = self->glow_phase();
+        phase = self->cycle_phase();
         one = 1;
-        if (phase == rising) goto rise;
+        if (phase == climbing) goto rise;
         BLOCK(0x801208C8, 2);
         if (phase >= 2) goto later_phases;
         BLOCK(0x801208D0, 2);
@@ -81,24 +81,24 @@ Answer glow_step() {
 
     rest:
         BLOCK(0x801208FC, 26);
-        pose_model(self, resting_poses[cycle_pose(self->glow_steps())]);
+        pose_model(self, resting_poses[cycle_pose(self->phase_steps())]);
         self->top() = rest_extent;
         self->height() = rest_extent;
-        self->glow_steps() = u16(self->glow_steps() + 1);
+        self->phase_steps() = u16(self->phase_steps() + 1);
         return ret();
 
     rise:
         BLOCK(0x80120964, 8);
-        pose = s16(self->glow_steps()) >> 2;
+        pose = s16(self->phase_steps()) >> 2;
         if (pose >= last_ramp_pose) {
             BLOCK(0x80120984, 1);
             pose = last_ramp_pose;
         }
         JOIN(0x80120988, 24);
-        pose_model(self, rising_poses[pose]);
-        steps = u16(self->glow_steps() + 1);
-        large = self->large_glow();
-        self->glow_steps() = steps;
+        pose_model(self, climbing_poses[pose]);
+        steps = u16(self->phase_steps() + 1);
+        large = self->peak_selector();
+        self->phase_steps() = steps;
         if (large != one) goto rise_small;
         BLOCK(0x801209E8, 14);
         self->top() = large_slope * steps + rest_extent;
@@ -110,10 +110,10 @@ Answer glow_step() {
         self->height() = small_slope * steps + rest_extent;
     risen:
         JOIN(0x80120A44, 9);
-        if (s16(self->glow_steps()) < ramp_steps) goto done;
+        if (s16(self->phase_steps()) < ramp_steps) goto done;
         BLOCK(0x80120A68, 5);
-        self->glow_phase() = holding;
-        self->glow_steps() = 0;
+        self->cycle_phase() = holding;
+        self->phase_steps() = 0;
         if (large == one) goto at_large_peak;
         BLOCK(0x80120A7C, 2);
         extent = small_peak;
@@ -125,10 +125,10 @@ Answer glow_step() {
 
     hold:
         BLOCK(0x80120A8C, 25);
-        pose_model(self, holding_poses[cycle_pose(self->glow_steps())]);
-        steps = u16(self->glow_steps() + 1);
-        large = self->large_glow();
-        self->glow_steps() = steps;
+        pose_model(self, holding_poses[cycle_pose(self->phase_steps())]);
+        steps = u16(self->phase_steps() + 1);
+        large = self->peak_selector();
+        self->phase_steps() = steps;
         if (large == one) goto hold_large;
         BLOCK(0x80120AF0, 2);
         extent = small_peak;
@@ -140,16 +140,16 @@ Answer glow_step() {
 
     fall:
         BLOCK(0x80120B00, 8);
-        pose = s16(self->glow_steps()) >> 2;
+        pose = s16(self->phase_steps()) >> 2;
         if (pose >= last_ramp_pose) {
             BLOCK(0x80120B20, 1);
             pose = last_ramp_pose;
         }
         JOIN(0x80120B24, 24);
         pose_model(self, falling_poses[pose]);
-        steps = u16(self->glow_steps() + 1);
-        large = self->large_glow();
-        self->glow_steps() = steps;
+        steps = u16(self->phase_steps() + 1);
+        large = self->peak_selector();
+        self->phase_steps() = steps;
         if (large != one) goto fall_small;
         BLOCK(0x80120B84, 19);
         self->top() = large_peak - large_slope * steps;
@@ -161,13 +161,13 @@ Answer glow_step() {
         self->height() = small_peak - small_slope * steps;
     fallen:
         JOIN(0x80120C08, 5);
-        if (s16(self->glow_steps()) < ramp_steps) goto done;
+        if (s16(self->phase_steps()) < ramp_steps) goto done;
         BLOCK(0x80120C1C, 2);
-        self->glow_steps() = 0;
-        self->glow_phase() = resting;
+        self->phase_steps() = 0;
+        self->cycle_phase() = resting;
         extent = rest_extent;
     set_extents:
-        JOIN(0x80120C24, 3);
+        JOIN(0x80120C24, 4);
         self->top() = extent;
         self->height() = extent;
         return ret();
@@ -227,5 +227,5 @@ Answer clamp_to_range() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_801208B4, set_f::glow_step());
+BODY(stage_e, func_801208B4, set_f::phase_step());
 BODY(stage_e, func_80120804, set_f::clamp_to_range());

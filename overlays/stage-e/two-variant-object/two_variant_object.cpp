@@ -1,14 +1,13 @@
 // A jointed stage object that comes in two variants, each set at its own place. The second variant also brings a
-// companion of the kind-switched family and a placed object of its own; each variant's scene is its own routine.
+// companion of the kind-switched family and a placed object of its own; each variant's running step is its own routine.
 #include "game/game.h"
 
 namespace stage_e::two_variant_object {
 namespace {
 
 struct TwoVariantObject : Actor {
-    FIELD(u8, wants_model_update, 0x01)  // the variant's scene asks for it
+    FIELD(u8, wants_model_update, 0x01)  // the variant's step asks for it
     FIELD(Ptr<Actor>, placed_object, 0x14)
-    FIELD(u16, scene_counter, 0x40)
     FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0: the motion that it starts with
 };
 
@@ -33,7 +32,7 @@ constexpr u8 companion_kind = 3, companion_variant = 1;
 constexpr s16 companion_x = 12270, companion_y = -4200, companion_z = 16150;
 constexpr Routine kind_switched_behaviour{0x80112100};
 
-constexpr Routine first_variant_scene{0x80123078}, second_variant_scene{0x8012322C};
+constexpr Routine first_variant_step{0x80123078}, second_variant_step{0x8012322C};
 /// (parent, variant): the placed object that stands beside the second variant, or 0.
 constexpr Routine spawn_placed_object{0x8012B654};
 
@@ -112,7 +111,7 @@ Answer two_variant_object() {
     set_up_first:
         BLOCK(0x801234C8, 19);
         place(self, first_place);
-        self->scene_counter() = 0;
+        self->timer() = 0;
         CALL(set_part_model(self->part()[self->parts_held() - 1], model_bank, last_part_model), 0x80123514, 2);
         goto start_motion;
 
@@ -153,15 +152,15 @@ Answer two_variant_object() {
         BLOCK(0x801235E4, 2);
         if (v0 == one) goto run_second;
         BLOCK(0x801235EC, 2);
-        goto after_scene;
+        goto after_step;
     run_first:
         BLOCK(0x801235F4, 2);
-        CALL(first_variant_scene(self), 0x801235FC, 2);
-        goto after_scene;
+        CALL(first_variant_step(self), 0x801235FC, 2);
+        goto after_step;
     run_second:
         BLOCK(0x80123604, 2);
-        CALL(second_variant_scene(self), 0x8012360C);
-    after_scene:
+        CALL(second_variant_step(self), 0x8012360C);
+    after_step:
         BLOCK(0x8012360C, 4);
         if (self->wants_model_update() != 0) {
             BLOCK(0x8012361C, 2);
@@ -176,7 +175,7 @@ Answer two_variant_object() {
         BLOCK(0x80123630, 2);
         CALL(release_actor(self), 0x80123638);
     leave:
-        BLOCK(0x80123638, 4);
+        BLOCK(0x80123638, 5);
         return frame.ret();
     }
 }

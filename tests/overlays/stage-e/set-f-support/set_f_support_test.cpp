@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address glow = 0x801208B4, clamp = 0x80120804;
+constexpr Address phase_step = 0x801208B4, clamp = 0x80120804;
 constexpr Place phase = self.u8(3), steps = self.u16(0x0E), large = self.u8(0x5E), extents = self.s16(0x84),
                 scales = part.u16(0x38);
 
@@ -18,7 +18,7 @@ Values pose_tables() {
     return tables;
 }
 
-const Rows glow_rows{
+const Rows phase_rows{
     {"rest poses by every second step",
      {{phase, 0}, {steps, 5}},
      {},
@@ -53,9 +53,9 @@ const Rows glow_rows{
     {"no fifth phase", {{phase, 4}, {steps, 3}}, {}, {}, only()},
 };
 
-TEST(SetFSupport, GlowCycle) {
-    play({"stage-e-12", glow, {self}, pose_tables()}, glow_rows);
-    play({"stage-e-01", glow, {self}, pose_tables()}, glow_rows);
+TEST(SetFSupport, PhaseCycle) {
+    play({"stage-e-12", phase_step, {self}, pose_tables()}, phase_rows);
+    play({"stage-e-01", phase_step, {self}, pose_tables()}, phase_rows);
 }
 
 constexpr Place low = mem.s16(0x80137214 + 6 * 3), high = mem.s16(0x80137216 + 6 * 3),
@@ -77,6 +77,26 @@ const Rows clamp_rows{
 TEST(SetFSupport, RangeClamp) {
     play({"stage-e-12", clamp, {self}, in_row_3}, clamp_rows);
     play({"stage-e-01", clamp, {self}, in_row_3}, clamp_rows);
+}
+
+// The shared tail runs to the routine's last instruction, 80120C30: four instructions, from the whole body and from
+// the split form's secondary entry alike.
+TEST(SetFSupport, SharedTailRunsFourInstructions) {
+    const struct {
+        const char* module;
+        Address entry;
+    } forms[] = {{"stage-e-12", phase_step}, {"stage-e-01", 0x80120B00}};
+    for (const auto& form : forms) {
+        Machine machine(form.module);
+        machine.given({{a1, self}, {v0, 321}});
+        machine.resume(form.entry, 0x80120C24);
+        EXPECT_THAT(machine, HoldsOnly({extents, {321, 321}})) << form.module;
+        EXPECT_EQ(machine.cycles(), 4u) << form.module;
+    }
+    Machine split("stage-e-01");
+    split.given({{a1, self}, {v0, 321}});
+    split.call(0x80120C24);
+    EXPECT_EQ(split.cycles(), 4u) << "the entry stub";
 }
 
 }  // namespace

@@ -80,5 +80,17 @@ TEST(TwoVariantObject, RunsTheVariantsScene) {
          });
 }
 
+// The return block at 80123638 runs to the routine's last instruction, 80123648: three reloads, the return and the
+// freeing of the frame.
+TEST(TwoVariantObject, ReturnBlockRunsFiveInstructions) {
+    Machine machine("stage-e-12");
+    machine.given({{stack.u32(0x10), 0x11}, {stack.u32(0x14), 0x22}});
+    machine.resume(driver, 0x80123638);
+    EXPECT_TRUE(machine.returned());
+    EXPECT_EQ(machine[s0], 0x11);
+    EXPECT_EQ(machine[s1], 0x22);
+    EXPECT_EQ(machine.cycles(), 5u);
+}
+
 }  // namespace
 }  // namespace test
