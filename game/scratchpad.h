@@ -62,6 +62,7 @@ inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second 
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at the end of every stage step
+inline constexpr Cell<u8> scene_step_flag{0x1F800233};            // stage E's event prop raises it as its scene goes on
 inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main actor's, for after a change of item
 inline constexpr Cell<u8> platforms_halted{0x1F80027A};           // set while an item is used: platforms stand still

@@ -1,0 +1,223 @@
+// Sprite set-ups of stage E's objects: each projects a point of its object and hands a sprite to the resident
+// image drawers, scaled by the object's own factors where it has them. Also the model set-up of the flash and the
+// frame walker, and the sparks at an offset point of a part.
+#include "game/draw.h"
+#include "game/effects.h"
+
+namespace stage_e::draw_set_ups {
+namespace {
+
+/// Where an image object finds the frame that it draws.
+struct FrameWord : Record {
+    FIELD(u32, frame, 0)
+};
+
+/// An object that draws one image of its own, with its frame in `frame_image`.
+struct ImageObject : Actor {
+    FIELD(u32, image, 0x60)
+    FIELD(u32, drawn_frame, 0x64)  // what the image drawer gives back
+    FIELD(Ptr<FrameWord>, frame_source, 0x68)
+    FIELD(u32, fade, 0x6C)
+    FIELD(u32, frame_image, 0x70)
+    FIELD(u32, scale_pair, 0x70)  // two 8.8 factors: the high half for the height, the low half for the width
+};
+
+/// An object that shows the frames of a table as a sequence of indices, one a frame; bit 7 marks the last.
+struct SequencedImage : Actor {
+    FIELD(u32, scale_pair, 0x60)
+    FIELD(Ptr<Record>, next_index, 0x64)
+    FIELD(Ptr<Record>, following_index, 0x68)
+    FIELD(u32, frames, 0x6C)
+};
+
+struct ModelEffect : EffectActor {
+    FIELD(s16, spin, 0x4E)
+    FIELD(u32, fade, 0x50)
+};
+
+constexpr s32 image_bias = -50;
+constexpr Address model_lights = 0x800A1CD4, effect_model = 0x80137D94;
+constexpr u8 last_index = 0x80;
+
+/// The object's whole-unit position, staged in the frame and loaded into the coprocessor's first vector.
+void load_position(Ptr<Actor> self, Ptr<ShortVector> point) {
+    point->x() = self->x();
+    point->y() = self->y();
+    point->z() = self->z();
+    gte::load(gte::VXY0, point->xy_word());
+    gte::load(gte::VZ0, point->z_word());
+}
+
+/// The image scale words from two 8.8 factors; the width's is stored by the caller where it differs.
+u32 scaled(s32 size, u32 factor) { return u32(mul(size, factor)) >> 8; }
+
+/// An image at the object's point, and the frame that follows it.
+Answer draw_image_here() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Ref<ImageObject> self{s0};
+    constexpr LocalRecord<ShortVector> point{16};
+
+    ROUTINE(0x8012E5F8, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_800329E0(effects::size_slope), 0x8012E614, 14);
+        load_position(self, point);
+        CALL(project_effect_point(0), 0x8012E64C, 2);
+        if (v0 == 0) goto draw;
+        BLOCK(0x8012E654, 2);
+        CALL(resident_80031780(self), 0x8012E65C, 2);
+        goto leave;
+    draw:
+        BLOCK(0x8012E664, 9);
+        {
+            const s32 size = image_scale_x;
+            depth_cue_level = 0;
+            image_scale_y = size;
+        }
+        CALL(resident_80027A4C(self->image(), self->frame_image()), 0x8012E688, 1);
+        self->drawn_frame() = v0;
+    leave:
+        JOIN(0x8012E68C, 5);
+        return frame.ret();
+    }
+}
+
+/// The same, scaled and faded by the object, with the frame taken from where it points.
+Answer draw_scaled_image() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Ref<ImageObject> self{s0};
+    constexpr Int image{s1}, factors{s2};
+    constexpr LocalRecord<ShortVector> point{16};
+
+    ROUTINE(0x8012E974, 11) {
+        frame.open();
+        self = a0;
+        image = self->image();
+        factors = self->scale_pair();
+        if (image == 0) goto leave;
+        BLOCK(0x8012E9A0, 14);
+        load_position(self, point);
+        CALL(resident_800329E0(effects::size_slope), 0x8012E9D8, 2);
+        CALL(project_effect_point(image_bias), 0x8012E9E0, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012E9E8, 26);
+        {
+            const s32 size = image_scale_x;
+            image_scale_y = scaled(size, u32(factors) >> 16);
+            image_scale_x = scaled(size, u32(factors) & 0xFFFF);
+        }
+        effects::fade_toward_black();
+        depth_cue_level = self->fade();
+        CALL(resident_80027A4C(image, self->frame_source()->frame()), 0x8012EA50, 1);
+        self->drawn_frame() = v0;
+    leave:
+        JOIN(0x8012EA54, 7);
+        return frame.ret();
+    }
+}
+
+/// The frame of the current index of its sequence, scaled by the object, and the sequence moved on.
+Answer draw_sequenced_image() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<SequencedImage> self{s0};
+    constexpr Int index_at{s1}, index{s2}, factors{s3};
+    constexpr LocalRecord<ShortVector> point{16};
+
+    ROUTINE(0x8012E868, 10) {
+        frame.open();
+        self = a0;
+        factors = self->scale_pair();
+        index_at = self->next_index();
+        if (index_at == 0) goto leave;
+        BLOCK(0x8012E890, 5);
+        index = at<u8>(index_at);
+        if ((index & last_index) == 0) goto more;
+        BLOCK(0x8012E8A4, 3);
+        self->following_index() = 0;
+        index = index & ~last_index & 0xFF;
+        goto project;
+    more:
+        BLOCK(0x8012E8B0, 3);
+        self->following_index() = index_at + 1;
+    project:
+        JOIN(0x8012E8BC, 17);
+        load_position(self, point);
+        CALL(resident_800329E0(effects::size_slope), 0x8012E900, 2);
+        CALL(project_effect_point(0), 0x8012E908, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012E910, 17);
+        {
+            const s32 size = image_scale_x;
+            image_scale_y = scaled(size, u32(factors) >> 16);
+            const u32 frame_word = Table<u32>{self->frames()}[index];
+            image_scale_x = scaled(size, u32(factors) & 0xFFFF);
+            a0 = frame_word;
+        }
+        return leave_to_callee(resident_800328EC(a0), 0x8012E954);
+    leave:
+        BLOCK(0x8012E954, 8);
+        return frame.ret();
+    }
+}
+
+/// The model of the flash and of the frame walker, placed at the effect and faded by it.
+Answer draw_effect_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ModelEffect> self{s0};
+
+    ROUTINE(0x8012EC08, 18) {
+        frame.open();
+        self = a0;
+        effects::fade_toward_black();
+        depth_cue_level = self->fade();
+        CALL(resident_800318A0(self->position(), model_lights, self->rotation()), 0x8012EC50, 6);
+        CALL(resident_80027768(effect_model, self->spin(), self->draw_bias(), 0), 0x8012EC68, 4);
+        return frame.ret();
+    }
+}
+
+/// Sparks at a point of the part, where its rotation takes (0, 128, -128).
+Answer draw_offset_sparks() {
+    constexpr Frame frame{32, 24, ra};
+    constexpr Ref<Actor> self{a2};
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Int z{a1}, random{v0};
+
+    ROUTINE(0x8012E4B4, 6) {
+        frame.open();
+        self = a0;
+        if (grey_mode_flag != 0) goto leave;
+        BLOCK(0x8012E4CC, 52);
+        point->x() = self->x() - (self->part(0)->matrix()->element(0, 2) >> 5);
+        point->y() = self->y() - (self->part(0)->matrix()->element(1, 2) >> 5);
+        point->z() = self->z() - (self->part(0)->matrix()->element(2, 2) >> 5);
+        point->x() = point->x() + (self->part(0)->matrix()->element(0, 1) >> 5);
+        point->y() = point->y() + (self->part(0)->matrix()->element(1, 1) >> 5);
+        z = point->z() + (self->part(0)->matrix()->element(2, 1) >> 5);
+        point->z() = z;
+        CALL(resident_800329E0(effects::size_slope), 0x8012E59C, 5);
+        gte::load(gte::VXY0, point->xy_word());
+        gte::load(gte::VZ0, point->z_word());
+        CALL(project_effect_point(-32), 0x8012E5B0, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012E5B8, 4);
+        image_scale_y = s32(image_scale_x);
+        CALL(resident_rand(), 0x8012E5C8, 8);
+        {
+            const s32 size = (random & 0x3F) + 64;
+            CALL(resident_8002E680(0, 48, (size << 8) | size, 0), 0x8012E5E8);
+        }
+    leave:
+        BLOCK(0x8012E5E8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::draw_set_ups
+
+BODY(stage_e, func_8012E5F8, stage_e::draw_set_ups::draw_image_here());
+BODY(stage_e, func_8012E974, stage_e::draw_set_ups::draw_scaled_image());
+BODY(stage_e, func_8012E868, stage_e::draw_set_ups::draw_sequenced_image());
+BODY(stage_e, func_8012EC08, stage_e::draw_set_ups::draw_effect_model());
+BODY(stage_e, func_8012E4B4, stage_e::draw_set_ups::draw_offset_sparks());

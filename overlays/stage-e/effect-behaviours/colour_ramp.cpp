@@ -1,0 +1,79 @@
+// The glow: an effect that brightens its own colour word in shrinking steps for four frames while its top byte
+// falls, then ends. Its frame pointer is that colour word.
+#include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
+
+namespace stage_e::effect_behaviours {
+namespace {
+
+struct GlowEffect : SequencedEffect {
+    FIELD(u32, colour, 0x54)
+    FIELD(u32, colour_step, 0x58)
+    FIELD(s32, top_byte, 0x5C)
+};
+
+constexpr Address glow_appearance = 0x801382C8;
+constexpr u32 first_step = 0x000C0000, first_colour = 0x00022020, brightest = 0x001FFFFF;
+constexpr u32 step_floor = 0x0006FFFF, step_shrink = 0x00030000;
+constexpr s32 first_top_byte = 127, top_byte_fall = 18;
+constexpr s16 glow_bias = -140, glow_x = 6847, glow_y = -6727, glow_z = 9380;
+
+constexpr Ref<GlowEffect> self{a1};
+
+Answer glow() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8012E370, 6) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == running) goto run;
+        BLOCK(0x8012E388, 2);
+        if (u32(state) >= running + 1) goto later;
+        BLOCK(0x8012E390, 28);
+        self->appearance() = glow_appearance;
+        self->colour_step() = first_step;
+        self->top_byte() = first_top_byte;
+        self->frame() = self->colour().address;  // its frame is its own colour word
+        self->draw_bias() = glow_bias;
+        self->x() = glow_x;
+        self->y() = glow_y;
+        self->z() = glow_z;
+        self->colour() = first_colour;
+        self->rotation()->x() = 0;
+        self->rotation()->y() = 0;
+        self->rotation()->z() = 0;
+        self->contact() = 0;
+        self->main_state() = running;
+    run:
+        JOIN(0x8012E400, 6);
+        if ((self->colour() & 0x00FFFFFF) > brightest) goto bright_enough;
+        BLOCK(0x8012E424, 28);
+        {
+            const u32 colour = self->colour(), step = self->colour_step();
+            const s32 top = self->top_byte();
+            self->frame_flag() = 1;
+            self->colour() = ((colour + step) & 0x00FFFFFF) | (u32(top) << 24);
+            self->top_byte() = top - top_byte_fall;
+            if (step > step_floor) self->colour_step() = step - step_shrink;
+        }
+        goto leave;
+    bright_enough:
+        BLOCK(0x8012E418, 3);
+        self->main_state() = ending;
+        goto leave;
+    later:
+        BLOCK(0x8012E494, 2);
+        if (u32(state) >= released + 1) goto leave;
+        BLOCK(0x8012E49C, 2);
+        CALL(release_actor(self), 0x8012E4A4);
+    leave:
+        BLOCK(0x8012E4A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::effect_behaviours
+
+BODY(stage_e, func_8012E370, stage_e::effect_behaviours::glow());

@@ -1,0 +1,95 @@
+// The drifting effect: it sinks from a random spot, wandering a little at random on every frame, until it is low
+// enough, then plays its frames out and ends. It always faces the view.
+#include "game/effects.h"
+#include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
+
+namespace stage_e::effect_behaviours {
+namespace {
+
+enum DriftStep : u8 { sinking, playing_out };
+
+constexpr Address drift_frames = 0x801387C0, drift_appearance = 0x80138160;
+constexpr s16 start_x = 19978, start_z = 8000, start_y = -6000, lowest_y = -6670, sink_step = 26, wander = 16;
+constexpr s16 drift_bias = 160;
+
+constexpr Ref<SequencedEffect> self{s0};
+
+Answer drift() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, random{v0}, step{v1};
+
+    ROUTINE(0x8012E014, 7) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == running) goto run;
+        BLOCK(0x8012E030, 2);
+        if (u32(state) >= running + 1) goto later;
+        BLOCK(0x8012E038, 19);
+        self->frame_sequence() = drift_frames;
+        self->frame() = drift_frames;
+        self->appearance() = drift_appearance;
+        self->main_state() = running;
+        self->state() = sinking;
+        CALL(resident_rand(), 0x8012E084, 4);
+        self->x() = (random >> 5) + start_x;
+        CALL(resident_rand(), 0x8012E094, 8);
+        self->z() = (random >> 4) + start_z;
+        self->y() = start_y;
+        self->contact() = 0;
+        self->draw_bias() = drift_bias;
+    run:
+        JOIN(0x8012E0B4, 3);
+        step = self->state();
+        if (step == sinking) goto sink;
+        BLOCK(0x8012E0C0, 2);
+        if (step == playing_out) goto play_out;
+        BLOCK(0x8012E0C8, 2);
+        goto look;
+    sink:
+        BLOCK(0x8012E0D0, 5);
+        if (self->y() < lowest_y) goto low_enough;
+        BLOCK(0x8012E0E4, 6);
+        self->y() -= sink_step;
+        CALL(resident_rand(), 0x8012E0FC, 6);
+        self->x() = u16(self->x()) - wander + (random >> 11);
+        CALL(resident_rand(), 0x8012E114, 5);
+        self->z() = u16(self->z()) - wander + (random >> 11);
+        goto look;
+    low_enough:
+        BLOCK(0x8012E128, 2);
+        self->state() = playing_out;
+        goto look;
+    play_out:
+        BLOCK(0x8012E130, 3);
+        if ((self->frame() = self->frame_sequence()) != 0) goto look;
+        BLOCK(0x8012E13C, 2);
+        self->main_state() = ending;
+    look:
+        JOIN(0x8012E144, 2);
+        CALL(effects::test_effect_visibility(self), 0x8012E14C, 2);
+        if (v0 != 0) goto face_view;
+        BLOCK(0x8012E154, 2);
+        CALL(resident_80031708(self), 0x8012E15C, 2);
+        goto leave;
+    face_view:
+        BLOCK(0x8012E164, 12);
+        self->rotation()->x() = -u16(view_pitch);
+        self->rotation()->y() = -u16(view_heading);
+        self->rotation()->z() = -u16(view_roll);
+        goto leave;
+    later:
+        BLOCK(0x8012E194, 2);
+        if (u32(state) >= released + 1) goto leave;
+        BLOCK(0x8012E19C, 2);
+        CALL(release_actor(self), 0x8012E1A4);
+    leave:
+        BLOCK(0x8012E1A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::effect_behaviours
+
+BODY(stage_e, func_8012E014, stage_e::effect_behaviours::drift());

@@ -1,0 +1,101 @@
+// The flickering effect: it loops its frames beside its parent, shown while the parent is, and takes a new random
+// size on every frame; asked to end, it shrinks to a small size and ends.
+#include "overlays/stage-e/effect-behaviours/effect_behaviours.h"
+
+namespace stage_e::effect_behaviours {
+namespace {
+
+struct FlickeringEffect : SequencedEffect {
+    FIELD(u32, size, 0x34)
+    FIELD(s16, whole_size, 0x36)
+    FIELD(u8, form, 0x07)
+};
+
+constexpr Address flicker_frames = 0x8013881C, large_appearance = 0x801387FC, small_appearance = 0x801387DC;
+constexpr u8 steady_variant = 131;  // it keeps its size
+constexpr s16 flicker_bias = -50;
+constexpr s32 shrink_step = 32, smallest_size = 96;
+
+constexpr Ref<FlickeringEffect> self{s0};
+constexpr Ref<EffectActor> parent{a1};
+
+/// The size that the form's flicker starts from, in the high half.
+u32 size_base(u8 form) {
+    switch (form) {
+        case 1:
+            return 0x01800000;
+        case 0:
+        case 3:
+            return 0x01000000;
+        default:
+            return 0x02000000;
+    }
+}
+
+/// The frame pointer follows the sequence, which starts again when it ends.
+void step_frames() {
+    if ((self->frame() = self->frame_sequence()) == 0) {
+        self->frame_sequence() = flicker_frames;
+        self->frame() = flicker_frames;
+    }
+}
+
+Answer flicker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1}, size{s1}, random{v0};
+
+    ROUTINE(0x8012E1B4, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        parent = self->parent();
+        if (state == running) goto run;
+        BLOCK(0x8012E1D8, 2);
+        if (u32(state) >= running + 1) goto later;
+        BLOCK(0x8012E1E0, 17);
+        self->frame_sequence() = flicker_frames;
+        self->appearance() = u8(self->form() - 1) < 2 ? large_appearance : small_appearance;
+        self->main_state() = running;
+        self->draw_bias() = flicker_bias;
+    run:
+        JOIN(0x8012E224, 8);
+        step_frames();
+        BLOCK(0x8012E244, 5);
+        if ((self->frame_flag() = parent->frame_flag()) == 0) goto leave;
+        BLOCK(0x8012E258, 4);
+        if (self->variant() == steady_variant) goto leave;
+        BLOCK(0x8012E268, 33);
+        size = size_base(self->form()) | 0x100;
+        CALL(resident_rand(), 0x8012E2EC, 6);
+        self->size() = size + ((random & 0x2F) << 16);
+        goto leave;
+    later:
+        BLOCK(0x8012E304, 3);
+        if (state != ending) goto beyond;
+        BLOCK(0x8012E310, 15);
+        step_frames();
+        {
+            s32 whole = self->whole_size() - shrink_step;
+            self->frame_flag() = 1;
+            if (whole <= smallest_size) {
+                whole = smallest_size;
+                self->main_state() = released;
+            }
+            self->size() = (whole << 16) + 256;
+        }
+        goto leave;
+    beyond:
+        BLOCK(0x8012E34C, 2);
+        if (u32(state) >= released + 1) goto leave;
+        BLOCK(0x8012E354, 2);
+        CALL(release_actor(self), 0x8012E35C);
+    leave:
+        BLOCK(0x8012E35C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::effect_behaviours
+
+BODY(stage_e, func_8012E1B4, stage_e::effect_behaviours::flicker());

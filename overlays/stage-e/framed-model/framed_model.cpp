@@ -1,0 +1,149 @@
+// The drawer of an actor that shows a small textured model with its own rotation and scale, whose texture moves on
+// with the actor's frame number, and a sprite at a point of the actor that follows the same frame.
+#include "game/draw.h"
+#include "game/effects.h"
+
+namespace stage_e::framed_model {
+namespace {
+
+/// A quad of the model: texture words, colours with the corners' depths in their top bytes, and the other
+/// coordinates, all in eighths of a model unit.
+struct QuadFaceRecord : Record {
+    static constexpr u32 size = 36;
+    FIELD(u32, texture0, 0x00)     // with the palette
+    FIELD(s32, texture1, 0x04)     // with the page; the list ends after the first face where it is not positive
+    FIELD(u32, texture23, 0x08)    // the last two corners' u and v
+    TABLE(u32, colour, 0x0C)       // four, one a corner
+    TABLE(s8, colour_bytes, 0x0C)  // corner i's depth is byte 3 + 4i
+    FIELD(s8, x0, 0x1C)
+    FIELD(s8, x1, 0x1D)
+    FIELD(s8, y0, 0x1E)
+    FIELD(s8, y1, 0x1F)
+    FIELD(s8, x2, 0x20)
+    FIELD(s8, x3, 0x21)
+    FIELD(s8, y2, 0x22)
+    FIELD(s8, y3, 0x23)
+};
+
+struct FramedModelActor : Actor {
+    FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
+    NESTED(ShortVector, sprite_point, 0x60)
+    NESTED(ShortVector, model_scale, 0x68)
+    FIELD(s16, sprite_scale, 0x70)  // 2048 leaves the sprite as it is
+};
+
+constexpr Address model_face_list = 0x80137E24;
+constexpr Table<u32> sprite_frames{0x80138790}, second_sprite_frames{0x801387A8};
+constexpr u8 second_sprite_variant = 8;
+constexpr s32 frame_u_step = 32, vertex_scale = 8, depth_bias = 100;
+constexpr u32 semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
+
+constexpr Ref<FramedModelActor> self{s4};
+constexpr Cursor<QuadPacket> packet{s2};
+constexpr Cursor<QuadFaceRecord> face{s1};
+constexpr Int u_offset{s3}, scale{s0}, last_face{v1};
+constexpr LocalArray<ShortVector> corners{0x10};
+constexpr LocalRecord<Vector> scale_factors{0x30};
+constexpr LocalRecord<ShortVector> position{0x40};
+constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
+
+/// The texture word with the frame's offset added to its u, which wraps within its byte.
+u32 moved_on(u32 texture) { return (texture & ~0xFFu) | ((texture + u32(u_offset)) & 0xFF); }
+
+void build_corners() {
+    corners[0]->x() = mul(face->x0(), scale);
+    corners[0]->y() = mul(face->y0(), scale);
+    corners[0]->z() = mul(face->colour_bytes(3), scale);
+    corners[1]->x() = mul(face->x1(), scale);
+    corners[1]->y() = mul(face->y1(), scale);
+    corners[1]->z() = mul(face->colour_bytes(7), scale);
+    corners[2]->x() = mul(face->x2(), scale);
+    corners[2]->y() = mul(face->y2(), scale);
+    corners[2]->z() = mul(face->colour_bytes(11), scale);
+    corners[3]->x() = mul(face->x3(), scale);
+    corners[3]->y() = mul(face->y3(), scale);
+    corners[3]->z() = mul(face->colour_bytes(15), scale);
+}
+
+void fill_packet() {
+    packet->corner(0)->colour() = (face->colour(0) & colour_bits) | semi_transparent_quad;
+    packet->corner(0)->texture() = moved_on(face->texture0());
+    packet->corner(1)->colour() = face->colour(1);
+    packet->corner(1)->texture() = moved_on(face->texture1() & page_bits);
+    packet->corner(2)->colour() = face->colour(2);
+    packet->corner(2)->texture() = moved_on(face->texture23());
+    packet->corner(3)->colour() = face->colour(3);
+    packet->corner(3)->texture() = moved_on(s32(face->texture23()) >> 16);
+}
+
+Answer draw() {
+    constexpr Frame frame{104, 0x50, s0, s1, s2, s3, s4, ra};
+    constexpr Int depth{v0};
+
+    ROUTINE(0x8012D9E8, 20) {
+        frame.open();
+        self = a0;
+        packet = prim_buffer_ptr;
+        u_offset = self->frame_number() * frame_u_step;
+        CALL(resident_80085480(self->rotation(), work_matrix), 0x8012DA38, 10);
+        scale_factors->x() = self->model_scale()->x();
+        scale_factors->y() = self->model_scale()->y();
+        scale_factors->z() = self->model_scale()->z();
+        CALL(resident_80084520(work_matrix, scale_factors.get()), 0x8012DA60, 110);
+        position->x() = self->x();
+        position->y() = self->y();
+        position->z() = self->z();
+        place_in_view(work_matrix, position);
+        face = model_face_list;
+        scale = vertex_scale;
+        do {
+            BLOCK(0x8012DC18, 80);
+            last_face = face->texture1() <= 0;
+            build_corners();
+            project_points(corners[0], corners[1], corners[2]);
+            if (projection_failed(flag_copy.cell())) goto next_face;
+            BLOCK(0x8012DD58, 12);
+            store_points(packet);
+            project_point(corners[3]);
+            if (projection_failed(flag_copy.cell())) goto next_face;
+            BLOCK(0x8012DD88, 16);
+            store_point(packet->corner(3)->point());
+            gte::run(gte::AVSZ4);
+            depth = compress_depth(u16(gte::get(gte::OTZ)));
+            if (!is_slot(depth)) goto next_face;
+            BLOCK(0x8012DDC8, 88);
+            face_depth = depth - depth_bias < nearest_slot ? nearest_slot : depth - depth_bias;
+            fill_packet();
+            emit(packet, ordering_slot(face_depth));
+        next_face:
+            JOIN(0x8012DF28, 9);
+            ++face;
+        } while (last_face == 0);
+        BLOCK(0x8012DF4C, 4);
+        prim_buffer_ptr = packet;
+        a3 = face, a1 = a3 + 24, a2 = packet + 48;  // as the face loop leaves them
+        CALL(effects::begin_world_points(), 0x8012DF5C, 6);
+        load_point(self->sprite_point());
+        CALL(project_effect_point(0), 0x8012DF74, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012DF7C, 30);
+        {
+            const s32 biased = point_depth_word - depth_bias;
+            point_depth_word = biased < nearest_slot ? nearest_slot : biased;
+            const s32 sprite_size = mul(image_scale_x, self->sprite_scale()) >> 11;
+            image_scale_x = sprite_size;
+            image_scale_y = sprite_size;
+            const Table<u32> frames = self->variant() == second_sprite_variant ? second_sprite_frames : sprite_frames;
+            a0 = frames[self->frame_number()];
+        }
+        CALL(resident_800328EC(a0), 0x8012DFF4);
+    leave:
+        BLOCK(0x8012DFF4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::framed_model
+
+BODY(stage_e, func_8012D9E8, stage_e::framed_model::draw());

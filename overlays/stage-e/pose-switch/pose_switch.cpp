@@ -1,0 +1,156 @@
+// The pose-switch object: three parts in one of two poses. Its first activation switches the pose for good, which a
+// progress bit remembers; while it is active it runs its activation sequence, and a look at it shows a notice for a
+// while and holds the other actors meanwhile.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_e::pose_switch {
+namespace {
+
+struct PoseSwitch : Actor {
+    FIELD(u8, number, 0x03)  // its bit of used_dispensers
+    FIELD(u16, notice_timer, 0x40)
+    FIELD(u8, pose, 0x5E)
+};
+
+enum Pose : u8 { activated, not_activated };
+enum NoticeStep : u8 { awaiting_look, showing_notice, ending_notice };
+
+constexpr int part_count = 3, model_bank = 30, resource_slot = 30;
+constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
+constexpr int looked_at = 3, notice_time = 30, activated_notice = 98, not_activated_notice = 97;
+
+constexpr Address animations = 0x8001B7B0;  // indexed by Pose
+constexpr Address pose_table = 0x80137A1C;  // the activated pose
+
+constexpr Routine take_pose{0x8012C4F4}, run_sequence{0x8012C600};
+
+constexpr Ref<PoseSwitch> self{s1};
+
+Answer set_up() {
+    constexpr Int too_few_parts{v0}, animation{a2};
+
+    SECTION(0x8012C918) {
+        BLOCK(0x8012C918, 7);
+        s0 = resource_ptr_table;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[resource_slot], pose_table), 0x8012C934, 2);
+        if (too_few_parts) return done();
+        BLOCK(0x8012C93C, 9);
+        self->resource() = resource_ptr_table[resource_slot + 1];
+        if (grey_mode_flag) {
+            BLOCK(0x8012C960, 2);
+            self->main_state() = Life::released;
+            goto double_extents;
+        }
+        BLOCK(0x8012C968, 7);
+        if (used_dispensers >> (self->number() & 31) & 1) {
+            BLOCK(0x8012C984, 5);
+            animation = self->pose() = activated;
+        } else {
+            BLOCK(0x8012C998, 3);
+            CALL(take_pose(self, not_activated, model_bank), 0x8012C9A4, 4);
+            animation = not_activated;
+        }
+        JOIN(0x8012C9B4, 2);
+        CALL(start_animation(self, animations, animation), 0x8012C9BC, 16);
+        self->flags() = ActorFlag::active;
+        set_extents(self, 400, 800, 180, 180);
+        self->contact() = 0;
+        self->event() = 0;
+        ++self->main_state();
+        if (self->pose() == activated) {
+            BLOCK(0x8012C9FC, 3);
+            self->state() = after_activation;
+        }
+    double_extents:
+        // On the way to its end too, whatever the extents held.
+        JOIN(0x8012CA08, 6);
+        self->top() = self->top() << 1;
+        self->height() = self->height() << 1;
+        return done();
+    }
+}
+
+/// When it is looked at, says whether it has been activated, and holds the other actors meanwhile.
+Answer describe() {
+    constexpr Int step{v1}, notice{a0};
+
+    SECTION(0x8012CA48) {
+        step = self->sub_state();
+        PASS(0x8012CA48, 2, step != showing_notice);
+        PASS(0x8012CA50, 2, step < showing_notice);
+        PASS(0x8012CA58, 2, step < awaiting_look);
+        PASS(0x8012CA60, 2, step > showing_notice);
+        SELECT(step)
+        WHEN(awaiting_look, ending_notice) {
+            if (step == ending_notice) {
+                BLOCK(0x8012CA68, 4);
+                self->flags() = ActorFlag::active;
+                self->sub_state() = awaiting_look;
+                actors_frozen = false;
+            }
+            JOIN(0x8012CA78, 4);
+            if (self->event() == looked_at) {
+                BLOCK(0x8012CA88, 7);
+                self->notice_timer() = notice_time;
+                ++self->sub_state();
+                notice = self->pose() == activated ? activated_notice : not_activated_notice;
+                PASS(0x8012CAA4, 1, notice == activated_notice);
+                JOIN(0x8012CAA8, 2);
+                CALL(resident_8004ED94(notice, 65), 0x8012CAB0, 4);
+                actors_frozen = true;
+            }
+        }
+        WHEN(showing_notice) {
+            IF (AT(0x8012CAC0, 7, --self->notice_timer() == 0)) {
+                BLOCK(0x8012CADC, 4);
+                self->flags() = ActorFlag::dealt_with;
+                ++self->sub_state();
+            }
+        }
+        else return done();
+        JOIN(0x8012CAEC, 1);
+        return done();
+    }
+}
+
+/// The object's behaviour routine.
+Answer behave() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int life{s0}, in_view{v0};
+
+    ROUTINE(0x8012C8C0, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8012C8E4, 0x8012C910, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012C918, 0x8012CA08, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8012CA20, 2);
+            CALL(test_visibility(self), 0x8012CA28, 2);
+            if (in_view) {
+                BLOCK(0x8012CA30, 2);
+                CALL(advance_animation(self), 0x8012CA38, 4);
+                RUN(0x8012CA48, 0x8012CAEC, describe());
+                JOIN(0x8012CAF0, 2);
+                CALL(run_sequence(self, model_bank), 0x8012CAF8, 2);
+                CALL(update_jointed_model(self), 0x8012CB00);
+            }
+            BLOCK(0x8012CB00, 3);
+            self->contact() = 0;
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012CB0C, 2);
+            CALL(release_actor(self), 0x8012CB14);
+        }
+        BLOCK(0x8012CB14, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::pose_switch
+
+BODY(stage_e, func_8012C8C0, stage_e::pose_switch::behave());

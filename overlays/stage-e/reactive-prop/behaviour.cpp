@@ -1,0 +1,211 @@
+// The reactive prop's life: each variant's set-up, the idle state that they share, the dispatch of their actions and
+// the end; also the spawner of the event prop and the event prop's placing step on its own.
+#include "game/compare_tree.h"
+#include "overlays/stage-e/reactive-prop/reactive_prop.h"
+
+namespace stage_e::reactive_prop {
+namespace {
+
+constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
+constexpr Routine prop_behaviour{0x8012BBA4};
+constexpr Routine set_up_two_parts{0x80113D44}, spawn_prop_companion{0x80115F70};
+constexpr Routine pulse_action{0x8012B6CC}, long_collapse_action{0x8012B86C}, companion_pulse_action{0x8012BA60};
+
+constexpr s32 pulse_model = 25, collapse_model = 30, long_collapse_model = 48, companion_pulse_model = 71;
+constexpr u8 companion_section = 26;  // the only stretch of the area in which the companion pulse stands
+constexpr u8 prop_kind = 32;
+
+constexpr Ref<ReactiveProp> self{s0};
+
+/// The prop's behaviour routine.
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, variant{v1};
+
+    ROUTINE(0x8012BBA4, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x8012BBC4, 0x8012BBF0, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) {
+            BLOCK(0x8012BBF8, 5);
+            if (u32(variant = self->variant()) >= variant_count) goto set_up_done;
+            BLOCK(0x8012BC0C, 7);
+            JUMP(set_up_cases[variant])
+            CASE(0x8012BC28, 4) {
+                CALL(attach_model(self, model_bank, pulse_model), 0x8012BC38, 2);
+                if (v0 != 0) goto leave;
+                BLOCK(0x8012BC40, 9);
+                self->top() = 138;
+                self->reach() = 64;
+                self->width() = 164;
+                self->height() = 138;
+                self->base_extent() = 138;
+                goto set_up_done;
+            }
+            CASE(0x8012BC64, 4) {
+                CALL(attach_model(self, model_bank, collapse_model), 0x8012BC74, 2);
+                if (v0 != 0) goto leave;
+                BLOCK(0x8012BC7C, 7);
+                set_extents(self, 105, 210, 146, 146);
+                goto set_up_done;
+            }
+            CASE(0x8012BC98, 2) {
+                CALL(set_up_two_parts(self), 0x8012BCA0, 2);
+                if (v0 == 0) goto leave;  // too few parts: it has gone to its end
+                BLOCK(0x8012BCA8, 45);
+                self->drawer_byte(2) = 0;
+                self->drawer_byte(1) = 0;
+                self->drawer_byte(0) = 0;
+                self->draw_flags() &= ~plain_draw_flag;
+                place_x_at_midpoint(self);
+                place_y_at_midpoint(self);
+                set_extents(self, 64, 128, 140, 140);
+                place_z_at_midpoint(self);
+                goto set_up_done;
+            }
+            CASE(0x8012BD5C, 4) {
+                CALL(attach_model(self, model_bank, long_collapse_model), 0x8012BD6C, 2);
+                if (v0 != 0) goto leave;
+                BLOCK(0x8012BD74, 8);
+                set_extents(self, 90, 180, 160, 207);
+                goto set_up_done;
+            }
+            CASE(0x8012BD94, 5) {
+                if (area_section != companion_section) goto shut_out;
+                BLOCK(0x8012BDA8, 6);
+                CALL(attach_model(self, model_bank, companion_pulse_model), 0x8012BDC0, 2);
+                if (v0 != 0) goto leave;
+                BLOCK(0x8012BDC8, 10);
+                self->top() = 130;
+                self->reach() = 100;
+                self->width() = 200;
+                self->height() = 130;
+                self->base_extent() = 130;
+                CALL(spawn_prop_companion(self), 0x8012BDF0, 3);
+                self->prop_companion() = v0;  // 0 when none was free
+                goto set_up_done;
+            }
+            END_JUMP
+        shut_out:
+            BLOCK(0x8012BDFC, 3);
+            self->main_state() = ending;
+            goto leave;
+        set_up_done:
+            BLOCK(0x8012BE08, 7);
+            self->flags() = ActorFlag::active;
+            self->contact() = 0;
+            self->event() = 0;
+            ++self->main_state();
+            goto leave;
+        }
+        WHEN(idle) {
+            BLOCK(0x8012BE24, 4);
+            if (u32(variant = self->variant()) >= variant_count) goto update_matrix;
+            BLOCK(0x8012BE34, 4);
+            JUMP(idle_cases[variant])
+            CASE(0x8012BE44, 4) {
+                RUN(0x8012BE54, 0x8012BEFC, place_event_prop(self));
+                if (!passed()) goto update_matrix;
+            }
+            ALSO(0x8012BF2C);
+            END_JUMP
+            JOIN(0x8012BF2C, 2);
+            CALL(test_visibility(self), 0x8012BF34);
+        update_matrix:
+            BLOCK(0x8012BF34, 2);
+            CALL(update_actor_matrix(self), 0x8012BF3C, 2);
+            self->event() = 0;
+            goto leave;
+        }
+        WHEN(acting) {
+            BLOCK(0x8012BF44, 2);
+            CALL(test_visibility(self), 0x8012BF4C, 4);
+            if (u32(variant = self->variant()) >= variant_count) goto clear_event;
+            BLOCK(0x8012BF5C, 5);
+            JUMP(action_cases[variant])
+            CASE(0x8012BF7C, 2) {
+                CALL(pulse_action(self), 0x8012BF84, 2);
+                self->event() = 0;
+                goto leave;
+            }
+            CASE(0x8012BF8C, 4) {
+                RUN(0x8012BF9C, 0x8012C078, collapse_once(self));
+                BLOCK(0x8012C080, 2);
+                self->event() = 0;
+                goto leave;
+            }
+            CASE(0x8012C088, 4) {
+                RUN(0x8012C098, 0x8012C130, set_off_event(self));
+                goto clear_event;
+                BLOCK(0x8012C148, 3);
+                self->main_state() = ending;
+                goto clear_event;
+            }
+            CASE(0x8012C154, 2) {
+                CALL(long_collapse_action(self), 0x8012C15C, 2);
+                goto clear_event;
+            }
+            CASE(0x8012C164, 2) {
+                CALL(companion_pulse_action(self), 0x8012C16C);
+            }
+            END_JUMP
+        clear_event:
+            BLOCK(0x8012C16C, 2);
+            self->event() = 0;
+            goto leave;
+        }
+        WHEN(ending) {
+            BLOCK(0x8012C174, 2);
+            CALL(release_actor(self), 0x8012C17C);
+        }
+    leave:
+        BLOCK(0x8012C17C, 4);
+        return frame.ret();
+    }
+}
+
+/// Makes an event prop; the allocator's record, or 0.
+Answer spawn_event_prop() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ReactiveProp> made{v0};
+
+    ROUTINE(0x8012C2B4, 6) {
+        frame.open();
+        CALL(resident_actor_alloc_alt(2, 4, 0), 0x8012C2CC, 3);
+        if (!made) goto leave;
+        BLOCK(0x8012C2D8, 7);
+        made->kind() = prop_kind;
+        made->variant() = event_prop;
+        made->behaviour() = prop_behaviour;
+    leave:
+        JOIN(0x8012C2F4, 4);
+        return frame.ret();
+    }
+}
+
+/// The event prop's placing step as a routine of its own, with the visibility test but no matrix update.
+Answer place_and_look() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ReactiveProp> prop{a1};
+
+    ROUTINE(0x8012C304, 7) {
+        frame.open();
+        prop = a0;
+        RUN(0x8012C320, 0x8012C3C8, place_event_prop(prop));
+        if (!passed()) goto leave;
+        JOIN(0x8012C3F8, 2);
+        CALL(test_visibility(prop), 0x8012C400);
+    leave:
+        BLOCK(0x8012C400, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::reactive_prop
+
+BODY(stage_e, func_8012BBA4, stage_e::reactive_prop::behave());
+BODY(stage_e, func_8012C2B4, stage_e::reactive_prop::spawn_event_prop());
+BODY(stage_e, func_8012C304, stage_e::reactive_prop::place_and_look());

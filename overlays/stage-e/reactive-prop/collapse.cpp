@@ -1,0 +1,133 @@
+// The reactive prop's collapses and its event. Variant 3 collapses with a scene of its own: the camera's focus sinks
+// below the prop, and the scene waits before the prop ends. The collapse of variant 1 and the event of variant 2 also
+// stand as routines of their own, beside their copies in the behaviour routine.
+#include "overlays/stage-e/reactive-prop/reactive_prop.h"
+
+namespace stage_e::reactive_prop {
+namespace {
+
+enum LongCollapseStep : u8 { starting, squashing, sinking_focus, waiting };
+
+constexpr u8 scene_gate = 2;
+constexpr u8 held_camera_mode = 8;
+constexpr u8 removed_bit = 0x08;
+constexpr s16 focus_drop = 100, lowest_focus_y = -8100;
+constexpr s16 focus_x = 11484, focus_y = -6955, focus_z = 13731;
+constexpr u16 closing_wait = 90;
+
+/// Variant 3's collapse.
+Answer long_collapse() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ReactiveProp> self{s0};
+
+    ROUTINE(0x8012B86C, 9) {
+        frame.open();
+        self = a0;
+        a0 = area_number.address;
+        if (grey_mode_flag == 0) goto check_code;
+    to_idle:
+        BLOCK(0x8012B890, 4);
+        back_to_idle(self);
+        goto leave;
+    check_code:
+        BLOCK(0x8012B8A0, 4);
+        code = self->trigger_code();
+        if (code == triggered) goto act;
+        BLOCK(0x8012B8B0, 2);
+        if (code < triggered) goto to_idle;
+        BLOCK(0x8012B8B8, 2);
+        goto leave;
+    act:
+        BLOCK(0x8012B8C0, 3);
+        step = self->action_step();
+        if (step == squashing) goto squash_part;
+        BLOCK(0x8012B8CC, 3);
+        if (s32(step) < sinking_focus) goto start;
+        BLOCK(0x8012B8D8, 3);
+        if (step == sinking_focus) goto sink_focus;
+        BLOCK(0x8012B8E4, 3);
+        if (step == waiting) goto wait;
+        BLOCK(0x8012B8F0, 2);
+        goto show;
+    start:
+        BLOCK(0x8012B8F8, 7);
+        self->flags() = ActorFlag::dealt_with;
+        object_gate_byte = scene_gate;
+        ++self->action_step();
+    squash_part:
+        JOIN(0x8012B914, 9);
+        if (!squash(self)) goto show;
+        BLOCK(0x8012B938, 13);
+        CALL(burst_part(self, 1024, 12), 0x8012B96C, 4);
+        CALL(play_sound(12, 0, 0), 0x8012B97C, 4);
+        CALL(play_sound(151, 0, 0), 0x8012B98C, 16);
+        self->part(0)->model() = 0;
+        ++self->action_step();
+        camera->mode() = held_camera_mode;
+        camera->focus()->x() = focus_x;
+        camera->focus()->y() = focus_y;
+        camera->focus()->z() = focus_z;
+        goto show;
+    sink_focus:
+        BLOCK(0x8012B9CC, 8);
+        camera->focus()->y() = u16(camera->focus()->y()) - focus_drop;
+        if (camera->focus()->y() >= lowest_focus_y) goto show;
+        BLOCK(0x8012B9EC, 10);
+        removal_bits |= removed_bit;
+        self->countdown() = closing_wait;
+        ++self->action_step();
+        goto show;
+    wait:
+        BLOCK(0x8012BA14, 6);
+        if (--self->countdown() != 0) goto show;
+        BLOCK(0x8012BA2C, 7);
+        self->main_state() = ending;
+        object_gate_byte = 0;
+        camera->mode() = 0;
+    show:
+        JOIN(0x8012BA48, 2);
+        CALL(resident_80051844(self), 0x8012BA50);
+    leave:
+        BLOCK(0x8012BA50, 4);
+        return frame.ret();
+    }
+}
+
+/// Variant 1's collapse on its own.
+Answer collapse_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ReactiveProp> self{s0};
+
+    ROUTINE(0x8012C18C, 13) {
+        frame.open();
+        self = a0;
+        RUN(0x8012C1C0, 0x8012C29C, collapse_once(self));
+        BLOCK(0x8012C2A4, 4);
+        return frame.ret();
+    }
+}
+
+/// Variant 2's event on its own.
+Answer event_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ReactiveProp> self{s0};
+
+    ROUTINE(0x8012C410, 7) {
+        frame.open();
+        self = a0;
+        RUN(0x8012C42C, 0x8012C4C4, set_off_event(self));
+        goto leave;
+        BLOCK(0x8012C4DC, 2);
+        self->main_state() = ending;
+    leave:
+        JOIN(0x8012C4E4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::reactive_prop
+
+BODY(stage_e, func_8012B86C, stage_e::reactive_prop::long_collapse());
+BODY(stage_e, func_8012C18C, stage_e::reactive_prop::collapse_alone());
+BODY(stage_e, func_8012C410, stage_e::reactive_prop::event_alone());

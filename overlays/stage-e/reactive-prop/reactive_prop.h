@@ -1,0 +1,188 @@
+// The reactive prop: a stage object of five variants that stands idle until a scene puts it into its action state
+// with a trigger code. Variants 0 and 4 pulse their height, 1 and 3 collapse, and 2 sets off an event; variant 2 also
+// keeps itself between the two records that a scene pairs the main actor with.
+#pragma once
+
+#include "game/camera.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_e::reactive_prop {
+
+/// Values of the prop's main state.
+enum PropState : u8 { setting_up, idle, acting, ending };
+
+/// Values of the prop's variant byte.
+enum Variant : u8 { pulse_prop, collapse_prop, event_prop, long_collapse_prop, companion_pulse_prop, variant_count };
+
+/// The record that the companion pulse keeps beside it; the prop raises its flag as the pulse starts.
+struct PropCompanion : Actor {
+    FIELD(u8, raised, 0xBF)
+};
+
+struct ReactiveProp : Actor {
+    FIELD(u8, trigger_code, 0x05)  // the action runs on `triggered`; variant 2 keeps its placing step here while idle
+    FIELD(u8, action_step, 0x06)
+    TABLE(u8, drawer_byte, 0x18)  // the low three bytes of the drawer word, cleared by variant 2's set-up
+    FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
+    FIELD(u16, countdown, 0x40)
+    FIELD(s16, base_extent, 0x60)  // the top and height at full size
+};
+
+inline constexpr u8 triggered = 6;
+inline constexpr s32 model_bank = 12;
+inline constexpr u8 midpoint_stage = 23;  // of strip_event_stage: variant 2 keeps to the midpoint
+inline constexpr u8 plain_draw_flag = 0x02;
+
+/// Half the sum, rounded toward zero, as the compiled code forms it.
+inline s32 halved(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
+
+// Each axis is placed from both records afresh, and only its integer half is written.
+inline void place_x_at_midpoint(Ptr<ReactiveProp> self) {
+    const Ptr<Actor> first = main_actor->first_partner(), second = main_actor->second_partner();
+    const s32 a = first->fine_x(), b = second->fine_x();
+    self->x() = halved(s32(u32(a) + u32(b)));
+}
+inline void place_y_at_midpoint(Ptr<ReactiveProp> self) {
+    const Ptr<Actor> first = main_actor->first_partner(), second = main_actor->second_partner();
+    const s32 a = first->fine_y(), b = second->fine_y();
+    self->y() = halved(s32(u32(a) + u32(b)));
+}
+inline void place_z_at_midpoint(Ptr<ReactiveProp> self) {
+    const Ptr<Actor> first = main_actor->first_partner(), second = main_actor->second_partner();
+    const s32 a = first->fine_z(), b = second->fine_z();
+    self->z() = halved(s32(u32(a) + u32(b)));
+}
+
+/// Lowers the prop's part by a quarter of full size; true once less than a quarter is left.
+inline bool squash(Ptr<ReactiveProp> self) {
+    constexpr u16 squash_step = 1024;
+    self->part(0)->scale_y() = u16(self->part(0)->scale_y()) - squash_step;
+    return u16(self->part(0)->scale_y()) < squash_step;
+}
+
+/// The pulse's top and height follow the vertical scale.
+inline void scale_extents(Ptr<ReactiveProp> self) {
+    s32 size = mul(self->base_extent(), u16(self->scale_y()));
+    if (size < 0) size += 4095;
+    size >>= 12;
+    self->height() = size;
+    self->top() = size;
+}
+
+/// Below the trigger code the prop goes back to idle.
+inline void back_to_idle(Ptr<ReactiveProp> self) {
+    self->flags() = ActorFlag::active;
+    self->main_state() = idle;
+}
+
+inline Call burst_part(Ptr<ReactiveProp> self, s32 speed, s32 style) {
+    return burst_model(self->part(0)->model(), self->position(), speed, style);
+}
+
+inline constexpr Int code{v1}, step{v1};
+
+/// Variant 2's placing step while idle: it follows the midpoint while the strip event is at its midpoint stage and
+/// otherwise settles at a fixed point once. Passes when the visibility test is to follow. The test for code 1 runs
+/// in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the visibility call at first + 0xD8.
+inline Answer place_event_prop(Ptr<ReactiveProp> self) {
+    constexpr s32 fixed_x = 0x46E60000, fixed_y = s32(0xE53E0000), fixed_z = 0x23400000;
+
+    SECTION(0) {
+        code = self->trigger_code();
+        if (code == 1) return done(true);
+        BLOCK(0x00, 2);
+        if (code != 0) return done(false);
+        BLOCK(0x08, 5);
+        if (strip_event_stage != midpoint_stage) goto fixed_point;
+        BLOCK(0x1C, 35);
+        self->flags() = ActorFlag::dealt_with;
+        place_x_at_midpoint(self);
+        place_y_at_midpoint(self);
+        place_z_at_midpoint(self);
+        return done(true);
+    fixed_point:
+        BLOCK(0xA8, 12);
+        self->flags() = ActorFlag::active;
+        self->fine_x() = fixed_x;
+        self->fine_y() = fixed_y;
+        self->fine_z() = fixed_z;
+        ++self->trigger_code();
+        return done(true);
+    }
+}
+
+/// Variant 1's collapse: a scene starts, the part is squashed in four runs, then it bursts, its progress bit is set and
+/// the prop ends. The trigger test runs in the caller's block: RUN(first, first + 0xDC, ...); every way out goes on
+/// at the caller's block at first + 0xE4.
+inline Answer collapse_once(Ptr<ReactiveProp> self) {
+    constexpr u8 collapsed_bit = 0x01;
+
+    SECTION(0) {
+        code = self->trigger_code();
+        if (code == triggered) goto act;
+        BLOCK(0x00, 2);
+        if (code > triggered) return done();
+        BLOCK(0x08, 4);
+        back_to_idle(self);
+        return done();
+    act:
+        BLOCK(0x18, 3);
+        step = self->action_step();
+        if (step == 0) goto start;
+        BLOCK(0x24, 2);
+        if (step == 1) goto squashing;
+        BLOCK(0x2C, 2);
+        goto show;
+    start:
+        BLOCK(0x34, 5);
+        self->flags() = ActorFlag::dealt_with;
+        CALL(begin_scripted_scene(1, 1), 0x48, 3);
+        ++self->action_step();
+    squashing:
+        JOIN(0x54, 9);
+        if (!squash(self)) goto show;
+        BLOCK(0x78, 15);
+        finished_entry_bits |= collapsed_bit;
+        CALL(burst_part(self, 1024, 12), 0xB4, 4);
+        CALL(play_sound(12, 0, 0), 0xC4, 6);
+        self->main_state() = ending;
+        CALL(play_sound(151, 0, 0), 0xDC);
+    show:
+        BLOCK(0xDC, 2);
+        return leave_to_callee(resident_80051844(self), 0xE4);
+    }
+}
+
+/// Variant 2's event: one run of eight calls, which moves the strip event on and ends the prop. The trigger test
+/// runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the caller's block at
+/// first + 0xB0, and a code other than the trigger passes.
+inline Answer set_off_event(Ptr<ReactiveProp> self) {
+    constexpr u8 event_stage = 25;
+
+    SECTION(0) {
+        code = self->trigger_code();
+        if (code == triggered) goto act;
+        BLOCK(0x00, 2);
+        if (code > triggered) return done();
+        BLOCK(0x08, 4);
+        back_to_idle(self);
+        return done();
+    act:
+        BLOCK(0x18, 8);
+        CALL(resident_800521F4(0, 1, 192, 4), 0x38, 6);
+        strip_event_stage = event_stage;
+        CALL(begin_scripted_scene(1, 1), 0x50, 3);
+        CALL(resident_80054198(main_actor), 0x5C, 6);
+        CALL(burst_part(self, 1536, 8), 0x74, 4);
+        CALL(play_sound(12, 0, 0), 0x84, 3);
+        CALL(resident_80074810(151, 0), 0x90, 2);
+        CALL(resident_80043B88(1), 0x98, 6);
+        scene_step_flag = 1;
+        return leave_to_callee(resident_8001D71C(1), 0xB0);
+    }
+}
+
+}  // namespace stage_e::reactive_prop

@@ -1,0 +1,177 @@
+// The reactive prop's height pulse: on the trigger it shrinks in steps of an eighth, holds, grows back to full size
+// and goes back to idle, its top and height following its vertical scale. Variant 0 starts an effect as it begins
+// from a good height; variant 4 raises its companion's flag instead.
+#include "overlays/stage-e/reactive-prop/reactive_prop.h"
+
+namespace stage_e::reactive_prop {
+namespace {
+
+enum PulseStep : u8 { starting, shrinking, holding, growing };
+
+constexpr s16 scale_step = 512, full_scale = 4096;
+constexpr u16 effect_scale = 2305;  // from this height on, variant 0's pulse starts an effect
+constexpr u16 pulse_hold = 90, companion_hold = 16;
+
+constexpr Routine spawn_pulse_effect{0x80133900};
+
+/// Variant 0's pulse.
+Answer pulse() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ReactiveProp> self{s0};
+    constexpr Int one{s1};
+
+    ROUTINE(0x8012B6CC, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        if (grey_mode_flag != 0) goto to_idle;
+        BLOCK(0x8012B6F0, 4);
+        if (platforms_halted != 0) goto to_idle;
+        BLOCK(0x8012B700, 4);
+        code = self->trigger_code();
+        if (code == triggered) goto act;
+        BLOCK(0x8012B710, 2);
+        if (code < triggered) goto to_idle;
+        BLOCK(0x8012B718, 2);
+        goto leave;
+    to_idle:
+        BLOCK(0x8012B720, 3);
+        self->flags() = one;
+        self->main_state() = one;
+        goto leave;
+    act:
+        BLOCK(0x8012B72C, 4);
+        step = self->action_step();
+        if (step == shrinking) goto shrink;
+        BLOCK(0x8012B73C, 3);
+        if (s32(step) < holding) goto start;
+        BLOCK(0x8012B748, 3);
+        if (step == holding) goto hold;
+        BLOCK(0x8012B754, 3);
+        if (step == growing) goto grow;
+        BLOCK(0x8012B760, 2);
+        goto extents;
+    start:
+        BLOCK(0x8012B768, 6);
+        self->action_step() = one;
+        if (u16(self->scale_y()) < effect_scale) goto started;
+        BLOCK(0x8012B780, 6);
+        CALL(spawn_pulse_effect(self), 0x8012B798, 2);
+        self->countdown() = pulse_hold;
+    started:
+        JOIN(0x8012B7A0, 2);
+        self->flags() = one;
+    shrink:
+        JOIN(0x8012B7A8, 5);
+        if (u16(self->scale_y()) <= u16(scale_step)) goto shrunk;
+        BLOCK(0x8012B7BC, 4);
+        self->scale_y() -= scale_step;
+        goto extents;
+    shrunk:
+        BLOCK(0x8012B7CC, 6);
+        self->flags() = ActorFlag::dealt_with;
+        ++self->action_step();
+        goto extents;
+    hold:
+        BLOCK(0x8012B7E4, 4);
+        if (self->countdown() == 0) goto held;
+        BLOCK(0x8012B7F4, 2);
+        --self->countdown();
+        goto extents;
+    held:
+        BLOCK(0x8012B7FC, 4);
+        self->action_step() = growing;
+        self->flags() = one;
+        goto extents;
+    grow:
+        BLOCK(0x8012B80C, 7);
+        if (u16(self->scale_y() += scale_step) < u16(full_scale)) goto extents;
+        BLOCK(0x8012B828, 3);
+        self->scale_y() = full_scale;
+        self->main_state() = one;
+    extents:
+        JOIN(0x8012B834, 9);
+        scale_extents(self);
+        CALL(resident_80051844(self), 0x8012B858);
+    leave:
+        BLOCK(0x8012B858, 5);
+        return frame.ret();
+    }
+}
+
+/// Variant 4's pulse: a longer shrink, a shorter hold, and its companion's flag in place of the effect.
+Answer companion_pulse() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ReactiveProp> self{a0};
+    constexpr Int one{a1};
+
+    ROUTINE(0x8012BA60, 6) {
+        frame.open();
+        one = 1;
+        if (platforms_halted != 0) goto leave;
+        BLOCK(0x8012BA78, 4);
+        if (self->trigger_code() != triggered) goto to_idle;
+        BLOCK(0x8012BA88, 3);
+        step = self->action_step();
+        if (step == shrinking) goto shrink;
+        BLOCK(0x8012BA94, 3);
+        if (s32(step) < holding) goto start;
+        BLOCK(0x8012BAA0, 3);
+        if (step == holding) goto hold;
+        BLOCK(0x8012BAAC, 3);
+        if (step == growing) goto grow;
+        BLOCK(0x8012BAB8, 2);
+        goto extents;
+    start:
+        BLOCK(0x8012BAC0, 6);
+        self->action_step() = one;
+        self->flags() = one;
+        // The game writes through the pointer untested; with no companion that byte lies in the kernel's memory.
+        if (self->prop_companion()) self->prop_companion()->raised() = one;
+    shrink:
+        JOIN(0x8012BAD8, 5);
+        if (u16(self->scale_y()) < u16(scale_step)) goto shrunk;
+        BLOCK(0x8012BAEC, 3);
+        self->scale_y() -= scale_step;
+        goto extents;
+    shrunk:
+        BLOCK(0x8012BAF8, 5);
+        self->countdown() = companion_hold;
+        self->action_step() = holding;
+        goto extents;
+    hold:
+        BLOCK(0x8012BB0C, 4);
+        if (self->countdown() == 0) goto held;
+        BLOCK(0x8012BB1C, 2);
+        --self->countdown();
+        goto extents;
+    held:
+        BLOCK(0x8012BB24, 3);
+        self->action_step() = growing;
+        goto extents;
+    grow:
+        BLOCK(0x8012BB30, 7);
+        if (u16(self->scale_y() += scale_step) < u16(full_scale)) goto extents;
+        BLOCK(0x8012BB4C, 3);
+        self->scale_y() = full_scale;
+        self->main_state() = one;
+    extents:
+        JOIN(0x8012BB58, 11);
+        scale_extents(self);
+        CALL(resident_80051844(self), 0x8012BB84);
+    leave:
+        BLOCK(0x8012BB84, 3);
+        return frame.ret();
+    to_idle:
+        BLOCK(0x8012BB90, 5);
+        self->flags() = one;
+        self->main_state() = one;
+        goto leave;
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::reactive_prop
+
+BODY(stage_e, func_8012B6CC, stage_e::reactive_prop::pulse());
+BODY(stage_e, func_8012BA60, stage_e::reactive_prop::companion_pulse());

@@ -1,0 +1,218 @@
+// Small, short-lived objects, one step a frame: a pair that slide along x while another word keeps their depth, a
+// flash that brightens in shrinking steps, and a sprite that walks a table of frames once.
+#include "game/effects.h"
+#include "game/game.h"
+
+namespace stage_e::small_objects {
+namespace {
+
+/// Values of the object's main state. Both ending states hand the record back on every run.
+enum ObjectState : u8 { setting_up, running, ending, released };
+
+struct SlidingObject : Actor {
+    FIELD(u16, whole_x, 0x2E)
+    FIELD(u32, depth, 0x34)
+    FIELD(u32, depth_source, 0x38)  // written by others; 0 ends the object
+};
+
+struct FlashObject : EffectActor {
+    FIELD(u8, contact, 0x29)
+    FIELD(u32, frame, 0x3C)
+    FIELD(u32, appearance, 0x50)
+    FIELD(u32, colour, 0x54)
+    FIELD(u32, colour_step, 0x58)
+    FIELD(s32, top_byte, 0x5C)
+};
+
+struct FrameWalker : EffectActor {
+    FIELD(u8, index, 0x07)
+    FIELD(u32, frame, 0x3C)
+    FIELD(s16, spin, 0x4E)
+    FIELD(u32, appearance, 0x50)
+};
+
+/// An entry of the frame walker's table: a frame and an appearance.
+struct WalkEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(u32, frame, 0)
+    FIELD(u32, appearance, 4)
+};
+
+/// (step): slides by `step` units a frame.
+Answer slide(s32 step) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SlidingObject> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8012E6A0, 7) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == running) goto run;
+        BLOCK(0x8012E6BC, 2);
+        if (u32(state) >= running + 1) goto later;
+        BLOCK(0x8012E6C4, 2);
+        self->main_state() = running;
+    run:
+        JOIN(0x8012E6CC, 7);
+        self->whole_x() -= step;
+        if ((self->depth() = self->depth_source()) != 0) goto show;
+        BLOCK(0x8012E6E8, 3);
+        self->main_state() = ending;
+        goto leave;
+    later:
+        BLOCK(0x8012E6F4, 3);
+        if (u32(state) < released + 1) goto release;
+        BLOCK(0x8012E700, 5);
+        goto leave;
+    show:
+        BLOCK(0x8012E714, 2);
+        CALL(effects::test_effect_visibility(self), 0x8012E71C, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012E724, 2);
+        CALL(resident_80031780(self), 0x8012E72C, 2);
+        goto leave;
+    release:
+        BLOCK(0x8012E734, 2);
+        CALL(release_actor(self), 0x8012E73C);
+    leave:
+        BLOCK(0x8012E73C, 4);
+        return frame.ret();
+    }
+}
+
+/// The flash: thirteen frames of brightening, each step a little smaller.
+Answer flash() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<FlashObject> self{a1};
+    constexpr Int state{v1};
+    constexpr Address flash_appearance = 0x80138184;
+    constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
+    constexpr s32 first_top_byte = 127, top_byte_fall = 5;
+    constexpr s16 flash_bias = -140;
+
+    ROUTINE(0x8012E74C, 6) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == running) goto run;
+        BLOCK(0x8012E764, 2);
+        if (u32(state) >= running + 1) goto later;
+        BLOCK(0x8012E76C, 20);
+        self->appearance() = flash_appearance;
+        self->top_byte() = first_top_byte;
+        self->frame() = self->colour().address;  // its frame is its own colour word
+        self->colour() = 0;
+        self->colour_step() = first_step;
+        self->rotation()->x() = 0;
+        self->rotation()->y() = 0;
+        self->rotation()->z() = 0;
+        self->contact() = 0;
+        self->draw_bias() = flash_bias;
+        self->main_state() = running;
+    run:
+        JOIN(0x8012E7BC, 7);
+        if ((self->colour() & 0x00FFFFFF) > brightest) goto bright_enough;
+        BLOCK(0x8012E7E4, 25);
+        self->frame_flag() = 1;
+        {
+            const u32 brighter = (self->colour() + self->colour_step()) & 0x00FFFFFF;
+            self->colour() = brighter;
+            self->colour() = brighter | (u32(self->top_byte()) << 24);
+        }
+        self->colour_step() += ~step_shrink + 1;
+        self->top_byte() -= top_byte_fall;
+        goto leave;
+    bright_enough:
+        BLOCK(0x8012E7D8, 3);
+        self->main_state() = ending;
+        goto leave;
+    later:
+        BLOCK(0x8012E848, 2);
+        if (u32(state) >= released + 1) goto leave;
+        BLOCK(0x8012E850, 2);
+        CALL(release_actor(self), 0x8012E858);
+    leave:
+        BLOCK(0x8012E858, 3);
+        return frame.ret();
+    }
+}
+
+/// The frame walker: one entry of its table a frame, fourteen in all. It copies the table to its frame first, on
+/// every run.
+Answer walk_frames() {
+    constexpr Frame frame{136, 128, ra};
+    constexpr LocalArray<WalkEntry> entries{16};
+    constexpr Table<u32> walk_table{0x80109E00};
+    constexpr Address table_end = 0x80109E70;
+    constexpr u32 entry_count = 14;
+    constexpr s16 walker_spin = 1024;
+    constexpr Int source{t0}, copy{t1}, state{v1}, index{v0};
+    constexpr Ref<FrameWalker> self{a0};
+
+    ROUTINE(0x8012EC78, 6) {
+        frame.open();
+        source = walk_table.address;
+        copy = entries.get();
+        do {
+            BLOCK(0x8012EC90, 11);
+            {
+                const u32 w0 = at<u32>(source), w1 = at<u32>(source + 4), w2 = at<u32>(source + 8),
+                          w3 = at<u32>(source + 12);
+                at<u32>(copy) = w0;
+                at<u32>(copy + 4) = w1;
+                at<u32>(copy + 8) = w2;
+                at<u32>(copy + 12) = w3;
+            }
+            source += 16;
+            copy += 16;
+        } while (u32(source) != table_end);
+        {
+            BLOCK(0x8012ECBC, 4);
+            state = self->main_state();
+            if (state == running) goto run;
+            BLOCK(0x8012ECCC, 2);
+            if (u32(state) >= running + 1) goto later;
+            BLOCK(0x8012ECD4, 9);
+            self->rotation()->z() = walker_spin;
+            self->rotation()->x() = 0;
+            self->rotation()->y() = 0;
+            self->spin() = 0;
+            self->main_state() = running;
+            self->index() = 255;
+        run:
+            JOIN(0x8012ECF8, 6);
+            index = u8(self->index() + 1);
+            self->index() = index;
+            if (u32(index) < entry_count) goto next;
+            BLOCK(0x8012ED10, 3);
+            self->main_state() = ending;
+            goto leave;
+        later:
+            BLOCK(0x8012ED1C, 3);
+            if (u32(state) >= released + 1) goto leave;
+            BLOCK(0x8012ED28, 2);
+            goto release;
+        next:
+            BLOCK(0x8012ED30, 14);
+            self->frame() = entries[self->index()]->frame();
+            self->appearance() = entries[self->index()]->appearance();
+            CALL(effects::test_effect_visibility(self), 0x8012ED68, 2);
+            goto leave;
+        release:
+            BLOCK(0x8012ED70, 2);
+            CALL(release_actor(self), 0x8012ED78);
+        }
+    leave:
+        BLOCK(0x8012ED78, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::small_objects
+
+BODY(stage_e, func_8012E6A0, stage_e::small_objects::slide(4));
+BODY(stage_e, func_8012EA70, stage_e::small_objects::slide(18));
+BODY(stage_e, func_8012E74C, stage_e::small_objects::flash());
+BODY(stage_e, func_8012EC78, stage_e::small_objects::walk_frames());

@@ -1,0 +1,161 @@
+// The swing-part object: a frame with two side parts that swing apart. It stands only while its key is listed, waits
+// until the main actor comes near, then opens, draws the main actor in and sends it on to another area; when the main
+// actor comes back by its entrance it shakes and bursts instead.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_e::swing_part {
+namespace {
+
+struct SwingPartObject : Actor {
+    FIELD(u8, sequence, 0x5E)
+    FIELD(u16, report_value, 0x78)     // for other code to read
+    FIELD(u16, return_entrance, 0x7A)  // the area_section by which the main actor comes back out
+    FIELD(u16, frame_heading, 0x7C)
+    FIELD(u16, key, 0x7E)         // it exists only while this is among listed_ids
+    FIELD(u8, destination, 0xBF)  // an area number, times 16
+};
+
+/// Values of SwingPartObject::sequence. Each counts its own steps in `state`.
+enum Sequence : u8 { opening, drawing_in, bursting };
+enum WaitingState : u8 { fixing_parameters, checking, awaiting_main_actor };
+
+constexpr Address part_list = 0x80137B48, return_view = 0x80137B68;
+constexpr Routine check_object{0x8012CD00}, open_sides{0x8012CE5C}, draw_in{0x8012D0A4}, burst{0x8012D2BC},
+    cycle_images{0x8012D6B0};
+
+constexpr Ref<SwingPartObject> self{s1};
+constexpr Int one{s2};
+
+void set_parameters() {
+    constexpr int destination_area = 12;
+    self->destination() = destination_area << 4;
+    self->key() = 25;
+    self->frame_heading() = quarter_turn;
+    self->return_entrance() = 5;
+    self->report_value() = 34;
+}
+
+Call measure_distance_to_main_actor() {
+    const s32 dx = ref_position->x() - self->x(), dy = ref_position->y() - self->y(),
+              dz = ref_position->z() - self->z();
+    return resident_80078240(dx, dy, dz, ref_position->y());
+}
+
+Answer wait() {
+    constexpr int opening_range = 1000;
+    constexpr int preoccupied = 6;  // the main actor's flags
+    constexpr Int step{v1}, distance{v0};
+
+    SECTION(0x8012D828) {
+        BLOCK(0x8012D828, 4);
+        step = self->state();
+        if (step == checking) goto check;
+        BLOCK(0x8012D838, 2);
+        if (s32(step) >= awaiting_main_actor) goto later;
+        BLOCK(0x8012D840, 2);
+        if (step == fixing_parameters) goto fix;
+        BLOCK(0x8012D848, 2);
+        return done();
+    later:
+        BLOCK(0x8012D850, 3);
+        if (step == awaiting_main_actor) goto await;
+        BLOCK(0x8012D85C, 2);
+        return done();
+    fix:
+        BLOCK(0x8012D864, 3);
+        CALL(cycle_images(0), 0x8012D870, 13);
+        set_parameters();
+        ++self->state();
+    check:
+        JOIN(0x8012D8A4, 4);
+        CALL(check_object(self, part_list), 0x8012D8B4, 2);
+        return done();
+    await:
+        BLOCK(0x8012D8BC, 12);
+        CALL(measure_distance_to_main_actor(), 0x8012D8EC, 3);
+        if (distance > opening_range) return done();
+        BLOCK(0x8012D8F8, 4);
+        if (platforms_halted) return done();
+        BLOCK(0x8012D908, 4);
+        if (main_actor->flags() == preoccupied) return done();
+        BLOCK(0x8012D918, 4);
+        if (scene_lock) return done();
+        BLOCK(0x8012D928, 4);
+        self->main_state() = one;
+        self->state() = 0;
+        self->sequence() = opening;
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int seen{v0}, sequence{v1};
+
+    SECTION(0x8012D938) {
+        BLOCK(0x8012D938, 2);
+        CALL(test_visibility(self), 0x8012D940, 2);
+        if (seen) {
+            BLOCK(0x8012D948, 2);
+            CALL(cycle_images(1), 0x8012D950, 2);
+            CALL(resident_80051844(self), 0x8012D958);
+        }
+        BLOCK(0x8012D958, 3);
+        sequence = self->sequence();
+        if (sequence == drawing_in) goto draw;
+        BLOCK(0x8012D964, 2);
+        if (s32(sequence) >= bursting) goto maybe_burst;
+        BLOCK(0x8012D96C, 2);
+        if (sequence == opening) goto open;
+        BLOCK(0x8012D974, 2);
+        goto finish;
+    maybe_burst:
+        BLOCK(0x8012D97C, 3);
+        if (sequence == bursting) goto bursts;
+        BLOCK(0x8012D988, 2);
+        goto finish;
+    open:
+        BLOCK(0x8012D990, 3);
+        CALL(open_sides(self), 0x8012D99C, 2);
+        goto finish;
+    draw:
+        BLOCK(0x8012D9A4, 2);
+        CALL(draw_in(self), 0x8012D9AC, 2);
+        goto finish;
+    bursts:
+        BLOCK(0x8012D9B4, 3);
+        CALL(burst(self, return_view), 0x8012D9C0);
+    finish:
+        BLOCK(0x8012D9C0, 2);
+        self->contact() = 0;
+        return done();
+    }
+}
+
+/// The object's behaviour routine.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s0};
+
+    ROUTINE(0x8012D7D0, 10) {
+        frame.open();
+        self = a0, one = 1;
+        life = self->main_state();
+        RUN(0x8012D7F8, 0x8012D820, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012D828, 0x8012D928, wait());
+        WHEN(Life::running) RUN(0x8012D938, 0x8012D9C0, run());
+        WHEN(Life::released) {
+            BLOCK(0x8012D9C8, 2);
+            CALL(release_actor(self), 0x8012D9D0);
+        }
+        BLOCK(0x8012D9D0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::swing_part
+
+BODY(stage_e, func_8012D7D0, stage_e::swing_part::behave());

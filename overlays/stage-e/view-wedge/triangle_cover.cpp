@@ -1,0 +1,223 @@
+// Adds to stage E's cell list the cells that a triangle covers, row by row between two 16.16 edges. A cell is listed
+// when it is not empty and, with a mask set, when its visibility byte shares a bit with the mask; in one stretch of the
+// stage the columns left of the gate are never listed.
+#include "overlays/stage-e/view-wedge/view_wedge.h"
+
+using namespace ground_cells;
+
+namespace stage_e::view_wedge {
+namespace {
+
+constexpr s32 one_column = 0x10000;
+constexpr u8 gated_section = 21;  // of area_section: no column left of first_open_column is listed
+constexpr s32 first_open_column = 27;
+
+constexpr Routine cell_is_visible{0x8012F864};
+
+/// The visibility test of a cell: its byte of the grid, masked. The byte is left in v1.
+Answer test_cell_visibility() {
+    constexpr Int column{a0}, row{a1}, byte{v1};
+
+    ROUTINE(0x8012F864, 14) {
+        const u32 grid = cell_visibility_grid_ptr;
+        byte = at<u8>(grid + row * visibility_row + column);
+        v0 = cell_visibility_mask & byte;
+        return ret();
+    }
+}
+
+struct Corner {
+    Int x, row;
+};
+
+constexpr Ref<CellList> list{s3};
+constexpr Corner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
+constexpr Int row{s2}, left{s7}, right{s5}, column{s1}, last_column{s4}, cell{s0};
+constexpr Int middle_row{s6}, bottom_row{fp}, run{v0}, rise{v1}, across{a1};
+constexpr Local<s32> upper_slope{16}, lower_slope{20}, long_slope{24};
+
+void load_corner(Corner corner, Int address) {
+    corner.x = address.as<WedgeCorner>()->x();
+    corner.row = address.as<WedgeCorner>()->z();
+}
+
+/// One block of 5.
+Answer put_in_order(Corner upper, Corner lower) {
+    SECTION(0) {
+        if (lower.row < upper.row) {
+            BLOCK(0x00, 5);
+            const s32 x = upper.x, its_row = upper.row;
+            upper.x = lower.x, upper.row = lower.row;
+            lower.x = x, lower.row = its_row;
+        }
+        return done();
+    }
+}
+
+void measure_edge(Corner from, Corner to) {
+    run = (to.x - from.x) << 16;
+    rise = to.row - from.row;
+}
+
+/// Sets both edges to the top row, the right one a column further on, and finds the slopes of the two short sides.
+Answer start_edges() {
+    SECTION(0x8012F254) {
+        if (top.row == middle.row) {
+            BLOCK(0x8012F254, 3);
+            if (top.x < middle.x) {
+                BLOCK(0x8012F260, 2);
+                left = top.x << 16, right = middle.x << 16;
+            } else {
+                BLOCK(0x8012F268, 2);
+                left = middle.x << 16, right = top.x << 16;
+            }
+            JOIN(0x8012F270, 2);
+            upper_slope = 0;
+        } else {
+            BLOCK(0x8012F278, 6);
+            left = right = top.x << 16;
+            measure_edge(top, middle);
+            RUN(0x8012F290, 0x8012F2A8, checked_divide(run, rise));
+            JOIN(0x8012F2AC, 1);
+            upper_slope = quotient();
+        }
+        JOIN(0x8012F2B0, 3);
+        right += one_column;
+        if (middle.row == bottom.row) {
+            BLOCK(0x8012F2BC, 2);
+            lower_slope = 0;
+        } else {
+            BLOCK(0x8012F2C4, 6);
+            measure_edge(middle, bottom);
+            RUN(0x8012F2DC, 0x8012F2F4, checked_divide(run, rise));
+            JOIN(0x8012F2F8, 1);
+            lower_slope = quotient();
+        }
+        return done();
+    }
+}
+
+/// Lists the cells of one half of the triangle, row by row, the edges moving on by their slopes after each row. The
+/// upper half runs from the top row to the middle one, the lower half on to the bottom row. Passes unless the lower
+/// half finds the rows already done. RUN(first, first + 0x114, ...)
+Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
+    constexpr Int columns{v0}, entry{v0}, count{v1}, seen{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        if (upper) {
+            row = top.row;
+            if (row >= middle_row) return done(true);
+        } else if (bottom_row < row) {
+            return done(false);
+        }
+        do {
+            BLOCK(0x0C, 4);
+            last_column = right >> 16;
+            column = left >> 16;
+            if (row < 0) goto next_row;
+            BLOCK(0x1C, 4);
+            if (row >= s16(list->rows())) goto next_row;
+            BLOCK(0x2C, 4);
+            if (last_column >= (columns = s16(list->columns()))) {
+                BLOCK(0x3C, 1);
+                last_column = columns - 1;
+            }
+            JOIN(0x40, 2);
+            if (column < 0) {
+                BLOCK(0x48, 1);
+                column = 0;
+            }
+            JOIN(0x4C, 5);
+            if (area_section == gated_section) {
+                BLOCK(0x60, 3);
+                if (column < first_open_column) {
+                    BLOCK(0x6C, 1);
+                    column = first_open_column;
+                }
+            }
+            JOIN(0x70, 11);
+            cell = word(list->model()->cell()) + 2 * (mul(column, s16(list->rows())) + row);
+            while (true) {
+                JOIN(0x9C, 2);
+                if (column > last_column) goto next_row;
+                BLOCK(0xA4, 4);
+                if (at<s16>(cell) == GridModel::empty_cell) goto next_column;
+                BLOCK(0xB4, 3);
+                if (cell_visibility_mask == 0) goto add_cell;
+                BLOCK(0xC0, 3);
+                CALL(cell_is_visible(column, row), 0xCC, 2);
+                if ((seen & 0xFFFF) == 0) goto next_column;
+            add_cell:
+                BLOCK(0xD4, 4);
+                if ((count = list->count()) >= CellList::capacity) goto next_column;
+                BLOCK(0xE4, 7);
+                list->count() = count + 1;
+                entry = at<u16>(cell);
+                list->entry(count)->words_into_model() = entry;
+            next_column:
+                JOIN(0x100, 5);
+                cell += 2 * s16(list->rows());
+                ++column;
+            }
+        next_row:
+            BLOCK(0x114, 7);
+            ++row;
+            left += left_slope;
+            right += right_slope;
+        } while (upper ? row < middle_row : row <= bottom_row);
+        return done(true);
+    }
+}
+
+/// Takes the list and three corners in cells, in any order; corners that lie in one row cover nothing.
+Answer cover_triangle() {
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x8012F188, 21) {
+        frame.open();
+        list = a0;
+        load_corner(top, a1);
+        load_corner(middle, a2);
+        load_corner(bottom, a3);
+        IF (top.row == middle.row, AND(0x8012F1DC, 2, middle.row == bottom.row)) goto finish;
+        BLOCK(0x8012F1E4, 2);
+        RUN(0x8012F1EC, 0x8012F1EC, put_in_order(top, middle));
+        JOIN(0x8012F200, 3);
+        RUN(0x8012F20C, 0x8012F20C, put_in_order(top, bottom));
+        JOIN(0x8012F220, 3);
+        RUN(0x8012F22C, 0x8012F22C, put_in_order(middle, bottom));
+        JOIN(0x8012F240, 5);
+        middle_row = middle.row;
+        bottom_row = bottom.row;
+        RUN(0x8012F254, 0x8012F2F8, start_edges());
+
+        JOIN(0x8012F2FC, 12);
+        across = mul(bottom.x - top.x, middle.row - top.row);
+        across = across - mul(bottom.row - top.row, middle.x - top.x);
+        measure_edge(top, bottom);
+        RUN(0x8012F32C, 0x8012F344, checked_divide(run, rise));
+        JOIN(0x8012F348, 5);
+        long_slope = quotient();
+        if (across <= 0) goto long_edge_left;
+
+        // The middle corner lies left of the long edge: the short sides bound the rows on the left.
+        RUN(0x8012F35C, 0x8012F470, scan_half(upper_slope, long_slope, true));
+        RUN(0x8012F48C, 0x8012F5A0, scan_half(lower_slope, long_slope, false));
+        if (!passed()) goto finish;
+        BLOCK(0x8012F5BC, 3);
+        goto finish;
+    long_edge_left:
+        RUN(0x8012F5C8, 0x8012F6DC, scan_half(long_slope, upper_slope, true));
+        RUN(0x8012F6F8, 0x8012F80C, scan_half(long_slope, lower_slope, false));
+    finish:
+        BLOCK(0x8012F828, 15);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::view_wedge
+
+BODY(stage_e, func_8012F188, stage_e::view_wedge::cover_triangle());
+BODY(stage_e, func_8012F864, stage_e::view_wedge::test_cell_visibility());

@@ -1,0 +1,120 @@
+// Binds stage E's cell list to its grid, and lists the cells that lie under the wedge in front of the viewer. Later in
+// the stage the list takes the second grid, and only the cells that the main actor's zone may see.
+#include "overlays/stage-e/view-wedge/view_wedge.h"
+
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_e::view_wedge {
+namespace {
+
+constexpr s32 depth = 22400, half_angle = 300, apex_behind_view = 960;
+constexpr u8 second_grid_section = 15;  // from this area_section on
+constexpr u8 first_masked_zone = 27;
+
+constexpr Cell<u32> first_grid = resource_ptr_table[8], visibility_grid = resource_ptr_table[9],
+                    second_grid = resource_ptr_table[32];
+constexpr Table<u8> cell_mask_table{0x801388BC};  // by main actor zone, from first_masked_zone on
+constexpr Address wedge_page = 0x800A0000;        // the upper half of the addresses of wedge_depth and wedge_half_angle
+constexpr Routine cover_triangle{0x8012F188};
+
+Answer bind_to_first_grid() {
+    constexpr Ref<CellList> list{a0};
+    constexpr Ref<GridModel> grid{v0};
+
+    ROUTINE(0x8012F89C, 15) {
+        grid = first_grid;
+        list->model() = grid;
+        list->columns() = grid->columns();
+        list->spare_count() = 0;
+        list->rows() = grid->rows();
+        cell_visibility_grid_ptr = visibility_grid;
+        return ret();
+    }
+}
+
+constexpr Ref<CellList> list{s4};
+constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
+
+/// Moves the wedge back, and turns its corners into cells.
+void finish_wedge(s32 tilted_x, s32 tilted_z) {
+    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
+    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
+    for (const auto& corner : corners) {
+        corner->x() -= dx;
+        corner->z() -= dz;
+    }
+    for (const auto& corner : corners) {
+        corner->x() = divide_by<cell_size>(corner->x());
+        corner->z() = divide_by<cell_size>(corner->z());
+    }
+}
+
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
+    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, section{v1};
+    constexpr Ref<GridModel> grid{v0};
+
+    ROUTINE(0x8012EE14, 13) {
+        frame.open();
+        list = a0;
+        section = area_section;
+        if (u32(section) >= second_grid_section) goto second;
+        BLOCK(0x8012EE48, 6);
+        cell_visibility_mask = 0;
+        list->model() = first_grid;
+        goto sized;
+    second:
+        BLOCK(0x8012EE60, 8);
+        list->model() = second_grid;
+        cell_visibility_mask = cell_mask_table[main_actor->zone() - first_masked_zone];
+    sized:
+        JOIN(0x8012EE80, 27);
+        s1 = s2 = wedge_page, s0 = view_origin;
+        grid = list->model();
+        list->columns() = grid->columns();
+        wedge_depth = depth;
+        list->rows() = grid->rows();
+        wedge_half_angle = widened_constant(half_angle);
+        // The first corner keeps the game's own half angle; only the second follows a widened one.
+        angle = (view_direction() - half_angle) & angle_mask;
+        apex->x() = view_origin->x();
+        apex->z() = view_origin->z();
+        CALL(resident_sin(angle), 0x8012EEEC, 10);
+        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x8012EF14, 15);
+        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        angle = (wedge_half_angle + view_direction()) & angle_mask;
+        CALL(resident_sin(angle), 0x8012EF50, 10);
+        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x8012EF78, 12);
+        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        CALL(resident_sin(view_direction()), 0x8012EFA8, 10);
+        apex->x() -= sine * apex_behind_view >> 12;
+        CALL(resident_cos(view_direction()), 0x8012EFD0, 9);
+        apex->z() -= cosine * apex_behind_view >> 12;
+
+        CALL(resident_sin(view_pitch), 0x8012EFF4, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x8012F000, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x8012F004, 2);
+        CALL(resident_sin(view_direction()), 0x8012F00C, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(view_direction()), 0x8012F028, 80);
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012F168, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::view_wedge
+
+BODY(stage_e, func_8012F89C, stage_e::view_wedge::bind_to_first_grid());
+BODY(stage_e, func_8012EE14, stage_e::view_wedge::list_cells_in_view());

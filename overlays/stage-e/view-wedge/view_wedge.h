@@ -1,0 +1,15 @@
+// Stage E's list of the ground cells in view: which of them are drawn also goes by a grid of visibility bytes and a
+// mask that the progress of the stage picks.
+#pragma once
+
+#include "game/cell_list.h"
+#include "game/game.h"
+
+namespace stage_e::view_wedge {
+
+/// One byte a cell, in rows of `visibility_row` bytes; a cell is listed when its byte shares a bit with the mask.
+inline constexpr Cell<u32> cell_visibility_grid_ptr{0x80138FFC};
+inline constexpr Cell<u8> cell_visibility_mask{0x80139000};  // 0: every cell that is not empty is listed
+inline constexpr s32 visibility_row = 52;
+
+}  // namespace stage_e::view_wedge

@@ -1,0 +1,119 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address drift = 0x8012E014, flicker = 0x8012E1B4, glow = 0x8012E370;
+constexpr Address rand_ = 0x8009A450, visible = 0x8002B278, hidden = 0x80031708, release = 0x8007A624;
+constexpr Place state = self.u8(4), step = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
+
+TEST(EffectBehaviours, DriftSinksAndPlaysOut) {
+    play({"stage-e-20", drift, {self}, {{mem.s16(0x1F8000F0), {0, 1, 5}}}},
+         {
+             {"sets up and moves at once",
+              {},
+              {{rand_, {64, 160, 2048, 4096}}, {visible, 1}},
+              {rand_, rand_, rand_, rand_, {visible, self}},
+              only({{sequence, 0x801387C0},
+                    {frame_ptr, 0x801387C0},
+                    {self.u32(0x50), 0x80138160},
+                    {state, 1},
+                    {self.s16(0x2C), {19965, -6026, 7996, 160}},
+                    {self.s16(0x48), {0, -1, -5}}})},
+             {"low enough",
+              {{state, 1}, {self.s16(0x2E), -6671}},
+              {visible, 0},
+              {{visible, self}, {hidden, self}},
+              only({step, 1})},
+             {"played out",
+              {{state, 1}, {step, 1}, {frame_ptr, 9}},
+              {visible, 0},
+              {{visible, self}, {hidden, self}},
+              only({{frame_ptr, 0}, {state, 2}})},
+             {"a step beyond", {{state, 1}, {step, 2}}, {visible, 0}, {{visible, self}, {hidden, self}}, only()},
+             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(EffectBehaviours, FlickerRollsItsSize) {
+    play(
+        {"stage-e-20",
+         flicker,
+         {self},
+         {{self.u32(0x10), parent}, {parent.u8(1), 1}, {self.u8(7), 1}},
+         {rand_, 5 | 0x40}},
+        {
+            {"sets up and rolls",
+             {},
+             {},
+             {rand_},
+             only({{sequence, 0x8013881C},
+                   {frame_ptr, 0x8013881C},
+                   {self.u32(0x50), 0x801387FC},
+                   {state, 1},
+                   {self.s16(0x32), -50},
+                   {self.u8(1), 1},
+                   {self.u32(0x34), 0x01850100}})},
+            {"form 4",
+             {{state, 1}, {self.u8(7), 4}, {sequence, 7}},
+             {},
+             {rand_},
+             {{self.u32(0x34), 0x02050100}, {frame_ptr, 7}}},
+            {"form 0 looks small",
+             {self.u8(7), 0},
+             {},
+             {rand_},
+             {{self.u32(0x50), 0x801387DC}, {self.u32(0x34), 0x01050100}}},
+            {"steady", {{state, 1}, {sequence, 7}, {self.u8(3), 131}}, {}, {}, only({{frame_ptr, 7}, {self.u8(1), 1}})},
+            {"parent hidden", {{state, 1}, {sequence, 7}, {parent.u8(1), 0}}, {}, {}, only({frame_ptr, 7})},
+            {"sequence ended",
+             {{state, 1}, {parent.u8(1), 0}},
+             {},
+             {},
+             only({{frame_ptr, 0x8013881C}, {sequence, 0x8013881C}})},
+            {"shrinks",
+             {{state, 2}, {sequence, 7}, {self.u32(0x34), 300 << 16}},
+             {},
+             {},
+             only({{frame_ptr, 7}, {self.u8(1), 1}, {self.u32(0x34), 0x010C0100}})},
+            {"shrunk",
+             {{state, 2}, {sequence, 7}, {self.u32(0x34), 108 << 16}},
+             {},
+             {},
+             {{self.u32(0x34), 0x00600100}, {state, 3}}},
+            {"ending", {state, 3}, {}, {{release, self}}, only()},
+        });
+}
+
+TEST(EffectBehaviours, GlowBrightens) {
+    constexpr Place colour = self.u32(0x54), colour_step = self.u32(0x58), top = self.s32(0x5C);
+    play({"stage-e-20", glow, {self}, {{self.u8(0x29), 3}}},
+         {
+             {"sets up and brightens",
+              {},
+              {},
+              {},
+              only({{self.u32(0x50), 0x801382C8},
+                    {frame_ptr, self + 0x54},
+                    {self.s16(0x2C), {6847, -6727, 9380, -140}},
+                    {self.s16(0x48), {0, 0, 0}},
+                    {self.u8(0x29), 0},
+                    {state, 1},
+                    {self.u8(1), 1},
+                    {colour, 0x7F0E2020},
+                    {colour_step, 0x00090000},
+                    {top, 109}})},
+             {"keeps its smallest step",
+              {{state, 1}, {colour, 0x5B1D2020}, {colour_step, 0x00060000}, {top, 73}},
+              {},
+              {},
+              only({{colour, 0x49232020}, {top, 55}, {self.u8(1), 1}})},
+             {"bright enough", {{state, 1}, {colour, 0x49232020}}, {}, {}, only({state, 2})},
+             {"ending", {state, 2}, {}, {{release, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

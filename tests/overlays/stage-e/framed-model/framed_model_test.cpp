@@ -1,0 +1,91 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), packets = record(1), table = record(2);
+constexpr Address draw = 0x8012D9E8, faces = 0x80137E24, begin = 0x800329E0, project = 0x800317CC, sprite = 0x800328EC;
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
+
+/// One face: texture words, colours with the corners' depths, and the x and y bytes.
+Values face(u32 at, s32 texture1, u32 texture0 = 0x12340050) {
+    const Record f{at};
+    return {{f.u32(0), {texture0, u32(texture1), 0x60507060}},
+            {f.u32(0x0C), {0x01102030, 0x02405060, 0x03708090, 0x04A0B0C0}},
+            {f.s8(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}}};
+}
+
+const Values scene = {{prim, packets},
+                      {ot, table},
+                      {self.u8(0x41), 1},
+                      {mem.s32(0x1F800080), 103},
+                      {mem.s32(0x1F800084), 0x1000},
+                      {self.s16(0x70), 1024},
+                      {mem.u32(0x80138790 + 4), 0x777},
+                      {mem.u32(0x801387A8 + 4), 0x888},
+                      {table.u32(4 * 923), 0x00ABCDEF}};
+const Answers seen = {{gte::rtpt, sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)}})},
+                      {gte::rtps, sets({gte::sxy2, xy(7, 8)})},
+                      {gte::avsz4, sets({gte::otz, 1023})}};
+
+TEST(FramedModel, DrawsItsFacesAndItsSprite) {
+    play({"stage-e-20", draw, {self}, scene + face(faces, 0), seen},
+         {
+             {"one face",
+              {},
+              {},
+              {{0x80085480, self + 0x54, 0x1F800000},
+               {0x80084520, 0x1F800000, any},
+               {begin, 6},
+               {project, 0},
+               {sprite, 0x777}},
+              {{packets.u32(0),
+                {0x0CABCDEF, 0x3E102030, xy(1, 2), 0x12340070, 0x02405060, xy(3, 4), 0x00000020, 0x03708090, xy(5, 6),
+                 0x60507080, 0x04A0B0C0, xy(7, 8), 0x00006070}},
+               {table.u32(4 * 923), packets},
+               {prim, packets + 52},
+               {mem.s32(0x1F800080), 4},
+               {mem.s32(0x1F800084), {0x800, 0x800}}}},
+             {"u wraps in its byte",
+              {{self.u8(0x41), 1}, face(faces, 0, 0x123400F0)},
+              {},
+              {etc},
+              {{packets.u32(0x0C), 0x12340010}}},
+             {"second sprite table", {self.u8(3), 8}, {}, {etc, {sprite, 0x888}}, {}},
+             {"sprite out of view",
+              {},
+              {project, 1},
+              {etc, {project, 0}},
+              {{mem.s32(0x1F800080), 103}, {mem.s32(0x1F800084), 0x1000}}},
+         });
+}
+
+TEST(FramedModel, RejectsFacesOutOfRange) {
+    play({"stage-e-20", draw, {self}, scene + face(faces, 0), seen},
+         {
+             {"too near",
+              {},
+              {gte::avsz4, sets({gte::otz, 3})},
+              {etc},
+              {{prim, packets}, {table.u32(4 * 923), 0x00ABCDEF}}},
+             {"too far", {}, {gte::avsz4, sets({gte::otz, 4096})}, {etc}, {{prim, packets}}},
+             {"farthest",
+              {},
+              {gte::avsz4, sets({gte::otz, 4095})},
+              {etc},
+              {{prim, packets + 52}, {table.u32(4 * 1947), packets}}},
+             {"failed projection", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {etc}, {{prim, packets}}},
+         });
+}
+
+TEST(FramedModel, WalksTheListToItsEnd) {
+    play({"stage-e-20", draw, {self}, scene + face(faces, 0x100) + face(faces + 36, -1), seen},
+         {{"two faces",
+           {},
+           {},
+           {etc},
+           {{prim, packets + 104}, {table.u32(4 * 923), packets + 52}, {packets.u32(52), 0x0C000000 | packets}}}});
+}
+
+}  // namespace
+}  // namespace test

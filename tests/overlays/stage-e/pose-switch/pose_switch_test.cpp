@@ -1,0 +1,80 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address behave = 0x8012C8C0, attach = 0x800519E0, take_pose = 0x8012C4F4, animate = 0x80077C40;
+constexpr Address look = 0x8007778C, advance = 0x80076D68, notice = 0x8004ED94, sequence = 0x8012C600;
+constexpr Address update = 0x800518FC, release = 0x8007A624;
+constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
+constexpr Place contact = self.u8(0x29), event_byte = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
+constexpr Place activation_bits = mem.u8(0x800BFA13), frozen = mem.u8(0x800BF809);
+
+TEST(PoseSwitch, SetsUpInItsPose) {
+    const Values resources = {{mem.u32(0x800ECFD0), {0x80150000, 0x80160000}}, {self.u8(3), 2}};
+    const Values set_up = {{self.u32(0x3C), 0x80160000},
+                           {flags, 1},
+                           {self.s16(0x80), {400, 800, 360, 360}},
+                           {contact, 0},
+                           {event_byte, 0},
+                           {state, 1}};
+    play({"stage-e-20", behave, {self}, resources + Values{{contact, 7}, {event_byte, 7}}},
+         {
+             {"not yet activated",
+              {pose, 1},
+              {},
+              {{attach, self, 3, 0x80150000, 0x80137A1C}, {take_pose, self, 1, 30}, {animate, self, 0x8001B7B0, 1}},
+              only(set_up)},
+             {"activated before",
+              {activation_bits, 0x04},
+              {},
+              {{attach, self, 3, 0x80150000, 0x80137A1C}, {animate, self, 0x8001B7B0, 0}},
+              only(set_up + Values{{pose, 0}, {step, 4}})},
+             {"bit number beyond the byte",
+              {{self.u8(3), 10}, {activation_bits, 0xFF}, {pose, 1}},
+              {},
+              {etc, {take_pose, self, 1, 30}, etc},
+              {}},
+             {"greyed out",
+              {{mem.u8(0x800BF873), 1}, {self.s16(0x84), {100, -3}}},
+              {},
+              {{attach, self, 3, 0x80150000, 0x80137A1C}},
+              only({{self.u32(0x3C), 0x80160000}, {state, 3}, {self.s16(0x84), {200, -6}}})},
+             {"no parts free", {}, {attach, 1}, {{attach, self, 3, 0x80150000, 0x80137A1C}}, only()},
+         });
+}
+
+TEST(PoseSwitch, ShowsANoticeWhenLookedAt) {
+    const Calls in_view = {{look, self}, {advance, self}};
+    const Calls tail = {{sequence, self, 30}, {update, self}};
+    play({"stage-e-20", behave, {self}, {{state, 1}, {contact, 7}, {event_byte, 7}}, {look, 1}},
+         {
+             {"out of view", {}, {look, 0}, {{look, self}}, only({{contact, 0}, {event_byte, 0}})},
+             {"nothing happens", {}, {}, in_view + tail, only({{contact, 0}, {event_byte, 0}})},
+             {"looked at before activation",
+              {{event_byte, 3}, {pose, 1}},
+              {},
+              in_view + Calls{{notice, 97, 65}} + tail,
+              only({{timer, 30}, {sub, 1}, {frozen, 1}, {contact, 0}, {event_byte, 0}})},
+             {"counts down", {{sub, 1}, {timer, 2}}, {}, in_view + tail, {{timer, 1}, {sub, 1}}},
+             {"notice over", {{sub, 1}, {timer, 1}}, {}, in_view + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
+             {"looked at again as it ends",
+              {{sub, 2}, {flags, 2}, {frozen, 1}, {event_byte, 3}},
+              {},
+              in_view + Calls{{notice, 98, 65, with({{frozen, 0}, {flags, 1}})}} + tail,
+              {{flags, 1}, {sub, 1}, {timer, 30}, {frozen, 1}}},
+             {"a sub-state beyond", {{sub, 3}, {event_byte, 3}}, {}, in_view + tail, {{sub, 3}}},
+         });
+}
+
+TEST(PoseSwitch, OtherStates) {
+    play({"stage-e-20", behave, {self}, {{contact, 7}}}, {
+                                                             {"state 2", {state, 2}, {}, {}, only()},
+                                                             {"state 4", {state, 4}, {}, {}, only()},
+                                                             {"ending", {state, 3}, {}, {{release, self}}, only()},
+                                                         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,292 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), first = record(2), second = record(3), child = record(4);
+constexpr Address behave = 0x8012BBA4, spawn = 0x8012C2B4, place_alone = 0x8012C304;
+constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_pulse = 0x8012BA60;
+constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
+constexpr Address attach = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
+constexpr Address look = 0x8007778C, matrix = 0x800517F8, update = 0x80051844, release = 0x8007A624;
+constexpr Address alloc_alt = 0x8007A980, scene = 0x80042354, burst = 0x80027144, sound = 0x80074590;
+constexpr Address effect_spawner = 0x80133900;
+
+constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
+constexpr Place event_byte = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
+constexpr Place section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873), strip = mem.u8(0x800BF9FA);
+constexpr Place halted = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
+
+/// The three case tables of the behaviour routine, filled as the overlay's data holds them.
+const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98, 0x8012BD5C, 0x8012BD94}},
+                      {mem.u32(0x80109D88), {0x8012BF2C, 0x8012BF2C, 0x8012BE44, 0x8012BF2C, 0x8012BF2C}},
+                      {mem.u32(0x80109DA0), {0x8012BF7C, 0x8012BF8C, 0x8012C088, 0x8012C154, 0x8012C164}}};
+/// The two records that the main actor is paired with.
+const Values partners = {{mem.u32(0x800E7E80 + 0xD0), first}, {mem.u32(0x800E7E80 + 0xDC), second}};
+
+TEST(ReactiveProp, SetsUpEachVariant) {
+    const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {event_byte, 0}, {state, 1}};
+    play(
+        {"stage-e-20", behave, {self}, cases + Values{{self.u8(0x29), 7}, {event_byte, 7}}},
+        {
+            {"variant 0",
+             {variant, 0},
+             {},
+             {{attach, self, 12, 25}},
+             finished + Values{{self.s16(0x80), {64, 164, 138, 138}}, {self.s16(0x60), 138}}},
+            {"variant 0 without a free part", {variant, 0}, {attach, 1}, {{attach, self, 12, 25}}, only()},
+            {"variant 1",
+             {variant, 1},
+             {},
+             {{attach, self, 12, 30}},
+             finished + Values{{self.s16(0x80), {105, 210, 146, 146}}}},
+            {"variant 3",
+             {variant, 3},
+             {},
+             {{attach, self, 12, 48}},
+             finished + Values{{self.s16(0x80), {90, 180, 160, 207}}}},
+            {"variant 4 in its stretch",
+             {{variant, 4}, {section, 26}},
+             {companion_spawner, child},
+             {{attach, self, 12, 71}, {companion_spawner, self}},
+             finished + Values{{self.s16(0x80), {100, 200, 130, 130}}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
+            {"variant 4 elsewhere", {{variant, 4}, {section, 25}}, {}, {}, only({state, 3})},
+            {"variant 5 only finishes", {variant, 5}, {}, {}, only(finished)},
+            {"state 4 does nothing", {state, 4}, {}, {}, only()},
+        });
+}
+
+TEST(ReactiveProp, EventPropSetsUpBetweenThePartners) {
+    const Values placed = {{self.u8(0x0D), 0xFD}, {self.u8(0x18), {0, 0, 0}}, {self.s16(0x80), {64, 128, 140, 140}}};
+    play({"stage-e-20",
+          behave,
+          {self},
+          cases + partners + Values{{variant, 2}, {self.u8(0x0D), 0xFF}, {self.u8(0x18), {9, 9, 9}}},
+          {two_parts, 1}},
+         {
+             {"rounds toward zero",
+              {{first.s32(0x2C), {-3, 0x7FFFFFFF, 100}}, {second.s32(0x2C), {0, 1, 301}}},
+              {},
+              {{two_parts, self}},
+              placed + Values{{self.s16(0x2E), -1}, {self.s16(0x32), 0}, {self.s16(0x36), 200}, {state, 1}}},
+             {"with too few parts", {}, {two_parts, 0}, {{two_parts, self}}, only()},
+         });
+}
+
+TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
+    // The halved sum's low half becomes the integer half, as the game has it.
+    const Values midpoint = {{first.s32(0x2C), {0x10, 0x20, 0x30}}, {second.s32(0x2C), {0x30, 0x40, 0x50}}};
+    play({"stage-e-20", behave, {self}, cases + partners + midpoint + Values{{state, 1}, {event_byte, 7}}},
+         {
+             {"variant 0", {variant, 0}, {}, {{look, self}, {matrix, self}}, only({event_byte, 0})},
+             {"variant 5", {variant, 5}, {}, {{matrix, self}}, only({event_byte, 0})},
+             {"event prop follows the midpoint",
+              {{variant, 2}, {strip, 23}},
+              {},
+              {{look, self}, {matrix, self}},
+              only({{flags, 2},
+                    {self.s16(0x2E), 0x20},
+                    {self.s16(0x32), 0x30},
+                    {self.s16(0x36), 0x40},
+                    {event_byte, 0}})},
+             {"event prop settles at its point",
+              {{variant, 2}, {strip, 24}},
+              {},
+              {{look, self}, {matrix, self}},
+              only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {event_byte, 0}})},
+             {"event prop once settled",
+              {{variant, 2}, {code, 1}},
+              {},
+              {{look, self}, {matrix, self}},
+              only({event_byte, 0})},
+             {"event prop with code 2", {{variant, 2}, {code, 2}}, {}, {{matrix, self}}, only({event_byte, 0})},
+         });
+}
+
+TEST(ReactiveProp, PlacingStepAlone) {
+    play({"stage-e-20", place_alone, {self}, Values{{event_byte, 7}} + partners},
+         {
+             {"settles",
+              {strip, 24},
+              {},
+              {{look, self}},
+              only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}})},
+             {"code 2", {code, 2}, {}, {}, only()},
+         });
+}
+
+TEST(ReactiveProp, DispatchesActionsAndEnds) {
+    play({"stage-e-20", behave, {self}, cases + Values{{state, 2}, {event_byte, 7}}},
+         {
+             {"variant 0", {variant, 0}, {}, {{look, self}, {pulse, self}}, only({event_byte, 0})},
+             {"variant 3", {variant, 3}, {}, {{look, self}, {long_collapse, self}}, only({event_byte, 0})},
+             {"variant 4", {variant, 4}, {}, {{look, self}, {companion_pulse, self}}, only({event_byte, 0})},
+             {"variant 5", {variant, 5}, {}, {{look, self}}, only({event_byte, 0})},
+             {"ending", {state, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+// Played on the behaviour routine and on the routines of their own, whose calls follow the visibility test.
+const Rows collapse_rows = {
+    {"starts with a scene",
+     {{step, 0}, {part.u16(0x3A), 4096}},
+     {},
+     {etc, {scene, 1, 1, with({flags, 2})}, {update, self}},
+     {{step, 1}, {part.u16(0x3A), 3072}, {state, 2}}},
+    {"exactly a quarter left",
+     {{step, 1}, {part.u16(0x3A), 2048}},
+     {},
+     {etc, {update, self}},
+     {{part.u16(0x3A), 1024}, {state, 2}}},
+    {"bursts",
+     {{step, 1}, {part.u16(0x3A), 1024}},
+     {},
+     {etc,
+      {burst, 0x80110000, self + 0x2C, 1024, 12},
+      {sound, 12, 0, 0},
+      {sound, 151, 0, 0, with({state, 3})},
+      {update, self}},
+     {{part.u16(0x3A), 0}, {mem.u8(0x800BF9FC), 0x81}, {state, 3}, {step, 1}}},
+    {"a step from elsewhere", {step, 2}, {}, {etc, {update, self}}, {{step, 2}, {state, 2}}},
+    {"below the trigger", {code, 5}, {}, {etc}, {{flags, 1}, {state, 1}}},
+    {"above the trigger", {code, 7}, {}, {etc}, {{flags, 0}, {state, 2}}},
+};
+
+const Rows event_rows = {
+    {"sets off the event",
+     {},
+     {},
+     {etc,
+      {0x800521F4, 0, 1, 192, 4},
+      {scene, 1, 1, with({strip, 25})},
+      {0x80054198, 0x800E7E80},
+      {burst, 0x80110000, self + 0x2C, 1536, 8},
+      {sound, 12, 0, 0},
+      {0x80074810, 151, 0},
+      {0x80043B88, 1},
+      {0x8001D71C, 1, with({mem.u8(0x1F800233), 1})}},
+     {{state, 3}, {strip, 25}}},
+    {"below the trigger", {code, 0}, {}, {etc}, {{flags, 1}, {state, 1}}},
+};
+
+const Values collapse_prop = cases + Values{{state, 2},
+                                            {variant, 1},
+                                            {code, 6},
+                                            {self.u32(0xC0), part},
+                                            {part.u32(0x40), 0x80110000},
+                                            {mem.u8(0x800BF9FC), 0x80}};
+const Values event_prop =
+    cases + Values{{state, 2}, {variant, 2}, {code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}};
+
+TEST(ReactiveProp, CollapsesInPlace) { play({"stage-e-20", behave, {self}, collapse_prop}, collapse_rows); }
+TEST(ReactiveProp, CollapsesAlone) { play({"stage-e-20", collapse_alone, {self}, collapse_prop}, collapse_rows); }
+TEST(ReactiveProp, SetsOffTheEventInPlace) { play({"stage-e-20", behave, {self}, event_prop}, event_rows); }
+TEST(ReactiveProp, SetsOffTheEventAlone) { play({"stage-e-20", event_alone, {self}, event_prop}, event_rows); }
+
+TEST(ReactiveProp, SpawnsAnEventProp) {
+    play({"stage-e-20", spawn, {}}, {
+                                        {"made",
+                                         {},
+                                         {alloc_alt, child},
+                                         {{alloc_alt, 2, 4, 0}},
+                                         only({{child.u8(2), {32, 2}}, {child.u32(0x1C), 0x8012BBA4}}),
+                                         child},
+                                        {"no room", {}, {alloc_alt, 0}, {{alloc_alt, 2, 4, 0}}, only(), 0},
+                                    });
+}
+
+TEST(ReactiveProp, PulsesWithAnEffect) {
+    play({"stage-e-20", pulse, {self}, {{code, 6}, {self.s16(0x60), 138}}},
+         {
+             {"grey area", {grey, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
+             {"halted", {halted, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
+             {"above the trigger", {code, 7}, {}, {}, only()},
+             {"starts high",
+              {scale, 2305},
+              {},
+              {{effect_spawner, self}, {update, self}},
+              only({{step, 1}, {countdown, 90}, {flags, 1}, {scale, 1793}, {self.s16(0x84), {60, 60}}})},
+             {"starts low",
+              {{scale, 2304}, {countdown, 7}},
+              {},
+              {{update, self}},
+              only({{step, 1}, {flags, 1}, {scale, 1792}, {self.s16(0x84), {60, 60}}})},
+             {"shrunk", {{step, 1}, {scale, 512}}, {}, {{update, self}}, {{flags, 2}, {step, 2}, {scale, 512}}},
+             {"holds", {{step, 2}, {countdown, 5}}, {}, {{update, self}}, {{countdown, 4}, {step, 2}}},
+             {"held", {{step, 2}, {countdown, 0}}, {}, {{update, self}}, {{step, 3}, {flags, 1}}},
+             {"grows to full size",
+              {{step, 3}, {scale, 3840}, {state, 2}},
+              {},
+              {{update, self}},
+              {{scale, 4096}, {state, 1}}},
+             {"extents round toward zero",
+              {{step, 4}, {scale, 3584}, {self.s16(0x60), -138}},
+              {},
+              {{update, self}},
+              only({self.s16(0x84), {-120, -120}})},
+         });
+}
+
+TEST(ReactiveProp, PulsesWithItsCompanion) {
+    play({"stage-e-20", companion_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
+         {
+             {"halted", {halted, 1}, {}, {}, only()},
+             {"grey area goes on", {{grey, 1}, {step, 4}}, {}, {{update, self}}, {}},
+             {"another code", {code, 7}, {}, {}, only({{flags, 1}, {state, 1}})},
+             {"starts",
+              {scale, 4096},
+              {},
+              {{update, self}},
+              only({{step, 1}, {flags, 1}, {child.u8(0xBF), 1}, {scale, 3584}, {self.s16(0x84), {113, 113}}})},
+             {"starts without a companion",
+              {{scale, 4096}, {self.u32(0x10), 0}},
+              {},
+              {{update, self}},
+              {{mem.u8(0xBF), 0}, {step, 1}}},
+             {"shrunk to nothing",
+              {{step, 1}, {scale, 0}},
+              {},
+              {{update, self}},
+              {{countdown, 16}, {step, 2}, {flags, 0}}},
+             {"held", {{step, 2}, {countdown, 0}}, {}, {{update, self}}, {{step, 3}, {flags, 0}}},
+         });
+}
+
+TEST(ReactiveProp, CollapsesWithACameraScene) {
+    constexpr Place focus_y = mem.s16(0x800E7E80 + 0x1C6), camera_mode = mem.u8(0x800E7E80 + 0x1EC);
+    play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
+         {
+             {"grey area", {grey, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
+             {"starts",
+              {part.u16(0x3A), 4096},
+              {},
+              {{update, self}},
+              only({{flags, 2}, {gate, 2}, {step, 1}, {part.u16(0x3A), 3072}})},
+             {"bursts",
+              {{step, 1}, {part.u16(0x3A), 1024}},
+              {},
+              {{burst, 0x80110000, self + 0x2C, 1024, 12}, {sound, 12, 0, 0}, {sound, 151, 0, 0}, {update, self}},
+              only({{part.u16(0x3A), 0},
+                    {part.u32(0x40), 0},
+                    {step, 2},
+                    {camera_mode, 8},
+                    {mem.s16(0x800E7E80 + 0x1C2), 11484},
+                    {focus_y, -6955},
+                    {mem.s16(0x800E7E80 + 0x1CA), 13731}})},
+             {"focus sinks", {{step, 2}, {focus_y, -8000}}, {}, {{update, self}}, only({focus_y, -8100})},
+             {"focus is down",
+              {{step, 2}, {focus_y, -8050}},
+              {},
+              {{update, self}},
+              only({{focus_y, -8150}, {mem.u8(0x800BFA06), 8}, {countdown, 90}, {step, 3}})},
+             {"waits", {{step, 3}, {countdown, 0}}, {}, {{update, self}}, only({countdown, 0xFFFF})},
+             {"ends",
+              {{step, 3}, {countdown, 1}, {gate, 2}, {camera_mode, 8}},
+              {},
+              {{update, self}},
+              only({{countdown, 0}, {state, 3}, {gate, 0}, {camera_mode, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

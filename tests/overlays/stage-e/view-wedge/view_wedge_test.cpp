@@ -1,0 +1,143 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), grid = record(1), points = record(2), visibility = record(3);
+constexpr Address cover = 0x8012F188, visible = 0x8012F864, refresh = 0x8012EE14, bind = 0x8012F89C;
+constexpr Address sin_ = 0x80083E80, cos_ = 0x80083F50;
+constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
+constexpr Place section = mem.u8(0x800BF871);
+
+/// Four columns of three rows; the cell of column k and row r holds 100 + 10k + r.
+Values four_by_three() {
+    Values cells = {{grid.u16(0), {4, 3}}, {list.s16(8), {4, 3}}, {list.u32(0xC), grid}};
+    for (s32 k = 0; k < 4; ++k)
+        for (s32 r = 0; r < 3; ++r) cells = cells + Values{{grid.u16(4 + 2 * (3 * k + r)), 100 + 10 * k + r}};
+    return cells;
+}
+
+/// The corners as (column, row) pairs.
+Values corners(s32 x0, s32 q0, s32 x1, s32 q1, s32 x2, s32 q2) {
+    return {{points.s32(0), {x0, q0}}, {points.s32(8), {x1, q1}}, {points.s32(16), {x2, q2}}};
+}
+
+TEST(TriangleCover, ListsTheCoveredCells) {
+    play({"stage-e-01", cover, {list, points, points + 8, points + 16}, four_by_three()},
+         {
+             {"one column lists two per row",
+              corners(1, 2, 1, 0, 1, 1),
+              {},
+              {},
+              only({{count, 6}, {list.u16(0x10), {110, 120, 111, 121, 112, 122}}})},
+             {"flat top",
+              corners(2, 0, 0, 0, 1, 2),
+              {},
+              {},
+              only({{count, 9}, {list.u16(0x10), {100, 110, 120, 130, 101, 111, 121, 112, 122}}})},
+             {"middle corner left of the long edge",
+              corners(0, 0, 0, 1, 2, 2),
+              {},
+              {},
+              only({{count, 7}, {list.u16(0x10), {100, 110, 101, 111, 121, 122, 132}}})},
+             {"one row covers nothing", corners(0, 1, 3, 1, 2, 1), {}, {}, only()},
+             {"rows outside the grid",
+              corners(0, -1, 0, 0, 0, 3),
+              {},
+              {},
+              {{count, 6}, {list.u16(0x10), {100, 110, 101, 111, 102, 112}}}},
+             {"empty cells",
+              corners(1, 2, 1, 0, 1, 1) + Values{{grid.s16(4 + 2 * 3), -1}},
+              {},
+              {},
+              {{count, 5}, {list.u16(0x10), {120, 111, 121, 112, 122}}}},
+             {"gated stretch", corners(1, 2, 1, 0, 1, 1) + Values{{section, 21}}, {}, {}, only()},
+             {"full list", corners(1, 2, 1, 0, 1, 1) + Values{{count, 254}}, {}, {}, only()},
+             {"fills up",
+              corners(1, 2, 1, 0, 1, 1) + Values{{count, 250}},
+              {},
+              {},
+              {{count, 254}, {list.u16(0x10 + 2 * 250), {110, 120, 111, 121}}}},
+         });
+}
+
+TEST(TriangleCover, AsksTheVisibilityGridUnderAMask) {
+    const Values masked = {
+        {mask, 0x02}, {grid_ptr, visibility}, {visibility.u8(52 * 1 + 2), 0x03}, {visibility.u8(1), 0x01}};
+    play({"stage-e-01", cover, {list, points, points + 8, points + 16}, four_by_three() + masked, {visible, runs}},
+         {{"only the cells that share a bit",
+           corners(1, 2, 1, 0, 1, 1),
+           {},
+           {{visible, 1, 0}, {visible, 2, 0}, {visible, 1, 1}, {visible, 2, 1}, {visible, 1, 2}, {visible, 2, 2}},
+           only({{count, 1}, {list.u16(0x10), 121}})}});
+}
+
+TEST(ViewWedge, BindsToTheFirstGrid) {
+    play({"stage-e-01",
+          bind,
+          {list},
+          {{mem.u32(0x800ECF78), {grid, 0x80150000}}, {grid.u16(0), {4, 3}}, {list.u8(7), 9}}},
+         {{"bound",
+           {},
+           {},
+           {},
+           only({{list.u32(0xC), grid}, {list.u16(8), {4, 3}}, {list.u8(7), 0}, {grid_ptr, 0x80150000}})}});
+}
+
+TEST(ViewWedge, BuildsTheWedgeInCells) {
+    constexpr Place origin_x = mem.s16(0x1F8000D2), origin_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0);
+    const Values view = {{mem.u32(0x800ECF78), grid},
+                         {mem.u32(0x800ECFD8), grid + 0x100},
+                         {grid.u16(0), {4, 3}},
+                         {grid.u16(0x100), {6, 5}},
+                         {origin_x, 1000},
+                         {origin_z, 2000},
+                         {count, 9},
+                         {mask, 7}};
+    const Answers level = {{sin_, 0}, {cos_, 4096}};
+    const Values sized = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
+    play({"stage-e-01", refresh, {list}, view},
+         {
+             {"level view, first grid",
+              {},
+              level,
+              {sin_,
+               cos_,
+               sin_,
+               cos_,
+               sin_,
+               cos_,
+               sin_,
+               sin_,
+               cos_,
+               {cover, list, words({1, 1}), words({1, 38}), words({1, 38}), with({count, 0})}},
+              sized + Values{{mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
+             {"corners turn with the heading",
+              {},
+              level,
+              {{sin_, 3796},
+               {cos_, 3796},
+               {sin_, 300},
+               {cos_, 300},
+               {sin_, 0},
+               {cos_, 0},
+               {sin_, 0},
+               {sin_, 0},
+               {cos_, 0},
+               etc},
+              {}},
+             {"tilted a quarter turn",
+              {tilt, 1024},
+              {{sin_, [](Machine& m) { return m[a0] == 1024 ? 4096 : 0; }}, {cos_, 4096}},
+              {etc, {cover, list, words({1, -9}), words({1, 27}), words({1, 27})}},
+              {}},
+             {"second grid with the zone's mask",
+              {{section, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
+              level,
+              {etc},
+              {{mask, 0x44}, {list.u32(0xC), grid + 0x100}, {list.u16(8), {6, 5}}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
