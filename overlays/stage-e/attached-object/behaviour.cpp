@@ -99,9 +99,9 @@ Answer behave() {
             if (self->first_key() != entrance) goto second_test;
             BLOCK(0x8012A504, 23);
             one = 1;
-            take_arrival(self, arrival_entry(first_arrivals, u32(entrance)));
             self->contact() = one;
             self->state() = one;
+            take_arrival(self, arrival_entry(first_arrivals, u32(entrance)));
             CALL(follow_reference(self), 0x8012A560, 4);
             self->main_state() = holding_rider;
             self->contact() = one;
@@ -110,9 +110,9 @@ Answer behave() {
             BLOCK(0x8012A570, 3);
             if (self->second_key() != entrance) goto stay_normal;
             BLOCK(0x8012A57C, 34);
-            take_arrival(self, arrival_entry(second_arrivals, u32(entrance)));
             self->contact() = 0;
             self->state() = 0;
+            take_arrival(self, arrival_entry(second_arrivals, u32(entrance)));
             CALL(follow_reference(self), 0x8012A604, 2);
             goto stay_normal;
         past_tables:
@@ -152,14 +152,16 @@ Answer behave() {
             BLOCK(0x8012A6FC, 3);
             if (self->event() == 0) goto turn;
             BLOCK(0x8012A708, 10);
-            q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
-            if (q != 1) goto not_smallest;
+            q = size_steps(self->hanging_part()->hang_length());
+            if (q != 0) goto not_smallest;
             BLOCK(0x8012A730, 2);
+            q = fewest_steps;
             goto restart;
         not_smallest:
             BLOCK(0x8012A738, 3);
-            if (q < 4) goto restart;
+            if (s32(q) < most_steps + 1) goto restart;
             BLOCK(0x8012A744, 1);
+            q = most_steps;
         restart:
             JOIN(0x8012A748, 9);
             self->phase() = 0;

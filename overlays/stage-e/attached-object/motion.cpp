@@ -78,14 +78,16 @@ Answer move() {
             BLOCK(0x80129D8C, 14);
             self->step() = flashing;
             self->flash_counter() = flash_frames;
-            q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
-            if (q != 1) goto not_smallest;
+            q = size_steps(self->hanging_part()->hang_length());
+            if (q != 0) goto not_smallest;
             BLOCK(0x80129DC4, 2);
+            q = fewest_steps;
             goto amplitude_chosen;
         not_smallest:
             BLOCK(0x80129DCC, 3);
-            if (q < 4) goto amplitude_chosen;
+            if (s32(q) < most_steps + 1) goto amplitude_chosen;
             BLOCK(0x80129DD8, 1);
+            q = most_steps;
         amplitude_chosen:
             JOIN(0x80129DDC, 6);
             self->phase() = 0;

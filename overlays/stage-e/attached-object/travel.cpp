@@ -77,7 +77,7 @@ Answer travel() {
         BLOCK(0x80129A80, 6);
         if (rider->y() >= first_carry_limit) goto at_0x80129C68;
     rider_test:
-        JOIN(0x80129A98, 2);
+        BLOCK(0x80129A98, 2);
         v0 = self->contact();
     carry:
         JOIN(0x80129AA0, 2);
