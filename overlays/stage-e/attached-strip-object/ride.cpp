@@ -1,7 +1,7 @@
 // The attached object's ride step: a trip starts when the main actor gets on (the rider flag) or when other code
 // calls the object (the call flag), and ends when that flag drops. A trip tells the object and its three linked
 // records to move; the motion step then moves them.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {

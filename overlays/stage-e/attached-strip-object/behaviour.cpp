@@ -1,7 +1,7 @@
 // The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
 // ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
 #include "game/stage_objects.h"
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {

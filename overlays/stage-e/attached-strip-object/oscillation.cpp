@@ -1,6 +1,6 @@
 // The oscillation of the attached object as a step of its own, and its companion spawn alone: both are coded again
 // inside the object's behaviour and set-up.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {

@@ -1,7 +1,7 @@
 // The attached object's motion step: on arrival it stops, flashes its part after a fast trip and records the
 // trip of two types; otherwise its speed ramps up, holds and brakes as the motion request says, and any speed left
 // is handed to the travel step.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {

@@ -1,5 +1,5 @@
-// The attached object: it follows a reference record chosen by its attachment mode, can carry the main actor and
-// oscillates when it is struck.
+// The attached object: its part hangs as a strip from the reference record that its attachment mode chooses; it can
+// carry the main actor and oscillates when it is struck.
 #pragma once
 
 #include "game/game.h"
