@@ -235,9 +235,11 @@ Answer behave() {
             goto height_test;
         anchored:
             BLOCK(0x8012A8D0, 12);
-            self->visible() = self->parent()->visible();
-            self->visible() = self->visible() | self->companion()->visible();
-            if (self->visible() == 0) goto at_0x8012A960;
+            v0 = self->parent()->visible();
+            self->visible() = v0;
+            v0 = v0 | self->companion()->visible();
+            self->visible() = v0;
+            if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->variant();
             if (type == two_part_types[0]) goto show;
