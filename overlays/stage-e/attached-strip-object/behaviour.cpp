@@ -339,7 +339,6 @@ Answer behave() {
             JOIN(0x8012AB08, 2);
             CALL(ride_step(self), 0x8012AB10);
         }
-        ALSO(0x8012AB10);
         ALSO(0x8012AB38);
         END_JUMP
     follow:

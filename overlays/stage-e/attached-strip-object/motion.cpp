@@ -185,7 +185,6 @@ Answer move() {
             BLOCK(0x8012A000, 3);
             self->sub_state() = accelerating;
         }
-        ALSO(0x8012A00C);
         END_JUMP
     travel:
         JOIN(0x8012A00C, 4);

@@ -174,7 +174,6 @@ Answer behave() {
             self->level() = ended_level;
             self->main_state() = parked;
         }
-        ALSO(0x8012B29C);
         END_JUMP
     tail:
         JOIN(0x8012B29C, 3);

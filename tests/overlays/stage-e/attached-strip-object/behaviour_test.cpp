@@ -233,5 +233,14 @@ TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
         });
 }
 
+// A state word that names none of the seven state blocks leaves to the host at that word, though a block of the body
+// starts there.
+TEST(AttachedObject, LeavesThroughTheHostForAStateWordThatNamesNoState) {
+    Machine machine("stage-e-20");
+    machine.given({common, {main_state, 1}, {mem.u32(0x80109D24 + 4), 0x8012AB10}});
+    machine.call(0x8012A454, self);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8012AB10});
+}
+
 }  // namespace
 }  // namespace test
