@@ -88,7 +88,10 @@ Answer travel() {
 
         // ---- the mirror of a partner ----
         BLOCK(0x80129ACC, 15);
-        self->hanging_part()->hang_length() = self->mirror_total() - self->companion()->part(0)->scale_y();
+        {
+            const Ptr<AttachedObject> partner{word(self->companion())};
+            self->hanging_part()->hang_length() = self->mirror_total() - partner->hanging_part()->hang_length();
+        }
         set_end_height(self);
         return ret();
 
