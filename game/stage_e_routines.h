@@ -4,6 +4,9 @@
 #include "game/game.h"
 #include "game/resources.h"
 
+/// (no arguments): copies one palette row within video memory as the frame is drawn.
+inline constexpr Routine copy_palette_row{0x80111BE0};
+
 /// (record): walks the primary chain for a record that meets it; nonzero after a plain meeting.
 inline constexpr Routine scan_chain_for_meeting{0x8010FB64};
 

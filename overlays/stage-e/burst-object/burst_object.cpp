@@ -1,7 +1,7 @@
 // The burst object: a kind-29 object at a fixed place that waits for the strip event to reach its turn, then
 // throws series of bursts of effects and model fragments about itself while a level value ramps down, stamps its
 // progress into the strip event after each series, and parks once its step table ends it. Also its spawner.
-#include "game/game.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::burst_object {
 namespace {
@@ -31,7 +31,6 @@ constexpr s16 top_level = 255, level_off = -1, ended_level = -2;
 constexpr s32 spread_x = 128, bias_x = 300, spread_z = 512, rise_bias = 100;
 constexpr s32 series_length = 16, last_raise_step = 3;
 constexpr s32 fragment_speed = 8;
-constexpr Routine add_palette_row_copy{0x80111BE0};
 
 /// The object's position, held in its frame: the effects and fragments start from it.
 constexpr LocalRecord<Position> spot{16};
@@ -168,14 +167,13 @@ Answer behave() {
             BLOCK(0x8012B250, 11);
             place_raised_spot(self);
             CALL(spawn_effect_at(raised_effect, word(spot), raised_bias), 0x8012B27C, 2);
-            CALL(add_palette_row_copy(), 0x8012B284, 2);
+            CALL(copy_palette_row(), 0x8012B284, 2);
             goto tail;
         }
         CASE(0x8012B28C, 4) {  // the end
             self->level() = ended_level;
             self->main_state() = parked;
         }
-        ALSO(0x8012B29C);
         END_JUMP
     tail:
         JOIN(0x8012B29C, 3);

@@ -106,5 +106,13 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
          });
 }
 
+// A step word that names none of the four steps leaves to the host at that word, though the tail starts there.
+TEST(BurstObject, LeavesThroughTheHostForAStepWordThatNamesNoStep) {
+    Machine machine("stage-e-20");
+    machine.given({scene, {step, 1}, {mem.u32(0x80109D5C + 4), 0x8012B29C}});
+    machine.call(0x8012AF08, self);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8012B29C});
+}
+
 }  // namespace
 }  // namespace test

@@ -1,6 +1,6 @@
 // Where the attached object stands: its angles from the reference that its attachment mode names, its transform
 // built from them, its offset turned into a position and the reference's transform carried onto its own.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {

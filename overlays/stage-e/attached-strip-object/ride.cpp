@@ -1,7 +1,7 @@
 // The attached object's ride step: a trip starts when the main actor gets on (the rider flag) or when other code
 // calls the object (the call flag), and ends when that flag drops. A trip tells the object and its three linked
 // records to move; the motion step then moves them.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
@@ -61,14 +61,16 @@ Answer ride() {
         if (self->contact() == 0) goto leave;
         BLOCK(0x8012A094, 9);
         self->state() = ridden;
-        q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
-        if (q != 1) goto lone_not_smallest;
+        q = size_steps(self->hanging_part()->hang_length());
+        if (q != 0) goto lone_not_smallest;
         BLOCK(0x8012A0B8, 2);
+        q = fewest_steps;
         goto lone_restart;
     lone_not_smallest:
         BLOCK(0x8012A0C0, 3);
-        if (q < 4) goto lone_restart;
+        if (s32(q) < most_steps + 1) goto lone_restart;
         BLOCK(0x8012A0CC, 1);
+        q = most_steps;
     lone_restart:
         JOIN(0x8012A0D0, 6);
         self->phase() = 0;
@@ -114,14 +116,16 @@ Answer ride() {
     marked:
         JOIN(0x8012A1E0, 11);
         self->state() = self->state() + 1;
-        q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
-        if (q != 1) goto not_smallest;
+        q = size_steps(self->hanging_part()->hang_length());
+        if (q != 0) goto not_smallest;
         BLOCK(0x8012A20C, 2);
+        q = fewest_steps;
         goto restart;
     not_smallest:
         BLOCK(0x8012A214, 3);
-        if (q < 4) goto restart;
+        if (s32(q) < most_steps + 1) goto restart;
         BLOCK(0x8012A220, 1);
+        q = most_steps;
     restart:
         JOIN(0x8012A224, 6);
         self->phase() = 0;

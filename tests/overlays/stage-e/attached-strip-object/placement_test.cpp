@@ -67,7 +67,7 @@ TEST(AttachedObject, DrawsThroughItsPartsTransform) {
            {rotate, sets({mem.u32(0x1F800014), {1, 10, 20}}, 0)},
            {{multiply, 0x1F8000F8, part + 0x18, 0x1F800000},
             {rotate, halves({0x2345, 0x8000, 7}), 0x1F800014},
-            {load_rotation, 0x1F800000},
+            {load_rotation, 0x1F800000, 20, 3},  // a1 and a2: the last two words that the sums read
             {load_translation, 0x1F800000},
             {strip, self}},
            only({{mem.u16(0x1F8000C0), {0x2345, 0x8000, 7}}, {mem.u32(0x1F800014), {0, 12, 23}}})}});

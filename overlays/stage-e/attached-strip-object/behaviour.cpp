@@ -1,7 +1,7 @@
 // The attached object's life: its set-up and the main actor's arrival on it, the normal frame with its oscillation,
 // ride and zone test, and the states that hold or carry the main actor until it leaves or the area changes.
 #include "game/stage_objects.h"
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
@@ -99,9 +99,9 @@ Answer behave() {
             if (self->first_key() != entrance) goto second_test;
             BLOCK(0x8012A504, 23);
             one = 1;
-            take_arrival(self, arrival_entry(first_arrivals, u32(entrance)));
             self->contact() = one;
             self->state() = one;
+            take_arrival(self, arrival_entry(first_arrivals, u32(entrance)));
             CALL(follow_reference(self), 0x8012A560, 4);
             self->main_state() = holding_rider;
             self->contact() = one;
@@ -110,9 +110,9 @@ Answer behave() {
             BLOCK(0x8012A570, 3);
             if (self->second_key() != entrance) goto stay_normal;
             BLOCK(0x8012A57C, 34);
-            take_arrival(self, arrival_entry(second_arrivals, u32(entrance)));
             self->contact() = 0;
             self->state() = 0;
+            take_arrival(self, arrival_entry(second_arrivals, u32(entrance)));
             CALL(follow_reference(self), 0x8012A604, 2);
             goto stay_normal;
         past_tables:
@@ -152,14 +152,16 @@ Answer behave() {
             BLOCK(0x8012A6FC, 3);
             if (self->event() == 0) goto turn;
             BLOCK(0x8012A708, 10);
-            q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
-            if (q != 1) goto not_smallest;
+            q = size_steps(self->hanging_part()->hang_length());
+            if (q != 0) goto not_smallest;
             BLOCK(0x8012A730, 2);
+            q = fewest_steps;
             goto restart;
         not_smallest:
             BLOCK(0x8012A738, 3);
-            if (q < 4) goto restart;
+            if (s32(q) < most_steps + 1) goto restart;
             BLOCK(0x8012A744, 1);
+            q = most_steps;
         restart:
             JOIN(0x8012A748, 9);
             self->phase() = 0;
@@ -233,9 +235,11 @@ Answer behave() {
             goto height_test;
         anchored:
             BLOCK(0x8012A8D0, 12);
-            self->visible() = self->parent()->visible();
-            self->visible() = self->visible() | self->companion()->visible();
-            if (self->visible() == 0) goto at_0x8012A960;
+            v0 = self->parent()->visible();
+            self->visible() = v0;
+            v0 = v0 | self->companion()->visible();
+            self->visible() = v0;
+            if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->variant();
             if (type == two_part_types[0]) goto show;
@@ -335,7 +339,6 @@ Answer behave() {
             JOIN(0x8012AB08, 2);
             CALL(ride_step(self), 0x8012AB10);
         }
-        ALSO(0x8012AB10);
         ALSO(0x8012AB38);
         END_JUMP
     follow:

@@ -1,7 +1,7 @@
 // The transform that the attached object is drawn with: its part's transform carried onto the view's, and the
 // strip drawn through it.
 #include "game/transform.h"
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {

@@ -77,6 +77,45 @@ TEST(AttachedObject, DecidesTheMainActorsArrival) {
          });
 }
 
+// The arrivals write the rider flag and the ride state before they take the table entry.
+TEST(AttachedObject, ArrivesInTheOrderOfItsStores) {
+    const Values arrivals{{mem.u8(0x801379B4 + 6), 1}, {mem.u16(0x801379B4 + 8), {700, 90}},
+                          {mem.u8(0x801379E0 + 6), 0}, {mem.u16(0x801379E0 + 8), {800, 95}},
+                          {self.s16(0x76), 1},         {entrance, 8},
+                          {self.s16(0x80), 30},        {hero.s16(0x80), 20},
+                          {hero.s16(0x32), 500},       {part.s16(0x30), 450},
+                          {hero.u8(0x147), 1}};
+    play({"stage-e-20", 0x8012A454, {self}, {common, arrivals}}, {
+                                                                     {.name = "the first",
+                                                                      .given = {self.s16(0x74), 8},
+                                                                      .stores = {{self.u8(0x29), 1},
+                                                                                 {self.u8(5), 1},
+                                                                                 {self.u8(0x46), 1},
+                                                                                 {part.u16(0x3A), 700},
+                                                                                 {self.u16(0x86), 90},
+                                                                                 {self.u8(4), 4},
+                                                                                 {self.u8(0x29), 1},
+                                                                                 {hero.u32(0x158), self},
+                                                                                 {hero.u8(5), 4},
+                                                                                 {hero.u8(6), 0},
+                                                                                 {hero.u8(7), 0},
+                                                                                 {hero.u8(0x15C), 0},
+                                                                                 {hero.u8(0x164), 1},
+                                                                                 {hero.u32(0x10), part},
+                                                                                 {hero.u8(0x14A), 3},
+                                                                                 {hero.u16(0x152), 38},
+                                                                                 {hero.u16(0x156), 50}}},
+                                                                     {.name = "the second",
+                                                                      .given = {self.s16(0x72), 8},
+                                                                      .stores = {{self.u8(0x29), 0},
+                                                                                 {self.u8(5), 0},
+                                                                                 {self.u8(0x46), 0},
+                                                                                 {part.u16(0x3A), 800},
+                                                                                 {self.u16(0x86), 95},
+                                                                                 {self.u8(4), 1}}},
+                                                                 });
+}
+
 TEST(AttachedObject, OscillatesWhenStruck) {
     play(
         {"stage-e-20", 0x8012A454, {self}, {common, {main_state, 1}, {mode, 3}}},
@@ -192,6 +231,15 @@ TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
             {"idle", {main_state, 6}, {}, {}, only()},
             {"past the states", {main_state, 7}, {}, {}, only()},
         });
+}
+
+// A state word that names none of the seven state blocks leaves to the host at that word, though a block of the body
+// starts there.
+TEST(AttachedObject, LeavesThroughTheHostForAStateWordThatNamesNoState) {
+    Machine machine("stage-e-20");
+    machine.given({common, {main_state, 1}, {mem.u32(0x80109D24 + 4), 0x8012AB10}});
+    machine.call(0x8012A454, self);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8012AB10});
 }
 
 }  // namespace

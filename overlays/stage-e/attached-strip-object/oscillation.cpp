@@ -1,6 +1,6 @@
 // The oscillation of the attached object as a step of its own, and its companion spawn alone: both are coded again
 // inside the object's behaviour and set-up.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
@@ -17,14 +17,16 @@ Answer oscillate() {
         BLOCK(0x8012ABCC, 4);
         if (self->event() == 0) goto turn;
         BLOCK(0x8012ABDC, 10);
-        q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
-        if (q != 1) goto not_smallest;
+        q = size_steps(self->hanging_part()->hang_length());
+        if (q != 0) goto not_smallest;
         BLOCK(0x8012AC04, 2);
+        q = fewest_steps;
         goto restart;
     not_smallest:
         BLOCK(0x8012AC0C, 3);
-        if (q < 4) goto restart;
+        if (s32(q) < most_steps + 1) goto restart;
         BLOCK(0x8012AC18, 1);
+        q = most_steps;
     restart:
         JOIN(0x8012AC1C, 7);
         self->phase() = 0;

@@ -1,7 +1,7 @@
 // The attached object's travel step: a driving object lets its part down (or up) toward its type's target and
 // signals the arrival to itself and its linked records, carrying the main actor along; a mirroring object hangs
 // its part by what its partner leaves of the total; a scrolling object turns its part's offset round a span of 80.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
@@ -77,7 +77,7 @@ Answer travel() {
         BLOCK(0x80129A80, 6);
         if (rider->y() >= first_carry_limit) goto at_0x80129C68;
     rider_test:
-        JOIN(0x80129A98, 2);
+        BLOCK(0x80129A98, 2);
         v0 = self->contact();
     carry:
         JOIN(0x80129AA0, 2);
@@ -88,7 +88,10 @@ Answer travel() {
 
         // ---- the mirror of a partner ----
         BLOCK(0x80129ACC, 15);
-        self->hanging_part()->hang_length() = self->mirror_total() - self->companion()->part(0)->scale_y();
+        {
+            const Ptr<AttachedObject> partner{word(self->companion())};
+            self->hanging_part()->hang_length() = self->mirror_total() - partner->hanging_part()->hang_length();
+        }
         set_end_height(self);
         return ret();
 

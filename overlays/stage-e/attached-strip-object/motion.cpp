@@ -1,7 +1,7 @@
 // The attached object's motion step: on arrival it stops, flashes its part after a fast trip and records the
 // trip of two types; otherwise its speed ramps up, holds and brakes as the motion request says, and any speed left
 // is handed to the travel step.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
@@ -78,14 +78,16 @@ Answer move() {
             BLOCK(0x80129D8C, 14);
             self->step() = flashing;
             self->flash_counter() = flash_frames;
-            q = struck_amplitude(self->hanging_part()->hang_length()) / amplitude_step;
-            if (q != 1) goto not_smallest;
+            q = size_steps(self->hanging_part()->hang_length());
+            if (q != 0) goto not_smallest;
             BLOCK(0x80129DC4, 2);
+            q = fewest_steps;
             goto amplitude_chosen;
         not_smallest:
             BLOCK(0x80129DCC, 3);
-            if (q < 4) goto amplitude_chosen;
+            if (s32(q) < most_steps + 1) goto amplitude_chosen;
             BLOCK(0x80129DD8, 1);
+            q = most_steps;
         amplitude_chosen:
             JOIN(0x80129DDC, 6);
             self->phase() = 0;
@@ -183,7 +185,6 @@ Answer move() {
             BLOCK(0x8012A000, 3);
             self->sub_state() = accelerating;
         }
-        ALSO(0x8012A00C);
         END_JUMP
     travel:
         JOIN(0x8012A00C, 4);

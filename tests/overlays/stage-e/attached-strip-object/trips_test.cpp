@@ -283,5 +283,14 @@ TEST(AttachedObject, OscillationStepAndCompanionStandAlone) {
          });
 }
 
+// A motion word that names none of the six handlers leaves to the host at that word, though a block of the body
+// starts there.
+TEST(AttachedObject, LeavesThroughTheHostForAMotionWordThatNamesNoHandler) {
+    Machine machine("stage-e-20");
+    machine.given({linked, {mem.u32(0x80109D0C), 0x8012A00C}, {speed, 1}});
+    machine.call(0x80129C70, self);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8012A00C});
+}
+
 }  // namespace
 }  // namespace test

@@ -1,5 +1,5 @@
-// The attached object: it follows a reference record chosen by its attachment mode, can carry the main actor and
-// oscillates when it is struck.
+// The attached object: its part hangs as a strip from the reference record that its attachment mode chooses; it can
+// carry the main actor and oscillates when it is struck.
 #pragma once
 
 #include "game/game.h"
@@ -66,14 +66,8 @@ inline Call allocate_companion() { return resident_actor_alloc_alt(2, 4, 0); }
 
 inline constexpr s32 oscillation_sound = 129, phase_step = 480, amplitude_step = 8;
 
-/// The amplitude that a strike gives: 8 for each 320 of the part's size, from 8 to 32.
-inline s32 struck_amplitude(u16 size) {
-    s32 q = s32((mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFF);
-    if (q == 0)
-        q = 1;
-    else if (q >= 5)
-        q = 4;
-    return amplitude_step * q;
-}
+/// How many 320s the part's size holds: a strike's amplitude is 8 for each, counting none as one and at most four.
+inline u32 size_steps(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }
+inline constexpr s32 fewest_steps = 1, most_steps = 4;
 
 }  // namespace stage_e::attached_object

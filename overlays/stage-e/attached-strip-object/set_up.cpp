@@ -1,6 +1,6 @@
 // The attached object's set-up: its part, its offsets, angles and sizes from the parameter entry of its type and
 // attachment mode, the fixed values of the strip, and by type its arrival keys, a stand-alone mode or a companion.
-#include "overlays/stage-e/attached-object/attached_object.h"
+#include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {

@@ -1,0 +1,76 @@
+// Where the attached object's steps check for interrupts: after each test of the part's size steps, and in the travel
+// step's rider test, which follows the carry limit's test.
+#include <regex>
+#include <string>
+
+#include "host/module.h"
+#include "tests/runtime/recorder.h"
+#include "tests/support/paths.h"
+
+namespace {
+
+constexpr u32 record = 0x80100000;
+enum Register { a0 = 4, sp = 29, ra = 31 };
+
+struct AttachedObjectChecks : Recorder {
+    /// The addresses of the interrupt checks of one fresh call of `entry` in stage-e-20, with the record in a0.
+    std::string checks_of(u32 entry) {
+        host::Module module{module_dir() / (std::string("stage-e-20") + host::Module::extension)};
+        module.init(all_slots());
+        ctx.pc = 0;
+        ctx.gpr[a0] = record;
+        ctx.gpr[sp] = 0x801000E0;
+        ctx.gpr[ra] = 0x80109000;
+        module.find(entry)(&ctx);
+        const std::string seen = notes();
+        std::string checks;
+        const std::regex check{"(^|, )check ([0-9A-F]+)"};
+        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
+            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
+        }
+        return checks;
+    }
+
+    void put_half(u32 address, u16 value) {
+        memory[address & 0xFF] = u8(value);
+        memory[(address + 1) & 0xFF] = u8(value >> 8);
+    }
+};
+
+// The oscillation step, struck (+0x2B), with the part (word +0xC0 = 0, so its size +0x3A is the byte pair at 0x3A):
+// a quotient of 1 is not the empty one, so it takes the test for five or more and goes straight to the restart at
+// 0x8012AC1C; a quotient of 4 passes that test too. Only a quotient of 0 or of 5 and more runs the arm after a test.
+TEST_F(AttachedObjectChecks, TheOscillationStepTakesItsSizeArmsOnlyForNoneAndTooMany) {
+    memory[0x2B] = 1;
+    put_half(0x3A, 320);
+    EXPECT_EQ(checks_of(0x8012ABB4), "8012ABCC 8012ABDC 8012AC0C 8012AC1C 80074590");
+    put_half(0x3A, 1280);
+    EXPECT_EQ(checks_of(0x8012ABB4), "8012ABCC 8012ABDC 8012AC0C 8012AC1C 80074590");
+    put_half(0x3A, 319);
+    EXPECT_EQ(checks_of(0x8012ABB4), "8012ABCC 8012ABDC 8012AC04 8012AC1C 80074590");
+    put_half(0x3A, 1600);
+    EXPECT_EQ(checks_of(0x8012ABB4), "8012ABCC 8012ABDC 8012AC0C 8012AC18 80074590");
+}
+
+// The stand-alone ride start (mode +0x47 = 3, ride state 0, rider flag set) counts the same size steps: one step
+// goes to the test for five or more.
+TEST_F(AttachedObjectChecks, TheLoneRideStartCountsTheSameSizeSteps) {
+    memory[0x47] = 3;
+    memory[0x29] = 1;
+    put_half(0x3A, 320);
+    EXPECT_EQ(checks_of(0x8012A038), "8012A05C 8012A088 8012A094 8012A0C0 8012A0D0 80074590");
+}
+
+// The travel step of a type-4 driver (+3) in direction 0 and mode 0, short of its target (0x8013797C), with
+// object_gate_byte (0x1F800137) set and the main actor's y (0x800E7EB2) below the carry limit: the limit's test falls
+// through to the rider test at 0x80129A98, which checks, and runs into the rider flag's test at 0x80129AA0, which
+// doesn't; the clear flag leaves for the return at 0x80129C68.
+TEST_F(AttachedObjectChecks, TheTravelStepChecksAtTheRiderTestAfterTheCarryLimit) {
+    memory[0x03] = 4;
+    put_half(0x8013797C, 4096);
+    memory[0x37] = 1;
+    put_half(0x800E7EB2, 0x8000);
+    EXPECT_EQ(checks_of(0x8012997C), "801299A8 801299BC 801299E4 80129A3C 80129A6C 80129A80 80129A98 80129C68 9000");
+}
+
+}  // namespace
