@@ -1,5 +1,8 @@
 // Where set E's objects and sequences check for interrupts: at the block that makes a call after a choice computed
 // on the way, at the block after each test's branch, taken or not, and not where a block without a branch runs on.
+// And the bytes that they read once and keep in a register.
+#include <functional>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -16,14 +19,7 @@ struct SetEChecks : Recorder {
     /// The addresses of the interrupt checks of a run of `entry` in stage-e-01 with the record in a0, s0, s1 and s2;
     /// from the return address `resume`, if given.
     std::string checks_of(u32 entry, u32 resume = 0) {
-        host::Module module{module_dir() / (std::string("stage-e-01") + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
-        ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = ctx.gpr[s2] = record;
-        ctx.gpr[sp] = stack;
-        ctx.gpr[ra] = 0x80109000;
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
+        const std::string seen = notes_of(entry, resume);
         std::string checks;
         const std::regex check{"(^|, )check ([0-9A-F]+)"};
         for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
@@ -32,6 +28,26 @@ struct SetEChecks : Recorder {
         return checks;
     }
 
+    /// All that a run of `entry`, or its resume at `resume`, asks of the host.
+    std::string notes_of(u32 entry, u32 resume = 0) {
+        host::Module module{module_dir() / (std::string("stage-e-01") + host::Module::extension)};
+        module.init(all_slots());
+        ctx.pc = resume;
+        ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = ctx.gpr[s2] = record;
+        ctx.gpr[sp] = stack;
+        ctx.gpr[ra] = 0x80109000;
+        if (also_set) also_set();
+        module.find(entry)(&ctx);
+        return notes();
+    }
+
+    /// How many loads of `address` there are in `seen`; records' offsets stand alone.
+    static long loads_of(const std::string& seen, const std::string& address) {
+        const std::regex load{"(byte|half|word) " + address + "/"};
+        return std::distance(std::sregex_iterator{seen.begin(), seen.end(), load}, std::sregex_iterator{});
+    }
+
+    std::function<void()> also_set;
     u32 stack = 0x801000E0;  // the frames lie clear of the fields and tables read
 
     void put_word(u32 address, u32 value) {
@@ -93,6 +109,36 @@ TEST_F(SetEChecks, TheEffectSpawnerChecksAfterTheFrameTest) {
     EXPECT_EQ(checks_of(0x80120200), "80120228 8012023C 8003116C");
     memory[0x7C] = 3;
     EXPECT_EQ(checks_of(0x80120200), "80120228 801202F0 9000");
+}
+
+// The placed-object driver's running call reads the type byte +3 once: a type-3 object with worker +0xBF = 0 goes on
+// to its first worker's call (0x8011F2A4) on that one read.
+TEST_F(SetEChecks, ThePlacedObjectReadsItsTypeOnceARunningCall) {
+    memory[4] = 1;
+    memory[3] = 3;
+    const std::string seen = notes_of(0x8011F7CC);
+    EXPECT_EQ(loads_of(seen, "3"), 1);
+    EXPECT_NE(seen.find("check 8011F2A4"), std::string::npos);
+}
+
+// The first type's reply, back from its scene call at 0x8011EE30: the bit test of the progress byte 0x800BF9F0 and
+// the store that sets bit 0 come from one read.
+TEST_F(SetEChecks, TheFirstTypeSetsItsReplyBitFromOneRead) {
+    memory[0xF0] = 0x40;
+    const std::string seen = notes_of(0x8011ECFC, 0x8011EE30);
+    EXPECT_EQ(loads_of(seen, "800BF9F0"), 1);
+    EXPECT_NE(seen.find("write8 800BF9F0/41"), std::string::npos);
+}
+
+// The variant object's arrival, back from its first call at 0x8011E820 in sub-state 0 with ref_position z 0: it
+// reads the variant +0x5E once, before it writes +0x70 = 1, and variant 4 calls for the scene.
+TEST_F(SetEChecks, TheArrivalReadsTheVariantOnceBeforeItsStatusStore) {
+    memory[0x5E] = 4;
+    also_set = [&] { ctx.gpr[2] = 0; };
+    const std::string seen = notes_of(0x8011E804, 0x8011E820);
+    EXPECT_EQ(loads_of(seen, "5E"), 1);
+    EXPECT_LT(seen.find("byte 5E/"), seen.find("write8 70/1"));
+    EXPECT_NE(seen.find("check 8011E8A0"), std::string::npos);
 }
 
 }  // namespace
