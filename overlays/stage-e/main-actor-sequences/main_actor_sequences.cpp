@@ -10,7 +10,8 @@ namespace stage_e::main_actor_sequences {
 namespace {
 
 constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
-constexpr s32 handed_item = 43, closing_sound = 150;  // the first takes the item from the player
+constexpr s32 handed_item = 43;  // the item that the first sequence takes from the player
+constexpr s32 closing_sound = 150;
 constexpr u8 strip_opened = 23, strip_opened_with_prop = 24;  // of strip_event_stage
 
 constexpr Ref<Actor> self{s0};
