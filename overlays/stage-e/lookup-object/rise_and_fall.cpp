@@ -76,7 +76,7 @@ Answer rise_and_fall() {
         thrown->fine_y() = thrown->fine_y() + (s32(self->vertical_speed()) << 8);
         thrown->pitch() = thrown->pitch() + spin_step;
         if ((run_pass_count & 1) == 0) goto at_0x80120070;
-        JOIN(0x8011FFF0, 4);
+        BLOCK(0x8011FFF0, 4);
         CALL(spawn_effect_at(trail_kind, thrown->position(), trail_bias), 0x80120000, 2);
         trail = v0;
         if (v0 == 0) goto at_0x80120070;
@@ -116,10 +116,11 @@ Answer rise_and_fall() {
         goto advance;
 
         // It lies still for a while, and the companion's effects stop.
-        BLOCK(0x80120178, 9);
+        BLOCK(0x80120178, 8);
         value = u16(self->timer() + 1);
         self->timer() = value;
         if (s16(value) < settle_calls) goto leave_with_zero;
+        BLOCK(0x80120198, 1);
         self->companion() = nullptr;
     advance:
         JOIN(0x8012019C, 5);

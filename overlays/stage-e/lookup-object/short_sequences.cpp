@@ -112,7 +112,7 @@ Answer motion_sequence() {
         if (self->animation_done() == animation_busy) goto leave_with_zero;
         blend = 2;
     change:
-        JOIN(0x8012079C, 2);
+        BLOCK(0x8012079C, 2);
         CALL(change_actor_motion(self, motion, blend), 0x801207A4, 5);
         self->script_step() = self->script_step() + 1;
         goto leave_with_zero;

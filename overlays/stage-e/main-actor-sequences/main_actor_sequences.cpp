@@ -2,13 +2,16 @@
 // the first and, at the last, move the strip on to its next stage. Each makes one step a call, waits between steps
 // until the main actor is ready, and answers 1 on the call that finishes.
 #include "game/game.h"
+#include "game/items.h"
+#include "game/main_actor_moves.h"
 #include "game/stage_e_routines.h"
 
 namespace stage_e::main_actor_sequences {
 namespace {
 
 constexpr s32 first_motion = 114, second_motion = 115, last_motion = 2, motion_blend = 4;
-constexpr s32 opening_cue = 43, closing_sound = 150;
+constexpr s32 handed_item = 43;  // the item that the first sequence takes from the player
+constexpr s32 closing_sound = 150;
 constexpr u8 strip_opened = 23, strip_opened_with_prop = 24;  // of strip_event_stage
 
 constexpr Ref<Actor> self{s0};
@@ -35,8 +38,8 @@ Answer strip_sequence() {
 
     first:
         BLOCK(0x8011FBBC, 6);
-        CALL(resident_8004D604(opening_cue, 1), 0x8011FBD4, 5);
-        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FBE8, 2);
+        CALL(items::take_item(handed_item, 1), 0x8011FBD4, 5);
+        CALL(main_actor_moves::set_main_actor_motion(first_motion, motion_blend), 0x8011FBE8, 2);
         CALL(spawn_strip_object(self), 0x8011FBF0, 2);
         goto at_0x8011FC1C;
 
@@ -44,7 +47,7 @@ Answer strip_sequence() {
         BLOCK(0x8011FBF8, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FC08, 5);
-        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FC1C, 5);
+        CALL(main_actor_moves::set_main_actor_motion(second_motion, motion_blend), 0x8011FC1C, 5);
         self->script_step() = self->script_step() + 1;
         goto leave_with_zero;
 
@@ -52,7 +55,7 @@ Answer strip_sequence() {
         BLOCK(0x8011FC30, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FC40, 5);
-        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FC54, 6);
+        CALL(main_actor_moves::set_main_actor_motion(last_motion, motion_blend), 0x8011FC54, 6);
         strip_event_stage = strip_opened;
         CALL(resident_80074810(closing_sound, 0), 0x8011FC6C, 3);
         v0 = 1;
@@ -65,7 +68,7 @@ Answer strip_sequence() {
     }
 }
 
-/// The same with a type-2 prop as the spawned one, and without the opening cue.
+/// The same with a type-2 prop as the spawned one, and without taking the item.
 Answer prop_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
@@ -84,7 +87,7 @@ Answer prop_sequence() {
 
     first:
         BLOCK(0x8011FCC4, 8);
-        CALL(resident_800440E4(main_actor, first_motion, motion_blend), 0x8011FCE4, 2);
+        CALL(main_actor_moves::set_main_actor_motion(first_motion, motion_blend), 0x8011FCE4, 2);
         CALL(spawn_type_2_prop(self), 0x8011FCEC, 2);
         goto at_0x8011FD18;
 
@@ -92,7 +95,7 @@ Answer prop_sequence() {
         BLOCK(0x8011FCF4, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FD04, 5);
-        CALL(resident_800440E4(main_actor, second_motion, motion_blend), 0x8011FD18, 5);
+        CALL(main_actor_moves::set_main_actor_motion(second_motion, motion_blend), 0x8011FD18, 5);
         self->script_step() = self->script_step() + 1;
         goto leave_with_zero;
 
@@ -100,7 +103,7 @@ Answer prop_sequence() {
         BLOCK(0x8011FD2C, 4);
         if (main_actor_ready == 0) goto leave_with_zero;
         BLOCK(0x8011FD3C, 5);
-        CALL(resident_800440E4(main_actor, last_motion, motion_blend), 0x8011FD50, 6);
+        CALL(main_actor_moves::set_main_actor_motion(last_motion, motion_blend), 0x8011FD50, 6);
         strip_event_stage = strip_opened_with_prop;
         CALL(resident_80074810(closing_sound, 0), 0x8011FD68, 3);
         v0 = 1;

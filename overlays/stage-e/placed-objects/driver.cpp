@@ -33,7 +33,7 @@ void choose_first_worker(Ptr<PlacedObject> object) {
 
 Answer placed_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{v1}, type{s1}, one{s3}, worker{v1};
+    constexpr Int life{v1}, type{s1}, one{s3}, worker{v1}, running_type{v0};
     constexpr Ref<SwungCompanion> companion{v0};
 
     ROUTINE(0x8011F7CC, 11) {
@@ -125,7 +125,8 @@ Answer placed_object() {
 
     running:
         BLOCK(0x8011FA28, 3);
-        if (self->variant() != first_type) goto second_workers;
+        running_type = self->variant();
+        if (running_type != first_type) goto second_workers;
         BLOCK(0x8011FA34, 4);
         worker = self->worker();
         if (worker == 1) goto second;
@@ -149,7 +150,7 @@ Answer placed_object() {
         goto tail;
     second_workers:
         BLOCK(0x8011FAB0, 3);
-        if (self->variant() != second_type) goto tail;
+        if (running_type != second_type) goto tail;
         BLOCK(0x8011FABC, 3);
         worker = self->worker();
         if (worker == 1) goto swing;

@@ -23,7 +23,7 @@ enum FirstStage : u8 { waiting_for_level, waiting_for_trigger, replying };
 
 Answer first_stage() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int one{s2}, state{v1};
+    constexpr Int one{s2}, state{v1}, bits{v0};
 
     ROUTINE(0x8011ECFC, 11) {
         frame.open();
@@ -78,9 +78,10 @@ Answer first_stage() {
         if (self->event() != set_e_triggered) goto closing;
         BLOCK(0x8011EE28, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011EE30, 4);
-        if (dialogue_bits & reply_heard) goto at_0x8011EE50;
+        bits = dialogue_bits;
+        if (bits & reply_heard) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
-        dialogue_bits |= reply_heard;
+        dialogue_bits = bits | reply_heard;
         self->script_choice() = first_dialogue;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);

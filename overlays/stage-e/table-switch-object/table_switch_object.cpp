@@ -68,6 +68,8 @@ Answer step() {
         CALL(begin_scripted_scene(1, 1), 0x8011E228, 4);
         CALL(resident_80070724(1, 0, scene_sound), 0x8011E238, 12);
         choose_script(self, script);
+        goto at_0x8011E2BC;
+        BLOCK(0x8011E2BC, 4);
         CALL(resident_object_set_state_table(self, set_e_object_data, script), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();

@@ -34,7 +34,7 @@ u8 late_form(u8 progress) {
 Answer variant_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantObject> self{s0};
-    constexpr Int life{v1}, state{v1}, progress{v1}, script{a2};
+    constexpr Int life{v1}, state{v1}, progress{v1}, form{v0}, script{a2};
 
     ROUTINE(0x8011E404, 7) {
         frame.open();
@@ -53,14 +53,20 @@ Answer variant_object() {
         progress = far_exit_stage;
         if (u32(progress) < late_progress_from) goto early;
         BLOCK(0x8011E450, 20);
-        self->form() = late_form(u8(progress));
+        form = late_form(u8(progress));
+        goto at_0x8011E4F8;
+        BLOCK(0x8011E4F8, 8);
+        self->form() = form;
         script = self->form() == 5 ? late_arrival_script : late_script;
         CALL(resident_object_set_state_table(self, set_e_object_data, script), 0x8011E518, 3);
         self->state() = arriving;
         goto at_0x8011E5CC;
     early:
         BLOCK(0x8011E524, 24);
-        self->form() = early_form();
+        form = early_form();
+        goto at_0x8011E5B0;
+        BLOCK(0x8011E5B0, 7);
+        self->form() = form;
         CALL(resident_object_set_state_table(self, set_e_object_data, waiting_script), 0x8011E5CC, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011E5DC, 5);
         {

@@ -135,7 +135,7 @@ Answer answer() {
 
 Answer arrive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int one{s1}, two{s2}, step{v1};
+    constexpr Int one{s1}, two{s2}, step{v1}, form{v0};
 
     ROUTINE(0x8011E804, 7) {
         frame.open();
@@ -158,14 +158,15 @@ Answer arrive() {
         BLOCK(0x8011E85C, 5);
         if (ref_position->z() >= arrival_depth) goto leave;
         BLOCK(0x8011E870, 5);
+        form = self->form();
         self->script_status() = one;
-        if (self->form() != 5) goto scene;
+        if (form != 5) goto scene;
         BLOCK(0x8011E884, 3);
         self->sub_state() = two;
         goto leave;
     scene:
         BLOCK(0x8011E890, 4);
-        if (const u8 form = self->form(); form != 1 && form != 4) goto at_0x8011E8AC;
+        if (form != 1 && form != 4) goto at_0x8011E8AC;
         BLOCK(0x8011E8A0, 3);
         CALL(begin_scripted_scene(1, 3), 0x8011E8AC, 5);
         self->sub_state() = self->sub_state() + 1;
