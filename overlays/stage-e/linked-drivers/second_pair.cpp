@@ -51,12 +51,12 @@ void place_at_fixed_point(Ptr<LinkedDriver> driver) {
 }
 
 /// Turns the first part by the drive value, forward or backward. RUN(first, first + 0x6C, ...); the direction
-/// test opens the first block.
+/// test opens the first block, which the driving state branches to and the following state runs into.
 Answer turn_first_part(Int direction) {
     constexpr Int drive{v1};
 
     SECTION(0) {
-        BLOCK(0x00, 14);
+        JOIN(0x00, 14);
         drive = self->drive();
         if (direction != 0) goto backward;
         {
