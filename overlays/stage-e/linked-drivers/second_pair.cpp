@@ -294,6 +294,7 @@ Answer make_child_and_group() {
 Answer place_partner() {
     constexpr Ref<LinkedDriver> driver{a0};
 
+    STORES(0x80127564, 0x8012756C, 0x80127578);
     ROUTINE(0x80127560, 7) {
         place_at_fixed_point(driver);
         return ret();
