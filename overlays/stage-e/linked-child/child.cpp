@@ -224,7 +224,6 @@ Answer show_child() {
             v0 = 1;
             goto finish;
         }
-        ALSO(0x80127AB0);
         END_JUMP
     advance:
         JOIN(0x80127AB0, 4);
