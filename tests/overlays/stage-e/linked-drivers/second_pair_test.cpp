@@ -114,11 +114,10 @@ TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
          {{"first run", {}, {}, {{attach, self, 12, 3}, {matrix, self}}, only({started, {life, 1}, fixed_point})},
           {"no model yet, still placed", {}, {attach, 1}, {attach, matrix}, only(fixed_point)},
           {"running", {life, 1}, {}, {{step, self}}, only()}});
-    play({"stage-e-02", 0x80127560, {self}},
-         {{.name = "alone",
-           .stores = {{self.u16(0x2E), 16768, marked(0x80127564)},
-                      {self.u16(0x32), 0xE60E, marked(0x8012756C)},
-                      {self.u16(0x36), 9024, marked(0x80127578)}}}});
+    play({"stage-e-02", 0x80127560, {self}}, {{.name = "alone",
+                                               .stores = {{self.u16(0x2E), 16768, marked(0x80127564)},
+                                                          {self.u16(0x32), 0xE60E, marked(0x8012756C)},
+                                                          {self.u16(0x36), 9024, marked(0x80127578)}}}});
 }
 
 TEST(SecondDriverPair, TheStartAloneTestsNoState) {
