@@ -129,10 +129,10 @@ void make_fallback_companion(Ptr<MadeCompanion> made_record) {
 constexpr Address no_spawn = 0x801284E4;
 
 /// Spawns the companion of a moving strip once for `bit`; the spawner returns to first + 0x3C.
-/// RUN(first, first + 0x34, ...).
+/// RUN(first, first + 0x34, ...). The first variant's copy is run into, the others are branched to.
 Answer spawn_for_bit(u8 bit) {
     SECTION(0) {
-        BLOCK(0x00, 5);
+        JOIN(0x00, 5);
         if (self->y() < lowest_spawn_y) return continue_at(no_spawn);
         BLOCK(0x14, 8);
         if (finished_entry_bits & bit) return continue_at(no_spawn);

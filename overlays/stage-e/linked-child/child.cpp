@@ -1,5 +1,5 @@
 // The child's behaviour: set up where the area's state puts it, it runs the offset worker every frame and, once the
-// way is open, the camera sequence that shows it.
+// gate bit is set, the camera sequence that shows it (skipped when the bit is set from the start).
 #include "overlays/stage-e/linked-child/linked_child.h"
 
 namespace stage_e_linked_child {
@@ -10,7 +10,7 @@ constexpr Routine follow_drive{0x801276E4};
 
 /// Values of LinkedChild::state while running.
 struct Phase {
-    enum : u8 { start, waiting_for_way, showing, done };
+    enum : u8 { start, waiting_for_gate, showing, done };
 };
 
 constexpr s32 child_model_bank = 12, child_model = 4;
@@ -23,8 +23,8 @@ constexpr s16 child_reach = 0x470, child_width = 0x8E0, child_top = 0x28, child_
 
 /// The stage and the section at which the child needs no lowering.
 constexpr u8 settled_stage = 24, settled_section = 13;
-constexpr u8 way_open_bit = 4;      // of removal_bits
-constexpr u8 sequence_running = 2;  // of sequence_flags
+constexpr u8 sequence_gate_bit = 4;  // of removal_bits: it moves the phases on
+constexpr u8 sequence_running = 2;   // of sequence_flags
 constexpr Cell<u8> sequence_flags{0x800BF9F0};
 
 // The camera sequence.
@@ -122,12 +122,12 @@ Answer behave() {
         phases:
             BLOCK(0x80127CBC, 4);
             phase = self->state();
-            if (phase == Phase::waiting_for_way) goto waiting_for_way;
+            if (phase == Phase::waiting_for_gate) goto waiting_for_gate;
             RUN(0x80127CCC, 0x80127CEC, section::pass_short_tree_of_three(phase));
             SELECT(phase)
             WHEN(Phase::start) {
                 BLOCK(0x80127CF4, 5);
-                v0 = (removal_bits & way_open_bit) ? Phase::done : Phase::waiting_for_way;
+                v0 = (removal_bits & sequence_gate_bit) ? Phase::done : Phase::waiting_for_gate;
                 JOIN(0x80127D08, 2);
                 self->state() = v0;
                 goto worker;
@@ -141,9 +141,9 @@ Answer behave() {
                 goto advance;
             }
             else goto others;
-        waiting_for_way:
+        waiting_for_gate:
             BLOCK(0x80127D10, 7);
-            if (!(removal_bits & way_open_bit)) goto worker;
+            if (!(removal_bits & sequence_gate_bit)) goto worker;
             BLOCK(0x80127D2C, 7);
             sequence_flags |= sequence_running;
             self->sequence_step() = 0;
@@ -224,7 +224,6 @@ Answer show_child() {
             v0 = 1;
             goto finish;
         }
-        ALSO(0x80127AB0);
         END_JUMP
     advance:
         JOIN(0x80127AB0, 4);

@@ -1,5 +1,5 @@
 // The child actor of a linked group: a piece that hangs below its parent at an offset, drops and rises with the
-// parent's drive, shakes where it comes up, and runs a camera sequence once the way is open.
+// parent's drive, shakes where it comes up, and runs a camera sequence once its gate bit is set.
 #pragma once
 
 #include "game/compare_tree.h"

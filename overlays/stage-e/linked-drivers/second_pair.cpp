@@ -51,27 +51,26 @@ void place_at_fixed_point(Ptr<LinkedDriver> driver) {
 }
 
 /// Turns the first part by the drive value, forward or backward. RUN(first, first + 0x6C, ...); the direction
-/// test opens the first block.
+/// test opens the first block, which the driving state branches to and the following state runs into. Both arms
+/// leave the new angle to the store after them.
 Answer turn_first_part(Int direction) {
-    constexpr Int drive{v1};
+    constexpr Int drive{v1}, angle{v0};
+    constexpr Ref<Part> part{a0};
 
     SECTION(0) {
-        BLOCK(0x00, 14);
+        JOIN(0x00, 14);
         drive = self->drive();
         if (direction != 0) goto backward;
-        {
-            const Ptr<Part> part = self->part()[0];
-            part->roll() = s16(part->roll() + divide_by<drive_per_turn_unit>(drive));
-        }
+        part = self->part()[0];
+        angle = u16(part->roll() + divide_by<drive_per_turn_unit>(drive));
         goto turned;
     backward:
         BLOCK(0x38, 13);
-        {
-            const Ptr<Part> part = self->part()[0];
-            part->roll() = s16(part->roll() - divide_by<drive_per_turn_unit>(drive));
-        }
+        part = self->part()[0];
+        angle = u16(part->roll() - divide_by<drive_per_turn_unit>(drive));
     turned:
         JOIN(0x6C, 5);
+        part->roll() = s16(angle);
         return done();
     }
 }
@@ -294,6 +293,7 @@ Answer make_child_and_group() {
 Answer place_partner() {
     constexpr Ref<LinkedDriver> driver{a0};
 
+    STORES(0x80127564, 0x8012756C, 0x80127578);
     ROUTINE(0x80127560, 7) {
         place_at_fixed_point(driver);
         return ret();

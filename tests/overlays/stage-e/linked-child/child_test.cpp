@@ -100,5 +100,18 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
          {{.name = "a foreign step", .holds = {{sp, stack - 48}}, .exit = 0x80050000}});
 }
 
+// Only the five step blocks continue in the body; a table word that leads elsewhere, even to a block of the body's
+// own, goes through the host.
+TEST(LinkedChild, TheSequenceLeavesForAnyOtherTableWord) {
+    Machine machine("stage-e-02");
+    const Record child = machine.record(), up = machine.record();
+    machine.given({{child.u32(0x10), up}, {mem.u32(0x80109CB0), 0x80127AB0}});
+    machine.call(0x801279AC, child);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80127AB0});
+    machine.given({{mem.u32(0x80109CB0), 0x80127A64}, {child.u8(0x5E), 0}, {up.s16(0x4A), 1}});
+    machine.call(0x801279AC, child);
+    EXPECT_TRUE(machine.jumps().empty());
+}
+
 }  // namespace
 }  // namespace test

@@ -58,6 +58,22 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
         });
 }
 
+// Both arms of the turn leave the new angle to the store that they share after them.
+TEST(SecondDriverPair, TheTurnIsStoredWhereTheArmsMeet) {
+    play({"stage-e-02", step, {self}, links + Values{{angle, 1000}, {link.s16(0x4A), 7936}}},
+         {{.name = "driving backward",
+           .given = {{turning, 1}, {link.u8(0x46), 1}},
+           .stores = {{drive, 7936, marked(0x8012704C)},
+                      {self.u8(0x46), 1, marked(0x80127060)},
+                      {angle, 872, marked(0x80127154)},
+                      {count, 1, marked(0x8012718C)}}},
+          {.name = "following forward",
+           .given = {{turning, 2}, {signal, 2}},
+           .stores = {{drive, 7936, marked(0x8012704C)},
+                      {self.u8(0x46), 0, marked(0x80127060)},
+                      {angle, 1128, marked(0x80127258)}}}});
+}
+
 const Values started = {{self.u8(0x0B), 0}, {self.u8(0x0D), 0x14}, {part.u8(0x3F), 64}, {self.u8(0x29), 0},
                         {self.u8(0x2B), 0}, {signal, 0},           {drive, 0},          {count, 0}};
 const Values dirty = {{self.u32(0xC0), part},
@@ -98,7 +114,10 @@ TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
          {{"first run", {}, {}, {{attach, self, 12, 3}, {matrix, self}}, only({started, {life, 1}, fixed_point})},
           {"no model yet, still placed", {}, {attach, 1}, {attach, matrix}, only(fixed_point)},
           {"running", {life, 1}, {}, {{step, self}}, only()}});
-    play({"stage-e-02", 0x80127560, {self}}, {{"alone", {}, {}, {}, only(fixed_point)}});
+    play({"stage-e-02", 0x80127560, {self}}, {{.name = "alone",
+                                               .stores = {{self.u16(0x2E), 16768, marked(0x80127564)},
+                                                          {self.u16(0x32), 0xE60E, marked(0x8012756C)},
+                                                          {self.u16(0x36), 9024, marked(0x80127578)}}}});
 }
 
 TEST(SecondDriverPair, TheStartAloneTestsNoState) {
