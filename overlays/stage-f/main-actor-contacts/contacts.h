@@ -22,9 +22,6 @@ inline constexpr s32 narrow_facing = 8193, wide_facing = 16385;
 /// The direction from the main actor to what a resident contact test found, as the handlers read it.
 inline s32 angle_to_contact() { return u16(at<u16>(contact_angle.address)) & angle_mask; }
 
-/// Whether `heading` lies within the limit of `angle`; the difference wraps at a full turn.
-inline bool faces(s32 angle, s32 heading, s32 limit) { return abs(fine_angle_difference(angle, heading)) < limit; }
-
 /// While the main actor carries a record, it may act only on that one.
 inline bool may_act_on(Ptr<MainActor> player, Ptr<Actor> object) {
     return player->state() != carrying_state || player->parent() == object;
@@ -35,6 +32,24 @@ inline void offer_action(Ptr<Actor> object, s32 code, s32 prompt) {
     interaction_code = code;
     focus_object_ptr = object;
     prompt_code = prompt;
+}
+
+/// Halves that go with some requests, for the action that takes them up.
+inline constexpr Cell<s16> request_offset_a{0x1F80026C}, request_offset_b{0x1F800270},
+                           request_offset_c{0x1F800272}, request_offset_d{0x1F800276};
+
+/// Whether the player's heading lies within `limit` of `angle`, in blocks of 6, 1 and 3: the difference, its sign, the
+/// compare. RUN(first, first + 0x1C, ...).
+inline Answer facing_test(Int angle, Ptr<Actor> player, s32 limit) {
+    constexpr Int difference{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        difference = fine_angle_difference(angle, u16(player->heading()));
+        PASS(0x18, 1, difference < 0);
+        JOIN(0x1C, 3);
+        return done(abs(difference) < limit);
+    }
 }
 
 /// Whether the two are no further apart than the resident test measured them to touch at.
