@@ -13,12 +13,11 @@ enum Mark : u8 { in_range = 1, close_by = 2 };  // in the object's event byte
 
 // Actions and their prompts.
 constexpr int use_code = 5120, use_prompt = 75, climb_code = 16384, climb_prompt = 76;
-constexpr int talk_code = 4608, push_code = 6144, hold_code_left = 0x4400, hold_code_right = 0x4800,
-              hold_prompt = 77;
+constexpr int talk_code = 4608, push_code = 6144, hold_code_left = 0x4400, hold_code_right = 0x4800, hold_prompt = 77;
 constexpr int left_hold_kind = 14, gated_hold_kind = 15, turned_kind = 76, climbed_kind = 11;
-constexpr int quiet_path_change = 128;  // the main actor changes path without a prompt for the hold
+constexpr int quiet_path_change = 128;                // the main actor changes path without a prompt for the hold
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
-constexpr int standing_state = 2;  // the talking handlers offer nothing in it
+constexpr int standing_state = 2;                     // the talking handlers offer nothing in it
 
 constexpr Routine meet_climbed_object{0x8010A660};
 

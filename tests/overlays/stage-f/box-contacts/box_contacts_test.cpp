@@ -100,11 +100,13 @@ TEST(BoxPushOut, TheShallowestFace) {
 
 TEST(PushedBox, OfferedBeforeItsFace) {
     // The box 400 behind the actor, 100 from the point 300 behind it that it pushes from, at 1024.
-    const Values before = sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box) +
-                          Values{{box.s16(0x36), -400}, {box.u8(0), 1}, {mem.u8(0x800BFABA), 1}, {heading, 1024},
-                                 {mem.u16(0x1F80026C), 9}};
-    const Values offered{{code, 0x1500}, {mem.u32(0x1F800184), box}, {mem.u16(0x1F80026C), 0},
-                         {mem.s16(0x1F800270), -400}, {mem.u8(0x800BF840), 78}, {angle, 1024}};
+    const Values before =
+        sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box)
+        + Values{
+            {box.s16(0x36), -400}, {box.u8(0), 1}, {mem.u8(0x800BFABA), 1}, {heading, 1024}, {mem.u16(0x1F80026C), 9}};
+    const Values offered{{code, 0x1500},           {mem.u32(0x1F800184), box},
+                         {mem.u16(0x1F80026C), 0}, {mem.s16(0x1F800270), -400},
+                         {mem.u8(0x800BF840), 78}, {angle, 1024}};
     play({"stage-f-01", 0x8010AFFC, {actor, box}, before},
          {
              {"faced", {}, {}, {{box_push_out, actor, box}, math::isqrt, {math::atan2, 100, 0}}, only(offered)},

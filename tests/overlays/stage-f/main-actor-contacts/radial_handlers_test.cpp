@@ -12,10 +12,11 @@ constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), gat
 
 // Reaches of 20 and 30 touch at 50; the test leaves the object straight ahead (angle 0, heading 0). A cosine of
 // one half and a sine of one place the actor 25 along x and 50 back along z from the object at 1000, 2000.
-Reply touching_at(int at_distance, int at_angle = 0) {
-    return sets({{distance, at_distance}, {angle, at_angle}}, 1);
-}
-const Values placed{{actor.s16(0x80), 20}, {object.s16(0x80), 30}, {object.s16(0x2E), 1000}, {object.s16(0x36), 2000},
+Reply touching_at(int at_distance, int at_angle = 0) { return sets({{distance, at_distance}, {angle, at_angle}}, 1); }
+const Values placed{{actor.s16(0x80), 20},
+                    {object.s16(0x80), 30},
+                    {object.s16(0x2E), 1000},
+                    {object.s16(0x36), 2000},
                     {object.u8(0), 1}};
 const Answers halves{{touch, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
 const Values pushed{{x, 1025}, {z, 1950}};
@@ -107,14 +108,18 @@ TEST(Bystander, Kind76OnlyFromInFront) {
 
 TEST(HeldObject, PushedOutFirstThenOffered) {
     const Values held_kind = placed + Values{{object.u8(2), 14}};
-    play({"stage-f-01", 0x8010B944, {actor, object}, held_kind, {{touch, touching_at(400, 0x3123)}, {math::cos, 2048}, {math::sin, 4096}}},
+    play({"stage-f-01",
+          0x8010B944,
+          {actor, object},
+          held_kind,
+          {{touch, touching_at(400, 0x3123)}, {math::cos, 2048}, {math::sin, 4096}}},
          {
              {"the left hold, at any distance",
               {heading, 0x123},
               {},
               {{touch, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
-              only(pushed + Values{{code, 0x4400}, {focus, object}, {event, 1}, {prompt, 77},
-                                   {mem.u16(0x1F80018C), 0x123}})},
+              only(pushed
+                   + Values{{code, 0x4400}, {focus, object}, {event, 1}, {prompt, 77}, {mem.u16(0x1F80018C), 0x123}})},
              {"the right one replaces what is pending",
               {{object.u8(2), 15}, {code, 7}, {heading, 0x123}},
               {},
@@ -128,7 +133,11 @@ TEST(HeldObject, PushedOutFirstThenOffered) {
               only(pushed + Values{{mem.u16(0x1F80018C), 0x123}})},
              {"kind 15 while greyed", {{object.u8(2), 15}, {grey, 1}}, {}, {etc}, only(pushed + Values{{grey, 1}})},
              {"kind 14 while greyed", {{grey, 1}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}}},
-             {"changing path quietly", {{actor.u8(0x61), 128}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}, {prompt, 0}}},
+             {"changing path quietly",
+              {{actor.u8(0x61), 128}, {heading, 0x123}},
+              {},
+              {etc},
+              {{code, 0x4400}, {prompt, 0}}},
              {"carrying another", {{state, 31}, {held, other}, {heading, 0x123}}, {}, {etc}, {{code, 0}, {event, 0}}},
              {"no contact", {}, {touch, 0}, {touch}, only()},
          });

@@ -10,9 +10,9 @@ constexpr Address bystander = 0x8010C1C8, used = 0x8010BAD0, held = 0x8010B944, 
 constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
 TEST(FirstList, ByClassThenKind) {
-    const Values records = listed(actors, {first, second, third, part}) +
-                           Values{active(first, 84), {first.u8(0x0C), 9}, active(second, 8), active(third, 84),
-                                  active(part, 7)};
+    const Values records =
+        listed(actors, {first, second, third, part})
+        + Values{active(first, 84), {first.u8(0x0C), 9}, active(second, 8), active(third, 84), active(part, 7)};
     play({"stage-f-01", first_list, {actor}, records},
          {
              {"each to its handler",
@@ -27,9 +27,9 @@ TEST(FirstList, ByClassThenKind) {
 }
 
 TEST(FirstList, ASlidingRecordPushesTheActorAlongTheAngleAsItIs) {
-    const Values slide = listed(actors, {first}) + Values{active(first, 84), {actor.s16(0x80), 20},
-                                                          {first.s16(0x80), 30}, {first.s16(0x2E), 1000},
-                                                          {first.s16(0x36), 2000}, {angle, 0x1234}};
+    const Values slide =
+        listed(actors, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
+                                         {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
     play({"stage-f-01", first_list, {actor}, slide, {{math::cos, 2048}, {math::sin, 4096}}},
          {
              {"touching",
@@ -43,9 +43,9 @@ TEST(FirstList, ASlidingRecordPushesTheActorAlongTheAngleAsItIs) {
 
 TEST(SecondList, TheKindTableChoosesTheHandler) {
     // Kind 9 takes the first word, 103 the last; the words name handler blocks.
-    const Values records = listed(objects, {first, second, third, part}) +
-                           Values{active(first, 9), active(second, 103), active(third, 8), active(part, 104),
-                                  {table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
+    const Values records = listed(objects, {first, second, third, part})
+                           + Values{active(first, 9),  active(second, 103), active(third, 8),
+                                    active(part, 104), {table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
     play({"stage-f-01", second_list, {actor}, records},
          {
              {"the first and the last word", {}, {}, {{held, actor, first}, {platform, actor, second}}, {left, 0}},
@@ -59,9 +59,12 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
 
 TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
     // Reach 20 + 200 = 220 in the plane; 320 above and the actor's height 100 below.
-    const Values near = listed(objects, {first}) + Values{active(first, 9), {table, 0x8010C850},
-                                                          {actor.s16(0x80), 20}, {actor.s16(0x86), 100},
-                                                          {first.s16(0x2E), 220}};
+    const Values near = listed(objects, {first})
+                        + Values{active(first, 9),
+                                 {table, 0x8010C850},
+                                 {actor.s16(0x80), 20},
+                                 {actor.s16(0x86), 100},
+                                 {first.s16(0x2E), 220}};
     play({"stage-f-01", second_list, {actor}, near},
          {
              {"at the edge of reach",
@@ -78,9 +81,11 @@ TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
 }
 
 TEST(SecondList, EnteredAtItsContinuePoint) {
-    play({"stage-f-01", 0x8010C910, {}, listed(objects, {first}) + Values{active(first, 9), {table, 0x8010C788},
-                                                                           {left, 1}, {s1, actor},
-                                                                           {s2, objects.entries}}},
+    play({"stage-f-01",
+          0x8010C910,
+          {},
+          listed(objects, {first})
+              + Values{active(first, 9), {table, 0x8010C788}, {left, 1}, {s1, actor}, {s2, objects.entries}}},
          {
              {"goes on with the next entry", {}, {}, {{held, actor, first}}, {left, 0}},
              {"or returns", {left, 0}, {}, {}},
@@ -88,10 +93,11 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
 }
 
 TEST(Search, TheFirstTouchingCandidate) {
-    const Values lists = listed(actors_b, {first, second, third}) + listed(objects_b, {part}) +
-                         Values{active(first, 23), {first.u8(0x0C), 9}, active(second, 205), {second.u8(0x0C), 9},
-                                active(third, 205), {third.u8(0x0C), 9}, active(part, 50), {found, 5},
-                                {first.s16(0x80), 10}, {second.s16(0x80), 20}, {part.s16(0x80), 40}};
+    const Values lists =
+        listed(actors_b, {first, second, third}) + listed(objects_b, {part})
+        + Values{active(first, 23),     {first.u8(0x0C), 9},    active(second, 205), {second.u8(0x0C), 9},
+                 active(third, 205),    {third.u8(0x0C), 9},    active(part, 50),    {found, 5},
+                 {first.s16(0x80), 10}, {second.s16(0x80), 20}, {part.s16(0x80), 40}};
     play({"stage-f-01", search, {}, lists},
          {
              {"the first list's first",
@@ -112,8 +118,12 @@ TEST(Search, TheFirstTouchingCandidate) {
               {radius_test, radius_test, radius_test, {radius_test, actor, part, 80}},
               {{found, part}, {part.u8(0x2B), 2}, {left, 0}},
               part},
-             {"only with the class", {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}}, {radius_test, 1},
-              {{radius_test, actor, part, 80}}, {}, part},
+             {"only with the class",
+              {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}},
+              {radius_test, 1},
+              {{radius_test, actor, part, 80}},
+              {},
+              part},
              {"none", {}, {}, {radius_test, radius_test, radius_test, radius_test}, {found, 0}, 0},
              {"both lists empty",
               {{mem.u8(actors_b.count), 0}, {mem.u8(objects_b.count), 0}},
