@@ -5,7 +5,7 @@
 namespace stage_f_contacts {
 namespace {
 
-constexpr int taking_part = 1, offered_none = 5;  // flag bytes of the records that take part
+constexpr int taking_part = 1;  // a flag byte; records whose flag byte is the acted-on kind take part too
 constexpr int acted_on_kind = 5;
 constexpr int act_code = 4096, act_prompt = 73;
 constexpr int act_facing = 12289;  // within 768 units either side, inclusive

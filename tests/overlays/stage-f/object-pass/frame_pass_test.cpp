@@ -9,8 +9,8 @@ constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, pr
                   room_exit = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
                 scene_lock = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839), in_room = mem.u8(0x800BF816),
-                room = mem.u8(0x800BF817), taken = mem.u8(0x800BF873), ground = actor.u16(0x6A), x = actor.s16(0x2E),
-                z = actor.s16(0x36), destination = mem.u16(0x800BF83A), gate_byte = mem.u8(0x1F800137);
+                room = mem.u8(0x800BF817), taken = mem.u8(0x800BF873), destination = mem.u16(0x800BF83A),
+                gate_byte = mem.u8(0x1F800137);
 
 // States 0 to 3 begin the chain at each of its four entries; 4 to 7 like 3.
 const Values chain{
