@@ -1,0 +1,316 @@
+// The main actor against box-shaped objects: walls that hold it back in z, tops and platforms that it is set on,
+// and solid boxes that it leaves through their shallowest face and may push.
+#include "overlays/stage-f/main-actor-contacts/contacts.h"
+
+namespace stage_f_contacts {
+namespace {
+
+constexpr int wall_margin = 50, edge_inset = 20, top_margin = 50, top_span = 100, top_height = 128;
+constexpr int height_lead = 200, height_span = 400;  // of the windows that take the actor's full height
+
+/// A box: its reach is the x half-size, its top and height the z half-size and span.
+struct Box : Actor {
+    FIELD(s16, z_half, 0x84)
+    FIELD(s16, z_span, 0x86)
+};
+
+/// Whether the mover's position in x lies within the box widened by the mover's own size.
+bool within_box_x(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {
+    return in_contact_window(mover->x() - box->x(), lead, span);
+}
+bool within_box_z(Ptr<Actor> mover, Ptr<Box> box, s32 lead, s32 span) {
+    return in_contact_window(mover->z() - box->z(), lead, span);
+}
+/// The same in height, from the mover's own top down its own height and the given margins.
+bool within_height(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {
+    return in_contact_window(mover->y() - box->y(), u16(mover->top()) + lead, mover->height() + span);
+}
+
+// ---- walls and tops ----
+
+/// A wall in z (selector 0), which holds the actor on its far side, or a top that the actor is set on.
+Answer meet_wall_or_top() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> actor{a2};
+    constexpr Ref<Box> box{a1};
+    constexpr Int limit{v0};
+
+    ROUTINE(0x8010A8F0, 7) {
+        frame.open();
+        actor = a0;
+        if (box->selector()) goto top;
+        BLOCK(0x8010A90C, 12);
+        if (!within_height(actor, box, height_lead, height_span)) goto finish;
+        BLOCK(0x8010A93C, 14);
+        if (!within_box_x(actor, box, u16(box->reach()) + u16(actor->reach()), box->width() + actor->width()))
+            goto finish;
+        BLOCK(0x8010A974, 8);
+        if ((limit = box->z() + wall_margin + actor->reach()) < actor->z()) goto finish;
+        BLOCK(0x8010A994, 3);
+        actor->z() = limit;
+        goto finish;
+    top:
+        BLOCK(0x8010A9A0, 14);
+        if (!within_box_x(actor, box, top_margin + u16(box->reach()), box->width() + top_span)) goto finish;
+        BLOCK(0x8010A9D8, 14);
+        if (!within_box_z(actor, box, top_margin + u16(box->z_half()), box->z_span() + top_span)) goto finish;
+        BLOCK(0x8010AA10, 11);
+        if (!within_height(actor, box, 0, top_height)) goto finish;
+        BLOCK(0x8010AA3C, 8);
+        if ((limit = box->x() - edge_inset + box->reach()) < actor->x()) {
+            BLOCK(0x8010AA5C, 3);
+            actor->x() = limit;
+            goto set_on_top;
+        }
+        BLOCK(0x8010AA68, 6);
+        if (actor->x() < (limit = box->x() + edge_inset - box->reach())) {
+            BLOCK(0x8010AA80, 1);
+            actor->x() = limit;
+        }
+    set_on_top:
+        JOIN(0x8010AA84, 5);
+        actor->y() = box->y() - u16(actor->top());
+        CALL(report_landing(actor, box), 0x8010AA98);
+    finish:
+        BLOCK(0x8010AA98, 4);
+        return frame.ret();
+    }
+}
+
+/// A platform at a fixed height. Met from its near half, it may begin the scene of its far end.
+Answer meet_platform() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Box> platform{s1};
+    constexpr Int margin{a1}, flag{v1}, limit{v0};
+    constexpr u8 widened = 0x10;  // in the actor's draw flags
+    constexpr int narrow_margin = 50, wide_margin = 90, near_half = 100, far_reach = 8900;
+    constexpr u8 scene_state = 4, scene_sub_state = 41;
+    constexpr int low_height = -2700, small_height = -2630;
+    constexpr Cell<u8> platform_scene_ready{0x800BF934};  // 255 once the scene may begin
+    constexpr Cell<s16> scene_offset_a{0x1F800166}, scene_offset_b{0x1F800190};
+    enum Contact : u8 { on_it = 2, at_the_near_end = 3 };
+
+    ROUTINE(0x8010ABE4, 10) {
+        frame.open();
+        actor = a0, platform = a1;
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010AC0C, 6);
+        margin = narrow_margin;
+        if (actor->draw_flags() & widened) {
+            BLOCK(0x8010AC24, 1);
+            margin = wide_margin;
+        }
+        JOIN(0x8010AC28, 14);
+        if (!within_box_x(actor, platform, u16(platform->reach()) + margin, platform->width() + 2 * margin))
+            goto finish;
+        BLOCK(0x8010AC60, 14);
+        if (!within_box_z(actor, platform, u16(platform->z_half()) + margin, platform->z_span() + 2 * margin))
+            goto finish;
+        BLOCK(0x8010AC98, 9);
+        if (!within_height(actor, platform, height_lead, height_span)) goto finish;
+        BLOCK(0x8010ACBC, 6);
+        if (actor->x() >= platform->x() + near_half) goto far_half;
+        BLOCK(0x8010ACD4, 2);
+        CALL(report_landing(actor, margin), 0x8010ACDC, 5);
+        flag = on_it;
+        if (platform_scene_ready != 255) goto mark;
+        BLOCK(0x8010ACF0, 4);
+        if (actor->main_state() == scene_state) goto by_reach;
+        BLOCK(0x8010AD00, 4);
+        if (actor->condition() == 0) {
+            BLOCK(0x8010AD10, 4);
+            if (!(actor->status() & MainStatus::intangible)) goto by_reach;
+        }
+        BLOCK(0x8010AD20, 11);
+        object_gate_byte = contact_scene;
+        actor->main_state() = scene_state;
+        actor->state() = scene_sub_state;
+        actor->sub_state() = 0;
+        actor->step() = 0;
+        scene_offset_a = 0;
+        scene_offset_b = 0;
+    by_reach:
+        JOIN(0x8010AD4C, 6);
+        flag = on_it;
+        if (actor->x() < far_reach) {
+            BLOCK(0x8010AD64, 1);
+            flag = at_the_near_end;
+        }
+    mark:
+        JOIN(0x8010AD68, 8);
+        actor->contact() = flag;
+        if ((limit = platform->z() + platform->z_half()) < actor->z()) {
+            BLOCK(0x8010AD88, 3);
+            actor->z() = limit;
+            goto hold_x;
+        }
+        BLOCK(0x8010AD94, 5);
+        if (actor->z() < (limit = platform->z() - platform->z_half())) {
+            BLOCK(0x8010ADA8, 1);
+            actor->z() = limit;
+        }
+    hold_x:
+        JOIN(0x8010ADAC, 7);
+        // Only the near edge holds the actor: the far one lets it walk on.
+        if (actor->x() < (limit = platform->x() - platform->reach())) {
+            BLOCK(0x8010ADC8, 3);
+            actor->x() = limit;
+        }
+        goto set_height;
+    far_half:
+        BLOCK(0x8010ADD4, 3);
+        CALL(report_landing(actor, margin), 0x8010ADE0, 2);
+        actor->contact() = on_it;
+    set_height:
+        JOIN(0x8010ADE8, 5);
+        v1 = low_height;
+        if (actor->status() & MainStatus::small) {
+            BLOCK(0x8010ADFC, 1);
+            v1 = small_height;
+        }
+        JOIN(0x8010AE00, 1);
+        actor->y() = v1;
+    finish:
+        JOIN(0x8010AE04, 5);
+        return frame.ret();
+    }
+}
+
+// ---- solid boxes ----
+
+struct BoxSide {
+    enum : s32 { none, plus_x, minus_z, minus_x, plus_z };
+};
+
+/// Pushes the actor out of the box through the face that it has gone least deep into; answers which.
+Answer push_out_of_box() {
+    constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<MainActor> actor{s6};
+    constexpr Ref<Box> box{s4};
+    constexpr Int dx{s0}, dz{s1}, x_reach{s2}, z_reach{s3}, z_offset{s5}, depth_x{v0}, depth_z{v1};
+    constexpr Local<s16> x_distance{16}, z_distance{24}, x_offset{32};
+
+    ROUTINE(0x8010AE18, 28) {
+        frame.open();
+        actor = a0, box = a1;
+        v0 = BoxSide::none;
+        dx = actor->x() - box->x();
+        x_reach = u16(actor->reach()) + u16(box->reach());
+        if (!in_contact_window(dx, x_reach, box->width() + actor->width())) goto finish;
+        BLOCK(0x8010AE88, 14);
+        dz = actor->z() - box->z();
+        z_reach = u16(actor->reach()) + u16(box->z_half());
+        if (!in_contact_window(dz, z_reach, box->z_span() + actor->width())) goto finish;
+        BLOCK(0x8010AEC0, 12);
+        if (!within_height(actor, box, height_lead, height_span)) goto finish;
+        BLOCK(0x8010AEF0, 10);
+        CALL(measure_direction(dx, dz), 0x8010AF18, 6);
+        contact_angle = v0 & angle_mask;
+        x_distance = dx;
+        x_offset = x_reach;
+        if (s16(dx) < 0) {
+            BLOCK(0x8010AF30, 2);
+            x_distance = -dx;
+            x_offset = -x_reach;
+        }
+        JOIN(0x8010AF38, 3);
+        z_distance = dz;
+        z_offset = z_reach;
+        if (s16(dz) < 0) {
+            BLOCK(0x8010AF44, 2);
+            z_distance = -dz;
+            z_offset = -z_reach;
+        }
+        JOIN(0x8010AF4C, 8);
+        depth_x = s16(x_reach) - x_distance;
+        depth_z = s16(z_reach) - z_distance;
+        // Equal depths leave through a z face.
+        if (depth_x >= depth_z) goto along_z;
+        BLOCK(0x8010AF6C, 7);
+        actor->x() = box->x() + x_offset;
+        v0 = BoxSide::plus_x;
+        if (x_offset >= 0) goto finish;
+        BLOCK(0x8010AF88, 2);
+        v0 = BoxSide::minus_x;
+        goto finish;
+    along_z:
+        BLOCK(0x8010AF90, 6);
+        actor->z() = box->z() + z_offset;
+        v0 = BoxSide::plus_z;
+        if (s16(z_offset) >= 0) goto finish;
+        BLOCK(0x8010AFA8, 1);
+        v0 = BoxSide::minus_z;
+    finish:
+        JOIN(0x8010AFAC, 13);
+        return frame.ret();
+    }
+}
+
+/// A solid box that the actor can push: it is first pushed out, then offered the push when it stands before the
+/// box and faces it.
+Answer meet_pushed_box() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MainActor> actor{s2};
+    constexpr Ref<Box> box{s3};
+    constexpr Int dx{s0}, dz{s1}, push_angle{s0};
+    constexpr int reach_margin = 200, stance_offset = 300;  // the point that the actor pushes from
+    constexpr u8 busy_conditions = 7;
+    constexpr int push_code = 0x1500, push_prompt = 78, stance_back = -400;
+    constexpr Cell<u8> box_push_allowed{0x800BFABA};
+    constexpr Routine push_out_of_box_routine{0x8010AE18};
+
+    ROUTINE(0x8010AFFC, 10) {
+        frame.open();
+        actor = a0, box = a1;
+        CALL(push_out_of_box_routine(actor, box), 0x8010B024, 4);
+        if (grey_mode_flag) goto finish;
+        BLOCK(0x8010B034, 4);
+        if (actor->condition() & busy_conditions) goto finish;
+        BLOCK(0x8010B044, 21);
+        s4 = area_number.address;
+        dx = s16(box->x() - actor->x());
+        dz = s16(box->z() - (actor->z() - stance_offset));
+        CALL(measure_distance(dx, dz), 0x8010B098, 6);
+        if (actor->reach() + reach_margin < s32(u16(v0))) goto finish;
+        BLOCK(0x8010B0B0, 12);
+        if (!in_contact_window(actor->y() - box->y(), u16(actor->top()) + u16(box->top()),
+                               actor->height() + box->height()))
+            goto finish;
+        BLOCK(0x8010B0E0, 4);
+        CALL(measure_direction(dx, dz), 0x8010B0F0, 6);
+        contact_angle = v0;
+        push_angle = angle_to_contact();
+        if (interaction_code != 0) goto finish;
+        BLOCK(0x8010B108, 4);
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010B118, 5);
+        if (box->flags() & ActorFlag::dealt_with) goto finish;
+        BLOCK(0x8010B12C, 4);
+        if (!box_push_allowed) goto finish;
+        RUN(0x8010B13C, 0x8010B158, facing_test(push_angle, actor, wide_facing));
+        if (!passed()) goto finish;
+        BLOCK(0x8010B164, 4);
+        if (actor->state() == carrying_state) {
+            BLOCK(0x8010B174, 3);
+            if (actor->parent() != box) goto finish;
+        }
+        BLOCK(0x8010B180, 8);
+        interaction_code = push_code;
+        focus_object_ptr = box;
+        request_offset_a = 0;
+        request_offset_b = stance_back;
+        prompt_code = push_prompt;
+    finish:
+        JOIN(0x8010B1A0, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_contacts
+
+BODY(stage_f, func_8010A8F0, stage_f_contacts::meet_wall_or_top());
+BODY(stage_f, func_8010ABE4, stage_f_contacts::meet_platform());
+BODY(stage_f, func_8010AE18, stage_f_contacts::push_out_of_box());
+BODY(stage_f, func_8010AFFC, stage_f_contacts::meet_pushed_box());

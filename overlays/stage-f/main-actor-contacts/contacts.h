@@ -1,0 +1,71 @@
+// What stage F's contact handlers share: the request that the main actor may act on an object, the facing test that
+// goes with it, and the push to the touching distance.
+#pragma once
+
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_objects.h"
+
+namespace stage_f_contacts {
+
+/// The main actor's state while it carries a record; then only that record, its parent, may be acted on.
+inline constexpr u8 carrying_state = 31;
+
+/// Facing limits in sixteenths: within an eighth of a turn either side, or within a quarter.
+inline constexpr s32 narrow_facing = 8193, wide_facing = 16385;
+
+/// The direction from the main actor to what a resident contact test found, as the handlers read it.
+inline s32 angle_to_contact() { return u16(at<u16>(contact_angle.address)) & angle_mask; }
+
+/// While the main actor carries a record, it may act only on that one.
+inline bool may_act_on(Ptr<MainActor> player, Ptr<Actor> object) {
+    return player->state() != carrying_state || player->parent() == object;
+}
+
+/// Offers the main actor the action `code` on the object, with `prompt` for the prompt on the screen.
+inline void offer_action(Ptr<Actor> object, s32 code, s32 prompt) {
+    interaction_code = code;
+    focus_object_ptr = object;
+    prompt_code = prompt;
+}
+
+/// Halves that go with some requests, for the action that takes them up.
+inline constexpr Cell<s16> request_offset_a{0x1F80026C}, request_offset_b{0x1F800270}, request_offset_c{0x1F800272},
+    request_offset_d{0x1F800276};
+
+/// Whether the player's heading lies within `limit` of `angle`, in blocks of 6, 1 and 3: the difference, its sign, the
+/// compare. RUN(first, first + 0x1C, ...).
+inline Answer facing_test(Int angle, Ptr<Actor> player, s32 limit) {
+    constexpr Int difference{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        difference = fine_angle_difference(angle, u16(player->heading()));
+        PASS(0x18, 1, difference < 0);
+        JOIN(0x1C, 3);
+        return done(abs(difference) < limit);
+    }
+}
+
+/// Whether the two are no further apart than the resident test measured them to touch at.
+inline bool touching(Ptr<Actor> mover, Ptr<Actor> other) { return reach_sum(mover, other) >= s32(contact_distance); }
+
+/// Places the mover at the touching distance from the other along `angle`, x right after the cosine and z after
+/// the sine. Starts with a call; RUN(first, first + 0x24, ...).
+template <class Angle>
+Answer place_at_touching(Ptr<Actor> mover, Ptr<Actor> other, u32 last_count, Angle angle) {
+    SECTION(0) {
+        CALL(resident_cos(angle), 0x00, 9);
+        mover->x() = other->x() + along_reach(mover, other, v0);
+        CALL(resident_sin(angle), 0x24, last_count);
+        mover->z() = other->z() - along_reach(mover, other, v0);
+        return done();
+    }
+}
+
+}  // namespace stage_f_contacts

@@ -1,0 +1,350 @@
+// The main actor's contacts with round objects: each asks the resident test whether the two touch, may offer the
+// main actor an action on the object that it faces, and pushes it out to the touching distance.
+#include "overlays/stage-f/main-actor-contacts/contacts.h"
+
+namespace stage_f_contacts {
+namespace {
+
+constexpr int passed_over = 0x02;  // in the object's flags: no action is offered on it
+constexpr int near_margin = 90;    // within the touching distance and this, the object is marked as close
+constexpr int wide_reach = 200;    // added to the object's reach for the test of the round handlers
+
+enum Mark : u8 { in_range = 1, close_by = 2 };  // in the object's event byte
+
+// Actions and their prompts.
+constexpr int use_code = 5120, use_prompt = 75, climb_code = 16384, climb_prompt = 76;
+constexpr int talk_code = 4608, push_code = 6144, hold_code_left = 0x4400, hold_code_right = 0x4800, hold_prompt = 77;
+constexpr int left_hold_kind = 14, gated_hold_kind = 15, turned_kind = 76, climbed_kind = 11;
+constexpr int quiet_path_change = 128;                // the main actor changes path without a prompt for the hold
+constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
+constexpr int standing_state = 2;                     // the talking handlers offer nothing in it
+
+constexpr Routine meet_climbed_object{0x8010A660};
+
+constexpr Ref<MainActor> player{s2};
+constexpr Ref<Actor> object{s1};
+constexpr Int angle{s0};
+
+/// Whether the main actor is out of reach of contacts this frame.
+bool is_out_of_reach(Ptr<MainActor> actor) { return actor->status() & MainStatus::intangible; }
+bool is_small(Ptr<MainActor> actor) { return actor->status() & MainStatus::small; }
+
+/// Pushes the main actor out along the angle a half turn from what the test left; nothing if it lies beyond the
+/// touching distance. Its test is a JOIN at `first`, its call's block at first + 0x1C;
+/// RUN(first, first + 0x48, ...).
+template <u32 call_count>
+Answer push_out_when_touching(u32 last_count) {
+    SECTION(0) {
+        JOIN(0x00, 7);
+        if (!touching(player, object)) return done();
+        BLOCK(0x1C, call_count);
+        angle = angle + half_turn;
+        RUN(0x1C + 4 * call_count, 0x40 + 4 * call_count, place_at_touching(player, object, last_count, angle));
+        return done();
+    }
+}
+
+// ---- the handlers of the first list ----
+
+/// A kind-8 object: offers its use while nothing else is offered; one that is passed over is only marked.
+Answer meet_used_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x8010BAD0, 12) {
+        frame.open();
+        player = a0, object = a1;
+        if (is_out_of_reach(player)) goto finish;
+        BLOCK(0x8010BB00, 2);
+        CALL(test_within_radius(player, object, object->reach() + 150), 0x8010BB08, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BB10, 7);
+        angle = angle_to_contact();
+        if (is_small(player)) goto offered;
+        IF (AT(0x8010BB2C, 4, interaction_code == 0), AND(0x8010BB3C, 4, !object_gate_byte),
+            AND(0x8010BB4C, 4, !(object->flags() & passed_over))) {
+            RUN(0x8010BB5C, 0x8010BB78, facing_test(angle, player, narrow_facing));
+            if (!passed()) goto offered;
+            BLOCK(0x8010BB84, 4);
+            if (player->state() == carrying_state) {
+                BLOCK(0x8010BB94, 3);
+                if (player->parent() != object) goto offered;
+            }
+            BLOCK(0x8010BBA0, 7);
+            offer_action(object, use_code, use_prompt);
+        }
+    offered:
+        JOIN(0x8010BBBC, 5);
+        if (object->flags() & passed_over) {
+            BLOCK(0x8010BBD0, 5);
+            if (object->reach() < s32(contact_distance)) goto finish;
+            BLOCK(0x8010BBE4, 3);
+            object->contact() = 1;
+            goto finish;
+        }
+        BLOCK(0x8010BBF0, 7);
+        if (!touching(player, object)) goto finish;
+        BLOCK(0x8010BC0C, 7);
+        angle = angle + half_turn;
+        RUN(0x8010BC28, 0x8010BC4C, place_at_touching(player, object, 10, angle));
+    finish:
+        JOIN(0x8010BC74, 6);
+        return frame.ret();
+    }
+}
+
+/// A kind-11 object, climbed while the main actor is small. The flow controller enters it at its gate test.
+Answer meet_climbed() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x8010A660, 12) {
+        frame.open();
+        player = a0, object = a1;
+        if (is_out_of_reach(player)) goto finish;
+        BLOCK(0x8010A690, 2);
+        CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010A698, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010A6A0, 9);
+        object->event() = in_range;
+        if (reach_sum(player, object) + near_margin < s32(contact_distance)) goto finish;
+        BLOCK(0x8010A6C4, 12);
+        object->event() = close_by;
+        angle = angle_to_contact();
+        if (!is_small(player)) goto push;
+        IF (AT(0x8010A6F4, 4, !object_gate_byte), AND(0x8010A704, 5, !(object->flags() & passed_over))) {
+            RUN(0x8010A718, 0x8010A734, facing_test(angle, player, narrow_facing));
+            if (!passed()) goto push;
+            BLOCK(0x8010A740, 7);
+            offer_action(object, climb_code, climb_prompt);
+        }
+    push:
+        RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(10));
+    finish:
+        JOIN(0x8010A7D4, 6);
+        return frame.ret();
+    }
+}
+
+/// A bystander of the first list: kind 11 is climbed; others are marked as the main actor comes close, and offer
+/// the climb when it faces them, kind 76 only from in front.
+Answer meet_bystander() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int heading{v0};
+
+    ROUTINE(0x8010C1C8, 10) {
+        frame.open();
+        player = a0, object = a1;
+        if (object->kind() != climbed_kind) goto not_climbed;
+        BLOCK(0x8010C1F0, 2);
+        CALL(meet_climbed_object(player, object), 0x8010C1F8, 2);
+        goto finish;
+    not_climbed:
+        BLOCK(0x8010C200, 5);
+        if (!(player->status() & MainStatus::unnoticed)) goto noticed;
+        BLOCK(0x8010C214, 3);
+        CALL(test_within_radius(player, object, object->reach()), 0x8010C220, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010C228, 3);
+        angle = angle_to_contact();
+        goto push;
+    noticed:
+        BLOCK(0x8010C234, 4);
+        CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010C244, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010C24C, 9);
+        object->event() = in_range;
+        if (reach_sum(player, object) + near_margin < s32(contact_distance)) goto finish;
+        BLOCK(0x8010C270, 8);
+        object->event() = close_by;
+        angle = angle_to_contact();
+        if (object_gate_byte) goto push;
+        BLOCK(0x8010C290, 5);
+        if (object->flags() & passed_over) goto push;
+        BLOCK(0x8010C2A4, 3);
+        if (object->kind() == turned_kind) {
+            BLOCK(0x8010C2B0, 7);
+            heading = u16(player->heading()) & angle_mask;
+            player->heading() = heading;
+            if (!is_between(heading, turned_low, turned_low + turned_span)) goto push;
+        }
+        RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, player, narrow_facing));
+        if (!passed()) goto push;
+        BLOCK(0x8010C2F4, 9);
+        offer_action(object, climb_code, climb_prompt);
+    push:
+        RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(10));
+    finish:
+        JOIN(0x8010C39C, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the handlers of the second list ----
+
+/// An object that the main actor takes hold of: it is pushed out first, at whatever distance the test found.
+Answer meet_held_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int code{v0};
+
+    ROUTINE(0x8010B944, 10) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(test_within_radius(player, object, object->reach()), 0x8010B96C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010B974, 3);
+        s3 = scratchpad;
+        CALL(resident_cos(contact_angle + half_turn), 0x8010B980, 11);
+        player->x() = object->x() + along_reach(player, object, v0);
+        CALL(resident_sin(contact_angle + half_turn), 0x8010B9AC, 10);
+        player->z() = object->z() - along_reach(player, object, v0);
+        if (object->kind() == gated_hold_kind) {
+            BLOCK(0x8010B9D4, 4);
+            if (grey_mode_flag) goto finish;
+        }
+        BLOCK(0x8010B9E4, 4);
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010B9F4, 3);
+        angle = angle_to_contact();
+        interaction_angle = angle;
+        RUN(0x8010BA00, 0x8010BA1C, facing_test(angle, player, wide_facing));
+        if (!passed()) goto finish;
+        BLOCK(0x8010BA28, 4);
+        if (player->state() == carrying_state) {
+            BLOCK(0x8010BA38, 4);
+            if (player->parent() != object) goto finish;
+        }
+        BLOCK(0x8010BA48, 4);
+        code = hold_code_right;
+        if (object->kind() == left_hold_kind) {
+            BLOCK(0x8010BA58, 1);
+            code = hold_code_left;
+        }
+        JOIN(0x8010BA5C, 8);
+        interaction_code = code;
+        focus_object_ptr = object;
+        object->event() = in_range;
+        if (player->path_change() == quiet_path_change) goto finish;
+        BLOCK(0x8010BA7C, 2);
+        prompt_code = hold_prompt;
+    finish:
+        JOIN(0x8010BA84, 7);
+        return frame.ret();
+    }
+}
+
+/// An object that the main actor pushes along while one of its moving modes is on.
+Answer meet_pushed_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr u16 moving_modes = 0x7C00;
+
+    ROUTINE(0x8010BC9C, 10) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(test_within_radius(player, object, object->reach() + wide_reach), 0x8010BCC4, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BCCC, 6);
+        angle = angle_to_contact();
+        IF ((u16(player->status()) & moving_modes) != 0, AND(0x8010BCE4, 4, !actors_frozen),
+            AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & passed_over))) {
+            RUN(0x8010BD18, 0x8010BD34, facing_test(angle, player, wide_facing));
+            if (!passed()) goto push;
+            BLOCK(0x8010BD40, 8);
+            offer_action(object, push_code, use_prompt);
+        }
+    push:
+        RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(10));
+    finish:
+        JOIN(0x8010BDE0, 6);
+        return frame.ret();
+    }
+}
+
+/// An object that talks: no push-out, and every failed test ends the contact.
+Answer meet_talker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> talker{s0};
+    constexpr Ref<Actor> listener{s1};
+    constexpr Int talk_angle{a2};
+
+    ROUTINE(0x8010BE08, 11) {
+        frame.open();
+        talker = a0, listener = a1;
+        if (grey_mode_flag) goto finish;
+        BLOCK(0x8010BE34, 4);
+        if (talker->status() & MainStatus::unnoticed) goto finish;
+        BLOCK(0x8010BE44, 2);
+        CALL(test_within_radius(talker, listener, listener->reach() + wide_reach), 0x8010BE4C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BE54, 5);
+        talk_angle = angle_to_contact();
+        if (interaction_code != 0) goto finish;
+        BLOCK(0x8010BE68, 4);
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010BE78, 5);
+        if (listener->flags() & passed_over) goto finish;
+        BLOCK(0x8010BE8C, 4);
+        if (talker->state() == standing_state) goto finish;
+        RUN(0x8010BE9C, 0x8010BEB8, facing_test(talk_angle, talker, narrow_facing));
+        if (!passed()) goto finish;
+        BLOCK(0x8010BEC8, 4);
+        if (talker->state() == carrying_state) {
+            BLOCK(0x8010BED8, 4);
+            if (talker->parent() != listener) goto finish;
+        }
+        BLOCK(0x8010BEE8, 6);
+        offer_action(listener, talk_code, use_prompt);
+    finish:
+        JOIN(0x8010BF00, 5);
+        return frame.ret();
+    }
+}
+
+/// An object that talks and is solid: a failed test only skips the offer.
+Answer meet_solid_talker() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x8010BF14, 10) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(test_within_radius(player, object, object->reach() + wide_reach), 0x8010BF3C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010BF44, 6);
+        angle = angle_to_contact();
+        if (player->status() & MainStatus::unnoticed) goto push;
+        BLOCK(0x8010BF5C, 4);
+        if (interaction_code != 0) goto push;
+        BLOCK(0x8010BF6C, 4);
+        if (object_gate_byte) goto push;
+        BLOCK(0x8010BF7C, 5);
+        if (object->flags() & passed_over) goto push;
+        BLOCK(0x8010BF90, 4);
+        if (grey_mode_flag) goto push;
+        BLOCK(0x8010BFA0, 4);
+        if (player->state() == standing_state) goto push;
+        RUN(0x8010BFB0, 0x8010BFCC, facing_test(angle, player, narrow_facing));
+        if (!passed()) goto push;
+        BLOCK(0x8010BFD8, 4);
+        if (player->state() == carrying_state) {
+            BLOCK(0x8010BFE8, 4);
+            if (player->parent() != object) goto push;
+        }
+        BLOCK(0x8010BFF8, 8);
+        offer_action(object, talk_code, use_prompt);
+    push:
+        RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(10));
+    finish:
+        JOIN(0x8010C090, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_contacts
+
+BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_used_object());
+BODY(stage_g, func_80110370, stage_f_contacts::meet_used_object());
+BODY(stage_f, func_8010A660, stage_f_contacts::meet_climbed());
+BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_bystander());
+BODY(stage_f, func_8010B944, stage_f_contacts::meet_held_object());
+BODY(stage_f, func_8010BC9C, stage_f_contacts::meet_pushed_object());
+BODY(stage_f, func_8010BE08, stage_f_contacts::meet_talker());
+BODY(stage_f, func_8010BF14, stage_f_contacts::meet_solid_talker());

@@ -1,0 +1,131 @@
+// The main actor against the stage objects of the third list: the resident contact for the first kinds, and for
+// kind 5 an offer to act on the object that it faces, then the push to the touching distance.
+#include "overlays/stage-f/main-actor-contacts/contacts.h"
+
+namespace stage_f_contacts {
+namespace {
+
+constexpr int taking_part = 1;  // a flag byte; records whose flag byte is the acted-on kind take part too
+constexpr int acted_on_kind = 5;
+constexpr int act_code = 4096, act_prompt = 73;
+constexpr int act_facing = 12289;  // within 768 units either side, inclusive
+
+constexpr Routine meet_acted_on_object{0x8010B6F4};
+
+/// A kind-5 record: offers the action when the main actor stands close, level and facing it; then pushes it out.
+Answer meet_acted_on() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MainActor> actor{s2};
+    constexpr Ref<ListedObject> object{s1};
+    constexpr Int dx{s3}, dz{s0}, facing_angle{a0}, difference{v0};
+
+    STORES(0x8010B878, 0x8010B880, 0x8010B888, 0x8010B894, 0x8010B89C, 0x8010B910, 0x8010B924);
+    ROUTINE(0x8010B6F4, 12) {
+        frame.open();
+        actor = a0, object = a1;
+        if (actor->status() & MainStatus::intangible) goto finish;
+        BLOCK(0x8010B724, 4);
+        if (object->hold_gate()) goto contact;
+        BLOCK(0x8010B734, 18);
+        dx = s16(actor->x() - object->x());
+        dz = s16(actor->z() - object->z());
+        CALL(measure_distance(dx, dz), 0x8010B77C, 8);
+        if (!within_reach(actor, object, v0)) goto contact;
+        BLOCK(0x8010B79C, 12);
+        if (!heights_overlap(actor, object, actor->y() - object->y())) goto contact;
+        BLOCK(0x8010B7CC, 4);
+        if (actor->status() & MainStatus::small) goto contact;
+        BLOCK(0x8010B7DC, 4);
+        CALL(measure_direction(dx, dz), 0x8010B7EC, 6);
+        facing_angle = (v0 + half_turn) & angle_mask;
+        if (interaction_code != 0) goto contact;
+        BLOCK(0x8010B804, 4);
+        if (object_gate_byte) goto contact;
+        BLOCK(0x8010B814, 4);
+        if (object->flags() != taking_part) goto contact;
+        BLOCK(0x8010B824, 6);
+        difference = fine_angle_difference(facing_angle, u16(actor->heading()));
+        PASS(0x8010B83C, 1, difference < 0);
+        JOIN(0x8010B840, 3);
+        if (abs(difference) >= act_facing) goto contact;
+        BLOCK(0x8010B84C, 4);
+        if (actor->state() == carrying_state) {
+            BLOCK(0x8010B85C, 4);
+            if (actor->parent() != object) goto contact;
+        }
+        BLOCK(0x8010B86C, 13);
+        interaction_code = act_code;
+        focus_object_ptr = object;
+        request_offset_c = 0;
+        request_offset_d = 0;
+        prompt_code = act_prompt;
+    contact:
+        JOIN(0x8010B8A0, 4);
+        CALL(test_within_radius(actor, object, object->reach()), 0x8010B8B0, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010B8B8, 3);
+        CALL(resident_cos(contact_angle + half_turn), 0x8010B8C4, 11);
+        push_x = along_reach(actor, object, v0);
+        CALL(resident_sin(contact_angle + half_turn), 0x8010B8F0, 14);
+        place_beside(actor, object, push_x, along_reach(actor, object, v0));
+    finish:
+        JOIN(0x8010B928, 7);
+        return frame.ret();
+    }
+}
+
+/// Walks the third list for the main actor while it has health, no scene runs and contacts reach it.
+Answer meet_third_list() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Entry entry{s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> object{a1};
+    constexpr Int acted_on{s2}, flags{v1}, kind{v0};
+
+    ROUTINE(0x8010C940, 11) {
+        frame.open();
+        actor = a0;
+        if (actor->health() == 0) goto finish;
+        BLOCK(0x8010C96C, 4);
+        if (scene_lock) goto finish;
+        BLOCK(0x8010C97C, 5);
+        if (actor->status() & MainStatus::intangible) goto finish;
+        BLOCK(0x8010C990, 7);
+        s3 = scratchpad, acted_on = acted_on_kind;
+        if (!begin_list_a(entry, item_lists)) goto finish;
+        do {
+            BLOCK(0x8010C9AC, 8);
+            take_next(entry, object);
+            if ((flags = object->flags()) == taking_part) goto taking_part_flag;
+            BLOCK(0x8010C9CC, 2);
+            if (flags != acted_on) goto next;
+            BLOCK(0x8010C9D4, 4);
+            if ((kind = object->kind()) != acted_on) goto next;
+            BLOCK(0x8010C9E4, 2);
+            goto acted;
+        taking_part_flag:
+            BLOCK(0x8010C9F0, 4);
+            if ((kind = object->kind()) >= acted_on_kind) goto later_kinds;
+            BLOCK(0x8010CA00, 2);
+            CALL(resident_80022060(actor, object), 0x8010CA08, 2);
+            goto next;
+        later_kinds:
+            BLOCK(0x8010CA10, 2);
+            if (kind != acted_on) goto next;
+        acted:
+            BLOCK(0x8010CA18, 6);
+            CALL(meet_acted_on_object(actor, object), 0x8010CA30);
+        next:
+            BLOCK(0x8010CA30, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010CA40, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_contacts
+
+BODY(stage_f, func_8010B6F4, stage_f_contacts::meet_acted_on());
+BODY(stage_f, func_8010C940, stage_f_contacts::meet_third_list());

@@ -1,0 +1,228 @@
+// The main actor's walks over the first and second object lists, and its search for a record that it touches.
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+
+namespace stage_f_passes {
+namespace {
+
+constexpr int sliding_kind = 84, used_kind = 8;
+constexpr int searched_first_kind = 23, searched_second_kind = 205, searched_object_kind = 50;
+constexpr int found_mark = 2;  // in the found record's event byte
+constexpr int inline_reach = 200, inline_lead = 320;
+
+/// Which handler block each kind of the second list leads to, from kind 9 on.
+constexpr Table<u32> contact_kind_table{0x80108FA0};
+constexpr int first_tabled_kind = 9, tabled_kinds = 95;
+
+constexpr Routine meet_bystander{0x8010C1C8}, meet_used_object{0x8010BAD0};
+constexpr Routine meet_held_object{0x8010B944}, push_apart{0x8010C0B8}, meet_pushed_box{0x8010AFFC},
+    meet_talker{0x8010BE08}, meet_solid_talker{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
+    meet_pushed_object{0x8010BC9C}, meet_platform{0x8010ABE4};
+
+/// The main actor against the first list: bystanders, used objects, and sliding ones that only push it out.
+Answer meet_first_list() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<MainActor> actor{s2};
+    constexpr Entry entry{s3};
+    constexpr Ref<Actor> object{s1};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x8010C584, 15) {
+        frame.open();
+        actor = a0, s4 = scratchpad, s5 = scratchpad;
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        do {
+            BLOCK(0x8010C5C0, 11);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x8010C5EC, 4);
+            if (object->category() != bystander_category) goto by_kind;
+            BLOCK(0x8010C5FC, 5);
+            CALL(meet_bystander(actor, object), 0x8010C610, 2);
+            goto next;
+        by_kind:
+            BLOCK(0x8010C618, 4);
+            if ((kind = object->kind()) == used_kind) goto used;
+            BLOCK(0x8010C628, 2);
+            if (kind != sliding_kind) goto next;
+            BLOCK(0x8010C630, 3);
+            CALL(test_actor_contact(actor, object), 0x8010C63C, 2);
+            if (v0 == 0) goto next;
+            BLOCK(0x8010C644, 3);
+            RUN(0x8010C650, 0x8010C674, push_out(actor, object, 15));
+            goto next;
+        used:
+            BLOCK(0x8010C6B0, 3);
+            CALL(meet_used_object(actor, object), 0x8010C6BC);
+        next:
+            BLOCK(0x8010C6BC, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010C6CC, 10);
+        return frame.ret();
+    }
+}
+
+/// The main actor against the second list, each object by the handler that its kind's table word names.
+Answer meet_second_list() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> object{s0};
+    constexpr Entry entry{s2};
+    constexpr Int index{v0}, distance{v0};
+
+    ROUTINE(0x8010C6F4, 12) {
+        frame.open();
+        if (!begin_list_a(entry, object_lists)) goto finish;
+        BLOCK(0x8010C724, 5);
+        actor = a0, s3 = contact_kind_table;
+        do {
+            JOIN(0x8010C738, 9);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x8010C75C, 6);
+            if (u32(index = object->kind() - first_tabled_kind) >= tabled_kinds) goto next;
+            BLOCK(0x8010C774, 5);
+            JUMP(contact_kind_table[index])
+            CASE(0x8010C788, 3) {
+                CALL(meet_held_object(actor, object), 0x8010C794, 2);
+                goto next;
+            }
+            CASE(0x8010C79C, 3) {
+                CALL(resident_80020868(actor, object), 0x8010C7A8, 2);
+                goto next;
+            }
+            CASE(0x8010C7B0, 3) {
+                CALL(push_apart(actor, object), 0x8010C7BC, 2);
+                goto next;
+            }
+            CASE(0x8010C7C4, 3) {
+                CALL(resident_8002311C(actor, object), 0x8010C7D0, 2);
+                goto next;
+            }
+            CASE(0x8010C7D8, 3) {
+                CALL(resident_80020B08(actor, object), 0x8010C7E4, 2);
+                goto next;
+            }
+            CASE(0x8010C7EC, 3) {
+                CALL(resident_80023764(actor, object), 0x8010C7F8, 2);
+                goto next;
+            }
+            CASE(0x8010C800, 3) {
+                CALL(meet_pushed_box(actor, object), 0x8010C80C, 2);
+                goto next;
+            }
+            CASE(0x8010C814, 3) {
+                CALL(meet_talker(actor, object), 0x8010C820, 2);
+                goto next;
+            }
+            CASE(0x8010C828, 3) {
+                CALL(meet_solid_talker(actor, object), 0x8010C834, 2);
+                goto next;
+            }
+            CASE(0x8010C83C, 3) {
+                CALL(meet_wall_or_top(actor, object), 0x8010C848, 2);
+                goto next;
+            }
+            CASE(0x8010C850, 18) {
+                // Bumps the main actor against an object near enough and level with it, before the push.
+                {
+                    const s32 dx = s16(actor->x() - object->x());
+                    CALL(measure_distance(dx, actor->z() - object->z()), 0x8010C898);
+                }
+                BLOCK(0x8010C898, 7);
+                if (actor->reach() + inline_reach < s32(u16(distance))) goto pushed;
+                BLOCK(0x8010C8B4, 11);
+                if (!in_contact_window(actor->y() - object->y() + inline_lead, u16(actor->top()),
+                                       actor->height() + inline_lead))
+                    goto pushed;
+                BLOCK(0x8010C8E0, 4);
+                object->contact() = 1;
+                CALL(bump_against(actor, object), 0x8010C8F0);
+            pushed:
+                BLOCK(0x8010C8F0, 3);
+                CALL(meet_pushed_object(actor, object), 0x8010C8FC, 2);
+                goto next;
+            }
+            CASE(0x8010C904, 3) {
+                CALL(meet_platform(actor, object), 0x8010C910);
+            }
+            ALSO(0x8010C910);
+            END_JUMP
+        next:
+            BLOCK(0x8010C910, 5);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010C924, 7);
+        return frame.ret();
+    }
+}
+
+/// Finds the first record of the first list's second half, then of the second list's, that the main actor touches.
+Answer find_touched_record() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<MainActor> actor{s5};
+    constexpr Ref<Actor> record{s0};
+    constexpr Entry first_entry{s2}, second_entry{s1};
+    constexpr Int mark{s3}, kind{v1};
+
+    ROUTINE(0x8010C3C4, 17) {
+        frame.open();
+        first_entry = actor_lists->list_b();
+        selected_object_ptr = 0;
+        mark = found_mark, actor = main_actor;
+        if ((object_pass_cursor = actor_lists->count_b()) == 0) goto first_done;
+        do {
+            BLOCK(0x8010C408, 10);
+            if (!take_active(first_entry, record)) goto next_first;
+            BLOCK(0x8010C430, 4);
+            if (record->category() != bystander_category) goto next_first;
+            BLOCK(0x8010C440, 4);
+            if ((kind = record->kind()) == searched_first_kind) goto test_first;
+            BLOCK(0x8010C450, 2);
+            if (kind != searched_second_kind) goto next_first;
+        test_first:
+            BLOCK(0x8010C458, 10);
+            CALL(test_within_radius(actor, record, 2 * record->reach()), 0x8010C480, 2);
+            if (v0 == 0) goto next_first;
+            BLOCK(0x8010C488, 4);
+            end_walk();
+            selected_object_ptr = record;
+            record->event() = mark;
+        next_first:
+            JOIN(0x8010C498, 4);
+        } while (object_pass_cursor != 0);
+    first_done:
+        BLOCK(0x8010C4A8, 4);
+        if (selected_object_ptr != 0) goto finish;
+        BLOCK(0x8010C4B8, 6);
+        if (!begin_list_b(second_entry, object_lists)) goto finish;
+        do {
+            BLOCK(0x8010C4D0, 9);
+            if (!take_active(second_entry, record)) goto next_second;
+            BLOCK(0x8010C4F4, 4);
+            if (record->kind() != searched_object_kind) goto next_second;
+            BLOCK(0x8010C504, 9);
+            CALL(test_within_radius(actor, record, 2 * record->reach()), 0x8010C528, 2);
+            if (v0 == 0) goto next_second;
+            BLOCK(0x8010C530, 3);
+            selected_object_ptr = record;
+            end_walk();
+            record->event() = mark;
+        next_second:
+            JOIN(0x8010C53C, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010C54C, 14);
+        v0 = selected_object_ptr;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_passes
+
+BODY(stage_f, func_8010C584, stage_f_passes::meet_first_list());
+BODY(stage_f, func_8010C6F4, stage_f_passes::meet_second_list());
+BODY(stage_f, func_8010C3C4, stage_f_passes::find_touched_record());

@@ -1,0 +1,88 @@
+// A record of kind 76: a barrier that holds a stage object on its far side in z, or a platform that carries it.
+// Neither has a frame: both return straight to the contact walk.
+#include "game/contact.h"
+
+namespace stage_f_object_contacts {
+namespace {
+
+constexpr int barrier_lead = 200, barrier_span = 400, barrier_margin = 50;
+constexpr int platform_span = 128, edge_inset = 20;
+
+constexpr Address carry_on_platform = 0x8010B4B0, shared_return = 0x8010B5B4;
+
+/// The barrier or platform: its reach is the x half-size, its top and height the z half-size and span.
+struct Barrier : Actor {
+    FIELD(u8, is_platform, 0x5E)
+    FIELD(s16, z_half, 0x84)
+    FIELD(s16, z_span, 0x86)
+};
+
+constexpr Ref<Actor> object{a2};
+constexpr Ref<Barrier> barrier{t0};
+
+/// How far the object's bottom lies below its y.
+s32 depth_below(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->top()); }
+
+Answer meet_barrier() {
+    constexpr Int limit{v0};
+
+    STORES(0x8010B4AC);
+    ROUTINE(0x8010B3F8, 5) {
+        barrier = a1, object = a0;
+        if (barrier->is_platform()) return leave(carry_on_platform);
+        BLOCK(0x8010B40C, 13);
+        if (!in_contact_window(object->y() - barrier->y() + depth_below(object), barrier_lead,
+                               object->height() + barrier_span))
+            return leave(shared_return);
+        BLOCK(0x8010B440, 16);
+        if (!in_contact_window(object->x() - barrier->x(), u16(barrier->reach()) + u16(object->reach()),
+                               barrier->width() + object->width()))
+            return leave(shared_return);
+        BLOCK(0x8010B480, 10);
+        if ((limit = barrier->z() + barrier_margin + object->reach()) < object->z()) return leave(shared_return);
+        BLOCK(0x8010B4A8, 2);
+        object->z() = limit;
+        return ret();
+    }
+}
+
+Answer carry_object() {
+    constexpr Int limit{v0};
+
+    STORES(0x8010B598, 0x8010B5B0);
+    ROUTINE(0x8010B4B0, 14) {
+        if (!in_contact_window(object->x() - barrier->x(), u16(object->reach()) + u16(barrier->reach()),
+                               object->width() + barrier->width()))
+            goto finish;
+        BLOCK(0x8010B4E8, 14);
+        if (!in_contact_window(object->z() - barrier->z(), u16(object->reach()) + u16(barrier->z_half()),
+                               object->width() + barrier->z_span()))
+            goto finish;
+        BLOCK(0x8010B520, 12);
+        if (!in_contact_window(object->y() - barrier->y(), depth_below(object), object->height() + platform_span))
+            goto finish;
+        BLOCK(0x8010B550, 7);
+        // Where the platform is narrower than twice the inset, the limits cross and the low one wins.
+        if ((limit = s16(barrier->x() + barrier->reach() - edge_inset)) < object->x()) {
+            BLOCK(0x8010B56C, 2);
+            goto hold_x;
+        }
+        BLOCK(0x8010B574, 9);
+        if (object->x() >= (limit = s16(barrier->x() + edge_inset - barrier->reach()))) goto set_height;
+    hold_x:
+        BLOCK(0x8010B598, 1);
+        object->x() = limit;
+    set_height:
+        JOIN(0x8010B59C, 6);
+        object->y() = barrier->y() - depth_below(object);
+    finish:
+        JOIN(0x8010B5B4, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_object_contacts
+
+BODY(stage_f, func_8010B3F8, stage_f_object_contacts::meet_barrier());
+BODY(stage_f, func_8010B4B0, stage_f_object_contacts::carry_object());

@@ -1,0 +1,109 @@
+// A stage object against a block of kind 74: pushed out of it along its shallowest axis, or, met from the block's
+// near side in z, taken by it, which begins the main actor's walk to the block.
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/scratchpad.h"
+
+namespace stage_f_object_contacts {
+namespace {
+
+/// The block: its reach is the x half-size, its top and height the z half-size and span.
+struct Block : Actor {
+    FIELD(s16, z_half, 0x84)
+    FIELD(s16, z_span, 0x86)
+};
+
+/// A stage object that a block may take.
+struct BlockRider : Actor {
+    FIELD(u8, ungrabbable, 0x03)  // nonzero: it is only pushed out
+    FIELD(u8, grab_allowed, 0xBF)
+};
+
+/// The main actor, as a taken block sends it to the block's near side.
+struct WalkingPlayer : MainActor {
+    FIELD(s16, walk_target_x, 0x7A)
+    FIELD(s16, walk_target_z, 0x7E)
+};
+constexpr Ptr<WalkingPlayer> walking_player{0x800E7E80};
+
+constexpr int height_lead = 200, height_span = 400, grab_depth = 250, stand_off = 250;
+constexpr u8 walk_to_block = 1;
+
+Answer meet_block() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<BlockRider> object{s3};
+    constexpr Ref<Block> block{s4};
+    constexpr Int dx{s0}, dz{s1}, x_reach{s2}, z_reach{s5}, x_distance{s6}, z_distance{s7}, x_offset{fp}, gate{v0};
+    constexpr Int z_offset{s0};  // once dx is done with
+
+    STORES(0x8010B330, 0x8010B334, 0x8010B340, 0x8010B34C, 0x8010B358, 0x8010B37C, 0x8010B3B4, 0x8010B3C4);
+    ROUTINE(0x8010B1E0, 16) {
+        frame.open();
+        object = a0, block = a1;
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010B220, 12);
+        if (!in_contact_window(object->y() - block->y() + u16(object->top()), height_lead,
+                               object->height() + height_span))
+            goto finish;
+        BLOCK(0x8010B250, 14);
+        dx = object->x() - block->x();
+        x_reach = u16(object->reach()) + u16(block->reach());
+        if (!in_contact_window(dx, x_reach, block->width() + object->width())) goto finish;
+        BLOCK(0x8010B288, 14);
+        dz = object->z() - block->z();
+        z_reach = u16(object->reach()) + u16(block->z_half());
+        if (!in_contact_window(dz, z_reach, block->z_span() + object->width())) goto finish;
+        BLOCK(0x8010B2C0, 5);
+        x_offset = x_reach, x_distance = dx;
+        if (s16(dx) < 0) {
+            BLOCK(0x8010B2D4, 2);
+            x_distance = -dx;
+            x_offset = -x_reach;
+        }
+        JOIN(0x8010B2DC, 3);
+        z_offset = z_reach, z_distance = dz;
+        if (s16(dz) < 0) {
+            BLOCK(0x8010B2E8, 2);
+            z_distance = -dz;
+            z_offset = -z_reach;
+        }
+        JOIN(0x8010B2F0, 3);
+        if (object->ungrabbable()) goto push_out;
+        BLOCK(0x8010B2FC, 5);
+        if (s16(z_reach) < grab_depth) goto push_out;
+        BLOCK(0x8010B310, 2);
+        if (s16(dz) >= 0) goto push_out;
+        // Met from the near side, deep enough: the block takes the object, or the contact is ignored.
+        BLOCK(0x8010B318, 4);
+        if (!object->grab_allowed()) goto finish;
+        BLOCK(0x8010B328, 15);
+        gate = contact_scene;
+        object->parent() = block;
+        object_gate_byte = gate;
+        walking_player->walk_target_x() = block->x();
+        walking_player->sub_state() = walk_to_block;
+        walking_player->walk_target_z() = block->z() - stand_off;
+        goto finish;
+    push_out:
+        // The angle is that of the distances, whatever side the object is on.
+        BLOCK(0x8010B364, 5);
+        CALL(resident_atan2(-s16(z_distance), s16(x_distance)), 0x8010B378, 9);
+        contact_angle = v0 & angle_mask;
+        if (s16(x_reach) - s16(x_distance) >= s16(z_reach) - s16(z_distance)) goto along_z;
+        BLOCK(0x8010B39C, 9);
+        object->x() = block->x() + x_offset;
+        goto finish;
+    along_z:
+        BLOCK(0x8010B3C0, 2);
+        object->z() = block->z() + z_offset;
+    finish:
+        JOIN(0x8010B3C8, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_object_contacts
+
+BODY(stage_f, func_8010B1E0, stage_f_object_contacts::meet_block());

@@ -1,0 +1,108 @@
+// One stage object against the records of the second list and then the first, each met by its kind or its class.
+#include "game/contact.h"
+#include "game/object_walk.h"
+
+namespace stage_f_object_contacts {
+namespace {
+
+constexpr int first_held_kind = 14, last_held_kind = 15, carried_kind = 50, block_kind = 74, barrier_kind = 76;
+constexpr int typed_class = 2;  // the record is met by its kind
+constexpr int caught_kind = 83, used_kind = 8, sliding_kind = 84;
+constexpr int carrier_object_kind = 5;
+
+constexpr Routine meet_block{0x8010B1E0}, meet_barrier{0x8010B3F8}, meet_round_obstacle{0x8010CA60},
+    catch_record{0x8010AAA8};
+
+Answer meet_lists() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> object{s0}, record{a1};
+    constexpr Entry entry{s1};
+    constexpr Int kind{v1}, category{v1};
+
+    ROUTINE(0x8010CBB8, 13) {
+        frame.open();
+        object = a0, s2 = scratchpad;
+        if (!begin_list_a(entry, object_lists)) goto first_list;
+        do {
+            BLOCK(0x8010CBEC, 9);
+            if (!take_active(entry, record)) goto next_second;
+            BLOCK(0x8010CC10, 4);
+            if ((kind = record->kind()) == carried_kind) goto held;
+            BLOCK(0x8010CC20, 2);
+            if (kind > carried_kind) goto above_carried;
+            BLOCK(0x8010CC28, 2);
+            if (kind > last_held_kind) goto next_second;
+            BLOCK(0x8010CC30, 2);
+            if (kind >= first_held_kind) goto held;
+            BLOCK(0x8010CC38, 2);
+            goto next_second;
+        above_carried:
+            BLOCK(0x8010CC40, 3);
+            if (kind == block_kind) goto block;
+            BLOCK(0x8010CC4C, 2);
+            if (kind != barrier_kind) goto next_second;
+            BLOCK(0x8010CC54, 2);
+            goto barrier;
+        held:
+            BLOCK(0x8010CC5C, 2);
+            CALL(resident_800241FC(object, record), 0x8010CC64, 2);
+            goto next_second;
+        block:
+            BLOCK(0x8010CC6C, 2);
+            CALL(meet_block(object, record), 0x8010CC74, 2);
+            goto next_second;
+        barrier:
+            BLOCK(0x8010CC7C, 2);
+            CALL(meet_barrier(object, record), 0x8010CC84);
+        next_second:
+            BLOCK(0x8010CC84, 4);
+        } while (object_pass_cursor != 0);
+    first_list:
+        BLOCK(0x8010CC94, 6);
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        do {
+            BLOCK(0x8010CCAC, 9);
+            if (!take_active(entry, record)) goto next_first;
+            BLOCK(0x8010CCD0, 4);
+            if ((category = record->category()) == bystander_category) goto obstacle;
+            BLOCK(0x8010CCE0, 2);
+            if (category != typed_class) goto next_first;
+            BLOCK(0x8010CCE8, 2);
+            goto typed;
+        obstacle:
+            BLOCK(0x8010CCF0, 2);
+            CALL(meet_round_obstacle(object, record), 0x8010CCF8, 2);
+            goto next_first;
+        typed:
+            BLOCK(0x8010CD00, 6);
+            if ((kind = record->kind()) != caught_kind) goto not_caught;
+            BLOCK(0x8010CD18, 2);
+            CALL(catch_record(object, record), 0x8010CD20, 2);
+            goto next_first;
+        not_caught:
+            BLOCK(0x8010CD28, 2);
+            if (kind != used_kind) goto sliding;
+            BLOCK(0x8010CD30, 4);
+            if (object->kind() == carrier_object_kind) goto carried;
+            BLOCK(0x8010CD40, 2);
+            CALL(resident_8002423C(object, record), 0x8010CD48, 2);
+            goto next_first;
+        sliding:
+            BLOCK(0x8010CD50, 2);
+            if (kind != sliding_kind) goto next_first;
+        carried:
+            BLOCK(0x8010CD58, 2);
+            CALL(resident_800241FC(object, record), 0x8010CD60);
+        next_first:
+            BLOCK(0x8010CD60, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010CD70, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_object_contacts
+
+BODY(stage_f, func_8010CBB8, stage_f_object_contacts::meet_lists());

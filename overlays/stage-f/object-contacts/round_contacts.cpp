@@ -1,0 +1,146 @@
+// Stage objects against round records: pushed out of circular obstacles, or catching a record of kind 83; and an
+// actor kept out of the obstacles of the first list's second half.
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+
+namespace stage_f_object_contacts {
+namespace {
+
+/// A stage object that can catch a record.
+struct Catcher : Actor {
+    static constexpr u8 catching = 5;  // its whole flag byte while it may catch
+    enum Hold : u8 { ready = 1, holding = 2 };
+
+    FIELD(u8, may_catch, 0x03)
+    FIELD(u8, hold, 0xBF)
+};
+
+/// What a catcher can catch.
+struct Catchable : Actor {
+    static constexpr u8 uncatchable = 0x01;
+
+    FIELD(u8, caught, 0x5F)
+    FIELD(u8, catch_flags, 0xBF)
+};
+
+constexpr int catch_reach = 80, catch_lead = 50, catch_span = 100;
+constexpr int caught_scene = 1, caught_scene_step = 3;
+
+/// Places the object on the touching circle of the obstacle, in the direction from the obstacle to it.
+Answer meet_round_obstacle() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> object{s2}, obstacle{s1};
+    constexpr Int dx{s3}, dz{s0};
+
+    STORES(0x8010CB3C, 0x8010CB84, 0x8010CB98);
+    ROUTINE(0x8010CA60, 26) {
+        frame.open();
+        object = a0, obstacle = a1;
+        dx = s16(object->x() - obstacle->x());
+        dz = s16(object->z() - obstacle->z());
+        CALL(measure_distance(dx, dz), 0x8010CAC8, 7);
+        if (!within_reach(object, obstacle, v0)) goto finish;
+        BLOCK(0x8010CAE4, 14);
+        if (!in_contact_window(object->y() - obstacle->y(),
+                               u16(obstacle->top()) + u16(object->height()) - u16(object->top()),
+                               object->height() + obstacle->height()))
+            goto finish;
+        BLOCK(0x8010CB1C, 5);
+        CALL(measure_direction(dx, dz), 0x8010CB30, 4);
+        // Kept whole: nothing masks this angle.
+        contact_angle = v0;
+        CALL(resident_cos(v0), 0x8010CB40, 9);
+        push_x = along_reach(object, obstacle, v0);
+        CALL(resident_sin(contact_angle), 0x8010CB64, 14);
+        place_beside(object, obstacle, push_x, along_reach(object, obstacle, v0));
+    finish:
+        JOIN(0x8010CB9C, 7);
+        return frame.ret();
+    }
+}
+
+/// A ready catcher takes a record within its reach and hanging at the right height, and holds it below itself.
+Answer catch_record() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Catcher> catcher{s1};
+    constexpr Ref<Catchable> record{s0};
+    constexpr Int hang{v1};
+
+    STORES(0x8010ABAC, 0x8010ABB8, 0x8010ABC0, 0x8010ABC8);
+    ROUTINE(0x8010AAA8, 10) {
+        frame.open();
+        catcher = a0, record = a1;
+        if (!catcher->may_catch()) goto finish;
+        BLOCK(0x8010AAD0, 4);
+        if (catcher->flags() != Catcher::catching) goto finish;
+        BLOCK(0x8010AAE0, 4);
+        if (catcher->hold() != Catcher::ready) goto finish;
+        BLOCK(0x8010AAF0, 4);
+        if (record->catch_flags() & Catchable::uncatchable) goto finish;
+        BLOCK(0x8010AB00, 19);
+        {
+            const s32 dx = s16(catcher->x() - record->x());
+            CALL(measure_distance(dx, catcher->z() - record->z()), 0x8010AB4C);
+        }
+        BLOCK(0x8010AB4C, 6);
+        if (catcher->reach() + catch_reach < s32(u16(v0))) goto finish;
+        BLOCK(0x8010AB64, 13);
+        hang = u16(record->height()) - u16(record->top());
+        if (!in_contact_window(catcher->y() - record->y() + hang, catch_lead, record->height() + catch_span))
+            goto finish;
+        BLOCK(0x8010AB98, 11);
+        record->y() = catcher->y() - hang - catch_lead;
+        record->caught() = 1;
+        catcher->hold() = Catcher::holding;
+        CALL(begin_scripted_scene(caught_scene, caught_scene_step), 0x8010ABC4, 2);
+        area_screen_allowed = 0;
+    finish:
+        JOIN(0x8010ABCC, 6);
+        return frame.ret();
+    }
+}
+
+/// Keeps an actor out of the obstacles of the first list's second half: at the first that it touches, it is
+/// placed on that one's touching circle. Answers whether it was.
+Answer keep_out_of_obstacles() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> obstacle{s1}, actor{s2};
+
+    ROUTINE(0x8010B5BC, 15) {
+        frame.open();
+        actor = a0, s3 = scratchpad, s4 = scratchpad;
+        if (!begin_list_b(entry, actor_lists)) goto missed;
+        do {
+            BLOCK(0x8010B5F8, 10);
+            take_next(entry, obstacle);
+            if (obstacle->category() != bystander_category) goto next;
+            BLOCK(0x8010B620, 5);
+            if (!(obstacle->flags() & ActorFlag::active)) goto next;
+            BLOCK(0x8010B634, 5);
+            CALL(test_actor_contact(actor, obstacle), 0x8010B648, 2);
+            if (v0 == 0) goto next;
+            BLOCK(0x8010B650, 3);
+            RUN(0x8010B65C, 0x8010B680, push_out(actor, obstacle, 17));
+            v0 = 1;
+            goto finish;
+        next:
+            BLOCK(0x8010B6C4, 4);
+        } while (object_pass_cursor != 0);
+    missed:
+        BLOCK(0x8010B6D4, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8010B6D8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_object_contacts
+
+BODY(stage_f, func_8010CA60, stage_f_object_contacts::meet_round_obstacle());
+BODY(stage_f, func_8010AAA8, stage_f_object_contacts::catch_record());
+BODY(stage_f, func_8010B5BC, stage_f_object_contacts::keep_out_of_obstacles());

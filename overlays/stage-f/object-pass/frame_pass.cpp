@@ -1,0 +1,143 @@
+// Stage F's per-frame object pass: the main actor's contact passes as far as its state asks, then every stage object
+// of the third list against the other two, and last the exit trigger of the stage.
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_objects.h"
+
+namespace stage_f_object_pass {
+namespace {
+
+/// For each main actor state below 8, the entry of the chain below at which its contact passes begin.
+constexpr Table<u32> object_pass_state_table{0x80109120};
+constexpr int listed_states = 8;
+constexpr int left_out = 0x02;  // in a listed object's flags
+constexpr int plain_kind = 0, second_kind = 4, third_kind = 5;
+
+constexpr Routine main_actor_meets_third_list{0x8010C940}, main_actor_meets_first_list{0x8010C584},
+    main_actor_meets_second_list{0x8010C6F4}, object_meets_lists{0x8010CBB8}, stage_exit_trigger{0x8010A7FC};
+
+// The exit trigger's two places: the room where the main actor must stand on ground of one code, and the open
+// ground where it must be short of a line in x on ground of another.
+constexpr int trigger_room = 12, room_z_limit = 17000, room_ground_code = 8205, room_destination = 2048;
+constexpr int open_ground_code = 8192, open_x_limit = 4347, open_destination = 1552;
+constexpr int exit_style = 1;
+
+Answer run_object_pass() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<MainActor> actor{s2};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> object{a0};
+    constexpr Int state{v1}, kind{v1};
+
+    ROUTINE(0x8010CD8C, 9) {
+        frame.open();
+        actor = main_actor, s1 = scratchpad;
+        CALL(resident_8002288C(main_actor), 0x8010CDB0, 4);
+        if (u32(state = actor->flags()) >= listed_states) goto objects;
+        BLOCK(0x8010CDC0, 8);
+        JUMP(object_pass_state_table[state])
+        CASE(0x8010CDE0, 2) {
+            CALL(main_actor_meets_third_list(actor), 0x8010CDE8, 2);
+            CALL(main_actor_meets_first_list(actor), 0x8010CDF0, 2);
+            CALL(main_actor_meets_second_list(actor), 0x8010CDF8);
+            goto objects;
+        }
+        ALSO(0x8010CDF8);
+        END_JUMP
+    objects:
+        BLOCK(0x8010CDF8, 8);
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto gate;
+        do {
+            BLOCK(0x8010CE18, 9);
+            take_next(entry, object, outer_pass_cursor);
+            if (object->flags() & left_out) goto next;
+            BLOCK(0x8010CE3C, 4);
+            if ((kind = object->kind()) == plain_kind) goto meet;
+            BLOCK(0x8010CE4C, 3);
+            if (kind == second_kind) goto meet;
+            BLOCK(0x8010CE58, 3);
+            if (kind != third_kind) goto next;
+        meet:
+            BLOCK(0x8010CE64, 4);
+            CALL(object_meets_lists(object), 0x8010CE74);
+        next:
+            BLOCK(0x8010CE74, 4);
+        } while (outer_pass_cursor != 0);
+    gate:
+        IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !scene_lock), AND(0x8010CEA4, 4, !exit_request)) {
+            BLOCK(0x8010CEB4, 4);
+            CALL(stage_exit_trigger(actor), 0x8010CEC4);
+        }
+        BLOCK(0x8010CEC4, 6);
+        return frame.ret();
+    }
+}
+
+/// The gate of the exit trigger alone, for the actor in a0.
+Answer gate_exit_trigger() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> actor{a0};
+
+    ROUTINE(0x8010CEDC, 6) {
+        frame.open();
+        IF (!actor->busy(), AND(0x8010CEF4, 4, !scene_lock), AND(0x8010CF04, 4, !exit_request)) {
+            BLOCK(0x8010CF14, 3);
+            CALL(stage_exit_trigger(actor), 0x8010CF20);
+        }
+        BLOCK(0x8010CF20, 4);
+        return frame.ret();
+    }
+}
+
+/// Requests the stage's exit when the actor stands where one is taken.
+Answer trigger_stage_exit() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> actor{a0};
+    constexpr Int destination{v1};
+
+    ROUTINE(0x8010A7FC, 9) {
+        frame.open();
+        s0 = progress_flags;
+        if (!in_room) goto open_ground;
+        BLOCK(0x8010A820, 4);
+        if (room_number != trigger_room) goto finish;
+        BLOCK(0x8010A830, 5);
+        // The room holds the actor short of its far wall whether or not the exit is taken.
+        if (actor->z() > room_z_limit) {
+            BLOCK(0x8010A844, 1);
+            actor->z() = room_z_limit;
+        }
+        JOIN(0x8010A848, 4);
+        if (actor->surface_flags() != room_ground_code) goto finish;
+        BLOCK(0x8010A858, 2);
+        CALL(resident_80054198(actor), 0x8010A860, 2);
+        destination = room_destination;
+        goto take_exit;
+    open_ground:
+        BLOCK(0x8010A868, 4);
+        if (grey_mode_flag) goto finish;
+        BLOCK(0x8010A878, 4);
+        if (actor->surface_flags() != open_ground_code) goto finish;
+        BLOCK(0x8010A888, 5);
+        if (actor->x() >= open_x_limit) goto finish;
+        destination = open_destination;
+    take_exit:
+        BLOCK(0x8010A89C, 9);
+        transition_style = exit_style;
+        object_gate_byte = contact_scene;
+        stage_objects::request_exit(destination);
+    finish:
+        JOIN(0x8010A8C0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_object_pass
+
+BODY(stage_f, func_8010CD8C, stage_f_object_pass::run_object_pass());
+BODY(stage_f, func_8010CEDC, stage_f_object_pass::gate_exit_trigger());
+BODY(stage_f, func_8010A7FC, stage_f_object_pass::trigger_stage_exit());

@@ -1,0 +1,127 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80}, box = record(1);
+constexpr Address landing = 0x80022C78, box_push_out = 0x8010AE18;
+constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), gate = mem.u8(0x1F800137),
+                angle = mem.s32(0x1F80009C), code = mem.u16(0x1F80018E), heading = actor.s16(0x56);
+
+Values sizes(int reach, int width, int top, int height, Record of = actor) {
+    return {{of.s16(0x80), {reach, width, top, height}}};
+}
+
+TEST(WallOrTop, AWallHoldsTheActorOnItsFarSide) {
+    // The window in x is 70 either side; the wall holds the actor at z 70.
+    play({"stage-f-01", 0x8010A8F0, {actor, box}, sizes(20, 40, 0, 100) + sizes(50, 100, 0, 0, box)},
+         {
+             {"inside", {}, {}, {}, only({z, 70})},
+             {"far below", {z, -5000}, {}, {}, only({z, 70})},
+             {"at the limit", {z, 70}, {}, {}, only({z, 70})},
+             {"beyond it", {z, 71}, {}, {}, only({z, 71})},
+             {"at the window's edges", {x, 70}, {}, {}, {z, 70}},
+             {"and its other", {x, -70}, {}, {}, {z, 70}},
+             {"outside", {x, 71}, {}, {}, only({x, 71})},
+             {"and on the other side", {x, -71}, {}, {}, only({x, -71})},
+             {"too high", {y, 301}, {}, {}, only({y, 301})},
+             {"at the top of the window", {y, 300}, {}, {}, {z, 70}},
+         });
+}
+
+TEST(WallOrTop, ATopSetsTheActorOnItWithinItsEdges) {
+    // Edges at -30 and 30; the actor's top 10 sets it at y -10.
+    const Values top = sizes(20, 40, 10, 100) + sizes(50, 100, 30, 60, box) + Values{{box.u8(0x5E), 1}};
+    play({"stage-f-01", 0x8010A8F0, {actor, box}, top},
+         {
+             {"beyond the high edge", {x, 40}, {}, {{landing, actor, box}}, only({{x, 30}, {y, -10}})},
+             {"at it", {x, 30}, {}, {landing}, only({{x, 30}, {y, -10}})},
+             {"beyond the low edge", {x, -31}, {}, {landing}, only({{x, -30}, {y, -10}})},
+             {"outside in x", {x, 101}, {}, {}, only({x, 101})},
+             {"outside in z", {z, 81}, {}, {}, only({z, 81})},
+             {"below", {y, -11}, {}, {}, only({y, -11})},
+         });
+}
+
+TEST(Platform, TheNearHalfHoldsTheActorAndMayBeginTheScene) {
+    // Windows of 250 in x and 150 in z with the margin of 50; the near half lies below x 100.
+    const Values platform = sizes(20, 40, 0, 100) + sizes(200, 400, 100, 200, box);
+    const Values scene{{gate, 2}, {actor.u8(4), {4, 41, 0, 0}}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}};
+    play({"stage-f-01", 0x8010ABE4, {actor, box}, platform + Values{{mem.u16(0x1F800166), 9}, {actor.u8(7), 9}}},
+         {
+             {"on the near half", {}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
+             {"held inside in z", {z, 120}, {}, {landing}, {z, 100}},
+             {"and on the other side", {z, -120}, {}, {landing}, {z, -100}},
+             {"held at the near edge", {x, -240}, {}, {landing}, {x, -200}},
+             {"small", {actor.u16(0x17E), 0x8000}, {}, {landing}, {y, -2630}},
+             {"a wider margin", {{actor.u8(0x0D), 0x10}, {x, -290}}, {}, {{landing, actor, 90}}, {x, -200}},
+             {"on the far half", {x, 100}, {}, {{landing, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
+             {"outside", {x, 251}, {}, {}, only()},
+             {"in a scene", {{gate, 1}}, {}, {}, only()},
+             {"the scene begins",
+              {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}},
+              {},
+              {landing},
+              only(scene + Values{{actor.u8(0x29), 3}, {y, -2700}})},
+             {"or out of reach of contacts",
+              {{mem.u8(0x800BF934), 255}, {actor.u16(0x17E), 0x200}},
+              {},
+              {landing},
+              scene + Values{{actor.u8(0x29), 3}}},
+             {"already in it: only the mark",
+              {{mem.u8(0x800BF934), 255}, {actor.u8(0x174), 1}, {actor.u8(4), 4}},
+              {},
+              {landing},
+              only({{actor.u8(0x29), 3}, {y, -2700}})},
+             {"neither", {mem.u8(0x800BF934), 255}, {}, {landing}, only({{actor.u8(0x29), 3}, {y, -2700}})},
+             {"at x 8900",
+              {{mem.u8(0x800BF934), 255}, {box.s16(0x2E), 8850}, {x, 8900}},
+              {},
+              {landing},
+              {actor.u8(0x29), 2}},
+         });
+}
+
+TEST(BoxPushOut, TheShallowestFace) {
+    // Reaches of 70 in x and 50 in z.
+    const Values solid = sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box);
+    play({"stage-f-01", box_push_out, {actor, box}, solid},
+         {
+             {.name = "to +x", .given = {x, 60}, .holds = only({{x, 70}, {angle, 0}}), .result = 1},
+             {.name = "to -x", .given = {x, -60}, .holds = {x, -70}, .result = 3},
+             {.name = "to +z", .given = {z, 40}, .holds = {z, 50}, .result = 4},
+             {.name = "to -z", .given = {z, -40}, .holds = {z, -50}, .result = 2},
+             {.name = "equal depths: along z", .given = {{x, 30}, {z, 10}}, .holds = {{x, 30}, {z, 50}}, .result = 4},
+             {.name = "at the centre", .holds = {z, 50}, .result = 4},
+             {.name = "outside", .given = {x, 71}, .calls = {}, .holds = only({x, 71}), .result = 0},
+             {.name = "above", .given = {y, -201}, .calls = {}, .holds = only({y, -201}), .result = 0},
+         });
+}
+
+TEST(PushedBox, OfferedBeforeItsFace) {
+    // The box 400 behind the actor, 100 from the point 300 behind it that it pushes from, at 1024.
+    const Values before =
+        sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box)
+        + Values{
+            {box.s16(0x36), -400}, {box.u8(0), 1}, {mem.u8(0x800BFABA), 1}, {heading, 1024}, {mem.u16(0x1F80026C), 9}};
+    const Values offered{{code, 0x1500},           {mem.u32(0x1F800184), box},
+                         {mem.u16(0x1F80026C), 0}, {mem.s16(0x1F800270), -400},
+                         {mem.u8(0x800BF840), 78}, {angle, 1024}};
+    play({"stage-f-01", 0x8010AFFC, {actor, box}, before},
+         {
+             {"faced", {}, {}, {{box_push_out, actor, box}, math::isqrt, {math::atan2, 100, 0}}, only(offered)},
+             {"a quarter turn aside", {heading, 2048}, {}, {etc}, offered},
+             {"and one unit more", {heading, 2049}, {}, {etc}, only({angle, 1024})},
+             {"pending", {code, 7}, {}, {etc}, only({{code, 7}, {angle, 1024}})},
+             {"not yet allowed", {mem.u8(0x800BFABA), 0}, {}, {etc}, only({angle, 1024})},
+             {"passed over", {box.u8(0), 3}, {}, {etc}, only({angle, 1024})},
+             {"carrying another", {{actor.u8(5), 31}, {actor.u32(0x10), record(2)}}, {}, {etc}, only({angle, 1024})},
+             {"just in reach", {box.s16(0x36), -520}, {}, {etc}, {code, 0x1500}},
+             {"beyond it", {box.s16(0x36), -521}, {}, {box_push_out, math::isqrt}, only()},
+             {"greyed", {mem.u8(0x800BF873), 1}, {}, {box_push_out}, only()},
+             {"busy", {actor.u8(0x174), 4}, {}, {box_push_out}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

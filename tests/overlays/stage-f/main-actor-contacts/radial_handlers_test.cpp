@@ -1,0 +1,186 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80}, object = record(1), other = record(2);
+constexpr Address touch = 0x8002300C;
+constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
+                code = mem.u16(0x1F80018E), focus = mem.u32(0x1F800184), prompt = mem.u8(0x800BF840),
+                status = actor.u16(0x17E), heading = actor.s16(0x56), state = actor.u8(5), held = actor.u32(0x10),
+                x = actor.s16(0x2E), z = actor.s16(0x36), event = object.u8(0x2B), grey = mem.u8(0x800BF873);
+
+// Reaches of 20 and 30 touch at 50; the test leaves the object straight ahead (angle 0, heading 0). A cosine of
+// one half and a sine of one place the actor 25 along x and 50 back along z from the object at 1000, 2000.
+Reply touching_at(int at_distance, int at_angle = 0) { return sets({{distance, at_distance}, {angle, at_angle}}, 1); }
+const Values placed{{actor.s16(0x80), 20},
+                    {object.s16(0x80), 30},
+                    {object.s16(0x2E), 1000},
+                    {object.s16(0x36), 2000},
+                    {object.u8(0), 1}};
+const Answers halves{{touch, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
+const Values pushed{{x, 1025}, {z, 1950}};
+
+Values offer(int action, int shown) { return {{code, action}, {focus, object}, {prompt, shown}}; }
+
+TEST(UsedObject, OffersItsUseWhenFacedAndPushesOut) {
+    play({"stage-f-01", 0x8010BAD0, {actor, object}, placed, halves},
+         {
+             {"faced and touching",
+              {},
+              {},
+              {{touch, actor, object, 180}, {math::cos, 2048}, {math::sin, 2048}},
+              only(offer(5120, 75) + pushed)},
+             {"out of reach of contacts", {status, 0x200}, {}, {}, only()},
+             {"no contact", {}, {touch, 0}, {touch}, only()},
+             {"small: no offer", {status, 0x8000}, {}, {etc}, only(pushed)},
+             {"an offer pending stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
+             {"in a scene", {gate, 1}, {}, {etc}, only(pushed)},
+             {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(offer(5120, 75))},
+             {"turned an eighth away", {heading, -512}, {}, {etc}, offer(5120, 75)},
+             {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},
+             {"a heading past the full turn", {heading, 4096}, {}, {etc}, offer(5120, 75)},
+             {"carrying another record", {{state, 31}, {held, other}}, {}, {etc}, only(pushed)},
+             {"carrying this one", {{state, 31}, {held, object}}, {}, {etc}, offer(5120, 75)},
+         });
+}
+
+TEST(UsedObject, OnePassedOverIsOnlyMarked) {
+    play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
+         {
+             {"within its reach", {}, {touch, touching_at(30)}, {touch}, only({object.u8(0x29), 1})},
+             {"beyond it", {}, {touch, touching_at(31)}, {touch}, only()},
+         });
+}
+
+TEST(ClimbedObject, MarksAsItComesCloseAndOffersTheClimbWhenSmall) {
+    play({"stage-f-01", 0x8010A660, {actor, object}, placed + Values{{status, 0x8000}}, halves},
+         {
+             {"small and facing",
+              {},
+              {},
+              {{touch, actor, object, 60}, math::cos, math::sin},
+              only(offer(16384, 76) + pushed + Values{{event, 2}})},
+             {"not small: only pushed", {status, 0}, {}, {etc}, only(pushed + Values{{event, 2}})},
+             {"out of reach of contacts", {status, 0x8200}, {}, {}, only()},
+             {"close", {}, {touch, touching_at(140)}, {touch}, only(offer(16384, 76) + Values{{event, 2}})},
+             {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
+             {"passed over", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{event, 2}})},
+             {"an offer pending is replaced", {code, 7}, {}, {etc}, offer(16384, 76)},
+         });
+}
+
+TEST(ClimbedObject, EnteredAtItsGateTest) {
+    // The flow controller's entry finds the contact taken: the angle in s0, the records in s1 and s2.
+    play({"stage-f-01", 0x8010A704, {}, placed + Values{{s0, 0}, {s1, object}, {s2, actor}}, halves},
+         {
+             {"offers and pushes", {}, {}, {math::cos, math::sin}, only(offer(16384, 76) + pushed)},
+             {"passed over: pushes only", {object.u8(0), 3}, {}, {math::cos, math::sin}, only(pushed)},
+         });
+}
+
+TEST(Bystander, TestsByTheMainActorsState) {
+    const Values bystander = placed + Values{{object.u8(2), 20}};
+    play({"stage-f-01", 0x8010C1C8, {actor, object}, bystander, halves},
+         {
+             {"kind 11 is climbed", {object.u8(2), 11}, {}, {{0x8010A660, actor, object}}, only()},
+             {"faced", {}, {}, {{touch, actor, object, 60}, etc}, only(offer(16384, 76) + pushed + Values{{event, 2}})},
+             {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
+             {"small: its own reach, no marks", {status, 0x8000}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
+             {"out of reach: the same", {status, 0x200}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
+             {"no contact", {status, 0x200}, {touch, 0}, {touch}, only()},
+         });
+}
+
+TEST(Bystander, Kind76OnlyFromInFront) {
+    // The angle to the object is the heading: only the window on the heading itself decides.
+    const Values front = placed + Values{{object.u8(2), 76}};
+    const auto at = [](int h) { return Answers{{touch, touching_at(50, h & 0xFFF)}}; };
+    play({"stage-f-01", 0x8010C1C8, {actor, object}, front, halves},
+         {
+             {"1536", {heading, 1536}, at(1536), {etc}, offer(16384, 76)},
+             {"2560", {heading, 2560}, at(2560), {etc}, offer(16384, 76)},
+             {"1535", {heading, 1535}, at(1535), {etc}, {{code, 0}, {heading, 1535}}},
+             {"2561", {heading, 2561}, at(2561), {etc}, {{code, 0}, {heading, 2561}}},
+             {"masked to the turn", {heading, 4096 + 2000}, at(2000), {etc}, {offer(16384, 76), {heading, 2000}}},
+         });
+}
+
+TEST(HeldObject, PushedOutFirstThenOffered) {
+    const Values held_kind = placed + Values{{object.u8(2), 14}};
+    play({"stage-f-01",
+          0x8010B944,
+          {actor, object},
+          held_kind,
+          {{touch, touching_at(400, 0x3123)}, {math::cos, 2048}, {math::sin, 4096}}},
+         {
+             {"the left hold, at any distance",
+              {heading, 0x123},
+              {},
+              {{touch, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
+              only(pushed
+                   + Values{{code, 0x4400}, {focus, object}, {event, 1}, {prompt, 77}, {mem.u16(0x1F80018C), 0x123}})},
+             {"the right one replaces what is pending",
+              {{object.u8(2), 15}, {code, 7}, {heading, 0x123}},
+              {},
+              {etc},
+              {{code, 0x4800}, {prompt, 77}}},
+             {"a quarter turn away", {heading, 0x123 - 1024}, {}, {etc}, {{code, 0x4400}}},
+             {"and one unit more: the angle is still noted",
+              {heading, 0x123 - 1025},
+              {},
+              {etc},
+              only(pushed + Values{{mem.u16(0x1F80018C), 0x123}})},
+             {"kind 15 while greyed", {{object.u8(2), 15}, {grey, 1}}, {}, {etc}, only(pushed + Values{{grey, 1}})},
+             {"kind 14 while greyed", {{grey, 1}, {heading, 0x123}}, {}, {etc}, {{code, 0x4400}}},
+             {"changing path quietly",
+              {{actor.u8(0x61), 128}, {heading, 0x123}},
+              {},
+              {etc},
+              {{code, 0x4400}, {prompt, 0}}},
+             {"carrying another", {{state, 31}, {held, other}, {heading, 0x123}}, {}, {etc}, {{code, 0}, {event, 0}}},
+             {"no contact", {}, {touch, 0}, {touch}, only()},
+         });
+}
+
+TEST(PushedObject, OfferedOnlyWhileMoving) {
+    play({"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{status, 0x400}}, halves},
+         {
+             {"moving", {}, {}, {{touch, actor, object, 230}, etc}, only(offer(6144, 75) + pushed)},
+             {"standing", {status, 0}, {}, {etc}, only(pushed)},
+             {"a pending offer is replaced", {code, 7}, {}, {etc}, offer(6144, 75)},
+             {"actors frozen", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
+             {"a quarter turn away", {heading, 1024}, {}, {etc}, offer(6144, 75)},
+             {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
+             {"one unit beyond touching", {}, {touch, touching_at(51)}, {touch}, only(offer(6144, 75))},
+         });
+}
+
+TEST(Talkers, TalkWhenFacedWhileNothingIsPending) {
+    const Rows rows{
+        {"faced", {}, {}, {{touch, actor, object, 230}, etc}, offer(4608, 75)},
+        {"pending", {code, 7}, {}, {etc}, {{code, 7}, {prompt, 0}}},
+        {"standing still", {state, 2}, {}, {etc}, {code, 0}},
+        {"greyed", {grey, 1}, {}, {etc}, {code, 0}},
+        {"small", {status, 0x8000}, {}, {etc}, {code, 0}},
+        {"an eighth turn away", {heading, 512}, {}, {etc}, offer(4608, 75)},
+        {"beyond", {heading, 513}, {}, {etc}, {code, 0}},
+    };
+    play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves}, rows);
+    play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves},
+         {
+             {"no push-out", {}, {}, {touch}, only(offer(4608, 75))},
+             {"greyed: not even a test", {grey, 1}, {}, {}, only()},
+             {"small: the same", {status, 0x8000}, {}, {}, only()},
+         });
+    play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves}, rows);
+    play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves},
+         {
+             {"pushed out too", {}, {}, {touch, math::cos, math::sin}, only(offer(4608, 75) + pushed)},
+             {"even when pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
+             {"and when small", {status, 0x8000}, {}, {etc}, only(pushed)},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,138 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80};
+constexpr Address first_list = 0x8010C584, second_list = 0x8010C6F4, search = 0x8010C3C4, radius_test = 0x8002300C;
+constexpr Address bystander = 0x8010C1C8, used = 0x8010BAD0, held = 0x8010B944, bump = 0x8001F830,
+                  pushed_object = 0x8010BC9C, platform = 0x8010ABE4, push_apart = 0x8010C0B8;
+constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
+
+TEST(FirstList, ByClassThenKind) {
+    const Values records =
+        listed(actors, {first, second, third, part})
+        + Values{active(first, 84), {first.u8(0x0C), 9}, active(second, 8), active(third, 84), active(part, 7)};
+    play({"stage-f-01", first_list, {actor}, records},
+         {
+             {"each to its handler",
+              {},
+              {},
+              {{bystander, actor, first}, {used, actor, second}, {touch, actor, third}},
+              {left, 0}},
+             {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {touch}},
+             {"an empty list", {mem.u8(actors.count), 0}, {}, {}, {left, 0}},
+             {"ended by a handler", {}, {bystander, sets({left, 0})}, {bystander}},
+         });
+}
+
+TEST(FirstList, ASlidingRecordPushesTheActorAlongTheAngleAsItIs) {
+    const Values slide =
+        listed(actors, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
+                                         {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
+    play({"stage-f-01", first_list, {actor}, slide, {{math::cos, 2048}, {math::sin, 4096}}},
+         {
+             {"touching",
+              {},
+              {touch, 1},
+              {touch, {math::cos, 0x1234}, {math::sin, 0x1234}},
+              only({{actor.s16(0x2E), 1025}, {actor.s16(0x36), 1950}, {left, 0}})},
+             {"apart", {}, {touch, 0}, {touch}, only({left, 0})},
+         });
+}
+
+TEST(SecondList, TheKindTableChoosesTheHandler) {
+    // Kind 9 takes the first word, 103 the last; the words name handler blocks.
+    const Values records = listed(objects, {first, second, third, part})
+                           + Values{active(first, 9),  active(second, 103), active(third, 8),
+                                    active(part, 104), {table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
+    play({"stage-f-01", second_list, {actor}, records},
+         {
+             {"the first and the last word", {}, {}, {{held, actor, first}, {platform, actor, second}}, {left, 0}},
+             {"a word that only goes on", {table, 0x8010C910}, {}, {{platform, actor, second}}},
+             {"the others", {table, 0x8010C7B0}, {}, {{push_apart, actor, first}, platform}},
+             {"inactive", {first.u8(0), 0}, {}, {platform}},
+             {"an empty list", {mem.u8(objects.count), 0}, {}, {}, {left, 0}},
+             {"ended by a handler", {}, {held, sets({left, 0})}, {held}},
+         });
+}
+
+TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
+    // Reach 20 + 200 = 220 in the plane; 320 above and the actor's height 100 below.
+    const Values near = listed(objects, {first})
+                        + Values{active(first, 9),
+                                 {table, 0x8010C850},
+                                 {actor.s16(0x80), 20},
+                                 {actor.s16(0x86), 100},
+                                 {first.s16(0x2E), 220}};
+    play({"stage-f-01", second_list, {actor}, near},
+         {
+             {"at the edge of reach",
+              {},
+              {},
+              {math::isqrt, {bump, actor, first}, {pushed_object, actor, first}},
+              {first.u8(0x29), 1}},
+             {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, pushed_object}, {first.u8(0x29), 0}},
+             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, bump, pushed_object}},
+             {"above that", {first.s16(0x32), 321}, {}, {math::isqrt, pushed_object}},
+             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, bump, pushed_object}},
+             {"below that", {first.s16(0x32), -101}, {}, {math::isqrt, pushed_object}},
+         });
+}
+
+TEST(SecondList, EnteredAtItsContinuePoint) {
+    play({"stage-f-01",
+          0x8010C910,
+          {},
+          listed(objects, {first})
+              + Values{active(first, 9), {table, 0x8010C788}, {left, 1}, {s1, actor}, {s2, objects.entries}}},
+         {
+             {"goes on with the next entry", {}, {}, {{held, actor, first}}, {left, 0}},
+             {"or returns", {left, 0}, {}, {}},
+         });
+}
+
+TEST(Search, TheFirstTouchingCandidate) {
+    const Values lists =
+        listed(actors_b, {first, second, third}) + listed(objects_b, {part})
+        + Values{active(first, 23),     {first.u8(0x0C), 9},    active(second, 205), {second.u8(0x0C), 9},
+                 active(third, 205),    {third.u8(0x0C), 9},    active(part, 50),    {found, 5},
+                 {first.s16(0x80), 10}, {second.s16(0x80), 20}, {part.s16(0x80), 40}};
+    play({"stage-f-01", search, {}, lists},
+         {
+             {"the first list's first",
+              {},
+              {radius_test, 1},
+              {{radius_test, actor, first, 20}},
+              {{found, first}, {first.u8(0x2B), 2}, {left, 0}, {second.u8(0x2B), 0}},
+              first},
+             {"its second",
+              {},
+              {radius_test, {0, 1}},
+              {radius_test, {radius_test, actor, second, 40}},
+              {{found, second}, {third.u8(0x2B), 0}},
+              second},
+             {"then the second list",
+              {},
+              {radius_test, {0, 0, 0, 1}},
+              {radius_test, radius_test, radius_test, {radius_test, actor, part, 80}},
+              {{found, part}, {part.u8(0x2B), 2}, {left, 0}},
+              part},
+             {"only with the class",
+              {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}},
+              {radius_test, 1},
+              {{radius_test, actor, part, 80}},
+              {},
+              part},
+             {"none", {}, {}, {radius_test, radius_test, radius_test, radius_test}, {found, 0}, 0},
+             {"both lists empty",
+              {{mem.u8(actors_b.count), 0}, {mem.u8(objects_b.count), 0}},
+              {},
+              {},
+              only({{found, 0}}),
+              0},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,205 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record object = record(5), extra = record(6), main_actor{0x800E7E80};
+constexpr Address dispatch = 0x8010CBB8, block = 0x8010B1E0, barrier = 0x8010B3F8, obstacle = 0x8010CA60,
+                  catch_record = 0x8010AAA8, placement = 0x8010B5BC, held = 0x800241FC, other_held = 0x8002423C;
+constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x32), z = first.s16(0x36);
+
+TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
+    const Values lists =
+        listed(objects, {first, second, third, part, extra}) + listed(actors, {first, second, third, part, extra})
+        + Values{active(first, 14), active(second, 50), active(third, 74), active(part, 76), active(extra, 15)};
+    play({"stage-f-01", dispatch, {object}, lists},
+         {
+             {"the second list",
+              {},
+              {},
+              {{held, object, first},
+               {held, object, second},
+               {block, object, third},
+               {barrier, object, part},
+               {held, object, extra}},
+              {left, 0}},
+             {"kinds that meet nothing",
+              {{first.u8(2), 13}, {second.u8(2), 16}, {third.u8(2), 75}, {part.u8(2), 77}, {extra.u8(2), 51}},
+              {},
+              {}},
+             {"inactive records still count", {{first.u8(0), 2}, {second.u8(0), 0}}, {}, {block, barrier, held}},
+             {"ended by a contact", {}, {held, sets({left, 0})}, {held}},
+         });
+}
+
+TEST(ObjectDispatch, TheFirstListByClass) {
+    const Values lists = listed(actors, {first, second, third, part, extra})
+                         + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
+                                  active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
+                                  active(extra, 76), {extra.u8(0x0C), 2}};
+    play(
+        {"stage-f-01", dispatch, {object}, lists},
+        {
+            {"an object of kind 0",
+             {},
+             {},
+             {{obstacle, object, first},
+              {catch_record, object, second},
+              {other_held, object, third},
+              {held, object, part}},
+             {left, 0}},
+            {"of kind 5", {object.u8(2), 5}, {}, {obstacle, catch_record, {held, object, third}, {held, object, part}}},
+            {"other classes",
+             {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
+             {},
+             {{obstacle, object, part}}},
+            {"both lists empty", {{mem.u8(actors.count), 0}, {left, 7}}, {}, {}, {left, 0}},
+        });
+}
+
+// The object's reach 20 and width 40; the block's half-sizes 50 in x and 30 in z: the object is pushed out to 70
+// in x or 50 in z.
+const Values sized{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {first.u8(3), 1}};
+
+TEST(Block, PushesOutAlongTheShallowerAxis) {
+    play({"stage-f-01", block, {first, second}, sized},
+         {
+             {"in x", {x, 60}, {}, {{math::atan2, 0, 60}}, only({{x, 70}, {angle, 0}})},
+             {"from the other side, at the same angle",
+              {x, -60},
+              {},
+              {{math::atan2, 0, 60}},
+              only({{x, -70}, {angle, 0}})},
+             {"in z", {z, -40}, {}, {{math::atan2, -40, 0}}, only({{z, -50}, {angle, 3072}})},
+             {"equal depths: in z", {{x, 30}, {z, 10}}, {}, {etc}, {{x, 30}, {z, 50}}},
+             {"at the x window's edge", {x, 70}, {}, {etc}, {x, 70}},
+             {"beyond it", {x, 71}, {}, {}, only({x, 71})},
+             {"below", {y, -201}, {}, {}, only({y, -201})},
+             {"in a scene", {{gate, 1}, {x, 60}}, {}, {}, only({{gate, 1}, {x, 60}})},
+         });
+}
+
+TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
+    // A z half-size of 240 makes the reach in z 260: deep enough to take.
+    const Values deep = sized + Values{{first.u8(3), 0},
+                                       {second.s16(0x84), {240, 520}},
+                                       {second.s16(0x2E), 300},
+                                       {second.s16(0x36), 1000},
+                                       {z, 800},
+                                       {first.u8(0xBF), 1}};
+    const Values taken{{first.u32(0x10), second},
+                       {gate, 2},
+                       {main_actor.s16(0x7A), 300},
+                       {main_actor.u8(6), 1},
+                       {main_actor.s16(0x7E), 750}};
+    play({"stage-f-01", block, {first, second}, deep},
+         {
+             {.name = "taken", .given = {x, 300}, .calls = {}, .stores = taken},
+             {"refused: left as it is",
+              {{x, 300}, {first.u8(0xBF), 0}},
+              {},
+              {},
+              only({{x, 300}, {z, 800}, {first.u8(3), 0}})},
+             {"from the far side: pushed", {{x, 300}, {z, 1200}}, {}, {math::atan2}, {z, 1260}},
+             {"one that cannot be taken: pushed", {{x, 300}, {first.u8(3), 1}}, {}, {math::atan2}, {z, 740}},
+         });
+    play({"stage-f-01", 0x8010B328, {}, deep + Values{{s3, first}, {s4, second}}},
+         {{.name = "entered at the taking", .calls = {}, .stores = taken}});
+}
+
+TEST(Barrier, HoldsTheObjectOnItsFarSide) {
+    // Windows of 70 in x either side and of y -300 to 200; held at z 70.
+    const Values wall{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
+    play({"stage-f-01", barrier, {first, second}, wall}, {
+                                                             {"inside", {}, {}, {}, only({z, 70})},
+                                                             {"far below", {z, -9000}, {}, {}, only({z, 70})},
+                                                             {"at the limit", {z, 70}, {}, {}, only({z, 70})},
+                                                             {"beyond", {z, 71}, {}, {}, only({z, 71})},
+                                                             {"outside in x", {x, -71}, {}, {}, only({x, -71})},
+                                                             {"at one end of the window", {y, 200}, {}, {}, {z, 70}},
+                                                             {"beyond it", {y, 201}, {}, {}, only({y, 201})},
+                                                             {"at the other", {y, -300}, {}, {}, {z, 70}},
+                                                             {"beyond that", {y, -301}, {}, {}, only({y, -301})},
+                                                         });
+}
+
+TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
+    // Footprint 70 in x and 50 in z; edges at -30 and 30; the object's top 10 and height 100 set it at y -90.
+    const Values platform{
+        {first.s16(0x80), {20, 40, 10, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {second.u8(0x5E), 1}};
+    play({"stage-f-01", barrier, {first, second}, platform},
+         {
+             {"on it", {}, {}, {}, only({y, -90})},
+             {"beyond the high edge", {x, 31}, {}, {}, only({{x, 30}, {y, -90}})},
+             {"on it", {x, 30}, {}, {}, only({{x, 30}, {y, -90}})},
+             {"beyond the low edge", {x, -31}, {}, {}, only({{x, -30}, {y, -90}})},
+             {"outside in z", {z, 51}, {}, {}, only({z, 51})},
+             {"at one end of the window", {y, 138}, {}, {}, {y, -90}},
+             {"beyond it", {y, 139}, {}, {}, only({y, 139})},
+             {"beyond the other", {y, -91}, {}, {}, only({y, -91})},
+             {"a narrow platform: above the crossed high limit", {{second.s16(0x80), 10}, {x, 5}}, {}, {}, {x, -10}},
+             {"and any other x takes the low one", {{second.s16(0x80), 10}, {x, -11}}, {}, {}, {x, 10}},
+         });
+}
+
+TEST(RoundObstacle, PlacesTheObjectOnItsRim) {
+    const Values round{{first.s16(0x80), 30}, {first.s16(0x86), 100}, {second.s16(0x80), 40}, {second.s16(0x86), 100}};
+    play({"stage-f-01", obstacle, {first, second}, round},
+         {
+             {"overlapping",
+              {z, -30},
+              {},
+              {math::isqrt, {math::atan2, 30, 0}, {math::cos, 1024}, {math::sin, 1024}},
+              only({{z, -70}, {angle, 1024}})},
+             {"touching", {x, 70}, {}, {etc}, only({{x, 70}, {angle, 0}})},
+             {"apart", {x, 71}, {}, {math::isqrt}, only({x, 71})},
+             {"above", {{x, 10}, {y, -101}}, {}, {math::isqrt}, only({{x, 10}, {y, -101}})},
+             {"the angle is kept whole", {x, 10}, {math::atan2, 0x1000}, {etc}, {angle, 0x1000}},
+         });
+}
+
+TEST(Catch, AReadyCatcherTakesARecordWithinReach) {
+    const Values ready{{first.u8(0), 5},
+                       {first.u8(3), 1},
+                       {first.u8(0xBF), 1},
+                       {first.s16(0x80), 20},
+                       {second.s16(0x84), {10, 30}},
+                       {mem.u8(0x800BF81E), 1}};
+    const Values caught{{second.s16(0x32), -70}, {second.u8(0x5F), 1}, {first.u8(0xBF), 2}, {mem.u8(0x800BF81E), 0}};
+    play({"stage-f-01", catch_record, {first, second}, ready},
+         {
+             {.name = "caught", .calls = {math::isqrt, {0x80042354, 1, 3}}, .stores = caught},
+             {"at the edge of reach", {second.s16(0x2E), 100}, {}, {etc}, {second.u8(0x5F), 1}},
+             {"beyond it", {second.s16(0x2E), 101}, {}, {math::isqrt}, only()},
+             {"hanging too low", {second.s16(0x32), 71}, {}, {math::isqrt}, only()},
+             {"or too high", {second.s16(0x32), -61}, {}, {math::isqrt}, only()},
+             {"holding already", {first.u8(0xBF), 2}, {}, {}, only()},
+             {"another flag byte", {first.u8(0), 1}, {}, {}, only()},
+             {"not a catcher", {first.u8(3), 0}, {}, {}, only()},
+             {"uncatchable", {second.u8(0xBF), 1}, {}, {}, only()},
+         });
+}
+
+TEST(Placement, AtTheFirstObstacleThatReportsContact) {
+    const Values obstacles =
+        listed(actors_b, {second, third, part})
+        + Values{active(second, 1),       {second.u8(0x0C), 9}, active(third, 1),      {third.u8(0x0C), 9},
+                 active(part, 1),         {part.u8(0x0C), 9},   {first.s16(0x80), 20}, {third.s16(0x80), 30},
+                 {third.s16(0x2E), 1000}, {angle, 0x1234}};
+    play({"stage-f-01", placement, {first}, obstacles, {{touch, {0, 1}}, {math::cos, 2048}, {math::sin, 4096}}},
+         {
+             {.name = "placed",
+              .calls = {{touch, first, second}, {touch, first, third}, {math::cos, 0x1234}, {math::sin, 0x1234}},
+              .holds = only({{x, 1025}, {z, -50}, {left, 1}}),
+              .result = 1},
+             {.name = "other classes pass",
+              .given = {{second.u8(0x0C), 2}, {third.u8(0x0C), 2}, {part.u8(0), 0}},
+              .calls = {},
+              .result = 0},
+             {.name = "none touches", .answers = {touch, 0}, .calls = {touch, touch, touch}, .result = 0},
+             {.name = "an empty list", .given = {mem.u8(actors_b.count), 0}, .calls = {}, .result = 0},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
