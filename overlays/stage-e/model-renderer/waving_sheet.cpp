@@ -160,9 +160,9 @@ Answer draw_sheet() {
         window->unused() = 0;
         window->window() = window_command(rect_x, rect_y, rect_w, rect_h);
         link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
-        frame.close();
-        prim_buffer_ptr = word(next_packet) + TextureWindowPacket::size;
         v0 = word(next_packet) + TextureWindowPacket::size;
+        frame.close();
+        prim_buffer_ptr = v0;
         return ret();
     }
 }
