@@ -36,7 +36,8 @@ constexpr u8 faces_hidden_from = 2;
 Answer draw_model() {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Ref<StageModel> model{s4};
-    constexpr Int header{s0}, offset{s1}, offsets_end{s3}, ordering_table{s2}, polygon_data{s4}, first_seed{s0}, work{v1};
+    constexpr Int header{s0}, offset{s1}, offsets_end{s3}, ordering_table{s2}, polygon_data{s4}, first_seed{s0},
+        work{v1};
 
     ROUTINE(0x80132358, 10) {
         frame.open();

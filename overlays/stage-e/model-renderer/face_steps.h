@@ -31,7 +31,7 @@ inline constexpr Table<s32> screen_depths{0x1F800084};
 
 enum FaceFlags : u32 {
     flicker = 0x04,
-    waving = 0x08,      // in the reference-cued pair: a bias toward the back instead
+    waving = 0x08,  // in the reference-cued pair: a bias toward the back instead
     scrolled = 0x10,
     hidden_bit = 0x40,  // with per_corner, the shade of corner 3
     per_corner = 0x80,

@@ -10,7 +10,9 @@ constexpr LocalTable<s32> depths{0};
 constexpr Int ordering_table{a1}, remaining{a2}, link_length{a0}, packed{t1}, z_pair{t2}, mode{t3};
 
 /// The whole byte is the mode, so a face with other bits set is averaged.
-DepthMode whole_byte_mode(u32 flags) { return flags == by_farthest || flags == by_nearest ? DepthMode(flags) : by_average; }
+DepthMode whole_byte_mode(u32 flags) {
+    return flags == by_farthest || flags == by_nearest ? DepthMode(flags) : by_average;
+}
 
 Answer draw_triangles() {
     constexpr Cursor<TriangleFace> face{t7};

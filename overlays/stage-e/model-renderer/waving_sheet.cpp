@@ -42,8 +42,8 @@ constexpr u32 back_slot = farthest_slot;
 
 /// GPU command 0xE2 for the rectangle x, y, w, h: the window's mask and offset, in 8-pixel units.
 constexpr u32 window_command(s32 x, s32 y, s32 w, s32 h) {
-    return 0xE2000000 | ((y & 0xFF) >> 3) << 15 | ((x & 0xFF) >> 3) << 10 | (u32(-h) << 2 & 0x3E0) |
-           (u32(-w) & 0xFF) >> 3;
+    return 0xE2000000 | ((y & 0xFF) >> 3) << 15 | ((x & 0xFF) >> 3) << 10 | (u32(-h) << 2 & 0x3E0)
+           | (u32(-w) & 0xFF) >> 3;
 }
 
 constexpr Int packet_page{t2}, data_page{v0}, data_page_too{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};

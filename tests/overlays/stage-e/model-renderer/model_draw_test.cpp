@@ -3,8 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address draw_model = 0x80132358, sheet = 0x801311FC, rand = 0x8009A450, cos = 0x80083F50,
-                  sin = 0x80083E80;
+constexpr Address draw_model = 0x80132358, sheet = 0x801311FC, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0, uncued_triangles = 0x80130838,
                   uncued_quads = 0x80130D9C, cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C;
 
@@ -17,9 +16,15 @@ constexpr Place ot_base = mem.u32(0x800ED8C8), next_packet = mem.u32(0x800BF544)
 
 TEST(StageEModelDraw, HandsEachPartToOnePair) {
     // Two parts: 3 triangles and 5 quads at word 0, none and 2 at word 100.
-    const Values two_parts = {{model.u8(6), 2},         {model.u32(12), polygons},    {model.u16(16), {0, 100}},
-                              {polygons.u32(0), 0x00050003}, {polygons.u32(400), 0x00020000}, {ot_base, table},
-                              {section, 15},            {phase, 100},                 {countdown, 2}};
+    const Values two_parts = {{model.u8(6), 2},
+                              {model.u32(12), polygons},
+                              {model.u16(16), {0, 100}},
+                              {polygons.u32(0), 0x00050003},
+                              {polygons.u32(400), 0x00020000},
+                              {ot_base, table},
+                              {section, 15},
+                              {phase, 100},
+                              {countdown, 2}};
     const Answers renderers = {{rand, {0x3000, 0x1234, 0x5678}},
                                {reference_triangles, 0x111},
                                {uncued_triangles, 0x222},
@@ -63,11 +68,20 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
               .holds = {gte::far_colour, {1280, 0, 0}}},
              {.name = "no sheet further in",
               .calls = {rand, rand, rand, cued_triangles, cued_quads, cued_triangles, cued_quads}},
-             {"the scroll steps", {{countdown, 1}, {scroll_u, 64}}, {}, {etc},
+             {"the scroll steps",
+              {{countdown, 1}, {scroll_u, 64}},
+              {},
+              {etc},
               {{countdown, 3}, {scroll_u, 128}, {scroll_v, 0}}},
-             {"the scroll wraps", {{countdown, 1}, {scroll_u, 192}, {scroll_v, 64}}, {}, {etc},
+             {"the scroll wraps",
+              {{countdown, 1}, {scroll_u, 192}, {scroll_v, 64}},
+              {},
+              {etc},
               {{countdown, 3}, {scroll_u, 0}, {scroll_v, 0}}},
-             {"and wraps back", {{countdown, 0}, {scroll_u, 192}, {scroll_v, 0}}, {}, {etc},
+             {"and wraps back",
+              {{countdown, 0}, {scroll_u, 192}, {scroll_v, 0}},
+              {},
+              {etc},
               {{countdown, 3}, {scroll_u, 0}, {scroll_v, 64}}},
          });
 }
@@ -89,7 +103,10 @@ TEST(StageEModelDraw, RipplesTheSheetAtTheBack) {
                         {back_slot, closing},
                         {next_packet, closing + 12}},
               .result = closing + 12},
-             {"the window follows the scroll", {{scroll_u, 192}, {scroll_v, 0}}, {}, {etc},
+             {"the window follows the scroll",
+              {{scroll_u, 192}, {scroll_v, 0}},
+              {},
+              {etc},
               {closing.u32(4), 0xE2006318}},
              {"every face off the screen",
               {},
@@ -97,12 +114,18 @@ TEST(StageEModelDraw, RipplesTheSheetAtTheBack) {
                {gte::rtps, sets({gte::sxy2, xy(400, 9)})}},
               {etc},
               {{back_slot, packets + 12}, {(packets + 12).u32(0), packets | 0x02000000}, {next_packet, packets + 24}}},
-             {"lit corners", {{mem.u8(0x801389E4), 0x0F}}, {}, {etc},
+             {"lit corners",
+              {{mem.u8(0x801389E4), 0x0F}},
+              {},
+              {etc},
               {{first_quad.u32(4), 0x3C808080},
                {first_quad.u32(16), 0x808080},
                {first_quad.u32(28), 0x808080},
                {first_quad.u32(40), 0x808080}}},
-             {"corners 0 and 3 lit", {{mem.u8(0x801389E4), 0x09}}, {}, {etc},
+             {"corners 0 and 3 lit",
+              {{mem.u8(0x801389E4), 0x09}},
+              {},
+              {etc},
               {{first_quad.u32(4), 0x3C808080},
                {first_quad.u32(16), 0},
                {first_quad.u32(28), 0},
