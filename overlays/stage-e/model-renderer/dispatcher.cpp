@@ -27,7 +27,7 @@ constexpr u8 last_sheet_section = 14;
 constexpr s32 far_red = 1280;
 
 constexpr s32 wave_phase_step = 32, scroll_step = 64, scroll_period = 3, scroll_u_wrap = 256, scroll_v_mask = 0x7F;
-/// The state that the greyed-out renderers darken by: 0, so that they work out each corner's own.
+/// No fixed shading factor: the greyed-out pair works out each corner's own from the reference position.
 constexpr s32 own_factors = 0;
 
 /// The hidden faces stay out once the cover task has reached its second step.

@@ -254,5 +254,28 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
          quads + common_rows(44));
 }
 
+TEST(StageEModelFaces, UncuedTrianglesGoOnFromTheAverageDepth) {
+    // What the routine's own path leaves at the block that averages the depth: its frame, and the last record.
+    const Values midway = {{s6, face},
+                           {s1, face + 32},
+                           {s5, 0},
+                           {s3, packet},
+                           {s0, packet + 37},
+                           {s2, 0x1F800004},
+                           {s7, 0x1F800000},
+                           {fp, 0x1F800000},
+                           {s4, 0x80140000},
+                           {stack.u32(60), table},
+                           {stack.u32(52), caller}};
+    play({"stage-e-11", 0x80130AC4, {}, {triangle, midway}, {gte::avsz3, 100}},
+         {
+             {.name = "links the record", .holds = {in_slot(100), {next_packet, packet + 40}}, .result = face + 36},
+             {.name = "and waves it",
+              .given = {flags, 0x08},
+              .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
+              .holds = in_slot(228)},
+         });
+}
+
 }  // namespace
 }  // namespace test

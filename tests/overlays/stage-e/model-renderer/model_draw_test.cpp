@@ -86,6 +86,26 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
          });
 }
 
+TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
+    const Values walk = {{model.u16(16), {0, 100}},
+                         {polygons.u32(400), 0x00020000},
+                         {s1, model + 16},
+                         {s3, model + 20},
+                         {s2, table},
+                         {s4, polygons},
+                         {v0, 0x800C0000},
+                         {stack.u32(36), caller},
+                         {section, 15}};
+    play({"stage-e-06", 0x80132548, {}, walk, {uncued_triangles, 0x222}},
+         {
+             {"the second form",
+              {freed, 2},
+              {},
+              {uncued_triangles, uncued_quads, {uncued_triangles, polygons + 404}, uncued_quads}},
+             {"the everyday pair", {}, {}, {cued_triangles, cued_quads, cued_triangles, cued_quads}},
+         });
+}
+
 TEST(StageEModelDraw, RipplesTheSheetAtTheBack) {
     const Values scene = {{next_packet, packets}, {ot_base, table}, {back_slot, 0x1234}, {sheet_v, 4}, {scroll_u, 64}};
     const Record first_quad = packets + 12, closing = packets + 12 + 44 * 52;
