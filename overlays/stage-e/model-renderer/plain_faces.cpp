@@ -1,0 +1,130 @@
+// The renderer pair without depth cue: every colour is the face's own. The flags byte picks the depth, hides a face,
+// scrolls its texture and, for triangles, sways its points as a wave that sorts a little further back.
+#include "overlays/stage-e/model-renderer/face_steps.h"
+
+namespace stage_e_renderer {
+namespace {
+
+/// How much further back a wave triangle sorts.
+constexpr s32 wave_bias = 128;
+
+Answer draw_triangles() {
+    constexpr Frame frame{56, 16, s6, s5, s2, s3, fp, ra, s7, s4, s1, s0};
+    constexpr Local<u32> ordering_table{60};
+    // Where the average depth is taken the body has a second entry, which finds these registers as set here.
+    constexpr Cursor<TriangleFace> face{s6, s1, 32};
+    constexpr Cursor<TrianglePacket> packet{s3, s0, 37};
+    constexpr Int remaining{s5}, depth_address{s2}, test_address{s7}, test_address_too{fp}, data_page{s4};
+    constexpr Int packed{t0}, z_pair{t1}, flags{t2};
+
+    ROUTINE(0x80130838, 20) {
+        frame.open();
+        ordering_table = a1;
+        face = a0;
+        remaining = a2;
+        packet = prim_buffer_ptr;
+        depth_address = poly_depth_word.address;
+        test_address = poly_test_word.address;
+        test_address_too = poly_test_word.address;
+        data_page = 0x80140000;
+        if (remaining != 0) {
+            do {
+                BLOCK(0x80130888, 60);
+                remaining = remaining - 1;
+                if (!project_triangle(face, packet, packed, z_pair, colour_only)) goto next;
+
+                BLOCK(0x80130A40, 14);
+                packet->corner(2)->colour() = second_colour(packed, colour_only);
+                store_depths(screen_depths, 3);
+                flags = face_flags(packed);
+                if (hidden_now(flags)) goto next;
+                if (depth_mode(flags) == by_farthest || depth_mode(flags) == by_nearest) {
+                    BLOCK(0x80130A78, 19);
+                    select_depth(depth_mode(flags), screen_depths, 3, poly_depth_word);
+                    goto compress;
+                }
+                BLOCK(0x80130AC4, 3);
+                store_average_depth(gte::AVSZ3, poly_depth_word);
+            compress:
+                JOIN(0x80130AD0, 16);
+                if (!depth_to_slot(poly_depth_word)) goto next;
+                packet->corner(2)->uv() = face->uv2();
+                flags = face->flags();  // afresh, for the second entry finds only the saved registers
+                if (flags & waving) {
+                    BLOCK(0x80130B24, 6);
+                    RUN(0x80130B3C, 0x80130C70, sway_points(face, packet));
+                    push_back(wave_bias);
+                    goto link;
+                }
+                BLOCK(0x80130CA0, 3);
+                if (flags & scrolled) {
+                    BLOCK(0x80130CAC, 24);
+                    scroll_texture(packet, scroll_u_byte, scroll_v_byte);
+                }
+            link:
+                JOIN(0x80130D0C, 15);
+                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                ++packet;
+            next:
+                BLOCK(0x80130D48, 6);
+                ++face;
+            } while (remaining != 0);
+        }
+        BLOCK(0x80130D60, 15);
+        prim_buffer_ptr = packet;
+        v0 = face;
+        return frame.ret();
+    }
+}
+
+Answer draw_quads() {
+    constexpr Frame frame{24, 0, s3, s4, s2, s1, s0};
+    constexpr Cursor<QuadFace> face{s0};
+    constexpr Cursor<QuadPacket> packet{s1};
+    constexpr Int remaining{s2}, flags{s3}, ordering_table{s4}, packed{t0}, z_pair{t1};
+
+    ROUTINE(0x80130D9C, 12) {
+        frame.open();
+        ordering_table = a1;
+        face = a0;
+        remaining = a2;
+        packet = prim_buffer_ptr;
+        if (remaining != 0) {
+            do {
+                BLOCK(0x80130DCC, 70);
+                remaining = remaining - 1;
+                if (!project_quad(face, packet, packed, z_pair, colour_only)) goto next;
+
+                BLOCK(0x80130F14, 30);
+                flags = face_flags(packed);
+                if (hidden_now(flags)) goto next;
+                store_depths(screen_depths, 4);
+                select_depth(depth_mode(flags), screen_depths, 4, poly_depth_word);
+                if (!depth_to_slot(poly_depth_word)) goto next;
+
+                BLOCK(0x80131010, 10);
+                copy_last_uvs(face, packet);
+                if (flags & scrolled) {
+                    BLOCK(0x80131038, 32);
+                    scroll_texture(packet, scroll_u_byte, scroll_v_byte);
+                }
+                JOIN(0x801310B8, 12);
+                link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+                ++packet;
+            next:
+                BLOCK(0x801311C0, 5);
+                ++face;
+            } while (remaining != 0);
+        }
+        BLOCK(0x801311D4, 10);
+        prim_buffer_ptr = packet;
+        v0 = face;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_renderer
+
+BODY(stage_e, func_80130838, stage_e_renderer::draw_triangles());
+BODY(stage_e, func_80130D9C, stage_e_renderer::draw_quads());

@@ -1,0 +1,174 @@
+// A textured sheet that ripples: each of its points circles its own base point while swinging up and down, and its
+// quads are drawn at the back of the frame within a texture window that scrolls with the model's texture.
+#include "overlays/stage-e/model-renderer/face_steps.h"
+
+namespace stage_e_renderer {
+namespace {
+
+/// The centre of a point's circle.
+struct BasePoint : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, x, 0)
+    FIELD(s16, z, 2)
+};
+
+/// The point indices of a quad's corners, and which corners are lit.
+struct SheetFace : Record {
+    static constexpr u32 size = 5;
+    Cell<u8> point(int corner) const { return cell_at<u8>(corner); }
+    FIELD(u8, lit_corners, 4)
+};
+inline constexpr u32 lit_bits[] = {0x08, 0x04, 0x02, 0x01};  // corners 0 to 3
+
+/// Confines the texture of the packets after it in its list to a window.
+struct TextureWindowPacket : Packet {
+    static constexpr u32 size = 12;
+    FIELD(u32, window, 4)
+    FIELD(u32, unused, 8)
+};
+
+constexpr int point_count = 59, face_count = 44;
+constexpr Cell<u16> sheet_scroll_v{0x80138ABC};
+constexpr Array<BasePoint> sheet_base_points{0x801388F4};
+constexpr Table<s16> sheet_angles{0x80139014};
+constexpr Array<ShortVector> sheet_vertices{0x80139094};
+constexpr Array<SheetFace> sheet_faces{0x801389E0};
+
+constexpr s32 window_side = 64, texture_span = 63, v_mask = 63;
+constexpr s32 sway_height = -2000, turn_step = 16;
+constexpr u32 sheet_palette = 0x3073, sheet_page = 0x000C;
+constexpr u32 shaded_textured_quad = 0x3C;
+constexpr u32 back_slot = farthest_slot;
+
+/// GPU command 0xE2 for the rectangle x, y, w, h: the window's mask and offset, in 8-pixel units.
+constexpr u32 window_command(s32 x, s32 y, s32 w, s32 h) {
+    return 0xE2000000 | ((y & 0xFF) >> 3) << 15 | ((x & 0xFF) >> 3) << 10 | (u32(-h) << 2 & 0x3E0)
+           | (u32(-w) & 0xFF) >> 3;
+}
+
+constexpr Int packet_page{t2}, data_page{v0}, data_page_too{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
+
+/// Loads what the sheet's drawing finds in registers.
+Answer set_up_sheet() {
+    ROUTINE(0x801311FC, 6) {
+        packet_page = prim_buffer_page;
+        data_page = 0x80140000;
+        data_page_too = 0x80140000;
+        first_packet = prim_buffer_ptr;
+        old_v = sheet_scroll_v;
+        scroll_u = s16(scroll_step_u);
+        return fall_through(0x80131214);
+    }
+}
+
+Answer draw_sheet() {
+    constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Local<s16> rect_x{16}, rect_y{18}, rect_w{20}, rect_h{22};
+    constexpr Local<u32> first_uvs{24}, second_uvs{28}, third_uvs{32};
+    constexpr Int next_packet{s5}, back_slot_address{s6}, last_uvs{s4}, index{s0}, angle{s1}, cosine{s2}, sine{s3};
+    constexpr Int scroll_v{s7};
+    constexpr Ref<TextureWindowPacket> window{s5};
+    constexpr Ref<QuadPacket> quad{s5};
+    constexpr Cursor<SheetFace> face{fp};
+
+    ROUTINE(0x80131214, 76) {
+        frame.open();
+        rect_x = 0;
+        rect_y = 0;
+        rect_w = 0;
+        rect_h = 0;
+        scroll_v = (old_v + 1) & v_mask;
+        sheet_scroll_v = scroll_v;
+        back_slot_address = word(ordering_slot(back_slot).address);
+        next_packet = first_packet;
+
+        window->length() = TextureWindowPacket::size / 4 - 1;
+        window->unused() = 0;
+        window->window() = window_command(rect_x, rect_y, rect_w, rect_h);
+        first_uvs = sheet_palette << 16 | scroll_u | scroll_v << 8;
+        second_uvs = scroll_v << 8 | sheet_page << 16 | (scroll_u + texture_span);
+        third_uvs = scroll_u | (scroll_v + texture_span) << 8;
+        last_uvs = (scroll_v + texture_span) << 8 | (scroll_u + texture_span);
+        link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
+        next_packet = word(next_packet) + TextureWindowPacket::size;
+        prim_buffer_ptr = next_packet;
+
+        // Each point circles its base point and swings about the sway height; odd points turn one way, even the other.
+        index = 0;
+        do {
+            JOIN(0x80131344, 3);
+            angle = sheet_angles[index];
+            CALL(resident_cos(angle), 0x80131350, 3);
+            cosine = v0;
+            CALL(resident_sin(angle), 0x8013135C, 3);
+            sine = v0;
+            CALL(resident_cos(angle >> 2), 0x80131368, 10);
+            sheet_vertices[index]->x() = sheet_base_points[index]->x() + (cosine >> 4);
+            sheet_vertices[index]->y() = (v0 >> 6) + sway_height;
+            sheet_vertices[index]->z() = sheet_base_points[index]->z() + (sine >> 4);
+            if (index & 1) {
+                BLOCK(0x80131390, 3);
+                CALL(resident_rand(), 0x8013139C, 4);
+                sheet_angles[index] = angle + turn_step + (v0 >> 10);
+                goto next_point;
+            }
+            BLOCK(0x801313AC, 3);
+            CALL(resident_rand(), 0x801313B8, 4);
+            sheet_angles[index] = angle - turn_step - (v0 >> 10);
+        next_point:
+            JOIN(0x801313C8, 5);
+            index = index + 1;
+        } while (index < point_count);
+
+        BLOCK(0x801313DC, 2);
+        face = sheet_faces.address;
+        index = 0;
+        do {
+            JOIN(0x801313E4, 40);
+            for (int corner = 0; corner < 3; ++corner) load_point(sheet_vertices[face->point(corner)], corner);
+            quad->corner(0)->texture() = first_uvs;
+            gte::run(gte::RTPT);
+            quad->corner(1)->texture() = second_uvs;
+            store_points(quad);
+            load_point(sheet_vertices[face->point(3)]);
+            quad->corner(2)->texture() = third_uvs;
+            gte::run(gte::RTPS);
+            quad->corner(3)->texture() = last_uvs;
+            store_point(quad->corner(3)->point());
+            if (!touches_screen(quad)) goto next_face;
+
+            BLOCK(0x80131484, 30);
+            for (int corner = 3; corner > 0; --corner)
+                quad->corner(corner)->colour() = face->lit_corners() & lit_bits[corner] ? gpu::neutral_colour : 0;
+            quad->corner(0)->colour() =
+                gpu::command(shaded_textured_quad, face->lit_corners() & lit_bits[0] ? gpu::neutral_colour : 0);
+            link_packet(Ptr<QuadPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
+            next_packet = word(next_packet) + QuadPacket::size;
+        next_face:
+            BLOCK(0x80131600, 4);
+            ++face;
+            index = index + 1;
+        } while (index < face_count);
+
+        BLOCK(0x80131610, 38);
+        rect_w = window_side;
+        rect_h = window_side;
+        prim_buffer_ptr = next_packet;
+        rect_x = scroll_step_u;
+        rect_y = scroll_step_v;
+        window->length() = TextureWindowPacket::size / 4 - 1;
+        window->unused() = 0;
+        window->window() = window_command(rect_x, rect_y, rect_w, rect_h);
+        link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
+        v0 = word(next_packet) + TextureWindowPacket::size;
+        frame.close();
+        prim_buffer_ptr = v0;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_renderer
+
+BODY(stage_e, func_801311FC, stage_e_renderer::set_up_sheet());
+BODY(stage_e, func_80131214, stage_e_renderer::draw_sheet());

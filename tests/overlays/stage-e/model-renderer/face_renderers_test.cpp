@@ -1,0 +1,281 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C, uncued_triangles = 0x80130838,
+                  uncued_quads = 0x80130D9C, reference_triangles = 0x801316A8, reference_quads = 0x80131BB0,
+                  leaf_triangles = 0x80132690, leaf_quads = 0x801329C4;
+constexpr Address cos = 0x80083F50, sin = 0x80083E80, distance = 0x80078240;
+
+constexpr Record face = record(0), packet = record(1), table = record(4);
+constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004),
+                seed = mem.u32(0x1F800080), hide_word = mem.u32(0x1F80009C), scroll_u = mem.u16(0x801388EC),
+                scroll_v = mem.u16(0x801388EE), phase = mem.s16(0x80139004);
+
+Place slot(int index) { return table.u32(4 * index); }
+Values in_slot(int index) { return {{slot(index), packet}, {next_packet, any}}; }
+const Values dropped = {next_packet, packet};
+
+/// A triangle whose three points lie on the screen, averaged at depth 100.
+const Values triangle = {{next_packet, packet},
+                         {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+                         {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
+const Values quad = {{next_packet, packet},
+                     {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+                     {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
+const Answers on_screen = {{gte::rtpt, sets({gte::sxy0, {xy(10, 10), xy(100, 10), xy(10, 100)}})},
+                           {gte::nclip, 1},
+                           {gte::avsz3, 100},
+                           {gte::avsz4, 100}};
+
+/// What every renderer does with a list: an empty one, overflow, facing, the screen and the depth bounds.
+Rows common_rows(u32 face_size) {
+    return {
+        {.name = "empty list", .given = {a2, 0}, .holds = only({next_packet, packet}), .result = face},
+        {.name = "overflow",
+         .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
+         .holds = dropped,
+         .result = face + face_size},
+        {.name = "edge on", .answers = {gte::nclip, 0}, .holds = dropped},
+        {.name = "off to the right",
+         .answers = {gte::rtpt, sets({gte::sxy0, {xy(320, 9), xy(330, 9), xy(-1, 9)}})},
+         .holds = dropped},
+        {.name = "in the margin",
+         .given = {margin, 16},
+         .answers = {gte::rtpt, sets({gte::sxy0, {xy(335, 9), xy(330, 9), xy(-16, 9)}})},
+         .holds = in_slot(100)},
+        {.name = "squeezed", .answers = {{gte::avsz3, 3000}, {gte::avsz4, 3000}}, .holds = in_slot(3000 / 4 + 1024)},
+        {.name = "too far", .answers = {{gte::avsz3, 4096}, {gte::avsz4, 4096}}, .holds = {dropped, {depth_word, -1}}},
+        {.name = "too near", .answers = {{gte::avsz3, 3}, {gte::avsz4, 3}}, .holds = {dropped, {depth_word, -1}}},
+    };
+}
+
+TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
+    const Rows triangles = {
+        {.name = "a packet",
+         .given = {gte::sz0, {0, 400, 800, 1200}},
+         .holds = {{packet.u32(4), any},
+                   {packet.u32(12), 0x111110FF},
+                   {packet.u32(24), 0x222210FF},
+                   {packet.u16(36), 0x10FF},
+                   {packet.u32(0), 0x09000000},
+                   {slot(100), packet},
+                   {next_packet, packet + 40},
+                   {a2, 0xFFFFFFFF}},
+         .commands = {gte::rtpt,
+                      gte::nclip,
+                      gte::avsz3,
+                      {gte::dpcs, with({{gte::ir0, 100}, {gte::rgbc, 0x3C123456}})},
+                      {gte::dpcs, with({{gte::ir0, 200}, {gte::rgbc, 0x00A0C0E0}})},
+                      {gte::dpcs, with({{gte::ir0, 300}, {gte::rgbc, 0x0AB0D0F0}})}}},
+        {"the whole byte is the mode", {{flags, 0x41}, {gte::sz0, {0, 400, 800, 4000}}}, {}, {}, in_slot(100)},
+        {"farthest", {{flags, 1}, {gte::sz0, {0, 400, 800, 4000}}}, {}, {}, in_slot(1000)},
+        {.name = "the flags go through the cue",
+         .given = {flags, 0x41},
+         .commands =
+             {gte::rtpt, gte::nclip, gte::avsz3, gte::dpcs, {gte::dpcs, with({gte::rgbc, 0x41A0C0E0})}, gte::dpcs}},
+    };
+    play({"stage-e-01", leaf_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
+
+    const Rows quads = {
+        {"nearest", {{flags, 2}, {gte::sz0, {9000, 8000, 8400, 8800}}}, {}, {}, in_slot(1512)},
+        {.name = "a far corner",
+         .given = {gte::sz0, {20000, 0, 0, 0}},
+         .commands = {gte::rtpt,
+                      gte::nclip,
+                      gte::rtps,
+                      gte::avsz4,
+                      {gte::dpcs, with({gte::ir0, 5000})},
+                      gte::dpcs,
+                      gte::dpcs,
+                      gte::dpcs}},
+        {"the last corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+    };
+    play({"stage-e-01", leaf_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
+}
+
+TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
+    const Values waving = {{flags, 0x08}, {face.s16(20), {2, 3}}};
+    const Rows triangles = {
+        {.name = "its own colours",
+         .given = {face.u32(4), 0x001234AB},
+         .calls = {},
+         .holds = {{packet.u32(16), 0x001030A0}, {packet.u32(28), 0x002040B0}, {slot(100), packet}},
+         .commands = {gte::rtpt, gte::nclip, gte::avsz3}},
+        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
+        {"hidden before it waves", {{flags, 0x48}, {hide_word, 1}}, {}, {}, dropped},
+        {"scrolled",
+         {{flags, 0x10}, {scroll_u, 0x140}, {scroll_v, 0x0F}},
+         {},
+         {},
+         {{packet.u8(12), 0x3F},
+          {packet.u8(13), 0x1F},
+          {packet.u8(24), 0x3F},
+          {packet.u8(37), 0x1F},
+          {slot(100), packet}}},
+        {.name = "a wave",
+         .given = {waving, {phase, 5}},
+         .answers = {{cos, 4096}, {sin, 1024}},
+         .calls = {{cos, 1 + 5}, {cos, 4 + 5}, {cos, 7 + 5}, {sin, 2 + 5}, {sin, 3 + 5}, {sin, 9 + 5}},
+         .holds = {{packet.s16(8), 10 - 8},
+                   {packet.s16(20), 100 + 8},
+                   {packet.s16(32), 10 + 8},
+                   {packet.s16(10), 12},
+                   {packet.s16(22), 12},
+                   {packet.s16(34), 102},
+                   in_slot(228)}},
+        {.name = "a wave at the back", .given = waving, .answers = {gte::avsz3, 3312}, .holds = in_slot(2047)},
+        {.name = "a wave is not scrolled",
+         .given = {{flags, 0x18}, {scroll_u, 1}},
+         .holds = {{packet.u8(12), 0xFF}, {slot(228), packet}}},
+    };
+    play({"stage-e-01", uncued_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
+
+    const Rows quads = {
+        {"its own colours",
+         {},
+         {},
+         {},
+         {{packet.u32(4), 0x3C103050},
+          {packet.u32(16), 0x00204060},
+          {packet.u32(40), 0x00B0D0F0},
+          {slot(100), packet}}},
+        {"hidden before its depths are copied",
+         {{flags, 0x40}, {hide_word, 1}, {gte::sz0, {5, 6, 7, 8}}},
+         {},
+         {},
+         {dropped, {mem.s32(0x1F800084), 0}}},
+        {"no wave", {flags, 0x08}, {}, {}, {{packet.u32(8), xy(10, 10)}, {slot(100), packet}}},
+        {"farthest of four", {{flags, 1}, {gte::sz0, {100, 800, 200, 300}}}, {}, {}, in_slot(200)},
+    };
+    play({"stage-e-01", uncued_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
+}
+
+TEST(StageEModelFaces, CuedPairFlickersAndShadesCorners) {
+    const u32 step = 0x41C64E6D * 7u + 12345u;
+    const Rows triangles = {
+        {.name = "plain cue",
+         .given = {gte::sz0, {0, 40, 80, 120}},
+         .commands = {gte::rtpt,
+                      gte::nclip,
+                      gte::avsz3,
+                      {gte::dpcs, with({gte::ir0, 10})},
+                      {gte::dpcs, with({gte::ir0, 20})},
+                      {gte::dpcs, with({gte::ir0, 30})}}},
+        {.name = "flicker",
+         .given = {{flags, 0x04}, {seed, 7}, {gte::sz0, {0, 40, 80, 120}}},
+         .holds = {{seed, step * 0x41C64E6Du * 0x41C64E6Du + 12345u * 0x41C64E6Du + 12345u}, {slot(100), packet}},
+         .commands = {gte::rtpt,
+                      gte::nclip,
+                      gte::avsz3,
+                      {gte::dpcs, with({gte::ir0, 10 + (step >> 22)})},
+                      gte::dpcs,
+                      gte::dpcs}},
+        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
+        {.name = "shown without a cue",
+         .given = {flags, 0x40},
+         .holds = {slot(100), packet},
+         .commands = {gte::rtpt, gte::nclip, gte::avsz3}},
+        {.name = "a wave is never hidden",
+         .given = {{flags, 0x48}, {hide_word, 1}},
+         .answers = {gte::avsz3, 3312},
+         .holds = in_slot(2047)},
+        {.name = "a wave sorts further back",
+         .given = {flags, 0x08},
+         .answers = {gte::avsz3, 1000},
+         .holds = in_slot(1150)},
+    };
+    play({"stage-e-01", cued_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
+
+    const Rows quads = {
+        {.name = "one corner flickers",
+         .given = {{flags, 0x90}, {seed, 7}, {scroll_u, 1}, {gte::sz0, {0, 40, 80, 120}}},
+         .holds = {{seed, step}, {packet.u8(12), 0xFF}, {slot(100), packet}},
+         .commands = {gte::rtpt,
+                      gte::nclip,
+                      gte::rtps,
+                      gte::avsz4,
+                      {gte::dpcs, with({{gte::ir0, 10 + (step >> 22)}, {gte::rgbc, 0x00204060}})}}},
+        {.name = "no corner",
+         .given = {{flags, 0x80}, {seed, 7}},
+         .holds = {{seed, 7}, {slot(100), packet}},
+         .commands = {gte::rtpt, gte::nclip, gte::rtps, gte::avsz4}},
+        {.name = "all four",
+         .holds = {slot(100), packet},
+         .commands = {gte::rtpt, gte::nclip, gte::rtps, gte::avsz4, gte::dpcs, gte::dpcs, gte::dpcs, gte::dpcs}},
+        {.name = "leaves its counter and scratch base", .holds = {{a2, 0xFFFFFFFF}, {a1, 0x1F800000}}},
+    };
+    play({"stage-e-01", cued_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
+}
+
+TEST(StageEModelFaces, ReferencePairCuesByDistance) {
+    const Values reference = {mem.s16(0x1F800160), {1, 1, 1}};
+    const Rows triangles = {
+        {.name = "per corner",
+         .given = reference,
+         .answers = {distance, {0x2000, 0x2001, -5}},
+         .calls = {{distance, 0, 1, 2}, {distance, 3, 4, 5}, {distance, 6, 7, 8}},
+         .commands = {gte::rtpt,
+                      gte::nclip,
+                      gte::avsz3,
+                      {gte::dpcs, with({gte::ir0, 0x4000})},
+                      {gte::dpcs, with({gte::ir0, 0x4000})},
+                      {gte::dpcs, with({gte::ir0, -10})}}},
+        {.name = "one factor",
+         .given = {a3, 0x5000},
+         .calls = {},
+         .holds = {{stack.u32(12), 0x5000}, {slot(100), packet}},
+         .commands = {gte::rtpt, gte::nclip, gte::avsz3, {gte::dpcs, with({gte::ir0, 0x5000})}, gte::dpcs, gte::dpcs}},
+        {.name = "a bias before the squeeze",
+         .given = {{a3, 1}, {flags, 0x08}},
+         .answers = {gte::avsz3, 1000},
+         .holds = in_slot(1076)},
+        {.name = "a bias that saves a far face",
+         .given = {{a3, 1}, {flags, 0x08}},
+         .answers = {gte::avsz3, 5000},
+         .holds = in_slot(1535)},
+        {.name = "mode 3 is the farthest",
+         .given = {{a3, 1}, {flags, 3}, {gte::sz0, {0, 400, 4000, 800}}},
+         .holds = in_slot(1000)},
+        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
+    };
+    play({"stage-e-01", reference_triangles, {face, table, 1, 0}, triangle, on_screen}, triangles + common_rows(36));
+
+    const Rows quads = {
+        {.name = "four corners in order",
+         .given = reference,
+         .answers = {distance, 1},
+         .calls = {{distance, 0, 1, 2}, {distance, 3, 4, 5}, {distance, 6, 7, 8}, {distance, 9, 10, 11}},
+         .holds = {{slot(100), packet}}},
+        {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
+    };
+    play({"stage-e-01", reference_quads, {face, table, 1, 0}, quad, {on_screen, {distance, 1}}},
+         quads + common_rows(44));
+}
+
+TEST(StageEModelFaces, UncuedTrianglesGoOnFromTheAverageDepth) {
+    // What the routine's own path leaves at the block that averages the depth: its frame, and the last record.
+    const Values midway = {{s6, face},
+                           {s1, face + 32},
+                           {s5, 0},
+                           {s3, packet},
+                           {s0, packet + 37},
+                           {s2, 0x1F800004},
+                           {s7, 0x1F800000},
+                           {fp, 0x1F800000},
+                           {s4, 0x80140000},
+                           {stack.u32(60), table},
+                           {stack.u32(52), caller}};
+    play({"stage-e-11", 0x80130AC4, {}, {triangle, midway}, {gte::avsz3, 100}},
+         {
+             {.name = "links the record", .holds = {in_slot(100), {next_packet, packet + 40}}, .result = face + 36},
+             {.name = "and waves it",
+              .given = {flags, 0x08},
+              .answers = {{0x80083F50, 0}, {0x80083E80, 0}},
+              .holds = in_slot(228)},
+         });
+}
+
+}  // namespace
+}  // namespace test
