@@ -229,6 +229,8 @@ inline constexpr Cell<u8> burst_count{0x800BFA38};
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
 inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
+// Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
+inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};

@@ -193,7 +193,7 @@ Answer set_up() {
         CASE(0x80125CA8, 9) {
             self->hinge_side() = 1;
             self->has_leaf() = true;
-            if (lower_door_task < 3) goto at_0x80125A44;
+            if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
             CALL(set_part_model(self->part(0), model_bank, sealed_leaf_model), 0x80125CE0, 2);

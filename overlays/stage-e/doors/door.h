@@ -92,6 +92,5 @@ inline void place_risen_piece(Ptr<Door> piece, Ptr<Door> door) {
 // Progress cells that the doors read.
 inline constexpr Cell<u8> cover_task = stage_e_cover_task;  // 1 and 2 move the covered door on; 3 lets it swing
 inline constexpr Cell<u8> door_bits{0x800BF9DB};            // one bit per door of four: its second step
-inline constexpr Cell<u8> lower_door_task{0x800BFA3E};      // the two-stage door moves on at 2 and swings at 3
 
 }  // namespace stage_e_doors
