@@ -380,12 +380,13 @@ Answer run() {
             CALL(staged_door_step(self), 0x80125F14, 2);
         }
         CASE(0x80125F1C, 6) {
-            if (main_actor->condition() & MainCondition::shrunk) {
-                BLOCK(0x80125F34, 2);
-                CALL(run_plain_door(self), 0x80125F3C);
-            }
-            BLOCK(0x80125F3C, 1);
+            // The test's delay slot sets a0, so a main actor that is not shrunk goes straight to the label's call.
             a0 = self;
+            if (!(main_actor->condition() & MainCondition::shrunk)) goto label_small_door;
+            BLOCK(0x80125F34, 2);
+            CALL(run_plain_door(self), 0x80125F3C, 1);
+            a0 = self;
+        label_small_door:
             JOIN(0x80125F40, 2);
             CALL(label_door(self, small_door_label), 0x80125F48, 2);
         }
