@@ -47,6 +47,18 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
          });
 }
 
+// Each kind allocates its first child in a block of its own and tests the answer where that call returns, so a first
+// child that is not had costs the entry, the call's block, its return block and the exit (14 + 3 + 3 + 10) either way.
+TEST(LinkedGroup, EachKindTestsItsFirstChildWhereItsCallReturns) {
+    for (const u8 parent_kind : {19, 18}) {
+        Machine machine("stage-e-07");
+        machine.given({kind, parent_kind}).answer(alloc_alt, 0);
+        machine.call(spawner, self);
+        EXPECT_EQ(machine.cycles(), 14 + 3 + 3 + 10) << int(parent_kind);
+        EXPECT_EQ(machine.result(), s32(0x80120000));
+    }
+}
+
 TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
     const Values table = {{mem.u16(0x801375C4), {1, 2, 3, 4, 0xFFFE, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
                           {mem.u8(0x801375E4 + 2 * 3), 7}};
