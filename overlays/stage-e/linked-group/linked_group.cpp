@@ -297,9 +297,9 @@ Answer linked_step() {
         count = u16(self->pulse()) + 1;
         self->pulse() = count;
         if (s16(count) < limit) goto tail;
-    sound:
         BLOCK(0x80126974, 1);
         a0 = drive_sound;
+    sound_due:
         JOIN(0x80126978, 2);
         CALL(play_sound(drive_sound, 0, 0), 0x80126980, 2);
         self->pulse() = 0;
@@ -309,7 +309,12 @@ Answer linked_step() {
         count = u16(self->pulse()) + 1;
         self->pulse() = count;
         JOIN(0x80126998, 13);
-        if (s16(count) >= fastest_pulse) goto sound;
+        {
+            // The sound's first argument is set in the delay slot, so the fast drive goes straight to the call.
+            const bool due = s16(count) >= fastest_pulse;
+            a0 = drive_sound;
+            if (due) goto sound_due;
+        }
         goto tail;
 
     following:

@@ -98,6 +98,25 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
          });
 }
 
+// The slow drive reaches the sound through the one-instruction block at 0x80126974 (11 + 1 instructions after the
+// drive test); the fast one counts in two blocks of 4 and 13 and goes straight to the call at 0x80126978.
+TEST(LinkedGroup, AFastDriveGoesStraightToItsSound) {
+    u64 cycles[2];
+    for (const bool fast : {false, true}) {
+        Machine machine("stage-e-07");
+        machine.given({{self.u32(0x14), linked},
+                       {self.u32(0xC4), part_b},
+                       {variant, 7},
+                       {state, 1},
+                       {self.s16(0x60), 6},
+                       {linked.s16(0x4A), fast ? 8000 : 7935}});
+        machine.call(step, self);
+        EXPECT_EQ(machine.count(sound), 1u);
+        cycles[fast] = machine.cycles();
+    }
+    EXPECT_EQ(cycles[1] - cycles[0], (4 + 13) - (11 + 1));
+}
+
 TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
     const Values group = {{self.u32(0x14), linked},
                           {self.u32(0x10), first},
