@@ -182,7 +182,7 @@ Answer barred_door() {
         hero->sub_state() = 0;
         hero->step() = 0;
         CALL(show_notice(barred_notice), 0x80125174, 4);
-        CALL(play_locked_sound(0), 0x80125184, 2);
+        CALL(play_refusal_sound(0), 0x80125184, 2);
         goto finish;
 
     turn_away:

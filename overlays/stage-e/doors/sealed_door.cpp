@@ -206,7 +206,7 @@ Answer sealed_door() {
         BLOCK(0x801257A4, 4);
         self->state() = sealed_refused;
         CALL(show_notice(refusal_notice), 0x801257B4, 4);
-        CALL(play_locked_sound(15), 0x801257C4, 2);
+        CALL(play_refusal_sound(15), 0x801257C4, 2);
         goto label;
     wait_for_release:
         BLOCK(0x801257CC, 4);
