@@ -164,6 +164,9 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};       // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
+// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
+// bits 1 to 4.
+inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};      // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};   // stage D: raised as its scenes are played, up to 15 and more
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps

@@ -1,4 +1,4 @@
-// The two steps that four of the doors choose between by their bit of door_bits: with the bit set the door lets the
+// The two steps that four of the doors choose between by their bit of choice_bits: with the bit set the door lets the
 // main actor through to the door's own destination, with it clear the door is barred and turns the main actor away.
 #include "overlays/stage-e/doors/door.h"
 

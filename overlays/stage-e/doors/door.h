@@ -11,8 +11,8 @@
 namespace stage_e_doors {
 
 using namespace stage_objects;
-using doors::label_door, doors::play_door_sound, doors::play_refusal_sound, doors::run_plain_door, doors::start_shutting,
-    doors::swing_open, doors::swing_shut;
+using doors::label_door, doors::play_door_sound, doors::play_refusal_sound, doors::run_plain_door;
+using doors::start_shutting, doors::swing_open, doors::swing_shut;
 
 /// Of the fields that all doors share, hinge_side says which way the leaf swings: 0 back, 1 forward, else not at all.
 struct Door : doors::Door {
@@ -87,6 +87,5 @@ inline void place_risen_piece(Ptr<Door> piece, Ptr<Door> door) {
 
 // Progress cells that the doors read.
 inline constexpr Cell<u8> cover_task = stage_e_cover_task;  // 1 and 2 move the covered door on; 3 lets it swing
-inline constexpr Cell<u8> door_bits{0x800BF9DB};            // one bit per door of four: its second step
 
 }  // namespace stage_e_doors
