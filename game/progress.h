@@ -162,8 +162,11 @@ inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};       // stage D: one bit per turnable part of the composite actors
-inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};    // stage D: one bit per turnable part of the composite actors
+inline constexpr Cell<u8> hopper_present{0x800BF9D4};  // only one is out at a time
+// A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
+// bits 1 to 4.
+inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};      // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};   // stage D: raised as its scenes are played, up to 15 and more
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
@@ -229,6 +232,8 @@ inline constexpr Cell<u8> burst_count{0x800BFA38};
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
 inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
+// Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
+inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};
 inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};

@@ -25,8 +25,6 @@ constexpr Table<u8> model_numbers{0x8014A9A8}, zone_bytes{0x8014A9B0};
 constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
-/// Bit 0 sends the flag machine straight into the four-step sequence.
-constexpr Cell<u8> sequence_choice_bits{0x800BF9DB};
 /// in_room and room_number together, in the upper half.
 constexpr Cell<u32> room_word{0x800BF814};
 
@@ -227,7 +225,7 @@ Answer behaviour() {
             BLOCK(0x8013948C, 2);
             if (!(u32(v1) < 2)) goto sequence_state;
             BLOCK(0x80139494, 5);
-            if (sequence_choice_bits & 1) goto choose_sequence;
+            if (choice_bits & 1) goto choose_sequence;  // straight into the four-step sequence
             BLOCK(0x801394A8, 2);
             self->state() = touching;
             goto tail;

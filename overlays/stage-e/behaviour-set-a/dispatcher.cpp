@@ -148,7 +148,7 @@ Answer behaviour() {
             one = 1;
             CALL(place_on_parts(self, grip, Ptr<Actor>(a1)->part(7), Ptr<Actor>(a1)->part(4), scratch_vector),
                  0x80115A8C, 4);
-            if (held_release != 1) goto held_shown;
+            if (release_sequence_stage != 1) goto held_shown;
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::released;
             CALL(resident_8004D4F4(release_sound, 1), 0x80115AB4, 3);

@@ -73,7 +73,7 @@ Answer run_held() {
         CALL(place_on_parts(self, grip, parent->part(7), parent->part(4), scratch_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
-        if (held_release != 1) goto shown;
+        if (release_sequence_stage != 1) goto shown;
         BLOCK(0x80116050, 4);
         self->main_state() = Life::released;
         CALL(resident_8004D4F4(release_sound, 1), 0x80116060, 3);

@@ -193,7 +193,7 @@ Answer set_up() {
         CASE(0x80125CA8, 9) {
             self->hinge_side() = 1;
             self->has_leaf() = true;
-            if (lower_door_task < 3) goto at_0x80125A44;
+            if (release_sequence_stage < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->phase() = 2;
             CALL(set_part_model(self->part(0), model_bank, sealed_leaf_model), 0x80125CE0, 2);
@@ -380,33 +380,34 @@ Answer run() {
             CALL(staged_door_step(self), 0x80125F14, 2);
         }
         CASE(0x80125F1C, 6) {
-            if (main_actor->condition() & MainCondition::shrunk) {
-                BLOCK(0x80125F34, 2);
-                CALL(run_plain_door(self), 0x80125F3C);
-            }
-            BLOCK(0x80125F3C, 1);
+            // The test's delay slot sets a0, so a main actor that is not shrunk goes straight to the label's call.
             a0 = self;
+            if (!(main_actor->condition() & MainCondition::shrunk)) goto label_small_door;
+            BLOCK(0x80125F34, 2);
+            CALL(run_plain_door(self), 0x80125F3C, 1);
+            a0 = self;
+        label_small_door:
             JOIN(0x80125F40, 2);
             CALL(label_door(self, small_door_label), 0x80125F48, 2);
         }
         CASE(0x80125F50, 4) RUN(0x80125F60, 0x8012603C, step_covered_door());
         CASE(0x80126044, 6) {
-            if (door_bits & 0x02) goto passable;
+            if (choice_bits & 0x02) goto passable;
             BLOCK(0x8012605C, 2);
             goto barred;
         }
         CASE(0x80126064, 6) {
-            if (door_bits & 0x04) goto passable;
+            if (choice_bits & 0x04) goto passable;
             BLOCK(0x8012607C, 2);
             goto barred;
         }
         CASE(0x80126084, 6) {
-            if (door_bits & 0x08) goto passable;
+            if (choice_bits & 0x08) goto passable;
             BLOCK(0x8012609C, 2);
             goto barred;
         }
         CASE(0x801260A4, 6) {
-            if (!(door_bits & 0x10)) goto barred;
+            if (!(choice_bits & 0x10)) goto barred;
         passable:
             BLOCK(0x801260BC, 2);
             CALL(passable_door_step(self), 0x801260C4, 2);

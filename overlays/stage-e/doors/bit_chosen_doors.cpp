@@ -1,4 +1,4 @@
-// The two steps that four of the doors choose between by their bit of door_bits: with the bit set the door lets the
+// The two steps that four of the doors choose between by their bit of choice_bits: with the bit set the door lets the
 // main actor through to the door's own destination, with it clear the door is barred and turns the main actor away.
 #include "overlays/stage-e/doors/door.h"
 
@@ -182,7 +182,7 @@ Answer barred_door() {
         hero->sub_state() = 0;
         hero->step() = 0;
         CALL(show_notice(barred_notice), 0x80125174, 4);
-        CALL(play_locked_sound(0), 0x80125184, 2);
+        CALL(play_refusal_sound(0), 0x80125184, 2);
         goto finish;
 
     turn_away:

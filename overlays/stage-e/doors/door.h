@@ -11,7 +11,8 @@
 namespace stage_e_doors {
 
 using namespace stage_objects;
-using doors::label_door, doors::run_plain_door, doors::start_shutting, doors::swing_open, doors::swing_shut;
+using doors::label_door, doors::play_door_sound, doors::play_refusal_sound, doors::run_plain_door;
+using doors::start_shutting, doors::swing_open, doors::swing_shut;
 
 /// Of the fields that all doors share, hinge_side says which way the leaf swings: 0 back, 1 forward, else not at all.
 struct Door : doors::Door {
@@ -39,8 +40,6 @@ inline constexpr s32 countdown_start = 15;
 
 inline bool rumble_is_due() { return run_pass_count % 16 == 0; }
 inline Call play_rumble() { return play_sound(13, -29, 0); }
-inline Call play_locked_sound(s32 volume) { return play_sound(25, 0, volume); }
-inline Call play_door_sound() { return play_sound(23, 0, 15); }
 
 /// The exit that a passage writes when its door has let the main actor through.
 inline constexpr u16 passage_destination = 0x1000;
@@ -48,9 +47,6 @@ inline constexpr u8 plain_transition = 1;
 
 /// The main actor's state while a door holds it: it waits to be taken through.
 inline constexpr u8 at_door_main_state = 4, at_door_state = 36;
-
-/// Tells a door that its main actor left it, as the side that it is on times 16.
-inline void note_side(Ptr<Door> door) { door_side = u8(door->side() << 4); }
 
 /// Labels that the doors' steps give themselves through label_door.
 enum Label : s32 {
@@ -91,7 +87,5 @@ inline void place_risen_piece(Ptr<Door> piece, Ptr<Door> door) {
 
 // Progress cells that the doors read.
 inline constexpr Cell<u8> cover_task = stage_e_cover_task;  // 1 and 2 move the covered door on; 3 lets it swing
-inline constexpr Cell<u8> door_bits{0x800BF9DB};            // one bit per door of four: its second step
-inline constexpr Cell<u8> lower_door_task{0x800BFA3E};      // the two-stage door moves on at 2 and swings at 3
 
 }  // namespace stage_e_doors

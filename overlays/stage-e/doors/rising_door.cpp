@@ -206,7 +206,7 @@ Answer staged_door() {
             a1 = 65;
             self->sub_state() = 1;
             CALL(show_notice(locked_notice), 0x80124978, 4);
-            CALL(play_locked_sound(15), 0x80124988, 3);
+            CALL(play_refusal_sound(15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;
             goto not_released;

@@ -1,6 +1,6 @@
-// The sealed door: it turns the main actor away until lower_door_task reaches 2, then breaks its seal with three
-// bursts and a new leaf, and from then on is a passage that lets the main actor in from its own entrance or out to
-// the door's exit. Its mode says which.
+// The sealed door: it turns the main actor away until release_sequence_stage reaches 2, then breaks its seal with
+// three bursts and a new leaf, and from then on is a passage that lets the main actor in from its own entrance or out
+// to the door's exit. Its mode says which.
 #include "overlays/stage-e/doors/door.h"
 
 namespace stage_e_doors {
@@ -10,7 +10,7 @@ enum Mode : u8 { mode_sealed, mode_breaking, mode_passage };
 enum Sealed : u8 { sealed_waiting, sealed_refused };
 enum Breaking : u8 { breaking_starts, breaking_counts };
 
-constexpr u8 seal_breaks = 2, seal_broken = 3;  // stages of lower_door_task
+constexpr u8 seal_breaks = 2, seal_broken = 3;  // stages of release_sequence_stage
 constexpr s32 sealed_label = 133, refusal_notice = 52;
 constexpr s32 breaking_frames = 30;
 constexpr s32 seal_effect = 1, seal_effect_bias = -16, breaking_sound = 45, broken_leaf_model = 72, model_bank = 12;
@@ -70,7 +70,7 @@ Answer break_seal() {
         left = s16(--self->countdown());
         if (left != -1) goto not_yet;
         BLOCK(0x80125520, 4);
-        lower_door_task = seal_broken;
+        release_sequence_stage = seal_broken;
         v0 = 1;
         goto finish;
 
@@ -187,7 +187,7 @@ Answer sealed_door() {
         BLOCK(0x80125734, 6);
         refused = self->state();
         {
-            const bool breaks = lower_door_task >= seal_breaks;
+            const bool breaks = release_sequence_stage >= seal_breaks;
             v0 = mode_breaking;
             if (breaks) goto change_mode;
         }
@@ -206,7 +206,7 @@ Answer sealed_door() {
         BLOCK(0x801257A4, 4);
         self->state() = sealed_refused;
         CALL(show_notice(refusal_notice), 0x801257B4, 4);
-        CALL(play_locked_sound(15), 0x801257C4, 2);
+        CALL(play_refusal_sound(15), 0x801257C4, 2);
         goto label;
     wait_for_release:
         BLOCK(0x801257CC, 4);

@@ -95,7 +95,7 @@ Answer opening_step() {
         a1 = 65;
         self->sub_state() = u8(v1);
         CALL(show_notice(refusal_notice), 0x80124B60, 4);
-        CALL(play_locked_sound(15), 0x80124B70, 3);
+        CALL(play_refusal_sound(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;
         goto not_released;

@@ -34,11 +34,12 @@ void adopt(Ptr<Member> child, Routine behaviour, u8 kind, u8 role, Ptr<Member> p
 }
 
 /// Spawns the parent's four children and links the five once all exist. A child that could not be had ends it, and
-/// the children that exist by then stay unlinked.
+/// the children that exist by then stay unlinked. Each way of allocating the first child tests it on its own and
+/// forms the child's behaviour in v0 from the high half that it leaves there; they meet where it is stored.
 Answer build_group() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Member> parent{s0}, first{s1}, second{s3}, third{s4}, fourth{s5};
-    constexpr Var<Routine> behaviour{s2};
+    constexpr Var<Routine> behaviour{v0};
     constexpr Int variant{v0};
 
     ROUTINE(0x80126608, 14) {
@@ -48,17 +49,18 @@ Answer build_group() {
         if (parent->kind() != driving_kind) goto other_kind;
         BLOCK(0x80126640, 3);
         CALL(resident_actor_alloc_alt(2, 4, 0), 0x8012664C, 3);
+        first = v0;
+        {
+            const bool none = first == 0;
+            v0 = 0x80120000;
+            if (none) goto finish;
+        }
+        BLOCK(0x80126658, 2);
         behaviour = first_child_after_driver;
         goto first_made;
     other_kind:
-        BLOCK(0x80126658, 2);
-        a1 = 3;
-        a2 = 1;
-        JOIN(0x80126660, 3);
-        behaviour = first_child_otherwise;
-        CALL(resident_actor_alloc_alt(2, 3, 1), 0x8012666C);
-    first_made:
-        BLOCK(0x8012666C, 3);
+        BLOCK(0x80126660, 3);
+        CALL(resident_actor_alloc_alt(2, 3, 1), 0x8012666C, 3);
         first = v0;
         {
             const bool none = first == 0;
@@ -66,8 +68,10 @@ Answer build_group() {
             if (none) goto finish;
         }
         BLOCK(0x80126678, 1);
-        first->behaviour() = behaviour;
+        behaviour = first_child_otherwise;
+    first_made:
         JOIN(0x8012667C, 13);
+        first->behaviour() = behaviour;
         first->kind() = parent->kind();
         first->role() = 1;
         first->variant() = parent->variant();
@@ -293,9 +297,9 @@ Answer linked_step() {
         count = u16(self->pulse()) + 1;
         self->pulse() = count;
         if (s16(count) < limit) goto tail;
-    sound:
         BLOCK(0x80126974, 1);
         a0 = drive_sound;
+    sound_due:
         JOIN(0x80126978, 2);
         CALL(play_sound(drive_sound, 0, 0), 0x80126980, 2);
         self->pulse() = 0;
@@ -305,7 +309,12 @@ Answer linked_step() {
         count = u16(self->pulse()) + 1;
         self->pulse() = count;
         JOIN(0x80126998, 13);
-        if (s16(count) >= fastest_pulse) goto sound;
+        {
+            // The sound's first argument is set in the delay slot, so the fast drive goes straight to the call.
+            const bool due = s16(count) >= fastest_pulse;
+            a0 = drive_sound;
+            if (due) goto sound_due;
+        }
         goto tail;
 
     following:

@@ -20,8 +20,7 @@ constexpr s32 exact_count = 126, late_count = 100;
 constexpr s16 staged_heading = 1328;
 
 // What decides the stages.
-constexpr Cell<u8> stages_opened{0x800BF8E5};      // task_done: the object may begin beyond its first stage
-constexpr Cell<u8> second_stage_gate{0x800BFA3E};  // below 3: it begins at its second stage
+constexpr Cell<u8> stages_opened{0x800BF8E5};  // task_done: the object may begin beyond its first stage
 constexpr Cell<s16> final_count{0x800BF8AA};
 // Each of these tasks done lowers the count by one.
 constexpr Cell<u8> count_deductions[] = {typed_actor_task, Cell<u8>{0x800BF93A}, Cell<u8>{0x800BF93C}, arc_flight_task};
@@ -164,7 +163,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x8011A770, 5);
-            if (second_stage_gate < 3) {
+            if (release_sequence_stage < 3) {
                 BLOCK(0x8011A784, 2);
                 self->state() = second_stage;
                 goto leave;

@@ -49,6 +49,19 @@ TEST(DoorSteps, ThePlainAndTheSmallDoor) {
     play_step(0x80125F1C, 0x801264B4, small);
 }
 
+// In the behaviour routine a main actor that is not shrunk goes straight to the label's call at 0x80125F40; only the
+// door's own call comes back through the one-instruction block at 0x80125F3C.
+TEST(DoorSteps, TheSmallDoorOfTheBehaviourSkipsTheBlockAfterTheCall) {
+    u64 cycles[2];
+    for (const u8 condition : {0, 4}) {
+        Machine machine("stage-e-07");
+        machine.given({{mem.u32(0x80109C70), 0x80125F1C}, {life, 1}, {main_condition, condition}});
+        machine.call(behaviour, self);
+        cycles[condition != 0] = machine.cycles();
+    }
+    EXPECT_EQ(cycles[1] - cycles[0], 2 + 1);
+}
+
 TEST(DoorSteps, TheRisingDoor) {
     const Values both_bits = {mem.u8(0x800BF9FD), 0x0C};
     play_step(0x80125E64, 0x801263F8,

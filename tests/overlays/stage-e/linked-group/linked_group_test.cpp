@@ -47,6 +47,18 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
          });
 }
 
+// Each kind allocates its first child in a block of its own and tests the answer where that call returns, so a first
+// child that is not had costs the entry, the call's block, its return block and the exit (14 + 3 + 3 + 10) either way.
+TEST(LinkedGroup, EachKindTestsItsFirstChildWhereItsCallReturns) {
+    for (const u8 parent_kind : {19, 18}) {
+        Machine machine("stage-e-07");
+        machine.given({kind, parent_kind}).answer(alloc_alt, 0);
+        machine.call(spawner, self);
+        EXPECT_EQ(machine.cycles(), 14 + 3 + 3 + 10) << int(parent_kind);
+        EXPECT_EQ(machine.result(), s32(0x80120000));
+    }
+}
+
 TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
     const Values table = {{mem.u16(0x801375C4), {1, 2, 3, 4, 0xFFFE, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
                           {mem.u8(0x801375E4 + 2 * 3), 7}};
@@ -84,6 +96,25 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenThePoolHasThem) {
               {{self.u8(8), 2}, {part_b.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
              {"too few in the pool", {pool, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
          });
+}
+
+// The slow drive reaches the sound through the one-instruction block at 0x80126974 (11 + 1 instructions after the
+// drive test); the fast one counts in two blocks of 4 and 13 and goes straight to the call at 0x80126978.
+TEST(LinkedGroup, AFastDriveGoesStraightToItsSound) {
+    u64 cycles[2];
+    for (const bool fast : {false, true}) {
+        Machine machine("stage-e-07");
+        machine.given({{self.u32(0x14), linked},
+                       {self.u32(0xC4), part_b},
+                       {variant, 7},
+                       {state, 1},
+                       {self.s16(0x60), 6},
+                       {linked.s16(0x4A), fast ? 8000 : 7935}});
+        machine.call(step, self);
+        EXPECT_EQ(machine.count(sound), 1u);
+        cycles[fast] = machine.cycles();
+    }
+    EXPECT_EQ(cycles[1] - cycles[0], (4 + 13) - (11 + 1));
 }
 
 TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
