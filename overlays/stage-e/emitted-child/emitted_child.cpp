@@ -23,7 +23,7 @@ struct EmittedChild : Actor {
     FIELD(s16, velocity_x, 0x4E)
     FIELD(s16, velocity_y, 0x50)
     FIELD(s16, velocity_z, 0x52)
-    FIELD(u32, sizes, 0x60)  // swelling: two halves that grow as one word
+    FIELD(u32, sizes, 0x60)        // swelling: two halves that grow as one word
     FIELD(u32, shown_frame, 0x60)  // jittering
     FIELD(u32, frame, 0x64)
     FIELD(u32, frame_list, 0x68)
@@ -80,6 +80,7 @@ Answer behave() {
             self->life() = swelling_life;
             self->frames() = 0;
         } else if (subtype == jittering) {
+            BLOCK(0x80133A30, 24);
             self->drawing() = jittering_drawing;
             self->fade() = jittering_fade;
             self->frame_list() = jittering_frames;
@@ -138,7 +139,7 @@ Answer behave() {
         CALL(resident_sin(self->walk_angle()), 0x80133BC0, 8);
         self->size_y() = self->base_size() + (s32(v0) >> 6);
         self->base_size() = self->base_size() + base_growth;
-        CALL(resident_rand(), 0x80133BE0, 10);
+        CALL(resident_rand(), 0x80133BE0, 23);
         self->walk_angle() = self->walk_angle() + (v0 & 0xFF);
         if (self->phase() == early) {
             if (u32(self->life()) < late_life) {

@@ -51,6 +51,19 @@ bool too_thin(Cell<s32> work) {
     return area < thinnest;
 }
 
+/// All four corners onto the template's screen points, their tests passed through `work`; false when refused.
+/// A refusal leaves the points written so far.
+bool project_quad(Cell<s32> work) {
+    project_first_corners();
+    if (projection_failed(work)) return false;
+    store_points(quad);
+    if (too_thin(work)) return false;
+    project_last_corner();
+    if (projection_failed(work)) return false;
+    store_point(quad->corner(3)->point());
+    return true;
+}
+
 /// The first column test, then the rows; each stops at the first corner that passes.
 bool on_screen() {
     bool in_columns = false, in_rows = false;
@@ -69,13 +82,7 @@ Answer project_and_draw() {
 
     ROUTINE(0x80133F38, 67) {
         frame.open();
-        project_first_corners();
-        if (projection_failed(test.cell())) goto refuse;
-        store_points(quad);
-        if (too_thin(test.cell())) goto refuse;
-        project_last_corner();
-        if (projection_failed(test.cell())) goto refuse;
-        store_point(quad->corner(3)->point());
+        if (!project_quad(test.cell())) goto refuse;
         store_average_depth(gte::AVSZ4, average.cell());
         depth = average;
         depth = depth + bias;
@@ -110,17 +117,11 @@ Answer project_and_draw() {
 Answer project_only() {
     constexpr Frame frame{8};
     constexpr Local<s32> average{0};
-    const Cell<s32> work{Address(u32(a2))};
+    constexpr Int work{a2};
 
     ROUTINE(0x801341E8, 50) {
         frame.open();
-        project_first_corners();
-        if (projection_failed(work)) goto refuse;
-        store_points(quad);
-        if (too_thin(work)) goto refuse;
-        project_last_corner();
-        if (projection_failed(work)) goto refuse;
-        store_point(quad->corner(3)->point());
+        if (!project_quad(Cell<s32>{Address(u32(work))})) goto refuse;
         store_average_depth(gte::AVSZ4, average.cell());
         v0 = average;
         goto leave;

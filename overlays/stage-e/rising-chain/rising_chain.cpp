@@ -7,10 +7,10 @@ namespace stage_e::rising_chain {
 namespace {
 
 struct ChainMember : Actor {
-    FIELD(u8, place, 0x03)     // in the chain: 0 for the first member
-    FIELD(s16, age, 0x40)      // running frames
+    FIELD(u8, place, 0x03)  // in the chain: 0 for the first member
+    FIELD(s16, age, 0x40)   // running frames
     FIELD(u32, shown_model, 0x60)
-    FIELD(u32, model, 0x64)    // 0 ends the member
+    FIELD(u32, model, 0x64)  // 0 ends the member
     NESTED(ShortVector, effect_point, 0x68)
     FIELD(u16, effect_x, 0x68)
     FIELD(u16, effect_y, 0x6A)

@@ -47,7 +47,6 @@ constexpr s32 least_width = 4096, extent_margin = 200;
 constexpr s16 pulse_fall = 16, pulse_top = 4096;
 constexpr u8 restart_request = 128, restarted_step = 32;
 
-
 /// What the contact mark adds to the pulse, by a random pick of 0 to 3.
 constexpr s16 pulse_rise(u32 pick) {
     constexpr s16 rises[] = {32, 24, 64, 16};

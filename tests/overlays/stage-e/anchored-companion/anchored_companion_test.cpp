@@ -5,8 +5,7 @@ namespace {
 
 constexpr Address behave = 0x80133D74, submit = 0x80077E7C, release = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), anchor = record(2);
-constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), shown = parent.u8(1),
-                gate = mem.u8(0x1F800137);
+constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), shown = parent.u8(1), gate = mem.u8(0x1F800137);
 
 const Values scene{{self.u32(0x10), parent},
                    {parent.u32(0xD8), anchor},

@@ -42,7 +42,11 @@ TEST(EmittedChild, SetsUpEachSubtype) {
                {self.u16(0x40), 332},
                {self.s16(0x42), 0x30},
                {self.u16(0x70), {320 + 64, 320}}}},
-             {"another subtype ends at once", {subtype, 2}, {}, {}, only({common, {self.u8(0), 1}, {main_state, 2}, {life, 255}})},
+             {"another subtype ends at once",
+              {subtype, 2},
+              {},
+              {},
+              only({common, {self.u8(0), 1}, {main_state, 2}, {life, 255}})},
          });
 }
 
@@ -69,9 +73,17 @@ TEST(EmittedChild, SwellsAndRises) {
 
 TEST(EmittedChild, JittersUntilItFadesOrLands) {
     const Calls jittered{follow, ground, cos, sin, rand, visible};
-    play({"stage-e-01", behave, {self},
-          {moving, {main_state, 1}, {subtype, 1}, {life, 9}, {self.u16(0x40), 400}, {self.s16(0x42), 100},
-           {self.u32(0x68), 0x80137BE8}, {self.u32(0x64), 0x80137C00}},
+    play({"stage-e-01",
+          behave,
+          {self},
+          {moving,
+           {main_state, 1},
+           {subtype, 1},
+           {life, 9},
+           {self.u16(0x40), 400},
+           {self.s16(0x42), 100},
+           {self.u32(0x68), 0x80137BE8},
+           {self.u32(0x64), 0x80137C00}},
           {{cos, 640}, {sin, -640}, {rand, 0x1FF}}},
          {
              {"a frame",
@@ -93,7 +105,10 @@ TEST(EmittedChild, JittersUntilItFadesOrLands) {
 }
 
 TEST(EmittedChild, SpawnsAtThePointWithTheVelocity) {
-    play({"stage-e-01", spawn, {1, parent, start, velocity}, {{start.s16(0), {7, 8, 9}}, {velocity.s16(0), {-1, 2, -3}}},
+    play({"stage-e-01",
+          spawn,
+          {1, parent, start, velocity},
+          {{start.s16(0), {7, 8, 9}}, {velocity.s16(0), {-1, 2, -3}}},
           {alloc_alt, made}},
          {
              {"made",

@@ -9,12 +9,8 @@ constexpr Address factor_triangles = 0x801316A8, factor_quads = 0x80131BB0, cued
 constexpr Record model = record(0), anchor = record(1), table = record(4);
 constexpr Place greyed = mem.u8(0x800BF873), in_room = mem.u8(0x800BF816);
 
-const Values scene{{model.u32(0), 0x00050003},
-                   {mem.u32(0x1F80028C), anchor},
-                   {anchor.s16(0x2E), 100},
-                   {anchor.s16(0x32), -50},
-                   {anchor.s16(0x36), 300},
-                   {mem.s16(0x1F800160), {40, 50, -20}}};
+const Values scene{{model.u32(0), 0x00050003}, {mem.u32(0x1F80028C), anchor}, {anchor.s16(0x2E), 100},
+                   {anchor.s16(0x32), -50},    {anchor.s16(0x36), 300},       {mem.s16(0x1F800160), {40, 50, -20}}};
 const Answers past_triangles{{factor_triangles, model + 16 + 3 * 36}, {cued_triangles, model + 16 + 3 * 36}};
 
 TEST(ObjectModelDraw, PicksTheRenderersByTheArea) {

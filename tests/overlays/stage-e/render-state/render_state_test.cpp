@@ -13,13 +13,12 @@ TEST(RenderState, ResetClearsTheScrollAndGreysOutInTheGreyedArea) {
     const Values cleared{{scroll_u, {0, 0, 0}}, {wave, 0}};
     Calls six = {};
     for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80138AC0 + 8 * i}};
-    play({"stage-e-01", reset, {}, running},
-         {
-             {.name = "in colour",
-              .holds = only(cleared),
-              .stores = {{scroll_u, 0}, {scroll_v, 0}, {wave, 0}, {countdown, 0}}},
-             {"greyed", {mem.u8(0x800BF873), 1}, {}, six, only(cleared)},
-         });
+    play({"stage-e-01", reset, {}, running}, {
+                                                 {.name = "in colour",
+                                                  .holds = only(cleared),
+                                                  .stores = {{scroll_u, 0}, {scroll_v, 0}, {wave, 0}, {countdown, 0}}},
+                                                 {"greyed", {mem.u8(0x800BF873), 1}, {}, six, only(cleared)},
+                                             });
 }
 
 TEST(RenderState, FlickerShadeStepsTheSeedOncePerColour) {

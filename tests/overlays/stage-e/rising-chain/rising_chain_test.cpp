@@ -45,32 +45,32 @@ TEST(RisingChain, MakesTheNextMemberInItsSeventhFrame) {
               {{alloc_alt, 1, 2, 0}, visible},
               {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {age, 7}}},
              {"the chain is full", {place, 12}, {}, {visible}, {{made.u32(0x1C), 0}, {age, 7}}},
-             {"none free", {}, {alloc_alt, 0}, {alloc_alt, visible}, only({{age, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
+             {"none free",
+              {},
+              {alloc_alt, 0},
+              {alloc_alt, visible},
+              only({{age, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
              {"not yet", {age, 2}, {}, {visible}, {age, 3}},
          });
 }
 
 TEST(RisingChain, RisesAndThrowsEffectsWhileInView) {
-    play({"stage-e-01", behave, {self}, running, {{visible, 1}, {rand, {0x80, 0x40}}}},
-         {
-             {"out of view", {}, {visible, 0}, {visible}, only({{age, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
-             {"in view, between effects", {}, {}, {{visible, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
-             {"an effect, then a sound",
-              {{pass_count, 7}, {place, 1}, {countdown, 1}},
-              {},
-              {visible,
-               meet,
-               rand,
-               rand,
-               {effect, 13, halves({any, 500, any, 600, any, 700}), -30},
-               {sound, 2, -14, 0}},
-              {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
-             {"too old", {age, 15}, {}, {}, only({{age, 16}, {main_state, 2}, {y, -6984}})},
-             {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
-             {"risen too far", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
-             {"ending", {main_state, 2}, {}, {{release, self}}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
-         });
+    play(
+        {"stage-e-01", behave, {self}, running, {{visible, 1}, {rand, {0x80, 0x40}}}},
+        {
+            {"out of view", {}, {visible, 0}, {visible}, only({{age, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
+            {"in view, between effects", {}, {}, {{visible, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
+            {"an effect, then a sound",
+             {{pass_count, 7}, {place, 1}, {countdown, 1}},
+             {},
+             {visible, meet, rand, rand, {effect, 13, halves({any, 500, any, 600, any, 700}), -30}, {sound, 2, -14, 0}},
+             {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
+            {"too old", {age, 15}, {}, {}, only({{age, 16}, {main_state, 2}, {y, -6984}})},
+            {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
+            {"risen too far", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
+            {"ending", {main_state, 2}, {}, {{release, self}}, only()},
+            {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        });
 }
 
 TEST(RisingChain, SpawnsItsFirstMember) {
