@@ -29,7 +29,7 @@ struct Companion : Actor {
 
 constexpr Routine draw_routine{0x8012E868};
 constexpr Address frames = 0x80138BB4, frame_data = 0x80138B94;
-constexpr u8 kind_flags = 3, drawn = 32;
+constexpr u8 drawn = 32;
 constexpr s16 reach = 56, width = 112, top = 140, height = 240;
 constexpr u32 set_up_sizes = 0x00800030;
 constexpr int offset_shift = 6;
@@ -52,7 +52,7 @@ Answer behave() {
         goto leave;
 
     set_up:
-        self->flags() = kind_flags;
+        self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = reach;
         self->width() = width;
         self->top() = top;

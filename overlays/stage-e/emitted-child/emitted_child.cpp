@@ -125,7 +125,7 @@ Answer behave() {
         CALL(follow_path(self), 0x80133B54, 4);
         CALL(resident_8004951C(self, 0, ground_offset), 0x80133B64, 17);
         if (v0 != 0) {
-            self->flags() = 2;
+            self->flags() = ActorFlag::dealt_with;
             self->main_state() = Life::ending;
             goto leave;
         }
@@ -143,7 +143,7 @@ Answer behave() {
         self->walk_angle() = self->walk_angle() + (v0 & 0xFF);
         if (self->phase() == early) {
             if (u32(self->life()) < late_life) {
-                self->flags() = 2;
+                self->flags() = ActorFlag::dealt_with;
                 self->phase() = late;
             }
         } else if (self->phase() == late) {

@@ -35,7 +35,6 @@ constexpr u32 size_step_count = 34, place_rule_count = 10;
 
 constexpr Routine behaviour_routine{0x80132FD0}, draw_routine{0x8012D9E8};
 constexpr u8 kind_number = 18, drawn = 32;
-constexpr u8 shown = 2, counting = 1;  // flags
 constexpr s16 set_up_reach = 70, set_up_width = 140, reach = 100, width = 200;
 
 constexpr s16 full_size = 256, size_step = 12, hold_frames = 40;
@@ -78,7 +77,7 @@ Answer behave() {
         self->drawing() = draw_routine;
         self->reach() = set_up_reach;
         self->width() = set_up_width;
-        self->flags() = shown;
+        self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
         self->state() = 0;
         self->sub_state() = 0;
@@ -96,7 +95,7 @@ Answer behave() {
             self->countdown() = value - 1;
             if (value == 0) {
                 self->state() = 1;
-                self->flags() = counting;
+                self->flags() = ActorFlag::active;
             }
             goto phase;
         }
@@ -236,7 +235,7 @@ Answer behave() {
     ending:
         if (self->state() != restart_request) goto release;
         self->state() = restarted_step;
-        self->flags() = shown;
+        self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
         CALL(resident_800778E4(self, s16(u16(view_target->y()) - u16(self->y()))), 0x80133554, 2);
         goto leave;
