@@ -19,7 +19,6 @@ struct QuadCorners : Record {
 };
 
 constexpr s32 thinnest = 8;  // the least |NCLIP| of a quad that is drawn
-constexpr u32 link_length = 12;
 
 constexpr Ref<QuadPacket> quad{a0};
 constexpr Ref<QuadCorners> corners{a1};

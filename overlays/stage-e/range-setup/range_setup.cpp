@@ -100,7 +100,7 @@ Answer request_range() {
 
     common:
         JOIN(0x80134404, 16);
-        run = range_table + 4 * s16(index);
+        run = range_table + UnitRun::size * s16(index);
         start = setup_record_base_ptr + unit_size * run->first_unit() + unit_size * unit_offset;
         end = start + unit_size * (run->last_offset() + 1);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80134444);
