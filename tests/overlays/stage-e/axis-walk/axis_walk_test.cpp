@@ -34,6 +34,8 @@ TEST(AxisWalk, StartsByTurningToTheSide) {
               0},
              {"a phase past walking", {{phase, 7}, {target, 90}}, {}, {}, only(), 0},
          });
+    play({"stage-e-06", 0x801344AC, {}, {{stack.u32(16), {0x11, 0x22, 0x33}}, {v0, 7}}},
+         {{"the closing entry keeps v0", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}, {s2, 0x33}}), 7}});
 }
 
 TEST(AxisWalk, TurnsThenWalksToTheTarget) {

@@ -135,6 +135,8 @@ TEST(SizeCycleActor, SpawnsAtItsPlace) {
               made},
              {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
          });
+    play({"stage-e-06", 0x80133610, {}, {{stack.u32(16), {0x11, 0x22, 0x33}}, {v0, made}}},
+         {{"the entry that answers none", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}, {s2, 0x33}}), 0}});
 }
 
 }  // namespace
