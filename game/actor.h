@@ -56,6 +56,7 @@ struct Actor : Record {
     FIELD(u16, animation_timer, 0x0E)
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, companion, 0x14)
+    FIELD(Routine, drawing, 0x18)  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)   // spawners set 0x80 on their children

@@ -5,6 +5,10 @@
 
 using namespace psx;
 
+/// While it is set, the drawers leave out the faces whose flags mark them hidden: stage B's ground drawer sets it from
+/// a stage of its task on, and stage E's polygon renderers read it.
+inline constexpr Cell<u32> marked_faces_hidden{0x1F80009C};
+
 struct TriangleFace : Record {
     static constexpr int corners = 3;
     static constexpr u32 size = 36;

@@ -1,6 +1,7 @@
 // What stage B's drawers show or leave out, by where the main actor is and how far the game has come.
 #pragma once
 
+#include "game/faces.h"
 #include "runtime/values.h"
 
 namespace stage_b_zones {
@@ -17,6 +18,5 @@ enum FaceFlag { hidden_from_inside = 0x08, hidden_when_marked = 0x20 };
 
 /// From this stage of hidden_faces_task on, the ground's drawer sets marked_faces_hidden.
 inline constexpr int faces_hidden_stage = 2;
-inline constexpr psx::Cell<u32> marked_faces_hidden{0x1F80009C};
 
 }  // namespace stage_b_zones

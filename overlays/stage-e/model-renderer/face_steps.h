@@ -8,22 +8,14 @@
 
 namespace stage_e_renderer {
 
-// ---- state kept between frames, in the overlay's data ----
+// ---- state kept between frames, in the overlay's data (the scroll steps, their countdown, the wave and the flicker
+// seed are game/draw.h's) ----
 
-/// Added to the U and V bytes of scrolled faces; only the low bytes count.
-inline constexpr Cell<u16> scroll_step_u{0x801388EC}, scroll_step_v{0x801388EE};
+/// The low bytes of the scroll steps, which are all that scrolled faces add to their U and V.
 inline constexpr Cell<u8> scroll_u_byte{0x801388EC}, scroll_v_byte{0x801388EE};
-/// Draws left before the scroll steps move on.
-inline constexpr Cell<s16> scroll_countdown{0x801388F0};
-/// The angle that the wave displacement adds to every model coordinate.
-inline constexpr Cell<s16> wave_phase{0x80139004};
 
 // ---- scratchpad words of the renderers ----
 
-/// The state of the random flicker; the dispatcher reseeds it on every draw.
-inline constexpr Cell<u32> flicker_seed{0x1F800080};
-/// Faces with the hidden bit are left out while this is nonzero.
-inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
 /// The screen depths of the corners, copied out of the coprocessor.
 inline constexpr Table<s32> screen_depths{0x1F800084};
 
@@ -40,7 +32,7 @@ inline constexpr u32 corner_flicker_bits[] = {0x08, 0x10, 0x20, 0x40};
 
 inline constexpr u32 flicker_multiplier = 0x41C64E6D, flicker_increment = 12345;
 
-inline bool hidden_now(u32 flags) { return (flags & hidden_bit) && polygon_hide_word != 0; }
+inline bool hidden_now(u32 flags) { return (flags & hidden_bit) && marked_faces_hidden != 0; }
 
 /// One step of the flicker; the answer is the new seed's top ten bits.
 inline u32 flicker_step(u32 multiplier) {

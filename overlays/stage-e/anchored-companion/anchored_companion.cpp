@@ -1,0 +1,100 @@
+// The anchored companion: a record that another actor keeps beside itself. Each frame it stands at the point of the
+// record that its parent names, pushed out along that record's vector, cycles its frames, and is shown while its
+// parent runs and shows itself.
+#include "game/game.h"
+
+namespace stage_e::anchored_companion {
+namespace {
+
+/// The record whose point and vector place the companion.
+struct Anchor : Record {
+    FIELD(s16, offset_x, 0x18)
+    FIELD(s16, offset_y, 0x1E)
+    FIELD(s16, offset_z, 0x24)
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x30)
+    FIELD(u16, z, 0x34)
+};
+
+struct CompanionParent : Actor {
+    FIELD(Ptr<Anchor>, anchor, 0xD8)
+};
+
+struct Companion : Actor {
+    FIELD(u32, sizes, 0x60)  // two halves, 48 and 128
+    FIELD(u32, frame, 0x64)
+    FIELD(u32, frame_list, 0x68)
+    FIELD(u32, frame_data, 0x6C)
+};
+
+constexpr Routine draw_routine{0x8012E868};
+constexpr Address frames = 0x80138BB4, frame_data = 0x80138B94;
+constexpr u8 drawn = 32;
+constexpr s16 reach = 56, width = 112, top = 140, height = 240;
+constexpr u32 set_up_sizes = 0x00800030;
+constexpr int offset_shift = 6;
+
+Answer behave() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Companion> self{a0};
+    constexpr Ref<CompanionParent> parent{a2};
+    constexpr Int one{a3}, drawing_values{a1}, state{v1}, value{v0};
+
+    ROUTINE(0x80133D74, 12) {
+        frame.open();
+        state = self->main_state();
+        one = 1;
+        parent = self->parent();
+        drawing_values = self + 0x60;
+        if (state == Life::running) goto running;
+        if (state == Life::set_up) goto set_up;
+        if (state == Life::ending || state == Life::released) goto release;
+        goto leave;
+
+    set_up:
+        self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        self->draw_type() = drawn;
+        self->drawing() = draw_routine;
+        self->sizes() = set_up_sizes;
+        self->frame_list() = frames;
+        self->frame() = frames;
+        self->frame_data() = frame_data;
+        self->main_state() = one;
+
+    running:
+        if (object_gate_byte) goto leave;
+        self->frame() = value = self->frame_list();
+        if (value == 0) {
+            self->frame_list() = frames;
+            self->frame() = frames;
+        }
+        self->x() = parent->anchor()->x();
+        self->y() = parent->anchor()->y();
+        self->z() = parent->anchor()->z();
+        self->x() = self->x() + (parent->anchor()->offset_x() >> offset_shift);
+        self->y() = self->y() + (parent->anchor()->offset_y() >> offset_shift);
+        self->z() = self->z() + (parent->anchor()->offset_z() >> offset_shift);
+        if (parent->main_state() != one) goto leave;
+        self->visible() = value = parent->visible();
+        if (value == 0) goto leave;
+        CALL(submit_actor(self), 0x80133F18, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x80133F20, 2);
+        CALL(release_actor(self), 0x80133F28);
+
+    leave:
+        BLOCK(0x80133F28, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::anchored_companion
+
+BODY(stage_e, func_80133D74, stage_e::anchored_companion::behave());

@@ -1,0 +1,114 @@
+// The axis walk: a script step that takes the main actor over, turns it to the side that the step names and walks
+// it along the world's x or z axis until it stands on the target coordinate.
+#include "game/game.h"
+
+namespace stage_e::axis_walk {
+namespace {
+
+enum Phase : u8 { start, turn, set_off, walking };
+enum Axis : s16 { along_x };
+enum Side : s16 { forward, choose = 2 };  // any other value is the reverse side
+
+/// The script entry's arguments and the step's progress.
+struct AxisWalkTask : Actor {
+    FIELD(s16, distance, 0x64)  // at the start; its sign tells which way the target lies
+    FIELD(s16, side, 0x72)
+    FIELD(s16, axis, 0x74)
+    FIELD(s16, target, 0x76)
+    FIELD(u8, phase, 0x78)
+};
+
+constexpr u8 walked_state = 33;
+constexpr s32 walking_pose = 206, pose_blend = 4;
+constexpr s16 walking_speed = 3072;
+constexpr s32 turn_rate = 256, half_turn = 2048, angle_mask = 0xFFF;
+
+/// Answers 1 once the walk is over, 0 while it goes on.
+Answer walk() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<AxisWalkTask> task{s0};
+    constexpr Ref<MainActor> walker{s1};
+    constexpr Ref<Position> axis_word{s2};  // x or z of the walker, as its 16.16 word and whole half
+    constexpr Int phase{v1}, difference{v0}, angle{a1};
+
+    ROUTINE(0x80134454, 16) {
+        frame.open();
+        task = a0;
+        walker = main_actor;
+        axis_word = walker + (task->axis() == along_x ? 0x2C : 0x34);
+        phase = task->phase();
+        if (phase == turn) goto turning;
+        if (phase == start) goto starting;
+        if (phase == set_off) goto setting_off;
+        if (phase == walking) goto stepping;
+        v0 = 0;
+        goto leave;
+
+    starting:
+        BLOCK(0x801344C4, 24);
+        if (task->side() == choose) {
+            difference = s16(u16(task->target()) - u16(axis_word->x()));
+            if (task->axis() == along_x) {
+                a0 = 0;
+                a1 = difference;
+            } else {
+                a0 = -difference;
+                a1 = 0;
+            }
+            CALL(resident_atan2(a0, a1), 0x80134524, 5);
+            CALL(resident_turn_direction(s16(v0), walker->facing(), 0), 0x80134538, 20);
+            task->side() = v0;
+        }
+        task->distance() = difference = u16(task->target()) - u16(axis_word->x());
+        if (s16(difference) == 0) {
+            v0 = 1;
+            goto leave;
+        }
+        walker->state() = walked_state;
+        walker->sub_state() = 0;
+        task->phase() = walker->side() == task->side() ? set_off : turn;
+        v0 = 0;
+        goto leave;
+
+    turning:
+        BLOCK(0x801345A4, 11);
+        angle = walker->facing();
+        if (task->side() != forward) angle = (u16(walker->facing()) - half_turn) & angle_mask;
+        CALL(resident_80041438(walker, s16(angle), turn_rate), 0x801345D0, 9);
+        if (v0 != 0) {
+            walker->side() = u8(task->side());
+            task->phase() = task->phase() + 1;
+        }
+        v0 = 0;
+        goto leave;
+
+    setting_off:
+        BLOCK(0x801345F4, 11);
+        walker->speed() = task->side() != forward ? -walking_speed : walking_speed;
+        CALL(resident_object_change_state(walker, walking_pose, pose_blend), 0x80134620, 3);
+        task->phase() = task->phase() + 1;
+
+    stepping:
+        JOIN(0x8013462C, 20);
+        if (task->distance() > 0 ? !(axis_word->x() < task->target()) : !(task->target() < axis_word->x())) {
+            axis_word->fine_x() = task->target() << 16;
+            walker->speed() = 0;
+        }
+        CALL(resident_80056B48(walker, 0), 0x8013467C, 2);
+        CALL(resident_80055D5C(walker), 0x80134684, 6);
+        v0 = 0;
+        if (walker->speed() != 0) goto leave;
+        CALL(resident_80054198(walker), 0x8013469C, 2);
+        v0 = 1;
+        goto leave;
+
+    leave:
+        BLOCK(0x801344AC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::axis_walk
+
+BODY(stage_e, func_80134454, stage_e::axis_walk::walk());

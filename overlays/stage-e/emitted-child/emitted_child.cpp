@@ -1,0 +1,205 @@
+// The emitted child: a kind-33 actor that other actors throw off at a point with a velocity. Subtype 0 rises and
+// swells for five frames; subtype 1 jitters its two sizes on a random walk for up to sixteen, fades in late, and may
+// be stopped early by the ground. Both drift by their velocity and stand still while a scene holds the stage.
+// Also its spawner.
+#include "game/game.h"
+#include "game/stage_e_routines.h"
+
+namespace stage_e::emitted_child {
+namespace {
+
+enum Subtype : u8 { swelling, jittering };
+enum Phase : u8 { early, late };
+
+struct EmittedChild : Actor {
+    FIELD(u8, subtype, 0x03)
+    FIELD(u8, phase, 0x05)  // of the jittering subtype
+    FIELD(u8, life, 0x06)   // running frames left
+    FIELD(u8, frames, 0x07)
+    FIELD(u16, base_size, 0x40)
+    FIELD(s16, walk_angle, 0x42)
+    FIELD(u16, fade, 0x44)
+    NESTED(ShortVector, velocity, 0x4E)
+    FIELD(s16, velocity_x, 0x4E)
+    FIELD(s16, velocity_y, 0x50)
+    FIELD(s16, velocity_z, 0x52)
+    FIELD(u32, sizes, 0x60)        // swelling: two halves that grow as one word
+    FIELD(u32, shown_frame, 0x60)  // jittering
+    FIELD(u32, frame, 0x64)
+    FIELD(u32, frame_list, 0x68)
+    FIELD(u32, swell_data, 0x6C)  // swelling
+    FIELD(u32, late_level, 0x6C)  // jittering: closes on 4096 in the late phase
+    FIELD(u16, size_x, 0x70)
+    FIELD(u16, size_y, 0x72)
+};
+
+constexpr Routine behaviour_routine{0x80133958};
+constexpr Routine swelling_drawing{0x8012E868}, jittering_drawing{0x8012E974};
+constexpr Address swelling_frames = 0x80138B8C, swelling_data = 0x80138B6C;
+constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
+constexpr u8 kind_number = 33, drawn = 32;
+constexpr s16 reach = 56, width = 112, top = 140, height = 240;
+constexpr u8 swelling_life = 5, jittering_life = 16, late_life = 4;
+constexpr u16 jittering_fade = 2048, jittering_base = 320, base_growth = 12;
+constexpr s32 swelling_rise = 8;
+constexpr u32 swelling_growth = 0x00190019;  // 25 to each size
+constexpr s32 ground_offset = -140;
+constexpr u32 full_level = 4096;
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<EmittedChild> self{s0};
+    constexpr Int drawing_values{s1}, subtype{s2}, state{v1}, value{v0}, life{v1};
+
+    ROUTINE(0x80133958, 14) {
+        frame.open();
+        self = a0;
+        drawing_values = self + 0x60;
+        state = self->main_state();
+        if (state == Life::running) goto running;
+        if (state == Life::set_up) goto set_up;
+        if (state == Life::ending || state == Life::released) goto release;
+        goto leave;
+
+    set_up:
+        BLOCK(0x801339B0, 20);
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        self->flags() = ActorFlag::active;
+        self->draw_type() = drawn;
+        subtype = self->subtype();
+        if (subtype == swelling) {
+            self->drawing() = swelling_drawing;
+            self->sizes() = 0;
+            CALL(resident_rand(), 0x80133A00, 12);
+            self->frame_list() = value = swelling_frames + (v0 & 7);
+            self->frame() = value;
+            self->swell_data() = swelling_data;
+            self->life() = swelling_life;
+            self->frames() = 0;
+        } else if (subtype == jittering) {
+            BLOCK(0x80133A30, 24);
+            self->drawing() = jittering_drawing;
+            self->fade() = jittering_fade;
+            self->frame_list() = jittering_frames;
+            self->frame() = jittering_first_frame;
+            self->shown_frame() = jittering_first_frame;
+            self->late_level() = 0;
+            self->life() = jittering_life;
+            self->base_size() = jittering_base;
+            self->walk_angle() = 0;
+        }
+        self->main_state() = Life::running;
+        self->phase() = early;
+
+    running:
+        JOIN(0x80133A90, 5);
+        if (object_gate_byte) {
+            CALL(test_visibility(self), 0x80133AA4, 2);
+            goto leave;
+        }
+        BLOCK(0x80133AAC, 8);
+        life = self->life();
+        self->life() = life - 1;
+        if (life == 0) {
+            self->main_state() = Life::ending;
+            goto leave;
+        }
+        subtype = self->subtype();
+        if (subtype == jittering) goto jitter;
+        if (subtype != swelling) goto drift;
+        self->frame() = value = self->frame_list();
+        if (value == 0) {
+            self->frame_list() = swelling_frames;
+            self->frame() = swelling_frames;
+        }
+        self->y() = u16(self->y()) - swelling_rise * self->life();
+        self->sizes() = self->sizes() + swelling_growth;
+        self->frames() = self->frames() + 1;
+        goto drift;
+
+    jitter:
+        BLOCK(0x80133B44, 4);
+        CALL(follow_path(self), 0x80133B54, 4);
+        CALL(resident_8004951C(self, 0, ground_offset), 0x80133B64, 17);
+        if (v0 != 0) {
+            self->flags() = ActorFlag::dealt_with;
+            self->main_state() = Life::ending;
+            goto leave;
+        }
+        self->shown_frame() = value = self->frame();
+        if (value == 0) {
+            self->frame() = value = self->frame_list() + 4;
+            self->shown_frame() = value;
+        }
+        CALL(resident_cos(self->walk_angle()), 0x80133BA8, 6);
+        self->size_x() = self->base_size() + (s32(v0) >> 6);
+        CALL(resident_sin(self->walk_angle()), 0x80133BC0, 8);
+        self->size_y() = self->base_size() + (s32(v0) >> 6);
+        self->base_size() = self->base_size() + base_growth;
+        CALL(resident_rand(), 0x80133BE0, 23);
+        self->walk_angle() = self->walk_angle() + (v0 & 0xFF);
+        if (self->phase() == early) {
+            if (u32(self->life()) < late_life) {
+                self->flags() = ActorFlag::dealt_with;
+                self->phase() = late;
+            }
+        } else if (self->phase() == late) {
+            self->late_level() = self->late_level() + ((full_level - self->late_level()) >> 3);
+        }
+
+    drift:
+        JOIN(0x80133C3C, 18);
+        self->fine_x() = self->fine_x() + self->velocity_x() * 256;
+        self->fine_y() = self->fine_y() + self->velocity_y() * 256;
+        self->fine_z() = self->fine_z() + self->velocity_z() * 256;
+        CALL(test_visibility(self), 0x80133C84, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x80133C8C, 2);
+        CALL(release_actor(self), 0x80133C94);
+
+    leave:
+        BLOCK(0x80133C94, 6);
+        return frame.ret();
+    }
+}
+
+/// (subtype, parent, start point, velocity): answers the child, or 0.
+Answer spawn() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ShortVector> start{s0}, velocity{s1};
+    constexpr Int subtype{s2}, parent{s3};
+    constexpr Ref<EmittedChild> made{v0};
+
+    ROUTINE(0x80133CAC, 14) {
+        frame.open();
+        subtype = a0;
+        parent = a1;
+        start = a2;
+        velocity = a3;
+        CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133CE4, 24);
+        if (made) {
+            made->behaviour() = behaviour_routine;
+            made->parent() = parent;
+            made->kind() = kind_number;
+            made->subtype() = subtype;
+            made->x() = start->x();
+            made->y() = start->y();
+            made->z() = start->z();
+            made->velocity_x() = velocity->x();
+            made->velocity_y() = velocity->y();
+            made->velocity_z() = velocity->z();
+        }
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::emitted_child
+
+BODY(stage_e, func_80133958, stage_e::emitted_child::behave());
+BODY(stage_e, func_80133CAC, stage_e::emitted_child::spawn());

@@ -1,0 +1,74 @@
+// Draws an object model: one part whose triangles and quads follow a 16-byte header. The greyed area shades it by
+// one factor, from where the fading actor stands; elsewhere a room hands it to the resident drawer, and the open
+// stage to the renderers with the plain depth cue.
+#include "game/draw.h"
+
+namespace stage_e::object_model_draw {
+namespace {
+
+struct ObjectModel : Record {
+    FIELD(u32, face_counts, 0)  // triangles in the low half, quads in the high
+    NESTED(TriangleFace, faces, 16)
+};
+
+// The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
+constexpr Routine factor_triangles{0x801316A8}, factor_quads{0x80131BB0};
+constexpr Routine cued_triangles{0x80132690}, cued_quads{0x801329C4};
+
+/// (offset x, y, z): the distance that the fixed factor is made from.
+constexpr Routine measure_offset = resident_80078240;
+constexpr Routine draw_model_whole = resident_800803DC;
+
+constexpr u32 far_red = 1280;  // 80, with four fraction bits
+
+Answer draw() {
+    constexpr Frame room{40}, saves{0, 16, s2, s3, s1, ra, s0}, frame{40, 16, s2, s3, s1, ra, s0};
+    constexpr Ref<ObjectModel> model{s0};
+    constexpr Int ordering_table{s1}, factor{s2}, counts{s3}, greyed{v0};
+    constexpr Ref<Actor> anchor{v1};
+
+    ROUTINE(0x80132DC0, 27) {
+        room.open();
+        greyed = grey_mode_flag;
+        saves.open();
+        model = a0;
+        ordering_table = a1;
+        if (greyed == 0) goto plain;
+        anchor = draw_actor_ptr;
+        CALL(measure_offset(anchor->x() - ref_position->x(), anchor->y() - ref_position->y(),
+                            anchor->z() - ref_position->z()),
+             0x80132E2C, 14);
+        factor = 2 * v0;
+        gte::set(gte::RFC, 0);
+        gte::set(gte::GFC, 0);
+        gte::set(gte::BFC, 0);
+        counts = model->face_counts();
+        CALL(factor_triangles(model->faces(), ordering_table, counts & 0xFFFF, factor), 0x80132E64, 5);
+        CALL(factor_quads(v0, ordering_table, u32(counts) >> 16, factor), 0x80132E78, 2);
+        goto leave;
+
+    plain:
+        BLOCK(0x80132E80, 13);
+        gte::set(gte::RFC, far_red);
+        gte::set(gte::GFC, 0);
+        gte::set(gte::BFC, 0);
+        if (in_room == 0) goto renderers;
+        CALL(draw_model_whole(model, ordering_table), 0x80132EB4, 2);
+        goto leave;
+
+    renderers:
+        BLOCK(0x80132EBC, 5);
+        counts = model->face_counts();
+        CALL(cued_triangles(model->faces(), ordering_table, counts & 0xFFFF), 0x80132ED0, 4);
+        CALL(cued_quads(v0, ordering_table, u32(counts) >> 16), 0x80132EE0);
+
+    leave:
+        BLOCK(0x80132EE0, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::object_model_draw
+
+BODY(stage_e, func_80132DC0, stage_e::object_model_draw::draw());

@@ -1,0 +1,141 @@
+// Project one quad, given by four model corners, into a caller's packet template. The first draws the template as a
+// new packet when the quad is on the screen and has a slot; the second only answers the quad's average depth. Either
+// winding passes: only a quad too thin to see is refused.
+#include "game/draw.h"
+
+namespace stage_e::quad_projectors {
+namespace {
+
+/// A corner: the first word goes to VXY, the second to VZ.
+struct QuadCorner : Record {
+    static constexpr u32 size = 8;
+    FIELD(u32, xy, 0)
+    FIELD(u32, z, 4)
+};
+
+/// The four, in the packet's corner order.
+struct QuadCorners : Record {
+    ARRAY(QuadCorner, corner, 0)
+};
+
+constexpr s32 thinnest = 8;  // the least |NCLIP| of a quad that is drawn
+
+constexpr Ref<QuadPacket> quad{a0};
+constexpr Ref<QuadCorners> corners{a1};
+
+/// The first three corners through RTPT.
+void project_first_corners() {
+    gte::load(gte::VXY0, corners->corner(0)->xy());
+    gte::load(gte::VZ0, corners->corner(0)->z());
+    gte::load(gte::VXY1, corners->corner(1)->xy());
+    gte::load(gte::VZ1, corners->corner(1)->z());
+    gte::load(gte::VXY2, corners->corner(2)->xy());
+    gte::load(gte::VZ2, corners->corner(2)->z());
+    gte::run(gte::RTPT);
+}
+
+/// The fourth corner through RTPS.
+void project_last_corner() {
+    gte::load(gte::VXY0, corners->corner(3)->xy());
+    gte::load(gte::VZ0, corners->corner(3)->z());
+    gte::run(gte::RTPS);
+}
+
+/// NCLIP's area, by its size alone, through `work`. MAC0 of 0x80000000 stays negative and is refused.
+bool too_thin(Cell<s32> work) {
+    gte::run(gte::NCLIP);
+    gte::store(gte::MAC0, work);
+    s32 area = work;
+    if (area < 0) area = s32(0u - u32(area));
+    return area < thinnest;
+}
+
+/// All four corners onto the template's screen points, their tests passed through `work`; false when refused.
+/// A refusal leaves the points written so far.
+bool project_quad(Cell<s32> work) {
+    project_first_corners();
+    if (projection_failed(work)) return false;
+    store_points(quad);
+    if (too_thin(work)) return false;
+    project_last_corner();
+    if (projection_failed(work)) return false;
+    store_point(quad->corner(3)->point());
+    return true;
+}
+
+/// The first column test, then the rows; each stops at the first corner that passes.
+bool on_screen() {
+    bool in_columns = false, in_rows = false;
+    for (int i = 0; i < 4 && !in_columns; ++i) in_columns = on_screen_x(u16(quad->corner(i)->point()->x()));
+    if (!in_columns) return false;
+    for (int i = 0; i < 4 && !in_rows; ++i) in_rows = u16(quad->corner(i)->point()->y()) < screen_height;
+    return in_rows;
+}
+
+/// (template, corners, depth bias): 0 once the template is linked as a new packet, 1 when it is refused.
+Answer project_and_draw() {
+    constexpr Frame frame{16};
+    constexpr Local<s32> test{0}, average{4}, depth{8};
+    constexpr Int bias{a2}, band{v1};
+    constexpr Ref<QuadPacket> packet{t0};
+
+    ROUTINE(0x80133F38, 67) {
+        frame.open();
+        if (!project_quad(test.cell())) goto refuse;
+        store_average_depth(gte::AVSZ4, average.cell());
+        depth = average;
+        depth = depth + bias;
+        if (depth < 0) goto refuse;
+        band = depth >> 10;
+        depth = compress_depth(depth);
+        if (!is_slot(depth)) depth = -1;
+        if (depth < 0) goto refuse;
+
+        BLOCK(0x80134044, 24);
+        if (!on_screen()) goto refuse;
+
+        BLOCK(0x801340A4, 40);
+        packet = prim_buffer_ptr;
+        link_packet(packet.get(), ordering_slot(depth));
+        for (u32 offset = 4; offset < QuadPacket::size; offset += 4)
+            Cell<u32>{Address(packet + offset)} = Cell<u32>{Address(quad + offset)};
+        prim_buffer_ptr = packet + QuadPacket::size;
+        v0 = 0;
+        goto leave;
+
+    refuse:
+        BLOCK(0x801341DC, 1);
+        v0 = 1;
+    leave:
+        JOIN(0x801341E0, 2);
+        return frame.ret();
+    }
+}
+
+/// (template, corners, work word): the quad's average depth once it is projected, or -1 when it is refused.
+Answer project_only() {
+    constexpr Frame frame{8};
+    constexpr Local<s32> average{0};
+    constexpr Int work{a2};
+
+    ROUTINE(0x801341E8, 50) {
+        frame.open();
+        if (!project_quad(Cell<s32>{Address(u32(work))})) goto refuse;
+        store_average_depth(gte::AVSZ4, average.cell());
+        v0 = average;
+        goto leave;
+
+    refuse:
+        BLOCK(0x801342BC, 1);
+        v0 = -1;
+    leave:
+        JOIN(0x801342C0, 2);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::quad_projectors
+
+BODY(stage_e, func_80133F38, stage_e::quad_projectors::project_and_draw());
+BODY(stage_e, func_801341E8, stage_e::quad_projectors::project_only());

@@ -1,0 +1,117 @@
+// The range set-up request: a selector picks one of thirteen parameter sets and an index a run of 32-byte units in
+// the set's range table; the run's bounds go to the resident set-up routine.
+#include "game/game.h"
+
+namespace stage_e::range_setup {
+namespace {
+
+/// An entry of a range table.
+struct UnitRun : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, first_unit, 0)
+    FIELD(u16, last_offset, 2)  // units in the run, minus one
+};
+
+/// What one parameter block of the selector table sets.
+struct RangeSet {
+    Address range_table;
+    s32 first_argument;
+    s32 unit_offset;
+};
+
+constexpr Table<u32> setup_selector_table{0x80109F48};
+constexpr u32 selector_count = 13;
+constexpr u32 unit_size = 32;
+
+constexpr Int range_table{v1}, first_argument{a0}, unit_offset{a2}, index{a1}, selector{a0};
+
+void choose(RangeSet set) {
+    range_table = set.range_table;
+    first_argument = set.first_argument;
+    unit_offset = set.unit_offset;
+}
+
+Answer request_range() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<UnitRun> run{v0};
+    constexpr Int start{a1}, end{a2};
+
+    ROUTINE(0x801342C8, 12) {
+        frame.open();
+        selector = s16(selector);
+        if (u32(selector) >= selector_count) {
+            v0 = 0;
+            goto leave;
+        }
+        JUMP(setup_selector_table[selector])
+        CASE(0x80134300, 5) {
+            choose({0x80138C94, 3, 0});
+            goto common;
+        }
+        CASE(0x80134314, 5) {
+            choose({0x80138CAC, 27, 0});
+            goto common;
+        }
+        CASE(0x80134328, 5) {
+            choose({0x80138D1C, 5, 781});
+            goto common;
+        }
+        CASE(0x8013433C, 5) {
+            choose({0x80138D28, 27, 480});
+            goto common;
+        }
+        CASE(0x80134350, 5) {
+            choose({0x80138D6C, 20, 101});
+            goto common;
+        }
+        CASE(0x80134364, 5) {
+            choose({0x80138DB0, 15, 0});
+            goto common;
+        }
+        CASE(0x80134378, 5) {
+            choose({0x80138E50, 7, 61});
+            goto common;
+        }
+        CASE(0x8013438C, 5) {
+            choose({0x80138E8C, 16, 556});
+            goto common;
+        }
+        CASE(0x801343A0, 5) {
+            choose({0x80138ED0, 21, 8});
+            goto common;
+        }
+        CASE(0x801343B4, 5) {
+            choose({0x80138EE8, 20, 398});
+            goto common;
+        }
+        CASE(0x801343C8, 5) {
+            choose({0x80138F3C, 9, 334});
+            goto common;
+        }
+        CASE(0x801343DC, 5) {
+            choose({0x80138F48, 10, 229});
+            goto common;
+        }
+        CASE(0x801343F0, 5) {
+            choose({0x80138F58, 9, 626});
+        }
+        ALSO(0x80134404);
+        END_JUMP
+
+    common:
+        JOIN(0x80134404, 16);
+        run = range_table + UnitRun::size * s16(index);
+        start = setup_record_base_ptr + unit_size * run->first_unit() + unit_size * unit_offset;
+        end = start + unit_size * (run->last_offset() + 1);
+        CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80134444);
+
+    leave:
+        BLOCK(0x80134444, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::range_setup
+
+BODY(stage_e, func_801342C8, stage_e::range_setup::request_range());

@@ -1,0 +1,64 @@
+// The renderer's state outside the dispatcher: the reset of its scroll and wave, with the palette grey-out that the
+// greyed area asks for, and the flicker shade of a single colour.
+#include "game/draw.h"
+
+namespace stage_e::render_state {
+namespace {
+
+/// The areas of video memory whose palettes turn grey, with the routine that greys one.
+constexpr Array<VramRect> grey_out_areas{0x80138AC0};
+constexpr u32 grey_out_area_count = 6;
+constexpr Routine grey_out_area{0x801321C4};
+
+Answer reset() {
+    constexpr Frame room{32}, saves{0, 16, ra, s1, s0}, frame{32, 16, ra, s1, s0};
+    constexpr Cursor<VramRect> area{s0};
+    constexpr Var<u32> finished{s1};
+    constexpr Int greyed{v0};
+
+    ROUTINE(0x80132F5C, 13) {
+        room.open();
+        scroll_step_u = 0;
+        scroll_step_v = 0;
+        wave_phase = 0;
+        greyed = grey_mode_flag;
+        saves.open();
+        scroll_countdown = 0;
+        if (greyed) {
+            BLOCK(0x80132F90, 4);
+            finished = 0;
+            area = grey_out_areas[0];
+            do {
+                JOIN(0x80132FA0, 3);
+                CALL(grey_out_area(area), 0x80132FAC, 4);
+                ++area;
+            } while (++finished < grey_out_area_count);
+        }
+        BLOCK(0x80132FBC, 5);
+        return frame.ret();
+    }
+}
+
+/// (colour word, depth): moves the colour toward the far colour by a quarter of the depth and a flicker of up to
+/// 1023; answers the factor.
+Answer flicker_shade() {
+    constexpr Ref<Record> colour{a0};
+    constexpr Int depth{a1}, seed{v1}, factor{v0};
+
+    ROUTINE(0x80132EFC, 24) {
+        seed = mul(flicker_seed, 0x41C64E6D) + 12345;
+        flicker_seed = seed;
+        factor = (depth < 0 ? depth + 3 : depth) >> 2;
+        factor = factor + (u32(seed) >> 22);
+        gte::set(gte::IR0, factor);
+        const Cell<u32> shaded{Address(u32(colour))};
+        depth_cue(shaded, shaded);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::render_state
+
+BODY(stage_e, func_80132F5C, stage_e::render_state::reset());
+BODY(stage_e, func_80132EFC, stage_e::render_state::flicker_shade());

@@ -1,0 +1,163 @@
+// The rising chain: kind-26 members that start at one fixed point and rise for sixteen frames; each makes the next
+// in its seventh frame, up to thirteen in all. While high enough and in view, a member meets the third list's
+// objects, and it throws effects from a drifting point with a sound every ninth such frame. Also its spawner.
+#include "game/game.h"
+
+namespace stage_e::rising_chain {
+namespace {
+
+struct ChainMember : Actor {
+    FIELD(u8, place, 0x03)  // in the chain: 0 for the first member
+    FIELD(s16, age, 0x40)   // running frames
+    FIELD(u32, shown_model, 0x60)
+    FIELD(u32, model, 0x64)  // 0 ends the member
+    NESTED(ShortVector, effect_point, 0x68)
+    FIELD(u16, effect_x, 0x68)
+    FIELD(u16, effect_y, 0x6A)
+    FIELD(u16, effect_z, 0x6C)
+    FIELD(s16, sound_countdown, 0x6E)
+    FIELD(u16, model_size_a, 0x70)
+    FIELD(u16, model_size_b, 0x72)
+};
+
+/// The kind's model block: two halves, then the model data.
+constexpr Cell<u16> model_size_a{0x80137C2C}, model_size_b{0x80137C2E};
+constexpr Address model_data = 0x80137C30;
+
+constexpr Routine behaviour_routine{0x8013362C}, draw_routine{0x8012E5F8};
+constexpr Routine meet_third_list{0x8010EEA8};
+constexpr u8 kind_number = 26, drawn = 32, last_maker = 12;
+constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
+constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_height = 400;
+constexpr s16 making_age = 7, life_frames = 16, rise = 16;
+constexpr s16 highest_y = -6000;  // at or below this height it ends
+constexpr s32 effect_number = 13, effect_bias = -30, effect_drift_up = 100;
+constexpr s32 sound = 2, sound_pitch = -14, sound_volume = 0;
+constexpr s16 sound_interval = 9;
+
+/// The effect's place, in the frame: only the whole halves are written.
+constexpr LocalRecord<Position> effect_spot{16};
+
+/// A new member, as the spawner and the members that make the next one give it.
+void make_member(Ptr<ChainMember> made, Ptr<Actor> parent) {
+    made->behaviour() = behaviour_routine;
+    made->parent() = parent;
+    made->kind() = kind_number;
+    made->place() = 0;
+}
+
+Answer behave() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<ChainMember> self{s0};
+    constexpr Ref<ChainMember> made{v0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int state{v1}, value{v0};
+
+    ROUTINE(0x8013362C, 12) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto running;
+        if (state == Life::set_up) goto set_up;
+        if (state == Life::ending || state == Life::released) goto release;
+        goto leave;
+
+    set_up:
+        BLOCK(0x80133680, 29);
+        self->draw_type() = drawn;
+        self->drawing() = draw_routine;
+        self->reach() = set_up_reach;
+        self->width() = set_up_width;
+        self->top() = set_up_top;
+        self->main_state() = Life::running;
+        self->flags() = ActorFlag::active;
+        self->height() = set_up_height;
+        self->age() = 0;
+        self->model_size_a() = model_size_a;
+        self->shown_model() = model_data;
+        self->model() = model_data;
+        self->x() = start_x;
+        self->y() = start_y;
+        self->z() = start_z;
+        self->model_size_b() = model_size_b;
+        CALL(resident_rand(), 0x801336F4, 6);
+        self->effect_x() = u16(self->x()) + 64 - (v0 & 0x7F);
+        CALL(resident_rand(), 0x8013370C, 6);
+        self->effect_y() = u16(self->y()) + 256 + (v0 & 0x7F);
+        CALL(resident_rand(), 0x80133724, 7);
+        self->sound_countdown() = 0;
+        self->effect_z() = u16(self->z()) + 16 - (v0 & 0x1F);
+
+    running:
+        JOIN(0x80133740, 16);
+        self->age() = self->age() + 1;
+        if (self->age() == making_age && u32(self->place()) < last_maker) {
+            parent = self->parent();
+            CALL(resident_actor_alloc_alt(1, 2, 0), 0x80133780, 11);
+            if (made) {
+                make_member(made, parent);
+                made->place() = self->place() + 1;
+            }
+        }
+        JOIN(0x801337AC, 22);
+        if (self->age() >= life_frames) goto end;
+        self->shown_model() = value = self->model();
+        if (value == 0 || self->y() >= highest_y) goto end;
+        CALL(test_visibility(self), 0x80133804, 4);
+        if (v0 == 0) goto risen;
+        CALL(meet_third_list(self), 0x80133814, 17);
+        if (((run_pass_count + self->place()) & 7) == 0) {
+            effect_spot->x() = self->effect_x();
+            effect_spot->y() = self->effect_y();
+            effect_spot->z() = self->effect_z();
+            CALL(resident_rand(), 0x80133858, 9);
+            self->effect_x() = self->effect_x() + 128 - (v0 & 0xFF);
+            self->effect_y() = self->effect_y() - effect_drift_up;
+            CALL(resident_rand(), 0x8013387C, 9);
+            self->effect_z() = self->effect_z() + 64 - (v0 & 0x7F);
+            CALL(spawn_effect_at(effect_number, word(effect_spot), effect_bias), 0x801338A0, 10);
+        }
+        self->sound_countdown() = self->sound_countdown() - 1;
+        if (self->sound_countdown() <= 0) {
+            CALL(play_sound(sound, sound_pitch, sound_volume), 0x801338C8, 2);
+            self->sound_countdown() = sound_interval;
+        }
+        goto risen;
+
+    end:
+        self->main_state() = Life::ending;
+    risen:
+        JOIN(0x801338D0, 5);
+        self->y() = self->y() + rise;
+        goto leave;
+
+    release:
+        BLOCK(0x801338E4, 2);
+        CALL(release_actor(self), 0x801338EC);
+
+    leave:
+        BLOCK(0x801338EC, 5);
+        return frame.ret();
+    }
+}
+
+/// (parent): the chain's first member, or 0.
+Answer spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> parent{s0};
+    constexpr Ref<ChainMember> made{v0};
+
+    ROUTINE(0x80133900, 8) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc_alt(1, 2, 0), 0x80133920, 14);
+        if (made) make_member(made, parent);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::rising_chain
+
+BODY(stage_e, func_8013362C, stage_e::rising_chain::behave());
+BODY(stage_e, func_80133900, stage_e::rising_chain::spawn());

@@ -1,0 +1,290 @@
+// The size-cycle actor: a kind-18 actor at one of the stage's fixed places that grows, holds and shrinks by the steps
+// that its table gives, derives its drawing values from its size and place, keeps turned against the view, and
+// pulses while something touches it. Also its spawner.
+#include "game/game.h"
+
+namespace stage_e::size_cycle_actor {
+namespace {
+
+struct SizeCycleActor : Actor {
+    FIELD(u8, countdown, 0x07)  // of the wait and hold steps
+    FIELD(u16, phase, 0x40)     // of the animation: 0 to 1280 in steps of 256
+    FIELD(s16, size, 0x42)
+    FIELD(s16, pulse, 0x44)
+    // What its drawing routine reads.
+    FIELD(u16, draw_x, 0x60)
+    FIELD(u16, draw_y, 0x62)
+    FIELD(u16, draw_z, 0x64)
+    FIELD(u16, draw_width, 0x68)
+    FIELD(u16, draw_height, 0x6A)
+    FIELD(u16, draw_depth, 0x6C)
+    FIELD(u16, draw_scale, 0x70)
+};
+
+/// An entry of the place table.
+struct Place : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+constexpr Array<Place> places{0x80138AF0};
+constexpr Table<u32> size_steps{0x80109E70}, height_rules{0x80109EF8}, lift_rules{0x80109F20};
+constexpr u32 size_step_count = 34, place_rule_count = 10;
+
+constexpr Routine behaviour_routine{0x80132FD0}, draw_routine{0x8012D9E8};
+constexpr u8 kind_number = 18, drawn = 32;
+constexpr s16 set_up_reach = 70, set_up_width = 140, reach = 100, width = 200;
+
+constexpr s16 full_size = 256, size_step = 12, hold_frames = 40;
+constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
+constexpr u8 tall_place = 7, flat_place = 8;
+constexpr u8 tall_flag = 0x08;  // of removal_bits
+constexpr s16 tallest = 384, tall_step = 4;
+constexpr s32 least_width = 4096, extent_margin = 200;
+constexpr s16 pulse_fall = 16, pulse_top = 4096;
+constexpr u8 restart_request = 128, restarted_step = 32;
+
+/// What the contact mark adds to the pulse, by a random pick of 0 to 3.
+constexpr s16 pulse_rise(u32 pick) {
+    constexpr s16 rises[] = {32, 24, 64, 16};
+    return rises[pick & 3];
+}
+
+/// Division by a power of two, rounding toward zero, as the compiled code does it.
+constexpr s32 shrink(s32 value, int shift) { return (value < 0 ? value + (1 << shift) - 1 : value) >> shift; }
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SizeCycleActor> self{s0};
+    constexpr Int state{a0}, one{a1}, drawing{a2}, size{v1}, scaled{a3}, value{v0};
+
+    ROUTINE(0x80132FD0, 16) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        drawing = self + 0x60;
+        if (state == Life::running) goto running;
+        if (state == Life::set_up) goto set_up;
+        if (state == Life::ending) goto ending;
+        if (state == Life::released) goto release;
+        goto leave;
+
+    set_up:
+        self->draw_type() = drawn;
+        self->drawing() = draw_routine;
+        self->reach() = set_up_reach;
+        self->width() = set_up_width;
+        self->flags() = ActorFlag::dealt_with;
+        self->main_state() = one;
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->countdown() = 0;
+        self->phase() = 0;
+        self->size() = 0;
+        self->contact() = 0;
+        self->pulse() = 0;
+
+    running:
+        if (u32(self->state()) >= size_step_count) goto phase;
+        JUMP(size_steps[self->state()])
+        CASE(0x801330A0, 10) {  // waits, then starts to grow
+            value = self->countdown();
+            self->countdown() = value - 1;
+            if (value == 0) {
+                self->state() = 1;
+                self->flags() = ActorFlag::active;
+            }
+            goto phase;
+        }
+        CASE(0x801330C8, 15) {  // grows to full size, then holds
+            self->size() = self->size() + size_step;
+            if (self->size() >= full_size) {
+                self->size() = full_size;
+                self->state() = 2;
+                self->countdown() = hold_frames;
+            }
+            goto phase;
+        }
+        CASE(0x80133104, 5) {  // holds
+            self->countdown() = self->countdown() - 1;
+            goto phase;
+        }
+        CASE(0x80133118, 11) {  // shrinks away and waits again
+            self->size() = self->size() - size_step;
+            if (self->size() <= 0) {
+                self->size() = 0;
+                self->state() = 0;
+                self->countdown() = hold_frames;
+            }
+            goto phase;
+        }
+        CASE(0x80133144, 12) {  // shrinks away and goes on to the next step
+            self->size() = self->size() - size_step;
+            if (self->size() <= 0) {
+                self->size() = 0;
+                self->state() = self->state() + 1;
+            }
+            goto phase;
+        }
+        CASE(0x80133174, 2) {  // the end; the pass still runs this frame
+            self->main_state() = Life::released;
+        }
+        ALSO(0x8013317C);
+        END_JUMP
+
+    phase:
+        JOIN(0x8013317C, 40);
+        value = self->phase() + phase_step;
+        self->phase() = s16(value) >= s16(phase_limit) ? u16(value - phase_step - phase_wrap) : u16(value);
+        if (self->variant() == tall_place && (removal_bits & tall_flag) && self->size() < tallest)
+            self->size() = self->size() + tall_step;
+        size = self->size();
+        value = shrink(24 * size, 5);
+        if (s16(value) < least_width) value = least_width;
+        self->draw_depth() = value;
+        self->draw_width() = value;
+        scaled = 704 * size;
+        if (u32(self->variant()) >= place_rule_count) goto heights_done;
+        JUMP(height_rules[self->variant()])
+        CASE(0x80133260, 4) {
+            self->draw_height() = shrink(scaled, 5);
+            goto heights_done;
+        }
+        CASE(0x80133270, 9) {
+            value = divide_by<45>(scaled);
+            a3 = high_word();
+            self->draw_height() = value;
+            goto heights_done;
+        }
+        CASE(0x80133294, 10) {
+            value = divide_by<45>(-scaled);
+            a3 = high_word();
+            self->draw_height() = value;
+            goto heights_done;
+        }
+        CASE(0x801332BC, 9) {
+            value = divide_by<45>(scaled);
+            a3 = high_word();
+            self->draw_height() = value;
+            goto heights_done;
+        }
+        CASE(0x801332E0, 5) {
+            self->draw_height() = shrink(scaled, 5);
+        }
+        ALSO(0x801332F4);
+        END_JUMP
+
+    heights_done:
+        JOIN(0x801332F4, 19);
+        self->draw_x() = self->x();
+        self->draw_z() = self->z();
+        if (u32(self->variant()) >= place_rule_count) goto lifts_done;
+        JUMP(lift_rules[self->variant()])
+        CASE(0x80133340, 6) {
+            self->draw_y() = u16(self->y()) - shrink(504 * size, 8);
+            goto lifts_done;
+        }
+        CASE(0x80133358, 12) {
+            self->draw_y() = u16(self->y()) + shrink(504 * size, 8);
+            goto lifts_done;
+        }
+        CASE(0x80133388, 6) {
+            self->draw_y() = u16(self->y()) - shrink(504 * size, 8);
+            goto lifts_done;
+        }
+        CASE(0x801333A0, 8) {
+            self->draw_y() = u16(self->y()) - shrink(896 * size, 8);
+        }
+        ALSO(0x801333C0);
+        END_JUMP
+
+    lifts_done:
+        JOIN(0x801333C0, 44);
+        self->draw_scale() = 16 * size;
+        if (self->variant() == flat_place) {
+            self->top() = 0;
+            value = self->y() - s16(self->draw_y());
+            self->height() = (value < 0 ? -value : value) + extent_margin;
+        } else {
+            value = u16(self->y()) - self->draw_y() + extent_margin;
+            self->height() = value;
+            self->top() = value;
+        }
+        self->reach() = reach;
+        self->width() = width;
+        self->pitch() = 0;
+        self->roll() = 0;
+        self->heading() = -u16(view_heading);
+        if (self->contact() == 0) {
+            self->pulse() = self->pulse() - pulse_fall;
+            if (self->pulse() < 0) self->pulse() = 0;
+            goto handed_on;
+        }
+        CALL(resident_rand(), 0x80133470, 40);
+        self->pulse() = self->pulse() + pulse_rise(v0);
+        if (self->pulse() > pulse_top) self->pulse() = pulse_top;
+
+    handed_on:
+        CALL(resident_8007703C(self), 0x80133510, 3);
+        self->contact() = 0;
+        goto leave;
+
+    ending:
+        if (self->state() != restart_request) goto release;
+        self->state() = restarted_step;
+        self->flags() = ActorFlag::dealt_with;
+        self->main_state() = one;
+        CALL(resident_800778E4(self, s16(u16(view_target->y()) - u16(self->y()))), 0x80133554, 2);
+        goto leave;
+
+    release:
+        CALL(release_actor(self), 0x80133564);
+
+    leave:
+        BLOCK(0x80133564, 4);
+        return frame.ret();
+    }
+}
+
+/// (parent, place): makes the actor at that place; answers it, or 0.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int parent{s2}, place_index{s1}, index{s0};
+    constexpr Ref<SizeCycleActor> made{a1};
+    constexpr Ref<Place> place{v1};
+
+    ROUTINE(0x80133574, 11) {
+        frame.open();
+        parent = a0;
+        place_index = a1;
+        CALL(resident_actor_alloc_alt(1, 2, 0), 0x801335A0, 27);
+        made = v0;
+        index = place_index;
+        if (made == 0) goto none;
+        made->behaviour() = behaviour_routine;
+        made->kind() = kind_number;
+        made->parent() = parent;
+        made->variant() = index;
+        place = places[s16(index)];
+        made->x() = place->x();
+        made->y() = place->y();
+        made->z() = place->z();
+        v0 = made;
+        goto leave;
+    none:
+        BLOCK(0x80133610, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80133614, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::size_cycle_actor
+
+BODY(stage_e, func_80132FD0, stage_e::size_cycle_actor::behave());
+BODY(stage_e, func_80133574, stage_e::size_cycle_actor::spawn());

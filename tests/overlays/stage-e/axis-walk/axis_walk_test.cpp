@@ -1,0 +1,76 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address walk = 0x80134454, atan2 = 0x80085690, turn_direction = 0x80077768, turn = 0x80041438,
+                  pose = 0x80054D14, move = 0x80056B48, animate = 0x80055D5C, halt = 0x80054198;
+constexpr Record task = record(0), walker{0x800E7E80};
+constexpr Place distance = task.s16(0x64), side = task.s16(0x72), axis = task.s16(0x74), target = task.s16(0x76),
+                phase = task.u8(0x78), speed = walker.s16(0x44), facing = walker.u16(0x140),
+                walker_side = walker.u8(0x147);
+
+TEST(AxisWalk, StartsByTurningToTheSide) {
+    play({"stage-e-01", walk, {task}, {{walker.s16(0x2E), 100}, {walker.s16(0x36), 100}, {facing, 0x300}}},
+         {
+             {"already there", {{side, 1}, {target, 100}}, {}, {}, only(), 1},
+             {"along z, choosing its side",
+              {{side, 2}, {axis, 1}, {target, 50}},
+              {{atan2, 3072}, {turn_direction, 1}},
+              {{atan2, 50, 0}, {turn_direction, 3072, 0x300, 0}},
+              only({{side, 1}, {distance, -50}, {walker.u8(5), 33}, {phase, 1}}),
+              0},
+             {"along x, choosing",
+              {{side, 2}, {target, 130}},
+              {{atan2, 1024}, {turn_direction, 0}},
+              {{atan2, 0, 30}, {turn_direction, 1024, 0x300, 0}},
+              {{side, 0}, {distance, 30}},
+              0},
+             {"facing that side already",
+              {{side, 1}, {target, 90}, {walker_side, 1}, {walker.u8(6), 7}},
+              {},
+              {},
+              only({{distance, -10}, {walker.u8(5), 33}, {walker.u8(6), 0}, {phase, 2}}),
+              0},
+             {"a phase past walking", {{phase, 7}, {target, 90}}, {}, {}, only(), 0},
+         });
+    play({"stage-e-06", 0x801344AC, {}, {{stack.u32(16), {0x11, 0x22, 0x33}}, {v0, 7}}},
+         {{"the closing entry keeps v0", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}, {s2, 0x33}}), 7}});
+}
+
+TEST(AxisWalk, TurnsThenWalksToTheTarget) {
+    play({"stage-e-01", walk, {task}, {{walker.s16(0x2E), 100}, {walker.s16(0x36), 100}, {facing, 0x300}}},
+         {
+             {"turning", {{phase, 1}, {side, 1}}, {}, {{turn, walker, 0xB00, 256}}, only(), 0},
+             {"turning forward", {{phase, 1}, {facing, 0xF000}}, {}, {{turn, walker, -4096, 256}}, only(), 0},
+             {"turned", {{phase, 1}, {side, 1}}, {turn, 1}, {turn}, only({{walker_side, 1}, {phase, 2}}), 0},
+             {"sets off and takes its first step",
+              {{phase, 2}, {side, 1}, {distance, -10}, {target, 90}, {speed, 5}},
+              {},
+              {{pose, walker, 206, 4}, {move, walker, 0}, {animate, walker}},
+              only({{speed, -3072}, {phase, 3}}),
+              0},
+             {"forward", {{phase, 2}, {distance, 10}, {target, 110}}, {}, {pose, move, animate}, {{speed, 3072}}, 0},
+             {"arrives along z",
+              {{phase, 3}, {axis, 1}, {distance, -5}, {target, 100}, {walker.u16(0x34), 0x1234}, {speed, -3072}},
+              {},
+              {{move, walker, 0}, {animate, walker}, {halt, walker}},
+              only({{walker.u32(0x34), 100 << 16}, {speed, 0}}),
+              1},
+             {"overshoots, then is put back",
+              {{phase, 3}, {distance, 10}, {target, 99}, {speed, 3072}},
+              {},
+              {move, animate, halt},
+              only({{walker.u32(0x2C), 99 << 16}, {speed, 0}}),
+              1},
+             {"stopped by the resident routines",
+              {{phase, 3}, {distance, 10}, {target, 120}},
+              {},
+              {move, animate, halt},
+              only(),
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test

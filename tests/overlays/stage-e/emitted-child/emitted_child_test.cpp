@@ -1,0 +1,129 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address behave = 0x80133958, spawn = 0x80133CAC, rand = 0x8009A450, alloc_alt = 0x8007A980,
+                  visible = 0x8007778C, follow = 0x8004766C, ground = 0x8004951C, sin = 0x80083E80, cos = 0x80083F50,
+                  release = 0x8007A624;
+constexpr Record self = record(0), parent = record(1), made = record(2), start = record(3), velocity = record(4);
+constexpr Place main_state = self.u8(4), subtype = self.u8(3), phase = self.u8(5), life = self.u8(6),
+                gate = mem.u8(0x1F800137);
+
+const Values moving{{self.s16(0x4E), {2, -3, 4}}, {self.u32(0x2C), {0x00100000, 0x00200000, 0x00300000}}};
+const Values moved{self.u32(0x2C), {0x00100200, 0x001FFD00, 0x00300400}};
+
+TEST(EmittedChild, SetsUpEachSubtype) {
+    const Values common{{self.s16(0x80), {56, 112, 140, 240}}, {self.u8(0x0B), 32}, {main_state, 1}, {phase, 0}};
+    play({"stage-e-01", behave, {self}, {}, {rand, 13}},
+         {
+             {"swelling",
+              {},
+              {},
+              {rand, {visible, self}},
+              only({common,
+                    {self.u8(0), 1},
+                    {self.u32(0x18), 0x8012E868},
+                    {self.u32(0x64), {0x80138B8C + 5, 0x80138B8C + 5, 0x80138B6C}},
+                    {life, 4},
+                    {self.u8(7), 1},
+                    {self.u32(0x60), 0x00190019},
+                    {self.s16(0x32), -32}})},
+             {"jittering",
+              {subtype, 1},
+              {{rand, 0x30}, {cos, 4096}, {sin, 0}},
+              {follow, {ground, self, 0, -140}, {cos, 0}, {sin, 0}, rand, visible},
+              {common,
+               {self.u8(0), 1},
+               {self.u32(0x18), 0x8012E974},
+               {self.u16(0x44), 2048},
+               {self.u32(0x60), {0x80137BEC, 0x80137BEC, 0x80137BE8, 0}},
+               {life, 15},
+               {self.u16(0x40), 332},
+               {self.s16(0x42), 0x30},
+               {self.u16(0x70), {320 + 64, 320}}}},
+             {"another subtype ends at once",
+              {subtype, 2},
+              {},
+              {},
+              only({common, {self.u8(0), 1}, {main_state, 2}, {life, 255}})},
+         });
+}
+
+TEST(EmittedChild, SwellsAndRises) {
+    play({"stage-e-01", behave, {self}, {moving, {main_state, 1}, {life, 3}, {self.u32(0x68), 0x80138B90}}},
+         {
+             {"a frame",
+              {self.u32(0x60), 0x0019FFF0},
+              {},
+              {{visible, self}},
+              only({moved,
+                    {self.u32(0x30), 0x001FFD00 - 16 * 0x10000},
+                    {life, 2},
+                    {self.u32(0x64), 0x80138B90},
+                    {self.u32(0x60), 0x00330009},  // the carry goes into the high half
+                    {self.u8(7), 1}})},
+             {"its frames start again", {self.u32(0x68), 0}, {}, {visible}, {self.u32(0x64), {0x80138B8C, 0x80138B8C}}},
+             {"its life over", {life, 0}, {}, {}, only({{main_state, 2}, {life, 255}})},
+             {"held by a scene", {gate, 2}, {}, {{visible, self}}, only()},
+             {"ending", {main_state, 2}, {}, {{release, self}}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(EmittedChild, JittersUntilItFadesOrLands) {
+    const Calls jittered{follow, ground, cos, sin, rand, visible};
+    play({"stage-e-01",
+          behave,
+          {self},
+          {moving,
+           {main_state, 1},
+           {subtype, 1},
+           {life, 9},
+           {self.u16(0x40), 400},
+           {self.s16(0x42), 100},
+           {self.u32(0x68), 0x80137BE8},
+           {self.u32(0x64), 0x80137C00}},
+          {{cos, 640}, {sin, -640}, {rand, 0x1FF}}},
+         {
+             {"a frame",
+              {},
+              {},
+              {{follow, self}, {ground, self, 0, -140}, {cos, 100}, {sin, 100}, rand, {visible, self}},
+              {moved,
+               {life, 8},
+               {self.u32(0x60), 0x80137C00},
+               {self.u16(0x70), {410, 390}},
+               {self.u16(0x40), 412},
+               {self.s16(0x42), 100 + 0xFF},
+               {phase, 0}}},
+             {"its frames start again", {self.u32(0x64), 0}, {}, jittered, {self.u32(0x60), {0x80137BEC, 0x80137BEC}}},
+             {"late", {life, 3}, {}, jittered, {{self.u8(0), 2}, {phase, 1}, {self.u32(0x6C), 0}}},
+             {"fading in", {{phase, 1}, {self.u32(0x6C), 96}}, {}, jittered, {self.u32(0x6C), 96 + 500}},
+             {"landed", {}, {ground, 1}, {follow, ground}, only({{self.u8(0), 2}, {main_state, 2}, {life, 8}})},
+         });
+}
+
+TEST(EmittedChild, SpawnsAtThePointWithTheVelocity) {
+    play({"stage-e-01",
+          spawn,
+          {1, parent, start, velocity},
+          {{start.s16(0), {7, 8, 9}}, {velocity.s16(0), {-1, 2, -3}}},
+          {alloc_alt, made}},
+         {
+             {"made",
+              {},
+              {},
+              {{alloc_alt, 3, 2, 0}},
+              only({{made.u32(0x1C), 0x80133958},
+                    {made.u32(0x10), parent},
+                    {made.u8(2), {33, 1}},
+                    {made.s16(0x2E), {7, 0, 8, 0, 9}},
+                    {made.s16(0x4E), {-1, 2, -3}}}),
+              made},
+             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

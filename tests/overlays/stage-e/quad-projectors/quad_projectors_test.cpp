@@ -1,0 +1,98 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address draw = 0x80133F38, project = 0x801341E8;
+constexpr Record quad = record(0), corners = record(1), packet = record(2), table = record(4), work = record(5);
+constexpr Place next_packet = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
+
+const Values scene{
+    {next_packet, packet},
+    {ordering_table, table},
+    {quad.u32(4), {0x3C102030, 0, 0x11112222, 0x00405060, 0, 0x33334444, 0x00708090, 0, 0x5555, 0x00A0B0C0, 0, 0x6666}},
+    {corners.s16(0), {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0}}};
+
+Answers points(u32 a, u32 b, u32 c, u32 d) {
+    return {{gte::rtpt, sets({gte::sxy0, {a, b, c}})}, {gte::rtps, sets({gte::sxy2, d})}};
+}
+const Answers on_screen = points(xy(10, 20), xy(30, 40), xy(50, 60), xy(70, 80));
+
+Values in_slot(int slot) {
+    return {{table.u32(4 * slot), packet}, {packet.u32(0), 0x0C000000 | 0x1234}, {next_packet, packet + 52}};
+}
+const Values refused{{next_packet, packet}, {table.u32(4 * 1023), 0x1234}};
+
+TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
+    const auto depth = [](const char* name, int average, int bias, int slot) {
+        return Row{name, {{a2, bias}, {table.u32(4 * slot), 0x1234}}, {gte::avsz4, average}, {}, in_slot(slot), 0};
+    };
+    const auto dropped = [](const char* name, Values given, Answers answers) {
+        return Row{name, given, answers, {}, refused, 1};
+    };
+    play({"stage-e-01",
+          draw,
+          {quad, corners, 3},
+          {scene, {table.u32(4 * 1023), 0x1234}},
+          {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
+         {
+             {.name = "drawn",
+              .holds = {in_slot(1023),
+                        {packet.u32(4),
+                         {0x3C102030, xy(10, 20), 0x11112222, 0x00405060, xy(30, 40), 0x33334444, 0x00708090,
+                          xy(50, 60), 0x5555, 0x00A0B0C0, xy(70, 80), 0x6666}}},
+              .result = 0,
+              .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+                           gte::nclip,
+                           {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
+                           gte::avsz4}},
+             {"seen from behind", {}, {gte::nclip, -100}, {}, in_slot(1023), 0},
+             dropped("too thin", {}, {gte::nclip, 7}),
+             dropped("too thin from behind", {}, {gte::nclip, -7}),
+             dropped("the most negative area", {}, {gte::nclip, s32(0x80000000)}),
+             {"at the thinnest", {}, {gte::nclip, -8}, {}, in_slot(1023), 0},
+             depth("squeezed", 2040, 8, 1536),
+             depth("nearest slot", 0, 4, 4),
+             dropped("nearer than any slot", {a2, 0}, {gte::avsz4, 3}),
+             dropped("biased behind the eye", {a2, -1030}, {}),
+             dropped("past the last slot", {a2, 0}, {gte::avsz4, 4096}),
+             dropped("the first projection overflows", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}),
+             dropped("the last corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}),
+             dropped("beside the screen", {}, points(xy(320, 9), xy(-1, 9), xy(400, 9), xy(-300, 9))),
+             {"in the margin",
+              {margin, 16},
+              points(xy(335, 9), xy(-16, 9), xy(400, 9), xy(-300, 9)),
+              {},
+              in_slot(1023),
+              0},
+             dropped("above and below", {}, points(xy(9, -1), xy(9, 240), xy(9, 300), xy(9, -5))),
+             {"by its last corner's row",
+              {},
+              points(xy(400, -1), xy(9, 240), xy(9, 300), xy(9, 239)),
+              {},
+              in_slot(1023),
+              0},
+         });
+}
+
+TEST(QuadProjectors, AnswerTheAverageDepth) {
+    play({"stage-e-01", project, {quad, corners, work}, scene, {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
+         {
+             {"projected",
+              {},
+              {},
+              {},
+              only({{quad.u32(8), xy(10, 20)},
+                    {quad.u32(20), xy(30, 40)},
+                    {quad.u32(32), xy(50, 60)},
+                    {quad.u32(44), xy(70, 80)},
+                    {work.s32(0), 0}}),
+              1020},
+             {"at the eye", {}, {gte::avsz4, 0}, {}, {}, 0},
+             {"too thin", {}, {gte::nclip, -3}, {}, {{work.s32(0), -3}, {quad.u32(44), 0}}, -1},
+             {"overflows", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, only({work.s32(0), 0x80000000}), -1},
+         });
+}
+
+}  // namespace
+}  // namespace test

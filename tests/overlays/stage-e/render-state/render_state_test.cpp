@@ -1,0 +1,39 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address reset = 0x80132F5C, shade = 0x80132EFC, grey_out = 0x801321C4;
+constexpr Record colour = record(0);
+constexpr Place seed = mem.u32(0x1F800080), scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE),
+                countdown = mem.s16(0x801388F0), wave = mem.s16(0x80139004);
+
+TEST(RenderState, ResetClearsTheScrollAndGreysOutInTheGreyedArea) {
+    const Values running{{scroll_u, {5, 7, 2}}, {wave, 300}};
+    const Values cleared{{scroll_u, {0, 0, 0}}, {wave, 0}};
+    Calls six = {};
+    for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80138AC0 + 8 * i}};
+    play({"stage-e-01", reset, {}, running}, {
+                                                 {.name = "in colour",
+                                                  .holds = only(cleared),
+                                                  .stores = {{scroll_u, 0}, {scroll_v, 0}, {wave, 0}, {countdown, 0}}},
+                                                 {"greyed", {mem.u8(0x800BF873), 1}, {}, six, only(cleared)},
+                                             });
+}
+
+TEST(RenderState, FlickerShadeStepsTheSeedOncePerColour) {
+    // The seed after 0 is 12345, whose flicker is 0; the one after that is 0xD3DC167E, whose flicker is 847.
+    play({"stage-e-01", shade, {colour, 400}, {colour.u32(0), 0x3C102030}, {gte::dpcs, 0x3C405060}},
+         {
+             {.name = "a quarter of the depth",
+              .holds = {{seed, 12345}, {colour.u32(0), 0x3C405060}},
+              .result = 100,
+              .commands = {{gte::dpcs, with({{gte::data(8), 100}, {gte::data(6), 0x3C102030}})}}},
+             {"negative depths round toward zero", {a1, -5}, {}, {}, {{seed, 12345}}, -1},
+             {"with a flicker", {seed, 12345}, {}, {}, {{seed, 0xD3DC167E}}, 100 + 847},
+             {"at the eye", {{a1, 0}, {seed, 12345}}, {}, {}, {}, 847},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,90 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address behave = 0x8013362C, spawn = 0x80133900, rand = 0x8009A450, alloc_alt = 0x8007A980,
+                  visible = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C, sound = 0x80074590,
+                  release = 0x8007A624;
+constexpr Record self = record(0), parent = record(1), made = record(2);
+constexpr Place main_state = self.u8(4), place = self.u8(3), age = self.s16(0x40), y = self.s16(0x32),
+                countdown = self.s16(0x6E), pass_count = mem.u16(0x1F80017C);
+
+const Values running{{main_state, 1},
+                     {self.u32(0x10), parent},
+                     {self.s16(0x2E), {21048, 0, -7000, 0, 9024}},
+                     {self.u32(0x64), 0x80137C30},
+                     {self.u16(0x68), {500, 600, 700}},
+                     {countdown, 5},
+                     {pass_count, 1}};
+
+TEST(RisingChain, SetsUpAtItsFixedPoint) {
+    play({"stage-e-01", behave, {self}, {mem.u16(0x80137C2C), {11, 22}}, {rand, {0x10, 0x20, 0x05}}},
+         {{"set up",
+           {},
+           {},
+           {rand, rand, rand, {visible, self}},
+           only({{self.u8(0), 1},
+                 {main_state, 1},
+                 {self.u8(0x0B), 32},
+                 {self.u32(0x18), 0x8012E5F8},
+                 {self.s16(0x80), {100, 200, 200, 400}},
+                 {age, 1},
+                 {self.s16(0x2E), {21048, 0, -7307 + 16, 0, 9024}},
+                 {self.u32(0x60), {0x80137C30, 0x80137C30}},
+                 {self.s16(0x68), {21048 + 64 - 0x10, -7307 + 256 + 0x20, 9024 + 16 - 5, 0}},
+                 {self.u16(0x70), {11, 22}}})}});
+}
+
+TEST(RisingChain, MakesTheNextMemberInItsSeventhFrame) {
+    play({"stage-e-01", behave, {self}, {running, {age, 6}, {place, 3}}, {alloc_alt, made}},
+         {
+             {"made",
+              {},
+              {},
+              {{alloc_alt, 1, 2, 0}, visible},
+              {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {age, 7}}},
+             {"the chain is full", {place, 12}, {}, {visible}, {{made.u32(0x1C), 0}, {age, 7}}},
+             {"none free",
+              {},
+              {alloc_alt, 0},
+              {alloc_alt, visible},
+              only({{age, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
+             {"not yet", {age, 2}, {}, {visible}, {age, 3}},
+         });
+}
+
+TEST(RisingChain, RisesAndThrowsEffectsWhileInView) {
+    play(
+        {"stage-e-01", behave, {self}, running, {{visible, 1}, {rand, {0x80, 0x40}}}},
+        {
+            {"out of view", {}, {visible, 0}, {visible}, only({{age, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
+            {"in view, between effects", {}, {}, {{visible, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
+            {"an effect, then a sound",
+             {{pass_count, 7}, {place, 1}, {countdown, 1}},
+             {},
+             {visible, meet, rand, rand, {effect, 13, halves({any, 500, any, 600, any, 700}), -30}, {sound, 2, -14, 0}},
+             {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
+            {"too old", {age, 15}, {}, {}, only({{age, 16}, {main_state, 2}, {y, -6984}})},
+            {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
+            {"risen too far", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
+            {"ending", {main_state, 2}, {}, {{release, self}}, only()},
+            {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        });
+}
+
+TEST(RisingChain, SpawnsItsFirstMember) {
+    play({"stage-e-01", spawn, {parent}, {made.u8(3), 9}, {alloc_alt, made}},
+         {
+             {"made",
+              {},
+              {},
+              {{alloc_alt, 1, 2, 0}},
+              only({{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 0}}}),
+              made},
+             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,143 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address behave = 0x80132FD0, spawn = 0x80133574, rand = 0x8009A450, hand_on = 0x8007703C,
+                  look_up = 0x800778E4, release = 0x8007A624, alloc_alt = 0x8007A980;
+constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
+                  shrink_on = 0x80133144, end = 0x80133174;
+constexpr Record self = record(0), made = record(1);
+constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.u8(7), phase = self.u16(0x40),
+                size = self.s16(0x42), pulse = self.s16(0x44), contact = self.u8(0x29), place = self.u8(3);
+
+/// The sub-state table gives each step its own block; the place tables pick one rule per place.
+const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_wait, shrink_on, end, 0x8013317C}},
+                    {mem.u32(0x80109EF8),
+                     {0x80133260, 0x80133270, 0x80133294, 0x801332BC, 0x801332E0, 0x80133260, 0x80133260, 0x80133260,
+                      0x80133260, 0x80133260}},
+                    {mem.u32(0x80109F20),
+                     {0x80133340, 0x80133358, 0x80133388, 0x801333A0, 0x80133340, 0x80133340, 0x80133340, 0x80133340,
+                      0x80133358, 0x80133340}},
+                    {self.s16(0x2E), {1000, 0, -500, 0, 2000}},
+                    {mem.s16(0x1F8000F2), 300},
+                    {main_state, 1}};
+
+Values drawing(int height, int y, int top, int extent) {
+    return {{self.u16(0x6A), height}, {self.s16(0x62), y}, {self.s16(0x84), {top, extent}}};
+}
+
+TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
+    play({"stage-e-01", behave, {self}, {tables, {main_state, 0}, {countdown, 9}, {pulse, 70}, {contact, 1}}},
+         {{"set up",
+           {},
+           {},
+           {{hand_on, self}},
+           only({{self.u8(0), 1},
+                 {main_state, 1},
+                 {step, 1},
+                 {countdown, 255},
+                 {phase, 256},
+                 {self.u8(0x0B), 32},
+                 {self.u32(0x18), 0x8012D9E8},
+                 {self.s16(0x60), {1000, -500, 2000}},
+                 {self.u16(0x68), {4096, 0, 4096}},
+                 {self.s16(0x84), {200, 200}},
+                 {self.s16(0x80), {100, 200}},
+                 {self.s16(0x56), -300},
+                 {pulse, 0},
+                 {contact, 0}})}});
+}
+
+TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
+    play({.modules = "stage-e-01", .start = behave, .arguments = {self}, .given = tables, .ignore = {hand_on}},
+         {
+             {"waiting", {countdown, 3}, {}, {}, {{countdown, 2}, {step, 0}}},
+             {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
+             {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {countdown, 40}}},
+             {"holding", {{step, 2}, {countdown, 0}}, {}, {}, {{countdown, 255}, {step, 2}}},
+             {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {countdown, 40}}},
+             {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
+             {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
+             {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
+             {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
+             {"the phase steps", {{step, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
+             {"and starts again", {{step, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
+             {.name = "an unknown step",
+              .given = {{mem.u32(0x80109E70 + 4 * 6), 0x80140000}, {step, 6}},
+              .exit = 0x80140000},
+         });
+}
+
+TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
+    play({.modules = "stage-e-01",
+          .start = behave,
+          .arguments = {self},
+          .given = {tables, {step, 6}, {size, 256}},
+          .ignore = {hand_on}},
+         {
+             {"place 0", {}, {}, {}, {drawing(5632, -1004, 704, 704), {self.u16(0x68), {4096, 5632, 4096}}}},
+             {"place 1", {place, 1}, {}, {}, drawing(4004, -1004 + 1008, -304, -304)},
+             {"place 2, negated", {place, 2}, {}, {}, drawing(-4004, -1004, 704, 704)},
+             {"place 3, thinnest",
+              {{place, 3}, {size, 8}},
+              {},
+              {},
+              {{self.u16(0x68), 4096}, drawing(125, -528, 228, 228)}},
+             {"place 4", {place, 4}, {}, {}, drawing(5632, -1004, 704, 704)},
+             {"place 8, flat", {place, 8}, {}, {}, drawing(5632, 4, 0, 704)},
+             {"place 10, rules kept",
+              {{place, 10}, {self.u16(0x6A), 7}, {self.s16(0x62), -900}},
+              {},
+              {},
+              drawing(7, -900, 600, 600)},
+             {"place 7 grows tall", {{place, 7}, {size, 300}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 304}},
+             {"but only so far", {{place, 7}, {size, 384}, {mem.u8(0x800BFA06), 8}}, {}, {}, {size, 384}},
+         });
+}
+
+TEST(SizeCycleActor, PulsesWhileTouched) {
+    play({"stage-e-01", behave, {self}, {tables, {step, 6}}},
+         {
+             {"fading", {pulse, 100}, {}, {{hand_on, self}}, {pulse, 84}},
+             {"faded", {pulse, 10}, {}, {hand_on}, {pulse, 0}},
+             {"touched", {{pulse, 100}, {contact, 1}}, {rand, 2}, {rand, hand_on}, {{pulse, 164}, {contact, 0}}},
+             {"by the least step", {{pulse, 100}, {contact, 1}}, {rand, 7}, {rand, hand_on}, {pulse, 116}},
+             {"at the top", {{pulse, 4090}, {contact, 1}}, {rand, 0}, {rand, hand_on}, {pulse, 4096}},
+         });
+}
+
+TEST(SizeCycleActor, RestartsOrEnds) {
+    play({"stage-e-01", behave, {self}, {{self.s16(0x32), -500}, {mem.s16(0x1F8000E2), -200}}},
+         {
+             {"restarted",
+              {{main_state, 2}, {step, 128}},
+              {},
+              {{look_up, self, 300}},
+              only({{step, 32}, {self.u8(0), 2}, {main_state, 1}})},
+             {"ended", {main_state, 2}, {}, {{release, self}}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"unknown", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(SizeCycleActor, SpawnsAtItsPlace) {
+    play({"stage-e-01", spawn, {record(5), 2}, {mem.u16(0x80138AF0 + 12), {70, 80, 90}}, {alloc_alt, made}},
+         {
+             {"made",
+              {},
+              {},
+              {{alloc_alt, 1, 2, 0}},
+              only({{made.u32(0x1C), 0x80132FD0},
+                    {made.u8(2), {18, 2}},
+                    {made.u32(0x10), record(5)},
+                    {made.s16(0x2E), {70, 0, 80, 0, 90}}}),
+              made},
+             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+         });
+    play({"stage-e-06", 0x80133610, {}, {{stack.u32(16), {0x11, 0x22, 0x33}}, {v0, made}}},
+         {{"the entry that answers none", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}, {s2, 0x33}}), 0}});
+}
+
+}  // namespace
+}  // namespace test
