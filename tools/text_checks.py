@@ -179,6 +179,9 @@ def join_short_of_its_block(code, _names):
 
 # A conditional goto as a whole statement, with the labels and the whitespace that may follow it.
 TEST_THEN = re.compile(r"\bif\s*\(")
+# A test of a section's verdict: native, for the section's ways out are its own blocks, and its last block may run
+# straight into what follows.
+VERDICT_TEST = re.compile(r"\(\s*!?\s*(passed|verdict)\(\)\s*\)")
 
 
 def join_after_a_test(code, _names):
@@ -196,6 +199,8 @@ def join_after_a_test(code, _names):
         start = max(before.rfind(";", 0, len(before) - 1), before.rfind("{"), before.rfind("}")) + 1
         statement = before[start:].strip()
         test = TEST_THEN.match(statement)
+        if test and VERDICT_TEST.fullmatch(statement[test.end() - 1 : closer_of(statement, test.end() - 1) + 1]):
+            continue
         if test and re.fullmatch(r"goto\s+\w+\s*;", statement[closer_of(statement, test.end() - 1) + 1 :].strip()):
             yield marker.start(), "this JOIN follows a test that falls through into it: make it a BLOCK"
 
