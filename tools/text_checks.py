@@ -177,6 +177,34 @@ def join_short_of_its_block(code, _names):
             )
 
 
+# A conditional goto as a whole statement, with the labels and the whitespace that may follow it.
+TEST_THEN = re.compile(r"\bif\s*\(")
+# A test of a section's verdict: native, for the section's ways out are its own blocks, and its last block may run
+# straight into what follows.
+VERDICT_TEST = re.compile(r"\(\s*!?\s*(passed|verdict)\(\)\s*\)")
+
+
+def join_after_a_test(code, _names):
+    """A block that follows a test which falls through into it starts right after a conditional branch, and so is a
+    BLOCK: as a JOIN it loses the interrupt check that the runtime makes there."""
+    for marker in re.finditer(r"\bJOIN\(", code):
+        before = code[: marker.start()].rstrip()
+        while True:  # labels between the test and the marker change nothing
+            label = re.search(r"(?<![:\w])\w+\s*:$", before)
+            if not label or before.endswith("::"):
+                break
+            before = before[: label.start()].rstrip()
+        if not before.endswith(";"):
+            continue
+        start = max(before.rfind(";", 0, len(before) - 1), before.rfind("{"), before.rfind("}")) + 1
+        statement = before[start:].strip()
+        test = TEST_THEN.match(statement)
+        if test and VERDICT_TEST.fullmatch(statement[test.end() - 1 : closer_of(statement, test.end() - 1) + 1]):
+            continue
+        if test and re.fullmatch(r"goto\s+\w+\s*;", statement[closer_of(statement, test.end() - 1) + 1 :].strip()):
+            yield marker.start(), "this JOIN follows a test that falls through into it: make it a BLOCK"
+
+
 # What may stand between a block's marker and its call for the block to run straight into the call: no test, loop or
 # helper, whose branches could let the count stop short, and nothing that leaves.
 BRANCHING = re.compile(r"\b(if|IF|for|while|switch|SELECT|WHEN|CASE|else|goto|return|RUN|PASS)\b|\?|&&|\|\|")
@@ -236,6 +264,7 @@ def faults_in(path, text, shared_names):
             unordered_products,
             open_if_in_an_arm,
             join_short_of_its_block,
+            join_after_a_test,
             call_short_of_its_block,
         ):
             faults += check(code, names)

@@ -54,6 +54,18 @@ class TextChecks(unittest.TestCase):
             form="constexpr Address tail = 0x80110020;\nAnswer f() { ROUTINE(0x80110000, 4) { {} } }",
         )
 
+    def test_a_join_follows_no_test_that_falls_through(self):
+        self.judge(
+            ["if (near) goto out; JOIN(0x80110010, 2);", "if (f(a) < 0) goto out;\nnext:\n  JOIN(0x80110010, 2);"]
+            + ["if (!near) goto out; back: again: JOIN(0x80110010, 2);"]
+            + ["if (!passed() && near) goto out; JOIN(0x80110010, 2);"],
+            ["if (near) goto out; BLOCK(0x80110010, 2);", "if (near) { goto out; } JOIN(0x80110010, 2);"]
+            + ["if (near) turn(); JOIN(0x80110010, 2);"]
+            + ["RUN(0x80110004, 0x80110008, step()); if (!passed()) goto out; JOIN(0x80110010, 2);"]
+            + ["if (passed()) goto out; JOIN(0x80110010, 2);"],
+            form="Answer f() { ROUTINE(0x80110000, 4) { {} out: BLOCK(0x80110020, 1); } }",
+        )
+
     def test_a_block_that_runs_into_a_call_ends_at_its_return(self):
         self.judge(
             ["BLOCK(0x80110010, 3); CALL(turn(self), 0x80110020, 1);", "BLOCK(0x80110010, 2); s1 = 4; CALL(turn(), 0x80110020);"],

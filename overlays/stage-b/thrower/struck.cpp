@@ -166,7 +166,7 @@ Answer run_struck() {
         RUN(0x80124880, 0x80124970, fly_off());
         if (!passed()) goto finish;
     show:
-        JOIN(0x801249A0, 2);
+        BLOCK(0x801249A0, 2);
         CALL(test_visibility_by_zone(self), 0x801249A8, 2);
         if (in_view) {
             BLOCK(0x801249B0, 2);

@@ -70,7 +70,7 @@ Answer clamp() {
         found = 1;
         if (!(s32(found) < s32(last))) goto back;
     next_segment:
-        JOIN(0x80134A7C, 8);
+        BLOCK(0x80134A7C, 8);
         if (s32(z) < surface->segment(found)->start_z()) goto not_this_one;
         BLOCK(0x80134A9C, 5);
         if (s32(z) < surface->segment(found + 1)->start_z()) goto segment_found;

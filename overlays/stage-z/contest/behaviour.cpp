@@ -242,7 +242,7 @@ Answer first_contestant() {
             CALL(play_bout(self, a1, 0x8013D454, 0x8013D494), 0x80118808, 3);
             if (result != -1) goto tail;
         redraw_after_loss:
-            JOIN(0x80118814, 7);
+            BLOCK(0x80118814, 7);
             redraw_base = area_number.address;
             low_bits = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x80118830, 13);

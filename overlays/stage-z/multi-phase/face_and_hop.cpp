@@ -151,10 +151,10 @@ Answer face_and_hop_step() {
             CALL(move_step(self, 0), 0x8011B158, 7);
             if (--self->phase_timer() != 0) goto out;
         home_or_face:
-            JOIN(0x8011B174, 4);
+            BLOCK(0x8011B174, 4);
             if (self->return_mode() == not_returning) goto clear_sub_state;
         go_home:
-            JOIN(0x8011B184, 3);
+            BLOCK(0x8011B184, 3);
             self->sub_state() = homing;
             goto out;
         }
@@ -166,7 +166,7 @@ Answer face_and_hop_step() {
             BLOCK(0x8011B1AC, 4);
             if (self->return_mode() == not_returning) goto turn_for_home;
         back_to_idle:
-            JOIN(0x8011B1BC, 4);
+            BLOCK(0x8011B1BC, 4);
             self->phase_timer() = 1;
             self->state() = idling;
             goto clear_sub_state;

@@ -208,7 +208,7 @@ Answer fire_step() {
             JOIN(0x8011B81C, 4);
             if (self->turn_state() != no_turn) goto turn;
         check:
-            JOIN(0x8011B82C, 2);
+            BLOCK(0x8011B82C, 2);
             CALL(wants_to_face(self), 0x8011B834, 2);
             if (v0 == 0) goto out;
             BLOCK(0x8011B83C, 2);
@@ -274,14 +274,14 @@ Answer fire_step() {
             CALL(move_step(self, 0), 0x8011B980, 2);
             if (v0 == 0) goto still_in_the_air;
         landed:
-            JOIN(0x8011B988, 2);
+            BLOCK(0x8011B988, 2);
             self->horizontal_speed() = 0;
             self->motion_mode() = 0;
         still_in_the_air:
             JOIN(0x8011B990, 4);
             if (self->motion_mode() != 0) goto keep_aiming;
         hand_over:
-            JOIN(0x8011B9A0, 1);
+            BLOCK(0x8011B9A0, 1);
         hand_over_aimed:
             JOIN(0x8011B9A4, 2);
             CALL(aim_pose(self, 0), 0x8011B9AC, 8);

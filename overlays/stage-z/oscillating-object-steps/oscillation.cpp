@@ -41,7 +41,7 @@ Answer oscillate() {
         BLOCK(0x8012C98C, 2);
         if (travel == pausing) goto end_pause;
     bare_return:
-        JOIN(0x8012C994, 2);
+        BLOCK(0x8012C994, 2);
         return ret();
 
     rising_half:

@@ -149,7 +149,7 @@ Answer part_sequence() {
                 goto exit;
             }
             if (index != steps) goto next_step;
-            JOIN(0x8012CD94, 16);
+            BLOCK(0x8012CD94, 16);
             self->step_index() = 0;
             self->wait() = u16(mul(wait_factors[count]->before_first_steps(), self->half_cycle_length()));
             JOIN(0x8012CDD4, 4);

@@ -50,7 +50,7 @@ Answer breakable_block() {
             BLOCK(0x8012ACB4, 5);
             if (self->zone() >= 4) goto cleared;
         push:
-            JOIN(0x8012ACC8, 2);
+            BLOCK(0x8012ACC8, 2);
             CALL(push_contact_actor(self), 0x8012ACD0, 1);
             JOIN(0x8012ACD4, 2);
             if (self->variant() & BlockVariant::fixed) goto no_slide;
@@ -133,7 +133,7 @@ Answer breakable_block() {
             BLOCK(0x8012AE6C, 5);
             if (self->zone() >= 4) goto cleared_breaking;
         push_breaking:
-            JOIN(0x8012AE80, 2);
+            BLOCK(0x8012AE80, 2);
             CALL(push_contact_actor(self), 0x8012AE88);
         cleared_breaking:
             BLOCK(0x8012AE88, 1);

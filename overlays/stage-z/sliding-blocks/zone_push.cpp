@@ -31,7 +31,7 @@ Answer zone_filtered_push() {
         BLOCK(0x8012B158, 5);
         if (self->zone() >= 4) goto refused;
     accepted:
-        JOIN(0x8012B16C, 2);
+        BLOCK(0x8012B16C, 2);
         CALL(push_contact_actor(self), 0x8012B174, 1);
         answer = 1;
     exit:
