@@ -1,37 +1,24 @@
 // Where a built stage body checks for interrupts: at the block after each branch, taken or not, and nowhere that one
 // block runs straight into the next.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { a0 = 4, s0 = 16, sp = 29, ra = 31 };
 
-struct StageChecks : Recorder {
-    StageChecks() { module.init(all_slots()); }
-
+struct StageChecks : CheckRuns {
     /// The addresses of the interrupt checks of one call, in order.
     std::string checks_of(u32 entry, u32 pc) {
-        ctx.pc = pc;
         ctx.gpr[a0] = ctx.gpr[s0] = record;
         ctx.gpr[sp] = 0x80100080;
         ctx.gpr[ra] = 0x80109000;
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        return checks_in(call(module, entry, pc));
     }
 
-    host::Module module{module_dir() / (std::string("stage-z-01") + host::Module::extension)};
+    host::Module module{built("stage-z-01")};
 };
 
 // The follower's leap driver: its first block tests bit 0 of +0x29, whose arm of two instructions runs into the call

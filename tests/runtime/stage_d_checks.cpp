@@ -1,26 +1,20 @@
 // Where built stage D bodies check for interrupts: at the block after each test's branch, taken or not, at a loop's
 // head after its guard and after its last test, and not where a block without a branch runs into the next.
 #include <functional>
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { a0 = 4, a1 = 5, a2 = 6, s0 = 16, s1 = 17, s2 = 18, s3 = 19, sp = 29, ra = 31 };
 
-struct StageDChecks : Recorder {
+struct StageDChecks : CheckRuns {
     /// The addresses of the interrupt checks of one fresh call of `entry` in the module `name`, in order, with `first`
     /// and `second` in a1 and a2; or, with `resume`, of the run from that return address, with the record in the saved
     /// registers too.
     std::string checks_of(const char* name, u32 entry, u32 resume = 0, u32 first = 0, u32 second = 0) {
-        host::Module module{module_dir() / (std::string(name) + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[a0] = ctx.gpr[s0] = record;
         if (resume != 0) ctx.gpr[s1] = ctx.gpr[s3] = record;
         ctx.gpr[a1] = first;
@@ -28,22 +22,11 @@ struct StageDChecks : Recorder {
         ctx.gpr[sp] = 0x801000E0;  // the frames lie clear of the fields and tables read
         ctx.gpr[ra] = 0x80109000;
         if (also_set) also_set();
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        return checks_in(call(name, entry, resume));
     }
 
     /// Run after the registers are set, for a resume that needs others.
     std::function<void()> also_set;
-
-    void put_word(u32 address, u32 value) {
-        for (int i = 0; i < 4; ++i) memory[(address + i) & 0xFF] = u8(value >> (8 * i));
-    }
 };
 
 // The leap: its state byte +0x07 picks the fall step (0x8010A4A4) through the table at 0x80108FA0. There the fast

@@ -1,39 +1,21 @@
 // Where the attached object's steps check for interrupts: after each test of the part's size steps, and in the travel
 // step's rider test, which follows the carry limit's test.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { a0 = 4, sp = 29, ra = 31 };
 
-struct AttachedObjectChecks : Recorder {
+struct AttachedObjectChecks : CheckRuns {
     /// The addresses of the interrupt checks of one fresh call of `entry` in stage-e-20, with the record in a0.
     std::string checks_of(u32 entry) {
-        host::Module module{module_dir() / (std::string("stage-e-20") + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = 0;
         ctx.gpr[a0] = record;
         ctx.gpr[sp] = 0x801000E0;
         ctx.gpr[ra] = 0x80109000;
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
-    }
-
-    void put_half(u32 address, u16 value) {
-        memory[address & 0xFF] = u8(value);
-        memory[(address + 1) & 0xFF] = u8(value >> 8);
+        return checks_in(call("stage-e-20", entry, 0));
     }
 };
 

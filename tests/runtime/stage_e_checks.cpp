@@ -1,37 +1,24 @@
 // Where built stage E bodies check for interrupts: at the block after each test's branch, taken or not, and not where
 // an arm without a branch runs into the common tail.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { v0 = 2, s0 = 16, s1 = 17, sp = 29, ra = 31 };
 
-struct StageEChecks : Recorder {
+struct StageEChecks : CheckRuns {
     /// The addresses of the interrupt checks of a run of `entry` in the module `name` from its resume point `resume`,
     /// with `target` in s0 and `answer` in v0, the record in s1.
     std::string checks_of(const char* name, u32 entry, u32 resume, u32 target, u32 answer) {
-        host::Module module{module_dir() / (std::string(name) + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[s1] = record;
         ctx.gpr[s0] = target;
         ctx.gpr[v0] = answer;
         ctx.gpr[sp] = 0x801000E0;
         ctx.gpr[ra] = 0x80109000;
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        return checks_in(call(name, entry, resume));
     }
 };
 

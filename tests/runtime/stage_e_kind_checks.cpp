@@ -1,35 +1,22 @@
 // Where built stage E bodies of the kind-switched object check for interrupts: not where a block without a branch
 // runs into the next.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000, stack = 0x801000E0;
 enum Register { s0 = 16, sp = 29, ra = 31 };
 
-struct StageEKindChecks : Recorder {
+struct StageEKindChecks : CheckRuns {
     /// The addresses of the interrupt checks of the run from `resume` in the module `name`, with the record in s0 and
     /// a frame of 24 bytes at `stack` whose ra is 0x80109000.
     std::string checks_of(const char* name, u32 entry, u32 resume) {
-        host::Module module{module_dir() / (std::string(name) + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[s0] = record;
         ctx.gpr[sp] = stack;
-        for (int i = 0; i < 4; ++i) memory[(stack + 20 + i) & 0xFF] = u8(0x80109000u >> (8 * i));
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        put_word(stack + 20, 0x80109000);
+        return checks_in(call(name, entry, resume));
     }
 };
 

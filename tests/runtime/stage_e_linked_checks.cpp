@@ -1,35 +1,22 @@
 // Where the linked drivers' step and the strip end check for interrupts at the head of the sections that they hold
 // more than once: where a branch leads to a copy's first block, and not where the block before it runs into it.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { a0 = 4, s0 = 16, sp = 29, ra = 31 };
 
-struct LinkedChecks : Recorder {
+struct LinkedChecks : CheckRuns {
     /// The addresses of the interrupt checks of a run of `entry` in stage-e-01 with the record in a0 and s0; from the
     /// return address `resume`, if given.
     std::string checks_of(u32 entry, u32 resume = 0) {
-        host::Module module{module_dir() / (std::string("stage-e-01") + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[a0] = ctx.gpr[s0] = record;
         ctx.gpr[sp] = 0x801000E0;
         ctx.gpr[ra] = 0x80109000;
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        return checks_in(call("stage-e-01", entry, resume));
     }
 };
 

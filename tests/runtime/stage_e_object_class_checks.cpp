@@ -1,52 +1,33 @@
 // Where built stage E bodies of the sequence objects, the facing object and its steps check for interrupts, and what
 // their last blocks count: a block after a test's branch checks whichever way the test went, and a body's last block
 // runs to the body's end.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000, stack = 0x801000C0;
 enum Register { v0 = 2, a0 = 4, s0 = 16, s1 = 17, sp = 29, ra = 31 };
 
-struct StageEObjectClassChecks : Recorder {
+struct StageEObjectClassChecks : CheckRuns {
     /// Runs `entry` of the module `name` from `resume` (0: the entry), with the record in a0, s0 and s1, `answer` in
     /// v0, and frames at `stack` whose ra words (at +20, +24 and +28) are 0x80109000.
     void run(const char* name, u32 entry, u32 resume = 0, u32 answer = 0) {
-        host::Module module{module_dir() / (std::string(name) + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = record;
         ctx.gpr[v0] = answer;
         ctx.gpr[sp] = stack;
         ctx.gpr[ra] = 0x80109000;
-        for (const u32 at : {20u, 24u, 28u}) {
-            for (int i = 0; i < 4; ++i) memory[(stack + at + i) & 0xFF] = u8(0x80109000u >> (8 * i));
-        }
-        module.find(entry)(&ctx);
-        seen = notes();
+        for (const u32 at : {20u, 24u, 28u}) put_word(stack + at, 0x80109000);
+        seen = call(name, entry, resume);
     }
 
     /// The addresses of the interrupt checks of the last run, in order.
-    std::string checks() const { return matches("(^|, )check ([0-9A-F]+)", "$2"); }
+    std::string checks() const { return checks_in(seen); }
     /// The blocks that the last run started, as address/count.
-    std::string blocks() const { return matches("(^|, )block ([0-9A-F]+/[0-9A-F]+)", "$2"); }
+    std::string blocks() const { return matches(seen, "(^|, )block ([0-9A-F]+/[0-9A-F]+)", "$2"); }
 
     std::string seen;
-
-private:
-    std::string matches(const char* pattern, const char* form) const {
-        std::string found;
-        const std::regex each{pattern};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), each}, end; it != end; ++it) {
-            found += (found.empty() ? "" : " ") + it->format(form);
-        }
-        return found;
-    }
 };
 
 // The staged interaction object's second stage (+5 = 1) awaiting its trigger (+6 = 0) finds the value 3 in +0x2B:

@@ -1,45 +1,28 @@
 // Where the part set-ups and the carrier's sequences of stage E check for interrupts: at a loop's head after its
 // guard, at the block after a loop's last test, and where a test's branch lands.
 #include <functional>
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { a0 = 4, s0 = 16, s1 = 17, s2 = 18, s3 = 19, sp = 29, ra = 31 };
 
-struct SetAChecks : Recorder {
+struct SetAChecks : CheckRuns {
     /// The addresses of the interrupt checks of one fresh call of `entry` in stage-e-01, in order; or, with `resume`,
     /// of the run from that return address, with the record in s0, s1 and s3 too.
     std::string checks_of(u32 entry, u32 resume = 0) {
-        host::Module module{module_dir() / (std::string("stage-e-01") + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[a0] = ctx.gpr[s0] = record;
         if (resume != 0) ctx.gpr[s1] = ctx.gpr[s3] = record;
         ctx.gpr[sp] = 0x801000E0;
         ctx.gpr[ra] = 0x80109000;
         if (also_set) also_set();
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        return checks_in(call("stage-e-01", entry, resume));
     }
 
     std::function<void()> also_set;
-
-    void put_word(u32 address, u32 value) {
-        for (int i = 0; i < 4; ++i) memory[(address + i) & 0xFF] = u8(value >> (8 * i));
-    }
 };
 
 // Back from the last part's model call, the count at +8 ends each set-up's loop: the block after the loop's last

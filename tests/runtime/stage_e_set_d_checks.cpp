@@ -1,37 +1,24 @@
 // Where set D's part layout and set-up check for interrupts: after each test, where its branch lands, at the block
 // after each layout loop's last test, and not where the loop's set-up runs into its head.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { v0 = 2, a0 = 4, a1 = 5, s0 = 16, sp = 29, ra = 31 };
 
-struct SetDChecks : Recorder {
+struct SetDChecks : CheckRuns {
     /// The addresses of the interrupt checks of a run of `entry` in stage-e-01 with the record in a0 and s0, slot 4
     /// in a1; from the return address `resume`, if given, with `answer` in v0.
     std::string checks_of(u32 entry, u32 resume = 0, u32 answer = 0) {
-        host::Module module{module_dir() / (std::string("stage-e-01") + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[v0] = answer;
         ctx.gpr[a0] = ctx.gpr[s0] = record;
         ctx.gpr[a1] = 4;
         ctx.gpr[sp] = 0x801000E0;
         ctx.gpr[ra] = 0x80109000;
-        module.find(entry)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        return checks_in(call("stage-e-01", entry, resume));
     }
 };
 

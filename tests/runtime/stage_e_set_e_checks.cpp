@@ -6,39 +6,25 @@
 #include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { a0 = 4, s0 = 16, s1 = 17, s2 = 18, sp = 29, ra = 31 };
 
-struct SetEChecks : Recorder {
+struct SetEChecks : CheckRuns {
     /// The addresses of the interrupt checks of a run of `entry` in stage-e-01 with the record in a0, s0, s1 and s2;
     /// from the return address `resume`, if given.
-    std::string checks_of(u32 entry, u32 resume = 0) {
-        const std::string seen = notes_of(entry, resume);
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
-    }
+    std::string checks_of(u32 entry, u32 resume = 0) { return checks_in(notes_of(entry, resume)); }
 
     /// All that a run of `entry`, or its resume at `resume`, asks of the host.
     std::string notes_of(u32 entry, u32 resume = 0) {
-        host::Module module{module_dir() / (std::string("stage-e-01") + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = ctx.gpr[s2] = record;
         ctx.gpr[sp] = stack;
         ctx.gpr[ra] = 0x80109000;
         if (also_set) also_set();
-        module.find(entry)(&ctx);
-        return notes();
+        return call("stage-e-01", entry, resume);
     }
 
     /// How many loads of `address` there are in `seen`; records' offsets stand alone.
@@ -49,10 +35,6 @@ struct SetEChecks : Recorder {
 
     std::function<void()> also_set;
     u32 stack = 0x801000E0;  // the frames lie clear of the fields and tables read
-
-    void put_word(u32 address, u32 value) {
-        for (int i = 0; i < 4; ++i) memory[(address + i) & 0xFF] = u8(value >> (8 * i));
-    }
 };
 
 // The variant object's set-up: lifecycle +4 = 0 reaches the set-up through the tests at 0x8011E420 and 0x8011E43C.

@@ -1,35 +1,22 @@
 // Where the strip drawer of stage E checks for interrupts: its quad loop's head follows the guard that leaves when
 // there is no quad to draw, so it checks there on the way in as well as on every turn.
-#include <regex>
 #include <string>
 
-#include "host/module.h"
-#include "tests/runtime/recorder.h"
-#include "tests/support/paths.h"
+#include "tests/runtime/check_runs.h"
 
 namespace {
 
 constexpr u32 record = 0x80100000;
 enum Register { a0 = 4, s2 = 18, s3 = 19, sp = 29, ra = 31 };
 
-struct StripDrawerChecks : Recorder {
+struct StripDrawerChecks : CheckRuns {
     /// The addresses of the interrupt checks of a run of the drawer from `resume`, in order.
     std::string checks_from(u32 resume) {
-        host::Module module{module_dir() / (std::string("stage-e-01") + host::Module::extension)};
-        module.init(all_slots());
-        ctx.pc = resume;
         ctx.gpr[a0] = ctx.gpr[s2] = record;
         ctx.gpr[s3] = 0x1F800000;
         ctx.gpr[sp] = 0x801000E0;
         ctx.gpr[ra] = 0x80109000;
-        module.find(0x80114E50)(&ctx);
-        const std::string seen = notes();
-        std::string checks;
-        const std::regex check{"(^|, )check ([0-9A-F]+)"};
-        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
-            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
-        }
-        return checks;
+        return checks_in(call("stage-e-01", 0x80114E50, resume));
     }
 };
 

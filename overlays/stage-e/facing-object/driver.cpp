@@ -92,7 +92,7 @@ Answer behave() {
             BLOCK(0x8011BAB8, 2);
             if (self->slot() != companion_slot) goto choose_model;
             BLOCK(0x8011BAC0, 5);
-            if (companion_flags & companion_released) goto choose_model;
+            if (finished_entry_bits & companion_released) goto choose_model;
             BLOCK(0x8011BAD4, 4);
             CALL(resident_actor_alloc(self, 1, 4, 28), 0x8011BAE4, 3);
             if (companion) {

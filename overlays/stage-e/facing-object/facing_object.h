@@ -52,8 +52,7 @@ constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's 
 constexpr s32 wait_frames = 120;
 constexpr s32 model_bank = 12;
 
-constexpr Cell<u8> companion_flags{0x800BF9FC};
-constexpr u8 companion_released = 0x20;  // in companion_flags: the second companion has been sent on
+constexpr u8 companion_released = 0x20;  // of finished_entry_bits: the second companion has been sent on
 
 /// The extent rule's tops: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
 constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;

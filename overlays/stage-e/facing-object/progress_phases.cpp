@@ -63,7 +63,7 @@ Answer hand_over() {
             if (!self->second_companion()) goto advance;
             BLOCK(0x8011B4A4, 10);
             ++self->second_companion()->state();
-            companion_flags = companion_flags | companion_released;
+            finished_entry_bits = finished_entry_bits | companion_released;
         advance:
             JOIN(0x8011B4CC, 5);
             ++self->sub_state();

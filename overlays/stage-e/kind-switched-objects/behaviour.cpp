@@ -33,8 +33,8 @@ constexpr Table<u32> finish_handlers{0x801096F0};
 constexpr int sound_mode = 1;
 constexpr int plain_sound = 43, plain_event = 17, valued_event = 80, counted_sound = 62, counted_event = 101;
 constexpr int finish_sound = 127;
+// Of finished_entry_bits, and of removal_bits.
 constexpr int plain_finished = 0x02, sixth_finished = 0x10, seventh_finished = 0x20;
-constexpr Cell<u8> entry_bits{0x800BF9FC};
 
 constexpr Routine set_up_valued{0x80111F94}, step_on_flag{0x80112A8C}, follow_partners{0x80112BB8};
 
@@ -273,7 +273,7 @@ Answer finish() {
                 linked->main_state() = Life::released;
             }
             JOIN(0x80112644, 5);
-            entry_bits |= plain_finished;
+            finished_entry_bits |= plain_finished;
             return done();
         }
         CASE(0x80112658, 2) {

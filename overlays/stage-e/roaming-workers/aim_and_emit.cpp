@@ -18,7 +18,7 @@ constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
 /// Answers 1 in every frame from the one after the returning countdown's last.
 Answer aim_and_emit() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<RoamingActor> self{s2};
+    constexpr Ref<WindowedActor> self{s2};
     constexpr Ref<WindowedLinkedRecord> linked{v1};
     constexpr LocalRecord<ShortVector> place{0x10}, direction{0x18};
     constexpr Int steering{s3}, over{s4}, height{s1}, goal{s1};
@@ -42,16 +42,16 @@ Answer aim_and_emit() {
 
         // Aim a quarter turn off the target heading, and turn toward it in the same frame.
         BLOCK(0x80117C24, 13);
-        self->aim_heading() = u16(self->target_heading()) + quarter_turn;
-        self->countdown() = turning_frames;
+        self->aim_heading() = u16(self->target_heading_signed()) + quarter_turn;
+        self->step_countdown() = turning_frames;
         self->step() = self->step() + 1;
         CALL(resident_sin(self->aim_heading() - self->heading()), 0x80117C58, 9);
         self->heading() = u16(self->heading()) + (sine >> 7);
-        was_left = self->countdown();
-        self->countdown() = was_left - 1;
+        was_left = self->step_countdown();
+        self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117C7C, 6);
-        self->countdown() = settling_frames;
+        self->step_countdown() = settling_frames;
         RUN(0x80117C94, 0x80117C94, start_sequence(self, settling_sequence, settling_blend, 12));
         BLOCK(0x80117CC4, 3);
         step = self->step() + 1;
@@ -74,11 +74,11 @@ Answer aim_and_emit() {
         self->heading() = heading;
     settled:
         JOIN(0x80117D0C, 6);
-        was_left = self->countdown();
-        self->countdown() = was_left - 1;
+        was_left = self->step_countdown();
+        self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117D24, 6);
-        self->countdown() = emitting_frames;
+        self->step_countdown() = emitting_frames;
         RUN(0x80117D3C, 0x80117D3C, start_sequence(self, emitting_sequence, emitting_blend, 12));
         BLOCK(0x80117D6C, 4);
         CALL(play_sound(emit_sound, emit_sound_pitch, 0), 0x80117D7C, 3);
@@ -97,13 +97,13 @@ Answer aim_and_emit() {
         place->y() = linked->y();
         place->z() = linked->z();
         CALL(spawn_emitted_child(0, self, place, direction), 0x80117E5C, 6);
-        was_left = self->countdown();
-        self->countdown() = was_left - 1;
+        was_left = self->step_countdown();
+        self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117E74, 4);
         RUN(0x80117E84, 0x80117E84, start_sequence(self, returning_sequence, returning_blend, 12));
         BLOCK(0x80117EB4, 4);
-        self->countdown() = returning_frames;
+        self->step_countdown() = returning_frames;
         step = self->step() + 1;
     advance:
         JOIN(0x80117EC4, 2);
@@ -125,8 +125,8 @@ Answer aim_and_emit() {
         JOIN(0x80117F1C, 2);
         CALL(resident_sin(a0), 0x80117F24, 10);
         self->heading() = u16(self->heading()) + (sine >> 5);
-        was_left = self->countdown();
-        self->countdown() = was_left - 1;
+        was_left = self->step_countdown();
+        self->step_countdown() = was_left - 1;
         if (s16(was_left) > 0) goto every_frame;
         BLOCK(0x80117F4C, 1);
         over = 1;
@@ -135,10 +135,10 @@ Answer aim_and_emit() {
         JOIN(0x80117F50, 5);
         RUN(0x80117F64, 0x80117FFC, variant_height(self, emit_height_rules, height));
         JOIN(0x80118000, 3);
-        CALL(resident_cos(self->bob_phase()), 0x8011800C, 3);
+        CALL(resident_cos(self->bob_phase_signed()), 0x8011800C, 3);
         goal = (cosine >> 5) + height;
         CALL(resident_rand(), 0x80118018, 9);
-        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
+        self->bob_phase_signed() = u16(self->bob_phase_signed()) + (drawn >> 9);
         gap = goal - self->y();
         if (gap < 0) {
             BLOCK(0x8011803C, 1);

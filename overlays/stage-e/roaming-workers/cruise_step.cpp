@@ -19,7 +19,7 @@ constexpr u8 no_pick_state = 1;
 /// Answers the next main state, or 0 to keep cruising.
 Answer cruise_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<RoamingActor> self{s2};
+    constexpr Ref<WindowedActor> self{s2};
     constexpr Int steering{s3}, position{s0}, height{s1}, goal{s1}, old_y{s0}, table{s0};
     constexpr Int result{v1}, pick{v1}, step{v0}, gap{v0}, left{v0}, distance{a0}, status{v1};
     constexpr Int cosine{v0}, drawn{v0}, sine{v0}, answer{v0};
@@ -45,21 +45,21 @@ Answer cruise_step() {
 
     cruise:
         JOIN(0x80117328, 6);
-        gap = cruise_speed - self->cruise_speed();
+        gap = cruise_speed - self->travel_speed();
         if (gap < 0) {
             BLOCK(0x80117340, 1);
             gap = gap + 15;
         }
         JOIN(0x80117344, 7);
-        self->cruise_speed() = u16(self->cruise_speed()) + (gap >> 4);
+        self->travel_speed() = u16(self->travel_speed()) + (gap >> 4);
         position = self.get().address + 0x2C;
         RUN(0x80117360, 0x801173F8, variant_height(self, cruise_height_rules, height));
         JOIN(0x801173FC, 3);
-        CALL(resident_cos(self->bob_phase()), 0x80117408, 5);
+        CALL(resident_cos(self->bob_phase_signed()), 0x80117408, 5);
         goal = (cosine >> 5) + height;
         old_y = self->y();
         CALL(resident_rand(), 0x8011741C, 9);
-        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
+        self->bob_phase_signed() = u16(self->bob_phase_signed()) + (drawn >> 9);
         gap = goal - self->y();
         if (gap < 0) {
             BLOCK(0x80117440, 1);
@@ -86,8 +86,8 @@ Answer cruise_step() {
 
     count_down:
         BLOCK(0x801174CC, 7);
-        left = self->countdown() - 1;
-        self->countdown() = left;
+        left = self->step_countdown() - 1;
+        self->step_countdown() = left;
         if (s16(left) > 0) goto finish;
         BLOCK(0x801174E8, 9);
         a2 = self->x();

@@ -7,22 +7,9 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_e_routines.h"
+#include "game/windowed_actor.h"
 
 namespace roaming_workers {
-
-struct RoamingActor : Actor {
-    FIELD(s16, aim_heading, 0x40)  // the aim-and-emit sequence's own use of the timer
-    FIELD(u16, countdown, 0x42)
-    FIELD(u8, sequence_id, 0x46)
-    FIELD(s16, cruise_speed, 0x4E)
-    FIELD(s16, path_speed, 0x50)  // along the path angle, in the turn-back manoeuvre
-    FIELD(s16, path_angle, 0x52)  // 0 is level, -0x400 a quarter turn up
-    FIELD(s16, climb_angle, 0x58)
-    FIELD(s16, target_heading, 0x64)
-    FIELD(u16, direction_bits, 0x66)
-    FIELD(s16, bob_phase, 0x70)
-    FIELD(Ptr<WindowedLinkedRecord>, linked, 0xC4)
-};
 
 inline constexpr s32 sequence_data_offset = 8;
 
@@ -30,13 +17,13 @@ inline constexpr s32 sequence_data_offset = 8;
 inline s32 sixteenth(s32 gap) { return (gap < 0 ? gap + 15 : gap) >> 4; }
 
 /// The aim of the steering step: the target heading, or half a turn from it.
-inline s32 steering_difference(Ptr<RoamingActor> self, bool turned) {
-    return self->target_heading() - self->heading() + (turned ? half_turn : 0);
+inline s32 steering_difference(Ptr<WindowedActor> self, bool turned) {
+    return self->target_heading_signed() - self->heading() + (turned ? half_turn : 0);
 }
 
 /// Starts a sequence unless it is the actor's current one. The test runs in the caller's block, then the set-up's
 /// block of `count` instructions: RUN(first, first, ...); its call returns to the caller's block at first + 4 count.
-inline Answer start_sequence(Ptr<RoamingActor> self, u8 sequence, s32 blend, u32 count) {
+inline Answer start_sequence(Ptr<WindowedActor> self, u8 sequence, s32 blend, u32 count) {
     constexpr Int block{v1}, offset{v0};
 
     SECTION(0) {
@@ -52,7 +39,7 @@ inline Answer start_sequence(Ptr<RoamingActor> self, u8 sequence, s32 blend, u32
 
 /// The target height of the actor's variant at its x, into `height`; a variant past the rules keeps its own. The
 /// variant test runs in the caller's block: RUN(first, first + 0x98, ...), and the caller goes on at first + 0x9C.
-inline Answer variant_height(Ptr<RoamingActor> self, Address rules, Int height) {
+inline Answer variant_height(Ptr<WindowedActor> self, Address rules, Int height) {
     constexpr Int variant{v0}, x{v1};
 
     SECTION(0) {

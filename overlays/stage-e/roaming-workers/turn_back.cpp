@@ -6,10 +6,6 @@
 namespace roaming_workers {
 namespace {
 
-struct ManoeuvringActor : RoamingActor {
-    FIELD(u16, step_countdown, 0x40)
-};
-
 constexpr u8 step_count = 6;
 constexpr u16 steering_frames = 10, leg_frames = 15;
 constexpr s16 climbing_speed = 640, flying_speed = 160;
@@ -21,7 +17,7 @@ constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
 /// Answers 1 in every frame from the one in which the last leg runs out.
 Answer turn_back() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<ManoeuvringActor> self{s2};
+    constexpr Ref<WindowedActor> self{s2};
     constexpr Int steering{s3}, over{s4}, rise{s0}, height{s1}, goal{s1};
     constexpr Int step{v0}, gap{v0}, left{v0}, sine{v0}, cosine{v0}, along{v0}, drawn{v0};
 
@@ -45,8 +41,8 @@ Answer turn_back() {
         // Set up, then steer in the same frame.
         BLOCK(0x80117628, 11);
         self->path_angle() = 0;
-        self->step_countdown() = steering_frames;
-        self->path_speed() = self->cruise_speed();
+        self->leg_countdown() = steering_frames;
+        self->path_speed() = self->travel_speed();
         self->step() = self->step() + 1;
         CALL(resident_sin(-self->climb_angle()), 0x80117654, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
@@ -61,8 +57,8 @@ Answer turn_back() {
         JOIN(0x80117698, 2);
         CALL(resident_sin(a0), 0x801176A0, 11);
         self->heading() = u16(self->heading()) + (sine >> 5);
-        left = self->step_countdown() - 1;
-        self->step_countdown() = left;
+        left = self->leg_countdown() - 1;
+        self->leg_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x801176CC, 2);
         goto advance;
@@ -81,8 +77,8 @@ Answer turn_back() {
         if (self->path_angle() >= path_tipped) goto every_frame;
         BLOCK(0x80117724, 8);
         self->path_angle() = path_tipped;
-        self->step_countdown() = leg_frames;
-        self->target_heading() = u16(self->target_heading()) + half_turn;
+        self->leg_countdown() = leg_frames;
+        self->target_heading_signed() = u16(self->target_heading_signed()) + half_turn;
     advance:
         JOIN(0x80117744, 5);
         self->step() = self->step() + 1;
@@ -97,11 +93,11 @@ Answer turn_back() {
         }
         JOIN(0x80117774, 9);
         self->path_speed() = u16(self->path_speed()) + (gap >> 4);
-        left = self->step_countdown() - 1;
-        self->step_countdown() = left;
+        left = self->leg_countdown() - 1;
+        self->leg_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x80117798, 8);
-        self->step_countdown() = leg_frames;
+        self->leg_countdown() = leg_frames;
         self->step() = self->step() + 1;
         if (self->state() == state_that_aims_straight) goto aim_straight;
         BLOCK(0x801177B8, 5);
@@ -123,11 +119,11 @@ Answer turn_back() {
         self->path_speed() = u16(self->path_speed()) + (gap >> 4);
         self->heading() = u16(self->heading()) + tip_per_frame;
         self->path_angle() = u16(self->path_angle()) + tip_per_frame;
-        left = self->step_countdown() - 1;
-        self->step_countdown() = left;
+        left = self->leg_countdown() - 1;
+        self->leg_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x80117838, 6);
-        self->step_countdown() = leg_frames;
+        self->leg_countdown() = leg_frames;
         self->path_angle() = 0;
         goto advance;
 
@@ -140,8 +136,8 @@ Answer turn_back() {
         }
         JOIN(0x8011786C, 9);
         self->path_speed() = u16(self->path_speed()) + (gap >> 4);
-        left = self->step_countdown() - 1;
-        self->step_countdown() = left;
+        left = self->leg_countdown() - 1;
+        self->leg_countdown() = left;
         if (s16(left) > 0) goto every_frame;
         BLOCK(0x80117890, 1);
         over = 1;
@@ -154,13 +150,13 @@ Answer turn_back() {
         along = mul(self->path_speed(), cosine);
         self->fine_y() = self->fine_y() + rise;
         self->climb_angle() = -self->climb_angle() >> 4;
-        self->cruise_speed() = along >> 12;
+        self->travel_speed() = along >> 12;
         RUN(0x801178F4, 0x8011798C, variant_height(self, manoeuvre_height_rules, height));
         JOIN(0x80117990, 3);
-        CALL(resident_cos(self->bob_phase()), 0x8011799C, 3);
+        CALL(resident_cos(self->bob_phase_signed()), 0x8011799C, 3);
         goal = (cosine >> 5) + height;
         CALL(resident_rand(), 0x801179A8, 9);
-        self->bob_phase() = u16(self->bob_phase()) + (drawn >> 9);
+        self->bob_phase_signed() = u16(self->bob_phase_signed()) + (drawn >> 9);
         gap = goal - self->y();
         if (gap < 0) {
             BLOCK(0x801179CC, 1);

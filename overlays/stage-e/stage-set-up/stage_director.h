@@ -1,6 +1,7 @@
 // What the stage director and the routines that it calls share.
 #pragma once
 
+#include "game/stage_e_routines.h"
 #include "game/stage_set_up.h"
 
 namespace stage_e_set_up {
@@ -14,6 +15,6 @@ using StageDirector = StageKeeper;
 inline constexpr int late_sections = 15;
 inline constexpr int first_room_list = 3;  // with in_room, the room that has a table of its own
 
-inline constexpr Routine spawn_list{0x80110D88}, animate_palettes{0x801112C0}, copy_palette_row{0x80111BE0};
+inline constexpr Routine spawn_list{0x80110D88}, animate_palettes{0x801112C0};
 
 }  // namespace stage_e_set_up

@@ -71,10 +71,10 @@ Answer run_windowed_actor() {
         goto end_call;
     free_frame:
         BLOCK(0x80119860, 4);
-        left = self->countdown();
+        left = self->sway_countdown();
         if (left == 0) goto behaviour;
         BLOCK(0x80119870, 7);
-        self->countdown() = left - 1;
+        self->sway_countdown() = left - 1;
         if (!(run_pass_count & 1)) goto sway_back;
         BLOCK(0x8011988C, 3);
         swayed_heading = u16(self->heading()) + sway_step;

@@ -151,7 +151,7 @@ Answer run_handed_over() {
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             self->main_state() = active_state;
             self->state() = 0;
-            self->countdown() = 0;
+            self->sway_countdown() = 0;
         settled_frame:
             JOIN(0x80116CA8, 2);
             CALL(follow_path(self), 0x80116CB0, 2);
@@ -303,7 +303,7 @@ Answer run_handed_over() {
             CALL(resident_80077C40(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);
-            CALL(resident_turn_direction(self->event() << 4, self->target_heading_s(), 0), 0x80117060, 2);
+            CALL(resident_turn_direction(self->event() << 4, self->target_heading_signed(), 0), 0x80117060, 2);
             if (v0) goto fall_along;
             BLOCK(0x80117068, 3);
             self->direction_bits() = self->direction_bits() | direction_bit;

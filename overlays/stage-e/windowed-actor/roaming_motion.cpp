@@ -22,20 +22,20 @@ Answer travel() {
         rise = mul(self->travel_speed(), v0);
         if (!(self->direction_bits() & direction_bit)) goto forward;
         BLOCK(0x80116688, 3);
-        CALL(resident_cos(self->target_heading_s()), 0x80116694, 8);
+        CALL(resident_cos(self->target_heading_signed()), 0x80116694, 8);
         self->fine_x() = self->fine_x() - mul(v0, across);
         self->fine_y() = self->fine_y() + rise;
-        CALL(resident_sin(self->target_heading_s()), 0x801166B4, 8);
+        CALL(resident_sin(self->target_heading_signed()), 0x801166B4, 8);
         a1 = mul(v0, across);
         v1 = self->fine_z() + a1;
         self->fine_z() = v1;
         goto finish;
     forward:
         BLOCK(0x801166D4, 3);
-        CALL(resident_cos(self->target_heading_s()), 0x801166E0, 8);
+        CALL(resident_cos(self->target_heading_signed()), 0x801166E0, 8);
         self->fine_x() = self->fine_x() + mul(v0, across);
         self->fine_y() = self->fine_y() + rise;
-        CALL(resident_sin(self->target_heading_s()), 0x80116700, 7);
+        CALL(resident_sin(self->target_heading_signed()), 0x80116700, 7);
         a1 = mul(v0, across);
         v1 = self->fine_z() - a1;
         self->fine_z() = v1;

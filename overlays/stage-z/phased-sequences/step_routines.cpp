@@ -21,7 +21,6 @@ constexpr Address keep_answer = 0x8011A670;
 
 /// Bits of area_signal that must all be set before the countdown starts.
 constexpr u32 all_switches = 0x1F00;
-constexpr Cell<u8> step_flag{0x1F800233};
 
 /// (actor): waits for all the switches, then counts 30 calls down and moves the scene on.
 Answer count_down_after_switches() {
@@ -131,13 +130,13 @@ Answer burst_then_wait() {
     }
 }
 
-/// (actor): clears the step flag and the counter, and goes on to the next sub-state.
+/// (actor): clears the scene's step flag and the counter, and goes on to the next sub-state.
 Answer next_sub_state() {
     constexpr Ref<Actor> self{a0};
 
     STORES(0x8011A7B8, 0x8011A7C0, 0x8011A7C8);
     ROUTINE(0x8011A7B4, 8) {
-        step_flag = 0;
+        scene_step_flag = 0;
         self->counter() = 0;
         ++self->sub_state();
         return ret(1);
