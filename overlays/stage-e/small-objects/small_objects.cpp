@@ -155,7 +155,7 @@ Answer walk_frames() {
         source = walk_table.address;
         copy = entries.get();
         do {
-            BLOCK(0x8012EC90, 11);
+            JOIN(0x8012EC90, 11);  // run into from the entry; the copy's branch comes back here
             {
                 const u32 w0 = at<u32>(source), w1 = at<u32>(source + 4), w2 = at<u32>(source + 8),
                           w3 = at<u32>(source + 12);
@@ -195,8 +195,9 @@ Answer walk_frames() {
             goto release;
         next:
             BLOCK(0x8012ED30, 14);
-            self->frame() = entries[self->index()]->frame();
-            self->appearance() = entries[self->index()]->appearance();
+            index = self->index();  // read again, once for both words
+            self->frame() = entries[index]->frame();
+            self->appearance() = entries[index]->appearance();
             CALL(effects::test_effect_visibility(self), 0x8012ED68, 2);
             goto leave;
         release:
