@@ -15,20 +15,9 @@ struct SlidingObject : Actor {
     FIELD(u32, depth_source, 0x38)  // written by others; 0 ends the object
 };
 
-struct FlashObject : EffectActor {
-    FIELD(u8, contact, 0x29)
-    FIELD(u32, frame, 0x3C)
-    FIELD(u32, appearance, 0x50)
-    FIELD(u32, colour, 0x54)
-    FIELD(u32, colour_step, 0x58)
-    FIELD(s32, top_byte, 0x5C)
-};
-
-struct FrameWalker : EffectActor {
+struct FrameWalker : SequencedEffect {
     FIELD(u8, index, 0x07)
-    FIELD(u32, frame, 0x3C)
     FIELD(s16, spin, 0x4E)
-    FIELD(u32, appearance, 0x50)
 };
 
 /// An entry of the frame walker's table: a frame and an appearance.
@@ -84,7 +73,7 @@ Answer slide(s32 step) {
 /// The flash: thirteen frames of brightening, each step a little smaller.
 Answer flash() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<FlashObject> self{a1};
+    constexpr Ref<ColourRampEffect> self{a1};
     constexpr Int state{v1};
     constexpr Address flash_appearance = 0x80138184;
     constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
