@@ -198,7 +198,8 @@ TEST(ReactiveProp, SpawnsAnEventProp) {
 // Every module that shares the stage's object kinds holds the prop, also one without the polygon renderer.
 TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
     for (const char* module : {"stage-e-06", "stage-e-12", "stage-e-31"}) {
-        play({module, spawn, {}}, {{"made", {}, {alloc_alt, child}, {{alloc_alt, 2, 4, 0}}, {{child.u8(3), 2}}, child}});
+        play({module, spawn, {}},
+             {{"made", {}, {alloc_alt, child}, {{alloc_alt, 2, 4, 0}}, {{child.u8(3), 2}}, child}});
     }
 }
 
