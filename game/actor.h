@@ -153,6 +153,22 @@ struct EffectActor : Record {
     NESTED(ShortVector, rotation, 0x48)
 };
 
+/// An effect that the resident drawers show from a frame pointer and an appearance. Where a frame sequence drives the
+/// frame pointer, resident code steps it, and 0 ends it.
+struct SequencedEffect : EffectActor {
+    FIELD(u8, contact, 0x29)
+    FIELD(u32, frame, 0x3C)
+    FIELD(u32, frame_sequence, 0x40)
+    FIELD(u32, appearance, 0x50)
+};
+
+/// An effect whose frame is its own colour word, ramped by a step that shrinks while a top byte falls.
+struct ColourRampEffect : SequencedEffect {
+    FIELD(u32, colour, 0x54)  // 24 bits of colour under the top byte
+    FIELD(u32, colour_step, 0x58)
+    FIELD(s32, top_byte, 0x5C)
+};
+
 inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 height) {
     actor->reach() = reach;
     actor->width() = width;

@@ -42,6 +42,37 @@ struct WedgeCorner : Record {
     FIELD(s32, z, 4)
 };
 
+/// A corner of a triangle being covered, held in two registers: its column and its row.
+struct TriangleCorner {
+    Int x, row;
+};
+
+inline void load_corner(TriangleCorner corner, Int address) {
+    corner.x = address.as<WedgeCorner>()->x();
+    corner.row = address.as<WedgeCorner>()->z();
+}
+
+/// Swaps the two corners when the lower one lies in an earlier row. One block of 5: RUN(first, first, ...)
+inline Answer put_in_order(TriangleCorner upper, TriangleCorner lower) {
+    SECTION(0) {
+        if (lower.row < upper.row) {
+            BLOCK(0x00, 5);
+            const s32 x = upper.x, its_row = upper.row;
+            upper.x = lower.x, upper.row = lower.row;
+            lower.x = x, lower.row = its_row;
+        }
+        return done();
+    }
+}
+
+/// An edge's columns, 16.16, and its rows, ready for the division that gives its slope.
+inline constexpr Int edge_run{v0}, edge_rise{v1};
+
+inline void measure_edge(TriangleCorner from, TriangleCorner to) {
+    edge_run = (to.x - from.x) << 16;
+    edge_rise = to.row - from.row;
+}
+
 inline s32 view_direction() { return -view_heading; }
 
 /// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth. One timed multiply.

@@ -7,37 +7,10 @@ namespace {
 
 constexpr s32 one_column = 0x10000;
 
-struct Corner {
-    Int x, row;
-};
-
 constexpr Ref<CellList> list{a0};
-constexpr Corner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
+constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int left{t6}, right{t7}, upper_slope{t8}, lower_slope{t9}, long_slope{a3};
-constexpr Int row = top.row, run{v0}, rise{v1};
-
-void load_corner(Corner corner, Int address) {
-    corner.x = address.as<WedgeCorner>()->x();
-    corner.row = address.as<WedgeCorner>()->z();
-}
-
-/// One block of 5.
-Answer put_in_order(Corner upper, Corner lower) {
-    SECTION(0) {
-        if (lower.row < upper.row) {
-            BLOCK(0x00, 5);
-            const s32 x = upper.x, its_row = upper.row;
-            upper.x = lower.x, upper.row = lower.row;
-            lower.x = x, lower.row = its_row;
-        }
-        return done();
-    }
-}
-
-void measure_edge(Corner from, Corner to) {
-    run = (to.x - from.x) << 16;
-    rise = to.row - from.row;
-}
+constexpr Int row = top.row;
 
 /// Sets both edges to the top row, and finds the slopes of the two short sides.
 Answer start_edges() {
@@ -57,7 +30,7 @@ Answer start_edges() {
             BLOCK(0x8012AF84, 6);
             left = right = top.x << 16;
             measure_edge(top, middle);
-            RUN(0x8012AF9C, 0x8012AFB4, checked_divide(run, rise));
+            RUN(0x8012AF9C, 0x8012AFB4, checked_divide(edge_run, edge_rise));
             JOIN(0x8012AFB8, 1);
             upper_slope = quotient();
         }
@@ -69,7 +42,7 @@ Answer start_edges() {
         } else {
             BLOCK(0x8012AFD0, 6);
             measure_edge(middle, bottom);
-            RUN(0x8012AFE8, 0x8012B000, checked_divide(run, rise));
+            RUN(0x8012AFE8, 0x8012B000, checked_divide(edge_run, edge_rise));
             JOIN(0x8012B004, 1);
             lower_slope = quotient();
         }
@@ -178,7 +151,7 @@ Answer cover_triangle() {
         JOIN(0x8012B008, 13);
         bends_left = middle_lies_left();
         measure_edge(top, bottom);
-        RUN(0x8012B03C, 0x8012B054, checked_divide(run, rise));
+        RUN(0x8012B03C, 0x8012B054, checked_divide(edge_run, edge_rise));
         JOIN(0x8012B058, 3);
         long_slope = quotient();
         if (bends_left) {

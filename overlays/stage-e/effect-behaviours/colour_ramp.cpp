@@ -5,19 +5,13 @@
 namespace stage_e::effect_behaviours {
 namespace {
 
-struct GlowEffect : SequencedEffect {
-    FIELD(u32, colour, 0x54)
-    FIELD(u32, colour_step, 0x58)
-    FIELD(s32, top_byte, 0x5C)
-};
-
 constexpr Address glow_appearance = 0x801382C8;
 constexpr u32 first_step = 0x000C0000, first_colour = 0x00022020, brightest = 0x001FFFFF;
 constexpr u32 step_floor = 0x0006FFFF, step_shrink = 0x00030000;
 constexpr s32 first_top_byte = 127, top_byte_fall = 18;
 constexpr s16 glow_bias = -140, glow_x = 6847, glow_y = -6727, glow_z = 9380;
 
-constexpr Ref<GlowEffect> self{a1};
+constexpr Ref<ColourRampEffect> self{a1};
 
 Answer glow() {
     constexpr Frame frame{24, 16, ra};

@@ -32,11 +32,16 @@ u32 size_base(u8 form) {
     }
 }
 
-/// The frame pointer follows the sequence, which starts again when it ends.
-void step_frames() {
-    if ((self->frame() = self->frame_sequence()) == 0) {
-        self->frame_sequence() = flicker_frames;
-        self->frame() = flicker_frames;
+/// The frame pointer follows the sequence, which starts again when it ends. The test runs in the caller's block, the
+/// restart is the block at first, and the caller goes on at first + 0xC: RUN(first, first, ...)
+Answer step_frames() {
+    SECTION(0) {
+        if ((self->frame() = self->frame_sequence()) == 0) {
+            BLOCK(0x00, 3);
+            self->frame_sequence() = flicker_frames;
+            self->frame() = flicker_frames;
+        }
+        return done();
     }
 }
 
@@ -58,9 +63,9 @@ Answer flicker() {
         self->main_state() = running;
         self->draw_bias() = flicker_bias;
     run:
-        JOIN(0x8012E224, 8);
-        step_frames();
-        BLOCK(0x8012E244, 5);
+        JOIN(0x8012E224, 5);
+        RUN(0x8012E238, 0x8012E238, step_frames());
+        JOIN(0x8012E244, 5);
         if ((self->frame_flag() = parent->frame_flag()) == 0) goto leave;
         BLOCK(0x8012E258, 4);
         if (self->variant() == steady_variant) goto leave;
@@ -72,8 +77,9 @@ Answer flicker() {
     later:
         BLOCK(0x8012E304, 3);
         if (state != ending) goto beyond;
-        BLOCK(0x8012E310, 15);
-        step_frames();
+        BLOCK(0x8012E310, 5);
+        RUN(0x8012E324, 0x8012E324, step_frames());
+        JOIN(0x8012E330, 7);
         {
             s32 whole = self->whole_size() - shrink_step;
             self->frame_flag() = 1;

@@ -97,7 +97,7 @@ Answer draw() {
         face = model_face_list;
         scale = vertex_scale;
         do {
-            BLOCK(0x8012DC18, 80);
+            JOIN(0x8012DC18, 80);  // run into from the set-up; the loop's branch comes back here
             last_face = face->texture1() <= 0;
             build_corners();
             project_points(corners[0], corners[1], corners[2]);

@@ -55,9 +55,9 @@ Answer behave() {
                 CALL(set_up_two_parts(self), 0x8012BCA0, 2);
                 if (v0 == 0) goto leave;  // too few parts: it has gone to its end
                 BLOCK(0x8012BCA8, 45);
-                self->drawer_byte(2) = 0;
-                self->drawer_byte(1) = 0;
-                self->drawer_byte(0) = 0;
+                self->cleared_at_set_up(2) = 0;
+                self->cleared_at_set_up(1) = 0;
+                self->cleared_at_set_up(0) = 0;
                 self->draw_flags() &= ~plain_draw_flag;
                 place_x_at_midpoint(self);
                 place_y_at_midpoint(self);

@@ -1,14 +1,16 @@
 // The reactive prop's collapses and its event. Variant 3 collapses with a scene of its own: the camera's focus sinks
 // below the prop, and the scene waits before the prop ends. The collapse of variant 1 and the event of variant 2 also
 // stand as routines of their own, beside their copies in the behaviour routine.
+#include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
 namespace stage_e::reactive_prop {
 namespace {
 
+using stage_objects::scene_gate;
+
 enum LongCollapseStep : u8 { starting, squashing, sinking_focus, waiting };
 
-constexpr u8 scene_gate = 2;
 constexpr u8 held_camera_mode = 8;
 constexpr u8 removed_bit = 0x08;
 constexpr s16 focus_drop = 100, lowest_focus_y = -8100;

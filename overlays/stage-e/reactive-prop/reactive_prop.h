@@ -25,7 +25,7 @@ struct PropCompanion : Actor {
 struct ReactiveProp : Actor {
     FIELD(u8, trigger_code, 0x05)  // the action runs on `triggered`; variant 2 keeps its placing step here while idle
     FIELD(u8, action_step, 0x06)
-    TABLE(u8, drawer_byte, 0x18)  // the low three bytes of the drawer word, cleared by variant 2's set-up
+    TABLE(u8, cleared_at_set_up, 0x18)  // three bytes, which the event prop's set-up clears, the last first
     FIELD(Ptr<PropCompanion>, prop_companion, 0x10)
     FIELD(u16, countdown, 0x40)
     FIELD(s16, base_extent, 0x60)  // the top and height at full size

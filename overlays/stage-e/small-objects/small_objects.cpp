@@ -15,20 +15,9 @@ struct SlidingObject : Actor {
     FIELD(u32, depth_source, 0x38)  // written by others; 0 ends the object
 };
 
-struct FlashObject : EffectActor {
-    FIELD(u8, contact, 0x29)
-    FIELD(u32, frame, 0x3C)
-    FIELD(u32, appearance, 0x50)
-    FIELD(u32, colour, 0x54)
-    FIELD(u32, colour_step, 0x58)
-    FIELD(s32, top_byte, 0x5C)
-};
-
-struct FrameWalker : EffectActor {
+struct FrameWalker : SequencedEffect {
     FIELD(u8, index, 0x07)
-    FIELD(u32, frame, 0x3C)
     FIELD(s16, spin, 0x4E)
-    FIELD(u32, appearance, 0x50)
 };
 
 /// An entry of the frame walker's table: a frame and an appearance.
@@ -84,7 +73,7 @@ Answer slide(s32 step) {
 /// The flash: thirteen frames of brightening, each step a little smaller.
 Answer flash() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<FlashObject> self{a1};
+    constexpr Ref<ColourRampEffect> self{a1};
     constexpr Int state{v1};
     constexpr Address flash_appearance = 0x80138184;
     constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
@@ -155,7 +144,7 @@ Answer walk_frames() {
         source = walk_table.address;
         copy = entries.get();
         do {
-            BLOCK(0x8012EC90, 11);
+            JOIN(0x8012EC90, 11);  // run into from the entry; the copy's branch comes back here
             {
                 const u32 w0 = at<u32>(source), w1 = at<u32>(source + 4), w2 = at<u32>(source + 8),
                           w3 = at<u32>(source + 12);
@@ -195,8 +184,9 @@ Answer walk_frames() {
             goto release;
         next:
             BLOCK(0x8012ED30, 14);
-            self->frame() = entries[self->index()]->frame();
-            self->appearance() = entries[self->index()]->appearance();
+            index = self->index();  // read again, once for both words
+            self->frame() = entries[index]->frame();
+            self->appearance() = entries[index]->appearance();
             CALL(effects::test_effect_visibility(self), 0x8012ED68, 2);
             goto leave;
         release:

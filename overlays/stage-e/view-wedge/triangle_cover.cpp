@@ -26,38 +26,11 @@ Answer test_cell_visibility() {
     }
 }
 
-struct Corner {
-    Int x, row;
-};
-
 constexpr Ref<CellList> list{s3};
-constexpr Corner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
+constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int row{s2}, left{s7}, right{s5}, column{s1}, last_column{s4}, cell{s0};
-constexpr Int middle_row{s6}, bottom_row{fp}, run{v0}, rise{v1}, across{a1};
+constexpr Int middle_row{s6}, bottom_row{fp}, across{a1};
 constexpr Local<s32> upper_slope{16}, lower_slope{20}, long_slope{24};
-
-void load_corner(Corner corner, Int address) {
-    corner.x = address.as<WedgeCorner>()->x();
-    corner.row = address.as<WedgeCorner>()->z();
-}
-
-/// One block of 5.
-Answer put_in_order(Corner upper, Corner lower) {
-    SECTION(0) {
-        if (lower.row < upper.row) {
-            BLOCK(0x00, 5);
-            const s32 x = upper.x, its_row = upper.row;
-            upper.x = lower.x, upper.row = lower.row;
-            lower.x = x, lower.row = its_row;
-        }
-        return done();
-    }
-}
-
-void measure_edge(Corner from, Corner to) {
-    run = (to.x - from.x) << 16;
-    rise = to.row - from.row;
-}
 
 /// Sets both edges to the top row, the right one a column further on, and finds the slopes of the two short sides.
 Answer start_edges() {
@@ -77,7 +50,7 @@ Answer start_edges() {
             BLOCK(0x8012F278, 6);
             left = right = top.x << 16;
             measure_edge(top, middle);
-            RUN(0x8012F290, 0x8012F2A8, checked_divide(run, rise));
+            RUN(0x8012F290, 0x8012F2A8, checked_divide(edge_run, edge_rise));
             JOIN(0x8012F2AC, 1);
             upper_slope = quotient();
         }
@@ -89,7 +62,7 @@ Answer start_edges() {
         } else {
             BLOCK(0x8012F2C4, 6);
             measure_edge(middle, bottom);
-            RUN(0x8012F2DC, 0x8012F2F4, checked_divide(run, rise));
+            RUN(0x8012F2DC, 0x8012F2F4, checked_divide(edge_run, edge_rise));
             JOIN(0x8012F2F8, 1);
             lower_slope = quotient();
         }
@@ -196,7 +169,7 @@ Answer cover_triangle() {
         across = mul(bottom.x - top.x, middle.row - top.row);
         across = across - mul(bottom.row - top.row, middle.x - top.x);
         measure_edge(top, bottom);
-        RUN(0x8012F32C, 0x8012F344, checked_divide(run, rise));
+        RUN(0x8012F32C, 0x8012F344, checked_divide(edge_run, edge_rise));
         JOIN(0x8012F348, 5);
         long_slope = quotient();
         if (across <= 0) goto long_edge_left;

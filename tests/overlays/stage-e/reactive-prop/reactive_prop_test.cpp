@@ -195,6 +195,14 @@ TEST(ReactiveProp, SpawnsAnEventProp) {
                                     });
 }
 
+// Every module that shares the stage's object kinds holds the prop, also one without the polygon renderer.
+TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
+    for (const char* module : {"stage-e-06", "stage-e-12", "stage-e-31"}) {
+        play({module, spawn, {}},
+             {{"made", {}, {alloc_alt, child}, {{alloc_alt, 2, 4, 0}}, {{child.u8(3), 2}}, child}});
+    }
+}
+
 TEST(ReactiveProp, PulsesWithAnEffect) {
     play({"stage-e-20", pulse, {self}, {{code, 6}, {self.s16(0x60), 138}}},
          {
