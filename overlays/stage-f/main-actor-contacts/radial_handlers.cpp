@@ -13,11 +13,11 @@ enum Mark : u8 { in_range = 1, close_by = 2 };  // in the object's event byte
 
 // Actions and their prompts.
 constexpr int use_code = 5120, use_prompt = 75, climb_code = 16384, climb_prompt = 76;
-constexpr int talk_code = 4608, push_code = 6144, hold_code_left = 0x4400, hold_code_right = 0x4800, hold_prompt = 77;
+constexpr int round_code = 4608, push_code = 6144, hold_code_left = 0x4400, hold_code_right = 0x4800, hold_prompt = 77;
 constexpr int left_hold_kind = 14, gated_hold_kind = 15, turned_kind = 76, climbed_kind = 11;
 constexpr int quiet_path_change = 128;                // the main actor changes path without a prompt for the hold
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
-constexpr int standing_state = 2;                     // the talking handlers offer nothing in it
+constexpr int standing_state = 2;                     // the plain round handlers offer nothing in it
 
 constexpr Routine meet_climbed_object{0x8010A660};
 
@@ -25,8 +25,6 @@ constexpr Ref<MainActor> player{s2};
 constexpr Ref<Actor> object{s1};
 constexpr Int angle{s0};
 
-/// Whether the main actor is out of reach of contacts this frame.
-bool is_out_of_reach(Ptr<MainActor> actor) { return actor->status() & MainStatus::intangible; }
 bool is_small(Ptr<MainActor> actor) { return actor->status() & MainStatus::small; }
 
 /// Pushes the main actor out along the angle a half turn from what the test left; nothing if it lies beyond the
@@ -53,7 +51,7 @@ Answer meet_used_object() {
     ROUTINE(0x8010BAD0, 12) {
         frame.open();
         player = a0, object = a1;
-        if (is_out_of_reach(player)) goto finish;
+        if (is_intangible(player)) goto finish;
         BLOCK(0x8010BB00, 2);
         CALL(test_within_radius(player, object, object->reach() + 150), 0x8010BB08, 2);
         if (v0 == 0) goto finish;
@@ -99,7 +97,7 @@ Answer meet_climbed() {
     ROUTINE(0x8010A660, 12) {
         frame.open();
         player = a0, object = a1;
-        if (is_out_of_reach(player)) goto finish;
+        if (is_intangible(player)) goto finish;
         BLOCK(0x8010A690, 2);
         CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010A698, 2);
         if (v0 == 0) goto finish;
@@ -258,48 +256,47 @@ Answer meet_pushed_object() {
     }
 }
 
-/// An object that talks: no push-out, and every failed test ends the contact.
-Answer meet_talker() {
+/// A round object that only offers its action: no push-out, and every failed test ends the contact.
+Answer offer_on_touch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> talker{s0};
-    constexpr Ref<Actor> listener{s1};
-    constexpr Int talk_angle{a2};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Int facing_angle{a2};
 
     ROUTINE(0x8010BE08, 11) {
         frame.open();
-        talker = a0, listener = a1;
+        actor = a0, object = a1;
         if (grey_mode_flag) goto finish;
         BLOCK(0x8010BE34, 4);
-        if (talker->status() & MainStatus::unnoticed) goto finish;
+        if (actor->status() & MainStatus::unnoticed) goto finish;
         BLOCK(0x8010BE44, 2);
-        CALL(test_within_radius(talker, listener, listener->reach() + wide_reach), 0x8010BE4C, 2);
+        CALL(test_within_radius(actor, object, object->reach() + wide_reach), 0x8010BE4C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BE54, 5);
-        talk_angle = angle_to_contact();
+        facing_angle = angle_to_contact();
         if (interaction_code != 0) goto finish;
         BLOCK(0x8010BE68, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010BE78, 5);
-        if (listener->flags() & passed_over) goto finish;
+        if (object->flags() & passed_over) goto finish;
         BLOCK(0x8010BE8C, 4);
-        if (talker->state() == standing_state) goto finish;
-        RUN(0x8010BE9C, 0x8010BEB8, facing_test(talk_angle, talker, narrow_facing));
+        if (actor->state() == standing_state) goto finish;
+        RUN(0x8010BE9C, 0x8010BEB8, facing_test(facing_angle, actor, narrow_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BEC8, 4);
-        if (talker->state() == carrying_state) {
+        if (actor->state() == carrying_state) {
             BLOCK(0x8010BED8, 4);
-            if (talker->parent() != listener) goto finish;
+            if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        offer_action(listener, talk_code, use_prompt);
+        offer_action(object, round_code, use_prompt);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
     }
 }
 
-/// An object that talks and is solid: a failed test only skips the offer.
-Answer meet_solid_talker() {
+/// A round object that offers its action and is solid: a failed test only skips the offer.
+Answer offer_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010BF14, 10) {
@@ -328,7 +325,7 @@ Answer meet_solid_talker() {
             if (player->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        offer_action(object, talk_code, use_prompt);
+        offer_action(object, round_code, use_prompt);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(10));
     finish:
@@ -346,5 +343,5 @@ BODY(stage_f, func_8010A660, stage_f_contacts::meet_climbed());
 BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_bystander());
 BODY(stage_f, func_8010B944, stage_f_contacts::meet_held_object());
 BODY(stage_f, func_8010BC9C, stage_f_contacts::meet_pushed_object());
-BODY(stage_f, func_8010BE08, stage_f_contacts::meet_talker());
-BODY(stage_f, func_8010BF14, stage_f_contacts::meet_solid_talker());
+BODY(stage_f, func_8010BE08, stage_f_contacts::offer_on_touch());
+BODY(stage_f, func_8010BF14, stage_f_contacts::offer_then_push_out());

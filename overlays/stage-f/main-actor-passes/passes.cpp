@@ -19,7 +19,7 @@ constexpr int first_tabled_kind = 9, tabled_kinds = 95;
 
 constexpr Routine meet_bystander{0x8010C1C8}, meet_used_object{0x8010BAD0};
 constexpr Routine meet_held_object{0x8010B944}, push_apart{0x8010C0B8}, meet_pushed_box{0x8010AFFC},
-    meet_talker{0x8010BE08}, meet_solid_talker{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
+    offer_on_touch{0x8010BE08}, offer_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
     meet_pushed_object{0x8010BC9C}, meet_platform{0x8010ABE4};
 
 /// The main actor against the first list: bystanders, used objects, and sliding ones that only push it out.
@@ -114,11 +114,11 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C814, 3) {
-                CALL(meet_talker(actor, object), 0x8010C820, 2);
+                CALL(offer_on_touch(actor, object), 0x8010C820, 2);
                 goto next;
             }
             CASE(0x8010C828, 3) {
-                CALL(meet_solid_talker(actor, object), 0x8010C834, 2);
+                CALL(offer_then_push_out(actor, object), 0x8010C834, 2);
                 goto next;
             }
             CASE(0x8010C83C, 3) {

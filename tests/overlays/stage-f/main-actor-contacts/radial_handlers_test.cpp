@@ -156,7 +156,7 @@ TEST(PushedObject, OfferedOnlyWhileMoving) {
          });
 }
 
-TEST(Talkers, TalkWhenFacedWhileNothingIsPending) {
+TEST(RoundOffers, OfferedWhenFacedWhileNothingIsPending) {
     const Rows rows{
         {"faced", {}, {}, {{touch, actor, object, 230}, etc}, offer(4608, 75)},
         {"pending", {code, 7}, {}, {etc}, {{code, 7}, {prompt, 0}}},
