@@ -8,11 +8,7 @@ namespace {
 constexpr int wall_margin = 50, edge_inset = 20, top_margin = 50, top_span = 100, top_height = 128;
 constexpr int height_lead = 200, height_span = 400;  // of the windows that take the actor's full height
 
-/// A box: its reach is the x half-size, its top and height the z half-size and span.
-struct Box : Actor {
-    FIELD(s16, z_half, 0x84)
-    FIELD(s16, z_span, 0x86)
-};
+using Box = ContactBox;
 
 /// Whether the mover's position in x lies within the box widened by the mover's own size.
 bool within_box_x(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {

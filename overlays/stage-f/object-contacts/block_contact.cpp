@@ -8,11 +8,7 @@
 namespace stage_f_object_contacts {
 namespace {
 
-/// The block: its reach is the x half-size, its top and height the z half-size and span.
-struct Block : Actor {
-    FIELD(s16, z_half, 0x84)
-    FIELD(s16, z_span, 0x86)
-};
+using Block = ContactBox;
 
 /// A stage object that a block may take.
 struct BlockRider : Actor {
