@@ -18,7 +18,7 @@ constexpr Table<u32> contact_kind_table{0x80108FA0};
 constexpr int first_tabled_kind = 9, tabled_kinds = 95;
 
 constexpr Routine meet_bystander{0x8010C1C8}, meet_kind_8{0x8010BAD0};
-constexpr Routine push_out_then_offer{0x8010B944}, push_apart{0x8010C0B8}, meet_pushed_box{0x8010AFFC},
+constexpr Routine push_out_then_offer{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
     offer_on_touch{0x8010BE08}, offer_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
     offer_in_mode_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
 
@@ -110,7 +110,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C800, 3) {
-                CALL(meet_pushed_box(actor, object), 0x8010C80C, 2);
+                CALL(meet_solid_box(actor, object), 0x8010C80C, 2);
                 goto next;
             }
             CASE(0x8010C814, 3) {
