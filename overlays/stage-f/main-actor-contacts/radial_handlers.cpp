@@ -16,7 +16,7 @@ constexpr int kind_8_code = 5120, plain_prompt = 75, first_list_code = 16384, fi
 constexpr int round_code = 4608, mode_code = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
               push_first_prompt = 77;
 constexpr int low_code_kind = 14, gated_kind = 15, turned_kind = 76, handed_on_kind = 11;
-constexpr int quiet_path_change = 128;                // then the request of push_out_then_offer comes without its prompt
+constexpr int quiet_path_change = 128;  // then the request of push_out_then_offer comes without its prompt
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
 constexpr int standing_state = 2;                     // the plain round handlers offer nothing in it
 

@@ -26,7 +26,7 @@ TEST(FirstList, ByClassThenKind) {
          });
 }
 
-TEST(FirstList, ASlidingRecordPushesTheActorAlongTheAngleAsItIs) {
+TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
     const Values slide =
         listed(actors, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
                                          {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
