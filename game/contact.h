@@ -35,6 +35,13 @@ inline constexpr Cell<u32> landing_replaced{0x1F800094};  // nonzero: a contact 
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};
 
+/// A box-shaped record of the contact handlers: its reach and width are its half-size and span in x, its top and
+/// height those in z.
+struct ContactBox : Actor {
+    FIELD(s16, z_half, 0x84)
+    FIELD(s16, z_span, 0x86)
+};
+
 /// A listed record as stage E's contact routines see it.
 struct ListedObject : Actor {
     static constexpr u8 anchored = 2;  // in `contact_form`: it is measured at its anchor, part(0)

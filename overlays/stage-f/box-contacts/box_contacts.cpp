@@ -1,5 +1,5 @@
 // The main actor against box-shaped objects: walls that hold it back in z, tops and platforms that it is set on,
-// and solid boxes that it leaves through their shallowest face and may push.
+// and solid boxes that it leaves through their shallowest face and may act on.
 #include "overlays/stage-f/main-actor-contacts/contacts.h"
 
 namespace stage_f_contacts {
@@ -8,11 +8,7 @@ namespace {
 constexpr int wall_margin = 50, edge_inset = 20, top_margin = 50, top_span = 100, top_height = 128;
 constexpr int height_lead = 200, height_span = 400;  // of the windows that take the actor's full height
 
-/// A box: its reach is the x half-size, its top and height the z half-size and span.
-struct Box : Actor {
-    FIELD(s16, z_half, 0x84)
-    FIELD(s16, z_span, 0x86)
-};
+using Box = ContactBox;
 
 /// Whether the mover's position in x lies within the box widened by the mover's own size.
 bool within_box_x(Ptr<Actor> mover, Ptr<Actor> box, s32 lead, s32 span) {
@@ -247,17 +243,17 @@ Answer push_out_of_box() {
     }
 }
 
-/// A solid box that the actor can push: it is first pushed out, then offered the push when it stands before the
-/// box and faces it.
-Answer meet_pushed_box() {
+/// A solid box that the actor can act on: it is first pushed out, then offered the box's action when it stands
+/// before the box and faces it.
+Answer meet_solid_box() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<Box> box{s3};
-    constexpr Int dx{s0}, dz{s1}, push_angle{s0};
-    constexpr int reach_margin = 200, stance_offset = 300;  // the point that the actor pushes from
+    constexpr Int dx{s0}, dz{s1}, facing_angle{s0};
+    constexpr int reach_margin = 200, reference_offset = 300;  // the point in -z of the actor that is measured
     constexpr u8 busy_conditions = 7;
-    constexpr int push_code = 0x1500, push_prompt = 78, stance_back = -400;
-    constexpr Cell<u8> box_push_allowed{0x800BFABA};
+    constexpr int box_code = 0x1500, box_prompt = 78, request_back_offset = -400;
+    constexpr Cell<u8> box_offers_allowed{0x800BFABA};
     constexpr Routine push_out_of_box_routine{0x8010AE18};
 
     ROUTINE(0x8010AFFC, 10) {
@@ -270,7 +266,7 @@ Answer meet_pushed_box() {
         BLOCK(0x8010B044, 21);
         s4 = area_number.address;
         dx = s16(box->x() - actor->x());
-        dz = s16(box->z() - (actor->z() - stance_offset));
+        dz = s16(box->z() - (actor->z() - reference_offset));
         CALL(measure_distance(dx, dz), 0x8010B098, 6);
         if (actor->reach() + reach_margin < s32(u16(v0))) goto finish;
         BLOCK(0x8010B0B0, 12);
@@ -280,15 +276,15 @@ Answer meet_pushed_box() {
         BLOCK(0x8010B0E0, 4);
         CALL(measure_direction(dx, dz), 0x8010B0F0, 6);
         contact_angle = v0;
-        push_angle = angle_to_contact();
+        facing_angle = angle_to_contact();
         if (interaction_code != 0) goto finish;
         BLOCK(0x8010B108, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010B118, 5);
         if (box->flags() & ActorFlag::dealt_with) goto finish;
         BLOCK(0x8010B12C, 4);
-        if (!box_push_allowed) goto finish;
-        RUN(0x8010B13C, 0x8010B158, facing_test(push_angle, actor, wide_facing));
+        if (!box_offers_allowed) goto finish;
+        RUN(0x8010B13C, 0x8010B158, facing_test(facing_angle, actor, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010B164, 4);
         if (actor->state() == carrying_state) {
@@ -296,11 +292,11 @@ Answer meet_pushed_box() {
             if (actor->parent() != box) goto finish;
         }
         BLOCK(0x8010B180, 8);
-        interaction_code = push_code;
+        interaction_code = box_code;
         focus_object_ptr = box;
         request_offset_a = 0;
-        request_offset_b = stance_back;
-        prompt_code = push_prompt;
+        request_offset_b = request_back_offset;
+        prompt_code = box_prompt;
     finish:
         JOIN(0x8010B1A0, 8);
         return frame.ret();
@@ -313,4 +309,4 @@ Answer meet_pushed_box() {
 BODY(stage_f, func_8010A8F0, stage_f_contacts::meet_wall_or_top());
 BODY(stage_f, func_8010ABE4, stage_f_contacts::meet_platform());
 BODY(stage_f, func_8010AE18, stage_f_contacts::push_out_of_box());
-BODY(stage_f, func_8010AFFC, stage_f_contacts::meet_pushed_box());
+BODY(stage_f, func_8010AFFC, stage_f_contacts::meet_solid_box());

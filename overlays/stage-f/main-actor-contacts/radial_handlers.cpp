@@ -11,22 +11,21 @@ constexpr int wide_reach = 200;    // added to the object's reach for the test o
 
 enum Mark : u8 { in_range = 1, close_by = 2 };  // in the object's event byte
 
-// Actions and their prompts.
-constexpr int use_code = 5120, use_prompt = 75, climb_code = 16384, climb_prompt = 76;
-constexpr int talk_code = 4608, push_code = 6144, hold_code_left = 0x4400, hold_code_right = 0x4800, hold_prompt = 77;
-constexpr int left_hold_kind = 14, gated_hold_kind = 15, turned_kind = 76, climbed_kind = 11;
-constexpr int quiet_path_change = 128;                // the main actor changes path without a prompt for the hold
+// The requests' codes and prompts, by the handlers that post them.
+constexpr int kind_8_code = 5120, plain_prompt = 75, first_list_code = 16384, first_list_prompt = 76;
+constexpr int round_code = 4608, mode_code = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
+              push_first_prompt = 77;
+constexpr int low_code_kind = 14, gated_kind = 15, turned_kind = 76, handed_on_kind = 11;
+constexpr int quiet_path_change = 128;  // then the request of push_out_then_offer comes without its prompt
 constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
-constexpr int standing_state = 2;                     // the talking handlers offer nothing in it
+constexpr int standing_state = 2;                     // the plain round handlers offer nothing in it
 
-constexpr Routine meet_climbed_object{0x8010A660};
+constexpr Routine kind_11_handler{0x8010A660};
 
 constexpr Ref<MainActor> player{s2};
 constexpr Ref<Actor> object{s1};
 constexpr Int angle{s0};
 
-/// Whether the main actor is out of reach of contacts this frame.
-bool is_out_of_reach(Ptr<MainActor> actor) { return actor->status() & MainStatus::intangible; }
 bool is_small(Ptr<MainActor> actor) { return actor->status() & MainStatus::small; }
 
 /// Pushes the main actor out along the angle a half turn from what the test left; nothing if it lies beyond the
@@ -46,14 +45,14 @@ Answer push_out_when_touching(u32 last_count) {
 
 // ---- the handlers of the first list ----
 
-/// A kind-8 object: offers its use while nothing else is offered; one that is passed over is only marked.
-Answer meet_used_object() {
+/// A kind-8 object: offers its action while nothing else is offered; one that is passed over is only marked.
+Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010BAD0, 12) {
         frame.open();
         player = a0, object = a1;
-        if (is_out_of_reach(player)) goto finish;
+        if (is_intangible(player)) goto finish;
         BLOCK(0x8010BB00, 2);
         CALL(test_within_radius(player, object, object->reach() + 150), 0x8010BB08, 2);
         if (v0 == 0) goto finish;
@@ -70,7 +69,7 @@ Answer meet_used_object() {
                 if (player->parent() != object) goto offered;
             }
             BLOCK(0x8010BBA0, 7);
-            offer_action(object, use_code, use_prompt);
+            offer_action(object, kind_8_code, plain_prompt);
         }
     offered:
         JOIN(0x8010BBBC, 5);
@@ -92,14 +91,15 @@ Answer meet_used_object() {
     }
 }
 
-/// A kind-11 object, climbed while the main actor is small. The flow controller enters it at its gate test.
-Answer meet_climbed() {
+/// A kind-11 object, which offers its action only while the main actor is small. The flow controller enters it at
+/// its gate test.
+Answer meet_kind_11() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010A660, 12) {
         frame.open();
         player = a0, object = a1;
-        if (is_out_of_reach(player)) goto finish;
+        if (is_intangible(player)) goto finish;
         BLOCK(0x8010A690, 2);
         CALL(test_within_radius(player, object, 2 * object->reach()), 0x8010A698, 2);
         if (v0 == 0) goto finish;
@@ -114,7 +114,7 @@ Answer meet_climbed() {
             RUN(0x8010A718, 0x8010A734, facing_test(angle, player, narrow_facing));
             if (!passed()) goto push;
             BLOCK(0x8010A740, 7);
-            offer_action(object, climb_code, climb_prompt);
+            offer_action(object, first_list_code, first_list_prompt);
         }
     push:
         RUN(0x8010A75C, 0x8010A7AC, push_out_when_touching<4>(10));
@@ -124,8 +124,8 @@ Answer meet_climbed() {
     }
 }
 
-/// A bystander of the first list: kind 11 is climbed; others are marked as the main actor comes close, and offer
-/// the climb when it faces them, kind 76 only from in front.
+/// A bystander of the first list: kind 11 is handed on; others are marked as the main actor comes close, and offer
+/// their action when it faces them, kind 76 only from in front.
 Answer meet_bystander() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int heading{v0};
@@ -133,11 +133,11 @@ Answer meet_bystander() {
     ROUTINE(0x8010C1C8, 10) {
         frame.open();
         player = a0, object = a1;
-        if (object->kind() != climbed_kind) goto not_climbed;
+        if (object->kind() != handed_on_kind) goto other_kinds;
         BLOCK(0x8010C1F0, 2);
-        CALL(meet_climbed_object(player, object), 0x8010C1F8, 2);
+        CALL(kind_11_handler(player, object), 0x8010C1F8, 2);
         goto finish;
-    not_climbed:
+    other_kinds:
         BLOCK(0x8010C200, 5);
         if (!(player->status() & MainStatus::unnoticed)) goto noticed;
         BLOCK(0x8010C214, 3);
@@ -169,7 +169,7 @@ Answer meet_bystander() {
         RUN(0x8010C2CC, 0x8010C2E8, facing_test(angle, player, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010C2F4, 9);
-        offer_action(object, climb_code, climb_prompt);
+        offer_action(object, first_list_code, first_list_prompt);
     push:
         RUN(0x8010C318, 0x8010C374, push_out_when_touching<7>(10));
     finish:
@@ -180,8 +180,9 @@ Answer meet_bystander() {
 
 // ---- the handlers of the second list ----
 
-/// An object that the main actor takes hold of: it is pushed out first, at whatever distance the test found.
-Answer meet_held_object() {
+/// A round object that pushes the main actor out first, at whatever distance the test found, then may offer its
+/// action.
+Answer push_out_then_offer() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int code{v0};
 
@@ -196,7 +197,7 @@ Answer meet_held_object() {
         player->x() = object->x() + along_reach(player, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x8010B9AC, 10);
         player->z() = object->z() - along_reach(player, object, v0);
-        if (object->kind() == gated_hold_kind) {
+        if (object->kind() == gated_kind) {
             BLOCK(0x8010B9D4, 4);
             if (grey_mode_flag) goto finish;
         }
@@ -213,10 +214,10 @@ Answer meet_held_object() {
             if (player->parent() != object) goto finish;
         }
         BLOCK(0x8010BA48, 4);
-        code = hold_code_right;
-        if (object->kind() == left_hold_kind) {
+        code = other_kind_code;
+        if (object->kind() == low_code_kind) {
             BLOCK(0x8010BA58, 1);
-            code = hold_code_left;
+            code = low_kind_code;
         }
         JOIN(0x8010BA5C, 8);
         interaction_code = code;
@@ -224,17 +225,17 @@ Answer meet_held_object() {
         object->event() = in_range;
         if (player->path_change() == quiet_path_change) goto finish;
         BLOCK(0x8010BA7C, 2);
-        prompt_code = hold_prompt;
+        prompt_code = push_first_prompt;
     finish:
         JOIN(0x8010BA84, 7);
         return frame.ret();
     }
 }
 
-/// An object that the main actor pushes along while one of its moving modes is on.
-Answer meet_pushed_object() {
+/// A round object that offers its action while one of the main actor's modes is on, then pushes it out.
+Answer offer_in_mode_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr u16 moving_modes = 0x7C00;
+    constexpr u16 offering_modes = 0x7C00;
 
     ROUTINE(0x8010BC9C, 10) {
         frame.open();
@@ -243,12 +244,12 @@ Answer meet_pushed_object() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
-        IF ((u16(player->status()) & moving_modes) != 0, AND(0x8010BCE4, 4, !actors_frozen),
+        IF ((u16(player->status()) & offering_modes) != 0, AND(0x8010BCE4, 4, !actors_frozen),
             AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & passed_over))) {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, player, wide_facing));
             if (!passed()) goto push;
             BLOCK(0x8010BD40, 8);
-            offer_action(object, push_code, use_prompt);
+            offer_action(object, mode_code, plain_prompt);
         }
     push:
         RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(10));
@@ -258,48 +259,47 @@ Answer meet_pushed_object() {
     }
 }
 
-/// An object that talks: no push-out, and every failed test ends the contact.
-Answer meet_talker() {
+/// A round object that only offers its action: no push-out, and every failed test ends the contact.
+Answer offer_on_touch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> talker{s0};
-    constexpr Ref<Actor> listener{s1};
-    constexpr Int talk_angle{a2};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Int facing_angle{a2};
 
     ROUTINE(0x8010BE08, 11) {
         frame.open();
-        talker = a0, listener = a1;
+        actor = a0, object = a1;
         if (grey_mode_flag) goto finish;
         BLOCK(0x8010BE34, 4);
-        if (talker->status() & MainStatus::unnoticed) goto finish;
+        if (actor->status() & MainStatus::unnoticed) goto finish;
         BLOCK(0x8010BE44, 2);
-        CALL(test_within_radius(talker, listener, listener->reach() + wide_reach), 0x8010BE4C, 2);
+        CALL(test_within_radius(actor, object, object->reach() + wide_reach), 0x8010BE4C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010BE54, 5);
-        talk_angle = angle_to_contact();
+        facing_angle = angle_to_contact();
         if (interaction_code != 0) goto finish;
         BLOCK(0x8010BE68, 4);
         if (object_gate_byte) goto finish;
         BLOCK(0x8010BE78, 5);
-        if (listener->flags() & passed_over) goto finish;
+        if (object->flags() & passed_over) goto finish;
         BLOCK(0x8010BE8C, 4);
-        if (talker->state() == standing_state) goto finish;
-        RUN(0x8010BE9C, 0x8010BEB8, facing_test(talk_angle, talker, narrow_facing));
+        if (actor->state() == standing_state) goto finish;
+        RUN(0x8010BE9C, 0x8010BEB8, facing_test(facing_angle, actor, narrow_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BEC8, 4);
-        if (talker->state() == carrying_state) {
+        if (actor->state() == carrying_state) {
             BLOCK(0x8010BED8, 4);
-            if (talker->parent() != listener) goto finish;
+            if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        offer_action(listener, talk_code, use_prompt);
+        offer_action(object, round_code, plain_prompt);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
     }
 }
 
-/// An object that talks and is solid: a failed test only skips the offer.
-Answer meet_solid_talker() {
+/// A round object that offers its action and is solid: a failed test only skips the offer.
+Answer offer_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010BF14, 10) {
@@ -328,7 +328,7 @@ Answer meet_solid_talker() {
             if (player->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        offer_action(object, talk_code, use_prompt);
+        offer_action(object, round_code, plain_prompt);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(10));
     finish:
@@ -340,11 +340,11 @@ Answer meet_solid_talker() {
 }  // namespace
 }  // namespace stage_f_contacts
 
-BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_used_object());
-BODY(stage_g, func_80110370, stage_f_contacts::meet_used_object());
-BODY(stage_f, func_8010A660, stage_f_contacts::meet_climbed());
+BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_kind_8());
+BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
+BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11());
 BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_bystander());
-BODY(stage_f, func_8010B944, stage_f_contacts::meet_held_object());
-BODY(stage_f, func_8010BC9C, stage_f_contacts::meet_pushed_object());
-BODY(stage_f, func_8010BE08, stage_f_contacts::meet_talker());
-BODY(stage_f, func_8010BF14, stage_f_contacts::meet_solid_talker());
+BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_offer());
+BODY(stage_f, func_8010BC9C, stage_f_contacts::offer_in_mode_then_push_out());
+BODY(stage_f, func_8010BE08, stage_f_contacts::offer_on_touch());
+BODY(stage_f, func_8010BF14, stage_f_contacts::offer_then_push_out());

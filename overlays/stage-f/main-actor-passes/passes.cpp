@@ -8,7 +8,7 @@
 namespace stage_f_passes {
 namespace {
 
-constexpr int sliding_kind = 84, used_kind = 8;
+constexpr int pushing_kind = 84, handled_kind = 8;
 constexpr int searched_first_kind = 23, searched_second_kind = 205, searched_object_kind = 50;
 constexpr int found_mark = 2;  // in the found record's event byte
 constexpr int inline_reach = 200, inline_lead = 320;
@@ -17,12 +17,12 @@ constexpr int inline_reach = 200, inline_lead = 320;
 constexpr Table<u32> contact_kind_table{0x80108FA0};
 constexpr int first_tabled_kind = 9, tabled_kinds = 95;
 
-constexpr Routine meet_bystander{0x8010C1C8}, meet_used_object{0x8010BAD0};
-constexpr Routine meet_held_object{0x8010B944}, push_apart{0x8010C0B8}, meet_pushed_box{0x8010AFFC},
-    meet_talker{0x8010BE08}, meet_solid_talker{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
-    meet_pushed_object{0x8010BC9C}, meet_platform{0x8010ABE4};
+constexpr Routine meet_bystander{0x8010C1C8}, meet_kind_8{0x8010BAD0};
+constexpr Routine push_out_then_offer{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
+    offer_on_touch{0x8010BE08}, offer_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
+    offer_in_mode_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
 
-/// The main actor against the first list: bystanders, used objects, and sliding ones that only push it out.
+/// The main actor against the first list: bystanders, kind 8, and kind 84, which only pushes it out.
 Answer meet_first_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s2};
@@ -44,18 +44,18 @@ Answer meet_first_list() {
             goto next;
         by_kind:
             BLOCK(0x8010C618, 4);
-            if ((kind = object->kind()) == used_kind) goto used;
+            if ((kind = object->kind()) == handled_kind) goto handled;
             BLOCK(0x8010C628, 2);
-            if (kind != sliding_kind) goto next;
+            if (kind != pushing_kind) goto next;
             BLOCK(0x8010C630, 3);
             CALL(test_actor_contact(actor, object), 0x8010C63C, 2);
             if (v0 == 0) goto next;
             BLOCK(0x8010C644, 3);
             RUN(0x8010C650, 0x8010C674, push_out(actor, object, 15));
             goto next;
-        used:
+        handled:
             BLOCK(0x8010C6B0, 3);
-            CALL(meet_used_object(actor, object), 0x8010C6BC);
+            CALL(meet_kind_8(actor, object), 0x8010C6BC);
         next:
             BLOCK(0x8010C6BC, 4);
         } while (object_pass_cursor != 0);
@@ -86,7 +86,7 @@ Answer meet_second_list() {
             BLOCK(0x8010C774, 5);
             JUMP(contact_kind_table[index])
             CASE(0x8010C788, 3) {
-                CALL(meet_held_object(actor, object), 0x8010C794, 2);
+                CALL(push_out_then_offer(actor, object), 0x8010C794, 2);
                 goto next;
             }
             CASE(0x8010C79C, 3) {
@@ -110,15 +110,15 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C800, 3) {
-                CALL(meet_pushed_box(actor, object), 0x8010C80C, 2);
+                CALL(meet_solid_box(actor, object), 0x8010C80C, 2);
                 goto next;
             }
             CASE(0x8010C814, 3) {
-                CALL(meet_talker(actor, object), 0x8010C820, 2);
+                CALL(offer_on_touch(actor, object), 0x8010C820, 2);
                 goto next;
             }
             CASE(0x8010C828, 3) {
-                CALL(meet_solid_talker(actor, object), 0x8010C834, 2);
+                CALL(offer_then_push_out(actor, object), 0x8010C834, 2);
                 goto next;
             }
             CASE(0x8010C83C, 3) {
@@ -142,7 +142,7 @@ Answer meet_second_list() {
                 CALL(bump_against(actor, object), 0x8010C8F0);
             pushed:
                 BLOCK(0x8010C8F0, 3);
-                CALL(meet_pushed_object(actor, object), 0x8010C8FC, 2);
+                CALL(offer_in_mode_then_push_out(actor, object), 0x8010C8FC, 2);
                 goto next;
             }
             CASE(0x8010C904, 3) {

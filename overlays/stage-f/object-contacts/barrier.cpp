@@ -10,11 +10,9 @@ constexpr int platform_span = 128, edge_inset = 20;
 
 constexpr Address carry_on_platform = 0x8010B4B0, shared_return = 0x8010B5B4;
 
-/// The barrier or platform: its reach is the x half-size, its top and height the z half-size and span.
-struct Barrier : Actor {
+/// The barrier or platform, a box.
+struct Barrier : ContactBox {
     FIELD(u8, is_platform, 0x5E)
-    FIELD(s16, z_half, 0x84)
-    FIELD(s16, z_span, 0x86)
 };
 
 constexpr Ref<Actor> object{a2};

@@ -1,5 +1,5 @@
 // A stage object against a block of kind 74: pushed out of it along its shallowest axis, or, met from the block's
-// near side in z, taken by it, which begins the main actor's walk to the block.
+// near side in z, taken by it, which sets the main actor a point before the block.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -8,11 +8,7 @@
 namespace stage_f_object_contacts {
 namespace {
 
-/// The block: its reach is the x half-size, its top and height the z half-size and span.
-struct Block : Actor {
-    FIELD(s16, z_half, 0x84)
-    FIELD(s16, z_span, 0x86)
-};
+using Block = ContactBox;
 
 /// A stage object that a block may take.
 struct BlockRider : Actor {
@@ -20,15 +16,15 @@ struct BlockRider : Actor {
     FIELD(u8, grab_allowed, 0xBF)
 };
 
-/// The main actor, as a taken block sends it to the block's near side.
-struct WalkingPlayer : MainActor {
-    FIELD(s16, walk_target_x, 0x7A)
-    FIELD(s16, walk_target_z, 0x7E)
+/// The main actor, as a taken block sets it a point on the block's near side.
+struct GrabPointPlayer : MainActor {
+    FIELD(s16, grab_point_x, 0x7A)
+    FIELD(s16, grab_point_z, 0x7E)
 };
-constexpr Ptr<WalkingPlayer> walking_player{0x800E7E80};
+constexpr Ptr<GrabPointPlayer> grab_point_player{0x800E7E80};
 
 constexpr int height_lead = 200, height_span = 400, grab_depth = 250, stand_off = 250;
-constexpr u8 walk_to_block = 1;
+constexpr u8 grab_sub_state = 1;
 
 Answer meet_block() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -81,9 +77,9 @@ Answer meet_block() {
         gate = contact_scene;
         object->parent() = block;
         object_gate_byte = gate;
-        walking_player->walk_target_x() = block->x();
-        walking_player->sub_state() = walk_to_block;
-        walking_player->walk_target_z() = block->z() - stand_off;
+        grab_point_player->grab_point_x() = block->x();
+        grab_point_player->sub_state() = grab_sub_state;
+        grab_point_player->grab_point_z() = block->z() - stand_off;
         goto finish;
     push_out:
         // The angle is that of the distances, whatever side the object is on.

@@ -5,10 +5,14 @@
 namespace stage_f_object_contacts {
 namespace {
 
-constexpr int first_held_kind = 14, last_held_kind = 15, carried_kind = 50, block_kind = 74, barrier_kind = 76;
+// In the second list: the kinds that the resident contact meets, and those of this overlay's handlers.
+constexpr int first_resident_kind = 14, last_resident_kind = 15, high_resident_kind = 50;
+constexpr int block_kind = 74, barrier_kind = 76;
+// In the first list, of class 2: kind 84 meets the resident contact, and kind 8 one of two resident routines as the
+// object's own kind chooses.
 constexpr int typed_class = 2;  // the record is met by its kind
-constexpr int caught_kind = 83, used_kind = 8, sliding_kind = 84;
-constexpr int carrier_object_kind = 5;
+constexpr int caught_kind = 83, object_kind_chosen = 8, resident_typed_kind = 84;
+constexpr int first_resident_object = 5;
 
 constexpr Routine meet_block{0x8010B1E0}, meet_barrier{0x8010B3F8}, meet_round_obstacle{0x8010CA60},
     catch_record{0x8010AAA8};
@@ -27,23 +31,23 @@ Answer meet_lists() {
             BLOCK(0x8010CBEC, 9);
             if (!take_active(entry, record)) goto next_second;
             BLOCK(0x8010CC10, 4);
-            if ((kind = record->kind()) == carried_kind) goto held;
+            if ((kind = record->kind()) == high_resident_kind) goto resident_meets;
             BLOCK(0x8010CC20, 2);
-            if (kind > carried_kind) goto above_carried;
+            if (kind > high_resident_kind) goto above_high;
             BLOCK(0x8010CC28, 2);
-            if (kind > last_held_kind) goto next_second;
+            if (kind > last_resident_kind) goto next_second;
             BLOCK(0x8010CC30, 2);
-            if (kind >= first_held_kind) goto held;
+            if (kind >= first_resident_kind) goto resident_meets;
             BLOCK(0x8010CC38, 2);
             goto next_second;
-        above_carried:
+        above_high:
             BLOCK(0x8010CC40, 3);
             if (kind == block_kind) goto block;
             BLOCK(0x8010CC4C, 2);
             if (kind != barrier_kind) goto next_second;
             BLOCK(0x8010CC54, 2);
             goto barrier;
-        held:
+        resident_meets:
             BLOCK(0x8010CC5C, 2);
             CALL(resident_800241FC(object, record), 0x8010CC64, 2);
             goto next_second;
@@ -81,16 +85,16 @@ Answer meet_lists() {
             goto next_first;
         not_caught:
             BLOCK(0x8010CD28, 2);
-            if (kind != used_kind) goto sliding;
+            if (kind != object_kind_chosen) goto typed_kind;
             BLOCK(0x8010CD30, 4);
-            if (object->kind() == carrier_object_kind) goto carried;
+            if (object->kind() == first_resident_object) goto resident_meets_typed;
             BLOCK(0x8010CD40, 2);
             CALL(resident_8002423C(object, record), 0x8010CD48, 2);
             goto next_first;
-        sliding:
+        typed_kind:
             BLOCK(0x8010CD50, 2);
-            if (kind != sliding_kind) goto next_first;
-        carried:
+            if (kind != resident_typed_kind) goto next_first;
+        resident_meets_typed:
             BLOCK(0x8010CD58, 2);
             CALL(resident_800241FC(object, record), 0x8010CD60);
         next_first:

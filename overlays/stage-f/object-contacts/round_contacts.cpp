@@ -109,6 +109,7 @@ Answer keep_out_of_obstacles() {
     constexpr Entry entry{s0};
     constexpr Ref<Actor> obstacle{s1}, actor{s2};
 
+    STORES(0x8010B6A0, 0x8010B6B8);
     ROUTINE(0x8010B5BC, 15) {
         frame.open();
         actor = a0, s3 = scratchpad, s4 = scratchpad;

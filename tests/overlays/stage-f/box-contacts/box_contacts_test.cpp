@@ -98,7 +98,7 @@ TEST(BoxPushOut, TheShallowestFace) {
          });
 }
 
-TEST(PushedBox, OfferedBeforeItsFace) {
+TEST(SolidBox, OfferedBeforeItsFace) {
     // The box 400 behind the actor, 100 from the point 300 behind it that it pushes from, at 1024.
     const Values before =
         sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box)

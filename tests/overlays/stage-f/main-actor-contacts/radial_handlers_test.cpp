@@ -23,7 +23,7 @@ const Values pushed{{x, 1025}, {z, 1950}};
 
 Values offer(int action, int shown) { return {{code, action}, {focus, object}, {prompt, shown}}; }
 
-TEST(UsedObject, OffersItsUseWhenFacedAndPushesOut) {
+TEST(Kind8, OffersItsActionWhenFacedAndPushesOut) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed, halves},
          {
              {"faced and touching",
@@ -45,7 +45,7 @@ TEST(UsedObject, OffersItsUseWhenFacedAndPushesOut) {
          });
 }
 
-TEST(UsedObject, OnePassedOverIsOnlyMarked) {
+TEST(Kind8, OnePassedOverIsOnlyMarked) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {
              {"within its reach", {}, {touch, touching_at(30)}, {touch}, only({object.u8(0x29), 1})},
@@ -53,7 +53,7 @@ TEST(UsedObject, OnePassedOverIsOnlyMarked) {
          });
 }
 
-TEST(ClimbedObject, MarksAsItComesCloseAndOffersTheClimbWhenSmall) {
+TEST(Kind11, MarksAsItComesCloseAndOffersItsActionWhenSmall) {
     play({"stage-f-01", 0x8010A660, {actor, object}, placed + Values{{status, 0x8000}}, halves},
          {
              {"small and facing",
@@ -70,7 +70,7 @@ TEST(ClimbedObject, MarksAsItComesCloseAndOffersTheClimbWhenSmall) {
          });
 }
 
-TEST(ClimbedObject, EnteredAtItsGateTest) {
+TEST(Kind11, EnteredAtItsGateTest) {
     // The flow controller's entry finds the contact taken: the angle in s0, the records in s1 and s2.
     play({"stage-f-01", 0x8010A704, {}, placed + Values{{s0, 0}, {s1, object}, {s2, actor}}, halves},
          {
@@ -83,7 +83,7 @@ TEST(Bystander, TestsByTheMainActorsState) {
     const Values bystander = placed + Values{{object.u8(2), 20}};
     play({"stage-f-01", 0x8010C1C8, {actor, object}, bystander, halves},
          {
-             {"kind 11 is climbed", {object.u8(2), 11}, {}, {{0x8010A660, actor, object}}, only()},
+             {"kind 11 is handed on", {object.u8(2), 11}, {}, {{0x8010A660, actor, object}}, only()},
              {"faced", {}, {}, {{touch, actor, object, 60}, etc}, only(offer(16384, 76) + pushed + Values{{event, 2}})},
              {"only near", {}, {touch, touching_at(141)}, {touch}, only({event, 1})},
              {"small: its own reach, no marks", {status, 0x8000}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
@@ -106,12 +106,12 @@ TEST(Bystander, Kind76OnlyFromInFront) {
          });
 }
 
-TEST(HeldObject, PushedOutFirstThenOffered) {
-    const Values held_kind = placed + Values{{object.u8(2), 14}};
+TEST(PushOutThenOffer, PushedOutFirstThenOffered) {
+    const Values kind_14 = placed + Values{{object.u8(2), 14}};
     play({"stage-f-01",
           0x8010B944,
           {actor, object},
-          held_kind,
+          kind_14,
           {{touch, touching_at(400, 0x3123)}, {math::cos, 2048}, {math::sin, 4096}}},
          {
              {"the left hold, at any distance",
@@ -143,7 +143,7 @@ TEST(HeldObject, PushedOutFirstThenOffered) {
          });
 }
 
-TEST(PushedObject, OfferedOnlyWhileMoving) {
+TEST(OfferInMode, OfferedOnlyInTheModes) {
     play({"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{status, 0x400}}, halves},
          {
              {"moving", {}, {}, {{touch, actor, object, 230}, etc}, only(offer(6144, 75) + pushed)},
@@ -156,7 +156,7 @@ TEST(PushedObject, OfferedOnlyWhileMoving) {
          });
 }
 
-TEST(Talkers, TalkWhenFacedWhileNothingIsPending) {
+TEST(RoundOffers, OfferedWhenFacedWhileNothingIsPending) {
     const Rows rows{
         {"faced", {}, {}, {{touch, actor, object, 230}, etc}, offer(4608, 75)},
         {"pending", {code, 7}, {}, {etc}, {{code, 7}, {prompt, 0}}},

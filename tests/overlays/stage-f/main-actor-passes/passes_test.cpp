@@ -26,7 +26,7 @@ TEST(FirstList, ByClassThenKind) {
          });
 }
 
-TEST(FirstList, ASlidingRecordPushesTheActorAlongTheAngleAsItIs) {
+TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
     const Values slide =
         listed(actors, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
                                          {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
@@ -54,6 +54,24 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
              {"inactive", {first.u8(0), 0}, {}, {platform}},
              {"an empty list", {mem.u8(objects.count), 0}, {}, {}, {left, 0}},
              {"ended by a handler", {}, {held, sets({left, 0})}, {held}},
+         });
+}
+
+TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
+    // Every block that a table word may name but the inline one, with the routine that it hands the pair to.
+    play({"stage-f-01", second_list, {actor}, listed(objects, {first}) + active(first, 9)},
+         {
+             {"0x8010C788", {table, 0x8010C788}, {}, {{0x8010B944, actor, first}}},
+             {"0x8010C79C", {table, 0x8010C79C}, {}, {{0x80020868, actor, first}}},
+             {"0x8010C7B0", {table, 0x8010C7B0}, {}, {{0x8010C0B8, actor, first}}},
+             {"0x8010C7C4", {table, 0x8010C7C4}, {}, {{0x8002311C, actor, first}}},
+             {"0x8010C7D8", {table, 0x8010C7D8}, {}, {{0x80020B08, actor, first}}},
+             {"0x8010C7EC", {table, 0x8010C7EC}, {}, {{0x80023764, actor, first}}},
+             {"0x8010C800", {table, 0x8010C800}, {}, {{0x8010AFFC, actor, first}}},
+             {"0x8010C814", {table, 0x8010C814}, {}, {{0x8010BE08, actor, first}}},
+             {"0x8010C828", {table, 0x8010C828}, {}, {{0x8010BF14, actor, first}}},
+             {"0x8010C83C", {table, 0x8010C83C}, {}, {{0x8010A8F0, actor, first}}},
+             {"0x8010C904", {table, 0x8010C904}, {}, {{0x8010ABE4, actor, first}}},
          });
 }
 
