@@ -181,7 +181,7 @@ Answer spawn() {
         parent = a1;
         start = a2;
         velocity = a3;
-        CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133CE4, 24);
+        CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133CE4, 36);
         if (made) {
             made->behaviour() = behaviour_routine;
             made->parent() = parent;
