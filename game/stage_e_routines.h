@@ -10,6 +10,9 @@ inline constexpr Routine copy_palette_row{0x80111BE0};
 /// (record): walks the primary chain for a record that meets it; nonzero after a plain meeting.
 inline constexpr Routine scan_chain_for_meeting{0x8010FB64};
 
+/// (actor): the contact pass over list B of the third object list descriptor; 1 once a record there was met.
+inline constexpr Routine meet_third_list{0x8010EEA8};
+
 // The facing object and its slot marker create each other.
 inline constexpr Routine facing_object_behaviour{0x8011B91C};
 inline constexpr Routine slot_marker_behaviour{0x8011BED0};

@@ -52,6 +52,7 @@ Answer behave() {
         goto leave;
 
     set_up:
+        BLOCK(0x80133DC4, 27);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
         self->reach() = reach;
         self->width() = width;
@@ -66,6 +67,7 @@ Answer behave() {
         self->main_state() = one;
 
     running:
+        JOIN(0x80133E30, 58);
         if (object_gate_byte) goto leave;
         self->frame() = value = self->frame_list();
         if (value == 0) {

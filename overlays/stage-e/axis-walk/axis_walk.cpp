@@ -1,5 +1,5 @@
-// The axis walk: a script step that takes the main actor over, turns it to the side that the step names and walks
-// it along the world's x or z axis until it stands on the target coordinate.
+// The axis walk: a step, run once a frame on its task record, that takes the main actor over, turns it to the side
+// that the task names and walks it along the world's x or z axis until it stands on the target coordinate.
 #include "game/game.h"
 
 namespace stage_e::axis_walk {
@@ -9,8 +9,8 @@ enum Phase : u8 { start, turn, set_off, walking };
 enum Axis : s16 { along_x };
 enum Side : s16 { forward, choose = 2 };  // any other value is the reverse side
 
-/// The script entry's arguments and the step's progress.
-struct AxisWalkTask : Actor {
+/// What the task's maker asks for, and the walk's progress. Nothing else of the record is read.
+struct AxisWalkTask : Record {
     FIELD(s16, distance, 0x64)  // at the start; its sign tells which way the target lies
     FIELD(s16, side, 0x72)
     FIELD(s16, axis, 0x74)
@@ -18,8 +18,8 @@ struct AxisWalkTask : Actor {
     FIELD(u8, phase, 0x78)
 };
 
-constexpr u8 walked_state = 33;
-constexpr s32 walking_pose = 206, pose_blend = 4;
+constexpr u8 taken_over_state = 33;
+constexpr s32 walk_state = 206, walk_state_argument = 4;
 constexpr s16 walking_speed = 3072;
 constexpr s32 turn_rate = 256, half_turn = 2048, angle_mask = 0xFFF;
 
@@ -64,7 +64,7 @@ Answer walk() {
             v0 = 1;
             goto leave;
         }
-        walker->state() = walked_state;
+        walker->state() = taken_over_state;
         walker->sub_state() = 0;
         task->phase() = walker->side() == task->side() ? set_off : turn;
         v0 = 0;
@@ -85,7 +85,7 @@ Answer walk() {
     setting_off:
         BLOCK(0x801345F4, 11);
         walker->speed() = task->side() != forward ? -walking_speed : walking_speed;
-        CALL(resident_object_change_state(walker, walking_pose, pose_blend), 0x80134620, 3);
+        CALL(resident_object_change_state(walker, walk_state, walk_state_argument), 0x80134620, 3);
         task->phase() = task->phase() + 1;
 
     stepping:

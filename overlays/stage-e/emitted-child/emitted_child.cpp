@@ -1,6 +1,6 @@
 // The emitted child: a kind-33 actor that other actors throw off at a point with a velocity. Subtype 0 rises and
 // swells for five frames; subtype 1 jitters its two sizes on a random walk for up to sixteen, fades in late, and may
-// be stopped early by the ground. Both drift by their velocity and stand still while a scene holds the stage.
+// be stopped early by a resident test. Both drift by their velocity and hold still while object_gate_byte is set.
 // Also its spawner.
 #include "game/game.h"
 #include "game/stage_e_routines.h"
@@ -43,7 +43,7 @@ constexpr u8 swelling_life = 5, jittering_life = 16, late_life = 4;
 constexpr u16 jittering_fade = 2048, jittering_base = 320, base_growth = 12;
 constexpr s32 swelling_rise = 8;
 constexpr u32 swelling_growth = 0x00190019;  // 25 to each size
-constexpr s32 ground_offset = -140;
+constexpr s32 stop_test_offset = -140;
 constexpr u32 full_level = 4096;
 
 Answer behave() {
@@ -123,7 +123,7 @@ Answer behave() {
     jitter:
         BLOCK(0x80133B44, 4);
         CALL(follow_path(self), 0x80133B54, 4);
-        CALL(resident_8004951C(self, 0, ground_offset), 0x80133B64, 17);
+        CALL(resident_8004951C(self, 0, stop_test_offset), 0x80133B64, 17);
         if (v0 != 0) {
             self->flags() = ActorFlag::dealt_with;
             self->main_state() = Life::ending;
@@ -181,7 +181,7 @@ Answer spawn() {
         parent = a1;
         start = a2;
         velocity = a3;
-        CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133CE4, 24);
+        CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133CE4, 36);
         if (made) {
             made->behaviour() = behaviour_routine;
             made->parent() = parent;

@@ -1,6 +1,6 @@
-// Draws an object model: one part whose triangles and quads follow a 16-byte header. The greyed area shades it by
-// one factor, from where the fading actor stands; elsewhere a room hands it to the resident drawer, and the open
-// stage to the renderers with the plain depth cue.
+// Draws an object model: one part whose triangles and quads follow a 16-byte header. Under grey_mode_flag it is
+// shaded by one factor, made from where the shade anchor stands; otherwise in_room hands it whole to the resident
+// drawer, and without either flag the renderers with the plain depth cue draw it.
 #include "game/draw.h"
 
 namespace stage_e::object_model_draw {

@@ -1,5 +1,5 @@
-// The renderer's state outside the dispatcher: the reset of its scroll and wave, with the palette grey-out that the
-// greyed area asks for, and the flicker shade of a single colour.
+// The renderer's state outside the dispatcher: the reset of its scroll and wave, with the palette grey-out while
+// grey_mode_flag is set, and the flicker shade of a single colour.
 #include "game/draw.h"
 
 namespace stage_e::render_state {

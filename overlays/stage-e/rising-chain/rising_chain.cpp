@@ -2,6 +2,7 @@
 // in its seventh frame, up to thirteen in all. While high enough and in view, a member meets the third list's
 // objects, and it throws effects from a drifting point with a sound every ninth such frame. Also its spawner.
 #include "game/game.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::rising_chain {
 namespace {
@@ -25,7 +26,6 @@ constexpr Cell<u16> model_size_a{0x80137C2C}, model_size_b{0x80137C2E};
 constexpr Address model_data = 0x80137C30;
 
 constexpr Routine behaviour_routine{0x8013362C}, draw_routine{0x8012E5F8};
-constexpr Routine meet_third_list{0x8010EEA8};
 constexpr u8 kind_number = 26, drawn = 32, last_maker = 12;
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
 constexpr s16 set_up_reach = 100, set_up_width = 200, set_up_top = 200, set_up_height = 400;

@@ -73,6 +73,7 @@ Answer behave() {
         goto leave;
 
     set_up:
+        BLOCK(0x80133028, 19);
         self->draw_type() = drawn;
         self->drawing() = draw_routine;
         self->reach() = set_up_reach;
@@ -88,6 +89,7 @@ Answer behave() {
         self->pulse() = 0;
 
     running:
+        JOIN(0x80133074, 11);
         if (u32(self->state()) >= size_step_count) goto phase;
         JUMP(size_steps[self->state()])
         CASE(0x801330A0, 10) {  // waits, then starts to grow
@@ -233,6 +235,7 @@ Answer behave() {
         goto leave;
 
     ending:
+        BLOCK(0x8013351C, 14);
         if (self->state() != restart_request) goto release;
         self->state() = restarted_step;
         self->flags() = ActorFlag::dealt_with;
@@ -241,6 +244,7 @@ Answer behave() {
         goto leave;
 
     release:
+        BLOCK(0x8013355C, 2);
         CALL(release_actor(self), 0x80133564);
 
     leave:
