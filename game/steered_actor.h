@@ -94,9 +94,39 @@ inline constexpr Cell<u8> action_done = main_actor_ready;
 inline constexpr Routine stage_f_ground_query{0x8012F1BC};
 inline constexpr Routine stage_f_wall_push_out{0x8012EE08};
 
-/// The landing and fall step that follows a ground probe: lands with a thud if it fell fast, else falls faster.
+/// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {
-    s16 hard_landing = 0x1400;
+    s16 hard_landing = 0x1400;  // a landing from a faster fall thuds
     s16 gravity = 0x800;
     s16 top_speed = 0x3000;
 };
+inline constexpr s32 landing_sound = 3;
+
+namespace section {
+
+/// The landing and fall step after a ground probe: on the ground the fall ends, with a thud if it was fast; in the air
+/// the actor falls faster. RUN(first, first + 0x50, ...), where the caller's block before `first` held the probe's
+/// return; the air path runs on into the caller's next block, the ground path jumps to it.
+inline Answer land_or_fall(Ref<SteeredActor> self, Fall fall) {
+    SECTION(0) {
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x00, 5);
+        if (self->fall_speed() <= fall.hard_landing) goto at_0x20;
+        BLOCK(0x14, 3);
+        CALL(play_sound(landing_sound, 0, 0), 0x20, 2);
+        self->fall_speed() = 0;
+        return done();
+    in_the_air:
+        BLOCK(0x28, 9);
+        self->fall_speed() = self->fall_speed() + fall.gravity;
+        if (self->fall_speed() > fall.top_speed) {
+            BLOCK(0x4C, 1);
+            self->fall_speed() = fall.top_speed;
+        }
+        JOIN(0x50, 5);
+        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+        return done();
+    }
+}
+
+}  // namespace section
