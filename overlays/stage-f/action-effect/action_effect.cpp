@@ -23,9 +23,8 @@ constexpr s16 link_value = -150;
 constexpr s32 effect_lift = 90, burst_effect = 0x13, burst_bias = -80, trail_kind = 2;
 constexpr u16 spread = 0x400;
 
-constexpr Routine set_up_record = resident_8006ACAC, start_model = resident_80031558,
-                  start_trail = resident_80031470, step_record = resident_8006B020,
-                  release_record = resident_8007AB44;
+constexpr Routine set_up_record = resident_8006ACAC, start_model = resident_80031558, start_trail = resident_80031470,
+                  step_record = resident_8006B020, release_record = resident_8007AB44;
 
 Answer follow_action() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};

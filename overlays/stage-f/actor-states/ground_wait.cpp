@@ -90,4 +90,5 @@ Answer wait_or_hold(Twin twin) {
 
 BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({{0x8010DF90}, {}}));
 BODY(stage_g, func_8010B8B8, stage_f::actor_states::wait_or_hold({{0x8010B634}, {.hard_landing = 0x1E00}}));
-BODY(stage_i, func_8010C7D4, stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));
+BODY(stage_i, func_8010C7D4,
+     stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));

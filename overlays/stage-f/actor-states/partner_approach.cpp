@@ -8,11 +8,11 @@ namespace {
 
 /// The events of SteeredActor::event_code that pick the scene.
 enum Scene : s16 {
-    beside = 0x1000,       // glide to the partner; in area 7 a turn toward it instead
-    flank = 0x1100,        // glide, then turn to the partner's side
+    beside = 0x1000,  // glide to the partner; in area 7 a turn toward it instead
+    flank = 0x1100,   // glide, then turn to the partner's side
     face_and_wait = 0x1200,
     face_and_hold = 0x1400,
-    in_front = 0x1500,     // glide to the point before the partner, with the gate held
+    in_front = 0x1500,  // glide to the point before the partner, with the gate held
     face_and_go_on = 0x1800,
 };
 

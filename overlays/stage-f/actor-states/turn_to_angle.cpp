@@ -61,4 +61,5 @@ Answer turn_to_angle(TurnTwin twin) {
 
 BODY(stage_f, func_8010E728, stage_f::actor_states::turn_to_angle({{0x8010DF90}, {}}));
 BODY(stage_g, func_8010BD80, stage_f::actor_states::turn_to_angle({{0x8010B634}, {.hard_landing = 0x1E00}}));
-BODY(stage_i, func_8010CC34, stage_f::actor_states::turn_to_angle({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));
+BODY(stage_i, func_8010CC34,
+     stage_f::actor_states::turn_to_angle({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));

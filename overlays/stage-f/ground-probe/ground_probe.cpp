@@ -68,10 +68,13 @@ Answer test_target_point() {
         a0 = mul(dx, dx);
         a0 = a0 + mul(dz, dz);
         CALL(resident_isqrt(a0), 0x8010DECC, 25);
-        v0 = 0;
-        if (self->reach() + reach_allowance < s16(u16(word(v0)))) goto leave;
-        if (self->window_height() + window_allowance <
-            s32((self->window_top() + (self->y() - point->y()) + window_lift) & 0xFFFF)) {
+        {
+            const s16 distance = s16(word(v0));
+            v0 = 0;
+            if (self->reach() + reach_allowance < distance) goto leave;
+        }
+        if (self->window_height() + window_allowance
+            < s32((self->window_top() + (self->y() - point->y()) + window_lift) & 0xFFFF)) {
             goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;
@@ -145,8 +148,8 @@ Answer probe_ground() {
         {
             const bool reversed = (surface & Surface::reversed) != 0;
             const u32 index = surface & Surface::entry_index;
-            const s32 heading = reversed ? reversed_target_entries[index]->heading() + 0x800
-                                         : target_entries[index]->heading();
+            const s32 heading =
+                reversed ? reversed_target_entries[index]->heading() + 0x800 : target_entries[index]->heading();
             if (within_quarter_eighth(heading, u16(self->heading()))) {
                 self->state() = running_to_entry;
                 self->sub_state() = 0;

@@ -10,15 +10,24 @@ constexpr s8 button_level = 3;
 /// The direction that the buttons give, in 128ths of a turn from the right, or -1 for none or a contradiction.
 s32 button_direction(u32 buttons) {
     switch (buttons & Pad::directions) {
-        case Pad::right: return 0x00;
-        case Pad::right | Pad::down: return 0x10;
-        case Pad::down: return 0x20;
-        case Pad::down | Pad::left: return 0x30;
-        case Pad::left: return 0x40;
-        case Pad::left | Pad::up: return 0x50;
-        case Pad::up: return 0x60;
-        case Pad::up | Pad::right: return 0x70;
-        default: return -1;
+        case Pad::right:
+            return 0x00;
+        case Pad::right | Pad::down:
+            return 0x10;
+        case Pad::down:
+            return 0x20;
+        case Pad::down | Pad::left:
+            return 0x30;
+        case Pad::left:
+            return 0x40;
+        case Pad::left | Pad::up:
+            return 0x50;
+        case Pad::up:
+            return 0x60;
+        case Pad::up | Pad::right:
+            return 0x70;
+        default:
+            return -1;
     }
 }
 
