@@ -42,29 +42,29 @@ Answer check_hand_over() {
     constexpr Var<u16> event{v1};
     constexpr Cursor<ObjectListEntry> entry{a2};
 
-    ROUTINE(0x8010D84C, 4) {
+    ROUTINE(0x8010D84C, 5) {
         actor = a0;
         base = scratchpad;
         if (actor->hand_over_pause() == 0) goto at_0x8010D868;
-        BLOCK(0x8010D85C, 2);
+        BLOCK(0x8010D860, 2);
         return ret(nothing);
 
-        BLOCK(0x8010D868, 4);
+        BLOCK(0x8010D868, 5);
         event = pending_event;
         walk_base = base;
         if ((event & Event::scripted) == 0) goto at_0x8010D944;
-        BLOCK(0x8010D878, 13);
+        BLOCK(0x8010D87C, 13);
         actor->state() = handed_over_state;
         actor->sub_state() = 0;
         actor->event_code() = pending_event;
         actor->parent() = pending_partner;
         if (pending_event != plain_scripted) goto other_scene;
-        BLOCK(0x8010D8AC, 7);
+        BLOCK(0x8010D8B0, 7);
         prompt_code = plain_scene;
         pending_partner->flags() = partner_claimed;
         goto state_is_set;
     other_scene:
-        BLOCK(0x8010D8C8, 3);
+        BLOCK(0x8010D8CC, 2);
         prompt_code = Prompt::other_scene;
     state_is_set:
         JOIN(0x8010D8D4, 2);
@@ -86,34 +86,41 @@ Answer check_hand_over() {
         actor->event_code() = pending_event;
         return ret(state_set);
 
-        BLOCK(0x8010D944, 4);
+        BLOCK(0x8010D944, 5);
         if (s16(event) != Event::pick_up) goto carried;
-        BLOCK(0x8010D954, 6);
+        BLOCK(0x8010D958, 6);
         entry = object_list_desc[0]->list_b();
         object_pass_cursor = object_list_desc[0]->count_b();
         if (object_pass_cursor == 0) goto carried;
     first_list:
-        BLOCK(0x8010D96C, 20);
+        BLOCK(0x8010D970, 8);
         --object_pass_cursor;
         record = entry->actor();
         ++entry;
+        if (record->category() != first_class) goto at_0x8010D9C4;
+        BLOCK(0x8010D990, 13);
         if (on_offer_in_first_list(record)) {
             answer = taken;
             taking_base = walk_base;
             goto at_0x8010D8DC;
         }
-        BLOCK(0x8010D9BC, 3);
+        BLOCK(0x8010D9C4, 2);
         if (object_pass_cursor != 0) goto first_list;
 
     carried:
-        BLOCK(0x8010D9C8, 6);
-        if (pending_event != s16(Event::carry_a) && pending_event != s16(Event::carry_b)) goto none;
-        BLOCK(0x8010D9E0, 6);
+        BLOCK(0x8010D9CC, 4);
+        if (pending_event == s16(Event::carry_a)) goto second_walk;
+        BLOCK(0x8010D9DC, 2);
+        if (pending_event != s16(Event::carry_b)) goto none;
+        BLOCK(0x8010D9E4, 1);
+    second_walk:
+        JOIN(0x8010D9E8, 4);
         entry = object_list_desc[1]->list_b();
         object_pass_cursor = object_list_desc[1]->count_b();
         if (object_pass_cursor == 0) goto none;
+        BLOCK(0x8010D9F8, 6);
     second_list:
-        BLOCK(0x8010D9F8, 42);
+        JOIN(0x8010DA10, 36);
         --object_pass_cursor;
         record = entry->actor();
         ++entry;
