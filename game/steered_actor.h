@@ -20,20 +20,20 @@ struct Footing {
 };
 
 struct SteeredActor : Actor {
-    FIELD(u16, effect_timer, 0x40)     // frames to the next step effect
-    FIELD(s16, effect_alternate, 0x42) // 0 or 1, flipped by each footfall
-    FIELD(u8, effect_kind, 0x46)       // picks the step effect; the resident program sets it
-    FIELD(s16, step_x, 0x4E)           // 8.8 per frame, added to fine_x
-    FIELD(s16, fall_speed, 0x50)       // 8.8, added to y
+    FIELD(u16, effect_timer, 0x40)      // frames to the next step effect
+    FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each footfall
+    FIELD(u8, effect_kind, 0x46)        // picks the step effect; the resident program sets it
+    FIELD(s16, step_x, 0x4E)            // 8.8 per frame, added to fine_x
+    FIELD(s16, fall_speed, 0x50)        // 8.8, added to y
     FIELD(s16, step_z, 0x52)
-    FIELD(u8, mark, 0x61)              // 0x80 while a handed-over pick-up runs
-    FIELD(s16, probe_height, 0x62)     // the y offset of every ground and wall query
-    FIELD(u16, ground_attribute, 0x6A) // of the plane that the last ground probe found
-    FIELD(u8, speed_profile, 0x6D)     // its entry of speed_table
-    FIELD(s16, approach_x, 0x7A)       // beside the partner
+    FIELD(u8, mark, 0x61)               // 0x80 while a handed-over pick-up runs
+    FIELD(s16, probe_height, 0x62)      // the y offset of every ground and wall query
+    FIELD(u16, ground_attribute, 0x6A)  // of the plane that the last ground probe found
+    FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
+    FIELD(s16, approach_x, 0x7A)        // beside the partner
     FIELD(s16, goal_heading, 0x7C)
-    FIELD(s16, approach_z, 0x7E)       // subtracted from the partner's z
-    FIELD(u16, window_top, 0x84)       // above y, for effect positions and the target point's window
+    FIELD(s16, approach_z, 0x7E)  // subtracted from the partner's z
+    FIELD(u16, window_top, 0x84)  // above y, for effect positions and the target point's window
     FIELD(s16, window_height, 0x86)
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
@@ -52,8 +52,8 @@ struct SteeredActor : Actor {
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.
 struct PartnerRecord : Actor {
-    FIELD(u8, hand_over, 0x2B)   // 2 or 1 while on offer; 3 once taken
-    FIELD(u8, handed_over, 0xBF) // 1 once the approach has finished with it
+    FIELD(u8, hand_over, 0x2B)    // 2 or 1 while on offer; 3 once taken
+    FIELD(u8, handed_over, 0xBF)  // 1 once the approach has finished with it
 };
 
 /// Start speed, acceleration, limit and brake, for each SteeredActor::speed_profile.
