@@ -31,6 +31,15 @@ inline Answer pass_tree_of_four(Int value) {
     }
 }
 
+/// A switch over 0 to 2 and one value further on: RUN(first, first + 0x2C, ...).
+inline Answer pass_tree_of_three_and_one(Int value, s32 further) {
+    SECTION(0) {
+        RUN(0x00, 0x24, pass_tree_of_three(value));
+        PASS(0x2C, 2, value > 2 && value != further);
+        return done();
+    }
+}
+
 /// RUN(first, first + 0x20, ...)
 inline Answer pass_short_tree_of_three(Int value) {
     SECTION(0) {

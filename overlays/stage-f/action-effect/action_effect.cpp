@@ -1,0 +1,116 @@
+// The record that the steered actor's spawning state leaves at its feet: it plays the action's sounds, fires one
+// effect when the actor's action reaches its second phase, and hands itself back once the action is over.
+#include "game/steered_actor.h"
+
+namespace stage_f::action_effect {
+namespace {
+
+struct LinkedHalf : Record {
+    FIELD(s16, value, 0)
+};
+
+struct ActionEffect : Actor {
+    FIELD(u8, shown, 0x01)
+    FIELD(s16, effect_heading, 0x68)
+    FIELD(u16, effect_spread, 0x6A)
+    FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
+};
+
+enum Run : u8 { starting, waiting_for_phase, fired };
+enum ActionPhase : u8 { over, begun, striking };  // of SteeredActor::phase
+
+constexpr s16 link_value = -150;
+constexpr s32 effect_lift = 90, burst_effect = 0x13, burst_bias = -80, trail_kind = 2;
+constexpr u16 spread = 0x400;
+
+constexpr Routine set_up_record = resident_8006ACAC, start_model = resident_80031558, start_trail = resident_80031470,
+                  step_record = resident_8006B020, release_record = resident_8007AB44;
+
+Answer follow_action() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Ref<ActionEffect> self{s0};
+    constexpr Int self_extra{s1};
+    constexpr Ref<SteeredActor> actor{s2};
+    constexpr Int state{v1};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010DC3C, 22) {
+        frame.open();
+        self = a0;
+        self_extra = word(self) + 0x60;
+        actor = main_actor;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        if (state == Life::set_up) goto set_up;
+        if (state == Life::released) goto release;
+        if (state != Life::ending) goto at_0x8010DE00;
+        BLOCK(0x8010DC94, 3);
+        self->main_state() = Life::released;
+        goto at_0x8010DE00;
+
+    set_up:
+        BLOCK(0x8010DCA0, 4);
+        self->flags() = 2;
+        CALL(set_up_record(self), 0x8010DCB0, 13);
+        self->link()->value() = link_value;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->main_state() = Life::running;
+        CALL(start_model(self, self->kind() - 1), 0x8010DCE4, 4);
+        self->effect_spread() = spread;
+        self->effect_heading() = actor->heading();
+
+    run:
+        JOIN(0x8010DCF4, 8);
+        state = self->state();
+        if (state == starting) goto start;
+        if (state == waiting_for_phase) goto wait_for_phase;
+        goto every_run;
+    start:
+        BLOCK(0x8010DD14, 4);
+        CALL(play_sound(0xB, -2, 0), 0x8010DD24, 4);
+        CALL(play_sound(0x22, 0, 0), 0x8010DD34, 3);
+        self->state() = waiting_for_phase;
+        goto every_run;
+    wait_for_phase:
+        BLOCK(0x8010DD40, 4);
+        if (actor->phase() != striking) goto every_run;
+        BLOCK(0x8010DD50, 10);
+        spot->x() = self->x();
+        spot->y() = self->y() + effect_lift;
+        spot->z() = self->z();
+        CALL(play_sound(0x32, 0, 0), 0x8010DD78, 4);
+        CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010DD88, 2);
+        if (v0 == 0) goto trail;
+        BLOCK(0x8010DD90, 3);
+        actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
+    trail:
+        JOIN(0x8010DD9C, 6);
+        CALL(start_trail(trail_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
+        self->state() = fired;
+
+    every_run:
+        JOIN(0x8010DDBC, 3);
+        if (actor->phase() != over) goto step;
+        BLOCK(0x8010DDC8, 3);
+        self->main_state() = Life::ending;
+    step:
+        JOIN(0x8010DDD4, 4);
+        CALL(step_record(self, 1), 0x8010DDE4, 3);
+        self->shown() = 1;
+        goto at_0x8010DE00;
+
+    release:
+        BLOCK(0x8010DDF0, 4);
+        CALL(release_record(self), 0x8010DE00, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::action_effect
+
+BODY(stage_f, func_8010DC3C, stage_f::action_effect::follow_action());
+BODY(stage_g, func_8010B458, stage_f::action_effect::follow_action());
+BODY(stage_i, func_8010C2E8, stage_f::action_effect::follow_action());

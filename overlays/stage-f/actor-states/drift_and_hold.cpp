@@ -1,0 +1,132 @@
+// A state of the steered actor with two scripted sequences: a drift, in which the actor runs on along its heading as
+// if the direction were held, kept out of walls and on the ground, before it goes back to standing; and a hold that
+// tells the stage when it is over.
+#include "game/compare_tree.h"
+#include "game/steered_actor.h"
+
+namespace stage_f::actor_states {
+namespace {
+
+enum Drift : u8 { drift_start, drifting, drift_hold_start, drift_holding };
+
+constexpr u8 drift_pose = 0xE0, hold_pose = 0xDF, pose_mode = 4, drift_sound = 0x3A;
+constexpr u8 drift_frames = 30;
+constexpr u16 hold_frames = 30, first_footfall = 7;
+constexpr u8 held_main_state = 4, held_state = 0x20;
+constexpr s16 lift = 10;
+
+constexpr Routine steer_with_turnaround{0x8010D0B4}, time_step_effects{0x8010D6A8}, probe_ground{0x8010DF90};
+
+Answer drift_or_hold() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Int along_x{s1}, step{v1};
+
+    ROUTINE(0x8010E448, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        RUN(0x8010E46C, 0x8010E498, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(drift_start) {
+            BLOCK(0x8010E4A0, 2);
+            self->phase() = 0;
+            CALL(resident_80053D90(self), 0x8010E4A8, 2);
+            CALL(resident_80054198(self), 0x8010E4B0, 4);
+            CALL(resident_object_change_state(self, drift_pose, pose_mode), 0x8010E4C0, 4);
+            CALL(play_sound(drift_sound, 0, 0), 0x8010E4D0, 9);
+            self->drift_frames() = drift_frames;
+            self->step() = 0;
+            self->effect_timer() = first_footfall;
+            self->effect_alternate() = 0;
+            ++self->sub_state();
+            goto drift;
+        }
+        WHEN(drifting) goto drift;
+        WHEN(drift_hold_start) goto at_0x8010E678;
+        WHEN(drift_holding) goto at_0x8010E6CC;
+        else goto leave;
+
+    drift:
+        JOIN(0x8010E4F4, 7);
+        self->input_level() = 3;
+        self->input_direction() = self->input_direction() & InputDirection::angle;
+        CALL(steer_with_turnaround(self), 0x8010E510, 3);
+        CALL(resident_80054E80(self, 0), 0x8010E51C, 3);
+        CALL(resident_cos(self->heading()), 0x8010E528, 7);
+        along_x = mul(self->speed(), v0) >> 4;
+        CALL(resident_sin(self->heading()), 0x8010E544, 15);
+        self->fine_x() = self->fine_x() + along_x;
+        self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
+        scratch_vector->x() = 0;
+        if (self->contact() == Footing::carried) goto at_0x8010E5AC;
+        BLOCK(0x8010E580, 2);
+        if (self->contact() == Footing::carried_with_effect) goto at_0x8010E5AC;
+        BLOCK(0x8010E588, 9);
+        scratch_vector->z() = 0;
+        scratch_vector->y() = self->probe_height();
+        CALL(stage_f_wall_push_out(word(self->position()), scratch_vector, 0), 0x8010E5AC, 2);
+        CALL(advance_animation(self), 0x8010E5B4, 5);
+        self->y() = self->y() + lift;
+        CALL(probe_ground(self), 0x8010E5C8, 4);
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x8010E5D8, 2);
+        CALL(time_step_effects(self), 0x8010E5E0, 4);
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x8010E5F0, 5);
+        if (self->fall_speed() <= Fall{}.hard_landing) goto at_0x8010E610;
+        BLOCK(0x8010E604, 3);
+        CALL(play_sound(landing_sound, 0, 0), 0x8010E610, 2);
+        self->fall_speed() = 0;
+        goto count_drift;
+    in_the_air:
+        BLOCK(0x8010E618, 9);
+        self->fall_speed() = self->fall_speed() + Fall{}.gravity;
+        if (self->fall_speed() > Fall{}.top_speed) {
+            BLOCK(0x8010E63C, 1);
+            self->fall_speed() = Fall{}.top_speed;
+        }
+        JOIN(0x8010E640, 5);
+        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+    count_drift:
+        JOIN(0x8010E654, 4);
+        if (self->drift_frames() != 0) goto drift_on;
+        BLOCK(0x8010E664, 3);
+        self->state() = 0;
+        self->sub_state() = 0;
+        goto leave;
+    drift_on:
+        BLOCK(0x8010E670, 2);
+        --self->drift_frames();
+        goto leave;
+
+        BLOCK(0x8010E678, 5);
+        action_done = 0;
+        self->phase() = 0;
+        CALL(resident_80053D90(self), 0x8010E68C, 2);
+        CALL(resident_80054198(self), 0x8010E694, 4);
+        CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010E6A4, 4);
+        CALL(play_sound(drift_sound, 0, 0), 0x8010E6B4, 6);
+        self->timer() = hold_frames;
+        ++self->sub_state();
+        goto leave;
+
+        BLOCK(0x8010E6CC, 2);
+        CALL(advance_animation(self), 0x8010E6D4, 2);
+        CALL(resident_800551C4(self), 0x8010E6DC, 7);
+        if (--self->timer() != 0) goto leave;
+        BLOCK(0x8010E6F8, 7);
+        action_done = 1;
+        self->main_state() = held_main_state;
+        self->state() = held_state;
+        self->sub_state_and_step() = 0;
+    leave:
+        JOIN(0x8010E714, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::actor_states
+
+BODY(stage_f, func_8010E448, stage_f::actor_states::drift_or_hold());

@@ -1,0 +1,94 @@
+// A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
+// falls onto it before it goes back to standing, and a hold that tells the stage when it is over.
+#include "game/compare_tree.h"
+#include "game/steered_actor.h"
+
+namespace stage_f::actor_states {
+namespace {
+
+enum Step : u8 { wait_start, waiting, hold_start, holding };
+
+constexpr u8 pose = 0xE1, pose_mode = 4, pose_sound = 0x39;
+constexpr u16 wait_frames = 30, hold_frames = 30;
+constexpr u8 held_main_state = 4, held_state = 0x20;
+constexpr s16 lift = 10;  // each frame, so that the probe finds the ground it stands on
+
+struct Twin {
+    Routine probe;
+    Fall fall;
+};
+
+Answer wait_or_hold(Twin twin) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Int one{s1}, step{v1};
+
+    ROUTINE(0x8010E244, 6) {
+        frame.open();
+        self = a0;
+        one = 1;
+        CALL(advance_animation(self), 0x8010E25C, 4);
+        step = self->sub_state();
+        RUN(0x8010E26C, 0x8010E298, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(wait_start) {
+            BLOCK(0x8010E2A0, 2);
+            self->phase() = 0;
+            CALL(resident_80053D90(self), 0x8010E2A8, 2);
+            CALL(resident_80054198(self), 0x8010E2B0, 4);
+            CALL(resident_object_change_state(self, pose, pose_mode), 0x8010E2C0, 4);
+            CALL(play_sound(pose_sound, 0, 0), 0x8010E2D0, 7);
+            self->timer() = wait_frames;
+            ++self->sub_state();
+            CALL(resident_800551C4(self), 0x8010E2EC, 2);
+            CALL(resident_80055D5C(self), 0x8010E2F4, 5);
+            self->y() = self->y() + lift;
+            CALL(twin.probe(self), 0x8010E308, 4);
+            RUN(0x8010E318, 0x8010E368, section::land_or_fall(self, twin.fall));
+            JOIN(0x8010E37C, 4);
+            if (self->timer() != 0) goto count_down;
+            BLOCK(0x8010E38C, 3);
+            self->state() = 0;
+            self->sub_state() = 0;
+            goto leave;
+        count_down:
+            BLOCK(0x8010E398, 2);
+            --self->timer();
+            goto leave;
+        }
+        WHEN(waiting) goto at_0x8010E2EC;
+        WHEN(hold_start) {
+            BLOCK(0x8010E3A0, 5);
+            action_done = 0;
+            self->phase() = 0;
+            CALL(resident_80053D90(self), 0x8010E3B4, 2);
+            CALL(resident_80054198(self), 0x8010E3BC, 4);
+            CALL(resident_object_change_state(self, pose, pose_mode), 0x8010E3CC, 4);
+            CALL(play_sound(pose_sound, 0, 0), 0x8010E3DC, 6);
+            self->timer() = hold_frames;
+            ++self->sub_state();
+            goto leave;
+        }
+        WHEN(holding) {
+            BLOCK(0x8010E3F4, 2);
+            CALL(resident_800551C4(self), 0x8010E3FC, 7);
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x8010E418, 7);
+            action_done = one;
+            self->main_state() = held_main_state;
+            self->state() = held_state;
+            self->sub_state_and_step() = 0;
+        }
+    leave:
+        JOIN(0x8010E434, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::actor_states
+
+BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({{0x8010DF90}, {}}));
+BODY(stage_g, func_8010B8B8, stage_f::actor_states::wait_or_hold({{0x8010B634}, {.hard_landing = 0x1E00}}));
+BODY(stage_i, func_8010C7D4,
+     stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));

@@ -1,0 +1,263 @@
+// A state of the steered actor that plays the short scene which a hand-over starts with its partner: by the event,
+// the actor glides to a point beside the partner and turns as the partner wants, or turns toward the partner and
+// then waits for the scene, holds, or hands itself on.
+#include "game/steered_actor.h"
+
+namespace stage_f::actor_states {
+namespace {
+
+/// The events of SteeredActor::event_code that pick the scene.
+enum Scene : s16 {
+    beside = 0x1000,  // glide to the partner; in area 7 a turn toward it instead
+    flank = 0x1100,   // glide, then turn to the partner's side
+    face_and_wait = 0x1200,
+    face_and_hold = 0x1400,
+    in_front = 0x1500,  // glide to the point before the partner, with the gate held
+    face_and_go_on = 0x1800,
+};
+
+constexpr s16 carry_a = 0x4400, carry_b = 0x4800;  // pending events for which the wait goes on
+constexpr u8 plain_area = 7;
+constexpr u16 glide_frames = 16, hold_frames = 60;
+constexpr s32 facing_step = 0x100, quarter = 0x400, flank_variants = 100;
+constexpr u8 standing_pose = 2, standing_mode = 6, gliding_pose = 4, arrived_pose = 0xCD, partnered_pose = 0xCE;
+constexpr u8 partnered_mode = 3;
+constexpr u8 beside_state = 2, after_glide_state = 3, facing_state = 4, go_on_state = 0x1B;
+constexpr u8 gate_held = 2;
+
+/// Sub-states that the set-up and the final turn choose; the others follow on by one.
+enum : u8 { arrive = 2, snap = 4, face_then_wait = 5, face_then_hold = 8, face_then_go_on = 10 };
+
+s32 goal_beside_flank(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+    if (partner->variant() < flank_variants && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
+    return (partner->heading() - quarter) & 0xFFF;
+}
+
+s32 to_approach_x(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+    return partner->x() + self->approach_x() - self->x();
+}
+s32 to_approach_z(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+    return partner->z() - self->approach_z() - self->z();
+}
+
+Call partner_direction(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+    return resident_atan2(self->z() - partner->z(), partner->x() - self->x());
+}
+
+/// `steps`: the overlay's table of the eleven sub-state blocks.
+Answer approach_partner(Address steps) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<PartnerRecord> partner{s1};
+    constexpr Int goal{s2}, step{v1};
+
+    ROUTINE(0x8010E864, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        partner = self->parent();
+        if (u32(step) > 10) goto leave;
+        BLOCK(0x8010E894, 6);
+        JUMP(Table<u32>{steps}[step])
+        CASE(0x8010E8AC, 2) {
+            CALL(resident_80054198(self), 0x8010E8B4, 7);
+            if (self->event_code() == face_and_wait) {
+                CALL(begin_scripted_scene(1, 1), 0x8010E8D0, 4);
+                CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E8E0, 7);
+                CALL(partner_direction(self, partner), 0x8010E8FC, 5);
+                self->goal_heading() = v0 & 0xFFF;
+                self->sub_state() = face_then_wait;
+                goto leave;
+            }
+            BLOCK(0x8010E910, 3);
+            if (self->event_code() == face_and_hold) {
+                BLOCK(0x8010E91C, 3);
+                CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E928, 7);
+                CALL(partner_direction(self, partner), 0x8010E944, 6);
+                self->goal_heading() = v0 & 0xFFF;
+                self->sub_state() = face_then_hold;
+                CALL(resident_8006E1C0(1), 0x8010E95C, 2);
+                goto leave;
+            }
+            BLOCK(0x8010E964, 3);
+            if (self->event_code() == face_and_go_on) {
+                BLOCK(0x8010E970, 3);
+                CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010E97C, 7);
+                CALL(partner_direction(self, partner), 0x8010E998, 5);
+                self->goal_heading() = v0 & 0xFFF;
+                self->sub_state() = face_then_go_on;
+                goto leave;
+            }
+            BLOCK(0x8010E9AC, 5);
+            if (area_number != plain_area) goto glide_set_up;
+            BLOCK(0x8010E9C0, 2);
+            if (self->event_code() != beside) goto glide_set_up;
+            BLOCK(0x8010E9C8, 3);
+            self->sub_state() = arrive;
+            goto leave;
+        glide_set_up:
+            BLOCK(0x8010E9D4, 3);
+            if (self->event_code() == in_front) {
+                BLOCK(0x8010E9E0, 2);
+                object_gate_byte = gate_held;
+            }
+            JOIN(0x8010E9E8, 28);
+            if (self->event_code() == beside) {
+                self->approach_x() = approach_b_x;
+                self->approach_z() = approach_b_z;
+            } else {
+                self->approach_x() = approach_a_x;
+                self->approach_z() = approach_a_z;
+            }
+            CALL(resident_atan2(-to_approach_z(self, partner), to_approach_x(self, partner)), 0x8010EA58, 21);
+            self->goal_heading() = v0 & 0xFFF;
+            self->step_x() = (to_approach_x(self, partner) * 256) / 16;
+            self->step_z() = (to_approach_z(self, partner) * 256) / 16;
+            self->timer() = glide_frames;
+            ++self->sub_state();
+            CALL(resident_object_change_state(self, gliding_pose, standing_mode), 0x8010EAAC, 2);
+        }
+        CASE(0x8010EAB4, 2) {
+            CALL(advance_animation(self), 0x8010EABC, 26);
+            {
+                const s16 frames_left = self->timer();
+                self->fine_x() = self->fine_x() + self->step_x() * 256;
+                self->fine_z() = self->fine_z() + self->step_z() * 256;
+                if (modulo_by<7>(frames_left) != 0) goto at_0x8010EB34;
+            }
+            BLOCK(0x8010EB24, 4);
+            CALL(play_sound(0, 5, 0), 0x8010EB34, 5);
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x8010EB48, 4);
+            ++self->sub_state();
+        }
+        CASE(0x8010EB58, 2) {
+            CALL(advance_animation(self), 0x8010EB60, 28);
+            if (self->event_code() == flank) {
+                goal = goal_beside_flank(self, partner);
+            } else if (self->event_code() == in_front) {
+                goal = quarter;
+            } else if (area_number == plain_area && self->event_code() == beside) {
+                goto heading_to_partner;
+            } else {
+                goal = (partner->heading() - quarter) & 0xFFF;
+            }
+            goto final_turn;
+        heading_to_partner:
+            BLOCK(0x8010EBD0, 4);
+            CALL(heading_to_point(word(self->position()), partner->x(), partner->z()), 0x8010EBE0, 2);
+            goal = v0 & 0xFFF;
+        final_turn:
+            JOIN(0x8010EBE8, 9);
+            CALL(resident_angle_approach(goal, self->heading(), facing_step), 0x8010EC0C, 5);
+            self->heading() = v0;
+            if (s16(word(v0)) != goal) goto leave;
+            BLOCK(0x8010EC20, 3);
+            if (self->event_code() != beside) goto to_snap;
+            BLOCK(0x8010EC2C, 5);
+            CALL(resident_object_change_state(self, arrived_pose, standing_mode), 0x8010EC40, 4);
+            ++self->sub_state();
+            goto leave;
+        to_snap:
+            BLOCK(0x8010EC50, 3);
+            self->sub_state() = snap;
+        }
+        CASE(0x8010EC5C, 2) {
+            CALL(advance_animation(self), 0x8010EC64, 3);
+            if (v0 != 1) goto leave;
+            BLOCK(0x8010EC70, 4);
+            ++self->sub_state();
+        }
+        CASE(0x8010EC84, 3) {
+            if (self->event_code() != beside) goto after_glide;
+            BLOCK(0x8010EC90, 10);
+            self->state() = beside_state;
+            self->sub_state() = 0;
+            partner->handed_over() = 1;
+            CALL(resident_object_change_state(self, partnered_pose, partnered_mode), 0x8010ECB8, 4);
+            if (area_number == plain_area) goto leave;
+            BLOCK(0x8010ECC8, 2);
+            goto snap_to_point;
+        after_glide:
+            BLOCK(0x8010ECD0, 3);
+            self->state() = after_glide_state;
+            self->sub_state() = 0;
+        snap_to_point:
+            JOIN(0x8010ECDC, 11);
+            self->x() = partner->x() + self->approach_x();
+            self->z() = partner->z() - self->approach_z();
+        }
+        CASE(0x8010ED08, 2) {
+            CALL(advance_animation(self), 0x8010ED10, 4);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED20, 5);
+            self->heading() = v0;
+            if (s16(word(v0)) != self->goal_heading()) goto leave;
+            BLOCK(0x8010ED34, 4);
+            self->state() = facing_state;
+            self->sub_state() = 0;
+        }
+        CASE(0x8010ED44, 4) {
+            CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010ED54, 10);
+            ++self->sub_state();
+            CALL(partner_direction(self, partner), 0x8010ED7C, 2);
+            self->goal_heading() = v0 & 0xFFF;
+            goto at_0x8010ED84;
+        }
+        CASE(0x8010ED84, 4) {
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED94, 3);
+            self->heading() = v0;
+            CALL(advance_animation(self), 0x8010EDA0, 4);
+            if (pending_event == carry_a) goto leave;
+            BLOCK(0x8010EDB0, 2);
+            if (pending_event == carry_b) goto leave;
+            BLOCK(0x8010EDB8, 3);
+            self->mark() = 0;
+            CALL(resident_80054198(self), 0x8010EDC4, 2);
+            self->state() = 0;
+            goto at_0x8010EE98;
+        }
+        CASE(0x8010EDCC, 2) {
+            CALL(advance_animation(self), 0x8010EDD4, 4);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010EDE4, 6);
+            self->heading() = v0;
+            if (s16(word(v0)) != self->goal_heading()) goto leave;
+            BLOCK(0x8010EDFC, 11);
+            self->timer() = hold_frames;
+            ++self->sub_state();
+            partner->flags() = 3;
+            partner->main_state() = 2;
+            partner->state() = 2;
+            partner->sub_state() = 0;
+        }
+        CASE(0x8010EE28, 2) {
+            CALL(advance_animation(self), 0x8010EE30, 6);
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x8010EE48, 3);
+            CALL(resident_8006E1E4(), 0x8010EE54, 2);
+            CALL(resident_80054198(self), 0x8010EE5C, 2);
+            self->state() = 0;
+            goto at_0x8010EE98;
+        }
+        CASE(0x8010EE64, 2) {
+            CALL(advance_animation(self), 0x8010EE6C, 4);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010EE7C, 6);
+            self->heading() = v0;
+            if (s16(word(v0)) != self->goal_heading()) goto leave;
+            BLOCK(0x8010EE94, 1);
+            self->state() = go_on_state;
+            JOIN(0x8010EE98, 2);
+            self->sub_state_and_step() = 0;
+        }
+        END_JUMP
+    leave:
+        JOIN(0x8010EEA0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::actor_states
+
+BODY(stage_f, func_8010E864, stage_f::actor_states::approach_partner(0x80109178));
+BODY(stage_g, func_8010BEBC, stage_f::actor_states::approach_partner(0x80108FD8));
+BODY(stage_i, func_8010CD70, stage_f::actor_states::approach_partner(0x80109038));

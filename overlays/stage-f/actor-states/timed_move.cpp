@@ -1,0 +1,83 @@
+// A state of the steered actor that carries it straight on along its heading for 17 frames, at full or half speed,
+// with two footfalls on the way, and then sets it down standing.
+#include "game/compare_tree.h"
+#include "game/steered_actor.h"
+
+namespace stage_f::actor_states {
+namespace {
+
+enum Move : u8 { move_start, moving, move_end, slow_move_start = 5 };
+
+constexpr u16 move_frames = 17;
+constexpr s16 full_speed = 0x1000, half_speed = 0x800;
+constexpr u8 moving_pose = 4, standing_pose = 2, standing_mode = 6;
+constexpr s32 footfall_sound = 0, footfall_pitch = 5;
+
+Answer move_forward() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int one{s0}, step{v1}, along_x{a1};
+    constexpr Ref<SteeredActor> self{s1};
+
+    ROUTINE(0x8010EEB8, 9) {
+        frame.open();
+        one = 1;
+        self = a0;
+        step = self->sub_state();
+        if (step == moving) goto at_0x8010EF38;
+        RUN(0x8010EEDC, 0x8010EF08, section::pass_tree_of_three_and_one(step, slow_move_start));
+        SELECT(step)
+        WHEN(move_start) {
+            BLOCK(0x8010EF10, 10);
+            self->timer() = move_frames;
+            self->speed() = full_speed;
+            ++self->sub_state();
+            CALL(resident_object_change_state(self, moving_pose, 0), 0x8010EF38, 3);
+            CALL(resident_cos(self->heading()), 0x8010EF44, 7);
+            along_x = mul(self->speed(), v0) >> 4;
+            self->fine_x() = self->fine_x() + along_x;
+            CALL(resident_sin(self->heading()), 0x8010EF60, 13);
+            self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
+            CALL(advance_animation(self), 0x8010EF94, 16);
+            if (modulo_by<7>(self->timer()) != 0) goto at_0x8010EFE4;
+            BLOCK(0x8010EFD4, 4);
+            CALL(play_sound(footfall_sound, footfall_pitch, 0), 0x8010EFE4, 6);
+            if (--self->timer() != 0) goto stand;
+            BLOCK(0x8010EFFC, 3);
+            ++self->sub_state();
+        stand:
+            JOIN(0x8010F008, 3);
+            self->contact() = Footing::on_ground;
+            goto leave;
+        }
+        WHEN(move_end) {
+            BLOCK(0x8010F014, 7);
+            self->state() = 0;
+            self->sub_state_and_step() = 0;
+            CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010F030, 3);
+            if (object_gate_byte != one) goto stood;
+            BLOCK(0x8010F03C, 2);
+            action_done = one;
+        stood:
+            JOIN(0x8010F044, 3);
+            self->contact() = Footing::on_ground;
+            goto leave;
+        }
+        WHEN(slow_move_start) {
+            BLOCK(0x8010F050, 8);
+            self->timer() = move_frames;
+            self->speed() = half_speed;
+            self->sub_state() = one;
+            CALL(resident_object_change_state(self, moving_pose, 0), 0x8010F070, 2);
+            self->contact() = Footing::on_ground;
+        }
+    leave:
+        JOIN(0x8010F078, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::actor_states
+
+BODY(stage_f, func_8010EEB8, stage_f::actor_states::move_forward());
+BODY(stage_g, func_8010C510, stage_f::actor_states::move_forward());

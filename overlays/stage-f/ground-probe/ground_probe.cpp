@@ -1,0 +1,192 @@
+// The steered actor's ground probe: it finds the ground under, ahead of or behind the actor, and starts the two
+// states that a surface leads to: the run to a target entry, and the stop at a target point.
+#include "game/steered_actor.h"
+
+namespace stage_f::ground_probe {
+namespace {
+
+/// Six bytes each: x, z and the heading in which the actor leaves; the second table lies four entries on.
+struct TargetEntry : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, z, 2)
+    FIELD(u16, heading, 4)
+};
+
+/// A place where the actor stops: its angle is the heading that it must face there, 0 for the way toward it.
+struct TargetPoint : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(u16, angle, 6)
+};
+
+constexpr Array<TargetEntry> target_entries{0x80131C58}, reversed_target_entries{0x80131C70};
+constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x80131C90};
+constexpr Cell<u8> target_points_open{0x800BF8DC}, target_room{0x800BF817};
+constexpr u8 points_open = 0xFF, room_of_point_b = 12;
+
+/// Bits of the ground attribute.
+struct Surface {
+    enum : u16 { entry_index = 0xF, reversed = 0x10, target_entry = 0x200 };
+};
+
+/// States that a surface starts.
+enum : u8 { running_to_entry = 6, stopping_at_point = 7 };
+enum : u8 { faced_point = 1, facing_point = 2 };  // the target point test's answers
+constexpr u8 stop_facing_angle = 0, stop_facing_point = 9;
+
+constexpr Cell<u8> surface_low_byte{0x1F8001A6};
+constexpr Routine target_point_test{0x8010DE18};
+
+constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;
+
+bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
+
+/// Answers facing_point or faced_point when the actor stands at the target point of its room and faces as the
+/// point wants, else 0.
+Answer test_target_point() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<TargetPoint> point{s1};
+    constexpr Int dx{s2}, dz{s3};
+
+    ROUTINE(0x8010DE18, 45) {
+        frame.open();
+        self = a0;
+        v0 = 0;
+        if (target_points_open != points_open) goto leave;
+        if (in_room == 0) {
+            point = target_point_a;
+        } else if (target_room == room_of_point_b) {
+            point = target_point_b;
+        } else {
+            goto leave;
+        }
+        dx = s16(self->x() - point->x());
+        dz = s16(self->z() - point->z());
+        a0 = mul(dx, dx);
+        a0 = a0 + mul(dz, dz);
+        CALL(resident_isqrt(a0), 0x8010DECC, 25);
+        {
+            const s16 distance = s16(word(v0));
+            v0 = 0;
+            if (self->reach() + reach_allowance < distance) goto leave;
+        }
+        if (self->window_height() + window_allowance
+            < s32((self->window_top() + (self->y() - point->y()) + window_lift) & 0xFFFF)) {
+            goto leave;
+        }
+        if (point->angle() != 0) goto fixed_angle;
+        CALL(resident_atan2(-dz, dx), 0x8010DF30, 9);
+        {
+            const s32 error = s32(u32((word(v0) + 0x800 - u16(self->heading())) & 0xFFF) << 20) >> 20;
+            v0 = (error < 0 ? -error : error) <= 0x200 ? facing_point : 0;
+        }
+        goto leave;
+    fixed_angle:
+        BLOCK(0x8010DF54, 7);
+        v0 = within_quarter_eighth(point->angle(), u16(self->heading())) ? faced_point : 0;
+    leave:
+        JOIN(0x8010DF70, 8);
+        return frame.ret();
+    }
+}
+
+/// Answers the contact byte that it leaves: 0 in the air, 0x81 on the ground, or what was there already.
+Answer probe_ground() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ShortVector> offsets{s1};
+    constexpr Int reach{s2}, ahead_x{s3}, ahead_z{s4}, sine{s5};
+    constexpr Var<u16> surface{v1};
+
+    ROUTINE(0x8010DF90, 37) {
+        frame.open();
+        self = a0;
+        offsets = scratch_vector;
+        self->ground_attribute() = 0;
+        if (self->contact() != 0) goto leave;
+        reach = self->reach();
+        if (s16(self->status()) < 0) reach = s16(self->reach()) / 2;
+        offsets->x() = 0;
+        offsets->z() = 0;
+        offsets->y() = self->probe_height();
+        CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E024, 7);
+        self->contact() = u8(v0);
+        if (self->contact() != 0) goto on_ground;
+        CALL(resident_sin(self->heading()), 0x8010E040, 7);
+        sine = v0;
+        CALL(resident_cos(self->heading()), 0x8010E05C, 10);
+        ahead_z = mul(reach, -sine) >> 12;
+        ahead_x = mul(reach, v0) >> 12;
+        offsets->x() = ahead_x;
+        offsets->z() = ahead_z;
+        offsets->y() = self->probe_height();
+        CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E088, 14);
+        self->contact() = u8(v0);
+        if (self->contact() != 0) goto on_ground;
+        offsets->x() = -ahead_x;
+        offsets->z() = -ahead_z;
+        offsets->y() = self->probe_height();
+        CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E0C0, 8);
+        self->contact() = u8(v0);
+        if (self->contact() != 0) goto on_ground;
+        ground_level = ground_height;
+        goto leave;
+
+    on_ground:
+        BLOCK(0x8010E0E0, 6);
+        ground_level = ground_height;
+        if (object_gate_byte == 1) goto keep_footing;
+        BLOCK(0x8010E0F8, 4);
+        if (self->state() > 1) goto take_attribute;
+        BLOCK(0x8010E108, 4);
+        surface = ground_flags;
+        if ((surface & Surface::target_entry) == 0) goto try_target_point;
+        BLOCK(0x8010E118, 38);
+        {
+            const bool reversed = (surface & Surface::reversed) != 0;
+            const u32 index = surface & Surface::entry_index;
+            const s32 heading =
+                reversed ? reversed_target_entries[index]->heading() + 0x800 : target_entries[index]->heading();
+            if (within_quarter_eighth(heading, u16(self->heading()))) {
+                self->state() = running_to_entry;
+                self->sub_state() = 0;
+                self->step() = surface_low_byte;
+                ground_flags = 0;
+            }
+        }
+        goto take_attribute;
+    try_target_point:
+        BLOCK(0x8010E1B0, 3);
+        CALL(target_point_test(self), 0x8010E1BC, 2);
+        if (v0 == 0) goto take_attribute;
+        BLOCK(0x8010E1C4, 10);
+        self->state() = stopping_at_point;
+        self->sub_state() = v0 == faced_point ? stop_facing_angle : stop_facing_point;
+        self->step() = 0;
+        ground_flags = 0;
+    take_attribute:
+        JOIN(0x8010E1EC, 3);
+        self->ground_attribute() = ground_flags;
+    keep_footing:
+        JOIN(0x8010E1F8, 8);
+        self->contact() = self->contact() & 1;
+        if (self->contact() != 0) {
+            BLOCK(0x8010E218, 3);
+            self->fall_speed() = 0;
+            self->contact() = Footing::on_ground;
+        }
+    leave:
+        JOIN(0x8010E224, 8);
+        v0 = self->contact();
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::ground_probe
+
+BODY(stage_f, func_8010DE18, stage_f::ground_probe::test_target_point());
+BODY(stage_f, func_8010DF90, stage_f::ground_probe::probe_ground());

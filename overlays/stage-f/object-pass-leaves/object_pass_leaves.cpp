@@ -1,0 +1,92 @@
+// Small routines between the stage object pass and the steered actor: a test of the actor's lasting states, the
+// placing of one record beside another, and the pass that hands the third list's stage objects to the contact pass.
+#include "game/contact.h"
+#include "game/steered_actor.h"
+
+namespace stage_f::object_pass_leaves {
+namespace {
+
+constexpr Routine answer_yes{0x8010CF54};
+
+/// 1 while a lasting state holds the actor or it is intangible, else 0.
+Answer test_held() {
+    constexpr Ref<SteeredActor> self{a0};
+
+    ROUTINE(0x8010CF30, 4) {
+        if (self->condition() != 0) return leave(answer_yes.address);
+        BLOCK(0x8010CF40, 5);
+        return ret((self->status() & MainStatus::intangible) != 0 ? 1 : 0);
+    }
+}
+
+Answer yes() {
+    ROUTINE(0x8010CF54, 2) {
+        return ret(1);
+    }
+}
+
+/// Sets the first record beside the second, along contact_angle at the sum of their reaches, when the two touch.
+/// Only the whole units of x and z change.
+Answer place_beside() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> placed{s0}, reference{s1};
+    constexpr Int across{s2};
+
+    ROUTINE(0x8010CF5C, 8) {
+        frame.open();
+        placed = a0;
+        reference = a1;
+        CALL(test_actor_contact(placed, reference), 0x8010CF7C, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8010CF84, 3);
+        CALL(resident_cos(contact_angle), 0x8010CF90, 9);
+        across = mul(placed->reach() + reference->reach(), v0) >> 12;
+        CALL(resident_sin(contact_angle), 0x8010CFB4, 14);
+        placed->x() = reference->x() + across;
+        placed->z() = reference->z() - (mul(placed->reach() + reference->reach(), v0) >> 12);
+    leave:
+        JOIN(0x8010CFEC, 6);
+        return frame.ret();
+    }
+}
+
+/// Hands every stage object of the third list that is still in play, and of kind 0, 4 or 5, to `contact_pass`.
+Answer pass_stage_objects(Routine contact_pass) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Cursor<ObjectListEntry> entry{s0};
+    constexpr Ref<Actor> object{s1};
+    constexpr Var<u8> kind{v0};
+
+    ROUTINE(0x8010D004, 10) {
+        frame.open();
+        entry = object_list_desc[2]->list_a();
+        outer_pass_cursor = object_list_desc[2]->count_a();
+        if (outer_pass_cursor == 0) goto leave;
+
+    next_entry:
+        BLOCK(0x8010D02C, 10);
+        --outer_pass_cursor;
+        object = entry->actor();
+        ++entry;
+        if ((object->flags() & ActorFlag::dealt_with) != 0) goto at_0x8010D08C;
+        BLOCK(0x8010D054, 11);
+        kind = object->kind();
+        if (kind != 0 && kind != 4 && kind != 5) goto at_0x8010D08C;
+        BLOCK(0x8010D080, 3);
+        CALL(contact_pass(object), 0x8010D08C, 3);
+        if (outer_pass_cursor != 0) goto next_entry;
+    leave:
+        BLOCK(0x8010D098, 6);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::object_pass_leaves
+
+BODY(stage_f, func_8010CF30, stage_f::object_pass_leaves::test_held());
+BODY(stage_f, func_8010CF54, stage_f::object_pass_leaves::yes());
+BODY(stage_f, func_8010CF5C, stage_f::object_pass_leaves::place_beside());
+BODY(stage_f, func_8010D004, stage_f::object_pass_leaves::pass_stage_objects({0x8010CBB8}));
+BODY(stage_g, func_80112C58, stage_f::object_pass_leaves::pass_stage_objects({0x80112140}));
+BODY(stage_i, func_8010A4A0, stage_f::object_pass_leaves::pass_stage_objects({0x80109DBC}));

@@ -1,0 +1,73 @@
+// Reads the controller into the steered actor's input direction and level: the stick of a pad that has one, else
+// the direction buttons.
+#include "game/steered_actor.h"
+
+namespace stage_f::steering {
+namespace {
+
+constexpr s8 button_level = 3;
+
+/// The direction that the buttons give, in 128ths of a turn from the right, or -1 for none or a contradiction.
+s32 button_direction(u32 buttons) {
+    switch (buttons & Pad::directions) {
+        case Pad::right:
+            return 0x00;
+        case Pad::right | Pad::down:
+            return 0x10;
+        case Pad::down:
+            return 0x20;
+        case Pad::down | Pad::left:
+            return 0x30;
+        case Pad::left:
+            return 0x40;
+        case Pad::left | Pad::up:
+            return 0x50;
+        case Pad::up:
+            return 0x60;
+        case Pad::up | Pad::right:
+            return 0x70;
+        default:
+            return -1;
+    }
+}
+
+Answer read_input_direction() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Int direction{v1};
+
+    ROUTINE(0x8010DAB4, 28) {
+        frame.open();
+        self = a0;
+        if (u8(pad_state->axis_x()) + u8(pad_state->axis_y()) == 0 || pad_state->kind() != analogue_pad) {
+            goto buttons;
+        }
+        self->input_level() = pad_state->level_a() > pad_state->level_b() ? pad_state->level_a() : pad_state->level_b();
+        CALL(resident_atan2(pad_state->axis_y(), pad_state->axis_x()), 0x8010DB24, 5);
+        self->input_direction() = (v0 & 0xFFF) >> 5;
+        goto leave;
+
+    buttons:
+        BLOCK(0x8010DB38, 50);
+        direction = button_direction(pad_state->buttons());
+        if (direction < 0) goto no_direction;
+        BLOCK(0x8010DC00, 4);
+        self->input_direction() = direction;
+        self->input_level() = button_level;
+        goto leave;
+    no_direction:
+        BLOCK(0x8010DC10, 5);
+        self->input_level() = 0;
+        self->input_direction() = self->input_direction() | InputDirection::none;
+    leave:
+        JOIN(0x8010DC24, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::steering
+
+BODY(stage_f, func_8010DAB4, stage_f::steering::read_input_direction());
+BODY(stage_g, func_8010B2D0, stage_f::steering::read_input_direction());
+BODY(stage_i, func_8010C160, stage_f::steering::read_input_direction());

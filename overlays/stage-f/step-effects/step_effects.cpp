@@ -1,0 +1,77 @@
+// The footfalls of a steered actor on the ground: every 9 or 11 frames a sound, and for some kinds of ground a puff
+// of dust, chosen by the actor's effect kind through a table of the overlay.
+#include "game/steered_actor.h"
+
+namespace stage_f::step_effects {
+namespace {
+
+constexpr s32 dust_effect = 8, dust_bias = -80, splash_effect = 0x35, splash_bias = -90;
+constexpr s32 footfall_sound = 0, shuffle_sound = 1, landing_sound = 2;
+constexpr u16 step_frames = 9, long_step_frames = 11;
+constexpr u8 first_kind = 4, last_kind = 16, wading_kind = 0x10;
+
+/// The spot of an effect at the actor's feet: the whole units only, the fractions being what the stack holds.
+void place_effect(Ptr<Position> spot, Ptr<SteeredActor> self) {
+    spot->x() = self->x();
+    spot->y() = self->y() + self->window_top();
+    spot->z() = self->z();
+}
+
+/// `actions`: the table of 13 code addresses, one per effect kind from 4 to 16.
+Answer time_step_effects(Address actions) {
+    constexpr Frame frame{56, 48, s0, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Int kind_index{v0};
+    constexpr LocalRecord<Position> dust_spot{16}, splash_spot{32};
+
+    ROUTINE(0x8010D6A8, 9) {
+        frame.open();
+        self = a0;
+        if (--self->effect_timer() != 0) goto leave;
+        BLOCK(0x8010D6CC, 3);
+        if (self->contact() != Footing::carried_with_effect) goto by_kind;
+        BLOCK(0x8010D6D8, 15);
+        place_effect(dust_spot, self);
+        CALL(spawn_effect_at(dust_effect, word(dust_spot), dust_bias), 0x8010D714, 4);
+        CALL(play_sound(landing_sound, 0, 0), 0x8010D724, 7);
+        self->effect_timer() = self->effect_kind() == wading_kind ? long_step_frames : step_frames;
+        goto leave;
+
+    by_kind:
+        BLOCK(0x8010D740, 4);
+        kind_index = self->effect_kind() - first_kind;
+        if (u32(kind_index) > last_kind - first_kind) goto at_0x8010D834;
+        BLOCK(0x8010D750, 6);
+        JUMP(Table<u32>{actions}[kind_index])
+        CASE(0x8010D770, 9) {
+            CALL(play_sound(footfall_sound, self->effect_alternate() == 0 ? -3 : 5, 0), 0x8010D794, 7);
+            self->effect_timer() = step_frames;
+            self->effect_alternate() = 1 - self->effect_alternate();
+        }
+        CASE(0x8010D7B0, 4) {
+            CALL(play_sound(shuffle_sound, 0, 0), 0x8010D7C0, 2);
+            self->effect_timer() = step_frames;
+        }
+        CASE(0x8010D7C8, 4) {
+            CALL(play_sound(shuffle_sound, 0, 0), 0x8010D7D8, 15);
+            self->effect_timer() = long_step_frames;
+            place_effect(splash_spot, self);
+            CALL(spawn_effect_at(splash_effect, word(splash_spot), splash_bias), 0x8010D814, 7);
+            if (v0 != 0) actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
+        }
+        CASE(0x8010D834, 2) {
+            self->effect_timer() = step_frames;
+        }
+        END_JUMP
+    leave:
+        JOIN(0x8010D83C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::step_effects
+
+BODY(stage_f, func_8010D6A8, stage_f::step_effects::time_step_effects(0x80109140));
+BODY(stage_g, func_8010AEC4, stage_f::step_effects::time_step_effects(0x80108FA0));
+BODY(stage_i, func_8010BD54, stage_f::step_effects::time_step_effects(0x80109000));

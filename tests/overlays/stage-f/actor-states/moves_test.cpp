@@ -1,0 +1,118 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, cos = 0x80083F50,
+                  sin = 0x80083E80, steer = 0x8010D0B4, footfalls = 0x8010D6A8, probe = 0x8010DF90, wall = 0x8012EE08;
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
+                timer = self.u16(0x40), alternate = self.s16(0x42), speed = self.s16(0x44), fall = self.s16(0x50),
+                heading = self.u16(0x56), direction = self.u8(0x147), level = self.s8(0x14B), drift = self.u8(0x167),
+                gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E);
+
+Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
+    return {.name = name, .given = given, .answers = answers, .holds = holds};
+}
+
+TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
+    play({"stage-f-01", 0x8010EEB8, {self}, {{timer, 10}, {done, 7}, {state, 9}, {step, 4}}},
+         {
+             {"starts with its first frame",
+              {},
+              {},
+              {{change_state, self, 4, 0}, {cos, 0}, {sin, 0}, {animate, self}},
+              only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {fine_x, 0x100000}, {contact, 0x81}})},
+             {"a footfall at 14",
+              {{sub_state, 1}, {timer, 14}, {speed, 0x1000}, {heading, 0x400}},
+              {},
+              {cos, sin, animate, {sound, 0, 5, 0}},
+              only({{timer, 13}, {fine_z, -0x100000}, {contact, 0x81}})},
+             {"and at 0", {{sub_state, 1}, {timer, 0}}, {}, {cos, sin, animate, sound}, {{timer, 0xFFFF}}},
+             {"the last frame",
+              {{sub_state, 1}, {timer, 1}, {speed, 0x800}},
+              {},
+              {cos, sin, animate},
+              only({{timer, 0}, {sub_state, 2}, {fine_x, 0x80000}, {contact, 0x81}})},
+             {"ends for the scene",
+              {{sub_state, 2}, {gate, 1}},
+              {},
+              {{change_state, self, 2, 6}},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {done, 1}, {contact, 0x81}})},
+             {"ends",
+              {{sub_state, 2}, {gate, 2}},
+              {},
+              {change_state},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {contact, 0x81}})},
+             {"starts slowly",
+              {sub_state, 5},
+              {},
+              {{change_state, self, 4, 0}},
+              only({{timer, 17}, {speed, 0x800}, {sub_state, 1}, {contact, 0x81}})},
+             {"sub-state 3", {sub_state, 3}, {}, {}, only()},
+             {"sub-state 6", {sub_state, 6}, {}, {}, only()},
+         });
+}
+
+TEST(DriftAndHold, DriftsOnThenStands) {
+    const Values given{{speed, 256}, {direction, 0x93}, {self.s16(0x62), 12}, {done, 7}, {self.u8(0x146), 2}};
+    const Calls to_the_wall{{0x80053D90, self},
+                            {0x80054198, self},
+                            {change_state, self, 0xE0, 4},
+                            {sound, 0x3A, 0, 0},
+                            {steer, self},
+                            {0x80054E80, self, 0},
+                            {cos, 0},
+                            {sin, 0},
+                            {wall, self + 0x2C, 0x1F8000C0, 0, with({{mem.s16(0x1F8000C2), 12}})}};
+    play({"stage-f-01", 0x8010E448, {self}, given},
+         {
+             {"starts with its first frame, in the air",
+              {alternate, 3},
+              {},
+              to_the_wall + Calls{{animate, self}, {probe, self}},
+              only({{self.u8(0x146), 0},
+                    {drift, 29},
+                    {timer, 7},
+                    {alternate, 0},
+                    {sub_state, 1},
+                    {level, 3},
+                    {direction, 0x13},
+                    {fine_x, 0x10000},
+
+                    {fall, 0x800},
+                    {fine_y, (10 << 16) + 0x80000},
+                    {mem.s16(0x1F8000C2), 12}})},
+             {"carried: no wall",
+              {{sub_state, 1}, {drift, 5}, {contact, 2}, {mem.s16(0x1F8000C4), 9}},
+              {},
+              {steer, 0x80054E80, cos, sin, animate, probe, footfalls},
+              {{mem.s16(0x1F8000C4), 9}, {drift, 4}}},
+             {"on the ground, with footfalls",
+              {{sub_state, 1}, {drift, 5}, {fall, 0x1500}},
+              {probe, sets({contact, 0x81}, 0x81)},
+              {steer, 0x80054E80, cos, sin, wall, animate, probe, {footfalls, self}, {sound, 3, 0, 0}},
+              {{fall, 0}, {drift, 4}}},
+             {"lifted off by the footfall",
+              {{sub_state, 1}, {drift, 5}},
+              {{probe, sets({contact, 0x81}, 0x81)}, {footfalls, sets({contact, 0})}},
+              {steer, 0x80054E80, cos, sin, wall, animate, probe, footfalls},
+              {{fall, 0x800}}},
+             expect("done drifting", {{sub_state, 1}, {drift, 0}, {state, 8}}, {}, {{state, 0}, {sub_state, 0}}),
+             {"starts to hold",
+              {sub_state, 2},
+              {},
+              {0x80053D90, 0x80054198, {change_state, self, 0xDF, 4}, {sound, 0x3A, 0, 0}},
+              only({{done, 0}, {self.u8(0x146), 0}, {timer, 30}, {sub_state, 3}})},
+             {"done holding",
+              {{sub_state, 3}, {timer, 1}, {step, 5}},
+              {},
+              {animate, 0x800551C4},
+              only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
+             {"beyond", {sub_state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, approach = 0x800776F8,
+                  probe = 0x8010DF90;
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
+                fall = self.s16(0x50), heading = self.u16(0x56), done = mem.u8(0x800BF80E);
+
+Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
+    return {.name = name, .given = given, .answers = answers, .holds = holds};
+}
+
+const Answers landed{probe, sets({contact, 0x81}, 0x81)};
+
+TEST(GroundWait, KeepsToTheGroundThenStands) {
+    play({"stage-f-01", 0x8010E244, {self}, {{timer, 5}, {state, 9}, {y, 100}, {done, 7}}},
+         {
+             {"starts with its first frame",
+              {{sub_state, 0}, {self.u8(0x146), 3}},
+              landed,
+              {{animate, self},
+               {0x80053D90, self},
+               {0x80054198, self},
+               {change_state, self, 0xE1, 4},
+               {sound, 0x39, 0, 0},
+               {0x800551C4, self},
+               {0x80055D5C, self},
+               {probe, self}},
+              only({{self.u8(0x146), 0}, {timer, 29}, {sub_state, 1}, {y, 110}, {contact, 0x81}})},
+             expect("falls", {{sub_state, 1}, {fall, 0x2800}}, {},
+                    {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {timer, 4}}),
+             expect("faster", {{sub_state, 1}, {fall, 0x2000}}, {}, {{fall, 0x2800}}),
+             expect("rising", {{sub_state, 1}, {fall, -0x4000}}, {}, {{fall, -0x3800}}),
+             {"lands hard",
+              {{sub_state, 1}, {fall, 0x1401}},
+              landed,
+              {animate, 0x80055D5C, probe, {sound, 3, 0, 0}},
+              {{fall, 0}}},
+             {"lands softly", {{sub_state, 1}, {fall, 0x1400}}, landed, {animate, 0x80055D5C, probe}, {{fall, 0}}},
+             expect("done waiting", {{sub_state, 1}, {timer, 0}}, landed, {{state, 0}, {sub_state, 0}, {timer, 0}}),
+             {"starts to hold",
+              {sub_state, 2},
+              {},
+              {animate, 0x80053D90, 0x80054198, {change_state, self, 0xE1, 4}, {sound, 0x39, 0, 0}},
+              only({{done, 0}, {timer, 30}, {sub_state, 3}})},
+             {"holds", {sub_state, 3}, {}, {animate, {0x800551C4, self}}, only({timer, 4})},
+             {"done holding",
+              {{sub_state, 3}, {timer, 1}, {step, 5}},
+              {},
+              {animate, 0x800551C4},
+              only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
+             expect("holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {{timer, 0xFFFF}, {sub_state, 3}}),
+             {"beyond", {sub_state, 4}, {}, {animate}, only()},
+         });
+}
+
+TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
+    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x1401}}},
+         {{"stage G lands softly below 0x1E01",
+           {},
+           {0x8010B634, sets({contact, 0x81}, 0x81)},
+           {animate, 0x80055D5C, {0x8010B634, self}},
+           {{fall, 0}}}});
+    play({"stage-i-01", 0x8010C7D4, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x3C00}}},
+         {expect("stage I falls slower, to 0x3E00", {}, {}, {{fall, 0x3E00}})});
+}
+
+TEST(TurnToAngle, TurnsToTheSceneAngle) {
+    const Values given{{mem.u16(0x1F800192), 0x1800}, {heading, 0x800}, {self.u16(0x58), 9}, {done, 7}};
+    play({"stage-f-01", 0x8010E728, {self}, given},
+         {
+             {"already facing it",
+              {},
+              {{approach, 0x800}, landed},
+              {{change_state, self, 2, 0}, {approach, 0x800, 0x800, 0x100}, {animate, self}, {probe, self}},
+              only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {contact, 0x81}})},
+             {"turning",
+              {{sub_state, 1}, {heading, 0x600}},
+              {approach, 0x700},
+              {{approach, 0x800, 0x600, 0x100}, animate, probe},
+              only({{heading, 0x700}, {fall, 0x800}, {fine_y, 0x80000}})},
+             {"turned",
+              {{sub_state, 1}, {heading, 0x7F0}},
+              {{approach, 0x800}, landed},
+              {approach, animate, probe},
+              only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {contact, 0x81}})},
+             {"keeps to the ground", {sub_state, 2}, landed, {animate, probe}, only({contact, 0x81})},
+             {"a heading outside the circle",
+              {sub_state, 1},
+              {approach, 0x1800},
+              {approach, animate, probe},
+              {{heading, 0x1800}, {sub_state, 1}, {done, 7}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,148 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address probe = 0x8010DF90, point_test = 0x8010DE18, query = 0x8012F1BC, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
+                fall = self.s16(0x50), heading = self.u16(0x56), probe_height = self.s16(0x62),
+                attribute = self.u16(0x6A), reach = self.s16(0x80), status = self.u16(0x17E),
+                offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4),
+                found_height = mem.s16(0x1F8001A4), found_attribute = mem.u16(0x1F8001A6),
+                last_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), points_open = mem.u8(0x800BF8DC);
+
+Call queried(int dx, int dy, int dz) {
+    return {query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
+}
+
+/// The query finds a plane, with this attribute, at height -40.
+auto ground(int found) { return sets({{found_height, -40}, {found_attribute, found}}, 1); }
+
+TEST(GroundProbe, AsksUnderAheadAndBehind) {
+    const Values given{{reach, 100}, {probe_height, 12}, {heading, 0}, {fall, 0x900}, {found_height, -7}};
+    play(
+        {"stage-f-01", probe, {self}, given},
+        {
+            {.name = "already on something", .given = {contact, 0x81}, .holds = only({attribute, 0}), .result = 0x81},
+            {"nothing anywhere",
+             {},
+             {query, 0},
+             {queried(0, 12, 0), sin, cos, queried(100, 12, 0), queried(-100, 12, 0)},
+             only({{attribute, 0}, {last_height, -7}, {offset_x, -100}, {offset_y, 12}}),
+             0},
+            {"ground ahead only",
+             {state, 2},
+             {query, {0, ground(0x40)}},
+             {queried(0, 12, 0), sin, cos, queried(100, 12, 0)},
+             only({{contact, 0x81},
+                   {fall, 0},
+                   {attribute, 0x40},
+                   {last_height, -40},
+                   {found_height, -40},
+                   {found_attribute, 0x40},
+                   {offset_x, 100},
+                   {offset_y, 12}}),
+             0x81},
+            {"small: half the reach, toward zero",
+             {{status, 0x8000}, {reach, -7}, {heading, 0x400}},
+             {query, 0},
+             {queried(0, 12, 0), sin, cos, queried(0, 12, 3), queried(0, 12, -3)},
+             {},
+             0},
+            {"an empty cell counts as ground", {state, 2}, {query, 0xFF}, {queried(0, 12, 0)}, {{contact, 0x81}}, 0x81},
+        });
+}
+
+TEST(GroundProbe, StartsTheStatesOfItsSurface) {
+    // Entry 5 of the first table faces 0x100; entry 3 of the second 0x700, which is taken reversed.
+    const Values given{{mem.u16(0x80131C58 + 5 * 6 + 4), 0x100},
+                       {mem.u16(0x80131C70 + 3 * 6 + 4), 0x700},
+                       {heading, 0x0},
+                       {reach, 100}};
+    const Values entered{{state, 6}, {sub_state, 0}, {found_attribute, 0}, {attribute, 0}, {contact, 0x81}};
+    play({"stage-f-01", probe, {self}, given},
+         {
+             {"faces the entry", {}, {query, ground(0x205)}, {queried(0, 0, 0)}, entered + Values{{step, 5}}, 0x81},
+             {.name = "the edge of the window",
+              .given = {heading, 0x200},
+              .answers = {query, ground(0x205)},
+              .holds = {{state, 6}},
+              .result = 0x81},
+             {.name = "outside it",
+              .given = {heading, 0x201},
+              .answers = {query, ground(0x205)},
+              .holds = {{state, 0}, {attribute, 0x205}},
+              .result = 0x81},
+             {"reversed",
+              {heading, 0xF00},
+              {query, ground(0x213)},
+              {queried(0, 0, 0)},
+              entered + Values{{step, 0x13}},
+              0x81},
+             {.name = "the gate holds it",
+              .given = {gate, 1},
+              .answers = {query, ground(0x205)},
+              .holds = {{state, 0}, {attribute, 0}},
+              .result = 0x81},
+             {.name = "any other gate does not",
+              .given = {gate, 2},
+              .answers = {query, ground(0x205)},
+              .holds = {{state, 6}},
+              .result = 0x81},
+             {.name = "a later state",
+              .given = {state, 2},
+              .answers = {query, ground(0x205)},
+              .holds = {{state, 2}, {attribute, 0x205}},
+              .result = 0x81},
+             {"a target point faced",
+              {},
+              {{query, ground(0x40)}, {point_test, 1}},
+              {queried(0, 0, 0), {point_test, self}},
+              {{state, 7}, {sub_state, 0}, {step, 0}, {found_attribute, 0}, {attribute, 0}},
+              0x81},
+             {.name = "a target point ahead",
+              .given = {},
+              .answers = {{query, ground(0x40)}, {point_test, 2}},
+              .holds = {{state, 7}, {sub_state, 9}},
+              .result = 0x81},
+             {.name = "no target point",
+              .given = {},
+              .answers = {{query, ground(0x40)}, {point_test, 0}},
+              .holds = {{state, 0}, {attribute, 0x40}},
+              .result = 0x81},
+         });
+}
+
+TEST(TargetPoint, WantsTheActorAtThePointFacingIt) {
+    const Record a{0x80131C88}, b{0x80131C90};
+    const Values given{{points_open, 0xFF}, {self.s16(0x2E), 1000}, {self.s16(0x32), -20}, {self.s16(0x36), 500},
+                       {reach, 50},         {self.u16(0x84), 30},   {self.s16(0x86), 40},  {a.s16(0), 1100},
+                       {a.s16(2), 0},       {a.s16(4), 500},        {heading, 0}};
+    play({"stage-f-01", point_test, {self}, given},
+         {
+             {"ahead", {}, {}, {{0x80084080, 10000}, {0x80085690, 0, -100}}, only(), 2},
+             {.name = "closed", .given = {points_open, 0xFE}, .holds = only(), .result = 0},
+             {.name = "behind", .given = {a.s16(0), 900}, .holds = only(), .result = 0},
+             {.name = "512 off", .given = {heading, 0x200}, .holds = only(), .result = 2},
+             {.name = "513 off", .given = {heading, 0x201}, .holds = only(), .result = 0},
+             {.name = "at the end of its reach", .given = {a.s16(0), 1200}, .holds = only(), .result = 2},
+             {.name = "beyond it", .given = {a.s16(0), 1201}, .holds = only(), .result = 0},
+             {.name = "too high", .given = {self.s16(0x32), -81}, .holds = only(), .result = 0},
+             {.name = "at the top of the window", .given = {self.s16(0x32), -80}, .holds = only(), .result = 2},
+             {.name = "below it", .given = {self.s16(0x32), 61}, .holds = only(), .result = 0},
+             {"an angle faced", {{a.u16(6), 0xF00}, {heading, 0x400}}, {}, {{0x80084080, 10000}}, only(), 0},
+             {.name = "an angle matched", .given = {{a.u16(6), 0xF00}, {heading, 0xE00}}, .holds = only(), .result = 1},
+             {.name = "in a room",
+              .given = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 12}, {b.s16(0), 1100}, {b.s16(4), 500}},
+              .holds = only(),
+              .result = 2},
+             {.name = "in another room",
+              .given = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 11}},
+              .holds = only(),
+              .result = 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

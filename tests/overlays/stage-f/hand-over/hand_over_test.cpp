@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), partner = record(1), other = record(2), list = record(9);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x10), mark = self.u8(0x61),
+                code = self.u16(0x152), pause = self.u8(0x180), event = mem.u16(0x1F80018E),
+                pending = mem.u32(0x1F800184), cursor = mem.u8(0x1F800182), prompt = mem.u8(0x800BF840);
+
+// The first list holds the other record and then the partner; the second the same two.
+const Values lists{{pending, partner},          {mem.u32(0x1F800140), list}, {mem.u8(0x1F800146), 2},
+                   {mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 2},     {list.u32(0), {other, partner}}};
+const Values on_offer_first{{partner.u8(0), 1}, {partner.u8(0xC), 9}, {partner.u8(0x2B), 2}};
+const Values on_offer_second{{partner.u8(0), 1}, {partner.u8(0xC), 4}, {partner.u8(2), 15}, {partner.u8(0x2B), 1}};
+
+TEST(HandOver, TakesUpThePendingEvent) {
+    play({"stage-f-01", 0x8010D84C, {self}, lists},
+         {
+             {"paused", {{pause, 20}, {event, 0x1000}}, {}, {}, only(), 0},
+             {"a plain scene",
+              {event, 0x1000},
+              {},
+              {},
+              only({{state, 0x1F}, {code, 0x1000}, {linked, partner}, {prompt, 0x89}, {partner.u8(0), 5}}),
+              2},
+             {"another scene",
+              {event, 0x1400},
+              {},
+              {},
+              only({{state, 0x1F}, {code, 0x1400}, {linked, partner}, {prompt, 0x8B}}),
+              2},
+             {"scene bit over a pick-up", {event, 0x5000}, {}, {}, {{state, 0x1F}, {prompt, 0x8B}}, 2},
+             {"a pick-up on offer",
+              {on_offer_first, {event, 0x4000}},
+              {},
+              {},
+              only({{partner.u8(0x2B), 3}, {linked, partner}, {prompt, 0x8C}, {cursor, 0}}),
+              1},
+             {"not on offer", {on_offer_first, {event, 0x4000}, {partner.u8(0x2B), 1}}, {}, {}, only({cursor, 0}), 0},
+             {"dealt with", {on_offer_first, {event, 0x4000}, {partner.u8(0), 3}}, {}, {}, only({cursor, 0}), 0},
+             {"only the pending partner",
+              {on_offer_first,
+               {event, 0x4000},
+               {other.u8(0), 1},
+               {other.u8(0xC), 9},
+               {other.u8(0x2B), 2},
+               {partner.u8(0xC), 8}},
+              {},
+              {},
+              only({cursor, 0}),
+              0},
+             {"a carry",
+              {on_offer_second, {event, 0x4800}, {pending, other}},
+              {},
+              {},
+              only({{partner.u8(0x2B), 3},
+                    {prompt, 0x8D},
+                    {mark, 0x80},
+                    {state, 0x1F},
+                    {sub_state, 6},
+                    {linked, other},
+                    {code, 0x4800},
+                    {cursor, 0}}),
+              2},
+             {"the first that qualifies",
+              {on_offer_second,
+               {event, 0x4400},
+               {other.u8(0), 1},
+               {other.u8(0xC), 4},
+               {other.u8(2), 14},
+               {other.u8(0x2B), 1}},
+              {},
+              {},
+              {{other.u8(0x2B), 3}, {partner.u8(0x2B), 1}, {cursor, 1}},
+              2},
+             {"a wrong kind", {on_offer_second, {event, 0x4400}, {partner.u8(2), 13}}, {}, {}, only({cursor, 0}), 0},
+             {"no record", {{event, 0x4400}, {mem.u8(0x1F800152), 0}}, {}, {}, only({cursor, 0}), 0},
+             {"any other code", {event, 0x0800}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,72 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1), list = record(9);
+constexpr Place condition = self.u8(0x174), status = self.u16(0x17E), cursor = mem.u8(0x1F800183);
+
+TEST(HeldTest, AnswersForLastingStatesAndIntangibility) {
+    play({"stage-f-01", 0x8010CF30, {self}}, {
+                                                 {"intangible", {status, 0x200}, {}, {}, only(), 1},
+                                                 {"other bits", {status, 0x1FF}, {}, {}, only(), 0},
+                                                 {"all but that one", {status, 0xFDFF}, {}, {}, only(), 0},
+                                                 {"a lasting state", {condition, 1}, {}, {}, only(), 1},
+                                             });
+}
+
+TEST(PlaceBeside, SetsTheFirstAtTheirSummedReaches) {
+    const Values given{{self.s16(0x80), 100},   {other.s16(0x80), 100},   {other.s16(0x2E), 1000},
+                       {other.s16(0x36), 2000}, {self.u16(0x2C), 0x1234}, {self.s16(0x32), 7}};
+    play({"stage-f-01", 0x8010CF5C, {self, other}, given},
+         {
+             {"touching",
+              {},
+              {0x80022F04, 1},
+              {{0x80022F04, self, other}, 0x80083F50, 0x80083E80},
+              only({{self.s16(0x2E), 1200}, {self.s16(0x36), 2000}})},
+             {"along a quarter",
+              {mem.s32(0x1F80009C), 0x400},
+              {0x80022F04, 1},
+              {0x80022F04, {0x80083F50, 0x400}, {0x80083E80, 0x400}},
+              only({{self.s16(0x2E), 1000}, {self.s16(0x36), 1800}})},
+             {"apart", {}, {0x80022F04, 0}, {{0x80022F04, self, other}}, only(), 0},
+         });
+}
+
+TEST(StageObjectPass, HandsOnTheObjectsOfThreeKinds) {
+    const Record first = record(1), second = record(2), third = record(3);
+    const Values listed{{mem.u32(0x1F800154), list},
+                        {mem.u8(0x1F80015C), 3},
+                        {list.u32(0), {first, second, third}},
+                        {first.u8(0), 1},
+                        {third.u8(0), 1}};
+    const Address contact_pass = 0x8010CBB8;
+    play(
+        {"stage-f-01", 0x8010D004, {}, listed},
+        {
+            {"kinds 0, 3 and 5",
+             {{first.u8(2), 0}, {second.u8(2), 3}, {third.u8(2), 5}},
+             {},
+             {{contact_pass, first}, {contact_pass, third}},
+             only({cursor, 0}),
+             0},
+            {"kind 4 and a dealt-with one",
+             {{first.u8(2), 4}, {second.u8(2), 7}, {third.u8(0), 3}, {third.u8(2), 4}},
+             {},
+             {{contact_pass, first}},
+             only({cursor, 0}),
+             0},
+            {"kinds 1, 2 and 6", {{first.u8(2), 1}, {second.u8(2), 2}, {third.u8(2), 6}}, {}, {}, only({cursor, 0}), 0},
+            {"the pass ends the walk",
+             {},
+             {contact_pass, sets({cursor, 0})},
+             {{contact_pass, first}},
+             only({cursor, 0}),
+             0},
+            {"an empty list", {mem.u8(0x1F80015C), 0}, {}, {}, only(), 0},
+        });
+}
+
+}  // namespace
+}  // namespace test

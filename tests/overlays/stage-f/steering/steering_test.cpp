@@ -1,0 +1,177 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), pad{0x800ECF48};
+constexpr Address turnaround_step = 0x8010D0B4, simple_step = 0x8010D49C, reader = 0x8010DAB4, approach = 0x800776F8,
+                  atan2 = 0x80085690;
+constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
+                direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
+                fast = self.u8(0x165), saved_heading = self.u16(0x172), condition = self.u8(0x174),
+                view_yaw = mem.u16(0x1F8000F2), in_room = mem.u8(0x800BF816), room_style = mem.u8(0x800BF84D);
+
+// Entry 1 of the speed table: start 400, acceleration 80, limit 2000, brake 800; entry 3 brakes by 4.
+const Values profiles{
+    {mem.s16(0x800A455C + 8), {400, 80, 2000, 800}}, {mem.s16(0x800A455C + 24), {40, 8, 200, 4}}, {profile, 1}};
+
+Call turned(int target, int from, int step) { return {approach, target, from, step}; }
+
+/// A row that checks only what it holds.
+Row expect(const char* name, const Values& given, const Values& holds) {
+    return {.name = name, .given = given, .holds = holds};
+}
+
+TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
+    // Start 500, acceleration 100, limit 2500, brake 1000, slow-down above the limit 424.
+    const Values ahead{{direction, 0}, {heading, 0}};
+    play({"stage-f-01", turnaround_step, {self}, profiles + Values{{speed, 1000}}},
+         {
+             {"no input brakes", {direction, 0x80}, {}, {}, only({{speed, 0}, {limit, 2500}, {steering, 2}})},
+             {"and keeps the speed above 0",
+              {{direction, 0x80}, {speed, 1500}},
+              {},
+              {},
+              only({{speed, 500}, {limit, 2500}})},
+             {"a stop ends a turnaround",
+              {{direction, 0x80}, {steering, 4}, {saved_heading, 0x123}},
+              {},
+              {},
+              only({{speed, 0}, {limit, 2500}, {steering, 2}, {heading, 0x123}})},
+             {"speeds up toward the input",
+              ahead,
+              {approach, 0x10},
+              {turned(0, 0, 0x80)},
+              only({{speed, 1100}, {limit, 2500}, {heading, 0x10}})},
+             {"from below the start speed", ahead + Values{{speed, -5}}, {}, {turned(0, 0, 0x80)}, {{speed, 500}}},
+             expect("held at the limit", ahead + Values{{speed, 2450}}, {{speed, 2500}}),
+             expect("slows above it", ahead + Values{{speed, 3000}}, {{speed, 2576}}),
+             expect("down to it", ahead + Values{{speed, 2600}}, {{speed, 2500}}),
+             {"from a stop, unclamped",
+              ahead + Values{{speed, 2400}, {steering, 2}},
+              {},
+              {turned(0, 0, 0x80)},
+              {{speed, 2900}, {steering, 0}}},
+             {"against the view",
+              {{direction, 0x20}, {heading, 0}, {view_yaw, 0x100}},
+              {},
+              {turned(0x300, 0, 0x80)},
+              {}},
+             expect("running", ahead + Values{{fast, 1}}, {{speed, 1300}, {limit, 2968}}),
+             expect("first level", ahead + Values{{level, 1}}, {{limit, 0xF13}}),
+             expect("second level", ahead + Values{{level, 2}}, {{limit, 0x1553}}),
+             expect("third level", ahead + Values{{level, 3}}, {{limit, 2500}}),
+             expect("a forced profile", ahead + Values{{condition, 0x20}}, {{speed, 1571}, {limit, 250}}),
+             expect("a slow room", ahead + Values{{in_room, 1}, {room_style, 1}, {fast, 1}},
+                    {{speed, 1100}, {limit, 0xC0F}}),
+             expect("a room alone", ahead + Values{{in_room, 1}}, {{limit, 2500}}),
+         });
+}
+
+TEST(SteeringWithTurnaround, TurnsRoundWhenTheInputPointsBack) {
+    // The input points to 0x800 while the actor heads for 0.
+    const Values back{{direction, 0x40}, {heading, 0}};
+    play({"stage-f-01", turnaround_step, {self}, profiles + back},
+         {
+             {"fast: starts",
+              {speed, 2000},
+              {},
+              {},
+              only({{speed, 1000}, {limit, 2500}, {steering, 4}, {count, 1}, {saved_heading, 0x800}})},
+             expect("very fast", {speed, 9000}, {{count, 2}, {speed, 8000}}),
+             {"slow: slows and turns", {speed, 1874}, {}, {turned(0x800, 0, 0x80)}, {{speed, 1774}, {steering, 0}}},
+             {"not below 0", {{speed, 50}, {steering, 2}}, {}, {turned(0x800, 0, 0x80)}, {{speed, 0}, {steering, 2}}},
+             {"braking", {{speed, 1500}, {steering, 4}}, {}, {}, only({{speed, 500}, {limit, 2500}})},
+             {"round",
+              {{speed, 900}, {steering, 4}},
+              {},
+              {},
+              only({{speed, 2500}, {limit, 2500}, {steering, 0}, {heading, 0x800}})},
+             expect("no brake", {{speed, 2000}, {mem.s16(0x800A455C + 14), 0}}, {{count, 1}, {speed, 2000}}),
+             {"0x600 is not back", {direction, 0x30}, {}, {turned(0x600, 0, 0x80)}, {{steering, 0}}},
+             expect("0x601 is", {{direction, 0x30}, {heading, 0xFFF}, {speed, 2000}}, {{steering, 4}}),
+             expect("0x9FF is", {{direction, 0x30}, {heading, 0xC01}, {speed, 2000}}, {{steering, 4}}),
+             {"0xA00 is not", {{direction, 0x30}, {heading, 0xC00}}, {}, {turned(0x600, 0xC00, 0x80)}, {}},
+             {"no longer back: round while turning",
+              {{direction, 0}, {speed, 900}, {steering, 4}},
+              {},
+              {turned(0, 0, 0x80)},
+              {{speed, 2500}, {steering, 0}}},
+             {"no longer back: still braking",
+              {{direction, 0}, {speed, 1500}, {steering, 4}},
+              {},
+              {turned(0, 0, 0x80)},
+              {{speed, 500}, {steering, 4}}},
+         });
+}
+
+TEST(SimpleSteering, UsesTheProfileAsItIs) {
+    const Values ahead{{direction, 0}, {heading, 0x100}};
+    play({"stage-f-01", simple_step, {self}, profiles + Values{{speed, 1000}}},
+         {
+             {"no input brakes", {direction, 0x80}, {}, {}, only({{speed, 200}, {limit, 2000}})},
+             {"to a stop",
+              {{direction, 0xA0}, {speed, 300}, {heading, 9}},
+              {},
+              {},
+              only({{speed, 0}, {limit, 2000}, {steering, 2}})},
+             {"speeds up and turns slowly",
+              ahead,
+              {approach, 0xC0},
+              {turned(0, 0x100, 0x40)},
+              only({{speed, 1080}, {limit, 2000}, {heading, 0xC0}})},
+             expect("from a stop, unclamped", ahead + Values{{speed, 1900}, {steering, 2}},
+                    {{speed, 2300}, {steering, 0}}),
+             {"points back, no turnaround",
+              ahead + Values{{direction, 0x40}, {steering, 4}},
+              {},
+              {turned(0x800, 0x100, 0x40)},
+              {{speed, 1080}, {steering, 0}}},
+             expect("slows above the limit", ahead + Values{{speed, 2300}}, {{speed, 2076}}),
+             expect("running", ahead + Values{{fast, 1}, {level, 2}}, {{speed, 1095}, {limit, 2375}}),
+             expect("first level", ahead + Values{{level, 1}}, {{limit, 0xC0F}}),
+             expect("second level", ahead + Values{{level, 2}}, {{limit, 0x110F}}),
+             expect("a slow room changes nothing", ahead + Values{{in_room, 1}, {room_style, 1}}, {{limit, 2000}}),
+         });
+}
+
+TEST(InputDirection, ReadsTheButtonsOrTheStick) {
+    const Place buttons = pad.u16(0xC), kind = pad.u16(0), axis_x = pad.s8(0xA), axis_y = pad.s8(0xB);
+    const auto pressed = [&](int bits, int angle) {
+        return Row{.name = "buttons", .given = {buttons, bits}, .holds = only({{direction, angle}, {level, 3}})};
+    };
+    play({"stage-f-01", reader, {self}, {{direction, 0x23}, {level, 7}}},
+         {
+             pressed(0x20, 0x00),
+             pressed(0x60, 0x10),
+             pressed(0x40, 0x20),
+             pressed(0xC0, 0x30),
+             pressed(0x80, 0x40),
+             pressed(0x90, 0x50),
+             pressed(0x10, 0x60),
+             pressed(0x30 | 0x100, 0x70),
+             {"none", {}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
+             {"left and right", {buttons, 0xA0}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
+             {"up and down", {buttons, 0x50}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
+             {"three", {buttons, 0x70}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
+             {"the stick",
+              {{kind, 7}, {axis_x, 0}, {axis_y, -64}, {pad.u8(8), 2}, {pad.u8(9), 5}, {buttons, 0x20}},
+              {atan2, 0x1C00},
+              {{atan2, -64, 0}},
+              only({{direction, 0x60}, {level, 5}})},
+             {"a stick without levels",
+              {{kind, 7}, {axis_x, 1}},
+              {atan2, 0x1005},
+              {{atan2, 0, 1}},
+              only({{direction, 0}, {level, 0}})},
+             {"a pad without a stick",
+              {{kind, 4}, {axis_x, 5}, {buttons, 0x40}},
+              {},
+              {},
+              only({{direction, 0x20}, {level, 3}})},
+             {"a still stick", {{kind, 7}, {buttons, 0x40}}, {}, {}, only({{direction, 0x20}, {level, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
