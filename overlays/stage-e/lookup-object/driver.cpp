@@ -7,7 +7,6 @@ namespace {
 constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, first_follow_up{0x80120508},
     second_follow_up{0x80120564}, make_effects{0x80120200};
 
-constexpr Cell<u8> lookup_form_task{0x800BF910};
 constexpr Address model_parts{0x8013581C}, resident_closing{0x800A3E38}, answered_closing{0x800A3E28};
 constexpr Table<Address> follow_up_scripts{0x80137114};
 constexpr s32 part_count = 15, waiting_motion = 13;

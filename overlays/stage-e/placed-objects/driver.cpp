@@ -22,7 +22,7 @@ constexpr Ref<PlacedObject> self{s0};
 void choose_first_worker(Ptr<PlacedObject> object) {
     if (anchored_level_task != task_done) {
         object->worker() = 0;
-    } else if (second_stage_task == 0) {
+    } else if (placed_object_task == 0) {
         object->worker() = 1;
     } else if ((placed_object_bits & first_type_ended) == 0) {
         object->worker() = 2;
