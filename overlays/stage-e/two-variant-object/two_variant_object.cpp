@@ -14,7 +14,7 @@ struct TwoVariantObject : Actor {
 enum Variant : u8 { first_variant, second_variant };
 
 constexpr Cell<u32> object_data = resource_ptr_table[14], model_data = resource_ptr_table[23];
-constexpr Address state_table = 0x801393C0, shared_states = 0x800A3D18, part_table = 0x80135894;
+constexpr Address state_table = 0x801393C0, part_table = 0x80135894;
 constexpr s32 first_variant_parts = 16, second_variant_parts = 15;
 constexpr u8 draw_type = 0x40, object_flags = 9, companion_flags = 2;
 constexpr u8 placed_zone = 15;
@@ -74,7 +74,7 @@ Answer two_variant_object() {
     set_up:
         BLOCK(0x80123400, 8);
         self->resource() = object_data;
-        CALL(resident_object_set_state_table(self, state_table, shared_states), 0x80123420, 4);
+        CALL(resident_object_set_state_table(self, state_table, common_idle_script), 0x80123420, 4);
         if (self->variant() != first_variant) goto not_first;
         BLOCK(0x80123430, 3);
         a1 = first_variant_parts;

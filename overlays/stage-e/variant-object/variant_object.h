@@ -21,6 +21,6 @@ inline constexpr Cell<u8> fourth_form_task{0x800BF906};
 inline constexpr Cell<u8> answer_item_held{0x800BFAFA}, early_form_item_held{0x800BFB15};
 
 // State tables in resident data.
-inline constexpr Address waiting_script{0x800A3D40}, late_arrival_script{0x800A3E58};
+inline constexpr Address late_arrival_script{0x800A3E58};  // besides second_idle_script, which it waits on
 
 }  // namespace stage_e::variant_object
