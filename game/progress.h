@@ -105,6 +105,8 @@ inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
 inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
 inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
+// Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
+inline constexpr Cell<u8> staged_interaction_task{0x800BF8E5};
 inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 // Spawn lists leave an entry out once it is done along with another task: stage A's with sequenced_object_task,
 // stage E's with lookup_form_task.

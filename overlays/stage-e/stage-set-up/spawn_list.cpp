@@ -15,7 +15,7 @@ constexpr Address spawn_table_fixed = 0x80134FC0;
 constexpr Routine spawn_rendered_actor{0x80133574};  // one of the polygon renderer's own actors
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> open_task{0x800BF8C3}, presence_task{0x800BF8E5};
+constexpr Cell<u8> open_task{0x800BF8C3};
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s6};
@@ -205,7 +205,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x801111AC, 3) {
-            bits = presence_task;
+            bits = staged_interaction_task;
             goto spawn_if_set;
         }
         CASE(0x801111B8, 5) {
