@@ -193,12 +193,12 @@ inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};  // bits 0-2: a child m
 inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
 inline constexpr Cell<u8> rider_flags{0x800BF9EA};   // stage D: two bits a rider, which it clears as it finishes
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair of spawn entries spawns; 1 once held
-/// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
-/// runs, and lets the windowed actor's hold path show the first anchored variant.
-inline constexpr Cell<u8> stage_e_scene_bits{0x800BF9F0};
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
+/// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
+/// runs, and lets the windowed actor's hold path show the first anchored variant.
+inline constexpr Cell<u8> stage_e_scene_bits{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};

@@ -9,7 +9,7 @@ namespace stage_e::windowed {
 namespace {
 
 constexpr u8 shown_while_held = 0x02;  // in stage_e_scene_bits: the hold path shows the first anchored variant
-constexpr s16 clamp_height = -5800;  // the clamped variant never rises above this
+constexpr s16 clamp_height = -5800;    // the clamped variant never rises above this
 constexpr u16 sway_step = 128;
 /// Values of Actor::main_state.
 enum WindowedState : u8 { set_up_state, active_state, handed_over_state, ending_state };
