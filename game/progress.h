@@ -84,10 +84,14 @@ inline constexpr Cell<u8> final_cycle_task{0x800BF8B8};
 inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
+// Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
+inline constexpr Cell<u8> table_switch_task{0x800BF8BD};
 // Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
 inline constexpr Cell<u8> lift_task{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
 inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
+// Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
+inline constexpr Cell<u8> placed_object_task{0x800BF8C1};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
@@ -101,13 +105,24 @@ inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
 inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
 inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
+// Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
+inline constexpr Cell<u8> staged_interaction_task{0x800BF8E5};
 inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
+// Spawn lists leave an entry out once it is done along with another task: stage A's with sequenced_object_task,
+// stage E's with lookup_form_task.
+inline constexpr Cell<u8> second_sequence_task{0x800BF8EF};
 inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
 inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
 // Stage D's progress script skips its companion once the first is done, and is let go once the second is.
 inline constexpr Cell<u8> companion_task{0x800BF8F6};
 inline constexpr Cell<u8> script_release_task{0x800BF8F7};  // also quiets two of the ranged handles
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
+/// Stage E: with both done the carrier's parts take their other models; the variant object picks its form by them.
+inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
+/// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
+inline constexpr Cell<u8> gate_permit_task{0x800BF909};
+// Stage E: once done, the lookup object takes its other variant.
+inline constexpr Cell<u8> lookup_form_task{0x800BF910};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
@@ -181,6 +196,9 @@ inline constexpr Cell<u8> pair_choice{0x800BF9EF};   // stage D: which of a pair
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};  // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
+/// Stage E: bit 0, the first placed object's reply has been heard; bit 1 is set while the linked child's second phase
+/// runs, and lets the windowed actor's hold path show the first anchored variant.
+inline constexpr Cell<u8> stage_e_scene_bits{0x800BF9F0};
 /// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
 /// one; bit 2 also picks the dropping walker's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
@@ -198,6 +216,8 @@ inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
+/// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended.
+inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
 /// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'
 /// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};

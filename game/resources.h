@@ -29,6 +29,7 @@ inline constexpr Address second_idle_script{0x800A3D40};
 inline constexpr Address common_talk_script{0x800A3D70};
 inline constexpr Address second_talk_script{0x800A3D90};
 inline constexpr Address third_talk_script{0x800A3E38};
+inline constexpr Address fourth_talk_script{0x800A3E58};
 
 // Motions and animations that figures of several areas share.
 inline constexpr Address common_motions{0x80017FE8};

@@ -17,7 +17,6 @@ constexpr int test_count = 27;
 constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8};
 constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};
 constexpr Address no_test = 0x80115218;  // as a word of kind_case_table
-constexpr Cell<u8> second_sequence_task{0x800BF8EF};
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s7};

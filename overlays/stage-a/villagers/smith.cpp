@@ -25,7 +25,7 @@ constexpr Routine await_item{0x8013C354}, give_hints{0x8013C530};
 enum Phase { introducing, replying, parting };
 
 Answer advance_item_talk(Ref<Actor> self) {
-    constexpr Address introduction_script = 0x80147C3C, hammering_script = 0x80147C64, request_script = 0x800A3E58;
+    constexpr Address introduction_script = 0x80147C3C, hammering_script = 0x80147C64;
     constexpr int reminder = 3;
     constexpr Int turned{v0}, reply{a1};
 
@@ -49,7 +49,7 @@ Answer advance_item_talk(Ref<Actor> self) {
                 reply = with_choice(self, remarks, reminder);
             } else {
                 smith_stage = asked;
-                reply = request_script;
+                reply = fourth_talk_script;
             }
             CALL(start_actor_script(self, reply), 0x8013C4D4, 4);
             self->sub_state() = parting;

@@ -10,7 +10,6 @@ enum Zone : u8 { first_upper_zone = 22, upper_zones = 3, split_zone = 34 };
 enum Section : u8 { upper_section = 8, near_section = 2, far_section = 3 };
 constexpr s16 split_line_x = 18259;
 /// The high half of the progress bytes, which the last link stores area_section through.
-constexpr Address progress_high = 0x800C0000;
 
 constexpr Ref<Actor> record{a0};
 constexpr Int zone{v1};
@@ -22,7 +21,7 @@ Answer choose_by_zone() {
         zone = zone & 0xFF;
         if (v0 == 0) return leave(0x80114C94);
         BLOCK(0x80114C84, 4);
-        v1 = progress_high;
+        v1 = progress_page;
         v0 = upper_section;
         area_section = v0;
         return ret();
@@ -36,7 +35,7 @@ Answer choose_by_side() {
         if (zone != split_zone) return leave(0x80114CC8);
         BLOCK(0x80114CA0, 5);
         v0 = record->x() < split_line_x;
-        v1 = progress_high;
+        v1 = progress_page;
         if (v0 != 0) return leave(0x80114CC0);
         BLOCK(0x80114CB4, 3);
         v0 = far_section;
@@ -51,7 +50,7 @@ Answer choose_near_section() {
 
     ROUTINE(0x80114CC0, 4) {
         v0 = near_section;
-        progress->cell_at<u8>(area_section.address - progress_high) = v0;
+        progress->cell_at<u8>(area_section.address - progress_page) = v0;
         return ret();
     }
 }

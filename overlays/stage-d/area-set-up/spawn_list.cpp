@@ -13,7 +13,6 @@ constexpr u8 late_variant = 20, late_count_limit = 17;
 constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> second_gate_extra{0x800BF8BD};
 constexpr Cell<u8> held_item = collector_items_held[0];
 
 constexpr Ref<StageKeeper> owner{s4};
@@ -152,7 +151,7 @@ Answer spawn_list() {
                     goto spawn;
                 }
                 BLOCK(0x80115F80, 4);
-                if (second_gate_extra != 0) goto spawn;
+                if (table_switch_task != 0) goto spawn;
                 BLOCK(0x80115F90, 2);
                 goto step_past;
             }

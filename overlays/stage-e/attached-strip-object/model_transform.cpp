@@ -7,7 +7,6 @@ namespace stage_e::attached_object {
 namespace {
 
 constexpr Routine draw_strip{0x80128B08};
-constexpr Ptr<ShortVector> part_offset{0x1F8000C0};  // the part's translation, low halves only
 
 Answer draw() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -20,7 +19,7 @@ Answer draw() {
         self = a0;
         work = work_matrix;
         view = view_matrix;
-        offset = part_offset;
+        offset = scratch_vector;  // the part's translation, low halves only
         offset->x() = self->hanging_part()->x();
         offset->y() = self->hanging_part()->y();
         offset->z() = self->hanging_part()->z();

@@ -5,8 +5,6 @@
 namespace stage_e::attached_object {
 namespace {
 
-/// Two view angles that the placement adds to the reference's.
-constexpr Cell<u16> view_pitch{0x1F8000F0}, view_heading{0x1F8000F2};
 constexpr u8 turned_type = 2, upright_types = 7;  // upright_types and the one after it keep their own angles
 
 Answer place() {

@@ -46,10 +46,6 @@ inline constexpr Routine run_paired{0x801141F0}, run_carrier{0x80114D50}, run_st
 inline constexpr Routine ranged_effect{0x8012E4B4};
 inline constexpr s32 model_bank = 12;
 
-// 255 in both model switches gives the carrier's parts their other models; 255 in the gate permit lets the carry take
-// the scene gate.
-inline constexpr Cell<u8> carrier_model_switch_first{0x800BF907}, carrier_model_switch_second{0x800BF908},
-    carrier_gate_permit{0x800BF909};
 inline constexpr s16 carrier_top_z = 16713;  // the main actor's z is held at or below it while the carrier waits
 inline constexpr u8 gate_requested = 2;
 

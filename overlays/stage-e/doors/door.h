@@ -63,15 +63,15 @@ enum ZoneDoor : u8 { zone_waiting, zone_entering, zone_passing, zone_left };
 /// The modes of the door that rises, and of the covered door.
 enum RisingMode : u8 { rising_shut, rising_moves, rising_done };
 enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
-/// While the cover is on: it begins to come off at cover_task 1, and the door opens from 2.
+/// While the cover is on: it begins to come off at stage_e_cover_task 1, and the door opens from 2.
 enum Cover : u8 { cover_waiting, cover_lifting };
-inline constexpr u8 cover_starts = 1, cover_off = 2, cover_lifted = 3;  // from cover_lifted on the leaf swings
+/// Values of stage_e_cover_task; from cover_lifted on the leaf swings.
+inline constexpr u8 cover_starts = 1, cover_off = 2, cover_lifted = 3;
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
 
-/// Bits 2 and 3 of this byte both set let the rising door rise.
-inline constexpr Cell<u8> rising_door_bits = launch_bits;
-inline bool rising_door_released() { return (rising_door_bits >> 2 & 3) == 3; }
+/// The rising door rises once both paired launchers are done: bits 2 and 3 of launch_bits.
+inline bool rising_door_released() { return (launch_bits >> 2 & 3) == 3; }
 
 /// A risen door leaves a piece of itself below, which an actor of its own plays.
 inline constexpr Routine risen_piece_behaviour{0x8012B324};
@@ -84,8 +84,5 @@ inline void place_risen_piece(Ptr<Door> piece, Ptr<Door> door) {
     piece->x() = u16(door->x()) - risen_piece_offset_x;
     piece->z() = door->z();
 }
-
-// Progress cells that the doors read.
-inline constexpr Cell<u8> cover_task = stage_e_cover_task;  // 1 and 2 move the covered door on; 3 lets it swing
 
 }  // namespace stage_e_doors

@@ -5,7 +5,6 @@ namespace stage_e::effect_carrier {
 namespace {
 
 constexpr u8 carrier_flags = 9;
-constexpr Cell<u8> carrier_area = area_number;
 constexpr u8 effect_area = 1;  // the only area where the carrier makes its effect
 
 /// What a state-2 word of the finish table leads to, by the carrier's Actor::state.
@@ -85,7 +84,7 @@ Answer effect_carrier() {
             self->contact() = 0;
             self->main_state() = state + 1;
         }
-        if (carrier_area != effect_area) goto leave;
+        if (area_number != effect_area) goto leave;
         BLOCK(0x80123754, 4);
         type = self->type();
         test = type < 2;

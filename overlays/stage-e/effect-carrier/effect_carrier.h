@@ -24,10 +24,8 @@ enum Type : u8 { riding, large_carrier, other_type, second_large_carrier };
 enum Carrier : u8 { consulting = 2, closing = 3 };
 constexpr u8 carrier_done = 2;  // in Actor::flags once finished
 
-/// Bits that record a finished carrier, by type.
-constexpr Cell<u8> large_carrier_bits = finished_entry_bits;
+/// Bits that record a finished carrier, by type: the large ones in finished_entry_bits, the riding one in removal_bits.
 constexpr u8 large_carrier_done = 0x80, second_large_carrier_done = 0x40;
-constexpr Cell<u8> riding_carrier_bits = removal_bits;
 constexpr u8 riding_carrier_done = 0x01;
 constexpr u8 parent_told = 1;  // stored in the parent's Actor::flags when a riding carrier finishes
 
@@ -53,20 +51,20 @@ inline Answer record_finish(Ref<EffectCarrier> self, Var<u8> type, Ref<CarriedEf
     SECTION(0x00) {
         if (type != large_carrier) goto not_large;
         BLOCK(0x00, 7);
-        large_carrier_bits |= large_carrier_done;
+        finished_entry_bits |= large_carrier_done;
         goto let_go;
     not_large:
         BLOCK(0x1C, 2);
         if (type != second_large_carrier) goto not_second;
         BLOCK(0x24, 7);
-        large_carrier_bits |= second_large_carrier_done;
+        finished_entry_bits |= second_large_carrier_done;
         goto let_go;
     not_second:
         BLOCK(0x40, 2);
         if (type != riding) goto let_go;
         BLOCK(0x48, 9);
         self->parent()->flags() = parent_told;
-        riding_carrier_bits |= riding_carrier_done;
+        removal_bits |= riding_carrier_done;
     let_go:
         JOIN(0x6C, 4);
         effect = self->effect();

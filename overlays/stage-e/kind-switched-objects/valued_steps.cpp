@@ -12,7 +12,7 @@ enum FlagStep : u8 { armed, flag_seen };
 enum Following : u8 { following, following_down, waiting_to_end };
 
 constexpr int valued_scale = 5632;
-constexpr Address event_states = 0x800A3D40, event_script = 0x80135628;
+constexpr Address event_script = 0x80135628;
 constexpr int event_flags = 2;  // the flags byte of an event kind while its sequence runs
 constexpr s16 following_z = 9024;
 constexpr u8 script_ended = 255;
@@ -68,7 +68,7 @@ Answer set_up_valued() {
         BLOCK(0x80112088, 12);
         self->flags() = event_flags;
         self->saved_value() = self->value();
-        CALL(resident_object_set_state_table(self, 0, event_states), 0x801120B8, 5);
+        CALL(resident_object_set_state_table(self, 0, second_idle_script), 0x801120B8, 5);
         self->script_status() = 1;
         CALL(resident_80042354(1, 1), 0x801120CC, 3);
         self->run_step() = 1;

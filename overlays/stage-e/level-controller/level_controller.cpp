@@ -13,7 +13,7 @@ namespace {
 enum ChannelState : u8 { to_start, started };
 
 constexpr int channel_count = 3;
-constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their bit of source_points_on
+constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their slot's bit of slot_mask_byte
 constexpr int scene_lock_limit = 2;
 constexpr int late_sections = 15;
 constexpr int levels_held = 0x02;  // in freed_areas
@@ -48,7 +48,6 @@ struct SourcePoint : Record {
 
 constexpr Array<LevelChannel> level_channel_table{0x80138FE0};
 constexpr Address level_source_points = 0x80135318;
-constexpr Cell<u8> source_points_on{0x800BF9F4};
 
 /// The level pair: the first level in the high half, the second in the low.
 u32 pair_of(s32 high, s32 low) { return u32(high) << 16 | u32(low); }
@@ -151,7 +150,7 @@ Answer control_levels() {
                 JOIN(0x801118B4, 3);
                 if (k < always_considered) goto measure;
                 BLOCK(0x801118C0, 5);
-                if (!(source_points_on >> ((k - always_considered) & 31) & 1)) goto next_point;
+                if (!(slot_mask_byte >> ((k - always_considered) & 31) & 1)) goto next_point;
             measure:
                 BLOCK(0x801118D4, 8);
                 a2 = ref_position->x(), a3 = level_source_points;

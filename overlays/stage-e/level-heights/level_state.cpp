@@ -58,7 +58,7 @@ Answer update_level_state() {
         BLOCK(0x8011A110, 2);
         {
             const bool second = variant == v0;
-            progress_base = 0x800C0000;
+            progress_base = progress_page;
             if (second) goto second_upper;
         }
         BLOCK(0x8011A118, 2);

@@ -38,7 +38,7 @@ Answer upper_level() {
         BLOCK(0x8011A008, 2);
         {
             const bool second = variant == v0;
-            progress_base = 0x800C0000;
+            progress_base = progress_page;
             if (second) goto second_variant;
         }
     unchanged:

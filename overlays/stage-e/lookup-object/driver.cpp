@@ -7,8 +7,7 @@ namespace {
 constexpr Routine set_up{0x80120420}, answer_trigger{0x8011FD84}, first_follow_up{0x80120508},
     second_follow_up{0x80120564}, make_effects{0x80120200};
 
-constexpr Cell<u8> lookup_form_task{0x800BF910};
-constexpr Address model_parts{0x8013581C}, resident_closing{0x800A3E38}, answered_closing{0x800A3E28};
+constexpr Address model_parts{0x8013581C}, answered_closing{0x800A3E28};
 constexpr Table<Address> follow_up_scripts{0x80137114};
 constexpr s32 part_count = 15, waiting_motion = 13;
 constexpr s16 half_turn = 0x800;
@@ -155,7 +154,7 @@ Answer close() {
         BLOCK(0x80120584, 4);
         if (u32(form = self->form()) >= 2) goto answered;
         BLOCK(0x80120594, 3);
-        script = resident_closing;
+        script = third_talk_script;
         goto start;
     answered:
         BLOCK(0x801205A0, 4);

@@ -13,7 +13,6 @@ struct AttachedActor : Actor {
 
 /// Where resident_80051D20 leaves the point that it works out.
 constexpr Ptr<MatrixRow> worked_point{0x1F8000C0};
-constexpr Address scratchpad_base = 0x1F800000;
 
 constexpr s16 spawning_trigger = 5;
 constexpr u8 spawn_blocked_bit = 1;  // of removal_bits
@@ -43,7 +42,7 @@ Answer follow_parent() {
         self = a0;
         parent = self->parent();
         s0 = worked_point.address;
-        s2 = scratchpad_base;
+        s2 = scratchpad;
         CALL(resident_80051D20(parent, self->offset(), worked_point), 0x801286A4, 13);
         take_point_and_heading(self, parent);
         CALL(update_actor_matrix(self), 0x801286D8, 7);
@@ -62,7 +61,7 @@ Answer follow_parent_and_spawn() {
         self = a0;
         parent = self->parent();
         s0 = worked_point.address;
-        s1 = scratchpad_base;
+        s1 = scratchpad;
         CALL(resident_80051D20(parent, self->offset(), worked_point), 0x8012872C, 13);
         take_point_and_heading(self, parent);
         CALL(update_actor_matrix(self), 0x80128760, 4);

@@ -7,8 +7,7 @@ namespace {
 
 enum Opening : u8 { awaiting_main_actor, holding_scene, played };
 
-constexpr Cell<u8> opening_flags = finished_entry_bits;
-constexpr u8 opening_skipped = 0x01;  // in opening_flags: go straight to the lift
+constexpr u8 opening_skipped = 0x01;  // in finished_entry_bits: go straight to the lift
 constexpr s16 hold_runs = 8;          // counted down to -1: nine runs
 constexpr s32 notice = 52, notice_kind = 65;
 constexpr s32 opening_sound = 25;
@@ -25,7 +24,7 @@ Answer open_scene() {
         frame.open();
         self = a0;
         a0 = main_actor.address;
-        if (!(opening_flags & opening_skipped)) goto wait_step;
+        if (!(finished_entry_bits & opening_skipped)) goto wait_step;
         BLOCK(0x80124020, 6);
         self->phase() = lifting;
         self->lift_step() = 0;

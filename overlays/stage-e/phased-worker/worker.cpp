@@ -8,7 +8,6 @@ namespace {
 enum HandOver : u8 { awaiting_main_actor, starting, running_door, done_until_left };
 
 constexpr Routine open_scene{0x80123FF8}, play_lift{0x80124250};
-constexpr Cell<u8> labels_off = grey_mode_flag;  // nonzero: the scene is not labelled
 
 /// One frame of the worker, by its phase.
 Answer phased_worker() {
@@ -97,7 +96,7 @@ Answer phased_worker() {
         JOIN(0x80124620, 1);
     label:
         JOIN(0x80124624, 4);
-        if (labels_off != 0) goto leave;
+        if (grey_mode_flag != 0) goto leave;  // a greyed-out area's scene is not labelled
         BLOCK(0x80124634, 2);
         CALL(resident_800735F4(self, scene_label), 0x8012463C);
     leave:

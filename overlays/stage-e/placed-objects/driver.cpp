@@ -8,7 +8,7 @@ constexpr Routine first_stage{0x8011ECFC}, second_stage{0x8011EEC4}, third_stage
     approach_stage{0x8011F2A4}, swing_stage{0x8011F4B8};
 constexpr Routine placed_object_behaviour{0x8011F7CC};
 
-constexpr Address model_parts{0x801357A4}, common_script{0x800A3CD0};
+constexpr Address model_parts{0x801357A4};
 constexpr s32 part_count = 15, companion_id = 44;
 constexpr u8 placed_kind = 22, first_type_flags = 9, second_type_flags = 2, draw_type = 64;
 constexpr u8 swing_start_stage = 24;  // of strip_event_stage: the second type starts at its swing
@@ -22,7 +22,7 @@ constexpr Ref<PlacedObject> self{s0};
 void choose_first_worker(Ptr<PlacedObject> object) {
     if (anchored_level_task != task_done) {
         object->worker() = 0;
-    } else if (second_stage_task == 0) {
+    } else if (placed_object_task == 0) {
         object->worker() = 1;
     } else if ((placed_object_bits & first_type_ended) == 0) {
         object->worker() = 2;
@@ -65,7 +65,7 @@ Answer placed_object() {
         self->height() = 384;
         self->event() = 0;
         self->contact() = 0;  // in the call's delay slot
-        CALL(resident_object_set_state_table(self, set_e_object_data, common_script), 0x8011F8AC, 3);
+        CALL(resident_object_set_state_table(self, set_e_object_data, common_scene_script), 0x8011F8AC, 3);
         type = self->variant();
         if (type == first_type) goto place_first;
         BLOCK(0x8011F8B8, 3);

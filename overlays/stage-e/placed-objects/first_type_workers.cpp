@@ -78,10 +78,10 @@ Answer first_stage() {
         if (self->event() != set_e_triggered) goto closing;
         BLOCK(0x8011EE28, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011EE30, 4);
-        bits = dialogue_bits;
+        bits = stage_e_scene_bits;
         if (bits & reply_heard) goto at_0x8011EE50;
         BLOCK(0x8011EE40, 4);
-        dialogue_bits = bits | reply_heard;
+        stage_e_scene_bits = bits | reply_heard;
         self->script_choice() = first_dialogue;
         goto at_0x8011EE54;
         BLOCK(0x8011EE50, 1);

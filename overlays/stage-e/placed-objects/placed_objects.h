@@ -25,10 +25,8 @@ struct SwungCompanion : Actor {
 /// Values of Actor::variant.
 enum Type : u8 { first_type = 0, second_type = 3 };
 
-// The saved game's marks of how far the placed objects have come.
-inline constexpr Cell<u8> second_stage_task{0x800BF8C1};
-inline constexpr Cell<u8> placed_object_bits{0x800BFA01};  // bit 1: the first type has ended
-inline constexpr Cell<u8> dialogue_bits{0x800BF9F0};       // bit 0: the first type's reply has been heard
+// The saved game's marks of how far the placed objects have come: placed_object_task, placed_object_bits (bit 1:
+// the first type has ended) and stage_e_scene_bits (bit 0: the first type's reply has been heard) in game/progress.h.
 inline constexpr Cell<u8> route_item_held{0x800BFADF};
 inline constexpr u8 first_type_ended = 2, reply_heard = 1;
 

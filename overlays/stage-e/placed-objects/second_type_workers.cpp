@@ -10,7 +10,7 @@ namespace {
 constexpr Table<Address> approach_steps{0x80109A98}, swing_steps{0x80109AB0};
 
 constexpr Address greeting_script{0x80136B58}, strip_script{0x80136BA8}, routeless_script{0x80136BF8},
-    routed_script{0x80136C08}, routeless_reply{0x800A3E38};
+    routed_script{0x80136C08};
 constexpr Address lift_script{0x80136CE0}, swing_script{0x80136DA0};
 constexpr s16 far_end_x = 19300;  // ref_position x from which the main actor sets it off
 constexpr u8 strip_waiting = 21, strip_answered = 22, strip_swing = 25;  // of strip_event_stage
@@ -82,7 +82,7 @@ Answer approach_stage() {
         BLOCK(0x8011F3C4, 4);
         if (route_item_held != 0) goto routed;
         BLOCK(0x8011F3D4, 3);
-        CALL(start_actor_script(self, routeless_reply), 0x8011F3E0, 2);
+        CALL(start_actor_script(self, third_talk_script), 0x8011F3E0, 2);
         next = watching;
         goto set_state;
     routed:

@@ -16,7 +16,7 @@ constexpr s32 settling_blend = 4, emitting_blend = 7, returning_blend = 30;
 constexpr Address step_table = 0x801098E4, emit_height_rules = 0x801098FC;
 
 /// Answers 1 in every frame from the one after the returning countdown's last.
-Answer aim_and_emit() {
+Answer aim_and_emit_sequence() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Ref<WindowedLinkedRecord> linked{v1};
@@ -153,4 +153,4 @@ Answer aim_and_emit() {
 }  // namespace
 }  // namespace roaming_workers
 
-BODY(stage_e, func_80117BCC, roaming_workers::aim_and_emit());
+BODY(stage_e, func_80117BCC, roaming_workers::aim_and_emit_sequence());

@@ -15,7 +15,7 @@ constexpr u8 state_that_aims_straight = 3;  // the main state after which the ma
 constexpr Address step_table = 0x8010989C, manoeuvre_height_rules = 0x801098B4;
 
 /// Answers 1 in every frame from the one in which the last leg runs out.
-Answer turn_back() {
+Answer turn_back_manoeuvre() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Int steering{s3}, over{s4}, rise{s0}, height{s1}, goal{s1};
@@ -171,4 +171,4 @@ Answer turn_back() {
 }  // namespace
 }  // namespace roaming_workers
 
-BODY(stage_e, func_801175D0, roaming_workers::turn_back());
+BODY(stage_e, func_801175D0, roaming_workers::turn_back_manoeuvre());

@@ -20,7 +20,6 @@ constexpr s32 exact_count = 126, late_count = 100;
 constexpr s16 staged_heading = 1328;
 
 // What decides the stages.
-constexpr Cell<u8> stages_opened{0x800BF8E5};  // task_done: the object may begin beyond its first stage
 constexpr Cell<s16> final_count{0x800BF8AA};
 // Each of these tasks done lowers the count by one.
 constexpr Cell<u8> count_deductions[] = {typed_actor_task, Cell<u8>{0x800BF93A}, Cell<u8>{0x800BF93C}, arc_flight_task};
@@ -157,7 +156,7 @@ Answer behave() {
                 self->contact() = 0;
                 self->main_state() = life_now + 1;
             }
-            if (stages_opened != task_done) {
+            if (staged_interaction_task != task_done) {
                 BLOCK(0x8011A768, 2);
                 self->state() = first_stage;
                 goto leave;

@@ -1,5 +1,6 @@
 // The summoned object: another object asks for it and it faces that one, playing an opening sequence, and a
 // closing one once the scene's signal reads 1; then it is released.
+#include "game/stage_e_routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
 namespace stage_e::sequence_objects {
@@ -15,7 +16,7 @@ constexpr u8 full_object = 0;
 /// Values of Actor::state in the full object.
 enum Run : u8 { opening, facing, closing };
 
-constexpr Address model_parts = 0x801356AC, state_data = 0x801393C0;
+constexpr Address model_parts = 0x801356AC;
 constexpr Address opening_script = 0x80135C48, closing_script = 0x80135D20;
 constexpr s32 part_count = 15, idle_motion = 20, opening_motion = 8;
 constexpr u32 place_x = 0x30400000, place_y = 0xEF520000, place_z = 0x39C30000;
@@ -103,7 +104,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8011A2F8, 7);
             self->resource() = resource_ptr_table[14];
-            CALL(set_state_table(self, state_data, common_idle_script), 0x8011A314, 4);
+            CALL(set_state_table(self, set_e_object_data, common_idle_script), 0x8011A314, 4);
             CALL(set_actor_motion(self, idle_motion, 0), 0x8011A324, 21);
             {
                 const u8 kind = self->variant();

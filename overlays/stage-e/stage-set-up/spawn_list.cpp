@@ -15,9 +15,7 @@ constexpr Address spawn_table_fixed = 0x80134FC0;
 constexpr Routine spawn_rendered_actor{0x80133574};  // one of the polygon renderer's own actors
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> first_variant_task{0x800BF8C1}, open_task{0x800BF8C3}, presence_task{0x800BF8E5};
-constexpr Cell<u8> first_closing_task{0x800BF910}, second_closing_task{0x800BF8EF};
-constexpr Cell<u8> area_stage{0x800BF9FA}, paired_entry_bits{0x800BF9FD}, first_variant_bits{0x800BFA01};
+constexpr Cell<u8> open_task{0x800BF8C3};
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s6};
@@ -94,19 +92,19 @@ Answer walk_spawn_list() {
             BLOCK(0x80110F28, 3);
             if (variant != 3) goto spawn;
             BLOCK(0x80110F34, 5);
-            if (u32(area_stage - low_stage) < high_stage - low_stage) goto spawn;
+            if (u32(strip_event_stage - low_stage) < high_stage - low_stage) goto spawn;
             BLOCK(0x80110F48, 2);
             goto step_past;
         first_variant:
             BLOCK(0x80110F50, 3);
-            if (first_variant_task == task_done) goto step_past;
+            if (placed_object_task == task_done) goto step_past;
             BLOCK(0x80110F5C, 4);
-            if (!(first_variant_bits & 0x02)) goto spawn;
+            if (!(placed_object_bits & 0x02)) goto spawn;
             BLOCK(0x80110F6C, 2);
             goto step_past;
         }
         CASE(0x80110F74, 5) {  // past the stage, the palette row is copied in place of the actor
-            if ((v1 = area_stage) < low_stage) goto step_past;
+            if ((v1 = strip_event_stage) < low_stage) goto step_past;
             BLOCK(0x80110F88, 2);
             if (v1 < high_stage) goto spawn;
             BLOCK(0x80110F90, 2);
@@ -116,12 +114,12 @@ Answer walk_spawn_list() {
         CASE(0x80110FA0, 4) {
             if (entry->variant() != 1) goto second_of_pair;
             BLOCK(0x80110FB0, 3);
-            if (paired_entry_bits & 0x04) goto step_past;
+            if (launch_bits & 0x04) goto step_past;
             BLOCK(0x80110FBC, 2);
             goto spawn;
         second_of_pair:
             BLOCK(0x80110FC4, 3);
-            if (paired_entry_bits & 0x08) goto step_past;
+            if (launch_bits & 0x08) goto step_past;
             BLOCK(0x80110FD0, 2);
             goto spawn;
         }
@@ -142,7 +140,7 @@ Answer walk_spawn_list() {
             BLOCK(0x80111010, 3);
             if (variant != 1) goto spawn;
             BLOCK(0x8011101C, 3);
-            if (area_stage != exact_stage) goto step_past;
+            if (strip_event_stage != exact_stage) goto step_past;
             BLOCK(0x80111028, 2);
             goto spawn;
         }
@@ -166,9 +164,9 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x80111098, 4) {  // until both tasks are done
-            if (first_closing_task != task_done) goto spawn;
+            if (lookup_form_task != task_done) goto spawn;
             BLOCK(0x801110A8, 4);
-            if (second_closing_task != task_done) goto spawn;
+            if (second_sequence_task != task_done) goto spawn;
             BLOCK(0x801110B8, 2);
             goto step_past;
         }
@@ -207,7 +205,7 @@ Answer walk_spawn_list() {
             goto spawn;
         }
         CASE(0x801111AC, 3) {
-            bits = presence_task;
+            bits = staged_interaction_task;
             goto spawn_if_set;
         }
         CASE(0x801111B8, 5) {

@@ -9,7 +9,6 @@ namespace {
 /// Values of Actor::state.
 enum Step : u8 { awaiting_trigger, playing };
 
-constexpr Cell<u8> first_choice_task{0x800BF8BD};  // 0, begun, or task_done
 constexpr Cell<u8> second_choice_task{0x800BFAB8};
 constexpr u16 late_choice_area = 1 << 2;  // in freed_areas
 
@@ -29,14 +28,14 @@ constexpr Ref<TableSwitchObject> self{s0};
 void choose_script(Ptr<Actor> object, Int script) {
     if (second_choice_task != 0) {
         script = first_script;
-        if (first_choice_task != task_done) {
+        if (table_switch_task != task_done) {
             object->script_choice() = unfinished_dialogue;
         } else if (freed_areas & late_choice_area) {
             object->script_choice() = freed_dialogue;
         } else {
             object->script_choice() = closing_dialogue;
         }
-    } else if (first_choice_task != 0) {
+    } else if (table_switch_task != 0) {
         script = first_script;
         object->script_choice() = begun_dialogue;
     } else {

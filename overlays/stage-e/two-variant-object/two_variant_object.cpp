@@ -1,6 +1,7 @@
 // A jointed stage object that comes in two variants, each set at its own place. The second variant also brings a
 // companion of the kind-switched family and a placed object of its own; each variant's running step is its own routine.
 #include "game/game.h"
+#include "game/stage_e_routines.h"
 
 namespace stage_e::two_variant_object {
 namespace {
@@ -14,7 +15,7 @@ struct TwoVariantObject : Actor {
 enum Variant : u8 { first_variant, second_variant };
 
 constexpr Cell<u32> object_data = resource_ptr_table[14], model_data = resource_ptr_table[23];
-constexpr Address state_table = 0x801393C0, shared_states = 0x800A3D18, part_table = 0x80135894;
+constexpr Address part_table = 0x80135894;
 constexpr s32 first_variant_parts = 16, second_variant_parts = 15;
 constexpr u8 draw_type = 0x40, object_flags = 9, companion_flags = 2;
 constexpr u8 placed_zone = 15;
@@ -33,8 +34,6 @@ constexpr s16 companion_x = 12270, companion_y = -4200, companion_z = 16150;
 constexpr Routine kind_switched_behaviour{0x80112100};
 
 constexpr Routine first_variant_step{0x80123078}, second_variant_step{0x8012322C};
-/// (parent, variant): the placed object that stands beside the second variant, or 0.
-constexpr Routine spawn_placed_object{0x8012B654};
 
 void place(Ptr<TwoVariantObject> self, const Placement& at) {
     self->fine_x() = at.x;
@@ -74,7 +73,7 @@ Answer two_variant_object() {
     set_up:
         BLOCK(0x80123400, 8);
         self->resource() = object_data;
-        CALL(resident_object_set_state_table(self, state_table, shared_states), 0x80123420, 4);
+        CALL(resident_object_set_state_table(self, set_e_object_data, common_idle_script), 0x80123420, 4);
         if (self->variant() != first_variant) goto not_first;
         BLOCK(0x80123430, 3);
         a1 = first_variant_parts;
@@ -137,7 +136,8 @@ Answer two_variant_object() {
         }
         self->flags() = companion_flags;
         place(self, second_place);
-        CALL(spawn_placed_object(self, 1), 0x801235B8, 2);
+        // the placed object that stands beside the second variant, or 0
+        CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);
         self->placed_object() = v0;
 
     start_motion:

@@ -11,23 +11,23 @@ constexpr u8 late_progress_from = 3, fullest_progress = 4;
 
 /// The form before the far exit has come to its third stage.
 u8 early_form() {
-    const u8 first = first_form_task;
-    if (first == task_done) return 6;
-    if (second_form_task == task_done) {
+    const u8 permit = gate_permit_task;
+    if (permit == task_done) return 6;
+    if (first_model_switch_task == task_done) {
         if (early_form_item_held == 0) return 2;
-        if (third_form_task != task_done) return 5;
-        return first != 0 ? 3 : 4;
+        if (second_model_switch_task != task_done) return 5;
+        return permit != 0 ? 3 : 4;
     }
     return fourth_form_task == task_done ? 1 : 0;
 }
 
 /// The form once it has; only the fullest progress gives forms 4 and 1 in place of 3 and 0.
 u8 late_form(u8 progress) {
-    const u8 first = first_form_task;
+    const u8 permit = gate_permit_task;
     const bool fullest = progress == fullest_progress;
-    if (first == task_done) return 5;
-    if (first != 0) return fullest ? 4 : 3;
-    if (second_form_task == task_done) return 2;
+    if (permit == task_done) return 5;
+    if (permit != 0) return fullest ? 4 : 3;
+    if (first_model_switch_task == task_done) return 2;
     return fullest ? 1 : 0;
 }
 
@@ -57,7 +57,7 @@ Answer variant_object() {
         goto at_0x8011E4F8;
         BLOCK(0x8011E4F8, 8);
         self->form() = form;
-        script = self->form() == 5 ? late_arrival_script : late_script;
+        script = self->form() == 5 ? fourth_talk_script : late_script;
         CALL(resident_object_set_state_table(self, set_e_object_data, script), 0x8011E518, 3);
         self->state() = arriving;
         goto at_0x8011E5CC;
@@ -67,7 +67,7 @@ Answer variant_object() {
         goto at_0x8011E5B0;
         BLOCK(0x8011E5B0, 7);
         self->form() = form;
-        CALL(resident_object_set_state_table(self, set_e_object_data, waiting_script), 0x8011E5CC, 4);
+        CALL(resident_object_set_state_table(self, set_e_object_data, second_idle_script), 0x8011E5CC, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011E5DC, 5);
         {
             const u8 life_now = self->main_state();

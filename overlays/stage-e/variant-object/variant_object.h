@@ -15,12 +15,9 @@ struct VariantObject : Actor {
 /// Values of Actor::state.
 enum Cycle : u8 { awaiting_trigger, opening, answering, arriving };
 
-// The tasks and items of the saved game that decide the form.
-inline constexpr Cell<u8> fourth_form_task{0x800BF906}, second_form_task{0x800BF907}, third_form_task{0x800BF908},
-    first_form_task{0x800BF909};
+// The tasks and items of the saved game that decide the form, besides gate_permit_task and the two model switch
+// tasks.
+inline constexpr Cell<u8> fourth_form_task{0x800BF906};
 inline constexpr Cell<u8> answer_item_held{0x800BFAFA}, early_form_item_held{0x800BFB15};
-
-// State tables in resident data.
-inline constexpr Address waiting_script{0x800A3D40}, late_arrival_script{0x800A3E58};
 
 }  // namespace stage_e::variant_object

@@ -26,9 +26,9 @@ constexpr s32 trigger_scene_mode(u8 form) { return form == 4 || form == 6 ? 3 : 
 
 /// The form that the object takes on when it has arrived.
 u8 arrived_form() {
-    if (first_form_task == task_done) return 6;
-    if (second_form_task != task_done) return 1;
-    if (third_form_task == task_done) return 3;
+    if (gate_permit_task == task_done) return 6;
+    if (first_model_switch_task != task_done) return 1;
+    if (second_model_switch_task == task_done) return 3;
     return 5;
 }
 
@@ -41,7 +41,7 @@ Answer await_trigger() {
         self = a0;
         if (self->event() != set_e_triggered) goto leave;
         BLOCK(0x8011EA08, 2);
-        CALL(start_actor_script(self, waiting_script), 0x8011EA10, 14);
+        CALL(start_actor_script(self, second_idle_script), 0x8011EA10, 14);
         mode = trigger_scene_mode(self->form());
         self->script_status() = 1;
         CALL(begin_scripted_scene(1, mode), 0x8011EA48, 2);
@@ -106,7 +106,7 @@ Answer answer() {
         goto at_0x8011E78C;
     late_reply:
         BLOCK(0x8011E780, 3);
-        CALL(start_actor_script(self, late_arrival_script), 0x8011E78C, 1);
+        CALL(start_actor_script(self, fourth_talk_script), 0x8011E78C, 1);
         self->script_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);

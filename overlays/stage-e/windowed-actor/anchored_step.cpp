@@ -12,7 +12,6 @@ namespace {
 enum AnchoredState : u8 { sinking_state = 1, rising_state = 2, triggered_state = 4, anchored_states = 5 };
 constexpr Table<u32> anchored_cases{0x801099B4};
 constexpr Table<u8> next_states{0x80135C38};
-constexpr Cell<u8> second_anchor_raised{0x800BF8BF};  // 255 lifts the second variant's upper limit
 constexpr s16 drift_step = 6;
 constexpr s16 first_lower = -5121, first_upper = -6394, second_lower = -4736, second_upper = -7000;
 constexpr u16 first_region_x = 17101, first_region_span = 899;
@@ -188,7 +187,7 @@ Answer anchored_frame() {
     second_upper_limit:
         BLOCK(0x801195C8, 4);
         upper = second_upper;
-        if (second_anchor_raised != 255) goto upper_test;
+        if (anchored_level_task != task_done) goto upper_test;
         BLOCK(0x801195D8, 1);
         upper = second_lower;
     upper_test:

@@ -177,7 +177,7 @@ Answer roam() {
             ++self->sub_state();
         manoeuvre:
             JOIN(0x8011826C, 2);
-            CALL(manoeuvre_step(self), 0x80118274, 3);
+            CALL(turn_back_manoeuvre(self), 0x80118274, 3);
             if (!u16(v0)) goto manoeuvre_tail_join;
             BLOCK(0x80118280, 2);
             self->state() = handover_state;
@@ -265,7 +265,7 @@ Answer roam() {
             ++self->sub_state();
         spawn_turn:
             JOIN(0x801184E4, 2);
-            CALL(spawn_turn_step(self), 0x801184EC, 2);
+            CALL(aim_and_emit_sequence(self), 0x801184EC, 2);
             v0 = v0 << 16;
             goto spawn_advance;
         spawn_hover:

@@ -21,7 +21,7 @@ constexpr u8 item_refused = 4;  // the step after an opening that refuses the it
 constexpr u8 chaining = 1;      // the step that plays the sequences
 constexpr u8 lost_phase = 2;
 
-constexpr Address trigger_sequence = 0x800A3D40, closing_sequence = 0x800A3E58, bout_sequence = 0x8013D034;
+constexpr Address bout_sequence = 0x8013D034;
 constexpr Address lost_sequence = 0x8013D12C;
 constexpr Address first_won_sequence = 0x8013D0AC, second_won_sequence = 0x8013D0DC, third_won_sequence = 0x8013D0FC;
 
@@ -101,7 +101,7 @@ Answer play_bout() {
             if (self->event() == trigger) {
                 BLOCK(0x80116C70, 3);
                 CALL(begin_scripted_scene(1, 1), 0x80116C7C, 4);
-                CALL(start_actor_script(self, trigger_sequence), 0x80116C8C, 7);
+                CALL(start_actor_script(self, second_idle_script), 0x80116C8C, 7);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = 0;
                 ++self->sub_state();
@@ -150,7 +150,7 @@ Answer play_bout() {
             }
             WHEN(2) {
                 BLOCK(0x80116D8C, 3);
-                chained = closing_sequence;
+                chained = fourth_talk_script;
             }
             WHEN(3) {
                 BLOCK(0x80116D98, 1);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
-constexpr Address aim_and_emit = 0x80117BCC, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450;
+constexpr Address aim_and_emit_sequence = 0x80117BCC, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450;
 constexpr Address blend = 0x80077CFC, sound = 0x80074590, spawn = 0x80133CAC;
 constexpr Place variant = self.u8(3), step = self.u8(7), y = self.s16(0x32), aim = self.s16(0x40);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), heading = self.u16(0x56);
@@ -21,7 +21,7 @@ const Answers level{{sin, 0}, {cos, 0}};
 
 TEST(StageEAimAndEmit, ItAimsAQuarterTurnOffAndTurnsTowardThat) {
     play({"stage-e-01",
-          aim_and_emit,
+          aim_and_emit_sequence,
           {self},
           sequence_steps + Values{{step, 0}, {target, 0x0F00}, {heading, 0x10}},
           {{sin, 4096}, {cos, 0}}},
@@ -54,7 +54,7 @@ TEST(StageEAimAndEmit, ItAimsAQuarterTurnOffAndTurnsTowardThat) {
 
 TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
     play({"stage-e-02",
-          aim_and_emit,
+          aim_and_emit_sequence,
           {self},
           sequence_steps + Values{{step, 2}, {heading, 0x100}, {countdown, 5}},
           level},
@@ -79,7 +79,7 @@ TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
     const Values axis{{linked.s16(0x18), -1},         {linked.s16(0x1E), 4096},       {linked.s16(0x24), 16},
                       {linked.u32(0x2C), 0x00070064}, {linked.u32(0x30), 0x0008FF38}, {linked.u32(0x34), 0x0009012C}};
     const Values emitting{{step, 3}, {climb, 40}, {countdown, 5}};
-    play({"stage-e-01", aim_and_emit, {self}, sequence_steps + axis + emitting, {{sin, 4096}, {cos, 0}}},
+    play({"stage-e-01", aim_and_emit_sequence, {self}, sequence_steps + axis + emitting, {{sin, 4096}, {cos, 0}}},
          {
              {"one child",
               {},
@@ -97,7 +97,7 @@ TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
 
 TEST(StageEAimAndEmit, TheLastStepSteersBackAndEnds) {
     const Values returning{{step, 4}, {climb, 0x40}, {target, 0x400}, {heading, 0x100}};
-    play({"stage-e-01", aim_and_emit, {self}, sequence_steps + returning, {{sin, 4096}, {cos, 0}}},
+    play({"stage-e-01", aim_and_emit_sequence, {self}, sequence_steps + returning, {{sin, 4096}, {cos, 0}}},
          {
              {"goes on while the countdown was above 0",
               {countdown, 1},
@@ -113,7 +113,7 @@ TEST(StageEAimAndEmit, TheLastStepSteersBackAndEnds) {
 
 TEST(StageEAimAndEmit, TheHeightFollowsTheVariantsRuleWithABob) {
     play({"stage-e-01",
-          aim_and_emit,
+          aim_and_emit_sequence,
           {self},
           sequence_steps + Values{{step, 5}, {self.u16(0x70), 0x80}},
           {{cos, 64 << 5}, {rand, 0x400}}},

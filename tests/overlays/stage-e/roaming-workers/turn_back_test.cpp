@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address turn_back = 0x801175D0, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address turn_back_manoeuvre = 0x801175D0, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place variant = self.u8(3), state = self.u8(5), step = self.u8(7), fine_y = self.s32(0x30);
 constexpr Place y = self.s16(0x32), countdown = self.u16(0x40), speed = self.s16(0x4E);
 constexpr Place path_speed = self.s16(0x50), path_angle = self.s16(0x52), heading = self.u16(0x56);
@@ -17,7 +17,7 @@ const Answers level{{sin, 0}, {cos, 0}};
 
 TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
     const Values first{{step, 0}, {path_angle, 0x123}, {speed, 300}, {climb, 0x100}, {target, 0x400}};
-    play({"stage-e-01", turn_back, {self}, manoeuvre + first, {{sin, 4096}, {cos, 0}}},
+    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + first, {{sin, 4096}, {cos, 0}}},
          {
              {"set up",
               {},
@@ -36,7 +36,7 @@ TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
 
 TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
     const Values tipping{{step, 2}, {path_speed, 0}, {target, 0x0100}, {countdown, 3}};
-    play({"stage-e-02", turn_back, {self}, manoeuvre + tipping, level},
+    play({"stage-e-02", turn_back_manoeuvre, {self}, manoeuvre + tipping, level},
          {
              {"tipping",
               {path_angle, 0},
@@ -59,7 +59,7 @@ TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
 }
 
 TEST(StageETurnBack, TheLegsFlyOnAndTipThePathBack) {
-    play({"stage-e-01", turn_back, {self}, manoeuvre + Values{{path_speed, 160}, {countdown, 2}}, level},
+    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + Values{{path_speed, 160}, {countdown, 2}}, level},
          {
              {"the third step flies on", {step, 3}, {}, {etc}, {{countdown, 1}, {step, 3}}, 0},
              {"a speed one above stays", {{step, 3}, {path_speed, 161}}, {}, {etc}, {path_speed, 161}},
@@ -95,7 +95,7 @@ TEST(StageETurnBack, EveryFrameItMovesAlongThePathAndKeepsItsHeight) {
     // The path lowers y by 204800 / 65536, a little over 3; the height then eases a sixteenth of its gap of 20.
     const Values flying{{step, 6},      {path_speed, 100}, {path_angle, -0x200},
                         {climb, 0x100}, {y, -5121 - 16},   {variant, 3}};
-    play({"stage-e-01", turn_back, {self}, manoeuvre + flying, {{sin, -2048}, {cos, {2048, 0}}}},
+    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + flying, {{sin, -2048}, {cos, {2048, 0}}}},
          {
              {"moved",
               {},
