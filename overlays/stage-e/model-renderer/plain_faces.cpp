@@ -66,7 +66,7 @@ Answer draw_triangles() {
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x80130D48, 6);
+                JOIN(0x80130D48, 6);
                 ++face;
             } while (remaining != 0);
         }
