@@ -136,14 +136,14 @@ Answer draw_sheet() {
             store_point(quad->corner(3)->point());
             if (!touches_screen(quad)) goto next_face;
 
-            BLOCK(0x80131484, 30);
+            BLOCK(0x80131484, 95);
             for (int corner = 3; corner > 0; --corner)
                 quad->corner(corner)->colour() = face->lit_corners() & lit_bits[corner] ? gpu::neutral_colour : 0;
             quad->corner(0)->colour() =
                 gpu::command(shaded_textured_quad, face->lit_corners() & lit_bits[0] ? gpu::neutral_colour : 0);
             emit_as<QuadPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
         next_face:
-            BLOCK(0x80131600, 4);
+            JOIN(0x80131600, 4);
             ++face;
             index = index + 1;
         } while (index < face_count);
