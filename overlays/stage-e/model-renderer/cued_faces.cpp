@@ -66,7 +66,7 @@ Answer draw_triangles() {
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x8012FF04, 6);
+                JOIN(0x8012FF04, 6);
                 ++face;
             } while (remaining != 0);
         }
@@ -137,7 +137,7 @@ Answer draw_quads() {
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x80130594, 6);
+                JOIN(0x80130594, 6);
                 ++face;
                 v0 = remaining;
                 remaining = remaining - 1;

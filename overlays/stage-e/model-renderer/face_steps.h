@@ -12,7 +12,7 @@ namespace stage_e_renderer {
 // seed are game/draw.h's) ----
 
 /// The low bytes of the scroll steps, which are all that scrolled faces add to their U and V.
-inline constexpr Cell<u8> scroll_u_byte{0x801388EC}, scroll_v_byte{0x801388EE};
+inline constexpr Cell<u8> scroll_u_byte{scroll_step_u.address}, scroll_v_byte{scroll_step_v.address};
 
 // ---- scratchpad words of the renderers ----
 

@@ -36,14 +36,14 @@ Answer draw_triangles() {
                 select_depth(whole_byte_mode(mode), depths, 3, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;
 
-                BLOCK(0x801328A0, 30);
+                BLOCK(0x801328A0, 64);
                 for (int i = 0; i < 3; ++i) shade_by_depth(packet, i, depths);
                 packet->corner(2)->uv() = face->uv2();
                 link_length = tag_length<TrianglePacket>;
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x801329A0, 5);
+                JOIN(0x801329A0, 5);
                 ++face;
                 v0 = remaining;
                 remaining = remaining - 1;
@@ -76,14 +76,14 @@ Answer draw_quads() {
                 select_depth(whole_byte_mode(mode), depths, 4, poly_depth_word);
                 if (!depth_to_slot(poly_depth_word)) goto next;
 
-                BLOCK(0x80132C40, 36);
+                BLOCK(0x80132C40, 87);
                 for (int i = 0; i < 4; ++i) shade_by_depth(packet, i, depths);
                 copy_last_uvs(face, packet);
                 link_length = tag_length<QuadPacket>;
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x80132D9C, 5);
+                JOIN(0x80132D9C, 5);
                 ++face;
                 v0 = remaining;
                 remaining = remaining - 1;

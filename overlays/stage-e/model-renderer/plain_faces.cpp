@@ -66,7 +66,7 @@ Answer draw_triangles() {
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x80130D48, 6);
+                JOIN(0x80130D48, 6);
                 ++face;
             } while (remaining != 0);
         }
@@ -108,11 +108,11 @@ Answer draw_quads() {
                     BLOCK(0x80131038, 32);
                     scroll_texture(packet, scroll_u_byte, scroll_v_byte);
                 }
-                JOIN(0x801310B8, 12);
+                JOIN(0x801310B8, 66);
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x801311C0, 5);
+                JOIN(0x801311C0, 5);
                 ++face;
             } while (remaining != 0);
         }

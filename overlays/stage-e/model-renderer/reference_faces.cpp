@@ -49,12 +49,12 @@ Answer draw_triangles() {
                 RUN(0x80131A30, 0x80131AA0, reference_factors(face, factors));
                 for (const Int& factor : factors) cap_factor(factor);
             shade:
-                JOIN(0x80131AD8, 30);
+                JOIN(0x80131AD8, 34);
                 for (int i = 0; i < 3; ++i) shade_corner(packet, i, factors[i]);
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x80131B60, 6);
+                JOIN(0x80131B60, 6);
                 ++face;
             } while (remaining != 0);
         }
@@ -109,12 +109,12 @@ Answer draw_quads() {
                 RUN(0x80131FDC, 0x80132084, reference_factors(face, factors));
                 for (const Int& factor : factors) cap_factor(factor);
             shade:
-                JOIN(0x801320BC, 40);
+                JOIN(0x801320BC, 41);
                 for (int i = 0; i < 4; ++i) shade_corner(packet, i, factors[i]);
                 link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
                 ++packet;
             next:
-                BLOCK(0x80132160, 6);
+                JOIN(0x80132160, 6);
                 ++face;
             } while (remaining != 0);
         }

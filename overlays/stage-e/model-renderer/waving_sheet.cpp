@@ -89,8 +89,7 @@ Answer draw_sheet() {
         second_uvs = scroll_v << 8 | sheet_page << 16 | (scroll_u + texture_span);
         third_uvs = scroll_u | (scroll_v + texture_span) << 8;
         last_uvs = (scroll_v + texture_span) << 8 | (scroll_u + texture_span);
-        link_packet(Ptr<TextureWindowPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
-        next_packet = word(next_packet) + TextureWindowPacket::size;
+        emit_as<TextureWindowPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
         prim_buffer_ptr = next_packet;
 
         // Each point circles its base point and swings about the sway height; odd points turn one way, even the other.
@@ -137,15 +136,14 @@ Answer draw_sheet() {
             store_point(quad->corner(3)->point());
             if (!touches_screen(quad)) goto next_face;
 
-            BLOCK(0x80131484, 30);
+            BLOCK(0x80131484, 95);
             for (int corner = 3; corner > 0; --corner)
                 quad->corner(corner)->colour() = face->lit_corners() & lit_bits[corner] ? gpu::neutral_colour : 0;
             quad->corner(0)->colour() =
                 gpu::command(shaded_textured_quad, face->lit_corners() & lit_bits[0] ? gpu::neutral_colour : 0);
-            link_packet(Ptr<QuadPacket>{word(next_packet)}, Table<u32>{word(back_slot_address)}[0]);
-            next_packet = word(next_packet) + QuadPacket::size;
+            emit_as<QuadPacket>(next_packet, Table<u32>{word(back_slot_address)}[0]);
         next_face:
-            BLOCK(0x80131600, 4);
+            JOIN(0x80131600, 4);
             ++face;
             index = index + 1;
         } while (index < face_count);

@@ -277,5 +277,27 @@ TEST(StageEModelFaces, UncuedTrianglesGoOnFromTheAverageDepth) {
          });
 }
 
+TEST(StageEModelFaces, ReferenceQuadsGoOnFromTheSqueeze) {
+    // What the routine's own path leaves where the depth is squeezed: its frame with the ordering table at sp+68 and
+    // the fixed factor at sp+76, the last record and its packet with their offset copies, and the depth word.
+    const Values midway = {{s5, 0x1F800004},       {s6, packet},
+                           {s0, packet + 40},      {s7, face},
+                           {s2, face + 38},        {fp, 0},
+                           {depth_word, 3000},     {stack.u32(68), table},
+                           {stack.u32(76), 0x300}, {stack.u32(60), caller}};
+    play({"stage-e-06", 0x80131F34, {}, {quad, midway}},
+         {
+             {.name = "links the record",
+              .calls = {},
+              .holds = {in_slot(3000 / 4 + 1024),
+                        {packet.u32(36), 0x40403030},
+                        {packet.u32(48), 0x4040},
+                        {next_packet, packet + 52}},
+              .result = face + 44,
+              .commands = {{gte::dpcs, with({gte::ir0, 0x300})}, gte::dpcs, gte::dpcs, gte::dpcs}},
+             {"too far", {depth_word, 4096}, {}, {}, {dropped, {depth_word, -1}}},
+         });
+}
+
 }  // namespace
 }  // namespace test
