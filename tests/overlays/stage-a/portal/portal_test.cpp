@@ -161,27 +161,36 @@ TEST(Portal, Opens) {
 TEST(Portal, DrawsThePlayerIn) {
     constexpr Place speed = self.s16(0x44), player_y = player.s16(0x32), scale = player.s16(0xB8);
     const Values pulling = {{state, 1}, {speed, -2048}, {player.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
-    play({"stage-a", 0x80125190, {self}, {}, {math::atan2, 0xFFFE}},
-         {
-             {"untouched", {}, {}, {}, only()},
-             {"touched",
-              {{contact, 1}, beside_player},
-              {turn_direction, 0x100},
-              facing,
-              only({{state, 1}, {speed, 2048}})},
-             {"from behind", {contact, 1}, {turn_direction, 1}, {etc}, only({{state, 1}, {side, 1}, {speed, -2048}})},
-             {"pulls",
-              {pulling, {y, -100}},
-              {},
-              {{settle, player}, {ground_angles, player}},
-              only({{player_y, -20}, {player.s32(0x2C), -6144}, {player.s32(0x34), 10240}, {scale, {257, 372, 472}}})},
-             {"gone", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
-             {"leaves",
-              {{state, 2}, {self.u8(0xBF), 176}},
-              {},
-              {},
-              only({{state, 3}, {mem.u8(0x1F800236), 7}, {mem.u8(0x800BF839), 1}, {mem.u16(0x800BF83A), 0xB00}})},
-         });
+    for (const Copy& c : {copies[0], copies[2]}) {
+        play({c.modules, c.at(0x80125190), {self}, {}, {math::atan2, 0xFFFE}},
+             {
+                 {"untouched", {}, {}, {}, only()},
+                 {"touched",
+                  {{contact, 1}, beside_player},
+                  {turn_direction, 0x100},
+                  facing,
+                  only({{state, 1}, {speed, 2048}})},
+                 {"from behind",
+                  {contact, 1},
+                  {turn_direction, 1},
+                  {etc},
+                  only({{state, 1}, {side, 1}, {speed, -2048}})},
+                 {"pulls",
+                  {pulling, {y, -100}},
+                  {},
+                  {{settle, player}, {ground_angles, player}},
+                  only({{player_y, -20},
+                        {player.s32(0x2C), -6144},
+                        {player.s32(0x34), 10240},
+                        {scale, {257, 372, 472}}})},
+                 {"gone", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
+                 {"leaves",
+                  {{state, 2}, {self.u8(0xBF), 176}},
+                  {},
+                  {},
+                  only({{state, 3}, {mem.u8(0x1F800236), 7}, {mem.u8(0x800BF839), 1}, {mem.u16(0x800BF83A), 0xB00}})},
+             });
+    }
 }
 
 TEST(Portal, Collapses) {

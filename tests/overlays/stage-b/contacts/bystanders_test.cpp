@@ -34,6 +34,8 @@ TEST(Bystander, NoticesOffersATurnAndIsSolid) {
     check("stage-b-01", 0x8010AC8C, 1);
     check("stage-b-01", 0x8010DEF0, 0);
     check("stage-z-01", 0x8010B724, 0);
+    check("stage-e-01", 0x8010E6BC, 1);
+    check("stage-e-01", 0x8010E4B0, 0);
 }
 
 TEST(Bystander, IsSearchedForAmongCharactersFirst) {

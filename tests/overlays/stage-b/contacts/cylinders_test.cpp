@@ -66,6 +66,7 @@ TEST(Disc, HasOnlyATopAndABottom) {
     };
     play(around(other_at_centre(), 0x8010A834), rows);
     play(around(other_at_centre(), 0x80109648, "stage-o-02"), rows);
+    play(around(other_at_centre(), 0x8010BE94, "stage-e-01"), rows);
 }
 
 TEST(Springboard, ThrowsBackWhatRunsIntoIt) {
