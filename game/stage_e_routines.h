@@ -13,6 +13,9 @@ inline constexpr Routine scan_chain_for_meeting{0x8010FB64};
 /// (actor): the contact pass over list B of the third object list descriptor; 1 once a record there was met.
 inline constexpr Routine meet_third_list{0x8010EEA8};
 
+/// (parent, place): a kind-18 actor, which cycles its size, at one of the polygon renderer's places; answers it, or 0.
+inline constexpr Routine spawn_size_cycle_actor{0x80133574};
+
 // The facing object and its slot marker create each other.
 inline constexpr Routine facing_object_behaviour{0x8011B91C};
 inline constexpr Routine slot_marker_behaviour{0x8011BED0};

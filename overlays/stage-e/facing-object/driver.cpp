@@ -78,7 +78,7 @@ Answer behave() {
             JOIN(0x8011BA6C, 9);
             if (((slot_mask_byte >> (self->slot() & 31)) & 1) == 0) goto not_recorded;
             BLOCK(0x8011BA90, 2);
-            CALL(spawn_slot_object(0, self->slot()), 0x8011BA98, 4);
+            CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011BA98, 4);
             if (self->marker()) {
                 BLOCK(0x8011BAA8, 1);
                 self->marker()->slot_object() = v0;

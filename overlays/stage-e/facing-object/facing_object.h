@@ -60,7 +60,4 @@ constexpr s16 plain_top = 160, large_top = 800, respawned_top = 120;
 /// (object): the facing turn, which also shows the height band; and the height band alone.
 inline constexpr Routine facing_turn{0x8011AFF0}, height_band{0x8011AE9C};
 
-/// (parent or 0, index): the record that stands at the slot's place; 0 when none is free.
-inline constexpr Routine spawn_slot_object{0x80133574};
-
 }  // namespace stage_e::facing_object

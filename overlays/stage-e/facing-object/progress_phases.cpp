@@ -54,7 +54,7 @@ Answer hand_over() {
         CASE(0x8011B434, 4) {
             CALL(set_part_model(self->sub_record(), model_bank, closing_model), 0x8011B444, 6);
             if (self->marker()) self->marker()->hand_over() = 1;
-            CALL(spawn_slot_object(0, self->slot()), 0x8011B45C, 6);
+            CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
             if (self->marker()) self->marker()->slot_object() = v0;
             CALL(play_sound(first_hand_over_sound, 0, 0), 0x8011B474, 4);
             CALL(play_sound(second_hand_over_sound, 0, 0), 0x8011B484, 4);

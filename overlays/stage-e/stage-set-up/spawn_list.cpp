@@ -12,7 +12,6 @@ constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
 
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
-constexpr Routine spawn_rendered_actor{0x80133574};  // one of the polygon renderer's own actors
 
 // Saved cells that only the spawn tests read.
 constexpr Cell<u8> open_task{0x800BF8C3};
@@ -84,7 +83,7 @@ Answer walk_spawn_list() {
         CASE(0x80110EF4, 4) {  // an actor of the renderer's own, never one of the table
             if (grey_mode_flag != 0) goto step_past;
             BLOCK(0x80110F04, 3);
-            CALL(spawn_rendered_actor(0, entry->variant()), 0x80110F10, 2);
+            CALL(spawn_size_cycle_actor(0, entry->variant()), 0x80110F10, 2);
             goto step_past;
         }
         CASE(0x80110F18, 4) {
