@@ -73,9 +73,77 @@ inline void measure_edge(TriangleCorner from, TriangleCorner to) {
     edge_rise = to.row - from.row;
 }
 
+/// The two edges of a triangle being covered, in 16.16 columns, and the slopes of its two short sides, which a cover
+/// keeps in registers or in its frame.
+template <class Slope>
+struct CoverEdges {
+    Int left, right;
+    Slope upper_slope, lower_slope;
+};
+
+/// Sets both edges to the top row, the right one a column further on, and finds the slopes of the two short sides.
+/// RUN(first, first + 0xA4, ...)
+template <class Slope>
+Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bottom, CoverEdges<Slope> edges) {
+    constexpr s32 one_column = 0x10000;
+
+    SECTION(0) {
+        if (top.row == middle.row) {
+            BLOCK(0x00, 3);
+            if (top.x < middle.x) {
+                BLOCK(0x0C, 2);
+                edges.left = top.x << 16, edges.right = middle.x << 16;
+            } else {
+                BLOCK(0x14, 2);
+                edges.left = middle.x << 16, edges.right = top.x << 16;
+            }
+            JOIN(0x1C, 2);
+            edges.upper_slope = 0;
+        } else {
+            BLOCK(0x24, 6);
+            edges.left = edges.right = top.x << 16;
+            measure_edge(top, middle);
+            RUN(0x3C, 0x54, checked_divide(edge_run, edge_rise));
+            JOIN(0x58, 1);
+            edges.upper_slope = quotient();
+        }
+        JOIN(0x5C, 3);
+        edges.right += one_column;
+        if (middle.row == bottom.row) {
+            BLOCK(0x68, 2);
+            edges.lower_slope = 0;
+        } else {
+            BLOCK(0x70, 6);
+            measure_edge(middle, bottom);
+            RUN(0x88, 0xA0, checked_divide(edge_run, edge_rise));
+            JOIN(0xA4, 1);
+            edges.lower_slope = quotient();
+        }
+        return done();
+    }
+}
+
 inline s32 view_direction() { return -view_heading; }
 
 /// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth. One timed multiply.
 inline s32 wedge_setback(s32 tilt) { return mul(tilt, wedge_depth) * 5 >> 16; }
+
+/// Where the routines that list the cells in view keep the wedge's corners in their frames.
+inline constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
+
+/// Moves the wedge back, and turns its corners into cells: the set-back goes to each corner's x and z in turn, then
+/// each corner's x and z are divided in turn.
+inline void finish_wedge(s32 tilted_x, s32 tilted_z) {
+    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
+    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
+    for (const auto& corner : corners) {
+        corner->x() -= dx;
+        corner->z() -= dz;
+    }
+    for (const auto& corner : corners) {
+        corner->x() = divide_by<cell_size>(corner->x());
+        corner->z() = divide_by<cell_size>(corner->z());
+    }
+}
 
 }  // namespace ground_cells

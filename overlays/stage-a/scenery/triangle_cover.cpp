@@ -5,50 +5,11 @@ using namespace ground_cells;
 
 namespace {
 
-constexpr s32 one_column = 0x10000;
-
 constexpr Ref<CellList> list{a0};
 constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int left{t6}, right{t7}, upper_slope{t8}, lower_slope{t9}, long_slope{a3};
 constexpr Int row = top.row;
-
-/// Sets both edges to the top row, and finds the slopes of the two short sides.
-Answer start_edges() {
-    SECTION(0x8012AF60) {
-        if (top.row == middle.row) {
-            BLOCK(0x8012AF60, 3);
-            if (top.x < middle.x) {
-                BLOCK(0x8012AF6C, 2);
-                left = top.x << 16, right = middle.x << 16;
-            } else {
-                BLOCK(0x8012AF74, 2);
-                left = middle.x << 16, right = top.x << 16;
-            }
-            JOIN(0x8012AF7C, 2);
-            upper_slope = 0;
-        } else {
-            BLOCK(0x8012AF84, 6);
-            left = right = top.x << 16;
-            measure_edge(top, middle);
-            RUN(0x8012AF9C, 0x8012AFB4, checked_divide(edge_run, edge_rise));
-            JOIN(0x8012AFB8, 1);
-            upper_slope = quotient();
-        }
-        JOIN(0x8012AFBC, 3);
-        right += one_column;
-        if (middle.row == bottom.row) {
-            BLOCK(0x8012AFC8, 2);
-            lower_slope = 0;
-        } else {
-            BLOCK(0x8012AFD0, 6);
-            measure_edge(middle, bottom);
-            RUN(0x8012AFE8, 0x8012B000, checked_divide(edge_run, edge_rise));
-            JOIN(0x8012B004, 1);
-            lower_slope = quotient();
-        }
-        return done();
-    }
-}
+constexpr CoverEdges<Int> edges{left, right, upper_slope, lower_slope};
 
 bool middle_lies_left() {
     const s32 across = mul(top.row - bottom.row, middle.x - top.x);
@@ -146,7 +107,7 @@ Answer cover_triangle() {
         JOIN(0x8012AF2C, 3);
         RUN(0x8012AF38, 0x8012AF38, put_in_order(middle, bottom));
         JOIN(0x8012AF4C, 5);
-        RUN(0x8012AF60, 0x8012B004, start_edges());
+        RUN(0x8012AF60, 0x8012B004, start_edges(top, middle, bottom, edges));
 
         JOIN(0x8012B008, 13);
         bends_left = middle_lies_left();

@@ -8,7 +8,6 @@ using namespace ground_cells;
 namespace stage_e::view_wedge {
 namespace {
 
-constexpr s32 one_column = 0x10000;
 constexpr u8 gated_section = 21;  // of area_section: no column left of first_open_column is listed
 constexpr s32 first_open_column = 27;
 
@@ -31,44 +30,7 @@ constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int row{s2}, left{s7}, right{s5}, column{s1}, last_column{s4}, cell{s0};
 constexpr Int middle_row{s6}, bottom_row{fp}, across{a1};
 constexpr Local<s32> upper_slope{16}, lower_slope{20}, long_slope{24};
-
-/// Sets both edges to the top row, the right one a column further on, and finds the slopes of the two short sides.
-Answer start_edges() {
-    SECTION(0x8012F254) {
-        if (top.row == middle.row) {
-            BLOCK(0x8012F254, 3);
-            if (top.x < middle.x) {
-                BLOCK(0x8012F260, 2);
-                left = top.x << 16, right = middle.x << 16;
-            } else {
-                BLOCK(0x8012F268, 2);
-                left = middle.x << 16, right = top.x << 16;
-            }
-            JOIN(0x8012F270, 2);
-            upper_slope = 0;
-        } else {
-            BLOCK(0x8012F278, 6);
-            left = right = top.x << 16;
-            measure_edge(top, middle);
-            RUN(0x8012F290, 0x8012F2A8, checked_divide(edge_run, edge_rise));
-            JOIN(0x8012F2AC, 1);
-            upper_slope = quotient();
-        }
-        JOIN(0x8012F2B0, 3);
-        right += one_column;
-        if (middle.row == bottom.row) {
-            BLOCK(0x8012F2BC, 2);
-            lower_slope = 0;
-        } else {
-            BLOCK(0x8012F2C4, 6);
-            measure_edge(middle, bottom);
-            RUN(0x8012F2DC, 0x8012F2F4, checked_divide(edge_run, edge_rise));
-            JOIN(0x8012F2F8, 1);
-            lower_slope = quotient();
-        }
-        return done();
-    }
-}
+constexpr CoverEdges<Local<s32>> edges{left, right, upper_slope, lower_slope};
 
 /// Lists the cells of one half of the triangle, row by row, the edges moving on by their slopes after each row. The
 /// upper half runs from the top row to the middle one, the lower half on to the bottom row. Passes unless the lower
@@ -163,7 +125,7 @@ Answer cover_triangle() {
         JOIN(0x8012F240, 5);
         middle_row = middle.row;
         bottom_row = bottom.row;
-        RUN(0x8012F254, 0x8012F2F8, start_edges());
+        RUN(0x8012F254, 0x8012F2F8, start_edges(top, middle, bottom, edges));
 
         JOIN(0x8012F2FC, 12);
         across = mul(bottom.x - top.x, middle.row - top.row);

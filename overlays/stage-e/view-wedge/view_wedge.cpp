@@ -36,21 +36,6 @@ Answer bind_to_first_grid() {
 }
 
 constexpr Ref<CellList> list{s4};
-constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
-
-/// Moves the wedge back, and turns its corners into cells.
-void finish_wedge(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
-    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
-    for (const auto& corner : corners) {
-        corner->x() -= dx;
-        corner->z() -= dz;
-    }
-    for (const auto& corner : corners) {
-        corner->x() = divide_by<cell_size>(corner->x());
-        corner->z() = divide_by<cell_size>(corner->z());
-    }
-}
 
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};

@@ -5,7 +5,7 @@ namespace back_and_forth_mover {
 namespace {
 
 constexpr int part_count = 15, model_resource = 15, image_resource = 14;
-constexpr Address part_table = 0x8013B634, start_script = 0x800A3D18;
+constexpr Address part_table = 0x8013B634;
 constexpr int first_entry = 29, its_zone = 43, ground_depth = 96;
 constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00000;  // 14976, -10500, 4848
 
@@ -26,7 +26,7 @@ Answer set_up() {
         }
         BLOCK(0x80113380, 8);
         self->resource() = resource_ptr_table[image_resource];
-        CALL(resident_object_set_state_table(self, figure_motions, start_script), 0x801133A0, 25);
+        CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x801133A0, 25);
         one = 1;
         self->idle_animation() = first_entry;
         self->step_flags() = 0;

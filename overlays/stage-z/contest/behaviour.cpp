@@ -8,7 +8,6 @@ namespace stage_z::contest {
 namespace {
 
 constexpr u8 phase_count = 11, last_phase = 10, trigger = 3, counter_cue = 4, finished_contest = 255;
-constexpr Address state_table = 0x800A3D18;
 constexpr s16 fixed_x = 15500;
 
 /// Whether phase 10's run goes on to the resident pair or straight to the tail.
@@ -162,7 +161,7 @@ Answer first_contestant() {
             flags_base = area_number.address;
             scene_signal = 0;
             bout_open = 0;
-            CALL(resident_object_set_state_table(self, figure_motions, state_table), 0x80118604, 6);
+            CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x80118604, 6);
             self->idle_animation() = 5;
             CALL(set_actor_motion(self, 5, 0), 0x8011861C, 4);
             if (contest_progress == finished_contest) {
@@ -299,7 +298,7 @@ Answer second_contestant() {
             CALL(set_up_second(self), 0x80118E1C, 2);
             if (v0 == 0) goto out;
             BLOCK(0x80118E24, 5);
-            CALL(resident_object_set_state_table(self, figure_motions, state_table), 0x80118E38, 5);
+            CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x80118E38, 5);
             self->idle_animation() = one;
             CALL(set_actor_motion(self, one, 0), 0x80118E4C, 5);
             if (contest_progress == finished_contest) {
@@ -414,7 +413,7 @@ Answer third_contestant() {
             CALL(set_up_third(self), 0x801194EC, 2);
             if (v0 == 0) goto out;
             BLOCK(0x801194F4, 5);
-            CALL(resident_object_set_state_table(self, figure_motions, state_table), 0x80119508, 5);
+            CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x80119508, 5);
             self->idle_animation() = 0;
             CALL(set_actor_motion(self, 0, 0), 0x8011951C, 5);
             if (contest_progress == finished_contest) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int model_parts = 15, active = 9, idle_motion = 2;
 constexpr Address part_table = 0x8013B3B4, freed_part_table = 0x8013B7A4;
-constexpr Address state_table = 0x800A3D18;
 constexpr Address first_sequence = 0x8013D8AC, second_sequence = 0x8013D8C4;
 constexpr u16 placed_heading = 3720;
 constexpr u8 freed_variant = 2, sequence_choice = 24;
@@ -67,7 +66,7 @@ Answer behave() {
         if (refused) goto out;
         BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
-        CALL(resident_object_set_state_table(self, figure_motions, state_table), 0x8011A32C, 26);
+        CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x8011A32C, 26);
         self->reach() = 120;
         self->width() = 240;
         self->top() = 144;

@@ -28,7 +28,7 @@ constexpr int kept_item = 102;  // the item after which it takes no more
 
 /// Its task in the progress bytes: done, it takes no items.
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
-constexpr Address part_table = 0x8013B6AC, state_table = 0x800A3D18;
+constexpr Address part_table = 0x8013B6AC;
 constexpr Address greeting_start = 0x800A3D70, own_greeting_end = 0x8013CEDC, item_greeting_end = 0x8013CDD4,
                   item_taken = 0x8013CE04, kept_item_answer = 0x8013CE1C, other_item_answer = 0x8013CEA4;
 
@@ -216,7 +216,7 @@ Answer set_up(Int one) {
         if (refused) return done();  // too few part records: again next frame
         BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
-        CALL(resident_object_set_state_table(self, figure_motions, state_table), 0x80115EA0, 23);
+        CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x80115EA0, 23);
         self->draw_type() = set_up_draw_type;
         self->flags() = set_up_flags;
         set_extents(self, 96, 192, 192, 344);

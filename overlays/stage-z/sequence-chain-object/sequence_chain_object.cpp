@@ -21,7 +21,7 @@ constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 chain_started = ScriptStatus::playing, single_started = 1;
 constexpr Address plain_parts = 0x8013B4BC, freed_parts = 0x8013B90C;
 constexpr int part_count = 15, model_word = 23, image_word = 14;
-constexpr Address chain_table = 0x800A3D18, single_table = 0x8013E40C;
+constexpr Address single_table = 0x8013E40C;
 
 constexpr Table<u32> chain_steps{0x80109AD0};
 constexpr Routine spawn_companion{0x80129924};
@@ -301,7 +301,7 @@ Answer behave() {
             JOIN(0x80120058, 2);
             if (variant != chained) goto leave;
             BLOCK(0x80120060, 6);
-            CALL(resident_object_set_state_table(self, figure_motions, chain_table), 0x80120078, 14);
+            CALL(resident_object_set_state_table(self, figure_motions, common_idle_script), 0x80120078, 14);
             self->fine_x() = 0x36060000;
             self->fine_y() = s32(0xD0350000);
             self->fine_z() = 0x38180000;
