@@ -11,6 +11,8 @@ namespace {
 
 constexpr Routine allocate_companion{0x80115334};
 constexpr u32 ground_point_follower = 0x8010F954;
+/// The upper half of that address as the game builds it, which stays in v0 when no follower comes.
+constexpr u32 ground_point_follower_upper = 0x80110000;
 
 constexpr u8 section_with_scene = 3;
 constexpr u8 scene_main_state = 4;
@@ -67,7 +69,7 @@ Answer set_up_with_companions() {
         CALL(resident_object_change_state(self, set_up_state_number, 0), 0x801124D4, 2);
         CALL(resident_8003315C(self), 0x801124DC, 3);
         follower = v0;
-        v0 = ground_point_follower & 0xFFFF0000;
+        v0 = ground_point_follower_upper;
         if (follower == 0) goto finish;
         BLOCK(0x801124E8, 2);
         v0 = ground_point_follower;
