@@ -3,12 +3,12 @@
 #pragma once
 
 #include "game/camera.h"
-#include "game/transform.h"
 #include "game/main_actor.h"
 #include "game/maths.h"
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
+#include "game/transform.h"
 
 namespace stage_f_follow {
 

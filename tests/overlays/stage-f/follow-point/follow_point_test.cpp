@@ -23,8 +23,7 @@ TEST(Approach, GroundPlaneArrivalAt400) {
              {"near enough",
               {},
               {},
-              {{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, math::isqrt, math::cos,
-               math::sin},
+              {{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, math::isqrt, math::cos, math::sin},
               {arrived, 1}},
              {.name = "not quite", .answers = {math::isqrt, 401}, .holds = {arrived, 0}},
              {"the scene's distance and pitch in a room",
@@ -53,12 +52,17 @@ TEST(Approach, HeightSnapsWithinTen) {
               .given = {fine_y, 0x006F0000},
               .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {follower.s16(0xE), 100}})},
              {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{point_y, 100}, {arrived, 2}}},
-             {"the scene's pitch in a room", {{mode, 1}, {in_room, 1}, {follower.s16(0x6E), 0x55}}, {}, {{math::sin, 0x55}}},
+             {"the scene's pitch in a room",
+              {{mode, 1}, {in_room, 1}, {follower.s16(0x6E), 0x55}},
+              {},
+              {{math::sin, 0x55}}},
          });
 }
 
 TEST(Approach, SnapPlacementAlwaysMarksArrival) {
-    play({"stage-f-01", snap, {follower, trailed, 0x1000},
+    play({"stage-f-01",
+          snap,
+          {follower, trailed, 0x1000},
           {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {in_room, 1}}},
          {
              {"mode 1 in a room still takes +0xA",
@@ -67,13 +71,18 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
               {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
               {{point_x, 1000}, {point_z, 900}, {arrived, 1}},
               1},
-             {.name = "mode 0 from the base", .given = {{mode, 0}, {arrived, 3}}, .holds = {{point_x, 1000}, {arrived, 3}}, .result = 3},
+             {.name = "mode 0 from the base",
+              .given = {{mode, 0}, {arrived, 3}},
+              .holds = {{point_x, 1000}, {arrived, 3}},
+              .result = 3},
          });
 }
 
 TEST(Approach, BehindTheMainActorAtOnce) {
     // A negative length gives a positive radius: 2570 east of the actor.
-    play({"stage-f-01", behind_main, {follower, 0x10000},
+    play({"stage-f-01",
+          behind_main,
+          {follower, 0x10000},
           {{base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}}},
          {{"along angle 0",
            {},
@@ -109,8 +118,12 @@ TEST(Controller, AStateBeyondTheTableReturns) {
 const Values handlers{{mem.u32(0x80109454), {0x80112E44, 0x80113068, 0x80113128, 0x8011325C, 0x80113298, 0x801132BC}}};
 
 TEST(Controller, SetUpPlacesThePointByTheTransition) {
-    const Values start = handlers + Values{{actor.s16(0x2E), 1000}, {actor.s16(0x36), 2000}, {actor.s16(0x32), 300},
-                                           {actor.s16(0x56), 0x800}, {point_y, 55}};
+    const Values start = handlers
+                         + Values{{actor.s16(0x2E), 1000},
+                                  {actor.s16(0x36), 2000},
+                                  {actor.s16(0x32), 300},
+                                  {actor.s16(0x56), 0x800},
+                                  {point_y, 55}};
     play({"stage-f-01", controller, {follower}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"near behind",
@@ -132,7 +145,12 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
              {"far after a transition",
               {style, 5},
               {},
-              {math::sin, {math::cos, 0x160}, math::cos, math::sin, {height, follower, 0}, {place_resident, follower, actor + 0x2C}},
+              {math::sin,
+               {math::cos, 0x160},
+               math::cos,
+               math::sin,
+               {height, follower, 0},
+               {place_resident, follower, actor + 0x2C}},
               {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
              {"at the open point in section 3",
               {{style, 4}, {section, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
@@ -143,8 +161,8 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
 }
 
 TEST(Controller, FollowingModes) {
-    const Values start = handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10},
-                                           {follower.s16(0x3E), 77}};
+    const Values start =
+        handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follower.s16(0x3E), 77}};
     play({"stage-f-01", controller, {follower}, start},
          {
              {"at the actor's height",
@@ -168,15 +186,30 @@ TEST(Controller, FollowingModes) {
 }
 
 TEST(Controller, FixedPointsOfTheStage) {
-    const Values start = handlers + Values{{state, 2}, {mem.s16(0x80131DBC + 6 * 4), {5, 6, 7}},
-                                           {mem.s16(0x80131E0C), {1, 2, 3, 4, 5, 6}},
-                                           {mem.s16(0x80131E18), {8, 9, 10, 11, 12, 13}}};
+    const Values start = handlers
+                         + Values{{state, 2},
+                                  {mem.s16(0x80131DBC + 6 * 4), {5, 6, 7}},
+                                  {mem.s16(0x80131E0C), {1, 2, 3, 4, 5, 6}},
+                                  {mem.s16(0x80131E18), {8, 9, 10, 11, 12, 13}}};
     play({"stage-f-01", controller, {follower}, start},
          {
-             {"the room's own", {room, 4}, {}, {{follow_resident, follower, actor + 0x2C}, {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
-             {"none for the room: the open pair", {{room, 3}, {actor.s16(0x36), 14000}}, {}, {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
-             {"beyond its split", {{room, 3}, {actor.s16(0x36), 14001}}, {}, {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
-             {"the hall's pair", {{room, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}}, {}, {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
+             {"the room's own",
+              {room, 4},
+              {},
+              {{follow_resident, follower, actor + 0x2C},
+               {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
+             {"none for the room: the open pair",
+              {{room, 3}, {actor.s16(0x36), 14000}},
+              {},
+              {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
+             {"beyond its split",
+              {{room, 3}, {actor.s16(0x36), 14001}},
+              {},
+              {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
+             {"the hall's pair",
+              {{room, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
+              {},
+              {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
          });
 }
 

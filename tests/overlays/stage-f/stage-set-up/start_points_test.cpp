@@ -19,8 +19,9 @@ Values rows_of(Record of, int room_number) {
 }
 
 TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
-    const Values start = rows_of(list, 2) + Values{{room, 2}, {in_room, 1}, {mem.u32(0x1F800184), 9},
-                                                   {actor.u8(0x16B), 3}, {actor.u32(0x2C), 0x1234}};
+    const Values start =
+        rows_of(list, 2)
+        + Values{{room, 2}, {in_room, 1}, {mem.u32(0x1F800184), 9}, {actor.u8(0x16B), 3}, {actor.u32(0x2C), 0x1234}};
     play({"stage-f-01", hook, {}, start},
          {
              {"selector 0",
@@ -66,16 +67,33 @@ TEST(FirstRow, ByRoom) {
               {{room, 10}, {selector, 0x20}},
               {},
               {{stance, actor}, {place_resident, follower, actor + 0x2C}},
-              Values{{actor.s16(0x2E), 200}, {follower.u8(2), 2}, {point_x, 21}, {point_y, 22}, {point_z, 23}, {actor.u8(5), 0x24}, {actor.u8(6), 0}}},
+              Values{{actor.s16(0x2E), 200},
+                     {follower.u8(2), 2},
+                     {point_x, 21},
+                     {point_y, 22},
+                     {point_z, 23},
+                     {actor.u8(5), 0x24},
+                     {actor.u8(6), 0}}},
              {"the open room: a sequence and no stance",
               {{room, 12}, {actor.u8(7), 9}},
               {},
               {{place_resident, follower, actor + 0x2C}},
-              placed + Values{{point_x, 31}, {actor.u8(5), 7}, {actor.u8(6), 7}, {actor.u8(7), 0}, {selector, 0},
-                              {actor.u16(0x7A), 0x40}}},
-             {"the ledge room", {room, 9}, {}, {stance, place_resident},
+              placed
+                  + Values{{point_x, 31},
+                           {actor.u8(5), 7},
+                           {actor.u8(6), 7},
+                           {actor.u8(7), 0},
+                           {selector, 0},
+                           {actor.u16(0x7A), 0x40}}},
+             {"the ledge room",
+              {room, 9},
+              {},
+              {stance, place_resident},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
-             {"a room without a spot leaves the point", {room, 4}, {}, {stance, place_resident},
+             {"a room without a spot leaves the point",
+              {room, 4},
+              {},
+              {stance, place_resident},
               {{point_x, 5}, {actor.u8(6), 0}}},
          });
 }
@@ -93,7 +111,10 @@ TEST(Behind, PlacesThePointAtOnce) {
               {},
               {stance, sets({actor.u16(0x56), 0x1100})},
               {stance, {behind_main, follower, 0x100}, {place_resident, follower, actor + 0x2C}},
-              {{follower.u16(0x52), 0x1900}, {follower.u8(2), 3}, {in_room, 0}, {actor.s16(0x2E), 100},
+              {{follower.u16(0x52), 0x1900},
+               {follower.u8(2), 3},
+               {in_room, 0},
+               {actor.s16(0x2E), 100},
                {actor.u8(5), 0x24}}},
              {"the open room",
               {room, 12},
@@ -109,8 +130,15 @@ TEST(Placement, AnyActorAtAGivenRow) {
     play({"stage-f-01", placement, {someone, 0}, start},
          {
              {"row 0", {}, {}, {}, only({{someone.s16(0x2E), 0}, {someone.s16(0x36), 1000}}), 0},
-             {"row 1", {a1, 1}, {}, {}, only({{someone.s16(0x2E), 100}, {someone.s16(0x32), 1}, {someone.s16(0x36), 1001},
-                                            {someone.u16(0x56), 0x10}}), 0x10},
+             {"row 1",
+              {a1, 1},
+              {},
+              {},
+              only({{someone.s16(0x2E), 100},
+                    {someone.s16(0x32), 1},
+                    {someone.s16(0x36), 1001},
+                    {someone.u16(0x56), 0x10}}),
+              0x10},
              {"lifted", {{a1, 1}, {someone.s16(0x17E), -5}}, {}, {}, {someone.s16(0x32), 71}},
          });
 }
