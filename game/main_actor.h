@@ -62,32 +62,32 @@ struct MainActor : Actor {
     FIELD(s16, hand_x, 0x14C)
     FIELD(s16, hand_y, 0x14E)
     FIELD(s16, hand_z, 0x150)
-    FIELD(s16, hold_distance, 0x152)    // 0x800E7FD2  from the held actor's axis
-    FIELD(s16, hold_angle, 0x154)       // 0x800E7FD4
-    FIELD(s16, hold_height, 0x156)      // 0x800E7FD6
-    FIELD(Ptr<Actor>, held, 0x158)      // 0x800E7FD8  0 or 1: nothing
-    FIELD(u8, hold_mode, 0x15C)         // 0x800E7FDC
-    FIELD(s16, speed_limit, 0x15E)      // 0x800E7FDE
-    FIELD(u8, hold_step, 0x160)         // 0x800E7FE0
-    FIELD(u8, hold_state, 0x164)        // 0x800E7FE4  0 when free, else how it clings to something
-    FIELD(u8, dashing, 0x165)           // 0x800E7FE5  the run button is down: it is faster and jumps higher
-    FIELD(u8, level, 0x168)             // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
-    FIELD(u8, input_locked, 0x169)      // 0x800E7FE9
-    FIELD(u8, footing, 0x16A)           // 0x800E7FEA  the kind of object that it stands on
-    FIELD(u8, ground_mode, 0x16B)       // 0x800E7FEB  8: room_floor_y bears it
-    FIELD(u16, surface_extra, 0x16C)    // 0x800E7FEC  from ground_extra
-    FIELD(s16, health, 0x16E)           // 0x800E7FEE
-    FIELD(s16, recovery_timer, 0x172)   // 0x800E7FF2  frames in which it takes no further hit
-    FIELD(u8, condition, 0x174)         // 0x800E7FF4  bits of the lasting states that it is in
-    FIELD(u8, action_kind, 0x176)       // 0x800E7FF6
-    FIELD(u8, frame_flags, 0x177)       // 0x800E7FF7  set anew by its state on every frame
-    FIELD(u8, view_pulled_back, 0x17A)  // 0x800E7FFA  nonzero: stage F's follow point keeps further off
-    FIELD(u8, busy, 0x17B)              // 0x800E7FFB  nonzero: no exit or object may take it over
-    FIELD(u8, area_unfreed, 0x17C)      // 0x800E7FFC  1 when the area's bit of freed_areas is clear
-    FIELD(s16, status, 0x17E)           // 0x800E7FFE  MainStatus
-    FIELD(u8, slide_mode, 0x180)        // 0x800E8000
-    FIELD(u8, riding, 0x181)            // 0x800E8001
-    FIELD(s16, slide_speed, 0x182)      // 0x800E8002
+    FIELD(s16, hold_distance, 0x152)   // 0x800E7FD2  from the held actor's axis
+    FIELD(s16, hold_angle, 0x154)      // 0x800E7FD4
+    FIELD(s16, hold_height, 0x156)     // 0x800E7FD6
+    FIELD(Ptr<Actor>, held, 0x158)     // 0x800E7FD8  0 or 1: nothing
+    FIELD(u8, hold_mode, 0x15C)        // 0x800E7FDC
+    FIELD(s16, speed_limit, 0x15E)     // 0x800E7FDE
+    FIELD(u8, hold_step, 0x160)        // 0x800E7FE0
+    FIELD(u8, hold_state, 0x164)       // 0x800E7FE4  0 when free, else how it clings to something
+    FIELD(u8, dashing, 0x165)          // 0x800E7FE5  the run button is down: it is faster and jumps higher
+    FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
+    FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
+    FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
+    FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: room_floor_y bears it
+    FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
+    FIELD(s16, health, 0x16E)          // 0x800E7FEE
+    FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
+    FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
+    FIELD(u8, action_kind, 0x176)      // 0x800E7FF6
+    FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
+    FIELD(u8, far_view, 0x17A)         // 0x800E7FFA  nonzero: stage F's follow point keeps further off
+    FIELD(u8, busy, 0x17B)             // 0x800E7FFB  nonzero: no exit or object may take it over
+    FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
+    FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
+    FIELD(u8, slide_mode, 0x180)       // 0x800E8000
+    FIELD(u8, riding, 0x181)           // 0x800E8001
+    FIELD(s16, slide_speed, 0x182)     // 0x800E8002
 };
 
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};

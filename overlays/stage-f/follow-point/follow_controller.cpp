@@ -144,7 +144,7 @@ Answer run_follow_controller() {
             CALL(approach_height(record, actor->y()), 0x8011309C, 35);
             record->heading_offset() = yaw_for_depth(actor->z());
             record->elevation() = standard_elevation;
-            record->distance_term() = actor->view_pulled_back() != 0 ? raised_distance_term : 0;
+            record->distance_term() = actor->far_view() != 0 ? raised_distance_term : 0;
             goto finish;
         }
         CASE(0x80113128, 3) {
