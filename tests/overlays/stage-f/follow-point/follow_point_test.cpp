@@ -79,17 +79,17 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
 }
 
 TEST(Approach, BehindTheMainActorAtOnce) {
-    // A negative length gives a positive radius: 2570 east of the actor.
-    play({"stage-f-01",
-          behind_main,
-          {follower, 0x10000},
-          {{base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}}},
-         {{"along angle 0",
-           {},
-           {},
-           {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
-           only({{point_x, 2670}, {point_z, 200}, {arrived, 1}}),
-           1}});
+    // A negative length gives a positive radius: 2570 east of the actor. Stages G and I hold the same routine.
+    const Values start{{base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}};
+    const Rows rows{{"along angle 0",
+                     {},
+                     {},
+                     {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
+                     only({{point_x, 2670}, {point_z, 200}, {arrived, 1}}),
+                     1}};
+    play({"stage-f-01", behind_main, {follower, 0x10000}, start}, rows);
+    play({"stage-g-01", 0x801167C4, {follower, 0x10000}, start}, rows);
+    play({"stage-i-01", 0x8010B470, {follower, 0x10000}, start}, rows);
 }
 
 TEST(Approach, SceneDistanceStoresOnlyItsTwoHalves) {
