@@ -10,7 +10,9 @@ struct CameraArrived {
 
 /// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset.
 struct Camera : Record {
+    FIELD(u8, follow_state, 0x02)     // 0x800E800A  stage F's follow controller: its table index
     FIELD(u8, area_state, 0x03)       // 0x800E800B  state of the area's camera routine
+    FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
     FIELD(s16, height_offset, 0x26)   // 0x800E802E
@@ -18,8 +20,11 @@ struct Camera : Record {
     FIELD(s16, held_y, 0x4A)          // 0x800E8052  the last ceiling applied to the view
     FIELD(s16, heading_offset, 0x52)  // 0x800E805A  from the main actor's facing
     FIELD(s16, zone_pitch, 0x56)      // 0x800E805E
-    FIELD(u8, mode, 0x64)             // 0x800E806C  bit 7: the area's routine steers
+    FIELD(s32, distance_term, 0x58)   // 0x800E8060  added to camera_distance
+    FIELD(u8, mode, 0x64)             // 0x800E806C  bit 7: the area's routine steers; 1: `distance` and `pitch` hold
+    FIELD(u8, set_up_byte, 0x65)      // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, arrived, 0x66)          // 0x800E806E  CameraArrived; also set where a bound holds the view
+    FIELD(u16, set_up_half, 0x68)     // 0x800E8070
     FIELD(s16, distance, 0x6C)        // 0x800E8074  these three place a scene's camera about `focus`
     FIELD(s16, pitch, 0x6E)           // 0x800E8076
     FIELD(s16, heading, 0x70)         // 0x800E8078

@@ -81,6 +81,7 @@ struct MainActor : Actor {
     FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
     FIELD(u8, action_kind, 0x176)      // 0x800E7FF6
     FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
+    FIELD(u8, far_view, 0x17A)         // 0x800E7FFA  nonzero: stage F's follow point keeps further off
     FIELD(u8, busy, 0x17B)             // 0x800E7FFB  nonzero: no exit or object may take it over
     FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
     FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus

@@ -1,0 +1,86 @@
+// The set-up of an actor that comes with two companion records: one that runs its own behaviour, and a follower
+// that keeps a ground point below it. In one section of the area it starts turned and the mode steps on.
+#include "game/actor.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+
+namespace stage_f_actor_states {
+namespace {
+
+constexpr Routine allocate_companion{0x80115334};
+constexpr u32 ground_point_follower = 0x8010F954;
+/// The upper half of that address as the game builds it, which stays in v0 when no follower comes.
+constexpr u32 ground_point_follower_upper = 0x80110000;
+
+constexpr u8 section_with_scene = 3;
+constexpr u8 scene_main_state = 4;
+constexpr s16 scene_heading = 0x400;
+constexpr u16 scene_sub_mode = 4;
+constexpr u8 scene_door_step = 2;
+constexpr int set_up_state_number = 2;
+
+constexpr Cell<u16> ground_query_word{0x1F8001C6};
+
+/// The fields that the set-up clears.
+struct CompanionOwner : Actor {
+    FIELD(u16, row_selector, 0x6A)
+    FIELD(u16, spare_half, 0x58)
+    FIELD(u16, recovery_timer, 0x172)
+};
+
+Answer set_up_with_companions() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<CompanionOwner> self{s1};
+    constexpr Int section{s2};
+    constexpr Ref<Actor> follower{v1};
+
+    ROUTINE(0x80112428, 7) {
+        frame.open();
+        self = a0;
+        CALL(allocate_companion(), 0x80112444, 9);
+        self->visible() = 1;
+        self->row_selector() = 0;
+        section = area_section;
+        ground_query_word = 0;
+        if (section != section_with_scene) goto plain;
+        BLOCK(0x80112468, 8);
+        in_room = 1;
+        focus_object_ptr = 0;
+        ground_query_word = 0;
+        CALL(resident_80054198(self), 0x80112488, 12);
+        self->main_state() = scene_main_state;
+        self->heading() = scene_heading;
+        {
+            const Ptr<ModeRecord> mode = mode_record_ptr;
+            mode->sub_mode() = scene_sub_mode;
+            mode->step() = u16(section);
+        }
+        door_handshake = scene_door_step;
+        goto turned;
+    plain:
+        BLOCK(0x801124B8, 1);
+        self->heading() = 0;
+    turned:
+        JOIN(0x801124BC, 6);
+        self->spare_half() = 0;
+        self->recovery_timer() = 0;
+        CALL(resident_object_change_state(self, set_up_state_number, 0), 0x801124D4, 2);
+        CALL(resident_8003315C(self), 0x801124DC, 3);
+        follower = v0;
+        v0 = ground_point_follower_upper;
+        if (follower == 0) goto finish;
+        BLOCK(0x801124E8, 2);
+        v0 = ground_point_follower;
+        follower->behaviour() = Routine{ground_point_follower};
+    finish:
+        JOIN(0x801124F0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_states
+
+BODY(stage_f, func_80112428, stage_f_actor_states::set_up_with_companions());

@@ -1,0 +1,63 @@
+// An actor that holds its parent's attention and waits, animating, until the object gate opens again.
+#include "game/actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_f_actor_states {
+namespace {
+
+enum WaitStep : u8 { mark_parent, waiting };
+
+constexpr u8 parent_marked = 1;
+constexpr u8 released_delay = 20;
+constexpr u8 released_main_state = 1;
+constexpr int released_state_number = 2, released_state_detail = 6;
+
+/// The fields that the wait gives a meaning.
+struct GateWaiter : Actor {
+    FIELD(u8, release_delay, 0x180)  // set when the gate opens
+};
+
+Answer wait_for_gate() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<GateWaiter> self{s0};
+    constexpr Int step{v1};
+    constexpr Ref<Actor> parent{a1};
+
+    ROUTINE(0x8011237C, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        parent = self->parent();
+        v0 = 1;
+        if (step == waiting) goto wait;
+        BLOCK(0x8011239C, 2);
+        if (step != mark_parent) goto finish;
+        BLOCK(0x801123A4, 9);
+        parent->event() = parent_marked;
+        ++self->sub_state();
+        main_actor_ready = 1;
+    wait:
+        JOIN(0x801123C8, 3);
+        CALL(advance_animation(self), 0x801123D4, 4);
+        if ((v0 = object_gate_byte) != 0) goto finish;
+        BLOCK(0x801123E4, 13);
+        main_actor_ready = 0;
+        self->release_delay() = released_delay;
+        self->main_state() = released_main_state;
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        CALL(resident_object_change_state(self, released_state_number, released_state_detail), 0x80112418);
+    finish:
+        BLOCK(0x80112418, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_states
+
+BODY(stage_f, func_8011237C, stage_f_actor_states::wait_for_gate());

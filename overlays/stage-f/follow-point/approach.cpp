@@ -1,0 +1,211 @@
+// How the follow point closes on its place: a sixteenth of the way in the ground plane, an eighth in height, or at
+// once; and the fixed settings that a scene's view takes.
+#include "overlays/stage-f/follow-point/follow_point.h"
+
+namespace stage_f_follow {
+namespace {
+
+/// Pulls the point a sixteenth of the way toward its place at the follow radius from `trailed`, along `angle`.
+Answer approach_beside() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Actor> trailed{s1};
+    constexpr Int angle{s2}, heading{s2}, length{s3}, radius{s3}, step{s3}, dx{s4}, dz{s5};
+
+    ROUTINE(0x80112B1C, 15) {
+        frame.open();
+        record = a0, trailed = a1, angle = a2 & angle_mask;
+        if (record->mode() != scene_distance_mode) goto own_distance;
+        BLOCK(0x80112B58, 4);
+        length = -record->distance();
+        if (in_room == 0) goto own_elevation;
+        BLOCK(0x80112B68, 3);
+        CALL(resident_cos(record->pitch()), 0x80112B74, 2);
+        goto place;
+    own_elevation:
+        BLOCK(0x80112B7C, 4);
+        CALL(resident_cos(record->elevation()), 0x80112B8C, 2);
+        goto place;
+    own_distance:
+        BLOCK(0x80112B94, 4);
+        length = camera_distance + record->distance_term();
+        CALL(resident_cos(record->elevation()), 0x80112BA4);
+    place:
+        BLOCK(0x80112BA4, 11);
+        radius = ground_radius(length, v0);
+        CALL(resident_cos(angle), 0x80112BD0, 9);
+        dx = u16(trailed->x()) + (mul(radius, v0) >> 12);
+        CALL(resident_sin(angle), 0x80112BF4, 18);
+        dz = u16(trailed->z()) - (mul(radius, v0) >> 12);
+        dx = s16(dx - u16(view_origin->x()));
+        dz = s16(dz - u16(view_origin->z()));
+        CALL(resident_atan2(-dz, dx), 0x80112C3C, 9);
+        heading = s16(v0);
+        CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80112C60, 5);
+        step = s16(v0);
+        CALL(resident_cos(heading), 0x80112C74, 9);
+        view_origin->fine_x() += mul(step, v0);
+        CALL(resident_sin(heading), 0x80112C98, 8);
+        view_origin->fine_z() -= mul(step, v0);
+        if (step > near_enough) goto finish;
+        BLOCK(0x80112CB8, 3);
+        record->arrived() |= CameraArrived::horizontally;
+    finish:
+        JOIN(0x80112CC4, 9);
+        return frame.ret();
+    }
+}
+
+/// Pulls the point's height an eighth of the way toward `base` plus the rise that the follow length gives, or snaps
+/// it there when it is near.
+Answer approach_height() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Camera> record{s0};
+    constexpr Int base{s1}, elevation{a0}, gap{v1};
+
+    ROUTINE(0x80112CE8, 9) {
+        frame.open();
+        record = a0, base = a1;
+        if (record->mode() != scene_distance_mode) goto own_distance;
+        BLOCK(0x80112D0C, 5);
+        elevation = record->elevation();
+        if (in_room == 0) goto rise;
+        BLOCK(0x80112D20, 2);
+        elevation = record->pitch();
+    rise:
+        JOIN(0x80112D28, 4);
+        CALL(resident_sin(elevation), 0x80112D38, 5);
+        v0 = mul(-record->distance(), v0);
+        goto settle;
+    own_distance:
+        BLOCK(0x80112D4C, 5);
+        CALL(resident_sin(record->elevation()), 0x80112D60, 5);
+        v0 = mul(camera_distance + record->distance_term(), v0);
+    settle:
+        JOIN(0x80112D74, 15);
+        {
+            const s16 target = s16(base + (s32(v0) >> 12));
+            record->target()->y() = target;
+            gap = s16(u16(view_origin->y()) - target);
+            a1 = target;
+        }
+        if (!is_between(gap, -height_snap, height_snap)) goto move;
+        BLOCK(0x80112DB0, 6);
+        view_origin->y() = a1;
+        record->arrived() |= CameraArrived::vertically;
+        goto finish;
+    move:
+        BLOCK(0x80112DC8, 4);
+        view_origin->fine_y() -= gap << 13;
+    finish:
+        JOIN(0x80112DD8, 5);
+        return frame.ret();
+    }
+}
+
+/// Puts the point at once where approach_beside takes it, always at the record's own elevation.
+Answer place_beside() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Camera> record{s0};
+    constexpr Ref<Actor> trailed{s1};
+    constexpr Int angle{s2}, length{s3}, radius{s3};
+
+    ROUTINE(0x80113550, 12) {
+        frame.open();
+        record = a0, trailed = a1, angle = a2 & angle_mask;
+        if (record->mode() != scene_distance_mode) goto own_distance;
+        BLOCK(0x80113580, 3);
+        length = -record->distance();
+        CALL(resident_cos(record->elevation()), 0x8011358C, 2);
+        goto place;
+    own_distance:
+        BLOCK(0x80113594, 4);
+        length = camera_distance + record->distance_term();
+        CALL(resident_cos(record->elevation()), 0x801135A4);
+    place:
+        BLOCK(0x801135A4, 11);
+        radius = ground_radius(length, v0);
+        CALL(resident_cos(angle), 0x801135D0, 9);
+        view_origin->x() = u16(trailed->x()) + (mul(radius, v0) >> 12);
+        CALL(resident_sin(angle), 0x801135F4, 20);
+        view_origin->z() = u16(trailed->z()) - (mul(radius, v0) >> 12);
+        v0 = record->arrived() | CameraArrived::horizontally;
+        record->arrived() = v0;
+        return frame.ret();
+    }
+}
+
+/// The same at once from the main actor, and always at the record's own distance.
+Answer place_beside_main_actor() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Camera> record{s0};
+    constexpr Int angle{s1}, radius{s2}, x{s3};
+
+    ROUTINE(0x80113394, 13) {
+        frame.open();
+        record = a0, angle = s16(a1);
+        CALL(resident_cos(record->elevation()), 0x801133C8, 14);
+        radius = ground_radius(camera_distance + record->distance_term(), v0);
+        CALL(resident_cos(angle), 0x80113400, 9);
+        x = u16(main_actor->x()) + (mul(radius, v0) >> 12);
+        CALL(resident_sin(angle), 0x80113424, 19);
+        view_origin->x() = x;
+        view_origin->z() = u16(main_actor->z()) - (mul(radius, v0) >> 12);
+        v0 = record->arrived() | CameraArrived::horizontally;
+        record->arrived() = v0;
+        return frame.ret();
+    }
+}
+
+/// The distance and pitch that a scene's view keeps, addressed where the record always lies.
+Answer set_scene_distance() {
+    ROUTINE(0x80113644, 6) {
+        camera->distance() = scene_distance;
+        camera->pitch() = scene_pitch;
+        return ret();
+    }
+}
+
+/// Turns a record's yaw by how far an actor's z lies from the stage's line: the follow controller's rule, alone.
+Answer turn_by_depth() {
+    constexpr Ref<Camera> record{a0};
+    constexpr Ref<Actor> actor{a1};
+    constexpr Int offset{v1}, swing{a1};
+
+    ROUTINE(0x801134E8, 7) {
+        offset = s32(u16(actor->z())) - yaw_line_z;
+        swing = offset;
+        if (s16(offset) >= 0) goto halved;
+        BLOCK(0x80113504, 1);
+        swing = 0 - swing;
+    halved:
+        JOIN(0x80113508, 5);
+        swing = s16(swing);
+        if (swing >= 0) goto capped;
+        BLOCK(0x8011351C, 1);
+        swing = swing + 3;
+    capped:
+        JOIN(0x80113520, 4);
+        swing = swing >> 2;
+        if (swing <= widest_yaw_swing) goto turned;
+        BLOCK(0x80113530, 1);
+        swing = widest_yaw_swing;
+    turned:
+        JOIN(0x80113534, 7);
+        v0 = half_turn;
+        record->heading_offset() = s16(offset) < 0 ? half_turn + swing : half_turn - swing;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_follow
+
+BODY(stage_f, func_80112B1C, stage_f_follow::approach_beside());
+BODY(stage_f, func_80112CE8, stage_f_follow::approach_height());
+BODY(stage_f, func_80113550, stage_f_follow::place_beside());
+BODY(stage_f, func_80113394, stage_f_follow::place_beside_main_actor());
+BODY(stage_g, func_801167C4, stage_f_follow::place_beside_main_actor());
+BODY(stage_i, func_8010B470, stage_f_follow::place_beside_main_actor());
+BODY(stage_f, func_80113644, stage_f_follow::set_scene_distance());
+BODY(stage_f, func_801134E8, stage_f_follow::turn_by_depth());

@@ -1,0 +1,191 @@
+// The follow controller: each frame it sets the follow point up, trails the main actor with it, hands it fixed points
+// of the stage, or holds it while a scene has the object gate.
+#include "game/stage_objects.h"
+#include "overlays/stage-f/follow-point/follow_point.h"
+
+namespace stage_f_follow {
+namespace {
+
+constexpr Table<u32> state_handlers{0x80109454};
+constexpr int last_state = 5;
+
+/// Points of the stage in x, y, z halves: one per room number, and two pairs chosen by how deep the actor stands.
+struct FixedPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+constexpr Array<FixedPoint> room_points{0x80131DBC};
+constexpr Array<FixedPoint> hall_pair{0x80131E0C}, open_pair{0x80131E18};
+constexpr int hall_room = 10, hall_split_z = 10000, open_split_z = 14000;
+constexpr int open_point_mode = 0xE0;
+
+/// transition_style values after which the view starts far out.
+constexpr u8 first_far_style = 5, far_styles = 2;
+constexpr u8 section_at_open_point = 3;
+
+constexpr Routine approach_beside{0x80112B1C}, approach_height{0x80112CE8};
+
+/// Puts the point at once at the follow radius behind the main actor; the caller's block goes on for `tail` more.
+Answer place_behind(Ref<Camera> record, Ref<MainActor> actor, int tail) {
+    constexpr Int angle{s1}, radius{s2};
+
+    SECTION(0) {
+        CALL(resident_cos(record->elevation()), 0x00, 10);
+        radius = ground_radius(camera_distance + record->distance_term(), v0);
+        angle = (record->heading_offset() + half_turn) & angle_mask;
+        CALL(resident_cos(angle), 0x28, 9);
+        view_origin->x() = u16(actor->x()) + (mul(radius, v0) >> 12);
+        CALL(resident_sin(angle), 0x4C, tail);
+        view_origin->z() = u16(actor->z()) - (mul(radius, v0) >> 12);
+        return done();
+    }
+}
+
+/// The first frame: the standard distance and elevation behind the actor, or the far view after some transitions, or
+/// the stage's fixed point in one section.
+Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
+    SECTION(0x80112E98) {
+        camera->distance() = scene_distance;
+        camera->pitch() = scene_pitch;
+        record->set_up_byte() = 0;
+        record->distance_term() = 0;
+        camera_distance = standard_distance;
+        record->set_up_half() = 0;
+        record->area_state() = 0;
+        record->elevation() = standard_elevation;
+        record->heading_offset() = actor->heading() + half_turn;
+        CALL(resident_sin(standard_elevation), 0x80112E98, 12);
+        record->target()->y() = actor->y() + (mul(standard_distance, v0) >> 12);
+        if (u32(transition_style - first_far_style) >= far_styles) goto near_view;
+        BLOCK(0x80112EC8, 14);
+        record->elevation() = far_elevation;
+        record->distance_term() = far_distance_term;
+        record->follow_state() = 5;
+        RUN(0x80112F00, 0x80112F4C, place_behind(record, actor, 13));
+        record->arrived() |= CameraArrived::horizontally;
+        CALL(approach_height(record, record->focus()->y()), 0x80112F80, 3);
+        CALL(resident_8006E3B0(record, actor->position()), 0x80112F8C, 2);
+        return done();
+    near_view:
+        BLOCK(0x80112F94, 5);
+        if (area_section != section_at_open_point) goto behind;
+        BLOCK(0x80112FA8, 13);
+        view_origin->x() = open_pair[1]->x();
+        view_origin->y() = open_pair[1]->y();
+        view_origin->z() = open_pair[1]->z();
+        record->follow_state() = 2;
+        record->area_state() = 0;
+        return done();
+    behind:
+        BLOCK(0x80112FDC, 4);
+        record->elevation() = standard_elevation;
+        record->distance_term() = 0;
+        RUN(0x80112FEC, 0x80113038, place_behind(record, actor, 12));
+        record->follow_state() = 3;
+        record->arrived() |= CameraArrived::horizontally;
+        return done();
+    }
+}
+
+/// Hands the resident program the stage's fixed point for the room, or one of a pair by the actor's depth.
+Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
+    constexpr LocalRecord<Position> point{16};
+    constexpr Ref<FixedPoint> chosen{s1};
+    constexpr Int mode{s2};
+
+    SECTION(0x80113134) {
+        CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
+        if (room_points[room_number]->x() != 0) goto in_a_room;
+        BLOCK(0x80113164, 10);
+        chosen = open_pair[actor->z() > open_split_z ? 1 : 0];
+        mode = open_point_mode;
+        goto hand_over;
+    in_a_room:
+        BLOCK(0x8011318C, 4);
+        if (room_number != hall_room) goto room_point;
+        BLOCK(0x8011319C, 10);
+        chosen = hall_pair[actor->z() > hall_split_z ? 1 : 0];
+        mode = 0;
+        goto hand_over;
+    room_point:
+        BLOCK(0x801131C4, 2);
+        chosen = room_points[room_number];
+        mode = 0;
+    hand_over:
+        JOIN(0x801131CC, 34);
+        point->x() = chosen->x();
+        point->y() = chosen->y();
+        point->z() = chosen->z();
+        CALL(resident_8006CEC4(view_origin, word(point), mode), 0x80113254, 2);
+        return done();
+    }
+}
+
+Answer run_follow_controller() {
+    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<Camera> record{s0};
+    constexpr Ref<MainActor> actor{s4};
+
+    ROUTINE(0x80112DEC, 14) {
+        frame.open();
+        record = a0, actor = main_actor;
+        if (record->follow_state() > last_state) goto finish;
+        BLOCK(0x80112E24, 8);
+        JUMP(state_handlers[record->follow_state()])
+        CASE(0x80112E44, 21) {
+            RUN(0x80112E98, 0x80113038, set_up(record, actor));
+            goto finish;
+        }
+        CASE(0x80113068, 3) {
+            CALL(resident_8006E3F4(record, actor->position()), 0x80113074, 7);
+            CALL(approach_beside(record, actor, s16(record->heading_offset() + half_turn)), 0x80113090, 3);
+            CALL(approach_height(record, actor->y()), 0x8011309C, 35);
+            record->heading_offset() = yaw_for_depth(actor->z());
+            record->elevation() = standard_elevation;
+            record->distance_term() = actor->far_view() != 0 ? raised_distance_term : 0;
+            goto finish;
+        }
+        CASE(0x80113128, 3) {
+            RUN(0x80113134, 0x80113254, hand_fixed_point(record, actor));
+            goto finish;
+        }
+        CASE(0x8011325C, 4) {
+            if (object_gate_byte != 0) goto hold;
+            BLOCK(0x8011326C, 3);
+            record->follow_state() = 1;
+            record->area_state() = 0;
+        hold:
+            JOIN(0x80113278, 3);
+            CALL(resident_8006E3F4(record, actor->position()), 0x80113284, 3);
+            CALL(approach_height(record, actor->y()), 0x80113290, 2);
+            goto finish;
+        }
+        CASE(0x80113298, 5) {
+            ++record->follow_state();
+            CALL(stage_objects::focus_camera_on(actor->position()), 0x801132AC, 4);
+            record->distance_term() = far_distance_term;
+            record->elevation() = far_elevation;
+        }
+        ALSO(0x801132BC);
+        END_JUMP
+        JOIN(0x801132BC, 3);
+        CALL(resident_8006E3F4(record, actor->position()), 0x801132C8, 7);
+        CALL(approach_beside(record, actor, s16(record->heading_offset() + half_turn)), 0x801132E4, 3);
+        CALL(approach_height(record, record->focus()->y()), 0x801132F0, 28);
+        record->heading_offset() = yaw_for_depth(actor->z());
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x80113360, 4);
+        record->follow_state() = 1;
+        record->area_state() = 0;
+    finish:
+        JOIN(0x80113370, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_follow
+
+BODY(stage_f, func_80112DEC, stage_f_follow::run_follow_controller());

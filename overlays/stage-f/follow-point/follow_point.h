@@ -1,0 +1,46 @@
+// The point that trails the main actor in stage F: view_origin, kept at the camera record's distance, elevation and
+// yaw from the actor it follows.
+#pragma once
+
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/transform.h"
+
+namespace stage_f_follow {
+
+/// Camera::mode: the scene's own distance and pitch hold.
+inline constexpr u8 scene_distance_mode = 1;
+
+/// What the set-up writes, and what the following modes keep.
+inline constexpr s16 standard_elevation = 0x178, far_elevation = 0x160;
+inline constexpr s16 standard_distance = -2570;
+inline constexpr s32 far_distance_term = 0x320, raised_distance_term = 0x360;
+inline constexpr s16 scene_distance = 0x500, scene_pitch = 0x100;
+
+/// How near the point counts as arrived: in the ground plane, and in height.
+inline constexpr s32 near_enough = 400, height_snap = 10;
+
+/// The length along the view from the point to the actor: negative, as camera_distance is.
+inline s32 follow_length(Ref<Camera> record) {
+    if (record->mode() == scene_distance_mode) return -record->distance();
+    return camera_distance + record->distance_term();
+}
+
+/// The radius in the ground plane that a length at an elevation whose cosine is `cos` gives.
+inline s32 ground_radius(s32 length, s32 cos) { return s16(s32(0 - mul(length, cos)) >> 12); }
+
+// The yaw that keeps the view turned by how far the main actor's z lies from a line across the stage.
+inline constexpr s32 yaw_line_z = 0x2968, widest_yaw_swing = 0x300;
+
+inline s32 yaw_for_depth(s32 z) {
+    const s32 offset = s16(z - yaw_line_z);
+    const s32 size = s16(offset < 0 ? -offset : offset);  // -0x8000 stays negative, as the game's does
+    const s32 swing = min((size < 0 ? size + 3 : size) >> 2, widest_yaw_swing);
+    return offset < 0 ? half_turn + swing : half_turn - swing;
+}
+
+}  // namespace stage_f_follow

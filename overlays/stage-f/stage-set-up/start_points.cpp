@@ -1,0 +1,268 @@
+// Stage F's set-up of the main actor: it stands at a start point of its room, and the follow point is set up behind
+// it. The hook runs when area 7 is set up; the variants and the bare placement are reached through tables.
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/transform.h"
+
+namespace stage_f_set_up {
+namespace {
+
+/// A place to start from, in whole units, and the heading to start with.
+struct StartPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u16, heading, 6)
+};
+
+/// One list of start points per room number; the row is a base row plus bits 4-7 of the actor's row selector.
+constexpr Table<u32> start_point_table{0x80131D88};
+
+/// A view of the follow point in whole units, as the set-up fills it.
+struct FollowSpot : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+constexpr Array<FollowSpot> room_follow_spots{0x80131DBC}, hall_follow_spots{0x80131E0C};
+constexpr Ptr<FollowSpot> open_follow_spot{0x80131E18};
+
+/// The fields that these routines give the actor beyond the main actor's own.
+struct StartingActor : MainActor {
+    FIELD(u16, row_selector, 0x6A)  // bits 4-7 pick the start row; bits 5-7 the hall's follow spot
+    FIELD(u8, row_selector_low, 0x6A)
+    FIELD(u16, start_heading, 0x7A)
+};
+constexpr Ptr<StartingActor> starting_actor{0x800E7E80};
+
+constexpr u16 raised_start = 0x46;  // where the main actor's status is negative
+constexpr s16 follow_elevation = 0x178;
+constexpr u8 hall_room = 10, open_room = 12, ledge_room = 9;
+
+/// The main actor states that the set-up leaves: the actor set's standing state, or a sequence of its state 7.
+constexpr u8 stand_state = 0x24, ledge_sub_state = 5, sequence_state = 7, open_entry_step = 7, far_entry_step = 14;
+/// Follow controller states that each routine starts.
+constexpr u8 follow_trailing = 1, follow_at_point = 2, follow_placed = 3;
+
+constexpr Cell<u16> ground_query_word{0x1F8001C6};
+constexpr Routine place_beside_main_actor{0x80113394};
+
+/// The start point of the actor's row in its room's list.
+inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
+    const u32 list = start_point_table[room_number];
+    return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->row_selector() & 0xF0) >> 1)};
+}
+
+inline void copy_spot(Ptr<FollowSpot> spot) {
+    view_origin->x() = spot->x();
+    view_origin->y() = spot->y();
+    view_origin->z() = spot->z();
+}
+
+/// Clears what the follow point and the main actor's set-up share, and places the actor at row 1.
+Answer set_up_stage() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StartingActor> actor{s0};
+    constexpr Ref<Camera> follower{s1};
+    constexpr Ref<StartPoint> point{v1};
+    constexpr Int y{v0};
+
+    ROUTINE(0x801128BC, 35) {
+        frame.open();
+        actor = starting_actor, follower = camera;
+        actor->ground_mode() = 0;
+        in_room = 0;
+        focus_object_ptr = 0;
+        point = start_point(actor, 1);
+        actor->x() = point->x();
+        y = point->y();
+        if (actor->status() >= 0) goto placed;
+        BLOCK(0x80112948, 1);
+        y = y + raised_start;
+    placed:
+        JOIN(0x8011294C, 12);
+        actor->y() = y;
+        actor->z() = point->z();
+        ground_query_word = 0;
+        actor->visible() = 0;
+        follower->follow_state() = follow_trailing;
+        follower->area_state() = 0;
+        actor->heading() = point->heading();
+        CALL(resident_80054198(actor), 0x8011297C, 11);
+        v0 = follow_elevation;
+        follower->elevation() = v0;
+        follower->distance_term() = 0;
+        follower->heading_offset() = u16(actor->heading()) + half_turn;
+        return frame.ret();
+    }
+}
+
+/// Row 0, and the follow point from the stage's spots; in the open room the actor starts a sequence of state 7.
+Answer set_up_at_first_row() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<StartingActor> actor{s0};
+    constexpr Ref<Camera> follower{s2};
+    constexpr Ref<StartPoint> point{v1};
+    constexpr Ref<FollowSpot> spot{v1};
+    constexpr Int y{v0}, room{v0}, step{v1};
+
+    ROUTINE(0x80112508, 24) {
+        frame.open();
+        actor = starting_actor, s1 = progress_flags, follower = camera;
+        point = start_point(actor, 0);
+        actor->x() = point->x();
+        y = point->y();
+        if (actor->status() >= 0) goto placed;
+        BLOCK(0x80112568, 1);
+        y = y + raised_start;
+    placed:
+        JOIN(0x8011256C, 17);
+        actor->y() = y;
+        focus_object_ptr = 0;
+        ground_query_word = 0;
+        actor->z() = point->z();
+        in_room = 1;
+        follower->follow_state() = follow_at_point;
+        follower->area_state() = 0;
+        actor->heading() = point->heading();
+        if ((room = room_number) == hall_room) goto hall;
+        BLOCK(0x801125B0, 4);
+        if (room != open_room) goto other_room;
+        BLOCK(0x801125C0, 2);
+        goto open_room_set_up;
+    hall:
+        BLOCK(0x801125C8, 32);
+        copy_spot(hall_follow_spots[actor->row_selector_low() >> 5]);
+        CALL(resident_80054198(actor), 0x80112648, 6);
+        actor->state() = stand_state;
+        actor->sub_state() = 0;
+        goto hand_over;
+    open_room_set_up:
+        BLOCK(0x80112660, 20);
+        actor->state() = sequence_state;
+        actor->sub_state() = open_entry_step;
+        actor->step() = 0;
+        actor->contact() = 0;
+        ground_level = 0;
+        actor->row_selector() = 0;
+        a0 = u16(actor->heading());
+        copy_spot(open_follow_spot);
+        actor->start_heading() = a0;
+        goto hand_over;
+    other_room:
+        BLOCK(0x801126B0, 10);
+        spot = room_follow_spots[room_number];
+        if (spot->x() == 0) goto set_still;
+        BLOCK(0x801126D8, 12);
+        copy_spot(spot);
+    set_still:
+        JOIN(0x80112708, 8);
+        CALL(resident_80054198(actor), 0x80112728, 6);
+        actor->state() = stand_state;
+        step = 0;
+        if (room_number != ledge_room) goto stepped;
+        BLOCK(0x80112740, 1);
+        step = ledge_sub_state;
+    stepped:
+        JOIN(0x80112744, 2);
+        actor->sub_state() = step;
+    hand_over:
+        JOIN(0x8011274C, 3);
+        CALL(resident_8006E3B0(follower, actor->position()), 0x80112758, 6);
+        return frame.ret();
+    }
+}
+
+/// Row 1, and the follow point placed at once behind the actor; in the open room the actor starts a sequence.
+Answer set_up_behind() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StartingActor> actor{s0};
+    constexpr Ref<Camera> follower{s1};
+    constexpr Ref<StartPoint> point{v1};
+    constexpr Int y{v0};
+
+    ROUTINE(0x80112770, 34) {
+        frame.open();
+        actor = starting_actor, follower = camera;
+        actor->ground_mode() = 0;
+        in_room = 0;
+        focus_object_ptr = 0;
+        point = start_point(actor, 1);
+        actor->x() = point->x();
+        y = point->y();
+        if (actor->status() >= 0) goto placed;
+        BLOCK(0x801127F8, 1);
+        y = y + raised_start;
+    placed:
+        JOIN(0x801127FC, 13);
+        actor->y() = y;
+        ground_query_word = 0;
+        actor->z() = point->z();
+        follower->follow_state() = follow_placed;
+        follower->area_state() = 0;
+        actor->heading() = point->heading();
+        if (room_number != open_room) goto stand;
+        BLOCK(0x80112830, 12);
+        a0 = u16(actor->heading());
+        actor->state() = sequence_state;
+        actor->sub_state() = far_entry_step;
+        actor->step() = 0;
+        actor->row_selector() = 0;
+        actor->contact() = 0;
+        ground_level = 0;
+        actor->start_heading() = a0;
+        goto follow;
+    stand:
+        BLOCK(0x80112860, 2);
+        CALL(resident_80054198(actor), 0x80112868, 4);
+        actor->state() = stand_state;
+        actor->sub_state() = 0;
+    follow:
+        JOIN(0x80112878, 9);
+        v0 = u16(actor->heading());
+        follower->elevation() = follow_elevation;
+        follower->distance_term() = 0;
+        a1 = (v0 + full_turn) & angle_mask;
+        follower->heading_offset() = v0 + half_turn;
+        CALL(place_beside_main_actor(follower, a1), 0x8011289C, 3);
+        CALL(resident_8006E3B0(follower, actor->position()), 0x801128A8, 5);
+        return frame.ret();
+    }
+}
+
+/// Any actor at the start point of a given row, without the follow point.
+Answer place_at_start_point() {
+    constexpr Ref<StartingActor> actor{a0};
+    constexpr Ref<StartPoint> point{v1};
+    constexpr Int y{a2};
+
+    ROUTINE(0x80113470, 20) {
+        point = start_point(actor, a1);
+        actor->x() = point->x();
+        y = point->y();
+        if (actor->status() >= 0) goto placed;
+        BLOCK(0x801134C0, 1);
+        y = y + raised_start;
+    placed:
+        JOIN(0x801134C4, 9);
+        actor->y() = y;
+        actor->z() = point->z();
+        v0 = point->heading();
+        actor->heading() = v0;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_set_up
+
+BODY(stage_f, func_801128BC, stage_f_set_up::set_up_stage());
+BODY(stage_f, func_80112508, stage_f_set_up::set_up_at_first_row());
+BODY(stage_f, func_80112770, stage_f_set_up::set_up_behind());
+BODY(stage_f, func_80113470, stage_f_set_up::place_at_start_point());

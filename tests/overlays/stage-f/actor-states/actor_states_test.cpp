@@ -1,0 +1,67 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
+constexpr Address gate_wait = 0x8011237C, set_up = 0x80112428;
+constexpr Address animate = 0x80076D68, change_state = 0x80054D14, stance = 0x80054198, allocate = 0x80115334,
+                  second_record = 0x8003315C;
+constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), section = mem.u8(0x800BF871);
+
+TEST(GateWait, HoldsUntilTheGateOpens) {
+    const Values released{{ready, 0},      {self.u8(0x180), 20}, {self.u8(4), 1},
+                          {self.u8(5), 0}, {self.u8(6), 0},      {self.u8(7), 0}};
+    play({"stage-f-01", gate_wait, {self}, {{self.u32(0x10), parent}, {self.u8(5), 3}, {self.u8(7), 4}}},
+         {
+             {"an open gate on the first call",
+              {},
+              {},
+              {{animate, self}, {change_state, self, 2, 6, with({ready, 0})}},
+              released + Values{{parent.u8(0x2B), 1}}},
+             {"a shut gate", {gate, 7}, {}, {{animate, self}}, {{self.u8(6), 1}, {ready, 1}, {parent.u8(0x2B), 1}}, 7},
+             {"still waiting", {{gate, 7}, {self.u8(6), 1}}, {}, {animate}, only(), 7},
+             {"a gate that the animation opens",
+              {{gate, 7}, {self.u8(6), 1}},
+              {animate, sets({gate, 0})},
+              {animate, change_state},
+              released},
+             {"another sub-state", {self.u8(6), 2}, {}, {}, only(), 1},
+         });
+}
+
+TEST(CompanionSetUp, TheSceneSectionTurnsTheActor) {
+    const Values start{{mem.u32(0x1F800138), mode_record},
+                       {self.u16(0x56), 0x123},
+                       {self.u8(4), 9},
+                       {mem.u32(0x1F800184), 5},
+                       {self.u16(0x6A), 7}};
+    play({"stage-f-01", set_up, {self}, start, {{second_record, companion}}},
+         {
+             {"another section",
+              {},
+              {},
+              {allocate, {change_state, self, 2, 0, with({self.u16(0x56), 0})}, {second_record, self}},
+              {{self.u8(1), 1},
+               {self.u16(0x6A), 0},
+               {self.u8(4), 9},
+               {mem.u32(0x1F800184), 5},
+               {companion.u32(0x1C), 0x8010F954},
+               {mode_record.u16(0x4C), 0}},
+              0x8010F954},
+             {"section 3",
+              {section, 3},
+              {},
+              {allocate, {stance, self}, {change_state, self, 2, 0, with({self.u16(0x56), 0x400})}, second_record},
+              {{self.u8(4), 4},
+               {mem.u32(0x1F800184), 0},
+               {mem.u8(0x800BF816), 1},
+               {mem.u8(0x800BF818), 2},
+               {mode_record.u16(0x4C), 4},
+               {mode_record.u16(0x4E), 3}}},
+             {"no second record", {}, {second_record, 0}, {allocate, change_state, second_record}, {}, 0x80110000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,26 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address turn = 0x801129A8;
+
+TEST(BandedTurn, StepsGrowWithTheGap) {
+    const Rows rows{
+        {"the same angle a turn on", {{a0, 0x1123}, {a1, 0x123}, {a2, 0}}, {}, {}, {}, 0x123},
+        {"half a turn goes back", {{a0, 0x900}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0xF0},
+        {"just short of half: forward, top band", {{a0, 0x8FF}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0x110},
+        {"top band scaled", {{a0, 0x200}, {a1, 0x100}, {a2, 4}}, {}, {}, {}, 0x180},
+        {"the lowest band ignores the factor", {{a0, 0x10F}, {a1, 0x100}, {a2, 9}}, {}, {}, {}, 0x101},
+        {"and back", {{a0, 0x0F1}, {a1, 0x100}, {a2, 9}}, {}, {}, {}, 0xFF},
+        {"wraps past zero", {{a0, 5}, {a1, 0xFFF}, {a2, 0}}, {}, {}, {}, 0},
+        {"a large factor passes the target", {{a0, 0x130}, {a1, 0x100}, {a2, 8}}, {}, {}, {}, 0x140},
+        {"second band, both ways", {{a0, 0x110}, {a1, 0x100}, {a2, 3}}, {}, {}, {}, 0x106},
+        {"third band back", {{a0, 0x100}, {a1, 0x120}, {a2, 0}}, {}, {}, {}, 0x11C},
+        {"fourth band back", {{a0, 0x100}, {a1, 0x131}, {a2, 2}}, {}, {}, {}, 0x121},
+    };
+    play({"stage-f-01", turn, {}}, rows);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,217 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
+constexpr Address beside = 0x80112B1C, height = 0x80112CE8, controller = 0x80112DEC, snap = 0x80113550,
+                  scene_distance = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
+constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fixed_resident = 0x8006CEC4,
+                  focus_resident = 0x8006CBA8;
+constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
+constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
+constexpr Place base = mem.s16(0x1F8000EE), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = follower.u8(0x64);
+constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
+constexpr Place gate = mem.u8(0x1F800137), style = mem.u8(0x1F800236), section = mem.u8(0x800BF871);
+
+TEST(Approach, GroundPlaneArrivalAt400) {
+    // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so west of x 5000.
+    const Values start{{base, -1000}, {trailed.s16(0x2E), 5000}, {trailed.s16(0x36), 3000}};
+    play({"stage-f-01", beside, {follower, trailed, 0x1800}, start, {{math::isqrt, 400}}},
+         {
+             {"near enough",
+              {},
+              {},
+              {{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, math::isqrt, math::cos, math::sin},
+              {arrived, 1}},
+             {.name = "not quite", .answers = {math::isqrt, 401}, .holds = {arrived, 0}},
+             {"the scene's distance and pitch in a room",
+              {{mode, 1}, {in_room, 1}, {follower.s16(0x6E), 0x40}, {follower.s16(0x6C), 1000}},
+              {},
+              {{math::cos, 0x40}, etc}},
+             {"the scene's distance outside one", {{mode, 1}, {follower.s16(0xA), 0x30}}, {}, {{math::cos, 0x30}, etc}},
+         });
+}
+
+TEST(Approach, GroundPlaneStepIsASixteenth) {
+    // Its place lies 1600 east; the game's root of the square sum is a sixteenth of the gap, as answered here.
+    Machine machine("stage-f-01");
+    machine.given({{base, -1600}}).answer(math::isqrt, 100);
+    machine.call(beside, follower, trailed, 0);
+    EXPECT_EQ(machine[fine_x], 100 * 4096);
+    EXPECT_EQ(machine[fine_z], 0);
+}
+
+TEST(Approach, HeightSnapsWithinTen) {
+    // Base 100, length 0 (so no rise): the target is 100.
+    play({"stage-f-01", height, {follower, 100}, {{fine_y, 0x006E8000}}},
+         {
+             {"ten above", {}, {}, {math::sin}, only({{point_y, 100}, {arrived, 2}, {follower.s16(0xE), 100}})},
+             {.name = "eleven above",
+              .given = {fine_y, 0x006F0000},
+              .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {follower.s16(0xE), 100}})},
+             {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{point_y, 100}, {arrived, 2}}},
+             {"the scene's pitch in a room",
+              {{mode, 1}, {in_room, 1}, {follower.s16(0x6E), 0x55}},
+              {},
+              {{math::sin, 0x55}}},
+         });
+}
+
+TEST(Approach, SnapPlacementAlwaysMarksArrival) {
+    play({"stage-f-01",
+          snap,
+          {follower, trailed, 0x1000},
+          {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {in_room, 1}}},
+         {
+             {"mode 1 in a room still takes +0xA",
+              {{follower.s16(0x6C), 300}, {elevation, 0}, {follower.s16(0x6E), 0x400}},
+              {},
+              {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
+              {{point_x, 1000}, {point_z, 900}, {arrived, 1}},
+              1},
+             {.name = "mode 0 from the base",
+              .given = {{mode, 0}, {arrived, 3}},
+              .holds = {{point_x, 1000}, {arrived, 3}},
+              .result = 3},
+         });
+}
+
+TEST(Approach, BehindTheMainActorAtOnce) {
+    // A negative length gives a positive radius: 2570 east of the actor. Stages G and I hold the same routine.
+    const Values start{{base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}};
+    const Rows rows{{"along angle 0",
+                     {},
+                     {},
+                     {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
+                     only({{point_x, 2670}, {point_z, 200}, {arrived, 1}}),
+                     1}};
+    play({"stage-f-01", behind_main, {follower, 0x10000}, start}, rows);
+    play({"stage-g-01", 0x801167C4, {follower, 0x10000}, start}, rows);
+    play({"stage-i-01", 0x8010B470, {follower, 0x10000}, start}, rows);
+}
+
+TEST(Approach, SceneDistanceStoresOnlyItsTwoHalves) {
+    play({"stage-f-01", scene_distance, {}, fill(follower, 0x70, 0xEE)},
+         {{"", {}, {}, {}, only({{follower.s16(0x6C), 0x500}, {follower.s16(0x6E), 0x100}})}});
+}
+
+TEST(Approach, YawFollowsTheActorsDepth) {
+    const Rows rows{
+        {"on the line", {trailed.u16(0x36), 0x2968}, {}, {}, only({yaw, 0x800}), 0x800},
+        {"1000 beyond", {trailed.u16(0x36), 11600}, {}, {}, only({yaw, 0x706})},
+        {"1000 short", {trailed.u16(0x36), 9600}, {}, {}, only({yaw, 0x8FA})},
+        {"capped beyond", {trailed.u16(0x36), 0x3568}, {}, {}, only({yaw, 0x500})},
+        {"far beyond", {trailed.u16(0x36), 0xA967}, {}, {}, only({yaw, 0x500})},
+        {"capped short", {trailed.u16(0x36), 0x1D68}, {}, {}, only({yaw, 0xB00})},
+        {"three short rounds to zero", {trailed.u16(0x36), 0x2965}, {}, {}, only({yaw, 0x800})},
+        {"a negative z", {trailed.u16(0x36), 0xFFFF}, {}, {}, only({yaw, 0xB00})},
+    };
+    play({"stage-f-01", depth_yaw, {follower, trailed}}, rows);
+}
+
+TEST(Controller, AStateBeyondTheTableReturns) {
+    play({"stage-f-01", controller, {follower}, {{state, 6}}}, {{"", {}, {}, {}, only()}});
+}
+
+const Values handlers{{mem.u32(0x80109454), {0x80112E44, 0x80113068, 0x80113128, 0x8011325C, 0x80113298, 0x801132BC}}};
+
+TEST(Controller, SetUpPlacesThePointByTheTransition) {
+    const Values start = handlers
+                         + Values{{actor.s16(0x2E), 1000},
+                                  {actor.s16(0x36), 2000},
+                                  {actor.s16(0x32), 300},
+                                  {actor.s16(0x56), 0x800},
+                                  {point_y, 55}};
+    play({"stage-f-01", controller, {follower}, start, {{math::sin, 0}, {math::cos, 4096}}},
+         {
+             {"near behind",
+              {style, 4},
+              {},
+              {math::sin, {math::cos, 0x178}, {math::cos, 0x800}, {math::sin, 0x800}},
+              {{state, 3},
+               {arrived, 1},
+               {elevation, 0x178},
+               {term, 0},
+               {base, -2570},
+               {yaw, 0x1000},
+               {follower.s16(0xE), 300},
+               {follower.s16(0x6C), 0x500},
+               {follower.s16(0x6E), 0x100},
+               {point_x, 1000 + 2570},
+               {point_z, 2000},
+               {point_y, 55}}},
+             {"far after a transition",
+              {style, 5},
+              {},
+              {math::sin,
+               {math::cos, 0x160},
+               math::cos,
+               math::sin,
+               {height, follower, 0},
+               {place_resident, follower, actor + 0x2C}},
+              {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
+             {"at the open point in section 3",
+              {{style, 4}, {section, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
+              {},
+              {math::sin},
+              {{state, 2}, {point_x, 11}, {point_y, 22}, {point_z, 33}, {arrived, 0}}},
+         });
+}
+
+TEST(Controller, FollowingModes) {
+    const Values start =
+        handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follower.s16(0x3E), 77}};
+    play({"stage-f-01", controller, {follower}, start},
+         {
+             {"at the actor's height",
+              {{state, 1}, {actor.u8(0x17A), 1}},
+              {},
+              {{follow_resident, follower, actor + 0x2C}, {beside, follower, actor, 0x810}, {height, follower, 300}},
+              {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
+             {"the hold while the gate is shut",
+              {{state, 3}, {gate, 1}},
+              {},
+              {follow_resident, {height, follower, 300}},
+              {{state, 3}}},
+             {"and once it opens", {state, 3}, {}, {follow_resident, height}, {{state, 1}}},
+             {"far set-up runs on into the base-height mode",
+              {{state, 4}, {gate, 1}},
+              {},
+              {{focus_resident, actor + 0x2C}, follow_resident, beside, {height, follower, 77}},
+              {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
+             {"which ends when the gate opens", {state, 5}, {}, {follow_resident, beside, height}, {{state, 1}}},
+         });
+}
+
+TEST(Controller, FixedPointsOfTheStage) {
+    const Values start = handlers
+                         + Values{{state, 2},
+                                  {mem.s16(0x80131DBC + 6 * 4), {5, 6, 7}},
+                                  {mem.s16(0x80131E0C), {1, 2, 3, 4, 5, 6}},
+                                  {mem.s16(0x80131E18), {8, 9, 10, 11, 12, 13}}};
+    play({"stage-f-01", controller, {follower}, start},
+         {
+             {"the room's own",
+              {room, 4},
+              {},
+              {{follow_resident, follower, actor + 0x2C},
+               {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
+             {"none for the room: the open pair",
+              {{room, 3}, {actor.s16(0x36), 14000}},
+              {},
+              {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
+             {"beyond its split",
+              {{room, 3}, {actor.s16(0x36), 14001}},
+              {},
+              {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
+             {"the hall's pair",
+              {{room, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
+              {},
+              {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,147 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), other = record(1);
+constexpr Address hook = 0x801128BC, first_row = 0x80112508, second_entry = 0x80112660, behind = 0x80112770,
+                  placement = 0x80113470;
+constexpr Address stance = 0x80054198, place_resident = 0x8006E3B0, behind_main = 0x80113394;
+constexpr Place room = mem.u8(0x800BF817), in_room = mem.u8(0x800BF816), selector = actor.u16(0x6A);
+constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
+
+/// Room 2's list, with rows of x = 100 × row, y = row, z = 1000 + row and heading 0x10 × row.
+Values rows_of(Record of, int room_number) {
+    Values values{{mem.u32(0x80131D88 + 4 * room_number), of}};
+    for (int row = 0; row < 6; ++row)
+        values = values + Values{{of.u16(8 * row), {100 * row, row, 1000 + row, 0x10 * row}}};
+    return values;
+}
+
+TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
+    const Values start =
+        rows_of(list, 2)
+        + Values{{room, 2}, {in_room, 1}, {mem.u32(0x1F800184), 9}, {actor.u8(0x16B), 3}, {actor.u32(0x2C), 0x1234}};
+    play({"stage-f-01", hook, {}, start},
+         {
+             {"selector 0",
+              {},
+              {},
+              {{stance, actor}},
+              {{actor.s16(0x2E), 100},
+               {actor.u16(0x2C), 0x1234},
+               {actor.s16(0x32), 1},
+               {actor.s16(0x36), 1001},
+               {actor.u16(0x56), 0x10},
+               {in_room, 0},
+               {mem.u32(0x1F800184), 0},
+               {actor.u8(0x16B), 0},
+               {follower.u8(2), 1},
+               {follower.s16(0xA), 0x178},
+               {follower.u16(0x52), 0x810}},
+              0x178},
+             {.name = "only bits 4-7 count", .given = {selector, 0xFF3F}, .holds = {actor.s16(0x2E), 400}},
+             {.name = "a negative status lifts it",
+              .given = {{actor.s16(0x17E), -1}, {list.u16(10), 0xFFD0}},
+              .holds = {actor.u16(0x32), 0x16}},
+             {"the yaw follows a heading that the stance changes",
+              {},
+              {stance, sets({actor.u16(0x56), 0xF900})},
+              {stance},
+              {follower.u16(0x52), 0x0100}},
+         });
+}
+
+TEST(FirstRow, ByRoom) {
+    const Values start = rows_of(list, 9) + rows_of(list, 10) + rows_of(list, 12) + rows_of(list, 4)
+                         + Values{{actor.u16(0x56), 0x77},
+                                  {selector, 0x40},
+                                  {mem.u16(0x80131E0C + 6 * 1), {21, 22, 23}},
+                                  {mem.u16(0x80131E18), {31, 32, 33}},
+                                  {mem.u16(0x80131DBC + 6 * 9), {41, 42, 43}},
+                                  {point_x, 5}};
+    const Values placed{{actor.s16(0x2E), 400}, {in_room, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
+    play({"stage-f-01", first_row, {}, start},
+         {
+             {"the hall: a spot by bits 5-7",
+              {{room, 10}, {selector, 0x20}},
+              {},
+              {{stance, actor}, {place_resident, follower, actor + 0x2C}},
+              Values{{actor.s16(0x2E), 200},
+                     {follower.u8(2), 2},
+                     {point_x, 21},
+                     {point_y, 22},
+                     {point_z, 23},
+                     {actor.u8(5), 0x24},
+                     {actor.u8(6), 0}}},
+             {"the open room: a sequence and no stance",
+              {{room, 12}, {actor.u8(7), 9}},
+              {},
+              {{place_resident, follower, actor + 0x2C}},
+              placed
+                  + Values{{point_x, 31},
+                           {actor.u8(5), 7},
+                           {actor.u8(6), 7},
+                           {actor.u8(7), 0},
+                           {selector, 0},
+                           {actor.u16(0x7A), 0x40}}},
+             {"the ledge room",
+              {room, 9},
+              {},
+              {stance, place_resident},
+              placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
+             {"a room without a spot leaves the point",
+              {room, 4},
+              {},
+              {stance, place_resident},
+              {{point_x, 5}, {actor.u8(6), 0}}},
+         });
+}
+
+TEST(FirstRow, TheSecondEntryRunsTheOpenRoomsSteps) {
+    play({"stage-f-01", second_entry, {}, {{s0, actor}, {s2, follower}, {mem.u16(0x80131E18), {31, 32, 33}}}},
+         {{"", {}, {}, {{place_resident, follower, actor + 0x2C}}, {{point_x, 31}, {actor.u8(6), 7}}}});
+}
+
+TEST(Behind, PlacesThePointAtOnce) {
+    const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{room, 3}, {in_room, 1}};
+    play({"stage-f-01", behind, {}, start},
+         {
+             {"a heading beyond a turn",
+              {},
+              {stance, sets({actor.u16(0x56), 0x1100})},
+              {stance, {behind_main, follower, 0x100}, {place_resident, follower, actor + 0x2C}},
+              {{follower.u16(0x52), 0x1900},
+               {follower.u8(2), 3},
+               {in_room, 0},
+               {actor.s16(0x2E), 100},
+               {actor.u8(5), 0x24}}},
+             {"the open room",
+              {room, 12},
+              {},
+              {{behind_main, follower, 0x10}, place_resident},
+              {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
+         });
+}
+
+TEST(Placement, AnyActorAtAGivenRow) {
+    const Record someone = record(2);
+    const Values start = rows_of(list, 0) + Values{{someone.u16(0x2C), 0xABCD}};
+    play({"stage-f-01", placement, {someone, 0}, start},
+         {
+             {"row 0", {}, {}, {}, only({{someone.s16(0x2E), 0}, {someone.s16(0x36), 1000}}), 0},
+             {"row 1",
+              {a1, 1},
+              {},
+              {},
+              only({{someone.s16(0x2E), 100},
+                    {someone.s16(0x32), 1},
+                    {someone.s16(0x36), 1001},
+                    {someone.u16(0x56), 0x10}}),
+              0x10},
+             {"lifted", {{a1, 1}, {someone.s16(0x17E), -5}}, {}, {}, {someone.s16(0x32), 71}},
+         });
+}
+
+}  // namespace
+}  // namespace test
