@@ -93,6 +93,7 @@ Answer wait_or_hold(Twin twin) {
 
 BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({{0x8010DF90}, {}}));
 BODY(stage_g, func_8010B8B8,
-     stage_f::actor_states::wait_or_hold({{0x8010B634}, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last}));
+     stage_f::actor_states::wait_or_hold(
+         {{0x8010B634}, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last}));
 BODY(stage_i, func_8010C7D4,
      stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));
