@@ -7,13 +7,13 @@
 namespace {
 
 constexpr u32 record = 0x80100000;
-enum Register { a0 = 4, s0 = 16, s1 = 17, sp = 29, ra = 31 };
+enum Register { v0 = 2, a0 = 4, s0 = 16, s1 = 17, s2 = 18, sp = 29, ra = 31 };
 
 struct StageFChecks : CheckRuns {
     /// The addresses of the interrupt checks of one call of the partner approach, fresh or from `resume`, with the
     /// actor and its partner both at `record`.
     std::string checks_of(u32 resume) {
-        ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = record;
+        ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = ctx.gpr[s2] = record;
         ctx.gpr[sp] = 0x801000E0;
         ctx.gpr[ra] = 0x80109000;
         return checks_in(call("stage-f-01", 0x8010E864, resume));
@@ -47,12 +47,27 @@ TEST_F(StageFChecks, TheGroundWaitOfStageGSavesRaBeforeS1) {
 // query's call and delay slot (11 instructions, to its return at 0x8010E088); the wait's step at 0x8010EC70 runs up
 // to the finish at 0x8010EC84 (5).
 TEST_F(StageFChecks, TheProbeAndTheWaitStepRunUpToTheNextMarker) {
-    ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = record;
+    ctx.gpr[a0] = ctx.gpr[s0] = ctx.gpr[s1] = ctx.gpr[s2] = record;
     ctx.gpr[sp] = 0x801000E0;
     ctx.gpr[ra] = 0x80109000;
     EXPECT_EQ(matches(call("stage-f-01", 0x8010DF90, 0x8010E05C), "block (E05C/[0-9A-F]+)", "$1"), "E05C/B");
-    ctx.gpr[2] = 1;  // the animation has run its course
+    ctx.gpr[v0] = 1;  // the animation has run its course
     EXPECT_EQ(matches(call("stage-f-01", 0x8010E864, 0x8010EC64), "block (EC70/[0-9A-F]+)", "$1"), "EC70/5");
+}
+
+// The partner approach keeps the actor in s2 and its partner in s0, as stage I's copy is told to: back from the
+// animation call of the wait with v0 = 1, it steps the sub-state +6 of the actor (at 0x80100000), not of the partner
+// (at 0x80100080).
+TEST_F(StageFChecks, ThePartnerApproachKeepsTheActorInS2AndThePartnerInS0) {
+    ctx.gpr[s2] = record;
+    ctx.gpr[s0] = record + 0x80;
+    ctx.gpr[sp] = 0x801000E0;
+    ctx.gpr[ra] = 0x80109000;
+    ctx.gpr[v0] = 1;
+    memory[0x06] = memory[0x86] = 3;
+    call("stage-f-01", 0x8010E864, 0x8010EC64);
+    EXPECT_EQ(memory[0x06], 4);
+    EXPECT_EQ(memory[0x86], 3);
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ Call partner_direction(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
 /// `steps`: the overlay's table of the eleven sub-state blocks.
 Answer approach_partner(Address steps) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<SteeredActor> self{s0};
-    constexpr Ref<PartnerRecord> partner{s1};
-    constexpr Int goal{s2}, step{v1};
+    constexpr Ref<SteeredActor> self{s2};
+    constexpr Ref<PartnerRecord> partner{s0};
+    constexpr Int goal{s1}, step{v1};
 
     ROUTINE(0x8010E864, 12) {
         frame.open();
