@@ -70,4 +70,15 @@ TEST_F(StageFChecks, ThePartnerApproachKeepsTheActorInS2AndThePartnerInS0) {
     EXPECT_EQ(memory[0x86], 3);
 }
 
+// The ground wait sets its constant s1 = 1 back from the animation call at 0x8010E25C, so the call finds the caller's
+// s1.
+TEST_F(StageFChecks, TheGroundWaitSetsItsConstantAfterTheAnimationCall) {
+    ctx.gpr[a0] = record;
+    ctx.gpr[s1] = 0x77;
+    ctx.gpr[sp] = 0x801000E0;
+    ctx.gpr[ra] = 0x80109000;
+    call("stage-f-01", 0x8010E244, 0);
+    EXPECT_EQ(ctx.gpr[s1], 0x77u);
+}
+
 }  // namespace
