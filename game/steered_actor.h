@@ -26,7 +26,7 @@ struct SteeredActor : Actor {
     FIELD(s16, step_x, 0x4E)            // 8.8 per frame, added to fine_x
     FIELD(s16, fall_speed, 0x50)        // 8.8, added to y
     FIELD(s16, step_z, 0x52)
-    FIELD(u8, mark, 0x61)               // 0x80 while a handed-over pick-up runs
+    FIELD(u8, mark, 0x61)               // 0x80 while a carry taken from the second list runs
     FIELD(s16, probe_height, 0x62)      // the y offset of every ground and wall query
     FIELD(u16, ground_attribute, 0x6A)  // of the plane that the last ground probe found
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table

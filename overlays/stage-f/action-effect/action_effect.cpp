@@ -20,11 +20,12 @@ enum Run : u8 { starting, waiting_for_phase, fired };
 enum ActionPhase : u8 { over, begun, striking };  // of SteeredActor::phase
 
 constexpr s16 link_value = -150;
-constexpr s32 effect_lift = 90, burst_effect = 0x13, burst_bias = -80, trail_kind = 2;
+constexpr s32 effect_lift = 90, phase_effect = 0x13, phase_effect_bias = -80, heading_effect_kind = 2;
 constexpr u16 spread = 0x400;
 
-constexpr Routine set_up_record = resident_8006ACAC, start_model = resident_80031558, start_trail = resident_80031470,
-                  step_record = resident_8006B020, release_record = resident_8007AB44;
+constexpr Routine set_up_record = resident_8006ACAC, set_up_by_kind = resident_80031558,
+                  heading_effect = resident_80031470, step_record = resident_8006B020,
+                  release_record = resident_8007AB44;
 
 Answer follow_action() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
@@ -57,7 +58,7 @@ Answer follow_action() {
         self->heading() = 0;
         self->roll() = 0;
         self->main_state() = Life::running;
-        CALL(start_model(self, self->kind() - 1), 0x8010DCE4, 4);
+        CALL(set_up_by_kind(self, self->kind() - 1), 0x8010DCE4, 4);
         self->effect_spread() = spread;
         self->effect_heading() = actor->heading();
 
@@ -81,13 +82,13 @@ Answer follow_action() {
         spot->y() = self->y() + effect_lift;
         spot->z() = self->z();
         CALL(play_sound(0x32, 0, 0), 0x8010DD78, 4);
-        CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010DD88, 2);
-        if (v0 == 0) goto trail;
+        CALL(spawn_effect_at(phase_effect, word(spot), phase_effect_bias), 0x8010DD88, 2);
+        if (v0 == 0) goto heading_effect_call;
         BLOCK(0x8010DD90, 3);
         actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
-    trail:
+    heading_effect_call:
         JOIN(0x8010DD9C, 6);
-        CALL(start_trail(trail_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
+        CALL(heading_effect(heading_effect_kind, word(spot), 0, self_extra + 8), 0x8010DDB4, 2);
         self->state() = fired;
 
     every_run:

@@ -13,22 +13,25 @@ constexpr u16 wait_frames = 30, hold_frames = 30;
 constexpr u8 held_main_state = 4, held_state = 0x20;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the ground it stands on
 
+/// Stage G's copy saves ra before s1.
+constexpr Frame saves_s1_last{32, 16, s0, ra, s1};
+
 struct Twin {
     Routine probe;
     Fall fall;
+    Frame frame{32, 16, s0, s1, ra};
 };
 
 Answer wait_or_hold(Twin twin) {
-    constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SteeredActor> self{s0};
     constexpr Int one{s1}, step{v1};
 
     ROUTINE(0x8010E244, 6) {
-        frame.open();
+        twin.frame.open();
         self = a0;
-        one = 1;
         CALL(advance_animation(self), 0x8010E25C, 4);
         step = self->sub_state();
+        one = 1;
         RUN(0x8010E26C, 0x8010E298, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(wait_start) {
@@ -81,7 +84,7 @@ Answer wait_or_hold(Twin twin) {
         }
     leave:
         JOIN(0x8010E434, 5);
-        return frame.ret();
+        return twin.frame.ret();
     }
 }
 
@@ -89,6 +92,8 @@ Answer wait_or_hold(Twin twin) {
 }  // namespace stage_f::actor_states
 
 BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({{0x8010DF90}, {}}));
-BODY(stage_g, func_8010B8B8, stage_f::actor_states::wait_or_hold({{0x8010B634}, {.hard_landing = 0x1E00}}));
+BODY(stage_g, func_8010B8B8,
+     stage_f::actor_states::wait_or_hold(
+         {{0x8010B634}, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last}));
 BODY(stage_i, func_8010C7D4,
      stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));

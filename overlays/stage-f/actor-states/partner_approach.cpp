@@ -47,9 +47,9 @@ Call partner_direction(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
 /// `steps`: the overlay's table of the eleven sub-state blocks.
 Answer approach_partner(Address steps) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<SteeredActor> self{s0};
-    constexpr Ref<PartnerRecord> partner{s1};
-    constexpr Int goal{s2}, step{v1};
+    constexpr Ref<SteeredActor> self{s2};
+    constexpr Ref<PartnerRecord> partner{s0};
+    constexpr Int goal{s1}, step{v1};
 
     ROUTINE(0x8010E864, 12) {
         frame.open();
@@ -165,7 +165,7 @@ Answer approach_partner(Address steps) {
         CASE(0x8010EC5C, 2) {
             CALL(advance_animation(self), 0x8010EC64, 3);
             if (v0 != 1) goto leave;
-            BLOCK(0x8010EC70, 4);
+            BLOCK(0x8010EC70, 5);
             ++self->sub_state();
         }
         CASE(0x8010EC84, 3) {
@@ -201,9 +201,7 @@ Answer approach_partner(Address steps) {
             ++self->sub_state();
             CALL(partner_direction(self, partner), 0x8010ED7C, 2);
             self->goal_heading() = v0 & 0xFFF;
-            goto at_0x8010ED84;
-        }
-        CASE(0x8010ED84, 4) {
+            JOIN(0x8010ED84, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010ED94, 3);
             self->heading() = v0;
             CALL(advance_animation(self), 0x8010EDA0, 4);
@@ -216,6 +214,7 @@ Answer approach_partner(Address steps) {
             self->state() = 0;
             goto at_0x8010EE98;
         }
+        ALSO(0x8010ED84);
         CASE(0x8010EDCC, 2) {
             CALL(advance_animation(self), 0x8010EDD4, 4);
             CALL(resident_angle_approach(self->goal_heading(), self->heading(), facing_step), 0x8010EDE4, 6);

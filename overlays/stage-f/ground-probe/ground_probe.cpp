@@ -69,7 +69,7 @@ Answer test_target_point() {
         a0 = a0 + mul(dz, dz);
         CALL(resident_isqrt(a0), 0x8010DECC, 25);
         {
-            const s16 distance = s16(word(v0));
+            const u16 distance = u16(word(v0));
             v0 = 0;
             if (self->reach() + reach_allowance < distance) goto leave;
         }
@@ -117,7 +117,7 @@ Answer probe_ground() {
         if (self->contact() != 0) goto on_ground;
         CALL(resident_sin(self->heading()), 0x8010E040, 7);
         sine = v0;
-        CALL(resident_cos(self->heading()), 0x8010E05C, 10);
+        CALL(resident_cos(self->heading()), 0x8010E05C, 11);
         ahead_z = mul(reach, -sine) >> 12;
         ahead_x = mul(reach, v0) >> 12;
         offsets->x() = ahead_x;

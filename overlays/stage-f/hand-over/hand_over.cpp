@@ -22,15 +22,18 @@ constexpr u8 partner_claimed = 5;  // its flags, once a plain scripted event has
 /// What prompt_code shows for each hand-over.
 enum Prompt : u8 { plain_scene = 0x89, other_scene = 0x8B, pick_up_prompt = 0x8C, carry_prompt = 0x8D };
 
+/// The tests of a record of the first list after its class, which the walk tests first.
 bool on_offer_in_first_list(Ptr<PartnerRecord> record) {
-    return record->category() == first_class && (record->flags() & ActorFlag::active) != 0
-           && (record->flags() & ActorFlag::dealt_with) == 0 && record->hand_over() == on_offer_first
-           && word(record) == word(pending_partner);
+    const u8 flags = record->flags();
+    return (flags & ActorFlag::active) != 0 && (flags & ActorFlag::dealt_with) == 0
+           && record->hand_over() == on_offer_first && word(record) == word(pending_partner);
 }
 
 bool on_offer_in_second_list(Ptr<PartnerRecord> record) {
-    return record->category() == second_class && (record->kind() == second_kind_a || record->kind() == second_kind_b)
-           && (record->flags() & ActorFlag::active) != 0 && record->hand_over() == on_offer_second;
+    if (record->category() != second_class) return false;
+    const u8 kind = record->kind();
+    return (kind == second_kind_a || kind == second_kind_b) && (record->flags() & ActorFlag::active) != 0
+           && record->hand_over() == on_offer_second;
 }
 
 /// One routine, though the game enters it at five places: the entry, the scripted event, the two takings and the

@@ -1,14 +1,14 @@
-// The footfalls of a steered actor on the ground: every 9 or 11 frames a sound, and for some kinds of ground a puff
-// of dust, chosen by the actor's effect kind through a table of the overlay.
+// The footfalls of a steered actor on the ground: every 9 or 11 frames a sound, and for some effect kinds an
+// effect at its feet, chosen by the contact byte or by the effect kind through a table of the overlay.
 #include "game/steered_actor.h"
 
 namespace stage_f::step_effects {
 namespace {
 
-constexpr s32 dust_effect = 8, dust_bias = -80, splash_effect = 0x35, splash_bias = -90;
-constexpr s32 footfall_sound = 0, shuffle_sound = 1, landing_sound = 2;
+constexpr s32 carried_effect = 8, carried_bias = -80, third_action_effect = 0x35, third_action_bias = -90;
+constexpr s32 footfall_sound = 0, second_sound = 1, carried_sound = 2;
 constexpr u16 step_frames = 9, long_step_frames = 11;
-constexpr u8 first_kind = 4, last_kind = 16, wading_kind = 0x10;
+constexpr u8 first_kind = 4, last_kind = 16, slow_carried_kind = 0x10;
 
 /// The spot of an effect at the actor's feet: the whole units only, the fractions being what the stack holds.
 void place_effect(Ptr<Position> spot, Ptr<SteeredActor> self) {
@@ -22,7 +22,7 @@ Answer time_step_effects(Address actions) {
     constexpr Frame frame{56, 48, s0, ra};
     constexpr Ref<SteeredActor> self{s0};
     constexpr Int kind_index{v0};
-    constexpr LocalRecord<Position> dust_spot{16}, splash_spot{32};
+    constexpr LocalRecord<Position> carried_spot{16}, third_action_spot{32};
 
     ROUTINE(0x8010D6A8, 9) {
         frame.open();
@@ -31,10 +31,10 @@ Answer time_step_effects(Address actions) {
         BLOCK(0x8010D6CC, 3);
         if (self->contact() != Footing::carried_with_effect) goto by_kind;
         BLOCK(0x8010D6D8, 15);
-        place_effect(dust_spot, self);
-        CALL(spawn_effect_at(dust_effect, word(dust_spot), dust_bias), 0x8010D714, 4);
-        CALL(play_sound(landing_sound, 0, 0), 0x8010D724, 7);
-        self->effect_timer() = self->effect_kind() == wading_kind ? long_step_frames : step_frames;
+        place_effect(carried_spot, self);
+        CALL(spawn_effect_at(carried_effect, word(carried_spot), carried_bias), 0x8010D714, 4);
+        CALL(play_sound(carried_sound, 0, 0), 0x8010D724, 7);
+        self->effect_timer() = self->effect_kind() == slow_carried_kind ? long_step_frames : step_frames;
         goto leave;
 
     by_kind:
@@ -49,14 +49,14 @@ Answer time_step_effects(Address actions) {
             self->effect_alternate() = 1 - self->effect_alternate();
         }
         CASE(0x8010D7B0, 4) {
-            CALL(play_sound(shuffle_sound, 0, 0), 0x8010D7C0, 2);
+            CALL(play_sound(second_sound, 0, 0), 0x8010D7C0, 2);
             self->effect_timer() = step_frames;
         }
         CASE(0x8010D7C8, 4) {
-            CALL(play_sound(shuffle_sound, 0, 0), 0x8010D7D8, 15);
+            CALL(play_sound(second_sound, 0, 0), 0x8010D7D8, 15);
             self->effect_timer() = long_step_frames;
-            place_effect(splash_spot, self);
-            CALL(spawn_effect_at(splash_effect, word(splash_spot), splash_bias), 0x8010D814, 7);
+            place_effect(third_action_spot, self);
+            CALL(spawn_effect_at(third_action_effect, word(third_action_spot), third_action_bias), 0x8010D814, 7);
             if (v0 != 0) actor_presets::mark_as_child(Ptr<Actor>{word(v0)});
         }
         CASE(0x8010D834, 2) {
