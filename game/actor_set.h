@@ -2,6 +2,7 @@
 // states that its dispatchers know, and the landing and fall step that most of its state routines close a frame with.
 #pragma once
 
+#include "game/mode.h"
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/scratchpad.h"
@@ -34,12 +35,12 @@ struct ActorSetCondition {
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
-    FIELD(u8, pose, 0x46)             // what resident_object_change_state last set; the actor set never writes it
-    FIELD(s16, fall_speed, 0x50)      // 8.8, added to y while there is no ground
-    FIELD(s16, step_x, 0x4E)          // 8.8 per frame, of a timed walk
+    FIELD(u8, pose, 0x46)         // what resident_object_change_state last set; the actor set never writes it
+    FIELD(s16, fall_speed, 0x50)  // 8.8, added to y while there is no ground
+    FIELD(s16, step_x, 0x4E)      // 8.8 per frame, of a timed walk
     FIELD(s16, step_z, 0x52)
-    FIELD(u16, cleared_angle, 0x58)   // cleared as a turn to a scripted angle begins
-    FIELD(s16, probe_height, 0x62)    // the y offset of its ground and wall queries
+    FIELD(u16, cleared_angle, 0x58)  // cleared as a turn to a scripted angle begins
+    FIELD(s16, probe_height, 0x62)   // the y offset of its ground and wall queries
     FIELD(u8, item_in_use, 0x6F)
     FIELD(s16, goal_heading, 0x7C)    // toward the current target, 12 bits
     FIELD(u16, ground_facing, 0x140)  // the ground's two angles, which its follower takes over
@@ -49,8 +50,8 @@ struct ActorSetActor : Actor {
     FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
     FIELD(u8, ground_mode, 0x16B)      // 8: room_floor_y bears it
     FIELD(s16, health, 0x16E)
-    FIELD(u8, condition, 0x174)  // ActorSetCondition
-    FIELD(s16, status, 0x17E)    // bit 15: small; bit 9 and the low four bits: what its scripted sequence loads
+    FIELD(u8, condition, 0x174)        // ActorSetCondition
+    FIELD(s16, status, 0x17E)          // bit 15: small; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
 
     static constexpr u8 no_direction = 0x80;  // in input_direction
@@ -64,9 +65,6 @@ inline constexpr u8 first_wall_free_contact = 2, wall_free_contacts = 2;
 
 /// The pending partner word of the hand-over check; 1 there is no record but a flag that a partner has been named.
 inline constexpr u32 named_partner = 1;
-
-/// The counter that every frame of the stage raises; effect cadences take it modulo a small number.
-inline constexpr Cell<u16> stage_frame_counter{0x1F80017C};
 
 /// The landing and fall step: how fast a fall lands with a thud, and how a fall gathers speed.
 struct FallStep {

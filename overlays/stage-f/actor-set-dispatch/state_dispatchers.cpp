@@ -119,7 +119,7 @@ Answer dispatch_on_its_own() {
             BLOCK(0x801119CC, 3);
             if (sub_state != running) goto gate_check;
         animate:
-            JOIN(0x801119D8, 4);
+            BLOCK(0x801119D8, 4);
             CALL(advance_animation(self), 0x801119E8, 4);
             if (object_gate_byte) goto let_go_to_scene;
             BLOCK(0x801119F8, 14);
@@ -226,7 +226,7 @@ Answer dispatch_held() {
             BLOCK(0x80111BDC, 3);
             if (sub_state != running) goto finish;
         animate:
-            JOIN(0x80111BE8, 4);
+            BLOCK(0x80111BE8, 4);
             CALL(advance_animation(self), 0x80111BF8, 4);
             if (object_gate_byte) goto finish;
             BLOCK(0x80111C08, 13);
@@ -289,7 +289,7 @@ Answer dispatch_held() {
             BLOCK(0x80111D34, 3);
             if (sub_state != running) goto keep_to_ground;
         reset:
-            JOIN(0x80111D40, 9);
+            BLOCK(0x80111D40, 9);
             reset_to_main_state_one(self, true);
         keep_to_ground:
             JOIN(0x80111D64, 2);
@@ -382,7 +382,7 @@ Answer dispatch_held() {
             if (self->speed() == 0) goto change_pose;
             BLOCK(0x80112088, 16);
             pose = walk_pose;
-            if (modulo(u16(stage_frame_counter), stride_cadence) != 0) goto change_pose;
+            if (modulo(u16(run_pass_count), stride_cadence) != 0) goto change_pose;
             BLOCK(0x801120C8, 4);
             CALL(play_sound(stride_sound, 5, 0), 0x801120D8);
         change_pose:

@@ -12,7 +12,7 @@ struct GroundFollower : Actor {
     FIELD(s16, ground_x, 0x48)
     FIELD(s16, ground_y, 0x4A)
     FIELD(s16, ground_z, 0x4C)
-    FIELD(s16, first_factor, 0x4E)  // 0 to 0x80
+    FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
     FIELD(u16, cleared_word, 0x54)
     FIELD(u16, ground_facing, 0x56)
@@ -85,7 +85,7 @@ Answer follow() {
         BLOCK(0x8010FA18, 7);
         if (!moves_fast()) goto trailed;
         BLOCK(0x8010FA34, 5);
-        if (stage_frame_counter & trail_cadence) goto trailed;
+        if (run_pass_count & trail_cadence) goto trailed;
         BLOCK(0x8010FA48, 4);
         CALL(spawn_effect_at_position(trail_effect, parent + 0x2C, trail_bias), 0x8010FA58);
 

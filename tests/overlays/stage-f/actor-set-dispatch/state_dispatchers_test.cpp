@@ -13,20 +13,24 @@ constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_s
                 pause = self.u8(0x180);
 
 /// The first dispatcher's table, every state leading to `handler`.
-Values first_table(Address handler) { return {{mem.u32(0x80109260), {handler, handler, handler, handler}}, {self.u32(0x10), parent}}; }
-Values second_table(Address handler) { return {{mem.u32(0x80109350), {handler, handler, handler, handler}}, {self.u32(0x10), parent}}; }
+Values first_table(Address handler) {
+    return {{mem.u32(0x80109260), {handler, handler, handler, handler}}, {self.u32(0x10), parent}};
+}
+Values second_table(Address handler) {
+    return {{mem.u32(0x80109350), {handler, handler, handler, handler}}, {self.u32(0x10), parent}};
+}
 
 const Values to_held{{mode, 4}, {substitute_buttons, 0}, {substitute_input, 0}};
 const Values reset{{ready, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
 TEST(OnItsOwn, MarksFastModeOnEveryCall) {
-    play({"stage-f-01", on_its_own, {self}, {{state, 59}, {fast, 7}}},
-         {
-             {"the run button", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}}, {}, {},
-              only({fast, 1})},
-             {"a lasting condition, no mask", {self.u8(0x174), 0x10}, {}, {}, only({fast, 1})},
-             {"neither", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0400}}, {}, {}, only({fast, 0})},
-         });
+    play(
+        {"stage-f-01", on_its_own, {self}, {{state, 59}, {fast, 7}}},
+        {
+            {"the run button", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}}, {}, {}, only({fast, 1})},
+            {"a lasting condition, no mask", {self.u8(0x174), 0x10}, {}, {}, only({fast, 1})},
+            {"neither", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0400}}, {}, {}, only({fast, 0})},
+        });
 }
 
 TEST(OnItsOwn, AScenesTakesTheActorOver) {
@@ -35,14 +39,16 @@ TEST(OnItsOwn, AScenesTakesTheActorOver) {
          {
              {"standing, free", {}, {}, {{stand, self}}, only({fast, 0})},
              {"standing, in a scene", {gate, 2}, {}, {stand}, taken},
-             {"the state routine changed the state", {gate, 2}, {stand, [](Machine& m) { m.set(state, 1); }},
-              {stand}, {{mode, 0}, {flags, 0}}},
+             {"the state routine changed the state",
+              {gate, 2},
+              {stand, [](Machine& m) { m.set(state, 1); }},
+              {stand},
+              {{mode, 0}, {flags, 0}}},
          });
     play({"stage-f-01", on_its_own, {self}, first_table(0x80111950) + Values{{state, 2}}},
          {
              {"pushing ends in a scene", {gate, 1}, {}, {{push, self}}, taken},
-             {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push},
-              {{mode, 0}}},
+             {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push}, {{mode, 0}}},
          });
     play({"stage-f-01", on_its_own, {self}, first_table(0x80111A68)},
          {
@@ -59,7 +65,10 @@ TEST(OnItsOwn, TheRelease) {
               {},
               {{animate, self}, {change_state, self, 2, 6, with({{ready, 0}, {mode, 1}})}},
               reset + Values{{parent.u8(0x2B), 1}}},
-             {"first call, in a scene", {{sub_state, 0}, {gate, 1}}, {}, {animate},
+             {"first call, in a scene",
+              {{sub_state, 0}, {gate, 1}},
+              {},
+              {animate},
               to_held + Values{{flags, 3}, {ready, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
              {"running", {sub_state, 1}, {}, {animate, change_state}, reset},
              {"past it, free", {sub_state, 2}, {}, {}, only({fast, 0})},
@@ -68,8 +77,7 @@ TEST(OnItsOwn, TheRelease) {
 }
 
 TEST(OnItsOwn, AForeignWordLeavesToTheHost) {
-    play({"stage-f-01", on_its_own, {self}, first_table(0x80100000)},
-         {{.name = "foreign", .exit = 0x80100000}});
+    play({"stage-f-01", on_its_own, {self}, first_table(0x80100000)}, {{.name = "foreign", .exit = 0x80100000}});
 }
 
 TEST(Held, TheGateTail) {
@@ -80,7 +88,11 @@ TEST(Held, TheGateTail) {
          });
     play({"stage-f-01", held, {self}, second_table(0x80111CB4)},
          {
-             {"the scene step ends", {gate, 1}, {}, {{scene_step, self}}, only({{gate, 0}, {state, 32}, {sub_state, 0}})},
+             {"the scene step ends",
+              {gate, 1},
+              {},
+              {{scene_step, self}},
+              only({{gate, 0}, {state, 32}, {sub_state, 0}})},
              {"actors frozen", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {scene_step}, only()},
          });
     play({"stage-f-01", held, {self}, second_table(0x80111B74) + Values{{ready, 1}}},
@@ -93,11 +105,16 @@ TEST(Held, TheGateTail) {
 TEST(Held, ReturnsToMainStateOne) {
     play({"stage-f-01", held, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
          {
-             {"first call", {sub_state, 0}, {},
+             {"first call",
+              {sub_state, 0},
+              {},
               {{change_state, self, 2, 6}, {animate, self}, {probe, self}},
               reset + Values{{flags, 3}}},
              {"running", {{sub_state, 1}, {ready, 1}}, {}, {animate, probe}, reset + Values{{flags, 3}}},
-             {"past it", {{sub_state, 2}, {self.s16(0x50), 0x1401}}, {}, {animate, probe, {sound, 3, 0, 0}},
+             {"past it",
+              {{sub_state, 2}, {self.s16(0x50), 0x1401}},
+              {},
+              {animate, probe, {sound, 3, 0, 0}},
               only({self.s16(0x50), 0})},
          });
 }
@@ -110,7 +127,10 @@ TEST(Held, Waits) {
          });
     play({"stage-f-01", held, {self}, second_table(0x80111E28) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"airborne wait, first call", {{sub_state, 0}, {ready, 1}}, {}, {animate, probe},
+             {"airborne wait, first call",
+              {{sub_state, 0}, {ready, 1}},
+              {},
+              {animate, probe},
               only({{sub_state, 1}, {ready, 0}})},
              {"the animation is done", {sub_state, 1}, {animate, 1}, {animate, probe}, only({ready, 1})},
              {"a partner is named: no fall",
@@ -121,12 +141,18 @@ TEST(Held, Waits) {
          });
     play({"stage-f-01", held, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"airborne wait with a pose", {sub_state, 1}, {animate, 1}, {animate, {change_state, self, 2, 4}, probe},
+             {"airborne wait with a pose",
+              {sub_state, 1},
+              {animate, 1},
+              {animate, {change_state, self, 2, 4}, probe},
               only({ready, 1})},
              {"not yet", {sub_state, 1}, {}, {animate, probe}, only()},
          });
     play({"stage-f-01", held, {self}, second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {ready, 1}}},
-         {{"turns to an angle", {sub_state, 0}, {}, {{turn, self, with({{state, 30}})}},
+         {{"turns to an angle",
+           {sub_state, 0},
+           {},
+           {{turn, self, with({{state, 30}})}},
            only({{self.u16(0x58), 0}, {ready, 0}, {state, 30}, {sub_state, 1}})}});
 }
 
@@ -134,16 +160,25 @@ TEST(Held, MovesAndSettles) {
     play({"stage-f-01", held, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"standing still", {}, {}, {{animate, self}, {change_state, self, 2, 2}, probe}},
-             {"striding on the cadence", {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}}, {},
+             {"striding on the cadence",
+              {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}},
+              {},
               {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
-             {"striding between", {{self.s16(0x44), -5}, {mem.u16(0x1F80017C), 15}}, {},
+             {"striding between",
+              {{self.s16(0x44), -5}, {mem.u16(0x1F80017C), 15}},
+              {},
               {animate, {change_state, self, 4, 2}, probe}},
          });
-    play({"stage-f-01", held, {self},
-          second_table(0x80112168) + Values{{gate, 1}, {mem.u8(0x1F800236), 5}, {mem.u8(0x800BF870), 7},
-                                            {self.s16(0x32), 100}}},
+    play({"stage-f-01",
+          held,
+          {self},
+          second_table(0x80112168)
+              + Values{{gate, 1}, {mem.u8(0x1F800236), 5}, {mem.u8(0x800BF870), 7}, {self.s16(0x32), 100}}},
          {
-             {"settles in area 7", {}, {probe, 1}, {{animate, self}, {probe, self, with({{self.s16(0x32), 110}})}},
+             {"settles in area 7",
+              {},
+              {probe, 1},
+              {{animate, self}, {probe, self, with({{self.s16(0x32), 110}})}},
               only({{self.s16(0x32), 110}, {sub_state, 1}, {mem.u16(0x800E7EFE), 1}})},
              {"no ground yet", {mem.u8(0x800BF870), 6}, {probe, 0}, {animate, probe}, only()},
              {"another style", {mem.u8(0x1F800236), 4}, {}, {animate}, only()},
