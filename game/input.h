@@ -6,6 +6,8 @@
 using namespace psx;
 
 struct Pad {
+    static constexpr u16 with_axes = 7;  // in pad_kind
+
     enum : u16 {
         select = 0x0001,
         start = 0x0008,
@@ -22,7 +24,10 @@ struct Pad {
 };
 
 inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // newly pressed this frame
-inline constexpr Cell<u16> input_bits{0x800ECF54};   // held down
+inline constexpr Cell<u16> pad_kind{0x800ECF48};     // 7: the pad has axes
+inline constexpr Cell<u8> pad_axis_x{0x800ECF52};
+inline constexpr Cell<u8> pad_axis_y{0x800ECF53};
+inline constexpr Cell<u16> input_bits{0x800ECF54};  // held down
 inline constexpr Cell<u16> previous_input_bits{0x800ECF56};
 
 // They stand in for the first two while a scene steers the main actor.

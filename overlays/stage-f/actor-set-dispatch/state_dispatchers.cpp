@@ -1,0 +1,436 @@
+// The actor set's two state dispatchers. Each runs the routine of the actor's state: the first while the actor is on
+// its own, where a scene that takes hold of it moves it to the second; the second while a scene holds it, where the
+// scene's end sends it to a wait or back to the first. Both know a release from a parent and a few waits of their own.
+#include "game/actor_set.h"
+#include "game/input.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+constexpr Table<u32> on_its_own_states{0x80109260}, held_states{0x80109350};
+constexpr int state_count = 59;
+
+constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, spawn_and_count{0x80110258},
+    approach_and_jump{0x80110A30}, walk_and_jump{0x801110F8}, follow_progress{0x80110850}, wait_for_ground{0x8010E244},
+    drift_and_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
+    turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C}, probe_ground{0x8010DF90};
+
+constexpr int rest_pose = 2, rest_mode = 6, fall_mode = 4, walk_pose = 4, stride_mode = 2;
+constexpr int release_pause = 20;
+constexpr int stride_sound = 0, stride_cadence = 7;
+constexpr u8 from_parent = 1;  // in the parent's event byte
+constexpr u8 let_go = 3;       // in Actor::flags, as a scene takes the actor over
+constexpr u8 fade_settle_style = 5;
+constexpr u8 settle_area = 7;
+constexpr int settle_lift = 10;
+constexpr Cell<u16> main_actor_settled{0x800E7EFE};
+
+enum SubState : u8 { first_call, running };
+
+/// The actor is its own again: nothing holds it, and the hand-over check pauses a while.
+void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
+    main_actor_ready = 0;
+    actor->hand_over_pause() = release_pause;
+    if (let_go_first) actor->flags() = let_go;
+    actor->main_state() = ActorSetMode::on_its_own;
+    actor->state() = 0;
+    actor->sub_state() = 0;
+    actor->step() = 0;
+}
+
+/// A release begins: the parent learns of it, and the scene may go on.
+void begin_release(Ptr<ActorSetActor> actor) {
+    actor->parent()->event() = from_parent;
+    actor->sub_state() = actor->sub_state() + 1;
+    main_actor_ready = 1;
+}
+
+/// The state routine has ended its state while a scene waits: the scene takes the actor over.
+void mark_taken_by_scene(Ptr<ActorSetActor> actor) {
+    actor->flags() = let_go;
+    main_actor_ready = 1;
+}
+
+// ---- while on its own ----
+
+Answer load_dispatch_words() {
+    ROUTINE(0x80111884, 4) {
+        v0 = u16(input_bits);
+        v1 = u16(run_button_mask);
+        return fall_through(0x80111894);
+    }
+}
+
+Answer dispatch_on_its_own() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int state{v1}, fast{v0}, sub_state{v1};
+
+    ROUTINE(0x80111894, 6) {
+        frame.open();
+        self = a0;
+        if (v0 & v1) goto fast_mode;
+        BLOCK(0x801118AC, 4);
+        if (self->condition() & ActorSetCondition::fast) goto fast_mode;
+        BLOCK(0x801118BC, 2);
+        fast = 0;
+        goto mark_mode;
+    fast_mode:
+        BLOCK(0x801118C4, 1);
+        fast = 1;
+    mark_mode:
+        JOIN(0x801118C8, 6);
+        self->fast_mode() = fast;
+        if (u32(state = self->state()) >= state_count) goto finish;
+        BLOCK(0x801118E0, 8);
+        JUMP(on_its_own_states[state])
+        CASE(0x80111900, 2) {
+            CALL(stand(self), 0x80111908, 4);
+            if (!object_gate_byte) goto finish;
+            BLOCK(0x80111918, 3);
+            if (self->state() != ActorSetState::standing) goto finish;
+            BLOCK(0x80111924, 7);
+            mark_taken_by_scene(self);
+            goto to_held;
+        }
+        CASE(0x80111940, 2) {
+            CALL(move(self), 0x80111948, 2);
+            goto finish;
+        }
+        CASE(0x80111950, 2) {
+            CALL(push_parent(self), 0x80111958, 4);
+            if (!object_gate_byte) goto finish;
+            BLOCK(0x80111968, 4);
+            if (self->state() != 2) goto finish;
+            BLOCK(0x80111978, 6);
+            mark_taken_by_scene(self);
+            goto to_held;
+        }
+        CASE(0x80111990, 2) {
+            CALL(spawn_and_count(self), 0x80111998, 2);
+            goto finish;
+        }
+        CASE(0x801119A0, 4) {
+            if ((sub_state = self->sub_state()) != first_call) goto releasing;
+            BLOCK(0x801119B0, 7);
+            begin_release(self);
+            goto animate;
+        releasing:
+            BLOCK(0x801119CC, 3);
+            if (sub_state != running) goto gate_check;
+        animate:
+            BLOCK(0x801119D8, 4);
+            CALL(advance_animation(self), 0x801119E8, 4);
+            if (object_gate_byte) goto let_go_to_scene;
+            BLOCK(0x801119F8, 14);
+            reset_to_main_state_one(self, false);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x80111A30, 2);
+            goto gate_check;
+        }
+        CASE(0x80111A38, 2) {
+            CALL(approach_and_jump(self), 0x80111A40, 2);
+            goto finish;
+        }
+        CASE(0x80111A48, 2) {
+            CALL(walk_and_jump(self), 0x80111A50, 2);
+            goto finish;
+        }
+        CASE(0x80111A58, 2) {
+            CALL(resident_8005F2F0(self), 0x80111A60, 2);
+            goto finish;
+        }
+        CASE(0x80111A68, 2) {
+            CALL(follow_progress(self), 0x80111A70, 2);
+            goto gate_check;
+        }
+        CASE(0x80111A78, 2) {
+            CALL(wait_for_ground(self), 0x80111A80, 2);
+            goto finish;
+        }
+        CASE(0x80111A88, 2) {
+            CALL(drift_and_hold(self), 0x80111A90, 2);
+            goto finish;
+        }
+        CASE(0x80111A98, 2) {
+            CALL(resident_800624B4(self), 0x80111AA0, 2);
+            goto finish;
+        }
+        CASE(0x80111AA8, 2) {
+            CALL(resident_80061A7C(self), 0x80111AB0, 2);
+            goto finish;
+        }
+        CASE(0x80111AB8, 2) {
+            CALL(approach_partner(self), 0x80111AC0, 2);
+            goto finish;
+        }
+        CASE(0x80111AC8, 2) CALL(fixed_point_sequence(self), 0x80111AD0);
+        ALSO(0x80111B00);
+        END_JUMP
+
+    gate_check:
+        BLOCK(0x80111AD0, 4);
+        if (!object_gate_byte) goto finish;
+    let_go_to_scene:
+        BLOCK(0x80111AE0, 1);
+        self->flags() = let_go;
+    to_held:
+        JOIN(0x80111AE4, 7);
+        self->main_state() = ActorSetMode::held;
+        scripted_pad_buttons = 0;
+        scripted_input_bits = 0;
+    finish:
+        JOIN(0x80111B00, 4);
+        return frame.ret();
+    }
+}
+
+// ---- while a scene holds it ----
+
+Answer dispatch_held() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int pose{s1}, state{v1}, sub_state{v1}, answer{v0};
+
+    ROUTINE(0x80111B10, 8) {
+        frame.open();
+        self = a0;
+        if (u32(state = self->state()) >= state_count) goto finish;
+        BLOCK(0x80111B30, 9);
+        JUMP(held_states[state])
+        CASE(0x80111B54, 2) {
+            CALL(stand(self), 0x80111B5C, 2);
+            goto gate_tail;
+        }
+        CASE(0x80111B64, 2) {
+            CALL(move(self), 0x80111B6C, 2);
+            goto finish;
+        }
+        CASE(0x80111B74, 2) {
+            CALL(push_parent(self), 0x80111B7C, 4);
+            if (object_gate_byte) goto finish;
+            BLOCK(0x80111B8C, 5);
+            main_actor_ready = 0;
+            self->main_state() = ActorSetMode::on_its_own;
+            goto finish;
+        }
+        CASE(0x80111BA0, 2) {
+            CALL(spawn_and_count(self), 0x80111BA8, 2);
+            goto finish;
+        }
+        CASE(0x80111BB0, 4) {
+            if ((sub_state = self->sub_state()) != first_call) goto releasing;
+            BLOCK(0x80111BC0, 7);
+            begin_release(self);
+            goto animate;
+        releasing:
+            BLOCK(0x80111BDC, 3);
+            if (sub_state != running) goto finish;
+        animate:
+            BLOCK(0x80111BE8, 4);
+            CALL(advance_animation(self), 0x80111BF8, 4);
+            if (object_gate_byte) goto finish;
+            BLOCK(0x80111C08, 13);
+            reset_to_main_state_one(self, false);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x80111C3C, 2);
+            goto finish;
+        }
+        CASE(0x80111C44, 2) {
+            CALL(approach_and_jump(self), 0x80111C4C, 2);
+            goto finish;
+        }
+        CASE(0x80111C54, 2) {
+            CALL(walk_and_jump(self), 0x80111C5C, 2);
+            goto finish;
+        }
+        CASE(0x80111C64, 2) {
+            CALL(resident_8005F2F0(self), 0x80111C6C, 2);
+            goto finish;
+        }
+        CASE(0x80111C74, 2) {
+            CALL(follow_progress(self), 0x80111C7C, 2);
+            goto gate_tail;
+        }
+        CASE(0x80111C84, 2) {
+            CALL(wait_for_ground(self), 0x80111C8C, 2);
+            goto finish;
+        }
+        CASE(0x80111C94, 2) {
+            CALL(drift_and_hold(self), 0x80111C9C, 2);
+            goto finish;
+        }
+        CASE(0x80111CA4, 2) {
+            CALL(resident_800624B4(self), 0x80111CAC, 2);
+            goto finish;
+        }
+        CASE(0x80111CB4, 2) {
+            CALL(resident_80061A7C(self), 0x80111CBC, 4);
+            if (actors_frozen) goto finish;
+            BLOCK(0x80111CCC, 3);
+            object_gate_byte = 0;
+            v0 = ActorSetState::waiting;
+            goto wait_state;
+        }
+        CASE(0x80111CD8, 2) {
+            CALL(turn_to_angle(self), 0x80111CE0, 2);
+            goto gate_tail;
+        }
+        CASE(0x80111CE8, 2) {
+            CALL(approach_partner(self), 0x80111CF0, 2);
+            goto gate_tail;
+        }
+        CASE(0x80111CF8, 4) {
+            // Back to main state 1: the first call rests the actor, and the reset follows while it runs.
+            if ((sub_state = self->sub_state()) != first_call) goto returning;
+            BLOCK(0x80111D08, 8);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x80111D28, 3);
+            self->sub_state() = self->sub_state() + 1;
+            goto reset;
+        returning:
+            BLOCK(0x80111D34, 3);
+            if (sub_state != running) goto keep_to_ground;
+        reset:
+            BLOCK(0x80111D40, 9);
+            reset_to_main_state_one(self, true);
+        keep_to_ground:
+            JOIN(0x80111D64, 2);
+            CALL(advance_animation(self), 0x80111D6C, 2);
+            RUN(0x80111D74, 0x80111DD8, probe_and_fall(self, probe_ground, stage_f_fall));
+            goto finish;
+        }
+        CASE(0x80111DEC, 4) {
+            if ((sub_state = self->sub_state()) == first_call) {
+                BLOCK(0x80111DFC, 2);
+                self->sub_state() = 1;
+            }
+            JOIN(0x80111E04, 3);
+            if (sub_state > running) goto gate_tail;
+            BLOCK(0x80111E10, 2);
+            CALL(advance_animation(self), 0x80111E18, 4);
+            main_actor_ready = 1;
+            goto gate_tail;
+        }
+        CASE(0x80111E28, 4) {
+            if ((sub_state = self->sub_state()) > running) goto gate_tail;
+            BLOCK(0x80111E38, 2);
+            if (sub_state != first_call) goto wait;
+            BLOCK(0x80111E40, 8);
+            main_actor_ready = 0;
+            self->sub_state() = sub_state + 1;
+        wait:
+            JOIN(0x80111E60, 2);
+            CALL(advance_animation(self), 0x80111E68, 4);
+            if (answer == 1) {
+                BLOCK(0x80111E78, 1);
+                main_actor_ready = 1;
+            }
+            JOIN(0x80111E7C, 5);
+            if (word(focus_object_ptr) != named_partner) goto probe_and_fall;
+            BLOCK(0x80111E90, 3);
+            self->fall_speed() = 0;
+            self->vertical_speed() = 0;
+            goto gate_tail;
+        probe_and_fall:
+            BLOCK(0x80111E9C, 2);
+            RUN(0x80111EA4, 0x80111F08, probe_and_fall(self, probe_ground, stage_f_fall));
+            goto gate_tail;
+        }
+        CASE(0x80111F1C, 10) {
+            self->cleared_angle() = 0;
+            main_actor_ready = 0;
+            self->state() = ActorSetState::turning_to_angle;
+            self->sub_state() = self->sub_state() + 1;
+            CALL(turn_to_angle(self), 0x80111F44, 2);
+            goto finish;
+        }
+        CASE(0x80111F4C, 2) {
+            CALL(timed_move(self), 0x80111F54, 2);
+            goto finish;
+        }
+        CASE(0x80111F5C, 2) {
+            CALL(face_partner(self), 0x80111F64, 2);
+            goto finish;
+        }
+        CASE(0x80111F6C, 4) {
+            if ((sub_state = self->sub_state()) > running) goto gate_tail;
+            BLOCK(0x80111F7C, 2);
+            if (sub_state != first_call) goto wait_to_fall;
+            BLOCK(0x80111F84, 8);
+            main_actor_ready = 0;
+            self->sub_state() = sub_state + 1;
+        wait_to_fall:
+            JOIN(0x80111FA4, 2);
+            CALL(advance_animation(self), 0x80111FAC, 4);
+            if (answer != 1) goto fall_or_hold;
+            BLOCK(0x80111FBC, 3);
+            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x80111FC8, 3);
+            main_actor_ready = 1;
+        fall_or_hold:
+            JOIN(0x80111FD4, 4);
+            if (word(focus_object_ptr) != named_partner) goto probe_and_fall_again;
+            BLOCK(0x80111FE4, 3);
+            self->fall_speed() = 0;
+            self->vertical_speed() = 0;
+            goto gate_tail;
+        probe_and_fall_again:
+            BLOCK(0x80111FF0, 2);
+            RUN(0x80111FF8, 0x8011205C, probe_and_fall(self, probe_ground, stage_f_fall));
+            goto gate_tail;
+        }
+        CASE(0x80112070, 2) {
+            CALL(advance_animation(self), 0x80112078, 4);
+            pose = rest_pose;
+            if (self->speed() == 0) goto change_pose;
+            BLOCK(0x80112088, 16);
+            pose = walk_pose;
+            if (modulo(u16(run_pass_count), stride_cadence) != 0) goto change_pose;
+            BLOCK(0x801120C8, 4);
+            CALL(play_sound(stride_sound, 5, 0), 0x801120D8);
+        change_pose:
+            BLOCK(0x801120D8, 4);
+            CALL(resident_object_change_state(self, pose, stride_mode), 0x801120E8, 2);
+            RUN(0x801120F0, 0x80112154, probe_and_fall(self, probe_ground, stage_f_fall));
+            goto gate_tail;
+        }
+        CASE(0x80112168, 2) {
+            CALL(advance_animation(self), 0x80112170, 5);
+            if (transition_style != fade_settle_style) goto gate_tail;
+            BLOCK(0x80112184, 3);
+            if (self->sub_state() != first_call) goto gate_tail;
+            BLOCK(0x80112190, 4);
+            if (area_number == settle_area) {
+                BLOCK(0x801121A0, 4);
+                self->y() = u16(self->y()) + settle_lift;
+            }
+            JOIN(0x801121B0, 4);
+            CALL(probe_ground(self), 0x801121C0, 3);
+            if (answer == 0) goto gate_tail;
+            BLOCK(0x801121CC, 6);
+            self->sub_state() = self->sub_state() + 1;
+            main_actor_settled = 1;
+            goto gate_tail;
+        }
+        CASE(0x801121E4, 2) CALL(fixed_point_sequence(self), 0x801121EC);
+        ALSO(0x8011220C);
+        END_JUMP
+
+    gate_tail:
+        // Once the scene lets go, the actor waits.
+        BLOCK(0x801121EC, 5);
+        if (object_gate_byte) goto finish;
+        v0 = ActorSetState::waiting;
+    wait_state:
+        BLOCK(0x80112200, 3);
+        self->state() = v0;
+        self->sub_state() = 0;
+    finish:
+        JOIN(0x8011220C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_80111884, stage_f_actor_set::load_dispatch_words());
+BODY(stage_f, func_80111894, stage_f_actor_set::dispatch_on_its_own());
+BODY(stage_f, func_80111B10, stage_f_actor_set::dispatch_held());

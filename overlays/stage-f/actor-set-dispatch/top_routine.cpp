@@ -1,0 +1,92 @@
+// The actor set's top routine: once a frame, by the actor's main state, it runs one of the two state dispatchers with
+// the controller words that the actor is to see (live, cleared, or a scene's substitutes), then the resident step
+// for the actor, and puts the controller words back.
+#include "game/actor_set.h"
+#include "game/input.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+struct TopRoutine {
+    Address modes;  // five words, by main state
+    Address on_its_own, held;
+};
+
+void clear_axes() {
+    pad_axis_x = 0;
+    pad_axis_y = 0;
+}
+
+Answer run_actor(TopRoutine copy) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> self{s2};
+    constexpr Int saved_buttons{s1}, saved_input{s0}, mode{v1};
+    constexpr int modes = 5;
+
+    ROUTINE(0x80112220, 10) {
+        frame.open();
+        self = a0;
+        if (u32(mode = self->main_state()) >= modes) goto finish;
+        BLOCK(0x80112248, 8);
+        JUMP(Table<u32>{copy.modes}[mode])
+        CASE(0x80112268, 3) {
+            CALL(resident_80058648(self, 0), 0x80112274, 2);
+            goto finish;
+        }
+        CASE(0x8011227C, 7) {
+            saved_buttons = u16(pad_buttons), saved_input = u16(input_bits);
+            if (transition_state) goto silence;
+            BLOCK(0x80112298, 4);
+            if (!object_gate_byte) goto first_dispatch;
+        silence:
+            BLOCK(0x801122A8, 8);
+            pad_buttons = 0;
+            input_bits = 0;
+            if (pad_kind != Pad::with_axes) goto first_dispatch;
+            BLOCK(0x801122C8, 3);
+            clear_axes();
+        first_dispatch:
+            JOIN(0x801122D4, 2);
+            CALL(Routine{copy.on_its_own}(self), 0x801122DC, 2);
+            goto close;
+        }
+        CASE(0x801122E4, 8) {
+            saved_buttons = u16(pad_buttons), saved_input = u16(input_bits);
+            if (object_gate_byte) goto substitute;
+            BLOCK(0x80112304, 3);
+            pad_buttons = 0;
+            input_bits = 0;
+            goto axes;
+        substitute:
+            BLOCK(0x80112310, 5);
+            pad_buttons = scripted_pad_buttons;
+            input_bits = scripted_input_bits;
+        axes:
+            JOIN(0x80112324, 5);
+            if (pad_kind != Pad::with_axes) goto second_dispatch;
+            BLOCK(0x80112338, 3);
+            clear_axes();
+        second_dispatch:
+            JOIN(0x80112344, 2);
+            CALL(Routine{copy.held}(self), 0x8011234C);
+        }
+        ALSO(0x80112364);
+        END_JUMP
+
+    close:
+        BLOCK(0x8011234C, 2);
+        CALL(resident_800597AC(self), 0x80112354, 4);
+        pad_buttons = saved_buttons;
+        input_bits = saved_input;
+    finish:
+        JOIN(0x80112364, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_80112220, stage_f_actor_set::run_actor({0x80109440, 0x80111884, 0x80111B10}));
+BODY(stage_g, func_8010F63C, stage_f_actor_set::run_actor({0x80109270, 0x8010ED88, 0x8010F01C}));
+BODY(stage_i, func_8010F654, stage_f_actor_set::run_actor({0x80109290, 0x8010ED6C, 0x8010EF80}));

@@ -1,0 +1,359 @@
+// The fixed-point sequence of the actor set: the actor walks to a fixed point and faces a fixed way, fades in a
+// colour, plays the calls that its lasting conditions ask for, and, where its status asks for a load, runs an inner
+// sequence that starts the load, creates a linked record and waits for both; then it turns about and rests.
+#include "game/actor_set.h"
+#include "game/resources.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+/// The sequence's record: the actor-set actor and the colour it fades in.
+struct SequencedActor : ActorSetActor {
+    FIELD(u8, fade_red, 0x18)
+    FIELD(u8, fade_green, 0x19)
+    FIELD(u8, fade_blue, 0x1A)
+};
+
+constexpr Table<u32> steps{0x801091A8}, inner_steps{0x801091D8};
+constexpr int step_count = 12, inner_step_count = 5;
+constexpr Routine may_take_over{0x8010CF30};
+
+constexpr s16 point_x = 0x2215, point_z = 0x278B, trail_x_limit = 0x22C3;
+constexpr int walk_frames = 16, walk_pose = 4, rest_pose = 2, pose_mode = 6;
+constexpr int walk_turn = 0x40, turn = 0x80, about_face = 0x800;
+constexpr int trail_effect = 8, trail_bias = -80;
+
+constexpr u8 fading = 0x08, first_call_conditions = 0x03, second_call_conditions = 0x04, third_call_conditions = 0x30;
+constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
+constexpr u8 fade_flag = 0x20;  // in draw_flags while the colour fades
+constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
+constexpr int fade_pulse = 0x10, pulse_sound = 8, pulse_pitch = 5;
+constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
+
+constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
+constexpr Cell<u8> load_mark{0x800BF88F};
+constexpr Cell<u16> resident_busy{0x801FE0E0};
+constexpr Address load_table = 0x800FB170;  // 8 bytes an entry: first and second word
+constexpr int linked_kind = 30, link_sound = 55, link_pitch = 22, link_volume = 30;
+constexpr int notice = 68;
+
+enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
+
+constexpr Ref<SequencedActor> self{s1};
+
+void advance() { self->sub_state() = self->sub_state() + 1; }
+void next_inner_step() { self->step() = self->step() + 1; }
+
+void set_fade(u8 level) {
+    self->fade_red() = level;
+    self->fade_blue() = level;
+    self->fade_green() = level;
+}
+
+/// The load that the status names: where it starts in sectors, and its length.
+void choose_load() {
+    const u32 entry = load_table + 8 * u32(self->status() & 0x0F);
+    const u32 first = at<u32>(entry), second = at<u32>(entry + 4);
+    a0 = resource_ptr_table[47], a1 = first >> 11, a2 = second - first;
+}
+
+Answer run_sequence() {
+    constexpr Frame frame{48, 32, s1, ra, s2, s0};
+    constexpr Int dx{s0}, dz{s2}, verdict{s0}, linked{s0}, step{v1}, answer{v0};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010F28C, 10) {
+        frame.open();
+        self = a0;
+        if (u32(step = self->sub_state()) >= step_count) goto finish;
+        BLOCK(0x8010F2B4, 8);
+        JUMP(steps[step])
+        CASE(0x8010F2D4, 2) {
+            // Sets out for the point, or, in a scene, lets the predicate choose where the sequence goes on.
+            CALL(advance_animation(self), 0x8010F2DC, 6);
+            main_actor_ready = 0;
+            if (object_gate_byte != event_holds_actor) goto aim;
+            BLOCK(0x8010F2F4, 3);
+            CALL(may_take_over(self), 0x8010F300, 3);
+            v1 = 2;
+            if (answer) goto choose;
+            BLOCK(0x8010F30C, 1);
+            v1 = 10;
+        choose:
+            JOIN(0x8010F310, 2);
+            self->sub_state() = v1;
+            goto finish;
+        aim:
+            BLOCK(0x8010F318, 10);
+            dz = s16(point_z - u16(self->z()));
+            dx = s16(point_x - u16(self->x()));
+            CALL(resident_atan2(-s32(dz), dx), 0x8010F340, 18);
+            self->goal_heading() = v0 & 0xFFF;
+            self->step_x() = (dx << 8) / 16;
+            self->step_z() = (dz << 8) / 16;
+            self->timer() = walk_frames;
+            CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010F388, 3);
+            advance();
+            goto finish;
+        }
+        CASE(0x8010F394, 2) {
+            CALL(advance_animation(self), 0x8010F39C, 4);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), walk_turn), 0x8010F3AC, 14);
+            self->heading() = v0;
+            self->fine_x() += self->step_x() << 8;
+            self->fine_z() += self->step_z() << 8;
+            if (self->timer() & 3) goto count_down;
+            BLOCK(0x8010F3E4, 3);
+            if (self->x() > trail_x_limit) goto count_down;
+            BLOCK(0x8010F3F0, 12);
+            spot->x() = self->x();
+            spot->y() = u16(self->y()) + u16(self->top());
+            spot->z() = self->z();
+            CALL(spawn_effect_at(trail_effect, word(spot), trail_bias), 0x8010F420);
+        count_down:
+            BLOCK(0x8010F420, 6);
+            if (u16(--self->timer()) != 0) goto finish;
+            BLOCK(0x8010F438, 7);
+            advance();
+            CALL(resident_object_change_state(self, rest_pose, pose_mode), 0x8010F454, 2);
+            goto finish;
+        }
+        CASE(0x8010F45C, 2) {
+            CALL(advance_animation(self), 0x8010F464, 4);
+            CALL(resident_angle_approach(0, self->heading(), turn), 0x8010F474, 4);
+            self->heading() = v0;
+            if (u16(v0) != 0) goto finish;
+            BLOCK(0x8010F484, 7);
+            self->step() = 0;
+            advance();
+            if (!(self->condition() & fading)) goto finish;
+            BLOCK(0x8010F4A0, 8);
+            set_fade(fade_start);
+            self->draw_flags() |= fade_flag;
+            goto finish;
+        }
+        CASE(0x8010F4C0, 2) {
+            // Waits for the progress byte to reach the actor's health and for the colour to have faded in.
+            CALL(advance_animation(self), 0x8010F4C8, 6);
+            verdict = 0;
+            if (health_mark == self->health()) goto health_matched;
+            BLOCK(0x8010F4E0, 5);
+            CALL(resident_80049E54(self, fade_pulse), 0x8010F4F4, 4);
+            if (self->timer() & 0x0F) goto fade;
+            BLOCK(0x8010F504, 4);
+            CALL(play_sound(pulse_sound, pulse_pitch, 0), 0x8010F514, 2);
+            goto fade;
+        health_matched:
+            BLOCK(0x8010F51C, 1);
+            verdict = matched;
+        fade:
+            JOIN(0x8010F520, 4);
+            if (!(self->condition() & fading)) goto not_fading;
+            BLOCK(0x8010F530, 6);
+            if (!((self->fade_red() += fade_step) & faded)) goto copy_fade;
+            BLOCK(0x8010F548, 5);
+            verdict |= fade_over;
+            self->draw_flags() &= ~fade_flag;
+            CALL(resident_80058304(self, fade_done_call), 0x8010F55C, 2);
+            self->fade_red() = faded;
+        copy_fade:
+            JOIN(0x8010F564, 4);
+            self->fade_blue() = self->fade_red();
+            self->fade_green() = self->fade_red();
+            goto judge;
+        not_fading:
+            BLOCK(0x8010F574, 1);
+            verdict |= fade_over;
+        judge:
+            JOIN(0x8010F578, 8);
+            if (verdict != both) goto finish;
+            self->step() = 0;
+            self->timer() = settle_frames;
+            advance();
+            goto finish;
+        }
+        CASE(0x8010F598, 2) {
+            CALL(advance_animation(self), 0x8010F5A0, 6);
+            if (u16(--self->timer()) != 0) goto finish;
+            BLOCK(0x8010F5B8, 4);
+            if (self->condition() & first_call_conditions) {
+                BLOCK(0x8010F5C8, 4);
+                CALL(resident_80058304(self, first_call), 0x8010F5D8, 2);
+                self->timer() = call_frames;
+            }
+            JOIN(0x8010F5E0, 3);
+            advance();
+            goto finish;
+        }
+        CASE(0x8010F5EC, 2) {
+            CALL(advance_animation(self), 0x8010F5F4, 4);
+            if (u16(self->timer()) == 0) goto second;
+            BLOCK(0x8010F604, 2);
+            --self->timer();
+            goto finish;
+        second:
+            BLOCK(0x8010F60C, 3);
+            if (self->condition() & second_call_conditions) {
+                BLOCK(0x8010F618, 2);
+                CALL(resident_80058304(self, second_call), 0x8010F620, 2);
+                self->timer() = call_frames;
+            }
+            JOIN(0x8010F628, 3);
+            advance();
+            goto finish;
+        }
+        CASE(0x8010F634, 2) {
+            CALL(advance_animation(self), 0x8010F63C, 4);
+            if (u16(self->timer()) == 0) goto third;
+            BLOCK(0x8010F64C, 2);
+            --self->timer();
+            goto finish;
+        third:
+            BLOCK(0x8010F654, 3);
+            if (self->condition() & third_call_conditions) {
+                BLOCK(0x8010F660, 2);
+                CALL(resident_80058304(self, third_call), 0x8010F668, 2);
+                self->timer() = call_frames;
+            }
+            JOIN(0x8010F670, 3);
+            advance();
+            goto finish;
+        }
+        CASE(0x8010F67C, 4) {
+            if (u32(step = self->step()) >= inner_step_count) goto finish;
+            BLOCK(0x8010F68C, 8);
+            JUMP(inner_steps[step])
+            CASE(0x8010F6AC, 4) {
+                // Starts the load and the linked record, or, with nothing to load, moves the sequence on.
+                if (u16(self->timer()) == 0) goto start;
+                BLOCK(0x8010F6BC, 2);
+                --self->timer();
+                goto finish;
+            start:
+                BLOCK(0x8010F6C4, 4);
+                if (self->status() & loads_something) goto begin_load;
+                BLOCK(0x8010F6D4, 2);
+                goto advance_sequence;
+            begin_load:
+                BLOCK(0x8010F6DC, 4);
+                self->item_in_use() = 0;
+                self->flags() |= 6;
+                load_mark = 0;
+                CALL(resident_80067EF4(self), 0x8010F6EC, 2);
+                CALL(resident_8001CF2C(), 0x8010F6F4, 5);
+                next_inner_step();
+                CALL(advance_animation(self), 0x8010F708, 3);
+                CALL(resident_800310F4(linked_kind, 0), 0x8010F714, 3);
+                linked = v0;
+                if (linked != 0) {
+                    BLOCK(0x8010F720, 3);
+                    linked.as<Actor>()->spawn_flags() |= 0x80;
+                }
+                JOIN(0x8010F72C, 4);
+                CALL(play_sound(link_sound, link_pitch, link_volume), 0x8010F73C, 4);
+                self->parent() = linked.as<Actor>();
+                self->timer() = link_frames;
+                goto finish;
+            advance_sequence:
+                BLOCK(0x8010F74C, 3);
+                advance();
+                goto finish;
+            }
+            CASE(0x8010F758, 2) {
+                CALL(advance_animation(self), 0x8010F760, 4);
+                if (u16(self->timer()) == 0) goto hide;
+                BLOCK(0x8010F770, 2);
+                --self->timer();
+                goto finish;
+            hide:
+                BLOCK(0x8010F778, 3);
+                self->visible() = 0;
+                next_inner_step();
+                goto finish;
+            }
+            CASE(0x8010F784, 4) {
+                // a0 still holds the actor from the entry.
+                if (!resident_busy) goto next_step;
+                BLOCK(0x8010F794, 3);
+                CALL(resident_8001CF2C(self), 0x8010F7A0, 2);
+                goto finish;
+            }
+            CASE(0x8010F7A8, 16) {
+                choose_load();
+                CALL(resident_80044CD4(a0, a1, a2), 0x8010F7E8, 2);
+                if (answer == 0) goto finish;
+            next_step:
+                BLOCK(0x8010F7F0, 5);
+                next_inner_step();
+                goto finish;
+            }
+            CASE(0x8010F804, 4) {
+                if (!load_finished) goto finish;
+                BLOCK(0x8010F814, 4);
+                if (self->parent()) {
+                    BLOCK(0x8010F824, 2);
+                    self->parent()->main_state() = 2;
+                    self->parent()->state() = 0;
+                }
+                JOIN(0x8010F82C, 3);
+                CALL(resident_80057FD4(self), 0x8010F838, 8);
+                self->visible() = 1;
+                self->flags() = 3;
+                if (object_gate_byte == event_holds_actor) goto show_notice;
+                BLOCK(0x8010F858, 4);
+                CALL(resident_80074F24(area_number), 0x8010F868);
+            show_notice:
+                BLOCK(0x8010F868, 3);
+                CALL(resident_8004ED94(notice, 65), 0x8010F874, 2);
+                goto clear_step_and_advance;
+            }
+            END_JUMP
+        }
+        CASE(0x8010F87C, 4) {
+            CALL(resident_object_change_state(self, rest_pose, pose_mode), 0x8010F88C, 4);
+            if (object_gate_byte != event_holds_actor) goto rest_later;
+            BLOCK(0x8010F89C, 3);
+            advance();
+            goto finish;
+        rest_later:
+            BLOCK(0x8010F8A8, 4);
+            self->sub_state() = 10;
+            goto finish;
+        }
+        CASE(0x8010F8B8, 2) {
+            CALL(advance_animation(self), 0x8010F8C0, 4);
+            CALL(resident_angle_approach(about_face, self->heading(), turn), 0x8010F8D0, 5);
+            self->heading() = v0;
+            if (self->heading() != about_face) goto finish;
+        clear_step_and_advance:
+            BLOCK(0x8010F8E4, 6);
+            self->step() = 0;
+            advance();
+            goto finish;
+        }
+        CASE(0x8010F8FC, 4) {
+            if (object_gate_byte == event_holds_actor) goto advance_then_rest;
+            BLOCK(0x8010F90C, 3);
+            object_gate_byte = 0;
+            goto ready;
+        advance_then_rest:
+            BLOCK(0x8010F918, 4);
+            advance();
+        ready:
+            JOIN(0x8010F928, 3);
+            main_actor_ready = 1;
+            JOIN(0x8010F934, 2);
+            CALL(advance_animation(self), 0x8010F93C);
+        }
+        ALSO(0x8010F934);
+        END_JUMP
+    finish:
+        BLOCK(0x8010F93C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_8010F28C, stage_f_actor_set::run_sequence());

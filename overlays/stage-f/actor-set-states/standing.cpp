@@ -1,0 +1,142 @@
+// The standing state of the actor set: the actor stands under the controller, turns and creeps as the steering step
+// says, is pushed out of walls, lets an event take it over on a button press, and starts to move as soon as a
+// direction is held. It keeps to the ground on every frame.
+#include "game/actor_set.h"
+#include "game/input.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
+    push_out_of_walls{0x8012EE08}, probe_ground{0x8010DF90};
+
+enum HandOver { none, taken };
+
+constexpr int stand_pose = 2, fast_pose = 17, set_up_mode = 4, idle_mode = 2;
+constexpr int start_moving_mode = 1;
+constexpr int start_effect = 53, start_effect_bias = -90;
+constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
+
+/// The actor moves a frame along its heading by its speed.
+void move_along_x(Ptr<ActorSetActor> actor, s32 cosine) { actor->fine_x() += mul(actor->speed(), cosine) >> 4; }
+void move_along_z(Ptr<ActorSetActor> actor, s32 sine) { actor->fine_z() -= mul(actor->speed(), sine) >> 4; }
+
+Answer stand() {
+    constexpr Frame frame{48, 32, s1, ra, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int animation_word{s0}, answer{v0};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010FC30, 8) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() == 0) goto set_up;
+        BLOCK(0x8010FC50, 3);
+        if (self->sub_state() >= running_sub_states) goto ground;
+        BLOCK(0x8010FC5C, 2);
+        goto steer;
+
+    set_up:
+        BLOCK(0x8010FC64, 5);
+        self->speed() = 0;
+        a1 = stand_pose;
+        if (self->fast_mode()) {
+            BLOCK(0x8010FC78, 2);
+            a1 = fast_pose;
+        }
+        JOIN(0x8010FC80, 6);
+        CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010FC98, 5);
+        self->idle_word() = 0;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
+
+    steer:
+        JOIN(0x8010FCAC, 2);
+        CALL(read_input_direction(self), 0x8010FCB4, 2);
+        CALL(steer_with_turnaround(self), 0x8010FCBC, 3);
+        CALL(resident_cos(self->heading()), 0x8010FCC8, 7);
+        move_along_x(self, v0);
+        CALL(resident_sin(self->heading()), 0x8010FCE4, 16);
+        move_along_z(self, v0);
+        scratch_vector->x() = 0;
+        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto hand_over;
+        BLOCK(0x8010FD24, 10);
+        scratch_vector->z() = 0;
+        scratch_vector->y() = u16(self->probe_height());
+        CALL(push_out_of_walls(self + 0x2C, scratch_vector, 0), 0x8010FD4C);
+
+    hand_over:
+        BLOCK(0x8010FD4C, 8);
+        if ((pad_buttons & action_button_mask) == 0) goto direction;
+        BLOCK(0x8010FD6C, 2);
+        CALL(check_hand_over(self), 0x8010FD74, 3);
+        if (answer == none) goto direction;
+        BLOCK(0x8010FD80, 3);
+        if (answer != taken) goto ground;
+        BLOCK(0x8010FD8C, 12);
+        self->flags() = 3;
+        self->main_state() = ActorSetMode::held;
+        self->state() = ActorSetState::handed_over;
+        self->sub_state() = 0;
+        scripted_pad_buttons = 0;
+        scripted_input_bits = 0;
+        goto ground;
+
+    direction:
+        BLOCK(0x8010FDBC, 3);
+        if (!(self->input_direction() & ActorSetActor::no_direction)) goto start_moving;
+        BLOCK(0x8010FDC8, 4);
+        if (object_gate_byte) goto held_by_event;
+        BLOCK(0x8010FDD8, 7);
+        CALL(advance_animation(self), 0x8010FDF4, 5);
+        animation_word = v0;
+        if (!self->fast_mode()) goto plain_idle;
+        BLOCK(0x8010FE08, 3);
+        CALL(resident_object_change_state(self, fast_pose, idle_mode), 0x8010FE14, 2);
+        goto ground;
+    plain_idle:
+        BLOCK(0x8010FE1C, 4);
+        if (self->pose() == fast_pose) {
+            BLOCK(0x8010FE2C, 3);
+            CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010FE38);
+        }
+        BLOCK(0x8010FE38, 3);
+        CALL(resident_8005A39C(self, animation_word), 0x8010FE44, 2);
+        goto ground;
+    held_by_event:
+        BLOCK(0x8010FE4C, 3);
+        CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010FE58, 2);
+        CALL(advance_animation(self), 0x8010FE60, 2);
+        goto ground;
+
+    start_moving:
+        BLOCK(0x8010FE68, 6);
+        self->state() = ActorSetState::moving;
+        self->sub_state() = 0;
+        CALL(resident_80054E80(self, start_moving_mode), 0x8010FE80, 13);
+        spot->x() = self->x();
+        spot->y() = u16(self->y()) + u16(self->top());
+        spot->z() = self->z();
+        CALL(spawn_effect_at(start_effect, word(spot), start_effect_bias), 0x8010FEB4, 3);
+        if (answer != 0) {
+            BLOCK(0x8010FEC0, 4);
+            answer.as<Actor>()->spawn_flags() |= 0x80;
+        }
+
+    ground:
+        JOIN(0x8010FED0, 2);
+        RUN(0x8010FED8, 0x8010FF3C, probe_and_fall(self, probe_ground, stage_f_fall));
+        JOIN(0x8010FF4C, 4);
+        if (self->state() == ActorSetState::standing) {
+            BLOCK(0x8010FF5C, 1);
+            area_screen_allowed = 1;
+        }
+        JOIN(0x8010FF60, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_8010FC30, stage_f_actor_set::stand());

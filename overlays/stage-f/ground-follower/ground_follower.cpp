@@ -1,0 +1,181 @@
+// A record that follows its parent and keeps a point on the ground below it: the parent's footing, the floor of a room,
+// or the height of the last ground probe. Two sizes shrink as the parent rises above that point, and the record hides
+// when there is no such point or the parent is too high. A fast parent kicks up an effect every eighth frame.
+#include "game/actor_set.h"
+
+namespace stage_f_ground_follower {
+namespace {
+
+struct GroundFollower : Actor {
+    FIELD(u16, first_size, 0x40)
+    FIELD(u16, second_size, 0x42)
+    FIELD(s16, ground_x, 0x48)
+    FIELD(s16, ground_y, 0x4A)
+    FIELD(s16, ground_z, 0x4C)
+    FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
+    FIELD(s16, second_factor, 0x50)  // 0 to 0x100
+    FIELD(u16, cleared_word, 0x54)
+    FIELD(u16, ground_facing, 0x56)
+    FIELD(u16, ground_slope, 0x58)
+};
+
+enum Life : u8 { set_up, following, released_first, released_last };
+
+constexpr Cell<u8> trail_effects_on{0x800BFE55};
+constexpr int trail_effect = 0x2C, trail_bias = -20, trail_speed = 0xC00, trail_cadence = 7;
+constexpr u16 first_size = 80, second_size = 110;  // halved for a small parent
+constexpr int rise_allowance = 0x78;
+constexpr s16 first_factor_top = 0x80, second_factor_top = 0x100;
+constexpr u8 floor_bears = 8;  // in the parent's ground_mode
+
+constexpr Ref<GroundFollower> self{s0};
+constexpr Ref<ActorSetActor> parent{s1};
+
+void set_sizes(bool small) {
+    self->first_size() = small ? first_size / 2 : first_size;
+    self->second_size() = small ? second_size / 2 : second_size;
+}
+
+bool moves_fast() {
+    const s32 speed = parent->speed();
+    return (speed < 0 ? -speed : speed) > trail_speed;
+}
+
+/// How far the parent stands above its ground point beyond the allowance, in quarters.
+s32 rise() { return (s32(self->ground_y()) - parent->y() - rise_allowance) >> 2; }
+
+Answer follow() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, factor{v0};
+
+    ROUTINE(0x8010F954, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        parent = self->parent();
+        if (life == following) goto update;
+        BLOCK(0x8010F978, 3);
+        if (life < released_first) goto set_up_sizes;
+        BLOCK(0x8010F984, 3);
+        if (life <= released_last) goto release;
+        BLOCK(0x8010F990, 2);
+        goto finish;
+
+    set_up_sizes:
+        BLOCK(0x8010F9A8, 8);
+        ground_level = 0;
+        self->cleared_word() = 0;
+        self->main_state() = self->main_state() + 1;
+        if (parent->status() < 0) {
+            BLOCK(0x8010F9C8, 4);
+            set_sizes(true);
+        } else {
+            BLOCK(0x8010F9D8, 4);
+            set_sizes(false);
+        }
+        JOIN(0x8010F9E8, 2);
+        self->animation_timer() = 0;
+        goto finish;
+
+    update:
+        BLOCK(0x8010F9F0, 5);
+        if ((self->visible() = parent->visible()) == 0) goto finish;
+        BLOCK(0x8010FA04, 5);
+        if (!trail_effects_on) goto trailed;
+        BLOCK(0x8010FA18, 7);
+        if (!moves_fast()) goto trailed;
+        BLOCK(0x8010FA34, 5);
+        if (run_pass_count & trail_cadence) goto trailed;
+        BLOCK(0x8010FA48, 4);
+        CALL(spawn_effect_at_position(trail_effect, parent + 0x2C, trail_bias), 0x8010FA58);
+
+    trailed:
+        BLOCK(0x8010FA58, 4);
+        if (parent->status() < 0) {
+            BLOCK(0x8010FA68, 4);
+            set_sizes(true);
+        } else {
+            BLOCK(0x8010FA78, 4);
+            set_sizes(false);
+        }
+        JOIN(0x8010FA88, 9);
+        self->fine_x() = parent->fine_x();
+        self->fine_y() = parent->fine_y();
+        self->fine_z() = parent->fine_z();
+        if (!parent->contact()) goto floor;
+        BLOCK(0x8010FAAC, 12);
+        self->ground_x() = parent->x();
+        self->ground_y() = u16(parent->y()) + u16(parent->top());
+        self->ground_z() = parent->z();
+        self->ground_facing() = parent->ground_facing();
+        self->ground_slope() = parent->ground_slope();
+        goto factors;
+    floor:
+        BLOCK(0x8010FADC, 4);
+        if (parent->ground_mode() != floor_bears) goto probed;
+        BLOCK(0x8010FAEC, 10);
+        self->ground_x() = self->x();
+        self->ground_z() = self->z();
+        self->ground_y() = room_floor_y;
+        self->ground_facing() = room_entry_facing;
+        self->ground_slope() = 0;
+        goto factors;
+    probed:
+        BLOCK(0x8010FB14, 4);
+        if (!ground_level) goto hide;
+        BLOCK(0x8010FB24, 6);
+        self->ground_y() = ground_level;
+        self->ground_x() = self->x();
+        self->ground_z() = self->z();
+        goto factors;
+    hide:
+        BLOCK(0x8010FB3C, 1);
+        self->visible() = 0;
+
+    factors:
+        JOIN(0x8010FB40, 4);
+        if (!self->visible()) goto finish;
+        BLOCK(0x8010FB50, 12);
+        self->first_factor() = first_factor_top - rise();
+        if ((factor = self->first_factor()) < 0) {
+            BLOCK(0x8010FB80, 3);
+            self->first_factor() = 0;
+            self->visible() = 0;
+            goto second;
+        }
+        BLOCK(0x8010FB8C, 3);
+        if (factor > first_factor_top) {
+            BLOCK(0x8010FB98, 2);
+            self->first_factor() = first_factor_top;
+        }
+    second:
+        JOIN(0x8010FBA0, 8);
+        self->second_factor() = second_factor_top - rise();
+        if ((factor = self->second_factor()) < 0) {
+            BLOCK(0x8010FBC0, 3);
+            self->second_factor() = 0;
+            self->visible() = 0;
+            goto finish;
+        }
+        BLOCK(0x8010FBCC, 3);
+        if (factor > second_factor_top) {
+            BLOCK(0x8010FBD8, 3);
+            self->second_factor() = second_factor_top;
+        }
+        goto finish;
+
+    release:
+        BLOCK(0x8010FC14, 2);
+        CALL(release_actor(self), 0x8010FC1C);
+    finish:
+        BLOCK(0x8010FC1C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_ground_follower
+
+BODY(stage_f, func_8010F954, stage_f_ground_follower::follow());
+BODY(stage_g, func_8010CFAC, stage_f_ground_follower::follow());
+BODY(stage_i, func_8010DE18, stage_f_ground_follower::follow());

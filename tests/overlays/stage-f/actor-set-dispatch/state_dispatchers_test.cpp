@@ -1,0 +1,189 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address on_its_own = 0x80111884, held = 0x80111B10, animate = 0x80076D68, change_state = 0x80054D14,
+                  stand = 0x8010FC30, push = 0x801103D8, follow_progress = 0x80110850, probe = 0x8010DF90,
+                  sound = 0x80074590, turn = 0x8010E728, scene_step = 0x80061A7C;
+constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                fast = self.u8(0x165), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
+                substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
+                pause = self.u8(0x180);
+
+/// The first dispatcher's table, every state leading to `handler`.
+Values first_table(Address handler) {
+    return {{mem.u32(0x80109260), {handler, handler, handler, handler}}, {self.u32(0x10), parent}};
+}
+Values second_table(Address handler) {
+    return {{mem.u32(0x80109350), {handler, handler, handler, handler}}, {self.u32(0x10), parent}};
+}
+
+const Values to_held{{mode, 4}, {substitute_buttons, 0}, {substitute_input, 0}};
+const Values reset{{ready, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
+
+TEST(OnItsOwn, MarksFastModeOnEveryCall) {
+    play(
+        {"stage-f-01", on_its_own, {self}, {{state, 59}, {fast, 7}}},
+        {
+            {"the run button", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}}, {}, {}, only({fast, 1})},
+            {"a lasting condition, no mask", {self.u8(0x174), 0x10}, {}, {}, only({fast, 1})},
+            {"neither", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0400}}, {}, {}, only({fast, 0})},
+        });
+}
+
+TEST(OnItsOwn, AScenesTakesTheActorOver) {
+    const Values taken = to_held + Values{{flags, 3}, {ready, 1}};
+    play({"stage-f-01", on_its_own, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
+         {
+             {"standing, free", {}, {}, {{stand, self}}, only({fast, 0})},
+             {"standing, in a scene", {gate, 2}, {}, {stand}, taken},
+             {"the state routine changed the state",
+              {gate, 2},
+              {stand, [](Machine& m) { m.set(state, 1); }},
+              {stand},
+              {{mode, 0}, {flags, 0}}},
+         });
+    play({"stage-f-01", on_its_own, {self}, first_table(0x80111950) + Values{{state, 2}}},
+         {
+             {"pushing ends in a scene", {gate, 1}, {}, {{push, self}}, taken},
+             {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push}, {{mode, 0}}},
+         });
+    play({"stage-f-01", on_its_own, {self}, first_table(0x80111A68)},
+         {
+             {"gate check: free", {}, {}, {{follow_progress, self}}, {{mode, 0}}},
+             {"gate check: in a scene", {gate, 1}, {}, {follow_progress}, to_held + Values{{flags, 3}, {ready, 0}}},
+         });
+}
+
+TEST(OnItsOwn, TheRelease) {
+    play({"stage-f-01", on_its_own, {self}, first_table(0x801119A0)},
+         {
+             {"first call, free",
+              {{sub_state, 0}, {self.u8(7), 9}},
+              {},
+              {{animate, self}, {change_state, self, 2, 6, with({{ready, 0}, {mode, 1}})}},
+              reset + Values{{parent.u8(0x2B), 1}}},
+             {"first call, in a scene",
+              {{sub_state, 0}, {gate, 1}},
+              {},
+              {animate},
+              to_held + Values{{flags, 3}, {ready, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
+             {"running", {sub_state, 1}, {}, {animate, change_state}, reset},
+             {"past it, free", {sub_state, 2}, {}, {}, only({fast, 0})},
+             {"past it, in a scene", {{sub_state, 2}, {gate, 1}}, {}, {}, to_held + Values{{flags, 3}}},
+         });
+}
+
+TEST(OnItsOwn, AForeignWordLeavesToTheHost) {
+    play({"stage-f-01", on_its_own, {self}, first_table(0x80100000)}, {{.name = "foreign", .exit = 0x80100000}});
+}
+
+TEST(Held, TheGateTail) {
+    play({"stage-f-01", held, {self}, second_table(0x80111B54)},
+         {
+             {"the scene has let go", {sub_state, 3}, {}, {{stand, self}}, only({{state, 32}, {sub_state, 0}})},
+             {"the scene goes on", {{gate, 1}, {sub_state, 3}}, {}, {stand}, only()},
+         });
+    play({"stage-f-01", held, {self}, second_table(0x80111CB4)},
+         {
+             {"the scene step ends",
+              {gate, 1},
+              {},
+              {{scene_step, self}},
+              only({{gate, 0}, {state, 32}, {sub_state, 0}})},
+             {"actors frozen", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {scene_step}, only()},
+         });
+    play({"stage-f-01", held, {self}, second_table(0x80111B74) + Values{{ready, 1}}},
+         {
+             {"pushing, scene gone", {}, {}, {{push, self}}, only({{ready, 0}, {mode, 1}})},
+             {"pushing, scene on", {gate, 1}, {}, {push}, only()},
+         });
+}
+
+TEST(Held, ReturnsToMainStateOne) {
+    play({"stage-f-01", held, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
+         {
+             {"first call",
+              {sub_state, 0},
+              {},
+              {{change_state, self, 2, 6}, {animate, self}, {probe, self}},
+              reset + Values{{flags, 3}}},
+             {"running", {{sub_state, 1}, {ready, 1}}, {}, {animate, probe}, reset + Values{{flags, 3}}},
+             {"past it",
+              {{sub_state, 2}, {self.s16(0x50), 0x1401}},
+              {},
+              {animate, probe, {sound, 3, 0, 0}},
+              only({self.s16(0x50), 0})},
+         });
+}
+
+TEST(Held, Waits) {
+    play({"stage-f-01", held, {self}, second_table(0x80111DEC) + Values{{gate, 1}}},
+         {
+             {"wait, first call", {sub_state, 0}, {}, {{animate, self}}, only({{sub_state, 1}, {ready, 1}})},
+             {"wait, past it", {{sub_state, 2}, {gate, 0}}, {}, {}, only({{state, 32}, {sub_state, 0}})},
+         });
+    play({"stage-f-01", held, {self}, second_table(0x80111E28) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+         {
+             {"airborne wait, first call",
+              {{sub_state, 0}, {ready, 1}},
+              {},
+              {animate, probe},
+              only({{sub_state, 1}, {ready, 0}})},
+             {"the animation is done", {sub_state, 1}, {animate, 1}, {animate, probe}, only({ready, 1})},
+             {"a partner is named: no fall",
+              {{sub_state, 1}, {mem.u32(0x1F800184), 1}, {self.s16(0x50), 9}, {self.s16(0x4A), 9}},
+              {},
+              {animate},
+              only({{self.s16(0x50), 0}, {self.s16(0x4A), 0}})},
+         });
+    play({"stage-f-01", held, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+         {
+             {"airborne wait with a pose",
+              {sub_state, 1},
+              {animate, 1},
+              {animate, {change_state, self, 2, 4}, probe},
+              only({ready, 1})},
+             {"not yet", {sub_state, 1}, {}, {animate, probe}, only()},
+         });
+    play({"stage-f-01", held, {self}, second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {ready, 1}}},
+         {{"turns to an angle",
+           {sub_state, 0},
+           {},
+           {{turn, self, with({{state, 30}})}},
+           only({{self.u16(0x58), 0}, {ready, 0}, {state, 30}, {sub_state, 1}})}});
+}
+
+TEST(Held, MovesAndSettles) {
+    play({"stage-f-01", held, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+         {
+             {"standing still", {}, {}, {{animate, self}, {change_state, self, 2, 2}, probe}},
+             {"striding on the cadence",
+              {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}},
+              {},
+              {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"striding between",
+              {{self.s16(0x44), -5}, {mem.u16(0x1F80017C), 15}},
+              {},
+              {animate, {change_state, self, 4, 2}, probe}},
+         });
+    play({"stage-f-01",
+          held,
+          {self},
+          second_table(0x80112168)
+              + Values{{gate, 1}, {mem.u8(0x1F800236), 5}, {mem.u8(0x800BF870), 7}, {self.s16(0x32), 100}}},
+         {
+             {"settles in area 7",
+              {},
+              {probe, 1},
+              {{animate, self}, {probe, self, with({{self.s16(0x32), 110}})}},
+              only({{self.s16(0x32), 110}, {sub_state, 1}, {mem.u16(0x800E7EFE), 1}})},
+             {"no ground yet", {mem.u8(0x800BF870), 6}, {probe, 0}, {animate, probe}, only()},
+             {"another style", {mem.u8(0x1F800236), 4}, {}, {animate}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,63 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address top = 0x80112220, first = 0x80111884, second = 0x80111B10, step = 0x800597AC, idle = 0x80058648;
+constexpr Place mode = self.u8(4), buttons = mem.u16(0x800E7E68), input = mem.u16(0x800ECF54),
+                kind = mem.u16(0x800ECF48), axis_x = mem.u8(0x800ECF52), axis_y = mem.u8(0x800ECF53),
+                transition = mem.u8(0x800BF80F), gate = mem.u8(0x1F800137), substitute_buttons = mem.u16(0x1F800166),
+                substitute_input = mem.u16(0x1F800190);
+
+const Values pad{{mem.u32(0x80109440), {0x80112268, 0x8011227C, 0x801122E4, 0x80112364, 0x80112364}},
+                 {buttons, 0x1234},
+                 {input, 0x5678},
+                 {kind, 7},
+                 {axis_x, 0x40},
+                 {axis_y, 0x50},
+                 {substitute_buttons, 0x11},
+                 {substitute_input, 0x22}};
+const Values restored{{buttons, 0x1234}, {input, 0x5678}};
+
+TEST(ActorSetTop, ChoosesADispatcherAndTheButtonsItSees) {
+    play({"stage-f-01", top, {self}, pad},
+         {
+             {"on its own: live",
+              {mode, 1},
+              {},
+              {{first, self, with({{buttons, 0x1234}, {input, 0x5678}, {axis_x, 0x40}})}, {step, self}},
+              restored},
+             {"on its own, while the screen changes",
+              {{mode, 1}, {transition, 1}},
+              {},
+              {{first, self, with({{buttons, 0}, {input, 0}, {axis_x, 0}, {axis_y, 0}})}, step},
+              restored + Values{{axis_x, 0}, {axis_y, 0}}},
+             {"on its own, in a scene, with a pad of no axes",
+              {{mode, 1}, {gate, 2}, {kind, 4}},
+              {},
+              {{first, self, with({{buttons, 0}, {input, 0}, {axis_x, 0x40}})}, step},
+              restored},
+             {"held by a scene: the substitutes",
+              {{mode, 2}, {gate, 1}},
+              {},
+              {{second, self, with({{buttons, 0x11}, {input, 0x22}, {axis_x, 0}})}, {step, self}},
+              restored + Values{{axis_x, 0}, {axis_y, 0}}},
+             {"held once the scene has gone: nothing",
+              {mode, 2},
+              {},
+              {{second, self, with({{buttons, 0}, {input, 0}})}, step},
+              restored},
+             {"what a dispatcher leaves in the words is undone",
+              {mode, 2},
+              {second, [](Machine& m) { m.set(buttons, 0x99); }},
+              {second, step},
+              restored},
+             {"main state 0", {mode, 0}, {}, {{idle, self, 0}}, only()},
+             {"main state 3 does nothing", {mode, 3}, {}, {}, only()},
+             {"past the table", {mode, 5}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

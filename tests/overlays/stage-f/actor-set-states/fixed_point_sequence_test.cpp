@@ -1,0 +1,197 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1);
+constexpr Address sequence = 0x8010F28C, animate = 0x80076D68, predicate = 0x8010CF30, atan2 = 0x80085690,
+                  change_state = 0x80054D14, approach = 0x800776F8, spawn = 0x8003116C, pulse = 0x80049E54,
+                  sound = 0x80074590, call = 0x80058304, begin = 0x80067EF4, resident_step = 0x8001CF2C,
+                  make_linked = 0x800310F4, request = 0x80044CD4, finish_load = 0x80057FD4, area_call = 0x80074F24,
+                  notice = 0x8004ED94;
+constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), heading = self.s16(0x56),
+                conditions = self.u8(0x174), status = self.u16(0x17E), gate = mem.u8(0x1F800137),
+                ready = mem.u8(0x800BF80E), red = self.u8(0x18), green = self.u8(0x19), blue = self.u8(0x1A),
+                draw_flags = self.u8(0xD);
+
+/// Every sub-state leads to the handler at its index, and every step to the inner step at its index.
+const Values tables{{mem.u32(0x801091A8),
+                     {0x8010F2D4, 0x8010F394, 0x8010F45C, 0x8010F4C0, 0x8010F598, 0x8010F5EC, 0x8010F634, 0x8010F67C,
+                      0x8010F87C, 0x8010F8B8, 0x8010F8FC, 0x8010F934}},
+                    {mem.u32(0x801091D8), {0x8010F6AC, 0x8010F758, 0x8010F784, 0x8010F7A8, 0x8010F804}}};
+
+TEST(FixedPointSequence, WalksToThePoint) {
+    play(
+        {"stage-f-01", sequence, {self}, tables},
+        {
+            {"sets out",
+             {{sub_state, 0}, {self.u16(0x2E), 0x2215 - 100}, {self.u16(0x36), 0x278B + 3000}, {ready, 1}},
+             {atan2, 0x1ABC},
+             {animate, {atan2, 3000, 100}, {change_state, self, 4, 6}},
+             only({{ready, 0},
+                   {self.s16(0x7C), 0xABC},
+                   {self.s16(0x4E), 1600},
+                   {self.s16(0x52), 17536},
+                   {timer, 16},
+                   {sub_state, 1}})},
+            {"in a scene, the predicate chooses",
+             {{sub_state, 0}, {gate, 1}},
+             {predicate, 1},
+             {animate, {predicate, self}},
+             only({{sub_state, 2}, {ready, 0}})},
+            {"in a scene, the predicate says no",
+             {{sub_state, 0}, {gate, 1}},
+             {predicate, 0},
+             {animate, predicate},
+             only({{sub_state, 10}, {ready, 0}})},
+            {"walks and trails",
+             {{sub_state, 1},
+              {timer, 8},
+              {self.s16(0x4E), 16},
+              {self.s16(0x52), -16},
+              {self.s16(0x7C), 0x100},
+              {heading, 0x80},
+              {self.u16(0x2E), 100},
+              {self.u16(0x32), 7},
+              {self.u16(0x84), 3},
+              {self.u16(0x36), 9}},
+             {approach, 0x90},
+             {animate, {approach, 0x100, 0x80, 0x40}, {spawn, 8, halves({any, 100, any, 10, any, 8}), -80}},
+             {{heading, 0x90}, {self.s32(0x2C), 0x641000}, {self.s32(0x34), 0x8F000}, {timer, 7}, {sub_state, 1}}},
+            {"no trail past the line", {{sub_state, 1}, {timer, 4}, {self.s16(0x2E), 0x22C4}}, {}, {animate, approach}},
+            {"arrives",
+             {{sub_state, 1}, {timer, 1}},
+             {},
+             {animate, approach, {change_state, self, 2, 6}},
+             {{timer, 0}, {sub_state, 2}}},
+            {"a timer of 0 wraps", {{sub_state, 1}, {timer, 0}}, {}, {animate, approach, spawn}, {{timer, 0xFFFF}}},
+        });
+}
+
+TEST(FixedPointSequence, TurnsAndFades) {
+    play({"stage-f-01", sequence, {self}, tables + Values{{conditions, 0x08}}},
+         {
+             {"faces the way and starts the fade",
+              {{sub_state, 2}, {step, 4}},
+              {approach, 0},
+              {animate, {approach, 0, any, 0x80}},
+              {{sub_state, 3}, {step, 0}, {red, 0x20}, {green, 0x20}, {blue, 0x20}, {draw_flags, 0x20}}},
+             {"still turning",
+              {{sub_state, 2}, {heading, 5}},
+              {approach, 0x10000 - 4},
+              {animate, approach},
+              only({heading, -4})},
+             {"the fade goes on, pulsing",
+              {{sub_state, 3}, {red, 0x20}, {timer, 0x30}, {self.s16(0x16E), 300}},
+              {},
+              {animate, {pulse, self, 0x10}, {sound, 8, 5, 0}},
+              only({{red, 0x28}, {green, 0x28}, {blue, 0x28}})},
+             {"both done",
+              {{sub_state, 3},
+               {red, 0x78},
+               {draw_flags, 0x21},
+               {mem.u8(0x800BF87D), 5},
+               {self.s16(0x16E), 5},
+               {step, 9}},
+              {},
+              {animate, {call, self, 2}},
+              {{red, 0x80}, {green, 0x80}, {draw_flags, 1}, {step, 0}, {timer, 20}, {sub_state, 4}}},
+             {"no fade asked: only the progress byte",
+              {{sub_state, 3}, {conditions, 0}},
+              {},
+              {animate},
+              only({{step, 0}, {timer, 20}, {sub_state, 4}})},
+         });
+}
+
+TEST(FixedPointSequence, TimedCalls) {
+    play({"stage-f-01", sequence, {self}, tables},
+         {
+             {"counts down", {{sub_state, 4}, {timer, 2}}, {}, {animate}, only({timer, 1})},
+             {"then calls",
+              {{sub_state, 4}, {timer, 1}, {conditions, 0x02}},
+              {},
+              {animate, {call, self, 10}},
+              only({{timer, 30}, {sub_state, 5}})},
+             {"or goes on", {{sub_state, 4}, {timer, 1}}, {}, {animate}, only({{timer, 0}, {sub_state, 5}})},
+             {"waits", {{sub_state, 5}, {timer, 3}}, {}, {animate}, only({timer, 2})},
+             {"second call",
+              {{sub_state, 5}, {conditions, 0x04}},
+              {},
+              {animate, {call, self, 7}},
+              only({{timer, 30}, {sub_state, 6}})},
+             {"third call",
+              {{sub_state, 6}, {conditions, 0x10}},
+              {},
+              {animate, {call, self, 5}},
+              only({{timer, 30}, {sub_state, 7}})},
+             {"third, not asked", {{sub_state, 6}, {conditions, 0x04}}, {}, {animate}, only({sub_state, 7})},
+         });
+}
+
+TEST(FixedPointSequence, TheInnerSequence) {
+    const Values inner = tables + Values{{sub_state, 7}};
+    play(
+        {"stage-f-01", sequence, {self}, inner},
+        {
+            {"nothing to load", {{step, 0}}, {}, {}, only({sub_state, 8})},
+            {"starts the load",
+             {{step, 0}, {status, 0x200}, {self.u8(0), 1}, {self.u8(0x6F), 4}, {mem.u8(0x800BF88F), 1}},
+             {make_linked, linked},
+             {{begin, self}, resident_step, {animate, self}, {make_linked, 30, 0}, {sound, 55, 22, 30}},
+             only({{self.u8(0x6F), 0},
+                   {self.u8(0), 7},
+                   {mem.u8(0x800BF88F), 0},
+                   {step, 1},
+                   {linked.u8(0x28), 0x80},
+                   {self.u32(0x10), linked},
+                   {timer, 5}})},
+            {"no linked record",
+             {{step, 0}, {status, 0x200}},
+             {make_linked, 0},
+             {begin, resident_step, animate, make_linked, sound},
+             {{self.u32(0x10), 0}, {timer, 5}}},
+            {"waits for its timer", {{step, 0}, {timer, 2}}, {}, {}, only({timer, 1})},
+            {"hides", {{step, 1}, {self.u8(1), 1}}, {}, {animate}, only({{self.u8(1), 0}, {step, 2}})},
+            {"the resident program is busy",
+             {{step, 2}, {mem.u16(0x801FE0E0), 1}},
+             {},
+             {{resident_step, self}},
+             only()},
+            {"then it is not", {step, 2}, {}, {}, only({step, 3})},
+            {"requests the load",
+             {{step, 3}, {status, 0x8203}, {mem.u32(0x800FB188), {0x10000, 0x10800}}, {mem.u32(0x800ED014), 0x1234}},
+             {request, 1},
+             {{request, 0x1234, 0x20, 0x800}},
+             only({step, 4})},
+            {"the request is refused", {step, 3}, {request, 0}, {request}, only()},
+            {"waits for the load", {step, 4}, {}, {}, only()},
+            {"the load has finished",
+             {{step, 4}, {mem.u8(0x1F80019B), 1}, {self.u32(0x10), linked}, {linked.u8(5), 9}, {mem.u8(0x800BF870), 7}},
+             {},
+             {{finish_load, self}, {area_call, 7}, {notice, 68, 65}},
+             {{linked.u8(4), 2}, {linked.u8(5), 0}, {self.u8(1), 1}, {self.u8(0), 3}, {step, 0}, {sub_state, 8}}},
+            {"in a scene, no area call", {{step, 4}, {mem.u8(0x1F80019B), 1}, {gate, 1}}, {}, {finish_load, notice}},
+            {"past the steps", {step, 5}, {}, {}, only()},
+        });
+}
+
+TEST(FixedPointSequence, RestsAtTheEnd) {
+    play({"stage-f-01", sequence, {self}, tables},
+         {
+             {"rests, in a scene", {{sub_state, 8}, {gate, 1}}, {}, {{change_state, self, 2, 6}}, only({sub_state, 9})},
+             {"rests, free", {sub_state, 8}, {}, {change_state}, only({sub_state, 10})},
+             {"turns about",
+              {{sub_state, 9}, {step, 3}},
+              {approach, 0x800},
+              {animate, {approach, 0x800, any, 0x80}},
+              only({{heading, 0x800}, {step, 0}, {sub_state, 10}})},
+             {"lets go", {{sub_state, 10}, {gate, 2}}, {}, {{animate, self}}, only({{gate, 0}, {ready, 1}})},
+             {"keeps the scene", {{sub_state, 10}, {gate, 1}}, {}, {animate}, only({{sub_state, 11}, {ready, 1}})},
+             {"rests on", {sub_state, 11}, {}, {{animate, self}}, only()},
+             {"past the handlers", {sub_state, 12}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

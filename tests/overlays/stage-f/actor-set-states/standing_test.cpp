@@ -1,0 +1,95 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1);
+constexpr Address stand = 0x8010FC30, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D0B4,
+                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, hand_over = 0x8010D84C, animate = 0x80076D68,
+                  idle = 0x8005A39C, start_move = 0x80054E80, spawn = 0x8003116C, probe = 0x8010DF90,
+                  sound = 0x80074590;
+constexpr Place sub_state = self.u8(6), state = self.u8(5), contact = self.u8(0x29), direction = self.u8(0x147),
+                fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
+                gate = mem.u8(0x1F800137), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
+
+const Values standing_still{{sub_state, 1}, {direction, 0x80}, {contact, 1}};
+const Calls steering{read_input, steer, cos, sin};
+
+TEST(Standing, RunsItsFrame) {
+    play(
+        {"stage-f-01", stand, {self}, standing_still},
+        {
+            {"set up, fast",
+             {{sub_state, 0}, {fast, 1}, {self.s16(0x44), 9}, {self.u16(0x14E), 5}, {self.u8(7), 5}},
+             {},
+             {{change_state, self, 17, 4}, etc, {change_state, self, 17, 2}, probe},
+             {{sub_state, 1}, {self.s16(0x44), 0}, {self.u16(0x14E), 0}, {self.u8(7), 0}, {marked, 1}}},
+            {"set up", {sub_state, 0}, {}, {{change_state, self, 2, 4}, etc}},
+            {"moves along its heading and is pushed out of walls",
+             {{self.s16(0x44), 0x100},
+              {self.s16(0x56), 0x400},
+              {self.s16(0x62), -30},
+              {self.s32(0x2C), 0},
+              {self.s32(0x34), 0}},
+             {{cos, 2048}, {sin, 4096}},
+             {read_input, steer, {cos, 0x400}, {sin, 0x400}, {walls, self + 0x2C, 0x1F8000C0, 0}, animate, idle, probe},
+             {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
+            {"no wall push on contact 2 or 3", {contact, 3}, {}, {steering + Calls{animate, idle, probe}}},
+            {"sub-state 4 only keeps to the ground",
+             {{sub_state, 4}, {fall, 0x1401}},
+             {},
+             {probe, {sound, 3, 0, 0}},
+             {{fall, 0}, {marked, 1}}},
+        });
+}
+
+TEST(Standing, InputAndEvents) {
+    play(
+        {"stage-f-01", stand, {self}, standing_still},
+        {
+            {"a button with no event for it",
+             {{buttons, 0x20}, {action_mask, 0x20}},
+             {hand_over, 0},
+             {etc, walls, {hand_over, self}, animate, idle, probe}},
+            {"a button the mask leaves out",
+             {{buttons, 0x20}, {action_mask, 0x40}},
+             {},
+             {etc, walls, animate, idle, probe}},
+            {"handed over",
+             {{buttons, 0x20}, {action_mask, 0x20}, {mem.u16(0x1F800166), 9}, {mem.u16(0x1F800190), 9}},
+             {hand_over, 1},
+             {etc, hand_over, probe},
+             {{self.u8(0), 3},
+              {self.u8(4), 4},
+              {state, 0x25},
+              {sub_state, 0},
+              {mem.u16(0x1F800166), 0},
+              {mem.u16(0x1F800190), 0},
+              {marked, 0}}},
+            {"the check has set the state itself",
+             {{buttons, 0x20}, {action_mask, 0x20}},
+             {hand_over, 2},
+             {etc, hand_over, probe},
+             {{self.u8(4), 0}, {state, 0}, {marked, 1}}},
+            {"a direction starts the move",
+             {{direction, 0x10}, {self.u16(0x2E), 10}, {self.u16(0x32), 20}, {self.u16(0x84), 5}, {self.u16(0x36), 30}},
+             {spawn, effect},
+             {steering
+              + Calls{walls, {start_move, self, 1}, {spawn, 53, halves({any, 10, any, 25, any, 30}), -90}, probe}},
+             {{state, 1}, {sub_state, 0}, {effect.u8(0x28), 0x80}, {marked, 0}}},
+            {"no effect record", {direction, 0x10}, {spawn, 0}, {etc, spawn, probe}},
+            {"idle: the animation's word goes to the idle routine",
+             {},
+             {animate, 77},
+             {etc, walls, {animate, self}, {idle, self, 77}, probe}},
+            {"idle in the fast pose goes back to standing",
+             {self.u8(0x46), 17},
+             {animate, 5},
+             {etc, animate, {change_state, self, 2, 2}, {idle, self, 5}, probe}},
+            {"idle and fast", {fast, 1}, {}, {etc, animate, {change_state, self, 17, 2}, probe}},
+            {"held by an event", {{gate, 2}, {fast, 1}}, {}, {etc, walls, {change_state, self, 2, 4}, animate, probe}},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,102 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address follow = 0x8010F954, trail = 0x800312D4, release = 0x8007A624;
+constexpr Place life = self.u8(4), shown = self.u8(1), parent_shown = parent.u8(1), contact = parent.u8(0x29),
+                status = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E), ground_y = self.s16(0x4A),
+                first = self.s16(0x4E), second = self.s16(0x50);
+
+TEST(GroundFollower, SetsUpAndIsReleased) {
+    play({"stage-f-01",
+          follow,
+          {self},
+          {{self.u32(0x10), parent}, {life, 0}, {probe_height, 9}, {self.u16(0x54), 9}, {self.u16(0x0E), 9}}},
+         {
+             {"set up",
+              {},
+              {},
+              {},
+              only({{life, 1},
+                    {probe_height, 0},
+                    {self.u16(0x54), 0},
+                    {self.u16(0x0E), 0},
+                    {self.u16(0x40), 80},
+                    {self.u16(0x42), 110}})},
+             {"set up for a small parent", {status, -1}, {}, {}, {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
+             {"released", {life, 2}, {}, {{release, self}}, only()},
+             {"released later", {life, 3}, {}, {{release, self}}, only()},
+             {"past its life", {life, 4}, {}, {}, only()},
+         });
+}
+
+const Values on_ground{{self.u32(0x10), parent},
+                       {life, 1},
+                       {parent_shown, 1},
+                       {contact, 1},
+                       {parent.s32(0x2C), 0x12345678},
+                       {parent.s32(0x30), s32(0xFE0C0000)},
+                       {parent.s32(0x34), 0x00220000},
+                       {parent.u16(0x84), 20},
+                       {parent.u16(0x140), 0x111},
+                       {parent.u16(0x142), 0x222}};
+
+TEST(GroundFollower, FindsItsGroundPoint) {
+    play({"stage-f-01", follow, {self}, on_ground},
+         {
+             {"on the parent's footing, close to it",
+              {},
+              {},
+              {},
+              {{shown, 1},
+               {self.s32(0x2C), 0x12345678},
+               {self.s32(0x30), s32(0xFE0C0000)},
+               {self.s32(0x34), 0x220000},
+               {self.u16(0x48), 0x1234},
+               {ground_y, -480},
+               {self.u16(0x4C), 0x22},
+               {self.u16(0x56), 0x111},
+               {self.u16(0x58), 0x222},
+               {first, 0x80},
+               {second, 0x100},
+               {self.u16(0x40), 80}}},
+             {"on the room's floor",
+              {{contact, 0}, {parent.u8(0x16B), 8}, {mem.s16(0x800BF812), -100}, {mem.u16(0x1F800210), 0x333}},
+              {},
+              {},
+              {{ground_y, -100},
+               {self.u16(0x48), 0x1234},
+               {self.u16(0x56), 0x333},
+               {self.u16(0x58), 0},
+               {first, 58},
+               {second, 186},
+               {shown, 1}}},
+             {"at the last probe's height, far below",
+              {{contact, 0}, {probe_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
+              {},
+              {},
+              {{ground_y, 200}, {first, 0}, {second, 111}, {shown, 0}, {self.u16(0x56), 7}, {self.u16(0x58), 8}}},
+             {"no ground point",
+              {{contact, 0}, {ground_y, 5}, {first, 9}},
+              {},
+              {},
+              {{shown, 0}, {ground_y, 5}, {first, 9}}},
+             {"both factors gone", {{contact, 0}, {probe_height, 1000}}, {}, {}, {{first, 0}, {second, 0}, {shown, 0}}},
+             {"a hidden parent", {{parent_shown, 0}, {self.s32(0x2C), 5}}, {}, {}, only({{shown, 0}})},
+         });
+}
+
+TEST(GroundFollower, AFastParentTrails) {
+    const Values fast = on_ground + Values{{mem.u8(0x800BFE55), 1}, {parent.s16(0x44), -0xC01}};
+    play({"stage-f-01", follow, {self}, fast}, {
+                                                   {"trails", {}, {}, {{trail, 0x2C, parent + 0x2C, -20}}},
+                                                   {"not at 0xC00", {parent.s16(0x44), 0xC00}, {}, {}},
+                                                   {"only every eighth frame", {mem.u16(0x1F80017C), 4}, {}, {}},
+                                                   {"not while effects are off", {mem.u8(0x800BFE55), 0}, {}, {}},
+                                               });
+}
+
+}  // namespace
+}  // namespace test
