@@ -1,6 +1,7 @@
 // The roaming actor's two motion workers: the travel step along its climb angle and target heading, and the hover
 // step that eases it to a standstill at its variant's level while a sequence plays.
 #include "game/services.h"
+#include "overlays/stage-e/roaming-workers/roaming_workers.h"
 #include "overlays/stage-e/windowed-actor/windowed.h"
 
 namespace stage_e::windowed {
@@ -115,43 +116,7 @@ Answer hover() {
         CALL(resident_sin(-self->climb_angle()), 0x80116844, 14);
         self->climb_angle() = u16(self->climb_angle()) + (s32(v0) >> 5);
         self->travel_speed() = u16(self->travel_speed()) + ((-self->travel_speed()) >> 2);
-        if (self->variant() >= height_rule_count) goto own_height;
-        BLOCK(0x8011687C, 8);
-        JUMP(level_rules[u32(self->variant())])
-        CASE(0x8011689C, 5) {
-            level = ramp_start_height;
-            if (self->x() < ramp_low_x) goto bob;
-            BLOCK(0x801168B0, 3);
-            if (self->x() >= ramp_high_x) goto ramp_top;
-            BLOCK(0x801168BC, 12);
-            level = ramp_height(self->x());
-            goto bob;
-        ramp_top:
-            BLOCK(0x801168EC, 2);
-            level = ramp_end_height;
-            goto bob;
-        }
-        CASE(0x801168F4, 2) {
-            level = second_rule_height;
-            goto bob;
-        }
-        CASE(0x801168FC, 2) {
-            level = third_rule_height;
-            goto bob;
-        }
-        CASE(0x80116904, 2) {
-            level = fourth_rule_height;
-            goto bob;
-        }
-        CASE(0x8011690C, 2) {
-            level = fifth_rule_height;
-            goto bob;
-        }
-        END_JUMP
-    own_height:
-        BLOCK(0x80116914, 1);
-        level = self->y();
-    bob:
+        RUN(0x8011687C, 0x80116914, roaming_workers::variant_height(self, level_rules.address, level));
         JOIN(0x80116918, 3);
         CALL(resident_cos(s16(self->bob_phase())), 0x80116924, 3);
         frames_or_level = (s32(v0) >> 5) + level;
