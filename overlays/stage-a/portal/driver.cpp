@@ -21,7 +21,7 @@ constexpr Ref<Portal> self{s1};
 void set_parameters() {
     constexpr int destination_area = 11;
     self->destination() = destination_area << 4;
-    self->id() = 24;
+    self->listed_id() = 24;
     self->frame_heading() = quarter_turn;
     self->return_entrance() = 12;
     self->number() = 27;

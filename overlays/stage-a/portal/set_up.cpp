@@ -86,7 +86,7 @@ Answer check() {
         frame.open();
         self = a0;
         count = listed_id_count;
-        id = self->id();
+        id = self->listed_id();
         for (index = 0; index < count; ++index) {
             JOIN(0x80124E24, 9);
             if ((listed_ids[index] & id_mask) == id) goto listed;

@@ -1,18 +1,11 @@
 // A portal that opens when the main actor first comes near, swallows it at a touch, and bursts once it has come back.
 #include "game/compare_tree.h"
+#include "game/portal.h"
 #include "game/stage_objects.h"
 
 namespace {
 
 using namespace stage_objects;
-
-struct Portal : Actor {
-    FIELD(s16, tag, 0x78)
-    FIELD(s16, return_section, 0x7A)  // the area_section by which the main actor comes back out of it
-    FIELD(s16, frame_heading, 0x7C)
-    FIELD(s16, listed_id, 0x7E)   // it exists only while listed_ids holds this
-    FIELD(u8, destination, 0xBF)  // a sixteenth of the exit_destination
-};
 
 enum SetUpState { fresh, building, awaiting_main_actor };
 enum Phase { opening, standing_open, bursting };
@@ -29,8 +22,8 @@ void describe() {
     self->destination() = 208;
     self->listed_id() = 26;
     self->frame_heading() = quarter_turn;
-    self->return_section() = 4;
-    self->tag() = 41;
+    self->return_entrance() = 4;
+    self->number() = 41;
 }
 
 Call measure_range() {

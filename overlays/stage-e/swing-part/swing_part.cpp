@@ -4,20 +4,12 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/portal.h"
 
 namespace stage_e::swing_part {
 namespace {
 
-struct SwingPartObject : Actor {
-    FIELD(u8, sequence, 0x5E)
-    FIELD(u16, report_value, 0x78)     // for other code to read
-    FIELD(u16, return_entrance, 0x7A)  // the area_section by which the main actor comes back out
-    FIELD(u16, frame_heading, 0x7C)
-    FIELD(u16, key, 0x7E)         // it exists only while this is among listed_ids
-    FIELD(u8, destination, 0xBF)  // an area number, times 16
-};
-
-/// Values of SwingPartObject::sequence. Each counts its own steps in `state`.
+/// Values of Portal::sequence. Each counts its own steps in `state`.
 enum Sequence : u8 { opening, drawing_in, bursting };
 enum WaitingState : u8 { fixing_parameters, checking, awaiting_main_actor };
 
@@ -25,16 +17,16 @@ constexpr Address part_list = 0x80137B48, return_view = 0x80137B68;
 constexpr Routine check_object{0x8012CD00}, open_sides{0x8012CE5C}, draw_in{0x8012D0A4}, burst{0x8012D2BC},
     cycle_images{0x8012D6B0};
 
-constexpr Ref<SwingPartObject> self{s1};
+constexpr Ref<Portal> self{s1};
 constexpr Int one{s2};
 
 void set_parameters() {
     constexpr int destination_area = 12;
     self->destination() = destination_area << 4;
-    self->key() = 25;
+    self->listed_id() = 25;
     self->frame_heading() = quarter_turn;
     self->return_entrance() = 5;
-    self->report_value() = 34;
+    self->number() = 34;
 }
 
 Call measure_distance_to_main_actor() {
