@@ -18,7 +18,6 @@ inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  
 inline constexpr Cell<u8> ball_model{0x80141AB7};
 
 inline constexpr Address sprite_table = 0x80144360;
-inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 
 inline Call attach_stage_sprite(Ptr<Actor> actor, s32 sprite) {
     actor->resource() = sprite_images;

@@ -71,7 +71,6 @@ inline constexpr Cell<u32> swing_sound_handle{0x8014A270};
 /// The sprite table that stage D's small actors hand to attach_sprite, and the image data that goes with it, which
 /// they copy to their resource word first.
 inline constexpr Address stage_d_sprite_table = 0x8014C808;
-inline constexpr Cell<u32> stage_d_sprite_images = resource_ptr_table[10];
 
 /// A zone byte for each look of the actors that settle into a zone.
 inline constexpr Table<u8> zone_by_look{0x801485F0};

@@ -10,7 +10,6 @@ namespace multi_actor {
 
 inline constexpr Table<s16> listed_models{0x801459AC};  // by variant
 inline constexpr Ptr<PartPlacement> cache_cover_description{0x801459BC};
-inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 
 struct Model {
     enum : s32 {

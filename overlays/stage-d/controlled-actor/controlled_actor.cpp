@@ -180,7 +180,7 @@ Answer behave() {
         self->sprite_extra() = 0;
         self->spare_angle() = 0;
         self->draw_flags() = 0;
-        self->resource() = stage_d_sprite_images;
+        self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117710, 30);
         self->fine_x() = 5074 << 16;
         a0 = u16(self->x());

@@ -31,7 +31,7 @@ void clear_for_sprite() {
     self->spin() = 0;
     self->palette() = 0;
     self->draw_flags() = 0;
-    v0 = stage_d_sprite_images;
+    v0 = sprite_images;
     self->resource() = v0;
 }
 

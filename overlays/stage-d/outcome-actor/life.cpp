@@ -146,7 +146,7 @@ Answer set_up() {
         self->draw_flags() = 0;
         self->tilt() = 0;
         self->part_count() = 0;
-        self->resource() = stage_d_sprite_images;
+        self->resource() = sprite_images;
         if (u32(variant) >= placement_count) goto finish;
         BLOCK(0x801264B0, 8);
         JUMP_OUT(placements[variant])

@@ -36,7 +36,7 @@ Answer set_up_in_place() {
         self->spin() = 0;
         self->draw_flags() = 0;
         mark = self->mark();
-        self->resource() = stage_d_sprite_images;
+        self->resource() = sprite_images;
         CALL(attach_sprite(self, stage_d_sprite_table, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
