@@ -57,6 +57,9 @@ inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};  // added to y, it pu
 inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
 inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
 
+// Cleared with the main actor's other scene state whenever it is set at a start point.
+inline constexpr Cell<u16> start_cleared_half{0x1F8001C6};
+
 inline constexpr Cell<s16> room_entry_facing{0x1F800210};         // the main actor's, as it went in
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle

@@ -21,12 +21,9 @@ constexpr u16 scene_sub_mode = 4;
 constexpr u8 scene_door_step = 2;
 constexpr int set_up_state_number = 2;
 
-constexpr Cell<u16> ground_query_word{0x1F8001C6};
-
 /// The fields that the set-up clears.
 struct CompanionOwner : Actor {
     FIELD(u16, row_selector, 0x6A)
-    FIELD(u16, spare_half, 0x58)
     FIELD(u16, recovery_timer, 0x172)
 };
 
@@ -43,12 +40,12 @@ Answer set_up_with_companions() {
         self->visible() = 1;
         self->row_selector() = 0;
         section = area_section;
-        ground_query_word = 0;
+        start_cleared_half = 0;
         if (section != section_with_scene) goto plain;
         BLOCK(0x80112468, 8);
         in_room = 1;
         focus_object_ptr = 0;
-        ground_query_word = 0;
+        start_cleared_half = 0;
         CALL(resident_80054198(self), 0x80112488, 12);
         self->main_state() = scene_main_state;
         self->heading() = scene_heading;
@@ -64,7 +61,7 @@ Answer set_up_with_companions() {
         self->heading() = 0;
     turned:
         JOIN(0x801124BC, 6);
-        self->spare_half() = 0;
+        self->roll() = 0;
         self->recovery_timer() = 0;
         CALL(resident_object_change_state(self, set_up_state_number, 0), 0x801124D4, 2);
         CALL(resident_8003315C(self), 0x801124DC, 3);

@@ -1,5 +1,6 @@
 // The follow controller: each frame it sets the follow point up, trails the main actor with it, hands it fixed points
 // of the stage, or holds it while a scene has the object gate.
+#include "game/follow_spots.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-f/follow-point/follow_point.h"
 
@@ -9,21 +10,16 @@ namespace {
 constexpr Table<u32> state_handlers{0x80109454};
 constexpr int last_state = 5;
 
-/// Points of the stage in x, y, z halves: one per room number, and two pairs chosen by how deep the actor stands.
-struct FixedPoint : Record {
-    static constexpr u32 size = 6;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-};
-constexpr Array<FixedPoint> room_points{0x80131DBC};
-constexpr Array<FixedPoint> hall_pair{0x80131E0C}, open_pair{0x80131E18};
-constexpr int hall_room = 10, hall_split_z = 10000, open_split_z = 14000;
-constexpr int open_point_mode = 0xE0;
+using namespace follow_spots;
+
+/// How deep the main actor must stand for the second spot of a pair.
+constexpr int room_pair_split_z = 10000, fallback_pair_split_z = 14000;
+/// What the resident program is told beside a spot of the fallback pair.
+constexpr int fallback_hand_over = 0xE0;
 
 /// transition_style values after which the view starts far out.
 constexpr u8 first_far_style = 5, far_styles = 2;
-constexpr u8 section_at_open_point = 3;
+constexpr u8 section_at_fallback_spot = 3;
 
 constexpr Routine approach_beside{0x80112B1C}, approach_height{0x80112CE8};
 
@@ -70,11 +66,11 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
         return done();
     near_view:
         BLOCK(0x80112F94, 5);
-        if (area_section != section_at_open_point) goto behind;
+        if (area_section != section_at_fallback_spot) goto behind;
         BLOCK(0x80112FA8, 13);
-        view_origin->x() = open_pair[1]->x();
-        view_origin->y() = open_pair[1]->y();
-        view_origin->z() = open_pair[1]->z();
+        view_origin->x() = selector_spots[fallback_pair + 1]->x();
+        view_origin->y() = selector_spots[fallback_pair + 1]->y();
+        view_origin->z() = selector_spots[fallback_pair + 1]->z();
         record->follow_state() = 2;
         record->area_state() = 0;
         return done();
@@ -92,26 +88,26 @@ Answer set_up(Ref<Camera> record, Ref<MainActor> actor) {
 /// Hands the resident program the stage's fixed point for the room, or one of a pair by the actor's depth.
 Answer hand_fixed_point(Ref<Camera> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
-    constexpr Ref<FixedPoint> chosen{s1};
+    constexpr Ref<FollowSpot> chosen{s1};
     constexpr Int mode{s2};
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
-        if (room_points[room_number]->x() != 0) goto in_a_room;
+        if (room_spots[room_number]->x() != 0) goto has_spot;
         BLOCK(0x80113164, 10);
-        chosen = open_pair[actor->z() > open_split_z ? 1 : 0];
-        mode = open_point_mode;
+        chosen = selector_spots[fallback_pair + (actor->z() > fallback_pair_split_z ? 1 : 0)];
+        mode = fallback_hand_over;
         goto hand_over;
-    in_a_room:
+    has_spot:
         BLOCK(0x8011318C, 4);
-        if (room_number != hall_room) goto room_point;
+        if (room_number != paired_spot_room) goto room_point;
         BLOCK(0x8011319C, 10);
-        chosen = hall_pair[actor->z() > hall_split_z ? 1 : 0];
+        chosen = selector_spots[room_pair + (actor->z() > room_pair_split_z ? 1 : 0)];
         mode = 0;
         goto hand_over;
     room_point:
         BLOCK(0x801131C4, 2);
-        chosen = room_points[room_number];
+        chosen = room_spots[room_number];
         mode = 0;
     hand_over:
         JOIN(0x801131CC, 34);

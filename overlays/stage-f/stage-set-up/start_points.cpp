@@ -1,6 +1,7 @@
 // Stage F's set-up of the main actor: it stands at a start point of its room, and the follow point is set up behind
 // it. The hook runs when area 7 is set up; the variants and the bare placement are reached through tables.
 #include "game/camera.h"
+#include "game/follow_spots.h"
 #include "game/main_actor.h"
 #include "game/maths.h"
 #include "game/progress.h"
@@ -10,6 +11,8 @@
 
 namespace stage_f_set_up {
 namespace {
+
+using namespace follow_spots;
 
 /// A place to start from, in whole units, and the heading to start with.
 struct StartPoint : Record {
@@ -23,19 +26,9 @@ struct StartPoint : Record {
 /// One list of start points per room number; the row is a base row plus bits 4-7 of the actor's row selector.
 constexpr Table<u32> start_point_table{0x80131D88};
 
-/// A view of the follow point in whole units, as the set-up fills it.
-struct FollowSpot : Record {
-    static constexpr u32 size = 6;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
-};
-constexpr Array<FollowSpot> room_follow_spots{0x80131DBC}, hall_follow_spots{0x80131E0C};
-constexpr Ptr<FollowSpot> open_follow_spot{0x80131E18};
-
 /// The fields that these routines give the actor beyond the main actor's own.
 struct StartingActor : MainActor {
-    FIELD(u16, row_selector, 0x6A)  // bits 4-7 pick the start row; bits 5-7 the hall's follow spot
+    FIELD(u16, row_selector, 0x6A)  // bits 4-7 pick the start row; bits 5-7 a follow spot
     FIELD(u8, row_selector_low, 0x6A)
     FIELD(u16, start_heading, 0x7A)
 };
@@ -43,14 +36,15 @@ constexpr Ptr<StartingActor> starting_actor{0x800E7E80};
 
 constexpr u16 raised_start = 0x46;  // where the main actor's status is negative
 constexpr s16 follow_elevation = 0x178;
-constexpr u8 hall_room = 10, open_room = 12, ledge_room = 9;
+/// The rooms in which the main actor starts a sequence, and in which its standing state starts at a later step.
+constexpr u8 sequence_room = 12, late_step_room = 9;
 
 /// The main actor states that the set-up leaves: the actor set's standing state, or a sequence of its state 7.
-constexpr u8 stand_state = 0x24, ledge_sub_state = 5, sequence_state = 7, open_entry_step = 7, far_entry_step = 14;
+constexpr u8 stand_state = 0x24, late_stand_step = 5, sequence_state = 7, first_row_sequence_step = 7,
+             second_row_sequence_step = 14;
 /// Follow controller states that each routine starts.
 constexpr u8 follow_trailing = 1, follow_at_point = 2, follow_placed = 3;
 
-constexpr Cell<u16> ground_query_word{0x1F8001C6};
 constexpr Routine place_beside_main_actor{0x80113394};
 
 /// The start point of the actor's row in its room's list.
@@ -59,7 +53,7 @@ inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->row_selector() & 0xF0) >> 1)};
 }
 
-inline void copy_spot(Ptr<FollowSpot> spot) {
+inline void set_follow_point(Ptr<FollowSpot> spot) {
     view_origin->x() = spot->x();
     view_origin->y() = spot->y();
     view_origin->z() = spot->z();
@@ -89,7 +83,7 @@ Answer set_up_stage() {
         JOIN(0x8011294C, 12);
         actor->y() = y;
         actor->z() = point->z();
-        ground_query_word = 0;
+        start_cleared_half = 0;
         actor->visible() = 0;
         follower->follow_state() = follow_trailing;
         follower->area_state() = 0;
@@ -103,7 +97,7 @@ Answer set_up_stage() {
     }
 }
 
-/// Row 0, and the follow point from the stage's spots; in the open room the actor starts a sequence of state 7.
+/// Row 0, and the follow point from the stage's spots; in the sequence room the actor starts a sequence of state 7.
 Answer set_up_at_first_row() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StartingActor> actor{s0};
@@ -125,50 +119,50 @@ Answer set_up_at_first_row() {
         JOIN(0x8011256C, 17);
         actor->y() = y;
         focus_object_ptr = 0;
-        ground_query_word = 0;
+        start_cleared_half = 0;
         actor->z() = point->z();
         in_room = 1;
         follower->follow_state() = follow_at_point;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if ((room = room_number) == hall_room) goto hall;
+        if ((room = room_number) == paired_spot_room) goto selector_spot;
         BLOCK(0x801125B0, 4);
-        if (room != open_room) goto other_room;
+        if (room != sequence_room) goto other_room;
         BLOCK(0x801125C0, 2);
-        goto open_room_set_up;
-    hall:
+        goto sequence;
+    selector_spot:
         BLOCK(0x801125C8, 32);
-        copy_spot(hall_follow_spots[actor->row_selector_low() >> 5]);
+        set_follow_point(selector_spots[actor->row_selector_low() >> 5]);
         CALL(resident_80054198(actor), 0x80112648, 6);
         actor->state() = stand_state;
         actor->sub_state() = 0;
         goto hand_over;
-    open_room_set_up:
+    sequence:
         BLOCK(0x80112660, 20);
         actor->state() = sequence_state;
-        actor->sub_state() = open_entry_step;
+        actor->sub_state() = first_row_sequence_step;
         actor->step() = 0;
         actor->contact() = 0;
         ground_level = 0;
         actor->row_selector() = 0;
         a0 = u16(actor->heading());
-        copy_spot(open_follow_spot);
+        set_follow_point(selector_spots[fallback_pair]);
         actor->start_heading() = a0;
         goto hand_over;
     other_room:
         BLOCK(0x801126B0, 10);
-        spot = room_follow_spots[room_number];
+        spot = room_spots[room_number];
         if (spot->x() == 0) goto set_still;
         BLOCK(0x801126D8, 12);
-        copy_spot(spot);
+        set_follow_point(spot);
     set_still:
         JOIN(0x80112708, 8);
         CALL(resident_80054198(actor), 0x80112728, 6);
         actor->state() = stand_state;
         step = 0;
-        if (room_number != ledge_room) goto stepped;
+        if (room_number != late_step_room) goto stepped;
         BLOCK(0x80112740, 1);
-        step = ledge_sub_state;
+        step = late_stand_step;
     stepped:
         JOIN(0x80112744, 2);
         actor->sub_state() = step;
@@ -179,7 +173,7 @@ Answer set_up_at_first_row() {
     }
 }
 
-/// Row 1, and the follow point placed at once behind the actor; in the open room the actor starts a sequence.
+/// Row 1, and the follow point placed at once behind the actor; in the sequence room the actor starts a sequence.
 Answer set_up_behind() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StartingActor> actor{s0};
@@ -202,16 +196,16 @@ Answer set_up_behind() {
     placed:
         JOIN(0x801127FC, 13);
         actor->y() = y;
-        ground_query_word = 0;
+        start_cleared_half = 0;
         actor->z() = point->z();
         follower->follow_state() = follow_placed;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if (room_number != open_room) goto stand;
+        if (room_number != sequence_room) goto stand;
         BLOCK(0x80112830, 12);
         a0 = u16(actor->heading());
         actor->state() = sequence_state;
-        actor->sub_state() = far_entry_step;
+        actor->sub_state() = second_row_sequence_step;
         actor->step() = 0;
         actor->row_selector() = 0;
         actor->contact() = 0;

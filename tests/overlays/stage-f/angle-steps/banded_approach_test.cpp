@@ -22,5 +22,14 @@ TEST(BandedTurn, StepsGrowWithTheGap) {
     play({"stage-f-01", turn, {}}, rows);
 }
 
+TEST(BandedTurn, TheSecondEntryTakesTheWayFromV0AndTheBandFromA0) {
+    // The first entry leaves the difference in both; entered alone, each register does its own part.
+    const Rows rows{
+        {"v0 turns back, a0's band is the top one", {{v0, 0x900}, {a0, 8}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0xF0},
+        {"v0 turns forward, a0's band is the lowest", {{v0, 0x100}, {a0, 8}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0x101},
+    };
+    for (const char* module : {"stage-f-01", "stage-f-02"}) play({module, 0x801129C0, {}}, rows);
+}
+
 }  // namespace
 }  // namespace test

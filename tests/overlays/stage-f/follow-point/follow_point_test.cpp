@@ -115,6 +115,11 @@ TEST(Controller, AStateBeyondTheTableReturns) {
     play({"stage-f-01", controller, {follower}, {{state, 6}}}, {{"", {}, {}, {}, only()}});
 }
 
+TEST(Controller, ATableWordOfNoHandlerGoesToTheHost) {
+    play({"stage-f-01", controller, {follower}, {{state, 3}, {mem.u32(0x80109454 + 4 * 3), nowhere}}},
+         {{.name = "", .calls = {}, .holds = only(), .exit = nowhere}});
+}
+
 const Values handlers{{mem.u32(0x80109454), {0x80112E44, 0x80113068, 0x80113128, 0x8011325C, 0x80113298, 0x801132BC}}};
 
 TEST(Controller, SetUpPlacesThePointByTheTransition) {
@@ -198,7 +203,7 @@ TEST(Controller, FixedPointsOfTheStage) {
               {},
               {{follow_resident, follower, actor + 0x2C},
                {fixed_resident, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
-             {"none for the room: the open pair",
+             {"none for the room: the fallback pair",
               {{room, 3}, {actor.s16(0x36), 14000}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
@@ -206,7 +211,7 @@ TEST(Controller, FixedPointsOfTheStage) {
               {{room, 3}, {actor.s16(0x36), 14001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
-             {"the hall's pair",
+             {"room 10's pair",
               {{room, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
               {},
               {follow_resident, {fixed_resident, any, halves({any, 4, any, 5, any, 6}), 0}}},

@@ -90,11 +90,11 @@ TEST(FirstRow, ByRoom) {
               {},
               {stance, place_resident},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
-             {"a room without a spot leaves the point",
-              {room, 4},
+             {"a room whose spot has no x leaves the point, whatever its y and z",
+              {{room, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
               {stance, place_resident},
-              {{point_x, 5}, {actor.u8(6), 0}}},
+              {{point_x, 5}, {point_y, 0}, {point_z, 0}, {actor.u8(6), 0}}},
          });
 }
 
