@@ -44,6 +44,8 @@ Answer follow_link_request() {
     constexpr Int index{s0}, state{v1}, refused{v0}, held{v0};
     constexpr Ref<Linked> linked{v1};
 
+    STORES(0x80115178, 0x80115180, 0x80115184, 0x801151AC, 0x801151C4, 0x801151D0, 0x801151D4, 0x801151D8, 0x801151E4,
+           0x80115220, 0x80115224, 0x8011529C, 0x801152A4, 0x801152C0, 0x801152D8, 0x80115304, 0x8011530C, 0x8011531C);
     ROUTINE(0x80115174, 9) {
         frame.open();
         self = a0;
