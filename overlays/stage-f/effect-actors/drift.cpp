@@ -11,8 +11,8 @@ using namespace effects;
 struct Drift : EffectActor {
     FIELD(u8, moves_left, 0x05)
     FIELD(u8, contact, 0x29)
-    FIELD(u16, frame, 0x44)       // four bits
-    FIELD(u32, wobble, 0x50)      // the wobble in both halves, the low one with bit 12 set
+    FIELD(u16, frame, 0x44)   // four bits
+    FIELD(u32, wobble, 0x50)  // the wobble in both halves, the low one with bit 12 set
     FIELD(u32, phase, 0x54)
     FIELD(s16, step_x, 0x5A)
     FIELD(s16, step_z, 0x5C)

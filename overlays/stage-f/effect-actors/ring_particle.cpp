@@ -13,7 +13,7 @@ struct Ring : EffectActor {
     FIELD(s16, base_angle, 0x4A)  // of slot 0
     FIELD(u8, spawn_timer, 0x50)  // counted down once for every free slot met while spawning
     FIELD(u8, phase_timer, 0x51)
-    TABLE(u8, slot, 0x52)         // the age of a live particle, 0 to 63; bit 7 marks a free slot
+    TABLE(u8, slot, 0x52)  // the age of a live particle, 0 to 63; bit 7 marks a free slot
 };
 
 struct RingState {

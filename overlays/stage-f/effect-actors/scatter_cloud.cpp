@@ -12,8 +12,8 @@ constexpr s32 size_count = 4;
 
 struct Cloud : EffectActor {
     FIELD(u8, grow_timer, 0x06)
-    FIELD(u8, cloud_frame, 0x07)  // 0 to 5, into the frame factors
-    TABLE(u32, scaled_size, 0x50) // size 0 is the point pass's spread unit, size 1 its seed
+    FIELD(u8, cloud_frame, 0x07)   // 0 to 5, into the frame factors
+    TABLE(u32, scaled_size, 0x50)  // size 0 is the point pass's spread unit, size 1 its seed
     FIELD(u32, spread_unit, 0x50)
     FIELD(u32, seed, 0x54)
     TABLE(u32, base_size, 0x60)

@@ -9,18 +9,18 @@ using namespace effects;
 
 /// What the record-driven hand-off reads.
 struct PlacedModel : Actor {
-    FIELD(u8, phase, 0x29)           // the fourth argument of the draw
+    FIELD(u8, phase, 0x29)  // the fourth argument of the draw
     FIELD(u32, model, 0x3C)
-    FIELD(u16, depth_bias, 0x44)     // zero-extended into the draw
+    FIELD(u16, depth_bias, 0x44)  // zero-extended into the draw
     NESTED(ShortVector, rotation, 0x48)
     NESTED(ShortVector, scale, 0x50)
-    FIELD(u32, fade_level, 0x54)     // copied to the depth-cue level before the placement
+    FIELD(u32, fade_level, 0x54)  // copied to the depth-cue level before the placement
 };
 
 /// What the stack-built hand-off reads.
 struct HeightAdjusted : Actor {
     NESTED(ShortVector, rotation, 0x54)
-    FIELD(s16, size, 0x80)           // source of the two outer scale bytes
+    FIELD(s16, size, 0x80)  // source of the two outer scale bytes
     FIELD(u16, lowered_by, 0x84)
     FIELD(u16, raised_by, 0x86)
 };
@@ -54,7 +54,8 @@ Answer draw_at_own_position() {
     }
 }
 
-/// Places the resident program's fixed model at the actor's position, lowered and raised by its two adjustments, and draws it.
+/// Places the resident program's fixed model at the actor's position, lowered and raised by its two adjustments, and
+/// draws it.
 Answer draw_fixed_model() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};

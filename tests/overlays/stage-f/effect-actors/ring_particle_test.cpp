@@ -20,12 +20,13 @@ TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
 TEST(RingParticle, SlotsAgeAndFree) {
     // In the draining phase nothing restarts, so every slot shows its own step.
     const Values start = fill(ring + 0x52, 30, 0x80) + Values{{state, 2}, {phase, 5}};
-    play({"stage-f-01", run, {ring}, start},
-         {
-             {"young", {{slot(0), 0}, {slot(1), 8}}, {}, {}, {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {visible, 1}}, 1},
-             {"old", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
-             {"0x7F wraps below 64 and stays", {slot(0), 0x7F}, {}, {}, {{slot(0), 0x8F}, {slot(2), 0x80}}},
-         });
+    play(
+        {"stage-f-01", run, {ring}, start},
+        {
+            {"young", {{slot(0), 0}, {slot(1), 8}}, {}, {}, {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {visible, 1}}, 1},
+            {"old", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
+            {"0x7F wraps below 64 and stays", {slot(0), 0x7F}, {}, {}, {{slot(0), 0x8F}, {slot(2), 0x80}}},
+        });
 }
 
 TEST(RingParticle, PhasesAndEnd) {
@@ -37,9 +38,14 @@ TEST(RingParticle, PhasesAndEnd) {
              {"0x80 goes on", {{state, 2}, {phase, 0x80}}, {}, {}, {{state, 2}, {phase, 0x7F}}},
              {"0x81 ends", {{state, 2}, {phase, 0x81}}, {}, {}, {{state, 3}}},
              {"spawn timer 0 restarts a free slot at once",
-              {{state, 1}, {phase, 9}, {spawn, 0}, {slot(3), 0x80}}, {{rand_, 15}}, {rand_},
+              {{state, 1}, {phase, 9}, {spawn, 0}, {slot(3), 0x80}},
+              {{rand_, 15}},
+              {rand_},
               {{slot(3), 0}, {spawn, 24}}},
-             {"spawn timer 1 only counts", {{state, 1}, {phase, 9}, {spawn, 1}, {slot(3), 0x80}}, {}, {},
+             {"spawn timer 1 only counts",
+              {{state, 1}, {phase, 9}, {spawn, 1}, {slot(3), 0x80}},
+              {},
+              {},
               {{slot(3), 0x80}, {spawn, 0}}},
              {"ending", {state, 3}, {}, {{release, ring}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 3},
@@ -48,9 +54,14 @@ TEST(RingParticle, PhasesAndEnd) {
 
 TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
     const Values start = fill(ring + 0x52, 30, 0xFF)
-                         + Values{{mem.u32(0x80109500), 0x11223344}, {ring.u16(0x2C), 1000}, {ring.u16(0x2E), 0x10},
-                                  {ring.u16(0x30), 3000}, {ring.s16(0x4A), 100}, {mem.u32(0x80132D9C), 0xABCD},
-                                  {mem.u32(0x1F800084), 7}, {gte::control(21), 5}};
+                         + Values{{mem.u32(0x80109500), 0x11223344},
+                                  {ring.u16(0x2C), 1000},
+                                  {ring.u16(0x2E), 0x10},
+                                  {ring.u16(0x30), 3000},
+                                  {ring.s16(0x4A), 100},
+                                  {mem.u32(0x80132D9C), 0xABCD},
+                                  {mem.u32(0x1F800084), 7},
+                                  {gte::control(21), 5}};
     play({"stage-f-01", draw, {ring}, start},
          {
              {"all free", {}, {}, {{begin, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
