@@ -178,7 +178,7 @@ Answer draw_ring() {
             point->x() = u16(self->x()) + ((radius * cosine) >> 12);
             CALL(resident_sin(angle), 0x80114850, 18);
             point->z() = u16(self->z()) + ((radius * sine) >> 12);
-            rise = rise << 4;
+            rise = rise * rise_per_age;
             point->y() = u16(self->y()) - rise;
             load_point(point);
             CALL(project_effect_point(depth_bias), 0x80114898, 2);

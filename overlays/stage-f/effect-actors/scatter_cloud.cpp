@@ -25,7 +25,7 @@ struct CloudState {
 
 /// Six frames of four byte factors, sixteen to the unit; the update copies them into its frame on every call.
 constexpr Address frame_factor_table = 0x801094E8;
-constexpr s32 frame_count = 6, factor_table_bytes = 24;
+constexpr s32 frame_count = 6;
 constexpr u8 grow_calls = 10;
 constexpr s16 cloud_depth_bias = -200;
 constexpr u32 least_size = 9;

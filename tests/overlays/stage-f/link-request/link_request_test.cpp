@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), other = record(2);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address refuses = 0x8006EFF4, make = 0x8007E038, mark = 0x8006F02C, tick = 0x8006F04C, release = 0x8007A624;
 constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), visible = self.u8(1);
 constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_visible = mem.u8(0x800E7E81);
