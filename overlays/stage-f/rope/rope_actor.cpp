@@ -34,12 +34,14 @@ Answer run_rope() {
     start:
         BLOCK(0x801181D0, 4);
         v1 = self->line();
-        if (self->variant() == hanging) {
+        v0 = self->variant();
+        if (v0 == hanging) {
             BLOCK(0x801181E0, 7);
             publish_at_rest(self, Ref<RopeLine>{v1});
         }
         JOIN(0x801181FC, 5);
-        ++self->main_state();
+        v0 = self->main_state() + 1;
+        self->main_state() = v0;
         goto finish;
     run_variant:
         BLOCK(0x80118210, 4);
