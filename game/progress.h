@@ -53,6 +53,8 @@ inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
+/// Stage F's hanging rope publishes its record here, for the actor that walks on it.
+inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 
