@@ -184,7 +184,7 @@ Answer build_straight() {
             offset = pass << 2;
             s7 = screen_points.get(), s6 = texture_columns.get();
             a1 = word(s7) + offset;
-            table_in<u8>(s6)[pass] = u8(u32(v0) >> 4);
+            s6.table<u8>()[pass] = u8(u32(v0) >> 4);
             CALL(project_point(world_point, a1), 0x801180F4, 11);
             a2 = point_depths.get();
             a0 = word(a2) + offset;

@@ -69,7 +69,7 @@ Answer draw_rope_ribbon() {
     ROUTINE(0x80117AB8, 17) {
         frame.open();
         count = a0, points = a1, depths = a2;
-        slot_depth = table_in<s32>(depths)[ordering_point];
+        slot_depth = depths.table<s32>()[ordering_point];
         columns = a3;
         if (slot_depth < 0) goto finish;  // the rope is dropped for the frame
 
@@ -108,7 +108,7 @@ Answer draw_rope_ribbon() {
             if (pair->to()->y() >= screen_height) goto next_segment;
         build:
             BLOCK(0x80117BE8, 49);
-            fill_strip(quad.get(), pair.get(), table_in<u8>(columns), segment);
+            fill_strip(quad.get(), pair.get(), columns.table<u8>(), segment);
             emit(quad, ordering_slot(slot_depth));
         next_segment:
             JOIN(0x80117CAC, 6);

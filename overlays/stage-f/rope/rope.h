@@ -48,12 +48,6 @@ inline constexpr Routine build_hanging_rope{0x80117D4C}, build_straight_rope{0x8
 
 inline constexpr int rope_points = 16;
 
-/// A row of values whose address a register holds.
-template <class T>
-Table<T> table_in(Int reg) {
-    return {word(reg), reg.register_mask()};
-}
-
 /// (vector of three halves, screen point): writes the point's screen x and y, and returns its depth.
 inline constexpr Routine project_point = resident_8003F7A0;
 /// (packet, rectangle of four halves): fills a 12-byte drawing-state packet.
