@@ -12,12 +12,12 @@ constexpr Place sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x2
                 cadence = mem.u16(0x1F80017C);
 
 /// The nine blocks in address order; the last is the routine's exit.
-const Values table{{mem.u32(0x801091F0),
-                    {0x80110A78, 0x80110B68, 0x80110BE4, 0x80110CE0, 0x80110E60, 0x80110EB8, 0x80110F28, 0x80110FC8,
-                     0x801110E0}},
-                   {self.u32(0x38), gate_record},
-                   {self.u8(5), 9},
-                   {cadence, 1}};
+const Values table{
+    {mem.u32(0x801091F0),
+     {0x80110A78, 0x80110B68, 0x80110BE4, 0x80110CE0, 0x80110E60, 0x80110EB8, 0x80110F28, 0x80110FC8, 0x801110E0}},
+    {self.u32(0x38), gate_record},
+    {self.u8(5), 9},
+    {cadence, 1}};
 const Values handed_back{{self.u8(4), 4}, {self.u8(5), 0x24}, {sub_state, 0}};
 
 TEST(PointApproach, WalksOntoAnEntry) {
@@ -33,7 +33,12 @@ TEST(PointApproach, WalksOntoAnEntry) {
               {step, 0x12},
               {atan2, 0x1200},
               {{atan2, 12, 12}, {change_state, self, 8, 3}},
-              {{target, 0x345}, {self.s16(0x7C), 0x200}, {sub_state, 1}, {timer, 12}, {self.s16(0x4E), 256}, {self.s16(0x52), -256}}},
+              {{target, 0x345},
+               {self.s16(0x7C), 0x200},
+               {sub_state, 1},
+               {timer, 12},
+               {self.s16(0x4E), 256},
+               {self.s16(0x52), -256}}},
              {"steps round toward zero",
               {step, 2},
               {},
@@ -44,7 +49,11 @@ TEST(PointApproach, WalksOntoAnEntry) {
               {turn, 0x180},
               {{animate, self}, {turn, 0x200, 0x100, 0x100}},
               {{self.s16(0x56), 0x180}, {self.s32(0x2C), (100 << 16) + 0x10000}, {timer, 1}, {sub_state, 1}}},
-             {"the last step", {{sub_state, 1}, {timer, 1}}, {}, {animate, turn, {change_state, self, 2, 6}}, {{sub_state, 2}}},
+             {"the last step",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              {animate, turn, {change_state, self, 2, 6}},
+              {{sub_state, 2}}},
          });
 }
 
@@ -58,7 +67,12 @@ TEST(PointApproach, Climbs) {
               {animate, turn, {change_state, self, 0x41, 4}},
               {{timer, 16}, {sub_state, 3}}},
              {"faces the entry, steps back and climbs down",
-              {{sub_state, 2}, {step, 0x10}, {contact, 1}, {ground_level, 9}, {self.s16(0x2E), 500}, {self.s16(0x36), 50}},
+              {{sub_state, 2},
+               {step, 0x10},
+               {contact, 1},
+               {ground_level, 9},
+               {self.s16(0x2E), 500},
+               {self.s16(0x36), 50}},
               {},
               {animate, turn, {cos, 0x800}, {sin, 0x800}, {change_state, self, 0x42, 4}},
               {{contact, 0}, {ground_level, 0}, {y, -36}, {self.s16(0x2E), 390}, {self.s16(0x36), 50}, {sub_state, 3}}},
@@ -66,7 +80,10 @@ TEST(PointApproach, Climbs) {
              {"looks ahead along the entry's heading",
               {{sub_state, 3}, {target, 0x400}},
               {look_ahead, 1},
-              {animate, cos, sin, {look_ahead, self + 0x2C, 0x1F8000C0, with({{mem.s16(0x1F8000C0), 0}, {mem.s16(0x1F8000C4), -300}})}},
+              {animate,
+               cos,
+               sin,
+               {look_ahead, self + 0x2C, 0x1F8000C0, with({{mem.s16(0x1F8000C0), 0}, {mem.s16(0x1F8000C4), -300}})}},
               {{timer, 0}, {sub_state, 3}}},
              {"a surface ahead ends the climb",
               {{sub_state, 3}, {cadence, 4}},
@@ -93,7 +110,11 @@ TEST(PointApproach, Climbs) {
               {turn, 0x100},
               {animate, {turn, 0x1100, any, 0x100}},
               handed_back},
-             {"a turn about short of its end", {{sub_state, 4}, {target, 0x900}}, {turn, 0x1100}, {animate, turn}, {{sub_state, 4}}},
+             {"a turn about short of its end",
+              {{sub_state, 4}, {target, 0x900}},
+              {turn, 0x1100},
+              {animate, turn},
+              {{sub_state, 4}}},
          });
 }
 
@@ -110,7 +131,11 @@ TEST(PointApproach, Leaps) {
               {{sub_state, 6}, {self.s16(0x44), 0x1000}},
               {},
               {cos, sin, animate},
-              {{climb, 0x580}, {self.u8(0x145), 2}, {sub_state, 7}, {self.s32(0x30), (-100 << 16) + 0x58000}, {self.s32(0x2C), 0x100000}}},
+              {{climb, 0x580},
+               {self.u8(0x145), 2},
+               {sub_state, 7},
+               {self.s32(0x30), (-100 << 16) + 0x58000},
+               {self.s32(0x2C), 0x100000}}},
              {"flies at most at the cap",
               {{sub_state, 7}, {climb, 0x2E00}},
               {},
