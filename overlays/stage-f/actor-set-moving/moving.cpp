@@ -1,5 +1,5 @@
 // The moving state of the actor set: the actor goes where the controller steers it, is pushed out of walls, lets an
-// event take it over on a button press, throws up dust as it turns about, and stands again once the steering has
+// event take it over on a button press, starts an effect while it turns about, and stands again once the steering has
 // brought it to a stop. It keeps to the ground on every frame.
 #include "game/actor_set.h"
 #include "game/input.h"
@@ -16,7 +16,7 @@ constexpr int stand_pose = 2, fast_pose = 17, fast_stop_mode = 4, stop_mode = 8;
 constexpr int keep_moving_mode = 0;
 constexpr int turnaround_effect = 53, turnaround_effect_bias = -90;
 constexpr u16 first_effect_countdown = 7;
-constexpr u32 effect_cadence = 3;  // of run_pass_count: the dust rises on one frame in four
+constexpr u32 effect_cadence = 3;  // of run_pass_count: the effect starts on one frame in four
 
 /// The actor moves a frame along its heading by its speed.
 void move_along_x(Ptr<ActorSetActor> actor, s32 cosine) { actor->fine_x() += mul(actor->speed(), cosine) >> 4; }

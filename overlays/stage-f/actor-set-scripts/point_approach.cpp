@@ -1,7 +1,7 @@
 // The point approach state of the actor set: the actor walks onto one of the stage's target entries and turns to
-// the entry's heading; from there it climbs up until a look-ahead finds a surface, or steps back and climbs down
-// onto the ground, or rises until its gate opens and leaps along its heading to land; a last turn about hands it
-// back to the dispatchers.
+// the entry's heading; from there it moves up until a look-ahead finds a surface, or steps back and moves down onto
+// the ground. Or it rises until its gate opens and leaps along its heading. A turn about, or the leap's landing,
+// hands it back to the dispatchers.
 #include "game/mode.h"
 #include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
 
@@ -21,9 +21,8 @@ constexpr s32 turn_step = scripted_turn_step;
 constexpr s32 climb_step = 20, climb_down_lift = 0x40, step_back = 110, look_distance = 300;
 constexpr s32 rise_step = 48, small_rise_step = 24;
 constexpr s16 leap_speed = 0x1000, first_leap_lift = 0x580, leap_gravity = 0x360, leap_fall_cap = 0x3000;
-constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, climb_up_pose = 0x41,
-              climb_down_pose = 0x42, climb_mode = 4, landed_pose = 2, landed_mode = 2, over_top_pose = 0x19,
-              over_top_mode = 2;
+constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, upward_pose = 0x41, downward_pose = 0x42,
+              vertical_mode = 4, landed_pose = 2, landed_mode = 2, over_top_pose = 0x19, over_top_mode = 2;
 constexpr int climb_sound = 5, climb_pitch = 3, climb_volume = -60;
 constexpr u32 climb_sound_cadence = 3;  // of run_pass_count: one frame in four
 constexpr u8 leap_starting = 1, leap_airborne = 2;
@@ -88,11 +87,11 @@ Answer approach_point() {
             self->x() += mul(v0, step_back) >> 12;
             CALL(resident_sin(self->target_heading() + about_face), 0x80110C6C, 16);
             self->z() -= mul(v0, step_back) >> 12;
-            CALL(resident_object_change_state(self, climb_down_pose, climb_mode), 0x80110CAC, 2);
+            CALL(resident_object_change_state(self, downward_pose, vertical_mode), 0x80110CAC, 2);
             goto advance_and_leave;
         climb_up:
             BLOCK(0x80110CB4, 4);
-            CALL(resident_object_change_state(self, climb_up_pose, climb_mode), 0x80110CC4, 3);
+            CALL(resident_object_change_state(self, upward_pose, vertical_mode), 0x80110CC4, 3);
             self->timer() = climb_frames_before_look;
         advance_and_leave:
             JOIN(0x80110CD0, 4);

@@ -35,7 +35,7 @@ Answer spawn_and_count() {
 
     start_step:
         BLOCK(0x801102A4, 4);
-        CALL(resident_8007AB20(a0), 0x801102B4, 3);
+        CALL(resident_8007AB20(a0), 0x801102B4, 3);  // given the actor, which a0 still holds
         if (follower != 0) {
             BLOCK(0x801102C0, 13);
             follower->x() = self->x();

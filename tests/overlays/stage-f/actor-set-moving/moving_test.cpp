@@ -77,7 +77,7 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
               {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}},
               {},
               {etc, hand_over, change_state, closing_calls}},
-             {"turns about with dust",
+             {"turns about with its effect",
               {{steering, 4},
                {cadence, 4},
                {self.u16(0x2E), 10},
@@ -87,12 +87,12 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
               {spawn, effect},
               {etc, animate, {spawn, 53, halves({any, 10, any, 25, any, 30}), -90}, closing_calls},
               {{effect.u8(0x28), 0x80}, {marked, 1}}},
-             {"dust also after a hand-over",
+             {"the effect also after a hand-over",
               {{steering, 4}, {cadence, 0}, {buttons, 0x20}, {action_mask, 0x20}},
               {hand_over, 1},
               {etc, hand_over, spawn, closing_calls}},
-             {"no dust on the other frames", {{steering, 4}, {cadence, 2}}, {}, {etc, animate, closing_calls}},
-             {"no dust record", {{steering, 4}, {cadence, 0}}, {spawn, 0}, {etc, spawn, closing_calls}},
+             {"no effect on the other frames", {{steering, 4}, {cadence, 2}}, {}, {etc, animate, closing_calls}},
+             {"no effect record", {{steering, 4}, {cadence, 0}}, {spawn, 0}, {etc, spawn, closing_calls}},
          });
 }
 
