@@ -1,28 +1,11 @@
 // The steered actor's ground probe: it finds the ground under, ahead of or behind the actor, and starts the two
 // states that a surface leads to: the run to a target entry, and the stop at a target point.
+#include "game/actor_set.h"
 #include "game/steered_actor.h"
 
 namespace stage_f::ground_probe {
 namespace {
 
-/// Six bytes each: x, z and the heading in which the actor leaves; the second table lies four entries on.
-struct TargetEntry : Record {
-    static constexpr u32 size = 6;
-    FIELD(s16, x, 0)
-    FIELD(s16, z, 2)
-    FIELD(u16, heading, 4)
-};
-
-/// A place where the actor stops: its angle is the heading that it must face there, 0 for the way toward it.
-struct TargetPoint : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-    FIELD(u16, angle, 6)
-};
-
-constexpr Array<TargetEntry> target_entries{0x80131C58}, reversed_target_entries{0x80131C70};
-constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x80131C90};
 constexpr Cell<u8> target_points_open{0x800BF8DC}, target_room{0x800BF817};
 constexpr u8 points_open = 0xFF, room_of_point_b = 12;
 
