@@ -71,7 +71,7 @@ Answer run_sequence() {
         CASE(0x8010F2D4, 2) {
             // Sets out for the point, or, in a scene, lets the predicate choose where the sequence goes on.
             CALL(advance_animation(self), 0x8010F2DC, 6);
-            main_actor_ready = 0;
+            action_done = 0;
             if (object_gate_byte != event_holds_actor) goto aim;
             BLOCK(0x8010F2F4, 3);
             CALL(may_take_over(self), 0x8010F300, 3);
@@ -341,7 +341,7 @@ Answer run_sequence() {
             advance();
         ready:
             JOIN(0x8010F928, 3);
-            main_actor_ready = 1;
+            action_done = 1;
             JOIN(0x8010F934, 2);
             CALL(advance_animation(self), 0x8010F93C);
         }

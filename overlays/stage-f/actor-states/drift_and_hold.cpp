@@ -2,7 +2,7 @@
 // if the direction were held, kept out of walls and on the ground, before it goes back to standing; and a hold that
 // tells the stage when it is over.
 #include "game/compare_tree.h"
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -19,7 +19,7 @@ constexpr Routine steer_with_turnaround{0x8010D0B4}, time_step_effects{0x8010D6A
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Int along_x{s1}, step{v1};
 
     ROUTINE(0x8010E448, 9) {
