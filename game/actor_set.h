@@ -59,29 +59,29 @@ struct ActorSetActor : Actor {
     FIELD(u16, ground_attribute, 0x6A)  // of the plane that the last ground probe found
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, item_in_use, 0x6F)
-    FIELD(s16, approach_x, 0x7A)        // beside the partner
-    FIELD(s16, goal_heading, 0x7C)      // toward the current target, 12 bits
-    FIELD(s16, approach_z, 0x7E)        // subtracted from the partner's z
-    FIELD(u16, window_top, 0x84)        // above y, for effect positions and the target point's window
+    FIELD(s16, approach_x, 0x7A)    // beside the partner
+    FIELD(s16, goal_heading, 0x7C)  // toward the current target, 12 bits
+    FIELD(s16, approach_z, 0x7E)    // subtracted from the partner's z
+    FIELD(u16, window_top, 0x84)    // above y, for effect positions and the target point's window
     FIELD(s16, window_height, 0x86)
     FIELD(s16, turnaround_count, 0x96)
-    FIELD(u16, ground_facing, 0x140)    // the ground's two angles, which its follower takes over
+    FIELD(u16, ground_facing, 0x140)  // the ground's two angles, which its follower takes over
     FIELD(u16, ground_slope, 0x142)
-    FIELD(u8, phase, 0x146)             // of a scripted action, read by the record that it spawns
-    FIELD(u8, input_direction, 0x147)   // InputDirection
-    FIELD(u8, steering, 0x149)          // Steering
-    FIELD(s8, input_level, 0x14B)       // 3 for the direction buttons, else the pad's level; 0 without input
-    FIELD(u16, idle_word, 0x14E)        // cleared as it stands
-    FIELD(s16, event_code, 0x152)       // of the hand-over that started its sequence
-    FIELD(s16, speed_limit, 0x15E)      // of this frame
-    FIELD(u8, fast_mode, 0x165)         // the run button or a lasting condition makes it faster
+    FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
+    FIELD(u8, input_direction, 0x147)  // InputDirection
+    FIELD(u8, steering, 0x149)         // Steering
+    FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
+    FIELD(u16, idle_word, 0x14E)       // cleared as it stands
+    FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
+    FIELD(s16, speed_limit, 0x15E)     // of this frame
+    FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, ground_mode, 0x16B)       // 8: room_floor_y bears it
+    FIELD(u8, ground_mode, 0x16B)  // 8: room_floor_y bears it
     FIELD(s16, health, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
-    FIELD(u8, condition, 0x174)         // ActorSetCondition
-    FIELD(s16, status, 0x17E)           // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
-    FIELD(u8, hand_over_pause, 0x180)   // while nonzero the hand-over check takes nothing
+    FIELD(u8, condition, 0x174)        // ActorSetCondition
+    FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
+    FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
 };
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.

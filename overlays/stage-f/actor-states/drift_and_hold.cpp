@@ -1,8 +1,8 @@
 // A state of the steered actor with two scripted sequences: a drift, in which the actor runs on along its heading as
 // if the direction were held, kept out of walls and on the ground, before it goes back to standing; and a hold that
 // tells the stage when it is over.
-#include "game/compare_tree.h"
 #include "game/actor_set.h"
+#include "game/compare_tree.h"
 
 namespace stage_f::actor_states {
 namespace {

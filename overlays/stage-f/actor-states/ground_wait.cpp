@@ -1,7 +1,7 @@
 // A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
 // falls onto it before it goes back to standing, and a hold that tells the stage when it is over.
-#include "game/compare_tree.h"
 #include "game/actor_set.h"
+#include "game/compare_tree.h"
 
 namespace stage_f::actor_states {
 namespace {

@@ -1,7 +1,7 @@
 // A state of the steered actor that carries it straight on along its heading for 17 frames, at full or half speed,
 // with two footfalls on the way, and then sets it down standing.
-#include "game/compare_tree.h"
 #include "game/actor_set.h"
+#include "game/compare_tree.h"
 
 namespace stage_f::actor_states {
 namespace {

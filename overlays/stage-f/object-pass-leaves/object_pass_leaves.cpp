@@ -1,7 +1,7 @@
 // Small routines between the stage object pass and the steered actor: a test of the actor's lasting states, the
 // placing of one record beside another, and the pass that hands the third list's stage objects to the contact pass.
-#include "game/contact.h"
 #include "game/actor_set.h"
+#include "game/contact.h"
 
 namespace stage_f::object_pass_leaves {
 namespace {
