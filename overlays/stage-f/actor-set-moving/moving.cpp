@@ -83,7 +83,7 @@ Answer move() {
         JOIN(0x801100EC, 3);
         if (handed) goto turnaround;
         BLOCK(0x801100F8, 4);
-        if (self->steering() != ActorSetSteering::stopped) goto turnaround;
+        if (self->steering() != Steering::stopped) goto turnaround;
         BLOCK(0x80110108, 5);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
@@ -100,7 +100,7 @@ Answer move() {
 
     turnaround:
         BLOCK(0x8011013C, 4);
-        if (self->steering() != ActorSetSteering::turning_around) goto effect_timer;
+        if (self->steering() != Steering::turning_round) goto effect_timer;
         BLOCK(0x8011014C, 5);
         if (run_pass_count & effect_cadence) goto effect_timer;
         BLOCK(0x80110160, 12);
@@ -116,7 +116,8 @@ Answer move() {
     effect_timer:
         JOIN(0x801101AC, 2);
         CALL(run_effect_timer(self), 0x801101B4, 2);
-        RUN(0x801101BC, 0x80110220, probe_and_fall(self, probe_ground, stage_f_fall));
+        CALL(probe_ground(self), 0x801101BC, 4);
+        RUN(0x801101CC, 0x8011021C, section::land_or_fall(self, stage_f_fall));
         JOIN(0x80110230, 4);
         if (self->state() == ActorSetState::moving) {
             BLOCK(0x80110240, 1);

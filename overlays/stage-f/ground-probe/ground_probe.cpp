@@ -1,7 +1,6 @@
 // The steered actor's ground probe: it finds the ground under, ahead of or behind the actor, and starts the two
 // states that a surface leads to: the run to a target entry, and the stop at a target point.
 #include "game/actor_set.h"
-#include "game/steered_actor.h"
 
 namespace stage_f::ground_probe {
 namespace {
@@ -30,7 +29,7 @@ bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - headi
 /// point wants, else 0.
 Answer test_target_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<TargetPoint> point{s1};
     constexpr Int dx{s2}, dz{s3};
 
@@ -79,7 +78,7 @@ Answer test_target_point() {
 /// Answers the contact byte that it leaves: 0 in the air, 0x81 on the ground, or what was there already.
 Answer probe_ground() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<ShortVector> offsets{s1};
     constexpr Int reach{s2}, ahead_x{s3}, ahead_z{s4}, sine{s5};
     constexpr Var<u16> surface{v1};
