@@ -48,7 +48,11 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
     play({"stage-f-01", behave, {self}, {{life, 1}}},
          {
              {"first route", {variant, 0}, {}, {{first_route, self}}, only()},
-             {"second route, closing calls", {{variant, 1}, {closing, 1}}, {}, {{second_route, self}, {animate, self}, {update, self}}, only()},
+             {"second route, closing calls",
+              {{variant, 1}, {closing, 1}},
+              {},
+              {{second_route, self}, {animate, self}, {update, self}},
+              only()},
              {"no route, still the closing calls", {{variant, 2}, {closing, 3}}, {}, {animate, update}, only()},
              {"the first route ends: no second route this frame",
               {variant, 0},
@@ -56,19 +60,22 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
               {first_route},
               {}},
          });
-    play({"stage-f-01", behave, {self}, {{closing, 1}}},
-         {
-             {"idle", {life, 2}, {}, {}, only()},
-             {"handed over", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-f-01", behave, {self}, {{closing, 1}}}, {
+                                                             {"idle", {life, 2}, {}, {}, only()},
+                                                             {"handed over", {life, 3}, {}, {{release, self}}, only()},
+                                                             {"beyond", {life, 4}, {}, {}, only()},
+                                                         });
 }
 
 TEST(RouteActorCompanion, TakesTheActorAsItsParent) {
     play({"stage-f-01", spawn, {self}, {fill(child, 0x20, 0xEE)}},
          {
-             {"made", {}, {alloc, child}, {{alloc, self, 0, 5, 3}},
-              only({{child.u8(3), 0}, {child.u32(0x1C), 0x8012B1B4}, {child.u32(0x10), self}}), child},
+             {"made",
+              {},
+              {alloc, child},
+              {{alloc, self, 0, 5, 3}},
+              only({{child.u8(3), 0}, {child.u32(0x1C), 0x8012B1B4}, {child.u32(0x10), self}}),
+              child},
              {"none free", {}, {alloc, 0}, {alloc}, only(), 0},
          });
 }

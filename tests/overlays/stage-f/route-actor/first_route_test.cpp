@@ -11,8 +11,7 @@ constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9
                 speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
                 pull = self.s16(0x62), landings = self.s16(0x40);
 
-constexpr s16 p0x = 200, p0y = -100, p0z = 300, p1x = 1000, p1y = -500, p1z = 2000, p2x = 4000, p2y = -800,
-              p2z = 6000;
+constexpr s16 p0x = 200, p0y = -100, p0z = 300, p1x = 1000, p1y = -500, p1z = 2000, p2x = 4000, p2y = -800, p2z = 6000;
 const Values world{{mem.u32(0x801095F8),
                     {0x80118348, 0x8011844C, 0x801184EC, 0x8011858C, 0x8011867C, 0x80118738, 0x8011877C, 0x80118900,
                      0x80118924, 0x80118A04, 0x80118AB4}},
@@ -25,7 +24,8 @@ TEST(FirstRoute, TheStepTable) {
          {
              {"step 0 waits and leaves +1 alone", {{step, 0}, {story, 1}}, {}, {}, only()},
              {"step 11 and on", {step, 11}, {}, {}, only({closing, 1})},
-             {.name = "a foreign word leaves", .given = {{step, 3}, {mem.u32(0x80109604), 0x80100000}},
+             {.name = "a foreign word leaves",
+              .given = {{step, 3}, {mem.u32(0x80109604), 0x80100000}},
               .exit = 0x80100000},
          });
 }
@@ -57,15 +57,16 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
               {track},
               {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {drop, 2560}, {step, 2}}},
          });
-    play({"stage-f-01", first_route, {self}, world + Values{{step, 2}, {pacing, 1}}},
-         {
-             {"slows to its least", {{drop, 1100}, {y, -1000}}, {}, {{turn, self, 1024, 80}}, {{drop, 1024}, {y, -996}}},
-             {"sunk 200 below",
-              {{drop, 2560}, {y, p0y + 191}},
-              {},
-              {turn, {motion, self, 0, 8}},
-              {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
-         });
+    play(
+        {"stage-f-01", first_route, {self}, world + Values{{step, 2}, {pacing, 1}}},
+        {
+            {"slows to its least", {{drop, 1100}, {y, -1000}}, {}, {{turn, self, 1024, 80}}, {{drop, 1024}, {y, -996}}},
+            {"sunk 200 below",
+             {{drop, 2560}, {y, p0y + 191}},
+             {},
+             {turn, {motion, self, 0, 8}},
+             {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
+        });
 }
 
 TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
@@ -90,7 +91,10 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
     play({"stage-f-01", first_route, {self}, world + Values{{step, 5}, {z, 100}, {carrier.s16(0x36), 300}}},
          {
              {"nothing announced", {}, {}, {}, only({closing, 1})},
-             {"boards", {announced, carrier}, {}, {{motion, self, 0, 4}},
+             {"boards",
+              {announced, carrier},
+              {},
+              {{motion, self, 0, 4}},
               only({{closing, 1}, {self.u32(0x10), carrier}, {self.s16(0x64), 200}, {step, 6}})},
          });
     const Values riding{{step, 6},
@@ -104,7 +108,10 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
     play({"stage-f-01", first_route, {self}, world + riding, {{math::sin, 2048}, {math::cos, 4096}}},
          {
              {"the carrier holds it", {carrier.u8(5), 0}, {}, {}, only({closing, 1})},
-             {"rides", {carrier.u8(5), 1}, {}, {{math::sin, 512}, {math::cos, 512}},
+             {"rides",
+              {carrier.u8(5), 1},
+              {},
+              {{math::sin, 512}, {math::cos, 512}},
               only({{closing, 1}, {y, -1200}, {z, 2900}})},
              {"let go: moves once more, then jumps",
               {carrier.u8(5), 2},
@@ -118,12 +125,26 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
     const Values jumping{{speed, 4096}, {self.s16(0x48), {-256, 0, 0}}, {x, p2x + 100}, {pacing, 0}};
     play({"stage-f-01", first_route, {self}, world + jumping},
          {
-             {"rising", {{step, 7}, {jump, -500}, {pull, 416}}, {}, {{track, self + 0x2C}, cue},
+             {"rising",
+              {{step, 7}, {jump, -500}, {pull, 416}},
+              {},
+              {{track, self + 0x2C}, cue},
               {{step, 7}, {pull, 416}, {jump, -84}, {x, p2x + 84}}},
-             {"falling: the pull drops to a quarter", {{step, 7}, {jump, 0}, {pull, 416}}, {}, {track, cue},
+             {"falling: the pull drops to a quarter",
+              {{step, 7}, {jump, 0}, {pull, 416}},
+              {},
+              {track, cue},
               {{step, 8}, {pull, 104}, {jump, 104}}},
-             {"an arithmetic quarter", {{step, 7}, {jump, 0}, {pull, -416}}, {}, {track, cue}, {{pull, -104}, {jump, -104}}},
-             {"capped at 6144", {{step, 8}, {jump, 6100}, {pull, 104}, {y, 0}}, {}, {track, cue}, {{jump, 6144}, {y, 24}}},
+             {"an arithmetic quarter",
+              {{step, 7}, {jump, 0}, {pull, -416}},
+              {},
+              {track, cue},
+              {{pull, -104}, {jump, -104}}},
+             {"capped at 6144",
+              {{step, 8}, {jump, 6100}, {pull, 104}, {y, 0}},
+              {},
+              {track, cue},
+              {{jump, 6144}, {y, 24}}},
              {"over the point: x and z snapped",
               {{step, 8}, {jump, 0}, {pull, 104}, {x, p2x + 16}, {y, 5}},
               {},
@@ -132,7 +153,10 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
          });
     play({"stage-f-01", first_route, {self}, world + Values{{step, 9}, {pull, 104}, {x, 1}, {pacing, 0}}},
          {
-             {"falling", {{jump, 1000}, {y, p2y - 100}}, {}, {{track, self + 0x2C}, {turn, self, 0, 128}, cue},
+             {"falling",
+              {{jump, 1000}, {y, p2y - 100}},
+              {},
+              {{track, self + 0x2C}, {turn, self, 0, 128}, cue},
               {{jump, 1104}, {x, 1}}},
              {"lands",
               {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},

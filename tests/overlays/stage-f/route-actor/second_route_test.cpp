@@ -48,7 +48,10 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
 
 TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
     const Values pausing{{step, 2}, {mem.s16(0x8013306A), {6000, -3000, 12500}}, {x, 5952}, {y, -3280}, {z, 12000}};
-    play({"stage-f-01", second_route, {self}, pausing,
+    play({"stage-f-01",
+          second_route,
+          {self},
+          pausing,
           {{math::atan2, {0x100, 0x40}}, {math::cos, 4096}, {math::sin, {2048, -1024}}, {math::isqrt, 500}}},
          {
              {"the 29th frame", {counter, 28}, {}, {visibility}, only({counter, 29})},
@@ -71,14 +74,21 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
                     {self.s16(0x44), 6144},
                     {step, 3}})},
          });
-    const Values gliding{{step, 3}, {self.s16(0x44), 6144}, {self.s16(0x48), {256, 64, -128}}, {self.s32(0x2C), {0, 0, 0}}};
+    const Values gliding{
+        {step, 3}, {self.s16(0x44), 6144}, {self.s16(0x48), {256, 64, -128}}, {self.s32(0x2C), {0, 0, 0}}};
     const Values moved{{self.s32(0x2C), 256 * 6144}, {self.s32(0x30), 64 * 6144}, {self.s32(0x34), -128 * 6144}};
     play({"stage-f-01", second_route, {self}, gliding},
          {
-             {"gliding, with its cue", {{counter, 2}, {pacing, 8}}, {}, {visibility, {sound, 45, 20, -80}},
+             {"gliding, with its cue",
+              {{counter, 2}, {pacing, 8}},
+              {},
+              {visibility, {sound, 45, 20, -80}},
               only(moved + Values{{counter, 1}})},
              {"off-beat: no cue", {{counter, 2}, {pacing, 9}}, {}, {visibility}, {{counter, 1}}},
-             {"the 60th step hands it over", {{counter, 1}, {pacing, 0}}, {}, {visibility},
+             {"the 60th step hands it over",
+              {{counter, 1}, {pacing, 0}},
+              {},
+              {visibility},
               only(moved + Values{{counter, 0}, {self.u8(4), 3}})},
          });
 }
