@@ -32,7 +32,7 @@ constexpr int jump_turn_heading = 0, jump_turn_step = 128;
 // set_actor_motion's motions and blends along the route.
 constexpr int rest_motion = 0, fly_motion = 1, land_motion = 2, quick_blend = 4, slow_blend = 8;
 
-constexpr int start_camera_mode = 8;
+constexpr int first_leg_code = 8;  // what resident_8006E1C0 is handed as the first leg starts
 
 void next_step() { self->route_step() = self->route_step() + 1; }
 
@@ -56,7 +56,7 @@ Answer run_first() {
             // Waits for the story to reach the first leg, then aims at the first point.
             if (story_step != first_leg_story) goto finish;
             BLOCK(0x8011835C, 2);
-            CALL(resident_8006E1C0(start_camera_mode), 0x80118364, 2);
+            CALL(resident_8006E1C0(first_leg_code), 0x80118364, 2);
             CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
             CALL(set_actor_motion(self, fly_motion, quick_blend), 0x8011837C, 15);
             RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));
