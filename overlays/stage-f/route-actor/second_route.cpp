@@ -21,6 +21,7 @@ constexpr int glide_motion = 1, glide_blend = 4;
 Answer run_second() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{a1};
+    constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x80118BB4, 8) {
         frame.open();
@@ -58,9 +59,15 @@ Answer run_second() {
             self->fine_y() += s32(self->drop_speed()) << 8;
             self->heading() = u16(self->heading()) + leap_turn;
             if (self->y() < landing_y) goto follow;
-            BLOCK(0x80118CE0, 10);
-            // The companion is signalled with the step value still in a1, and without a test.
-            self->companion()->state() = step;
+            BLOCK(0x80118CE0, 3);
+            // The companion is signalled with the step value still in a1. The game's code signals it without a
+            // test, which writes into low memory when its allocation failed; there is no companion to signal then.
+            companion = self->companion();
+            if (companion == 0) goto placed;
+            BLOCK(0x80118CEC, 1);
+            companion->state() = step;
+        placed:
+            JOIN(0x80118CF0, 6);
             self->x() = landing_x;
             self->y() = landing_y;
             self->heading() = landing_heading;

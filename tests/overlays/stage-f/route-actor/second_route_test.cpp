@@ -43,6 +43,11 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
                {self.u16(0x58), 0},
                {counter, 0},
                {step, 2}}},
+             {"lands without a companion",
+              {{leap_speed, 5248}, {y, -3290}, {self.u32(0x14), 0}},
+              {},
+              {visibility, track},
+              only({{leap_speed, 6144}, {x, 5952}, {y, -3280}, {self.u16(0x56), 1200}, {step, 2}})},
          });
 }
 
