@@ -181,6 +181,8 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};    // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};  // only one is out at a time
+/// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
+inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
 // bits 1 to 4.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
