@@ -16,12 +16,11 @@ constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), progres
                 go_ahead = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
 
 // The tables name the set-up and update cases in address order.
-const Values tables{{mem.u32(0x801095AC),
-                     {0x80116C18, 0x80116C54, 0x80116C64, 0x80116CBC, 0x80116CCC, 0x80116CE4, 0x80116CF4, 0x80116D20,
-                      0x80116D60}},
-                    {mem.u32(0x801095D4),
-                     {0x80116DDC, 0x80116EB0, 0x80116EC0, 0x80116EDC, 0x80116F2C, 0x80116F3C, 0x80116F4C, 0x80116F5C,
-                      0x80116FF8}}};
+const Values tables{
+    {mem.u32(0x801095AC),
+     {0x80116C18, 0x80116C54, 0x80116C64, 0x80116CBC, 0x80116CCC, 0x80116CE4, 0x80116CF4, 0x80116D20, 0x80116D60}},
+    {mem.u32(0x801095D4),
+     {0x80116DDC, 0x80116EB0, 0x80116EC0, 0x80116EDC, 0x80116F2C, 0x80116F3C, 0x80116F4C, 0x80116F5C, 0x80116FF8}}};
 
 Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
 Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {sub_state, 0}, {phase, 0}}; }
@@ -46,13 +45,14 @@ TEST(VariantActor, StatesAndSetUps) {
               set_up(3),
               {},
               {{attach_sprite, self, 0x8013FF68, 12, with({self.u32(0x3C), 0x80190000})}},
-              only(sprite_fields + Values{{life, 1},
-                                          {self.u32(0x3C), 0x80190000},
-                                          {self.u16(0x2E), 1662},
-                                          {self.u16(0x32), -2800},
-                                          {self.u16(0x36), 6850},
-                                          {self.u8(0x0D), 0},
-                                          {self.u8(0x08), 0}})},
+              only(sprite_fields
+                   + Values{{life, 1},
+                            {self.u32(0x3C), 0x80190000},
+                            {self.u16(0x2E), 1662},
+                            {self.u16(0x32), -2800},
+                            {self.u16(0x36), 6850},
+                            {self.u8(0x0D), 0},
+                            {self.u8(0x08), 0}})},
              {"three parts", set_up(4), {}, {{three_parts, self}}},
              {"the pulsing model", set_up(5), {}, {{attach_model, self, 12, 55}, {update_matrix, self}}},
              {"the follower", set_up(6), {}, {{follower_set_up, self}}},
@@ -65,14 +65,14 @@ TEST(VariantActor, StatesAndSetUps) {
               set_up(8),
               {},
               {{attach_sprite, self, 0x8013FF68, 7}},
-              only(sprite_fields +
-                   Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}})},
+              only(sprite_fields
+                   + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}})},
              {"the lit sprite",
               set_up(9),
               {},
               {{attach_sprite, self, 0x8013FF68, 16}},
-              only(sprite_fields +
-                   Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}})},
+              only(sprite_fields
+                   + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}})},
              {.name = "a set-up case that the host runs",
               .given = set_up(2) + Values{{mem.u32(0x801095B0), 0x80190000}},
               .calls = {},
@@ -132,12 +132,9 @@ TEST(VariantActor, Updates) {
 }
 
 TEST(VariantActor, PlacementAheadOfTheParent) {
-    const Values start = update(8) + Values{{self.u32(0x10), parent},
-                                            {parent.u32(0xC0), part},
-                                            {parent.u16(0x56), 0x0123},
-                                            {part.u16(0x2C), 1000},
-                                            {part.u16(0x30), 0xFF00},
-                                            {part.u16(0x34), 3000}};
+    const Values start =
+        update(8) + Values{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.u16(0x56), 0x0123},
+                           {part.u16(0x2C), 1000},   {part.u16(0x30), 0xFF00}, {part.u16(0x34), 3000}};
     play({"stage-f-01", behaviour, {self}, tables + start},
          {
              {"along x",
@@ -150,7 +147,10 @@ TEST(VariantActor, PlacementAheadOfTheParent) {
               {{cos, -4096}, {sin, 4096}},
               {cos, sin, view_test},
               {{self.u16(0x2E), 950}, {self.u16(0x36), 2950}}},
-             {"the floor of a part", {}, {{cos, -1}, {sin, 4095}}, {cos, sin, view_test},
+             {"the floor of a part",
+              {},
+              {{cos, -1}, {sin, 4095}},
+              {cos, sin, view_test},
               {{self.u16(0x2E), 999}, {self.u16(0x36), 2951}}},
          });
 }
