@@ -51,7 +51,7 @@ struct VariantActor : Actor {
     FIELD(u8, placement, 0x5E)  // Placement
     FIELD(u16, arming_mark, 0x60)  // cleared as an event sequence arms
     FIELD(u8, signal, 0xBF)        // a parent sets it for the actors that wait on it
-    FIELD(Ptr<Actor>, partner, 0xD0)  // of a parent: the record whose height an orbiting follower takes
+    FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
 };
 
 // The progress bytes that the variants follow.
