@@ -13,15 +13,15 @@ namespace stage_f_variant {
 /// The behaviour routine that every variant actor has at Actor::behaviour.
 inline constexpr Routine variant_actor_behaviour{0x80116B88};
 
-/// Values of Actor::variant that the spawners write. The others have no spawner.
+/// Values of Actor::variant that the spawners write. Which cases they select is the content of the two tables.
 struct Variant {
     enum : u8 {
-        event_sequence = 3,
-        companion = 5,  // written by spawners of the later actor routines
-        follower = 6,
-        fixed_sprite = 7,
-        signalled = 8,
-        animated_sprite = 9,
+        first_child = 3,  // a child of the spawner's caller
+        companion = 5,    // written by spawners of the later actor routines
+        follower = 6,     // the one whose placement its spawner writes
+        first_alone = 7,  // with no parent
+        second_child = 8,
+        second_alone = 9,
     };
 };
 

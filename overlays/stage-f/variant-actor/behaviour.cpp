@@ -12,12 +12,6 @@ constexpr u32 variant_count = 9;
 constexpr Routine set_up_event_sequence{0x80115A2C}, set_up_three_parts{0x80116538}, set_up_follower{0x80116634},
     run_event_sequence{0x80115B7C}, run_follower{0x80116764}, run_countdown{0x80116A0C};
 
-// The heading sweep that one variant makes when the scripted sequence lets it.
-constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_end = -2624, sweep_rest = -2560;
-constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_not_armed = 10;
-constexpr u8 sweep_room = 6, sweep_begins = 1, sweep_over = 2;
-constexpr int sweep_sound = 133;
-
 enum SpriteState : u8 { waiting, shown };
 
 Answer behave() {
@@ -128,40 +122,8 @@ Answer behave() {
             BLOCK(0x80116DF4, 4);
             v1 = room_number;
             if (v1 != sweep_room) goto finish;
-            BLOCK(0x80116E04, 2);
-            CALL(resident_8007703C(self), 0x80116E0C, 4);
-            value = self->phase();
-            v0 = 1;
-            if (value == sweep_waiting) goto sweep_wait;
-            BLOCK(0x80116E1C, 2);
-            if (value == sweep_turning) goto sweep_turn;
-            BLOCK(0x80116E24, 2);
-            goto sweep_done;
-        sweep_wait:
-            BLOCK(0x80116E2C, 5);
-            v1 = scripted_progress;
-            a0 = sweep_sound;
-            if (v1 != sweep_begins) goto sweep_done;
-            BLOCK(0x80116E40, 3);
-            CALL(play_sound(sweep_sound, 0, 0), 0x80116E4C, 3);
-            v0 = self->phase() + 1;
-            goto sweep_next;
-        sweep_turn:
-            BLOCK(0x80116E58, 9);
-            self->heading() = v0 = self->heading() - sweep_step;
-            v1 = progress_page;
-            if (s16(v0) >= sweep_end) goto sweep_done;
-            BLOCK(0x80116E7C, 6);
-            scripted_progress = sweep_over;
-            v0 = self->phase();
-            self->heading() = sweep_rest;
-            v0 = v0 + 1;
-        sweep_next:
-            JOIN(0x80116E94, 1);
-            self->phase() = v0;
-        sweep_done:
-            JOIN(0x80116E98, 4);
-            if (self->call_flag() == 0) goto finish;
+            RUN(0x80116E04, 0x80116E98, sweep_heading(self));
+            if (!passed()) goto finish;
             BLOCK(0x80116EA8, 2);
             goto update_matrix;
         }

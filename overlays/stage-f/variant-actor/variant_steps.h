@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/variant_actor.h"
+#include "runtime/blocks.h"
 
 namespace stage_f_variant {
 
@@ -61,6 +62,56 @@ inline void place_x_ahead(Ptr<VariantActor> self, Ptr<VariantActor> parent, s32 
 inline void place_z_ahead(Ptr<VariantActor> self, Ptr<VariantActor> parent, s32 sine) {
     const s32 offset = fifty_along(sine);
     self->z() = u16(parent->part(0)->z()) - offset;
+}
+
+// The heading sweep that one variant makes once the scripted sequence lets it: from a quarter turn back it turns on
+// by a step a frame until it has passed the end, rests a little short of it and moves the sequence on.
+inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_end = -2624, sweep_rest = -2560;
+inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_not_armed = 10;
+inline constexpr u8 sweep_room = 6, sweep_begins = 1, sweep_over = 2;
+inline constexpr int sweep_sound = 133;
+
+/// One frame of the sweep, in the sweep's room: RUN(first, first + 0x94, ...). Its verdict: the actor's matrix is to
+/// be updated.
+inline Answer sweep_heading(Ptr<VariantActor> self) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(resident_8007703C(self), 0x08, 4);
+        step = self->phase();
+        v0 = 1;
+        if (step == sweep_waiting) goto wait;
+        BLOCK(0x18, 2);
+        if (step == sweep_turning) goto turn;
+        BLOCK(0x20, 2);
+        goto done_for_now;
+    wait:
+        BLOCK(0x28, 5);
+        v1 = scripted_progress;
+        a0 = sweep_sound;
+        if (v1 != sweep_begins) goto done_for_now;
+        BLOCK(0x3C, 3);
+        CALL(play_sound(sweep_sound, 0, 0), 0x48, 3);
+        v0 = self->phase() + 1;
+        goto next_step;
+    turn:
+        BLOCK(0x54, 9);
+        self->heading() = v0 = self->heading() - sweep_step;
+        v1 = progress_page;
+        if (s16(v0) >= sweep_end) goto done_for_now;
+        BLOCK(0x78, 6);
+        scripted_progress = sweep_over;
+        v0 = self->phase();
+        self->heading() = sweep_rest;
+        v0 = v0 + 1;
+    next_step:
+        JOIN(0x90, 1);
+        self->phase() = v0;
+    done_for_now:
+        JOIN(0x94, 4);
+        return done(self->call_flag() != 0);
+    }
 }
 
 }  // namespace stage_f_variant
