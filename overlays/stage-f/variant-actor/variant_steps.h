@@ -110,7 +110,8 @@ inline Answer sweep_heading(Ptr<VariantActor> self) {
         self->phase() = v0;
     done_for_now:
         JOIN(0x94, 4);
-        return done(self->call_flag() != 0);
+        v0 = self->call_flag();
+        return done(v0 != 0);
     }
 }
 
