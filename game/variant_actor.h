@@ -28,15 +28,15 @@ struct Variant {
 /// Where Actor::selector, the placement mode of a follower, puts it each frame.
 struct Placement {
     enum : u8 {
-        ahead_of_parent,  // ahead of the parent's first part, along its heading
+        ahead_of_parent,   // ahead of the parent's first part, along its heading
         between_partners,  // between the main actor's two partners
         orbiting_parent,   // further ahead, at the height of the parent's own partner
     };
 };
 
 struct VariantActor : Actor {
-    FIELD(u8, call_flag, 0x01)  // nonzero: the update ends with update_actor_matrix
-    FIELD(u8, phase, 0x06)      // of the update that the variant runs
+    FIELD(u8, call_flag, 0x01)     // nonzero: the update ends with update_actor_matrix
+    FIELD(u8, phase, 0x06)         // of the update that the variant runs
     FIELD(u8, sprite_shade, 0x08)  // the sprite variants' own use of part_count: 0 or 240
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what an event sequence follows
@@ -48,16 +48,16 @@ struct VariantActor : Actor {
     FIELD(u16, home_z, 0x52)
     FIELD(u16, sprite_clock, 0x5A)
     FIELD(u16, sprite_step, 0x5C)
-    FIELD(u8, placement, 0x5E)  // Placement
-    FIELD(u16, arming_mark, 0x60)  // cleared as an event sequence arms
-    FIELD(u8, signal, 0xBF)        // a parent sets it for the actors that wait on it
+    FIELD(u8, placement, 0x5E)           // Placement
+    FIELD(u16, arming_mark, 0x60)        // cleared as an event sequence arms
+    FIELD(u8, signal, 0xBF)              // a parent sets it for the actors that wait on it
     FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
 };
 
 // The progress bytes that the variants follow.
-inline constexpr Cell<u8> sequence_trigger{0x800BFA29};  // the event sequence arms on nonzero; it writes 2 to 7
-inline constexpr Cell<u8> scripted_progress{0x800BFA2C};  // the scripted sequence of stage F: 1 starts a sweep
-inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};    // a waiting sprite starts on nonzero
+inline constexpr Cell<u8> sequence_trigger{0x800BFA29};     // the event sequence arms on nonzero; it writes 2 to 7
+inline constexpr Cell<u8> scripted_progress{0x800BFA2C};    // the scripted sequence of stage F: 1 starts a sweep
+inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};      // a waiting sprite starts on nonzero
 inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};  // task_done once the event sequence has played
 
 /// The sprite table that the variant actors' resource set-ups hand to attach_sprite.
