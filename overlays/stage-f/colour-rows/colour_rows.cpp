@@ -23,8 +23,8 @@ Answer cycle_colour_rows() {
     constexpr Ref<PaletteStep> step{v1};
     constexpr Int request{a0}, counter{v0};
 
-    STORES(0x80113C24, 0x80113C28, 0x80113C2C, 0x80113C30, 0x80113C38, 0x80113C4C, 0x80113C9C, 0x80113CD0,
-           0x80113CEC, 0x80113CF8, 0x80113D04, 0x80113D0C, 0x80113D14, 0x80113D24);
+    STORES(0x80113C24, 0x80113C28, 0x80113C2C, 0x80113C30, 0x80113C38, 0x80113C4C, 0x80113C9C, 0x80113CD0, 0x80113CEC,
+           0x80113CF8, 0x80113D04, 0x80113D0C, 0x80113D14, 0x80113D24);
     ROUTINE(0x80113C20, 7) {
         frame.open();
         if (request != restart_palettes) goto step_rows;

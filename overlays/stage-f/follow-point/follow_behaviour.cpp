@@ -9,10 +9,10 @@ namespace {
 constexpr s32 first_angle = 0x1400;
 
 struct FollowTwin {
-    s32 angle_at;      // the record's half that keeps the trailing angle
-    s32 lowered_by;    // how far below the actor the point trails
-    Routine beside;    // approach_beside's copy
-    Routine height;    // approach_height's copy
+    s32 angle_at;    // the record's half that keeps the trailing angle
+    s32 lowered_by;  // how far below the actor the point trails
+    Routine beside;  // approach_beside's copy
+    Routine height;  // approach_height's copy
 };
 
 Answer follow_behaviour(FollowTwin twin) {
@@ -62,7 +62,5 @@ Answer follow_behaviour(FollowTwin twin) {
 }  // namespace
 }  // namespace stage_f_follow
 
-BODY(stage_f, func_80113660,
-     stage_f_follow::follow_behaviour({0x52, 128, {0x80112B1C}, {0x80112CE8}}));
-BODY(stage_g, func_80116918,
-     stage_f_follow::follow_behaviour({0x70, 32, {0x80115794}, {0x80115994}}));
+BODY(stage_f, func_80113660, stage_f_follow::follow_behaviour({0x52, 128, {0x80112B1C}, {0x80112CE8}}));
+BODY(stage_g, func_80116918, stage_f_follow::follow_behaviour({0x70, 32, {0x80115794}, {0x80115994}}));

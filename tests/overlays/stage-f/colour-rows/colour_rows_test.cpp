@@ -14,11 +14,12 @@ Place stream_of(int i) { return mem.u32(records + 12 * i); }
 Values rows() {
     Values values;
     for (int i = 0; i < 5; ++i) {
-        values = values + Values{{stream_of(i), stream + 16 * i},
-                                 {mem.u32(records + 12 * i + 4), sets + 0x1000 * i},
-                                 {mem.u16(records + 12 * i + 8), 16 * i},
-                                 {mem.u16(records + 12 * i + 10), 480 + i},
-                                 {mem.u8(stream + 16 * i), {u8(i), u8(10 + i)}}};
+        values = values
+                 + Values{{stream_of(i), stream + 16 * i},
+                          {mem.u32(records + 12 * i + 4), sets + 0x1000 * i},
+                          {mem.u16(records + 12 * i + 8), 16 * i},
+                          {mem.u16(records + 12 * i + 10), 480 + i},
+                          {mem.u8(stream + 16 * i), {u8(i), u8(10 + i)}}};
     }
     return values;
 }
@@ -39,7 +40,8 @@ TEST(ColourRows, StepSendsTheRowsWhoseTimeIsUp) {
     Calls all_rows;
     Values after;
     for (int i = 0; i < 5; ++i) {
-        all_rows += Calls{{write_vram, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * i, sets + 0x1000 * i, timers + i}};
+        all_rows += Calls{
+            {write_vram, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * i, sets + 0x1000 * i, timers + i}};
         after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
     }
     const Values waiting{{timer(0), {5, 5, 5, 5, 5}}};
@@ -51,8 +53,11 @@ TEST(ColourRows, StepSendsTheRowsWhoseTimeIsUp) {
              {"at one", Values{waiting} + Values{{timer(2), 1}}, {}, {all_rows[2]}, {{timer(2), 12}, {timer(1), 4}}},
              {"a negative count changes at once", Values{waiting} + Values{{timer(4), 0x90}}, {}, {all_rows[4]}},
              {"a back-step",
-              Values{waiting} + Values{{timer(1), 1}, {stream_of(1), stream + 16 + 6}, {mem.u8(stream + 16 + 6), {255, 6}},
-                                       {mem.u8(stream + 16), {3, 9}}},
+              Values{waiting}
+                  + Values{{timer(1), 1},
+                           {stream_of(1), stream + 16 + 6},
+                           {mem.u8(stream + 16 + 6), {255, 6}},
+                           {mem.u8(stream + 16), {3, 9}}},
               {},
               {{write_vram, any, sets + 0x1000 + 32 * 3}},
               {{timer(1), 9}, {stream_of(1), stream + 16 + 2}}},
