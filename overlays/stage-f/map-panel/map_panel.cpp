@@ -6,8 +6,8 @@
 namespace {
 
 constexpr s32 map_scale = 182;
-constexpr s32 map_origin_x = 2560, map_origin_z = 5760;  // the world point at the panel's top-left corner
-constexpr u32 scale_reciprocal = 0xB40B40B5;             // the compiled division by map_scale multiplies by it
+constexpr s32 map_origin_x = 2560, map_origin_z = 5760;      // the world point at the panel's top-left corner
+constexpr u32 scale_reciprocal = reciprocal(map_scale, 31);  // 0xB40B40B5: the compiled division multiplies by it
 
 constexpr s32 panel_x = 240, panel_y = 164, panel_size = 64;
 constexpr u8 panel_u = 192, panel_v = 80;
@@ -26,22 +26,22 @@ s32 finish_division(s32 dividend, s32 high) { return (s32(u32(dividend) + u32(hi
 
 /// Starts the division of the reference position's z, and runs into draw_map_panel.
 Answer start_map_panel() {
-    constexpr Int z_offset{v1}, reciprocal{a1};
+    constexpr Int z_offset{v1}, multiplier{a1};
 
     ROUTINE(0x801140A0, 6) {
         v0 = scratchpad;
-        reciprocal = scale_reciprocal;
+        multiplier = scale_reciprocal;
         z_offset = ref_position->z() - map_origin_z;
-        mul_high(z_offset, reciprocal);
+        mul_high(z_offset, multiplier);
         return fall_through(0x801140B8);
     }
 }
 
-/// Takes the z offset in v1, the reciprocal in a1 and the division of the z offset under way, as its starter leaves
+/// Takes the z offset in v1, the multiplier in a1 and the division of the z offset under way, as its starter leaves
 /// them.
 Answer draw_map_panel() {
     constexpr Frame frame{48, 24, s3, ra, s2, s1, s0};
-    constexpr Int z_offset{v1}, reciprocal{a1}, x_offset{a0}, across{t0}, down{v1}, colour{v0}, blue{a2};
+    constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, across{t0}, down{v1}, colour{v0}, blue{a2};
     constexpr Ref<SpritePacket> marker{a3}, panel{s1};
     constexpr Ref<ModePacket> mode{s0};
     constexpr Int panel_at{s2};
@@ -54,7 +54,7 @@ Answer draw_map_panel() {
         frame.open();
         across = high_word();
         x_offset = ref_position->x() - map_origin_x;
-        mul_high(x_offset, reciprocal);
+        mul_high(x_offset, multiplier);
         marker = prim_buffer_ptr;
         marker->command() = gpu::sprite;
         across = finish_division(z_offset, across);
