@@ -1,5 +1,5 @@
 // The record that populates stage F's area from its spawn lists, greys the area's colours when it is greyed out, and
-// runs the transition sequence that hands the screen over between rooms.
+// runs the sequence that answers the two phases of the door handshake and has a room's list spawned between them.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -13,10 +13,10 @@ constexpr int sequence_block_count = 6;
 constexpr s32 sound_bank = 22, music_set = 2;
 constexpr s32 music_level = 1 << 16 | 0x1FFC;
 
-/// The door handshake's phases: those that the sequence waits for, and those that it writes.
-enum Handshake : u8 { door_opened = 1, screen_handed = 2, door_closed = 3, room_entered = 4 };
-/// The mode step that each handing-over writes.
-enum ModeStep : u16 { handing_over = 2, entering = 4, entering_signalled = 5 };
+/// The phases of door_handshake: the sequence waits for each `ready`, which others write, and answers it.
+enum Handshake : u8 { first_ready = 1, first_answered = 2, second_ready = 3, second_answered = 4 };
+/// The mode steps that the sequence writes as it answers each phase.
+enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4, signalled_answer_step = 5 };
 
 constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_rectangles{0x8012E2A0};
 constexpr Routine run_transition_sequence{0x80113720};
@@ -39,23 +39,23 @@ Answer transition_sequence() {
         if (u32(step) >= sequence_block_count) goto finish;
         BLOCK(0x80113748, 7);
         JUMP(sequence_blocks[step])
-        CASE(0x80113764, 6) {  // the door has opened: note the list of the room behind it
+        CASE(0x80113764, 6) {  // note the list of the room that the first phase leads to
             v0 = 0;
-            if (door_handshake != door_opened) goto finish;
+            if (door_handshake != first_ready) goto finish;
             BLOCK(0x8011377C, 5);
             self->list_number() = room_number + 1;
             CALL(resident_800269BC(self), 0x80113790, 2);
             goto advance;
         }
-        CASE(0x80113798, 6) {  // hand the screen over, and have the list spawned
+        CASE(0x80113798, 6) {  // answer the first phase, and have the list spawned
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
             BLOCK(0x801137B0, 2);
             CALL(resident_800269EC(self), 0x801137B8, 10);
-            mode_record_ptr->step() = handing_over;
+            mode_record_ptr->step() = first_answer_step;
             ++self->state();
-            door_handshake = screen_handed;
+            door_handshake = first_answered;
             v0 = 1;
             goto finish;
         }
@@ -66,14 +66,14 @@ Answer transition_sequence() {
             CALL(resident_800269FC(self), 0x801137FC, 2);
             goto advance;
         }
-        CASE(0x80113804, 5) {  // the door has closed behind the main actor
+        CASE(0x80113804, 5) {
             v0 = 0;
-            if (door_handshake != door_closed) goto finish;
+            if (door_handshake != second_ready) goto finish;
             BLOCK(0x80113818, 2);
             CALL(resident_800269BC(self), 0x80113820, 2);
             goto advance;
         }
-        CASE(0x80113828, 6) {  // enter the room
+        CASE(0x80113828, 6) {  // answer the second phase
             progress = progress_flags;
             v0 = 0;
             if (transition_state != 0) goto finish;
@@ -82,14 +82,14 @@ Answer transition_sequence() {
             CALL(resident_800269EC(self), 0x80113850, 4);
             if (area_signal == 0) {
                 BLOCK(0x80113860, 3);
-                level = entering;
+                level = second_answer_step;
             } else {
                 BLOCK(0x8011386C, 2);
-                level = entering_signalled;
+                level = signalled_answer_step;
             }
             JOIN(0x80113874, 4);
             mode_record_ptr->step() = level;
-            door_handshake = room_entered;
+            door_handshake = second_answered;
             goto advance;
         }
         CASE(0x80113898, 5) {  // the sequence starts again

@@ -16,7 +16,7 @@ constexpr Cell<u8> pair_task{0x800BF8D8};    // once begun, the bits below keep 
 constexpr Cell<u8> pair_taken_bits{0x800BFA45};
 constexpr Cell<u8> lasting_task{0x800BF90F};
 constexpr Cell<u8> either_task{0x800BF913};  // with second_sequence_task: the entry lasts until both are done
-constexpr Cell<u8> tenth_step_byte{0x800BFA29};
+constexpr Cell<u8> awaited_step_byte{0x800BFA29};
 constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
 
 constexpr int early_phases = 8, late_phase = 9, wanted_step = 10;
@@ -107,7 +107,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A80, 4) {
-            if (tenth_step_byte == wanted_step) goto spawn;
+            if (awaited_step_byte == wanted_step) goto spawn;
             BLOCK(0x80113A90, 2);
             goto step_past;
         }
