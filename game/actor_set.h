@@ -46,6 +46,11 @@ struct Footing {
     enum : u8 { on_ground = 0x81, carried = 2, carried_with_effect = 3 };  // 2 and 3 come from the resident program
 };
 
+/// Values of ActorSetActor::phase while the spawning state runs; the record that it spawns goes by them.
+struct ActionPhase {
+    enum : u8 { over, begun, second };
+};
+
 /// A record that a pushed parent links to: its tally grows with every frame of the push.
 struct PushTally : Record {
     FIELD(u16, tally, 0x0C)

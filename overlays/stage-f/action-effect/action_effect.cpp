@@ -17,7 +17,6 @@ struct ActionEffect : Actor {
 };
 
 enum Run : u8 { starting, waiting_for_phase, fired };
-enum ActionPhase : u8 { over, begun, striking };  // of ActorSetActor::phase
 
 constexpr s16 link_value = -150;
 constexpr s32 effect_lift = 90, phase_effect = 0x13, phase_effect_bias = -80, heading_effect_kind = 2;
@@ -76,7 +75,7 @@ Answer follow_action() {
         goto every_run;
     wait_for_phase:
         BLOCK(0x8010DD40, 4);
-        if (actor->phase() != striking) goto every_run;
+        if (actor->phase() != ActionPhase::second) goto every_run;
         BLOCK(0x8010DD50, 10);
         spot->x() = self->x();
         spot->y() = self->y() + effect_lift;
@@ -93,7 +92,7 @@ Answer follow_action() {
 
     every_run:
         JOIN(0x8010DDBC, 3);
-        if (actor->phase() != over) goto step;
+        if (actor->phase() != ActionPhase::over) goto step;
         BLOCK(0x8010DDC8, 3);
         self->main_state() = Life::ending;
     step:

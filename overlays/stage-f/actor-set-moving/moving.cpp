@@ -8,7 +8,7 @@ namespace stage_f_actor_set {
 namespace {
 
 constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
-    push_out_of_walls{0x8012EE08}, run_effect_timer{0x8010D6A8}, probe_ground{0x8010DF90};
+    run_effect_timer{0x8010D6A8}, probe_ground{0x8010DF90};
 
 enum HandOver { none, taken };
 
@@ -39,8 +39,8 @@ Answer move() {
 
     set_up:
         BLOCK(0x8010FFAC, 7);
-        self->timer() = first_effect_countdown;
-        self->counter() = 0;
+        self->effect_timer() = first_effect_countdown;
+        self->effect_alternate() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;
 
@@ -58,7 +58,7 @@ Answer move() {
         BLOCK(0x8011004C, 10);
         scratch_vector->z() = 0;
         scratch_vector->y() = u16(self->probe_height());
-        CALL(push_out_of_walls(self + 0x2C, scratch_vector, 0), 0x80110074);
+        CALL(stage_f_wall_push_out(self + 0x2C, scratch_vector, 0), 0x80110074);
 
     settle:
         BLOCK(0x80110074, 2);

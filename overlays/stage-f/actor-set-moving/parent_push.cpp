@@ -7,7 +7,7 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr Routine read_input_direction{0x8010DAB4}, steer{0x8010D49C}, push_out_of_walls{0x8012EE08};
+constexpr Routine read_input_direction{0x8010DAB4}, steer{0x8010D49C};
 
 enum SubState : u8 { push, guided_set_up, guided_move };
 
@@ -72,7 +72,7 @@ Answer push_parent() {
         scratch_vector->x() = 0;
         scratch_vector->y() = parent->height() - parent->top();
         scratch_vector->z() = 0;
-        CALL(push_out_of_walls(parent + 0x2C, scratch_vector, 1), 0x80110554, 3);
+        CALL(stage_f_wall_push_out(parent + 0x2C, scratch_vector, 1), 0x80110554, 3);
         CALL(resident_cos(parent->heading() + behind), 0x80110560, 12);
         back_x = mul(distance, v0) >> 12;
         self->x() = parent->x() + back_x;
@@ -84,7 +84,7 @@ Answer push_parent() {
         BLOCK(0x801105C8, 14);
         scratch_vector->z() = 0;
         scratch_vector->y() = u16(self->probe_height());
-        CALL(push_out_of_walls(self + 0x2C, scratch_vector, 0), 0x80110600);
+        CALL(stage_f_wall_push_out(self + 0x2C, scratch_vector, 0), 0x80110600);
 
     place_parent:
         BLOCK(0x80110600, 12);

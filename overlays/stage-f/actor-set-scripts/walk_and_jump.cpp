@@ -11,11 +11,8 @@ namespace {
 constexpr Table<u32> steps{0x80109218};
 constexpr u32 last_step = 16;
 
-constexpr Routine ground_query{0x8012F1BC};
-
 constexpr u16 walk_frames = 8, after_first_leap_frames = 6, after_placement_frames = 4, after_landing_frames = 10;
 constexpr s16 leap_speed = 0x2000, first_leap_lift = -0x3000, second_leap_lift = -0x2000, second_leap_heading = 0x400;
-constexpr s16 leap_gravity = 0x360, leap_fall_cap = 0x3000;
 constexpr s16 first_leap_ends_beyond_z = 0x3446;
 constexpr s32 short_of_point = 100;
 
@@ -33,8 +30,6 @@ constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, leap
 constexpr int landing_sound = 5, run_sound = 0x27, run_pitch = -3, run_volume = -70;
 constexpr u32 run_sound_cadence = 3;  // of run_pass_count: one frame in four
 
-void advance(Ptr<ActorSetActor> actor) { actor->sub_state() = actor->sub_state() + 1; }
-
 /// One frame of a leap: along the heading at the leap's speed, and in y by a speed that gravity raises first.
 /// Starts with the call of the cosine, whose return is `first`; the caller goes on in its last block.
 Answer leap_step(Ptr<ActorSetActor> self, Int along_x) {
@@ -42,12 +37,12 @@ Answer leap_step(Ptr<ActorSetActor> self, Int along_x) {
         CALL(resident_cos(self->heading()), 0x00, 7);
         along_x = mul(v0, self->speed()) >> 4;
         CALL(resident_sin(self->heading()), 0x1C, 17);
-        self->vertical_speed() += leap_gravity;
+        self->vertical_speed() += ballistic_gravity;
         self->fine_x() += along_x;
         self->fine_z() -= mul(v0, self->speed()) >> 4;
-        if (self->vertical_speed() > leap_fall_cap) {
+        if (self->vertical_speed() > ballistic_top_speed) {
             BLOCK(0x60, 2);
-            self->vertical_speed() = leap_fall_cap;
+            self->vertical_speed() = ballistic_top_speed;
         }
         JOIN(0x68, 7);
         self->fine_y() += self->vertical_speed() << 8;
@@ -159,7 +154,7 @@ Answer walk_and_jump() {
             scratch_vector->x() = 0;
             scratch_vector->z() = 0;
             scratch_vector->y() = u16(self->probe_height());
-            CALL(ground_query(self + 0x2C, scratch_vector, 0), 0x801114A0, 4);
+            CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x801114A0, 4);
             self->contact() = answer;
             if (self->contact() == 0) goto leave;
             BLOCK(0x801114B0, 4);
@@ -225,7 +220,7 @@ Answer walk_and_jump() {
             scratch_vector->x() = 0;
             scratch_vector->z() = 0;
             scratch_vector->y() = u16(self->probe_height());
-            CALL(ground_query(self + 0x2C, scratch_vector, 0), 0x801117C0, 4);
+            CALL(stage_f_ground_query(self + 0x2C, scratch_vector, 0), 0x801117C0, 4);
             self->contact() = answer;
             if (self->contact() == 0) goto leave;
             BLOCK(0x801117D0, 4);
