@@ -45,6 +45,12 @@ TEST(Moving, RunsItsFrame) {
               {etc, probe},
               {{fall, 0x3000}, {self.s32(0x30), 0x300000}}},
              {"lands hard", {fall, 0x1401}, {}, {etc, probe, {sound, 3, 0, 0}}, {{fall, 0}}},
+             {"lands softly at 0x1400", {fall, 0x1400}, {}, {etc, probe}, {{fall, 0}}},
+             {"the fall speed wraps before its cap is tested",
+              {{contact, 0}, {fall, 0x7C00}},
+              {},
+              {etc, probe},
+              {{fall, -0x7C00}, {self.s32(0x30), -0x7C0000}}},
          });
 }
 
