@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), follower = record(2);
+constexpr Record self = record(0), parent = record(1), spawned = record(2);
 constexpr Address spawn_and_count = 0x80110258, allocate = 0x8007AB20, change_state = 0x80054D14, animate = 0x80076D68;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
 
@@ -13,16 +13,16 @@ TEST(SpawnAndCount, StartsItsFollower) {
     const Values placed{{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}, {self.s16(0x56), 0x123}};
     play({"stage-f", spawn_and_count, {self}, start + placed},
          {
-             {"a follower",
+             {"an action effect record",
               {},
-              {allocate, follower},
+              {allocate, spawned},
               {{allocate, self}, {change_state, self, 0x99, 5}},
-              {{follower.s16(0x2E), 10},
-               {follower.s16(0x32), -20},
-               {follower.s16(0x36), 30},
-               {follower.u32(0x1C), 0x8010DC3C},
-               {follower.u8(2), 7},
-               {follower.s16(0x56), 0x123},
+              {{spawned.s16(0x2E), 10},
+               {spawned.s16(0x32), -20},
+               {spawned.s16(0x36), 30},
+               {spawned.u32(0x1C), 0x8010DC3C},
+               {spawned.u8(2), 7},
+               {spawned.s16(0x56), 0x123},
                {phase, 1},
                {sub_state, 1},
                {timer, 13}}},
