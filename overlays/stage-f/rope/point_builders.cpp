@@ -16,15 +16,6 @@ constexpr LocalTable<s32> point_depths{80};
 constexpr LocalTable<u8> texture_columns{144};
 constexpr LocalRecord<ShortVector> world_point{160};
 
-/// The projection's depth, packed into the ordering table's range: finer near the eye.
-s32 compressed_depth(s32 depth) {
-    const s32 scale = depth >> 10;
-    return (depth >> (scale & 31)) + s32(u32(scale) << 9);
-}
-
-/// Only depths 4 to 2047 order a point; any other is marked as not to be drawn.
-bool orders_a_point(s32 depth) { return u32(depth - nearest_slot) < u32(farthest_slot - nearest_slot + 1); }
-
 /// The hanging rope's texture runs from column 0 at the near anchor to 216 at the far one.
 constexpr s32 last_column = 216;
 
@@ -106,15 +97,17 @@ Answer build_hanging() {
             Table<u8>{columns_at}[rope_points - 1 - pass] = word(v0);
             CALL(project_point(world_point, a1), 0x80117F08, 15);
             Table<s32>{depths_at}[far_index >> 2] = v0;
-            near_depth->value() = compressed_depth(near_depth->value());
-            if (!orders_a_point(near_depth->value())) {
+            v0 = compress_depth(near_depth->value());
+            near_depth->value() = v0;
+            if (!is_slot(v0)) {
                 BLOCK(0x80117F44, 1);
                 near_depth->value() = -1;
             }
             JOIN(0x80117F48, 11);
             t0 = word(depths_at) + far_index;
-            Ref<Depth> { t0 } -> value() = compressed_depth(Ref<Depth> { t0 } -> value());
-            if (!orders_a_point(Ref<Depth> { t0 } -> value())) {
+            v0 = compress_depth(Ref<Depth>{t0}->value());
+            Ref<Depth>{t0}->value() = v0;
+            if (!is_slot(v0)) {
                 BLOCK(0x80117F74, 1);
                 Ref<Depth> { t0 } -> value() = -1;
             }
@@ -143,8 +136,9 @@ Answer build_straight() {
            0x80118008, 0x80118050, 0x8011806C, 0x801180A8, 0x801180B8, 0x801180CC, 0x801180F0, 0x8011810C, 0x80118120);
     ROUTINE(0x80117FE0, 15) {
         frame.open();
-        line = Ref<Rope> { a0 } -> line();
-        if (line->draw_flag() == 0) goto finish;
+        line = Ref<Rope>{a0}->line();
+        v0 = line->draw_flag();
+        if (v0 == 0) goto finish;
         BLOCK(0x8011801C, 4);
         s0 = view_matrix;
         CALL(load_gte_rotation(s0), 0x8011802C, 2);
@@ -188,9 +182,9 @@ Answer build_straight() {
             CALL(project_point(world_point, a1), 0x801180F4, 11);
             a2 = point_depths.get();
             a0 = word(a2) + offset;
-            v0 = compressed_depth(v0);
-            Ref<Depth> { a0 } -> value() = v0;
-            if (!orders_a_point(v0)) {
+            v0 = compress_depth(v0);
+            Ref<Depth>{a0}->value() = v0;
+            if (!is_slot(v0)) {
                 BLOCK(0x80118120, 1);
                 Ref<Depth> { a0 } -> value() = -1;
             }
