@@ -105,8 +105,8 @@ Answer build_hanging() {
             }
             JOIN(0x80117F48, 11);
             t0 = word(depths_at) + far_index;
-            v0 = compress_depth(Ref<Depth>{t0}->value());
-            Ref<Depth>{t0}->value() = v0;
+            v0 = compress_depth(Ref<Depth> { t0 } -> value());
+            Ref<Depth> { t0 } -> value() = v0;
             if (!is_slot(v0)) {
                 BLOCK(0x80117F74, 1);
                 Ref<Depth> { t0 } -> value() = -1;
@@ -136,7 +136,7 @@ Answer build_straight() {
            0x80118008, 0x80118050, 0x8011806C, 0x801180A8, 0x801180B8, 0x801180CC, 0x801180F0, 0x8011810C, 0x80118120);
     ROUTINE(0x80117FE0, 15) {
         frame.open();
-        line = Ref<Rope>{a0}->line();
+        line = Ref<Rope> { a0 } -> line();
         v0 = line->draw_flag();
         if (v0 == 0) goto finish;
         BLOCK(0x8011801C, 4);
@@ -183,7 +183,7 @@ Answer build_straight() {
             a2 = point_depths.get();
             a0 = word(a2) + offset;
             v0 = compress_depth(v0);
-            Ref<Depth>{a0}->value() = v0;
+            Ref<Depth> { a0 } -> value() = v0;
             if (!is_slot(v0)) {
                 BLOCK(0x80118120, 1);
                 Ref<Depth> { a0 } -> value() = -1;
