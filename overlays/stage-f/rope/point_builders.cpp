@@ -16,15 +16,6 @@ constexpr LocalTable<s32> point_depths{80};
 constexpr LocalTable<u8> texture_columns{144};
 constexpr LocalRecord<ShortVector> world_point{160};
 
-/// The projection's depth, packed into the ordering table's range: finer near the eye.
-s32 compressed_depth(s32 depth) {
-    const s32 scale = depth >> 10;
-    return (depth >> (scale & 31)) + s32(u32(scale) << 9);
-}
-
-/// Only depths 4 to 2047 order a point; any other is marked as not to be drawn.
-bool orders_a_point(s32 depth) { return u32(depth - nearest_slot) < u32(farthest_slot - nearest_slot + 1); }
-
 /// The hanging rope's texture runs from column 0 at the near anchor to 216 at the far one.
 constexpr s32 last_column = 216;
 
@@ -39,7 +30,9 @@ u8 column_at(s32 z, Local<u32> divisor) {
 /// sine from the anchors toward the sag, so the middle two points lie nearest the load.
 Answer build_hanging() {
     constexpr Frame frame{232, 192, s1, s0, ra, fp, s7, s6, s5, s4, s3, s2};
+    constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s1};
+    constexpr Ref<Depth> far_depth{t0};
     constexpr Int angle{s7}, pass{s5}, near_sum{s3}, far_sum{s4}, far_offset{s1}, far_index{s0};
     constexpr Cursor<Depth> near_depth{s2};
     constexpr Cursor<ScreenPoint> near_point{s6};
@@ -54,7 +47,7 @@ Answer build_hanging() {
            0x80117F74);
     ROUTINE(0x80117D4C, 16) {
         frame.open();
-        line = Ref<Rope> { a0 } -> line();
+        line = self->line();
         s0 = view_matrix;
         CALL(load_gte_rotation(s0), 0x80117D8C, 2);
         CALL(load_gte_translation(s0), 0x80117D94, 25);
@@ -106,17 +99,19 @@ Answer build_hanging() {
             Table<u8>{columns_at}[rope_points - 1 - pass] = word(v0);
             CALL(project_point(world_point, a1), 0x80117F08, 15);
             Table<s32>{depths_at}[far_index >> 2] = v0;
-            near_depth->value() = compressed_depth(near_depth->value());
-            if (!orders_a_point(near_depth->value())) {
+            v0 = compress_depth(near_depth->value());
+            near_depth->value() = v0;
+            if (!is_slot(v0)) {
                 BLOCK(0x80117F44, 1);
                 near_depth->value() = -1;
             }
             JOIN(0x80117F48, 11);
             t0 = word(depths_at) + far_index;
-            Ref<Depth> { t0 } -> value() = compressed_depth(Ref<Depth> { t0 } -> value());
-            if (!orders_a_point(Ref<Depth> { t0 } -> value())) {
+            v0 = compress_depth(far_depth->value());
+            far_depth->value() = v0;
+            if (!is_slot(v0)) {
                 BLOCK(0x80117F74, 1);
-                Ref<Depth> { t0 } -> value() = -1;
+                far_depth->value() = -1;
             }
             JOIN(0x80117F78, 9);
             angle += angle_step;
@@ -135,7 +130,9 @@ Answer build_hanging() {
 /// Lays the straight rope from one end toward the other in sixteenths, while its creator has it drawn.
 Answer build_straight() {
     constexpr Frame frame{216, 176, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s2};
+    constexpr Ref<Depth> depth{a0};
     constexpr Int pass{s5}, sum_x{s1}, sum_y{s3}, sum_z{s4}, span_z{fp}, offset{s0};
     constexpr Local<s32> span_x{168}, span_y{172};
 
@@ -143,8 +140,9 @@ Answer build_straight() {
            0x80118008, 0x80118050, 0x8011806C, 0x801180A8, 0x801180B8, 0x801180CC, 0x801180F0, 0x8011810C, 0x80118120);
     ROUTINE(0x80117FE0, 15) {
         frame.open();
-        line = Ref<Rope> { a0 } -> line();
-        if (line->draw_flag() == 0) goto finish;
+        line = self->line();
+        v0 = line->draw_flag();
+        if (v0 == 0) goto finish;
         BLOCK(0x8011801C, 4);
         s0 = view_matrix;
         CALL(load_gte_rotation(s0), 0x8011802C, 2);
@@ -188,11 +186,11 @@ Answer build_straight() {
             CALL(project_point(world_point, a1), 0x801180F4, 11);
             a2 = point_depths.get();
             a0 = word(a2) + offset;
-            v0 = compressed_depth(v0);
-            Ref<Depth> { a0 } -> value() = v0;
-            if (!orders_a_point(v0)) {
+            v0 = compress_depth(v0);
+            depth->value() = v0;
+            if (!is_slot(v0)) {
                 BLOCK(0x80118120, 1);
-                Ref<Depth> { a0 } -> value() = -1;
+                depth->value() = -1;
             }
             JOIN(0x80118124, 8);
             sum_z += span_z;

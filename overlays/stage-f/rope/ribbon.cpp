@@ -31,10 +31,12 @@ void fill_strip(Ptr<StripPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s
     quad->colour() = strip_command;
     quad->corner(0)->palette() = strip_palette;
     quad->corner(1)->page() = strip_page;
-    quad->corner(2)->point()->x() = pair->from()->x();
-    quad->corner(0)->point()->x() = pair->from()->x();
-    quad->corner(3)->point()->x() = pair->to()->x();
-    quad->corner(1)->point()->x() = pair->to()->x();
+    const s16 from_x = pair->from()->x();
+    quad->corner(2)->point()->x() = from_x;
+    quad->corner(0)->point()->x() = from_x;
+    const s16 to_x = pair->to()->x();
+    quad->corner(3)->point()->x() = to_x;
+    quad->corner(1)->point()->x() = to_x;
     quad->corner(0)->point()->y() = pair->from()->y();
     quad->corner(1)->point()->y() = pair->to()->y();
     quad->corner(2)->point()->y() = pair->from()->y() + strip_height;
@@ -49,6 +51,13 @@ void fill_strip(Ptr<StripPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s
     const u8 to_u = columns[i + 1];
     quad->corner(3)->u() = to_u;
     quad->corner(1)->u() = to_u;
+}
+
+/// Links a state packet into the rope's list, with a0 left at the list's word.
+void link_state_packet(Ptr<StatePacket> packet, s32 slot_depth) {
+    const Cell<u32> slot = ordering_slot(slot_depth);
+    a0 = slot.address;
+    link_packet(packet, slot);
 }
 
 /// (count, points, depths, columns): one strip for each segment between consecutive points that shows.
@@ -80,15 +89,17 @@ Answer draw_rope_ribbon() {
         set_vram_rect(opening_rect, 0, 0, 0, 0);
         CALL(fill_state_packet(opening, a1), 0x80117B20, 15);
         a2 = 0x800F0000;
-        link_packet(opening.get(), ordering_slot(slot_depth));
-        quad = opening + StatePacket::size;
+        a1 = slot_depth << 2;
+        link_state_packet(opening.get(), slot_depth);
+        opening = opening + StatePacket::size;
+        s2 = opening;  // the strips start here; a3 follows it only once there is one to build
         segment = 0;
-        prim_buffer_ptr = quad;
+        prim_buffer_ptr = s2;
         if (count - 1 <= 0) goto close;
 
         BLOCK(0x80117B5C, 7);
         t3 = strip_top_v, t2 = strip_bottom_v, t4 = 0x800F0000, t1 = slot_depth << 2;
-        pair = points, depth = depths;
+        pair = points, depth = depths, quad = word(s2);
         // A segment is drawn when both ends have a depth, one lies left of the right edge and one above the bottom.
         do {
             JOIN(0x80117B78, 4);
@@ -127,7 +138,7 @@ Answer draw_rope_ribbon() {
         closing_rect->x() = 0;
         closing_rect->height() = 8;
         CALL(fill_state_packet(a0, a1), 0x80117CF4, 11);
-        link_packet(closing.get(), ordering_slot(slot_depth));
+        link_state_packet(closing.get(), slot_depth);
         prim_buffer_ptr = closing + StatePacket::size;
 
     finish:

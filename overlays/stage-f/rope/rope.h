@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/draw.h"
 #include "game/packets.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -52,9 +53,6 @@ inline constexpr int rope_points = 16;
 inline constexpr Routine project_point = resident_8003F7A0;
 /// (packet, rectangle of four halves): fills a 12-byte drawing-state packet.
 inline constexpr Routine fill_state_packet = resident_80083D40;
-
-/// Where both builders have the coprocessor's rotation and translation loaded from.
-inline constexpr Address view_matrix = 0x1F8000F8;
 
 /// The state that a hanging rope starts from, and that makes its record the one that the walker finds.
 inline void publish_at_rest(Ref<Rope> self, Ptr<RopeLine> line) {

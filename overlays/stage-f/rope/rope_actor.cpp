@@ -85,6 +85,7 @@ Answer spawn_straight_rope() {
         if (rope != 0) {
             BLOCK(0x801182BC, 6);
             rope->variant() = straight;
+            v1 = rope_behaviour;
             rope->behaviour() = Routine{rope_behaviour};
             rope->parent() = parent;
         } else {

@@ -24,7 +24,8 @@ Answer carry_and_swing() {
         line = self->line();
         if (state == loaded) goto carry;
         BLOCK(0x80117958, 3);
-        if (state >= 2) goto swinging_or_beyond;
+        v0 = state < 2;
+        if (v0 == 0) goto swinging_or_beyond;
         BLOCK(0x80117964, 2);
         if (state == at_rest) goto rest;
         BLOCK(0x8011796C, 2);
@@ -40,7 +41,8 @@ Answer carry_and_swing() {
 
     rest:  // only a flag of exactly 1 counts as a load
         BLOCK(0x80117988, 4);
-        if (self->line()->load_flag() != 1) goto clear_load;
+        v0 = self->line()->load_flag();
+        if (v0 != 1) goto clear_load;
         BLOCK(0x80117998, 2);
         self->swing_state() = loaded;
         goto clear_load;
@@ -56,7 +58,8 @@ Answer carry_and_swing() {
 
     swing:
         BLOCK(0x801179BC, 4);
-        if (self->line()->load_flag() != 0) goto hold_still;
+        v0 = self->line()->load_flag();
+        if (v0 != 0) goto hold_still;
         BLOCK(0x801179CC, 4);
         v0 = self->swing_phase();
         if (v0 == swing_to_start) goto start_swing;
@@ -70,14 +73,18 @@ Answer carry_and_swing() {
         BLOCK(0x801179EC, 11);
         v1 = u16(self->line()->sag_y());
         self->line()->swing_angle() = swing_start_angle;
-        self->line()->swing_amplitude() = rest_height - word(v1);
-        ++self->swing_phase();
+        v0 = rest_height - word(v1);
+        self->line()->swing_amplitude() = v0;
+        v0 = self->swing_phase() + 1;
+        self->swing_phase() = v0;
         goto clear_load;
 
     run_swing:
         BLOCK(0x80117A18, 9);
-        self->line()->swing_angle() += swing_step;
-        if (s16(self->line()->swing_angle()) < full_turn) goto sample;
+        v0 = self->line()->swing_angle() + swing_step;
+        self->line()->swing_angle() = v0;
+        v0 = s16(v0) < full_turn;
+        if (v0 != 0) goto sample;
         BLOCK(0x80117A3C, 6);
         // The shift rounds down, so a negative amplitude never reaches 0 and the swing goes on for ever.
         v0 = s16(self->line()->swing_amplitude()) >> 1;
@@ -90,11 +97,15 @@ Answer carry_and_swing() {
         goto sample;
     wrap_angle:
         BLOCK(0x80117A64, 4);
-        self->line()->swing_angle() = self->line()->swing_angle() & 0xFFF;
+        v0 = self->line()->swing_angle() & 0xFFF;
+        self->line()->swing_angle() = v0;
     sample:
         JOIN(0x80117A74, 3);
         CALL(resident_sin(s16(line->swing_angle())), 0x80117A80, 8);
-        line->sag_y() = (mul(v0, line->swing_amplitude()) >> 12) + rest_height;
+        v1 = line->swing_amplitude();
+        a2 = mul(v0, v1);
+        v0 = (s32(a2) >> 12) + rest_height;
+        line->sag_y() = v0;
         goto clear_load;
 
     hold_still:  // the load stops the swing where it stands

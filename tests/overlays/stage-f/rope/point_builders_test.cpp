@@ -72,7 +72,7 @@ TEST(RopePoints, StraightRopeInSixteenths) {
     const Values ends{{draw_flag, 1}, {rope.s16(0x6C), {160, -32, 0}}};
     play({"stage-f-01", straight, {rope}, ends, {{length, 0x123}}},
          {
-             {"not drawn", {draw_flag, 0}, {}, {}, only()},
+             {"not drawn", {draw_flag, 0}, {}, {}, only(), 0},
              {"drawn",
               {},
               {},

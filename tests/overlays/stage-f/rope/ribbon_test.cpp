@@ -35,6 +35,10 @@ TEST(RopeRibbon, DrawsEverySegmentBetweenTwoStatePackets) {
                                 {quad(0).u32(0), buffer | 0x09000000},
                                 {buffer.u32(0), earlier | 0x02000000}}));
     for (u32 k = 1; k < 15; ++k) EXPECT_EQ(machine[quad(k).u32(0)], (quad(k - 1) | 0x09000000)) << k;
+    // The closing packet's fill finds a3 walked on with the strips, 29 bytes into where a next one would lie, and
+    // the body leaves a0 at the list's word.
+    EXPECT_EQ(machine.at_call(1, a3), closing + 29);
+    EXPECT_EQ(machine[a0], table + 4 * slot_depth);
     // Segment 3, from point 3 to point 4.
     const Record q = quad(3);
     EXPECT_THAT(machine, Holds({{q.u32(4), 0x2D808080},
@@ -64,9 +68,13 @@ TEST(RopeRibbon, ShortLinesGetOnlyTheStatePackets) {
     for (const s32 count : {1, 0, -3}) {
         Machine machine("stage-f-01");
         machine.given(rope_on_screen());
+        machine.answer(fill, sets({{a3, 0x5A5A5A5A}}));
         machine.call(ribbon, count, points, depths, columns);
         EXPECT_THAT(machine, Called(both)) << count;
         EXPECT_THAT(machine, Holds({{buffer_ptr, buffer + 24}, {slot, buffer + 12}})) << count;
+        // With no strip to build, the second fill finds a3 as the first left it.
+        EXPECT_EQ(machine.at_call(1, a3), 0x5A5A5A5A) << count;
+        EXPECT_EQ(machine.at_call(1, a2), 0x800F0000) << count;
     }
 }
 

@@ -36,9 +36,10 @@ TEST(RopeActor, SpawnsAStraightRopeForItsParent) {
              {.name = "made",
               .answers = {alloc, child},
               .calls = {{alloc, parent, 0, 3, 24}},
+              .holds = {v1, behaviour},
               .result = child,
               .stores = {{child.u8(3), 1}, {child.u32(0x1C), behaviour}, {child.u32(0x10), parent}}},
-             {.name = "no room", .answers = {alloc, 0}, .calls = {alloc}, .result = 0, .stores = {}},
+             {.name = "no room", .answers = {alloc, 0}, .calls = {alloc}, .holds = {v1, 1}, .result = 0, .stores = {}},
          });
 }
 
