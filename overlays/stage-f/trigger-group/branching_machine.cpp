@@ -18,6 +18,8 @@ constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
 constexpr int trigger_announcement = 86;
 constexpr int refusal_sound = 25, refusal_volume = 15, refusal_notice = 81;
 constexpr int taken_sound = 141, taken_notice = 79;
+/// The upper half of main_actor's address, which the entry leaves in v0 while the area is grey.
+constexpr u32 main_actor_page = 0x800E0000;
 
 Answer run_branching_machine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -28,7 +30,7 @@ Answer run_branching_machine() {
     ROUTINE(0x80119F74, 11) {
         frame.open();
         self = a0;
-        answer = main_actor.address & 0xFFFF0000;
+        answer = main_actor_page;
         main = main_actor;
         if (grey_mode_flag != 0) goto finish;
         BLOCK(0x80119FA0, 5);

@@ -29,8 +29,8 @@ Answer run_trigger_door() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerDoor> self{s0};
     constexpr Ref<MainActor> main{a1};
-    constexpr Ref<Part> part{v1};
-    constexpr Int state{v1}, index{v0}, answer{v0}, model{a2}, linked{v1};
+    constexpr Ref<Actor> linked{v1};
+    constexpr Int state{v1}, index{v0}, answer{v0}, model{a2};
 
     ROUTINE(0x8011A398, 8) {
         frame.open();
@@ -203,7 +203,7 @@ Answer run_trigger_door() {
             linked = self->linked();
             if (linked != 0) {
                 BLOCK(0x8011A7B0, 2);
-                self->linked()->main_state() = linked_ended;
+                linked->main_state() = linked_ended;
                 self->linked() = 0;
             }
             JOIN(0x8011A7B8, 1);

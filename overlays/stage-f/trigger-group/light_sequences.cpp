@@ -14,6 +14,7 @@ Answer run_handshake_only() {
     constexpr Ref<TriggerDoor> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Ref<Actor> linked{v1};
 
     ROUTINE(0x8011A174, 9) {
         frame.open();
@@ -58,9 +59,10 @@ Answer run_handshake_only() {
             if ((answer = transition_state) != 0) goto finish;
             BLOCK(0x8011A2B4, 5);
             answer = ++self->sub_state();
-            if (self->linked() == 0) goto finish;
+            linked = self->linked();
+            if (linked == 0) goto finish;
             BLOCK(0x8011A2C8, 3);
-            self->linked()->main_state() = linked_ended;
+            linked->main_state() = linked_ended;
             self->linked() = 0;
             goto finish;
         }

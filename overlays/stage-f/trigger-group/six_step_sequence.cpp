@@ -14,6 +14,7 @@ Answer run_six_step_sequence() {
     constexpr Ref<MainActor> main{s1};
     constexpr Int progress_base{s2}, one{s3};
     constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Ref<Actor> linked{v1};
 
     ROUTINE(0x801199C0, 13) {
         frame.open();
@@ -73,9 +74,10 @@ Answer run_six_step_sequence() {
             if (transition_state != 0) goto return_zero;
             BLOCK(0x80119B4C, 6);
             ++self->sub_state();
-            if (self->linked() == 0) goto return_zero;
+            linked = self->linked();
+            if (linked == 0) goto return_zero;
             BLOCK(0x80119B64, 3);
-            self->linked()->main_state() = linked_ended;
+            linked->main_state() = linked_ended;
             self->linked() = 0;
             goto return_zero;
         }

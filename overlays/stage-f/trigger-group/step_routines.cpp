@@ -12,6 +12,8 @@ enum WatchSubState : u8 { untriggered, triggered };
 enum SwitchState : u8 { timed_link, handshake, waiting_for_stage };
 
 constexpr int trigger_notice = 43, refusal_sound = 25, refusal_volume = 15;
+/// The upper half of the scratchpad's addresses, which the switch-over step leaves in v0 past its states.
+constexpr u32 scratchpad_page = 0x1F800000;
 
 /// The handshake, with the caller's argument registers as they stand.
 Answer six_steps() {
@@ -142,7 +144,7 @@ Answer switch_over() {
         goto finish;
     wait_for_stage:
         BLOCK(0x8011AAC0, 3);
-        answer = object_gate_byte.address & 0xFFFF0000;
+        answer = scratchpad_page;
         if (state != waiting_for_stage) goto finish;
         BLOCK(0x8011AACC, 4);
         if ((answer = object_gate_byte) != 0) goto finish;

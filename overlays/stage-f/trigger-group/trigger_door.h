@@ -36,14 +36,6 @@ inline Call play_door_cue() { return play_sound(door_cue, 0, door_cue_volume); }
 
 inline bool kind_is_door(u16 code) { return (code & trigger_kind_mask) == door_trigger; }
 
-/// Ends the linked object, if there is one, and forgets it.
-inline void end_linked(Ptr<TriggerDoor> self) {
-    if (self->linked() != 0) {
-        self->linked()->main_state() = linked_ended;
-        self->linked() = 0;
-    }
-}
-
 }  // namespace stage_f_trigger_group
 
 namespace stage_f_trigger_group {
