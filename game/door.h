@@ -6,6 +6,12 @@
 
 namespace doors {
 
+/// Values of door_handshake. A door asks; the resident program changes the scene and answers. Walking in or out, the
+/// main actor is not halted.
+struct Handshake {
+    enum : u8 { none, riding_in, inside, riding_out, outside, walking_in, walking_out };
+};
+
 struct Door : Actor {
     FIELD(u8, room, 0x03)  // indexes every per-door table
     FIELD(u8, hinge_side, 0x46)

@@ -100,6 +100,7 @@ inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
 inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the main actor is kept in bounds
 // Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
+inline constexpr Cell<u8> conditional_door_task{0x800BF8D8};  // stage F: once begun, one door answers the main actor
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
 inline constexpr Cell<u8> wader_task{0x800BF8E0};

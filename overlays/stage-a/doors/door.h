@@ -5,11 +5,6 @@
 
 namespace doors {
 
-/// Values of door_handshake. A door asks; the resident program changes the scene and answers.
-struct Handshake {
-    enum : u8 { none, riding_in, inside, riding_out, outside, walking_in };
-};
-
 // Values of Door::phase.
 enum CornerPhase { corner_blocked, corner_open };
 enum BridgePhase { bridge_raised, bridge_lowered };

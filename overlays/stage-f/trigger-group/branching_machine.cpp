@@ -1,0 +1,128 @@
+// A trigger door whose answer depends on the state that the main actor is in: in one state it takes the main actor
+// over and runs the six-step handshake, in another it takes it over only for a while, and otherwise it only
+// gives a refusal and watches for the first state to come.
+#include "overlays/stage-f/trigger-group/trigger_door.h"
+
+namespace stage_f_trigger_group {
+namespace {
+
+constexpr int step_count = 5;
+constexpr Table<u32> step_table{0x80109680};
+constexpr Routine run_six_step_sequence{0x801199C0};
+
+enum Step : u8 { waiting, first_taken, first_sequence, second_taken, watching };
+
+/// Bits of the main actor's condition that choose the branch; the first wins.
+constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
+constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
+constexpr int trigger_announcement = 86;
+constexpr int refusal_sound = 25, refusal_volume = 15, refusal_notice = 81;
+constexpr int taken_sound = 141, taken_notice = 79;
+/// The upper half of main_actor's address, which the entry leaves in v0 while the area is grey.
+constexpr u32 main_actor_page = 0x800E0000;
+
+Answer run_branching_machine() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TriggerDoor> self{s1};
+    constexpr Ref<MainActor> main{s0};
+    constexpr Int step{v1}, answer{v0}, condition{v1}, notice{a0};
+
+    ROUTINE(0x80119F74, 11) {
+        frame.open();
+        self = a0;
+        answer = main_actor_page;
+        main = main_actor;
+        if (grey_mode_flag != 0) goto finish;
+        BLOCK(0x80119FA0, 5);
+        step = self->state();
+        answer = step_tables_page;
+        if (step >= step_count) goto finish;
+        BLOCK(0x80119FB4, 6);
+        JUMP(step_table[step])
+        CASE(0x80119FCC, 6) {  // wait for the trigger, and choose the branch
+            RUN(0x80119FE4, 0x80119FF4, trigger_test(self, main));
+            if (!passed()) goto finish;
+            BLOCK(0x8011A004, 2);
+            CALL(stage_objects::announce_task(trigger_announcement), 0x8011A00C, 5);
+            condition = main->condition();
+            if ((condition & first_branch) == 0) goto second;
+            BLOCK(0x8011A020, 9);
+            self->state() = first_taken;
+            object_gate_byte = scene_gate;
+            main->state() = first_main_state;
+            answer = first_main_state;
+            main->sub_state() = taken_sub_state;
+            goto finish;
+        second:
+            BLOCK(0x8011A044, 3);
+            if ((condition & second_branch) == 0) goto refuse;
+            BLOCK(0x8011A050, 9);
+            self->state() = second_taken;
+            object_gate_byte = scene_gate;
+            main->state() = second_main_state;
+            answer = second_main_state;
+            main->sub_state() = taken_sub_state;
+            goto finish;
+        refuse:
+            BLOCK(0x8011A074, 2);
+            self->state() = watching;
+            goto refuse_and_notice;
+        }
+        CASE(0x8011A07C, 5) {  // the first branch: wait until the main actor is ready
+            if ((answer = main_actor_ready) == 0) goto finish;
+            BLOCK(0x8011A090, 6);
+            ++self->state();
+            CALL(play_sound(taken_sound, 0, 0), 0x8011A0A8, 2);
+            notice = taken_notice;
+            goto notice;
+        }
+        CASE(0x8011A0B0, 2) {  // the first branch: the handshake to its end
+            CALL(run_six_step_sequence(self), 0x8011A0B8, 2);
+            if (answer == 0) goto finish;
+            BLOCK(0x8011A0C0, 2);
+            self->state() = waiting;
+            goto finish;
+        }
+        CASE(0x8011A0C8, 5) {  // the second branch: wait until the main actor is ready, and let the stage go
+            if ((answer = main_actor_ready) == 0) goto finish;
+            BLOCK(0x8011A0DC, 5);
+            ++self->state();
+            object_gate_byte = 0;
+        refuse_and_notice:
+            JOIN(0x8011A0F0, 4);
+            CALL(play_sound(refusal_sound, 0, refusal_volume), 0x8011A100, 1);
+            notice = refusal_notice;
+        notice:
+            JOIN(0x8011A104, 2);
+            CALL(resident_8004ED94(notice, 65), 0x8011A10C, 2);
+            goto finish;
+        }
+        CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come
+            answer = main->surface_flags() & trigger_kind_mask;
+            if (answer == door_trigger) goto still_triggered;
+            BLOCK(0x8011A12C, 2);
+            self->state() = waiting;
+            goto finish;
+        still_triggered:
+            BLOCK(0x8011A134, 5);
+            if ((answer = main->condition() & first_branch) == 0) goto finish;
+            BLOCK(0x8011A148, 4);
+            object_gate_byte = scene_gate;
+            area_screen_allowed = 0;
+            answer = progress_flags;
+            if (main_actor_ready == 0) goto finish;
+            BLOCK(0x8011A158, 2);
+            self->state() = first_taken;
+            answer = 1;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x8011A160, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_trigger_group
+
+BODY(stage_f, func_80119F74, stage_f_trigger_group::run_branching_machine());

@@ -1,0 +1,255 @@
+// The behaviour of stage F's trigger doors: a common set-up, then per door number a set-up and a frame step, each
+// chosen through a table in the overlay's data, built from the group's sequences.
+#include "overlays/stage-f/trigger-group/trigger_door.h"
+
+namespace stage_f_trigger_group {
+namespace {
+
+constexpr Table<u32> set_up_table{0x801096B0}, frame_table{0x801096E0};
+constexpr u32 door_count = 12;
+constexpr Routine run_timed_link{0x80119C84}, run_six_step_sequence{0x801199C0}, run_exit_sequence{0x80119DA0},
+    run_branching_machine{0x80119F74}, run_handshake_only{0x8011A174};
+
+enum MainState : u8 { setting_up, running, idle, handed_over };
+
+/// The state of the watch step and of the switch-over step, in `state`.
+enum WatchState : u8 { watching_trigger, running_exit };
+enum WatchSubState : u8 { untriggered, triggered };
+enum SwitchState : u8 { timed_link, handshake, waiting_for_stage };
+
+constexpr int model_bank = 12;
+constexpr int plain_model = 15, plain_grey_model = 58, small_model = 13, framed_model = 14, framed_grey_model = 57;
+constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
+/// The door whose handshake a set-up picks up again when the main actor is inside it, at the scene inside.
+constexpr u8 resumed_room = 12;
+constexpr u8 resumed_sub_state = 2;
+constexpr int trigger_notice = 43, refusal_sound = 25, refusal_volume = 15;
+
+Answer run_trigger_door() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<MainActor> main{a1};
+    constexpr Ref<Actor> linked{v1};
+    constexpr Int state{v1}, index{v0}, answer{v0}, model{a2};
+
+    ROUTINE(0x8011A398, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == running) goto run;
+        BLOCK(0x8011A3B8, 3);
+        answer = idle;
+        if (state < idle) goto set_up;
+        BLOCK(0x8011A3C4, 3);
+        answer = handed_over;
+        if (state == idle) goto finish;
+        BLOCK(0x8011A3D0, 2);
+        if (state == handed_over) goto hand_over;
+        BLOCK(0x8011A3D8, 4);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011A3E8, 4);
+        CALL(attach_model(self, model_bank, 0), 0x8011A3F8, 2);
+        if (answer != 0) goto finish;
+        BLOCK(0x8011A400, 19);
+        ++self->main_state();
+        self->linked() = 0;
+        self->has_leaf() = 0;
+        self->shut_heading() = self->heading();
+        self->spawn_flags() |= 0x80;
+        self->part(0)->model() = 0;
+        index = self->room() - 1;
+        if (u32(index) >= door_count) goto no_set_up;
+        BLOCK(0x8011A44C, 6);
+        JUMP(set_up_table[index])
+        CASE(0x8011A464, 5) {  // a plain leaf, which starts open where the first area has changed
+            model = plain_model;
+            if (grey_mode_flag != 0) {
+                BLOCK(0x8011A478, 1);
+                model = plain_grey_model;
+            }
+            JOIN(0x8011A47C, 6);
+            CALL(set_part_model(self->part(0), model_bank, model), 0x8011A494, 9);
+            self->hinge_side() = 1;
+            self->has_leaf() = 1;
+            if ((freed_areas & area_1_freed) == 0) goto plain_watching;
+            BLOCK(0x8011A4B8, 2);
+            self->state() = running_exit;
+            goto no_set_up;
+        plain_watching:
+            BLOCK(0x8011A4C0, 2);
+            self->state() = watching_trigger;
+            goto no_set_up;
+        }
+        CASE(0x8011A4C8, 7) {  // a small leaf
+            self->hinge_side() = 1;
+            self->has_leaf() = 1;
+            CALL(set_part_model(self->part(0), model_bank, small_model), 0x8011A4E4, 2);
+            goto no_set_up;
+        }
+        CASE(0x8011A4EC, 5) {  // a framed leaf, drawn in its own way
+            model = framed_model;
+            if (grey_mode_flag != 0) {
+                BLOCK(0x8011A500, 1);
+                model = framed_grey_model;
+            }
+            JOIN(0x8011A504, 6);
+            CALL(set_part_model(self->part(0), model_bank, model), 0x8011A51C, 10);
+            self->draw_flags() |= framed_draw_flag;
+            self->part(0)->draw_mode() = framed_draw_mode;
+            self->hinge_side() = 0;
+            self->has_leaf() = 1;
+            goto no_set_up;
+        }
+        CASE(0x8011A544, 5) {  // no leaf; picks up the handshake inside where the main actor already is
+            if (in_room == 0) goto no_set_up;
+            BLOCK(0x8011A558, 5);
+            if (room_number != resumed_room) goto no_set_up;
+            BLOCK(0x8011A56C, 4);
+            self->main_state() = running;
+            self->state() = 0;
+            self->sub_state() = resumed_sub_state;
+        }
+        ALSO(0x8011A57C);
+        END_JUMP
+    no_set_up:
+        JOIN(0x8011A57C, 2);
+        CALL(update_actor_matrix(self), 0x8011A584, 2);
+        goto finish;
+
+    run:
+        BLOCK(0x8011A58C, 6);
+        index = self->room() - 1;
+        if (u32(index) >= door_count) goto end_of_frame;
+        BLOCK(0x8011A5A4, 7);
+        JUMP(frame_table[index])
+        CASE(0x8011A5C0, 4) {  // watch for the trigger, or run the exit sequence
+            state = self->state();
+            answer = running_exit;
+            if (state == running_exit) goto exit_sequence;
+            BLOCK(0x8011A5D0, 2);
+            if (state != watching_trigger) goto follow_up;
+            BLOCK(0x8011A5D8, 4);
+            state = self->sub_state();
+            if (state == untriggered) goto test_trigger;
+            BLOCK(0x8011A5E8, 2);
+            if (state != triggered) goto follow_up;
+            BLOCK(0x8011A5F0, 5);
+            if (kind_is_door(main_actor->surface_flags())) goto follow_up;
+            BLOCK(0x8011A604, 2);
+            self->sub_state() = untriggered;
+            goto follow_up;
+        test_trigger:
+            BLOCK(0x8011A60C, 5);
+            main = main_actor;
+            RUN(0x8011A620, 0x8011A630, trigger_test(self, main));
+            if (!passed()) goto follow_up;
+            BLOCK(0x8011A640, 4);
+            self->sub_state() = triggered;
+            CALL(resident_8004ED94(trigger_notice, 65), 0x8011A650, 4);
+            CALL(play_sound(refusal_sound, 0, refusal_volume), 0x8011A660, 2);
+            goto follow_up;
+        exit_sequence:
+            BLOCK(0x8011A684, 2);
+            CALL(run_exit_sequence(self), 0x8011A68C, 2);
+            goto follow_up;
+        }
+        CASE(0x8011A694, 2) {
+            CALL(run_branching_machine(self), 0x8011A69C, 2);
+            goto follow_up;
+        }
+        CASE(0x8011A6A4, 2) {  // the handshake, once its task has begun or who may take over the main actor allows
+            CALL(test_visibility(self), 0x8011A6AC, 5);
+            if (conditional_door_task != 0) goto six_steps;
+            BLOCK(0x8011A6C0, 6);
+            if ((ability_flags & 0x200) != 0) goto six_steps;
+            BLOCK(0x8011A6D8, 2);
+            goto end_of_frame;
+        }
+        CASE(0x8011A6E0, 5) {  // a timed link until the main actor shrinks, then the handshake once the stage is free
+            if (grey_mode_flag != 0) goto follow_up;
+            BLOCK(0x8011A6F4, 4);
+            state = self->state();
+            if (state == handshake) goto handshake_while_shrunk;
+            BLOCK(0x8011A704, 3);
+            if (state >= waiting_for_stage) goto wait_for_stage;
+            BLOCK(0x8011A710, 6);
+            answer = waiting_for_stage;
+            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
+            BLOCK(0x8011A728, 2);
+            self->state() = waiting_for_stage;
+            goto follow_up;
+        timed:
+            BLOCK(0x8011A744, 3);
+            CALL(run_timed_link(self), 0x8011A750, 2);
+            goto follow_up;
+        handshake_while_shrunk:
+            BLOCK(0x8011A75C, 6);
+            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto back_to_timed;
+            BLOCK(0x8011A774, 3);
+            CALL(run_six_step_sequence(self), 0x8011A780, 2);
+            goto follow_up;
+        back_to_timed:
+            BLOCK(0x8011A788, 2);
+            self->state() = timed_link;
+            goto follow_up;
+        wait_for_stage:
+            BLOCK(0x8011A790, 3);
+            if (state != waiting_for_stage) goto follow_up;
+            BLOCK(0x8011A79C, 3);
+            if (object_gate_byte != 0) goto follow_up;
+            BLOCK(0x8011A7A8, 2);
+            linked = self->linked();
+            if (linked != 0) {
+                BLOCK(0x8011A7B0, 2);
+                linked->main_state() = linked_ended;
+                self->linked() = 0;
+            }
+            JOIN(0x8011A7B8, 1);
+            self->state() = handshake;
+            self->sub_state() = 0;
+            self->timer() = 0;
+        }
+        CASE(0x8011A7DC, 2) {
+            CALL(test_visibility(self), 0x8011A7E4);
+        six_steps:
+            BLOCK(0x8011A7E4, 2);
+            CALL(run_six_step_sequence(self), 0x8011A7EC, 2);
+            goto end_of_frame;
+        }
+        CASE(0x8011A7F4, 2) {
+            CALL(test_visibility(self), 0x8011A7FC, 2);
+            CALL(run_handshake_only(self), 0x8011A804);
+            goto end_of_frame;
+        }
+        END_JUMP
+    follow_up:
+        JOIN(0x8011A7BC, 2);
+        CALL(test_visibility(self), 0x8011A7C4, 2);
+        if (answer == 0) goto end_of_frame;
+        BLOCK(0x8011A7CC, 2);
+        CALL(update_actor_matrix(self), 0x8011A7D4, 2);
+        goto end_of_frame;
+
+    end_of_frame:
+        BLOCK(0x8011A804, 6);
+        self->contact() = 0;
+        if ((answer = in_room) == 0) goto finish;
+        BLOCK(0x8011A81C, 2);
+        self->visible() = 0;
+        goto finish;
+
+    hand_over:
+        BLOCK(0x8011A824, 2);
+        CALL(release_actor(self), 0x8011A82C);
+    finish:
+        BLOCK(0x8011A82C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_trigger_group
+
+BODY(stage_f, func_8011A398, stage_f_trigger_group::run_trigger_door());

@@ -1,0 +1,102 @@
+// A trigger door that leads out of the area: in one stretch it first shuts behind the main actor, and on the
+// trigger it halts the main actor, holds the stage and, once open, asks for the exit.
+#include "overlays/stage-f/trigger-group/trigger_door.h"
+
+namespace stage_f_trigger_group {
+namespace {
+
+constexpr int step_count = 5;
+constexpr Table<u32> step_table{0x80109668};
+/// The stretch of the area in which the door first shuts behind the main actor, and the one it then leaves.
+constexpr u8 shutting_section = 2, shut_section = 1;
+constexpr int skip_to_trigger = 3;
+constexpr s16 leaf_start = 1024;
+constexpr s16 shutting_wait = 15;  // calls of 16
+constexpr u8 exit_style = 1, exit_manner = 1;
+constexpr u16 exit_place = 285;
+
+Answer run_exit_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<MainActor> main{s1};
+    constexpr Int step{v1}, answer{v0};
+
+    ROUTINE(0x80119DA0, 11) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        step = self->sub_state();
+        answer = step_tables_page;
+        if (step >= step_count) goto finish;
+        BLOCK(0x80119DCC, 7);
+        JUMP(step_table[step])
+        CASE(0x80119DE8, 5) {  // shut behind the main actor in one stretch only
+            if (area_section == shutting_section) goto start_shutting;
+            BLOCK(0x80119DFC, 2);
+            self->sub_state() = skip_to_trigger;
+            answer = skip_to_trigger;
+            goto finish;
+        start_shutting:
+            BLOCK(0x80119E04, 5);
+            self->swing() = leaf_start;
+            ++self->sub_state();
+            CALL(doors::start_shutting(self), 0x80119E18, 5);
+            self->opening_timer() = shutting_wait;
+            answer = shutting_wait;
+            goto finish;
+        }
+        CASE(0x80119E2C, 9) {  // let it swing for a while
+            answer = --self->opening_timer();
+            if (answer != -1) goto finish;
+            BLOCK(0x80119E50, 4);
+            answer = ++self->sub_state();
+            goto finish;
+        }
+        CASE(0x80119E60, 2) {  // until it has shut
+            CALL(doors::swing_shut(self), 0x80119E68, 2);
+            if (answer == 0) goto finish;
+            BLOCK(0x80119E70, 7);
+            ++self->sub_state();
+            area_section = shut_section;
+            answer = shut_section;
+            goto finish;
+        }
+        CASE(0x80119E8C, 6) {  // wait for the trigger, halt the main actor and hold the stage
+            RUN(0x80119EA4, 0x80119EB4, trigger_test(self, main));
+            if (!passed()) goto finish;
+            BLOCK(0x80119EC4, 11);
+            ++self->sub_state();
+            start_cleared_half = 1;
+            object_gate_byte = scene_gate;
+            main->jump_phase() = 0;
+            CALL(doors::halt_main_actor(), 0x80119EF0, 7);
+            main->state() = 0;
+            main->sub_state() = 0;
+            main->step() = 0;
+            if ((answer = self->has_leaf()) == 0) goto finish;
+            BLOCK(0x80119F0C, 3);
+            CALL(play_door_cue(), 0x80119F18, 2);
+            goto finish;
+        }
+        CASE(0x80119F20, 2) {  // once it stands open, ask for the exit
+            CALL(doors::swing_open(self), 0x80119F28, 2);
+            if (answer == 0) goto finish;
+            BLOCK(0x80119F30, 12);
+            ++self->sub_state();
+            transition_style = exit_style;
+            transition_state = 2;
+            exit_request = exit_manner;
+            exit_destination = exit_place;
+            answer = progress_flags;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80119F60, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_trigger_group
+
+BODY(stage_f, func_80119DA0, stage_f_trigger_group::run_exit_sequence());

@@ -1,0 +1,181 @@
+// Two lighter ways for a trigger door to answer the main actor: the six steps of the handshake without halting it or
+// waiting for the door, and a linked object that runs for a while after each trigger.
+#include "overlays/stage-f/trigger-group/trigger_door.h"
+
+namespace stage_f_trigger_group {
+namespace {
+
+constexpr int step_count = 6;
+constexpr Table<u32> step_table{0x80109698};
+
+/// The handshake alone: in on the trigger, the scene inside, out on the next trigger, the scene outside.
+Answer run_handshake_only() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<MainActor> main{a1};
+    constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Ref<Actor> linked{v1};
+
+    ROUTINE(0x8011A174, 9) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        step = self->sub_state();
+        answer = step_tables_page;
+        if (step >= step_count) goto finish;
+        BLOCK(0x8011A198, 6);
+        JUMP(step_table[step], v0)
+        CASE(0x8011A1B8, 6) {  // wait for the trigger, and go in
+            RUN(0x8011A1D0, 0x8011A1E0, trigger_test(self, main));
+            if (!passed()) goto finish;
+            BLOCK(0x8011A1F0, 15);
+            ++self->sub_state();
+            start_cleared_half = 1;
+            door_handshake = Handshake::riding_in;
+            room_number = self->room();
+            if (self->has_leaf() != 0) {
+                BLOCK(0x8011A22C, 4);
+                CALL(play_door_cue(), 0x8011A23C);
+            }
+            BLOCK(0x8011A23C, 9);
+            start = linked_starts[self->room()];
+            answer = no_linked_object;
+            if (s16(start) == no_linked_object) goto without_linked;
+            BLOCK(0x8011A260, 2);
+            CALL(start_linked(start), 0x8011A268, 2);
+            self->linked() = answer;
+            goto finish;
+        }
+        CASE(0x8011A270, 5) {  // wait until the main actor is inside
+            if ((answer = in_room) == 0) goto finish;
+            BLOCK(0x8011A284, 2);
+            answer = self->sub_state();
+            goto advance;
+        }
+        CASE(0x8011A28C, 5) {  // wait for the scene inside, and end the linked object
+            answer = Handshake::inside;
+            if (door_handshake != Handshake::inside) goto finish;
+            BLOCK(0x8011A2A0, 5);
+            if ((answer = transition_state) != 0) goto finish;
+            BLOCK(0x8011A2B4, 5);
+            answer = ++self->sub_state();
+            linked = self->linked();
+            if (linked == 0) goto finish;
+            BLOCK(0x8011A2C8, 3);
+            linked->main_state() = linked_ended;
+            self->linked() = 0;
+            goto finish;
+        }
+        CASE(0x8011A2D4, 6) {  // wait for the trigger again, and go out
+            RUN(0x8011A2EC, 0x8011A2FC, trigger_test(self, main));
+            if (!passed()) goto finish;
+            BLOCK(0x8011A30C, 10);
+            ++self->sub_state();
+            door_handshake = Handshake::riding_out;
+            if ((answer = self->has_leaf()) == 0) goto finish;
+            BLOCK(0x8011A334, 3);
+            CALL(play_door_cue(), 0x8011A340, 2);
+            goto finish;
+        }
+        CASE(0x8011A348, 5) {  // wait for the scene outside
+            answer = Handshake::outside;
+            if (door_handshake != Handshake::outside) goto finish;
+            BLOCK(0x8011A35C, 5);
+            if ((answer = transition_state) != 0) goto finish;
+            BLOCK(0x8011A370, 2);
+            answer = self->sub_state();
+        advance:
+            JOIN(0x8011A378, 3);
+            self->sub_state() = ++answer;
+            goto finish;
+        }
+        CASE(0x8011A384, 1) {  // armed again at once
+            self->sub_state() = 0;
+        }
+        END_JUMP
+        goto finish;
+    without_linked:
+        BLOCK(0x8011A1B0, 2);
+        self->linked() = 0;
+    finish:
+        JOIN(0x8011A388, 4);
+        return frame.ret();
+    }
+}
+
+constexpr int linked_frames = 60;
+
+/// Starts the linked object on a trigger and keeps it for at least 60 calls, then until the main actor shows no door
+/// trigger any more.
+Answer run_timed_link() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<MainActor> main{a1};
+    constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Ref<Actor> linked{v1};
+    enum Step : u8 { waiting, linked_running };
+
+    ROUTINE(0x80119C84, 9) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        step = self->sub_state();
+        if (step == waiting) goto wait_for_trigger;
+        BLOCK(0x80119CA8, 3);
+        answer = 1;
+        if (step == linked_running) goto keep_linked;
+        BLOCK(0x80119CB4, 2);
+        goto finish;
+
+    wait_for_trigger:
+        BLOCK(0x80119CBC, 6);
+        RUN(0x80119CD4, 0x80119CE4, trigger_test<true>(self, main));
+        if (!passed()) goto finish;
+        BLOCK(0x80119CF4, 11);
+        self->sub_state() = linked_running;
+        self->timer() = linked_frames;
+        start = linked_starts[self->room()];
+        answer = no_linked_object;
+        if (s16(start) == no_linked_object) goto without_linked;
+        BLOCK(0x80119D20, 3);
+        CALL(start_linked(start), 0x80119D2C, 2);
+        self->linked() = answer;
+        goto finish;
+    without_linked:
+        BLOCK(0x80119D34, 2);
+        self->linked() = 0;
+        goto finish;
+
+    keep_linked:
+        BLOCK(0x80119D3C, 4);
+        answer = self->timer();
+        if (answer != 0) {
+            BLOCK(0x80119D4C, 1);
+            self->timer() = answer - 1;
+        }
+        JOIN(0x80119D50, 5);
+        answer = main->surface_flags() & trigger_kind_mask;
+        if (answer == door_trigger) goto finish;
+        BLOCK(0x80119D64, 4);
+        if ((answer = self->timer()) != 0) goto finish;
+        BLOCK(0x80119D74, 4);
+        linked = self->linked();
+        answer = linked_ended;
+        if (linked != 0) {
+            BLOCK(0x80119D84, 2);
+            linked->main_state() = linked_ended;
+            self->linked() = 0;
+        }
+        JOIN(0x80119D8C, 1);
+        self->sub_state() = waiting;
+    finish:
+        JOIN(0x80119D90, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_trigger_group
+
+BODY(stage_f, func_8011A174, stage_f_trigger_group::run_handshake_only());
+BODY(stage_f, func_80119C84, stage_f_trigger_group::run_timed_link());

@@ -1,0 +1,134 @@
+// The six steps by which a trigger door lets the main actor through: it halts the main actor on the trigger, starts
+// its linked object, and trades the door handshake with the code that changes the scene until the way back is done.
+#include "overlays/stage-f/trigger-group/trigger_door.h"
+
+namespace stage_f_trigger_group {
+namespace {
+
+constexpr int step_count = 6;
+constexpr Table<u32> step_table{0x80109650};
+
+Answer run_six_step_sequence() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<TriggerDoor> self{s0};
+    constexpr Ref<MainActor> main{s1};
+    constexpr Int progress_base{s2}, one{s3};
+    constexpr Int step{v1}, start{a0}, answer{v0};
+    constexpr Ref<Actor> linked{v1};
+
+    ROUTINE(0x801199C0, 13) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        step = self->sub_state();
+        if (step >= step_count) goto return_zero;
+        BLOCK(0x801199F4, 7);
+        JUMP(step_table[step])
+        CASE(0x80119A10, 6) {  // wait for the trigger, and go in
+            RUN(0x80119A28, 0x80119A38, trigger_test(self, main));
+            if (!passed()) goto return_zero;
+            BLOCK(0x80119A48, 11);
+            ++self->sub_state();
+            start_cleared_half = 1;
+            progress_base = progress_flags;
+            one = 1;
+            if (door_handshake != Handshake::walking_in) {
+                BLOCK(0x80119A74, 3);
+                main->jump_phase() = 0;
+                CALL(doors::halt_main_actor(), 0x80119A80, 3);
+                main->state() = 0;
+                main->sub_state() = 0;
+                main->step() = 0;
+            }
+            JOIN(0x80119A8C, 8);
+            door_handshake = Handshake::riding_in;
+            room_number = self->room();
+            if (self->has_leaf() != 0) {
+                BLOCK(0x80119AAC, 3);
+                CALL(play_door_cue(), 0x80119AB8);
+            }
+            BLOCK(0x80119AB8, 9);
+            start = linked_starts[self->room()];
+            answer = 0;
+            if (s16(start) != no_linked_object) {
+                BLOCK(0x80119ADC, 2);
+                CALL(start_linked(start), 0x80119AE4);
+            }
+            BLOCK(0x80119AE4, 2);
+            self->linked() = answer;
+            goto return_zero;
+        }
+        CASE(0x80119AEC, 2) {  // wait until it stands open and the main actor is inside
+            CALL(doors::swing_open(self), 0x80119AF4, 2);
+            if (answer == 0) goto return_zero;
+            BLOCK(0x80119AFC, 4);
+            if (in_room == 0) goto return_zero;
+            BLOCK(0x80119B0C, 5);
+            ++self->sub_state();
+            CALL(doors::start_shutting(self), 0x80119B20, 2);
+            goto return_zero;
+        }
+        CASE(0x80119B28, 5) {  // wait for the scene inside, and end the linked object
+            if (door_handshake != Handshake::inside) goto return_zero;
+            BLOCK(0x80119B3C, 4);
+            if (transition_state != 0) goto return_zero;
+            BLOCK(0x80119B4C, 6);
+            ++self->sub_state();
+            linked = self->linked();
+            if (linked == 0) goto return_zero;
+            BLOCK(0x80119B64, 3);
+            linked->main_state() = linked_ended;
+            self->linked() = 0;
+            goto return_zero;
+        }
+        CASE(0x80119B70, 6) {  // wait for the trigger again, and go out
+            RUN(0x80119B88, 0x80119B98, trigger_test(self, main));
+            if (!passed()) goto return_zero;
+            BLOCK(0x80119BA8, 9);
+            ++self->sub_state();
+            progress_base = progress_flags;
+            if (door_handshake != Handshake::walking_out) {
+                BLOCK(0x80119BCC, 3);
+                main->jump_phase() = 0;
+                CALL(doors::halt_main_actor(), 0x80119BD8, 3);
+                main->state() = 0;
+                main->sub_state() = 0;
+                main->step() = 0;
+            }
+            JOIN(0x80119BE4, 6);
+            door_handshake = Handshake::riding_out;
+            if (self->has_leaf() == 0) goto return_zero;
+            BLOCK(0x80119BFC, 3);
+            CALL(play_door_cue(), 0x80119C08, 2);
+            goto return_zero;
+        }
+        CASE(0x80119C10, 5) {  // wait for the scene outside
+            if (door_handshake != Handshake::outside) goto return_zero;
+            BLOCK(0x80119C24, 5);
+            if (transition_state != 0) goto return_zero;
+            BLOCK(0x80119C38, 5);
+            ++self->sub_state();
+            goto return_zero;
+        }
+        CASE(0x80119C4C, 2) {  // wait until it has shut, and arm it again
+            CALL(doors::swing_shut(self), 0x80119C54, 2);
+            if (answer == 0) goto return_zero;
+            BLOCK(0x80119C5C, 2);
+            self->sub_state() = 0;
+            answer = 1;
+            goto finish;
+        }
+        END_JUMP
+    return_zero:
+        BLOCK(0x80119C64, 1);
+        answer = 0;
+    finish:
+        JOIN(0x80119C68, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_trigger_group
+
+BODY(stage_f, func_801199C0, stage_f_trigger_group::run_six_step_sequence());

@@ -1,0 +1,178 @@
+// The trigger doors' frame steps as routines of their own, without the dispatcher's visibility test and tails, each
+// answering what its sequence answers.
+#include "overlays/stage-f/trigger-group/trigger_door.h"
+
+namespace stage_f_trigger_group {
+namespace {
+
+constexpr Routine run_timed_link{0x80119C84}, run_six_step_sequence{0x801199C0}, run_exit_sequence{0x80119DA0};
+
+enum WatchState : u8 { watching_trigger, running_exit };
+enum WatchSubState : u8 { untriggered, triggered };
+enum SwitchState : u8 { timed_link, handshake, waiting_for_stage };
+
+constexpr int trigger_notice = 43, refusal_sound = 25, refusal_volume = 15;
+/// The upper half of the scratchpad's addresses, which the switch-over step leaves in v0 past its states.
+constexpr u32 scratchpad_page = 0x1F800000;
+
+/// The handshake, with the caller's argument registers as they stand.
+Answer six_steps() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8011A83C, 4) {
+        frame.open();
+        CALL(run_six_step_sequence(), 0x8011A84C, 4);
+        return frame.ret();
+    }
+}
+
+/// The handshake while its task has begun or while who may take over the main actor allows it; else 0.
+Answer conditional_six_steps() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int page{v1}, answer{v0};
+
+    ROUTINE(0x8011A9A0, 8) {
+        frame.open();
+        page = area_number.address;
+        if (conditional_door_task != 0) goto six_steps;
+        BLOCK(0x8011A9C0, 5);
+        if ((answer = ability_flags & 0x200) == 0) goto finish;
+    six_steps:
+        BLOCK(0x8011A9D4, 2);
+        CALL(run_six_step_sequence(), 0x8011A9DC);
+    finish:
+        BLOCK(0x8011A9DC, 4);
+        return frame.ret();
+    }
+}
+
+/// Marks a door trigger with a notice and a refusal, forgets it once it has gone, or runs the exit sequence.
+Answer watch_trigger() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TriggerDoor> self{a0};
+    constexpr Ref<MainActor> main{a2};
+    constexpr Int state{v1}, answer{v0}, code{a1}, busy{v1};
+
+    ROUTINE(0x8011A89C, 6) {
+        frame.open();
+        state = self->state();
+        answer = 1;
+        if (state == running_exit) goto exit_sequence;
+        BLOCK(0x8011A8B4, 2);
+        if (state != watching_trigger) goto finish;
+        BLOCK(0x8011A8BC, 5);
+        state = self->sub_state();
+        main = main_actor;
+        if (state >= 2) goto finish;
+        BLOCK(0x8011A8D0, 3);
+        code = main->surface_flags();
+        answer = code & trigger_kind_mask;
+        if (state == untriggered) goto test_trigger;
+        BLOCK(0x8011A8DC, 3);
+        if (answer == door_trigger) goto finish;
+        BLOCK(0x8011A8E8, 2);
+        self->sub_state() = untriggered;
+        goto finish;
+
+    test_trigger:
+        BLOCK(0x8011A8F0, 3);
+        {
+            const bool kind_matches = answer == door_trigger;
+            answer = code & trigger_number_mask;
+            if (!kind_matches) goto finish;
+        }
+        BLOCK(0x8011A8FC, 4);
+        if (answer != self->room()) goto finish;
+        BLOCK(0x8011A90C, 4);
+        busy = main->busy();
+        answer = 1;
+        if (busy != 0) goto finish;
+        BLOCK(0x8011A91C, 6);
+        self->sub_state() = triggered;
+        CALL(resident_8004ED94(trigger_notice, 65, main), 0x8011A934, 4);
+        CALL(play_sound(refusal_sound, 0, refusal_volume), 0x8011A944, 2);
+        goto finish;
+
+    exit_sequence:
+        BLOCK(0x8011A968, 2);
+        CALL(run_exit_sequence(self), 0x8011A970);
+    finish:
+        BLOCK(0x8011A970, 4);
+        return frame.ret();
+    }
+}
+
+/// A timed link until the main actor shrinks, the handshake while it stays so, and between them a wait for the stage
+/// to be free, which ends the linked object and arms the handshake afresh.
+Answer switch_over() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TriggerDoor> self{a0};
+    constexpr Ref<Actor> linked{v0};
+    constexpr Int state{v1}, one{a1}, answer{v0};
+
+    ROUTINE(0x8011AA0C, 7) {
+        frame.open();
+        if ((answer = grey_mode_flag) != 0) goto finish;
+        BLOCK(0x8011AA28, 4);
+        state = self->state();
+        one = 1;
+        if (state == handshake) goto handshake_while_shrunk;
+        BLOCK(0x8011AA38, 3);
+        if (state >= waiting_for_stage) goto wait_for_stage;
+        BLOCK(0x8011AA44, 6);
+        answer = waiting_for_stage;
+        if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
+        BLOCK(0x8011AA5C, 2);
+        self->state() = waiting_for_stage;
+        goto finish;
+    timed:
+        BLOCK(0x8011AA74, 3);
+        CALL(run_timed_link(self), 0x8011AA80);
+    finish:
+        BLOCK(0x8011AA80, 4);
+        return frame.ret();
+
+    back_to_timed:
+        BLOCK(0x8011AAB8, 2);
+        self->state() = timed_link;
+        goto finish;
+    handshake_while_shrunk:
+        BLOCK(0x8011AA94, 5);
+        if ((answer = main_actor->condition() & MainCondition::shrunk) == 0) goto back_to_timed;
+        BLOCK(0x8011AAA8, 2);
+        CALL(run_six_step_sequence(self), 0x8011AAB0, 2);
+        goto finish;
+    wait_for_stage:
+        BLOCK(0x8011AAC0, 3);
+        answer = scratchpad_page;
+        if (state != waiting_for_stage) goto finish;
+        BLOCK(0x8011AACC, 4);
+        if ((answer = object_gate_byte) != 0) goto finish;
+        BLOCK(0x8011AADC, 2);
+        linked = self->linked();
+        if (linked == 0) goto arm_handshake;
+        BLOCK(0x8011AAE4, 2);
+        linked->main_state() = state;
+        self->linked() = 0;
+    arm_handshake:
+        JOIN(0x8011AAEC, 4);
+        self->state() = one;
+        self->sub_state() = 0;
+        self->timer() = 0;
+        goto finish;
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_trigger_group
+
+BODY(stage_f, func_8011A83C, stage_f_trigger_group::six_steps());
+BODY(stage_f, func_8011A85C, stage_f_trigger_group::six_steps());
+BODY(stage_f, func_8011A87C, stage_f_trigger_group::six_steps());
+BODY(stage_f, func_8011A980, stage_f_trigger_group::six_steps());
+BODY(stage_f, func_8011A9EC, stage_f_trigger_group::six_steps());
+BODY(stage_f, func_8011AAFC, stage_f_trigger_group::six_steps());
+BODY(stage_f, func_8011AB1C, stage_f_trigger_group::six_steps());
+BODY(stage_f, func_8011A9A0, stage_f_trigger_group::conditional_six_steps());
+BODY(stage_f, func_8011A89C, stage_f_trigger_group::watch_trigger());
+BODY(stage_f, func_8011AA0C, stage_f_trigger_group::switch_over());

@@ -1,0 +1,69 @@
+// Stage F's trigger doors: the record that they share, the main actor's trigger code that they answer, and the
+// calls of their sequences.
+#pragma once
+
+#include "game/door.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_f_trigger_group {
+
+using doors::Handshake;
+using stage_objects::scene_gate;
+
+/// A door of the group. Its room number is its trigger number; `linked` is the object that it starts while it is
+/// passed, which is ended by writing `linked_ended` into its main state.
+struct TriggerDoor : doors::Door {
+    FIELD(Ptr<Actor>, linked, 0x14)
+    FIELD(s16, opening_timer, 0x42)
+};
+
+/// The main actor's surface_flags, read as a trigger code: the kind in the top four bits, the door's number in the
+/// low five.
+inline constexpr u16 trigger_kind_mask = 0xF000, door_trigger = 0x2000, trigger_number_mask = 0x1F;
+inline constexpr u8 linked_ended = 2;
+inline constexpr int door_cue = 23, door_cue_volume = 15;
+inline constexpr int linked_start_count = 2;
+inline constexpr s16 no_linked_object = -1;
+/// What each door number starts while it is passed, or no_linked_object.
+inline constexpr Table<s16> linked_starts{0x801330E0};
+/// The upper half of the step tables' addresses; a sequence whose step is past its table returns with it in v0.
+inline constexpr u32 step_tables_page = 0x80110000;
+
+inline Call start_linked(s32 start) { return resident_8007E038(start, linked_start_count); }
+inline Call play_door_cue() { return play_sound(door_cue, 0, door_cue_volume); }
+
+inline bool kind_is_door(u16 code) { return (code & trigger_kind_mask) == door_trigger; }
+
+}  // namespace stage_f_trigger_group
+
+namespace stage_f_trigger_group {
+
+/// The trigger test: the main actor shows a door trigger with this door's number and is free to be taken over. Ends
+/// the caller's block and takes two of 4 after it; RUN(first, first + 0x10, ...). A failed test leaves in v0 the
+/// number shown, or, when only the busy byte fails it, that byte, or 1 where `busy_answers_one`.
+template <bool busy_answers_one = false>
+Answer trigger_test(Ref<TriggerDoor> self, Ref<MainActor> main) {
+    constexpr Int shown{v0}, kind{v1};
+
+    SECTION(0) {
+        shown = main->surface_flags();
+        kind = shown & trigger_kind_mask;
+        shown = shown & trigger_number_mask;
+        if (kind != door_trigger) return done(false);
+        BLOCK(0x00, 4);
+        if (shown != self->room()) return done(false);
+        BLOCK(0x10, 4);
+        if constexpr (busy_answers_one) {
+            kind = main->busy();
+            shown = 1;
+            if (kind != 0) return done(false);
+        } else {
+            if ((shown = main->busy()) != 0) return done(false);
+        }
+        return done(true);
+    }
+}
+
+}  // namespace stage_f_trigger_group

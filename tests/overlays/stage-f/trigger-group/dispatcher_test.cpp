@@ -1,0 +1,176 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), linked = record(2), main_actor{0x800E7E80};
+constexpr Address dispatcher = 0x8011A398;
+constexpr Address attach = 0x80051B70, part_model = 0x80051B04, update = 0x800517F8, visibility = 0x8007778C,
+                  release = 0x8007A624, notice = 0x8004ED94, sound = 0x80074590;
+constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0, branching = 0x80119F74,
+                  handshake_only = 0x8011A174;
+constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), number = self.u8(3);
+constexpr Place code = main_actor.u16(0x6A), inside = mem.u8(0x800BF816), grey = mem.u8(0x800BF873),
+                gate = mem.u8(0x1F800137);
+
+/// Doors 1 to 5 take the set-up steps in order, doors 1 to 6 the frame steps.
+const Values tables{
+    {mem.u32(0x801096B0), {0x8011A464, 0x8011A4C8, 0x8011A4EC, 0x8011A544, 0x8011A57C}},
+    {mem.u32(0x801096E0), {0x8011A5C0, 0x8011A694, 0x8011A6A4, 0x8011A6E0, 0x8011A7DC, 0x8011A7F4}},
+    {self.u32(0xC0), part},
+};
+
+TEST(TriggerDispatcher, SetsUpOnceTheModelIsIn) {
+    const Values common{{main_state, 1},         {self.u32(0x14), 0},   {self.u8(0xBF), 0},
+                        {self.u16(0x5A), 0x123}, {self.u8(0x28), 0x81}, {part.u32(0x40), 0}};
+    play({"stage-f-01",
+          dispatcher,
+          {self},
+          tables
+              + Values{{self.u16(0x56), 0x123},
+                       {self.u8(0x28), 1},
+                       {self.u32(0x14), linked},
+                       {self.u8(0xBF), 1},
+                       {part.u32(0x40), 7}}},
+         {
+             {"the model is not in yet", {}, {attach, 1}, {{attach, self, 12, 0}}, only(), 1},
+             {"number 0 takes the common set-up only", {}, {update, 5}, {attach, {update, self}}, only(common), 5},
+             {"nor does number 13", {number, 13}, {}, {attach, update}, only(common)},
+             {"a plain leaf",
+              {number, 1},
+              {},
+              {attach, {part_model, part, 12, 15}, update},
+              only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {state, 0}})},
+             {"a plain leaf in the grey area, where the first area has changed",
+              {{number, 1}, {grey, 1}, {mem.u16(0x800BFE56), 2}},
+              {},
+              {attach, {part_model, part, 12, 58}, update},
+              only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {state, 1}})},
+             {"a small leaf",
+              {number, 2},
+              {},
+              {attach, {part_model, part, 12, 13, with({{self.u8(0x46), 1}, {self.u8(0xBF), 1}})}, update},
+              only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}})},
+             {"a framed leaf",
+              {{number, 3}, {grey, 1}, {self.u8(0x46), 1}, {self.u8(0x0D), 1}},
+              {},
+              {attach, {part_model, part, 12, 57}, update},
+              only(common + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {part.u8(0x3F), 20}})},
+             {"inside door 12, the handshake goes on inside",
+              {{number, 4}, {inside, 1}, {mem.u8(0x800BF817), 12}, {state, 7}},
+              {},
+              {attach, update},
+              only(common + Values{{state, 0}, {step, 2}})},
+             {"inside another door",
+              {{number, 4}, {inside, 1}, {mem.u8(0x800BF817), 4}, {state, 7}},
+              {},
+              {attach, update},
+              only(common)},
+             {"not inside", {{number, 4}, {mem.u8(0x800BF817), 12}, {state, 7}}, {}, {attach, update}, only(common)},
+             {"no set-up of its own", {number, 5}, {}, {attach, update}, only(common)},
+             {.name = "a foreign word", .given = {{number, 1}, {mem.u32(0x801096B0), 0x80100000}}, .exit = 0x80100000},
+         });
+}
+
+TEST(TriggerDispatcher, OtherMainStates) {
+    play({"stage-f-01", dispatcher, {self}, tables},
+         {
+             {"idle", {main_state, 2}, {}, {}, only(), 3},
+             {"unknown", {main_state, 4}, {}, {}, only(), 3},
+             {"handed over", {main_state, 3}, {release, 8}, {{release, self}}, only(), 8},
+             {"running without a frame step",
+              {{main_state, 1}, {self.u8(0x29), 1}, {self.u8(1), 1}, {inside, 4}},
+              {},
+              {},
+              only({{self.u8(0x29), 0}, {self.u8(1), 0}}),
+              4},
+             {"outside a room the visible byte stays",
+              {{main_state, 1}, {number, 13}, {self.u8(0x29), 1}, {self.u8(1), 1}},
+              {},
+              {},
+              only({self.u8(0x29), 0}),
+              0},
+         });
+}
+
+TEST(TriggerDispatcher, FrameSteps) {
+    const Values running{{main_state, 1}, {self.u8(0x29), 1}};
+    const Values triggered{{number, 1}, {code, 0x2101}};
+    play({"stage-f-01", dispatcher, {self, 0, 0x55}, tables + running},
+         {
+             {"watch: a trigger gives the notice and the refusal, then the follow-up",
+              triggered,
+              {visibility, 1},
+              {{notice, 43, 65, 0x55}, {sound, 25, 0, 15}, {visibility, self}, {update, self}},
+              only({{step, 1}, {self.u8(0x29), 0}})},
+             {"watch: another kind", {{number, 1}, {code, 0x3001}}, {}, {visibility}, only({self.u8(0x29), 0})},
+             {"watch: another door still shown keeps the trigger",
+              {{number, 1}, {code, 0x2004}, {step, 1}},
+              {},
+              {visibility},
+              only({self.u8(0x29), 0})},
+             {"watch: the trigger gone",
+              {{number, 1}, {step, 1}},
+              {},
+              {visibility},
+              only({{step, 0}, {self.u8(0x29), 0}})},
+             {"watch: the exit sequence", {{number, 1}, {state, 1}}, {}, {{exit_sequence, self}, visibility}},
+             {"watch: past its states", {{number, 1}, {state, 2}}, {}, {visibility}},
+             {"the branching machine", {number, 2}, {}, {{branching, self}, visibility}},
+             {"the conditional handshake only tests visibility",
+              {number, 3},
+              {visibility, 1},
+              {{visibility, self}},
+              only({self.u8(0x29), 0})},
+             {"the conditional handshake with its task",
+              {{number, 3}, {mem.u8(0x800BF8D8), 1}},
+              {visibility, 1},
+              {visibility, {six_steps, self}}},
+             {"the conditional handshake as the main actor may be taken over",
+              {{number, 3}, {mem.u16(0x800BF89E), 0x200}},
+              {},
+              {visibility, six_steps}},
+             {"switch-over: the timed link", {number, 4}, {}, {{timed_link, self}, visibility}},
+             {"switch-over: the main actor has shrunk",
+              {{number, 4}, {main_actor.u8(0x174), 4}},
+              {},
+              {visibility},
+              only({{state, 2}, {self.u8(0x29), 0}})},
+             {"switch-over: the handshake while shrunk",
+              {{number, 4}, {state, 1}, {main_actor.u8(0x174), 4}},
+              {},
+              {{six_steps, self}, visibility}},
+             {"switch-over: grown again",
+              {{number, 4}, {state, 1}},
+              {},
+              {visibility},
+              only({{state, 0}, {self.u8(0x29), 0}})},
+             {"switch-over: the stage free, the linked object ends",
+              {{number, 4}, {state, 2}, {step, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
+              {},
+              {visibility},
+              only({{state, 1},
+                    {step, 0},
+                    {self.u16(0x40), 0},
+                    {self.u32(0x14), 0},
+                    {linked.u8(4), 2},
+                    {self.u8(0x29), 0}})},
+             {"switch-over: the stage free, no linked object",
+              {{number, 4}, {state, 2}, {step, 4}, {self.u16(0x40), 9}},
+              {},
+              {visibility},
+              only({{state, 1}, {step, 0}, {self.u16(0x40), 0}, {self.u8(0x29), 0}})},
+             {"switch-over: the stage held",
+              {{number, 4}, {state, 2}, {gate, 2}},
+              {},
+              {visibility},
+              only({self.u8(0x29), 0})},
+             {"switch-over: in the grey area", {{number, 4}, {grey, 1}}, {}, {visibility}, only({self.u8(0x29), 0})},
+             {"the handshake", {number, 5}, {visibility, 1}, {{visibility, self}, {six_steps, self}}},
+             {"the lighter handshake", {number, 6}, {visibility, 1}, {{visibility, self}, {handshake_only, self}}},
+             {.name = "a foreign word", .given = {{number, 1}, {mem.u32(0x801096E0), 0x80100000}}, .exit = 0x80100000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,119 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80};
+constexpr Address exit_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
+constexpr Address halt = 0x80054198, sound = 0x80074590, opened = 0x80072E60, start_shut = 0x80072EFC,
+                  shut = 0x80072F14, announce = 0x80040B48, notice = 0x8004ED94;
+constexpr Place step = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
+constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
+constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
+                grey = mem.u8(0x800BF873), screen_flag = mem.u8(0x800BF81E);
+
+const Values exit_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
+const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
+const Values door_5_triggered{{self.u8(3), 5}, {code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
+
+TEST(ExitSequence, ShutsBehindInOneStretchAndAsksForTheExitOnTheTrigger) {
+    play({"stage-f-01", exit_sequence, {self}, exit_table + door_5_triggered},
+         {
+             {"elsewhere the shutting is skipped", {section, 1}, {}, {}, only({step, 3}), 3},
+             {"in its stretch it shuts first",
+              {section, 2},
+              {},
+              {{start_shut, self, with({{step, 1}, {self.u16(0x50), 1024}})}},
+              only({{step, 1}, {self.u16(0x50), 1024}, {self.s16(0x42), 15}}),
+              15},
+             {"swinging", {{step, 1}, {self.s16(0x42), 3}}, {}, {}, only({self.s16(0x42), 2}), 2},
+             {"the sixteenth call",
+              {{step, 1}, {self.s16(0x42), 0}},
+              {},
+              {},
+              only({{step, 2}, {self.s16(0x42), -1}}),
+              2},
+             {"shut", {{step, 2}, {section, 2}}, {shut, 1}, {{shut, self}}, only({{step, 3}, {section, 1}}), 1},
+             {"not shut yet", {{step, 2}, {section, 2}}, {}, {shut}, only(), 0},
+             {"the trigger halts the main actor, whatever the phase, and holds the stage",
+              {{step, 3}, {cue, 1}, {mem.u8(0x800BF818), 5}},
+              {},
+              {{halt, main_actor}, {sound, 23, 0, 15}},
+              {{step, 4},
+               {mem.u16(0x1F8001C6), 1},
+               {gate, 2},
+               {main_actor.u8(0x145), 0},
+               {main_actor.u8(5), 0},
+               {main_actor.u8(6), 0},
+               {main_actor.u8(7), 0}}},
+             {"without a cue", {step, 3}, {}, {halt}, {{step, 4}, {gate, 2}}, 0},
+             {"another door", {{step, 3}, {code, 0x2006}}, {}, {}, only(), 6},
+             {"busy", {{step, 3}, {busy, 2}}, {}, {}, only(), 2},
+             {.name = "open: the exit",
+              .given = {step, 4},
+              .answers = {opened, 1},
+              .calls = {{opened, self}},
+              .result = 0x800BF808,
+              .stores = {{step, 5},
+                         {mem.u8(0x1F800236), 1},
+                         {mem.u8(0x800BF80F), 2},
+                         {mem.u8(0x800BF839), 1},
+                         {mem.u16(0x800BF83A), 285}}},
+             {"not open yet", {step, 4}, {}, {opened}, only(), 0},
+             {"finished", {step, 5}, {}, {}, only(), 0x80110000},
+         });
+}
+
+TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
+    const Values taken{{gate, 2}, {main_actor.u8(6), 2}};
+    play({"stage-f-01", branching, {self}, branching_table + door_5_triggered},
+         {
+             {"the first condition wins",
+              {condition, 3},
+              {},
+              {{announce, 86}},
+              only(taken + Values{{state, 1}, {main_actor.u8(5), 56}}),
+              56},
+             {"the second condition",
+              {condition, 2},
+              {},
+              {{announce, 86}},
+              only(taken + Values{{state, 3}, {main_actor.u8(5), 57}}),
+              57},
+             {"neither: a refusal at once", {}, {}, {announce, {sound, 25, 0, 15}, {notice, 81, 65}}, only({state, 4})},
+             {"no trigger", {code, 0x2004}, {}, {}, only(), 4},
+             {"a busy main actor", {busy, 3}, {}, {}, only(), 3},
+             {"at rest in the grey area", {grey, 1}, {}, {}, only(), 0x800E0000},
+             {"first branch, not ready", {state, 1}, {}, {}, only(), 0},
+             {"first branch, ready",
+              {{state, 1}, {ready, 1}},
+              {},
+              {{sound, 141, 0, 0, with({state, 2})}, {notice, 79, 65}},
+              only({state, 2})},
+             {"the handshake runs", {state, 2}, {}, {{six_steps, self}}, only(), 0},
+             {"the handshake ends", {state, 2}, {six_steps, 1}, {six_steps}, only({state, 0}), 1},
+             {"second branch, ready",
+              {{state, 3}, {ready, 1}, {gate, 2}},
+              {},
+              {{sound, 25, 0, 15, with({gate, 0})}, {notice, 81, 65}},
+              only({{state, 4}, {gate, 0}})},
+             {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
+             {"watching, another door still shown", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
+             {"watching, the first condition comes before the main actor is ready",
+              {{state, 4}, {condition, 1}, {screen_flag, 3}},
+              {},
+              {},
+              only({{gate, 2}, {screen_flag, 0}}),
+              0x800BF808},
+             {"watching, the first condition and ready",
+              {{state, 4}, {condition, 1}, {ready, 1}},
+              {},
+              {},
+              only({{gate, 2}, {state, 1}}),
+              1},
+             {"past its table", {state, 5}, {}, {}, only(), 0x80110000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,157 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
+constexpr Address six_steps = 0x801199C0, handshake_only = 0x8011A174, timed_link = 0x80119C84;
+constexpr Address halt = 0x80054198, sound = 0x80074590, create = 0x8007E038, opened = 0x80072E60,
+                  start_shut = 0x80072EFC, shut = 0x80072F14;
+constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
+constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B);
+constexpr Place phase = mem.u8(0x800BF818), shown_room = mem.u8(0x800BF817), inside = mem.u8(0x800BF816),
+                screen = mem.u8(0x800BF80F), cleared = mem.u16(0x1F8001C6);
+
+Place start_of(int door) { return mem.s16(0x801330E0 + 2 * door); }
+
+const Values six_step_table{mem.u32(0x80109650),
+                            {0x80119A10, 0x80119AEC, 0x80119B28, 0x80119B70, 0x80119C10, 0x80119C4C}};
+const Values handshake_table{mem.u32(0x80109698),
+                             {0x8011A1B8, 0x8011A270, 0x8011A28C, 0x8011A2D4, 0x8011A348, 0x8011A384}};
+/// The main actor triggers door 7 and is free; it is in motion, so that a halt shows.
+const Values door_7_triggered{{number, 7},           {code, 0x2007},        {main_actor.u8(0x145), 9},
+                              {main_actor.u8(5), 4}, {main_actor.u8(6), 5}, {main_actor.u8(7), 6}};
+const Values main_actor_halted{
+    {main_actor.u8(0x145), 0}, {main_actor.u8(5), 0}, {main_actor.u8(6), 0}, {main_actor.u8(7), 0}};
+
+TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
+    play({"stage-f-01",
+          six_steps,
+          {self},
+          six_step_table + door_7_triggered + Values{{start_of(7), 40}},
+          {create, linked}},
+         {
+             {"halts the main actor, announces itself and starts the linked object",
+              {cue, 1},
+              {},
+              {{halt, main_actor, with({main_actor.u8(0x145), 0})}, {sound, 23, 0, 15}, {create, 40, 2}},
+              main_actor_halted + Values{{step, 1}, {cleared, 1}, {phase, 1}, {shown_room, 7}, {handle, linked}},
+              0},
+             {"walking in leaves the main actor running; without a linked object the handle is cleared",
+              {{phase, 5}, {start_of(7), -1}, {handle, 0x80100000}},
+              {},
+              {},
+              {{step, 1}, {phase, 1}, {handle, 0}, {main_actor.u8(5), 4}, {main_actor.u8(0x145), 9}},
+              0},
+             {"a number 32 above the trigger's never matches", {number, 39}, {}, {}, only(), 0},
+             {"another kind of trigger", {code, 0x1007}, {}, {}, only(), 0},
+             {"a busy main actor", {busy, 1}, {}, {}, only(), 0},
+             {"an idle sub-state", {step, 6}, {}, {}, only(), 0},
+             {"sub-state 255", {step, 255}, {}, {}, only(), 0},
+         });
+}
+
+TEST(SixStepSequence, TradesTheHandshakeAndArmsItselfAgain) {
+    play({"stage-f-01", six_steps, {self}, six_step_table + door_7_triggered},
+         {
+             {"open but the main actor not inside", {step, 1}, {opened, 1}, {{opened, self}}, only(), 0},
+             {"open with the main actor inside",
+              {{step, 1}, {inside, 1}},
+              {opened, 1},
+              {opened, {start_shut, self, with({step, 2})}},
+              only({step, 2}),
+              0},
+             {"not open yet", {{step, 1}, {inside, 1}}, {opened, 0}, {opened}, only(), 0},
+             {"the scene inside ends the linked object",
+              {{step, 2}, {phase, 2}, {handle, linked}},
+              {},
+              {},
+              only({{step, 3}, {handle, 0}, {linked.u8(4), 2}}),
+              0},
+             {"no linked object", {{step, 2}, {phase, 2}}, {}, {}, only({step, 3}), 0},
+             {"the screen still changing", {{step, 2}, {phase, 2}, {screen, 1}}, {}, {}, only(), 0},
+             {"going out halts the main actor again",
+              {{step, 3}, {cue, 1}},
+              {},
+              {halt, {sound, 23, 0, 15}},
+              main_actor_halted + Values{{step, 4}, {phase, 3}}},
+             {"walking out leaves it running", {{step, 3}, {phase, 6}}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
+             {"the scene outside", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 0},
+             {"the wrong phase", {{step, 4}, {phase, 2}}, {}, {}, only(), 0},
+             {"shut at last", {step, 5}, {shut, 7}, {{shut, self}}, only({step, 0}), 1},
+             {"not shut yet", {step, 5}, {}, {shut}, only(), 0},
+             {.name = "a foreign table word", .given = {mem.u32(0x80109650), 0x80100000}, .exit = 0x80100000},
+         });
+}
+
+TEST(HandshakeOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
+    play({"stage-f-01",
+          handshake_only,
+          {self},
+          handshake_table + door_7_triggered + Values{{start_of(7), 40}},
+          {create, linked}},
+         {
+             {"in, with the cue and a linked object",
+              {cue, 1},
+              {},
+              {{sound, 23, 0, 15}, {create, 40, 2}},
+              {{step, 1}, {cleared, 1}, {phase, 1}, {shown_room, 7}, {handle, linked}, {main_actor.u8(5), 4}},
+              linked},
+             {"in, walking or not, without a linked object",
+              {{phase, 6}, {start_of(7), -1}, {handle, 0x80100000}},
+              {},
+              {},
+              {{step, 1}, {phase, 1}, {handle, 0}, {main_actor.u8(0x145), 9}},
+              -1},
+             {"another door", {code, 0x2003}, {}, {}, only(), 3},
+             {"busy", {busy, 4}, {}, {}, only(), 4},
+             {"inside", {{step, 1}, {inside, 1}}, {}, {}, only({step, 2}), 2},
+             {"not inside", {step, 1}, {}, {}, only(), 0},
+             {"the wrong phase inside", {step, 2}, {}, {}, only(), 2},
+             {"the screen changing", {{step, 2}, {phase, 2}, {screen, 6}}, {}, {}, only(), 6},
+             {"the scene inside",
+              {{step, 2}, {phase, 2}, {handle, linked}},
+              {},
+              {},
+              only({{step, 3}, {handle, 0}, {linked.u8(4), 2}}),
+              3},
+             {"out without the cue", {step, 3}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
+             {"the scene outside", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 5},
+             {"the wrong phase outside", {step, 4}, {}, {}, only(), 4},
+             {"armed again at once", {step, 5}, {}, {}, only({step, 0}), 0x8011A384},
+             {"idle", {step, 6}, {}, {}, only(), 0x80110000},
+         });
+}
+
+TEST(TimedLink, KeepsTheLinkedObjectForSixtyCallsAndWhileTriggered) {
+    play({"stage-f-01", timed_link, {self}, door_7_triggered + Values{{start_of(7), 40}}, {create, linked}},
+         {
+             {"a trigger starts it",
+              {},
+              {},
+              {{create, 40, 2}},
+              only({{step, 1}, {self.u16(0x40), 60}, {handle, linked}}),
+              linked},
+             {"without a linked object", {start_of(7), -1}, {}, {}, only({{step, 1}, {self.u16(0x40), 60}}), -1},
+             {"another door", {code, 0x2003}, {}, {}, only(), 3},
+             {"busy", {busy, 9}, {}, {}, only(), 1},
+             {"the timer runs while triggered",
+              {{step, 1}, {self.s16(0x40), 5}},
+              {},
+              {},
+              only({self.s16(0x40), 4}),
+              0x2000},
+             {"any door trigger keeps it", {{step, 1}, {code, 0x2003}}, {}, {}, only(), 0x2000},
+             {"the time runs out with no trigger",
+              {{step, 1}, {self.s16(0x40), 1}, {code, 0}, {handle, linked}},
+              {},
+              {},
+              only({{step, 0}, {self.s16(0x40), 0}, {handle, 0}, {linked.u8(4), 2}}),
+              2},
+             {"time left", {{step, 1}, {self.s16(0x40), 3}, {code, 0}}, {}, {}, only({self.s16(0x40), 2}), 2},
+             {"another sub-state", {step, 2}, {}, {}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

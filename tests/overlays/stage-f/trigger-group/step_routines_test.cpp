@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
+constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, exit_sequence = 0x80119DA0;
+constexpr Address notice = 0x8004ED94, sound = 0x80074590, conditional = 0x8011A9A0, watch = 0x8011A89C,
+                  switch_over = 0x8011AA0C;
+constexpr Place state = self.u8(5), step = self.u8(6), code = main_actor.u16(0x6A);
+
+TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
+    for (const Address entry : {0x8011A83C, 0x8011A85C, 0x8011A87C, 0x8011A980, 0x8011A9EC, 0x8011AAFC, 0x8011AB1C}) {
+        SCOPED_TRACE(entry);
+        play({"stage-f-01", entry, {self, 5, 6, 7}, {}, {six_steps, 1}},
+             {
+                 {"done", {}, {}, {{six_steps, self, 5, 6, 7, with({ra, entry + 0x10})}}, only(), 1},
+                 {"not yet", {}, {six_steps, 0}, {six_steps}, only(), 0},
+             });
+    }
+}
+
+TEST(TriggerSteps, TheConditionalStep) {
+    play({"stage-f-01", conditional, {self, 5}, {}, {six_steps, 1}},
+         {
+             {"neither", {mem.u16(0x800BF89E), 0x1FF}, {}, {}, only(), 0},
+             {"its task", {mem.u8(0x800BF8D8), 1}, {}, {{six_steps, self, 5}}, only(), 1},
+             {"the main actor may be taken over", {mem.u16(0x800BF89E), 0x200}, {}, {six_steps}, only(), 1},
+         });
+}
+
+TEST(TriggerSteps, TheWatchStep) {
+    play({"stage-f-01", watch, {self, 0, 0x55}, {{self.u8(3), 5}, {code, 0x2005}}, {sound, 9}},
+         {
+             {"a trigger", {}, {}, {{notice, 43, 65, main_actor}, {sound, 25, 0, 15}}, only({step, 1}), 9},
+             {"another door", {code, 0x2004}, {}, {}, only(), 4},
+             {"another kind", {code, 0x1005}, {}, {}, only(), 5},
+             {"busy", {main_actor.u8(0x17B), 2}, {}, {}, only(), 1},
+             {"triggered, still shown", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},
+             {"triggered, gone", {{step, 1}, {code, 0x1005}}, {}, {}, only({step, 0}), 0x1000},
+             {"past the sub-states", {step, 2}, {}, {}, only(), 1},
+             {"the exit sequence", {state, 1}, {exit_sequence, 6}, {{exit_sequence, self}}, only(), 6},
+             {"past the states", {state, 3}, {}, {}, only(), 1},
+         });
+}
+
+TEST(TriggerSteps, TheSwitchOverStep) {
+    play(
+        {"stage-f-01", switch_over, {self}, {}, {{timed_link, 4}, {six_steps, 1}}},
+        {
+            {"the grey area", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
+            {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
+            {"shrunk", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
+            {"the handshake while shrunk", {{state, 1}, {main_actor.u8(0x174), 4}}, {}, {{six_steps, self}}, only(), 1},
+            {"grown again", {state, 1}, {}, {}, only({state, 0}), 0},
+            {"the stage held", {{state, 2}, {mem.u8(0x1F800137), 3}}, {}, {}, only(), 3},
+            {.name = "the stage free, in order",
+             .given = {{state, 2}, {step, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
+             .calls = {},
+             .result = linked,
+             .stores = {{linked.u8(4), 2}, {self.u32(0x14), 0}, {state, 1}, {step, 0}, {self.u16(0x40), 0}}},
+            {"no linked object",
+             {{state, 2}, {step, 4}, {self.u16(0x40), 9}},
+             {},
+             {},
+             only({{state, 1}, {step, 0}, {self.u16(0x40), 0}}),
+             0},
+            {"past the states", {state, 9}, {}, {}, only(), 0x1F800000},
+        });
+}
+
+}  // namespace
+}  // namespace test
