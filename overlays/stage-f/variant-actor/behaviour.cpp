@@ -41,6 +41,7 @@ Answer behave() {
             BLOCK(0x80116BF8, 8);
             JUMP_OUT(set_up_cases[index], v0)
             CASE(0x80116C18, 5) {
+                v0 = sweep_not_armed;
                 if (scripted_progress != 0) {
                     BLOCK(0x80116C2C, 2);
                     self->phase() = sweep_not_armed;
@@ -117,8 +118,8 @@ Answer behave() {
         JUMP(update_cases[index], v0)
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
-            v0 = in_room;
-            if (v0 == 0) goto finish;
+            v0 = sweep_room;
+            if (in_room == 0) goto finish;
             BLOCK(0x80116DF4, 4);
             v1 = room_number;
             if (v1 != sweep_room) goto finish;
@@ -132,11 +133,8 @@ Answer behave() {
             goto finish;
         }
         CASE(0x80116EC0, 5) {
-            v0 = in_room;
-            if (v0 == 0) {
-                v0 = Life::released;
-                goto end_life;
-            }
+            v0 = Life::released;
+            if (in_room == 0) goto end_life;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
             CALL(test_visibility(self), 0x80116F34, 2);

@@ -37,7 +37,7 @@ TEST(VariantActor, StatesAndSetUps) {
              {"a sweep that waits",
               set_up(1),
               {},
-              {{attach_model, self, 12, 20, with({life, 1})}},
+              {{attach_model, self, 12, 20, with({{life, 1}, {v0, 10}})}},
               only({{life, 1}, {phase, 0}, {heading, 0xFC00}})},
              {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {attach_model}, {phase, 10}},
              {"the event sequence", set_up(2), {}, {{event_set_up, self}}, only({life, 1})},
@@ -85,8 +85,9 @@ TEST(VariantActor, Updates) {
     const Values sweeping = update(1) + Values{{in_room, 1}, {room, 6}};
     play({"stage-f-01", behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
          {
-             {"a sweep outside its room", update(1) + Values{{room, 6}}, {}, {}, only()},
-             {"in another room", update(1) + Values{{in_room, 1}, {room, 5}}, {}, {}, only()},
+             // The room number that the sweep waits for is left in v0 on both ways out.
+             {"a sweep outside its room", update(1) + Values{{room, 6}}, {}, {}, only(), 6},
+             {"in another room", update(1) + Values{{in_room, 1}, {room, 5}}, {}, {}, only(), 6},
              {"a sweep that waits", sweeping + Values{{phase, 0}}, {}, {{sweep_step, self}}, only()},
              {"a sweep that starts",
               sweeping + Values{{phase, 0}, {progress, 1}},
@@ -106,7 +107,11 @@ TEST(VariantActor, Updates) {
              {"a sweep that is over", sweeping + Values{{phase, 2}}, {}, {sweep_step}, only()},
              {"the event sequence", update(2), {}, {{event_update, self}}, only()},
              {"an ending sprite", update(3), {}, {}, only({life, 3})},
-             {"a sprite in its room", update(3) + Values{{in_room, 1}}, {}, {{view_test, self}}, only()},
+             {"a sprite in its room",
+              update(3) + Values{{in_room, 1}},
+              {},
+              {{view_test, self, with({v0, 3})}},
+              only()},
              {"a sprite that waits", update(4), {}, {}, only()},
              {"a sprite that may start", update(4) + Values{{go_ahead, 1}}, {}, {}, only({sub_state, 1})},
              {"a sprite that shows",
