@@ -32,6 +32,7 @@ Answer behave() {
         v0 = s32(life) < 2;
         if (life == Life::running) goto update;
         RUN(0x80116BAC, 0x80116BD8, section::pass_tree_of_four(life));
+        v0 = Life::released;  // the tree's last compare value; the set-up case loads over it
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80116BE0, 6);

@@ -93,7 +93,8 @@ Answer follow() {
     placed:
         JOIN(0x801169D8, 2);
         CALL(test_visibility(self), 0x801169E0, 4);
-        if (self->call_flag() == 0) goto finish;
+        v0 = self->call_flag();
+        if (v0 == 0) goto finish;
         BLOCK(0x801169F0, 2);
         CALL(update_actor_matrix(self), 0x801169F8);
     finish:

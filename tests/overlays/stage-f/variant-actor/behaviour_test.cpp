@@ -31,8 +31,9 @@ TEST(VariantActor, StatesAndSetUps) {
          {
              {"no variant", set_up(0), {}, {}, only({life, 1})},
              {"variant 10", set_up(10), {}, {}, only({life, 1})},
-             {"idle", {{life, 2}, {variant, 3}}, {}, {}, only()},
-             {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only()},
+             // The compare tree's last value stays in v0.
+             {"idle", {{life, 2}, {variant, 3}}, {}, {}, only(), 3},
+             {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only(), 3},
              {"the end state", {life, 3}, {}, {{release, self}}, only()},
              {"a sweep that waits",
               set_up(1),
