@@ -12,8 +12,6 @@ constexpr u32 variant_count = 9;
 constexpr Routine set_up_event_sequence{0x80115A2C}, set_up_three_parts{0x80116538}, set_up_follower{0x80116634},
     run_event_sequence{0x80115B7C}, run_follower{0x80116764}, run_countdown{0x80116A0C};
 
-enum SpriteState : u8 { waiting, shown };
-
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<VariantActor> self{s1}, parent{s0};
@@ -82,7 +80,7 @@ Answer behave() {
                 self->resource() = v0 = variant_sprite_resource;
                 CALL(attach_sprite(self, variant_sprite_table, waiting_sprite), 0x80116D14, 3);
                 self->draw_type() = v0 = sprite_draw_type;
-                goto clear_animation;
+                goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = variant_sprite_resource;
@@ -96,10 +94,10 @@ Answer behave() {
                 CALL(attach_sprite(self, variant_sprite_table, lit_sprite), 0x80116D80, 4);
                 self->draw_type() = sprite_draw_type;
                 self->draw_flags() = v0 = 1;
-            clear_animation:
+            clear_options:
                 JOIN(0x80116D90, 6);
-                clear_sprite_animation(self);
-                v0 = lit_shade;
+                clear_options_nearer(self);
+                v0 = u8(near_depth_bias);
                 goto finish;
             }
             END_JUMP

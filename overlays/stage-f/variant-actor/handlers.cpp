@@ -5,8 +5,6 @@
 namespace stage_f_variant {
 namespace {
 
-enum SpriteState : u8 { waiting, shown };
-
 // ---- the sprite set-ups: the sprite's resource goes in before attach_sprite runs, the rest after ----
 
 Answer set_up_fixed_sprite() {
@@ -36,8 +34,8 @@ Answer set_up_waiting_sprite() {
         self->resource() = v0 = variant_sprite_resource;
         CALL(attach_sprite(self, variant_sprite_table, waiting_sprite), 0x80117418, 11);
         self->draw_type() = sprite_draw_type;
-        clear_sprite_animation(self);
-        return frame.ret(lit_shade);
+        clear_options_nearer(self);
+        return frame.ret(u8(near_depth_bias));
     }
 }
 
@@ -68,8 +66,8 @@ Answer set_up_lit_sprite() {
         CALL(attach_sprite(self, variant_sprite_table, lit_sprite), 0x80117628, 13);
         self->draw_type() = sprite_draw_type;
         self->draw_flags() = 1;
-        clear_sprite_animation(self);
-        return frame.ret(lit_shade);
+        clear_options_nearer(self);
+        return frame.ret(u8(near_depth_bias));
     }
 }
 

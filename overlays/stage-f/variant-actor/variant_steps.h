@@ -7,10 +7,14 @@
 
 namespace stage_f_variant {
 
+/// Actor::state of the sprite that waits for its go-ahead.
+enum SpriteState : u8 { waiting, shown };
+
 /// The numbers of the sprite set-ups in variant_sprite_table, and the model that the model variants take.
 inline constexpr int fixed_sprite = 12, waiting_sprite = 13, plain_sprite = 7, lit_sprite = 16;
 inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
-inline constexpr u8 sprite_draw_type = 16, lit_shade = 240;
+inline constexpr u8 sprite_draw_type = sprite_actor::plain_sprite;
+inline constexpr s8 near_depth_bias = -16;  // of the waiting and the lit sprite: 240 as a byte
 
 /// Where the fixed sprite stands.
 inline constexpr s16 fixed_sprite_x = 1662, fixed_sprite_y = -2800, fixed_sprite_z = 6850;
@@ -26,29 +30,25 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
     self->x() = fixed_sprite_x;
     self->y() = fixed_sprite_y;
     self->draw_flags() = 0;
-    self->sprite_step() = 0;
-    self->sprite_clock() = 0;
-    self->sprite_frame() = 0;
-    self->sprite_shade() = 0;
+    sprite_actor::clear_sprite_options(self);
+    self->depth_bias() = 0;
     self->z() = fixed_sprite_z;
 }
 
 /// The same for the plain sprite, which keeps its place.
 inline void finish_plain_sprite(Ptr<VariantActor> self) {
     self->draw_flags() = 0;
-    self->sprite_step() = 0;
+    self->palette() = 0;
     self->draw_type() = sprite_draw_type;
-    self->sprite_clock() = 0;
-    self->sprite_frame() = 0;
-    self->sprite_shade() = 0;
+    self->spin() = 0;
+    self->flip() = 0;
+    self->depth_bias() = 0;
 }
 
 /// The last writes of the waiting and the lit sprite's set-ups.
-inline void clear_sprite_animation(Ptr<VariantActor> self) {
-    self->sprite_step() = 0;
-    self->sprite_clock() = 0;
-    self->sprite_frame() = 0;
-    self->sprite_shade() = lit_shade;
+inline void clear_options_nearer(Ptr<VariantActor> self) {
+    sprite_actor::clear_sprite_options(self);
+    self->depth_bias() = near_depth_bias;
 }
 
 /// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.
