@@ -34,7 +34,8 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80116BE0, 6);
-            index = self->variant() - 1;
+            v0 = self->variant();
+            index = v0 - 1;
             self->main_state() = a0;
             if (u32(index) >= variant_count) goto finish;
             BLOCK(0x80116BF8, 8);
@@ -110,7 +111,8 @@ Answer behave() {
 
     update:
         BLOCK(0x80116DA8, 6);
-        index = self->variant() - 1;
+        v0 = self->variant();
+        index = v0 - 1;
         v0 = 0x80110000;
         if (u32(index) >= variant_count) goto finish;
         BLOCK(0x80116DC0, 7);

@@ -29,8 +29,9 @@ TEST(VariantActor, StatesAndSetUps) {
     const Values sprite_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     play({"stage-f-01", behaviour, {self}, tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
          {
-             {"no variant", set_up(0), {}, {}, only({life, 1})},
-             {"variant 10", set_up(10), {}, {}, only({life, 1})},
+             // The sub-kind that was tested stays in v0.
+             {"no variant", set_up(0), {}, {}, only({life, 1}), 0},
+             {"variant 10", set_up(10), {}, {}, only({life, 1}), 10},
              // The compare tree's last value stays in v0.
              {"idle", {{life, 2}, {variant, 3}}, {}, {}, only(), 3},
              {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only(), 3},
