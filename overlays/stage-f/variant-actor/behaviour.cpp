@@ -79,26 +79,26 @@ Answer behave() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, waiting_sprite), 0x80116D14, 3);
+                CALL(attach_sprite(self, variant_sprite_table, biased_sprite), 0x80116D14, 3);
                 self->draw_type() = v0 = sprite_draw_type;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, plain_sprite), 0x80116D40, 8);
-                finish_plain_sprite(self);
+                CALL(attach_sprite(self, variant_sprite_table, cleared_sprite), 0x80116D40, 8);
+                finish_cleared_sprite(self);
                 v0 = sprite_draw_type;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, lit_sprite), 0x80116D80, 4);
+                CALL(attach_sprite(self, variant_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
                 self->draw_type() = sprite_draw_type;
                 self->draw_flags() = v0 = 1;
             clear_options:
                 JOIN(0x80116D90, 6);
-                clear_options_nearer(self);
-                v0 = u8(near_depth_bias);
+                clear_options_with_bias(self);
+                v0 = u8(sprite_depth_bias);
                 goto finish;
             }
             END_JUMP
