@@ -7,6 +7,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/sprite_actor.h"
 
 namespace stage_f_variant {
 
@@ -34,20 +35,17 @@ struct Placement {
     };
 };
 
-struct VariantActor : Actor {
-    FIELD(u8, call_flag, 0x01)     // nonzero: the update ends with update_actor_matrix
-    FIELD(u8, phase, 0x06)         // of the update that the variant runs
-    FIELD(u8, sprite_shade, 0x08)  // the sprite variants' own use of part_count: 0 or 240
+/// The sprite variants use the fields of a sprite actor.
+struct VariantActor : sprite_actor::SpriteActor {
+    FIELD(u8, call_flag, 0x01)  // nonzero: the update ends with update_actor_matrix
+    FIELD(u8, phase, 0x06)      // of the update that the variant runs
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what an event sequence follows
-    FIELD(u8, sprite_frame, 0x47)
-    FIELD(s16, rise_speed, 0x4A)  // 8.8 per frame
+    FIELD(s16, rise_speed, 0x4A)     // 8.8 per frame
     NESTED(ShortVector, home_position, 0x4E)
     FIELD(u16, home_x, 0x4E)
     FIELD(u16, home_y, 0x50)
     FIELD(u16, home_z, 0x52)
-    FIELD(u16, sprite_clock, 0x5A)
-    FIELD(u16, sprite_step, 0x5C)
     FIELD(u8, placement, 0x5E)           // Placement
     FIELD(u16, arming_mark, 0x60)        // cleared as an event sequence arms
     FIELD(u8, signal, 0xBF)              // a parent sets it for the actors that wait on it

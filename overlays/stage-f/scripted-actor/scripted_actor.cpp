@@ -78,7 +78,7 @@ Answer behave() {
             CALL(update_actor_matrix(self), 0x80117728, 7);
             area_actor_ptr = self;
             v0 = self->main_state();
-            self->main_state() = v0 + 1;
+            self->main_state() = v0 = v0 + 1;
             goto finish;
         }
         WHEN(Life::released) {
@@ -118,10 +118,10 @@ Answer behave() {
         WHEN(waiting_to_follow) {
             BLOCK(0x801178AC, 5);
             v1 = scripted_progress;
-            v0 = follow_cue;
+            v0 = following_to_the_end;
             if (v1 == follow_cue) {
                 BLOCK(0x801178C0, 1);
-                self->state() = v0 = following_to_the_end;
+                self->state() = v0;
             }
             JOIN(0x801178C4, 2);
             self->visible() = a0;

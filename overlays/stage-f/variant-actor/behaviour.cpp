@@ -12,8 +12,6 @@ constexpr u32 variant_count = 9;
 constexpr Routine set_up_event_sequence{0x80115A2C}, set_up_three_parts{0x80116538}, set_up_follower{0x80116634},
     run_event_sequence{0x80115B7C}, run_follower{0x80116764}, run_countdown{0x80116A0C};
 
-enum SpriteState : u8 { waiting, shown };
-
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<VariantActor> self{s1}, parent{s0};
@@ -32,15 +30,18 @@ Answer behave() {
         v0 = s32(life) < 2;
         if (life == Life::running) goto update;
         RUN(0x80116BAC, 0x80116BD8, section::pass_tree_of_four(life));
+        v0 = Life::released;  // the tree's last compare value; the set-up case loads over it
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80116BE0, 6);
-            index = self->variant() - 1;
+            v0 = self->variant();
+            index = v0 - 1;
             self->main_state() = a0;
             if (u32(index) >= variant_count) goto finish;
             BLOCK(0x80116BF8, 8);
             JUMP_OUT(set_up_cases[index], v0)
             CASE(0x80116C18, 5) {
+                v0 = sweep_not_armed;
                 if (scripted_progress != 0) {
                     BLOCK(0x80116C2C, 2);
                     self->phase() = sweep_not_armed;
@@ -78,26 +79,26 @@ Answer behave() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, waiting_sprite), 0x80116D14, 3);
+                CALL(attach_sprite(self, variant_sprite_table, biased_sprite), 0x80116D14, 3);
                 self->draw_type() = v0 = sprite_draw_type;
-                goto clear_animation;
+                goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, plain_sprite), 0x80116D40, 8);
-                finish_plain_sprite(self);
+                CALL(attach_sprite(self, variant_sprite_table, cleared_sprite), 0x80116D40, 8);
+                finish_cleared_sprite(self);
                 v0 = sprite_draw_type;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, lit_sprite), 0x80116D80, 4);
+                CALL(attach_sprite(self, variant_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
                 self->draw_type() = sprite_draw_type;
                 self->draw_flags() = v0 = 1;
-            clear_animation:
+            clear_options:
                 JOIN(0x80116D90, 6);
-                clear_sprite_animation(self);
-                v0 = lit_shade;
+                clear_options_with_bias(self);
+                v0 = u8(sprite_depth_bias);
                 goto finish;
             }
             END_JUMP
@@ -110,15 +111,16 @@ Answer behave() {
 
     update:
         BLOCK(0x80116DA8, 6);
-        index = self->variant() - 1;
+        v0 = self->variant();
+        index = v0 - 1;
         v0 = 0x80110000;
         if (u32(index) >= variant_count) goto finish;
         BLOCK(0x80116DC0, 7);
         JUMP(update_cases[index], v0)
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
-            v0 = in_room;
-            if (v0 == 0) goto finish;
+            v0 = sweep_room;
+            if (in_room == 0) goto finish;
             BLOCK(0x80116DF4, 4);
             v1 = room_number;
             if (v1 != sweep_room) goto finish;
@@ -132,11 +134,8 @@ Answer behave() {
             goto finish;
         }
         CASE(0x80116EC0, 5) {
-            v0 = in_room;
-            if (v0 == 0) {
-                v0 = Life::released;
-                goto end_life;
-            }
+            v0 = Life::released;
+            if (in_room == 0) goto end_life;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
             CALL(test_visibility(self), 0x80116F34, 2);

@@ -39,7 +39,7 @@ Answer count_down() {
             self->countdown() = first_wait;
             self->state() = v0 + 1;
             ENTRY(0x80116A64, 8);
-            self->countdown() = v0 = self->countdown() - 1;
+            self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
             if (s16(v0) != -1) goto finish;
             BLOCK(0x80116A84, 3);
@@ -64,7 +64,7 @@ Answer count_down() {
             goto flag;
         }
         CASE(0x80116ADC, 8) {
-            self->countdown() = v0 = self->countdown() - 1;
+            self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
             a0 = sinking_sound;
             if (s16(v0) == -1) {

@@ -310,7 +310,8 @@ Answer follow_event_counter() {
 
     tail:
         JOIN(0x80116504, 4);
-        if (self->call_flag() == 0) goto finish;
+        v0 = self->call_flag();
+        if (v0 == 0) goto finish;
         BLOCK(0x80116514, 2);
         CALL(update_actor_matrix(self), 0x8011651C);
     finish:

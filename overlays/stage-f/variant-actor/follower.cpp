@@ -17,7 +17,7 @@ enum OrbitState : u8 { orbiting, winding, wound };
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
 s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
 
-/// The midpoint of two 16.16 coordinates, rounded toward zero, in whole units.
+/// The midpoint of two coordinate words, halved toward zero; the caller keeps its low half.
 s32 midpoint(s32 first, s32 second) {
     const s32 sum = s32(u32(first) + u32(second));
     return s32(u32(sum) + (u32(sum) >> 31)) >> 1;
@@ -93,7 +93,8 @@ Answer follow() {
     placed:
         JOIN(0x801169D8, 2);
         CALL(test_visibility(self), 0x801169E0, 4);
-        if (self->call_flag() == 0) goto finish;
+        v0 = self->call_flag();
+        if (v0 == 0) goto finish;
         BLOCK(0x801169F0, 2);
         CALL(update_actor_matrix(self), 0x801169F8);
     finish:

@@ -5,8 +5,6 @@
 namespace stage_f_variant {
 namespace {
 
-enum SpriteState : u8 { waiting, shown };
-
 // ---- the sprite set-ups: the sprite's resource goes in before attach_sprite runs, the rest after ----
 
 Answer set_up_fixed_sprite() {
@@ -25,7 +23,7 @@ Answer set_up_fixed_sprite() {
     }
 }
 
-Answer set_up_waiting_sprite() {
+Answer set_up_biased_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantActor> self{s0};
 
@@ -34,14 +32,14 @@ Answer set_up_waiting_sprite() {
         frame.open();
         self = a0;
         self->resource() = v0 = variant_sprite_resource;
-        CALL(attach_sprite(self, variant_sprite_table, waiting_sprite), 0x80117418, 11);
+        CALL(attach_sprite(self, variant_sprite_table, biased_sprite), 0x80117418, 11);
         self->draw_type() = sprite_draw_type;
-        clear_sprite_animation(self);
-        return frame.ret(lit_shade);
+        clear_options_with_bias(self);
+        return frame.ret(u8(sprite_depth_bias));
     }
 }
 
-Answer set_up_plain_sprite() {
+Answer set_up_cleared_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantActor> self{s0};
 
@@ -50,13 +48,13 @@ Answer set_up_plain_sprite() {
         frame.open();
         self = a0;
         self->resource() = v0 = variant_sprite_resource;
-        CALL(attach_sprite(self, variant_sprite_table, plain_sprite), 0x801174D0, 11);
-        finish_plain_sprite(self);
+        CALL(attach_sprite(self, variant_sprite_table, cleared_sprite), 0x801174D0, 11);
+        finish_cleared_sprite(self);
         return frame.ret(sprite_draw_type);
     }
 }
 
-Answer set_up_lit_sprite() {
+Answer set_up_biased_flagged_sprite() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantActor> self{s0};
 
@@ -65,11 +63,11 @@ Answer set_up_lit_sprite() {
         frame.open();
         self = a0;
         self->resource() = v0 = variant_sprite_resource;
-        CALL(attach_sprite(self, variant_sprite_table, lit_sprite), 0x80117628, 13);
+        CALL(attach_sprite(self, variant_sprite_table, biased_flagged_sprite), 0x80117628, 13);
         self->draw_type() = sprite_draw_type;
         self->draw_flags() = 1;
-        clear_sprite_animation(self);
-        return frame.ret(lit_shade);
+        clear_options_with_bias(self);
+        return frame.ret(u8(sprite_depth_bias));
     }
 }
 
@@ -203,8 +201,8 @@ BODY(stage_f, func_8011725C, stage_f_variant::test_view_in_room());
 BODY(stage_f, func_80117294, stage_f_variant::show_when_let());
 BODY(stage_f, func_801172F0, stage_f_variant::set_up_pulsing_model());
 BODY(stage_f, func_80117324, stage_f_variant::test_view());
-BODY(stage_f, func_801173EC, stage_f_variant::set_up_waiting_sprite());
-BODY(stage_f, func_801174A4, stage_f_variant::set_up_plain_sprite());
+BODY(stage_f, func_801173EC, stage_f_variant::set_up_biased_sprite());
+BODY(stage_f, func_801174A4, stage_f_variant::set_up_cleared_sprite());
 BODY(stage_f, func_801174FC, stage_f_variant::place_ahead_of_parent());
-BODY(stage_f, func_801175FC, stage_f_variant::set_up_lit_sprite());
+BODY(stage_f, func_801175FC, stage_f_variant::set_up_biased_flagged_sprite());
 BODY(stage_f, func_8011765C, stage_f_variant::step_sprite());

@@ -52,8 +52,9 @@ Answer set_up_event_sequence() {
         self = a0;
         self->part_count() = event_sequence_parts;
         v1 = event_sequence_parts;
+        v0 = object_stack_count < event_sequence_parts;
         taken = 0;
-        if (object_stack_count < event_sequence_parts) {
+        if (v0 != 0) {
             BLOCK(0x80115A68, 2);
             self->main_state() = Life::released;
             goto finish;
@@ -117,8 +118,10 @@ Answer set_up_three_parts() {
         frame.open();
         self = a0;
         self->part_count() = three_parts;
+        v1 = three_parts;
+        v0 = object_stack_count < three_parts;
         taken = 0;
-        if (object_stack_count < three_parts) {
+        if (v0 != 0) {
             BLOCK(0x80116570, 2);
             self->main_state() = Life::released;
             goto finish;

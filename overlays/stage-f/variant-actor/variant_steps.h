@@ -7,10 +7,15 @@
 
 namespace stage_f_variant {
 
-/// The numbers of the sprite set-ups in variant_sprite_table, and the model that the model variants take.
-inline constexpr int fixed_sprite = 12, waiting_sprite = 13, plain_sprite = 7, lit_sprite = 16;
+/// Actor::state of the sprite that waits for its go-ahead.
+enum SpriteState : u8 { waiting, shown };
+
+/// The entries of variant_sprite_table that the sprite set-ups take, named for what each set-up writes after it, and
+/// the models that the model variants take.
+inline constexpr int fixed_sprite = 12, biased_sprite = 13, cleared_sprite = 7, biased_flagged_sprite = 16;
 inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
-inline constexpr u8 sprite_draw_type = 16, lit_shade = 240;
+inline constexpr u8 sprite_draw_type = sprite_actor::plain_sprite;
+inline constexpr s8 sprite_depth_bias = -16;  // of the biased sprites: 240 as a byte
 
 /// Where the fixed sprite stands.
 inline constexpr s16 fixed_sprite_x = 1662, fixed_sprite_y = -2800, fixed_sprite_z = 6850;
@@ -18,7 +23,7 @@ inline constexpr s16 fixed_sprite_x = 1662, fixed_sprite_y = -2800, fixed_sprite
 /// The distance of a placement ahead of a parent, for a sine or cosine scaled by 4096. The game multiplies with
 /// shifts and adds in 32 bits, and the shift takes the floor.
 inline constexpr s32 placement_distance = 50;
-inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * 50) >> 12; }
+inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * placement_distance) >> 12; }
 
 /// What the fixed sprite's set-up writes once attach_sprite has returned.
 inline void finish_fixed_sprite(Ptr<VariantActor> self) {
@@ -26,29 +31,25 @@ inline void finish_fixed_sprite(Ptr<VariantActor> self) {
     self->x() = fixed_sprite_x;
     self->y() = fixed_sprite_y;
     self->draw_flags() = 0;
-    self->sprite_step() = 0;
-    self->sprite_clock() = 0;
-    self->sprite_frame() = 0;
-    self->sprite_shade() = 0;
+    sprite_actor::clear_sprite_options(self);
+    self->depth_bias() = 0;
     self->z() = fixed_sprite_z;
 }
 
-/// The same for the plain sprite, which keeps its place.
-inline void finish_plain_sprite(Ptr<VariantActor> self) {
+/// The same for the sprite whose options and depth are all cleared; it keeps its place.
+inline void finish_cleared_sprite(Ptr<VariantActor> self) {
     self->draw_flags() = 0;
-    self->sprite_step() = 0;
+    self->palette() = 0;
     self->draw_type() = sprite_draw_type;
-    self->sprite_clock() = 0;
-    self->sprite_frame() = 0;
-    self->sprite_shade() = 0;
+    self->spin() = 0;
+    self->flip() = 0;
+    self->depth_bias() = 0;
 }
 
-/// The last writes of the waiting and the lit sprite's set-ups.
-inline void clear_sprite_animation(Ptr<VariantActor> self) {
-    self->sprite_step() = 0;
-    self->sprite_clock() = 0;
-    self->sprite_frame() = 0;
-    self->sprite_shade() = lit_shade;
+/// The last writes of the biased sprites' set-ups: no options, and drawn with a bias.
+inline void clear_options_with_bias(Ptr<VariantActor> self) {
+    sprite_actor::clear_sprite_options(self);
+    self->depth_bias() = sprite_depth_bias;
 }
 
 /// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.

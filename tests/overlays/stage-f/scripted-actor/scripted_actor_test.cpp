@@ -22,6 +22,7 @@ TEST(ScriptedActor, SetsItselfUp) {
               .calls = {attach_model, {update_matrix, self, with({self.u16(0x56), 1024})}},
               .holds =
                   only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {area_actor, self}, {life, 1}}),
+              .result = 1,
               .stores = {{self.s16(0x88), -90},
                          {self.u16(0x8A), 0},
                          {self.u16(0x8C), 0},
@@ -59,7 +60,8 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                     {self.u16(0x36), 13522},
                     {life, 0},
                     {step, 2}})},
-             {"waiting to follow", running(2), {}, {}, only({visible, 1})},
+             // The step that the cue leads to is in v0 either way.
+             {"waiting to follow", running(2), {}, {}, only({visible, 1}), 3},
              {"the follow cue", running(2) + Values{{progress, 13}}, {}, {}, only({{visible, 1}, {step, 3}})},
              {"the first follow",
               running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},

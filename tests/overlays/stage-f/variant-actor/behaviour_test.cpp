@@ -29,15 +29,17 @@ TEST(VariantActor, StatesAndSetUps) {
     const Values sprite_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     play({"stage-f-01", behaviour, {self}, tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
          {
-             {"no variant", set_up(0), {}, {}, only({life, 1})},
-             {"variant 10", set_up(10), {}, {}, only({life, 1})},
-             {"idle", {{life, 2}, {variant, 3}}, {}, {}, only()},
-             {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only()},
+             // The sub-kind that was tested stays in v0.
+             {"no variant", set_up(0), {}, {}, only({life, 1}), 0},
+             {"variant 10", set_up(10), {}, {}, only({life, 1}), 10},
+             // The compare tree's last value stays in v0.
+             {"idle", {{life, 2}, {variant, 3}}, {}, {}, only(), 3},
+             {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only(), 3},
              {"the end state", {life, 3}, {}, {{release, self}}, only()},
              {"a sweep that waits",
               set_up(1),
               {},
-              {{attach_model, self, 12, 20, with({life, 1})}},
+              {{attach_model, self, 12, 20, with({{life, 1}, {v0, 10}})}},
               only({{life, 1}, {phase, 0}, {heading, 0xFC00}})},
              {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {attach_model}, {phase, 10}},
              {"the event sequence", set_up(2), {}, {{event_set_up, self}}, only({life, 1})},
@@ -85,8 +87,9 @@ TEST(VariantActor, Updates) {
     const Values sweeping = update(1) + Values{{in_room, 1}, {room, 6}};
     play({"stage-f-01", behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
          {
-             {"a sweep outside its room", update(1) + Values{{room, 6}}, {}, {}, only()},
-             {"in another room", update(1) + Values{{in_room, 1}, {room, 5}}, {}, {}, only()},
+             // The room number that the sweep waits for is left in v0 on both ways out.
+             {"a sweep outside its room", update(1) + Values{{room, 6}}, {}, {}, only(), 6},
+             {"in another room", update(1) + Values{{in_room, 1}, {room, 5}}, {}, {}, only(), 6},
              {"a sweep that waits", sweeping + Values{{phase, 0}}, {}, {{sweep_step, self}}, only()},
              {"a sweep that starts",
               sweeping + Values{{phase, 0}, {progress, 1}},
@@ -106,7 +109,7 @@ TEST(VariantActor, Updates) {
              {"a sweep that is over", sweeping + Values{{phase, 2}}, {}, {sweep_step}, only()},
              {"the event sequence", update(2), {}, {{event_update, self}}, only()},
              {"an ending sprite", update(3), {}, {}, only({life, 3})},
-             {"a sprite in its room", update(3) + Values{{in_room, 1}}, {}, {{view_test, self}}, only()},
+             {"a sprite in its room", update(3) + Values{{in_room, 1}}, {}, {{view_test, self, with({v0, 3})}}, only()},
              {"a sprite that waits", update(4), {}, {}, only()},
              {"a sprite that may start", update(4) + Values{{go_ahead, 1}}, {}, {}, only({sub_state, 1})},
              {"a sprite that shows",

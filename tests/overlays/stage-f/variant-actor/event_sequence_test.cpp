@@ -35,7 +35,8 @@ Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phas
 TEST(EventSequence, WaitsAndArms) {
     play({"stage-f-01", update, {self}, {{area_actor, parent}}},
          {
-             {"waiting", {}, {}, {{view_test, self}}, only()},
+             // The flag's test leaves it in v0, over the view test's answer.
+             {"waiting", {}, {{view_test, 7}}, {{view_test, self}}, only(), 0},
              {"waiting, with its flag", {call_flag, 1}, {}, {view_test, update_matrix}, only()},
              {"armed",
               {{trigger, 1}, {phase, 3}, {self.u16(0x60), 9}},

@@ -55,7 +55,8 @@ TEST(Follower, PlacesItselfByItsMode) {
              {{roll, 4032}, {sub_state, 1}}},
             {"orbiting, wound", {{mode, 2}, {sub_state, 2}}, {}, {cos, sin, view_test}},
             {"no placement in sub-state 3", {{mode, 2}, {sub_state, 3}}, {}, {view_test}, only()},
-            {"mode 5", {mode, 5}, {}, {view_test}, only()},
+            // The flag's test leaves it in v0, over the view test's answer.
+            {"mode 5", {mode, 5}, {{view_test, 7}}, {view_test}, only(), 0},
         });
 }
 
@@ -74,7 +75,8 @@ TEST(Countdown, WaitsMovesAndSignals) {
               {},
               {},
               only({{timer, 0xFFFF}, {sub_state, 2}, {call_flag, 1}})},
-             {"a countdown that wraps", {{sub_state, 1}, {timer, 0x8000}}, {}, {}, only({timer, 0x7FFF})},
+             {"a countdown that wraps", {{sub_state, 1}, {timer, 0x8000}}, {}, {}, only({timer, 0x7FFF}), 0x7FFF},
+             {"a negative countdown", {{sub_state, 1}, {timer, 0xFFF0}}, {}, {}, only({timer, 0xFFEF}), 0xFFEF},
              {"carried",
               {sub_state, 2},
               {},

@@ -24,8 +24,9 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
     for (const Address set_up : {event_sequence, three_parts}) {
         play({"stage-f-01", set_up, {self}, start},
              {
-                 {"two left", {}, {}, {}, only({{count, 3}, {life, 3}})},
-                 {"a negative count", {pool, -1}, {}, {}, only({{count, 3}, {life, 3}})},
+                 // The comparison stays in v0 and the end state in v1.
+                 {"two left", {}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
+                 {"a negative count", {pool, -1}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
              });
     }
     play({"stage-f-01", follower, {self}, start}, {

@@ -51,42 +51,64 @@ TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
 }
 
 TEST(VariantHandlers, SpriteSetUps) {
-    const Values cleared{{self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}, {self.u8(0x0B), 16}};
     const Values start = fill(self, 0x60, 0xEE) + Values{{resource, 0x80190000}};
     const auto with_resource = with({self.u32(0x3C), 0x80190000});
+    const Values resource_first{{self.u32(0x3C), 0x80190000}};
+    // Each set-up's stores, in the order that the game makes them.
     play({"stage-f-01", 0x801171EC, {self}, start}, {{"the fixed sprite",
                                                       {},
                                                       {},
                                                       {{attach_sprite, self, 0x8013FF68, 12, with_resource}},
-                                                      only(cleared
-                                                           + Values{{self.u32(0x3C), 0x80190000},
-                                                                    {self.u16(0x2E), 1662},
-                                                                    {self.u16(0x32), -2800},
-                                                                    {self.u16(0x36), 6850},
-                                                                    {self.u8(0x0D), 0},
-                                                                    {self.u8(0x08), 0}}),
-                                                      6850}});
-    play({"stage-f-01", 0x801173EC, {self}, start},
-         {{"the waiting sprite",
-           {},
-           {},
-           {{attach_sprite, self, 0x8013FF68, 13, with_resource}},
-           only(cleared + Values{{self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}}),
-           240}});
-    play({"stage-f-01", 0x801174A4, {self}, start},
-         {{"the plain sprite",
-           {},
-           {},
-           {{attach_sprite, self, 0x8013FF68, 7, with_resource}},
-           only(cleared + Values{{self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}}),
-           16}});
-    play({"stage-f-01", 0x801175FC, {self}, start},
-         {{"the lit sprite",
-           {},
-           {},
-           {{attach_sprite, self, 0x8013FF68, 16, with_resource}},
-           only(cleared + Values{{self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}}),
-           240}});
+                                                      {},
+                                                      6850,
+                                                      resource_first
+                                                          + Values{{self.u8(0x0B), 16},
+                                                                   {self.u16(0x2E), 1662},
+                                                                   {self.u16(0x32), -2800},
+                                                                   {self.u8(0x0D), 0},
+                                                                   {self.u16(0x5C), 0},
+                                                                   {self.u16(0x5A), 0},
+                                                                   {self.u8(0x47), 0},
+                                                                   {self.u8(0x08), 0},
+                                                                   {self.u16(0x36), 6850}}}});
+    play({"stage-f-01", 0x801173EC, {self}, start}, {{"the sprite of table entry 13",
+                                                      {},
+                                                      {},
+                                                      {{attach_sprite, self, 0x8013FF68, 13, with_resource}},
+                                                      {},
+                                                      240,
+                                                      resource_first
+                                                          + Values{{self.u8(0x0B), 16},
+                                                                   {self.u16(0x5C), 0},
+                                                                   {self.u16(0x5A), 0},
+                                                                   {self.u8(0x47), 0},
+                                                                   {self.u8(0x08), 240}}}});
+    play({"stage-f-01", 0x801174A4, {self}, start}, {{"the sprite of table entry 7",
+                                                      {},
+                                                      {},
+                                                      {{attach_sprite, self, 0x8013FF68, 7, with_resource}},
+                                                      {},
+                                                      16,
+                                                      resource_first
+                                                          + Values{{self.u8(0x0D), 0},
+                                                                   {self.u16(0x5C), 0},
+                                                                   {self.u8(0x0B), 16},
+                                                                   {self.u16(0x5A), 0},
+                                                                   {self.u8(0x47), 0},
+                                                                   {self.u8(0x08), 0}}}});
+    play({"stage-f-01", 0x801175FC, {self}, start}, {{"the sprite of table entry 16",
+                                                      {},
+                                                      {},
+                                                      {{attach_sprite, self, 0x8013FF68, 16, with_resource}},
+                                                      {},
+                                                      240,
+                                                      resource_first
+                                                          + Values{{self.u8(0x0B), 16},
+                                                                   {self.u8(0x0D), 1},
+                                                                   {self.u16(0x5C), 0},
+                                                                   {self.u16(0x5A), 0},
+                                                                   {self.u8(0x47), 0},
+                                                                   {self.u8(0x08), 240}}}});
 }
 
 TEST(VariantHandlers, OneCallHandlers) {
