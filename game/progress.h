@@ -246,6 +246,8 @@ inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
+/// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
+inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
@@ -256,6 +258,8 @@ inline constexpr Cell<u8> smith_stage{0x800BFA36};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
 inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
+/// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.
+inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};
 inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
 // Stage E: at 1 a held object lets go; from 2 a sealed door breaks open, and the breaking sets 3.
 inline constexpr Cell<u8> release_sequence_stage{0x800BFA3E};

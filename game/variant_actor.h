@@ -53,9 +53,7 @@ struct VariantActor : sprite_actor::SpriteActor {
 };
 
 // The progress bytes that the variants follow.
-inline constexpr Cell<u8> sequence_trigger{0x800BFA29};     // the event sequence arms on nonzero; it writes 2 to 7
 inline constexpr Cell<u8> scripted_progress{0x800BFA2C};    // the scripted sequence of stage F: 1 starts a sweep
-inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};      // a waiting sprite starts on nonzero
 inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};  // task_done once the event sequence has played
 
 /// The sprite table that the variant actors' resource set-ups hand to attach_sprite.

@@ -10,7 +10,7 @@ using namespace stage_set_up;
 constexpr int special_room = 12, special_list = 13;  // entering this room spawns that list at once
 constexpr u8 special_sequence_step = 3, special_step_byte = 2;
 constexpr int sequence_block_count = 6;
-constexpr s32 sound_bank = 22, music_set = 2;
+constexpr s32 sound_bank = 22, sound_set = 2;
 constexpr s32 music_level = 1 << 16 | 0x1FFC;
 
 /// The phases of door_handshake: the sequence waits for each `ready`, which others write, and answers it.
@@ -144,7 +144,7 @@ Answer direct_area() {
                 }
             }
             JOIN(0x80114358, 2);
-            CALL(resident_800752B4(music_set), 0x80114360, 3);
+            CALL(resident_800752B4(sound_set), 0x80114360, 3);
             CALL(resident_80075D24(music_level), 0x8011436C, 2);
         }
         WHEN(Life::running) {

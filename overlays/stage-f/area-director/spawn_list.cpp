@@ -11,15 +11,14 @@ constexpr int styled_list = 10;  // the list of the rooms whose style byte is se
 constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 
 // Saved bytes that only the spawn tests read. Tasks run from 0 to task_done.
-constexpr Cell<u8> entry_phase{0x800BF9D6};  // entries for the early phases, below 8, and for phase 9
-constexpr Cell<u8> pair_task{0x800BF8D8};    // once begun, the bits below keep the pair's entries out
+constexpr Cell<u8> pair_task{0x800BF8D8};  // once begun, the bits below keep the pair's entries out
 constexpr Cell<u8> pair_taken_bits{0x800BFA45};
 constexpr Cell<u8> lasting_task{0x800BF90F};
 constexpr Cell<u8> either_task{0x800BF913};  // with second_sequence_task: the entry lasts until both are done
-constexpr Cell<u8> awaited_step_byte{0x800BFA29};
-constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
+constexpr Cell<u8> bonus_task{0x800BF93C};   // read only once third_card_bonus is set
 
-constexpr int early_phases = 8, late_phase = 9, wanted_step = 10;
+constexpr int early_phases = 8, late_phase = 9;  // of story_step
+constexpr int wanted_step = 10;                  // of sequence_trigger
 constexpr int falling_object_limit = 3, event_actor_excluded = 2;
 
 constexpr Ref<StageKeeper> owner{s3};
@@ -44,7 +43,7 @@ Answer spawn_list() {
         entry = spawn_lists[list_number];
         if (entry->pool() == end_of_list) goto finish;
         BLOCK(0x8011392C, 5);
-        s1 = area_number.address, s5 = progress_flags, s4 = end_of_list, s7 = 0x800C0000;
+        s1 = area_number.address, s5 = progress_flags, s4 = end_of_list, s7 = progress_page;
 
     judge_entry:
         JOIN(0x80113940, 4);
@@ -82,12 +81,12 @@ Answer spawn_list() {
             goto spawn;
         }
         CASE(0x80113A0C, 5) {
-            if (entry_phase < early_phases) goto spawn;
+            if (story_step < early_phases) goto spawn;
             BLOCK(0x80113A20, 2);
             goto step_past;
         }
         CASE(0x80113A28, 4) {
-            if (entry_phase == late_phase) goto spawn;
+            if (story_step == late_phase) goto spawn;
             BLOCK(0x80113A38, 2);
             goto step_past;
         }
@@ -107,7 +106,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A80, 4) {
-            if (awaited_step_byte == wanted_step) goto spawn;
+            if (sequence_trigger == wanted_step) goto spawn;
             BLOCK(0x80113A90, 2);
             goto step_past;
         }

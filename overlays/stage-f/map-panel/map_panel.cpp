@@ -42,6 +42,7 @@ Answer start_map_panel() {
 Answer draw_map_panel() {
     constexpr Frame frame{48, 24, s3, ra, s2, s1, s0};
     constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, across{t0}, down{v1}, colour{v0}, blue{a2};
+    constexpr Int x_high{a1};  // the x offset's product takes the multiplier's place
     constexpr Ref<SpritePacket> marker{a3}, panel{s1};
     constexpr Ref<ModePacket> mode{s0};
     constexpr Int panel_at{s2};
@@ -58,7 +59,8 @@ Answer draw_map_panel() {
         marker = prim_buffer_ptr;
         marker->command() = gpu::sprite;
         across = finish_division(z_offset, across);
-        down = finish_division(x_offset, high_word());
+        x_high = high_word();
+        down = finish_division(x_offset, x_high);
         colour = lit_red;
         if (run_pass_count & blink_bit) {
             BLOCK(0x80114130, 1);

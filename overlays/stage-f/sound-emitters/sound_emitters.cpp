@@ -14,7 +14,6 @@ constexpr s32 starting_volume = -top_level;
 constexpr int first_listening_room = 11;  // and the next: the first emitter is heard in a room of these two
 
 constexpr Array<EmitterEntry> emitters{0x80132B50};
-constexpr Cell<u8> second_emitter_switch{0x800BFA3C};  // the second emitter is heard only while it is set
 
 constexpr Ref<Actor> self{s0};
 constexpr Cursor<EmitterEntry> emitter{s1};
@@ -162,7 +161,7 @@ Answer keep_emitters_playing() {
             goto silenced;
         second_emitter:
             BLOCK(0x80113F70, 4);
-            if (second_emitter_switch) goto audible;
+            if (sprite_go_ahead) goto audible;
         silenced:
             BLOCK(0x80113F80, 1);
             volumes = 0;

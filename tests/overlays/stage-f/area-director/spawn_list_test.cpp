@@ -101,5 +101,61 @@ TEST(SpawnList, GatesAndConditions) {
          });
 }
 
+/// The progress bytes that the tests 2 to 11 of the table read, each on both sides of its threshold.
+TEST(SpawnList, EveryTest) {
+    struct Case {
+        const char* name;
+        u8 test;
+        Values given;
+        bool spawns;
+    };
+    const Place story = mem.u8(0x800BF9D6), pair_begun = mem.u8(0x800BF8D8), pair_bits = mem.u8(0x800BFA45),
+                single = mem.u8(0x800BF90F), trigger = mem.u8(0x800BFA29), either = mem.u8(0x800BF913),
+                other = mem.u8(0x800BF8EF), falling = mem.u8(0x800BFA4E), event = mem.u8(0x800BFA48),
+                bonus = mem.u8(0x800BF8AE), bonus_task = mem.u8(0x800BF93C), hopper = mem.u8(0x800BF9D4);
+    const Case cases[] = {
+        {"phase 9", 2, {story, 9}, true},
+        {"phase 8", 2, {story, 8}, false},
+        {"pair not begun", 3, {}, false},
+        {"pair begun", 3, {{pair_begun, 1}, {pair_bits, 0xFE}}, true},
+        {"first of the pair taken", 3, {{pair_begun, 1}, {pair_bits, 1}}, false},
+        {"second of the pair free", 4, {pair_bits, 0xFD}, true},
+        {"task not done", 5, {single, 254}, true},
+        {"task done", 5, {single, 255}, false},
+        {"trigger at 10", 6, {trigger, 10}, true},
+        {"trigger at 9", 6, {trigger, 9}, false},
+        {"first open", 7, {{either, 0}, {other, 255}}, true},
+        {"second open", 7, {{either, 255}, {other, 0}}, true},
+        {"both done", 7, {{either, 255}, {other, 255}}, false},
+        {"falling below 3", 9, {{falling, 2}, {event, 2}}, true},
+        {"event not at 2", 9, {{falling, 3}, {event, 1}}, true},
+        {"both against", 9, {{falling, 3}, {event, 2}}, false},
+        {"no bonus", 10, {}, false},
+        {"bonus, task open", 10, {{bonus, 1}, {bonus_task, 0}}, true},
+        {"bonus, task done", 10, {{bonus, 1}, {bonus_task, 255}}, false},
+        {"none out", 11, {}, true},
+        {"one out", 11, {hopper, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entry entry = plain;
+        entry.test = c.test;
+        Machine machine("stage-f-01");
+        machine.given(list_of({entry}) + c.given).answer(alloc, child);
+        machine.call(spawn, owner, 0);
+        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u);
+    }
+}
+
+TEST(SpawnList, RoomStyleOnlyForItsList) {
+    Entry room = plain;
+    room.test = 0;
+    Machine machine("stage-f-01");
+    machine.given(list_of({room}) + Values{{style, 1}}).answer(alloc, child);
+    machine.call(spawn, owner, 9);
+    EXPECT_EQ(machine[style], 0);
+    EXPECT_EQ(machine[mem.s16(0x800BF814)], 7);
+}
+
 }  // namespace
 }  // namespace test
