@@ -83,7 +83,7 @@ Answer progress_bit_actor() {
         goto animate;
 
     bit_clear:
-        BLOCK(0x8011C0FC, 4);
+        BLOCK(0x8011C0FC, 5);
         CALL(lay_out_parts(self, 1, sequence_value), 0x8011C110, 4);
         a0 = self;
         a1 = animation_set;

@@ -24,11 +24,11 @@ struct PushTrigger : Actor {
 /// The stretch of the main actor through which the resident program takes the hand-over; the push sequence reaches
 /// it through one base register.
 struct HandOver : Record {
-    FIELD(u8, request, 0x64)      // 0x800E806C
-    FIELD(u8, progress, 0x66)     // 0x800E806E  3 once the resident program is ready for the push
-    FIELD(s16, distance, 0x6C)    // 0x800E8074
-    FIELD(s16, lift, 0x6E)        // 0x800E8076
-    FIELD(s16, approach, 0x70)    // 0x800E8078
+    FIELD(u8, request, 0x64)    // 0x800E806C
+    FIELD(u8, progress, 0x66)   // 0x800E806E  3 once the resident program is ready for the push
+    FIELD(s16, distance, 0x6C)  // 0x800E8074
+    FIELD(s16, lift, 0x6E)      // 0x800E8076
+    FIELD(s16, approach, 0x70)  // 0x800E8078
 };
 
 struct State {

@@ -12,7 +12,7 @@ constexpr Array<ShortVector> column_quad_vertices{0x1F800028};
 
 constexpr u8 textured_quad = 0x2D;
 constexpr s32 segment_height = 80, cap_drop = 50, cap_depth = 20;
-constexpr u8 cap_rows = 10;  // of texture under the cap's upper corners
+constexpr u8 cap_rows = 10;              // of texture under the cap's upper corners
 constexpr s32 segments_past_height = 2;  // the loop bound beyond the height's own segments
 
 Call draw_quad() { return resident_8003B320(column_quad_packet, column_quad_vertices, 0); }

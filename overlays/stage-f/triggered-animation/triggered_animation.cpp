@@ -8,11 +8,11 @@ namespace stage_f_triggered_animation {
 namespace {
 
 struct AnimationActor : Actor {
-    FIELD(u8, phase, 0x05)           // while running
+    FIELD(u8, phase, 0x05)  // while running
     FIELD(u8, sprite_layer, 0x47)
     FIELD(u16, sprite_frame, 0x5A)
     FIELD(u16, sprite_timer, 0x5C)
-    FIELD(u16, closing_code, 0x68)   // for the resident program, on the closing frame
+    FIELD(u16, closing_code, 0x68)  // for the resident program, on the closing frame
 };
 
 struct State {

@@ -37,10 +37,11 @@ TEST(PushTrigger, Dispatcher) {
 // the heading difference, folded into one turn.
 TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
     const Values ready = step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {abilities, 0x200}};
-    const Calls take_over{math::atan2,
-                          {halt, player, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
-                          {change_state, player, 2, 0, with({{player.u8(4), 4}, {player.u8(5), 33}, {player.u8(6), 0}})},
-                          {announce, 124}};
+    const Calls take_over{
+        math::atan2,
+        {halt, player, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
+        {change_state, player, 2, 0, with({{player.u8(4), 4}, {player.u8(5), 33}, {player.u8(6), 0}})},
+        {announce, 124}};
     play({"stage-f-01", sequence, {self}, ready},
          {
              {"exactly 512 off", {}, {math::atan2, 512}, take_over, {player.u16(0x56), 3072}},
@@ -53,7 +54,11 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
              {"513 off", {}, {math::atan2, 513}, {math::atan2, {announce, 124}}, only()},
              {"half a turn folds to -2048", {}, {math::atan2, 2048}, {math::atan2, {announce, 124}}, only()},
              {"only the low 12 bits of the angle count", {}, {math::atan2, 0x1000 + 100}, take_over, {step, 1}},
-             {"without the ability bit only the flag call", {abilities, 0x1FF}, {math::atan2, 0}, {math::atan2, {announce, 124}}, only()},
+             {"without the ability bit only the flag call",
+              {abilities, 0x1FF},
+              {math::atan2, 0},
+              {math::atan2, {announce, 124}},
+              only()},
              {"its own flag clear", {contact, 0}, {}, {}, only()},
              {"the main actor's flag clear", {player.u8(0x29), 0}, {}, {}, only()},
              {"the main actor busy", {player.u8(0x17B), 1}, {}, {}, only()},
@@ -62,12 +67,13 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
 
 TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
     Machine machine("stage-f-01");
-    machine.given(step_table + Values{{contact, 1},
-                                      {player.u8(0x29), 1},
-                                      {self.u16(0x2E), 100},
-                                      {self.u16(0x36), 0xFFF0},
-                                      {player.u16(0x2E), 0xFFFE},
-                                      {player.u16(0x36), 20}});
+    machine.given(step_table
+                  + Values{{contact, 1},
+                           {player.u8(0x29), 1},
+                           {self.u16(0x2E), 100},
+                           {self.u16(0x36), 0xFFF0},
+                           {player.u16(0x2E), 0xFFFE},
+                           {player.u16(0x36), 20}});
     machine.call(sequence, self);
     EXPECT_THAT(machine, Called({{math::atan2, 36, 102}, {announce, 124}}));
 }
@@ -85,7 +91,10 @@ TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
                     {player.u16(0x1F8), 0xFE00},
                     {player.u16(0x1F4), 0xFFDD}})},
              {"not ready", {{step, 2}, {player.u8(0x1EE), 2}}, {}, {}, only()},
-             {"ready", {{step, 2}, {player.u8(0x1EE), 3}, {self.u16(0x44), 9}}, {}, {},
+             {"ready",
+              {{step, 2}, {player.u8(0x1EE), 3}, {self.u16(0x44), 9}},
+              {},
+              {},
               only({{step, 3}, {self.u16(0x40), 24}, {self.u16(0x44), 0}})},
              {"done", {step, 4}, {}, {}, only()},
              {"past the steps", {step, 5}, {}, {}, only()},
@@ -97,10 +106,9 @@ TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
 }
 
 TEST(PushTrigger, PushesWithARisingSpeed) {
-    const Values pushing = step_table + Values{{step, 3},
-                                               {self.u16(0x60), 4032},
-                                               {player.s32(0x2C), 0x10000},
-                                               {player.s32(0x34), -0x10000}};
+    const Values pushing =
+        step_table
+        + Values{{step, 3}, {self.u16(0x60), 4032}, {player.s32(0x2C), 0x10000}, {player.s32(0x34), -0x10000}};
     play({"stage-f-01", sequence, {self}, pushing, {{math::sin, -400}, {math::cos, 4000}}},
          {
              {"the first frame moves by nothing",
@@ -121,7 +129,11 @@ TEST(PushTrigger, PushesWithARisingSpeed) {
               {},
               {math::sin, math::cos},
               {{self.u16(0x40), 0}, {self.u16(0x44), 512}}},
-             {"then it polls the announcement", {self.u16(0x40), 0}, {announcement_over, 0}, {announcement_over}, only()},
+             {"then it polls the announcement",
+              {self.u16(0x40), 0},
+              {announcement_over, 0},
+              {announcement_over},
+              only()},
              {"and asks for the exit once it is over",
               {{self.u16(0x40), 0}, {mem.u8(0x1F800236), 9}},
               {announcement_over, 1},

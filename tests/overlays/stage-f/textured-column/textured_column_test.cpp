@@ -89,19 +89,15 @@ TEST(TexturedColumn, FacesTheViewForAnOutsideCaller) {
 constexpr Place command = mem.u8(0x1F800007);
 Place vertex(int i, int coordinate) { return mem.s16(0x1F800028 + 8 * i + 2 * coordinate); }
 
-const Values column{{self.u32(0xC0), part},
-                    {self.u16(0x60), {15, 0x343F, 0xE400, 0xE40F, 0xF400, 0xF40F, 80}},
-                    {part.u16(0x3A), 300}};
+const Values column{
+    {self.u32(0xC0), part}, {self.u16(0x60), {15, 0x343F, 0xE400, 0xE40F, 0xF400, 0xF40F, 80}}, {part.u16(0x3A), 300}};
 
 TEST(TexturedColumn, DrawsACapThenSegments) {
     Machine machine("stage-f-01");
     machine.given(column);
     machine.call(drawer, self);
     ASSERT_EQ(machine.count(draw_quad), 8);  // 300 is 3 segments of 80, four more and the cap
-    EXPECT_THAT(machine, Called({{draw_quad,
-                                  0x1F800000,
-                                  0x1F800028,
-                                  0,
+    EXPECT_THAT(machine, Called({{draw_quad, 0x1F800000, 0x1F800028, 0,
                                   with({{command, 0x2D},
                                         {mem.u16(0x1F800016), 15},
                                         {mem.u16(0x1F80000E), 0x343F},
@@ -120,20 +116,19 @@ TEST(TexturedColumn, DrawsACapThenSegments) {
                                         {vertex(0, 2), 0},
                                         {vertex(2, 2), 20},
                                         {vertex(3, 2), 20}})},
-                                 {draw_quad,
-                                  with({{mem.u16(0x1F80000C), 0xE400},
-                                        {mem.u16(0x1F800014), 0xE40F},
-                                        {mem.u16(0x1F80001C), 0xF400},
-                                        {mem.u16(0x1F800024), 0xF40F},
-                                        {vertex(0, 1), 220},
-                                        {vertex(2, 1), 300},
-                                        {vertex(2, 2), 0},
-                                        {vertex(3, 2), 0}})},
+                                 {draw_quad, with({{mem.u16(0x1F80000C), 0xE400},
+                                                   {mem.u16(0x1F800014), 0xE40F},
+                                                   {mem.u16(0x1F80001C), 0xF400},
+                                                   {mem.u16(0x1F800024), 0xF40F},
+                                                   {vertex(0, 1), 220},
+                                                   {vertex(2, 1), 300},
+                                                   {vertex(2, 2), 0},
+                                                   {vertex(3, 2), 0}})},
                                  {draw_quad, with({{vertex(1, 1), 140}, {vertex(3, 1), 220}})},
                                  etc,
                                  {draw_quad, with({{vertex(0, 1), -260}, {vertex(2, 1), -180}})}}));
-    EXPECT_THAT(machine, Holds({{self.u16(0x60), {15, 0x343F, 0xE400, 0xE40F, 0xF400, 0xF40F, 80}},
-                                {part.u16(0x3A), 300}}));
+    EXPECT_THAT(machine,
+                Holds({{self.u16(0x60), {15, 0x343F, 0xE400, 0xE40F, 0xF400, 0xF40F, 80}}, {part.u16(0x3A), 300}}));
 }
 
 TEST(TexturedColumn, SegmentsFollowTheHeight) {
@@ -156,7 +151,10 @@ TEST(TexturedColumn, HalfWidthRoundsTowardZeroAndRowsWrap) {
               {self.u16(0x6C), 81},
               {},
               {{draw_quad, with({{vertex(0, 0), -40}, {vertex(1, 0), 40}, {vertex(2, 1), -32719}})}, etc}},
-             {"width -81", {self.u16(0x6C), -81}, {}, {{draw_quad, with({{vertex(0, 0), 40}, {vertex(1, 0), -40}})}, etc}},
+             {"width -81",
+              {self.u16(0x6C), -81},
+              {},
+              {{draw_quad, with({{vertex(0, 0), 40}, {vertex(1, 0), -40}})}, etc}},
              {"rows wrap within a byte",
               {self.u16(0x68), 0xF800},
               {},

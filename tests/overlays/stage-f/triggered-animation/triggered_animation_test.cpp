@@ -55,16 +55,15 @@ TEST(TriggeredAnimation, Running) {
 }
 
 TEST(TriggeredAnimation, ClosingAndEnded) {
-    play({"stage-f-01", actor, {self}},
-         {
-             {"one closing frame",
-              {state, 2},
-              {},
-              {end_scene, {close, self, with({self.u16(0x68), 51})}},
-              only({{self.u16(0x68), 51}, {state, 3}})},
-             {"ended", {state, 3}, {}, {{release, self}}, only()},
-             {"past the states", {state, 4}, {}, {}, only()},
-         });
+    play({"stage-f-01", actor, {self}}, {
+                                            {"one closing frame",
+                                             {state, 2},
+                                             {},
+                                             {end_scene, {close, self, with({self.u16(0x68), 51})}},
+                                             only({{self.u16(0x68), 51}, {state, 3}})},
+                                            {"ended", {state, 3}, {}, {{release, self}}, only()},
+                                            {"past the states", {state, 4}, {}, {}, only()},
+                                        });
 }
 
 }  // namespace
