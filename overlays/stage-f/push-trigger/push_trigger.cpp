@@ -24,11 +24,12 @@ struct PushTrigger : Actor {
 /// The stretch of the main actor through which the resident program takes the hand-over; the push sequence reaches
 /// it through one base register.
 struct HandOver : Record {
-    FIELD(u8, request, 0x64)    // 0x800E806C
-    FIELD(u8, progress, 0x66)   // 0x800E806E  3 once the resident program is ready for the push
-    FIELD(s16, distance, 0x6C)  // 0x800E8074
-    FIELD(s16, lift, 0x6E)      // 0x800E8076
-    FIELD(s16, approach, 0x70)  // 0x800E8078
+    FIELD(u8, request, 0x64)   // 0x800E806C
+    FIELD(u8, progress, 0x66)  // 0x800E806E  3 once the resident program is ready for the push
+    // Three values that go with the request.
+    FIELD(s16, scaled_view_distance, 0x6C)  // 0x800E8074
+    FIELD(s16, first_value, 0x6E)           // 0x800E8076
+    FIELD(s16, second_value, 0x70)          // 0x800E8078
 };
 
 struct State {
@@ -49,8 +50,8 @@ constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
 constexpr u8 resident_ready = 3;
 constexpr s32 contact_task = 124;
 constexpr u16 exit_to = 0x602;
-constexpr s16 hand_over_lift = 128, hand_over_approach = -512;
-constexpr s32 hand_over_distance_scale = 5;
+constexpr s16 hand_over_first = 128, hand_over_second = -512;
+constexpr s32 view_distance_scale = 5;
 
 constexpr Routine run_push_sequence{0x8011B10C};
 
@@ -107,10 +108,10 @@ Answer push_sequence() {
             self->step() = PushStep::waiting_for_resident;
             a0 = word(self) + 0x2C;
             hand_over->request() = 1;
-            hand_over->lift() = hand_over_lift;
+            hand_over->first_value() = hand_over_first;
             v1 = standard_view_distance;
-            hand_over->approach() = hand_over_approach;
-            hand_over->distance() = s32(s16(v1)) * hand_over_distance_scale;
+            hand_over->second_value() = hand_over_second;
+            hand_over->scaled_view_distance() = s32(s16(v1)) * view_distance_scale;
             CALL(focus_camera_on(a0.as<Position>()), 0x8011B2A0, 2);
             goto finish;
         }
