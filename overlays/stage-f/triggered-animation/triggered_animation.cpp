@@ -26,7 +26,7 @@ struct Phase {
 constexpr Address sprite_table = 0x8013FF68, played_table = 0x80133114;
 constexpr Cell<u32> animation_resource = resource_ptr_table[10];
 constexpr s32 sprite_index = 4;
-constexpr u8 triggering_event = 1, draw_type = 16, played_bit = 0x02;
+constexpr u8 draw_type = 16, played_bit = 0x02;
 constexpr u16 closing_code = 51;
 
 constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
