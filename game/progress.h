@@ -182,6 +182,7 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};    // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};  // only one is out at a time
+inline constexpr Cell<u8> opening_stage{0x800BF9D5};   // stage F: 3 once the three-part actor has opened
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
@@ -267,6 +268,7 @@ inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
 inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
 inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
+inline constexpr Cell<u8> animation_actor_flags{0x800BFA45};  // stage F: bit 1, the triggered animation has played
 inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
@@ -290,6 +292,7 @@ inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D'
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
+inline constexpr Cell<u8> opener_item_held{0x800BFAE7};  // stage F: lets the three-part actor open
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.

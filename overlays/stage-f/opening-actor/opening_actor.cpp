@@ -1,0 +1,299 @@
+// The three-part opening actor: when its event comes and the opener is held, it plays a state table, dismisses its
+// variant actor, turns its two side parts open to a quarter turn, plays a second table, records that it has opened,
+// turns the parts back and plays a closing table. Without the opener it checks once (or after a delay) and rests.
+#include "game/items.h"
+#include "game/part.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_f_opening_actor {
+namespace {
+
+struct OpeningActor : Actor {
+    FIELD(u8, phase, 0x05)
+    FIELD(u8, opening_step, 0x06)
+    FIELD(Ptr<Actor>, variant_actor, 0x14)  // its own variant actor, or 0 when none could be had
+    FIELD(s16, check_delay, 0x40)           // frames spent waiting for the check
+    FIELD(s16, opening_angle, 0x60)         // 0 closed, a quarter turn open
+};
+
+struct State {
+    enum : u8 { set_up, built, halted, not_built };
+};
+
+struct Phase {
+    enum : u8 { at_rest, checking, opening, done };
+};
+
+constexpr Table<u32> opening_step_table{0x80109724};
+/// Four halves per part: where it hangs, then its offset.
+struct OpeningLayout : Record {
+    static constexpr u32 size = 8;
+    TABLE(u16, half, 0)
+};
+
+constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
+constexpr Address opened_table = 0x80133154, turned_table = 0x80133198, closing_table = 0x800A3E58;
+
+constexpr u8 part_total = 3, opened_stage = 3, opening_steps = 5;
+constexpr s32 part_bank = 12, first_part_model = 23;
+constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
+constexpr u8 notice_delay = 0x01;  // in notice_flags
+constexpr s32 refused_notice = 43, taken_item = 51, opening_sound = 26, opening_pitch = -5;
+
+constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
+/// (parent): a variant actor of the kind that this one dismisses, or 0.
+constexpr Routine spawn_variant_actor{0x8011718C};
+
+Answer opening_actor() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<OpeningActor> self{a0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011BAB4, 8) {
+        frame.open();
+        state = self->main_state();
+        if (state == State::built) goto built;
+        BLOCK(0x8011BAD4, 3);
+        if (s32(state) < 2) goto set_up;
+        BLOCK(0x8011BAE0, 3);
+        if (state == State::halted) goto finish;
+        BLOCK(0x8011BAEC, 3);
+        if (state == State::not_built) goto release;
+        BLOCK(0x8011BAF8, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011BB00, 2);
+        CALL(set_up_opening(self), 0x8011BB08, 2);
+        goto finish;
+
+    built:
+        BLOCK(0x8011BB10, 2);
+        CALL(run_opening(self), 0x8011BB18, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x8011BB20, 2);
+        CALL(release_actor(self), 0x8011BB28);
+    finish:
+        BLOCK(0x8011BB28, 4);
+        return frame.ret();
+    }
+}
+
+Answer set_up() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<OpeningActor> self{s3};
+    constexpr Int index{s2}, slot{s0};
+    constexpr Cursor<OpeningLayout> layout{s1};
+
+    ROUTINE(0x8011B650, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = part_total;
+        if (object_stack_count >= part_total) goto build;
+        BLOCK(0x8011B68C, 2);
+        self->main_state() = State::not_built;
+        goto finish;
+
+    build:
+        BLOCK(0x8011B694, 11);
+        self->parts_held() = part_total;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        if (opening_stage >= opened_stage) goto opened_before;
+        BLOCK(0x8011B6C0, 2);
+        CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
+        self->variant_actor() = v0;
+        self->flags() = 1;
+        goto extents;
+
+    opened_before:
+        BLOCK(0x8011B6D8, 4);
+        self->phase() = Phase::done;
+        self->flags() = 2;
+    extents:
+        JOIN(0x8011B6E8, 11);
+        self->reach() = 300;
+        self->width() = 600;
+        self->top() = 450;
+        self->height() = 600;
+        index = 0;
+        slot = self;
+        layout = opening_part_layout;
+        if (self->part_count() == 0) goto parts_done;
+        do {
+            BLOCK(0x8011B714, 2);
+            CALL(allocate_part_record(), 0x8011B71C, 28);
+            slot.as<Actor>()->part()[0] = v0;
+            slot.as<Actor>()->part()[0]->parent_index() = layout->half()[0];
+            slot.as<Actor>()->part()[0]->offset_x() = layout->half()[1];
+            slot.as<Actor>()->part()[0]->offset_y() = layout->half()[2];
+            slot.as<Actor>()->part()[0]->offset_z() = layout->half()[3];
+            slot.as<Actor>()->part()[0]->pitch() = 0;
+            slot.as<Actor>()->part()[0]->heading() = 0;
+            slot.as<Actor>()->part()[0]->roll() = 0;
+            a0 = slot.as<Actor>()->part()[0];
+            a2 = index + first_part_model;
+            ++index;
+            ++layout;
+            slot = slot + 4;
+            CALL(set_part_model(a0.as<Part>(), part_bank, a2), 0x8011B78C, 5);
+        } while (s32(index) < s32(self->part_count()));
+
+    parts_done:
+        BLOCK(0x8011B7A0, 4);
+        self->event() = 0;
+        self->main_state() = self->main_state() + 1;
+    finish:
+        JOIN(0x8011B7B0, 7);
+        return frame.ret();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<OpeningActor> self{s0};
+    constexpr Int two{s1}, one{s2}, phase{v1}, step{v1};
+
+    ROUTINE(0x8011B7CC, 7) {
+        frame.open();
+        self = a0;
+        one = 1;
+        two = 2;
+        CALL(test_visibility(self), 0x8011B7E8, 2);
+        if (v0 == 0) goto phases;
+        BLOCK(0x8011B7F0, 2);
+        CALL(update_actor_matrix(self), 0x8011B7F8);
+    phases:
+        BLOCK(0x8011B7F8, 4);
+        phase = self->phase();
+        if (word(phase) == word(one)) goto checking;
+        BLOCK(0x8011B808, 2);
+        if (s32(phase) < 2) goto at_rest;
+        BLOCK(0x8011B810, 2);
+        if (word(phase) == word(two)) goto opening;
+        BLOCK(0x8011B818, 2);
+        goto finish;
+
+    at_rest:
+        BLOCK(0x8011B820, 4);
+        if (self->event() == 0) goto finish;
+        BLOCK(0x8011B830, 8);
+        self->flags() = two;
+        self->event() = 0;
+        self->check_delay() = 0;
+        self->opening_step() = 0;
+        if (opener_item_held != 0) goto start_opening;
+        BLOCK(0x8011B850, 9);
+        CALL(show_notice(refused_notice), 0x8011B874, 2);
+        self->phase() = one;
+        goto finish;
+
+    start_opening:
+        BLOCK(0x8011B87C, 4);
+        CALL(resident_object_set_state_table(self, 0, opened_table), 0x8011B88C, 3);
+        self->script_status() = two;
+        self->phase() = two;
+        goto finish;
+
+    checking:
+        BLOCK(0x8011B898, 5);
+        if ((notice_flags & notice_delay) == 0) goto check;
+        BLOCK(0x8011B8AC, 7);
+        self->check_delay() = u16(self->check_delay()) + 1;
+        if (self->check_delay() < check_delay_frames) goto finish;
+    check:
+        BLOCK(0x8011B8C8, 4);
+        if (opener_item_held == 0) goto back_to_rest;
+        BLOCK(0x8011B8D8, 4);
+        self->opening_angle() = 0;
+        self->phase() = phase + 1;
+        goto finish;
+
+    back_to_rest:
+        BLOCK(0x8011B8E8, 6);
+        self->flags() = phase;
+        self->phase() = Phase::at_rest;
+        CALL(end_scripted_scene(), 0x8011B900, 2);
+        goto finish;
+
+    opening:
+        BLOCK(0x8011B908, 6);
+        step = self->opening_step();
+        if (step >= opening_steps) goto finish;
+        BLOCK(0x8011B920, 6);
+        JUMP(opening_step_table[step])
+        CASE(0x8011B938, 2) {
+            CALL(run_script(self), 0x8011B940, 4);
+            if (self->script_status() != 0xFF) goto finish;
+            BLOCK(0x8011B950, 3);
+            CALL(items::take_item(taken_item, 1), 0x8011B95C, 4);
+            CALL(play_sound(opening_sound, opening_pitch, 0), 0x8011B96C, 4);
+            // A variant actor that could not be had is left alone rather than written at address 0.
+            if (self->variant_actor() != 0) self->variant_actor()->main_state() = State::not_built;
+            self->opening_step() = self->opening_step() + 1;
+            goto finish;
+        }
+        CASE(0x8011B97C, 9) {
+            self->opening_angle() = u16(self->opening_angle()) + turn_step;
+            if (self->opening_angle() < open_angle) goto turn;
+            BLOCK(0x8011B9A0, 6);
+            self->opening_angle() = open_angle;
+            CALL(resident_object_set_state_table(self, 0, turned_table), 0x8011B9B8, 6);
+            self->script_status() = two;
+            self->opening_step() = self->opening_step() + 1;
+            goto turn;
+        }
+        CASE(0x8011B9D0, 2) {
+            CALL(run_script(self), 0x8011B9D8, 4);
+            if (self->script_status() != 0xFF) goto finish;
+            BLOCK(0x8011B9E8, 7);
+            opening_stage = opened_stage;
+            self->opening_step() = self->opening_step() + 1;
+            goto finish;
+        }
+        CASE(0x8011BA04, 8) {
+            self->opening_angle() = u16(self->opening_angle()) - turn_step;
+            if (self->opening_angle() > 0) goto turn;
+            BLOCK(0x8011BA24, 2);
+            CALL(play_sound(opening_sound, opening_pitch, 0), 0x8011BA2C, 5);
+            CALL(resident_object_set_state_table(self, 0, closing_table), 0x8011BA40, 6);
+            self->script_status() = two;
+            self->opening_angle() = 0;
+            self->opening_step() = self->opening_step() + 1;
+        turn:  // the two side parts turn by the angle, one each way
+            JOIN(0x8011BA58, 3);
+            CALL(resident_sin(self->opening_angle()), 0x8011BA64, 7);
+            {
+                const s32 turn = s32(v0) >> 2;
+                self->part()[1]->heading() = turn;
+                self->part()[2]->heading() = -turn;
+            }
+            goto finish;
+        }
+        CASE(0x8011BA80, 2) {
+            CALL(run_script(self), 0x8011BA88, 4);
+            if (self->script_status() != 0xFF) goto finish;
+            BLOCK(0x8011BA98, 1);
+            self->phase() = Phase::done;
+            goto finish;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x8011BA9C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_opening_actor
+
+BODY(stage_f, func_8011B650, stage_f_opening_actor::set_up());
+BODY(stage_f, func_8011B7CC, stage_f_opening_actor::run());
+BODY(stage_f, func_8011BAB4, stage_f_opening_actor::opening_actor());

@@ -1,0 +1,197 @@
+// The progress-bit three-part actor: its parts come from the resident program, its instance bit in used_dispensers
+// picks their layout and where its sub-sequence starts, and its event starts a countdown of 30 frames that ends the
+// scene. It spawns one variant actor where it stands; a second body spawns the same for any record.
+#include "game/part.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_f_progress_bit_actor {
+namespace {
+
+struct ProgressBitActor : Actor {
+    FIELD(u8, sequence_step, 0x05)  // the shared sub-sequence's
+    FIELD(u8, countdown_phase, 0x06)
+    FIELD(s16, countdown, 0x40)
+    FIELD(u8, layout_choice, 0x5E)  // 1 while its bit was clear at set-up
+};
+
+struct State {
+    enum : u8 { set_up, built, halted, retired };
+};
+
+struct Countdown {
+    enum : u8 { at_rest, counting, re_arming };
+};
+
+constexpr Cell<u32> part_models = resource_ptr_table[18], actor_resource = resource_ptr_table[19];
+constexpr Address part_layout = 0x80133210, animation_set = 0x8001B7B0;
+constexpr u32 variant_actor_behaviour = 0x80116B88;
+
+constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
+constexpr u8 starting_event = 1, variant_kind = 5, repeating_step = 4;
+constexpr s32 notice_when_chosen = 97, notice_when_plain = 98;
+
+/// (actor, layout choice, value): lays the parts out and writes the choice into layout_choice.
+constexpr Routine lay_out_parts{0x8011BC60};
+/// (actor, value): one frame of the shared sub-sequence on sequence_step.
+constexpr Routine step_sequence{0x8011BD6C};
+
+/// Makes a fresh record the variant actor that stands where the spawner stands.
+void dress_variant(Ptr<Actor> variant, Ptr<Actor> spawner) {
+    variant->behaviour() = Routine{variant_actor_behaviour};
+    variant->variant() = variant_kind;
+    variant->x() = u16(spawner->x());
+    variant->y() = u16(spawner->y());
+    variant->z() = u16(spawner->z());
+}
+
+Answer progress_bit_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ProgressBitActor> self{s1};
+    constexpr Int state{s0}, phase{v1};
+
+    ROUTINE(0x8011C02C, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == State::built) goto built;
+        BLOCK(0x8011C050, 2);
+        if (s32(state) < 2) goto set_up;
+        BLOCK(0x8011C058, 2);
+        if (state == State::halted) goto finish;
+        BLOCK(0x8011C060, 2);
+        if (state == State::retired) goto release;
+        BLOCK(0x8011C068, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011C070, 12);
+        state = resource_ptr_table.address;  // the base of both words that the set-up reads
+        CALL(attach_jointed_model(self, part_total, part_models, part_layout), 0x8011C0A0, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x8011C0A8, 6);
+        self->resource() = actor_resource;
+        if (grey_mode_flag != 0) goto retire;
+        BLOCK(0x8011C0C0, 8);
+        if (((used_dispensers >> (self->variant() & 31)) & 1) == 0) goto bit_clear;
+        BLOCK(0x8011C0E0, 7);
+        self->layout_choice() = 0;
+        a0 = self;
+        a1 = animation_set;
+        a2 = 0;
+        goto animate;
+
+    bit_clear:
+        BLOCK(0x8011C0FC, 5);
+        CALL(lay_out_parts(self, 1, sequence_value), 0x8011C110, 4);
+        a0 = self;
+        a1 = animation_set;
+        a2 = 1;
+    animate:
+        JOIN(0x8011C120, 2);
+        CALL(start_animation(a0.as<Record>(), a1, a2), 0x8011C128, 15);
+        self->flags() = 1;
+        self->top() = 180;
+        self->height() = 180;
+        self->contact() = 0;
+        self->event() = 0;
+        self->main_state() = self->main_state() + 1;
+        if (self->layout_choice() != 0) goto spawn;
+        BLOCK(0x8011C164, 2);
+        self->sequence_step() = repeating_step;
+        goto spawn;
+
+    retire:
+        BLOCK(0x8011C16C, 2);
+        self->main_state() = State::retired;
+    spawn:
+        JOIN(0x8011C174, 8);
+        self->reach() = 240;
+        self->width() = 480;
+        CALL(resident_actor_alloc(self, 1, 3, 16), 0x8011C194, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8011C19C, 11);
+        dress_variant(v0.as<Actor>(), self);
+        goto finish;
+
+    built:
+        BLOCK(0x8011C1C8, 5);
+        CALL(test_visibility(self), 0x8011C1DC, 2);
+        if (v0 == 0) goto clear_events;
+        BLOCK(0x8011C1E4, 2);
+        CALL(advance_animation(self), 0x8011C1EC, 4);
+        phase = self->countdown_phase();
+        if (word(phase) == word(state)) goto counting;
+        BLOCK(0x8011C1FC, 2);
+        if (s32(phase) < 2) goto at_rest;
+        BLOCK(0x8011C204, 2);
+        if (phase != Countdown::re_arming) goto tail;
+        BLOCK(0x8011C20C, 2);
+        self->flags() = state;
+        self->countdown_phase() = Countdown::at_rest;
+    at_rest:
+        JOIN(0x8011C214, 4);
+        if (self->event() != starting_event) goto tail;
+        BLOCK(0x8011C224, 9);
+        self->countdown() = countdown_frames;
+        self->countdown_phase() = self->countdown_phase() + 1;
+        a0 = notice_when_plain;
+        if (self->layout_choice() == 0) goto notice;
+        BLOCK(0x8011C248, 1);
+        a0 = notice_when_chosen;
+    notice:
+        JOIN(0x8011C24C, 4);
+        CALL(resident_8004ED94(a0, 65), 0x8011C25C, 2);
+        goto tail;
+
+    counting:
+        BLOCK(0x8011C264, 7);
+        self->countdown() = u16(self->countdown()) - 1;
+        if (u16(self->countdown()) != 0) goto tail;
+        BLOCK(0x8011C280, 5);
+        self->flags() = 2;
+        self->countdown_phase() = self->countdown_phase() + 1;
+        CALL(end_scripted_scene(), 0x8011C294);
+    tail:
+        BLOCK(0x8011C294, 3);
+        CALL(step_sequence(self, sequence_value), 0x8011C2A0, 2);
+        CALL(update_jointed_model(self), 0x8011C2A8);
+    clear_events:
+        BLOCK(0x8011C2A8, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x8011C2B4, 2);
+        CALL(release_actor(self), 0x8011C2BC);
+    finish:
+        BLOCK(0x8011C2BC, 5);
+        return frame.ret();
+    }
+}
+
+/// The variant actor of this kind, spawned where the record in a0 stands.
+Answer spawn_variant_here() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> spawner{s0};
+
+    ROUTINE(0x8011C2D0, 8) {
+        frame.open();
+        spawner = a0;
+        CALL(resident_actor_alloc(spawner, 1, 3, 16), 0x8011C2F0, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8011C2F8, 14);
+        dress_variant(v0.as<Actor>(), spawner);
+    finish:
+        JOIN(0x8011C330, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_progress_bit_actor
+
+BODY(stage_f, func_8011C02C, stage_f_progress_bit_actor::progress_bit_actor());
+BODY(stage_f, func_8011C2D0, stage_f_progress_bit_actor::spawn_variant_here());

@@ -1,0 +1,220 @@
+// The push trigger actor: when it and the main actor both feel a contact and the main actor faces it, it takes the
+// main actor over, hands the resident program its position, and pushes the main actor along a fixed direction for
+// 24 frames before it asks for the area to be left. A passive variant only keeps itself in view.
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/main_actor_moves.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+
+namespace stage_f_push_trigger {
+namespace {
+
+using namespace stage_objects;
+
+struct PushTrigger : Actor {
+    FIELD(u8, step, 0x05)             // of the push sequence
+    FIELD(s16, pushes_left, 0x40)     // frames of the push still to come
+    FIELD(s16, push_speed, 0x44)      // raised after each push frame until it reaches push_top_speed
+    FIELD(s16, push_direction, 0x60)  // 4096 to the turn
+};
+
+/// The stretch of the main actor through which the resident program takes the hand-over; the push sequence reaches
+/// it through one base register.
+struct HandOver : Record {
+    FIELD(u8, request, 0x64)   // 0x800E806C
+    FIELD(u8, progress, 0x66)  // 0x800E806E  3 once the resident program is ready for the push
+    // Three values that go with the request.
+    FIELD(s16, scaled_view_distance, 0x6C)  // 0x800E8074
+    FIELD(s16, first_value, 0x6E)           // 0x800E8076
+    FIELD(s16, second_value, 0x70)          // 0x800E8078
+};
+
+struct State {
+    enum : u8 { set_up, running, halted, released };
+};
+
+struct PushStep {
+    enum : u8 { waiting, handing_over, waiting_for_resident, pushing, done, past_end };
+};
+
+constexpr Ptr<HandOver> hand_over_block{0x800E8008};
+constexpr Table<u32> push_step_table{0x80109710};
+
+constexpr u16 take_over_ability = 0x200;  // in ability_flags
+constexpr s32 facing_limit = 8192;        // 16 times the widest folded heading difference that still faces it
+constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
+constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
+constexpr u8 resident_ready = 3;
+constexpr s32 contact_task = 124;
+constexpr u16 exit_to = 0x602;
+constexpr s16 hand_over_first = 128, hand_over_second = -512;
+constexpr s32 view_distance_scale = 5;
+
+constexpr Routine run_push_sequence{0x8011B10C};
+
+Answer push_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<PushTrigger> self{s0};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<HandOver> hand_over{a1};
+    constexpr Int step{v1}, angle{v0}, folded{v0};
+
+    ROUTINE(0x8011B10C, 14) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        hand_over = hand_over_block;
+        step = self->step();
+        if (step >= PushStep::past_end) goto finish;
+        BLOCK(0x8011B144, 6);
+        JUMP(push_step_table[step])
+        CASE(0x8011B15C, 4) {
+            if (self->contact() == 0) goto finish;
+            BLOCK(0x8011B16C, 4);
+            if (player->contact() == 0) goto finish;
+            BLOCK(0x8011B17C, 4);
+            if (player->busy() != 0) goto finish;
+            BLOCK(0x8011B18C, 12);
+            a0 = -s32(s16(u16(self->z()) - u16(player->z())));
+            a1 = s32(s16(u16(self->x()) - u16(player->x())));
+            CALL(resident_atan2(a0, a1), 0x8011B1BC, 8);
+            angle = (angle & 0xFFF) - u16(player->heading());
+            if ((ability_flags & take_over_ability) == 0) goto flag_call;
+            BLOCK(0x8011B1DC, 4);
+            folded = s32(s16(folded << 4));
+            if (s32(folded) >= 0) goto compare_facing;
+            BLOCK(0x8011B1EC, 1);
+            folded = -s32(folded);
+        compare_facing:
+            JOIN(0x8011B1F0, 3);
+            if (s32(folded) > facing_limit) goto flag_call;
+            BLOCK(0x8011B1FC, 10);
+            self->push_direction() = fixed_push_direction;
+            self->step() = PushStep::handing_over;
+            object_gate_byte = scene_gate;
+            CALL(main_actor_moves::reset_stance(player), 0x8011B224, 9);
+            take_over_main_actor(main_actor_held);
+            CALL(pose_main_actor(2, 0), 0x8011B248, 2);
+            player->heading() = pushed_heading;
+        flag_call:
+            JOIN(0x8011B250, 2);
+            CALL(announce_task(contact_task), 0x8011B258, 2);
+            goto finish;
+        }
+        CASE(0x8011B260, 16) {
+            self->step() = PushStep::waiting_for_resident;
+            a0 = word(self) + 0x2C;
+            hand_over->request() = 1;
+            hand_over->first_value() = hand_over_first;
+            v1 = standard_view_distance;
+            hand_over->second_value() = hand_over_second;
+            hand_over->scaled_view_distance() = s32(s16(v1)) * view_distance_scale;
+            CALL(focus_camera_on(a0.as<Position>()), 0x8011B2A0, 2);
+            goto finish;
+        }
+        CASE(0x8011B2A8, 4) {
+            if (hand_over->progress() != resident_ready) goto finish;
+            BLOCK(0x8011B2B8, 6);
+            self->pushes_left() = push_frames;
+            self->push_speed() = 0;
+            self->step() = PushStep::pushing;
+            goto finish;
+        }
+        CASE(0x8011B2D0, 4) {
+            v0 = self->pushes_left();
+            if (s16(v0) != 0) goto push;
+            BLOCK(0x8011B2E0, 2);
+            CALL(test_announcement_over(), 0x8011B2E8, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x8011B2F0, 6);
+            self->step() = PushStep::done;
+            CALL(prepare_exit(), 0x8011B308, 11);
+            transition_style = 0;
+            request_exit(exit_to);
+            ability_exit_taken = 1;
+            goto finish;
+
+        push:
+            BLOCK(0x8011B334, 5);
+            self->pushes_left() = s16(v0) - 1;
+            CALL(resident_sin(self->push_direction()), 0x8011B348, 10);
+            player->fine_x() = player->fine_x() + mul(s32(v0), s32(self->push_speed()));
+            CALL(resident_cos(self->push_direction()), 0x8011B370, 11);
+            player->fine_z() = player->fine_z() + mul(s32(v0), s32(self->push_speed()));
+            if (self->push_speed() >= push_top_speed) goto finish;
+            BLOCK(0x8011B39C, 2);
+            self->push_speed() = u16(self->push_speed()) + push_speed_step;
+            goto finish;
+        }
+        ALSO(0x8011B3A4);
+        END_JUMP
+
+    finish:
+        JOIN(0x8011B3A4, 5);
+        return frame.ret();
+    }
+}
+
+Answer push_trigger() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PushTrigger> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011B3B8, 8) {
+        frame.open();
+        self = a0;
+        a0 = 1;
+        state = self->main_state();
+        if (word(state) == word(a0)) goto running;
+        BLOCK(0x8011B3D8, 3);
+        if (state < 2) goto set_up;
+        BLOCK(0x8011B3E4, 3);
+        if (state == State::halted) goto finish;
+        BLOCK(0x8011B3F0, 2);
+        if (state == State::released) goto release;
+        BLOCK(0x8011B3F8, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011B400, 5);
+        v0 = self->variant();
+        self->main_state() = a0;
+        self->flags() = a0;
+        if (v0 != 0) goto frame_end;
+        BLOCK(0x8011B414, 11);
+        self->reach() = 156;
+        self->width() = 312;
+        self->top() = 200;
+        self->height() = 300;
+        goto frame_end;
+
+    running:
+        BLOCK(0x8011B440, 4);
+        if (self->variant() != 0) goto keep_in_view;
+        BLOCK(0x8011B450, 2);
+        CALL(run_push_sequence(self), 0x8011B458);
+    keep_in_view:
+        BLOCK(0x8011B458, 2);
+        CALL(test_visibility(self), 0x8011B460);
+    frame_end:
+        BLOCK(0x8011B460, 2);
+        self->contact() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x8011B468, 2);
+        CALL(release_actor(self), 0x8011B470);
+    finish:
+        BLOCK(0x8011B470, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_push_trigger
+
+BODY(stage_f, func_8011B10C, stage_f_push_trigger::push_sequence());
+BODY(stage_f, func_8011B3B8, stage_f_push_trigger::push_trigger());

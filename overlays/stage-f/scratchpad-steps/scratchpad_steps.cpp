@@ -1,0 +1,105 @@
+// Three scene steps on the scene's second actor, the one that scratch_actor_ptr holds: each answers 1 once its step
+// is complete. One walks that actor to a fixed point and waits until it is there; one gives it a variant actor that
+// the record in a0 keeps; one starts its motion and dismisses that variant actor.
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/vector.h"
+
+namespace stage_f_scratchpad_steps {
+namespace {
+
+struct StepRecord : Actor {
+    FIELD(Ptr<Actor>, variant_actor, 0x14)  // or 0 when none could be had
+};
+
+struct WalkStep {
+    enum : u8 { start, waiting };
+};
+
+constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
+constexpr s32 walk_mode = 1, walking_lock = 3, walked_lock = 1, start_motion = 0, motion_blend = 4;
+constexpr u8 dismissed = 3;  // the variant actor's main state that ends it
+
+constexpr Routine walk_to = resident_80070F00, lock_scene_input = resident_800708B4;
+/// (parent): a variant actor of the kind that the scene's second actor leads, or 0.
+constexpr Routine spawn_led_variant{0x80117444};
+
+Answer walk_to_target() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<StepRecord> self{s0};
+    constexpr Ref<Actor> walker{a0};
+    constexpr LocalRecord<Position> target{16};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011BB38, 9) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        walker = scratch_actor_ptr;
+        if (step == WalkStep::start) goto start;
+        BLOCK(0x8011BB5C, 2);
+        v0 = 0;
+        if (step == WalkStep::waiting) goto waiting;
+        BLOCK(0x8011BB64, 2);
+        goto finish;
+
+    start:
+        BLOCK(0x8011BB6C, 9);
+        target->x() = target_x;
+        target->y() = target_y;
+        target->z() = target_z;
+        CALL(walk_to(walker, walk_mode, target), 0x8011BB90, 2);
+        CALL(lock_scene_input(walking_lock), 0x8011BB98, 5);
+        self->script_step() = self->script_step() + 1;
+        v0 = 0;
+        goto finish;
+
+    waiting:
+        BLOCK(0x8011BBAC, 4);
+        v0 = 0;
+        if (walker->variant() != 0) goto finish;
+        BLOCK(0x8011BBBC, 2);
+        CALL(lock_scene_input(walked_lock), 0x8011BBC4, 4);
+        v0 = 1;
+        self->vertical_speed() = 0;
+    finish:
+        JOIN(0x8011BBD4, 4);
+        return frame.ret();
+    }
+}
+
+Answer give_variant_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepRecord> self{s0};
+
+    ROUTINE(0x8011BBE4, 8) {
+        frame.open();
+        self = a0;
+        CALL(spawn_led_variant(scratch_actor_ptr), 0x8011BC04, 6);
+        self->variant_actor() = v0;
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+Answer start_motion_and_dismiss() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepRecord> self{s0};
+
+    ROUTINE(0x8011BC1C, 9) {
+        frame.open();
+        self = a0;
+        CALL(set_actor_motion(scratch_actor_ptr, start_motion, motion_blend), 0x8011BC40, 8);
+        // A variant actor that could not be had is left alone rather than written at address 0.
+        if (self->variant_actor() != 0) self->variant_actor()->main_state() = dismissed;
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_scratchpad_steps
+
+BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::walk_to_target());
+BODY(stage_f, func_8011BBE4, stage_f_scratchpad_steps::give_variant_actor());
+BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::start_motion_and_dismiss());

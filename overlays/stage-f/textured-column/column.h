@@ -1,0 +1,30 @@
+// The textured column actor: one part record whose height the column stands to, drawn as a stack of textured quads.
+#pragma once
+
+#include "game/game.h"
+#include "game/part.h"
+
+namespace stage_f_textured_column {
+
+struct ColumnActor : Actor {
+    FIELD(u8, draw_class, 0x47)         // 3, for the resident program
+    FIELD(u16, resident_setting, 0x50)  // 512, for the resident program
+    FIELD(u16, texture_page, 0x60)
+    FIELD(u16, palette, 0x62)
+    TABLE(u16, texture_corner, 0x64)  // four u, v pairs: the segments' upper corners, then their lower ones
+    FIELD(s16, column_width, 0x6C)
+    FIELD(u16, column_spare, 0x6E)
+    FIELD(u16, part_length, 0x78)    // the part's offset_y, copied
+    TABLE(u16, cleared_words, 0x7A)  // three
+    TABLE(u16, table_values, 0x88)   // three, from the set-up table
+    FIELD(u8, built_mark, 0xBF)
+};
+
+/// The part record that holds the column's height.
+struct ColumnPart : Part {
+    FIELD(u16, cleared_12, 0x12)
+    FIELD(u16, height_copy, 0x16)
+    FIELD(u16, column_height, 0x3A)
+};
+
+}  // namespace stage_f_textured_column

@@ -1,0 +1,165 @@
+// The textured column actor's life: its set-up takes its one part record and writes the texture, size and height
+// that its drawer reads; every frame it turns to face away from the view.
+#include "game/camera.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-f/textured-column/column.h"
+
+namespace stage_f_textured_column {
+namespace {
+
+struct State {
+    enum : u8 { set_up, built, halted, released };
+};
+
+/// Eleven values: three table values of the actor, its pitch, heading and roll, the column height, then its extents.
+constexpr Table<u16> column_setup_table{0x801330FC};
+
+constexpr u16 texture_page = 15, palette = 0x343F;
+constexpr u16 upper_left = 0xE400, upper_right = 0xE40F, lower_left = 0xF400, lower_right = 0xF40F;
+constexpr s16 column_width = 80, part_length = 320, no_parent = -1;
+constexpr u16 resident_setting = 512;
+constexpr u8 draw_class = 3, draw_type = 2;
+
+constexpr Routine set_up_column{0x8011AE24};
+
+/// Faces the actor away from the view.
+inline void face_view(Ptr<Actor> self) { self->heading() = -s32(u16(view_heading)); }
+
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ColumnActor> self{s0};
+    constexpr Int state{v1};
+    constexpr Ref<ColumnPart> part{v1};
+
+    ROUTINE(0x8011AE24, 11) {
+        frame.open();
+        self = a0;
+        self->part_count() = 1;
+        if (object_stack_count > 0) goto build;
+        BLOCK(0x8011AE50, 2);
+        self->main_state() = State::released;
+        goto finish;
+
+    build:
+        BLOCK(0x8011AE58, 31);
+        self->parts_held() = 1;
+        self->flags() = 1;
+        state = self->main_state();
+        self->draw_type() = draw_type;
+        self->texture_page() = texture_page;
+        self->palette() = palette;
+        self->texture_corner()[0] = upper_left;
+        self->texture_corner()[1] = upper_right;
+        self->texture_corner()[2] = lower_left;
+        self->texture_corner()[3] = lower_right;
+        self->contact() = 0;
+        self->event() = 0;
+        self->selector() = 0;
+        self->built_mark() = 0;
+        self->column_width() = column_width;
+        self->column_spare() = 0;
+        self->cleared_words()[1] = 0;
+        self->cleared_words()[2] = 0;
+        self->cleared_words()[0] = 0;
+        self->main_state() = state + 1;
+        CALL(allocate_part_record(), 0x8011AED4, 83);
+        self->part()[0] = v0;
+        part = v0;
+        part->parent_index() = no_parent;
+        a0 = column_setup_table[0];
+        self->part()[0]->offset_x() = 0;
+        self->part()[0]->offset_z() = 0;
+        self->part()[0]->pitch() = 0;
+        self->part()[0]->heading() = 0;
+        self->part()[0]->roll() = 0;
+        self->part()[0]->model() = 0;
+        self->table_values()[0] = a0;
+        self->table_values()[1] = column_setup_table[1];
+        self->table_values()[2] = column_setup_table[2];
+        self->pitch() = column_setup_table[3];
+        self->heading() = column_setup_table[4];
+        self->roll() = column_setup_table[5];
+        self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
+        self->reach() = column_setup_table[7];
+        self->width() = column_setup_table[8];
+        self->top() = column_setup_table[9];
+        self->height() = column_setup_table[10];
+        part = self->part()[0];
+        part->offset_y() = part_length;
+        self->vertical_speed() = 0;
+        self->resident_setting() = resident_setting;
+        part->height_copy() = part->column_height();
+        part->cleared_12() = 0;
+        self->draw_class() = draw_class;
+        self->part_length() = u16(part->offset_y());
+        self->y() = u16(self->y()) - part->column_height();
+        face_view(self);
+        CALL(update_actor_matrix(self), 0x8011B020);
+    finish:
+        BLOCK(0x8011B020, 4);
+        return frame.ret();
+    }
+}
+
+Answer column_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ColumnActor> self{s1};
+    constexpr Int state{s0};
+
+    ROUTINE(0x8011B030, 12) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == State::built) goto built;
+        BLOCK(0x8011B060, 3);
+        if (state < 2) goto set_up;
+        BLOCK(0x8011B06C, 2);
+        if (state == State::halted) goto finish;
+        BLOCK(0x8011B074, 3);
+        if (state == State::released) goto release;
+        BLOCK(0x8011B080, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011B088, 2);
+        CALL(set_up_column(self), 0x8011B090, 2);
+        goto finish;
+
+    built:
+        BLOCK(0x8011B098, 6);
+        face_view(self);
+        CALL(update_actor_matrix(self), 0x8011B0B0, 3);
+        self->visible() = state;
+        CALL(stage_objects::show_object(self), 0x8011B0BC, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x8011B0C4, 2);
+        CALL(release_actor(self), 0x8011B0CC);
+    finish:
+        BLOCK(0x8011B0CC, 5);
+        return frame.ret();
+    }
+}
+
+/// The first half of a built frame, for a caller outside the overlay.
+Answer face_view_and_update() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x8011B0E0, 7) {
+        frame.open();
+        face_view(self);
+        CALL(update_actor_matrix(self), 0x8011B0FC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_textured_column
+
+BODY(stage_f, func_8011AE24, stage_f_textured_column::set_up());
+BODY(stage_f, func_8011B030, stage_f_textured_column::column_actor());
+BODY(stage_f, func_8011B0E0, stage_f_textured_column::face_view_and_update());

@@ -1,0 +1,130 @@
+// The triggered animation actor: a sprite that waits for its event, plays a state table through, records that it
+// has played, and ends after one closing frame.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_f_triggered_animation {
+namespace {
+
+struct AnimationActor : Actor {
+    FIELD(u8, phase, 0x05)  // while running
+    FIELD(u8, sprite_layer, 0x47)
+    FIELD(u16, sprite_frame, 0x5A)
+    FIELD(u16, sprite_timer, 0x5C)
+    FIELD(u16, closing_code, 0x68)  // for the resident program, on the closing frame
+};
+
+struct State {
+    enum : u8 { set_up, running, closing, ended };
+};
+
+struct Phase {
+    enum : u8 { waiting, playing };
+};
+
+constexpr Address sprite_table = 0x8013FF68, played_table = 0x80133114;
+constexpr Cell<u32> animation_resource = resource_ptr_table[10];
+constexpr s32 sprite_index = 4;
+constexpr u8 draw_type = 16, played_bit = 0x02;
+constexpr u16 closing_code = 51;
+
+constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
+                  close_sprite = resident_8004A3D4;
+
+Answer triggered_animation() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<AnimationActor> self{s1};
+    constexpr Int state{s0}, one{s2}, phase{v1};
+
+    ROUTINE(0x8011B480, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->main_state();
+        if (word(state) == word(one)) goto running;
+        BLOCK(0x8011B4AC, 2);
+        if (state < 2) goto set_up;
+        BLOCK(0x8011B4B4, 2);
+        if (state == State::closing) goto closing;
+        BLOCK(0x8011B4BC, 2);
+        if (state == State::ended) goto release;
+        BLOCK(0x8011B4C4, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011B4CC, 11);
+        self->resource() = animation_resource;
+        CALL(attach_sprite(self, sprite_table, sprite_index), 0x8011B4F8, 20);
+        self->draw_type() = draw_type;
+        self->reach() = 170;
+        self->width() = 340;
+        self->top() = 100;
+        self->draw_flags() = 0;
+        self->sprite_timer() = 0;
+        self->sprite_frame() = 0;
+        self->sprite_layer() = 0;
+        self->part_count() = 0;
+        self->flags() = 1;
+        self->height() = 200;
+        self->event() = 0;
+        CALL(begin_sprite_mode(self, 0), 0x8011B548, 5);
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    running:
+        BLOCK(0x8011B55C, 2);
+        CALL(test_visibility(self), 0x8011B564, 4);
+        phase = self->phase();
+        if (phase == Phase::waiting) goto waiting;
+        BLOCK(0x8011B574, 2);
+        if (word(phase) == word(one)) goto playing;
+        BLOCK(0x8011B57C, 2);
+        goto tail;
+
+    waiting:
+        BLOCK(0x8011B584, 4);
+        if (self->event() != word(one)) goto tail;
+        BLOCK(0x8011B594, 4);
+        CALL(resident_object_set_state_table(self, 0, played_table), 0x8011B5A4, 9);
+        self->script_status() = 2;
+        self->flags() = 2;
+        self->event() = 0;
+        self->phase() = self->phase() + 1;
+        goto tail;
+
+    playing:
+        BLOCK(0x8011B5C8, 4);
+        if (self->script_status() != 0xFF) goto step_table;
+        BLOCK(0x8011B5D8, 6);
+        animation_actor_flags = animation_actor_flags | played_bit;
+        self->main_state() = State::closing;
+    step_table:
+        JOIN(0x8011B5F0, 2);
+        CALL(run_script(self), 0x8011B5F8);
+    tail:
+        BLOCK(0x8011B5F8, 3);
+        CALL(keep_sprite_mode(self, 0), 0x8011B604, 2);
+        goto finish;
+
+    closing:
+        BLOCK(0x8011B60C, 2);
+        CALL(end_scripted_scene(), 0x8011B614, 4);
+        self->closing_code() = closing_code;
+        CALL(close_sprite(self), 0x8011B624, 3);
+        self->main_state() = State::ended;
+        goto finish;
+
+    release:
+        BLOCK(0x8011B630, 2);
+        CALL(release_actor(self), 0x8011B638);
+    finish:
+        BLOCK(0x8011B638, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_triggered_animation
+
+BODY(stage_f, func_8011B480, stage_f_triggered_animation::triggered_animation());

@@ -1,0 +1,152 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
+constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, spawn_variant = 0x8011718C, visibility = 0x8007778C,
+                  matrix = 0x800517F8, notice = 0x8004ED94, set_table = 0x80040CDC, end_scene = 0x80042310,
+                  step_table = 0x80041098, take_item = 0x8004D604, sound = 0x80074590, release = 0x8007A624;
+constexpr Place state = self.u8(4), phase = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
+constexpr Place stack_count = mem.s16(0x800ED098), opened = mem.u8(0x800BF9D5), opener = mem.u8(0x800BFAE7),
+                notices = mem.u8(0x800BF822);
+
+TEST(OpeningActor, Dispatcher) {
+    play({"stage-f-01", dispatcher, {self}}, {
+                                                 {"set-up", {}, {}, {{set_up, self}}, only()},
+                                                 {"built", {state, 1}, {}, {{run, self}}, only()},
+                                                 {"halted", {state, 2}, {}, {}, only()},
+                                                 {"not built", {state, 3}, {}, {{release, self}}, only()},
+                                                 {"past the states", {state, 4}, {}, {}, only()},
+                                             });
+}
+
+TEST(OpeningActor, SetUp) {
+    const Values layout{{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}};
+    const Values built{{self.u8(8), 3},
+                       {self.u8(9), 3},
+                       {self.u16(0x80), {300, 600, 450, 600}},
+                       {self.u32(0xC0), {part0, part1, part2}},
+                       {part0.u16(0), {1, 2, 3, 0xFFFF}},
+                       {part1.u16(0), {4, 5, 6, 0}},
+                       {part2.u16(0), {7, 8, 9, 1}},
+                       {part2.u16(8), {0, 0, 0}},
+                       {event, 0},
+                       {state, 1}};
+    const Calls parts{alloc_part, {set_model, part0, 12, 23}, alloc_part, {set_model, part1, 12, 24},
+                      alloc_part, {set_model, part2, 12, 25}};
+    play({"stage-f-01",
+          set_up,
+          {self},
+          layout + Values{{stack_count, 3}, {event, 1}, fill(part2, 0x10, 0xEE)},
+          {{alloc_part, {part0, part1, part2}}, {spawn_variant, variant}}},
+         {
+             {"three records, before the opening",
+              {opened, 2},
+              {},
+              Calls{{spawn_variant, self}} + parts,
+              built + Values{{self.u32(0x14), variant}, {self.u8(0), 1}}},
+             {"no variant actor to be had",
+              {},
+              {spawn_variant, 0},
+              {spawn_variant, etc},
+              {{self.u32(0x14), 0}, {self.u8(0), 1}, {state, 1}}},
+             {"already opened",
+              {{opened, 3}, {self.u32(0x14), 0x1234}},
+              {},
+              parts,
+              built + Values{{phase, 3}, {self.u8(0), 2}, {self.u32(0x14), 0x1234}}},
+             {"two records are too few", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {state, 3}})},
+             {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 3}, {state, 3}})},
+         });
+}
+
+TEST(OpeningActor, ActivationAndCheck) {
+    play({"stage-f-01", run, {self}, {{angle, 300}}},
+         {
+             {"in view it updates its matrix", {}, {visibility, 1}, {visibility, {matrix, self}}, only()},
+             {"at rest without an event", {}, {}, {{visibility, self}}, only()},
+             {"an event without the opener",
+              {{event, 1}, {delay, 5}, {step, 4}},
+              {},
+              {visibility, {notice, 43, 65}},
+              only({{self.u8(0), 2}, {event, 0}, {delay, 0}, {step, 0}, {phase, 1}})},
+             {"an event with the opener starts at once, at the angle it holds",
+              {{event, 9}, {opener, 1}},
+              {},
+              {visibility, {set_table, self, 0, 0x80133154}},
+              only({{self.u8(0), 2}, {event, 0}, {status, 2}, {phase, 2}})},
+             {"the check without the opener goes back to rest",
+              {{phase, 1}, {event, 1}},
+              {},
+              {visibility, end_scene},
+              only({{self.u8(0), 1}, {phase, 0}})},
+             {"the check with the opener", {{phase, 1}, {opener, 1}}, {}, {visibility}, only({{angle, 0}, {phase, 2}})},
+             {"the delay counts up", {{phase, 1}, {notices, 1}, {delay, 118}}, {}, {visibility}, only({delay, 119})},
+             {"and checks on its 120th frame",
+              {{phase, 1}, {notices, 1}, {delay, 119}, {opener, 1}, {status, 7}},
+              {},
+              {visibility},
+              only({{delay, 120}, {angle, 0}, {phase, 2}})},
+             {"done", {{phase, 3}, {event, 1}}, {}, {visibility}, only()},
+         });
+}
+
+TEST(OpeningActor, OpeningSequence) {
+    const Values opening{{mem.u32(0x80109724), {0x8011B938, 0x8011B97C, 0x8011B9D0, 0x8011BA04, 0x8011BA80}},
+                         {phase, 2},
+                         {self.u32(0x14), variant},
+                         {self.u32(0xC4), part1},
+                         {self.u32(0xC8), part2}};
+    play({"stage-f-01", run, {self}, opening, {{math::sin, 400}}},
+         {
+             {"waits for the first table", {{step, 0}, {status, 2}}, {}, {visibility, {step_table, self}}, only()},
+             {"then dismisses the variant actor",
+              {{step, 0}, {status, 0xFF}},
+              {},
+              {visibility, step_table, {take_item, 51, 1}, {sound, 26, -5, 0}},
+              only({{variant.u8(4), 3}, {step, 1}})},
+             {"a missing variant actor is left alone",
+              {{step, 0}, {status, 0xFF}, {self.u32(0x14), 0}},
+              {},
+              {visibility, step_table, take_item, sound},
+              only({step, 1})},
+             {"opens by 16 a frame",
+              {{step, 1}, {angle, 16}},
+              {},
+              {visibility, {math::sin, 32}},
+              only({{angle, 32}, {part1.u16(0xA), 100}, {part2.u16(0xA), -100}})},
+             {"and stops at a quarter turn",
+              {{step, 1}, {angle, 1008}},
+              {{math::sin, 4096}},
+              {visibility, {set_table, self, 0, 0x80133198}, {math::sin, 1024}},
+              only({{angle, 1024}, {status, 2}, {step, 2}, {part1.u16(0xA), 1024}, {part2.u16(0xA), -1024}})},
+             {"waits for the second table and records the opening",
+              {{step, 2}, {status, 0xFF}},
+              {},
+              {visibility, step_table},
+              only({{opened, 3}, {step, 3}})},
+             {"closes by 16 a frame",
+              {{step, 3}, {angle, 32}},
+              {{math::sin, -8}},
+              {visibility, {math::sin, 16}},
+              only({{angle, 16}, {part1.u16(0xA), -2}, {part2.u16(0xA), 2}})},
+             {"until it is shut",
+              {{step, 3}, {angle, 16}},
+              {{math::sin, 0}},
+              {visibility, {sound, 26, -5, 0}, {set_table, self, 0, 0x800A3E58}, {math::sin, 0}},
+              only({{angle, 0}, {status, 2}, {step, 4}, {part1.u16(0xA), 0}, {part2.u16(0xA), 0}})},
+             {"the closing table ends it", {{step, 4}, {status, 0xFF}}, {}, {visibility, step_table}, only({phase, 3})},
+             {"still closing", {{step, 4}, {status, 1}}, {}, {visibility, step_table}, only()},
+             {"past the steps", {step, 5}, {}, {visibility}, only()},
+             {.name = "a foreign table word leaves to the host",
+              .given = {{step, 2}, {mem.u32(0x8010972C), 0x80139000}},
+              .calls = {visibility},
+              .exit = 0x80139000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,136 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), variant = record(1);
+constexpr Address actor = 0x8011C02C, spawner = 0x8011C2D0;
+constexpr Address attach = 0x800519E0, lay_out = 0x8011BC60, animate = 0x80077C40, alloc = 0x80072DDC,
+                  visibility = 0x8007778C, advance = 0x80076D68, notice = 0x8004ED94, end_scene = 0x80042310,
+                  sequence = 0x8011BD6C, update = 0x800518FC, release = 0x8007A624;
+constexpr Place state = self.u8(4), countdown_phase = self.u8(6), event = self.u8(0x2B), countdown = self.u16(0x40),
+                choice = self.u8(0x5E);
+constexpr Place grey = mem.u8(0x800BF873), bits = mem.u8(0x800BFA13);
+
+const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 300}};
+const Values dressed{{variant.u32(0x1C), 0x80116B88},
+                     {variant.u8(3), 5},
+                     {variant.u16(0x2E), 100},
+                     {variant.u16(0x32), 0xFF00},
+                     {variant.u16(0x36), 300}};
+
+TEST(ProgressBitActor, SetUp) {
+    const Values start = placed
+                         + Values{{mem.u32(0x800ECFA0), 0x80150000},
+                                  {mem.u32(0x800ECFA4), 0x80160000},
+                                  {self.u8(3), 2},
+                                  {self.u8(0x29), 1},
+                                  {event, 1}};
+    const Call spawn{alloc, self, 1, 3, 16, with({{self.u16(0x80), 240}, {self.u16(0x82), 480}})};
+    play(
+        {"stage-f-01", actor, {self}, start, {{alloc, variant}}},
+        {
+            {"its bit clear",
+             {bits, 0x03},
+             {lay_out, sets({choice, 1}, 0)},
+             {{attach, self, 3, 0x80150000, 0x80133210}, {lay_out, self, 1, 18}, {animate, self, 0x8001B7B0, 1}, spawn},
+             only(dressed
+                  + Values{{self.u32(0x3C), 0x80160000},
+                           {self.u8(0), 1},
+                           {self.u16(0x80), {240, 480, 180, 180}},
+                           {self.u8(0x29), 0},
+                           {event, 0},
+                           {choice, 1},
+                           {state, 1}})},
+            {"its bit set",
+             {bits, 0x04},
+             {},
+             {attach, {animate, self, 0x8001B7B0, 0}, spawn},
+             {{choice, 0}, {self.u8(5), 4}, {state, 1}}},
+            {"an instance number past the byte reads the bit clear",
+             {{bits, 0xFF}, {self.u8(3), 9}},
+             {},
+             {attach, lay_out, {animate, self, 0x8001B7B0, 1}, alloc},
+             {state, 1}},
+            {"and one of 32 or more is taken modulo 32",
+             {{bits, 0x04}, {self.u8(3), 34}},
+             {},
+             {attach, {animate, self, 0x8001B7B0, 0}, alloc},
+             {self.u8(5), 4}},
+            {"the parts not ready yet", {}, {attach, 1}, {attach}, only()},
+            {"in the grey mode it retires, and still spawns",
+             {grey, 1},
+             {},
+             {attach, spawn},
+             only(dressed + Values{{self.u32(0x3C), 0x80160000}, {self.u16(0x80), {240, 480}}, {state, 3}})},
+            {"no variant to be had",
+             {},
+             {alloc, 0},
+             {attach, lay_out, animate, alloc},
+             {{state, 1}, {variant.u8(3), 0}}},
+        });
+}
+
+TEST(ProgressBitActor, Countdown) {
+    const Calls tail{{sequence, self, 18}, {update, self}};
+    play(
+        {"stage-f-01", actor, {self}, {{state, 1}, {self.u8(0x29), 1}}, {{visibility, 1}}},
+        {
+            {"out of view only the flags clear",
+             {event, 1},
+             {visibility, 0},
+             {visibility},
+             only({{self.u8(0x29), 0}, {event, 0}})},
+            {"at rest",
+             {event, 2},
+             {},
+             Calls{visibility, {advance, self}} + tail,
+             only({{self.u8(0x29), 0}, {event, 0}})},
+            {"the event starts the count",
+             {{event, 1}, {choice, 1}},
+             {},
+             Calls{visibility, advance, {notice, 97, 65}} + tail,
+             only({{countdown, 30}, {countdown_phase, 1}, {self.u8(0x29), 0}, {event, 0}})},
+            {"with the other layout",
+             {{event, 1}, {choice, 0}},
+             {},
+             Calls{visibility, advance, {notice, 98, 65}} + tail,
+             {countdown, 30}},
+            {"counting", {{countdown_phase, 1}, {countdown, 2}}, {}, Calls{visibility, advance} + tail, {countdown, 1}},
+            {"the count ends the scene",
+             {{countdown_phase, 1}, {countdown, 1}},
+             {},
+             Calls{visibility, advance, end_scene} + tail,
+             only({{countdown, 0}, {countdown_phase, 2}, {self.u8(0), 2}, {self.u8(0x29), 0}})},
+            {"re-arming",
+             {countdown_phase, 2},
+             {},
+             Calls{visibility, advance} + tail,
+             only({{countdown_phase, 0}, {self.u8(0), 1}, {self.u8(0x29), 0}})},
+            {"re-arming with the event starts again at once",
+             {{countdown_phase, 2}, {event, 1}},
+             {},
+             Calls{visibility, advance, notice} + tail,
+             {{countdown_phase, 1}, {self.u8(0), 1}, {countdown, 30}}},
+            {"past the phases", {countdown_phase, 3}, {}, Calls{visibility, advance} + tail, only({self.u8(0x29), 0})},
+        });
+}
+
+TEST(ProgressBitActor, OtherStates) {
+    play({"stage-f-01", actor, {self}}, {
+                                            {"halted", {state, 2}, {}, {}, only()},
+                                            {"retired", {state, 3}, {}, {{release, self}}, only()},
+                                            {"past the states", {state, 4}, {}, {}, only()},
+                                        });
+}
+
+TEST(ProgressBitActor, SpawnsItsVariantForAnyRecord) {
+    play({"stage-f-01", spawner, {self}, placed, {{alloc, variant}}},
+         {
+             {"a variant where the record stands", {}, {}, {{alloc, self, 1, 3, 16}}, only(dressed)},
+             {"none to be had", {}, {alloc, 0}, {alloc}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,151 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80};
+constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
+constexpr Address visibility = 0x8007778C, release = 0x8007A624, halt = 0x80054198, change_state = 0x80054D14,
+                  announce = 0x80040B48, focus = 0x8006CBA8, announcement_over = 0x80042728, exit = 0x8005082C;
+constexpr Place state = self.u8(4), step = self.u8(5), contact = self.u8(0x29);
+constexpr Place abilities = mem.u16(0x800BF89E);
+
+const Values step_table{{mem.u32(0x80109710), {0x8011B15C, 0x8011B260, 0x8011B2A8, 0x8011B2D0, 0x8011B3A4}}};
+
+TEST(PushTrigger, Dispatcher) {
+    play({"stage-f-01", dispatcher, {self}, {{contact, 1}}},
+         {
+             {"set-up of the full actor",
+              {},
+              {},
+              {},
+              only({{state, 1}, {self.u8(0), 1}, {self.u16(0x80), {156, 312, 200, 300}}, {contact, 0}})},
+             {"set-up of a passive actor writes no extents",
+              {self.u8(3), 5},
+              {},
+              {},
+              only({{state, 1}, {self.u8(0), 1}, {contact, 0}})},
+             {"running, full", {state, 1}, {}, {{sequence, self}, {visibility, self}}, only({contact, 0})},
+             {"running, passive", {{state, 1}, {self.u8(3), 2}}, {}, {{visibility, self}}, only({contact, 0})},
+             {"halted", {state, 2}, {}, {}, only()},
+             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 4}, {}, {}, only()},
+         });
+}
+
+// Both contact flags set, the main actor free and facing the actor: the take-over hangs on the ability bit and on
+// the heading difference, folded into one turn.
+TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
+    const Values ready = step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {abilities, 0x200}};
+    const Calls take_over{
+        math::atan2,
+        {halt, player, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
+        {change_state, player, 2, 0, with({{player.u8(4), 4}, {player.u8(5), 33}, {player.u8(6), 0}})},
+        {announce, 124}};
+    play({"stage-f-01", sequence, {self}, ready},
+         {
+             {"exactly 512 off", {}, {math::atan2, 512}, take_over, {player.u16(0x56), 3072}},
+             {"exactly 512 the other way", {player.u16(0x56), 512}, {math::atan2, 0}, take_over, {step, 1}},
+             {"a heading past a full turn counts as its rest",
+              {player.u16(0x56), 4096},
+              {math::atan2, 512},
+              take_over,
+              {step, 1}},
+             {"513 off", {}, {math::atan2, 513}, {math::atan2, {announce, 124}}, only()},
+             {"half a turn folds to -2048", {}, {math::atan2, 2048}, {math::atan2, {announce, 124}}, only()},
+             {"only the low 12 bits of the angle count", {}, {math::atan2, 0x1000 + 100}, take_over, {step, 1}},
+             {"without the ability bit only the flag call",
+              {abilities, 0x1FF},
+              {math::atan2, 0},
+              {math::atan2, {announce, 124}},
+              only()},
+             {"its own flag clear", {contact, 0}, {}, {}, only()},
+             {"the main actor's flag clear", {player.u8(0x29), 0}, {}, {}, only()},
+             {"the main actor busy", {player.u8(0x17B), 1}, {}, {}, only()},
+         });
+}
+
+TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
+    Machine machine("stage-f-01");
+    machine.given(step_table
+                  + Values{{contact, 1},
+                           {player.u8(0x29), 1},
+                           {self.u16(0x2E), 100},
+                           {self.u16(0x36), 0xFFF0},
+                           {player.u16(0x2E), 0xFFFE},
+                           {player.u16(0x36), 20}});
+    machine.call(sequence, self);
+    EXPECT_THAT(machine, Called({{math::atan2, 36, 102}, {announce, 124}}));
+}
+
+TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
+    play({"stage-f-01", sequence, {self}, step_table + Values{{mem.s16(0x801003F8), -7}}},
+         {
+             {"hand-over",
+              {step, 1},
+              {},
+              {{focus, self + 0x2C}},
+              only({{step, 2},
+                    {player.u8(0x1EC), 1},
+                    {player.u16(0x1F6), 128},
+                    {player.u16(0x1F8), 0xFE00},
+                    {player.u16(0x1F4), 0xFFDD}})},
+             {"not ready", {{step, 2}, {player.u8(0x1EE), 2}}, {}, {}, only()},
+             {"ready",
+              {{step, 2}, {player.u8(0x1EE), 3}, {self.u16(0x44), 9}},
+              {},
+              {},
+              only({{step, 3}, {self.u16(0x40), 24}, {self.u16(0x44), 0}})},
+             {"done", {step, 4}, {}, {}, only()},
+             {"past the steps", {step, 5}, {}, {}, only()},
+             {.name = "a foreign table word leaves to the host",
+              .given = {{step, 1}, {mem.u32(0x80109714), 0x80139000}},
+              .calls = {},
+              .exit = 0x80139000},
+         });
+}
+
+TEST(PushTrigger, PushesWithARisingSpeed) {
+    const Values pushing =
+        step_table
+        + Values{{step, 3}, {self.u16(0x60), 4032}, {player.s32(0x2C), 0x10000}, {player.s32(0x34), -0x10000}};
+    play({"stage-f-01", sequence, {self}, pushing, {{math::sin, -400}, {math::cos, 4000}}},
+         {
+             {"the first frame moves by nothing",
+              {{self.u16(0x40), 24}, {self.u16(0x44), 0}},
+              {},
+              {{math::sin, 4032}, {math::cos, 4032}},
+              only({{self.u16(0x40), 23}, {self.u16(0x44), 32}})},
+             {"then by the speed",
+              {{self.u16(0x40), 10}, {self.u16(0x44), 480}},
+              {},
+              {math::sin, math::cos},
+              only({{self.u16(0x40), 9},
+                    {self.u16(0x44), 512},
+                    {player.s32(0x2C), 0x10000 - 400 * 480},
+                    {player.s32(0x34), -0x10000 + 4000 * 480}})},
+             {"the top speed stays",
+              {{self.u16(0x40), 1}, {self.u16(0x44), 512}},
+              {},
+              {math::sin, math::cos},
+              {{self.u16(0x40), 0}, {self.u16(0x44), 512}}},
+             {"then it polls the announcement",
+              {self.u16(0x40), 0},
+              {announcement_over, 0},
+              {announcement_over},
+              only()},
+             {"and asks for the exit once it is over",
+              {{self.u16(0x40), 0}, {mem.u8(0x1F800236), 9}},
+              {announcement_over, 1},
+              {announcement_over, {exit, 0, 0, 0, with({step, 4})}},
+              only({{step, 4},
+                    {mem.u8(0x1F800236), 0},
+                    {mem.u8(0x800BF80F), 2},
+                    {mem.u16(0x800BF83A), 0x602},
+                    {mem.u8(0x800BF839), 1},
+                    {mem.u8(0x800BFA2B), 1}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

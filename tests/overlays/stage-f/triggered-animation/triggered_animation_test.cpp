@@ -1,0 +1,70 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address actor = 0x8011B480;
+constexpr Address sprite = 0x80077B38, begin_mode = 0x8004B354, visibility = 0x8007778C, set_table = 0x80040CDC,
+                  step_table = 0x80041098, keep_mode = 0x8004B374, end_scene = 0x80042310, close = 0x8004A3D4,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(4), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place played = mem.u8(0x800BFA45);
+
+TEST(TriggeredAnimation, SetUp) {
+    play({"stage-f-01", actor, {self}, {{mem.u32(0x800ECF80), 0x80150000}, {event, 1}, fill(self + 0x40, 0x50, 0xEE)}},
+         {{"fields, then state 1",
+           {},
+           {},
+           {{sprite, self, 0x8013FF68, 4, with({self.u32(0x3C), 0x80150000})},
+            {begin_mode, self, 0, with({{event, 0}, {self.u16(0x86), 200}})}},
+           only({{self.u32(0x3C), 0x80150000},
+                 {self.u8(0xB), 16},
+                 {self.u16(0x80), {170, 340, 100, 200}},
+                 {self.u8(0xD), 0},
+                 {self.u16(0x5A), {0, 0}},
+                 {self.u8(0x47), 0},
+                 {self.u8(8), 0},
+                 {self.u8(0), 1},
+                 {event, 0},
+                 {state, 1}})}});
+}
+
+TEST(TriggeredAnimation, Running) {
+    play({"stage-f-01", actor, {self}, {{state, 1}, {played, 0x41}}},
+         {
+             {"the event hands the table over",
+              {event, 1},
+              {},
+              {{visibility, self}, {set_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
+              only({{status, 2}, {self.u8(0), 2}, {event, 0}, {phase, 1}})},
+             {"another event value does nothing", {event, 2}, {}, {{visibility, self}, {keep_mode, self, 0}}, only()},
+             {"0xFF does nothing either", {event, 0xFF}, {}, {visibility, {keep_mode, self, 0}}, only()},
+             {"the table still plays",
+              {{phase, 1}, {status, 0xFE}},
+              {},
+              {{visibility, self}, {step_table, self}, {keep_mode, self, 0}},
+              only()},
+             {"the table has played",
+              {{phase, 1}, {status, 0xFF}},
+              {},
+              {{visibility, self}, {step_table, self, with({state, 2})}, {keep_mode, self, 0}},
+              only({{played, 0x43}, {state, 2}})},
+             {"past the phases", {phase, 2}, {}, {{visibility, self}, {keep_mode, self, 0}}, only()},
+         });
+}
+
+TEST(TriggeredAnimation, ClosingAndEnded) {
+    play({"stage-f-01", actor, {self}}, {
+                                            {"one closing frame",
+                                             {state, 2},
+                                             {},
+                                             {end_scene, {close, self, with({self.u16(0x68), 51})}},
+                                             only({{self.u16(0x68), 51}, {state, 3}})},
+                                            {"ended", {state, 3}, {}, {{release, self}}, only()},
+                                            {"past the states", {state, 4}, {}, {}, only()},
+                                        });
+}
+
+}  // namespace
+}  // namespace test
