@@ -24,7 +24,6 @@ struct RouteActor : Actor {
     FIELD(u8, route_step, 0x05)
     FIELD(Ptr<Carrier>, carrier, 0x10)
     FIELD(s16, frame_count, 0x40)  // the pause and the glide; the landings of the bounces
-    NESTED(ShortVector, direction, 0x48)
     FIELD(s16, direction_x, 0x48)  // 256 is one unit; `speed` scales it
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
