@@ -7,7 +7,7 @@
 namespace stage_f::route_actor {
 namespace {
 
-constexpr Table<u32> route_steps{0x801095F8};
+constexpr Table<u32> route_step_table{0x801095F8};
 constexpr u32 step_count = 11;
 
 constexpr u8 first_leg_story = 2, second_leg_story = 3, second_leg_done_story = 4, route_done_story = 7;
@@ -21,7 +21,6 @@ constexpr int sink_turn_heading = 1024, sink_turn_step = 80;
 // Riding the carrier: how far above its tilted deck the actor sits.
 constexpr s32 ride_height = 150;
 constexpr u8 carrier_holds = 0, carrier_lets_go = 2;
-constexpr u8 ride_camera_mode = 8;
 
 // The jump and the bounces.
 constexpr s16 take_off_speed = -12800, jump_pull = 416, jump_speed_cap = 6144, bounce_speed_cap = 5120;
@@ -31,8 +30,6 @@ constexpr int jump_turn_heading = 0, jump_turn_step = 128;
 
 // set_actor_motion's motions and blends along the route.
 constexpr int rest_motion = 0, fly_motion = 1, land_motion = 2, quick_blend = 4, slow_blend = 8;
-
-constexpr int first_leg_code = 8;  // what resident_8006E1C0 is handed as the first leg starts
 
 void next_step() { self->route_step() = self->route_step() + 1; }
 
@@ -51,13 +48,13 @@ Answer run_first() {
         JOIN(0x8011831C, 5);
         if (u32(step = self->route_step()) >= step_count) goto finish;
         BLOCK(0x80118330, 6);
-        JUMP(route_steps[step])
+        JUMP(route_step_table[step])
         CASE(0x80118348, 5) {
             // Waits for the story to reach the first leg, then aims at the first point.
             if (story_step != first_leg_story) goto finish;
             BLOCK(0x8011835C, 2);
-            CALL(resident_8006E1C0(first_leg_code), 0x80118364, 2);
-            CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
+            CALL(set_camera_mode(camera_watches), 0x80118364, 2);
+            CALL(focus_camera_on(self->position()), 0x8011836C, 4);
             CALL(set_actor_motion(self, fly_motion, quick_blend), 0x8011837C, 15);
             RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));
             BLOCK(0x80118430, 7);
@@ -71,7 +68,7 @@ Answer run_first() {
         }
         CASE(0x8011844C, 2) {
             // Flies to the first point until its x has reached the point's.
-            CALL(resident_8006CBA8(self->position()), 0x80118454, 24);
+            CALL(focus_camera_on(self->position()), 0x80118454, 24);
             {
                 const DirectionStep move = direction_step();
                 self->fine_x() += move.x;
@@ -167,8 +164,8 @@ Answer run_first() {
             self->jump_speed() = take_off_speed;
             self->jump_gain() = jump_pull;
             self->speed() = jump_along_speed;
-            camera->mode() = ride_camera_mode;
-            CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
+            camera->mode() = camera_watches;
+            CALL(focus_camera_on(self->position()), 0x801188EC, 5);
             next_step();
             goto finish;
         }
@@ -180,7 +177,7 @@ Answer run_first() {
             self->jump_gain() = self->jump_gain() >> 2;
         jump:
             JOIN(0x80118924, 2);
-            CALL(resident_8006CBA8(self->position()), 0x8011892C, 28);
+            CALL(focus_camera_on(self->position()), 0x8011892C, 28);
             {
                 const DirectionStep move = direction_step();
                 v0 = s16(self->jump_speed() + self->jump_gain());
@@ -206,7 +203,7 @@ Answer run_first() {
         ALSO(0x80118924);
         CASE(0x80118A04, 2) {
             // Falls straight down onto the third point.
-            CALL(resident_8006CBA8(self->position()), 0x80118A0C, 6);
+            CALL(focus_camera_on(self->position()), 0x80118A0C, 6);
             CALL(turn_actor_toward(self, jump_turn_heading, jump_turn_step), 0x80118A24, 9);
             v0 = s16(self->jump_speed() + self->jump_gain());
             self->jump_speed() = v0;

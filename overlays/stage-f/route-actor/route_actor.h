@@ -6,8 +6,13 @@
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/services.h"
+#include "game/stage_objects.h"
 
 namespace stage_f::route_actor {
+
+using stage_objects::camera_watches;
+using stage_objects::focus_camera_on;
+using stage_objects::set_camera_mode;
 
 /// The actor that the route actor rides: it announces itself in area_actor_ptr and tilts its second part.
 struct Carrier : Actor {
@@ -19,12 +24,10 @@ struct RouteActor : Actor {
     FIELD(u8, route_step, 0x05)
     FIELD(Ptr<Carrier>, carrier, 0x10)
     FIELD(s16, frame_count, 0x40)  // the pause and the glide; the landings of the bounces
-    NESTED(ShortVector, direction, 0x48)
     FIELD(s16, direction_x, 0x48)  // 256 is one unit; `speed` scales it
     FIELD(s16, direction_y, 0x4A)
     FIELD(s16, direction_z, 0x4C)
     FIELD(s16, drop_speed, 0x50)  // the leap's and the sinking's; 8.8, added to y
-    FIELD(u16, leap_roll, 0x58)
     FIELD(u8, route, 0x5E)
     FIELD(s16, jump_speed, 0x60)  // 8.8, added to y
     FIELD(s16, jump_gain, 0x62)   // added to jump_speed every frame
@@ -41,8 +44,8 @@ struct RoutePoint : Record {
     FIELD(s16, z, 0x4)
 };
 
-inline constexpr Address route_points = 0x80133058;
-inline constexpr Ptr<RoutePoint> route_point(int n) { return Ptr<RoutePoint>{route_points + 6 * u32(n)}; }
+inline constexpr Address route_point_table = 0x80133058;
+inline constexpr Ptr<RoutePoint> route_point(int n) { return Ptr<RoutePoint>{route_point_table + 6 * u32(n)}; }
 
 /// Both routes keep the actor in s3 for the whole run.
 inline constexpr Ref<RouteActor> self{s3};

@@ -21,7 +21,6 @@ constexpr int glide_motion = 1, glide_blend = 4;
 Answer run_second() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{a1};
-    constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x80118BB4, 8) {
         frame.open();
@@ -37,7 +36,7 @@ Answer run_second() {
             CALL(play_sound(leap_sound, leap_pitch, 0), 0x80118C34, 4);
             CALL(spawn_effect_at(leap_effect, self->position(), leap_effect_bias), 0x80118C44, 10);
             self->z() = leap_start_z;
-            self->leap_roll() = leap_roll;
+            self->roll() = leap_roll;
             self->drop_speed() = leap_start_speed;
             self->route_step() = self->route_step() + 1;
             goto finish;
@@ -59,24 +58,22 @@ Answer run_second() {
             self->fine_y() += s32(self->drop_speed()) << 8;
             self->heading() = u16(self->heading()) + leap_turn;
             if (self->y() < landing_y) goto follow;
-            BLOCK(0x80118CE0, 3);
-            // The companion is signalled with the step value still in a1. The game's code signals it without a
-            // test, which writes into low memory when its allocation failed; there is no companion to signal then.
-            companion = self->companion();
-            if (companion == 0) goto placed;
-            BLOCK(0x80118CEC, 1);
-            companion->state() = step;
-        placed:
-            JOIN(0x80118CF0, 6);
+            BLOCK(0x80118CE0, 10);
+            {
+                // The companion is signalled with the step value still in a1. The game's code signals it without a
+                // test, which writes into low memory when its allocation failed; there is no companion to signal then.
+                const Ptr<Actor> companion = self->companion();
+                if (companion != 0) companion->state() = step;
+            }
             self->x() = landing_x;
             self->y() = landing_y;
             self->heading() = landing_heading;
-            self->leap_roll() = 0;
+            self->roll() = 0;
             self->frame_count() = 0;
             self->route_step() = self->route_step() + 1;
         follow:
             JOIN(0x80118D08, 2);
-            CALL(resident_8006CBA8(self->position()), 0x80118D10, 2);
+            CALL(focus_camera_on(self->position()), 0x80118D10, 2);
             goto finish;
         }
         WHEN(pause_and_aim) {
