@@ -98,6 +98,8 @@ inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
 inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the main actor is kept in bounds
 // Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
+/// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once.
+inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
 inline constexpr Cell<u8> wader_task{0x800BF8E0};
@@ -179,6 +181,8 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};    // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};  // only one is out at a time
+/// Stage F: how far the stage's story has come; its actors wait for values of it and move it on.
+inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
 // bits 1 to 4.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
@@ -242,6 +246,8 @@ inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
+/// Stage F: 15 lets the tethered drop tie its tether, which writes 16 when it is taut; 18 launches the drop.
+inline constexpr Cell<u8> tether_stage{0x800BFA2C};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
@@ -263,7 +269,7 @@ inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: stage D's strip actor's scene has handed its record over; bit 1: stage Z's four-part object has played its
-/// scene.
+/// scene; bit 2: stage F's four-part triggered actor has played its own.
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
