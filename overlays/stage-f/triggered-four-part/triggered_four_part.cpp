@@ -130,7 +130,7 @@ Answer behave() {
                 BLOCK(0x801197C0, 5);
                 area_actor_ptr = 0;
                 CALL(play_sound(opening_sound, opening_pitch, 0), 0x801197D4, 4);
-                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197E4, 4);
+                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197E4, 5);
                 ++self->handler();
                 goto finish;
             }
