@@ -38,7 +38,7 @@ Answer stand() {
             BLOCK(0x8011D494, 2);
             CALL(release_actor(self), 0x8011D49C);
         }
-        BLOCK(0x8011D49C, 3);
+        BLOCK(0x8011D49C, 4);
         return frame.ret();
     }
 }
