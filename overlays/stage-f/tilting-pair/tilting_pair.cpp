@@ -168,7 +168,7 @@ Answer behave() {
             CASE(0x8011CE8C, 6) {
                 if (--self->shake_countdown() != 0) goto jitter_back;
                 BLOCK(0x8011CEA4, 7);
-                self->flags() = one;
+                self->flags() = ActorFlag::active;
                 self->part(1)->roll() = rest_angle;
                 self->tilt() = resting;
                 goto tail;
