@@ -1,8 +1,9 @@
 // The tethered drop actor: once started, and once the story lets it, it ties itself to the announced carrier with a
 // tether, is launched upward, falls back under a constant pull, bounces once and drifts off turning until it ends
 // together with its tether.
-#include "game/compare_tree.h"
 #include "overlays/stage-f/tethered-drop/tethered_drop.h"
+
+#include "game/compare_tree.h"
 
 namespace stage_f_tethered_drop {
 namespace {

@@ -7,12 +7,15 @@ constexpr Record self = record(0), parent = record(1), first = record(2), second
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_follower = 0x801193DC,
                   spawn = 0x80119418, follower = 0x80119454;
 constexpr Address alloc = 0x80072DDC, attach_sprite = 0x80077B38, advance = 0x80077B5C, attach_model = 0x80051B70,
-                  update_matrix = 0x800517F8, release = 0x8007A624, table = 0x8013FF68,
-                  cos = 0x80083F50, sin = 0x80083E80;
+                  update_matrix = 0x800517F8, release = 0x8007A624, table = 0x8013FF68, cos = 0x80083F50,
+                  sin = 0x80083E80;
 constexpr Place state = self.u8(4), mode = self.u8(5), step = self.u8(6);
 
 TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
-    play({"stage-f", behave, {self}, {{mem.u32(0x800ECF80), 0x8017A000}, fill(self, 0x60, 0xEE), {self.u8(4), {0, 0, 0}}}},
+    play({"stage-f",
+          behave,
+          {self},
+          {{mem.u32(0x800ECF80), 0x8017A000}, fill(self, 0x60, 0xEE), {self.u8(4), {0, 0, 0}}}},
          {
              {"set-up",
               {},
@@ -49,19 +52,12 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
 }
 
 TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
-    const Values placed{{state, 1},
-                        {mode, 2},
-                        {self.u32(0x10), parent},
-                        {parent.u32(0xDC), first},
-                        {parent.u32(0xD0), second},
-                        {self.u16(0x40), 3}};
+    const Values placed{
+        {state, 1},         {mode, 2}, {self.u32(0x10), parent}, {parent.u32(0xDC), first}, {parent.u32(0xD0), second},
+        {self.u16(0x40), 3}};
     play({"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_follower, runs}}},
          {
-             {"flipping counts down",
-              {mode, 1},
-              {},
-              {advance, flip},
-              only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
+             {"flipping counts down", {mode, 1}, {}, {advance, flip}, only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
              {"the first placed frame asks for a follower once, even when none comes",
               {},
               {alloc, 0},
@@ -75,20 +71,19 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
 }
 
 TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
-    play({"stage-f", flip, {self}},
-         {
-             {"the count runs out on phase 0",
-              {self.u16(0x40), 1},
-              {},
-              {{attach_sprite, self, table, 8}},
-              only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
-             {"and on phase 1",
-              {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
-              {},
-              {{attach_sprite, self, table, 9}},
-              only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
-             {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
-         });
+    play({"stage-f", flip, {self}}, {
+                                        {"the count runs out on phase 0",
+                                         {self.u16(0x40), 1},
+                                         {},
+                                         {{attach_sprite, self, table, 8}},
+                                         only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
+                                        {"and on phase 1",
+                                         {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
+                                         {},
+                                         {{attach_sprite, self, table, 9}},
+                                         only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
+                                        {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
+                                    });
 }
 
 TEST(PairMidpoint, StandsBetweenTheEndsAheadOfTheHeading) {
@@ -131,7 +126,11 @@ TEST(PairMidpoint, SpawnersInstallTheirBehaviour) {
 }
 
 TEST(PairMidpointFollower, HangsBelowItsLeaderUntilItEnds) {
-    const Values leader{{self.u32(0x10), parent}, {parent.s16(0x2E), -5}, {parent.u16(0x32), 0x7FF0}, {parent.s16(0x36), 77}, {parent.u8(4), 1}};
+    const Values leader{{self.u32(0x10), parent},
+                        {parent.s16(0x2E), -5},
+                        {parent.u16(0x32), 0x7FF0},
+                        {parent.s16(0x36), 77},
+                        {parent.u8(4), 1}};
     const Values followed{{self.s16(0x2E), -5}, {self.u16(0x32), 0x80BD}, {self.s16(0x36), 77}, {self.u8(1), 1}};
     play({"stage-f", follower, {self}, leader},
          {

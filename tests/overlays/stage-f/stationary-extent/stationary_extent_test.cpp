@@ -10,12 +10,7 @@ constexpr Place state = self.u8(4);
 TEST(StationaryExtent, GivesItselfItsCylinderAndThenOnlyIsLookedAt) {
     play({"stage-f", stand, {self}},
          {
-             {"set-up",
-              {},
-              {},
-              {},
-              only({{state, 1}, {self.u8(0), 1}, {self.s16(0x80), {270, 500, 100, 200}}}),
-              200},
+             {"set-up", {}, {}, {}, only({{state, 1}, {self.u8(0), 1}, {self.s16(0x80), {270, 500, 100, 200}}}), 200},
              {"active", {state, 1}, {}, {{visibility, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
              {"ended", {state, 3}, {}, {{release, self}}, only()},

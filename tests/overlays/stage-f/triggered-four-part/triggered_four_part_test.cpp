@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), carrier = record(5),
                  frame_record = record(6);
 constexpr Address behave = 0x80119570;
-constexpr Address part_alloc = 0x8007AAE8, part_model = 0x80051B04, visibility = 0x8007778C,
-                  update_matrix = 0x800517F8, sound = 0x80074590, state_table = 0x80040CDC, run_script = 0x80041098,
-                  end_scene = 0x80042310, release = 0x8007A624;
+constexpr Address part_alloc = 0x8007AAE8, part_model = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
+                  sound = 0x80074590, state_table = 0x80040CDC, run_script = 0x80041098, end_scene = 0x80042310,
+                  release = 0x8007A624;
 constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
@@ -19,15 +19,22 @@ const Values handlers{{mem.u32(0x80109624),
 const Values built = handlers + Values{{state, 1}, {self.u32(0xC0), {p0, p1, p2, p3}}};
 
 TEST(TriggeredFourPart, BuildsItsFourParts) {
-    const Values layout{{mem.u16(0x80133070), {1, 2, 3, 4, 50, 11, 12, 13, 14, 51, 21, 22, 23, 24, 52, 31, 32, 33, 34, 53}},
-                        {stack_count, 4}};
+    const Values layout{
+        {mem.u16(0x80133070), {1, 2, 3, 4, 50, 11, 12, 13, 14, 51, 21, 22, 23, 24, 52, 31, 32, 33, 34, 53}},
+        {stack_count, 4}};
     play({"stage-f", behave, {self}, layout, {{part_alloc, {p0, p1, p2, p3}}}},
          {
              {"four parts from the layout",
               {},
               {},
-              {part_alloc, {part_model, p0, 12, 50}, part_alloc, {part_model, p1, 12, 51}, part_alloc,
-               {part_model, p2, 12, 52}, part_alloc, {part_model, p3, 12, 53}},
+              {part_alloc,
+               {part_model, p0, 12, 50},
+               part_alloc,
+               {part_model, p1, 12, 51},
+               part_alloc,
+               {part_model, p2, 12, 52},
+               part_alloc,
+               {part_model, p3, 12, 53}},
               {{state, 1},
                {self.u8(8), 4},
                {self.u8(9), 4},
@@ -35,11 +42,7 @@ TEST(TriggeredFourPart, BuildsItsFourParts) {
                {p0.u16(0), {2, 3, 4, 1, 0, 0, 0}},
                {p3.u16(0), {32, 33, 34, 31, 0, 0, 0}},
                {self.u16(0x54), {0, 2048, 0}}}},
-             {"too few records left",
-              {stack_count, 3},
-              {},
-              {},
-              only({{state, 3}, {self.u8(8), 4}})},
+             {"too few records left", {stack_count, 3}, {}, {}, only({{state, 3}, {self.u8(8), 4}})},
          });
 }
 
@@ -75,12 +78,9 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
 }
 
 TEST(TriggeredFourPart, WaitsAndTurnsWithTheCarrier) {
-    const Values turning{{handler, 2},
-                         {carrier_word, carrier},
-                         {carrier.u32(0x38), frame_record},
-                         {frame_record.u16(2), 3},
-                         {p2.u16(8), 0xFFC0},
-                         {mem.u16(0x1F80017C), 0x10}};
+    const Values turning{
+        {handler, 2},        {carrier_word, carrier},    {carrier.u32(0x38), frame_record}, {frame_record.u16(2), 3},
+        {p2.u16(8), 0xFFC0}, {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
              {"the wait goes on", {{handler, 1}, {story, 10}}, {}, {visibility}, only()},
