@@ -1,12 +1,9 @@
-// The actor set of stages F, G and I: the record of the actor that the controller drives while the stage runs, the
-// states that its dispatchers know, and the landing and fall step that most of its state routines close a frame with.
+// The actor set of stages F, G and I: the record of the actor that the controller steers while the stage runs (and of
+// the parent or partner that it links to), the states that its dispatchers know, the globals that its state and
+// support routines share, and the landing and fall step that most of them close a frame with.
 #pragma once
 
-#include "game/mode.h"
-#include "game/progress.h"
-#include "game/resident.h"
-#include "game/scratchpad.h"
-#include "game/services.h"
+#include "game/game.h"
 
 /// Values of Actor::main_state while the actor set runs the actor.
 struct ActorSetMode {
@@ -24,81 +21,182 @@ struct ActorSetState {
         turning_to_angle = 30,
         waiting = 32,
         after_facing = 34,
+        after_script = 36,  // where the scripted sequences hand the actor back
         handed_over = 37,
     };
 };
 
 /// Bits of ActorSetActor::condition.
 struct ActorSetCondition {
-    enum : u8 { fast = 0x30 };
+    enum : u8 { fast = 0x30 };  // force the fast-mode flag and the fixed speed profile
 };
+
+/// Values of ActorSetActor::steering.
+struct Steering {
+    enum : u8 { normal, stopped = 2, turning_round = 4 };
+};
+
+/// Bits of ActorSetActor::input_direction.
+struct InputDirection {
+    enum : u8 { angle = 0x7F, none = 0x80 };  // the angle counts 128 to a turn, from the screen's right
+};
+
+/// Values of Actor::contact, beyond 0.
+struct Footing {
+    enum : u8 { on_ground = 0x81, carried = 2, carried_with_effect = 3 };  // 2 and 3 come from the resident program
+};
+
+/// A record that a pushed parent links to: its tally grows with every frame of the push.
+struct PushTally : Record {
+    FIELD(u16, tally, 0x0C)
+};
+
+/// The record that a rise waits on: the rise ends once its level is above 1.
+struct RiseGate : Record {
+    FIELD(u16, level, 0x02)
+};
+
+/// The stage's target entries, which the ground probe and the scripted runs lead to. Six bytes each: x, z and the
+/// heading in which the actor leaves; the second table lies four entries on.
+struct TargetEntry : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, z, 2)
+    FIELD(u16, heading, 4)
+};
+
+/// A place where the actor stops: its angle is the heading that it must face there, 0 for the way toward it.
+struct TargetPoint : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(u16, angle, 6)
+};
+
+inline constexpr Array<TargetEntry> target_entries{0x80131C58}, reversed_target_entries{0x80131C70};
+inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x80131C90};
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
-    FIELD(u8, pose, 0x46)         // what resident_object_change_state last set; the actor set never writes it
-    FIELD(s16, fall_speed, 0x50)  // 8.8, added to y while there is no ground
-    FIELD(s16, step_x, 0x4E)      // 8.8 per frame, of a timed walk
+    FIELD(Ptr<RiseGate>, rise_gate, 0x38)
+    FIELD(u16, effect_timer, 0x40)      // frames to the next step effect: the state's timer, read unsigned
+    FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each footfall
+    FIELD(u8, pose, 0x46)               // what resident_object_change_state last set; it picks the step effect
+    FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
+    FIELD(s16, fall_speed, 0x50)        // 8.8, added to y while there is no ground
     FIELD(s16, step_z, 0x52)
-    FIELD(u16, cleared_angle, 0x58)  // cleared as a turn to a scripted angle begins
-    FIELD(s16, probe_height, 0x62)   // the y offset of its ground and wall queries
+    FIELD(u16, cleared_angle, 0x58)     // cleared as a turn to a scripted angle begins
+    FIELD(u8, mark, 0x61)               // 0x80 while a carry taken from the second list runs
+    FIELD(s16, probe_height, 0x62)      // the y offset of every ground and wall query
+    FIELD(u16, ground_attribute, 0x6A)  // of the plane that the last ground probe found
+    FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, item_in_use, 0x6F)
+    FIELD(s16, approach_x, 0x7A)      // beside the partner
+    FIELD(s16, target_heading, 0x7A)  // of a scripted turn
+    FIELD(s16, target_x, 0x7A)        // whole units, of a guided move
     FIELD(s16, goal_heading, 0x7C)    // toward the current target, 12 bits
-    FIELD(u16, ground_facing, 0x140)  // the ground's two angles, which its follower takes over
+    FIELD(s16, approach_z, 0x7E)      // subtracted from the partner's z
+    FIELD(s16, target_z, 0x7E)
+    FIELD(u16, window_top, 0x84)  // above y, for effect positions and the target point's window
+    FIELD(s16, window_height, 0x86)
+    FIELD(s16, turnaround_count, 0x96)
+    FIELD(u8, hand_over_code, 0xBF)          // on a pushed parent: 2 ends the push
+    FIELD(Ptr<PushTally>, push_tally, 0xC0)  // on a pushed parent
+    FIELD(u16, ground_facing, 0x140)         // the ground's two angles, which its follower takes over
     FIELD(u16, ground_slope, 0x142)
-    FIELD(u8, input_direction, 0x147)  // bits 0-6 in 1/128 turn; bit 7: none
+    FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
+    FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
+    FIELD(u8, input_direction, 0x147)  // InputDirection
+    FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it
+    FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
     FIELD(u16, idle_word, 0x14E)       // cleared as it stands
+    FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
+    FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(u8, fast_mode, 0x165)        // the run button or a lasting condition makes it faster
-    FIELD(u8, ground_mode, 0x16B)      // 8: room_floor_y bears it
+    FIELD(u8, drift_frames, 0x167)
+    FIELD(u8, ground_mode, 0x16B)  // 8: room_floor_y bears it
     FIELD(s16, health, 0x16E)
+    FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, condition, 0x174)        // ActorSetCondition
-    FIELD(s16, status, 0x17E)          // bit 15: small; bit 9 and the low four bits: what its scripted sequence loads
+    FIELD(u8, sequence_mark, 0x17B)    // set on every frame of the progress-driven sequence
+    FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
-
-    static constexpr u8 no_direction = 0x80;  // in input_direction
 };
+
+/// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.
+struct PartnerRecord : Actor {
+    FIELD(u8, hand_over, 0x2B)    // 2 or 1 while on offer; 3 once taken
+    FIELD(u8, handed_over, 0xBF)  // 1 once the approach has finished with it
+};
+
+/// Start speed, acceleration, limit and brake, for each ActorSetActor::speed_profile.
+struct SpeedProfile : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, start, 0)
+    FIELD(s16, acceleration, 2)
+    FIELD(s16, limit, 4)
+    FIELD(s16, brake, 6)
+};
+inline constexpr Array<SpeedProfile> speed_table{0x800A455C};
+inline constexpr u8 forced_speed_profile = 3;
 
 /// The stage's events hold the actor; 1 is the value that some of them wait for.
 inline constexpr u8 event_holds_actor = 1;
 
 /// Whether the actor stands on ground: anything but 0 in Actor::contact. 2 and 3 also keep it out of the wall push.
-inline constexpr u8 first_wall_free_contact = 2, wall_free_contacts = 2;
+inline constexpr u8 first_wall_free_contact = Footing::carried, wall_free_contacts = 2;
 
-/// The pending partner word of the hand-over check; 1 there is no record but a flag that a partner has been named.
+/// The partner and event that a contact handler of the object pass posts for the actor, and the points beside the
+/// partner that two of them post with it. 1 in the partner word is no record but a flag that a partner is named.
+inline constexpr Cell<Ptr<PartnerRecord>> pending_partner{0x1F800184};
 inline constexpr u32 named_partner = 1;
+inline constexpr Cell<s16> pending_event{0x1F80018E};
+inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
+inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 
-/// The landing and fall step: how fast a fall lands with a thud, and how a fall gathers speed.
-struct FallStep {
-    s32 thud_above;
-    s32 gain;
-    s32 cap;
+/// 0 while a scripted action of the actor runs, 1 once it has run its course.
+inline constexpr Cell<u8> action_done = main_actor_ready;
+
+// The collision-grid queries of stage F: (position, offsets, flag or selector); the offsets lie in scratch_vector.
+inline constexpr Routine stage_f_ground_query{0x8012F1BC};
+inline constexpr Routine stage_f_wall_push_out{0x8012EE08};
+
+/// The constants of the landing and fall step, which some twins in stages G and I change.
+struct Fall {
+    s16 hard_landing = 0x1400;  // a landing from a faster fall thuds
+    s16 gravity = 0x800;
+    s16 top_speed = 0x3000;
 };
-inline constexpr FallStep stage_f_fall{0x1400, 0x800, 0x3000};
+inline constexpr Fall stage_f_fall{};
+inline constexpr s32 landing_thud = 3;  // a fall that lands fast
 
-inline constexpr int landing_thud = 3;
+namespace section {
 
-/// Probes the ground under the actor with `probe`, then lands it (a thud when it fell fast) or lets it fall a frame.
-/// Starts with the probe's call and runs to first + 0x64; the caller's next block starts at first + 0x74.
-inline Answer probe_and_fall(Ptr<ActorSetActor> actor, Routine probe, FallStep step) {
+/// The landing and fall step after a ground probe: on the ground the fall ends, with a thud if it was fast; in the air
+/// the actor falls faster. RUN(first, first + 0x50, ...), where the caller's block before `first` held the probe's
+/// return and its test of the contact byte; the air path runs on into the caller's next block at first + 0x64, the
+/// ground path jumps to it. Where the caller leaves from the air path at once, its last block holds that jump too:
+/// `tail` is then 6.
+inline Answer land_or_fall(Ref<ActorSetActor> self, Fall fall, int tail = 5) {
     SECTION(0) {
-        CALL(probe(actor), 0x00, 4);
-        if (actor->contact() == 0) goto fall;
-        BLOCK(0x10, 4);
-        if (actor->fall_speed() > step.thud_above) {
-            BLOCK(0x20, 4);
-            CALL(play_sound(landing_thud, 0, 0), 0x30);
-        }
-        BLOCK(0x30, 3);
-        actor->fall_speed() = 0;
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x00, 5);
+        if (self->fall_speed() <= fall.hard_landing) goto at_0x20;
+        BLOCK(0x14, 3);
+        CALL(play_sound(landing_thud, 0, 0), 0x20, 2);
+        self->fall_speed() = 0;
         return done();
-    fall:
-        BLOCK(0x3C, 8);
-        actor->fall_speed() += step.gain;
-        if (actor->fall_speed() > step.cap) {
-            BLOCK(0x5C, 2);
-            actor->fall_speed() = step.cap;
+    in_the_air:
+        BLOCK(0x28, 9);
+        self->fall_speed() = self->fall_speed() + fall.gravity;
+        if (self->fall_speed() > fall.top_speed) {
+            BLOCK(0x4C, 1);
+            self->fall_speed() = fall.top_speed;
         }
-        JOIN(0x64, 4);
-        actor->fine_y() += actor->fall_speed() << 8;
+        JOIN(0x50, tail);
+        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
         return done();
     }
 }
+
+}  // namespace section

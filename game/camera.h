@@ -12,6 +12,7 @@ struct CameraArrived {
 struct Camera : Record {
     FIELD(u8, follow_state, 0x02)     // 0x800E800A  stage F's follow controller: its table index
     FIELD(u8, area_state, 0x03)       // 0x800E800B  state of the area's camera routine
+    FIELD(u8, follow_life, 0x04)      // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16

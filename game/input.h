@@ -30,6 +30,17 @@ inline constexpr Cell<u8> pad_axis_y{0x800ECF53};
 inline constexpr Cell<u16> input_bits{0x800ECF54};  // held down
 inline constexpr Cell<u16> previous_input_bits{0x800ECF56};
 
+/// The controller as the resident program reads it: the record whose cells stand above.
+struct PadState : Record {
+    FIELD(u16, kind, 0x0)  // Pad::with_axes: it has the two axes
+    FIELD(u8, level_a, 0x8)
+    FIELD(u8, level_b, 0x9)
+    FIELD(s8, axis_x, 0xA)
+    FIELD(s8, axis_y, 0xB)
+    FIELD(u16, buttons, 0xC)  // Pad bits
+};
+inline constexpr Ptr<PadState> pad_state{0x800ECF48};
+
 // They stand in for the first two while a scene steers the main actor.
 inline constexpr Cell<u16> scripted_pad_buttons{0x1F800166};
 inline constexpr Cell<u16> scripted_input_bits{0x1F800190};

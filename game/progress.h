@@ -53,6 +53,8 @@ inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
+/// Stage F's hanging rope publishes its record here, for the actor that walks on it.
+inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 
@@ -181,7 +183,7 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};    // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};  // only one is out at a time
-/// Stage F: how far the stage's story has come; its actors wait for values of it and move it on.
+/// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
 // bits 1 to 4.
@@ -246,8 +248,6 @@ inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
-/// Stage F: 15 lets the tethered drop tie its tether, which writes 16 when it is taut; 18 launches the drop.
-inline constexpr Cell<u8> tether_stage{0x800BFA2C};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set

@@ -82,3 +82,35 @@ TEST_F(StageFChecks, TheGroundWaitSetsItsConstantAfterTheAnimationCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The landing and fall step of the actor set, after the ground probe's return. The face-partner state (probe back at
+// 0x8010F200) checks on the ground at 0x8010F210 and, above a fall speed of 0x1400, at the thud's call 0x8010F224; in
+// the air at 0x8010F238 and at the cap 0x8010F25C, which runs on into the y step at 0x8010F260 without a check. Resumed
+// inside the body, the return goes to the zero that the frame's ra slot holds.
+struct ActorSetFallChecks : CheckRuns {
+    std::string checks_from(u32 entry, u32 resume, u8 contact, u16 fall_speed) {
+        ctx.gpr[a0] = ctx.gpr[s0] = record;
+        ctx.gpr[sp] = 0x801000E0;
+        ctx.gpr[ra] = 0x80109000;
+        memory[0x29] = contact;
+        put_half(record + 0x50, fall_speed);
+        return checks_in(call("stage-f-01", entry, resume));
+    }
+};
+
+TEST_F(ActorSetFallChecks, TheFacePartnerStepChecksWhereItsCopiesHaveBlocks) {
+    EXPECT_EQ(checks_from(0x8010F08C, 0x8010F200, 0x81, 0x1401), "F210 F224 80074590");
+    EXPECT_EQ(checks_from(0x8010F08C, 0x8010F200, 0x81, 0x1400), "F210 F230 F274 0");
+    EXPECT_EQ(checks_from(0x8010F08C, 0x8010F200, 0, 0x2C00), "F238 F25C 0");
+}
+
+// The second dispatcher's return to main state 1 has the same step after its probe at 0x80111D74; its last block also
+// jumps to the common return at 0x8011220C, which follows the handler's table case there.
+TEST_F(ActorSetFallChecks, TheDispatchersStepEndsWithTheJumpOut) {
+    EXPECT_EQ(checks_from(0x80111B10, 0x80111D74, 0, 0x2C00), "80111DAC 80111DD0 8011220C 0");
+    EXPECT_EQ(checks_from(0x80111B10, 0x80111D74, 0x81, 0), "80111D84 80111DA4 8011220C 0");
+}
+
+}  // namespace

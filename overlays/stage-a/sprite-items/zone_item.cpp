@@ -12,7 +12,6 @@ struct ZoneItem : stage_b_assets::SpriteActor {
 constexpr int home_zone = 26, item = 163, sprite = 3, found_event = 137;
 constexpr int item_taken = 0x80;  // in arc_flight_task
 
-
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ZoneItem> self{s0};
 

@@ -1,30 +1,15 @@
 // Five sounds that come from fixed places. They never stop, but grow louder as the main actor nears them, and the music
 // gives way to them.
-#include "game/game.h"
 #include "game/maths.h"
+#include "game/sound_emitter.h"
 
 namespace {
 
-struct EmitterEntry : Record {
-    static constexpr u32 size = 24;
-    NESTED(ShortVector, position, 0)
-    FIELD(s16, range, 6)
-    FIELD(s16, falloff_shift, 8)
-    FIELD(s16, peak_level, 10)
-    FIELD(s16, music_weight, 12)  // in 128ths
-    FIELD(u8, status, 14)
-    FIELD(u8, spare, 15)
-    FIELD(u32, voice, 16)
-    FIELD(u8, first_zone, 20)  // it is heard in these zones only
-    FIELD(u8, last_zone, 21)
-};
-
-enum Status { to_be_started, playing };
+using namespace sound_emitters;
 
 constexpr int emitter_count = 5;
 constexpr int tall_emitter = 3;      // its distance is taken in the ground plane
 constexpr int switched_emitter = 4;  // silent until area_signal is set
-constexpr int top_level = 127, full_music = 0x7FFC;
 
 constexpr Array<EmitterEntry> emitters{0x80142FD4};
 constexpr Table<Address> emitter_case_table{0x8010980C};
@@ -76,8 +61,6 @@ Answer measure_volumes() {
 }
 
 Answer choose_volumes() {
-    constexpr u32 halved_volumes_mask = 0x3FFF3FFF;
-
     SECTION(0x801156AC) {
         JOIN(0x801156AC, 12);
         emitter = emitters[s16(index)];

@@ -1,6 +1,7 @@
 // A portal that opens when the main actor first comes near, swallows it at a touch, and bursts once it has come back.
-#include "game/compare_tree.h"
 #include "game/portal.h"
+
+#include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The record that the steered actor's spawning state leaves at its feet: it plays the action's sounds, fires one
 // effect when the actor's action reaches its second phase, and hands itself back once the action is over.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::action_effect {
 namespace {
@@ -17,7 +17,7 @@ struct ActionEffect : Actor {
 };
 
 enum Run : u8 { starting, waiting_for_phase, fired };
-enum ActionPhase : u8 { over, begun, striking };  // of SteeredActor::phase
+enum ActionPhase : u8 { over, begun, striking };  // of ActorSetActor::phase
 
 constexpr s16 link_value = -150;
 constexpr s32 effect_lift = 90, phase_effect = 0x13, phase_effect_bias = -80, heading_effect_kind = 2;
@@ -31,7 +31,7 @@ Answer follow_action() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Ref<ActionEffect> self{s0};
     constexpr Int self_extra{s1};
-    constexpr Ref<SteeredActor> actor{s2};
+    constexpr Ref<ActorSetActor> actor{s2};
     constexpr Int state{v1};
     constexpr LocalRecord<Position> spot{16};
 

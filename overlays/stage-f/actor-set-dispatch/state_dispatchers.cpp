@@ -24,12 +24,13 @@ constexpr u8 fade_settle_style = 5;
 constexpr u8 settle_area = 7;
 constexpr int settle_lift = 10;
 constexpr Cell<u16> main_actor_settled{0x800E7EFE};
+constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the handler's tail
 
 enum SubState : u8 { first_call, running };
 
 /// The actor is its own again: nothing holds it, and the hand-over check pauses a while.
 void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
-    main_actor_ready = 0;
+    action_done = 0;
     actor->hand_over_pause() = release_pause;
     if (let_go_first) actor->flags() = let_go;
     actor->main_state() = ActorSetMode::on_its_own;
@@ -42,13 +43,13 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool let_go_first) {
 void begin_release(Ptr<ActorSetActor> actor) {
     actor->parent()->event() = from_parent;
     actor->sub_state() = actor->sub_state() + 1;
-    main_actor_ready = 1;
+    action_done = 1;
 }
 
 /// The state routine has ended its state while a scene waits: the scene takes the actor over.
 void mark_taken_by_scene(Ptr<ActorSetActor> actor) {
     actor->flags() = let_go;
-    main_actor_ready = 1;
+    action_done = 1;
 }
 
 // ---- while on its own ----
@@ -209,7 +210,7 @@ Answer dispatch_held() {
             CALL(push_parent(self), 0x80111B7C, 4);
             if (object_gate_byte) goto finish;
             BLOCK(0x80111B8C, 5);
-            main_actor_ready = 0;
+            action_done = 0;
             self->main_state() = ActorSetMode::on_its_own;
             goto finish;
         }
@@ -294,7 +295,8 @@ Answer dispatch_held() {
         keep_to_ground:
             JOIN(0x80111D64, 2);
             CALL(advance_animation(self), 0x80111D6C, 2);
-            RUN(0x80111D74, 0x80111DD8, probe_and_fall(self, probe_ground, stage_f_fall));
+            CALL(probe_ground(self), 0x80111D74, 4);
+            RUN(0x80111D84, 0x80111DD4, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto finish;
         }
         CASE(0x80111DEC, 4) {
@@ -306,7 +308,7 @@ Answer dispatch_held() {
             if (sub_state > running) goto gate_tail;
             BLOCK(0x80111E10, 2);
             CALL(advance_animation(self), 0x80111E18, 4);
-            main_actor_ready = 1;
+            action_done = 1;
             goto gate_tail;
         }
         CASE(0x80111E28, 4) {
@@ -314,14 +316,14 @@ Answer dispatch_held() {
             BLOCK(0x80111E38, 2);
             if (sub_state != first_call) goto wait;
             BLOCK(0x80111E40, 8);
-            main_actor_ready = 0;
+            action_done = 0;
             self->sub_state() = sub_state + 1;
         wait:
             JOIN(0x80111E60, 2);
             CALL(advance_animation(self), 0x80111E68, 4);
             if (answer == 1) {
                 BLOCK(0x80111E78, 1);
-                main_actor_ready = 1;
+                action_done = 1;
             }
             JOIN(0x80111E7C, 5);
             if (word(focus_object_ptr) != named_partner) goto probe_and_fall;
@@ -331,12 +333,13 @@ Answer dispatch_held() {
             goto gate_tail;
         probe_and_fall:
             BLOCK(0x80111E9C, 2);
-            RUN(0x80111EA4, 0x80111F08, probe_and_fall(self, probe_ground, stage_f_fall));
+            CALL(probe_ground(self), 0x80111EA4, 4);
+            RUN(0x80111EB4, 0x80111F04, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;
         }
         CASE(0x80111F1C, 10) {
             self->cleared_angle() = 0;
-            main_actor_ready = 0;
+            action_done = 0;
             self->state() = ActorSetState::turning_to_angle;
             self->sub_state() = self->sub_state() + 1;
             CALL(turn_to_angle(self), 0x80111F44, 2);
@@ -355,7 +358,7 @@ Answer dispatch_held() {
             BLOCK(0x80111F7C, 2);
             if (sub_state != first_call) goto wait_to_fall;
             BLOCK(0x80111F84, 8);
-            main_actor_ready = 0;
+            action_done = 0;
             self->sub_state() = sub_state + 1;
         wait_to_fall:
             JOIN(0x80111FA4, 2);
@@ -363,7 +366,7 @@ Answer dispatch_held() {
             if (answer != 1) goto fall_or_hold;
             BLOCK(0x80111FBC, 3);
             CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x80111FC8, 3);
-            main_actor_ready = 1;
+            action_done = 1;
         fall_or_hold:
             JOIN(0x80111FD4, 4);
             if (word(focus_object_ptr) != named_partner) goto probe_and_fall_again;
@@ -373,7 +376,8 @@ Answer dispatch_held() {
             goto gate_tail;
         probe_and_fall_again:
             BLOCK(0x80111FF0, 2);
-            RUN(0x80111FF8, 0x8011205C, probe_and_fall(self, probe_ground, stage_f_fall));
+            CALL(probe_ground(self), 0x80111FF8, 4);
+            RUN(0x80112008, 0x80112058, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;
         }
         CASE(0x80112070, 2) {
@@ -388,7 +392,8 @@ Answer dispatch_held() {
         change_pose:
             BLOCK(0x801120D8, 4);
             CALL(resident_object_change_state(self, pose, stride_mode), 0x801120E8, 2);
-            RUN(0x801120F0, 0x80112154, probe_and_fall(self, probe_ground, stage_f_fall));
+            CALL(probe_ground(self), 0x801120F0, 4);
+            RUN(0x80112100, 0x80112150, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;
         }
         CASE(0x80112168, 2) {

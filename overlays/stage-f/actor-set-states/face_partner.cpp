@@ -1,6 +1,7 @@
 // The face-partner state of the actor set: the actor turns toward its partner until its animation says that the turn
 // is played, stands a few frames and hands itself to the next state. It keeps to the ground on every frame.
 #include "game/actor_set.h"
+#include "game/compare_tree.h"
 
 namespace stage_f_actor_set {
 namespace {
@@ -14,7 +15,7 @@ constexpr int stand_frames = 7;
 
 struct FacePartner {
     Address probe;
-    FallStep fall;
+    Fall fall;
 };
 
 /// The heading from the actor toward its partner, both positions taken to 16 bits.
@@ -28,64 +29,65 @@ void aim_at_partner(Ptr<ActorSetActor> actor) {
 Answer face_partner(FacePartner copy) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int turn_played{s1}, step{v1};
+    constexpr Int one{s1}, turn_played{s2}, step{v1};
 
     ROUTINE(0x8010F08C, 7) {
         frame.open();
         self = a0;
-        CALL(advance_animation(self), 0x8010F0A8, 5);
+        CALL(advance_animation(self), 0x8010F0A8, 4);
         turn_played = v0;
-        if ((step = self->sub_state()) == face) goto facing;
-        BLOCK(0x8010F0BC, 4);
-        if (step == stand) goto standing;
-        BLOCK(0x8010F0CC, 6);
-        if (step != start) goto keep_to_ground;
-
-        BLOCK(0x8010F0E4, 5);
-        main_actor_ready = 0;
-        CALL(resident_object_change_state(self, facing_pose, facing_mode), 0x8010F0F8, 17);
-        self->timer() = 0;
-        self->sub_state() = self->sub_state() + 1;
-        aim_at_partner(self);
-        CALL(resident_atan2(a0, a1), 0x8010F13C, 3);
-        self->goal_heading() = v0 & 0xFFF;
-        goto keep_to_ground;
-
-    facing:
-        BLOCK(0x8010F148, 4);
-        if (self->timer() == turn_cue_frame) {
-            BLOCK(0x8010F158, 4);
-            CALL(play_sound(turn_cue, 0, 0), 0x8010F168);
+        one = 1;
+        step = self->sub_state();
+        RUN(0x8010F0B8, 0x8010F0DC, section::pass_wide_tree_of_three(step));
+        SELECT(step)
+        WHEN(start) {
+            BLOCK(0x8010F0E4, 5);
+            action_done = 0;
+            CALL(resident_object_change_state(self, facing_pose, facing_mode), 0x8010F0F8, 17);
+            self->timer() = 0;
+            self->sub_state() = self->sub_state() + 1;
+            aim_at_partner(self);
+            CALL(resident_atan2(a0, a1), 0x8010F13C, 3);
+            self->goal_heading() = v0 & 0xFFF;
         }
-        BLOCK(0x8010F168, 7);
-        self->timer() += 1;
-        CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010F184, 4);
-        self->heading() = v0;
-        if (turn_played != 1) goto keep_to_ground;
-        BLOCK(0x8010F194, 2);
-        CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F19C, 6);
-        self->timer() = stand_frames;
-        self->sub_state() = self->sub_state() + 1;
-        goto keep_to_ground;
-
-    standing:
-        BLOCK(0x8010F1B4, 7);
-        if (--self->timer() != 0) goto keep_to_ground;
-        BLOCK(0x8010F1D0, 5);
-        if (object_gate_byte == event_holds_actor) {
-            BLOCK(0x8010F1E4, 2);
-            main_actor_ready = 1;
-            v0 = ActorSetState::after_facing;
-        } else {
+        WHEN(face) {
+            BLOCK(0x8010F148, 4);
+            if (self->timer() == turn_cue_frame) {
+                BLOCK(0x8010F158, 4);
+                CALL(play_sound(turn_cue, 0, 0), 0x8010F168, 1);
+            }
+            JOIN(0x8010F16C, 6);
+            self->timer() += 1;
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010F184, 2);
+            self->heading() = v0;
+            if (turn_played != one) goto keep_to_ground;
+            BLOCK(0x8010F18C, 4);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F19C, 6);
+            self->timer() = stand_frames;
+            self->sub_state() = self->sub_state() + 1;
+        }
+        WHEN(stand) {
+            BLOCK(0x8010F1B4, 7);
+            if (--self->timer() != 0) goto keep_to_ground;
+            BLOCK(0x8010F1D0, 4);
+            if (object_gate_byte == one) {
+                BLOCK(0x8010F1E0, 3);
+                action_done = one;
+                v0 = ActorSetState::after_facing;
+                goto hand_on;
+            }
+            BLOCK(0x8010F1EC, 1);
             v0 = ActorSetState::waiting;
+        hand_on:
+            JOIN(0x8010F1F0, 2);
+            self->state() = v0;
+            self->sub_state() = 0;
         }
-        JOIN(0x8010F1EC, 3);
-        self->state() = v0;
-        self->sub_state() = 0;
 
     keep_to_ground:
-        BLOCK(0x8010F1F8, 2);
-        RUN(0x8010F200, 0x8010F264, probe_and_fall(self, Routine{copy.probe}, copy.fall));
+        JOIN(0x8010F1F8, 2);
+        CALL(Routine{copy.probe}(self), 0x8010F200, 4);
+        RUN(0x8010F210, 0x8010F260, section::land_or_fall(self, copy.fall));
         JOIN(0x8010F274, 6);
         return frame.ret();
     }

@@ -14,7 +14,12 @@ struct SequencedActor : ActorSetActor {
     FIELD(u8, fade_blue, 0x1A)
 };
 
-constexpr Table<u32> steps{0x801091A8}, inner_steps{0x801091D8};
+/// Where a copy of the sequence keeps its two tables, and whether it makes the test of may_take_over itself.
+struct FixedPointSequence {
+    Address steps, inner_steps;
+    bool tests_itself;
+};
+
 constexpr int step_count = 12, inner_step_count = 5;
 constexpr Routine may_take_over{0x8010CF30};
 
@@ -41,6 +46,9 @@ enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 
 constexpr Ref<SequencedActor> self{s1};
 
+/// The test of may_take_over, which the copies in stages G and I make in its place.
+bool takes_over() { return self->condition() != 0 || (u16(self->status()) & loads_something) != 0; }
+
 void advance() { self->sub_state() = self->sub_state() + 1; }
 void next_inner_step() { self->step() = self->step() + 1; }
 
@@ -57,7 +65,7 @@ void choose_load() {
     a0 = resource_ptr_table[47], a1 = first >> 11, a2 = second - first;
 }
 
-Answer run_sequence() {
+Answer run_sequence(FixedPointSequence copy) {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Int dx{s0}, dz{s2}, verdict{s0}, linked{s0}, step{v1}, answer{v0};
     constexpr LocalRecord<Position> spot{16};
@@ -67,13 +75,17 @@ Answer run_sequence() {
         self = a0;
         if (u32(step = self->sub_state()) >= step_count) goto finish;
         BLOCK(0x8010F2B4, 8);
-        JUMP(steps[step])
+        JUMP(Table<u32>{copy.steps}[step])
         CASE(0x8010F2D4, 2) {
             // Sets out for the point, or, in a scene, lets the predicate choose where the sequence goes on.
             CALL(advance_animation(self), 0x8010F2DC, 6);
-            main_actor_ready = 0;
+            action_done = 0;
             if (object_gate_byte != event_holds_actor) goto aim;
             BLOCK(0x8010F2F4, 3);
+            if (copy.tests_itself) {
+                v0 = takes_over() ? 1 : 0;
+                goto at_0x8010F300;
+            }
             CALL(may_take_over(self), 0x8010F300, 3);
             v1 = 2;
             if (answer) goto choose;
@@ -222,7 +234,7 @@ Answer run_sequence() {
         CASE(0x8010F67C, 4) {
             if (u32(step = self->step()) >= inner_step_count) goto finish;
             BLOCK(0x8010F68C, 8);
-            JUMP(inner_steps[step])
+            JUMP(Table<u32>{copy.inner_steps}[step])
             CASE(0x8010F6AC, 4) {
                 // Starts the load and the linked record, or, with nothing to load, moves the sequence on.
                 if (u16(self->timer()) == 0) goto start;
@@ -341,7 +353,7 @@ Answer run_sequence() {
             advance();
         ready:
             JOIN(0x8010F928, 3);
-            main_actor_ready = 1;
+            action_done = 1;
             JOIN(0x8010F934, 2);
             CALL(advance_animation(self), 0x8010F93C);
         }
@@ -356,4 +368,6 @@ Answer run_sequence() {
 }  // namespace
 }  // namespace stage_f_actor_set
 
-BODY(stage_f, func_8010F28C, stage_f_actor_set::run_sequence());
+BODY(stage_f, func_8010F28C, stage_f_actor_set::run_sequence({0x801091A8, 0x801091D8, false}));
+BODY(stage_g, func_8010C8E4, stage_f_actor_set::run_sequence({0x80109008, 0x80109038, true}));
+BODY(stage_i, func_8010D750, stage_f_actor_set::run_sequence({0x80109068, 0x80109098, true}));

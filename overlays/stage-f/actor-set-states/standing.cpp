@@ -84,7 +84,7 @@ Answer stand() {
 
     direction:
         BLOCK(0x8010FDBC, 3);
-        if (!(self->input_direction() & ActorSetActor::no_direction)) goto start_moving;
+        if (!(self->input_direction() & InputDirection::none)) goto start_moving;
         BLOCK(0x8010FDC8, 4);
         if (object_gate_byte) goto held_by_event;
         BLOCK(0x8010FDD8, 7);
@@ -125,7 +125,8 @@ Answer stand() {
 
     ground:
         JOIN(0x8010FED0, 2);
-        RUN(0x8010FED8, 0x8010FF3C, probe_and_fall(self, probe_ground, stage_f_fall));
+        CALL(probe_ground(self), 0x8010FED8, 4);
+        RUN(0x8010FEE8, 0x8010FF38, section::land_or_fall(self, stage_f_fall));
         JOIN(0x8010FF4C, 4);
         if (self->state() == ActorSetState::standing) {
             BLOCK(0x8010FF5C, 1);

@@ -1,8 +1,8 @@
 // A state of the steered actor with two scripted sequences: a drift, in which the actor runs on along its heading as
 // if the direction were held, kept out of walls and on the ground, before it goes back to standing; and a hold that
 // tells the stage when it is over.
+#include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/steered_actor.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -19,7 +19,7 @@ constexpr Routine steer_with_turnaround{0x8010D0B4}, time_step_effects{0x8010D6A
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Int along_x{s1}, step{v1};
 
     ROUTINE(0x8010E448, 9) {
@@ -76,7 +76,7 @@ Answer drift_or_hold() {
         BLOCK(0x8010E5F0, 5);
         if (self->fall_speed() <= Fall{}.hard_landing) goto at_0x8010E610;
         BLOCK(0x8010E604, 3);
-        CALL(play_sound(landing_sound, 0, 0), 0x8010E610, 2);
+        CALL(play_sound(landing_thud, 0, 0), 0x8010E610, 2);
         self->fall_speed() = 0;
         goto count_drift;
     in_the_air:

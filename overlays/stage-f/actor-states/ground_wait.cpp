@@ -1,7 +1,7 @@
 // A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
 // falls onto it before it goes back to standing, and a hold that tells the stage when it is over.
+#include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/steered_actor.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -23,7 +23,7 @@ struct Twin {
 };
 
 Answer wait_or_hold(Twin twin) {
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Int one{s1}, step{v1};
 
     ROUTINE(0x8010E244, 6) {

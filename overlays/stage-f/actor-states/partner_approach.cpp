@@ -1,12 +1,12 @@
 // A state of the steered actor that plays the short scene which a hand-over starts with its partner: by the event,
 // the actor glides to a point beside the partner and turns as the partner wants, or turns toward the partner and
 // then waits for the scene, holds, or hands itself on.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::actor_states {
 namespace {
 
-/// The events of SteeredActor::event_code that pick the scene.
+/// The events of ActorSetActor::event_code that pick the scene.
 enum Scene : s16 {
     beside = 0x1000,  // glide to the partner; in area 7 a turn toward it instead
     flank = 0x1100,   // glide, then turn to the partner's side
@@ -28,26 +28,26 @@ constexpr u8 gate_held = 2;
 /// Sub-states that the set-up and the final turn choose; the others follow on by one.
 enum : u8 { arrive = 2, snap = 4, face_then_wait = 5, face_then_hold = 8, face_then_go_on = 10 };
 
-s32 goal_beside_flank(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+s32 goal_beside_flank(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     if (partner->variant() < flank_variants && partner->z() < self->z()) return (partner->heading() + quarter) & 0xFFF;
     return (partner->heading() - quarter) & 0xFFF;
 }
 
-s32 to_approach_x(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+s32 to_approach_x(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     return partner->x() + self->approach_x() - self->x();
 }
-s32 to_approach_z(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+s32 to_approach_z(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     return partner->z() - self->approach_z() - self->z();
 }
 
-Call partner_direction(Ptr<SteeredActor> self, Ptr<PartnerRecord> partner) {
+Call partner_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     return resident_atan2(self->z() - partner->z(), partner->x() - self->x());
 }
 
 /// `steps`: the overlay's table of the eleven sub-state blocks.
 Answer approach_partner(Address steps) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<SteeredActor> self{s2};
+    constexpr Ref<ActorSetActor> self{s2};
     constexpr Ref<PartnerRecord> partner{s0};
     constexpr Int goal{s1}, step{v1};
 

@@ -1,7 +1,7 @@
 // A state of the steered actor that carries it straight on along its heading for 17 frames, at full or half speed,
 // with two footfalls on the way, and then sets it down standing.
+#include "game/actor_set.h"
 #include "game/compare_tree.h"
-#include "game/steered_actor.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -16,7 +16,7 @@ constexpr s32 footfall_sound = 0, footfall_pitch = 5;
 Answer move_forward() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int one{s0}, step{v1}, along_x{a1};
-    constexpr Ref<SteeredActor> self{s1};
+    constexpr Ref<ActorSetActor> self{s1};
 
     ROUTINE(0x8010EEB8, 9) {
         frame.open();

@@ -1,7 +1,7 @@
 // A state of the steered actor that turns it to the angle that a scene has left in the scratchpad, a sixteenth of a
 // turn a frame, and tells the stage once it faces that way. The actor keeps to the ground, or falls onto it, all the
 // while.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::actor_states {
 namespace {
@@ -19,7 +19,7 @@ struct TurnTwin {
 Answer turn_to_angle(TurnTwin twin) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int target{s0}, one{s2}, step{v1};
-    constexpr Ref<SteeredActor> self{s1};
+    constexpr Ref<ActorSetActor> self{s1};
 
     ROUTINE(0x8010E728, 10) {
         frame.open();

@@ -21,7 +21,6 @@ struct GroundFollower : Actor {
 
 enum Life : u8 { set_up, following, released_first, released_last };
 
-constexpr Cell<u8> trail_effects_on{0x800BFE55};
 constexpr int trail_effect = 0x2C, trail_bias = -20, trail_speed = 0xC00, trail_cadence = 7;
 constexpr u16 first_size = 80, second_size = 110;  // halved for a small parent
 constexpr int rise_allowance = 0x78;
@@ -81,7 +80,7 @@ Answer follow() {
         BLOCK(0x8010F9F0, 5);
         if ((self->visible() = parent->visible()) == 0) goto finish;
         BLOCK(0x8010FA04, 5);
-        if (!trail_effects_on) goto trailed;
+        if (!guard_active) goto trailed;
         BLOCK(0x8010FA18, 7);
         if (!moves_fast()) goto trailed;
         BLOCK(0x8010FA34, 5);

@@ -1,28 +1,10 @@
 // The steered actor's ground probe: it finds the ground under, ahead of or behind the actor, and starts the two
 // states that a surface leads to: the run to a target entry, and the stop at a target point.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::ground_probe {
 namespace {
 
-/// Six bytes each: x, z and the heading in which the actor leaves; the second table lies four entries on.
-struct TargetEntry : Record {
-    static constexpr u32 size = 6;
-    FIELD(s16, x, 0)
-    FIELD(s16, z, 2)
-    FIELD(u16, heading, 4)
-};
-
-/// A place where the actor stops: its angle is the heading that it must face there, 0 for the way toward it.
-struct TargetPoint : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-    FIELD(u16, angle, 6)
-};
-
-constexpr Array<TargetEntry> target_entries{0x80131C58}, reversed_target_entries{0x80131C70};
-constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x80131C90};
 constexpr Cell<u8> target_points_open{0x800BF8DC}, target_room{0x800BF817};
 constexpr u8 points_open = 0xFF, room_of_point_b = 12;
 
@@ -47,7 +29,7 @@ bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - headi
 /// point wants, else 0.
 Answer test_target_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<TargetPoint> point{s1};
     constexpr Int dx{s2}, dz{s3};
 
@@ -96,7 +78,7 @@ Answer test_target_point() {
 /// Answers the contact byte that it leaves: 0 in the air, 0x81 on the ground, or what was there already.
 Answer probe_ground() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<ShortVector> offsets{s1};
     constexpr Int reach{s2}, ahead_x{s3}, ahead_z{s4}, sine{s5};
     constexpr Var<u16> surface{v1};

@@ -1,7 +1,7 @@
 // The hand-over check: on a button press, the steered actor takes up the event that the object pass has posted, with
 // its partner. It answers 0 when it takes nothing, 1 when a partner of the first list is ready for the caller to take
 // over, and 2 when it has set the actor's state itself.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::hand_over {
 namespace {
@@ -39,7 +39,7 @@ bool on_offer_in_second_list(Ptr<PartnerRecord> record) {
 /// One routine, though the game enters it at five places: the entry, the scripted event, the two takings and the
 /// walks of the two lists. The registers carry the actor and the scratchpad's base from one to the next.
 Answer check_hand_over() {
-    constexpr Ref<SteeredActor> actor{a3};
+    constexpr Ref<ActorSetActor> actor{a3};
     constexpr Int base{a0}, walk_base{a1}, taking_base{t3}, answer{v0};
     constexpr Ref<PartnerRecord> record{a0};
     constexpr Var<u16> event{v1};

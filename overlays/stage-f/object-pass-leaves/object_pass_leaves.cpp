@@ -1,7 +1,7 @@
 // Small routines between the stage object pass and the steered actor: a test of the actor's lasting states, the
 // placing of one record beside another, and the pass that hands the third list's stage objects to the contact pass.
+#include "game/actor_set.h"
 #include "game/contact.h"
-#include "game/steered_actor.h"
 
 namespace stage_f::object_pass_leaves {
 namespace {
@@ -10,7 +10,7 @@ constexpr Routine answer_yes{0x8010CF54};
 
 /// 1 while a lasting state holds the actor or it is intangible, else 0.
 Answer test_held() {
-    constexpr Ref<SteeredActor> self{a0};
+    constexpr Ref<ActorSetActor> self{a0};
 
     ROUTINE(0x8010CF30, 4) {
         if (self->condition() != 0) return leave(answer_yes.address);

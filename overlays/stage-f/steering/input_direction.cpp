@@ -1,6 +1,6 @@
 // Reads the controller into the steered actor's input direction and level: the stick of a pad that has one, else
 // the direction buttons.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::steering {
 namespace {
@@ -33,13 +33,13 @@ s32 button_direction(u32 buttons) {
 
 Answer read_input_direction() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Int direction{v1};
 
     ROUTINE(0x8010DAB4, 28) {
         frame.open();
         self = a0;
-        if (u8(pad_state->axis_x()) + u8(pad_state->axis_y()) == 0 || pad_state->kind() != analogue_pad) {
+        if (u8(pad_state->axis_x()) + u8(pad_state->axis_y()) == 0 || pad_state->kind() != Pad::with_axes) {
             goto buttons;
         }
         self->input_level() = pad_state->level_a() > pad_state->level_b() ? pad_state->level_a() : pad_state->level_b();

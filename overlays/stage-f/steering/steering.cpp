@@ -1,7 +1,7 @@
 // The steered actor's per-frame steering: from its speed profile and input direction it sets the speed, the frame's
 // speed limit and the heading. One step turns round on the spot when the input points back while the actor is fast;
 // the other, which the pushing state uses, only keeps to its speed rules and turns.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::steering {
 namespace {
@@ -10,17 +10,17 @@ constexpr s16 slow_down_above_limit = 0x240;
 constexpr u16 turn_round_from = 0x601, turn_round_to = 0x9FF;  // how far the input lies from the heading
 
 /// The heading that the input direction asks for, against the view's yaw.
-s32 wanted_heading(Ptr<SteeredActor> self) {
+s32 wanted_heading(Ptr<ActorSetActor> self) {
     return (32 * (self->input_direction() & InputDirection::angle) - u16(view_heading) + 0x1000) & 0xFFF;
 }
 
-Ptr<SpeedProfile> profile_of(Ptr<SteeredActor> self) {
-    if ((self->condition() & fast_condition) != 0) return speed_table[forced_speed_profile];
+Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {
+    if ((self->condition() & ActorSetCondition::fast) != 0) return speed_table[forced_speed_profile];
     return speed_table[self->speed_profile()];
 }
 
 /// The usual way with input: up to the start speed at once, then toward the limit.
-void keep_to_limit(Ptr<SteeredActor> self, s16 start, s16 acceleration, s16 slow_down) {
+void keep_to_limit(Ptr<ActorSetActor> self, s16 start, s16 acceleration, s16 slow_down) {
     if (self->speed() < start) {
         self->speed() = start;
     } else if (self->speed_limit() < self->speed()) {
@@ -34,7 +34,7 @@ void keep_to_limit(Ptr<SteeredActor> self, s16 start, s16 acceleration, s16 slow
 }
 
 /// Brakes by `brake`; true once the actor has come to a stop or beyond.
-bool brake_to_stop(Ptr<SteeredActor> self, s16 brake) {
+bool brake_to_stop(Ptr<ActorSetActor> self, s16 brake) {
     self->speed() = self->speed() - brake;
     return self->speed() <= 0;
 }
@@ -42,7 +42,7 @@ bool brake_to_stop(Ptr<SteeredActor> self, s16 brake) {
 /// Runs fast toward the input, and turns round in place of a sharp turn when the input points back.
 Answer steer_with_turnaround() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Var<s16> start{t0}, acceleration{t1}, exit_speed{t2}, brake{t3}, slow_down{t4};
     constexpr Int target{t5}, turn{t6};
 
@@ -60,7 +60,7 @@ Answer steer_with_turnaround() {
         if (in_room != 0 && room_style != 0) {
             exit_speed = 0xC0F;
             self->speed_limit() = 0xC0F;
-        } else if (self->fast() != 0) {
+        } else if (self->fast_mode() != 0) {
             start = (s32(start) * 19) >> 4;
             acceleration = s32(acceleration) * 3;
             exit_speed = (s32(exit_speed) * 19) >> 4;
@@ -149,7 +149,7 @@ Answer steer_with_turnaround() {
 /// The pushing state's steering: no turning round, a slower turn and other limits.
 Answer steer() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Var<s16> start{t0}, acceleration{t1}, brake{t3}, slow_down{t4};
     constexpr Int target{t5};
 
@@ -162,7 +162,7 @@ Answer steer() {
             acceleration = profile->acceleration();
             brake = profile->brake();
             slow_down = profile->brake() - slow_down_above_limit;
-            if (self->fast() != 0) {
+            if (self->fast_mode() != 0) {
                 start = (s32(start) * 19) >> 4;
                 acceleration = (s32(acceleration) * 19) >> 4;
                 self->speed_limit() = (profile->limit() * 19) >> 4;

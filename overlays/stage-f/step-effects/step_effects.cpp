@@ -1,6 +1,6 @@
 // The footfalls of a steered actor on the ground: every 9 or 11 frames a sound, and for some effect kinds an
 // effect at its feet, chosen by the contact byte or by the effect kind through a table of the overlay.
-#include "game/steered_actor.h"
+#include "game/actor_set.h"
 
 namespace stage_f::step_effects {
 namespace {
@@ -11,7 +11,7 @@ constexpr u16 step_frames = 9, long_step_frames = 11;
 constexpr u8 first_kind = 4, last_kind = 16, slow_carried_kind = 0x10;
 
 /// The spot of an effect at the actor's feet: the whole units only, the fractions being what the stack holds.
-void place_effect(Ptr<Position> spot, Ptr<SteeredActor> self) {
+void place_effect(Ptr<Position> spot, Ptr<ActorSetActor> self) {
     spot->x() = self->x();
     spot->y() = self->y() + self->window_top();
     spot->z() = self->z();
@@ -20,7 +20,7 @@ void place_effect(Ptr<Position> spot, Ptr<SteeredActor> self) {
 /// `actions`: the table of 13 code addresses, one per effect kind from 4 to 16.
 Answer time_step_effects(Address actions) {
     constexpr Frame frame{56, 48, s0, ra};
-    constexpr Ref<SteeredActor> self{s0};
+    constexpr Ref<ActorSetActor> self{s0};
     constexpr Int kind_index{v0};
     constexpr LocalRecord<Position> carried_spot{16}, third_action_spot{32};
 
@@ -34,12 +34,12 @@ Answer time_step_effects(Address actions) {
         place_effect(carried_spot, self);
         CALL(spawn_effect_at(carried_effect, word(carried_spot), carried_bias), 0x8010D714, 4);
         CALL(play_sound(carried_sound, 0, 0), 0x8010D724, 7);
-        self->effect_timer() = self->effect_kind() == slow_carried_kind ? long_step_frames : step_frames;
+        self->effect_timer() = self->pose() == slow_carried_kind ? long_step_frames : step_frames;
         goto leave;
 
     by_kind:
         BLOCK(0x8010D740, 4);
-        kind_index = self->effect_kind() - first_kind;
+        kind_index = self->pose() - first_kind;
         if (u32(kind_index) > last_kind - first_kind) goto at_0x8010D834;
         BLOCK(0x8010D750, 6);
         JUMP(Table<u32>{actions}[kind_index])

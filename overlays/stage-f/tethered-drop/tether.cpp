@@ -23,21 +23,21 @@ Answer start_tether() {
     ROUTINE(0x8011C340, 100) {
         {
             const Ptr<Part> own = self->part(0);
-            const Ptr<Tether> tether = self->tether();
-            tether->first_x() = own_x(own);
-            tether->first_y() = own_y(own);
-            tether->first_z() = own_z(own);
-            tether->second_x() = tether->first_x();
-            tether->second_y() = tether->first_y();
-            tether->second_z() = tether->first_z();
+            const Ptr<RopeLine> line = self->tether()->line();
+            line->end_a()->x() = own_x(own);
+            line->end_a()->y() = own_y(own);
+            line->end_a()->z() = own_z(own);
+            line->end_b()->x() = line->end_a()->x();
+            line->end_b()->y() = line->end_a()->y();
+            line->end_b()->z() = line->end_a()->z();
         }
         {
             // The target is taken from the whole words of the carrier's translation.
             const Ptr<Part> far = self->carrier()->part(0);
-            const Ptr<Tether> tether = self->tether();
-            const s32 dx = far->world_x() + lean(far->matrix()->element(0, 0)) - tether->second_x();
-            const s32 dy = far->world_y() + lean(far->matrix()->element(1, 0)) - carrier_lift - tether->second_y();
-            const s32 dz = far->world_z() + lean(far->matrix()->element(2, 0)) - tether->second_z();
+            const Ptr<ShortVector> end = self->tether()->line()->end_b();
+            const s32 dx = far->world_x() + lean(far->matrix()->element(0, 0)) - end->x();
+            const s32 dy = far->world_y() + lean(far->matrix()->element(1, 0)) - carrier_lift - end->y();
+            const s32 dz = far->world_z() + lean(far->matrix()->element(2, 0)) - end->z();
             self->frames() = tether_frames;
             self->tether_step_x() = divide_by<tether_frames>(dx);
             self->tether_step_y() = divide_by<tether_frames>(dy);
@@ -54,16 +54,16 @@ Answer track_tether() {
 
     ROUTINE(0x8011C4D0, 75) {
         {
-            const Ptr<Tether> tether = self->tether();
+            const Ptr<RopeLine> line = self->tether()->line();
             const Ptr<Actor> carrier = self->carrier();
             const Ptr<Part> own = self->part(0);
-            tether->first_x() = own_x(own);
-            tether->first_y() = own_y(own);
-            tether->first_z() = own_z(own);
+            line->end_a()->x() = own_x(own);
+            line->end_a()->y() = own_y(own);
+            line->end_a()->z() = own_z(own);
             far = carrier->part(0);
-            tether->second_x() = far->x() + lean(far->matrix()->element(0, 0));
-            tether->second_y() = far->y() + lean(far->matrix()->element(1, 0)) - carrier_lift;
-            tether->second_z() = far->z() + lean(far->matrix()->element(2, 0));
+            line->end_b()->x() = far->x() + lean(far->matrix()->element(0, 0));
+            line->end_b()->y() = far->y() + lean(far->matrix()->element(1, 0)) - carrier_lift;
+            line->end_b()->z() = far->z() + lean(far->matrix()->element(2, 0));
         }
         return ret();
     }

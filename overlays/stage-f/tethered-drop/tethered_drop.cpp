@@ -15,6 +15,7 @@ enum ReleaseStep : u8 { attaching, extending, holding, flying, drifting };
 constexpr u8 release_step_count = 5;
 
 constexpr Table<u32> release_steps{0x80109758};
+/// make_tether hands out a straight rope, whose ends the drop keeps.
 constexpr Routine make_tether{0x80118294}, start_tether{0x8011C340}, track_tether{0x8011C4D0};
 
 constexpr s32 model_bank = 12, model = 54;
@@ -34,7 +35,7 @@ Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TetheredDrop> self{s1};
     constexpr Int life{s0}, one{s2}, waiting{v1}, step{v1}, progress{v1};
-    constexpr Ref<Tether> tether{v0};
+    constexpr Ref<stage_f_rope::Rope> tether{v0};
 
     ROUTINE(0x8011C5FC, 10) {
         frame.open();
@@ -119,7 +120,7 @@ Answer behave() {
             BLOCK(0x8011C7E8, 5);
             JUMP(release_steps[step])
             CASE(0x8011C7FC, 5) {
-                if (tether_stage != tether_allowed) goto tail;
+                if (scripted_progress != tether_allowed) goto tail;
                 BLOCK(0x8011C810, 4);
                 // Asked for again on every frame until both the carrier and a tether are there.
                 self->carrier() = area_actor_ptr;
@@ -129,7 +130,7 @@ Answer behave() {
                 BLOCK(0x8011C830, 2);
                 if (tether == 0) goto tail;
                 BLOCK(0x8011C838, 3);
-                tether->on() = 1;
+                tether->line()->draw_flag() = 1;
                 CALL(start_tether(self), 0x8011C844, 3);
                 ++self->release_step();
                 goto tail;
@@ -139,21 +140,21 @@ Answer behave() {
                 if (--self->frames() == 0) goto taut;
                 BLOCK(0x8011C868, 16);
                 {
-                    const Ptr<Tether> line = self->tether();
-                    line->second_x() += self->tether_step_x();
-                    line->second_y() += self->tether_step_y();
-                    line->second_z() += self->tether_step_z();
+                    const Ptr<ShortVector> end = self->tether()->line()->end_b();
+                    end->x() += self->tether_step_x();
+                    end->y() += self->tether_step_y();
+                    end->z() += self->tether_step_z();
                 }
                 goto tail;
             taut:
                 BLOCK(0x8011C8A8, 9);
-                tether_stage = tether_taut;
+                scripted_progress = tether_taut;
                 ++self->release_step();
                 goto tail;
             }
             CASE(0x8011C8CC, 2) {
                 CALL(track_tether(self), 0x8011C8D4, 5);
-                if (tether_stage != launch) goto tail;
+                if (scripted_progress != launch) goto tail;
                 BLOCK(0x8011C8E8, 3);
                 CALL(play_sound(launch_sound, launch_pitch, 0), 0x8011C8F4, 4);
                 CALL(play_sound(bounce_sound, bounce_pitch, 0), 0x8011C904, 10);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -57,6 +59,20 @@ TEST(ActorSetTop, ChoosesADispatcherAndTheButtonsItSees) {
              {"main state 3 does nothing", {mode, 3}, {}, {}, only()},
              {"past the table", {mode, 5}, {}, {}, only()},
          });
+}
+
+// Stage G's copy lies 0x2BE4 lower with its table at 0x80109270 and runs 0x8010ED88 and 0x8010F01C; stage I's lies
+// 0x2BCC lower with its table at 0x80109290 and runs 0x8010ED6C and 0x8010EF80.
+TEST(ActorSetTop, CopiesRunTheirOwnDispatchers) {
+    for (const auto& [modules, shift, table, own, held] :
+         {std::tuple{"stage-g-01", 0x2BE4u, 0x80109270u, 0x8010ED88u, 0x8010F01Cu},
+          std::tuple{"stage-i-01", 0x2BCCu, 0x80109290u, 0x8010ED6Cu, 0x8010EF80u}}) {
+        play({modules, top - shift, {self}, {{mem.u32(table), {0, 0x8011227C - shift, 0x801122E4 - shift}}}},
+             {
+                 {"on its own", {mode, 1}, {}, {{own, self}, {step, self}}},
+                 {"held", {mode, 2}, {}, {{held, self}, {step, self}}},
+             });
+    }
 }
 
 }  // namespace

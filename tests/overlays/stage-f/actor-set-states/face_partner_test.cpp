@@ -70,5 +70,22 @@ TEST(FacePartner, LandsOrFalls) {
          });
 }
 
+// Stage G's copy thuds only above 0x1E00; stage I's falls by 0x360 a frame up to 0x3E00. Each probes with its own
+// overlay's routine.
+TEST(FacePartner, CopiesLandAndFallWithTheirOwnConstants) {
+    play({"stage-g-01", 0x8010C6E4, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
+         {
+             {"quiet at 0x1E00", {{contact, 1}, {fall, 0x1E00}}, {}, {animate, 0x8010B634}, {fall, 0}},
+             {"a thud above", {{contact, 1}, {fall, 0x1E01}}, {}, {animate, 0x8010B634, {sound, 3, 0, 0}}, {fall, 0}},
+             {"falls as in stage F", {{fall, 0x2C00}, {y, 0}}, {}, {animate, 0x8010B634}, {{fall, 0x3000}}},
+         });
+    play({"stage-i-01", 0x8010D550, {self}, {{self.u32(0x10), partner}, {sub_state, 3}}},
+         {
+             {"a thud above 0x1400", {{contact, 1}, {fall, 0x1401}}, {}, {animate, 0x8010C4C4, {sound, 3, 0, 0}}},
+             {"falls", {{fall, 0x100}, {y, 0}}, {}, {animate, 0x8010C4C4}, {{fall, 0x460}, {y, 0x46000}}},
+             {"capped", {{fall, 0x3C00}, {y, 0}}, {}, {animate, 0x8010C4C4}, {{fall, 0x3E00}, {y, 0x3E0000}}},
+         });
+}
+
 }  // namespace
 }  // namespace test

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -19,6 +21,27 @@ const Values tables{{mem.u32(0x801091A8),
                      {0x8010F2D4, 0x8010F394, 0x8010F45C, 0x8010F4C0, 0x8010F598, 0x8010F5EC, 0x8010F634, 0x8010F67C,
                       0x8010F87C, 0x8010F8B8, 0x8010F8FC, 0x8010F934}},
                     {mem.u32(0x801091D8), {0x8010F6AC, 0x8010F758, 0x8010F784, 0x8010F7A8, 0x8010F804}}};
+
+// The copies in stages G and I lie 0x29A8 and 0x1B3C lower, read their own tables and make the predicate's test
+// themselves: a condition bit of +0x174, or bit 0x200 of +0x17E, goes on to sub-state 2.
+TEST(FixedPointSequence, CopiesTestTheConditionsThemselves) {
+    for (const auto& [modules, shift, steps, inner] : {std::tuple{"stage-g-01", 0x29A8u, 0x80109008u, 0x80109038u},
+                                                       std::tuple{"stage-i-01", 0x1B3Cu, 0x80109068u, 0x80109098u}}) {
+        const Values copy_tables{{mem.u32(steps), {0x8010F2D4 - shift, 0x8010F394 - shift}},
+                                 {mem.u32(inner), {0x8010F6AC - shift}}};
+        play({modules, sequence - shift, {self}, copy_tables},
+             {
+                 {"a condition bit", {{sub_state, 0}, {gate, 1}, {conditions, 0x40}}, {}, {animate}, {sub_state, 2}},
+                 {"the load bit", {{sub_state, 0}, {gate, 1}, {status, 0x200}}, {}, {animate}, {sub_state, 2}},
+                 {"neither", {{sub_state, 0}, {gate, 1}, {status, 0xFDFF}}, {}, {animate}, only({sub_state, 10})},
+                 {"out of the scene it sets out",
+                  {{sub_state, 0}, {self.u16(0x2E), 0x2215}, {self.u16(0x36), 0x278B}},
+                  {},
+                  {animate, {atan2, 0, 0}, {change_state, self, 4, 6}},
+                  {{timer, 16}, {sub_state, 1}}},
+             });
+    }
+}
 
 TEST(FixedPointSequence, WalksToThePoint) {
     play(

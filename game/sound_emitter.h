@@ -1,0 +1,28 @@
+// A sound that comes from a fixed place: it grows louder as the reference position nears it, and the music gives way
+// to it.
+#pragma once
+
+#include "game/game.h"
+
+namespace sound_emitters {
+
+struct EmitterEntry : Record {
+    static constexpr u32 size = 24;
+    NESTED(ShortVector, position, 0)
+    FIELD(s16, range, 6)  // it is heard only nearer than this, compared unsigned
+    FIELD(s16, falloff_shift, 8)
+    FIELD(s16, peak_level, 10)
+    FIELD(s16, music_weight, 12)  // in 128ths
+    FIELD(u8, status, 14)
+    FIELD(u8, spare, 15)
+    FIELD(u32, voice, 16)
+    FIELD(u8, first_zone, 20)  // stage A: it is heard in these zones only
+    FIELD(u8, last_zone, 21)
+};
+
+enum Status { to_be_started, playing };
+
+inline constexpr int top_level = 127, full_music = 0x7FFC;
+inline constexpr u32 halved_volumes_mask = 0x3FFF3FFF;
+
+}  // namespace sound_emitters

@@ -1,0 +1,71 @@
+// Stage F's variant actor: one behaviour routine that runs nine kinds of actor, chosen by Actor::variant. Each variant
+// has a set-up case and an update case, picked through two tables of overlay data; some cases call routines of their
+// own, which read the fields below. Spawners install the routine and write the variant.
+#pragma once
+
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_f_variant {
+
+/// The behaviour routine that every variant actor has at Actor::behaviour.
+inline constexpr Routine variant_actor_behaviour{0x80116B88};
+
+/// Values of Actor::variant that the spawners write. Which cases they select is the content of the two tables.
+struct Variant {
+    enum : u8 {
+        first_child = 3,  // a child of the spawner's caller
+        companion = 5,    // written by spawners of the later actor routines
+        follower = 6,     // the one whose placement its spawner writes
+        first_alone = 7,  // with no parent
+        second_child = 8,
+        second_alone = 9,
+    };
+};
+
+/// Where Actor::selector, the placement mode of a follower, puts it each frame.
+struct Placement {
+    enum : u8 {
+        ahead_of_parent,   // ahead of the parent's first part, along its heading
+        between_partners,  // between the main actor's two partners
+        orbiting_parent,   // further ahead, at the height of the parent's own partner
+    };
+};
+
+struct VariantActor : Actor {
+    FIELD(u8, call_flag, 0x01)     // nonzero: the update ends with update_actor_matrix
+    FIELD(u8, phase, 0x06)         // of the update that the variant runs
+    FIELD(u8, sprite_shade, 0x08)  // the sprite variants' own use of part_count: 0 or 240
+    FIELD(s16, countdown, 0x40)
+    FIELD(s16, event_counter, 0x40)  // of a parent: what an event sequence follows
+    FIELD(u8, sprite_frame, 0x47)
+    FIELD(s16, rise_speed, 0x4A)  // 8.8 per frame
+    NESTED(ShortVector, home_position, 0x4E)
+    FIELD(u16, home_x, 0x4E)
+    FIELD(u16, home_y, 0x50)
+    FIELD(u16, home_z, 0x52)
+    FIELD(u16, sprite_clock, 0x5A)
+    FIELD(u16, sprite_step, 0x5C)
+    FIELD(u8, placement, 0x5E)           // Placement
+    FIELD(u16, arming_mark, 0x60)        // cleared as an event sequence arms
+    FIELD(u8, signal, 0xBF)              // a parent sets it for the actors that wait on it
+    FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
+};
+
+// The progress bytes that the variants follow.
+inline constexpr Cell<u8> sequence_trigger{0x800BFA29};     // the event sequence arms on nonzero; it writes 2 to 7
+inline constexpr Cell<u8> scripted_progress{0x800BFA2C};    // the scripted sequence of stage F: 1 starts a sweep
+inline constexpr Cell<u8> sprite_go_ahead{0x800BFA3C};      // a waiting sprite starts on nonzero
+inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};  // task_done once the event sequence has played
+
+/// The sprite table that the variant actors' resource set-ups hand to attach_sprite.
+inline constexpr Address variant_sprite_table{0x8013FF68};
+/// The resource that their set-ups copy into Actor::resource first.
+inline constexpr Cell<u32> variant_sprite_resource{0x800ECF80};
+
+/// The point that the event sequence shakes: the camera record's focus, x 0x800E8042, y 0x800E8046, z 0x800E804A.
+inline constexpr Address jitter_base = 0x800E8008;
+
+}  // namespace stage_f_variant

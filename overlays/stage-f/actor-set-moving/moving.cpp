@@ -1,0 +1,135 @@
+// The moving state of the actor set: the actor goes where the controller steers it, is pushed out of walls, lets an
+// event take it over on a button press, starts an effect while it turns about, and stands again once the steering has
+// brought it to a stop. It keeps to the ground on every frame.
+#include "game/actor_set.h"
+#include "game/input.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
+    push_out_of_walls{0x8012EE08}, run_effect_timer{0x8010D6A8}, probe_ground{0x8010DF90};
+
+enum HandOver { none, taken };
+
+constexpr int stand_pose = 2, fast_pose = 17, fast_stop_mode = 4, stop_mode = 8;
+constexpr int keep_moving_mode = 0;
+constexpr int turnaround_effect = 53, turnaround_effect_bias = -90;
+constexpr u16 first_effect_countdown = 7;
+constexpr u32 effect_cadence = 3;  // of run_pass_count: the effect starts on one frame in four
+
+/// The actor moves a frame along its heading by its speed.
+void move_along_x(Ptr<ActorSetActor> actor, s32 cosine) { actor->fine_x() += mul(actor->speed(), cosine) >> 4; }
+void move_along_z(Ptr<ActorSetActor> actor, s32 sine) { actor->fine_z() -= mul(actor->speed(), sine) >> 4; }
+
+Answer move() {
+    constexpr Frame frame{48, 32, s1, ra, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int handed{s0}, answer{v0};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010FF78, 8) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() == 0) goto set_up;
+        BLOCK(0x8010FF98, 3);
+        if (self->sub_state() == 1) goto steer;
+        BLOCK(0x8010FFA4, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8010FFAC, 7);
+        self->timer() = first_effect_countdown;
+        self->counter() = 0;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
+
+    steer:
+        JOIN(0x8010FFC8, 2);
+        CALL(read_input_direction(self), 0x8010FFD0, 2);
+        CALL(steer_with_turnaround(self), 0x8010FFD8, 3);
+        CALL(resident_80054E80(self, keep_moving_mode), 0x8010FFE4, 3);
+        CALL(resident_cos(self->heading()), 0x8010FFF0, 7);
+        move_along_x(self, v0);
+        CALL(resident_sin(self->heading()), 0x8011000C, 16);
+        move_along_z(self, v0);
+        scratch_vector->x() = 0;
+        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto settle;
+        BLOCK(0x8011004C, 10);
+        scratch_vector->z() = 0;
+        scratch_vector->y() = u16(self->probe_height());
+        CALL(push_out_of_walls(self + 0x2C, scratch_vector, 0), 0x80110074);
+
+    settle:
+        BLOCK(0x80110074, 2);
+        CALL(advance_animation(self), 0x8011007C, 8);
+        handed = 0;
+        if ((pad_buttons & action_button_mask) == 0) goto stop;
+        BLOCK(0x8011009C, 2);
+        CALL(check_hand_over(self), 0x801100A4, 3);
+        if (answer == none) goto stop;
+        BLOCK(0x801100B0, 3);
+        handed = 1;
+        if (answer != taken) goto stop;
+        BLOCK(0x801100BC, 12);
+        self->flags() = 3;
+        self->main_state() = ActorSetMode::held;
+        self->state() = ActorSetState::handed_over;
+        self->sub_state() = 0;
+        scripted_pad_buttons = 0;
+        scripted_input_bits = 0;
+
+    stop:
+        JOIN(0x801100EC, 3);
+        if (handed) goto turnaround;
+        BLOCK(0x801100F8, 4);
+        if (self->steering() != Steering::stopped) goto turnaround;
+        BLOCK(0x80110108, 5);
+        self->state() = ActorSetState::standing;
+        self->sub_state() = 0;
+        if (!self->fast_mode()) goto plain_stop;
+        BLOCK(0x8011011C, 3);
+        a1 = fast_pose, a2 = fast_stop_mode;
+        goto change_pose;
+    plain_stop:
+        BLOCK(0x80110128, 2);
+        a1 = stand_pose, a2 = stop_mode;
+    change_pose:
+        JOIN(0x80110130, 3);
+        CALL(resident_object_change_state(self, a1, a2), 0x8011013C);
+
+    turnaround:
+        BLOCK(0x8011013C, 4);
+        if (self->steering() != Steering::turning_round) goto effect_timer;
+        BLOCK(0x8011014C, 5);
+        if (run_pass_count & effect_cadence) goto effect_timer;
+        BLOCK(0x80110160, 12);
+        spot->x() = self->x();
+        spot->y() = u16(self->y()) + u16(self->top());
+        spot->z() = self->z();
+        CALL(spawn_effect_at(turnaround_effect, word(spot), turnaround_effect_bias), 0x80110190, 3);
+        if (answer != 0) {
+            BLOCK(0x8011019C, 4);
+            answer.as<Actor>()->spawn_flags() |= 0x80;
+        }
+
+    effect_timer:
+        JOIN(0x801101AC, 2);
+        CALL(run_effect_timer(self), 0x801101B4, 2);
+        CALL(probe_ground(self), 0x801101BC, 4);
+        RUN(0x801101CC, 0x8011021C, section::land_or_fall(self, stage_f_fall));
+        JOIN(0x80110230, 4);
+        if (self->state() == ActorSetState::moving) {
+            BLOCK(0x80110240, 1);
+            area_screen_allowed = 1;
+        }
+    leave:
+        JOIN(0x80110244, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_8010FF78, stage_f_actor_set::move());

@@ -1,0 +1,161 @@
+// The parent-pushing state of the actor set: the actor pushes its parent record ahead of itself, first as the
+// controller steers, then, on a script's word, in a guided move onto a target point, and lets the parent go when
+// the push is over.
+#include "game/actor_set.h"
+#include "game/input.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+constexpr Routine read_input_direction{0x8010DAB4}, steer{0x8010D49C}, push_out_of_walls{0x8012EE08};
+
+enum SubState : u8 { push, guided_set_up, guided_move };
+
+constexpr s32 behind = 0x800, following_gap = 30;
+constexpr u16 guided_frames = 16;
+constexpr s32 guided_tally_step = 0x70;
+constexpr int stand_pose = 2, stand_mode = 6;
+constexpr int step_sound = 0, forward_pitch = 5, backward_pitch = -3;
+constexpr u32 pace_mask = 7, backward_pace = 8;  // of run_pass_count: a step sounds on one frame in eight
+
+/// The parent's own hand-over codes and what it is told as the push ends.
+constexpr u8 parent_pushed_home = 2, parent_let_go = 1, parent_guided_home = 5;
+constexpr u8 parent_guided_selector = 2;
+
+/// The pitch of this frame's step sound: its cadence alternates between going and coming back.
+s32 step_pitch() { return (run_pass_count & backward_pace) ? backward_pitch : forward_pitch; }
+
+/// How far behind its parent the actor keeps: both reaches, less a little.
+s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
+    return self->reach() + parent->reach() - following_gap;
+}
+
+Answer push_parent() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<ActorSetActor> self{s0}, parent{s1};
+    constexpr Int back_x{s2}, back_z{s3}, distance{s4}, sub_state{v1};
+
+    ROUTINE(0x801103D8, 14) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        sub_state = self->sub_state();
+        if (sub_state == guided_set_up) goto set_up_guided_move;
+        BLOCK(0x80110410, 4);
+        if (sub_state == guided_move) goto move_guided;
+        BLOCK(0x80110420, 2);
+        if (sub_state != push) goto leave;
+
+        BLOCK(0x80110428, 7);
+        distance = following_distance(self, parent);
+        CALL(read_input_direction(self), 0x80110444, 2);
+        CALL(steer(self), 0x8011044C, 3);
+        if (u16(self->speed()) == 0) goto lead;
+        BLOCK(0x80110458, 3);
+        if (parent->variant() != 0) goto pace;
+        BLOCK(0x80110464, 9);
+        parent->push_tally()->tally() += self->speed() >> 5;
+    pace:
+        JOIN(0x80110488, 2);
+        CALL(advance_animation(self), 0x80110490, 5);
+        if (run_pass_count & pace_mask) goto lead;
+        BLOCK(0x801104A4, 9);
+        CALL(play_sound(step_sound, step_pitch(), 0), 0x801104C8);
+
+    lead:
+        BLOCK(0x801104C8, 6);
+        parent->heading() = self->heading();
+        CALL(resident_cos(self->heading()), 0x801104E0, 7);
+        parent->fine_x() += mul(self->speed(), v0) >> 4;
+        CALL(resident_sin(self->heading()), 0x801104FC, 22);
+        parent->fine_z() -= mul(self->speed(), v0) >> 4;
+        scratch_vector->x() = 0;
+        scratch_vector->y() = parent->height() - parent->top();
+        scratch_vector->z() = 0;
+        CALL(push_out_of_walls(parent + 0x2C, scratch_vector, 1), 0x80110554, 3);
+        CALL(resident_cos(parent->heading() + behind), 0x80110560, 12);
+        back_x = mul(distance, v0) >> 12;
+        self->x() = parent->x() + back_x;
+        CALL(resident_sin(parent->heading() + behind), 0x80110590, 14);
+        back_z = mul(distance, v0) >> 12;
+        self->z() = parent->z() - back_z;
+        scratch_vector->x() = 0;
+        if (u32(self->contact() - first_wall_free_contact) < wall_free_contacts) goto place_parent;
+        BLOCK(0x801105C8, 14);
+        scratch_vector->z() = 0;
+        scratch_vector->y() = u16(self->probe_height());
+        CALL(push_out_of_walls(self + 0x2C, scratch_vector, 0), 0x80110600);
+
+    place_parent:
+        BLOCK(0x80110600, 12);
+        parent->x() = self->x() - back_x;
+        parent->z() = self->z() + back_z;
+        if (parent->hand_over_code() != parent_pushed_home) goto button;
+        BLOCK(0x80110630, 3);
+        parent->flags() = parent_pushed_home;
+        goto release;
+    button:
+        BLOCK(0x8011063C, 8);
+        if ((pad_buttons & action_button_mask) == 0) goto leave;
+        BLOCK(0x8011065C, 5);
+        parent->hand_over_code() = 0;
+        parent->flags() = parent_let_go;
+        goto release;
+
+    set_up_guided_move:
+        BLOCK(0x80110670, 24);
+        {
+            const s32 dx = self->target_x() - parent->x(), dz = self->target_z() - parent->z();
+            self->step_x() = (dx << 8) / guided_frames;
+            self->step_z() = (dz << 8) / guided_frames;
+        }
+        self->timer() = guided_frames;
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    move_guided:
+        BLOCK(0x801106D0, 2);
+        distance = following_distance(self, parent);
+        CALL(advance_animation(self), 0x801106D8, 4);
+        if (run_pass_count & pace_mask) goto tally;
+        BLOCK(0x801106E8, 9);
+        CALL(play_sound(step_sound, step_pitch(), 0), 0x8011070C);
+    tally:
+        BLOCK(0x8011070C, 3);
+        if (parent->variant() == 0) {
+            BLOCK(0x80110718, 7);
+            parent->push_tally()->tally() += guided_tally_step;
+        }
+        JOIN(0x80110734, 15);
+        parent->heading() = self->heading();
+        parent->fine_x() += self->step_x() << 8;
+        parent->fine_z() += self->step_z() << 8;
+        CALL(resident_cos(parent->heading() + behind), 0x80110770, 12);
+        self->x() = parent->x() + (mul(distance, v0) >> 12);
+        CALL(resident_sin(parent->heading() + behind), 0x801107A0, 20);
+        self->z() = parent->z() - (mul(distance, v0) >> 12);
+        if (--self->timer() != 0) goto leave;
+        BLOCK(0x801107F0, 8);
+        parent->flags() = parent_guided_home;
+        parent->selector() = parent_guided_selector;
+        parent->hand_over_code() = 0;
+        parent->sub_state() = 0;
+        object_gate_byte = 0;
+
+    release:
+        JOIN(0x80110810, 7);
+        self->state() = ActorSetState::standing;
+        self->sub_state() = 0;
+        self->step() = 0;
+        CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8011082C);
+
+    leave:
+        BLOCK(0x8011082C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_801103D8, stage_f_actor_set::push_parent());

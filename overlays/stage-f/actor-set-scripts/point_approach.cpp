@@ -1,0 +1,234 @@
+// The point approach state of the actor set: the actor walks onto one of the stage's target entries and turns to
+// the entry's heading; from there it moves up until a look-ahead finds a surface, or steps back and moves down onto
+// the ground. Or it rises until its gate opens and leaps along its heading. A turn about, or the leap's landing,
+// hands it back to the dispatchers.
+#include "game/mode.h"
+#include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+constexpr Table<u32> steps{0x801091F0};
+constexpr u32 last_step = 8;
+
+constexpr Routine ground_query{0x8012F1BC}, look_ahead_query{0x8012F480};
+
+/// The bit of ActorSetActor::step that picks the second entry table and the climb down; below it, the entry.
+constexpr u8 climb_down = 0x10, entry_bits = 0x0F;
+
+constexpr u16 approach_frames = 12, climb_frames_before_look = 16;
+constexpr s32 turn_step = scripted_turn_step;
+constexpr s32 climb_step = 20, climb_down_lift = 0x40, step_back = 110, look_distance = 300;
+constexpr s32 rise_step = 48, small_rise_step = 24;
+constexpr s16 leap_speed = 0x1000, first_leap_lift = 0x580, leap_gravity = 0x360, leap_fall_cap = 0x3000;
+constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, upward_pose = 0x41, downward_pose = 0x42,
+              vertical_mode = 4, landed_pose = 2, landed_mode = 2, over_top_pose = 0x19, over_top_mode = 2;
+constexpr int climb_sound = 5, climb_pitch = 3, climb_volume = -60;
+constexpr u32 climb_sound_cadence = 3;  // of run_pass_count: one frame in four
+constexpr u8 leap_starting = 1, leap_airborne = 2;
+constexpr u16 gate_open_above = 1;
+
+void advance(Ptr<ActorSetActor> actor) { actor->sub_state() = actor->sub_state() + 1; }
+
+Answer approach_point() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> self{s2};
+    constexpr Int dx{s0}, dz{s1}, along_x{s0}, step{v1}, answer{v0};
+
+    ROUTINE(0x80110A30, 11) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (u32(step) > last_step) goto leave;
+        BLOCK(0x80110A5C, 7);
+        JUMP(steps[step])
+        CASE(0x80110A78, 31) {
+            {
+                const u8 bits = self->step();
+                const Ptr<TargetEntry> entry = (bits & climb_down) ? reversed_target_entries[bits & entry_bits]
+                                                                   : target_entries[bits & entry_bits];
+                dz = s16(entry->z() - u16(self->z()));
+                dx = s16(entry->x() - u16(self->x()));
+                self->target_heading() = entry->heading();
+            }
+            CALL(resident_atan2(-s32(dz), dx), 0x80110AF4, 27);
+            self->goal_heading() = v0 & 0xFFF;
+            advance(self);
+            self->timer() = approach_frames;
+            self->step_x() = (dx << 8) / approach_frames;
+            self->step_z() = (dz << 8) / approach_frames;
+            CALL(resident_object_change_state(self, walk_pose, walk_mode), 0x80110B60, 2);
+            goto leave;
+        }
+        CASE(0x80110B68, 2) {
+            CALL(advance_animation(self), 0x80110B70, 4);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x80110B80, 16);
+            self->heading() = v0;
+            self->fine_x() += self->step_x() << 8;
+            self->fine_z() += self->step_z() << 8;
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x80110BC0, 7);
+            advance(self);
+            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x80110BDC, 2);
+            goto leave;
+        }
+        CASE(0x80110BE4, 2) {
+            CALL(advance_animation(self), 0x80110BEC, 4);
+            CALL(resident_angle_approach(self->target_heading(), self->heading(), turn_step), 0x80110BFC, 6);
+            self->heading() = v0;
+            if (s16(answer) != self->target_heading()) goto leave;
+            BLOCK(0x80110C14, 5);
+            if (!(self->step() & climb_down)) goto climb_up;
+            BLOCK(0x80110C28, 8);
+            self->contact() = 0;
+            ground_level = 0;
+            self->y() += climb_down_lift;
+            CALL(resident_cos(self->target_heading() + about_face), 0x80110C48, 9);
+            self->x() += mul(v0, step_back) >> 12;
+            CALL(resident_sin(self->target_heading() + about_face), 0x80110C6C, 16);
+            self->z() -= mul(v0, step_back) >> 12;
+            CALL(resident_object_change_state(self, downward_pose, vertical_mode), 0x80110CAC, 2);
+            goto advance_and_leave;
+        climb_up:
+            BLOCK(0x80110CB4, 4);
+            CALL(resident_object_change_state(self, upward_pose, vertical_mode), 0x80110CC4, 3);
+            self->timer() = climb_frames_before_look;
+        advance_and_leave:
+            JOIN(0x80110CD0, 4);
+            advance(self);
+            goto leave;
+        }
+        CASE(0x80110CE0, 2) {
+            CALL(advance_animation(self), 0x80110CE8, 4);
+            if (!(self->step() & climb_down)) goto going_up;
+            BLOCK(0x80110CF8, 12);
+            self->y() += climb_step;
+            scratch_vector->x() = 0;
+            scratch_vector->y() = u16(self->probe_height());
+            scratch_vector->z() = 0;
+            CALL(ground_query(self + 0x2C, scratch_vector, 0), 0x80110D28, 4);
+            self->contact() = answer;
+            if (self->contact() == 0) goto climb_sound_step;
+            BLOCK(0x80110D38, 6);
+            advance(self);
+            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x80110D50, 8);
+            ground_level = ground_height;
+            self->contact() = self->contact() & 1;
+            if (self->contact() == 0) goto climb_sound_step;
+            BLOCK(0x80110D70, 3);
+            self->contact() |= 0x80;
+            goto climb_sound_step;
+        going_up:
+            BLOCK(0x80110D7C, 7);
+            self->y() -= climb_step;
+            if (u16(self->timer()) == 0) goto look_ahead;
+            BLOCK(0x80110D98, 3);
+            self->timer() = self->timer() - 1;
+            goto climb_sound_step;
+        look_ahead:
+            BLOCK(0x80110DA4, 3);
+            CALL(resident_cos(self->target_heading()), 0x80110DB0, 8);
+            along_x = mul(v0, look_distance) >> 12;
+            CALL(resident_sin(self->target_heading()), 0x80110DD0, 14);
+            scratch_vector->x() = along_x;
+            scratch_vector->y() = 0;
+            scratch_vector->z() = -mul(v0, look_distance) >> 12;
+            CALL(look_ahead_query(self + 0x2C, scratch_vector), 0x80110E08, 3);
+            if (answer != 0) goto climb_sound_step;
+            BLOCK(0x80110E14, 5);
+            self->sub_state() = 6;
+            CALL(resident_object_change_state(self, over_top_pose, over_top_mode), 0x80110E28);
+        climb_sound_step:
+            BLOCK(0x80110E28, 8);
+            if (run_pass_count & climb_sound_cadence) goto leave;
+            BLOCK(0x80110E48, 4);
+            CALL(play_sound(climb_sound, climb_pitch, climb_volume), 0x80110E58, 2);
+            goto leave;
+        }
+        CASE(0x80110E60, 2) {
+            CALL(advance_animation(self), 0x80110E68, 7);
+            CALL(resident_angle_approach(s16(self->target_heading() + about_face), self->heading(), turn_step),
+                 0x80110E84, 9);
+            self->heading() = v0;
+            if (s16(answer) != ((self->target_heading() + about_face) & 0xFFF)) goto leave;
+            BLOCK(0x80110EA8, 4);
+            hand_back(self);
+            goto leave;
+        }
+        CASE(0x80110EB8, 5) {
+            if (self->status() < 0) goto small_rise;
+            BLOCK(0x80110ECC, 3);
+            self->y() -= rise_step;
+            goto rise;
+        small_rise:
+            BLOCK(0x80110ED8, 3);
+            self->y() -= small_rise_step;
+        rise:
+            JOIN(0x80110EE4, 2);
+            CALL(advance_animation(self), 0x80110EEC, 6);
+            if (self->rise_gate()->level() <= gate_open_above) goto leave;
+            BLOCK(0x80110F04, 9);
+            self->speed() = leap_speed;
+            self->jump_phase() = leap_starting;
+            self->vertical_speed() = 0;
+            advance(self);
+            goto leave;
+        }
+        CASE(0x80110F28, 3) {
+            CALL(resident_cos(self->heading()), 0x80110F34, 7);
+            along_x = mul(self->speed(), v0) >> 4;
+            CALL(resident_sin(self->heading()), 0x80110F50, 16);
+            self->fine_x() += along_x;
+            self->fine_z() -= mul(self->speed(), v0) >> 4;
+            self->vertical_speed() += first_leap_lift;
+            if (self->vertical_speed() > 0) {
+                BLOCK(0x80110F90, 5);
+                self->jump_phase() = leap_airborne;
+                advance(self);
+            }
+            JOIN(0x80110FA4, 7);
+            self->fine_y() += self->vertical_speed() << 8;
+            CALL(advance_animation(self), 0x80110FC0, 2);
+            goto leave;
+        }
+        CASE(0x80110FC8, 3) {
+            CALL(resident_cos(self->heading()), 0x80110FD4, 7);
+            along_x = mul(self->speed(), v0) >> 4;
+            CALL(resident_sin(self->heading()), 0x80110FF0, 17);
+            self->fine_x() += along_x;
+            self->fine_z() -= mul(self->speed(), v0) >> 4;
+            self->vertical_speed() += leap_gravity;
+            if (self->vertical_speed() > leap_fall_cap) {
+                BLOCK(0x80111034, 2);
+                self->vertical_speed() = leap_fall_cap;
+            }
+            JOIN(0x8011103C, 8);
+            self->fine_y() += self->vertical_speed() << 8;
+            CALL(advance_animation(self), 0x8011105C, 9);
+            scratch_vector->x() = 0;
+            scratch_vector->y() = u16(self->probe_height());
+            scratch_vector->z() = 0;
+            CALL(ground_query(self + 0x2C, scratch_vector, 0), 0x80111080, 3);
+            self->contact() = answer;
+            if (self->contact() == 0) goto leave;
+            BLOCK(0x8011108C, 4);
+            CALL(play_sound(landing_thud, 0, 0), 0x8011109C, 14);
+            hand_back(self);
+            ground_level = ground_height;
+            self->contact() = self->contact() & 1;
+            if (self->contact() == 0) goto leave;
+            BLOCK(0x801110D4, 3);
+            self->contact() |= 0x80;
+        }
+        ALSO(0x801110E0);
+        END_JUMP
+    leave:
+        JOIN(0x801110E0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_80110A30, stage_f_actor_set::approach_point());

@@ -1,0 +1,113 @@
+// The progress-driven state of the actor set: while the progress bytes hold an item in use, the actor plays two
+// poses one after the other, each until its animation has run, and then stands again or holds, as the progress code
+// says. The same bytes learn from it when it is done.
+#include "game/actor_set.h"
+#include "game/compare_tree.h"
+#include "game/items.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+enum SubState : u8 { start, first_pose, second_pose, hold };
+
+/// Values of item_use_state.
+constexpr u8 item_with_poses = 2, item_without_poses = 3;
+constexpr int first_item_pose = 0x72, first_item_mode = 0, second_item_pose = 0x73, second_item_mode = 2;
+constexpr int stand_pose = 2, stand_mode = 5;
+constexpr int announce_style = 1;
+constexpr u32 animation_over = 1;
+constexpr u8 posing_flag = 2, kept_flags = 1;
+
+Answer play_progress_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int sub_state{v1}, code{v0}, answer{v0};
+
+    ROUTINE(0x80110850, 14) {
+        frame.open();
+        self = a0;
+        platforms_halted = 1;
+        self->sequence_mark() = 1;
+        if (item_use_state < item_without_poses) goto dispatch;
+        BLOCK(0x80110888, 6);
+        if (self->sub_state() == start) goto dispatch;
+        BLOCK(0x801108A0, 2);
+        CALL(resident_8005FB54(self), 0x801108A8, 2);
+        goto leave;
+
+    dispatch:
+        BLOCK(0x801108B0, 4);
+        sub_state = self->sub_state();
+        RUN(0x801108C0, 0x801108E8, section::pass_short_tree_of_four(sub_state));
+        if (sub_state == first_pose) goto wait_for_first_pose;
+        if (sub_state == second_pose) goto wait_for_second_pose;
+        if (sub_state == hold) goto hold_pose;
+        if (sub_state != start) goto leave;
+
+        BLOCK(0x801108F0, 6);
+        main_actor_ready = 0;
+        CALL(items::announce_item(item_use_number, announce_style), 0x80110908, 5);
+        code = item_use_state;  // as the announcement has left it
+        if (code != item_without_poses) goto with_poses;
+        BLOCK(0x8011091C, 3);
+        CALL(resident_80054198(self), 0x80110928, 2);
+        CALL(resident_8005FA84(self), 0x80110930, 2);
+        goto leave;
+
+    with_poses:
+        BLOCK(0x80110938, 3);
+        if (code != item_with_poses) goto take_first_pose;
+        BLOCK(0x80110944, 3);
+        self->flags() |= posing_flag;
+    take_first_pose:
+        JOIN(0x80110950, 2);
+        CALL(resident_object_change_state(self, first_item_pose, first_item_mode), 0x80110958, 4);
+        self->sub_state() = self->sub_state() + 1;
+
+    wait_for_first_pose:
+        JOIN(0x80110968, 2);
+        CALL(advance_animation(self), 0x80110970, 3);
+        if (answer != animation_over) goto leave;
+        BLOCK(0x8011097C, 6);
+        self->sub_state() = self->sub_state() + 1;
+        CALL(resident_object_change_state(self, second_item_pose, second_item_mode), 0x80110994, 2);
+        goto leave;
+
+    wait_for_second_pose:
+        BLOCK(0x8011099C, 2);
+        CALL(advance_animation(self), 0x801109A4, 3);
+        if (answer != animation_over) goto leave;
+        BLOCK(0x801109B0, 4);
+        if (item_use_state != item_with_poses) goto go_on_holding;
+        BLOCK(0x801109C0, 8);
+        self->state() = ActorSetState::standing;
+        self->sub_state() = 0;
+        self->step() = 0;
+        self->flags() &= kept_flags;
+        CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x801109E0, 2);
+        goto done;
+    go_on_holding:
+        BLOCK(0x801109E8, 3);
+        self->sub_state() = self->sub_state() + 1;
+    done:
+        JOIN(0x801109F4, 7);
+        item_use_state = 0;
+        main_actor_ready = 1;
+        goto leave;
+
+    hold_pose:
+        BLOCK(0x80110A10, 2);
+        CALL(advance_animation(self), 0x80110A18);
+
+    leave:
+        BLOCK(0x80110A18, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_80110850, stage_f_actor_set::play_progress_sequence());
+BODY(stage_g, func_8010EBA8, stage_f_actor_set::play_progress_sequence());
+BODY(stage_i, func_8010E60C, stage_f_actor_set::play_progress_sequence());

@@ -1,0 +1,90 @@
+// The spawning and countdown state of the actor set: the actor starts a follower record at its own place, takes a
+// pose for a while, gives its parent a sign halfway through, and goes back to standing.
+#include "game/actor_set.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+constexpr u32 follow_action = 0x8010DC3C;  // the behaviour routine of the record that it starts
+constexpr u8 follower_kind = 7;
+constexpr u8 action_pose = 0x99, action_mode = 5, stand_pose = 2, stand_mode = 6;
+constexpr u16 pose_frames = 13, after_sign_frames = 3;
+constexpr u8 gate_for_this_action = 2;
+
+/// The phases that ActorSetActor::phase shows to the follower.
+enum Phase : u8 { at_rest = 0, posing = 1, after_sign = 2 };
+enum SubState : u8 { start, pose, wind_down };
+
+Answer spawn_and_count() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Ref<Actor> follower{v0};
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x80110258, 10) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (sub_state == pose) goto pose_step;
+        BLOCK(0x80110280, 4);
+        if (sub_state == wind_down) goto wind_down_step;
+        BLOCK(0x80110290, 3);
+        if (sub_state == start) goto start_step;
+        BLOCK(0x8011029C, 2);
+        goto leave;
+
+    start_step:
+        BLOCK(0x801102A4, 4);
+        CALL(resident_8007AB20(a0), 0x801102B4, 3);  // given the actor, which a0 still holds
+        if (follower != 0) {
+            BLOCK(0x801102C0, 13);
+            follower->x() = self->x();
+            follower->y() = self->y();
+            follower->z() = self->z();
+            follower->behaviour() = Routine{follow_action};
+            follower->kind() = follower_kind;
+            follower->heading() = self->heading();
+        }
+        JOIN(0x801102F4, 11);
+        self->phase() = posing;
+        self->sub_state() = self->sub_state() + 1;
+        CALL(resident_object_change_state(self, action_pose, action_mode), 0x80110320, 3);
+        self->timer() = pose_frames;
+        goto leave;
+
+    pose_step:
+        BLOCK(0x8011032C, 2);
+        CALL(advance_animation(self), 0x80110334, 6);
+        if (--self->timer() != 0) goto leave;
+        BLOCK(0x8011034C, 11);
+        self->phase() = after_sign;
+        self->timer() = after_sign_frames;
+        self->sub_state() = self->sub_state() + 1;
+        self->parent()->event() = 1;
+        goto leave;
+
+    wind_down_step:
+        BLOCK(0x80110378, 5);
+        if (--self->timer() != 0) goto leave;
+        BLOCK(0x8011038C, 5);
+        if (object_gate_byte == gate_for_this_action) {
+            BLOCK(0x801103A0, 1);
+            object_gate_byte = 0;
+        }
+        JOIN(0x801103A4, 7);
+        self->phase() = at_rest;
+        self->state() = ActorSetState::standing;
+        self->sub_state() = 0;
+        self->step() = 0;
+        CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x801103C0);
+
+    leave:
+        BLOCK(0x801103C0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_80110258, stage_f_actor_set::spawn_and_count());

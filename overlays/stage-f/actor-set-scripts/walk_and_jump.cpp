@@ -1,0 +1,269 @@
+// The walk-and-jump state of the actor set: a scripted run over the stage's two fixed points. The actor walks onto
+// the first in eight even steps and turns to its heading, leaps along its heading until it has passed a line in z,
+// runs up and down in y, stands short of the second point and leaps again to land on the ground; a turn about hands
+// it back to the dispatchers, and a last countdown lets it stand.
+#include "game/mode.h"
+#include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
+
+namespace stage_f_actor_set {
+namespace {
+
+constexpr Table<u32> steps{0x80109218};
+constexpr u32 last_step = 16;
+
+constexpr Routine ground_query{0x8012F1BC};
+
+constexpr u16 walk_frames = 8, after_first_leap_frames = 6, after_placement_frames = 4, after_landing_frames = 10;
+constexpr s16 leap_speed = 0x2000, first_leap_lift = -0x3000, second_leap_lift = -0x2000, second_leap_heading = 0x400;
+constexpr s16 leap_gravity = 0x360, leap_fall_cap = 0x3000;
+constexpr s16 first_leap_ends_beyond_z = 0x3446;
+constexpr s32 short_of_point = 100;
+
+/// The runs in y: each step moves 20 units; the holds keep the actor at a level once it has passed a mark.
+constexpr s32 run_step = 20;
+constexpr s16 rise_hold_mark = -2699, rise_hold_level = -2000, rise_lands_from = -1799;
+constexpr s16 sink_hold_mark = -2300, sink_hold_level = -2900, sink_leaps_below = -4295;
+constexpr s16 second_leap_lands_from = -4179;
+constexpr u16 held_attribute = 0x200C;
+
+constexpr int walk_pose = 8, walk_mode = 3, stand_pose = 2, stand_mode = 6, leap_pose = 0x14, leap_mode = 3,
+              landed_pose = 0x29, landed_mode = 4, rise_pose = 0x3D, sink_pose = 0x34, run_mode = 0,
+              first_ground_pose = 2, first_ground_mode = 2, second_ground_pose = 0x16, second_ground_mode = 6,
+              released_mode = 4;
+constexpr int landing_sound = 5, run_sound = 0x27, run_pitch = -3, run_volume = -70;
+constexpr u32 run_sound_cadence = 3;  // of run_pass_count: one frame in four
+
+void advance(Ptr<ActorSetActor> actor) { actor->sub_state() = actor->sub_state() + 1; }
+
+/// One frame of a leap: along the heading at the leap's speed, and in y by a speed that gravity raises first.
+/// Starts with the call of the cosine, whose return is `first`; the caller goes on in its last block.
+Answer leap_step(Ptr<ActorSetActor> self, Int along_x) {
+    SECTION(0) {
+        CALL(resident_cos(self->heading()), 0x00, 7);
+        along_x = mul(v0, self->speed()) >> 4;
+        CALL(resident_sin(self->heading()), 0x1C, 17);
+        self->vertical_speed() += leap_gravity;
+        self->fine_x() += along_x;
+        self->fine_z() -= mul(v0, self->speed()) >> 4;
+        if (self->vertical_speed() > leap_fall_cap) {
+            BLOCK(0x60, 2);
+            self->vertical_speed() = leap_fall_cap;
+        }
+        JOIN(0x68, 7);
+        self->fine_y() += self->vertical_speed() << 8;
+        return done();
+    }
+}
+
+/// One frame of a run in y, with its sound and its pose. Starts with the sound's block; the caller has tested the
+/// cadence in its own block, and goes on after the pose in the section's last block.
+Answer run_in_y(Ptr<ActorSetActor> self, s32 pose, s32 step) {
+    SECTION(0) {
+        if (run_pass_count & run_sound_cadence) goto pose_step;
+        BLOCK(0x00, 4);
+        CALL(play_sound(run_sound, run_pitch, run_volume), 0x10);
+    pose_step:
+        BLOCK(0x10, 4);
+        CALL(resident_object_change_state(self, pose, run_mode), 0x20, 8);
+        self->y() += step;
+        return done();
+    }
+}
+
+Answer walk_and_jump() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Ref<ActorSetActor> record{a0};
+    constexpr Int dx{s0}, dz{s2}, along_x{s0}, step{v1}, answer{v0};
+
+    ROUTINE(0x801110F8, 7) {
+        frame.open();
+        self = a0;
+        CALL(advance_animation(self), 0x80111114, 4);
+        step = self->sub_state();
+        if (u32(step) > last_step) goto leave;
+        BLOCK(0x80111124, 8);
+        JUMP(steps[step])
+        CASE(0x80111144, 17) {
+            // Sets out for the first point.
+            dz = s16(target_point_a->z() - self->z());
+            dx = s16(target_point_a->x() - self->x());
+            self->target_heading() = target_point_a->angle();
+            CALL(resident_atan2(-s32(dz), dx), 0x80111188, 21);
+            self->goal_heading() = v0 & 0xFFF;
+            self->step_x() = (dx << 8) / walk_frames;
+            self->step_z() = (dz << 8) / walk_frames;
+            self->timer() = walk_frames;
+            advance(self);
+            a0 = self, a1 = walk_pose, a2 = walk_mode;
+            goto change_pose_and_leave;
+        }
+        CASE(0x801111DC, 4) {
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), scripted_turn_step), 0x801111EC, 17);
+            self->heading() = v0;
+            self->fine_x() += self->step_x() << 8;
+            self->fine_z() += self->step_z() << 8;
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x80111230, 6);
+            advance(self);
+            a0 = self, a1 = stand_pose, a2 = stand_mode;
+            goto change_pose_and_leave;
+        }
+        CASE(0x80111248, 4) {
+            CALL(resident_angle_approach(self->target_heading(), self->heading(), scripted_turn_step), 0x80111258, 6);
+            self->heading() = v0;
+            if (s16(answer) != self->target_heading()) goto leave;
+            BLOCK(0x80111270, 3);
+            advance(self);
+            goto leave;
+        }
+        CASE(0x8011127C, 4) {
+            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x8011128C, 11);
+            self->speed() = leap_speed;
+            self->vertical_speed() = first_leap_lift;
+            self->contact() = 0;
+            advance(self);
+            ground_level = 0;
+            goto leave;
+        }
+        CASE(0x801112B8, 3) {
+            RUN(0x801112C4, 0x8011132C, leap_step(self, along_x));
+            if (self->z() <= first_leap_ends_beyond_z) goto leave;
+            BLOCK(0x80111348, 6);
+            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x80111360, 4);
+            CALL(play_sound(landing_sound, 0, 0), 0x80111370, 4);
+            self->timer() = after_first_leap_frames;
+            advance(self);
+            goto leave;
+        }
+        CASE(0x80111380, 6) {
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x80111398, 4);
+            advance(self);
+            goto leave;
+        }
+        CASE(0x801113A8, 6) {
+            RUN(0x801113C0, 0x801113E0, run_in_y(self, rise_pose, run_step));
+            if (self->y() < rise_hold_mark) goto leave;
+            BLOCK(0x80111400, 5);
+            self->ground_attribute() = held_attribute;
+            if (self->y() <= rise_hold_level) goto leave;
+            BLOCK(0x80111414, 4);
+            self->y() = rise_hold_level;
+            goto leave;
+        }
+        CASE(0x80111424, 6) {
+            RUN(0x8011143C, 0x8011145C, run_in_y(self, rise_pose, run_step));
+            if (self->y() < rise_lands_from) goto leave;
+            BLOCK(0x8011147C, 9);
+            scratch_vector->x() = 0;
+            scratch_vector->z() = 0;
+            scratch_vector->y() = u16(self->probe_height());
+            CALL(ground_query(self + 0x2C, scratch_vector, 0), 0x801114A0, 4);
+            self->contact() = answer;
+            if (self->contact() == 0) goto leave;
+            BLOCK(0x801114B0, 4);
+            a1 = first_ground_pose, a2 = first_ground_mode;
+            goto land;
+        }
+        CASE(0x801114C0, 7) {
+            CALL(resident_angle_approach(s16(self->target_heading() + about_face), self->heading(), scripted_turn_step),
+                 0x801114DC, 8);
+            self->heading() = v0;
+            if (s16(answer) != ((self->target_heading() + about_face) & 0xFFF)) goto leave;
+            BLOCK(0x801114FC, 5);
+            hand_back(self);
+            goto leave;
+        }
+        CASE(0x80111510, 14) {
+            // Faces the second point.
+            dz = s16(target_point_b->z() - self->z());
+            dx = s16(target_point_b->x() - self->x());
+            CALL(resident_atan2(-s32(dz), dx), 0x80111548, 6);
+            self->target_heading() = v0 & 0xFFF;
+            advance(self);
+            goto leave;
+        }
+        CASE(0x80111560, 3) {
+            // Stands short of the second point, on the line to it.
+            CALL(resident_cos(self->heading()), 0x8011156C, 8);
+            along_x = mul(v0, short_of_point) >> 12;
+            CALL(resident_sin(self->heading()), 0x8011158C, 18);
+            self->x() = target_point_b->x() - along_x;
+            self->z() = target_point_b->z() + (mul(v0, short_of_point) >> 12);
+            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x801115D4, 4);
+            CALL(play_sound(landing_sound, 0, 0), 0x801115E4, 4);
+            self->timer() = after_placement_frames;
+            advance(self);
+            goto leave;
+        }
+        CASE(0x801115F4, 6) {
+            RUN(0x8011160C, 0x8011162C, run_in_y(self, sink_pose, -run_step));
+            if (self->y() >= sink_hold_mark) goto leave;
+            BLOCK(0x8011164C, 5);
+            self->ground_attribute() = held_attribute;
+            if (self->y() >= sink_hold_level) goto leave;
+            BLOCK(0x80111660, 4);
+            self->y() = sink_hold_level;
+            goto leave;
+        }
+        CASE(0x80111670, 6) {
+            RUN(0x80111688, 0x801116A8, run_in_y(self, sink_pose, -run_step));
+            if (self->y() >= sink_leaps_below) goto leave;
+            BLOCK(0x801116C8, 4);
+            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x801116D8, 10);
+            self->speed() = leap_speed;
+            self->vertical_speed() = second_leap_lift;
+            self->heading() = second_leap_heading;
+            advance(self);
+            goto leave;
+        }
+        CASE(0x80111700, 3) {
+            RUN(0x8011170C, 0x80111774, leap_step(self, along_x));
+            if (self->y() < second_leap_lands_from) goto leave;
+            BLOCK(0x80111790, 12);
+            scratch_vector->x() = 0;
+            scratch_vector->z() = 0;
+            scratch_vector->y() = u16(self->probe_height());
+            CALL(ground_query(self + 0x2C, scratch_vector, 0), 0x801117C0, 4);
+            self->contact() = answer;
+            if (self->contact() == 0) goto leave;
+            BLOCK(0x801117D0, 4);
+            self->timer() = after_landing_frames;
+            a1 = second_ground_pose, a2 = second_ground_mode;
+        land:
+            JOIN(0x801117E0, 4);
+            advance(self);
+            CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
+            CALL(play_sound(landing_thud, 0, 0), 0x80111800, 9);
+            ground_level = ground_height;
+            self->contact() = self->contact() & 1;
+            if (self->contact() == 0) goto leave;
+            BLOCK(0x80111824, 4);
+            self->contact() = 0x81;
+            goto leave;
+        }
+        CASE(0x80111834, 6) {
+            // The last countdown; the game's flow controller also enters at its second half.
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x8011184C, 6);
+            a0 = self, a1 = stand_pose, a2 = released_mode;
+            record->state() = 0;
+            ENTRY(0x8011185C, 2);
+            record->sub_state() = 0;
+            record->step() = 0;
+        change_pose_and_leave:
+            JOIN(0x80111864, 2);
+            CALL(resident_object_change_state(a0, a1, a2), 0x8011186C);
+        }
+        END_JUMP
+    leave:
+        BLOCK(0x8011186C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_actor_set
+
+BODY(stage_f, func_801110F8, stage_f_actor_set::walk_and_jump());

@@ -1,0 +1,173 @@
+// The record that populates stage F's area from its spawn lists, greys the area's colours when it is greyed out, and
+// runs the sequence that answers the two phases of the door handshake and has a room's list spawned between them.
+#include "game/compare_tree.h"
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int special_room = 12, special_list = 13;  // entering this room spawns that list at once
+constexpr u8 special_sequence_step = 3, special_step_byte = 2;
+constexpr int sequence_block_count = 6;
+constexpr s32 sound_bank = 22, music_set = 2;
+constexpr s32 music_level = 1 << 16 | 0x1FFC;
+
+/// The phases of door_handshake: the sequence waits for each `ready`, which others write, and answers it.
+enum Handshake : u8 { first_ready = 1, first_answered = 2, second_ready = 3, second_answered = 4 };
+/// The mode steps that the sequence writes as it answers each phase.
+enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4, signalled_answer_step = 5 };
+
+constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_rectangles{0x8012E2A0};
+constexpr Routine run_transition_sequence{0x80113720};
+constexpr Table<u32> sequence_blocks{0x8010946C};
+
+constexpr Ref<StageKeeper> self{s0};
+
+/// Answers 1 on the frame on which the screen is handed over, when the director spawns its current list.
+Answer transition_sequence() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int step{v1}, progress{s1}, level{v0};
+
+    STORES(0x80113724, 0x8011372C, 0x80113730, 0x8011378C, 0x801137C4, 0x801137D4, 0x801137DC, 0x80113874, 0x80113880,
+           0x80113894, 0x801138AC);
+    ROUTINE(0x80113720, 10) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        v0 = 0;
+        if (u32(step) >= sequence_block_count) goto finish;
+        BLOCK(0x80113748, 7);
+        JUMP(sequence_blocks[step])
+        CASE(0x80113764, 6) {  // note the list of the room that the first phase leads to
+            v0 = 0;
+            if (door_handshake != first_ready) goto finish;
+            BLOCK(0x8011377C, 5);
+            self->list_number() = room_number + 1;
+            CALL(resident_800269BC(self), 0x80113790, 2);
+            goto advance;
+        }
+        CASE(0x80113798, 6) {  // answer the first phase, and have the list spawned
+            progress = progress_flags;
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x801137B0, 2);
+            CALL(resident_800269EC(self), 0x801137B8, 10);
+            mode_record_ptr->step() = first_answer_step;
+            ++self->state();
+            door_handshake = first_answered;
+            v0 = 1;
+            goto finish;
+        }
+        CASE(0x801137E0, 5) {
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x801137F4, 2);
+            CALL(resident_800269FC(self), 0x801137FC, 2);
+            goto advance;
+        }
+        CASE(0x80113804, 5) {
+            v0 = 0;
+            if (door_handshake != second_ready) goto finish;
+            BLOCK(0x80113818, 2);
+            CALL(resident_800269BC(self), 0x80113820, 2);
+            goto advance;
+        }
+        CASE(0x80113828, 6) {  // answer the second phase
+            progress = progress_flags;
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x80113840, 2);
+            CALL(resident_80026A1C(self), 0x80113848, 2);
+            CALL(resident_800269EC(self), 0x80113850, 4);
+            if (area_signal == 0) {
+                BLOCK(0x80113860, 3);
+                level = second_answer_step;
+            } else {
+                BLOCK(0x8011386C, 2);
+                level = signalled_answer_step;
+            }
+            JOIN(0x80113874, 4);
+            mode_record_ptr->step() = level;
+            door_handshake = second_answered;
+            goto advance;
+        }
+        CASE(0x80113898, 5) {  // the sequence starts again
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x801138AC, 3);
+            self->state() = 0;
+            CALL(resident_800269FC(self), 0x801138B8);
+            goto answer_none;
+        }
+        END_JUMP
+
+    advance:
+        JOIN(0x80113884, 5);
+        ++self->state();
+    answer_none:
+        BLOCK(0x801138B8, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x801138BC, 5);
+        return frame.ret();
+    }
+}
+
+Answer direct_area() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    STORES(0x80114298, 0x801142A0, 0x801142F0, 0x80114338, 0x8011434C, 0x80114354);
+    ROUTINE(0x80114294, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = life < 2;
+        RUN(0x801142B4, 0x801142E0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801142E8, 3);
+            self->main_state() = Life::running;  // already running when the list's actors are made
+            CALL(spawn_list(self, base_list), 0x801142F4, 2);
+            CALL(cycle_colour_rows(restart_palettes), 0x801142FC, 2);
+            CALL(grey_out_rectangles(), 0x80114304, 3);
+            CALL(resident_8004D8D8(sound_bank, 0), 0x80114310, 6);
+            if (in_room) {
+                BLOCK(0x80114328, 4);
+                if (room_number == special_room) {
+                    BLOCK(0x80114338, 4);
+                    self->list_number() = special_list;
+                    CALL(spawn_list(self, special_list), 0x80114348, 4);
+                    self->state() = special_sequence_step;
+                    self->step() = special_step_byte;
+                }
+            }
+            JOIN(0x80114358, 2);
+            CALL(resident_800752B4(music_set), 0x80114360, 3);
+            CALL(resident_80075D24(music_level), 0x8011436C, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80114374, 2);
+            CALL(run_transition_sequence(self), 0x8011437C, 2);
+            if (v0 != 0) {
+                BLOCK(0x80114384, 3);
+                CALL(spawn_list(self, self->list_number()), 0x80114390);
+            }
+            BLOCK(0x80114390, 2);
+            CALL(cycle_colour_rows(step_palettes), 0x80114398, 2);
+            CALL(resident_80026A68(self), 0x801143A0, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801143A8, 2);
+            CALL(resident_8007ADD0(self), 0x801143B0);
+        }
+        BLOCK(0x801143B0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_f, func_80113720, transition_sequence());
+BODY(stage_f, func_80114294, direct_area());

@@ -1,0 +1,168 @@
+// Spawns those actors of one of stage F's lists that their gate and their condition let through.
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int test_count = 25;
+constexpr int styled_list = 10;  // the list of the rooms whose style byte is set
+
+constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
+
+// Saved bytes that only the spawn tests read. Tasks run from 0 to task_done.
+constexpr Cell<u8> entry_phase{0x800BF9D6};  // entries for the early phases, below 8, and for phase 9
+constexpr Cell<u8> pair_task{0x800BF8D8};    // once begun, the bits below keep the pair's entries out
+constexpr Cell<u8> pair_taken_bits{0x800BFA45};
+constexpr Cell<u8> lasting_task{0x800BF90F};
+constexpr Cell<u8> either_task{0x800BF913};  // with second_sequence_task: the entry lasts until both are done
+constexpr Cell<u8> awaited_step_byte{0x800BFA29};
+constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
+
+constexpr int early_phases = 8, late_phase = 9, wanted_step = 10;
+constexpr int falling_object_limit = 3, event_actor_excluded = 2;
+
+constexpr Ref<StageKeeper> owner{s3};
+constexpr Int list_number{s6};
+constexpr Cursor<SpawnEntry> entry{s2, s0, 12};  // s0 keeps apace at the entry's behaviour word
+
+bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
+
+/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+Answer spawn_list() {
+    constexpr Frame frame{56, 16, s3, s6, ra, s7, s5, s4, s2, s1, s0};
+    constexpr Int gate{v1}, code{v1}, masked{v0};
+
+    STORES(0x801138D4, 0x801138DC, 0x801138F4, 0x801138F8, 0x801138FC, 0x80113900, 0x80113904, 0x80113908, 0x8011390C,
+           0x80113910, 0x801139E0, 0x801139E4, 0x801139F0, 0x801139FC, 0x80113A08, 0x80113B78, 0x80113B88, 0x80113B98,
+           0x80113BA0, 0x80113BA4, 0x80113BA8, 0x80113BAC, 0x80113BB8, 0x80113BCC, 0x80113BDC);
+    ROUTINE(0x801138D0, 23) {
+        frame.open();
+        owner = a0;
+        list_number = a1;
+        owner->child_count() = 0;
+        entry = spawn_lists[list_number];
+        if (entry->pool() == end_of_list) goto finish;
+        BLOCK(0x8011392C, 5);
+        s1 = area_number.address, s5 = progress_flags, s4 = end_of_list, s7 = 0x800C0000;
+
+    judge_entry:
+        JOIN(0x80113940, 4);
+        gate = entry->gate();
+        if (gate == until_freed) {
+            BLOCK(0x80113950, 7);
+            if (bit_of(u16(freed_areas), area_number)) goto step_past;
+            BLOCK(0x8011396C, 2);
+            goto limit;
+        }
+        BLOCK(0x80113974, 4);
+        if (gate == unless_grey) {
+            BLOCK(0x80113984, 2);
+            if (grey_mode_flag) goto step_past;
+        }
+    limit:
+        BLOCK(0x8011398C, 5);
+        if (list_number != base_list && owner->child_count() >= StageKeeper::most_children) goto step_past;
+        BLOCK(0x801139A0, 5);
+        if (u32(code = entry->test()) >= test_count) goto spawn;
+        BLOCK(0x801139B4, 7);
+        JUMP(spawn_tests[code])
+        CASE(0x801139D0, 3) {  // the room that the list belongs to, kept even when no actor is made
+            if (list_number == styled_list) {
+                BLOCK(0x801139DC, 2);
+                room_style = 1;
+            } else {
+                BLOCK(0x801139E4, 1);
+                room_style = 0;
+            }
+            JOIN(0x801139E8, 9);
+            room_x = u16(entry->position()->x());
+            room_floor_y = u16(entry->position()->y());
+            room_z = u16(entry->position()->z());
+            goto spawn;
+        }
+        CASE(0x80113A0C, 5) {
+            if (entry_phase < early_phases) goto spawn;
+            BLOCK(0x80113A20, 2);
+            goto step_past;
+        }
+        CASE(0x80113A28, 4) {
+            if (entry_phase == late_phase) goto spawn;
+            BLOCK(0x80113A38, 2);
+            goto step_past;
+        }
+        CASE(0x80113A40, 4) {
+            if (!pair_task) goto step_past;
+            BLOCK(0x80113A50, 3);
+            masked = pair_taken_bits & 1;
+            goto test_masked;
+        }
+        CASE(0x80113A5C, 3) {
+            masked = pair_taken_bits & 2;
+            goto test_masked;
+        }
+        CASE(0x80113A68, 4) {
+            if (lasting_task != task_done) goto spawn;
+            BLOCK(0x80113A78, 2);
+            goto step_past;
+        }
+        CASE(0x80113A80, 4) {
+            if (awaited_step_byte == wanted_step) goto spawn;
+            BLOCK(0x80113A90, 2);
+            goto step_past;
+        }
+        CASE(0x80113A98, 4) {
+            if (either_task != task_done) goto spawn;
+            BLOCK(0x80113AA8, 4);
+            if (second_sequence_task != task_done) goto spawn;
+            BLOCK(0x80113AB8, 2);
+            goto step_past;
+        }
+        CASE(0x80113AC0, 4) {  // an object of the grey area, until it has been taken
+            if (!grey_mode_flag) goto step_past;
+            BLOCK(0x80113AD0, 6);
+            masked = u32(grey_object_bits) >> (entry->variant() & 31) & 1;
+            goto test_masked;
+        }
+        CASE(0x80113AE8, 5) {
+            if (falling_object_stage < falling_object_limit) goto spawn;
+            BLOCK(0x80113AFC, 4);
+            if (event_actor_stage != event_actor_excluded) goto spawn;
+            BLOCK(0x80113B0C, 2);
+            goto step_past;
+        }
+        CASE(0x80113B14, 4) {
+            if (!third_card_bonus) goto step_past;
+            BLOCK(0x80113B24, 4);
+            if (bonus_task != task_done) goto spawn;
+            BLOCK(0x80113B34, 2);
+            goto step_past;
+        }
+        CASE(0x80113B3C, 1) {
+            masked = hopper_present;
+        test_masked:
+            JOIN(0x80113B40, 3);
+            if (masked != 0) goto step_past;
+            goto spawn;
+        }
+        WHEN(0x80113B4C) goto spawn;
+        END_JUMP
+
+    spawn:
+        RUN(0x80113B4C, 0x80113BBC, spawn_entry(owner, list_number, entry));
+
+    step_past:
+        JOIN(0x80113BE0, 1);
+        ++entry;
+        JOIN(0x80113BE4, 4);
+        if (entry->pool() != end_of_list) goto judge_entry;
+
+    finish:
+        BLOCK(0x80113BF4, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_f, func_801138D0, spawn_list());

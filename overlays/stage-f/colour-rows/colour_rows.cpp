@@ -1,0 +1,80 @@
+// Five rows of sixteen colours in video memory that change by their streams, while the area is not greyed out.
+#include "game/packets.h"
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int colour_row_count = 5;
+
+constexpr Array<PaletteStream> colour_cycle_records{0x80132B14};
+/// Frames until each row's next change; a row changes once its count, taken as signed, is no longer above 0.
+constexpr Table<s8> colour_cycle_timers{0x8013FF40};
+
+constexpr Cursor<PaletteStream> row{s0};
+constexpr Int index{s1}, timers{s2}, loop_mark{s3};
+constexpr Int palettes{a2}, timer_at{a3};  // left set for the transfer, as the game leaves them
+
+/// Takes a PaletteRequest. A restart clears the timers, so the next step sends every row its current set.
+Answer cycle_colour_rows() {
+    constexpr Frame frame{48, 24, ra, s3, s2, s1, s0};
+    constexpr LocalRecord<VramRect> rect{16};
+    constexpr Ref<PaletteStep> step{v1};
+    constexpr Int request{a0}, counter{v0};
+
+    STORES(0x80113C24, 0x80113C28, 0x80113C2C, 0x80113C30, 0x80113C38, 0x80113C4C, 0x80113C9C, 0x80113CD0, 0x80113CEC,
+           0x80113CF8, 0x80113D04, 0x80113D0C, 0x80113D14, 0x80113D24);
+    ROUTINE(0x80113C20, 7) {
+        frame.open();
+        if (request != restart_palettes) goto step_rows;
+        BLOCK(0x80113C3C, 4);
+        counter = colour_row_count - 1;
+        do {
+            JOIN(0x80113C4C, 4);
+            colour_cycle_timers[counter] = 0;
+        } while (--counter >= 0);
+        BLOCK(0x80113C5C, 2);
+        goto finish;
+
+    step_rows:
+        BLOCK(0x80113C64, 5);
+        if (grey_mode_flag) goto finish;
+        BLOCK(0x80113C78, 5);
+        index = 0, row = colour_cycle_records.address;
+        timers = colour_cycle_timers.address, loop_mark = PaletteStep::loop_mark;
+        do {
+            JOIN(0x80113C8C, 8);
+            timer_at = timers + index;
+            if (--at<s8>(word(timer_at)) > 0) goto next_row;
+
+            BLOCK(0x80113CAC, 6);
+            step = row->step();
+            if (step->palette() == loop_mark) {
+                BLOCK(0x80113CC4, 4);
+                row->step() = word(step) - step->bytes_back();  // the pair found there is used without a test
+            }
+            JOIN(0x80113CD4, 17);
+            step = row->step();
+            palettes = row->palettes();
+            at<u8>(word(timer_at)) = step->duration();
+            rect->x() = row->x();
+            rect->width() = palette_colours;
+            rect->height() = 1;
+            rect->y() = row->y();
+            CALL(write_vram(rect, palettes + palette_bytes * step->palette()), 0x80113D18, 4);
+            row->step() += PaletteStep::size;
+        next_row:
+            JOIN(0x80113D28, 5);
+            ++row;
+        } while (++index < colour_row_count);
+
+    finish:
+        BLOCK(0x80113D3C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_f, func_80113C20, cycle_colour_rows());

@@ -1,0 +1,66 @@
+// The behaviour that keeps the follow point trailing the main actor: its first frame fixes the angle at which the point
+// trails, and every later frame eases the point toward its place at that angle and toward the actor's height.
+#include "overlays/stage-f/follow-point/follow_point.h"
+
+namespace stage_f_follow {
+namespace {
+
+/// The angle is a turn and a quarter less the view's heading, left unreduced.
+constexpr s32 first_angle = 0x1400;
+
+struct FollowTwin {
+    s32 angle_at;    // the record's half that keeps the trailing angle
+    s32 lowered_by;  // how far below the actor the point trails
+    Routine beside;  // approach_beside's copy
+    Routine height;  // approach_height's copy
+};
+
+Answer follow_behaviour(FollowTwin twin) {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Ref<Camera> self{s0};
+    constexpr Ref<Actor> trailed{s1};
+    constexpr LocalRecord<Position> position{16};
+    constexpr Int life{v1};
+
+    STORES(0x80113664, 0x80113670, 0x80113674, 0x801136B4, 0x801136BC, 0x801136C8, 0x801136D8, 0x801136E0);
+    ROUTINE(0x80113660, 10) {
+        frame.open();
+        self = a0;
+        trailed = main_actor;
+        life = self->follow_life();
+        if (life == Life::set_up) goto first_frame;
+        BLOCK(0x80113688, 3);
+        if (life != Life::running) goto finish;
+        BLOCK(0x80113694, 2);
+        goto follow;
+
+    first_frame:
+        BLOCK(0x8011369C, 9);
+        self->cell_at<u16>(twin.angle_at) = first_angle - u16(view_heading);
+        ++self->follow_life();
+        goto finish;
+
+    follow:
+        BLOCK(0x801136C0, 9);
+        position->x() = trailed->x();
+        {
+            const u16 y = trailed->y();
+            const u16 z = trailed->z();
+            position->y() = y - twin.lowered_by;
+            position->z() = z;
+        }
+        CALL(resident_8006E3F4(self, position), 0x801136E4, 4);
+        CALL(twin.beside(self, trailed, self->cell_at<s16>(twin.angle_at)), 0x801136F4, 6);
+        CALL(twin.height(self, s16(u16(trailed->y()) - twin.lowered_by)), 0x8011370C);
+
+    finish:
+        BLOCK(0x8011370C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_follow
+
+BODY(stage_f, func_80113660, stage_f_follow::follow_behaviour({0x52, 128, {0x80112B1C}, {0x80112CE8}}));
+BODY(stage_g, func_80116918, stage_f_follow::follow_behaviour({0x70, 32, {0x80115794}, {0x80115994}}));

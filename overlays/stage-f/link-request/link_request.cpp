@@ -1,0 +1,165 @@
+// The link request actor: it holds one linked record for as long as other stage code posts a request for it, and
+// lets the record go when the request stops, names another index, or the resident program refuses the index.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_f_link_request {
+namespace {
+
+/// The byte that posts a request: bit 0x40 says it is posted, the low four bits give the index. The same byte that
+/// other stages read as the prompt code; the actor consumes it on nearly every run.
+constexpr Cell<u8> link_request = prompt_code;
+constexpr u8 request_posted = 0x40, request_index = 0x0F;
+
+struct Linked : Record {
+    FIELD(u8, state, 0x04)  // below 2 while its owner may still end it; this actor ends it with 3
+};
+
+struct LinkRequester : Actor {
+    FIELD(Ptr<Linked>, link, 0x10)  // 0 when none is held
+    FIELD(u8, link_index, 0x46)     // 255 until a link is made
+};
+
+struct State {
+    enum : u8 { set_up, run, ending, released };
+};
+
+constexpr u8 no_index = 255, still_owned = 2, ended = 3;
+
+/// (index): nonzero when the index may not be linked now.
+constexpr Routine refuses_index = resident_8006EFF4;
+/// (index, 0): the record for that index, or 0.
+constexpr Routine make_link = resident_8007E038;
+/// (index): tells the resident program that the index is linked.
+constexpr Routine mark_linked = resident_8006F02C;
+/// Called on every run in the run state, with a0 as the actor left it.
+constexpr Routine tick_links = resident_8006F04C;
+
+Answer follow_link_request() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<LinkRequester> self{s1};
+    constexpr Int index{s0}, state{v1}, refused{v0}, held{v0};
+    constexpr Ref<Linked> linked{v1};
+
+    STORES(0x80115178, 0x80115180, 0x80115184, 0x801151AC, 0x801151C4, 0x801151D0, 0x801151D4, 0x801151D8, 0x801151E4,
+           0x80115220, 0x80115224, 0x8011529C, 0x801152A4, 0x801152C0, 0x801152D8, 0x80115304, 0x8011530C, 0x8011531C);
+    ROUTINE(0x80115174, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == State::run) goto run;
+        BLOCK(0x80115198, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x801151A0, 2);
+        if (state == State::set_up) goto set_up;
+        BLOCK(0x801151A8, 2);
+        link_request = 0;
+        goto finish;
+
+    later_states:
+        BLOCK(0x801151B0, 2);
+        if (state == State::ending) goto ending;
+        BLOCK(0x801151B8, 2);
+        if (state == State::released) goto released;
+        BLOCK(0x801151C0, 2);
+        link_request = 0;
+        goto finish;
+
+    set_up:
+        BLOCK(0x801151C8, 8);
+        self->visible() = 0;
+        self->link() = 0;
+        self->link_index() = no_index;
+        self->main_state() = State::run;
+        goto consume;
+
+    run:
+        BLOCK(0x801151E8, 5);
+        if (object_gate_byte == 0) goto gate_open;
+        BLOCK(0x801151FC, 4);
+        linked = self->link();
+        if (linked == 0) goto tick_in_scene;
+        BLOCK(0x8011520C, 5);
+        if (linked->state() >= still_owned) goto forget_in_scene;
+        BLOCK(0x80115220, 1);
+        linked->state() = ended;
+    forget_in_scene:
+        JOIN(0x80115224, 1);
+        self->link() = 0;
+    tick_in_scene:
+        JOIN(0x80115228, 2);
+        CALL(tick_links(), 0x80115230, 2);
+        goto consume;
+
+    gate_open:
+        BLOCK(0x80115238, 2);
+        CALL(tick_links(), 0x80115240, 5);
+        if (main_actor->visible() == 0) goto finish;
+        BLOCK(0x80115254, 5);
+        index = link_request & request_index;
+        if ((link_request & request_posted) == 0) goto drop;
+        BLOCK(0x80115268, 2);
+        CALL(refuses_index(index), 0x80115270, 2);
+        if (refused != 0) goto drop;
+        BLOCK(0x80115278, 4);
+        held = self->link();
+        if (held != 0) goto holding;
+        BLOCK(0x80115288, 3);
+        CALL(make_link(index, 0), 0x80115294, 3);
+        self->link() = v0;
+        CALL(mark_linked(index), 0x801152A0, 2);
+        self->link_index() = index;
+        goto consume;
+
+    holding:
+        BLOCK(0x801152A8, 5);
+        linked = self->link();
+        if (linked->state() < still_owned) goto still_owned_by_it;
+    forget:
+        BLOCK(0x801152BC, 2);
+        self->link() = 0;
+        goto consume;
+
+    still_owned_by_it:
+        BLOCK(0x801152C4, 4);
+        if (self->link_index() == u8(index)) goto consume;
+        BLOCK(0x801152D4, 2);
+        linked->state() = ended;
+        goto forget;
+
+    drop:
+        BLOCK(0x801152DC, 4);
+        linked = self->link();
+        if (linked == 0) goto consume;
+        BLOCK(0x801152EC, 5);
+        if (linked->state() >= still_owned) goto forget;
+        BLOCK(0x80115300, 2);
+        linked->state() = ended;
+        goto forget;
+
+    ending:
+        BLOCK(0x80115308, 2);
+        self->main_state() = State::released;
+        goto consume;
+
+    released:
+        BLOCK(0x80115310, 2);
+        CALL(release_actor(self), 0x80115318, 1);
+    consume:
+        JOIN(0x8011531C, 1);
+        link_request = 0;
+    finish:
+        JOIN(0x80115320, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_link_request
+
+BODY(stage_f, func_80115174, stage_f_link_request::follow_link_request());
+BODY(stage_g, func_8010A528, stage_f_link_request::follow_link_request());
+BODY(stage_i, func_801095C8, stage_f_link_request::follow_link_request());

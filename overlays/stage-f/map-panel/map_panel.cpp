@@ -1,0 +1,117 @@
+// The map panel in the screen's lower right, with a marker that blinks where the reference position lies on it: one
+// pixel for each 182 world units, world z along the screen's x and world x down it.
+#include "game/game.h"
+#include "game/packets.h"
+
+namespace {
+
+constexpr s32 map_scale = 182;
+constexpr s32 map_origin_x = 2560, map_origin_z = 5760;      // the world point at the panel's top-left corner
+constexpr u32 scale_reciprocal = reciprocal(map_scale, 31);  // 0xB40B40B5: the compiled division multiplies by it
+
+constexpr s32 panel_x = 240, panel_y = 164, panel_size = 64;
+constexpr u8 panel_u = 192, panel_v = 80;
+constexpr u16 panel_palette = 0x7527;
+
+constexpr s32 marker_size = 8, marker_centre = marker_size / 2;
+constexpr u8 marker_u = 80, marker_v = 88;
+constexpr u16 marker_palette = 0x74E7;
+constexpr u8 lit_red = 255, lit_green_blue = 32, dim_red = 128, dim_green_blue = 64;
+constexpr u16 blink_bit = 2;  // of run_pass_count: the marker is dim while it is set
+
+constexpr s32 mode_layer = 25;
+
+/// The quotient of a signed division by a constant, from the high word of its product.
+s32 finish_division(s32 dividend, s32 high) { return (s32(u32(dividend) + u32(high)) >> 7) - (dividend >> 31); }
+
+/// Starts the division of the reference position's z, and runs into draw_map_panel.
+Answer start_map_panel() {
+    constexpr Int z_offset{v1}, multiplier{a1};
+
+    ROUTINE(0x801140A0, 6) {
+        v0 = scratchpad;
+        multiplier = scale_reciprocal;
+        z_offset = ref_position->z() - map_origin_z;
+        mul_high(z_offset, multiplier);
+        return fall_through(0x801140B8);
+    }
+}
+
+/// Takes the z offset in v1, the multiplier in a1 and the division of the z offset under way, as its starter leaves
+/// them.
+Answer draw_map_panel() {
+    constexpr Frame frame{48, 24, s3, ra, s2, s1, s0};
+    constexpr Int z_offset{v1}, multiplier{a1}, x_offset{a0}, across{t0}, down{v1}, colour{v0}, blue{a2};
+    constexpr Ref<SpritePacket> marker{a3}, panel{s1};
+    constexpr Ref<ModePacket> mode{s0};
+    constexpr Int panel_at{s2};
+
+    STORES(0x801140C8, 0x801140E4, 0x801140E8, 0x801140EC, 0x801140F0, 0x801140F4, 0x80114134, 0x80114150, 0x80114170,
+           0x80114178, 0x80114184, 0x8011418C, 0x80114194, 0x80114198, 0x8011419C, 0x801141A0, 0x801141BC, 0x801141C0,
+           0x801141D8, 0x801141DC, 0x801141E4, 0x801141EC, 0x801141F4, 0x801141FC, 0x80114204, 0x80114208, 0x8011420C,
+           0x80114224, 0x80114228, 0x80114244, 0x8011424C, 0x80114264, 0x80114268, 0x80114278);
+    ROUTINE(0x801140B8, 30) {
+        frame.open();
+        across = high_word();
+        x_offset = ref_position->x() - map_origin_x;
+        mul_high(x_offset, multiplier);
+        marker = prim_buffer_ptr;
+        marker->command() = gpu::sprite;
+        across = finish_division(z_offset, across);
+        down = finish_division(x_offset, high_word());
+        colour = lit_red;
+        if (run_pass_count & blink_bit) {
+            BLOCK(0x80114130, 1);
+            colour = dim_red;
+        }
+        JOIN(0x80114134, 6);
+        marker->red() = colour;
+        colour = lit_green_blue;
+        if (run_pass_count & blink_bit) {
+            BLOCK(0x8011414C, 1);
+            colour = dim_green_blue;
+        }
+        JOIN(0x80114150, 6);
+        marker->green() = colour;
+        blue = lit_green_blue;
+        if (run_pass_count & blink_bit) {
+            BLOCK(0x80114168, 1);
+            blue = dim_green_blue;
+        }
+        JOIN(0x8011416C, 57);
+        marker->point()->x() = across + panel_x - marker_centre;
+        marker->point()->y() = down + panel_y - marker_centre;
+        marker->palette() = marker_palette;
+        marker->v() = marker_v;
+        marker->blue() = blue;
+        marker->u() = marker_u;
+        marker->width() = marker_size;
+        marker->height() = marker_size;
+        link_packet(marker.get(), ordering_slot(nearest_slot));
+
+        panel = prim_buffer_ptr + SpritePacket::size;
+        prim_buffer_ptr = panel;
+        panel->command() = gpu::sprite | gpu::raw_texture;
+        panel->point()->x() = panel_x;
+        panel->point()->y() = panel_y;
+        panel->palette() = panel_palette;
+        panel->u() = panel_u;
+        panel->v() = panel_v;
+        panel->width() = panel_size;
+        panel->height() = panel_size;
+        link_packet(panel.get(), ordering_slot(nearest_slot));
+
+        panel_at = prim_buffer_ptr;
+        mode = panel_at + SpritePacket::size;
+        prim_buffer_ptr = mode;
+        CALL(resident_80083DE0(mode, 0, 0, mode_layer, 0), 0x80114250, 17);
+        link_packet(Ptr<ModePacket>{word(panel_at) + SpritePacket::size}, ordering_slot(nearest_slot));
+        prim_buffer_ptr += ModePacket::size;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_f, func_801140A0, start_map_panel());
+BODY(stage_f, func_801140B8, draw_map_panel());

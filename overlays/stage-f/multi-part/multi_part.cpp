@@ -1,0 +1,242 @@
+// The multi-part actor: on its first run it takes one part record per part of its variant's layout and sets a
+// heading and a few flags by variant; later runs either spawn six children beside parts 1 to 3 once, or step the
+// shared sub-state routine on part 1.
+#include "game/game.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+
+namespace stage_f_multi_part {
+namespace {
+
+struct MultiPartActor : Actor {
+    FIELD(u8, spawned, 0x05)      // for the spawning variants; the stepping ones keep their sub-state here
+    FIELD(u8, part_choice, 0x46)  // 1 or 0, by variant
+    FIELD(u32, sound, 0x60)       // the sound that one variant starts, ended with the actor
+    FIELD(u8, built_mark, 0xBF)   // 0 once the parts are built; some variants set it again
+};
+
+/// Eight halves per part: seven go into the part record, the last is its model.
+struct PartLayout : Record {
+    static constexpr u32 size = 16;
+    TABLE(s16, half, 0)
+    FIELD(s16, model, 14)
+};
+
+struct PartCount : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, parts, 0)
+};
+
+struct State {
+    enum : u8 { set_up, run, idle, released };
+};
+
+constexpr Table<u32> part_layout_table{0x80132FEC};
+constexpr Array<PartCount> part_count_table{0x80133018};
+constexpr Table<u32> variant_setup_table{0x8010952C};
+constexpr Table<u32> variant_run_table{0x80109554};
+constexpr u32 table_variants = 10;  // variants 1 to 10 have set-up and run entries
+constexpr u8 sound_variant = 6;
+
+/// The part-record halves that the layout halves 0 to 6 go to, in the layout's order.
+constexpr u32 layout_targets[7] = {0x06, 0x00, 0x02, 0x04, 0x08, 0x0A, 0x0C};
+constexpr s32 part_model_bank = 12;
+
+constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, heading_d = 261;
+constexpr s32 started_sound = 129, finished_task = 86;
+
+/// Allocates a child actor for the one given, or answers 0.
+constexpr Routine spawn_child{0x801175B8};
+/// Steps the actor's sub-state with the part record given.
+constexpr Routine step_sub_state{0x8011545C};
+
+/// Where the children stand beside a part.
+constexpr s32 child_dx = 140, child_dy = -200, child_dz = 64;
+
+void place_child(Ptr<Actor> child, Ptr<MultiPartActor> self, s32 k, s32 dz) {
+    child->spawn_flags() |= 0x80;
+    child->x() = u16(self->part()[k]->x()) + child_dx;
+    child->y() = u16(self->part()[k]->y()) + child_dy;
+    child->z() = u16(self->part()[k]->z()) + dz;
+}
+
+Answer run_multi_part() {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+    constexpr Ref<MultiPartActor> self{s2};
+    constexpr Cursor<PartLayout> layout{s0};
+    constexpr Int index{s1}, state{v1}, variant_index{v0}, count{v0};
+    constexpr Ref<Part> part{v1};
+    constexpr Ref<Actor> child{v0};
+
+    STORES(0x8011561C, 0x80115624, 0x80115628, 0x8011562C, 0x80115630, 0x80115690, 0x801156B4, 0x801156BC, 0x801156C8,
+           0x801156D4, 0x801156D8, 0x801156DC, 0x801156E0, 0x80115708, 0x80115718, 0x80115728, 0x80115738, 0x80115748,
+           0x80115758, 0x80115768, 0x80115778, 0x801157B4, 0x801157E0, 0x801157EC, 0x80115804, 0x8011580C, 0x80115814,
+           0x80115820, 0x80115830, 0x80115838, 0x80115840, 0x80115848, 0x80115850, 0x80115858, 0x801158A4, 0x801158D8,
+           0x801158F0, 0x80115908, 0x80115920, 0x80115944, 0x8011595C, 0x80115974, 0x8011598C, 0x801159C4, 0x801159D8);
+    ROUTINE(0x80115618, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == State::run) goto run;
+        BLOCK(0x80115644, 2);
+        if (s32(state) >= 2) goto two_or_more;
+        BLOCK(0x8011564C, 2);
+        if (state == State::set_up) goto set_up;
+        BLOCK(0x80115654, 2);
+        goto finish;
+    two_or_more:
+        BLOCK(0x8011565C, 3);
+        if (state == State::idle) goto finish;
+        BLOCK(0x80115668, 2);
+        if (state == State::released) goto released;
+        BLOCK(0x80115670, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80115678, 14);
+        count = part_count_table[self->variant()]->parts();
+        self->part_count() = count;
+        if (object_stack_count >= s32(count)) goto take_parts;
+        BLOCK(0x801156B0, 2);
+        self->main_state() = State::released;
+        goto finish;
+
+    take_parts:
+        BLOCK(0x801156B8, 17);
+        self->parts_held() = count;
+        self->main_state() = self->main_state() + 1;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->roll() = 0;
+        layout = part_layout_table[self->variant()];
+        index = 0;
+        if (count == 0) goto parts_taken;
+        BLOCK(0x801156FC, 1);
+        do {
+            JOIN(0x80115700, 2);
+            ++index;
+            CALL(allocate_part_record(), 0x80115708, 33);
+            self->part()[index - 1] = v0;
+            part = v0;
+            for (u32 i = 0; i < 7; ++i) at<u16>(word(part) + layout_targets[i]) = u16(layout->half()[i]);
+            CALL(set_part_model(part, part_model_bank, layout->model()), 0x8011578C, 5);
+            ++layout;
+        } while (s32(index) < s32(self->part_count()));
+
+    parts_taken:
+        BLOCK(0x801157A0, 6);
+        variant_index = self->variant() - 1;
+        self->built_mark() = 0;
+        if (word(variant_index) >= table_variants) goto finish;
+        BLOCK(0x801157B8, 8);
+        JUMP_OUT(variant_setup_table[variant_index])
+        CASE(0x801157D8, 3) {
+            self->heading() = quarter_turn_back;
+            goto finish;
+        }
+        CASE(0x801157E4, 3) {
+            self->heading() = heading_b;
+            goto finish;
+        }
+        CASE(0x801157F0, 6) {
+            self->heading() = quarter_turn_back;
+            CALL(play_sound(started_sound, 0, 0), 0x80115808, 2);
+            self->sound() = v0;
+            goto finish;
+        }
+        CASE(0x80115810, 2) {
+            self->heading() = 0;
+            goto finish;
+        }
+        CASE(0x80115818, 3) {
+            self->heading() = heading_c;
+            goto finish;
+        }
+        CASE(0x80115824, 4) {
+            self->heading() = heading_d;
+            CALL(stage_objects::finish_task(finished_task), 0x80115834, 4);
+            self->built_mark() = 1;
+            self->part_choice() = 1;
+            goto finish;
+        }
+        CASE(0x80115844, 6) {
+            self->heading() = quarter_turn_back;
+            self->built_mark() = 1;
+            self->part_choice() = 0;
+            goto finish;
+        }
+        END_JUMP
+
+    run:
+        BLOCK(0x8011585C, 6);
+        variant_index = self->variant() - 1;
+        if (word(variant_index) >= table_variants) goto run_end;
+        BLOCK(0x80115874, 7);
+        JUMP(variant_run_table[variant_index])
+        CASE(0x80115890, 4) {
+            v0 = 1;
+            if (self->spawned() != 0) goto run_end;
+            BLOCK(0x801158A0, 4);
+            self->spawned() = 1;
+            CALL(update_actor_matrix(self), 0x801158B0, 2);
+            index = 1;
+            s3 = 4;
+            do {
+                JOIN(0x801158B8, 2);
+                CALL(spawn_child(self), 0x801158C0, 3);
+                if (child == 0) goto second_child;
+                BLOCK(0x801158CC, 22);
+                place_child(child, self, index, child_dz);
+            second_child:
+                JOIN(0x80115924, 2);
+                CALL(spawn_child(self), 0x8011592C, 3);
+                if (child == 0) goto next_part;
+                BLOCK(0x80115938, 22);
+                place_child(child, self, index, -child_dz);
+            next_part:
+                JOIN(0x80115990, 4);
+                ++index;
+            } while (s32(index) < s32(s3));
+            BLOCK(0x801159A0, 2);
+            v0 = 1;
+            goto mark_and_update;
+        }
+        CASE(0x801159A8, 3) {
+            CALL(step_sub_state(self, self->part()[1]), 0x801159B4, 5);
+            self->part()[2]->heading() = self->part()[1]->heading();
+            goto run_end;
+        }
+        CASE(0x801159C8, 3) {
+            CALL(step_sub_state(self, self->part()[1]), 0x801159D4);
+        }
+        ALSO(0x801159D4);
+        END_JUMP
+
+    run_end:
+        BLOCK(0x801159D4, 1);
+        v0 = 1;
+    mark_and_update:
+        JOIN(0x801159D8, 3);
+        self->visible() = v0;
+        CALL(update_actor_matrix(self), 0x801159E4, 2);
+        goto finish;
+
+    released:
+        BLOCK(0x801159EC, 4);
+        if (self->variant() != sound_variant) goto release;
+        BLOCK(0x801159FC, 3);
+        CALL(resident_80074AF0(self->sound()), 0x80115A08);
+    release:
+        BLOCK(0x80115A08, 2);
+        CALL(release_actor(self), 0x80115A10);
+    finish:
+        BLOCK(0x80115A10, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_multi_part
+
+BODY(stage_f, func_80115618, stage_f_multi_part::run_multi_part());

@@ -1,0 +1,215 @@
+// The rope's point builders: each frame they place the 16 points of a rope in the world, project them, and hand the
+// drawer their screen points, depths and texture columns.
+#include "overlays/stage-f/rope/rope.h"
+
+namespace stage_f_rope {
+namespace {
+
+struct Depth : Record {
+    static constexpr u32 size = 4;
+    FIELD(s32, value, 0)
+};
+
+// The builders' work area in their frames.
+constexpr LocalTable<u32> screen_points{16};
+constexpr LocalTable<s32> point_depths{80};
+constexpr LocalTable<u8> texture_columns{144};
+constexpr LocalRecord<ShortVector> world_point{160};
+
+/// The projection's depth, packed into the ordering table's range: finer near the eye.
+s32 compressed_depth(s32 depth) {
+    const s32 scale = depth >> 10;
+    return (depth >> (scale & 31)) + s32(u32(scale) << 9);
+}
+
+/// Only depths 4 to 2047 order a point; any other is marked as not to be drawn.
+bool orders_a_point(s32 depth) { return u32(depth - nearest_slot) < u32(farthest_slot - nearest_slot + 1); }
+
+/// The hanging rope's texture runs from column 0 at the near anchor to 216 at the far one.
+constexpr s32 last_column = 216;
+
+/// The column of a point at z, divided with the multiplier that the frame keeps.
+u8 column_at(s32 z, Local<u32> divisor) {
+    const s32 scaled = (s16(z) - near_anchor_z) * last_column;
+    const s32 high = mul_high(scaled, s32(divisor.get()));
+    return u8(((high + scaled) >> 11) - (scaled >> 31));
+}
+
+/// Hangs the rope from its anchors: each half runs toward the load along its own eighths, the heights bending by a
+/// sine from the anchors toward the sag, so the middle two points lie nearest the load.
+Answer build_hanging() {
+    constexpr Frame frame{232, 192, s1, s0, ra, fp, s7, s6, s5, s4, s3, s2};
+    constexpr Ref<RopeLine> line{s1};
+    constexpr Int angle{s7}, pass{s5}, near_sum{s3}, far_sum{s4}, far_offset{s1}, far_index{s0};
+    constexpr Cursor<Depth> near_depth{s2};
+    constexpr Cursor<ScreenPoint> near_point{s6};
+    constexpr Local<s32> sag{168}, near_offset{172};
+    constexpr Local<u32> column_divisor{176}, columns_at{180}, depths_at{184}, points_at{188};
+    constexpr u32 divide_by_anchor_span = 0xCCF5CAC3;  // with the shift by 11: 2558, the anchors' distance
+    constexpr s32 angle_step = 128, half_points = rope_points / 2;
+
+    STORES(0x80117D50, 0x80117D58, 0x80117D68, 0x80117D6C, 0x80117D70, 0x80117D74, 0x80117D78, 0x80117D7C, 0x80117D80,
+           0x80117D88, 0x80117DA4, 0x80117DB4, 0x80117DC0, 0x80117DD0, 0x80117DE0, 0x80117DF0, 0x80117DF4, 0x80117E20,
+           0x80117E60, 0x80117E84, 0x80117E90, 0x80117EDC, 0x80117F04, 0x80117F14, 0x80117F30, 0x80117F44, 0x80117F60,
+           0x80117F74);
+    ROUTINE(0x80117D4C, 16) {
+        frame.open();
+        line = Ref<Rope> { a0 } -> line();
+        s0 = view_matrix;
+        CALL(load_gte_rotation(s0), 0x80117D8C, 2);
+        CALL(load_gte_translation(s0), 0x80117D94, 25);
+        angle = 0, pass = 0;
+        column_divisor = divide_by_anchor_span;
+        fp = world_point.get().address;
+        far_sum = 0;
+        columns_at = texture_columns.get();
+        near_depth = point_depths.get();
+        depths_at = point_depths.get();
+        near_point = screen_points.get();
+        near_sum = 0;
+        points_at = screen_points.get();
+        a0 = line->sag_y();
+        v1 = line->load_z();
+        world_point->x() = anchor_x;
+        sag = word(a0) - rest_height;
+        t0 = word(v1) - near_anchor_z;
+        far_offset = word(v1) - far_anchor_z;
+        near_offset = t0;
+        // Pass i places point i of the near half and point 15 - i of the far half, at one height.
+        do {
+            JOIN(0x80117DF8, 2);
+            CALL(resident_sin(angle), 0x80117E00, 9);
+            world_point->y() = (mul(v0, sag) >> 12) + rest_height;
+            a2 = near_sum;
+            if (near_sum < 0) {
+                BLOCK(0x80117E24, 1);
+                a2 = near_sum + 7;
+            }
+            JOIN(0x80117E28, 24);
+            v1 = (s32(a2) >> 3) + near_anchor_z;
+            v0 = column_at(v1, column_divisor);
+            world_point->z() = v1;
+            Table<u8>{columns_at}[pass] = word(v0);
+            CALL(project_point(world_point, near_point), 0x80117E88, 3);
+            a3 = far_sum;
+            near_depth->value() = v0;
+            if (far_sum < 0) {
+                BLOCK(0x80117E94, 1);
+                a3 = far_sum + 7;
+            }
+            JOIN(0x80117E98, 28);
+            v1 = (s32(a3) >> 3) + far_anchor_z;
+            far_index = (rope_points - 1 - pass) << 2;
+            v0 = column_at(v1, column_divisor);
+            world_point->z() = v1;
+            a1 = word(points_at) + far_index;
+            Table<u8>{columns_at}[rope_points - 1 - pass] = word(v0);
+            CALL(project_point(world_point, a1), 0x80117F08, 15);
+            Table<s32>{depths_at}[far_index >> 2] = v0;
+            near_depth->value() = compressed_depth(near_depth->value());
+            if (!orders_a_point(near_depth->value())) {
+                BLOCK(0x80117F44, 1);
+                near_depth->value() = -1;
+            }
+            JOIN(0x80117F48, 11);
+            t0 = word(depths_at) + far_index;
+            Ref<Depth> { t0 } -> value() = compressed_depth(Ref<Depth> { t0 } -> value());
+            if (!orders_a_point(Ref<Depth> { t0 } -> value())) {
+                BLOCK(0x80117F74, 1);
+                Ref<Depth> { t0 } -> value() = -1;
+            }
+            JOIN(0x80117F78, 9);
+            angle += angle_step;
+            far_sum += far_offset;
+            ++near_depth;
+            ++near_point;
+            near_sum += near_offset;
+        } while (++pass < half_points);
+
+        BLOCK(0x80117F9C, 5);
+        CALL(draw_ribbon(rope_points, screen_points, point_depths, texture_columns), 0x80117FB0, 12);
+        return frame.ret();
+    }
+}
+
+/// Lays the straight rope from one end toward the other in sixteenths, while its creator has it drawn.
+Answer build_straight() {
+    constexpr Frame frame{216, 176, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Ref<RopeLine> line{s2};
+    constexpr Int pass{s5}, sum_x{s1}, sum_y{s3}, sum_z{s4}, span_z{fp}, offset{s0};
+    constexpr Local<s32> span_x{168}, span_y{172};
+
+    STORES(0x80117FE4, 0x80117FE8, 0x80117FEC, 0x80117FF0, 0x80117FF4, 0x80117FF8, 0x80117FFC, 0x80118000, 0x80118004,
+           0x80118008, 0x80118050, 0x8011806C, 0x801180A8, 0x801180B8, 0x801180CC, 0x801180F0, 0x8011810C, 0x80118120);
+    ROUTINE(0x80117FE0, 15) {
+        frame.open();
+        line = Ref<Rope> { a0 } -> line();
+        if (line->draw_flag() == 0) goto finish;
+        BLOCK(0x8011801C, 4);
+        s0 = view_matrix;
+        CALL(load_gte_rotation(s0), 0x8011802C, 2);
+        CALL(load_gte_translation(s0), 0x80118034, 15);
+        pass = 0, sum_z = 0, sum_y = 0, sum_x = 0;
+        span_x = line->end_b()->x() - line->end_a()->x();
+        span_y = line->end_b()->y() - line->end_a()->y();
+        span_z = line->end_b()->z() - line->end_a()->z();
+        // Point i lies i sixteenths of the way, each step rounded toward end_a.
+        do {
+            JOIN(0x80118070, 2);
+            a0 = sum_x;
+            if (sum_x < 0) {
+                BLOCK(0x80118078, 1);
+                a0 = sum_x + 15;
+            }
+            JOIN(0x8011807C, 3);
+            a0 = s32(a0) >> 4;
+            a1 = sum_y;
+            if (sum_y < 0) {
+                BLOCK(0x80118088, 1);
+                a1 = sum_y + 15;
+            }
+            JOIN(0x8011808C, 3);
+            a1 = s32(a1) >> 4;
+            a2 = sum_z;
+            if (sum_z < 0) {
+                BLOCK(0x80118098, 1);
+                a2 = sum_z + 15;
+            }
+            JOIN(0x8011809C, 13);
+            a2 = s32(a2) >> 4;
+            world_point->x() = u16(line->end_a()->x()) + word(a0);
+            world_point->y() = u16(line->end_a()->y()) + word(a1);
+            world_point->z() = u16(line->end_a()->z()) + word(a2);
+            CALL(vector_length_3d(a0, a1, a2), 0x801180D0, 9);
+            offset = pass << 2;
+            s7 = screen_points.get(), s6 = texture_columns.get();
+            a1 = word(s7) + offset;
+            s6.table<u8>()[pass] = u8(u32(v0) >> 4);
+            CALL(project_point(world_point, a1), 0x801180F4, 11);
+            a2 = point_depths.get();
+            a0 = word(a2) + offset;
+            v0 = compressed_depth(v0);
+            Ref<Depth> { a0 } -> value() = v0;
+            if (!orders_a_point(v0)) {
+                BLOCK(0x80118120, 1);
+                Ref<Depth> { a0 } -> value() = -1;
+            }
+            JOIN(0x80118124, 8);
+            sum_z += span_z;
+            sum_y += span_y;
+            sum_x += span_x;
+        } while (++pass < rope_points);
+
+        BLOCK(0x80118144, 4);
+        CALL(draw_ribbon(rope_points, s7, a2, s6), 0x80118154);
+    finish:
+        BLOCK(0x80118154, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_rope
+
+BODY(stage_f, func_80117D4C, stage_f_rope::build_hanging());
+BODY(stage_f, func_80117FE0, stage_f_rope::build_straight());

@@ -1,0 +1,142 @@
+// The rope's ribbon: a textured strip four pixels high along a line of projected points, between two drawing-state
+// packets, all in the one ordering-table list that the depth of the ninth point picks.
+#include "overlays/stage-f/rope/rope.h"
+
+namespace stage_f_rope {
+namespace {
+
+/// The two points, two depths and two texture columns of one segment, each row stepped one point at a time.
+struct PointPair : Record {
+    static constexpr u32 size = 4;
+    NESTED(ScreenPoint, from, 0)
+    NESTED(ScreenPoint, to, 4)
+};
+struct DepthPair : Record {
+    static constexpr u32 size = 4;
+    FIELD(s32, from, 0)
+    FIELD(s32, to, 4)
+};
+
+using StatePacket = ModePacket;
+using StripPacket = FlatTexturedQuadPacket;
+
+/// The depth word that marks a point as not to be drawn is negative; the ninth orders the whole rope.
+constexpr int ordering_point = 8;
+constexpr s32 strip_height = 4;
+constexpr u8 strip_top_v = 64, strip_bottom_v = 72;
+constexpr u16 strip_palette = 0x3B3F, strip_page = 14;
+constexpr u32 strip_command = gpu::command(gpu::flat_quad | gpu::textured | gpu::raw_texture, gpu::neutral_colour);
+
+void fill_strip(Ptr<StripPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s32 i) {
+    quad->colour() = strip_command;
+    quad->corner(0)->palette() = strip_palette;
+    quad->corner(1)->page() = strip_page;
+    quad->corner(2)->point()->x() = pair->from()->x();
+    quad->corner(0)->point()->x() = pair->from()->x();
+    quad->corner(3)->point()->x() = pair->to()->x();
+    quad->corner(1)->point()->x() = pair->to()->x();
+    quad->corner(0)->point()->y() = pair->from()->y();
+    quad->corner(1)->point()->y() = pair->to()->y();
+    quad->corner(2)->point()->y() = pair->from()->y() + strip_height;
+    quad->corner(3)->point()->y() = pair->to()->y() + strip_height;
+    const u8 from_u = columns[i];
+    quad->corner(2)->u() = from_u;
+    quad->corner(0)->u() = from_u;
+    quad->corner(1)->v() = strip_top_v;
+    quad->corner(0)->v() = strip_top_v;
+    quad->corner(3)->v() = strip_bottom_v;
+    quad->corner(2)->v() = strip_bottom_v;
+    const u8 to_u = columns[i + 1];
+    quad->corner(3)->u() = to_u;
+    quad->corner(1)->u() = to_u;
+}
+
+/// (count, points, depths, columns): one strip for each segment between consecutive points that shows.
+Answer draw_rope_ribbon() {
+    constexpr Frame frame{72, 32, s5, s6, s4, ra, s7, s3, s2, s1, s0};
+    constexpr Int count{s5}, points{s6}, depths{s4}, slot_depth{s3}, columns{s7}, segment{t0};
+    constexpr Ref<StatePacket> opening{s0}, closing{s2};
+    constexpr Cursor<StripPacket> quad{s2, a3, 29};
+    constexpr Cursor<PointPair> pair{a1};
+    constexpr Cursor<DepthPair> depth{a2};
+    constexpr LocalRecord<VramRect> opening_rect{16}, closing_rect{24};
+
+    STORES(0x80117ABC, 0x80117AC4, 0x80117ACC, 0x80117AD4, 0x80117AD8, 0x80117ADC, 0x80117AE0, 0x80117AE4, 0x80117AE8,
+           0x80117B08, 0x80117B0C, 0x80117B10, 0x80117B14, 0x80117B3C, 0x80117B40, 0x80117B58, 0x80117BEC, 0x80117BF4,
+           0x80117BFC, 0x80117C08, 0x80117C0C, 0x80117C18, 0x80117C1C, 0x80117C28, 0x80117C34, 0x80117C44, 0x80117C54,
+           0x80117C60, 0x80117C64, 0x80117C6C, 0x80117C70, 0x80117C74, 0x80117C78, 0x80117C7C, 0x80117C80, 0x80117C9C,
+           0x80117CA0, 0x80117CD4, 0x80117CDC, 0x80117CE4, 0x80117CE8, 0x80117CF0, 0x80117D10, 0x80117D14, 0x80117D1C);
+    ROUTINE(0x80117AB8, 17) {
+        frame.open();
+        count = a0, points = a1, depths = a2;
+        slot_depth = depths.table<s32>()[ordering_point];
+        columns = a3;
+        if (slot_depth < 0) goto finish;  // the rope is dropped for the frame
+
+        BLOCK(0x80117AFC, 9);
+        s1 = prim_buffer_page;
+        opening = prim_buffer_ptr;
+        a1 = opening_rect.get();
+        set_vram_rect(opening_rect, 0, 0, 0, 0);
+        CALL(fill_state_packet(opening, a1), 0x80117B20, 15);
+        a2 = 0x800F0000;
+        link_packet(opening.get(), ordering_slot(slot_depth));
+        quad = opening + StatePacket::size;
+        segment = 0;
+        prim_buffer_ptr = quad;
+        if (count - 1 <= 0) goto close;
+
+        BLOCK(0x80117B5C, 7);
+        t3 = strip_top_v, t2 = strip_bottom_v, t4 = 0x800F0000, t1 = slot_depth << 2;
+        pair = points, depth = depths;
+        // A segment is drawn when both ends have a depth, one lies left of the right edge and one above the bottom.
+        do {
+            JOIN(0x80117B78, 4);
+            if (depth->from() < 0) goto next_segment;
+            BLOCK(0x80117B88, 4);
+            if (depth->to() < 0) goto next_segment;
+            BLOCK(0x80117B98, 5);
+            if (left_of_screen_edge(pair->from()->x())) goto test_y;
+            BLOCK(0x80117BAC, 5);
+            if (!left_of_screen_edge(pair->to()->x())) goto next_segment;
+        test_y:
+            BLOCK(0x80117BC0, 5);
+            v0 = 0x2D800000;
+            if (pair->from()->y() < screen_height) goto build;
+            BLOCK(0x80117BD4, 5);
+            v0 = 0x2D800000;
+            if (pair->to()->y() >= screen_height) goto next_segment;
+        build:
+            BLOCK(0x80117BE8, 49);
+            fill_strip(quad.get(), pair.get(), columns.table<u8>(), segment);
+            emit(quad, ordering_slot(slot_depth));
+        next_segment:
+            JOIN(0x80117CAC, 6);
+            ++pair;
+            ++depth;
+        } while (++segment < count - 1);
+
+    close:
+        BLOCK(0x80117CC4, 12);
+        a0 = closing;
+        a1 = closing_rect.get();
+        s0 = prim_buffer_page;
+        closing_rect->y() = 64;
+        closing_rect->width() = 24;
+        prim_buffer_ptr = closing;
+        closing_rect->x() = 0;
+        closing_rect->height() = 8;
+        CALL(fill_state_packet(a0, a1), 0x80117CF4, 11);
+        link_packet(closing.get(), ordering_slot(slot_depth));
+        prim_buffer_ptr = closing + StatePacket::size;
+
+    finish:
+        JOIN(0x80117D20, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_rope
+
+BODY(stage_f, func_80117AB8, stage_f_rope::draw_rope_ribbon());

@@ -1,0 +1,115 @@
+// The hanging rope's sag and swing: it carries the load that an actor writes each frame, and once the load has left
+// it swings back to rest, halving its amplitude at every full turn.
+#include "overlays/stage-f/rope/rope.h"
+
+namespace stage_f_rope {
+namespace {
+
+constexpr s32 swing_start_angle = 1024, swing_step = 240, full_turn = 4096;
+
+/// Moves the swing state by this frame's load, then clears the load for the next frame.
+Answer carry_and_swing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Rope> self{a0};
+    constexpr Ref<RopeLine> line{s0};
+    constexpr Int state{v1}, standing{a1};
+
+    STORES(0x80117940, 0x80117944, 0x80117970, 0x80117984, 0x8011799C, 0x801179B0, 0x801179B8, 0x801179E8, 0x801179F4,
+           0x80117A00, 0x80117A14, 0x80117A24, 0x80117A50, 0x80117A54, 0x80117A58, 0x80117A60, 0x80117A70, 0x80117A9C,
+           0x80117AA0, 0x80117AA4);
+    ROUTINE(0x8011793C, 7) {
+        frame.open();
+        state = self->swing_state();
+        standing = 1;
+        line = self->line();
+        if (state == loaded) goto carry;
+        BLOCK(0x80117958, 3);
+        if (state >= 2) goto swinging_or_beyond;
+        BLOCK(0x80117964, 2);
+        if (state == at_rest) goto rest;
+        BLOCK(0x8011796C, 2);
+        line->load_flag() = 0;
+        goto finish;
+    swinging_or_beyond:
+        BLOCK(0x80117974, 3);
+        v0 = swinging;
+        if (state == swinging) goto swing;
+        BLOCK(0x80117980, 2);
+        line->load_flag() = 0;
+        goto finish;
+
+    rest:  // only a flag of exactly 1 counts as a load
+        BLOCK(0x80117988, 4);
+        if (self->line()->load_flag() != 1) goto clear_load;
+        BLOCK(0x80117998, 2);
+        self->swing_state() = loaded;
+        goto clear_load;
+
+    carry:
+        BLOCK(0x801179A0, 4);
+        v0 = swinging;
+        if (self->line()->load_flag() != 0) goto clear_load;
+        BLOCK(0x801179B0, 3);
+        self->swing_phase() = swing_to_start;
+        self->swing_state() = swinging;
+        goto clear_load;
+
+    swing:
+        BLOCK(0x801179BC, 4);
+        if (self->line()->load_flag() != 0) goto hold_still;
+        BLOCK(0x801179CC, 4);
+        v0 = self->swing_phase();
+        if (v0 == swing_to_start) goto start_swing;
+        BLOCK(0x801179DC, 2);
+        if (v0 == swing_running) goto run_swing;
+        BLOCK(0x801179E4, 2);
+        line->load_flag() = 0;
+        goto finish;
+
+    start_swing:  // the release height is the sample at three quarters of a turn; this frame keeps it
+        BLOCK(0x801179EC, 11);
+        v1 = u16(self->line()->sag_y());
+        self->line()->swing_angle() = swing_start_angle;
+        self->line()->swing_amplitude() = rest_height - word(v1);
+        ++self->swing_phase();
+        goto clear_load;
+
+    run_swing:
+        BLOCK(0x80117A18, 9);
+        self->line()->swing_angle() += swing_step;
+        if (s16(self->line()->swing_angle()) < full_turn) goto sample;
+        BLOCK(0x80117A3C, 6);
+        // The shift rounds down, so a negative amplitude never reaches 0 and the swing goes on for ever.
+        v0 = s16(self->line()->swing_amplitude()) >> 1;
+        self->line()->swing_amplitude() = v0;
+        if (v0 != 0) goto wrap_angle;
+        BLOCK(0x80117A54, 4);
+        self->line()->swing_amplitude() = 0;
+        self->line()->swing_angle() = 0;
+        self->swing_state() = at_rest;
+        goto sample;
+    wrap_angle:
+        BLOCK(0x80117A64, 4);
+        self->line()->swing_angle() = self->line()->swing_angle() & 0xFFF;
+    sample:
+        JOIN(0x80117A74, 3);
+        CALL(resident_sin(s16(line->swing_angle())), 0x80117A80, 8);
+        line->sag_y() = (mul(v0, line->swing_amplitude()) >> 12) + rest_height;
+        goto clear_load;
+
+    hold_still:  // the load stops the swing where it stands
+        BLOCK(0x80117AA0, 1);
+        line->load_flag() = standing;
+    clear_load:
+        JOIN(0x80117AA4, 1);
+        line->load_flag() = 0;
+    finish:
+        JOIN(0x80117AA8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_rope
+
+BODY(stage_f, func_8011793C, stage_f_rope::carry_and_swing());

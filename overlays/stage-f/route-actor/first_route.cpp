@@ -1,0 +1,272 @@
+// The route actor's first route, eleven steps through a table: it flies to the first point and sinks below it, flies
+// to the second, boards the carrier that announces itself and rides on its tilt, jumps to the third point, bounces
+// three times and switches itself to the second route.
+#include "game/camera.h"
+#include "overlays/stage-f/route-actor/route_actor.h"
+
+namespace stage_f::route_actor {
+namespace {
+
+constexpr Table<u32> route_steps{0x801095F8};
+constexpr u32 step_count = 11;
+
+constexpr u8 first_leg_story = 2, second_leg_story = 3, second_leg_done_story = 4, route_done_story = 7;
+constexpr s16 first_leg_speed = 5120, second_leg_speed = 8192, jump_along_speed = 4096;
+
+// Sinking below the first point.
+constexpr s16 sink_start = 2560, sink_slowing = 128, sink_least = 1024, sink_depth = 200;
+constexpr u16 sunk_heading = 1024;
+constexpr int sink_turn_heading = 1024, sink_turn_step = 80;
+
+// Riding the carrier: how far above its tilted deck the actor sits.
+constexpr s32 ride_height = 150;
+constexpr u8 carrier_holds = 0, carrier_lets_go = 2;
+constexpr u8 ride_camera_mode = 8;
+
+// The jump and the bounces.
+constexpr s16 take_off_speed = -12800, jump_pull = 416, jump_speed_cap = 6144, bounce_speed_cap = 5120;
+constexpr s16 bounce_speed = -6144;
+constexpr s16 landings = 3;
+constexpr int jump_turn_heading = 0, jump_turn_step = 128;
+
+// set_actor_motion's motions and blends along the route.
+constexpr int rest_motion = 0, fly_motion = 1, land_motion = 2, quick_blend = 4, slow_blend = 8;
+
+constexpr int first_leg_code = 8;  // what resident_8006E1C0 is handed as the first leg starts
+
+void next_step() { self->route_step() = self->route_step() + 1; }
+
+Answer run_first() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int step{v1}, tilt{s0};
+    constexpr Ref<Carrier> carrier{s1};
+
+    ROUTINE(0x801182E8, 12) {
+        frame.open();
+        self = a0;
+        if (self->route_step() == 0) goto table;
+        BLOCK(0x80118318, 1);
+        self->closing_calls() = 1;
+    table:
+        JOIN(0x8011831C, 5);
+        if (u32(step = self->route_step()) >= step_count) goto finish;
+        BLOCK(0x80118330, 6);
+        JUMP(route_steps[step])
+        CASE(0x80118348, 5) {
+            // Waits for the story to reach the first leg, then aims at the first point.
+            if (story_step != first_leg_story) goto finish;
+            BLOCK(0x8011835C, 2);
+            CALL(resident_8006E1C0(first_leg_code), 0x80118364, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8011836C, 4);
+            CALL(set_actor_motion(self, fly_motion, quick_blend), 0x8011837C, 15);
+            RUN(0x801183B8, 0x80118428, aim_at(route_point(0)));
+            BLOCK(0x80118430, 7);
+            store_pitch();
+            {
+                const u8 next = self->route_step() + 1;
+                self->speed() = first_leg_speed;
+                self->route_step() = next;
+            }
+            goto finish;
+        }
+        CASE(0x8011844C, 2) {
+            // Flies to the first point until its x has reached the point's.
+            CALL(resident_8006CBA8(self->position()), 0x80118454, 24);
+            {
+                const DirectionStep move = direction_step();
+                self->fine_x() += move.x;
+                self->fine_y() += move.y;
+                self->fine_z() += move.z;
+            }
+            if (self->x() < route_point(0)->x()) goto cue;
+            BLOCK(0x801184B4, 14);
+            self->drop_speed() = sink_start;
+            self->x() = route_point(0)->x();
+            self->y() = route_point(0)->y();
+            self->z() = route_point(0)->z();
+            next_step();
+            goto finish;
+        }
+        CASE(0x801184EC, 6) {
+            // Sinks below the first point, slowing down to a least speed.
+            CALL(turn_actor_toward(self, sink_turn_heading, sink_turn_step), 0x80118504, 8);
+            v0 = s16(self->drop_speed() - sink_slowing);
+            self->drop_speed() = v0;
+            if (s32(v0) < sink_least) {
+                BLOCK(0x80118524, 2);
+                self->drop_speed() = sink_least;
+            }
+            JOIN(0x8011852C, 11);
+            self->fine_y() += s32(self->drop_speed()) << 8;
+            if (self->y() < route_point(0)->y() + sink_depth) goto cue;
+            BLOCK(0x80118558, 4);
+            CALL(set_actor_motion(self, rest_motion, slow_blend), 0x80118568, 9);
+            self->heading() = sunk_heading;
+            self->y() = route_point(0)->y() + sink_depth;
+            next_step();
+            goto finish;
+        }
+        CASE(0x8011858C, 5) {
+            // Waits for the story to reach the second leg, then aims at the second point.
+            if (story_step != second_leg_story) goto finish;
+            BLOCK(0x801185A0, 3);
+            CALL(set_actor_motion(self, fly_motion, quick_blend), 0x801185AC, 15);
+            RUN(0x801185E8, 0x80118658, aim_at(route_point(1)));
+            BLOCK(0x80118660, 7);
+            store_pitch();
+            self->speed() = second_leg_speed;
+            next_step();
+            goto finish;
+        }
+        CASE(0x8011867C, 29) {
+            // Flies to the second point until its z has passed below the point's, then hands the story on and
+            // clears the carrier announcement for the carrier to fill.
+            {
+                const DirectionStep move = direction_step();
+                self->fine_x() += move.x;
+                self->fine_y() += move.y;
+                self->fine_z() += move.z;
+            }
+            if (self->z() >= route_point(1)->z()) goto cue;
+            BLOCK(0x801186F0, 4);
+            CALL(set_actor_motion(self, land_motion, quick_blend), 0x80118700, 14);
+            self->x() = route_point(1)->x();
+            self->y() = route_point(1)->y();
+            self->z() = route_point(1)->z();
+            story_step = second_leg_done_story;
+            area_actor_ptr = nullptr;
+            next_step();
+            goto finish;
+        }
+        CASE(0x80118738, 5) {
+            // Boards the carrier once it has announced itself.
+            carrier = area_actor_ptr;
+            if (carrier == 0) goto finish;
+            BLOCK(0x8011874C, 3);
+            CALL(set_actor_motion(self, rest_motion, quick_blend), 0x80118758, 9);
+            self->carrier() = carrier;
+            self->carrier_z_offset() = u16(carrier->z()) - u16(self->z());
+            next_step();
+            goto finish;
+        }
+        CASE(0x8011877C, 6) {
+            // Rides at its offset along the carrier's tilt; x stays. Once the carrier lets go, it jumps.
+            carrier = self->carrier();
+            if (carrier->carrier_step() == carrier_holds) goto finish;
+            BLOCK(0x80118794, 5);
+            tilt = carrier->part(1)->roll();
+            CALL(resident_sin(tilt), 0x801187A8, 11);
+            self->y() = u16(carrier->y()) - ((mul(self->carrier_z_offset(), v0) >> 12) + ride_height);
+            CALL(resident_cos(tilt), 0x801187D4, 11);
+            self->z() = u16(carrier->z()) - (mul(self->carrier_z_offset(), v0) >> 12);
+            if (carrier->carrier_step() < carrier_lets_go) goto finish;
+            BLOCK(0x80118800, 15);
+            RUN(0x8011883C, 0x801188AC, aim_at(route_point(2)));
+            BLOCK(0x801188B4, 14);
+            store_pitch();
+            self->jump_speed() = take_off_speed;
+            self->jump_gain() = jump_pull;
+            self->speed() = jump_along_speed;
+            camera->mode() = ride_camera_mode;
+            CALL(resident_8006CBA8(self->position()), 0x801188EC, 5);
+            next_step();
+            goto finish;
+        }
+        CASE(0x80118900, 4) {
+            // Still rising: once the speed is no longer negative, the pull drops to a quarter, once.
+            if (self->jump_speed() < 0) goto jump;
+            BLOCK(0x80118910, 5);
+            self->route_step() = 8;
+            self->jump_gain() = self->jump_gain() >> 2;
+        jump:
+            JOIN(0x80118924, 2);
+            CALL(resident_8006CBA8(self->position()), 0x8011892C, 28);
+            {
+                const DirectionStep move = direction_step();
+                v0 = s16(self->jump_speed() + self->jump_gain());
+                self->jump_speed() = v0;
+                self->fine_x() += move.x;
+                self->fine_z() += move.z;
+                self->fine_y() += move.y;
+            }
+            if (s32(v0) > jump_speed_cap) {
+                BLOCK(0x8011899C, 2);
+                self->jump_speed() = jump_speed_cap;
+            }
+            JOIN(0x801189A4, 11);
+            self->fine_y() += s32(self->jump_speed()) << 8;
+            if (route_point(2)->x() < self->x()) goto cue;
+            BLOCK(0x801189D0, 5);
+            CALL(set_actor_motion(self, fly_motion, quick_blend), 0x801189E4, 8);
+            self->x() = route_point(2)->x();
+            self->route_step() = 9;
+            self->z() = route_point(2)->z();
+            goto finish;
+        }
+        ALSO(0x80118924);
+        CASE(0x80118A04, 2) {
+            // Falls straight down onto the third point.
+            CALL(resident_8006CBA8(self->position()), 0x80118A0C, 6);
+            CALL(turn_actor_toward(self, jump_turn_heading, jump_turn_step), 0x80118A24, 9);
+            v0 = s16(self->jump_speed() + self->jump_gain());
+            self->jump_speed() = v0;
+            if (s32(v0) > jump_speed_cap) {
+                BLOCK(0x80118A48, 2);
+                self->jump_speed() = jump_speed_cap;
+            }
+            JOIN(0x80118A50, 11);
+            self->fine_y() += s32(self->jump_speed()) << 8;
+            if (self->y() < route_point(2)->y()) goto cue;
+            BLOCK(0x80118A7C, 4);
+            CALL(set_actor_motion(self, land_motion, quick_blend), 0x80118A8C, 10);
+            self->jump_speed() = bounce_speed;
+            self->frame_count() = 0;
+            self->heading() = 0;
+            self->y() = route_point(2)->y();
+            next_step();
+            goto finish;
+        }
+        CASE(0x80118AB4, 9) {
+            // Bounces on the third point; the third landing ends the route.
+            v0 = s16(self->jump_speed() + self->jump_gain());
+            self->jump_speed() = v0;
+            if (s32(v0) > jump_speed_cap) {
+                BLOCK(0x80118AD8, 2);
+                self->jump_speed() = bounce_speed_cap;  // not the jump's cap
+            }
+            JOIN(0x80118AE0, 9);
+            self->fine_y() += s32(self->jump_speed()) << 8;
+            if (self->jump_speed() < 0) goto cue;
+            BLOCK(0x80118B04, 7);
+            if (self->y() < route_point(2)->y()) goto cue;
+            BLOCK(0x80118B20, 8);
+            self->y() = route_point(2)->y();
+            if (++self->frame_count() < landings) goto bounce_again;
+            BLOCK(0x80118B40, 7);
+            story_step = route_done_story;
+            CALL(set_actor_motion(self, rest_motion, quick_blend), 0x80118B5C, 4);
+            self->route() = second_route;
+            self->route_step() = 0;
+            goto finish;
+        bounce_again:
+            BLOCK(0x80118B6C, 2);
+            self->jump_speed() = bounce_speed;
+            goto finish;
+        }
+        END_JUMP
+
+    cue:
+        BLOCK(0x80118B74, 6);
+        if (!cue_due()) goto finish;
+        BLOCK(0x80118B8C, 3);
+        CALL(play_sound(moving_sound, moving_pitch, moving_volume), 0x80118B98);
+    finish:
+        BLOCK(0x80118B98, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::route_actor
+
+BODY(stage_f, func_801182E8, stage_f::route_actor::run_first());

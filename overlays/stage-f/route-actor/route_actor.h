@@ -1,0 +1,103 @@
+// The route actor: it travels a scripted route through fixed points of the stage, step by step, in time with the
+// story step. Its first route flies, rides a carrier and bounces; its second leaps and glides away.
+#pragma once
+
+#include "game/actor.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_f::route_actor {
+
+/// The actor that the route actor rides: it announces itself in area_actor_ptr and tilts its second part.
+struct Carrier : Actor {
+    FIELD(u8, carrier_step, 0x05)  // 0 holds the rider still, 1 lets it ride, 2 and above let it go
+};
+
+struct RouteActor : Actor {
+    FIELD(u8, closing_calls, 0x01)  // nonzero: the dispatcher animates the actor and updates its model
+    FIELD(u8, route_step, 0x05)
+    FIELD(Ptr<Carrier>, carrier, 0x10)
+    FIELD(s16, frame_count, 0x40)  // the pause and the glide; the landings of the bounces
+    NESTED(ShortVector, direction, 0x48)
+    FIELD(s16, direction_x, 0x48)  // 256 is one unit; `speed` scales it
+    FIELD(s16, direction_y, 0x4A)
+    FIELD(s16, direction_z, 0x4C)
+    FIELD(s16, drop_speed, 0x50)  // the leap's and the sinking's; 8.8, added to y
+    FIELD(u16, leap_roll, 0x58)
+    FIELD(u8, route, 0x5E)
+    FIELD(s16, jump_speed, 0x60)  // 8.8, added to y
+    FIELD(s16, jump_gain, 0x62)   // added to jump_speed every frame
+    FIELD(s16, carrier_z_offset, 0x64)
+};
+
+/// Values of RouteActor::route.
+enum Route : u8 { first_route, second_route };
+
+/// A point of the route, in whole units.
+struct RoutePoint : Record {
+    FIELD(s16, x, 0x0)
+    FIELD(s16, y, 0x2)
+    FIELD(s16, z, 0x4)
+};
+
+inline constexpr Address route_points = 0x80133058;
+inline constexpr Ptr<RoutePoint> route_point(int n) { return Ptr<RoutePoint>{route_points + 6 * u32(n)}; }
+
+/// Both routes keep the actor in s3 for the whole run.
+inline constexpr Ref<RouteActor> self{s3};
+
+/// The whole-unit difference between two halves, as the compiled code cuts it.
+inline s32 half_difference(s32 to, s32 from) { return s16(u16(to) - u16(from)); }
+
+/// Aims the direction vector at `point`: a horizontal part of length 256 along the heading, and a vertical part from
+/// the pitch. Leaves s2 at the point, s1 and s0 at the z and x differences. Its last call, of resident_sin, returns
+/// to the caller's block at first + 0x78, which goes on with store_pitch(). RUN(first, first + 0x70, ...).
+inline Answer aim_at(Ptr<RoutePoint> point) {
+    constexpr Ref<RoutePoint> target{s2};
+    constexpr Int dz{s1}, dx{s0};
+
+    SECTION(0) {
+        target = point;
+        dz = half_difference(target->z(), self->z());
+        dx = half_difference(target->x(), self->x());
+        CALL(resident_atan2(dz, dx), 0x00, 5);
+        a0 = s16(-s32(v0));
+        self->heading() = a0;
+        CALL(resident_cos(a0), 0x14, 4);
+        self->direction_x() = s32(v0) >> 4;
+        CALL(resident_sin(self->heading()), 0x24, 11);
+        {
+            const s32 xx = mul(dx, dx);
+            const s32 zz = mul(dz, dz);
+            self->direction_z() = -s32(v0) >> 4;
+            a0 = zz + xx;
+        }
+        CALL(resident_isqrt(a0), 0x50, 8);
+        a1 = s16(v0);
+        a0 = half_difference(target->y(), self->y());
+        CALL(resident_atan2(a0, a1), 0x70, 2);
+        return leave_to_callee(resident_sin(-s32(v0)), 0x78);
+    }
+}
+
+/// The end of the aim, in the block that its last call returns to.
+inline void store_pitch() { self->direction_y() = -s32(v0) >> 4; }
+
+/// The three products of the direction step, speed times each component, in the order the compiled code takes them.
+struct DirectionStep {
+    s32 x, y, z;
+};
+inline DirectionStep direction_step() {
+    const s32 speed = self->speed();
+    const s32 x = mul(self->direction_x(), speed);
+    const s32 y = mul(self->direction_y(), speed);
+    const s32 z = mul(self->direction_z(), speed);
+    return {x, y, z};
+}
+
+/// Every eighth frame of a move, the moving cue's sound.
+inline constexpr int moving_sound = 45, moving_pitch = 20, moving_volume = -80;
+inline bool cue_due() { return (run_pass_count & 7) == 0; }
+
+}  // namespace stage_f::route_actor

@@ -1,0 +1,176 @@
+// A scripted actor of stage F: it steps itself every run until the scripted sequence reaches its cue, is then put at
+// a fixed point and set up again, waits for the next cue, and follows a point that its parent names until the last
+// cue, after which it is handed back.
+#include "game/compare_tree.h"
+#include "game/variant_actor.h"
+
+namespace stage_f_scripted_actor {
+namespace {
+
+using stage_f_variant::scripted_progress;
+
+struct ScriptedActor : Actor {
+    FIELD(u8, follow_phase, 0x06)
+    NESTED(ShortVector, step_vector, 0x88)  // what resident_80051614 steps the actor by
+    FIELD(s16, step_x, 0x88)
+    FIELD(s16, step_y, 0x8A)
+    FIELD(s16, step_z, 0x8C)
+};
+
+/// The parent names the point that the actor follows: the whole-unit translation of a part.
+struct ScriptedParent : Actor {
+    FIELD(Ptr<Part>, followed, 0xDC)
+};
+
+enum Step : u8 { stepping, following, waiting_to_follow, following_to_the_end };
+enum FollowPhase : u8 { first_follow, copying };
+
+// The cues of the scripted sequence.
+constexpr u8 placed_cue = 12, follow_cue = 13, end_cue = 16;
+
+constexpr int model_bank = 12, model = 11;
+constexpr s16 first_step_x = -90, set_up_heading = 1024;
+constexpr s16 placed_x = 8700, placed_y = -2500, placed_z = 13522;
+constexpr s32 follow_lift = 50;
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Ref<ScriptedParent> parent{v1};
+    constexpr Int life{a0}, step{a1}, phase{a0};
+
+    STORES(0x80117684, 0x8011768C, 0x80117708, 0x80117710, 0x80117714, 0x80117718, 0x8011771C, 0x80117724, 0x8011772C,
+           0x80117740, 0x801177B4, 0x801177D0, 0x801177D8, 0x801177E0, 0x801177E8, 0x801177F0, 0x80117810, 0x80117824,
+           0x80117840, 0x80117844, 0x80117848, 0x8011784C, 0x80117858, 0x8011786C, 0x80117884, 0x80117898, 0x801178C0,
+           0x801178C8);
+    ROUTINE(0x80117680, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = 1;
+        if (life == Life::running) goto run;
+        v0 = s32(life) < 2;
+        RUN(0x801176A0, 0x801176CC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801176D4, 4);
+            v0 = main_actor->item_active();
+            a0 = self;
+            if (v0 != 0) {
+                BLOCK(0x801176E4, 2);
+                CALL(resident_8004BEC4(self), 0x801176EC, 1);
+                a0 = self;
+            }
+            JOIN(0x801176F0, 3);
+            CALL(attach_model(self, model_bank, model), 0x801176FC, 2);
+            if (v0 != 0) {
+                v0 = first_step_x;
+                goto finish;
+            }
+            BLOCK(0x80117704, 9);
+            self->step_x() = first_step_x;
+            v0 = set_up_heading;
+            self->step_y() = 0;
+            self->step_z() = 0;
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->heading() = set_up_heading;
+            CALL(update_actor_matrix(self), 0x80117728, 7);
+            area_actor_ptr = self;
+            v0 = self->main_state();
+            self->main_state() = v0 + 1;
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801178CC, 2);
+            CALL(release_actor(self), 0x801178D4);
+        }
+        goto finish;
+
+    run:
+        BLOCK(0x80117744, 4);
+        step = self->state();
+        if (step == following) goto follow;
+        v0 = s32(step) < 2;
+        RUN(0x80117754, 0x80117780, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(stepping) {
+            BLOCK(0x80117788, 6);
+            v1 = main_actor;
+            v0 = main_actor->status() & MainStatus::unnoticed;
+            a1 = word(self->step_vector());
+            if (v0 != 0) goto finish;
+            BLOCK(0x801177A0, 6);
+            self->visible() = v0 = main_actor->visible();
+            CALL(resident_80051614(self, self->step_vector(), 0, 0), 0x801177B8, 5);
+            v1 = scripted_progress;
+            v0 = placed_x;
+            if (v1 != placed_cue) goto finish;
+            BLOCK(0x801177CC, 10);
+            self->x() = placed_x;
+            self->y() = placed_y;
+            self->z() = placed_z;
+            self->main_state() = Life::set_up;
+            self->state() = waiting_to_follow;
+            CALL(update_actor_matrix(self), 0x801177F4, 2);
+            goto finish;
+        }
+        WHEN(waiting_to_follow) {
+            BLOCK(0x801178AC, 5);
+            v1 = scripted_progress;
+            v0 = follow_cue;
+            if (v1 == follow_cue) {
+                BLOCK(0x801178C0, 1);
+                self->state() = v0 = following_to_the_end;
+            }
+            JOIN(0x801178C4, 2);
+            self->visible() = a0;
+            goto finish;
+        }
+        WHEN(following_to_the_end) {
+            BLOCK(0x801177FC, 4);
+            v1 = scripted_progress;
+            if (v1 != end_cue) goto follow;
+            BLOCK(0x8011780C, 2);
+            self->main_state() = a1;
+        }
+        goto finish;
+
+    follow:
+        BLOCK(0x80117814, 5);
+        parent = self->parent();
+        phase = self->follow_phase();
+        self->visible() = v0 = parent->visible();
+        if (phase == first_follow) {
+            BLOCK(0x8011783C, 8);
+            v0 = self->follow_phase();
+            self->step_z() = 0;
+            self->step_y() = 0;
+            self->step_x() = 0;
+            self->roll() = 0;
+            self->follow_phase() = v0 + 1;
+            goto shown;
+        }
+        BLOCK(0x80117828, 3);
+        v0 = copying;
+        if (phase != copying) {
+            BLOCK(0x80117834, 2);
+            goto shown;
+        }
+        BLOCK(0x8011785C, 16);
+        self->x() = parent->followed()->x();
+        self->y() = u16(parent->followed()->y()) + follow_lift;
+        self->z() = parent->followed()->z();
+    shown:
+        JOIN(0x8011789C, 2);
+        CALL(update_actor_matrix(self), 0x801178A4, 2);
+    finish:
+        BLOCK(0x801178D4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_scripted_actor
+
+BODY(stage_f, func_80117680, stage_f_scripted_actor::behave());

@@ -1,0 +1,199 @@
+// Two sounds of stage F that come from fixed places. Each is heard by its distance and direction from the reference
+// position while its room calls for it, and the music gives way to those in range.
+#include "game/maths.h"
+#include "game/sound_emitter.h"
+
+namespace {
+
+using namespace sound_emitters;
+
+constexpr int emitter_count = 2;
+constexpr s32 sound_set = 2;
+enum Sound : s32 { second_sound = 128, first_sound = 129 };
+constexpr s32 starting_volume = -top_level;
+constexpr int first_listening_room = 11;  // and the next: the first emitter is heard in a room of these two
+
+constexpr Array<EmitterEntry> emitters{0x80132B50};
+constexpr Cell<u8> second_emitter_switch{0x800BFA3C};  // the second emitter is heard only while it is set
+
+constexpr Ref<Actor> self{s0};
+constexpr Cursor<EmitterEntry> emitter{s1};
+constexpr Var<u16> index{s3};
+constexpr Int music_volume{s5};  // four times what the resident program takes
+constexpr Var<u32> volumes{a3};  // of the two channels, a halfword each
+
+/// Sets `volumes` by the distance and the direction, and turns the music down by the emitter's level.
+Answer measure_volumes() {
+    constexpr Var<s16> dx{s4}, dy{a1}, dz{s2};
+    constexpr Var<u32> distance{v0};
+    constexpr Int level{s0};
+
+    SECTION(0x80113E54) {
+        BLOCK(0x80113E54, 22);
+        dx = emitter->position()->x() - ref_position->x();
+        dy = emitter->position()->y() - ref_position->y();
+        dz = emitter->position()->z() - ref_position->z();
+        CALL(vector_length_3d(dx, dy, dz), 0x80113EAC, 5);
+        if (distance >= u32(s32(emitter->range()))) goto out_of_range;
+
+        BLOCK(0x80113EC0, 7);
+        level = emitter->peak_level() - (distance >> (emitter->falloff_shift() & 31));
+        if (level < 0) goto below_zero;
+        BLOCK(0x80113EDC, 3);
+        if (level > top_level) {
+            BLOCK(0x80113EE8, 1);
+            level = top_level;
+        }
+        JOIN(0x80113EEC, 2);
+        CALL(resident_atan2(dz, dx), 0x80113EF4, 3);
+        CALL(resident_80074A60(level, v0), 0x80113F00, 2);
+        volumes = v0;
+        goto weigh;
+
+    below_zero:
+        BLOCK(0x80113F08, 1);
+        volumes = 0;
+    weigh:
+        JOIN(0x80113F0C, 9);
+        music_volume -= mul(emitter->music_weight(), level) >> 7;  // a level below zero raises it
+        return done();
+
+    out_of_range:
+        BLOCK(0x80113F30, 1);
+        volumes = 0;
+        return done();
+    }
+}
+
+/// Starts the emitter's voice, or hands the resident program its volumes; a voice that has ended starts again on the
+/// next frame.
+Answer play_voice() {
+    constexpr Int status{v1}, voice{a0};
+
+    SECTION(0x80113FA4) {
+        JOIN(0x80113FA4, 4);
+        status = emitter->status();
+        if (status == to_be_started) goto start;
+        BLOCK(0x80113FB4, 2);
+        voice = emitter->voice();
+        if (status == playing) goto adjust;
+        BLOCK(0x80113FBC, 2);
+        return done();
+
+    start:
+        BLOCK(0x80113FC4, 3);
+        voice = emitter->voice();
+        emitter->status() = playing;
+        if (voice) {
+            BLOCK(0x80113FD0, 2);
+            CALL(resident_80074AF0(voice), 0x80113FD8);
+        }
+        BLOCK(0x80113FD8, 11);
+        CALL(play_sound(index == 0 ? first_sound : second_sound, 0, starting_volume), 0x80114004, 2);
+        emitter->voice() = v0;  // this frame's volumes wait for the next
+        return done();
+
+    adjust:
+        BLOCK(0x8011400C, 3);
+        CALL(resident_8007496C(voice, volumes >> 16, volumes & 0xFFFF), 0x80114018, 2);
+        if (v0 == 0) {
+            BLOCK(0x80114020, 2);
+            emitter->status() = to_be_started;
+            return done();
+        }
+        BLOCK(0x80114028, 3);
+        return leave_to_callee(resident_80074A38(emitter->voice()), 0x80114034);
+    }
+}
+
+Answer keep_emitters_playing() {
+    constexpr Frame frame{56, 16, s0, s5, ra, fp, s7, s6, s4, s3, s2, s1};
+    constexpr Int life{v1};
+
+    STORES(0x80113D5C, 0x80113D64, 0x80113D68, 0x80113D6C, 0x80113D70, 0x80113D74, 0x80113D78, 0x80113D7C, 0x80113D80,
+           0x80113D84, 0x80113E00, 0x80113E08, 0x80113E10, 0x80113FCC, 0x80114008, 0x80114024);
+    ROUTINE(0x80113D58, 16) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        music_volume = full_music;
+        if (life == Life::running) goto update;
+        BLOCK(0x80113D98, 3);
+        if (s32(life) >= Life::ending) goto ending;
+        BLOCK(0x80113DA4, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80113DAC, 2);
+        goto finish;
+    ending:
+        BLOCK(0x80113DB4, 3);
+        if (s32(life) <= Life::released) goto release;
+        BLOCK(0x80113DC0, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80113DC8, 2);
+        CALL(resident_800752B4(sound_set), 0x80113DD0, 3);
+        index = 0;
+        do {
+            JOIN(0x80113DDC, 12);
+            emitters[s16(index)]->status() = to_be_started;
+            emitters[s16(index)]->spare() = 0;
+        } while (++index < emitter_count);
+        BLOCK(0x80113E0C, 2);
+        self->main_state() = Life::running;
+
+    update:
+        JOIN(0x80113E14, 6);
+        fp = area_number.address, s7 = progress_flags, s6 = 1;
+        index = 0;
+        do {
+            JOIN(0x80113E2C, 10);
+            emitter = emitters[s16(index)];
+            if (grey_mode_flag) goto silenced;
+            RUN(0x80113E54, 0x80113F30, measure_volumes());
+
+            JOIN(0x80113F34, 3);
+            if (index != 0) goto second_emitter;
+            BLOCK(0x80113F40, 4);
+            if (!in_room) goto silenced;
+            BLOCK(0x80113F50, 6);
+            if (u32(room_number - first_listening_room) < 2) goto audible;
+            BLOCK(0x80113F68, 2);
+            goto silenced;
+        second_emitter:
+            BLOCK(0x80113F70, 4);
+            if (second_emitter_switch) goto audible;
+        silenced:
+            BLOCK(0x80113F80, 1);
+            volumes = 0;
+        audible:
+            JOIN(0x80113F84, 4);
+            if (object_gate_byte == 1) {
+                BLOCK(0x80113F94, 4);
+                volumes = volumes >> 1 & halved_volumes_mask;
+            }
+            RUN(0x80113FA4, 0x80114028, play_voice());
+            BLOCK(0x80114034, 5);
+        } while (++index < emitter_count);
+
+        BLOCK(0x80114048, 3);
+        if ((music_volume >>= 2) < 0) {
+            BLOCK(0x80114054, 1);
+            music_volume = 0;
+        }
+        JOIN(0x80114058, 2);
+        CALL(resident_80075D24(music_volume), 0x80114060, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x80114068, 2);
+        CALL(resident_8007ADD0(self), 0x80114070);
+    finish:
+        BLOCK(0x80114070, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_f, func_80113D58, keep_emitters_playing());

@@ -1,0 +1,38 @@
+// Makes the actor that holds a linked record while a link request is posted.
+#include "game/game.h"
+
+namespace {
+
+constexpr Routine link_request_actor{0x80115174};
+
+constexpr u8 link_request_kind = 1;
+constexpr u8 spawned_child = 0x80;
+
+/// Answers the new actor, or 0 when none was free.
+Answer spawn_link_request_actor() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> actor{v0};
+    constexpr Int flags{v1};
+
+    STORES(0x80115338, 0x80115358, 0x80115364, 0x80115370);
+    ROUTINE(0x80115334, 6) {
+        frame.open();
+        CALL(resident_actor_alloc_alt(0, 3, 1), 0x8011534C, 2);
+        if (actor) {
+            BLOCK(0x80115354, 8);
+            actor->behaviour() = link_request_actor;
+            flags = actor->spawn_flags();
+            actor->kind() = link_request_kind;
+            actor->spawn_flags() = flags | spawned_child;
+        } else {
+            BLOCK(0x80115374, 2);
+            v0 = 0;
+        }
+        JOIN(0x8011537C, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_f, func_80115334, spawn_link_request_actor());

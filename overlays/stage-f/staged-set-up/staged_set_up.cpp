@@ -1,0 +1,61 @@
+// Sets an actor up in two steps: its script starts once a progress byte allows, and the set-up is over once the
+// resident program says so and the script has run out. Every call ends by animating the actor.
+#include "game/game.h"
+
+namespace {
+
+enum SetUpStep : u8 { waiting_for_gate, starting, set_up };
+
+constexpr Cell<u8> set_up_gate{0x800BF9D5};  // the first step runs only while it is 1
+constexpr Address set_up_script = 0x80132E34;
+
+constexpr Ref<Actor> self{s1};
+constexpr Int ready{s0};
+
+Answer staged_set_up() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int step{v1};
+
+    STORES(0x8011538C, 0x80115394, 0x80115398, 0x801153F4, 0x80115434);
+    ROUTINE(0x80115388, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == starting) goto starting_up;
+        BLOCK(0x801153AC, 2);
+        if (s32(step) >= 2) goto closing;
+        BLOCK(0x801153B4, 2);
+        if (step != waiting_for_gate) goto closing;
+        BLOCK(0x801153BC, 4);
+        if (set_up_gate != 1) goto closing;
+        BLOCK(0x801153CC, 3);
+        CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
+        CALL(start_actor_script(self, set_up_script), 0x801153E8, 4);
+        step = self->sub_state();
+        self->script_status() = ScriptStatus::playing;
+        goto advance;
+
+    starting_up:
+        BLOCK(0x801153F8, 3);
+        CALL(resident_8007101C(self, 0), 0x80115404, 3);
+        ready = v0;
+        CALL(run_script(self), 0x80115410, 2);
+        if (!ready) goto closing;
+        BLOCK(0x80115418, 4);
+        if (self->script_status() != ScriptStatus::finished) goto closing;
+        BLOCK(0x80115428, 2);
+        step = self->sub_state();
+    advance:
+        JOIN(0x80115430, 2);
+        self->sub_state() = step + 1;
+    closing:
+        JOIN(0x80115438, 2);
+        CALL(resident_80070E60(self), 0x80115440, 2);
+        CALL(animate_actor(self), 0x80115448, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_f, func_80115388, staged_set_up());

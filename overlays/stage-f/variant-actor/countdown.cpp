@@ -1,0 +1,102 @@
+// The countdown variant: it waits a while, is carried between the main actor's two partners until its parent signals,
+// sinks for a while with a sound, and at the end clears the signal, sets off an effect and a sound, and ends.
+#include "overlays/stage-f/variant-actor/variant_steps.h"
+
+namespace stage_f_variant {
+namespace {
+
+constexpr Table<u32> sequence_table{0x80109594};
+constexpr u32 step_count = 5;
+
+constexpr s16 first_wait = 12, sinking_time = 16;
+constexpr s32 carried_lift = 32, sinking_step = 10;
+constexpr int sinking_sound = 2, sinking_pitch = 14, closing_sound = 56, closing_pitch = 5;
+constexpr int closing_effect = 2050, closing_bias = -50;
+constexpr s16 closing_x = 8750, closing_y = -2560, closing_z = 10110;
+
+Answer count_down() {
+    constexpr Frame frame{48, 40, s0, ra};
+    constexpr Ref<VariantActor> self{s0};
+    constexpr Ref<MainActor> main{a1};
+    constexpr Ref<VariantActor> parent{v1};
+    constexpr Int step{v1};
+    constexpr LocalRecord<Position> closing_spot{24};
+
+    STORES(0x80116A10, 0x80116A1C, 0x80116A58, 0x80116A60, 0x80116A70, 0x80116AA4, 0x80116AB4, 0x80116ACC, 0x80116AD8,
+           0x80116AE8, 0x80116B10, 0x80116B24, 0x80116B3C, 0x80116B44, 0x80116B48, 0x80116B50, 0x80116B5C, 0x80116B74);
+    ROUTINE(0x80116A0C, 10) {
+        frame.open();
+        self = a0;
+        v0 = 0x800E0000;
+        step = self->state();
+        main = main_actor;
+        v0 = u32(step) < step_count;
+        if (v0 == 0) goto flag;
+        BLOCK(0x80116A34, 7);
+        JUMP(sequence_table[step], v0)
+        CASE(0x80116A50, 13) {
+            v0 = self->state();
+            self->countdown() = first_wait;
+            self->state() = v0 + 1;
+            ENTRY(0x80116A64, 8);
+            self->countdown() = v0 = self->countdown() - 1;
+            v1 = -1;
+            if (s16(v0) != -1) goto finish;
+            BLOCK(0x80116A84, 3);
+            v0 = self->state() + 1;
+            goto next_step;
+        }
+        ALSO(0x80116A64);
+        CASE(0x80116A90, 6) {
+            CALL(place_on_parts(self, 0, main->second_partner(), main->first_partner(), 0), 0x80116AA8, 8);
+            self->y() = u16(self->y()) - carried_lift;
+            parent = self->parent();
+            v0 = parent->signal();
+            v1 = sinking_time;
+            if (v0 == 0) goto flag;
+            BLOCK(0x80116AC8, 3);
+            v0 = self->state();
+            self->countdown() = sinking_time;
+            v0 = v0 + 1;
+        next_step:
+            JOIN(0x80116AD4, 2);
+            self->state() = v0;
+            goto flag;
+        }
+        CASE(0x80116ADC, 8) {
+            self->countdown() = v0 = self->countdown() - 1;
+            v1 = -1;
+            a0 = sinking_sound;
+            if (s16(v0) == -1) {
+                BLOCK(0x80116AFC, 6);
+                self->state() = v0 = self->state() + 1;
+                CALL(play_sound(sinking_sound, sinking_pitch, 0), 0x80116B14);
+            }
+            BLOCK(0x80116B14, 5);
+            self->y() = v0 = u16(self->y()) + sinking_step;
+            goto flag;
+        }
+        CASE(0x80116B28, 14) {
+            parent = self->parent();
+            self->main_state() = Life::released;
+            parent->signal() = 0;
+            closing_spot->x() = closing_x;
+            closing_spot->y() = closing_y;
+            closing_spot->z() = closing_z;
+            CALL(spawn_effect_at(closing_effect, word(closing_spot), closing_bias), 0x80116B60, 4);
+            CALL(play_sound(closing_sound, closing_pitch, 0), 0x80116B70);
+        }
+        END_JUMP
+    flag:
+        BLOCK(0x80116B70, 2);
+        self->call_flag() = v0 = 1;
+    finish:
+        JOIN(0x80116B78, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_variant
+
+BODY(stage_f, func_80116A0C, stage_f_variant::count_down());

@@ -1,0 +1,325 @@
+// The event sequence: a variant that arms when its trigger byte is set, takes the area's actor as its parent and
+// follows that parent's event counter. At fixed counts it moves the trigger on or sets off effects; over most of the
+// count it shakes the camera's focus and itself, then climbs, rises further, and hands over to a successor that it
+// makes.
+#include "game/camera.h"
+#include "overlays/stage-f/variant-actor/variant_steps.h"
+
+namespace stage_f_variant {
+namespace {
+
+constexpr Table<u32> phase_table{0x8010957C};
+constexpr u32 phase_count = 5;
+constexpr Routine make_successor{0x8012B44C};  // zero: no record was free
+
+enum SubState : u8 { waiting, running };
+
+// The counts at which the sequence shakes, and where its shaking grows.
+constexpr s32 first_shaken = 20, last_shaken = 405, harder_from = 191;
+constexpr s32 gentle_mask = 7, hard_mask = 15;
+
+// Its effects: one rising from itself, others at fixed points; and the bursts of its parts' models.
+constexpr int rising_effect = 2049, spot_effect = 2052, effect_bias = -20, rising_lift = 250;
+constexpr s32 burst_speed = 2048, middle_burst_speed = 3072, burst_style = 8;
+
+// The climb: its speed starts upward and slows by a step a frame; then the rise speeds up until it is high enough.
+constexpr s16 climb_start = -5120, climb_slowing = 384, rise_gain = 160, risen_height = -3750;
+
+/// The stack words that hold the points of the effects and bursts: whole units in the high halves.
+constexpr LocalRecord<Position> first_spot{16}, second_spot{32}, third_spot{48}, fourth_spot{64}, burst_spot{80};
+
+void set_spot(LocalRecord<Position> spot, s16 x, s16 y, s16 z) {
+    spot->x() = x;
+    spot->y() = y;
+    spot->z() = z;
+}
+
+/// Bursts the model of one part from where the part was last placed. The part's link is read for each use.
+Call burst_part(Ptr<VariantActor> self, int index) {
+    burst_spot->x() = self->part(index)->x();
+    burst_spot->y() = self->part(index)->y();
+    a1 = word(burst_spot);
+    burst_spot->z() = self->part(index)->z();
+    return burst_model(self->part(index)->model(), burst_spot, index == 1 ? middle_burst_speed : burst_speed,
+                       burst_style);
+}
+
+/// One coordinate moved by the shake: the offset less a random number under the mask.
+void shake(Cell<s16> coordinate, Int offset, Int mask) {
+    const s32 step = offset - (v0 & mask);
+    coordinate = u16(coordinate) + step;
+}
+
+Answer follow_event_counter() {
+    constexpr Frame frame{120, 96, s1, ra, s3, s2, s0};
+    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<Camera> view{s3};
+    constexpr Int sub_state{a0}, count{v1}, offset{s0}, mask{s2}, phase{v1};
+
+    STORES(0x80115B80, 0x80115B88, 0x80115B8C, 0x80115B90, 0x80115B94, 0x80115BDC, 0x80115BE0, 0x80115BE8, 0x80115BF0,
+           0x80115BF8, 0x80115D34, 0x80115D50, 0x80115D64, 0x80115D74, 0x80115D88, 0x80115D90, 0x80115D9C, 0x80115DB4,
+           0x80115DC8, 0x80115DD0, 0x80115DDC, 0x80115DF0, 0x80115E04, 0x80115E0C, 0x80115E18, 0x80115E2C, 0x80115E34,
+           0x80115E40, 0x80115E54, 0x80115E68, 0x80115E7C, 0x80115E90, 0x80115EB8, 0x80115ECC, 0x80115EE0, 0x80115F08,
+           0x80115F1C, 0x80115F30, 0x80115F54, 0x80115F58, 0x80115F7C, 0x80115F88, 0x80115F94, 0x80115FD0, 0x80115FE8,
+           0x80115FFC, 0x8011603C, 0x80116040, 0x80116048, 0x80116060, 0x80116078, 0x80116090, 0x801160A4, 0x801160B8,
+           0x801160CC, 0x801160F4, 0x80116108, 0x8011611C, 0x80116144, 0x80116158, 0x8011616C, 0x8011618C, 0x80116194,
+           0x801161A4, 0x801161C4, 0x801161D8, 0x801161EC, 0x80116214, 0x80116228, 0x8011623C, 0x80116264, 0x80116278,
+           0x8011628C, 0x801162B0, 0x801162C8, 0x801162E4, 0x801162F8, 0x8011630C, 0x80116320, 0x80116334, 0x8011635C,
+           0x80116370, 0x80116384, 0x801163AC, 0x801163C0, 0x801163D4, 0x801163FC, 0x80116410, 0x80116424, 0x8011644C,
+           0x80116460, 0x80116474, 0x8011649C, 0x801164B0, 0x801164C4, 0x801164EC, 0x801164F4, 0x80116500);
+    ROUTINE(0x80115B7C, 11) {
+        frame.open();
+        self = a0;
+        sub_state = self->state();
+        v0 = 1;
+        if (sub_state == SubState::waiting) {
+            BLOCK(0x80115BB8, 2);
+            CALL(test_visibility(self), 0x80115BC0, 5);
+            if (sequence_trigger == 0) goto tail;
+            BLOCK(0x80115BD4, 8);
+            v1 = area_actor_ptr;
+            v0 = self->state();
+            self->arming_mark() = 0;
+            self->phase() = 0;
+            v0 = v0 + 1;
+            self->parent() = v1;
+            self->state() = v0;
+            goto tail;
+        }
+        BLOCK(0x80115BA8, 2);
+        v0 = 224;
+        if (sub_state != SubState::running) {
+            BLOCK(0x80115BB0, 2);
+            goto tail;
+        }
+        BLOCK(0x80115BF4, 6);
+        parent = self->parent();
+        self->call_flag() = a0 = 1;
+        count = parent->event_counter();
+        goto pick_event;
+
+        // ---- the events of fixed counts ----
+
+    trigger_two:
+        BLOCK(0x80115D2C, 3);
+        sequence_trigger = 2;
+    rise_from_self:
+        JOIN(0x80115D38, 1);
+        a0 = rising_effect;
+    rising:
+        JOIN(0x80115D3C, 6);
+        self->y() = v0 = u16(self->y()) + rising_lift;
+        CALL(spawn_effect_at(rising_effect, word(self->position()), effect_bias), 0x80115D54, 5);
+        self->y() = u16(self->y()) - rising_lift;
+        goto shake_focus;
+    trigger_three:
+        BLOCK(0x80115D68, 4);
+        sequence_trigger = 3;
+        goto shake_focus;
+    first_spot_effect:
+        BLOCK(0x80115D78, 1);
+        a0 = spot_effect;
+    first_spot_call:
+        JOIN(0x80115D7C, 9);
+        set_spot(first_spot, 5450, -3900, 13452);
+        CALL(spawn_effect_at(spot_effect, word(first_spot), effect_bias), 0x80115DA0, 2);
+        goto shake_focus;
+    trigger_four:
+        BLOCK(0x80115DA8, 4);
+        sequence_trigger = 4;
+        goto shake_focus;
+    second_spot_effect:
+        BLOCK(0x80115DB8, 1);
+        a0 = spot_effect;
+    second_spot_call:
+        JOIN(0x80115DBC, 9);
+        set_spot(second_spot, 5320, -4330, 13480);
+        CALL(spawn_effect_at(spot_effect, word(second_spot), effect_bias), 0x80115DE0, 2);
+        goto shake_focus;
+    trigger_five:
+        BLOCK(0x80115DE8, 3);
+        sequence_trigger = 5;
+        goto shake_focus;
+    two_spot_effects:
+        BLOCK(0x80115DF4, 10);
+        set_spot(third_spot, 5320, -4330, 13480);
+        CALL(spawn_effect_at(spot_effect, word(third_spot), effect_bias), 0x80115E1C, 10);
+        set_spot(fourth_spot, 5325, -3356, 13404);
+        CALL(spawn_effect_at(spot_effect, word(fourth_spot), effect_bias), 0x80115E44, 2);
+        goto shake_focus;
+    trigger_six:
+        BLOCK(0x80115E4C, 3);
+        sequence_trigger = 6;
+        goto shake_focus;
+    bursts:
+        BLOCK(0x80115E58, 20);
+        CALL(burst_part(self, 0), 0x80115EA8, 20);
+        CALL(burst_part(self, 1), 0x80115EF8, 20);
+        CALL(burst_part(self, 2), 0x80115F48, 2);
+        goto shake_focus;
+    trigger_seven:
+        BLOCK(0x80115F50, 3);
+        sequence_trigger = 7;
+        self->phase() = a0 = 1;
+        goto shake_focus;
+
+    pick_event:
+        // The compiled tree of tests that finds the count's event.
+        PASS(0x80115C0C, 2, count != 224);
+        PASS(0x80115C14, 2, count < 224);
+        PASS(0x80115C1C, 2, count < 224 && count != 155);
+        PASS(0x80115C24, 2, count < 155);
+        PASS(0x80115C2C, 2, count < 155 && count != 80);
+        PASS(0x80115C34, 2, count > 80 && count < 155);
+        PASS(0x80115C3C, 2, count > 80 && count < 155 && count != 150);
+        PASS(0x80115C44, 2, count > 80 && count < 155 && count != 150 && count != 152);
+        PASS(0x80115C4C, 3, count > 155 && count < 224);
+        PASS(0x80115C58, 2, count > 155 && count < 224 && count != 200);
+        PASS(0x80115C60, 2, count > 155 && count < 200);
+        PASS(0x80115C68, 2, count > 155 && count < 200 && count != 170);
+        PASS(0x80115C70, 2, count > 155 && count < 200 && count != 170 && count != 185);
+        PASS(0x80115C78, 3, count > 200 && count < 224);
+        PASS(0x80115C84, 2, count > 200 && count < 224 && count != 205);
+        PASS(0x80115C8C, 2, count > 200 && count < 224 && count != 205 && count != 220);
+        PASS(0x80115C94, 3, count > 224);
+        PASS(0x80115CA0, 2, count > 224 && count != 270);
+        PASS(0x80115CA8, 2, count > 224 && count < 270);
+        PASS(0x80115CB0, 2, count > 224 && count < 270 && count != 235);
+        PASS(0x80115CB8, 2, count > 224 && count < 235);
+        PASS(0x80115CC0, 2, count > 225 && count < 235);
+        PASS(0x80115CC8, 3, count > 235 && count < 270);
+        PASS(0x80115CD4, 2, count > 235 && count < 270 && count != 245);
+        PASS(0x80115CDC, 2, count > 235 && count < 270 && count != 245 && count != 250);
+        PASS(0x80115CE4, 3, count > 270);
+        PASS(0x80115CF0, 2, count > 270 && count != 315);
+        PASS(0x80115CF8, 2, count > 270 && count < 315);
+        PASS(0x80115D00, 2, count > 270 && count < 315 && count != 276);
+        PASS(0x80115D08, 2, count > 270 && count < 315 && count != 276 && count != 289);
+        PASS(0x80115D10, 3, count > 315);
+        PASS(0x80115D1C, 2, count > 315 && count != 325);
+        PASS(0x80115D24, 2, count > 315 && count != 325 && count != 344);
+        SELECT(count)
+        WHEN(80) goto trigger_two;
+        WHEN(224, 276) goto rise_from_self;
+        WHEN(152) goto rising;
+        WHEN(150) goto trigger_three;
+        WHEN(155, 170) goto first_spot_effect;
+        WHEN(185) goto first_spot_call;
+        WHEN(205) goto trigger_four;
+        WHEN(200) goto second_spot_effect;
+        WHEN(220) goto second_spot_call;
+        WHEN(225) goto trigger_five;
+        WHEN(235, 245) goto two_spot_effects;
+        WHEN(289) goto trigger_six;
+        WHEN(250, 270, 315, 325) goto bursts;
+        WHEN(344) goto trigger_seven;
+
+        // ---- the shaking and the phases, over most of the count ----
+
+    shake_focus:
+        JOIN(0x80115F5C, 6);
+        v0 = u16(parent->event_counter()) - first_shaken;
+        if (u32(v0) > u32(last_shaken - first_shaken)) goto tail;
+        BLOCK(0x80115F74, 13);
+        view = jitter_base;
+        view->focus()->x() = parent->home_x();
+        view->focus()->y() = parent->home_y();
+        view->focus()->z() = parent->home_z();
+        count = parent->event_counter();
+        v0 = s32(count) < harder_from;
+        if (count == last_shaken) goto tail;
+        BLOCK(0x80115FA8, 2);
+        mask = hard_mask;
+        if (v0 != 0) {
+            BLOCK(0x80115FB0, 1);
+            mask = gentle_mask;
+        }
+        JOIN(0x80115FB4, 2);
+        offset = s32(mask) >> 1;
+        CALL(resident_rand(), 0x80115FBC, 6);
+        shake(view->focus()->x(), offset, mask);
+        CALL(resident_rand(), 0x80115FD4, 6);
+        shake(view->focus()->y(), offset, mask);
+        CALL(resident_rand(), 0x80115FEC, 10);
+        shake(view->focus()->z(), offset, mask);
+        phase = self->phase();
+        v0 = 0x80110000;
+        if (u32(phase) >= phase_count) goto tail;
+        BLOCK(0x80116014, 7);
+        JUMP(phase_table[phase], v0)
+        CASE(0x80116030, 7) {
+            // At rest at home, shaken as the focus is.
+            v0 = u16(self->home_x()), v1 = u16(self->home_y()), a0 = u16(self->home_z());
+            self->x() = v0;
+            self->y() = v1;
+            self->z() = a0;
+            CALL(resident_rand(), 0x8011604C, 6);
+            shake(self->x(), offset, mask);
+            CALL(resident_rand(), 0x80116064, 6);
+            shake(self->y(), offset, mask);
+            CALL(resident_rand(), 0x8011607C, 6);
+            shake(self->z(), offset, mask);
+            goto tail;
+        }
+        CASE(0x80116094, 20) {
+            CALL(burst_part(self, 0), 0x801160E4, 20);
+            CALL(burst_part(self, 1), 0x80116134, 20);
+            CALL(burst_part(self, 2), 0x80116184, 12);
+            v0 = self->phase();
+            self->rise_speed() = climb_start;
+            self->phase() = v0 + 1;
+            ENTRY(0x80116198, 7);
+            self->rise_speed() = v0 = u16(self->rise_speed()) + climb_slowing;
+            a1 = word(burst_spot);
+            if (s16(v0) < 0) goto climb;
+            BLOCK(0x801161B4, 20);
+            CALL(burst_part(self, 0), 0x80116204, 20);
+            CALL(burst_part(self, 1), 0x80116254, 20);
+            CALL(burst_part(self, 2), 0x801162A4, 4);
+            self->phase() = self->phase() + 1;
+        climb:
+            JOIN(0x801162B4, 6);
+            self->fine_y() = self->fine_y() + (self->rise_speed() << 8);
+            goto tail;
+        }
+        ALSO(0x80116198);
+        CASE(0x801162CC, 12) {
+            a0 = u16(self->rise_speed()) + rise_gain;
+            self->fine_y() = self->fine_y() + s16(a0) * 256;
+            v0 = self->y() < risen_height;
+            self->rise_speed() = a0;
+            if (v0 != 0) goto tail;
+            BLOCK(0x801162FC, 20);
+            CALL(burst_part(self, 0), 0x8011634C, 20);
+            CALL(burst_part(self, 1), 0x8011639C, 20);
+            CALL(burst_part(self, 2), 0x801163EC, 20);
+            CALL(burst_part(self, 0), 0x8011643C, 20);
+            CALL(burst_part(self, 1), 0x8011648C, 20);
+            CALL(burst_part(self, 2), 0x801164DC, 5);
+            self->phase() = self->phase() + 1;
+            goto tail;
+        }
+        CASE(0x801164F0, 2) {
+            self->part_count() = 0;
+            CALL(make_successor(), 0x801164F8, 2);
+            if (v0 == 0) goto tail;
+            BLOCK(0x80116500, 1);
+            self->main_state() = Life::released;
+        }
+        END_JUMP
+
+    tail:
+        JOIN(0x80116504, 4);
+        if (self->call_flag() == 0) goto finish;
+        BLOCK(0x80116514, 2);
+        CALL(update_actor_matrix(self), 0x8011651C);
+    finish:
+        BLOCK(0x8011651C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_variant
+
+BODY(stage_f, func_80115B7C, stage_f_variant::follow_event_counter());

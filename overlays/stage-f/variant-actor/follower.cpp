@@ -1,0 +1,108 @@
+// The follower: a variant placed every frame by its placement mode, ahead of its parent, between the main actor's two
+// partners, or further ahead of its parent and turned aside, where it can also wind its second part down.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-f/variant-actor/variant_steps.h"
+
+namespace stage_f_variant {
+namespace {
+
+constexpr s32 partner_lift = 32;  // the follower between the partners stands this much lower
+constexpr s32 orbit_lift = 20;    // and the orbiting one this much below its parent's linked part
+constexpr s32 orbit_turn = 3072;
+constexpr s16 wound_roll = 2048, winding_step = 64;
+
+enum OrbitState : u8 { orbiting, winding, wound };
+
+/// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
+s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
+
+/// The midpoint of two 16.16 coordinates, rounded toward zero, in whole units.
+s32 midpoint(s32 first, s32 second) {
+    const s32 sum = s32(u32(first) + u32(second));
+    return s32(u32(sum) + (u32(sum) >> 31)) >> 1;
+}
+
+Answer follow() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<VariantActor> self{s1}, parent{s0};
+    constexpr Ref<Part> second_part{v1};
+    constexpr Int mode{a0}, orbit{v1};
+
+    STORES(0x80116768, 0x80116770, 0x80116774, 0x801167E8, 0x801167FC, 0x80116830, 0x8011683C, 0x8011686C, 0x80116898,
+           0x801168C0, 0x801168CC, 0x80116924, 0x80116944, 0x80116948, 0x8011697C, 0x80116994, 0x801169C0, 0x801169D4);
+    ROUTINE(0x80116764, 9) {
+        frame.open();
+        self = a0;
+        mode = self->placement();
+        a1 = Placement::between_partners;
+        v0 = s32(mode) < 2;
+        if (mode != Placement::between_partners) {
+            RUN(0x80116788, 0x801167A8, section::pass_short_tree_of_three(mode));
+            if (mode == Placement::ahead_of_parent) {
+                BLOCK(0x801167B0, 5);
+                parent = self->parent();
+                CALL(resident_cos(parent->heading()), 0x801167C4, 18);
+                place_x_ahead(self, parent, v0);
+                CALL(resident_sin(parent->heading()), 0x8011680C, 13);
+                place_z_ahead(self, parent, v0);
+                self->heading() = v0 = u16(parent->heading());
+            } else if (mode == Placement::orbiting_parent) {
+                BLOCK(0x801168D0, 4);
+                orbit = self->state();
+                v0 = s32(orbit) < 2;
+                if (orbit != OrbitState::winding) {
+                    RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(orbit));
+                    if (orbit > OrbitState::wound) goto placed;
+                    goto orbit_parent;
+                }
+                BLOCK(0x80116908, 7);
+                second_part = self->part(1);
+                v0 = second_part->roll();
+                if (v0 <= wound_roll) goto orbit_parent;
+                BLOCK(0x80116924, 6);
+                second_part->roll() = v0 = u16(second_part->roll()) - winding_step;
+                if (s16(v0) > wound_roll) goto orbit_parent;
+                BLOCK(0x8011693C, 4);
+                self->part(1)->roll() = wound_roll;
+                self->state() = a0 = OrbitState::wound;
+            orbit_parent:
+                JOIN(0x8011694C, 5);
+                parent = self->parent();
+                CALL(resident_cos(parent->heading()), 0x80116960, 17);
+                {
+                    const s32 offset = orbit_along(v0);
+                    self->x() = u16(parent->part(0)->x()) + offset;
+                    self->y() = u16(parent->linked_part()->y()) + orbit_lift;
+                }
+                CALL(resident_sin(parent->heading()), 0x801169A4, 13);
+                {
+                    const s32 offset = orbit_along(v0);
+                    self->z() = u16(parent->part(0)->z()) - offset;
+                    self->heading() = v0 = (u16(parent->heading()) + orbit_turn) & angle_mask;
+                }
+            }
+            goto placed;
+        }
+        BLOCK(0x80116840, 36);
+        self->x() = midpoint(main_actor->first_partner()->fine_x(), main_actor->second_partner()->fine_x());
+        self->y() =
+            midpoint(main_actor->first_partner()->fine_y(), main_actor->second_partner()->fine_y()) + partner_lift;
+        self->z() = midpoint(main_actor->first_partner()->fine_z(), main_actor->second_partner()->fine_z());
+        self->heading() = v0 = u16(main_actor->heading());
+    placed:
+        JOIN(0x801169D8, 2);
+        CALL(test_visibility(self), 0x801169E0, 4);
+        if (self->call_flag() == 0) goto finish;
+        BLOCK(0x801169F0, 2);
+        CALL(update_actor_matrix(self), 0x801169F8);
+    finish:
+        BLOCK(0x801169F8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_variant
+
+BODY(stage_f, func_80116764, stage_f_variant::follow());

@@ -1,0 +1,210 @@
+// Stand-alone handlers that do, on the actor in a0, what one set-up or update case of the variant actor's behaviour
+// routine does inline: the sprite set-ups, the placement ahead of a parent, and handlers around a single call.
+#include "overlays/stage-f/variant-actor/variant_steps.h"
+
+namespace stage_f_variant {
+namespace {
+
+enum SpriteState : u8 { waiting, shown };
+
+// ---- the sprite set-ups: the sprite's resource goes in before attach_sprite runs, the rest after ----
+
+Answer set_up_fixed_sprite() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantActor> self{s0};
+
+    STORES(0x801171F0, 0x8011720C, 0x80117214, 0x8011721C, 0x80117224, 0x8011722C, 0x80117234, 0x80117238, 0x8011723C,
+           0x80117240, 0x80117244, 0x80117248);
+    ROUTINE(0x801171EC, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = v0 = variant_sprite_resource;
+        CALL(attach_sprite(self, variant_sprite_table, fixed_sprite), 0x80117218, 17);
+        finish_fixed_sprite(self);
+        return frame.ret(fixed_sprite_z);
+    }
+}
+
+Answer set_up_waiting_sprite() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantActor> self{s0};
+
+    STORES(0x801173F0, 0x8011740C, 0x80117414, 0x8011741C, 0x80117424, 0x80117428, 0x8011742C, 0x80117430);
+    ROUTINE(0x801173EC, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = v0 = variant_sprite_resource;
+        CALL(attach_sprite(self, variant_sprite_table, waiting_sprite), 0x80117418, 11);
+        self->draw_type() = sprite_draw_type;
+        clear_sprite_animation(self);
+        return frame.ret(lit_shade);
+    }
+}
+
+Answer set_up_plain_sprite() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantActor> self{s0};
+
+    STORES(0x801174A8, 0x801174C4, 0x801174CC, 0x801174D4, 0x801174D8, 0x801174DC, 0x801174E0, 0x801174E4, 0x801174E8);
+    ROUTINE(0x801174A4, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = v0 = variant_sprite_resource;
+        CALL(attach_sprite(self, variant_sprite_table, plain_sprite), 0x801174D0, 11);
+        finish_plain_sprite(self);
+        return frame.ret(sprite_draw_type);
+    }
+}
+
+Answer set_up_lit_sprite() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantActor> self{s0};
+
+    STORES(0x80117600, 0x8011761C, 0x80117624, 0x8011762C, 0x80117634, 0x8011763C, 0x80117640, 0x80117644, 0x80117648);
+    ROUTINE(0x801175FC, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = v0 = variant_sprite_resource;
+        CALL(attach_sprite(self, variant_sprite_table, lit_sprite), 0x80117628, 13);
+        self->draw_type() = sprite_draw_type;
+        self->draw_flags() = 1;
+        clear_sprite_animation(self);
+        return frame.ret(lit_shade);
+    }
+}
+
+// ---- handlers around one call ----
+
+/// The pulsing model, shown at once.
+Answer set_up_pulsing_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantActor> self{s0};
+
+    STORES(0x801172F4, 0x80117300);
+    ROUTINE(0x801172F0, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, pulsing_model), 0x8011730C, 2);
+        CALL(update_actor_matrix(self), 0x80117314, 4);
+        return frame.ret();
+    }
+}
+
+Answer test_view() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<VariantActor> self{a0};
+
+    STORES(0x80117328);
+    ROUTINE(0x80117324, 4) {
+        frame.open();
+        CALL(test_visibility(self), 0x80117334, 4);
+        return frame.ret();
+    }
+}
+
+/// Outside the rooms the actor ends; inside, its view is tested.
+Answer test_view_in_room() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<VariantActor> self{a0};
+
+    STORES(0x8011726C, 0x80117278);
+    ROUTINE(0x8011725C, 5) {
+        v0 = in_room;
+        frame.open();
+        if (v0 == 0) {
+            BLOCK(0x80117270, 3);
+            self->main_state() = v0 = Life::released;
+            goto finish;
+        }
+        BLOCK(0x8011727C, 2);
+        CALL(test_visibility(self), 0x80117284);
+    finish:
+        BLOCK(0x80117284, 4);
+        return frame.ret();
+    }
+}
+
+/// A sprite that waits for its go-ahead, and from then on is shown every run.
+Answer show_when_let() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<VariantActor> self{a0};
+    constexpr Int state{v1};
+
+    STORES(0x80117298, 0x801172D4, 0x801172DC);
+    ROUTINE(0x80117294, 6) {
+        frame.open();
+        state = self->state();
+        v0 = 1;
+        if (state == SpriteState::waiting) goto wait;
+        BLOCK(0x801172AC, 2);
+        if (state == SpriteState::shown) goto show;
+        BLOCK(0x801172B4, 2);
+        goto finish;
+    wait:
+        BLOCK(0x801172BC, 5);
+        v0 = sprite_go_ahead;
+        if (v0 == 0) {
+            v0 = 1;
+            goto finish;
+        }
+        BLOCK(0x801172D0, 2);
+        v0 = 1;
+        self->state() = SpriteState::shown;
+        goto finish;
+    show:
+        BLOCK(0x801172D8, 2);
+        self->call_flag() = state;
+        CALL(update_actor_matrix(self), 0x801172E0);
+    finish:
+        BLOCK(0x801172E0, 4);
+        return frame.ret();
+    }
+}
+
+/// Ahead of the parent's first part by the parent's heading, turned as the parent is.
+Answer place_ahead_of_parent() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<VariantActor> self{s1}, parent{s0};
+
+    STORES(0x80117500, 0x80117508, 0x8011750C, 0x80117548, 0x8011755C, 0x80117590, 0x801175A0);
+    ROUTINE(0x801174FC, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        CALL(resident_cos(parent->heading()), 0x80117524, 18);
+        place_x_ahead(self, parent, v0);
+        CALL(resident_sin(parent->heading()), 0x8011756C, 14);
+        place_z_ahead(self, parent, v0);
+        self->heading() = v0 = u16(parent->heading());
+        CALL(test_visibility(self), 0x801175A4, 5);
+        return frame.ret();
+    }
+}
+
+/// Steps the sprite's animation, with the flag that has its matrix updated.
+Answer step_sprite() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<VariantActor> self{a0};
+
+    STORES(0x80117664, 0x8011766C);
+    ROUTINE(0x8011765C, 5) {
+        frame.open();
+        self->call_flag() = v0 = 1;
+        CALL(advance_sprite_animation(self), 0x80117670, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_variant
+
+BODY(stage_f, func_801171EC, stage_f_variant::set_up_fixed_sprite());
+BODY(stage_f, func_8011725C, stage_f_variant::test_view_in_room());
+BODY(stage_f, func_80117294, stage_f_variant::show_when_let());
+BODY(stage_f, func_801172F0, stage_f_variant::set_up_pulsing_model());
+BODY(stage_f, func_80117324, stage_f_variant::test_view());
+BODY(stage_f, func_801173EC, stage_f_variant::set_up_waiting_sprite());
+BODY(stage_f, func_801174A4, stage_f_variant::set_up_plain_sprite());
+BODY(stage_f, func_801174FC, stage_f_variant::place_ahead_of_parent());
+BODY(stage_f, func_801175FC, stage_f_variant::set_up_lit_sprite());
+BODY(stage_f, func_8011765C, stage_f_variant::step_sprite());

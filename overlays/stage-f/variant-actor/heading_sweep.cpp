@@ -1,0 +1,60 @@
+// The heading sweep on its own: the set-up that turns the model back a quarter and arms the sweep unless the scripted
+// sequence is already past it, and the update that runs the sweep in its room.
+#include "overlays/stage-f/variant-actor/variant_steps.h"
+
+namespace stage_f_variant {
+namespace {
+
+Answer set_up_sweep() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantActor> self{s0};
+
+    STORES(0x80117054, 0x80117060, 0x8011706C, 0x80117070, 0x80117088);
+    ROUTINE(0x80117048, 7) {
+        frame.open();
+        v0 = scripted_progress;
+        self = a0;
+        if (v0 != 0) {
+            BLOCK(0x80117064, 3);
+            self->phase() = v0 = sweep_not_armed;
+        } else {
+            BLOCK(0x80117070, 1);
+            self->phase() = sweep_waiting;
+        }
+        JOIN(0x80117074, 4);
+        CALL(attach_model(self, model_bank, sweeping_model), 0x80117084, 6);
+        self->heading() = v0 = sweep_start;
+        return frame.ret();
+    }
+}
+
+Answer run_sweep() {
+    constexpr Frame frame{24, 16, ra, s0};
+    constexpr Ref<VariantActor> self{s0};
+
+    STORES(0x801170A8, 0x801170AC, 0x80117130, 0x8011714C, 0x80117158, 0x80117160);
+    ROUTINE(0x8011709C, 9) {
+        frame.open();
+        v1 = progress_flags;
+        v0 = in_room;
+        self = a0;
+        if (v0 == 0) goto finish;
+        BLOCK(0x801170C0, 4);
+        v1 = room_number;
+        v0 = sweep_room;
+        if (v1 != sweep_room) goto finish;
+        RUN(0x801170D0, 0x80117164, sweep_heading(self));
+        if (!passed()) goto finish;
+        BLOCK(0x80117174, 2);
+        CALL(update_actor_matrix(self), 0x8011717C);
+    finish:
+        BLOCK(0x8011717C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_variant
+
+BODY(stage_f, func_80117048, stage_f_variant::set_up_sweep());
+BODY(stage_f, func_8011709C, stage_f_variant::run_sweep());

@@ -1,0 +1,212 @@
+// The set-ups of the variants that carry part records: each takes one part per entry of its layout, links it and gives
+// it its model, or ends the actor when the pool holds too few.
+#include "overlays/stage-f/variant-actor/variant_steps.h"
+
+namespace stage_f_variant {
+namespace {
+
+constexpr Address event_sequence_layout = 0x80133030, follower_layout = 0x80133048;
+constexpr int event_sequence_parts = 3, three_parts = 3, follower_parts = 2;
+constexpr int event_sequence_models = 32, three_part_models = 51, follower_models = 37;
+constexpr s16 follower_second_roll = 4096;
+
+/// The part that the set-up has just taken, at its slot, placed by its layout entry and not turned. Only the first
+/// store takes the part from the allocator's answer; the rest read the slot again.
+void fill_from_layout(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entry) {
+    slots->part(0) = fresh;
+    fresh->parent_index() = entry->parent_index();
+    slots->part(0)->offset_x() = entry->offset()->x();
+    slots->part(0)->offset_y() = entry->offset()->y();
+    slots->part(0)->offset_z() = entry->offset()->z();
+    slots->part(0)->pitch() = 0;
+    slots->part(0)->heading() = 0;
+    slots->part(0)->roll() = 0;
+}
+
+/// The same for a part that hangs on the actor itself, at no offset.
+void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
+    slots->part(0) = fresh;
+    fresh->parent_index() = -1;
+    slots->part(0)->offset_x() = 0;
+    slots->part(0)->offset_y() = 0;
+    slots->part(0)->offset_z() = 0;
+    slots->part(0)->pitch() = 0;
+    slots->part(0)->heading() = 0;
+    slots->part(0)->roll() = 0;
+}
+
+/// The event sequence: three parts, and the place where it rests, unless the sequence is barred.
+Answer set_up_event_sequence() {
+    constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
+    constexpr Ref<VariantActor> self{s3};
+    constexpr Ref<Actor> slots{s0};
+    constexpr Cursor<PartPlacement> entry{s1};
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int taken{s2}, count{v0};
+
+    STORES(0x80115A30, 0x80115A3C, 0x80115A40, 0x80115A44, 0x80115A48, 0x80115A4C, 0x80115A6C, 0x80115A74, 0x80115A78,
+           0x80115A7C, 0x80115A80, 0x80115A84, 0x80115A8C, 0x80115AA4, 0x80115AB0, 0x80115AC0, 0x80115AD0, 0x80115AE0,
+           0x80115AEC, 0x80115AF8, 0x80115B04, 0x80115B2C, 0x80115B44, 0x80115B54, 0x80115B58, 0x80115B5C);
+    ROUTINE(0x80115A2C, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = event_sequence_parts;
+        v1 = event_sequence_parts;
+        taken = 0;
+        if (object_stack_count < event_sequence_parts) {
+            BLOCK(0x80115A68, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80115A70, 8);
+        count = self->part_count();
+        self->parts_held() = event_sequence_parts;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        if (count == 0) goto looks;
+        BLOCK(0x80115A90, 3);
+        entry = event_sequence_layout;
+        slots = self;
+        do {
+            JOIN(0x80115A9C, 2);
+            CALL(allocate_part_record(), 0x80115AA4, 28);
+            fill_from_layout(slots, fresh, entry);
+            a2 = taken + event_sequence_models;
+            taken = taken + 1;
+            ++entry;
+            CALL(set_part_model(slots->part(0), model_bank, a2), 0x80115B14, 5);
+            v0 = s32(taken) < s32(self->part_count());
+            slots += 4;
+        } while (v0 != 0);
+    looks:
+        BLOCK(0x80115B28, 6);
+        self->event() = 0;
+        v1 = event_sequence_task;
+        v0 = Life::released;
+        if (v1 == task_done) {
+            BLOCK(0x80115B40, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80115B48, 6);
+        v0 = u16(self->x()), v1 = u16(self->y()), a0 = u16(self->z());
+        self->home_x() = v0;
+        self->home_y() = v1;
+        self->home_z() = a0;
+    finish:
+        JOIN(0x80115B60, 7);
+        return frame.ret();
+    }
+}
+
+/// Three parts on the actor itself, shown with the model's fourth draw style; the actor's signal starts clear.
+Answer set_up_three_parts() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<VariantActor> self{s2};
+    constexpr Ref<Actor> slots{s0};
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int taken{s1}, count{v1};
+    constexpr u8 three_part_draw_flags = 4;
+
+    STORES(0x8011653C, 0x80116548, 0x8011654C, 0x80116550, 0x80116554, 0x80116574, 0x80116578, 0x80116584, 0x8011658C,
+           0x801165A0, 0x801165A4, 0x801165B0, 0x801165BC, 0x801165C8, 0x801165D4, 0x801165E0, 0x801165EC, 0x80116604);
+    ROUTINE(0x80116538, 14) {
+        frame.open();
+        self = a0;
+        self->part_count() = three_parts;
+        taken = 0;
+        if (object_stack_count < three_parts) {
+            BLOCK(0x80116570, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80116578, 6);
+        self->parts_held() = three_parts;
+        count = self->part_count();
+        self->draw_flags() = three_part_draw_flags;
+        self->signal() = 0;
+        if (count == 0) goto finish;
+        BLOCK(0x80116590, 1);
+        slots = self;
+        do {
+            JOIN(0x80116594, 2);
+            CALL(allocate_part_record(), 0x8011659C, 24);
+            v1 = -1;
+            fill_on_the_actor(slots, fresh);
+            CALL(set_part_model(slots->part(0), model_bank, taken + three_part_models), 0x801165FC, 8);
+            taken = taken + 1;
+            slots->part(0)->draw_mode() = 0;
+            v0 = s32(taken) < s32(self->part_count());
+            slots += 4;
+        } while (v0 != 0);
+    finish:
+        BLOCK(0x8011661C, 6);
+        return frame.ret();
+    }
+}
+
+/// The follower: two parts, the second turned a whole roll, which its update winds down.
+Answer set_up_follower() {
+    constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
+    constexpr Ref<VariantActor> self{s3};
+    constexpr Ref<Actor> slots{s0};
+    constexpr Cursor<PartPlacement> entry{s1};
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int taken{s2}, count{v1};
+
+    STORES(0x80116638, 0x80116644, 0x80116648, 0x8011664C, 0x80116650, 0x80116654, 0x80116674, 0x80116684, 0x80116688,
+           0x8011668C, 0x80116690, 0x80116694, 0x8011669C, 0x801166B4, 0x801166C0, 0x801166D0, 0x801166E0, 0x801166F0,
+           0x801166FC, 0x80116708, 0x80116714, 0x80116740, 0x80116744);
+    ROUTINE(0x80116634, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = follower_parts;
+        v0 = Life::released;
+        if (object_stack_count < follower_parts) {
+            BLOCK(0x80116670, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80116678, 10);
+        taken = 0;
+        count = self->part_count();
+        self->parts_held() = follower_parts;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        if (count == 0) goto wound;
+        BLOCK(0x801166A0, 3);
+        entry = follower_layout;
+        slots = self;
+        do {
+            JOIN(0x801166AC, 2);
+            CALL(allocate_part_record(), 0x801166B4, 28);
+            fill_from_layout(slots, fresh, entry);
+            a2 = taken + follower_models;
+            taken = taken + 1;
+            ++entry;
+            CALL(set_part_model(slots->part(0), model_bank, a2), 0x80116724, 5);
+            v0 = s32(taken) < s32(self->part_count());
+            slots += 4;
+        } while (v0 != 0);
+    wound:
+        BLOCK(0x80116738, 4);
+        self->part(1)->roll() = follower_second_roll;
+        self->event() = 0;
+    finish:
+        JOIN(0x80116748, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_variant
+
+BODY(stage_f, func_80115A2C, stage_f_variant::set_up_event_sequence());
+BODY(stage_f, func_80116538, stage_f_variant::set_up_three_parts());
+BODY(stage_f, func_80116634, stage_f_variant::set_up_follower());

@@ -1,0 +1,118 @@
+// The steps that the variant actor's behaviour routine does inline and its stand-alone handlers do on their own: the
+// sprite set-ups and the placement ahead of a parent.
+#pragma once
+
+#include "game/variant_actor.h"
+#include "runtime/blocks.h"
+
+namespace stage_f_variant {
+
+/// The numbers of the sprite set-ups in variant_sprite_table, and the model that the model variants take.
+inline constexpr int fixed_sprite = 12, waiting_sprite = 13, plain_sprite = 7, lit_sprite = 16;
+inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
+inline constexpr u8 sprite_draw_type = 16, lit_shade = 240;
+
+/// Where the fixed sprite stands.
+inline constexpr s16 fixed_sprite_x = 1662, fixed_sprite_y = -2800, fixed_sprite_z = 6850;
+
+/// The distance of a placement ahead of a parent, for a sine or cosine scaled by 4096. The game multiplies with
+/// shifts and adds in 32 bits, and the shift takes the floor.
+inline constexpr s32 placement_distance = 50;
+inline s32 fifty_along(s32 ratio) { return s32(u32(ratio) * 50) >> 12; }
+
+/// What the fixed sprite's set-up writes once attach_sprite has returned.
+inline void finish_fixed_sprite(Ptr<VariantActor> self) {
+    self->draw_type() = sprite_draw_type;
+    self->x() = fixed_sprite_x;
+    self->y() = fixed_sprite_y;
+    self->draw_flags() = 0;
+    self->sprite_step() = 0;
+    self->sprite_clock() = 0;
+    self->sprite_frame() = 0;
+    self->sprite_shade() = 0;
+    self->z() = fixed_sprite_z;
+}
+
+/// The same for the plain sprite, which keeps its place.
+inline void finish_plain_sprite(Ptr<VariantActor> self) {
+    self->draw_flags() = 0;
+    self->sprite_step() = 0;
+    self->draw_type() = sprite_draw_type;
+    self->sprite_clock() = 0;
+    self->sprite_frame() = 0;
+    self->sprite_shade() = 0;
+}
+
+/// The last writes of the waiting and the lit sprite's set-ups.
+inline void clear_sprite_animation(Ptr<VariantActor> self) {
+    self->sprite_step() = 0;
+    self->sprite_clock() = 0;
+    self->sprite_frame() = 0;
+    self->sprite_shade() = lit_shade;
+}
+
+/// The placement's x: ahead of the part, along the cosine. The part is read from the parent's link afresh.
+inline void place_x_ahead(Ptr<VariantActor> self, Ptr<VariantActor> parent, s32 cosine) {
+    const s32 offset = fifty_along(cosine);
+    self->x() = u16(parent->part(0)->x()) + offset;
+    self->y() = parent->part(0)->y();
+}
+
+/// The placement's z: the sine's part is subtracted, as z grows toward the viewer.
+inline void place_z_ahead(Ptr<VariantActor> self, Ptr<VariantActor> parent, s32 sine) {
+    const s32 offset = fifty_along(sine);
+    self->z() = u16(parent->part(0)->z()) - offset;
+}
+
+// The heading sweep that one variant makes once the scripted sequence lets it: from a quarter turn back it turns on
+// by a step a frame until it has passed the end, rests a little short of it and moves the sequence on.
+inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_end = -2624, sweep_rest = -2560;
+inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_not_armed = 10;
+inline constexpr u8 sweep_room = 6, sweep_begins = 1, sweep_over = 2;
+inline constexpr int sweep_sound = 133;
+
+/// One frame of the sweep, in the sweep's room: RUN(first, first + 0x94, ...). Its verdict: the actor's matrix is to
+/// be updated.
+inline Answer sweep_heading(Ptr<VariantActor> self) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(resident_8007703C(self), 0x08, 4);
+        step = self->phase();
+        v0 = 1;
+        if (step == sweep_waiting) goto wait;
+        BLOCK(0x18, 2);
+        if (step == sweep_turning) goto turn;
+        BLOCK(0x20, 2);
+        goto done_for_now;
+    wait:
+        BLOCK(0x28, 5);
+        v1 = scripted_progress;
+        a0 = sweep_sound;
+        if (v1 != sweep_begins) goto done_for_now;
+        BLOCK(0x3C, 3);
+        CALL(play_sound(sweep_sound, 0, 0), 0x48, 3);
+        v0 = self->phase() + 1;
+        goto next_step;
+    turn:
+        BLOCK(0x54, 9);
+        self->heading() = v0 = self->heading() - sweep_step;
+        v1 = progress_page;
+        if (s16(v0) >= sweep_end) goto done_for_now;
+        BLOCK(0x78, 6);
+        scripted_progress = sweep_over;
+        v0 = self->phase();
+        self->heading() = sweep_rest;
+        v0 = v0 + 1;
+    next_step:
+        JOIN(0x90, 1);
+        self->phase() = v0;
+    done_for_now:
+        JOIN(0x94, 4);
+        v0 = self->call_flag();
+        return done(v0 != 0);
+    }
+}
+
+}  // namespace stage_f_variant

@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), tally = record(2);
+constexpr Address push = 0x801103D8, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D49C,
+                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, animate = 0x80076D68, sound = 0x80074590;
+constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44), cadence = mem.u16(0x1F80017C),
+                buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), code = parent.u8(0xBF),
+                count = tally.u16(0xC), gate = mem.u8(0x1F800137);
+
+/// Parent at (100, 200) facing 0, both reaches 20 and 30: the actor keeps 20 units behind, at x 80.
+const Values pushing{
+    {self.u32(0x10), parent}, {parent.u32(0xC0), tally}, {state, 9},   {self.s16(0x80), 20}, {parent.s16(0x80), 30},
+    {parent.s16(0x2E), 100},  {parent.s16(0x36), 200},   {cadence, 1}, {self.u8(0x29), 1}};
+const Values released{{state, 0}, {sub_state, 0}, {self.u8(7), 0}};
+
+TEST(ParentPush, Pushes) {
+    play({"stage-f", push, {self}, pushing},
+         {
+             {"sub-state 3 does nothing", {sub_state, 3}, {}, {}, only()},
+             {"at no speed the parent is only placed and probed",
+              {{parent.s16(0x84), 10}, {parent.s16(0x86), 40}, {self.s16(0x62), -7}},
+              {},
+              {read_input,
+               steer,
+               cos,
+               sin,
+               {walls, parent + 0x2C, 0x1F8000C0, 1, with({mem.s16(0x1F8000C2), 30})},
+               {cos, 0x800},
+               {sin, 0x800},
+               {walls, self + 0x2C, 0x1F8000C0, 0, with({mem.s16(0x1F8000C2), -7})}},
+              {{self.s16(0x2E), 80},
+               {self.s16(0x36), 200},
+               {parent.s16(0x2E), 100},
+               {parent.s16(0x36), 200},
+               {count, 0}}},
+             {"speed feeds the tally and moves the parent",
+              {{speed, 0x100}, {self.s16(0x56), 0x400}},
+              {},
+              {read_input, steer, animate, etc},
+              {{count, 8}, {parent.s16(0x56), 0x400}, {parent.s32(0x34), (200 << 16) - 0x10000}}},
+             {"a negative speed rounds down", {speed, -1}, {}, {etc}, {{count, 0xFFFF}}},
+             {"no tally while the parent is taken", {{speed, 0x100}, {parent.u8(3), 1}}, {}, {etc}, {{count, 0}}},
+             {"on the wall-free contacts only the parent is pushed",
+              {self.u8(0x29), 3},
+              {},
+              {read_input, steer, cos, sin, walls, cos, sin}},
+             {"a parent at home ends it",
+              {code, 2},
+              {},
+              {etc, {change_state, self, 2, 6}},
+              released + Values{{parent.u8(0), 2}, {code, 2}}},
+             {"a button lets go",
+              {{code, 1}, {buttons, 0x20}, {action_mask, 0x20}},
+              {},
+              {etc, {change_state, self, 2, 6}},
+              released + Values{{parent.u8(0), 1}, {code, 0}}},
+             {"otherwise the push goes on", {sub_state, 0}, {}, {etc, walls}, {{state, 9}}},
+         });
+}
+
+TEST(ParentPush, PacesItsSteps) {
+    const Values moving = pushing + Values{{speed, 0x20}};
+    play({"stage-f", push, {self}, moving},
+         {
+             {"backward", {cadence, 8}, {}, {etc, animate, {sound, 0, -3, 0}, cos, etc}},
+             {"forward", {cadence, 16}, {}, {etc, animate, {sound, 0, 5, 0}, cos, etc}},
+             {"not on this frame", {cadence, 9}, {}, {read_input, steer, animate, cos, etc}},
+         });
+}
+
+TEST(ParentPush, GuidesTheParentHome) {
+    const Values guided = pushing + Values{{sub_state, 1}, {self.s16(0x7A), 116}, {self.s16(0x7E), 199}};
+    play({"stage-f", push, {self}, guided},
+         {
+             {"sets up",
+              {},
+              {},
+              {},
+              {{self.s16(0x4E), 256}, {self.s16(0x52), -16}, {self.u16(0x40), 16}, {sub_state, 2}}},
+             {"a step",
+              {{sub_state, 2}, {self.u16(0x40), 2}, {self.s16(0x4E), 256}, {self.s16(0x56), 0x800}},
+              {},
+              {animate, {cos, 0x1000}, {sin, 0x1000}},
+              {{parent.s32(0x2C), (100 << 16) + 0x10000},
+               {count, 0x70},
+               {self.u16(0x40), 1},
+               {self.s16(0x2E), 121},
+               {parent.s16(0x56), 0x800}}},
+             {"the last step lets the parent go",
+              {{sub_state, 2}, {self.u16(0x40), 1}, {gate, 1}, {parent.u8(6), 3}, {code, 2}},
+              {},
+              {animate, cos, sin, {change_state, self, 2, 6}},
+              released + Values{{parent.u8(0), 5}, {parent.u8(0x5E), 2}, {code, 0}, {parent.u8(6), 0}, {gate, 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

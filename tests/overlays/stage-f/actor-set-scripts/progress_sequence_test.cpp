@@ -1,0 +1,72 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address sequence = 0x80110850, second_entry = 0x80110938, change_state = 0x80054D14, animate = 0x80076D68,
+                  held_frame = 0x8005FB54, announce = 0x8004ED0C, stance = 0x80054198, settle = 0x8005FA84;
+constexpr Place sub_state = self.u8(6), flags = self.u8(0), code = mem.u8(0x800BF80A), number = mem.u8(0x800BF80B),
+                ready = mem.u8(0x800BF80E);
+const Values marks{{mem.u8(0x1F80027A), 1}, {self.u8(0x17B), 1}};
+
+TEST(ProgressSequence, Starts) {
+    play({"stage-f", sequence, {self}, {{self.u8(5), 9}, {number, 6}, {ready, 1}}},
+         {
+             {"a sub-state beyond the four only marks", {sub_state, 4}, {}, {}, only(marks)},
+             {"a code of 3 or more holds a running sequence",
+              {{sub_state, 1}, {code, 3}},
+              {},
+              {{held_frame, self}},
+              only(marks)},
+             {"with poses: the flag is set and the first wait runs at once",
+              {{code, 2}, {flags, 1}},
+              {},
+              {{announce, 6, 1}, {change_state, self, 0x72, 0}, {animate, self}},
+              marks + Values{{flags, 3}, {sub_state, 1}, {ready, 0}}},
+             {"other codes take no flag",
+              {{code, 1}, {flags, 1}},
+              {},
+              {announce, change_state, animate},
+              {{flags, 1}, {sub_state, 1}}},
+             {"the announcement may change the code",
+              {code, 0},
+              {announce, sets({code, 3})},
+              {announce, {stance, self}, {settle, self}},
+              {{sub_state, 0}, {ready, 0}}},
+         });
+}
+
+TEST(ProgressSequence, WaitsAndEnds) {
+    const Rows rows{
+        {"the first pose runs on", {sub_state, 1}, {animate, 0}, {animate}, {{sub_state, 1}}},
+        {"then the second", {sub_state, 1}, {animate, 1}, {animate, {change_state, self, 0x73, 2}}, {{sub_state, 2}}},
+        {"the end with poses stands it again",
+         {{sub_state, 2}, {code, 2}, {flags, 3}},
+         {animate, 1},
+         {animate, {change_state, self, 2, 5}},
+         {{self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}, {flags, 1}, {code, 0}, {ready, 1}}},
+        {"another end holds",
+         {{sub_state, 2}, {code, 1}, {flags, 3}},
+         {animate, 1},
+         {animate},
+         {{sub_state, 3}, {flags, 3}, {code, 0}, {ready, 1}}},
+        {"the hold", {sub_state, 3}, {animate, 1}, {animate}, only(marks)},
+    };
+    // The same routine stands in stages G and I.
+    for (const auto& [modules, entry] :
+         {std::pair{"stage-f", sequence}, {"stage-g-01", 0x8010EBA8}, {"stage-i-01", 0x8010E60C}})
+        play({modules, entry, {self}, {{self.u8(5), 9}, {self.u8(7), 4}}}, rows);
+}
+
+TEST(ProgressSequence, SecondEntry) {
+    play({"stage-f-01", second_entry, {}, {{s1, self}, {v0, 2}, {flags, 1}}},
+         {{"",
+           {},
+           {animate, 1},
+           {{change_state, self, 0x72, 0}, animate, {change_state, self, 0x73, 2}},
+           {{flags, 3}, {sub_state, 2}}}});
+}
+
+}  // namespace
+}  // namespace test

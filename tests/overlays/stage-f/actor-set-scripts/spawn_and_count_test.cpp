@@ -1,0 +1,54 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), follower = record(2);
+constexpr Address spawn_and_count = 0x80110258, allocate = 0x8007AB20, change_state = 0x80054D14, animate = 0x80076D68;
+constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
+
+const Values start{{self.u32(0x10), parent}, {self.u8(5), 9}, {self.u8(7), 4}};
+
+TEST(SpawnAndCount, StartsItsFollower) {
+    const Values placed{{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}, {self.s16(0x56), 0x123}};
+    play({"stage-f", spawn_and_count, {self}, start + placed},
+         {
+             {"a follower",
+              {},
+              {allocate, follower},
+              {{allocate, self}, {change_state, self, 0x99, 5}},
+              {{follower.s16(0x2E), 10},
+               {follower.s16(0x32), -20},
+               {follower.s16(0x36), 30},
+               {follower.u32(0x1C), 0x8010DC3C},
+               {follower.u8(2), 7},
+               {follower.s16(0x56), 0x123},
+               {phase, 1},
+               {sub_state, 1},
+               {timer, 13}}},
+             {"no record to be had", {}, {}, {allocate, change_state}, only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
+         });
+}
+
+TEST(SpawnAndCount, CountsDown) {
+    play({"stage-f", spawn_and_count, {self}, start},
+         {
+             {"the pose goes on", {{sub_state, 1}, {timer, 2}}, {}, {{animate, self}}, only({timer, 1})},
+             {"halfway the parent is told",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              {animate},
+              {{phase, 2}, {timer, 3}, {sub_state, 2}, {parent.u8(0x2B), 1}}},
+             {"the wind-down goes on without the animation", {{sub_state, 2}, {timer, 3}}, {}, {}, only({timer, 2})},
+             {"the end lets the gate go",
+              {{sub_state, 2}, {timer, 1}, {gate, 2}, {phase, 2}},
+              {},
+              {{change_state, self, 2, 6}},
+              {{gate, 0}, {phase, 0}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
+             {"another gate stays", {{sub_state, 2}, {timer, 1}, {gate, 1}}, {}, {change_state}, {{gate, 1}}},
+             {"sub-state 3 does nothing", {sub_state, 3}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

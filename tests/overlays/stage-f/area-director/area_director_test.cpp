@@ -1,0 +1,90 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), mode = record(1);
+constexpr Address director = 0x80114294, sequence = 0x80113720, spawn = 0x801138D0, colours = 0x80113C20,
+                  grey_out = 0x8012E2A0;
+constexpr Address sounds = 0x8004D8D8, music = 0x800752B4, level = 0x80075D24, step_a = 0x80026A68,
+                  release = 0x8007ADD0, open_a = 0x800269BC, hand = 0x800269EC, close_a = 0x800269FC,
+                  enter = 0x80026A1C;
+constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818),
+                busy = mem.u8(0x800BF80F), signal = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
+                mode_step = mode.u16(0x4E);
+
+TEST(AreaDirector, FirstFrame) {
+    const Calls closing{{music, 2}, {level, 0x00011FFC}};
+    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {sounds, 22, 0}};
+    play({"stage-f-01 stage-f-02", director, {self}},
+         {
+             {"outside a room", {}, {}, opening + closing, only({life, 1})},
+             {"entering the special room",
+              {{in_room, 1}, {room, 12}},
+              {},
+              opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
+              only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
+             {"another room", {{in_room, 1}, {room, 11}}, {}, opening + closing, only({life, 1})},
+             {"the special room number outside a room", {{room, 12}}, {}, opening + closing, only({life, 1})},
+         });
+}
+
+TEST(AreaDirector, LaterFrames) {
+    play({"stage-f-01", director, {self}, {{life, 1}, {list, 9}}},
+         {
+             {"no spawn asked", {}, {}, {{sequence, self}, {colours, 1}, {step_a, self}}, only()},
+             {"the sequence asks for the list",
+              {},
+              {{sequence, 1}},
+              {sequence, {spawn, self, 9}, {colours, 1}, step_a},
+              only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+             {"far beyond", {life, 255}, {}, {}, only()},
+         });
+}
+
+TEST(TransitionSequence, StepsByTheTable) {
+    const Values table{{mem.u32(0x8010946C), {0x80113764, 0x80113798, 0x801137E0, 0x80113804, 0x80113828, 0x80113898}},
+                       {mode_ptr, mode}};
+    auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
+    play({"stage-f-01", sequence, {self}},
+         {
+             {"the door opens",
+              at(0, {{handshake, 1}, {room, 255}}),
+              {},
+              {{open_a, self, with({list, 0})}},
+              only({{list, 0}, {step, 1}}),
+              0},
+             {"waiting for the door", at(0, {}), {}, {}, only(), 0},
+             {"the screen is handed over",
+              at(1, {}),
+              {},
+              {{hand, self}},
+              only({{mode_step, 2}, {step, 2}, {handshake, 2}}),
+              1},
+             {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
+             {"then", at(2, {}), {}, {{close_a, self}}, only({step, 3}), 0},
+             {"the door closes", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
+             {"the room is entered",
+              at(4, {}),
+              {},
+              {{enter, self}, {hand, self}},
+              only({{mode_step, 4}, {handshake, 4}, {step, 5}}),
+              0},
+             {"with the signal",
+              at(4, {{signal, 0x100}}),
+              {},
+              {enter, hand},
+              only({{mode_step, 5}, {handshake, 4}, {step, 5}}),
+              0},
+             {"and again", at(5, {}), {}, {{close_a, self, with({step, 0})}}, only({step, 0}), 0},
+             {"past the table", at(6, {}), {}, {}, only(), 0},
+             {.name = "a foreign word", .given = at(2, {{mem.u32(0x80109474), 0x80100000}}), .exit = 0x80100000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,105 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record owner = record(0), child = record(1);
+constexpr Address spawn = 0x801138D0, alloc = 0x80072DDC, routine = 0x80120000;
+constexpr Address lists = 0x801321D4, tests = 0x80109484, entries = 0x80140000;
+constexpr Place count = owner.s16(8), area = mem.u8(0x800BF870), freed = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873),
+                style = mem.u8(0x800BF84D), phase = mem.u8(0x800BF9D6), grey_bits = mem.u8(0x800BFA3D);
+
+struct Entry {
+    u8 pool, category, kind, variant;
+    s16 x, y, z;
+    u8 test, gate;
+};
+
+/// The list at `entries`, ended by 255, and lists 0 to 13 all pointing at it.
+Values list_of(std::initializer_list<Entry> list) {
+    Values values{{mem.u32(lists),
+                   {entries, entries, entries, entries, entries, entries, entries, entries, entries, entries, entries,
+                    entries, entries, entries}},
+                  {mem.u32(tests),
+                   {0x801139D0, 0x80113A0C, 0x80113A28, 0x80113A40, 0x80113A5C, 0x80113A68, 0x80113A80, 0x80113A98,
+                    0x80113AC0, 0x80113AE8, 0x80113B14, 0x80113B3C, 0x80113B4C}}};
+    Address at = entries;
+    for (const Entry& e : list) {
+        values = values
+                 + Values{{mem.u8(at), {e.pool, e.category, e.kind, e.variant}},
+                          {mem.s16(at + 4), {e.x, e.y, e.z}},
+                          {mem.u8(at + 10), {e.test, e.gate}},
+                          {mem.u32(at + 12), routine}};
+        at += 16;
+    }
+    return values + Values{{mem.u8(at), 255}};
+}
+
+constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 25, 0};
+
+TEST(SpawnList, PlacesAndRecords) {
+    const Values made{{child.s32(0x2C), s32(0xFFFB0000)}, {child.s32(0x30), 6 << 16}, {child.s32(0x34), 7 << 16},
+                      {child.s16(0x54), {0, 0, 0}},       {child.u8(3), 4},           {child.u32(0x1C), routine}};
+    play({"stage-f-01 stage-f-02", spawn, {owner, 0}, {{count, 5}}, {{alloc, child}}},
+         {
+             {"an empty list", list_of({}), {}, {}, only({count, 0})},
+             {"the base list records nothing",
+              list_of({plain}),
+              {},
+              {{alloc, owner, 1, 2, 3}},
+              only(Values{{count, 0}} + made)},
+             {"no actor free", list_of({plain, plain}), {{alloc, 0}}, {alloc, alloc}, only({count, 0})},
+         });
+    play({"stage-f-01", spawn, {owner, 13}, list_of({plain, plain, plain}), {{alloc, {child, 0, child + 0x100}}}},
+         {{"another list records what it makes",
+           {},
+           {},
+           {alloc, alloc, alloc},
+           {{count, 2}, {owner.u32(0xC), {child, child + 0x100}}}}});
+}
+
+TEST(SpawnList, RecordsAtMostFifteen) {
+    Machine machine("stage-f-01");
+    machine
+        .given(list_of({plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
+                        plain, plain, plain, plain}))
+        .answer(alloc, child);
+    machine.call(spawn, owner, 1);
+    EXPECT_EQ(machine.count(alloc), 15);
+    EXPECT_EQ(machine[count], 15);
+    EXPECT_EQ(machine[owner.u32(0x0C + 4 * 14)], child);
+    machine.call(spawn, owner, 0);
+    EXPECT_EQ(machine.count(alloc), 17);
+}
+
+TEST(SpawnList, GatesAndConditions) {
+    auto with = [](Entry e, Values more) { return list_of({e}) + more; };
+    Entry area_gated = plain, grey_gated = plain, room = plain, early = plain, grey_object = plain, direct = plain,
+          bit_tail = plain, foreign = plain;
+    area_gated.gate = 1, grey_gated.gate = 2, room.test = 0, early.test = 1, grey_object.test = 8;
+    grey_object.variant = 2, direct.test = 12, bit_tail.test = 4, foreign.test = 24;
+    play({"stage-f-01", spawn, {owner, 10}, {}, {{alloc, child}}},
+         {
+             {"freed area", with(area_gated, {{area, 3}, {freed, 0x0008}}), {}, {}},
+             {"other areas freed", with(area_gated, {{area, 3}, {freed, 0x0007}}), {}, {alloc}},
+             {"grey", with(grey_gated, {{grey, 1}}), {}, {}},
+             {"not grey", with(grey_gated, {}), {}, {alloc}},
+             {"the room's place, even with no actor",
+              with(room, {}),
+              {{alloc, 0}},
+              {alloc},
+              only({{count, 0}, {style, 1}, {mem.s16(0x800BF810), {-5, 6, 7}}})},
+             {"early phase", with(early, {{phase, 7}}), {}, {alloc}},
+             {"too late", with(early, {{phase, 8}}), {}, {}},
+             {"a grey object not yet taken", with(grey_object, {{grey, 1}, {grey_bits, 0xFB}}), {}, {alloc}},
+             {"taken", with(grey_object, {{grey, 1}, {grey_bits, 0x04}}), {}, {}},
+             {"by the table alone", with(direct, {}), {}, {alloc}},
+             {"the second of a pair", with(bit_tail, {{mem.u8(0x800BFA45), 2}}), {}, {}},
+             {.name = "a foreign word",
+              .given = with(foreign, {{mem.u32(tests + 4 * 24), 0x80100000}}),
+              .exit = 0x80100000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,69 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record drift = record(0);
+constexpr Address run = 0x8011490C, rand_ = 0x8009A450, visible = 0x8002B278, release = 0x8007A624;
+constexpr Place state = drift.u8(4), moves = drift.u8(5), x = drift.u16(0x2C), z = drift.u16(0x30);
+constexpr Place frame_ = drift.u16(0x44), wobble = drift.u32(0x50), phase = drift.u32(0x54);
+constexpr Place step_x = drift.s16(0x5A), step_z = drift.s16(0x5C), counter = mem.u16(0x1F80017C);
+
+TEST(Drift, SetUpAndFirstMove) {
+    play({"stage-f-01", run, {drift}, fill(drift, 0x60, 0xEE) + Values{{state, 0}}},
+         {
+             {"an angle from the low half, a length from the second answer",
+              {},
+              {{rand_, {0x00012000, 3}}, {math::cos, 4096}, {math::sin, -1}, {visible, 0x77}},
+              {rand_, rand_, {math::cos, 0x2000}, {math::sin, 0x2000, 4 * 4096}, {math::sin, 16}, {visible, drift}},
+              only({{state, 1},
+                    {moves, 47},
+                    {drift.u32(0x3C), 0x80132DB0},
+                    {drift.u16(0x32), 0xFFFC},
+                    {x, 0x222E + 4},
+                    {drift.u16(0x2E), 0xF600},
+                    {z, 0x277E - 1},
+                    {drift.u32(0x48), 0},
+                    {drift.u32(0x4C), 0},
+                    {frame_, 1},
+                    {phase, 64},
+                    {drift.u8(0x29), 0},
+                    {step_x, 4},
+                    {step_z, -1},
+                    {wobble, any}}),
+              0x77},
+             {.name = "a negative low half",
+              .answers = {rand_, {0x0000F000, 0}},
+              .calls = {rand_, rand_, {math::cos, -4096}, etc}},
+         });
+}
+
+TEST(Drift, WobbleWord) {
+    const Values start{{state, 1}, {moves, 10}, {counter, 1}};
+    const auto row = [](const char* name, s32 sine, u32 word) {
+        return Row{name, {}, {{math::sin, sine}}, {etc}, {wobble, word}};
+    };
+    play({"stage-f-01", run, {drift}, start},
+         {row("0", 0, 0x00011001), row("4096", 4096, 0x00111011), row("-4096", -4096, 0xFFFFFFF1),
+          row("-256", -256, 0x00001000), row("-257", -257, 0xFFFFFFFF), row("1000", 1000, 0x00041004)});
+}
+
+TEST(Drift, MovesWrapsAndEnds) {
+    const Values start{{state, 1}, {moves, 10}, {x, 0xFFFF}, {step_x, 2}, {frame_, 15}, {phase, 0x100}};
+    play({"stage-f-01", run, {drift}, start},
+         {
+             {"the position wraps and the frame steps on counter 4",
+              {counter, 4},
+              {},
+              {{math::sin, 0x140 >> 2}, visible},
+              {{x, 1}, {frame_, 0}, {phase, 0x140}, {moves, 9}}},
+             {"no frame step on counter 5", {counter, 5}, {}, {etc}, {frame_, 15}},
+             {"the count runs out", {moves, 0}, {}, {}, only({{state, 2}, {moves, 0xFF}}), 2},
+             {"ending", {state, 2}, {}, {{release, drift}}, only()},
+             {"released", {state, 3}, {}, {{release, drift}}, only()},
+             {"beyond", {state, 4}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

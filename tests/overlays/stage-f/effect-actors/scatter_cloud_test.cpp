@@ -1,0 +1,143 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record cloud = record(0);
+constexpr Address update = 0x80114CF8, scatter = 0x80114ADC, second_half = 0x80114B90;
+constexpr Address rand_ = 0x8009A450, release = 0x8007A624, place = 0x800318A0, project = 0x800317CC,
+                  image = 0x80027A4C;
+constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
+constexpr Place base(int k) { return cloud.u32(0x60 + 4 * k); }
+constexpr Place scaled(int k) { return cloud.u32(0x50 + 4 * k); }
+
+// Frame 0 doubles, frame 5 halves each size in its own way; the others leave them.
+const Values factors{
+    {mem.u8(0x801094E8), {32, 32, 32, 32, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 8, 0, 4, 2}}};
+
+TEST(ScatterCloud, GrowsFromARandomValue) {
+    play({"stage-f-01", update, {cloud}, factors + Values{{state, 0}}, {{rand_, 0x7FF}}},
+         {
+             {"set-up and the first growth",
+              {},
+              {},
+              {rand_},
+              only({{cloud.u32(4), 0x00090001},
+                    {cloud.u16(0x32), 0xFF38},
+                    {cloud.u8(1), 1},
+                    {base(0), 143},
+                    {base(1), 287},
+                    {base(2), 287},
+                    {base(3), 143},
+                    {scaled(0), 286},
+                    {scaled(1), 574},
+                    {scaled(2), 574},
+                    {scaled(3), 286}}),
+              286},
+             {.name = "r = 0", .answers = {rand_, 0x40}, .holds = {{base(0), 128}, {base(1), 256}, {scaled(3), 256}}},
+             {.name = "each size is written twice",
+              .answers = {rand_, 0},
+              .stores = {{cloud.u8(4), 1},
+                         {timer, 10},
+                         {frame_, 0},
+                         {cloud.u16(0x32), 0xFF38},
+                         {timer, 9},
+                         {base(0), 256},
+                         {base(1), 512},
+                         {base(2), 512},
+                         {base(3), 256},
+                         {base(0), 128},
+                         {base(1), 256},
+                         {base(2), 256},
+                         {base(3), 128},
+                         {scaled(0), any},
+                         {scaled(1), any},
+                         {scaled(2), any},
+                         {cloud.u8(1), 1},
+                         {scaled(3), any}}},
+             {"timer 0 ends the growth",
+              {{state, 1}, {timer, 0}},
+              {},
+              {rand_},
+              {{state, 2}, {timer, 0xFF}, {base(3), 143}}},
+         });
+}
+
+TEST(ScatterCloud, ShrinksAndSteps) {
+    const Values start = factors + Values{{state, 2}, {frame_, 4}};
+    const auto sizes = [](u32 w) { return Values{{base(0), w}, {base(1), w}, {base(2), w}, {base(3), w}}; };
+    play({"stage-f-01", update, {cloud}, start},
+         {
+             {"9 falls below 9",
+              sizes(9),
+              {},
+              {},
+              sizes(7) + Values{{state, 3}, {frame_, 5}, {scaled(0), 3}, {scaled(1), 0}}},
+             {"12 stays at 9", sizes(12), {}, {}, sizes(9) + Values{{state, 2}}},
+             {"frame 5 wraps to 0", sizes(128) + Values{{frame_, 5}}, {}, {}, {{frame_, 0}, {scaled(0), 192}}},
+             {"frame 0xFF wraps to 0", sizes(128) + Values{{frame_, 0xFF}}, {}, {}, {{frame_, 0}}},
+             {"ending", {state, 3}, {}, {{release, cloud}}, only()},
+             {"beyond", {state, 4}, {}, {}, only(), 3},
+         });
+}
+
+const Values centre{{cloud.u16(0x2C), 1000}, {cloud.u16(0x2E), 2000},       {cloud.u16(0x30), 3000},
+                    {cloud.s16(0x32), -200}, {mem.u32(0x80132DD4), 0xABCD}, {mem.u32(0x1F800084), 256}};
+
+TEST(ScatterCloud, ScattersTwentyTwoPoints) {
+    const auto one = [](s32 angle, const Call& placed) {
+        return Calls{{math::cos, angle}, {math::sin, angle}, placed, {project, -200}};
+    };
+    play({"stage-f-01", scatter, {cloud}, centre + Values{{cloud.u32(0x54), 0}}},
+         {
+             {"a unit of 0 keeps every point at the centre",
+              {},
+              {{project, 1}},
+              one(6, {place, halves({1000, 2000, 3000}), 0x800A1CD4, cloud + 0x48, 0,
+                      with({{gte::dqa, 6}, {gte::dqb, 0}})})
+                  + Calls{etc},
+              only(),
+              0},
+             {"a unit of 16: distance 8 x 16, rise (32 - 1) x 16, and a drawn point",
+              {cloud.u32(0x50), 16},
+              {{math::cos, 4096}, {math::sin, 0}, {project, {0, 1}}},
+              one(6, {place, halves({1128, 2496, 3000}), any, any, 496})
+                  + Calls{{image, 0x80132DD8, 0xABCD,
+                           with({{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}})},
+                          etc},
+              only({{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}})},
+         });
+    Machine machine("stage-f-01");
+    machine.given(centre).answer(project, 1);
+    EXPECT_EQ(machine.call(scatter, cloud), 0);
+    EXPECT_EQ(machine.count(project), 22u);
+}
+
+TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
+    // The last iteration, entered with the registers and frame that the first half leaves.
+    const Values registers{{s5, cloud},
+                           {s0, 6},
+                           {s1, 8},
+                           {s2, 16},
+                           {s3, 1},
+                           {v0, 5},
+                           {a2, 31},
+                           {a1, 156},
+                           {t1, 781},
+                           {fp, 21},
+                           {stack.u32(44), stack + 24}};
+    play({"stage-f-01", second_half, {}, centre + registers, {{math::cos, 4096}, {math::sin, 0}}},
+         {{"the point as the whole pass places it",
+           {},
+           {},
+           {{math::cos, 6},
+            {math::sin, 6},
+            {place, halves({1128, 2496, 3000}), 0x800A1CD4, cloud + 0x48, 496},
+            {project, -200},
+            {image, 0x80132DD8, 0xABCD}},
+           {{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}},
+           0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,40 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), actor{0x800E7E80};
+constexpr Address resident_follow = 0x8006E3F4;
+constexpr Place life = self.u8(4), view_heading = mem.u16(0x1F8000F2);
+
+struct Copy {
+    const char* modules;
+    Address entry, beside, height;
+    u32 angle_at;
+    s32 lowered_by;
+};
+
+void check(const Copy& copy) {
+    const Place angle = self.s16(copy.angle_at);
+    const Values actor_at{{actor.s16(0x2E), 300}, {actor.s16(0x32), 100}, {actor.s16(0x36), -40}};
+    play({copy.modules, copy.entry, {self}},
+         {
+             {"the first frame fixes the angle", {view_heading, 1024}, {}, {}, only({{angle, 4096}, {life, 1}})},
+             {"left unreduced", {}, {}, {}, only({{angle, 0x1400}, {life, 1}})},
+             {"follows",
+              Values{{life, 1}, {angle, -3}} + actor_at,
+              {},
+              {{resident_follow, self, halves({any, 300, any, s16(100 - copy.lowered_by), any, -40})},
+               {copy.beside, self, actor, -3},
+               {copy.height, self, 100 - copy.lowered_by}},
+              only()},
+             {"other states rest", {life, 2}, {}, {}, only()},
+         });
+}
+
+TEST(FollowBehaviour, TrailsTheMainActor) { check({"stage-f-01", 0x80113660, 0x80112B1C, 0x80112CE8, 0x52, 128}); }
+
+TEST(FollowBehaviour, StageGCopy) { check({"stage-g-01", 0x80116918, 0x80115794, 0x80115994, 0x70, 32}); }
+
+}  // namespace
+}  // namespace test

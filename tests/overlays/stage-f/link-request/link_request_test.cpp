@@ -1,0 +1,77 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1);
+constexpr Address refuses = 0x8006EFF4, make = 0x8007E038, mark = 0x8006F02C, tick = 0x8006F04C, release = 0x8007A624;
+constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), visible = self.u8(1);
+constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_visible = mem.u8(0x800E7E81);
+constexpr Place linked_state = linked.u8(4);
+
+const Values running{{state, 1}, {main_visible, 1}};
+
+const Rows rows{
+    {"set-up clears a posted request",
+     {{state, 0}, {request, 0x45}, {visible, 1}},
+     {},
+     {},
+     only({{state, 1}, {visible, 0}, {link, 0}, {index, 255}, {request, 0}})},
+    {"a posted request makes the link",
+     running + Values{{request, 0x45}},
+     {make, linked},
+     {tick, {refuses, 5}, {make, 5, 0}, {mark, 5, with({link, linked})}},
+     only({{link, linked}, {index, 5}, {request, 0}})},
+    {"the same request again changes nothing",
+     running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 1}},
+     {},
+     {tick, {refuses, 5}},
+     only({request, 0})},
+    {"another index ends the old record",
+     running + Values{{request, 0x47}, {link, linked}, {index, 5}},
+     {},
+     {tick, {refuses, 7}},
+     only({{linked_state, 3}, {link, 0}, {request, 0}})},
+    {"a record past state 2 is forgotten untouched",
+     running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 2}},
+     {},
+     {tick, refuses},
+     only({{link, 0}, {request, 0}})},
+    {"no request drops the link",
+     running + Values{{request, 0x85}, {link, linked}},
+     {},
+     {tick},
+     only({{linked_state, 3}, {link, 0}, {request, 0}})},
+    {"a refused index drops the link",
+     running + Values{{request, 0x45}, {link, linked}, {index, 5}},
+     {refuses, 1},
+     {tick, refuses},
+     only({{linked_state, 3}, {link, 0}, {request, 0}})},
+    {"a failed link asks again later",
+     running + Values{{request, 0x43}},
+     {make, 0},
+     {tick, refuses, make, mark},
+     only({{index, 3}, {request, 0}})},
+    {"the main actor out of view keeps the request",
+     running + Values{{request, 0x45}, {main_visible, 0}},
+     {},
+     {tick},
+     only()},
+    {"the gate drops the link before the tick",
+     running + Values{{request, 0x45}, {link, linked}, {gate, 1}},
+     {},
+     {{tick, with({{linked_state, 3}, {link, 0}})}},
+     only({{linked_state, 3}, {link, 0}, {request, 0}})},
+    {"state 2 moves on", {{state, 2}, {request, 0x45}, {link, linked}}, {}, {}, only({{state, 3}, {request, 0}})},
+    {"state 3 hands the actor back", {{state, 3}, {request, 0x45}}, {}, {{release, self}}, only({request, 0})},
+    {"a state beyond only clears", {{state, 9}, {request, 0x45}}, {}, {}, only({request, 0})},
+};
+
+TEST(LinkRequest, FollowsThePostedRequest) {
+    play({"stage-f-01", 0x80115174, {self}}, rows);
+    play({"stage-g-01", 0x8010A528, {self}}, rows);
+    play({"stage-i-01", 0x801095C8, {self}}, rows);
+}
+
+}  // namespace
+}  // namespace test

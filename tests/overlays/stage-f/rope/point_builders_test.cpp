@@ -1,0 +1,98 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record rope = record(0);
+constexpr Address hanging = 0x80117D4C, straight = 0x80117FE0, ribbon = 0x80117AB8;
+constexpr Address rotation = 0x80084660, translation = 0x80084690, project = 0x8003F7A0, length = 0x80078240;
+constexpr Address view = 0x1F8000F8;
+constexpr Place load_z = rope.s16(0x62), sag_y = rope.s16(0x64), draw_flag = rope.s16(0x60);
+
+constexpr Record hanging_frame = frame(232), straight_frame = frame(216);
+
+/// The hanging rope at rest: each pass projects a point of the near half, then its mirror of the far half.
+TEST(RopePoints, HangingRopeAtRest) {
+    constexpr s32 near_z[] = {9376, 9535, 9695, 9855, 10015, 10175, 10335, 10495};
+    constexpr s32 far_z[] = {11934, 11775, 11615, 11455, 11295, 11135, 10975, 10815};
+    constexpr u32 near_u[] = {0, 13, 26, 40, 53, 67, 80, 94}, far_u[] = {216, 202, 189, 175, 162, 148, 135, 121};
+    const Record f = hanging_frame;
+    Calls calls{{rotation, view}, {translation, view}};
+    Values columns{};
+    for (s32 i = 0; i < 8; ++i) {
+        calls += {{math::sin, 128 * i},
+                  {project, halves({9888, -3200, near_z[i]}), f + 16 + 4 * i},
+                  {project, halves({9888, -3200, far_z[i]}), f + 16 + 4 * (15 - i)}};
+        columns += {{f.u8(144 + i), near_u[i]}, {f.u8(144 + 15 - i), far_u[i]}};
+    }
+    calls += {{{ribbon, 16, f + 16, f + 80, f + 144}}};
+    play({"stage-f-01", hanging, {rope}, {{load_z, 10655}, {sag_y, -3200}}, {{project, 1000}}},
+         {{"at rest", {}, {}, calls, columns}});
+}
+
+TEST(RopePoints, HangingRopeUnderALoad) {
+    const Record f = hanging_frame;
+    play({"stage-f-01", hanging, {rope}, {}, {{math::sin, 2048}}},
+         {
+             // D1 = 0: the near half stays at its anchor; A = 200 raises by 100 at a sine of a half.
+             {"at the near anchor",
+              {{load_z, 9376}, {sag_y, -3000}},
+              {},
+              {etc, {project, halves({9888, -3100, 9376})}, {project, halves({9888, -3100, 11934 - 319})}, etc},
+              {{f.u8(145), 0}}},
+             // D2 = -1279: pass 1 rounds toward zero, to 11934 - 159.
+             {"a negative sum rounds toward zero",
+              {{load_z, 10655}, {sag_y, -3200}},
+              {},
+              {etc, {project, halves({9888, -3200, 9535})}, {project, halves({9888, -3200, 11775})}, etc}},
+         });
+}
+
+TEST(RopePoints, DepthsArePackedIntoTheOrderingRange) {
+    // Calls come for points 0, 15, 1, 14, 2, 13, 3, 12, then the rest.
+    const Record f = hanging_frame;
+    play({"stage-f-01", hanging, {rope}, {{load_z, 10655}, {sag_y, -3200}}},
+         {{"packed",
+           {},
+           {project, {1000, 1500, 2048, 4095, 3, 4096, -5, 1023, 1024}},
+           {etc},
+           {{f.s32(80), 1000},
+            {f.s32(80 + 60), 1262},
+            {f.s32(84), 1536},
+            {f.s32(80 + 56), 2047},
+            {f.s32(88), -1},
+            {f.s32(80 + 52), -1},
+            {f.s32(92), -1},
+            {f.s32(80 + 48), 1023},
+            {f.s32(96), 1024}}}});
+}
+
+TEST(RopePoints, StraightRopeInSixteenths) {
+    const Record f = straight_frame;
+    const Values ends{{draw_flag, 1}, {rope.s16(0x6C), {160, -32, 0}}};
+    play({"stage-f-01", straight, {rope}, ends, {{length, 0x123}}},
+         {
+             {"not drawn", {draw_flag, 0}, {}, {}, only()},
+             {"drawn",
+              {},
+              {},
+              {{rotation, view},
+               {translation, view},
+               {length, 0, 0, 0},
+               {project, halves({0, 0, 0}), f + 16},
+               {length, 10, -2, 0},
+               {project, halves({10, -2, 0}), f + 20},
+               etc,
+               {length, 150, -30, 0},
+               {project, halves({150, -30, 0}), f + 16 + 60},
+               {ribbon, 16, f + 16, f + 80, f + 144}},
+              {{f.u8(144), 0x12}, {f.u8(159), 0x12}}},
+             {"a negative span rounds toward its start",
+              {{rope.s16(0x64), 100}, {rope.s16(0x6C), {83, 0, 0}}},
+              {},
+              {etc, {length, 0}, etc, {length, -1}, etc, {length, -2}, etc}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,56 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record rope = record(0), parent = record(1), child = record(2);
+constexpr Address behaviour = 0x80118184, spawner = 0x80118294, set_up_leaf = 0x80118270;
+constexpr Address swing = 0x8011793C, hanging = 0x80117D4C, straight = 0x80117FE0;
+constexpr Address alloc = 0x80072DDC, release = 0x8007A624;
+constexpr Place variant = rope.u8(3), state = rope.u8(4), published = mem.u32(0x800BF864);
+constexpr Place load_flag = rope.s16(0x60), load_z = rope.s16(0x62), sag_y = rope.s16(0x64);
+
+TEST(RopeActor, SetsUpAndRunsEachVariant) {
+    const Values filled{{load_flag, 7}, {load_z, 7}, {sag_y, 7}};
+    play({"stage-f-01", behaviour, {rope}, filled},
+         {
+             {"the hanging rope publishes itself at rest",
+              {state, 0},
+              {},
+              {},
+              only({{load_flag, 0}, {load_z, 10655}, {sag_y, -3200}, {published, rope}, {state, 1}})},
+             {"a straight rope only moves on", {{state, 0}, {variant, 1}}, {}, {}, only({state, 1})},
+             {"hanging: swing, then its points", {state, 1}, {}, {{swing, rope}, {hanging, rope}}, only()},
+             {"straight: its points", {{state, 1}, {variant, 1}}, {}, {{straight, rope}}, only()},
+             {"another variant does nothing", {{state, 1}, {variant, 2}}, {}, {}, only()},
+             {"handed over", {state, 2}, {}, {{release, rope}}, only()},
+             {"handed over by its creator", {{state, 3}, {variant, 1}}, {}, {{release, rope}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+             {"idle at the top", {state, 255}, {}, {}, only()},
+         });
+}
+
+TEST(RopeActor, SpawnsAStraightRopeForItsParent) {
+    play({"stage-f-01", spawner, {parent}},
+         {
+             {.name = "made",
+              .answers = {alloc, child},
+              .calls = {{alloc, parent, 0, 3, 24}},
+              .result = child,
+              .stores = {{child.u8(3), 1}, {child.u32(0x1C), behaviour}, {child.u32(0x10), parent}}},
+             {.name = "no room", .answers = {alloc, 0}, .calls = {alloc}, .result = 0, .stores = {}},
+         });
+}
+
+TEST(RopeActor, SetUpLeafPublishesTheHangingRope) {
+    play({"stage-f-01", set_up_leaf, {rope}},
+         {
+             {.name = "at rest",
+              .calls = {},
+              .holds = {{v0, 0x800C0000}, {v1, rope + 0x60}},
+              .stores = {{load_flag, 0}, {load_z, 0x299F}, {sag_y, -3200}, {published, rope}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

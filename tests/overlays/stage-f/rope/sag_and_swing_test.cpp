@@ -1,0 +1,79 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record rope = record(0);
+constexpr Address swing = 0x8011793C;
+constexpr Place swing_state = rope.u8(5), phase = rope.u8(6), load_flag = rope.s16(0x60), sag_y = rope.s16(0x64);
+constexpr Place amplitude = rope.s16(0x66), angle = rope.u16(0x68);
+
+TEST(RopeSwing, FollowsTheLoad) {
+    // Every frame ends with the load flag cleared, for the standing actor to set again.
+    play({"stage-f-01", swing, {rope}, {{sag_y, -3000}}},
+         {
+             {"rest takes a load of exactly 1", {load_flag, 1}, {}, {}, only({{swing_state, 1}, {load_flag, 0}})},
+             {"rest ignores any other flag", {load_flag, 2}, {}, {}, only({load_flag, 0})},
+             {"rest ignores a negative one", {load_flag, -1}, {}, {}, only({load_flag, 0})},
+             {"loaded while it stands", {{swing_state, 1}, {load_flag, 1}}, {}, {}, only({load_flag, 0})},
+             {"the load leaves", {{swing_state, 1}, {phase, 9}}, {}, {}, only({{swing_state, 2}, {phase, 0}})},
+             {"the swing starts and keeps the release height",
+              {{swing_state, 2}, {phase, 0}},
+              {},
+              {},
+              only({{angle, 1024}, {amplitude, -200}, {phase, 1}})},
+             {"a load stops the swing where it stands",
+              {{swing_state, 2}, {phase, 1}, {load_flag, 1}, {angle, 2000}, {amplitude, 50}},
+              {},
+              {},
+              only({load_flag, 0})},
+             {"a phase beyond the swing only clears the flag",
+              {{swing_state, 2}, {phase, 2}, {load_flag, 3}},
+              {},
+              {},
+              only({load_flag, 0})},
+             {"a state beyond swinging only clears the flag",
+              {{swing_state, 3}, {load_flag, 5}},
+              {},
+              {},
+              only({load_flag, 0})},
+         });
+}
+
+TEST(RopeSwing, RunsADampedSine) {
+    play({"stage-f-01", swing, {rope}, {{swing_state, 2}, {phase, 1}, {amplitude, -200}}},
+         {
+             {"a step below the full turn",
+              {angle, 3850},
+              {{math::sin, -4096}},
+              {{math::sin, 4090}},
+              only({{angle, 4090}, {sag_y, -3000}})},
+             {"the full turn halves the amplitude and wraps",
+              {angle, 3856},
+              {{math::sin, 0}},
+              {{math::sin, 0}},
+              only({{angle, 0}, {amplitude, -100}, {sag_y, -3200}})},
+             {"a positive 1 halves to 0 and the swing ends",
+              {{angle, 3856}, {amplitude, 1}},
+              {{math::sin, 0}},
+              {{math::sin, 0}},
+              only({{angle, 0}, {amplitude, 0}, {swing_state, 0}, {sag_y, -3200}})},
+             {"a negative 1 never ends",
+              {{angle, 3856}, {amplitude, -1}},
+              {{math::sin, 4096}},
+              {{math::sin, 0}},
+              only({{angle, 0}, {sag_y, -3201}})},
+         });
+}
+
+TEST(RopeSwing, ResumesAfterTheLoadLeavesAgain) {
+    Machine machine("stage-f-01");
+    machine.given({{swing_state, 2}, {phase, 1}, {angle, 2000}, {amplitude, 64}, {load_flag, 1}});
+    machine.call(swing, rope);
+    EXPECT_THAT(machine, Holds({{angle, 2000}, {amplitude, 64}, {phase, 1}, {swing_state, 2}}));
+    machine.call(swing, rope);  // the load has gone: no new start
+    EXPECT_THAT(machine, Holds({{angle, 2240}, {amplitude, 64}, {phase, 1}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1);
+constexpr Address behave = 0x80118EDC, spawn = 0x8012B3FC, first_route = 0x801182E8, second_route = 0x80118BB4,
+                  attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, animate = 0x8004190C,
+                  update = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC;
+constexpr Place life = self.u8(4), variant = self.u8(0x5E), closing = self.u8(1), story = mem.u8(0x800BF9D6);
+
+const Values resources{{mem.u32(0x800ECFD4), 0x80200000}, {mem.u32(0x800ECFD8), 0x80300000}};
+const Calls set_up_calls{{attach, self, 9, 0x80200000, 0x80131C10, with({{s1, 0x800ECF58}})},
+                         {state_table, self, 0x8014106C, 0x800A3D18, with({{self.u32(0x3C), 0x80300000}})},
+                         {motion, self, 0, 0},
+                         {spawn, self}};
+
+TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
+    play({"stage-f-01", behave, {self}, resources + Values{{life, 0}}, {{spawn, child}}},
+         {
+             {"the model waits", {}, {attach, 1}, {{attach, self, 9, 0x80200000, 0x80131C10}}, only()},
+             {"before the story: the first route",
+              {},
+              {},
+              set_up_calls,
+              only({{self.s16(0x2E), 5900},
+                    {self.s16(0x32), -3500},
+                    {self.s16(0x36), 11558},
+                    {variant, 0},
+                    {self.u32(0x3C), 0x80300000},
+                    {self.u32(0x14), child},
+                    {life, 1}})},
+             {"later: the second route",
+              {{story, 8}, fill(self + 0x2C, 12, 0xEE), {variant, 0xEE}},
+              {},
+              set_up_calls,
+              {{self.s16(0x2E), 5870},
+               {self.s16(0x32), -3980},
+               {self.s16(0x36), 12090},
+               {self.u16(0x2C), 0xEEEE},
+               {variant, 1},
+               {life, 1}}},
+             {"no companion", {story, 255}, {spawn, 0}, set_up_calls, {{self.u32(0x14), 0}, {life, 1}, {variant, 1}}},
+         });
+}
+
+TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
+    play({"stage-f-01", behave, {self}, {{life, 1}}},
+         {
+             {"first route", {variant, 0}, {}, {{first_route, self}}, only()},
+             {"second route, closing calls",
+              {{variant, 1}, {closing, 1}},
+              {},
+              {{second_route, self}, {animate, self}, {update, self}},
+              only()},
+             {"no route, still the closing calls", {{variant, 2}, {closing, 3}}, {}, {animate, update}, only()},
+             {"the first route ends: no second route this frame",
+              {variant, 0},
+              {first_route, [](Machine& m) { m.set(variant, 1); }},
+              {first_route},
+              {}},
+         });
+    play({"stage-f-01", behave, {self}, {{closing, 1}}}, {
+                                                             {"idle", {life, 2}, {}, {}, only()},
+                                                             {"handed over", {life, 3}, {}, {{release, self}}, only()},
+                                                             {"beyond", {life, 4}, {}, {}, only()},
+                                                         });
+}
+
+TEST(RouteActorCompanion, TakesTheActorAsItsParent) {
+    play({"stage-f-01", spawn, {self}, {fill(child, 0x20, 0xEE)}},
+         {
+             {"made",
+              {},
+              {alloc, child},
+              {{alloc, self, 0, 5, 3}},
+              only({{child.u8(3), 0}, {child.u32(0x1C), 0x8012B1B4}, {child.u32(0x10), self}}),
+              child},
+             {"none free", {}, {alloc, 0}, {alloc}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,184 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), carrier = record(1), deck = record(2);
+constexpr Address first_route = 0x801182E8, camera_mode = 0x8006E1C0, track = 0x8006CBA8, motion = 0x80041718,
+                  turn = 0x80041438, sound = 0x80074590;
+constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
+                announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
+                pull = self.s16(0x62), landings = self.s16(0x40);
+
+constexpr s16 p0x = 200, p0y = -100, p0z = 300, p1x = 1000, p1y = -500, p1z = 2000, p2x = 4000, p2y = -800, p2z = 6000;
+const Values world{{mem.u32(0x801095F8),
+                    {0x80118348, 0x8011844C, 0x801184EC, 0x8011858C, 0x8011867C, 0x80118738, 0x8011877C, 0x80118900,
+                     0x80118924, 0x80118A04, 0x80118AB4}},
+                   {mem.s16(0x80133058), {p0x, p0y, p0z, p1x, p1y, p1z, p2x, p2y, p2z}}};
+const Values direction{{self.s16(0x48), {256, 0, 0}}};
+const Call cue{sound, 45, 20, -80};
+
+TEST(FirstRoute, TheStepTable) {
+    play({"stage-f-01", first_route, {self}, world},
+         {
+             {"step 0 waits and leaves +1 alone", {{step, 0}, {story, 1}}, {}, {}, only()},
+             {"step 11 and on", {step, 11}, {}, {}, only({closing, 1})},
+             {.name = "a foreign word leaves",
+              .given = {{step, 3}, {mem.u32(0x80109604), 0x80100000}},
+              .exit = 0x80100000},
+         });
+}
+
+TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
+    play({"stage-f-01", first_route, {self}, world, {{math::atan2, 0x400}}},
+         {
+             {"story 2 aims",
+              {{step, 0}, {story, 2}},
+              {},
+              {{camera_mode, 8},
+               {track, self + 0x2C},
+               {motion, self, 1, 4},
+               {math::atan2, with({{s2, 0x80133058}})},
+               math::cos,
+               math::sin,
+               math::isqrt,
+               math::atan2,
+               math::sin},
+              {{speed, 5120}, {step, 1}, {heading, 0xFC00}}},
+         });
+    const Values flying = direction + Values{{step, 1}, {speed, 5120}, {self.u16(0x2C), 0x1234}, {pacing, 0}};
+    play({"stage-f-01", first_route, {self}, world + flying},
+         {
+             {"short of it: the cue", {x, 100}, {}, {{track, self + 0x2C}, cue}, {{x, 120}, {closing, 1}, {step, 1}}},
+             {"reaches it: snapped, no cue",
+              {{x, 190}, {y, 7}, {z, 9}},
+              {},
+              {track},
+              {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {drop, 2560}, {step, 2}}},
+         });
+    play(
+        {"stage-f-01", first_route, {self}, world + Values{{step, 2}, {pacing, 1}}},
+        {
+            {"slows to its least", {{drop, 1100}, {y, -1000}}, {}, {{turn, self, 1024, 80}}, {{drop, 1024}, {y, -996}}},
+            {"sunk 200 below",
+             {{drop, 2560}, {y, p0y + 191}},
+             {},
+             {turn, {motion, self, 0, 8}},
+             {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
+        });
+}
+
+TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
+    play({"stage-f-01", first_route, {self}, world + Values{{step, 3}}},
+         {
+             {"story 2", {story, 2}, {}, {}, only({closing, 1})},
+             {"story 3", {story, 3}, {}, {{motion, self, 1, 4}, etc}, {{speed, 8192}, {step, 4}}},
+         });
+    const Values flying{{step, 4}, {speed, 8192}, {self.s16(0x48), {0, 0, -256}}, {announced, 0x80200000}, {story, 3}};
+    play({"stage-f-01", first_route, {self}, world + flying},
+         {
+             {"equal is not past", {{z, p1z + 32}, {pacing, 0}}, {}, {cue}, {{z, p1z}, {step, 4}, {story, 3}}},
+             {"past it",
+              {z, p1z + 31},
+              {},
+              {{motion, self, 2, 4}},
+              {{x, p1x}, {y, p1y}, {z, p1z}, {story, 4}, {announced, 0}, {step, 5}}},
+         });
+}
+
+TEST(FirstRoute, BoardsAndRidesTheCarrier) {
+    play({"stage-f-01", first_route, {self}, world + Values{{step, 5}, {z, 100}, {carrier.s16(0x36), 300}}},
+         {
+             {"nothing announced", {}, {}, {}, only({closing, 1})},
+             {"boards",
+              {announced, carrier},
+              {},
+              {{motion, self, 0, 4}},
+              only({{closing, 1}, {self.u32(0x10), carrier}, {self.s16(0x64), 200}, {step, 6}})},
+         });
+    const Values riding{{step, 6},
+                        {self.u32(0x10), carrier},
+                        {self.s16(0x64), 100},
+                        {carrier.u32(0xC4), deck},
+                        {deck.s16(0xC), 512},
+                        {carrier.s16(0x32), -1000},
+                        {carrier.s16(0x36), 3000},
+                        {x, 77}};
+    play({"stage-f-01", first_route, {self}, world + riding, {{math::sin, 2048}, {math::cos, 4096}}},
+         {
+             {"the carrier holds it", {carrier.u8(5), 0}, {}, {}, only({closing, 1})},
+             {"rides",
+              {carrier.u8(5), 1},
+              {},
+              {{math::sin, 512}, {math::cos, 512}},
+              only({{closing, 1}, {y, -1200}, {z, 2900}})},
+             {"let go: moves once more, then jumps",
+              {carrier.u8(5), 2},
+              {},
+              {math::sin, math::cos, etc, {track, self + 0x2C, with({{mem.u8(0x800E806C), 8}})}},
+              {{y, -1200}, {z, 2900}, {x, 77}, {jump, -12800}, {pull, 416}, {speed, 4096}, {step, 7}}},
+         });
+}
+
+TEST(FirstRoute, JumpsToTheThirdPoint) {
+    const Values jumping{{speed, 4096}, {self.s16(0x48), {-256, 0, 0}}, {x, p2x + 100}, {pacing, 0}};
+    play({"stage-f-01", first_route, {self}, world + jumping},
+         {
+             {"rising",
+              {{step, 7}, {jump, -500}, {pull, 416}},
+              {},
+              {{track, self + 0x2C}, cue},
+              {{step, 7}, {pull, 416}, {jump, -84}, {x, p2x + 84}}},
+             {"falling: the pull drops to a quarter",
+              {{step, 7}, {jump, 0}, {pull, 416}},
+              {},
+              {track, cue},
+              {{step, 8}, {pull, 104}, {jump, 104}}},
+             {"an arithmetic quarter",
+              {{step, 7}, {jump, 0}, {pull, -416}},
+              {},
+              {track, cue},
+              {{pull, -104}, {jump, -104}}},
+             {"capped at 6144",
+              {{step, 8}, {jump, 6100}, {pull, 104}, {y, 0}},
+              {},
+              {track, cue},
+              {{jump, 6144}, {y, 24}}},
+             {"over the point: x and z snapped",
+              {{step, 8}, {jump, 0}, {pull, 104}, {x, p2x + 16}, {y, 5}},
+              {},
+              {track, {motion, self, 1, 4}},
+              {{x, p2x}, {z, p2z}, {y, 5}, {step, 9}}},
+         });
+    play({"stage-f-01", first_route, {self}, world + Values{{step, 9}, {pull, 104}, {x, 1}, {pacing, 0}}},
+         {
+             {"falling",
+              {{jump, 1000}, {y, p2y - 100}},
+              {},
+              {{track, self + 0x2C}, {turn, self, 0, 128}, cue},
+              {{jump, 1104}, {x, 1}}},
+             {"lands",
+              {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
+              {},
+              {track, turn, {motion, self, 2, 4}},
+              {{jump, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
+         });
+}
+
+TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
+    play({"stage-f-01", first_route, {self}, world + Values{{step, 10}, {pull, 104}, {pacing, 0}}},
+         {
+             {"its own cap", {{jump, 6100}, {y, p2y - 100}}, {}, {cue}, {{jump, 5120}, {y, p2y - 80}}},
+             {"rising past the point is no landing", {{jump, -200}, {y, p2y + 50}}, {}, {cue}, {{landings, 0}}},
+             {"a landing", {{jump, 0}, {y, p2y + 5}, {landings, 1}}, {}, {}, {{y, p2y}, {landings, 2}, {jump, -6144}}},
+             {"the third ends the route",
+              {{jump, 0}, {y, p2y}, {landings, 2}},
+              {},
+              {{motion, self, 0, 4, with({{story, 7}})}},
+              {{y, p2y}, {landings, 3}, {self.u8(0x5E), 1}, {step, 0}, {jump, 104}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

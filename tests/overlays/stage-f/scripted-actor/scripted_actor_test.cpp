@@ -1,0 +1,81 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), followed = record(2);
+constexpr Address behaviour = 0x80117680;
+constexpr Address put_away = 0x8004BEC4, attach_model = 0x80051B70, update_matrix = 0x800517F8, step_actor = 0x80051614,
+                  release = 0x8007A624;
+constexpr Place visible = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
+                progress = mem.u8(0x800BFA2C), item = mem.u8(0x800E7EEE), status = mem.u16(0x800E7FFE),
+                main_visible = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
+
+Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
+
+TEST(ScriptedActor, SetsItselfUp) {
+    play({"stage-f-01", behaviour, {self}},
+         {
+             {"not yet", {}, {attach_model, 1}, {{attach_model, self, 12, 11}}, only()},
+             {"the item put away first", {item, 1}, {attach_model, 1}, {{put_away, self}, attach_model}, only()},
+             {.name = "set up, in the order of its stores",
+              .calls = {attach_model, {update_matrix, self, with({self.u16(0x56), 1024})}},
+              .holds =
+                  only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {area_actor, self}, {life, 1}}),
+              .stores = {{self.s16(0x88), -90},
+                         {self.u16(0x8A), 0},
+                         {self.u16(0x8C), 0},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x56), 1024},
+                         {area_actor, self},
+                         {life, 1}}},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"handed back", {life, 3}, {}, {{release, self}}, only()},
+             {"state 4", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(ScriptedActor, StepsFollowsAndEnds) {
+    const Values family{{self.u32(0x10), parent},
+                        {parent.u8(1), 7},
+                        {parent.u32(0xDC), followed},
+                        {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
+    play({"stage-f-01", behaviour, {self}, family + Values{{main_visible, 5}}},
+         {
+             {"the main actor unnoticed", running(0) + Values{{status, 0x0200}}, {}, {}, only()},
+             {"stepping",
+              running(0),
+              {},
+              {{step_actor, self, self + 0x88, 0, 0, with({visible, 5})}},
+              only({visible, 5})},
+             {"placed at the cue",
+              running(0) + Values{{progress, 12}},
+              {},
+              {step_actor, {update_matrix, self, with({step, 2})}},
+              only({{visible, 5},
+                    {self.u16(0x2E), 8700},
+                    {self.u16(0x32), -2500},
+                    {self.u16(0x36), 13522},
+                    {life, 0},
+                    {step, 2}})},
+             {"waiting to follow", running(2), {}, {}, only({visible, 1})},
+             {"the follow cue", running(2) + Values{{progress, 13}}, {}, {}, only({{visible, 1}, {step, 3}})},
+             {"the first follow",
+              running(3) + Values{{self.u16(0x88), {1, 2, 3}}, {self.u16(0x58), 4}},
+              {},
+              {{update_matrix, self}},
+              only({{visible, 7}, {self.u16(0x88), {0, 0, 0}}, {self.u16(0x58), 0}, {phase, 1}})},
+             {"following",
+              running(3) + Values{{phase, 1}},
+              {},
+              {update_matrix},
+              only({{visible, 7}, {self.u16(0x2E), 100}, {self.u16(0x32), 0x0022}, {self.u16(0x36), 300}})},
+             {"a later phase", running(1) + Values{{phase, 2}}, {}, {update_matrix}, only({visible, 7})},
+             {"the end cue", running(3) + Values{{progress, 16}}, {}, {}, only({life, 3})},
+             {"step 4", running(4), {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

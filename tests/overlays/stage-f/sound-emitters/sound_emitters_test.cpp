@@ -1,0 +1,107 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first{0x80132B50}, second{0x80132B50 + 24};
+constexpr Address controller = 0x80113D58;
+constexpr Address sound_set = 0x800752B4, length = 0x80078240, volumes = 0x80074A60, release_voice = 0x80074AF0,
+                  start_voice = 0x80074590, adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24,
+                  release = 0x8007ADD0;
+constexpr Place life = self.u8(4), grey = mem.u8(0x800BF873), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                second_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
+
+/// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, in a room
+/// that hears it.
+const Values playing{{life, 1},
+                     {first.u8(14), 1},
+                     {first.u32(16), 0x51},
+                     {second.u8(14), 1},
+                     {second.u32(16), 0x52},
+                     {first.s16(6), {200, 0, 190, 128}},
+                     {in_room, 1},
+                     {room, 12}};
+
+TEST(SoundEmitters, SetUpStartsBothVoices) {
+    play({"stage-f-01 stage-f-02",
+          controller,
+          {self},
+          {{first.u8(15), 7}, {second.u8(15), 7}, {second.u32(16), 0x44}},
+          {{start_voice, {0x61, 0x62}}}},
+         {{"in the same call",
+           {},
+           {},
+           {{sound_set, 2},
+            length,
+            {start_voice, 129, 0, -127},
+            length,
+            {release_voice, 0x44},
+            {start_voice, 128, 0, -127},
+            {music, 0x1FFF}},
+           only({{life, 1},
+                 {first.u8(14), {1, 0}},
+                 {first.u32(16), 0x61},
+                 {second.u8(14), {1, 0}},
+                 {second.u32(16), 0x62}})}});
+}
+
+TEST(SoundEmitters, LevelsByDistanceAndRoom) {
+    const Address atan2 = math::atan2;
+    play({"stage-f-01", controller, {self}, playing, {{length, 100}, {volumes, 0x00400020}, {adjust, 1}}},
+         {
+             {"in range",
+              {},
+              {},
+              {{length, any, any, any},
+               {atan2},
+               {volumes, 90, any},
+               {adjust, 0x51, 0x40, 0x20},
+               {keep, 0x51},
+               length,
+               {adjust, 0x52, 0, 0},
+               keep,
+               {music, (0x7FFC - 90) >> 2}},
+              only()},
+             {"at the range", {}, {{length, 200}}, {length, {adjust, 0x51, 0, 0}, etc, {music, 0x1FFF}}},
+             {"a negative range counts all in range",
+              {first.s16(6), {-1, 8}},
+              {{length, 0x7FFF}},
+              {length, atan2, {volumes, 190 - 0x7F}, {adjust, 0x51, 0x40, 0x20}, etc}},
+             {"clamped", {first.s16(10), 300}, {}, {length, atan2, {volumes, 127}, etc, {music, (0x7FFC - 127) >> 2}}},
+             {"below zero raises the music",
+              {first.s16(10), 50},
+              {},
+              {length, {adjust, 0x51, 0, 0}, keep, length, adjust, keep, {music, (0x7FFC + 50) >> 2}}},
+             {"a music level below zero is none",
+              {{first.s16(10), {300, 0x7FFF}}, {second.s16(6), {200, 0, 300, 0x7FFF}}, {second_switch, 1}},
+              {},
+              {etc, {music, 0}}},
+             {"a room that does not hear it", {room, 13}, {}, {length, atan2, volumes, {adjust, 0x51, 0, 0}, etc}},
+             {"outside a room", {in_room, 0}, {}, {length, atan2, volumes, {adjust, 0x51, 0, 0}, etc}},
+             {"the second emitter's switch",
+              Values{{second_switch, 1}, {second.s16(6), {200, 0, 190, 0}}},
+              {},
+              {etc, {adjust, 0x52, 0x40, 0x20}, keep, music}},
+             {"a scene halves both channels",
+              {gate, 1},
+              {{volumes, 0x7FFF7FFF}},
+              {length, atan2, volumes, {adjust, 0x51, 0x3FFF, 0x3FFF}, etc}},
+             {"greyed out", {grey, 1}, {}, {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, {music, 0x1FFF}}},
+             {"an ended voice starts again next frame",
+              {},
+              {{adjust, 0}},
+              {length, atan2, volumes, adjust, length, adjust, music},
+              only({{first.u8(14), 0}, {second.u8(14), 0}})},
+         });
+}
+
+TEST(SoundEmitters, OtherStates) {
+    play({"stage-f-01", controller, {self}}, {
+                                                 {"ending", {life, 2}, {}, {{release, self}}, only()},
+                                                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                                                 {"beyond", {life, 4}, {}, {}, only()},
+                                             });
+}
+
+}  // namespace
+}  // namespace test

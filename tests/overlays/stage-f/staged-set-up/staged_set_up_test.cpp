@@ -1,0 +1,48 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), made = record(1);
+constexpr Address spawner = 0x80115334, set_up = 0x80115388;
+constexpr Address alloc_alt = 0x8007A980, prepare = 0x80070F00, start_script = 0x80040D68, ask = 0x8007101C,
+                  step_script = 0x80041098, before_animating = 0x80070E60, animate = 0x8004190C;
+constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x800BF9D5);
+
+TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
+    play({"stage-f-01", spawner, {}, {}, {{alloc_alt, made}}},
+         {
+             {"made",
+              {made.u8(0x28), 0x05},
+              {},
+              {{alloc_alt, 0, 3, 1}},
+              only({{made.u32(0x1C), 0x80115174}, {made.u8(2), 1}, {made.u8(0x28), 0x85}}),
+              made},
+             {.name = "none free", .answers = {alloc_alt, 0}, .holds = only(), .result = 0},
+         });
+}
+
+TEST(StagedSetUp, TwoGatedSteps) {
+    const Calls closing{{before_animating, self}, {animate, self}};
+    play({"stage-f-01 stage-f-02", set_up, {self}},
+         {
+             {"waits for the gate", {gate, 2}, {}, closing, only()},
+             {"gate closed at 0", {gate, 0}, {}, closing, only()},
+             {"starts its script",
+              {gate, 1},
+              {},
+              Calls{{prepare, self, 0, 0}, {start_script, self, 0x80132E34}} + closing,
+              only({{status, 2}, {sub_state, 1}})},
+             {"done once both agree",
+              {{sub_state, 1}, {status, 255}},
+              {{ask, 1}},
+              Calls{{ask, self, 0}, step_script} + closing,
+              only({sub_state, 2})},
+             {"the script still runs", {{sub_state, 1}, {status, 2}}, {{ask, 1}}, {ask, step_script, etc}, only()},
+             {"the resident program not ready", {{sub_state, 1}, {status, 255}}, {}, {ask, step_script, etc}, only()},
+             {"later sub-states only close", {sub_state, 7}, {}, closing, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,159 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Address behaviour = 0x80116B88;
+constexpr Address attach_model = 0x80051B70, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
+                  view_test = 0x8007778C, release = 0x8007A624, sound = 0x80074590, sweep_step = 0x8007703C,
+                  sprite_step = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address event_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
+                  event_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
+constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
+                phase = self.u8(6), heading = self.u16(0x56);
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
+                go_ahead = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
+
+// The tables name the set-up and update cases in address order.
+const Values tables{
+    {mem.u32(0x801095AC),
+     {0x80116C18, 0x80116C54, 0x80116C64, 0x80116CBC, 0x80116CCC, 0x80116CE4, 0x80116CF4, 0x80116D20, 0x80116D60}},
+    {mem.u32(0x801095D4),
+     {0x80116DDC, 0x80116EB0, 0x80116EC0, 0x80116EDC, 0x80116F2C, 0x80116F3C, 0x80116F4C, 0x80116F5C, 0x80116FF8}}};
+
+Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
+Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {sub_state, 0}, {phase, 0}}; }
+
+TEST(VariantActor, StatesAndSetUps) {
+    const Values sprite_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
+    play({"stage-f-01", behaviour, {self}, tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
+         {
+             {"no variant", set_up(0), {}, {}, only({life, 1})},
+             {"variant 10", set_up(10), {}, {}, only({life, 1})},
+             {"idle", {{life, 2}, {variant, 3}}, {}, {}, only()},
+             {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only()},
+             {"the end state", {life, 3}, {}, {{release, self}}, only()},
+             {"a sweep that waits",
+              set_up(1),
+              {},
+              {{attach_model, self, 12, 20, with({life, 1})}},
+              only({{life, 1}, {phase, 0}, {heading, 0xFC00}})},
+             {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {attach_model}, {phase, 10}},
+             {"the event sequence", set_up(2), {}, {{event_set_up, self}}, only({life, 1})},
+             {"the fixed sprite",
+              set_up(3),
+              {},
+              {{attach_sprite, self, 0x8013FF68, 12, with({self.u32(0x3C), 0x80190000})}},
+              only(sprite_fields
+                   + Values{{life, 1},
+                            {self.u32(0x3C), 0x80190000},
+                            {self.u16(0x2E), 1662},
+                            {self.u16(0x32), -2800},
+                            {self.u16(0x36), 6850},
+                            {self.u8(0x0D), 0},
+                            {self.u8(0x08), 0}})},
+             {"three parts", set_up(4), {}, {{three_parts, self}}},
+             {"the pulsing model", set_up(5), {}, {{attach_model, self, 12, 55}, {update_matrix, self}}},
+             {"the follower", set_up(6), {}, {{follower_set_up, self}}},
+             {"the waiting sprite",
+              set_up(7),
+              {},
+              {{attach_sprite, self, 0x8013FF68, 13}},
+              only(sprite_fields + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}})},
+             {"the plain sprite",
+              set_up(8),
+              {},
+              {{attach_sprite, self, 0x8013FF68, 7}},
+              only(sprite_fields
+                   + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}})},
+             {"the lit sprite",
+              set_up(9),
+              {},
+              {{attach_sprite, self, 0x8013FF68, 16}},
+              only(sprite_fields
+                   + Values{{life, 1}, {self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}})},
+             {.name = "a set-up case that the host runs",
+              .given = set_up(2) + Values{{mem.u32(0x801095B0), 0x80190000}},
+              .calls = {},
+              .holds = {life, 1},
+              .exit = 0x80190000},
+         });
+}
+
+TEST(VariantActor, Updates) {
+    const Values sweeping = update(1) + Values{{in_room, 1}, {room, 6}};
+    play({"stage-f-01", behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
+         {
+             {"a sweep outside its room", update(1) + Values{{room, 6}}, {}, {}, only()},
+             {"in another room", update(1) + Values{{in_room, 1}, {room, 5}}, {}, {}, only()},
+             {"a sweep that waits", sweeping + Values{{phase, 0}}, {}, {{sweep_step, self}}, only()},
+             {"a sweep that starts",
+              sweeping + Values{{phase, 0}, {progress, 1}},
+              {},
+              {sweep_step, {sound, 133, 0, 0}},
+              only({phase, 1})},
+             {"a step of the turn",
+              sweeping + Values{{phase, 1}, {heading, 0xF600}},
+              {},
+              {sweep_step},
+              only({heading, 0xF5C0})},
+             {"the last step",
+              sweeping + Values{{phase, 1}, {heading, 0xF5C0}, {call_flag, 1}},
+              {},
+              {sweep_step, {update_matrix, self}},
+              only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
+             {"a sweep that is over", sweeping + Values{{phase, 2}}, {}, {sweep_step}, only()},
+             {"the event sequence", update(2), {}, {{event_update, self}}, only()},
+             {"an ending sprite", update(3), {}, {}, only({life, 3})},
+             {"a sprite in its room", update(3) + Values{{in_room, 1}}, {}, {{view_test, self}}, only()},
+             {"a sprite that waits", update(4), {}, {}, only()},
+             {"a sprite that may start", update(4) + Values{{go_ahead, 1}}, {}, {}, only({sub_state, 1})},
+             {"a sprite that shows",
+              update(4) + Values{{sub_state, 1}},
+              {},
+              {{update_matrix, self, with({call_flag, 1})}},
+              only({call_flag, 1})},
+             {"sub-state 2", update(4) + Values{{sub_state, 2}}, {}, {}, only()},
+             {"a view test alone", update(5), {}, {{view_test, self}}, only()},
+             {"the follower", update(6), {}, {{follower_update, self}}},
+             {"the countdown", update(7), {}, {{countdown_update, self}}},
+             {"an animated sprite that ends", update(9), {}, {}, only({life, 3})},
+             {"an animated sprite",
+              update(9) + Values{{in_room, 1}},
+              {},
+              {{sprite_step, self, with({call_flag, 1})}},
+              only({call_flag, 1})},
+             {.name = "an update case that the host runs",
+              .given = update(1) + Values{{mem.u32(0x801095D4), 0x80190000}},
+              .calls = {},
+              .exit = 0x80190000},
+         });
+}
+
+TEST(VariantActor, PlacementAheadOfTheParent) {
+    const Values start =
+        update(8) + Values{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.u16(0x56), 0x0123},
+                           {part.u16(0x2C), 1000},   {part.u16(0x30), 0xFF00}, {part.u16(0x34), 3000}};
+    play({"stage-f-01", behaviour, {self}, tables + start},
+         {
+             {"along x",
+              {},
+              {{cos, 4096}, {sin, 0}},
+              {{cos, 0x123}, {sin, 0x123}, {view_test, self, with({heading, 0x123})}},
+              only({{self.u16(0x2E), 1050}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {heading, 0x123}})},
+             {"back along x, and along z",
+              {},
+              {{cos, -4096}, {sin, 4096}},
+              {cos, sin, view_test},
+              {{self.u16(0x2E), 950}, {self.u16(0x36), 2950}}},
+             {"the floor of a part",
+              {},
+              {{cos, -1}, {sin, 4095}},
+              {cos, sin, view_test},
+              {{self.u16(0x2E), 999}, {self.u16(0x36), 2951}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

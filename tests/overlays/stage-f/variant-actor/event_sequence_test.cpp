@@ -1,0 +1,161 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4);
+constexpr Address update = 0x80115B7C;
+constexpr Address view_test = 0x8007778C, update_matrix = 0x800517F8, effect = 0x8003116C, burst = 0x80027144,
+                  rand = 0x8009A450, successor = 0x8012B44C;
+constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
+                count = parent.s16(0x40), trigger = mem.u8(0x800BFA29), area_actor = mem.u32(0x800BF860),
+                focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
+                rise = self.s16(0x4A), fine_y = self.s32(0x30);
+
+const Values phases{{mem.u32(0x8010957C), {0x80116030, 0x80116094, 0x80116198, 0x801162CC, 0x801164F0}}};
+const Values running = phases
+                       + Values{{sub_state, 1},
+                                {self.u32(0x10), parent},
+                                {self.u32(0xC0), {first, second, third}},
+                                {parent.u16(0x4E), {1000, 2000, 3000}},
+                                {self.u16(0x4E), {100, 200, 300}},
+                                {first.u32(0x40), 0x80190000},
+                                {second.u32(0x40), 0x80191000},
+                                {third.u32(0x40), 0x80192000},
+                                {first.u16(0x2C), {1, 0, 2, 0, 3}},
+                                {second.u16(0x2C), {4, 0, 5, 0, 6}}};
+
+Argument point(int x, int y, int z) { return halves({any, x, any, y, any, z}); }
+
+// Three shakes of the focus, then the frame's end.
+const Calls shaken{rand, rand, rand};
+
+Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phase_value}}; }
+
+TEST(EventSequence, WaitsAndArms) {
+    play({"stage-f-01", update, {self}, {{area_actor, parent}}},
+         {
+             {"waiting", {}, {}, {{view_test, self}}, only()},
+             {"waiting, with its flag", {call_flag, 1}, {}, {view_test, update_matrix}, only()},
+             {"armed",
+              {{trigger, 1}, {phase, 3}, {self.u16(0x60), 9}},
+              {},
+              {view_test},
+              only({{sub_state, 1}, {phase, 0}, {self.u16(0x60), 0}, {self.u32(0x10), parent}})},
+             {"another sub-state", {sub_state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(EventSequence, EventsOfFixedCounts) {
+    play({"stage-f-01", update, {self}, running},
+         {
+             {"no event, no shake", at(19), {}, {{update_matrix, self}}, only({call_flag, 1})},
+             {"nor above the range", at(406), {}, {update_matrix}, only({call_flag, 1})},
+             {"the last count",
+              at(405),
+              {},
+              {update_matrix},
+              only({{call_flag, 1}, {focus_x, 1000}, {focus_y, 2000}, {focus_z, 3000}})},
+             {"gently shaken",
+              at(190),
+              {rand, 0},
+              shaken + Calls{update_matrix},
+              {{focus_x, 1003}, {focus_y, 2003}, {focus_z, 3003}}},
+             {"harder", at(191), {rand, {0, 15, 8}}, {etc}, {{focus_x, 1007}, {focus_y, 1992}, {focus_z, 2999}}},
+             {"trigger 2 and the rising effect",
+              at(80) + Values{{self.u16(0x32), 0xFFF0}},
+              {},
+              {{effect, 2049, self + 0x2C, -20, with({self.u16(0x32), 0x00EA})}, etc},
+              {{trigger, 2}, {self.u16(0x32), 0xFFF0}}},
+             {"the rising effect alone", at(152), {}, {{effect, 2049, self + 0x2C, -20}, etc}, {trigger, 0}},
+             {"trigger 3", at(150), {}, shaken + Calls{update_matrix}, {trigger, 3}},
+             {"the first spot",
+              at(185),
+              {},
+              {{effect, 2052, point(5450, -3900, 13452), -20, with({a1, frame(120) + 16})}, etc}},
+             {"the second spot",
+              at(220),
+              {},
+              {{effect, 2052, point(5320, -4330, 13480), -20, with({a1, frame(120) + 32})}, etc}},
+             {"two spots",
+              at(235),
+              {},
+              {{effect, 2052, point(5320, -4330, 13480), -20, with({a1, frame(120) + 48})},
+               {effect, 2052, point(5325, -3356, 13404), -20, with({a1, frame(120) + 64})},
+               etc}},
+             {"the bursts",
+              at(250),
+              {},
+              {{burst, 0x80190000, point(1, 2, 3), 2048, 8, with({a1, frame(120) + 80})},
+               {burst, 0x80191000, point(4, 5, 6), 3072, 8},
+               {burst, 0x80192000, point(0, 0, 0), 2048, 8},
+               etc}},
+             {"trigger 4", at(205), {}, {etc}, {trigger, 4}},
+             {"trigger 5", at(225), {}, {etc}, {trigger, 5}},
+             {"trigger 6", at(289), {}, {etc}, {trigger, 6}},
+             {"trigger 7 runs the case of phase 1 at once",
+              at(344, 0),
+              {rand, 0},
+              shaken + Calls{burst, burst, burst, update_matrix},
+              {{trigger, 7}, {phase, 2}}},
+         });
+}
+
+TEST(EventSequence, Phases) {
+    play({"stage-f-01", update, {self}, running + Values{{count, 100}}, {{rand, 0}}},
+         {
+             {"at rest at home",
+              {phase, 0},
+              {},
+              shaken + shaken + Calls{update_matrix},
+              {{self.u16(0x2E), 103}, {self.u16(0x32), 203}, {self.u16(0x36), 303}, {phase, 0}}},
+             {"the climb starts",
+              {{phase, 1}, {fine_y, 0}},
+              {},
+              shaken + Calls{burst, burst, burst, update_matrix},
+              {{rise, -4736}, {phase, 2}, {fine_y, -4736 * 256}}},
+             {"the climb slows",
+              {{phase, 2}, {rise, -512}},
+              {},
+              shaken + Calls{update_matrix},
+              {{rise, -128}, {phase, 2}}},
+             {"and ends",
+              {{phase, 2}, {rise, -128}, {fine_y, 0}},
+              {},
+              shaken + Calls{burst, burst, burst, update_matrix},
+              {{rise, 256}, {phase, 3}, {fine_y, 256 * 256}}},
+             {"the rise",
+              {{phase, 3}, {rise, 0}, {fine_y, -5000 << 16}},
+              {},
+              shaken + Calls{update_matrix},
+              {{rise, 160}, {fine_y, (-5000 << 16) + 160 * 256}}},
+             {"a rise that wraps",
+              {{phase, 3}, {rise, 0x7FA0}, {fine_y, -4000 << 16}},
+              {},
+              {etc},
+              {{rise, -32704}, {fine_y, (-4000 << 16) - 32704 * 256}}},
+             {"down to its height",
+              {{phase, 3}, {rise, 0}, {fine_y, -3000 << 16}},
+              {},
+              shaken + Calls{burst, burst, burst, burst, burst, burst, update_matrix},
+              {phase, 4}},
+             {"no successor yet",
+              {{phase, 4}, {self.u8(8), 3}},
+              {},
+              shaken + Calls{successor, update_matrix},
+              {{self.u8(8), 0}, {life, 0}, {phase, 4}}},
+             {"the successor", {phase, 4}, {successor, self + 0x800}, {etc}, {life, 3}},
+             {"a phase that the host runs",
+              {{phase, 2}, {mem.u32(0x80109584), 0x80190000}},
+              {},
+              shaken,
+              {},
+              any,
+              any_stores(),
+              {etc},
+              0x80190000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,111 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Address event_sequence = 0x80115A2C, three_parts = 0x80116538, follower = 0x80116634;
+constexpr Address allocate = 0x8007AAE8, set_model = 0x80051B04;
+constexpr Place count = self.u8(8), held = self.u8(9), life = self.u8(4), pool = mem.s16(0x800ED098),
+                task = mem.u8(0x800BF8DC);
+
+const Answers parts{allocate, {first, second, third}};
+
+// Layout entries: parent, then the offset x, y, z.
+const Values layouts{{mem.u16(0x80133030), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}},
+                     {mem.u16(0x80133048), {0xFFFF, 11, 12, 13, 0, 14, 15, 16}}};
+
+Values placed(Record part, int parent, int x, int y, int z) {
+    return {{part.u16(6), parent}, {part.u16(0), {u32(x), u32(y), u32(z)}}, {part.u16(8), {0, 0, 0}}};
+}
+
+TEST(PartSetUps, TooFewPartsEndTheActor) {
+    const Values start{{pool, 2}, {life, 1}, {held, 0x77}};
+    for (const Address set_up : {event_sequence, three_parts}) {
+        play({"stage-f-01", set_up, {self}, start},
+             {
+                 {"two left", {}, {}, {}, only({{count, 3}, {life, 3}})},
+                 {"a negative count", {pool, -1}, {}, {}, only({{count, 3}, {life, 3}})},
+             });
+    }
+    play({"stage-f-01", follower, {self}, start}, {
+                                                      {"two are enough for the follower",
+                                                       {},
+                                                       parts,
+                                                       {allocate, set_model, allocate, set_model},
+                                                       {{count, 2}, {life, 1}}},
+                                                      {"one is not", {pool, 1}, {}, {}, only({{count, 2}, {life, 3}})},
+                                                  });
+}
+
+TEST(PartSetUps, TakeAndPlaceTheirParts) {
+    const Values start =
+        layouts + fill(self, 0xCC, 0xEE) + Values{{pool, 3}, {life, 1}, {self.u16(0x2E), {10, 0, 20, 0, 30}}};
+    play({"stage-f-01", event_sequence, {self}, start, parts},
+         {
+             {"the event sequence",
+              {},
+              {},
+              {allocate,
+               {set_model, first, 12, 32},
+               allocate,
+               {set_model, second, 12, 33},
+               allocate,
+               {set_model, third, 12, 34}},
+              placed(first, -1, 1, 2, 3) + placed(second, 0, 4, 5, 6) + placed(third, 1, 7, 8, 9)
+                  + Values{{self.u32(0xC0), {first, second, third}},
+                           {count, 3},
+                           {held, 3},
+                           {self.u8(0x0B), 0},
+                           {self.u8(0x0D), 0},
+                           {self.u16(0x54), {0, 0, 0}},
+                           {self.u8(0x2B), 0},
+                           {self.u16(0x4E), {10, 20, 30}},
+                           {life, 1}}},
+             {"once its task is done",
+              {task, 255},
+              {},
+              {allocate, set_model, allocate, set_model, allocate, set_model},
+              placed(third, 1, 7, 8, 9) + Values{{life, 3}, {self.u16(0x4E), {0xEEEE, 0xEEEE, 0xEEEE}}}},
+         });
+    play({"stage-f-01", three_parts, {self}, start + fill(first, 0x40, 0xEE), parts},
+         {
+             {"three parts on the actor",
+              {},
+              {},
+              {allocate,
+               {set_model, first, 12, 51, with({first.u16(6), 0xFFFF})},
+               allocate,
+               {set_model, second, 12, 52},
+               allocate,
+               {set_model, third, 12, 53}},
+              placed(first, -1, 0, 0, 0) + placed(third, -1, 0, 0, 0)
+                  + Values{{self.u32(0xC0), {first, second, third}},
+                           {first.u8(0x3F), 0},
+                           {third.u8(0x3F), 0},
+                           {count, 3},
+                           {held, 3},
+                           {self.u8(0x0D), 4},
+                           {self.u8(0xBF), 0},
+                           {self.u8(0x0B), 0xEE}}},
+         });
+    play({"stage-f-01", follower, {self}, start, parts},
+         {
+             {"the follower",
+              {},
+              {},
+              {allocate, {set_model, first, 12, 37}, allocate, {set_model, second, 12, 38}},
+              placed(first, -1, 11, 12, 13)
+                  + Values{{second.u16(6), 0},
+                           {second.u16(0), {14, 15, 16}},
+                           {second.u16(0x0C), 4096},
+                           {self.u32(0xC0), {first, second, 0xEEEEEEEE}},
+                           {count, 2},
+                           {held, 2},
+                           {self.u8(0x2B), 0},
+                           {life, 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

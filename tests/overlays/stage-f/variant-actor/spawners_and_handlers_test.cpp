@@ -1,0 +1,162 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
+constexpr Address allocate = 0x80072DDC, attach_model = 0x80051B70, attach_sprite = 0x80077B38,
+                  update_matrix = 0x800517F8, view_test = 0x8007778C, sprite_step = 0x80077B5C, sound = 0x80074590,
+                  sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
+constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
+                flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
+                phase = self.u8(6), heading = self.u16(0x56), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                progress = mem.u8(0x800BFA2C), go_ahead = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
+
+TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
+    for (const auto& [spawner, kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
+        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{allocate, child}}},
+             {
+                 {"a child",
+                  {},
+                  {},
+                  {{allocate, caller, 0, 3, 16}},
+                  only({{variant, kind}, {behaviour, 0x80116B88}, {child_parent, caller}, {flags, 0x85}}),
+                  child},
+                 {"already marked", {flags, 0x80}, {}, {allocate}, {flags, 0x80}, child},
+                 {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+             });
+    }
+    for (const auto& [spawner, kind] : {std::pair{0x801173A8, 7}, std::pair{0x801175B8, 9}}) {
+        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{allocate, child}}},
+             {
+                 {"alone",
+                  {},
+                  {},
+                  {{allocate, caller, 0, 3, 16}},
+                  only({{variant, kind}, {behaviour, 0x80116B88}}),
+                  child},
+                 {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+             });
+    }
+    play({"stage-f-01", 0x80117344, {caller, 0x101}, {}, {{allocate, child}}},
+         {
+             {"a follower",
+              {},
+              {},
+              {{allocate, caller, 2, 3, 16}},
+              only({{variant, 6}, {behaviour, 0x80116B88}, {child_parent, caller}, {child.u8(0x5E), 1}}),
+              child},
+             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+         });
+}
+
+TEST(VariantHandlers, SpriteSetUps) {
+    const Values cleared{{self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}, {self.u8(0x0B), 16}};
+    const Values start = fill(self, 0x60, 0xEE) + Values{{resource, 0x80190000}};
+    const auto with_resource = with({self.u32(0x3C), 0x80190000});
+    play({"stage-f-01", 0x801171EC, {self}, start}, {{"the fixed sprite",
+                                                      {},
+                                                      {},
+                                                      {{attach_sprite, self, 0x8013FF68, 12, with_resource}},
+                                                      only(cleared
+                                                           + Values{{self.u32(0x3C), 0x80190000},
+                                                                    {self.u16(0x2E), 1662},
+                                                                    {self.u16(0x32), -2800},
+                                                                    {self.u16(0x36), 6850},
+                                                                    {self.u8(0x0D), 0},
+                                                                    {self.u8(0x08), 0}}),
+                                                      6850}});
+    play({"stage-f-01", 0x801173EC, {self}, start},
+         {{"the waiting sprite",
+           {},
+           {},
+           {{attach_sprite, self, 0x8013FF68, 13, with_resource}},
+           only(cleared + Values{{self.u32(0x3C), 0x80190000}, {self.u8(0x08), 240}}),
+           240}});
+    play({"stage-f-01", 0x801174A4, {self}, start},
+         {{"the plain sprite",
+           {},
+           {},
+           {{attach_sprite, self, 0x8013FF68, 7, with_resource}},
+           only(cleared + Values{{self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 0}, {self.u8(0x08), 0}}),
+           16}});
+    play({"stage-f-01", 0x801175FC, {self}, start},
+         {{"the lit sprite",
+           {},
+           {},
+           {{attach_sprite, self, 0x8013FF68, 16, with_resource}},
+           only(cleared + Values{{self.u32(0x3C), 0x80190000}, {self.u8(0x0D), 1}, {self.u8(0x08), 240}}),
+           240}});
+}
+
+TEST(VariantHandlers, OneCallHandlers) {
+    play({"stage-f-01", 0x801172F0, {self}},
+         {{"the pulsing model", {}, {}, {{attach_model, self, 12, 55}, {update_matrix, self}}, only()}});
+    play({"stage-f-01", 0x80117324, {self}, {}, {{view_test, 7}}},
+         {{"a view test", {}, {}, {{view_test, self}}, only(), 7}});
+    play({"stage-f-01", 0x8011725C, {self}}, {
+                                                 {"outside the rooms", {}, {}, {}, only({life, 3}), 3},
+                                                 {"inside", {in_room, 1}, {}, {{view_test, self}}, only()},
+                                             });
+    play({"stage-f-01", 0x80117294, {self}},
+         {
+             {"waiting", {}, {}, {}, only(), 1},
+             {"let go", {go_ahead, 1}, {}, {}, only({sub_state, 1}), 1},
+             {"shown", {sub_state, 1}, {}, {{update_matrix, self, with({call_flag, 1})}}, only({call_flag, 1})},
+             {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
+         });
+    play({"stage-f-01", 0x8011765C, {self}, {}, {{sprite_step, 5}}},
+         {{"an animation step", {}, {}, {{sprite_step, self, with({call_flag, 1})}}, only({call_flag, 1}), 5}});
+}
+
+TEST(VariantHandlers, PlacementAheadOfTheParent) {
+    const Values start{{self.u32(0x10), parent},
+                       {parent.u32(0xC0), part},
+                       {parent.u16(0x56), 0x0800},
+                       {part.u16(0x2C), {0xFFF0, 0, 7, 0, 100}}};
+    play({"stage-f-01", 0x801174FC, {self}, start, {{view_test, 9}}},
+         {
+             {"along x, wrapping",
+              {},
+              {{cos, 4096}, {sin, 0}},
+              {{cos, 0x800}, {sin, 0x800}, {view_test, self, with({heading, 0x800})}},
+              only({{self.u16(0x2E), 0x0022}, {self.u16(0x32), 7}, {self.u16(0x36), 100}, {heading, 0x800}}),
+              9},
+             {"along z",
+              {},
+              {{cos, -1}, {sin, 4096}},
+              {cos, sin, view_test},
+              {{self.u16(0x2E), 0xFFEF}, {self.u16(0x36), 50}}},
+         });
+}
+
+TEST(VariantHandlers, HeadingSweep) {
+    play({"stage-f-01", 0x80117048, {self}, {}},
+         {
+             {"armed", {}, {}, {{attach_model, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
+             {"past it", {progress, 1}, {}, {attach_model}, only({{phase, 10}, {heading, 0xFC00}})},
+         });
+    const Values in_its_room{{in_room, 1}, {room, 6}};
+    play({"stage-f-01", 0x8011709C, {self}, in_its_room},
+         {
+             {"outside", {in_room, 0}, {}, {}, only(), 0},
+             {"in another room", {room, 5}, {}, {}, only(), 6},
+             {"waiting", {}, {}, {{sweep_step, self}}, only(), 0},
+             {"starting, with a step read after the sound",
+              {progress, 1},
+              {sound, sets({phase, 4})},
+              {sweep_step, {sound, 133, 0, 0}},
+              only({phase, 5})},
+             {"turning", {{phase, 1}, {heading, 0xF600}}, {}, {sweep_step}, only({heading, 0xF5C0})},
+             {"a heading that wraps", {{phase, 1}, {heading, 0x8000}}, {}, {sweep_step}, only({heading, 0x7FC0})},
+             {"the end of the turn",
+              {{phase, 1}, {heading, 0xF5C0}, {call_flag, 1}},
+              {},
+              {sweep_step, {update_matrix, self}},
+              only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
+             {"done", {phase, 2}, {}, {sweep_step}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
