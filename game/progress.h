@@ -101,6 +101,8 @@ inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the ma
 // Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
 inline constexpr Cell<u8> conditional_door_task{0x800BF8D8};  // stage F: once begun, one door answers the main actor
+/// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once.
+inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
 inline constexpr Cell<u8> wader_task{0x800BF8E0};
@@ -274,7 +276,7 @@ inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 /// Bit 0: stage D's strip actor's scene has handed its record over; bit 1: stage Z's four-part object has played its
-/// scene.
+/// scene; bit 2: stage F's four-part triggered actor has played its own.
 inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};
 inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};

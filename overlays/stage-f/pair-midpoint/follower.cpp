@@ -1,0 +1,71 @@
+// The pair-midpoint actor's follower: once its model is attached it keeps itself 205 units below the actor that spawned
+// it, and ends when that actor has ended.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/pair-midpoint/spawner.h"
+
+namespace stage_f_pair_midpoint {
+namespace {
+
+constexpr s32 model_bank = 12, model = 41, drop = 205;
+
+/// Takes the leader's position, lowered.
+void follow(Ptr<Actor> self, Ptr<Actor> leader) {
+    self->x() = leader->x();
+    self->y() = leader->y() + drop;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0}, leader{s1};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80119454, 12) {
+        frame.open();
+        self = a0;
+        leader = self->parent();
+        life = self->main_state();
+        RUN(0x80119484, 0x801194AC, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up, Life::running) {
+            if (life == Life::set_up) {
+                BLOCK(0x801194B4, 2);
+                // Tried again on every run until the model is there.
+                CALL(attach_model(self, model_bank, model), 0x801194BC, 2);
+                if (v0 != 0) goto finish;
+                BLOCK(0x801194C4, 14);
+                actor_presets::clear_rotation(self);
+                ++self->main_state();
+                follow(self, leader);
+                self->z() = leader->z();
+            }
+            JOIN(0x801194FC, 4);
+            if (leader->main_state() == Life::released) {
+                BLOCK(0x8011950C, 3);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x80119518, 13);
+            follow(self, leader);
+            self->visible() = 1;
+            self->z() = leader->z();
+            CALL(update_actor_matrix(self), 0x8011954C, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80119554, 2);
+            CALL(release_actor(self), 0x8011955C);
+        }
+    finish:
+        BLOCK(0x8011955C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+constexpr SpawnKind follower_kind{1, 40, 0x80119454};
+
+}  // namespace stage_f_pair_midpoint
+
+BODY(stage_f, func_80119454, stage_f_pair_midpoint::behave());
+BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn(stage_f_pair_midpoint::follower_kind));

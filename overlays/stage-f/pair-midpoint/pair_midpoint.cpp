@@ -1,0 +1,209 @@
+// The pair-midpoint actor: a sprite that another actor spawns and paces. It starts at a fixed point, shows an intro of
+// two entries that its parent steps through, then flips between two entries; once the parent switches it to its
+// placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
+// spawns a follower.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/pair-midpoint/spawner.h"
+
+namespace stage_f_pair_midpoint {
+namespace {
+
+/// Values of PairMidpoint::state (byte +5); the parent writes `placed`.
+enum Mode : u8 { intro, flipping, placed };
+/// Values of PairMidpoint::sub_state (byte +6) in the intro. The even steps wait for the parent to step on.
+enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
+
+struct PairMidpoint : Actor {
+    FIELD(u8, follower_requested, 0x06)  // the same byte as the intro step, in the placed mode
+    FIELD(u16, flip_countdown, 0x40)
+    FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
+    FIELD(u16, spare_angle, 0x5A)
+    FIELD(u16, spare_half, 0x5C)
+    FIELD(u8, spare_byte, 0x47)
+};
+
+/// The parent's link words of the two records between which the actor stands.
+struct PairParent : Actor {
+    FIELD(Ptr<Actor>, second_end, 0xD0)
+    FIELD(Ptr<Actor>, first_end, 0xDC)
+};
+
+constexpr Address sprite_entries = 0x8013FF68;
+constexpr s32 first_entry = 8, second_entry = 9;
+constexpr u16 flip_period = 15;
+constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
+constexpr s32 lift = 120, lead = 60;
+
+constexpr Routine flip{0x8011926C}, place_between_ends{0x801192F0}, spawn_follower{0x801193DC};
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PairMidpoint> self{s0};
+    constexpr Int life{v1}, mode{v1}, step{v1}, entry{a2};
+
+    ROUTINE(0x80119070, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80119090, 0x801190B8, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up, Life::running) {
+            if (life == Life::set_up) {
+                BLOCK(0x801190C0, 13);
+                self->draw_flags() = 0;
+                self->draw_type() = 16;
+                self->spare_angle() = 0;
+                self->part_count() = 0;
+                self->resource() = sprite_images;
+                CALL(attach_sprite(self, sprite_entries, second_entry), 0x801190F4, 15);
+                self->x() = start_x;
+                self->y() = start_y;
+                self->spare_half() = 0;
+                self->spare_byte() = 0;
+                actor_presets::clear_rotation(self);
+                self->z() = start_z;
+                ++self->main_state();
+            }
+            JOIN(0x80119130, 3);
+            self->visible() = 1;
+            CALL(advance_sprite_animation(self), 0x8011913C, 4);
+            mode = self->state();
+            RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(mode));
+            SELECT(mode)
+            WHEN(intro) {
+                BLOCK(0x80119178, 4);
+                step = self->sub_state();
+                if (step == show_second) goto select_second;
+                BLOCK(0x80119188, 2);
+                if (s32(step) >= 4) goto later;
+                BLOCK(0x80119190, 3);
+                if (step == show_first) goto select_first;
+                BLOCK(0x8011919C, 2);
+                goto finish;
+            later:
+                BLOCK(0x801191A4, 3);
+                if (step == start_flipping) goto flips;
+                BLOCK(0x801191B0, 2);
+                goto finish;
+            select_second:
+                BLOCK(0x801191B8, 2);
+                entry = second_entry;
+                goto show;
+            select_first:
+                BLOCK(0x801191C0, 1);
+                entry = first_entry;
+            show:
+                JOIN(0x801191C4, 5);
+                CALL(attach_sprite(self, sprite_entries, entry), 0x801191D8, 4);
+                ++self->sub_state();
+                goto finish;
+            flips:
+                BLOCK(0x801191E8, 8);
+                self->flip_countdown() = flip_period;
+                self->flip_phase() = 0;
+                self->sub_state() = 0;
+                ++self->state();
+                goto finish;
+            }
+            WHEN(flipping) goto flips_on;
+            WHEN(placed) {
+                BLOCK(0x80119208, 2);
+                CALL(place_between_ends(self), 0x80119210, 4);
+                if (self->follower_requested() == 0) {
+                    BLOCK(0x80119220, 2);
+                    // A follower that could not be made is not asked for again.
+                    CALL(spawn_follower(self), 0x80119228, 4);
+                    ++self->follower_requested();
+                }
+            flips_on:
+                JOIN(0x80119238, 2);
+                CALL(flip(self), 0x80119240, 2);
+            }
+            goto finish;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80119248, 3);
+            self->main_state() = Life::released;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80119254, 2);
+            CALL(release_actor(self), 0x8011925C);
+        }
+    finish:
+        BLOCK(0x8011925C, 4);
+        return frame.ret();
+    }
+}
+
+/// Every 15th call shows the other entry: the first, then the second, and so on.
+Answer flip_entries() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PairMidpoint> self{s0};
+    constexpr Int phase{v0};
+
+    ROUTINE(0x8011926C, 11) {
+        frame.open();
+        self = a0;
+        // A countdown that stands at 0 wraps round and waits a whole turn of 16 bits.
+        if (--self->flip_countdown() != 0) goto finish;
+        BLOCK(0x80119298, 4);
+        phase = self->flip_phase();
+        self->flip_countdown() = flip_period;
+        if (phase == 0) goto show_first;
+        BLOCK(0x801192A8, 5);
+        a0 = self;
+        a1 = sprite_entries;
+        a2 = second_entry;
+        goto show;
+    show_first:
+        BLOCK(0x801192BC, 3);
+        a1 = sprite_entries;
+        a2 = first_entry;
+    show:
+        JOIN(0x801192C8, 2);
+        CALL(resident_80077B38(a0, a1, a2), 0x801192D0, 4);
+        self->flip_phase() = u16(self->flip_phase()) ^ 1;
+    finish:
+        BLOCK(0x801192E0, 4);
+        return frame.ret();
+    }
+}
+
+/// The half of a sum of two words, truncated toward zero.
+s32 half_of(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
+
+/// Stands midway between the parent's two end records, lifted, and a little ahead in the parent's heading.
+Answer place_between() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<PairMidpoint> self{s0};
+    constexpr Int heading{s1};
+
+    ROUTINE(0x801192F0, 37) {
+        frame.open();
+        self = a0;
+        {
+            const Ptr<PairParent> parent = self->parent().as<PairParent>();
+            const Ptr<Actor> first = parent->first_end(), second = parent->second_end();
+            heading = s16(parent->heading());
+            self->x() = half_of(first->fine_x() + second->fine_x());
+            self->y() = half_of(first->fine_y() + second->fine_y()) - lift;
+            self->z() = half_of(first->fine_z() + second->fine_z());
+        }
+        CALL(resident_cos(heading), 0x80119384, 9);
+        self->x() = u16(self->x()) - (mul(-lead, v0) >> 12);
+        CALL(resident_sin(heading), 0x801193A8, 13);
+        self->z() = u16(self->z()) - (mul(-lead, -s32(v0)) >> 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+constexpr SpawnKind pair_midpoint_kind{0, 39, 0x80119070};
+
+}  // namespace stage_f_pair_midpoint
+
+BODY(stage_f, func_80119070, stage_f_pair_midpoint::behave());
+BODY(stage_f, func_8011926C, stage_f_pair_midpoint::flip_entries());
+BODY(stage_f, func_801192F0, stage_f_pair_midpoint::place_between());
+BODY(stage_f, func_80119418, stage_f_pair_midpoint::spawn(stage_f_pair_midpoint::pair_midpoint_kind));

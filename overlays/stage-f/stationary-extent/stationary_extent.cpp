@@ -1,0 +1,49 @@
+// The stationary extent actor: it gives itself a contact cylinder on its first frame and from then on only has the
+// resident program look at it.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_f_stationary_extent {
+namespace {
+
+constexpr s32 reach = 270, width = 500, top = 100, height = 200;
+
+Answer stand() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Int life{v1}, one{a1};
+
+    ROUTINE(0x8011D410, 6) {
+        frame.open();
+        life = self->main_state();
+        one = 1;
+        RUN(0x8011D428, 0x8011D450, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            // The state is set outright, not stepped on.
+            BLOCK(0x8011D458, 11);
+            self->reach() = reach;
+            self->width() = width;
+            self->top() = top;
+            self->main_state() = one;
+            self->flags() = one;
+            v0 = height;
+            self->height() = height;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011D484, 2);
+            CALL(test_visibility(self), 0x8011D48C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011D494, 2);
+            CALL(release_actor(self), 0x8011D49C);
+        }
+        BLOCK(0x8011D49C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_stationary_extent
+
+BODY(stage_f, func_8011D410, stage_f_stationary_extent::stand());

@@ -1,0 +1,76 @@
+// How the tethered drop keeps its tether: both ends start at the drop, the second is carried to the carrier in
+// twenty steps, and afterwards both are placed afresh on every frame from the two part records' transforms.
+#include "overlays/stage-f/tethered-drop/tethered_drop.h"
+
+namespace stage_f_tethered_drop {
+namespace {
+
+constexpr s32 arm = -160, carrier_lift = 200;
+constexpr u16 tether_frames = 20;
+
+/// One term of a part's transform applied to an arm of -160 units along one axis.
+s32 lean(s32 element) { return (arm * element) >> 12; }
+
+/// The point where the tether meets the drop: 160 units up the part's own y axis.
+s32 own_x(Ptr<Part> part) { return part->x() + lean(part->matrix()->element(0, 1)); }
+s32 own_y(Ptr<Part> part) { return part->y() + lean(part->matrix()->element(1, 1)); }
+s32 own_z(Ptr<Part> part) { return part->z() + lean(part->matrix()->element(2, 1)); }
+
+/// Starts both ends at the drop and works out the step that carries the second end to the carrier in 20 frames.
+Answer start_tether() {
+    constexpr Ref<TetheredDrop> self{a0};
+
+    ROUTINE(0x8011C340, 100) {
+        {
+            const Ptr<Part> own = self->part(0);
+            const Ptr<RopeLine> line = self->tether()->line();
+            line->end_a()->x() = own_x(own);
+            line->end_a()->y() = own_y(own);
+            line->end_a()->z() = own_z(own);
+            line->end_b()->x() = line->end_a()->x();
+            line->end_b()->y() = line->end_a()->y();
+            line->end_b()->z() = line->end_a()->z();
+        }
+        {
+            // The target is taken from the whole words of the carrier's translation.
+            const Ptr<Part> far = self->carrier()->part(0);
+            const Ptr<ShortVector> end = self->tether()->line()->end_b();
+            const s32 dx = far->world_x() + lean(far->matrix()->element(0, 0)) - end->x();
+            const s32 dy = far->world_y() + lean(far->matrix()->element(1, 0)) - carrier_lift - end->y();
+            const s32 dz = far->world_z() + lean(far->matrix()->element(2, 0)) - end->z();
+            self->frames() = tether_frames;
+            self->tether_step_x() = divide_by<tether_frames>(dx);
+            self->tether_step_y() = divide_by<tether_frames>(dy);
+            self->tether_step_z() = divide_by<tether_frames>(dz);
+        }
+        return ret();
+    }
+}
+
+/// Puts the first end on the drop and the second on the carrier, 200 units above its part's side.
+Answer track_tether() {
+    constexpr Ref<TetheredDrop> self{a0};
+    constexpr Ref<Part> far{a0};  // what the routine leaves in a0
+
+    ROUTINE(0x8011C4D0, 75) {
+        {
+            const Ptr<RopeLine> line = self->tether()->line();
+            const Ptr<Actor> carrier = self->carrier();
+            const Ptr<Part> own = self->part(0);
+            line->end_a()->x() = own_x(own);
+            line->end_a()->y() = own_y(own);
+            line->end_a()->z() = own_z(own);
+            far = carrier->part(0);
+            line->end_b()->x() = far->x() + lean(far->matrix()->element(0, 0));
+            line->end_b()->y() = far->y() + lean(far->matrix()->element(1, 0)) - carrier_lift;
+            line->end_b()->z() = far->z() + lean(far->matrix()->element(2, 0));
+        }
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_tethered_drop
+
+BODY(stage_f, func_8011C340, stage_f_tethered_drop::start_tether());
+BODY(stage_f, func_8011C4D0, stage_f_tethered_drop::track_tether());

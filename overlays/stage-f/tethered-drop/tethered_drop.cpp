@@ -1,0 +1,244 @@
+// The tethered drop actor: once started, and once the story lets it, it ties itself to the announced carrier with a
+// tether, is launched upward, falls back under a constant pull, bounces once and drifts off turning until it ends
+// together with its tether.
+#include "overlays/stage-f/tethered-drop/tethered_drop.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_f_tethered_drop {
+namespace {
+
+/// Values of TetheredDrop::waiting (byte +5).
+enum Waiting : u8 { awaiting_start, awaiting_resident_side, releasing = 10 };
+/// Values of TetheredDrop::release_step (byte +6), as the step table in overlay data is laid out.
+enum ReleaseStep : u8 { attaching, extending, holding, flying, drifting };
+constexpr u8 release_step_count = 5;
+
+constexpr Table<u32> release_steps{0x80109758};
+/// make_tether hands out a straight rope, whose ends the drop keeps.
+constexpr Routine make_tether{0x80118294}, start_tether{0x8011C340}, track_tether{0x8011C4D0};
+
+constexpr s32 model_bank = 12, model = 54;
+constexpr u8 tether_allowed = 15, tether_taut = 16, launch = 18;
+constexpr s32 start_motion = 193, start_blend = 4, start_event = 39;
+constexpr s16 wait_limit = 200;
+
+constexpr s32 launch_heading = 3072, launch_roll = 4096, launch_speed = -10240, pull = 640;
+constexpr s32 flight_z_step = 16, lowest_z = 14300, roll_step = 32, level_roll = 3072;
+constexpr s16 top_speed = 14336;
+constexpr s16 bounce_y = -2800, bounce_speed = -6144;
+constexpr s16 last_sound_frame = 15, gone_y = -1999;
+constexpr s32 drift_x_step = 16, drift_turn = 8, part_spin = 64;
+constexpr s32 launch_sound = 140, launch_pitch = 3, bounce_sound = 132, bounce_pitch = 8;
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TetheredDrop> self{s1};
+    constexpr Int life{s0}, one{s2}, waiting{v1}, step{v1}, progress{v1};
+    constexpr Ref<stage_f_rope::Rope> tether{v0};
+
+    ROUTINE(0x8011C5FC, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8011C624, 0x8011C64C, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011C654, 4);
+            CALL(attach_model(self, model_bank, model), 0x8011C664, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x8011C66C, 4);
+            progress = tethered_drop_task;
+            if (progress == 0) goto fresh;
+            BLOCK(0x8011C67C, 3);
+            if (progress == task_done) goto gone;
+            // The drop has been allowed before: it goes straight to its release.
+            BLOCK(0x8011C688, 4);
+            self->release_step() = attaching;
+            self->waiting() = releasing;
+            goto started;
+        gone:
+            BLOCK(0x8011C698, 3);
+            self->main_state() = Life::released;
+            goto finish;
+        fresh:
+            BLOCK(0x8011C6A4, 9);
+            set_extents(self, 240, 480, 100, 200);
+            self->flags() = one;
+            self->start() = 0;
+        started:
+            JOIN(0x8011C6C8, 4);
+            ++self->main_state();
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011C6D8, 2);
+            CALL(test_visibility(self), 0x8011C6E0, 4);
+            waiting = self->waiting();
+            if (waiting == awaiting_resident_side) goto wait_for_resident_side;
+            BLOCK(0x8011C6F0, 2);
+            if (s32(waiting) >= 2) goto later;
+            BLOCK(0x8011C6F8, 2);
+            if (waiting != awaiting_start) goto tail;
+            BLOCK(0x8011C700, 4);
+            // A start from outside wins over the story's leave to go on at once.
+            if (self->start() == 0) goto no_start;
+            BLOCK(0x8011C710, 13);
+            self->start() = 0;
+            self->flags() = 2;
+            CALL(resident_800440E4(main_actor, start_motion, start_blend), 0x8011C744, 3);
+            self->frames() = 0;
+            CALL(resident_80040B48(start_event), 0x8011C750, 4);
+            ++self->waiting();
+            goto tail;
+        no_start:
+            BLOCK(0x8011C760, 3);
+            if (tethered_drop_task == 0) goto tail;
+            BLOCK(0x8011C76C, 5);
+            self->flags() = 2;
+            self->release_step() = attaching;
+            self->waiting() = releasing;
+            goto tail;
+        wait_for_resident_side:
+            BLOCK(0x8011C780, 2);
+            CALL(resident_80042728(), 0x8011C788, 2);
+            if (v0 != 0) goto stop_waiting;
+            BLOCK(0x8011C790, 9);
+            if (s16(++self->frames()) < wait_limit) goto tail;
+        stop_waiting:
+            BLOCK(0x8011C7B4, 2);
+            CALL(end_scripted_scene(), 0x8011C7BC, 4);
+            self->release_step() = attaching;
+            self->waiting() = releasing;
+            goto tail;
+        later:
+            BLOCK(0x8011C7CC, 3);
+            if (waiting != releasing) goto tail;
+            BLOCK(0x8011C7D8, 4);
+            if (u32(step = self->release_step()) >= release_step_count) goto tail;
+            BLOCK(0x8011C7E8, 5);
+            JUMP(release_steps[step])
+            CASE(0x8011C7FC, 5) {
+                if (scripted_progress != tether_allowed) goto tail;
+                BLOCK(0x8011C810, 4);
+                // Asked for again on every frame until both the carrier and a tether are there.
+                self->carrier() = area_actor_ptr;
+                CALL(make_tether(self), 0x8011C820, 4);
+                self->tether() = tether;
+                if (self->carrier() == 0) goto tail;
+                BLOCK(0x8011C830, 2);
+                if (tether == 0) goto tail;
+                BLOCK(0x8011C838, 3);
+                tether->line()->draw_flag() = 1;
+                CALL(start_tether(self), 0x8011C844, 3);
+                ++self->release_step();
+                goto tail;
+            }
+            CASE(0x8011C850, 6) {
+                // The step lands short of the carrier; tracking puts the end on it next frame.
+                if (--self->frames() == 0) goto taut;
+                BLOCK(0x8011C868, 16);
+                {
+                    const Ptr<ShortVector> end = self->tether()->line()->end_b();
+                    end->x() += self->tether_step_x();
+                    end->y() += self->tether_step_y();
+                    end->z() += self->tether_step_z();
+                }
+                goto tail;
+            taut:
+                BLOCK(0x8011C8A8, 9);
+                scripted_progress = tether_taut;
+                ++self->release_step();
+                goto tail;
+            }
+            CASE(0x8011C8CC, 2) {
+                CALL(track_tether(self), 0x8011C8D4, 5);
+                if (scripted_progress != launch) goto tail;
+                BLOCK(0x8011C8E8, 3);
+                CALL(play_sound(launch_sound, launch_pitch, 0), 0x8011C8F4, 4);
+                CALL(play_sound(bounce_sound, bounce_pitch, 0), 0x8011C904, 10);
+                self->heading() = launch_heading;
+                self->roll() = launch_roll;
+                self->vertical_speed() = launch_speed;
+                self->fall_acceleration() = pull;
+                ++self->release_step();
+                goto tail;
+            }
+            CASE(0x8011C92C, 2) {
+                CALL(track_tether(self), 0x8011C934, 8);
+                if (s16(self->z() -= flight_z_step) < lowest_z) {
+                    BLOCK(0x8011C954, 2);
+                    self->z() = lowest_z;
+                }
+                JOIN(0x8011C95C, 8);
+                if (s16(self->roll() -= roll_step) < level_roll) {
+                    BLOCK(0x8011C97C, 2);
+                    self->roll() = level_roll;
+                }
+                JOIN(0x8011C984, 9);
+                if (s16(self->vertical_speed() += self->fall_acceleration()) >= top_speed) {
+                    BLOCK(0x8011C9A8, 2);
+                    self->vertical_speed() = top_speed;
+                }
+                JOIN(0x8011C9B0, 9);
+                self->fine_y() += s16(self->vertical_speed()) << 8;
+                if (self->y() < bounce_y + 1) goto tail;
+                BLOCK(0x8011C9D4, 4);
+                if (s16(self->vertical_speed()) <= 0) goto tail;
+                BLOCK(0x8011C9E4, 5);
+                self->frames() = 0;
+                CALL(play_sound(bounce_sound, bounce_pitch, 0), 0x8011C9F8, 12);
+                self->vertical_speed() = bounce_speed;
+                self->roll() = level_roll;
+                self->y() = bounce_y;
+                self->z() = lowest_z;
+                ++self->release_step();
+                goto tail;
+            }
+            CASE(0x8011CA28, 2) {
+                CALL(track_tether(self), 0x8011CA30, 18);
+                self->heading() += drift_turn;
+                self->part(0)->heading() += part_spin;
+                self->vertical_speed() += self->fall_acceleration();
+                self->x() += drift_x_step;
+                if (s16(self->vertical_speed()) >= top_speed) {
+                    BLOCK(0x8011CA78, 2);
+                    self->vertical_speed() = top_speed;
+                }
+                JOIN(0x8011CA80, 8);
+                self->fine_y() += s16(self->vertical_speed()) << 8;
+                if (self->frames_signed() >= last_sound_frame) goto drifted;
+                BLOCK(0x8011CAA0, 8);
+                if (s16(++self->frames()) != last_sound_frame) goto drifted;
+                BLOCK(0x8011CAC0, 4);
+                CALL(play_sound(bounce_sound, bounce_pitch, 0), 0x8011CAD0);
+            drifted:
+                BLOCK(0x8011CAD0, 4);
+                if (self->y() < gone_y) goto tail;
+                BLOCK(0x8011CAE0, 4);
+                self->tether()->main_state() = Life::released;
+                self->main_state() = Life::released;
+            }
+            END_JUMP
+        tail:
+            JOIN(0x8011CAF0, 4);
+            if (self->visible() == 0) goto finish;
+            BLOCK(0x8011CB00, 3);
+            CALL(update_actor_matrix(self), 0x8011CB0C, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011CB14, 2);
+            CALL(release_actor(self), 0x8011CB1C);
+        }
+    finish:
+        BLOCK(0x8011CB1C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_tethered_drop
+
+BODY(stage_f, func_8011C5FC, stage_f_tethered_drop::behave());

@@ -1,0 +1,205 @@
+// The two-part tilting actor: when started it tilts its second part forward with a growing speed, shakes it there,
+// tilts it back, shakes it again and comes to rest. The one marked as the story's carrier also answers the story step:
+// it announces itself through area_actor_ptr and starts its tilt at once.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_f_tilting_pair {
+namespace {
+
+/// Values of TiltingActor::tilt (byte +5), as the step table in overlay data is laid out.
+enum Tilt : u8 { resting, armed, tilting_forward, shaking_forward, tilting_back, shaking_back };
+constexpr u8 tilt_count = 6;
+
+struct TiltingActor : Actor {
+    FIELD(u8, tilt, 0x05)
+    FIELD(u8, start, 0x2B)  // set from outside, or by the carrier itself; cleared at the end of every frame
+    FIELD(u16, shake_countdown, 0x40)
+    FIELD(u16, tilt_speed, 0x52)
+};
+
+constexpr s32 parts = 2;
+constexpr u8 story_carrier = 1;  // the variant that answers the story step
+constexpr u8 story_calls_carrier = 5, story_carrier_called = 6;
+constexpr Address tilt_part_layout = 0x80133240;
+constexpr Table<u32> tilt_steps{0x8010976C};
+constexpr s32 model_bank = 12;
+constexpr s32 rest_angle = -256, forward_angle = 256, speed_step = 8, start_speed = 128;
+constexpr u16 forward_shakes = 8, back_shakes = 4;
+constexpr s32 forward_jitter = 224, back_jitter = -288;  // plus 0 to 63
+constexpr s32 start_sound = 49, rest_sound = 24, rest_pitch = 10;
+constexpr u8 drop_blocks_tilt = 2;  // the bit of tethered_drop_task that holds the actor
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<TiltingActor> self{s2};
+    constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
+    constexpr Cursor<PartDescription> description{s1};
+    constexpr Int built{s3}, life{v1}, tilt{v1}, story{v1}, one{a0};
+
+    ROUTINE(0x8011CB34, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8011CB60, 0x8011CB88, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011CB90, 8);
+            self->part_count() = parts;
+            if (object_stack_count < parts) {
+                BLOCK(0x8011CBB0, 3);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x8011CBBC, 16);
+            built = 0;
+            {
+                const bool has_parts = self->part_count() != 0;
+                self->parts_held() = parts;
+                self->reach() = 80;
+                self->width() = 160;
+                self->top() = 300;
+                self->flags() = one;
+                self->height() = 600;
+                self->draw_flags() = 0;
+                self->draw_type() = 0;
+                if (!has_parts) goto built_all;
+            }
+            BLOCK(0x8011CBFC, 1);
+            description = tilt_part_layout;
+            shifted = self;
+            do {
+                JOIN(0x8011CC00, 3);
+                ++built;
+                CALL(allocate_part_record(), 0x8011CC0C, 29);
+                shifted->part(0) = v0;
+                place_unturned_part(shifted->part(0), description);
+                CALL(set_part_model(shifted->part(0), model_bank, description->model()), 0x8011CC80, 5);
+                ++description;
+                shifted += width<Ptr<Part>>;
+            } while (built < self->part_count());
+        built_all:
+            BLOCK(0x8011CC94, 8);
+            self->part(1)->roll() = rest_angle;
+            self->start() = 0;
+            ++self->main_state();
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011CCB4, 5);
+            // While the drop holds the carrier, the actor is marked apart and no start counts.
+            if (s8(tethered_drop_task) <= 0) goto unheld;
+            BLOCK(0x8011CCC8, 3);
+            if ((tethered_drop_task & drop_blocks_tilt) == 0) goto unheld;
+            BLOCK(0x8011CCD4, 3);
+            self->flags() = 3;
+            self->start() = 0;
+            goto look;
+        unheld:
+            BLOCK(0x8011CCE0, 1);
+            self->flags() = one;
+        look:
+            JOIN(0x8011CCE4, 2);
+            CALL(test_visibility(self), 0x8011CCEC, 2);
+            if (v0 == 0) goto tail;
+            BLOCK(0x8011CCF4, 4);
+            if (u32(tilt = self->tilt()) >= tilt_count) goto tail;
+            BLOCK(0x8011CD04, 8);
+            JUMP(tilt_steps[tilt])
+            CASE(0x8011CD24, 4) {
+                if (self->variant() != story_carrier) goto leave_rest;
+                BLOCK(0x8011CD34, 4);
+                story = story_step;
+                if (u32(story) >= story_carrier_called) goto leave_rest;
+                BLOCK(0x8011CD44, 3);
+                // Early in the story the carrier stays at rest, but a start from outside still tilts it.
+                if (story != story_calls_carrier) goto wait_armed;
+                BLOCK(0x8011CD50, 5);
+                story_step = story_carrier_called;
+                area_actor_ptr = self;
+                self->start() = 1;
+            leave_rest:
+                JOIN(0x8011CD64, 3);
+                self->tilt() = armed;
+            wait_armed:
+                JOIN(0x8011CD70, 4);
+                if (self->start() == 0) goto tail;
+                BLOCK(0x8011CD80, 3);
+                CALL(play_sound(start_sound, 0, 0), 0x8011CD8C, 7);
+                self->flags() = 3;
+                self->tilt_speed() = start_speed;
+                self->tilt() = tilting_forward;
+                goto tail;
+            }
+            ALSO(0x8011CD70);
+            CASE(0x8011CDA8, 12) {
+                self->tilt_speed() += speed_step;
+                self->part(1)->roll() += self->tilt_speed();
+                if (self->part(1)->roll() <= forward_angle) goto tail;
+                BLOCK(0x8011CDD8, 4);
+                self->shake_countdown() = forward_shakes;
+                ++self->tilt();
+                goto tail;
+            }
+            CASE(0x8011CDE8, 6) {
+                if (--self->shake_countdown() != 0) goto jitter_forward;
+                BLOCK(0x8011CE00, 7);
+                self->part(1)->roll() = forward_angle;
+                self->tilt_speed() = 0;
+                ++self->tilt();
+                goto tail;
+            jitter_forward:
+                BLOCK(0x8011CE1C, 2);
+                CALL(resident_rand(), 0x8011CE24, 4);
+                self->part(1)->roll() = (v0 & 0x3F) + forward_jitter;
+                goto tail;
+            }
+            CASE(0x8011CE34, 12) {
+                self->tilt_speed() += speed_step;
+                self->part(1)->roll() -= self->tilt_speed();
+                if (self->part(1)->roll() >= rest_angle + 1) goto tail;
+                BLOCK(0x8011CE64, 4);
+                CALL(play_sound(rest_sound, rest_pitch, 0), 0x8011CE74, 6);
+                self->shake_countdown() = back_shakes;
+                ++self->tilt();
+                goto tail;
+            }
+            CASE(0x8011CE8C, 6) {
+                if (--self->shake_countdown() != 0) goto jitter_back;
+                BLOCK(0x8011CEA4, 7);
+                self->flags() = ActorFlag::active;
+                self->part(1)->roll() = rest_angle;
+                self->tilt() = resting;
+                goto tail;
+            jitter_back:
+                BLOCK(0x8011CEC0, 2);
+                CALL(resident_rand(), 0x8011CEC8, 4);
+                self->part(1)->roll() = (v0 & 0x3F) + back_jitter;
+            }
+            END_JUMP
+        tail:
+            JOIN(0x8011CED8, 4);
+            {
+                const bool seen = self->visible() != 0;
+                self->start() = 0;
+                if (!seen) goto finish;
+            }
+            BLOCK(0x8011CEE8, 2);
+            CALL(update_actor_matrix(self), 0x8011CEF0, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011CEF8, 2);
+            CALL(release_actor(self), 0x8011CF00);
+        }
+    finish:
+        BLOCK(0x8011CF00, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_tilting_pair
+
+BODY(stage_f, func_8011CB34, stage_f_tilting_pair::behave());

@@ -1,0 +1,216 @@
+// The four-part triggered actor: built from four part records, it follows the story step. Early in the story it only
+// steps through its handlers; later it either turns two of its parts with the announced carrier until the story moves
+// on, or waits to be triggered, plays its script once and records that in a progress bit.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_f_triggered_four_part {
+namespace {
+
+/// Values of TriggeredActor::handler (byte +5), as the handler table in overlay data is laid out.
+enum Handler : u8 { checking_story, waiting_for_story, turning_with_carrier, armed = 4, finished = 10 };
+constexpr u8 handler_count = 11;
+/// Values of TriggeredActor::activation (byte +6).
+enum Activation : u8 { awaiting_trigger, script_started, progress_recorded };
+
+struct TriggeredActor : Actor {
+    FIELD(u8, handler, 0x05)
+    FIELD(u8, activation, 0x06)
+    FIELD(u8, trigger, 0x2B)  // 1, from outside, starts the activation
+};
+
+/// What the carrier announces through area_actor_ptr, as far as the turn reads it.
+struct CarrierFrame : Record {
+    FIELD(u16, angle, 0x02)
+};
+struct Carrier : Actor {
+    FIELD(Ptr<CarrierFrame>, linked_frame, 0x38)
+};
+
+constexpr s32 parts = 4;
+constexpr Address triggered_part_layout = 0x80133070, activation_script = 0x80133098;
+constexpr Table<u32> handlers{0x80109624};
+constexpr s32 model_bank = 12, opened_model = 26, activated_model = 30;
+constexpr u8 activation_recorded = 0x04;  // of strip_actor_flags
+constexpr Cell<u8> activation_allowed = collector_items_held[2];
+constexpr u8 story_turns_begin = 11, story_turns_end = 13;
+constexpr s32 turn_sound = 133, turn_base = 2560, turn_step = 128;
+constexpr s32 opening_sound = 26, opening_pitch = 27;
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<TriggeredActor> self{s2};
+    constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
+    constexpr Cursor<PartDescription> description{s1};
+    constexpr Int built{s3}, life{v1}, handler{v1}, step{v1};
+    constexpr Ref<Carrier> carrier{v0};
+
+    ROUTINE(0x80119570, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011959C, 0x801195C4, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801195CC, 8);
+            self->part_count() = parts;
+            if (object_stack_count < parts) {
+                BLOCK(0x801195EC, 3);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x801195F8, 11);
+            self->parts_held() = parts;
+            built = 0;
+            self->draw_flags() = 0;
+            self->draw_type() = 0;
+            ++self->main_state();
+            if (self->part_count() != 0) {
+                BLOCK(0x80119624, 1);
+                description = triggered_part_layout;
+                shifted = self;
+                do {
+                    JOIN(0x80119628, 2);
+                    CALL(allocate_part_record(), 0x80119630, 29);
+                    shifted->part(0) = v0;
+                    place_unturned_part(shifted->part(0), description);
+                    CALL(set_part_model(shifted->part(0), model_bank, description->model()), 0x801196A4, 5);
+                    ++built;
+                    ++description;
+                    shifted += width<Ptr<Part>>;
+                } while (built < self->part_count());
+            }
+            BLOCK(0x801196B8, 5);
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->heading() = half_turn;
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801196CC, 2);
+            CALL(test_visibility(self), 0x801196D4, 2);
+            if (v0 != 0) {
+                BLOCK(0x801196DC, 2);
+                CALL(update_actor_matrix(self), 0x801196E4);
+            }
+            BLOCK(0x801196E4, 4);
+            if (u32(handler = self->handler()) >= handler_count) goto finish;
+            BLOCK(0x801196F4, 8);
+            JUMP(handlers[handler])
+            CASE(0x80119714, 5) {
+                if (story_step < story_turns_end) {
+                    BLOCK(0x80119728, 4);
+                    ++self->handler();
+                    goto finish;
+                }
+                BLOCK(0x80119738, 3);
+                if (collector_task != 0) goto check_record;
+                BLOCK(0x80119744, 2);
+                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x8011974C, 4);
+                self->handler() = finished;
+                goto finish;
+            check_record:
+                BLOCK(0x8011975C, 4);
+                // An activation that has been played once is not offered again.
+                if (strip_actor_flags & activation_recorded) {
+                    BLOCK(0x8011976C, 3);
+                    self->handler() = finished;
+                    goto finish;
+                }
+                BLOCK(0x80119778, 10);
+                self->flags() = ActorFlag::active;
+                set_extents(self, 150, 300, 200, 400);
+                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197A0, 3);
+                self->handler() = armed;
+                goto finish;
+            }
+            CASE(0x801197AC, 5) {
+                if (story_step != story_turns_begin) goto finish;
+                BLOCK(0x801197C0, 5);
+                area_actor_ptr = 0;
+                CALL(play_sound(opening_sound, opening_pitch, 0), 0x801197D4, 4);
+                CALL(set_part_model(self->part(0), model_bank, opened_model), 0x801197E4, 5);
+                ++self->handler();
+                goto finish;
+            }
+            CASE(0x801197F8, 4) {
+                // The two parts turn with the carrier for as long as one is announced.
+                if (area_actor_ptr == 0) goto story_check;
+                BLOCK(0x80119808, 6);
+                if ((run_pass_count & 0xF) == 0) {
+                    BLOCK(0x80119820, 4);
+                    CALL(play_sound(turn_sound, 0, 0), 0x80119830);
+                }
+                BLOCK(0x80119830, 14);
+                carrier = area_actor_ptr;
+                self->part(1)->pitch() = (turn_base - (carrier->linked_frame()->angle() << 9)) & 0xFFF;
+                self->part(2)->pitch() += turn_step;
+            story_check:
+                JOIN(0x80119868, 5);
+                if (story_step != story_turns_end) goto finish;
+                BLOCK(0x8011987C, 12);
+                self->part(2)->pitch() = 0;
+                self->part(1)->pitch() = 0;
+                area_actor_ptr = 0;
+                self->handler() = finished;
+                goto finish;
+            }
+            CASE(0x801198AC, 4) {
+                step = self->activation();
+                if (step == script_started) goto record_progress;
+                RUN(0x801198BC, 0x801198E0, section::pass_tree_of_three(step));
+                SELECT(step)
+                WHEN(awaiting_trigger) {
+                    // Whatever else stands in the trigger is thrown away.
+                    BLOCK(0x801198E8, 4);
+                    if (self->trigger() == 1) {
+                        BLOCK(0x801198F8, 4);
+                        CALL(resident_object_set_state_table(self, 0, activation_script), 0x80119908, 6);
+                        self->script_status() = ScriptStatus::playing;
+                        self->flags() = 2;
+                        ++self->activation();
+                    }
+                    JOIN(0x80119920, 2);
+                    self->trigger() = 0;
+                    goto finish;
+                record_progress:
+                    BLOCK(0x80119928, 5);
+                    if (activation_allowed != 0) {
+                        BLOCK(0x8011993C, 4);
+                        CALL(set_part_model(self->part(0), model_bank, activated_model), 0x8011994C, 8);
+                        strip_actor_flags |= activation_recorded;
+                        ++self->activation();
+                    }
+                    goto play;
+                }
+                WHEN(progress_recorded) {
+                play:
+                    JOIN(0x8011996C, 2);
+                    CALL(run_script(self), 0x80119974, 4);
+                    if (self->script_status() == ScriptStatus::finished) {
+                        BLOCK(0x80119984, 2);
+                        CALL(end_scripted_scene(), 0x8011998C, 4);
+                        self->handler() = finished;
+                        self->activation() = awaiting_trigger;
+                    }
+                }
+                goto finish;
+            }
+            ALSO(0x801199A4);
+            END_JUMP
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011999C, 2);
+            CALL(release_actor(self), 0x801199A4);
+        }
+    finish:
+        BLOCK(0x801199A4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_triggered_four_part
+
+BODY(stage_f, func_80119570, stage_f_triggered_four_part::behave());

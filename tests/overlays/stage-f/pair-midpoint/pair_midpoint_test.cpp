@@ -1,0 +1,147 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
+constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_follower = 0x801193DC,
+                  spawn = 0x80119418, follower = 0x80119454;
+constexpr Address alloc = 0x80072DDC, attach_sprite = 0x80077B38, advance = 0x80077B5C, attach_model = 0x80051B70,
+                  update_matrix = 0x800517F8, release = 0x8007A624, table = 0x8013FF68, cos = 0x80083F50,
+                  sin = 0x80083E80;
+constexpr Place state = self.u8(4), mode = self.u8(5), step = self.u8(6);
+
+TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
+    play({"stage-f",
+          behave,
+          {self},
+          {{mem.u32(0x800ECF80), 0x8017A000}, fill(self, 0x60, 0xEE), {self.u8(4), {0, 0, 0}}}},
+         {
+             {"set-up",
+              {},
+              {},
+              {{attach_sprite, self, table, 9}, {advance, self}},
+              {{state, 1},
+               {self.u8(1), 1},
+               {self.u8(0xB), 16},
+               {self.u8(0xD), 0},
+               {self.u32(0x3C), 0x8017A000},
+               {self.s16(0x2E), 5513},
+               {self.s16(0x32), -3273},
+               {self.s16(0x36), 10075},
+               {self.u16(0x54), {0, 0, 0, 0, 0}},
+               {self.u8(0x47), 0}}},
+         });
+}
+
+TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
+    const Values running{{state, 1}, {mode, 0}};
+    play({"stage-f", behave, {self}, running},
+         {
+             {"step 1 shows the first entry", {step, 1}, {}, {advance, {attach_sprite, self, table, 8}}, {{step, 2}}},
+             {"step 3 shows the second", {step, 3}, {}, {advance, {attach_sprite, self, table, 9}}, {{step, 4}}},
+             {"step 5 starts the flipping",
+              {{step, 5}, {self.u16(0x42), 7}},
+              {},
+              {advance},
+              only({{self.u8(1), 1}, {step, 0}, {mode, 1}, {self.u16(0x40), 15}, {self.u16(0x42), 0}})},
+             {"step 2 waits", {step, 2}, {}, {advance}, only({self.u8(1), 1})},
+             {"step 6 waits", {step, 6}, {}, {advance}, only({self.u8(1), 1})},
+             {"an unknown mode runs the common step", {mode, 7}, {}, {advance}, only({self.u8(1), 1})},
+         });
+}
+
+TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
+    const Values placed{
+        {state, 1},         {mode, 2}, {self.u32(0x10), parent}, {parent.u32(0xDC), first}, {parent.u32(0xD0), second},
+        {self.u16(0x40), 3}};
+    play({"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_follower, runs}}},
+         {
+             {"flipping counts down", {mode, 1}, {}, {advance, flip}, only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
+             {"the first placed frame asks for a follower once, even when none comes",
+              {},
+              {alloc, 0},
+              {advance, place, etc, spawn_follower, {alloc, self, 1, 3, 40}, flip},
+              {{step, 1}, {self.u16(0x40), 2}}},
+             {"later placed frames do not ask again", {step, 1}, {}, {advance, place, etc, flip}, {{step, 1}}},
+             {"ending", {state, 2}, {}, {}, only({state, 3})},
+             {"ended", {state, 3}, {}, {{release, self}}, only()},
+             {"another state", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
+    play({"stage-f", flip, {self}}, {
+                                        {"the count runs out on phase 0",
+                                         {self.u16(0x40), 1},
+                                         {},
+                                         {{attach_sprite, self, table, 8}},
+                                         only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
+                                        {"and on phase 1",
+                                         {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
+                                         {},
+                                         {{attach_sprite, self, table, 9}},
+                                         only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
+                                        {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
+                                    });
+}
+
+TEST(PairMidpoint, StandsBetweenTheEndsAheadOfTheHeading) {
+    const Values ends{{self.u32(0x10), parent},
+                      {parent.u32(0xDC), first},
+                      {parent.u32(0xD0), second},
+                      {first.s32(0x2C), {100, -1, 1000}},
+                      {second.s32(0x2C), {201, -2, 3001}}};
+    play({"stage-f", place, {self}, ends},
+         {
+             {"heading 0 leads in x; the halves truncate toward zero",
+              {},
+              {},
+              {etc},
+              only({{self.s16(0x2E), 210}, {self.s16(0x32), -121}, {self.s16(0x36), 2000}})},
+             {"a quarter turn leads in -z",
+              {parent.u16(0x56), 1024},
+              {},
+              {{cos, 1024}, {sin, 1024}},
+              only({{self.s16(0x2E), 150}, {self.s16(0x32), -121}, {self.s16(0x36), 1940}})},
+             {"a sum that wraps",
+              {{first.s32(0x2C), 0x7FFFFFFF}, {second.s32(0x2C), 3}},
+              {},
+              {etc},
+              {{self.s16(0x2E), s16(u16((0x80000002u - 0x100000000ll) / 2 + 60))}}},
+         });
+}
+
+TEST(PairMidpoint, SpawnersInstallTheirBehaviour) {
+    play({"stage-f", spawn, {self}, {}, {{alloc, child}}},
+         {
+             {"the actor", {}, {}, {{alloc, self, 0, 3, 39}}, only({child.u32(0x1C), 0x80119070}), child},
+             {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
+             {.name = "the follower",
+              .calls = {{alloc, self, 1, 3, 40}},
+              .holds = only({child.u32(0x1C), 0x80119454}),
+              .result = child,
+              .start = spawn_follower},
+         });
+}
+
+TEST(PairMidpointFollower, HangsBelowItsLeaderUntilItEnds) {
+    const Values leader{{self.u32(0x10), parent},
+                        {parent.s16(0x2E), -5},
+                        {parent.u16(0x32), 0x7FF0},
+                        {parent.s16(0x36), 77},
+                        {parent.u8(4), 1}};
+    const Values followed{{self.s16(0x2E), -5}, {self.u16(0x32), 0x80BD}, {self.s16(0x36), 77}, {self.u8(1), 1}};
+    play({"stage-f", follower, {self}, leader},
+         {
+             {"no model yet", {}, {attach_model, 1}, {{attach_model, self, 12, 41}}, only()},
+             {"the model is there", {}, {}, {attach_model, {update_matrix, self}}, followed + Values{{state, 1}}},
+             {"following while the leader ends", {{state, 1}, {parent.u8(4), 2}}, {}, {update_matrix}, followed},
+             {"the leader has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"ended", {state, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,223 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), own = record(1), carrier = record(2), far = record(3), tether = record(4);
+constexpr Address behave = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
+constexpr Address attach_model = 0x80051B70, visibility = 0x8007778C, motion = 0x800440E4, event = 0x80040B48,
+                  poll = 0x80042728, end_scene = 0x80042310, make_tether = 0x80118294, sound = 0x80074590,
+                  update_matrix = 0x800517F8, release = 0x8007A624;
+constexpr Place state = self.u8(4), waiting = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
+                frames = self.s16(0x40), speed = self.s16(0x4A), drop_task = mem.u8(0x800BF8DB),
+                tether_stage = mem.u8(0x800BFA2C), carrier_word = mem.u32(0x800BF860);
+
+/// An unturned part record at (x, y, z).
+Values unturned(Record part, s32 x, s32 y, s32 z) {
+    return {{part.s16(0x18), {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}}, {part.s32(0x2C), {x, y, z}}};
+}
+
+const Values linked =
+    unturned(own, 1000, 2000, 3000) + unturned(far, 3000, 495, 3100)
+    + Values{{self.u32(0xC0), own}, {self.u32(0x14), tether}, {self.u32(0x10), carrier}, {carrier.u32(0xC0), far}};
+
+TEST(Tether, StartsAtTheDropAndStepsToTheCarrier) {
+    play({"stage-f", start_tether, {self}, linked},
+         {
+             {"both ends at the drop, a twentieth of the way a frame, truncated toward zero",
+              {},
+              {},
+              {},
+              only({{tether.s16(0x64), {1000, 1840, 3000}},
+                    {tether.s16(0x6C), {1000, 1840, 3000}},
+                    {frames, 20},
+                    {self.s16(0x4E), {92, -77, 5}}})},
+             {"a turned carrier part",
+              {{far.s16(0x18), {0, 4096, 0, 4096, 0, 0, 0, 0, 4096}}},
+              {},
+              {},
+              {{self.s16(0x4E), {100, -85, 5}}}},
+         });
+}
+
+TEST(Tether, TracksBothEnds) {
+    play({"stage-f", track_tether, {self}, linked},
+         {
+             {"the carrier's end hangs 200 above its part's side",
+              {},
+              {},
+              {},
+              only({{tether.s16(0x64), {1000, 1840, 3000}}, {tether.s16(0x6C), {2840, 295, 3100}}, {a0, far}})},
+         });
+}
+
+TEST(TetheredDrop, SetUpFollowsTheTask) {
+    play({"stage-f", behave, {self}},
+         {
+             {"no model yet", {}, {attach_model, 1}, {{attach_model, self, 12, 54}}, only()},
+             {"fresh",
+              {start, 9},
+              {},
+              {attach_model},
+              only({{state, 1}, {self.u8(0), 1}, {start, 0}, {self.u16(0x80), {240, 480, 100, 200}}})},
+             {"done before", {drop_task, 0xFF}, {}, {attach_model}, only({state, 3})},
+             {"allowed before", {drop_task, 1}, {}, {attach_model}, only({{state, 1}, {waiting, 10}, {step, 0}})},
+         });
+}
+
+TEST(TetheredDrop, WaitsForItsStart) {
+    play({"stage-f", behave, {self}, {{state, 1}, {frames, 55}}},
+         {
+             {"a start from outside wins over the task",
+              {{start, 1}, {drop_task, 1}},
+              {},
+              {visibility, {motion, 0x800E7E80, 193, 4}, {event, 39}},
+              only({{start, 0}, {self.u8(0), 2}, {frames, 0}, {waiting, 1}})},
+             {"the task lets it go", {drop_task, 1}, {}, {visibility}, only({{self.u8(0), 2}, {waiting, 10}})},
+             {"nothing yet", {}, {}, {visibility}, only()},
+             {"the resident side answers",
+              {waiting, 1},
+              {poll, 1},
+              {visibility, poll, end_scene},
+              only({{waiting, 10}, {step, 0}})},
+             {"the wait counts", {{waiting, 1}, {frames, 198}}, {}, {visibility, poll}, only({frames, 199})},
+             {"and ends at 200",
+              {{waiting, 1}, {frames, 199}},
+              {},
+              {visibility, poll, end_scene},
+              only({{frames, 200}, {waiting, 10}})},
+             {"another sub-state, seen",
+              {{waiting, 2}, {self.u8(1), 1}},
+              {},
+              {visibility, {update_matrix, self}},
+              only()},
+             {"no step beyond the table", {{waiting, 10}, {step, 5}}, {}, {visibility}, only()},
+             {"ended", {state, 3}, {}, {{release, self}}, only()},
+             {"halted", {state, 2}, {}, {}, only()},
+         });
+}
+
+const Values steps{{mem.u32(0x80109758), {0x8011C7FC, 0x8011C850, 0x8011C8CC, 0x8011C92C, 0x8011CA28}}};
+const Values releasing = steps + Values{{state, 1}, {waiting, 10}, {self.u32(0x14), tether}};
+
+TEST(TetheredDrop, TiesItsTether) {
+    play(
+        {"stage-f",
+         behave,
+         {self},
+         releasing + Values{{tether_stage, 15}, {carrier_word, carrier}},
+         {{make_tether, tether}}},
+        {
+            {"tied",
+             {},
+             {},
+             {visibility, {make_tether, self, with({self.u32(0x10), carrier})}, {start_tether, self}},
+             only({{self.u32(0x10), carrier}, {tether.u16(0x60), 1}, {step, 1}})},
+            {"no carrier: asked again next frame",
+             {carrier_word, 0},
+             {},
+             {visibility, make_tether},
+             only({self.u32(0x10), 0})},
+            {"no tether",
+             {},
+             {make_tether, 0},
+             {visibility, make_tether},
+             only({{self.u32(0x10), carrier}, {self.u32(0x14), 0}})},
+            {"not yet allowed", {tether_stage, 14}, {}, {visibility}, only()},
+            {"extending",
+             {{step, 1}, {frames, 20}, {self.s16(0x4E), {3, -4, 5}}, {tether.s16(0x6C), {10, 10, 0x7FFF}}},
+             {},
+             {visibility},
+             only({{frames, 19}, {tether.s16(0x6C), {13, 6, -0x7FFC}}})},
+            {"taut on the 20th frame",
+             {{step, 1}, {frames, 1}, {self.s16(0x4E), {3, -4, 5}}},
+             {},
+             {visibility},
+             only({{frames, 0}, {tether_stage, 16}, {step, 2}})},
+            {"held", {step, 2}, {}, {visibility, {track_tether, self}}, only()},
+            {"launched",
+             {{step, 2}, {tether_stage, 18}},
+             {},
+             {visibility, track_tether, {sound, 140, 3, 0}, {sound, 132, 8, 0}},
+             only({{self.u16(0x56), 3072}, {self.u16(0x58), 4096}, {speed, -10240}, {self.u16(0x50), 640}, {step, 3}})},
+        });
+}
+
+TEST(TetheredDrop, FliesBouncesAndDrifts) {
+    const Values flying = releasing
+                          + Values{{step, 3},
+                                   {self.u16(0x50), 640},
+                                   {self.s16(0x36), 15000},
+                                   {self.s16(0x58), 4000},
+                                   {self.s32(0x30), -2799 * 65536}};
+    play({"stage-f", behave, {self}, flying},
+         {
+             {"rising",
+              {speed, -10240},
+              {},
+              {visibility, track_tether},
+              only({{self.s16(0x36), 14984},
+                    {self.s16(0x58), 3968},
+                    {speed, -9600},
+                    {self.s32(0x30), -2799 * 65536 - 9600 * 256}})},
+             {"the limits",
+              {{speed, 14000}, {self.s16(0x36), 14310}, {self.s16(0x58), 3080}, {self.s32(0x30), -5000 * 65536}},
+              {},
+              {visibility, track_tether},
+              only({{self.s16(0x36), 14300},
+                    {self.s16(0x58), 3072},
+                    {speed, 14336},
+                    {self.s32(0x30), -5000 * 65536 + 14336 * 256}})},
+             {"bounce",
+              {speed, -639},
+              {},
+              {visibility, track_tether, {sound, 132, 8, 0}},
+              {{frames, 0},
+               {speed, -6144},
+               {self.s16(0x58), 3072},
+               {self.s16(0x32), -2800},
+               {self.u16(0x30), 256},
+               {self.s16(0x36), 14300},
+               {step, 4}}},
+             {"not while the speed is 0", {speed, -640}, {}, {visibility, track_tether}, {{step, 3}}},
+             {"not above the bounce height",
+              {{speed, -639}, {self.s32(0x30), -2800 * 65536}},
+              {},
+              {visibility, track_tether},
+              {{step, 3}}},
+         });
+}
+
+TEST(TetheredDrop, DriftsAndEndsWithItsTether) {
+    const Values drifting = releasing + Values{{step, 4},
+                                               {self.u32(0xC0), own},
+                                               {self.u16(0x50), 640},
+                                               {speed, 100},
+                                               {self.s32(0x30), -3000 * 65536},
+                                               {frames, 14},
+                                               {self.s16(0x2E), 50},
+                                               {self.u16(0x56), 3072},
+                                               {own.u16(0xA), 0xFFF0}};
+    play({"stage-f", behave, {self}, drifting},
+         {
+             {"drifting, with the last sound on the 15th frame",
+              {},
+              {},
+              {visibility, track_tether, {sound, 132, 8, 0}},
+              only({{self.u16(0x56), 3080},
+                    {own.u16(0xA), 0x0030},
+                    {speed, 740},
+                    {self.s16(0x2E), 66},
+                    {self.s32(0x30), -3000 * 65536 + 740 * 256},
+                    {frames, 15}})},
+             {"the count stays at 15", {frames, 15}, {}, {visibility, track_tether}, {{frames, 15}}},
+             {"low enough to end",
+              {{frames, 15}, {self.s32(0x30), -1999 * 65536}},
+              {},
+              {visibility, track_tether},
+              {{state, 3}, {tether.u8(4), 3}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,136 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), p0 = record(1), p1 = record(2);
+constexpr Address behave = 0x8011CB34;
+constexpr Address part_alloc = 0x8007AAE8, part_model = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
+                  sound = 0x80074590, rand = 0x8009A450, release = 0x8007A624;
+constexpr Place state = self.u8(4), tilt = self.u8(5), start = self.u8(0x2B), angle = p1.s16(0xC),
+                speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
+                story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), drop_task = mem.u8(0x800BF8DB);
+
+const Values steps{{mem.u32(0x8010976C), {0x8011CD24, 0x8011CD70, 0x8011CDA8, 0x8011CDE8, 0x8011CE34, 0x8011CE8C}}};
+const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
+
+TEST(TiltingPair, BuildsItsTwoParts) {
+    const Values layout{{mem.u16(0x80133240), {1, 2, 3, 4, 70, 11, 12, 13, 14, 71}}, {stack_count, 2}};
+    play({"stage-f", behave, {self}, layout, {{part_alloc, {p0, p1}}}},
+         {
+             {"two parts, the second at rest",
+              {},
+              {},
+              {part_alloc, {part_model, p0, 12, 70}, part_alloc, {part_model, p1, 12, 71}},
+              {{state, 1},
+               {self.u8(0), 1},
+               {self.u8(8), 2},
+               {self.u8(9), 2},
+               {self.u16(0x80), {80, 160, 300, 600}},
+               {p0.u16(0), {2, 3, 4, 1, 0, 0, 0}},
+               {p1.u16(0), {12, 13, 14, 11, 0, 0, 0xFF00}}}},
+             {"too few records left", {stack_count, 1}, {}, {}, only({{state, 3}, {self.u8(8), 2}})},
+         });
+}
+
+TEST(TiltingPair, TheCarrierAnswersTheStory) {
+    const Values carrier = built + Values{{self.u8(3), 1}};
+    play({"stage-f", behave, {self}, carrier, {{visibility, 1}}},
+         {
+             {"story step 5 announces it and starts the tilt",
+              {story, 5},
+              {},
+              {visibility, {sound, 49, 0, 0}},
+              only({{story, 6}, {carrier_word, self}, {self.u8(0), 3}, {speed, 128}, {tilt, 2}, {start, 0}})},
+             {"a later story step only arms it", {story, 7}, {}, {visibility}, only({{self.u8(0), 1}, {tilt, 1}})},
+             {"an earlier one keeps it at rest but lets a start through",
+              {{story, 4}, {start, 1}},
+              {},
+              {visibility, sound},
+              only({{self.u8(0), 3}, {speed, 128}, {tilt, 2}, {start, 0}})},
+             {"another actor is armed at once", {self.u8(3), 0}, {}, {visibility}, only({{self.u8(0), 1}, {tilt, 1}})},
+             {"an unseen frame loses its start",
+              {start, 1},
+              {visibility, 0},
+              {visibility},
+              only({{self.u8(0), 1}, {start, 0}})},
+         });
+}
+
+TEST(TiltingPair, HeldByTheDrop) {
+    const Values armed = built + Values{{tilt, 1}, {start, 1}};
+    play({"stage-f", behave, {self}, armed},
+         {
+             {"bit 1 holds it and drops the start",
+              {drop_task, 2},
+              {},
+              {visibility},
+              only({{self.u8(0), 3}, {start, 0}})},
+             {"so does 7", {drop_task, 7}, {}, {visibility}, only({{self.u8(0), 3}, {start, 0}})},
+             {"a negative value does not", {drop_task, 0x82}, {visibility, 1}, {visibility, sound, etc}, {{tilt, 2}}},
+             {"nor does 1", {drop_task, 1}, {visibility, 1}, {visibility, sound, etc}, {{tilt, 2}}},
+         });
+}
+
+TEST(TiltingPair, TiltsShakesAndComesBack) {
+    const Values running = built + Values{{self.u8(1), 1}, {self.u8(0), 1}};
+    play({"stage-f", behave, {self}, running, {{visibility, 1}, {rand, 0x47}}},
+         {
+             {"tilting forward",
+              {{tilt, 2}, {speed, 128}, {angle, -256}},
+              {},
+              {visibility, update_matrix},
+              only({{speed, 136}, {angle, -120}, {start, any}})},
+             {"256 is not past the top",
+              {{tilt, 2}, {speed, 0}, {angle, 248}},
+              {},
+              {visibility, update_matrix},
+              only({{speed, 8}, {angle, 256}})},
+             {"past the top",
+              {{tilt, 2}, {speed, 152}, {angle, 176}},
+              {},
+              {visibility, update_matrix},
+              only({{speed, 160}, {angle, 336}, {countdown, 8}, {tilt, 3}})},
+             {"shaking forward",
+              {{tilt, 3}, {countdown, 8}},
+              {},
+              {visibility, rand, update_matrix},
+              only({{countdown, 7}, {angle, 224 + 7}})},
+             {"the forward shake ends",
+              {{tilt, 3}, {countdown, 1}, {speed, 99}},
+              {},
+              {visibility, update_matrix},
+              only({{countdown, 0}, {angle, 256}, {speed, 0}, {tilt, 4}})},
+             {"-255 is not past the bottom",
+              {{tilt, 4}, {speed, 0}, {angle, -247}},
+              {},
+              {visibility, update_matrix},
+              only({{speed, 8}, {angle, -255}})},
+             {"past the bottom",
+              {{tilt, 4}, {speed, 80}, {angle, -184}},
+              {},
+              {visibility, {sound, 24, 10, 0}, update_matrix},
+              only({{speed, 88}, {angle, -272}, {countdown, 4}, {tilt, 5}})},
+             {"shaking back",
+              {{tilt, 5}, {countdown, 4}},
+              {},
+              {visibility, rand, update_matrix},
+              only({{countdown, 3}, {angle, -288 + 7}})},
+             {"at rest again",
+              {{tilt, 5}, {countdown, 1}, {self.u8(0), 3}},
+              {},
+              {visibility, update_matrix},
+              only({{countdown, 0}, {self.u8(0), 1}, {angle, -256}, {tilt, 0}})},
+             {"a start during the tilt is dropped",
+              {{tilt, 2}, {start, 1}, {angle, -256}, {speed, 128}},
+              {},
+              {visibility, update_matrix},
+              {{start, 0}, {tilt, 2}}},
+             {"no step beyond the table", {tilt, 6}, {}, {visibility, update_matrix}, only()},
+             {"not built", {state, 3}, {}, {{release, self}}, only()},
+             {"halted", {state, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,138 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), carrier = record(5),
+                 frame_record = record(6);
+constexpr Address behave = 0x80119570;
+constexpr Address part_alloc = 0x8007AAE8, part_model = 0x80051B04, visibility = 0x8007778C, update_matrix = 0x800517F8,
+                  sound = 0x80074590, state_table = 0x80040CDC, run_script = 0x80041098, end_scene = 0x80042310,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(4), handler = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
+                story = mem.u8(0x800BF9D6), carrier_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
+
+/// The handler table as the handlers' own values of byte +5 read it.
+const Values handlers{{mem.u32(0x80109624),
+                       {0x80119714, 0x801197AC, 0x801197F8, 0x801199A4, 0x801198AC, 0x801199A4, 0x801199A4, 0x801199A4,
+                        0x801199A4, 0x801199A4, 0x801199A4}}};
+const Values built = handlers + Values{{state, 1}, {self.u32(0xC0), {p0, p1, p2, p3}}};
+
+TEST(TriggeredFourPart, BuildsItsFourParts) {
+    const Values layout{
+        {mem.u16(0x80133070), {1, 2, 3, 4, 50, 11, 12, 13, 14, 51, 21, 22, 23, 24, 52, 31, 32, 33, 34, 53}},
+        {stack_count, 4}};
+    play({"stage-f", behave, {self}, layout, {{part_alloc, {p0, p1, p2, p3}}}},
+         {
+             {"four parts from the layout",
+              {},
+              {},
+              {part_alloc,
+               {part_model, p0, 12, 50},
+               part_alloc,
+               {part_model, p1, 12, 51},
+               part_alloc,
+               {part_model, p2, 12, 52},
+               part_alloc,
+               {part_model, p3, 12, 53}},
+              {{state, 1},
+               {self.u8(8), 4},
+               {self.u8(9), 4},
+               {self.u32(0xC0), {p0, p1, p2, p3}},
+               {p0.u16(0), {2, 3, 4, 1, 0, 0, 0}},
+               {p3.u16(0), {32, 33, 34, 31, 0, 0, 0}},
+               {self.u16(0x54), {0, 2048, 0}}}},
+             {"too few records left", {stack_count, 3}, {}, {}, only({{state, 3}, {self.u8(8), 4}})},
+         });
+}
+
+TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
+    play({"stage-f", behave, {self}, built},
+         {
+             {"early in the story it only steps on", {story, 12}, {}, {visibility}, only({handler, 1})},
+             {"the story has passed it by",
+              {story, 13},
+              {},
+              {visibility, {part_model, p0, 12, 26}},
+              only({handler, 10})},
+             {"it has been played before",
+              {{story, 13}, {mem.u8(0x800BF937), 1}, {recorded, 4}},
+              {},
+              {visibility},
+              only({handler, 10})},
+             {"armed",
+              {{story, 200}, {mem.u8(0x800BF937), 1}},
+              {},
+              {visibility, {part_model, p0, 12, 26}},
+              only({{handler, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
+             {"a seen actor updates its matrix", {{story, 12}}, {visibility, 1}, {visibility, {update_matrix, self}}},
+             {"no handler beyond the table", {handler, 11}, {}, {visibility}, only()},
+             {.name = "a table word of another routine leaves to it",
+              .given = {{handler, 3}, {mem.u32(0x80109630), nowhere}},
+              .calls = {visibility},
+              .holds = only(),
+              .exit = nowhere},
+             {"not built", {state, 3}, {}, {{release, self}}, only()},
+             {"halted", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(TriggeredFourPart, WaitsAndTurnsWithTheCarrier) {
+    const Values turning{
+        {handler, 2},        {carrier_word, carrier},    {carrier.u32(0x38), frame_record}, {frame_record.u16(2), 3},
+        {p2.u16(8), 0xFFC0}, {mem.u16(0x1F80017C), 0x10}};
+    play({"stage-f", behave, {self}, built},
+         {
+             {"the wait goes on", {{handler, 1}, {story, 10}}, {}, {visibility}, only()},
+             {"the wait ends on story step 11",
+              {{handler, 1}, {story, 11}, {carrier_word, 0x1234}},
+              {},
+              {visibility, {sound, 26, 27, 0, with({carrier_word, 0})}, {part_model, p0, 12, 26}},
+              only({{handler, 2}, {carrier_word, 0}})},
+             {"the parts turn with the carrier, with a paced sound",
+              turning,
+              {},
+              {visibility, {sound, 133, 0, 0}},
+              only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
+             {"no sound between the paces",
+              turning + Values{{mem.u16(0x1F80017C), 0x11}},
+              {},
+              {visibility},
+              only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
+             {"the story moves on",
+              turning + Values{{story, 13}},
+              {},
+              {visibility, sound},
+              only({{p1.u16(8), 0}, {p2.u16(8), 0}, {carrier_word, 0}, {handler, 10}})},
+             {"no carrier leaves the parts", {{handler, 2}, {story, 12}}, {}, {visibility}, only()},
+         });
+}
+
+TEST(TriggeredFourPart, ActivationPlaysItsScriptOnce) {
+    const Values armed = built + Values{{handler, 4}};
+    const auto script_ends = sets({self.u8(0x70), 255});
+    play({"stage-f", behave, {self}, armed},
+         {
+             {"triggered",
+              {self.u8(0x2B), 1},
+              {},
+              {visibility, {state_table, self, 0, 0x80133098}},
+              only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
+             {"another trigger value is thrown away", {self.u8(0x2B), 5}, {}, {visibility}, only({self.u8(0x2B), 0})},
+             {"the bit waits for its item", {step, 1}, {}, {visibility, {run_script, self}}, only()},
+             {"the bit is recorded",
+              {{step, 1}, {mem.u8(0x800BFADA), 1}, {recorded, 1}},
+              {},
+              {visibility, {part_model, p0, 12, 30}, {run_script, self}},
+              only({{recorded, 5}, {step, 2}})},
+             {"the script ends",
+              {step, 2},
+              {run_script, script_ends},
+              {visibility, run_script, end_scene},
+              only({{self.u8(0x70), 255}, {handler, 10}, {step, 0}})},
+             {"another step", {step, 3}, {}, {visibility}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
