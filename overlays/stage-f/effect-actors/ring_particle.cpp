@@ -98,7 +98,8 @@ Answer run_ring() {
             goto next_slot;
         free:
             BLOCK(0x801146AC, 4);
-            if (self->main_state() != RingState::spawning) goto next_slot;
+            state = self->main_state();
+            if (state != RingState::spawning) goto next_slot;
             BLOCK(0x801146BC, 7);
             {
                 const u8 left = self->spawn_timer() - 1;
@@ -123,7 +124,8 @@ Answer run_ring() {
             if (s8(left) > 0) goto mark_visible;
         }
         BLOCK(0x8011471C, 4);
-        if (self->main_state() != RingState::spawning) goto to_ending;
+        state = self->main_state();
+        if (state != RingState::spawning) goto to_ending;
         BLOCK(0x8011472C, 3);
         self->phase_timer() = draining_calls;
         v0 = RingState::draining;
