@@ -49,6 +49,13 @@ struct PartDescription : PartPlacement {
     FIELD(s16, model, 8)
 };
 
+/// An entry that also gives the part's turn, and names its model last.
+struct TurnedPartDescription : PartPlacement {
+    static constexpr u32 size = 16;
+    NESTED(MatrixRow, rotation, 8)
+    FIELD(s16, model, 14)
+};
+
 /// The part that the owner's link word at address `link` names, read afresh at each use.
 template <class P = Part>
 inline Cell<Ptr<P>> part_at_link(u32 link) {

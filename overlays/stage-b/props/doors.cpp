@@ -188,14 +188,6 @@ Answer work_room_door(Table<u32> state_table) {
 
 // ---- the room ----
 
-struct PartLayout : Record {
-    static constexpr u32 size = 16;
-    FIELD(s16, parent_index, 0)
-    NESTED(MatrixRow, offset, 2)
-    NESTED(MatrixRow, rotation, 8)
-    FIELD(s16, model, 14)
-};
-
 struct RoomSize : Record {
     static constexpr u32 size = 2;
     FIELD(u8, parts, 0)
@@ -212,7 +204,7 @@ constexpr Ref<Door> room{s2};
 constexpr Int kind{v1};
 
 Answer build_parts() {
-    constexpr Cursor<PartLayout> layout{s0};
+    constexpr Cursor<TurnedPartDescription> layout{s0};
     constexpr Ref<Actor> slots{s1};  // the room, moved on so that part(0) is the slot to fill
     constexpr Ref<Part> fresh{v0};
     constexpr Int built{s3};

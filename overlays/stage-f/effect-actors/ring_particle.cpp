@@ -37,6 +37,7 @@ Answer run_ring() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Ring> self{s3};
     constexpr Int timers{s2}, index{s0}, slot_base{s1}, state{v1}, cursor{v1}, random{v0};
+    constexpr Int age{v1}, eighth{v0};  // of a slot, read once
 
     STORES(0x801145E4, 0x801145EC, 0x801145F0, 0x801145F4, 0x801145F8, 0x80114648, 0x80114650, 0x80114654, 0x80114658,
            0x8011468C, 0x801146A8, 0x801146C8, 0x801146E8, 0x801146EC, 0x8011470C, 0x8011472C, 0x8011473C, 0x80114748);
@@ -83,11 +84,12 @@ Answer run_ring() {
         slot_base = timers + index;
         do {
             JOIN(0x80114670, 5);
-            if (ring_slot(slot_base) & 0x80) goto free;
+            age = ring_slot(slot_base);
+            eighth = s32(word(age) << 24) >> 27;
+            if (age & 0x80) goto free;
             BLOCK(0x80114684, 8);
             {
-                const u8 age = ring_slot(slot_base);
-                const u8 older = (s32(s8(age)) >> 3) + age + 1;
+                const u8 older = eighth + age + 1;
                 ring_slot(slot_base) = older;
                 if (s8(older) < oldest_age) goto next_slot;
             }
@@ -96,7 +98,8 @@ Answer run_ring() {
             goto next_slot;
         free:
             BLOCK(0x801146AC, 4);
-            if (self->main_state() != RingState::spawning) goto next_slot;
+            state = self->main_state();
+            if (state != RingState::spawning) goto next_slot;
             BLOCK(0x801146BC, 7);
             {
                 const u8 left = self->spawn_timer() - 1;
@@ -121,7 +124,8 @@ Answer run_ring() {
             if (s8(left) > 0) goto mark_visible;
         }
         BLOCK(0x8011471C, 4);
-        if (self->main_state() != RingState::spawning) goto to_ending;
+        state = self->main_state();
+        if (state != RingState::spawning) goto to_ending;
         BLOCK(0x8011472C, 3);
         self->phase_timer() = draining_calls;
         v0 = RingState::draining;

@@ -116,11 +116,16 @@ Answer update_cloud() {
 
     shrink:
         BLOCK(0x80114E54, 18);
-        for (const s32 k : {0, 1, 3, 2}) {
-            const u32 size = self->base_size()[k];
-            self->base_size()[k] = size - (size >> 2);
+        {
+            u32 last = 0;  // the compare takes size 3 as computed, not read back
+            for (const s32 k : {0, 1, 3, 2}) {
+                const u32 size = self->base_size()[k];
+                const u32 smaller = size - (size >> 2);
+                self->base_size()[k] = smaller;
+                if (k == 3) last = smaller;
+            }
+            if (last >= least_size) goto step_frame;
         }
-        if (u32(self->base_size()[3]) >= least_size) goto step_frame;
         BLOCK(0x80114E9C, 2);
         self->main_state() = CloudState::ending;
     step_frame:

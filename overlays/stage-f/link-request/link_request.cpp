@@ -41,7 +41,7 @@ constexpr Routine tick_links = resident_8006F04C;
 Answer follow_link_request() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<LinkRequester> self{s1};
-    constexpr Int index{s0}, state{v1}, refused{v0}, held{v0};
+    constexpr Int index{s0}, state{v1}, request{v0}, refused{v0}, held{v0};
     constexpr Ref<Linked> linked{v1};
 
     STORES(0x80115178, 0x80115180, 0x80115184, 0x801151AC, 0x801151C4, 0x801151D0, 0x801151D4, 0x801151D8, 0x801151E4,
@@ -99,8 +99,9 @@ Answer follow_link_request() {
         CALL(tick_links(), 0x80115240, 5);
         if (main_actor->visible() == 0) goto finish;
         BLOCK(0x80115254, 5);
-        index = link_request & request_index;
-        if ((link_request & request_posted) == 0) goto drop;
+        request = link_request;
+        index = request & request_index;
+        if ((request & request_posted) == 0) goto drop;
         BLOCK(0x80115268, 2);
         CALL(refuses_index(index), 0x80115270, 2);
         if (refused != 0) goto drop;

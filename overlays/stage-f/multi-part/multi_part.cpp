@@ -15,13 +15,6 @@ struct MultiPartActor : Actor {
     FIELD(u8, built_mark, 0xBF)   // 0 once the parts are built; some variants set it again
 };
 
-/// Eight halves per part: seven go into the part record, the last is its model.
-struct PartLayout : Record {
-    static constexpr u32 size = 16;
-    TABLE(s16, half, 0)
-    FIELD(s16, model, 14)
-};
-
 struct PartCount : Record {
     static constexpr u32 size = 2;
     FIELD(u8, parts, 0)
@@ -38,8 +31,6 @@ constexpr Table<u32> variant_run_table{0x80109554};
 constexpr u32 table_variants = 10;  // variants 1 to 10 have set-up and run entries
 constexpr u8 sound_variant = 6;
 
-/// The part-record halves that the layout halves 0 to 6 go to, in the layout's order.
-constexpr u32 layout_targets[7] = {0x06, 0x00, 0x02, 0x04, 0x08, 0x0A, 0x0C};
 constexpr s32 part_model_bank = 12;
 
 constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, heading_d = 261;
@@ -63,7 +54,7 @@ void place_child(Ptr<Actor> child, Ptr<MultiPartActor> self, s32 k, s32 dz) {
 Answer run_multi_part() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<MultiPartActor> self{s2};
-    constexpr Cursor<PartLayout> layout{s0};
+    constexpr Cursor<TurnedPartDescription> layout{s0};
     constexpr Int index{s1}, state{v1}, variant_index{v0}, count{v0};
     constexpr Ref<Part> part{v1};
     constexpr Ref<Actor> child{v0};
@@ -119,7 +110,13 @@ Answer run_multi_part() {
             CALL(allocate_part_record(), 0x80115708, 33);
             self->part()[index - 1] = v0;
             part = v0;
-            for (u32 i = 0; i < 7; ++i) at<u16>(word(part) + layout_targets[i]) = u16(layout->half()[i]);
+            part->parent_index() = layout->parent_index();
+            part->offset_x() = layout->offset()->x();
+            part->offset_y() = layout->offset()->y();
+            part->offset_z() = layout->offset()->z();
+            part->pitch() = layout->rotation()->x();
+            part->heading() = layout->rotation()->y();
+            part->roll() = layout->rotation()->z();
             CALL(set_part_model(part, part_model_bank, layout->model()), 0x8011578C, 5);
             ++layout;
         } while (s32(index) < s32(self->part_count()));

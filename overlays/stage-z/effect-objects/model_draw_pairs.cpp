@@ -39,9 +39,11 @@ Answer draw_cued_model() {
     }
 }
 
+/// Stage F holds the same routine, at 0x24F3C lower.
 Answer draw_placed_model() {
     constexpr Frame frame{24, 16, s0, ra};
 
+    STORES(0x80139EDC, 0x80139EF4, 0x80139F18);
     ROUTINE(0x80139ED8, 17) {
         frame.open();
         self = a0;
@@ -138,6 +140,7 @@ Answer draw_jittered_shared_model() {
 
 BODY(stage_z, func_80139E6C, draw_cued_model());
 BODY(stage_z, func_80139ED8, draw_placed_model());
+BODY(stage_f, func_80114F9C, draw_placed_model());
 BODY(stage_z, func_8013A078, draw_quarter_copies());
 BODY(stage_e, func_8012ED88, draw_quarter_copies());
 BODY(stage_z, func_8013A1D0, jittered::draw_jittered_shared_model());
