@@ -125,8 +125,9 @@ Answer swing() {
 
     swing:
         BLOCK(0x8011D184, 9);
-        self->swing_angle() = self->swing_angle() + swing_speed;
-        if (self->swing_angle() >= fold) {
+        v0 = self->swing_angle() + swing_speed;
+        self->swing_angle() = v0;
+        if (s16(v0) >= fold) {
             BLOCK(0x8011D1A8, 2);
             CALL(play_sound(stop_sound, 0, 0), 0x8011D1B0, 8);
             self->swing_angle() = fold;
@@ -146,8 +147,9 @@ Answer swing() {
 
     shake:
         BLOCK(0x8011D234, 12);
-        self->shake_count() = self->shake_count() + 1;
-        if (self->shake_count() < shake_frames) {
+        v0 = self->shake_count() + 1;
+        self->shake_count() = v0;
+        if (s16(v0) < shake_frames) {
             BLOCK(0x8011D264, 2);
             CALL(resident_rand(), 0x8011D26C, 3);
             self->swing_angle() = v0 & shake_spread;
