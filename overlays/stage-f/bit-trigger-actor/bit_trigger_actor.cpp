@@ -52,8 +52,12 @@ Answer behave() {
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
-        WHEN(Life::ending) { goto triggered; }
-        WHEN(Life::released) { goto released; }
+        WHEN(Life::ending) {
+            goto triggered;
+        }
+        WHEN(Life::released) {
+            goto released;
+        }
         goto finish;
 
     run:

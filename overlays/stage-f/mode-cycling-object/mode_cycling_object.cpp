@@ -46,8 +46,12 @@ Answer behave() {
         if (life == Life::running) goto run;
         RUN(0x8011D9DC, 0x8011DA08, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) { goto set_up; }
-        WHEN(Life::released) { goto released; }
+        WHEN(Life::set_up) {
+            goto set_up;
+        }
+        WHEN(Life::released) {
+            goto released;
+        }
         goto finish;
 
     set_up:

@@ -11,9 +11,9 @@ namespace stage_f_swing_actor {
 namespace {
 
 struct SwingActor : Actor {
-    FIELD(u8, phase, 0x05)        // SwingPhase
+    FIELD(u8, phase, 0x05)  // SwingPhase
     FIELD(s16, shake_count, 0x40)
-    FIELD(u8, swung, 0x5E)        // 1 once the sequence has run, here or on an earlier visit
+    FIELD(u8, swung, 0x5E)  // 1 once the sequence has run, here or on an earlier visit
     FIELD(s16, swing_angle, 0x60)
 };
 
@@ -120,7 +120,9 @@ Answer swing() {
             self->phase() = self->phase() + 1;
             goto services;
         }
-        WHEN(shaking) { goto shake; }
+        WHEN(shaking) {
+            goto shake;
+        }
         goto services;
 
     swing:
@@ -190,7 +192,9 @@ Answer dispatch() {
             CALL(swing_set_up(self), 0x8011D334, 2);
             goto finish;
         }
-        WHEN(Life::released) { goto released; }
+        WHEN(Life::released) {
+            goto released;
+        }
         goto finish;
 
     run:

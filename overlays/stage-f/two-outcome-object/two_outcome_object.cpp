@@ -40,8 +40,12 @@ Answer behave() {
         if (life == Life::running) goto run;
         RUN(0x8011D74C, 0x8011D778, section::pass_tree_of_four(life));
         SELECT(life)
-        WHEN(Life::set_up) { goto set_up; }
-        WHEN(Life::released) { goto released; }
+        WHEN(Life::set_up) {
+            goto set_up;
+        }
+        WHEN(Life::released) {
+            goto released;
+        }
         goto finish;
 
     set_up:

@@ -32,18 +32,30 @@ TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
 TEST(BitTriggerActor, PromptsWhileTouched) {
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 5}}},
          {
-             {"touched, task open", {touched, 1}, {visible, 1}, {{prompt, 53}, {visible, self}, {matrix, self}},
+             {"touched, task open",
+              {touched, 1},
+              {visible, 1},
+              {{prompt, 53}, {visible, self}, {matrix, self}},
               only({{touched, 0}, {event, 0}})},
-             {"touched, task done", {{touched, 1}, {prompt_done, 1}}, {}, {{visible, self}},
+             {"touched, task done",
+              {{touched, 1}, {prompt_done, 1}},
+              {},
+              {{visible, self}},
               only({{touched, 0}, {event, 0}})},
              {"untouched", {}, {}, {visible}, only({{event, 0}})},
          });
 }
 
 TEST(BitTriggerActor, BurstsOnceForTheItem) {
-    const Values scene_values{{life, 2},         {phase, 0},          {item, 21},           {self.u8(3), 2},
-                              {bits, 0x01},      {self.u32(0xC0), part}, {part.u32(0x40), 0x80250000},
-                              {self.s16(0x2E), {0x1000, 0, 500, 0, -300}}, {self.s16(0x84), -321}};
+    const Values scene_values{{life, 2},
+                              {phase, 0},
+                              {item, 21},
+                              {self.u8(3), 2},
+                              {bits, 0x01},
+                              {self.u32(0xC0), part},
+                              {part.u32(0x40), 0x80250000},
+                              {self.s16(0x2E), {0x1000, 0, 500, 0, -300}},
+                              {self.s16(0x84), -321}};
     play({"stage-f-01", behave, {self}, scene_values},
          {
              {"the item: bit, scene, effect and two bursts",
@@ -72,11 +84,10 @@ TEST(BitTriggerActor, BurstsOnceForTheItem) {
              {"then hands itself back", {}, {}, {{scene_end, with({{life, 3}})}}, only({{life, 3}})},
              {"other phases do nothing", {phase, 2}, {}, {}, only()},
          });
-    play({"stage-f-01", behave, {self}, {}},
-         {
-             {"handed back", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-f-01", behave, {self}, {}}, {
+                                                 {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                 {"beyond", {life, 4}, {}, {}, only()},
+                                             });
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ constexpr Place stack_count = mem.s16(0x800ED098), story = mem.u8(0x800BF9D6), p
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
 const Calls services{{drop, self, 0, 0, -608}, {matrix, self}};
 
-Values angles(s32 a, s32 b, s32 c, s32 d) { return {{p0.u16(0xC), a}, {p1.u16(0xC), b}, {p2.u16(0xC), c}, {p3.u16(0xC), d}}; }
+Values angles(s32 a, s32 b, s32 c, s32 d) {
+    return {{p0.u16(0xC), a}, {p1.u16(0xC), b}, {p2.u16(0xC), c}, {p3.u16(0xC), d}};
+}
 
 TEST(SwingActor, SetsUpFoldedOrFlatByTheStory) {
     const Values layout{{mem.u16(0x80133254), {1, 2, 3, 4, 11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}}};
@@ -30,25 +32,30 @@ TEST(SwingActor, SetsUpFoldedOrFlatByTheStory) {
                        {p0.u16(0), {2, 3, 4, 1, 0, 0}},
                        {p3.u16(0), {32, 33, 34, 31}},
                        {p2.u8(0x3F), 40}};
-    play({"stage-f-01", set_up, {self}, layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
+    play({"stage-f-01",
+          set_up,
+          {self},
+          layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
           {{alloc_part, {p0, p1, p2, p3}}}},
          {
              {"four records are enough; before the swing, folded",
               {story, 12},
               {},
-              {alloc_part, {set_model, p0, 12, 44}, alloc_part, {set_model, p1, 12, 45}, alloc_part,
-               {set_model, p2, 12, 46}, alloc_part, {set_model, p3, 12, 47}},
+              {alloc_part,
+               {set_model, p0, 12, 44},
+               alloc_part,
+               {set_model, p1, 12, 45},
+               alloc_part,
+               {set_model, p2, 12, 46},
+               alloc_part,
+               {set_model, p3, 12, 47}},
               built + angles(1024, 0xF800, 2048, 0xF800) + Values{{phase, 0}, {swung, 0}}},
              {"once the swing has run, flat",
               {story, 13},
               {},
               {etc},
               built + angles(0, 0, 0, 0) + Values{{phase, 10}, {swung, 1}}},
-             {"three records: not built",
-              {{stack_count, 3}, {story, 12}},
-              {},
-              {},
-              only({{count, 4}, {life, 3}})},
+             {"three records: not built", {{stack_count, 3}, {story, 12}}, {}, {}, only({{count, 4}, {life, 3}})},
              {"a negative count", {stack_count, -1}, {}, {}, only({{count, 4}, {life, 3}})},
          });
 }
@@ -83,7 +90,10 @@ TEST(SwingActor, SwingsWhenTheStoryComes) {
 TEST(SwingActor, ShakesAndMovesTheStoryOn) {
     play({"stage-f-01", swing, {self}, linked + Values{{phase, 2}, {story, 12}}},
          {
-             {"a shake frame", {shake, 0}, {rand, 0x1234}, {rand, services},
+             {"a shake frame",
+              {shake, 0},
+              {rand, 0x1234},
+              {rand, services},
               only(Values{{shake, 1}, {angle, 0x34}} + angles(0x34, -0x68, 0x68, -0x68))},
              {"the sixth ends it flat",
               {{shake, 5}, {angle, 9}},
@@ -95,8 +105,14 @@ TEST(SwingActor, ShakesAndMovesTheStoryOn) {
 }
 
 TEST(SwingActor, DrawsItsPartsNearWhileInView) {
-    const Values scene = linked + Values{{life, 1}, {count, 4}, {visible, 1}, {mem.s16(0x1F800160), 100},
-                                         {mem.s16(0x1F800164), -50}, {self.s16(0x2E), 40}, {self.s16(0x36), 30}};
+    const Values scene = linked
+                         + Values{{life, 1},
+                                  {count, 4},
+                                  {visible, 1},
+                                  {mem.s16(0x1F800160), 100},
+                                  {mem.s16(0x1F800164), -50},
+                                  {self.s16(0x2E), 40},
+                                  {self.s16(0x36), 30}};
     const Values near{{p0.u8(0x3F), 40}, {p1.u8(0x3F), 40}, {p2.u8(0x3F), 40}, {p3.u8(0x3F), 40}};
     const Values far{{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}, {p2.u8(0x3F), 0}, {p3.u8(0x3F), 0}};
     play({"stage-f-01", dispatch, {self}, scene + near},
@@ -105,16 +121,18 @@ TEST(SwingActor, DrawsItsPartsNearWhileInView) {
              {"exactly the range is far", {}, {distance, 1000}, {swing, distance}, only(far)},
              {"a negative answer is far", {}, {distance, -1}, {swing, distance}, only(far)},
              {"out of view: untouched", {visible, 0}, {}, {{swing, self}}, only()},
-             {"the count bounds the pass", {count, 2}, {distance, 2000},
-              {swing, distance}, only({{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}})},
+             {"the count bounds the pass",
+              {count, 2},
+              {distance, 2000},
+              {swing, distance},
+              only({{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}})},
          });
-    play({"stage-f-01", dispatch, {self}, scene},
-         {
-             {"new", {life, 0}, {}, {{set_up, self}}, only()},
-             {"halted", {life, 2}, {}, {}, only()},
-             {"handed back", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-f-01", dispatch, {self}, scene}, {
+                                                      {"new", {life, 0}, {}, {{set_up, self}}, only()},
+                                                      {"halted", {life, 2}, {}, {}, only()},
+                                                      {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                      {"beyond", {life, 4}, {}, {}, only()},
+                                                  });
 }
 
 }  // namespace

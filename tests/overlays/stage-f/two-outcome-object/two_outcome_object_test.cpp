@@ -42,7 +42,10 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
     const Calls before{{visible, self}, {animate, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
-             {"the event begins a scene", {phase, 0}, {}, {before, {begin_scene, 1, 3, with({{phase, 1}})}, {update, self}},
+             {"the event begins a scene",
+              {phase, 0},
+              {},
+              {before, {begin_scene, 1, 3, with({{phase, 1}})}, {update, self}},
               only({{phase, 1}, {event, 0}})},
              {"another event is dropped", {{phase, 0}, {event, 2}}, {}, {before, {update, self}}, only({{event, 0}})},
              {"both stages ready: the first table",
@@ -63,7 +66,11 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
          });
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}, {status, 1}}},
          {
-             {"the second table plays", {phase, 2}, {}, {before, {run_script, self}, {update, self}}, only({{event, 0}})},
+             {"the second table plays",
+              {phase, 2},
+              {},
+              {before, {run_script, self}, {update, self}},
+              only({{event, 0}})},
              {"the second table ends: wait again",
               {phase, 2},
               {run_script, [](Machine& m) { m.set(status, 0xFF); }},
@@ -76,12 +83,11 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
               only({{status, 0xFF}, {life, 3}, {event, 0}})},
              {"other phases: services only", {phase, 4}, {}, {before, {update, self}}, only({{event, 0}})},
          });
-    play({"stage-f-01", behave, {self}, {{event, 3}}},
-         {
-             {"halted", {life, 2}, {}, {}, only()},
-             {"handed back", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-f-01", behave, {self}, {{event, 3}}}, {
+                                                           {"halted", {life, 2}, {}, {}, only()},
+                                                           {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                           {"beyond", {life, 4}, {}, {}, only()},
+                                                       });
 }
 
 TEST(SequencePhaseSetter, EndsTheSequence) {
