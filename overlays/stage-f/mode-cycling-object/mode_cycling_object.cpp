@@ -16,8 +16,8 @@ struct ModeCyclingObject : Actor {
 
 enum ModePhase : u8 { waiting_for_event, playing_mode, stepping_mode };
 
-constexpr u8 last_mode_task = 0xFF;  // mode_object_task: the sequence has run
-constexpr u8 last_mode = 4, first_mode = 0, later_mode = 1;
+constexpr u8 last_mode_task = 0xFF;          // mode_object_task: the sequence has run
+constexpr u8 last_mode = 4, first_mode = 0;  // the later mode, 1, is the one that s2 holds
 constexpr u8 last_mode_draw_type = 64;
 constexpr s32 later_motion = 11;
 
