@@ -112,6 +112,8 @@ inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
 // Stage E: once begun, a spawn entry comes; once done, the staged interaction may begin beyond its first stage.
 inline constexpr Cell<u8> staged_interaction_task{0x800BF8E5};
+// Stage F: while it is not done, the progress-bit trigger actor prompts whenever something touches it.
+inline constexpr Cell<u8> touch_prompt_task{0x800BF8E9};
 inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 // Spawn lists leave an entry out once it is done along with another task: stage A's with sequenced_object_task,
 // stage E's with lookup_form_task.
@@ -129,6 +131,8 @@ inline constexpr Cell<u8> gate_permit_task{0x800BF909};
 // Stage E: once done, the lookup object takes its other variant.
 inline constexpr Cell<u8> lookup_form_task{0x800BF910};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
+/// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode.
+inline constexpr Cell<u8> mode_object_task{0x800BF913};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn

@@ -1,0 +1,148 @@
+// The progress-bit trigger actor: it prompts while something touches it, and once it is triggered while the main
+// actor holds the right item, it records its own bit among the stage's progress, bursts its model twice with a
+// sound each time, and hands itself back when the stage lets actors move again.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_f_bit_trigger_actor {
+namespace {
+
+struct BitTriggerActor : Actor {
+    FIELD(u8, bit_number, 0x03)  // its bit in grey_object_bits
+    FIELD(u8, trigger_phase, 0x06)
+};
+
+enum TriggerPhase : u8 { checking, waiting_to_end };
+
+constexpr s32 model_bank = 12, model = 56;
+constexpr s16 set_up_heading = 1592;
+constexpr s32 prompt_event = 53;
+constexpr u8 trigger_item = 21;
+constexpr s32 burst_effect = 55, burst_effect_bias = -32, burst_speed = 1792, burst_style = 8, burst_sound = 12;
+constexpr s32 scene_request = 8;
+
+Answer behave() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<BitTriggerActor> self{s0};
+    constexpr Int one{s1}, life{v1}, phase{v1};
+    constexpr LocalRecord<Position> point{16};
+
+    ROUTINE(0x8011D4AC, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto run;
+        RUN(0x8011D4D0, 0x8011D4FC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011D504, 3);
+            CALL(attach_model(self, model_bank, model), 0x8011D510, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x8011D518, 18);
+            set_extents(self, 80, 160, 320, 320);
+            self->flags() = 1;
+            self->event() = 0;
+            self->contact() = 0;
+            self->pitch() = 0;
+            self->heading() = set_up_heading;
+            self->roll() = 0;
+            self->main_state() = self->main_state() + 1;
+            goto finish;
+        }
+        WHEN(Life::ending) {
+            goto triggered;
+        }
+        WHEN(Life::released) {
+            goto released;
+        }
+        goto finish;
+
+    run:
+        BLOCK(0x8011D560, 4);
+        if (self->contact() == 0) goto services;
+        BLOCK(0x8011D570, 3);
+        if (touch_prompt_task != 0) goto services;
+        BLOCK(0x8011D57C, 2);
+        CALL(resident_80040B48(prompt_event), 0x8011D584);
+    services:
+        BLOCK(0x8011D584, 2);
+        CALL(test_visibility(self), 0x8011D58C, 2);
+        if (v0 == 0) goto serviced;
+        BLOCK(0x8011D594, 2);
+        CALL(update_actor_matrix(self), 0x8011D59C);
+    serviced:
+        BLOCK(0x8011D59C, 3);
+        self->event() = 0;
+        self->contact() = 0;
+        goto finish;
+
+    triggered:
+        BLOCK(0x8011D5A8, 4);
+        phase = self->trigger_phase();
+        if (phase == checking) goto check_item;
+        BLOCK(0x8011D5B8, 2);
+        if (phase == waiting_to_end) goto wait_to_end;
+        BLOCK(0x8011D5C0, 2);
+        goto finish;
+
+    check_item:
+        BLOCK(0x8011D5C8, 5);
+        if (main_actor->item_in_use() == trigger_item) goto burst;
+        // Not the item: back to waiting, as it was set up.
+        BLOCK(0x8011D5DC, 6);
+        self->flags() = one;
+        self->main_state() = one;
+        self->state() = 0;
+        self->trigger_phase() = checking;
+        self->contact() = 0;
+        CALL(test_visibility(self), 0x8011D5F4, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8011D5FC, 2);
+        CALL(update_actor_matrix(self), 0x8011D604, 2);
+        goto finish;
+
+    burst:
+        BLOCK(0x8011D60C, 3);
+        self->trigger_phase() = one;
+        CALL(resident_80040C00(prompt_event), 0x8011D618, 9);
+        grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
+        CALL(resident_8006E1C0(scene_request, area_number.address), 0x8011D63C, 17);
+        {
+            const s32 top = self->top();
+            point->x() = self->x();
+            point->y() = self->y() - ((top + s32(u32(top) >> 31)) >> 1);
+            point->z() = self->z();
+        }
+        CALL(resident_8006CBA8(word(point)), 0x8011D680, 4);
+        CALL(spawn_effect_at(burst_effect, word(point), burst_effect_bias), 0x8011D690, 6);
+        CALL(resident_80027144(self->part()[0]->model(), word(point), burst_speed, burst_style), 0x8011D6A8, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8011D6B8, 6);
+        CALL(resident_80027144(self->part()[0]->model(), word(self->position()), burst_speed, burst_style), 0x8011D6D0,
+             4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8011D6E0, 2);
+        goto finish;
+
+    wait_to_end:
+        BLOCK(0x8011D6E8, 4);
+        if (actors_frozen != 0) goto finish;
+        BLOCK(0x8011D6F8, 2);
+        self->main_state() = Life::released;
+        CALL(resident_8006E1E4(), 0x8011D700, 2);
+        goto finish;
+
+    released:
+        BLOCK(0x8011D708, 2);
+        CALL(release_actor(self), 0x8011D710);
+    finish:
+        BLOCK(0x8011D710, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_bit_trigger_actor
+
+BODY(stage_f, func_8011D4AC, stage_f_bit_trigger_actor::behave());

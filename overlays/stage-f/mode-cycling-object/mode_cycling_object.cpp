@@ -1,0 +1,137 @@
+// The mode-cycling state-table object: built with its state table and a first mode that the stage's progress picks,
+// it runs its per-object services every frame and hands the frame to the step of its current phase, which waits for
+// an event, plays the table of the mode and moves the mode on.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_f_mode_cycling_object {
+namespace {
+
+struct ModeCyclingObject : Actor {
+    FIELD(u8, phase, 0x05)  // ModePhase, which only the phase steps change
+    FIELD(u8, mode, 0x5E)
+};
+
+enum ModePhase : u8 { waiting_for_event, playing_mode, stepping_mode };
+
+constexpr u8 last_mode_task = 0xFF;          // mode_object_task: the sequence has run
+constexpr u8 last_mode = 4, first_mode = 0;  // the later mode, 1, is the one that s2 holds
+constexpr u8 last_mode_draw_type = 64;
+constexpr s32 later_motion = 11;
+
+constexpr s32 part_total = 15;
+constexpr Cell<u32> object_resource = resource_ptr_table[14];
+constexpr Cell<u32> last_mode_models = resource_ptr_table[25], models = resource_ptr_table[26];
+constexpr Address part_table = 0x801318E8;
+constexpr Address motion_data = 0x8014005C, state_table = 0x801333F0;
+
+/// Parts whose models the object hides unless it is built in its last mode.
+constexpr u32 hidden_parts[] = {2, 3, 5, 6, 8, 9, 12};
+
+// The phase steps, one per ModePhase.
+constexpr Routine wait_for_event{0x8011DC14}, play_mode{0x8011DCEC}, step_mode{0x8011DD48};
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ModeCyclingObject> self{s1};
+    constexpr Int life{s0}, progress{s0}, one{s2}, phase{v1};
+
+    ROUTINE(0x8011D9B4, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto run;
+        RUN(0x8011D9DC, 0x8011DA08, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            goto set_up;
+        }
+        WHEN(Life::released) {
+            goto released;
+        }
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011DA10, 9);
+        self->resource() = object_resource;
+        progress = area_number.address;
+        if (mode_object_task != last_mode_task) goto first_modes;
+        BLOCK(0x8011DA34, 6);
+        CALL(attach_jointed_model(self, part_total, last_mode_models, part_table), 0x8011DA4C, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x8011DA54, 5);
+        CALL(resident_object_set_state_table(self, motion_data, state_table), 0x8011DA68, 4);
+        CALL(set_actor_motion(self, 0, 0), 0x8011DA78, 5);
+        self->mode() = last_mode;
+        self->draw_type() = last_mode_draw_type;
+        goto sized;
+
+    first_modes:
+        BLOCK(0x8011DA8C, 5);
+        CALL(attach_jointed_model(self, part_total, models, part_table), 0x8011DAA0, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x8011DAA8, 22);
+        for (const u32 k : hidden_parts) self->part()[k]->model() = 0;
+        CALL(resident_object_set_state_table(self, motion_data, state_table), 0x8011DB00, 4);
+        if (mode_object_task != 0) goto later;
+        BLOCK(0x8011DB10, 3);
+        CALL(set_actor_motion(self, 0, 0), 0x8011DB1C, 2);
+        self->mode() = first_mode;
+        goto sized;
+    later:
+        BLOCK(0x8011DB24, 3);
+        CALL(set_actor_motion(self, later_motion, 0), 0x8011DB30, 1);
+        self->mode() = one;
+    sized:
+        JOIN(0x8011DB34, 12);
+        self->flags() = 9;
+        set_extents(self, 140, 280, 140, 280);
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    run:
+        BLOCK(0x8011DB64, 3);
+        self->visible() = life;
+        CALL(submit_actor(self), 0x8011DB70, 2);
+        CALL(run_script(self), 0x8011DB78, 2);
+        CALL(animate_actor(self), 0x8011DB80, 2);
+        CALL(update_jointed_model(self), 0x8011DB88, 4);
+        phase = self->phase();
+        if (phase == playing_mode) goto play;
+        RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(waiting_for_event) {
+            BLOCK(0x8011DBC4, 2);
+            CALL(wait_for_event(self), 0x8011DBCC, 2);
+            goto event_read;
+        }
+        WHEN(stepping_mode) {
+            BLOCK(0x8011DBE4, 2);
+            CALL(step_mode(self), 0x8011DBEC);
+        }
+        goto event_read;
+
+    play:
+        BLOCK(0x8011DBD4, 2);
+        CALL(play_mode(self), 0x8011DBDC, 2);
+    event_read:
+        BLOCK(0x8011DBEC, 2);
+        self->event() = 0;
+        goto finish;
+
+    released:
+        BLOCK(0x8011DBF4, 2);
+        CALL(release_actor(self), 0x8011DBFC);
+    finish:
+        BLOCK(0x8011DBFC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_mode_cycling_object
+
+BODY(stage_f, func_8011D9B4, stage_f_mode_cycling_object::behave());

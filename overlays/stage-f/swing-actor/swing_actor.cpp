@@ -1,0 +1,237 @@
+// The four-part swing actor: built folded from four part records, it waits for its step of the stage's story, swings
+// its parts out flat over 128 frames, shakes them for six and moves the story on. While it is in view, its parts are
+// drawn in the near mode when the main actor is close.
+#include "game/compare_tree.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_f_swing_actor {
+namespace {
+
+struct SwingActor : Actor {
+    FIELD(u8, phase, 0x05)  // SwingPhase
+    FIELD(s16, shake_count, 0x40)
+    FIELD(u8, swung, 0x5E)  // 1 once the sequence has run, here or on an earlier visit
+    FIELD(s16, swing_angle, 0x60)
+};
+
+enum SwingPhase : u8 { folded, swinging, shaking, flat = 10 };
+
+constexpr Array<PartPlacement> swing_part_layout{0x80133254};
+constexpr u8 part_total = 4;
+constexpr s32 part_model_bank = 12, first_part_model = 44;
+constexpr u8 near_draw_mode = 40;
+constexpr u32 near_range = 1000;
+
+constexpr u8 swing_cue = 12, swung_step = 13;  // story steps
+constexpr s32 fold = 1024;                     // the swing's k while folded, and its end angle
+constexpr s16 swing_speed = 8;
+constexpr s16 shake_frames = 6;
+constexpr s32 shake_spread = 0x3F;
+constexpr s32 creak_sound = 23, creak_pitch = -10, creak_pace = 7, stop_sound = 134;
+constexpr s32 model_drop = -608;
+
+constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
+
+/// Parts 0 to 3 turn by k, -2k, 2k and -2k about their third axis.
+void set_part_angles(Ptr<SwingActor> self, s32 k) {
+    self->part()[0]->roll() = k;
+    self->part()[1]->roll() = -(k << 1);
+    self->part()[2]->roll() = k << 1;
+    self->part()[3]->roll() = -(k << 1);
+}
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SwingActor> self{s0};
+    constexpr Int index{s1}, layout{s2};
+
+    ROUTINE(0x8011CF1C, 14) {
+        frame.open();
+        self = a0;
+        self->part_count() = part_total;
+        if (object_stack_count < part_total) {
+            BLOCK(0x8011CF54, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x8011CF5C, 6);
+        self->parts_held() = part_total;
+        self->draw_flags() = part_total;
+        self->draw_type() = 0;
+        index = 0;
+        layout = swing_part_layout.address;
+        if (self->part_count() == 0) goto parts_taken;
+        do {
+            BLOCK(0x8011CF74, 2);
+            CALL(allocate_part_record(), 0x8011CF7C, 37);
+            self->part()[index] = v0;
+            place_unturned_part(self->part()[index], swing_part_layout[index]);
+            self->part()[index]->draw_mode() = near_draw_mode;
+            CALL(set_part_model(self->part()[index], part_model_bank, first_part_model + s32(index)), 0x8011D010, 8);
+            ++index;
+        } while (s16(index) < s32(self->part_count()));
+
+    parts_taken:
+        BLOCK(0x8011D030, 6);
+        if (story_step < swung_step) {
+            BLOCK(0x8011D048, 16);
+            self->swung() = 0;
+            set_part_angles(self, fold);
+            self->phase() = folded;
+            goto built;
+        }
+        BLOCK(0x8011D088, 12);
+        self->swung() = 1;
+        set_part_angles(self, 0);
+        self->phase() = flat;
+    built:
+        JOIN(0x8011D0B8, 15);
+        self->flags() = 1;
+        set_extents(self, 192, 384, 1216, 1216);
+        v0 = self->main_state() + 1;
+        self->main_state() = v0;
+    finish:
+        BLOCK(0x8011D0F4, 6);
+        return frame.ret();
+    }
+}
+
+Answer swing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SwingActor> self{s0};
+    constexpr Int phase{v1}, k{v1};
+
+    ROUTINE(0x8011D10C, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        a0 = 1;
+        if (phase == swinging) goto swing;
+        RUN(0x8011D12C, 0x8011D150, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(folded) {
+            BLOCK(0x8011D158, 5);
+            if (story_step != swing_cue) goto services;
+            BLOCK(0x8011D16C, 6);
+            self->swing_angle() = 0;
+            self->phase() = self->phase() + 1;
+            goto services;
+        }
+        WHEN(shaking) {
+            goto shake;
+        }
+        goto services;
+
+    swing:
+        BLOCK(0x8011D184, 9);
+        v0 = self->swing_angle() + swing_speed;
+        self->swing_angle() = v0;
+        if (s16(v0) >= fold) {
+            BLOCK(0x8011D1A8, 2);
+            CALL(play_sound(stop_sound, 0, 0), 0x8011D1B0, 8);
+            self->swing_angle() = fold;
+            self->shake_count() = 0;
+            self->phase() = self->phase() + 1;
+            goto turn;
+        }
+        BLOCK(0x8011D1D0, 5);
+        if ((run_pass_count & creak_pace) != 0) goto turn;
+        BLOCK(0x8011D1E4, 2);
+        CALL(play_sound(creak_sound, creak_pitch, 0), 0x8011D1EC);
+    turn:
+        BLOCK(0x8011D1EC, 3);
+        CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);
+        set_part_angles(self, s32(v0) >> 2);
+        goto services;
+
+    shake:
+        BLOCK(0x8011D234, 12);
+        v0 = self->shake_count() + 1;
+        self->shake_count() = v0;
+        if (s16(v0) < shake_frames) {
+            BLOCK(0x8011D264, 2);
+            CALL(resident_rand(), 0x8011D26C, 3);
+            self->swing_angle() = v0 & shake_spread;
+            goto shaken;
+        }
+        BLOCK(0x8011D278, 4);
+        self->swung() = a0;
+        story_step = swung_step;
+        self->swing_angle() = 0;
+        self->phase() = flat;
+    shaken:
+        JOIN(0x8011D288, 9);
+        k = u16(self->swing_angle());
+        set_part_angles(self, k);
+
+    services:
+        JOIN(0x8011D2AC, 5);
+        CALL(resident_800779D0(self, 0, 0, model_drop), 0x8011D2C0, 2);
+        CALL(update_actor_matrix(self), 0x8011D2C8, 4);
+        return frame.ret();
+    }
+}
+
+Answer dispatch() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SwingActor> self{s0};
+    constexpr Int life{v1}, index{a0}, draw_mode{a1};
+
+    ROUTINE(0x8011D2D8, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8011D2F8, 0x8011D324, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011D32C, 2);
+            CALL(swing_set_up(self), 0x8011D334, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            goto released;
+        }
+        goto finish;
+
+    run:
+        BLOCK(0x8011D33C, 2);
+        CALL(swing_frame(self), 0x8011D344, 4);
+        if (self->visible() == 0) goto finish;
+        BLOCK(0x8011D354, 8);
+        CALL(vector_length_2d(ref_position->x() - self->x(), ref_position->z() - self->z()), 0x8011D374, 3);
+        draw_mode = 0;
+        if (word(v0) >= near_range) goto measured;
+        BLOCK(0x8011D380, 1);
+        draw_mode = near_draw_mode;
+    measured:
+        JOIN(0x8011D384, 4);
+        index = 0;
+        if (self->part_count() == 0) goto finish;
+        BLOCK(0x8011D394, 6);
+        do {
+            JOIN(0x8011D3AC, 17);
+            self->part()[index]->draw_mode() = draw_mode;
+            ++index;
+        } while (s32(index) < s32(self->part_count()));
+        BLOCK(0x8011D3F0, 2);
+        goto finish;
+
+    released:
+        BLOCK(0x8011D3F8, 2);
+        CALL(release_actor(self), 0x8011D400);
+    finish:
+        BLOCK(0x8011D400, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_swing_actor
+
+BODY(stage_f, func_8011CF1C, stage_f_swing_actor::set_up());
+BODY(stage_f, func_8011D10C, stage_f_swing_actor::swing());
+BODY(stage_f, func_8011D2D8, stage_f_swing_actor::dispatch());

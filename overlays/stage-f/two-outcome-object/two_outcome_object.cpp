@@ -1,0 +1,160 @@
+// The two-outcome state-table object: on each event it plays one of two state tables in a scripted scene. Once both
+// of its stages stand at 2 it plays the first, moves one of them on and is handed back; until then it plays the
+// second and waits for the next event. Beside it, the setter that moves the scene's sequence phase to its last value.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_f_two_outcome_object {
+namespace {
+
+struct TwoOutcomeObject : Actor {
+    FIELD(u8, outcome_phase, 0x06)  // OutcomePhase
+};
+
+enum OutcomePhase : u8 { waiting, choosing, second_playing, first_playing };
+
+constexpr u8 trigger_event = 3;
+constexpr u8 ready_stage = 2, done_stage = 3;  // of both stages, and of the first once it has played
+constexpr s32 scene_lock = 1, scene_mode = 3;
+
+constexpr s32 part_total = 15;
+constexpr Cell<u32> object_models = resource_ptr_table[36], object_resource = resource_ptr_table[35];
+constexpr Address part_table = 0x80133274;
+constexpr Address motion_set = 0x8001B4DC;  // of the resident program
+constexpr Address first_outcome_table = 0x801332EC, second_outcome_table = 0x8013339C;
+constexpr s32 linked_model_bank = 36, first_linked_model = 17, second_linked_model = 18;
+constexpr u32 first_linked = 11, second_linked = 12;  // the part records at +0xEC and +0xF0
+constexpr u8 last_phase = 7;
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TwoOutcomeObject> self{s2};
+    constexpr Int life{s0}, phase{s1}, base{s0};  // base: the block that the step reads its cells from
+
+    ROUTINE(0x8011D724, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8011D74C, 0x8011D778, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            goto set_up;
+        }
+        WHEN(Life::released) {
+            goto released;
+        }
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011D780, 7);
+        base = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_total, object_models, part_table), 0x8011D79C, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x8011D7A4, 6);
+        self->resource() = object_resource;
+        CALL(start_animation(self, motion_set, 0), 0x8011D7BC, 25);
+        self->scale_x() = 2048;
+        self->scale_y() = 2048;
+        self->scale_z() = 2048;
+        self->heading() = 2048;
+        self->flags() = 9;
+        self->reach() = 100;
+        self->width() = 200;
+        self->top() = 80;
+        self->pitch() = 0;
+        self->roll() = 0;
+        self->height() = 144;
+        self->event() = 0;
+        self->main_state() = self->main_state() + 1;
+        CALL(set_part_model(self->part()[first_linked], linked_model_bank, first_linked_model), 0x8011D820, 4);
+        CALL(set_part_model(self->part()[second_linked], linked_model_bank, second_linked_model), 0x8011D830, 2);
+        goto finish;
+
+    run:
+        BLOCK(0x8011D838, 2);
+        CALL(test_visibility(self), 0x8011D840, 2);
+        CALL(animate_actor(self), 0x8011D848, 4);
+        phase = self->outcome_phase();
+        if (phase == choosing) goto choose;
+        RUN(0x8011D858, 0x8011D880, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(waiting) {
+            BLOCK(0x8011D888, 4);
+            if (self->event() != trigger_event) goto services;
+            BLOCK(0x8011D898, 3);
+            self->outcome_phase() = choosing;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8011D8A4, 2);
+            goto services;
+        }
+        WHEN(second_playing) {
+            BLOCK(0x8011D928, 3);
+            CALL(run_script(self), 0x8011D934, 4);
+            if (self->script_status() != ScriptStatus::finished) goto services;
+            BLOCK(0x8011D944, 2);
+            self->outcome_phase() = waiting;
+            goto end_scene;
+        }
+        WHEN(first_playing) {
+            BLOCK(0x8011D94C, 2);
+            CALL(run_script(self), 0x8011D954, 4);
+            if (self->script_status() != ScriptStatus::finished) goto services;
+            BLOCK(0x8011D964, 1);
+            self->main_state() = phase;
+            goto end_scene;
+        }
+        goto services;
+
+    choose:
+        BLOCK(0x8011D8AC, 6);
+        base = area_number.address;
+        if (falling_object_stage != ready_stage) goto second;
+        BLOCK(0x8011D8C4, 4);
+        if (event_actor_stage != ready_stage) goto second;
+        BLOCK(0x8011D8D4, 5);
+        CALL(resident_object_set_state_table(self, motion_set, first_outcome_table), 0x8011D8E8, 5);
+        falling_object_stage = done_stage;
+        self->outcome_phase() = phase + 2;
+        goto playing;
+    second:
+        BLOCK(0x8011D8FC, 5);
+        CALL(resident_object_set_state_table(self, motion_set, second_outcome_table), 0x8011D910, 2);
+        self->outcome_phase() = phase + 1;
+    playing:
+        JOIN(0x8011D918, 4);
+        self->script_status() = ScriptStatus::idling;
+        goto services;
+
+    end_scene:
+        JOIN(0x8011D968, 2);
+        CALL(end_scripted_scene(), 0x8011D970);
+    services:
+        BLOCK(0x8011D970, 2);
+        CALL(update_jointed_model(self), 0x8011D978, 2);
+        self->event() = 0;
+        goto finish;
+
+    released:
+        BLOCK(0x8011D980, 2);
+        CALL(release_actor(self), 0x8011D988);
+    finish:
+        BLOCK(0x8011D988, 6);
+        return frame.ret();
+    }
+}
+
+/// Ends the scene's sequence: the trigger sequences use the phases below this one.
+Answer close_sequence_phase() {
+    ROUTINE(0x8011D9A0, 5) {
+        door_handshake = last_phase;
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_two_outcome_object
+
+BODY(stage_f, func_8011D724, stage_f_two_outcome_object::behave());
+BODY(stage_f, func_8011D9A0, stage_f_two_outcome_object::close_sequence_phase());

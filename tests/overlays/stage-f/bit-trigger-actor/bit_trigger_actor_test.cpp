@@ -1,0 +1,94 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address behave = 0x8011D4AC;
+constexpr Address attach = 0x80051B70, prompt = 0x80040B48, visible = 0x8007778C, matrix = 0x800517F8,
+                  prompted = 0x80040C00, scene = 0x8006E1C0, focus = 0x8006CBA8, effect = 0x8003116C,
+                  burst = 0x80027144, sound = 0x80074590, scene_end = 0x8006E1E4, release = 0x8007A624;
+constexpr Place life = self.u8(4), phase = self.u8(6), touched = self.u8(0x29), event = self.u8(0x2B);
+constexpr Place prompt_done = mem.u8(0x800BF8E9), frozen = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
+                item = mem.u8(0x800E7EEF);
+
+TEST(BitTriggerActor, SetsUpWhenItsModelIsGiven) {
+    play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
+         {
+             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 56}}, only()},
+             {"built",
+              {},
+              {},
+              {{attach, self, 12, 56}},
+              only({{self.u16(0x80), {80, 160, 320, 320}},
+                    {self.u8(0), 1},
+                    {event, 0},
+                    {touched, 0},
+                    {self.u16(0x54), {0, 1592, 0}},
+                    {life, 1}})},
+         });
+}
+
+TEST(BitTriggerActor, PromptsWhileTouched) {
+    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 5}}},
+         {
+             {"touched, task open",
+              {touched, 1},
+              {visible, 1},
+              {{prompt, 53}, {visible, self}, {matrix, self}},
+              only({{touched, 0}, {event, 0}})},
+             {"touched, task done",
+              {{touched, 1}, {prompt_done, 1}},
+              {},
+              {{visible, self}},
+              only({{touched, 0}, {event, 0}})},
+             {"untouched", {}, {}, {visible}, only({{event, 0}})},
+         });
+}
+
+TEST(BitTriggerActor, BurstsOnceForTheItem) {
+    const Values scene_values{{life, 2},
+                              {phase, 0},
+                              {item, 21},
+                              {self.u8(3), 2},
+                              {bits, 0x01},
+                              {self.u32(0xC0), part},
+                              {part.u32(0x40), 0x80250000},
+                              {self.s16(0x2E), {0x1000, 0, 500, 0, -300}},
+                              {self.s16(0x84), -321}};
+    play({"stage-f-01", behave, {self}, scene_values},
+         {
+             {"the item: bit, scene, effect and two bursts",
+              {},
+              {},
+              {{prompted, 53, with({{phase, 1}})},
+               {scene, 8, 0x800BF870, with({{bits, 0x05}})},
+               {focus, halves({any, 0x1000, any, 660, any, -300})},
+               {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
+               {burst, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
+               {sound, 12, 0, 0},
+               {burst, 0x80250000, self + 0x2C, 1792, 8},
+               {sound, 12, 0, 0}},
+              only({{phase, 1}, {bits, 0x05}})},
+             {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},
+             {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
+             {"another item: back to waiting",
+              {{item, 20}, {self.u8(5), 7}, {touched, 1}, {event, 4}},
+              {visible, 1},
+              {{visible, self}, {matrix, self}},
+              only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {phase, 0}, {touched, 0}})},
+         });
+    play({"stage-f-01", behave, {self}, {{life, 2}, {phase, 1}}},
+         {
+             {"waits while actors are held", {frozen, 1}, {}, {}, only()},
+             {"then hands itself back", {}, {}, {{scene_end, with({{life, 3}})}}, only({{life, 3}})},
+             {"other phases do nothing", {phase, 2}, {}, {}, only()},
+         });
+    play({"stage-f-01", behave, {self}, {}}, {
+                                                 {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                 {"beyond", {life, 4}, {}, {}, only()},
+                                             });
+}
+
+}  // namespace
+}  // namespace test

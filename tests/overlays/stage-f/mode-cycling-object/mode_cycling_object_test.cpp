@@ -1,0 +1,80 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), r2 = record(2), r3 = record(3), r5 = record(5), r6 = record(6), r8 = record(8),
+                 r9 = record(9), r12 = record(12);
+constexpr Address behave = 0x8011D9B4;
+constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C,
+                  run_script = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
+                  wait_for_event = 0x8011DC14, play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
+constexpr Place life = self.u8(4), phase = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
+                task = mem.u8(0x800BF913);
+
+const Values records{{self.u32(0xC8), {r2, r3}}, {self.u32(0xD4), {r5, r6}}, {self.u32(0xE0), {r8, r9}},
+                     {self.u32(0xF0), r12},      {r2.u32(0x40), 0x1111},     {r3.u32(0x40), 0x1111},
+                     {r5.u32(0x40), 0x1111},     {r6.u32(0x40), 0x1111},     {r8.u32(0x40), 0x1111},
+                     {r9.u32(0x40), 0x1111},     {r12.u32(0x40), 0x1111}};
+const Values cleared{{r2.u32(0x40), 0}, {r3.u32(0x40), 0}, {r5.u32(0x40), 0}, {r6.u32(0x40), 0},
+                     {r8.u32(0x40), 0}, {r9.u32(0x40), 0}, {r12.u32(0x40), 0}};
+const Values sized{{self.u8(0), 9}, {self.u16(0x80), {140, 280, 140, 280}}, {life, 1}, {self.u32(0x3C), 0x80210000}};
+
+TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
+    const Values given = records
+                         + Values{{life, 0},
+                                  {mem.u32(0x800ECF90), 0x80210000},
+                                  {mem.u32(0x800ECFBC), 0x80230000},
+                                  {mem.u32(0x800ECFC0), 0x80240000}};
+    play({"stage-f-01", behave, {self}, given}, {
+                                                    {"after the sequence: the last mode, parts kept",
+                                                     {task, 0xFF},
+                                                     {},
+                                                     {{attach, self, 15, 0x80230000, 0x801318E8},
+                                                      {state_table, self, 0x8014005C, 0x801333F0},
+                                                      {motion, self, 0, 0}},
+                                                     only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
+                                                    {"before it: the first mode, parts hidden",
+                                                     {task, 0},
+                                                     {},
+                                                     {{attach, self, 15, 0x80240000, 0x801318E8},
+                                                      {state_table, self, 0x8014005C, 0x801333F0, with(cleared)},
+                                                      {motion, self, 0, 0}},
+                                                     only(sized + cleared + Values{{mode, 0}})},
+                                                    {"under way: the later mode",
+                                                     {task, 0x42},
+                                                     {},
+                                                     {{attach, self, 15, 0x80240000, 0x801318E8},
+                                                      {state_table, self, 0x8014005C, 0x801333F0},
+                                                      {motion, self, 11, 0}},
+                                                     only(sized + cleared + Values{{mode, 1}})},
+                                                    {"no model yet: only the resource word",
+                                                     {task, 0},
+                                                     {attach, 1},
+                                                     {attach},
+                                                     only({{self.u32(0x3C), 0x80210000}})},
+                                                });
+}
+
+TEST(ModeCyclingObject, HandsEachFrameToTheStepOfItsPhase) {
+    const Calls services{{submit, self}, {run_script, self}, {animate, self}, {update, self}};
+    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
+         {
+             {"waiting",
+              {phase, 0},
+              {},
+              {services, {wait_for_event, self, with({{event, 3}})}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"playing", {phase, 1}, {}, {services, {play_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
+             {"stepping", {phase, 2}, {}, {services, {step_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
+             {"beyond the steps", {phase, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
+         });
+    play({"stage-f-01", behave, {self}, {{event, 3}}}, {
+                                                           {"halted", {life, 2}, {}, {}, only()},
+                                                           {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                           {"beyond", {life, 4}, {}, {}, only()},
+                                                       });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,102 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, set_model = 0x80051B04, visible = 0x8007778C,
+                  animate = 0x8004190C, begin_scene = 0x80042354, state_table = 0x80040CDC, run_script = 0x80041098,
+                  end_scene = 0x80042310, update = 0x800518FC, release = 0x8007A624;
+constexpr Place life = self.u8(4), phase = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
+
+TEST(TwoOutcomeObject, SetsUpWhenItsModelIsGiven) {
+    const Values given{{life, 0},
+                       {mem.u32(0x800ECFE4), 0x80210000},
+                       {mem.u32(0x800ECFE8), 0x80220000},
+                       {self.u32(0xEC), first},
+                       {self.u32(0xF0), second},
+                       {event, 7}};
+    play({"stage-f-01", behave, {self}, given},
+         {
+             {"no model yet", {}, {attach, 1}, {{attach, self, 15, 0x80220000, 0x80133274}}, only()},
+             {"built",
+              {},
+              {},
+              {{attach, self, 15, 0x80220000, 0x80133274},
+               {animation, self, 0x8001B4DC, 0, with({{self.u32(0x3C), 0x80210000}})},
+               {set_model, first, 36, 17},
+               {set_model, second, 36, 18}},
+              only({{self.u32(0x3C), 0x80210000},
+                    {self.u16(0xB8), {2048, 2048, 2048}},
+                    {self.u16(0x54), {0, 2048, 0}},
+                    {self.u8(0), 9},
+                    {self.u16(0x80), {100, 200, 80, 144}},
+                    {event, 0},
+                    {life, 1}})},
+         });
+}
+
+TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
+    const Calls before{{visible, self}, {animate, self}};
+    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
+         {
+             {"the event begins a scene",
+              {phase, 0},
+              {},
+              {before, {begin_scene, 1, 3, with({{phase, 1}})}, {update, self}},
+              only({{phase, 1}, {event, 0}})},
+             {"another event is dropped", {{phase, 0}, {event, 2}}, {}, {before, {update, self}}, only({{event, 0}})},
+             {"both stages ready: the first table",
+              {{phase, 1}, {first_stage, 2}, {second_stage, 2}},
+              {},
+              {before, {state_table, self, 0x8001B4DC, 0x801332EC}, {update, self}},
+              only({{first_stage, 3}, {phase, 3}, {status, 1}, {event, 0}})},
+             {"one stage ready: the second table",
+              {{phase, 1}, {first_stage, 2}, {second_stage, 1}},
+              {},
+              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {update, self}},
+              only({{phase, 2}, {status, 1}, {event, 0}})},
+             {"after a first outcome, always the second",
+              {{phase, 1}, {first_stage, 3}, {second_stage, 2}},
+              {},
+              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {update, self}},
+              only({{phase, 2}, {status, 1}, {event, 0}})},
+         });
+    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}, {status, 1}}},
+         {
+             {"the second table plays",
+              {phase, 2},
+              {},
+              {before, {run_script, self}, {update, self}},
+              only({{event, 0}})},
+             {"the second table ends: wait again",
+              {phase, 2},
+              {run_script, [](Machine& m) { m.set(status, 0xFF); }},
+              {before, run_script, end_scene, {update, self}},
+              only({{status, 0xFF}, {phase, 0}, {event, 0}})},
+             {"the first table ends: handed back next frame",
+              {phase, 3},
+              {run_script, [](Machine& m) { m.set(status, 0xFF); }},
+              {before, run_script, {end_scene, with({{life, 3}})}, {update, self}},
+              only({{status, 0xFF}, {life, 3}, {event, 0}})},
+             {"other phases: services only", {phase, 4}, {}, {before, {update, self}}, only({{event, 0}})},
+         });
+    play({"stage-f-01", behave, {self}, {{event, 3}}}, {
+                                                           {"halted", {life, 2}, {}, {}, only()},
+                                                           {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                           {"beyond", {life, 4}, {}, {}, only()},
+                                                       });
+}
+
+TEST(SequencePhaseSetter, EndsTheSequence) {
+    play({"stage-f-01 stage-f-02", close_phase, {}},
+         {
+             {"from any phase", {mem.u8(0x800BF818), 6}, {}, {}, only({{mem.u8(0x800BF818), 7}}), 1},
+             {"again", {mem.u8(0x800BF818), 7}, {}, {}, only({{mem.u8(0x800BF818), 7}}), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test
