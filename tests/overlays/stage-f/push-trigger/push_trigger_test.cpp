@@ -65,6 +65,20 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
          });
 }
 
+TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
+    Machine machine("stage-f-01");
+    machine.given(step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {abilities, 0x200}})
+        .answer(math::atan2, 0);
+    machine.call(sequence, self);
+    EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
+                                 {step, 1},
+                                 {mem.u8(0x1F800137), 2},
+                                 {player.u8(4), 4},
+                                 {player.u8(5), 33},
+                                 {player.u8(6), 0},
+                                 {player.u16(0x56), 3072}}));
+}
+
 TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
     Machine machine("stage-f-01");
     machine.given(step_table
@@ -81,15 +95,19 @@ TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
 TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
     play({"stage-f-01", sequence, {self}, step_table + Values{{mem.s16(0x801003F8), -7}}},
          {
-             {"hand-over",
-              {step, 1},
-              {},
-              {{focus, self + 0x2C}},
-              only({{step, 2},
-                    {player.u8(0x1EC), 1},
-                    {player.u16(0x1F6), 128},
-                    {player.u16(0x1F8), 0xFE00},
-                    {player.u16(0x1F4), 0xFFDD}})},
+             {.name = "hand-over",
+              .given = {step, 1},
+              .calls = {{focus, self + 0x2C}},
+              .holds = only({{step, 2},
+                             {player.u8(0x1EC), 1},
+                             {player.u16(0x1F6), 128},
+                             {player.u16(0x1F8), 0xFE00},
+                             {player.u16(0x1F4), 0xFFDD}}),
+              .stores = {{step, 2},
+                         {player.u8(0x1EC), 1},
+                         {player.u16(0x1F6), 128},
+                         {player.u16(0x1F8), 0xFE00},
+                         {player.u16(0x1F4), 0xFFDD}}},
              {"not ready", {{step, 2}, {player.u8(0x1EE), 2}}, {}, {}, only()},
              {"ready",
               {{step, 2}, {player.u8(0x1EE), 3}, {self.u16(0x44), 9}},
