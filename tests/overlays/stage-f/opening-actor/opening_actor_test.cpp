@@ -23,6 +23,38 @@ TEST(OpeningActor, Dispatcher) {
                                              });
 }
 
+TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
+    Machine machine("stage-f-01");
+    machine.given({{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}, {stack_count, 3}, {opened, 3}})
+        .answer(alloc_part, {part0, part1, part2});
+    machine.call(set_up, self);
+    Values stores{{self.u8(8), 3},
+                  {self.u8(9), 3},
+                  {self.u8(0xD), 0},
+                  {self.u8(0xB), 0},
+                  {self.u16(0x54), 0},
+                  {self.u16(0x56), 0},
+                  {self.u16(0x58), 0},
+                  {phase, 3},
+                  {self.u8(0), 2},
+                  {self.u16(0x80), 300},
+                  {self.u16(0x82), 600},
+                  {self.u16(0x84), 450},
+                  {self.u16(0x86), 600}};
+    const Record parts[] = {part0, part1, part2};
+    const u16 halves[3][4] = {{0xFFFF, 1, 2, 3}, {0, 4, 5, 6}, {1, 7, 8, 9}};
+    for (int i = 0; i < 3; ++i)
+        stores = stores + Values{{self.u32(0xC0 + 4 * i), parts[i]},
+                                 {parts[i].u16(6), halves[i][0]},
+                                 {parts[i].u16(0), halves[i][1]},
+                                 {parts[i].u16(2), halves[i][2]},
+                                 {parts[i].u16(4), halves[i][3]},
+                                 {parts[i].u16(8), 0},
+                                 {parts[i].u16(0xA), 0},
+                                 {parts[i].u16(0xC), 0}};
+    EXPECT_THAT(machine, Stored(stores + Values{{event, 0}, {state, 1}}));
+}
+
 TEST(OpeningActor, SetUp) {
     const Values layout{{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}};
     const Values built{{self.u8(8), 3},
