@@ -20,8 +20,8 @@ constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
 constexpr s32 bring_in_mode = 1, mode_on_the_way = 3, mode_once_there = 1, start_motion = 0, motion_blend = 4;
 constexpr u8 dismissed = 3;  // the variant actor's main state that ends it
 
-/// (parent): a variant actor of the kind that the scene's second actor leads, or 0.
-constexpr Routine spawn_led_variant{0x80117444};
+/// (parent): a variant actor (variant 8) with the parent as its parent, or 0.
+constexpr Routine spawn_variant_actor{0x80117444};
 
 Answer bring_to_target() {
     constexpr Frame frame{40, 32, s0, ra};
@@ -74,7 +74,7 @@ Answer give_variant_actor() {
     ROUTINE(0x8011BBE4, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_led_variant(scratch_actor_ptr), 0x8011BC04, 6);
+        CALL(spawn_variant_actor(scratch_actor_ptr), 0x8011BC04, 6);
         self->variant_actor() = v0;
         v0 = 1;
         return frame.ret();
