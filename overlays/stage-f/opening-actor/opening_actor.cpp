@@ -236,7 +236,8 @@ Answer run() {
             CALL(items::take_item(taken_item, 1), 0x8011B95C, 4);
             CALL(play_sound(opening_sound, opening_pitch, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
-            if (self->variant_actor() != 0) self->variant_actor()->main_state() = State::not_built;
+            v0 = self->variant_actor();
+            if (v0 != 0) v0.as<Actor>()->main_state() = State::not_built;
             self->opening_step() = self->opening_step() + 1;
             goto finish;
         }

@@ -90,7 +90,8 @@ Answer start_motion_and_dismiss() {
         self = a0;
         CALL(set_actor_motion(scratch_actor_ptr, start_motion, motion_blend), 0x8011BC40, 8);
         // A variant actor that could not be had is left alone rather than written at address 0.
-        if (self->variant_actor() != 0) self->variant_actor()->main_state() = dismissed;
+        v0 = self->variant_actor();
+        if (v0 != 0) v0.as<Actor>()->main_state() = dismissed;
         v0 = 1;
         return frame.ret();
     }
