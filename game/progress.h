@@ -298,7 +298,7 @@ inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three; stage D'
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
-inline constexpr Cell<u8> opener_item_held{0x800BFAE7};  // stage F: lets the three-part actor open
+inline constexpr Cell<u8> opening_allowed{0x800BFAE7};  // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.

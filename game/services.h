@@ -85,6 +85,10 @@ inline constexpr Routine start_camera_move = resident_8006CC1C;
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
 /// (actor): one step of the state table that the actor runs.
 inline constexpr Routine run_script = resident_object_step_state_table;
+/// (actor, mode, position): brings a scene's second actor to a point; its byte +3 reads 0 once it is there.
+inline constexpr Routine bring_in_second_actor = resident_80070F00;
+/// (mode): what the scene's second actor does meanwhile.
+inline constexpr Routine set_second_actor_mode = resident_800708B4;
 /// Installs a state table for resident_object_step_state_table to run.
 inline Call start_actor_script(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
 

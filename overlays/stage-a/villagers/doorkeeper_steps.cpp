@@ -98,7 +98,6 @@ Answer set_out_item() {
 /// Brings the scene's second actor in, above the main actor.
 Answer summon_second_actor() {
     constexpr Frame frame{40, 32, ra};
-    constexpr Routine bring_in = resident_80070F00, set_second_actor_mode = resident_800708B4;
     constexpr Ref<Actor> self{a0};
     constexpr LocalRecord<Position> spot{16};
 
@@ -107,7 +106,7 @@ Answer summon_second_actor() {
         spot->z() = 5613;
         spot->x() = main_actor->x();
         spot->y() = main_actor->y() - 200;
-        CALL(bring_in(self, 1, spot), 0x8013AF18, 2);
+        CALL(bring_in_second_actor(self, 1, spot), 0x8013AF18, 2);
         CALL(set_second_actor_mode(3), 0x8013AF20, 4);
         return frame.ret(true);
     }

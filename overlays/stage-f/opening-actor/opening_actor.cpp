@@ -1,6 +1,7 @@
-// The three-part opening actor: when its event comes and the opener is held, it plays a state table, dismisses its
-// variant actor, turns its two side parts open to a quarter turn, plays a second table, records that it has opened,
-// turns the parts back and plays a closing table. Without the opener it checks once (or after a delay) and rests.
+// The three-part opening actor: when its event comes and the progress allows the opening, it plays a state table,
+// dismisses its variant actor, turns its two side parts open to a quarter turn, plays a second table, records that it
+// has opened, turns the parts back and plays a closing table. While the opening is not allowed it checks once (or after
+// a delay) and rests.
 #include "game/items.h"
 #include "game/part.h"
 #include "game/progress.h"
@@ -188,7 +189,7 @@ Answer run() {
         self->event() = 0;
         self->check_delay() = 0;
         self->opening_step() = 0;
-        if (opener_item_held != 0) goto start_opening;
+        if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
         CALL(show_notice(refused_notice), 0x8011B874, 2);
         self->phase() = one;
@@ -209,7 +210,7 @@ Answer run() {
         if (self->check_delay() < check_delay_frames) goto finish;
     check:
         BLOCK(0x8011B8C8, 4);
-        if (opener_item_held == 0) goto back_to_rest;
+        if (opening_allowed == 0) goto back_to_rest;
         BLOCK(0x8011B8D8, 4);
         self->opening_angle() = 0;
         self->phase() = phase + 1;
@@ -235,7 +236,8 @@ Answer run() {
             CALL(items::take_item(taken_item, 1), 0x8011B95C, 4);
             CALL(play_sound(opening_sound, opening_pitch, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
-            if (self->variant_actor() != 0) self->variant_actor()->main_state() = State::not_built;
+            v0 = self->variant_actor();
+            if (v0 != 0) v0.as<Actor>()->main_state() = State::not_built;
             self->opening_step() = self->opening_step() + 1;
             goto finish;
         }

@@ -133,7 +133,9 @@ Answer push_sequence() {
             self->step() = PushStep::done;
             CALL(prepare_exit(), 0x8011B308, 11);
             transition_style = 0;
-            request_exit(exit_to);
+            transition_state = 2;
+            exit_destination = exit_to;
+            exit_request = 1;
             ability_exit_taken = 1;
             goto finish;
 

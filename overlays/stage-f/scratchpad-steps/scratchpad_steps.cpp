@@ -1,5 +1,5 @@
 // Three scene steps on the scene's second actor, the one that scratch_actor_ptr holds: each answers 1 once its step
-// is complete. One walks that actor to a fixed point and waits until it is there; one gives it a variant actor that
+// is complete. One brings that actor to a fixed point and waits until it is there; one gives it a variant actor that
 // the record in a0 keeps; one starts its motion and dismisses that variant actor.
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -17,17 +17,16 @@ struct WalkStep {
 };
 
 constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
-constexpr s32 walk_mode = 1, walking_lock = 3, walked_lock = 1, start_motion = 0, motion_blend = 4;
+constexpr s32 bring_in_mode = 1, mode_on_the_way = 3, mode_once_there = 1, start_motion = 0, motion_blend = 4;
 constexpr u8 dismissed = 3;  // the variant actor's main state that ends it
 
-constexpr Routine walk_to = resident_80070F00, lock_scene_input = resident_800708B4;
-/// (parent): a variant actor of the kind that the scene's second actor leads, or 0.
-constexpr Routine spawn_led_variant{0x80117444};
+/// (parent): a variant actor (variant 8) with the parent as its parent, or 0.
+constexpr Routine spawn_variant_actor{0x80117444};
 
-Answer walk_to_target() {
+Answer bring_to_target() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<StepRecord> self{s0};
-    constexpr Ref<Actor> walker{a0};
+    constexpr Ref<Actor> second_actor{a0};
     constexpr LocalRecord<Position> target{16};
     constexpr Int step{v1};
 
@@ -35,7 +34,7 @@ Answer walk_to_target() {
         frame.open();
         self = a0;
         step = self->script_step();
-        walker = scratch_actor_ptr;
+        second_actor = scratch_actor_ptr;
         if (step == WalkStep::start) goto start;
         BLOCK(0x8011BB5C, 2);
         v0 = 0;
@@ -48,8 +47,8 @@ Answer walk_to_target() {
         target->x() = target_x;
         target->y() = target_y;
         target->z() = target_z;
-        CALL(walk_to(walker, walk_mode, target), 0x8011BB90, 2);
-        CALL(lock_scene_input(walking_lock), 0x8011BB98, 5);
+        CALL(bring_in_second_actor(second_actor, bring_in_mode, target), 0x8011BB90, 2);
+        CALL(set_second_actor_mode(mode_on_the_way), 0x8011BB98, 5);
         self->script_step() = self->script_step() + 1;
         v0 = 0;
         goto finish;
@@ -57,9 +56,9 @@ Answer walk_to_target() {
     waiting:
         BLOCK(0x8011BBAC, 4);
         v0 = 0;
-        if (walker->variant() != 0) goto finish;
+        if (second_actor->variant() != 0) goto finish;
         BLOCK(0x8011BBBC, 2);
-        CALL(lock_scene_input(walked_lock), 0x8011BBC4, 4);
+        CALL(set_second_actor_mode(mode_once_there), 0x8011BBC4, 4);
         v0 = 1;
         self->vertical_speed() = 0;
     finish:
@@ -75,7 +74,7 @@ Answer give_variant_actor() {
     ROUTINE(0x8011BBE4, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_led_variant(scratch_actor_ptr), 0x8011BC04, 6);
+        CALL(spawn_variant_actor(scratch_actor_ptr), 0x8011BC04, 6);
         self->variant_actor() = v0;
         v0 = 1;
         return frame.ret();
@@ -91,7 +90,8 @@ Answer start_motion_and_dismiss() {
         self = a0;
         CALL(set_actor_motion(scratch_actor_ptr, start_motion, motion_blend), 0x8011BC40, 8);
         // A variant actor that could not be had is left alone rather than written at address 0.
-        if (self->variant_actor() != 0) self->variant_actor()->main_state() = dismissed;
+        v0 = self->variant_actor();
+        if (v0 != 0) v0.as<Actor>()->main_state() = dismissed;
         v0 = 1;
         return frame.ret();
     }
@@ -100,6 +100,6 @@ Answer start_motion_and_dismiss() {
 }  // namespace
 }  // namespace stage_f_scratchpad_steps
 
-BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::walk_to_target());
+BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::bring_to_target());
 BODY(stage_f, func_8011BBE4, stage_f_scratchpad_steps::give_variant_actor());
 BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::start_motion_and_dismiss());

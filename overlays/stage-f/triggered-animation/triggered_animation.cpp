@@ -24,7 +24,6 @@ struct Phase {
 };
 
 constexpr Address sprite_table = 0x8013FF68, played_table = 0x80133114;
-constexpr Cell<u32> animation_resource = resource_ptr_table[10];
 constexpr s32 sprite_index = 4;
 constexpr u8 draw_type = 16, played_bit = 0x02;
 constexpr u16 closing_code = 51;
@@ -54,7 +53,7 @@ Answer triggered_animation() {
 
     set_up:
         BLOCK(0x8011B4CC, 11);
-        self->resource() = animation_resource;
+        self->resource() = sprite_images;
         CALL(attach_sprite(self, sprite_table, sprite_index), 0x8011B4F8, 20);
         self->draw_type() = draw_type;
         self->reach() = 170;

@@ -23,6 +23,30 @@ TEST(OpeningActor, Dispatcher) {
                                              });
 }
 
+TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
+    Machine machine("stage-f-01");
+    machine.given({{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}, {stack_count, 3}, {opened, 3}})
+        .answer(alloc_part, {part0, part1, part2});
+    machine.call(set_up, self);
+    Values stores{{self.u8(8), 3},      {self.u8(9), 3},       {self.u8(0xD), 0},     {self.u8(0xB), 0},
+                  {self.u16(0x54), 0},  {self.u16(0x56), 0},   {self.u16(0x58), 0},   {phase, 3},
+                  {self.u8(0), 2},      {self.u16(0x80), 300}, {self.u16(0x82), 600}, {self.u16(0x84), 450},
+                  {self.u16(0x86), 600}};
+    const Record parts[] = {part0, part1, part2};
+    const u16 halves[3][4] = {{0xFFFF, 1, 2, 3}, {0, 4, 5, 6}, {1, 7, 8, 9}};
+    for (int i = 0; i < 3; ++i)
+        stores = stores
+                 + Values{{self.u32(0xC0 + 4 * i), parts[i]},
+                          {parts[i].u16(6), halves[i][0]},
+                          {parts[i].u16(0), halves[i][1]},
+                          {parts[i].u16(2), halves[i][2]},
+                          {parts[i].u16(4), halves[i][3]},
+                          {parts[i].u16(8), 0},
+                          {parts[i].u16(0xA), 0},
+                          {parts[i].u16(0xC), 0}};
+    EXPECT_THAT(machine, Stored(stores + Values{{event, 0}, {state, 1}}));
+}
+
 TEST(OpeningActor, SetUp) {
     const Values layout{{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}};
     const Values built{{self.u8(8), 3},
@@ -68,22 +92,26 @@ TEST(OpeningActor, ActivationAndCheck) {
          {
              {"in view it updates its matrix", {}, {visibility, 1}, {visibility, {matrix, self}}, only()},
              {"at rest without an event", {}, {}, {{visibility, self}}, only()},
-             {"an event without the opener",
+             {"an event while the opening is not allowed",
               {{event, 1}, {delay, 5}, {step, 4}},
               {},
               {visibility, {notice, 43, 65}},
               only({{self.u8(0), 2}, {event, 0}, {delay, 0}, {step, 0}, {phase, 1}})},
-             {"an event with the opener starts at once, at the angle it holds",
+             {"an event while the opening is allowed starts at once, at the angle it holds",
               {{event, 9}, {opener, 1}},
               {},
               {visibility, {set_table, self, 0, 0x80133154}},
               only({{self.u8(0), 2}, {event, 0}, {status, 2}, {phase, 2}})},
-             {"the check without the opener goes back to rest",
+             {"the check while the opening is not allowed goes back to rest",
               {{phase, 1}, {event, 1}},
               {},
               {visibility, end_scene},
               only({{self.u8(0), 1}, {phase, 0}})},
-             {"the check with the opener", {{phase, 1}, {opener, 1}}, {}, {visibility}, only({{angle, 0}, {phase, 2}})},
+             {"the check while the opening is allowed",
+              {{phase, 1}, {opener, 1}},
+              {},
+              {visibility},
+              only({{angle, 0}, {phase, 2}})},
              {"the delay counts up", {{phase, 1}, {notices, 1}, {delay, 118}}, {}, {visibility}, only({delay, 119})},
              {"and checks on its 120th frame",
               {{phase, 1}, {notices, 1}, {delay, 119}, {opener, 1}, {status, 7}},

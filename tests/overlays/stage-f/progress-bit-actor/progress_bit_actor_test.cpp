@@ -19,6 +19,29 @@ const Values dressed{{variant.u32(0x1C), 0x80116B88},
                      {variant.u16(0x32), 0xFF00},
                      {variant.u16(0x36), 300}};
 
+TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
+    const Values start = placed + Values{{mem.u32(0x800ECFA4), 0x80160000}, {self.u8(3), 2}};
+    const Values spawned{{self.u16(0x80), 240}, {self.u16(0x82), 480}};
+    play({"stage-f-01", actor, {self}, start, {{alloc, variant}}},
+         {
+             {.name = "its bit set",
+              .given = {bits, 0x04},
+              .stores = Values{{self.u32(0x3C), 0x80160000},
+                               {choice, 0},
+                               {self.u8(0), 1},
+                               {self.u16(0x84), 180},
+                               {self.u16(0x86), 180},
+                               {self.u8(0x29), 0},
+                               {event, 0},
+                               {state, 1},
+                               {self.u8(5), 4}}
+                        + spawned + dressed},
+             {.name = "retired",
+              .given = {grey, 1},
+              .stores = Values{{self.u32(0x3C), 0x80160000}, {state, 3}} + spawned + dressed},
+         });
+}
+
 TEST(ProgressBitActor, SetUp) {
     const Values start = placed
                          + Values{{mem.u32(0x800ECFA0), 0x80150000},

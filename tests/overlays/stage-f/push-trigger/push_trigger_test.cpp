@@ -65,6 +65,19 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
          });
 }
 
+TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
+    Machine machine("stage-f-01");
+    machine.given(step_table + Values{{contact, 1}, {player.u8(0x29), 1}, {abilities, 0x200}}).answer(math::atan2, 0);
+    machine.call(sequence, self);
+    EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
+                                 {step, 1},
+                                 {mem.u8(0x1F800137), 2},
+                                 {player.u8(4), 4},
+                                 {player.u8(5), 33},
+                                 {player.u8(6), 0},
+                                 {player.u16(0x56), 3072}}));
+}
+
 TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
     Machine machine("stage-f-01");
     machine.given(step_table
@@ -81,15 +94,19 @@ TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
 TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
     play({"stage-f-01", sequence, {self}, step_table + Values{{mem.s16(0x801003F8), -7}}},
          {
-             {"hand-over",
-              {step, 1},
-              {},
-              {{focus, self + 0x2C}},
-              only({{step, 2},
-                    {player.u8(0x1EC), 1},
-                    {player.u16(0x1F6), 128},
-                    {player.u16(0x1F8), 0xFE00},
-                    {player.u16(0x1F4), 0xFFDD}})},
+             {.name = "hand-over",
+              .given = {step, 1},
+              .calls = {{focus, self + 0x2C}},
+              .holds = only({{step, 2},
+                             {player.u8(0x1EC), 1},
+                             {player.u16(0x1F6), 128},
+                             {player.u16(0x1F8), 0xFE00},
+                             {player.u16(0x1F4), 0xFFDD}}),
+              .stores = {{step, 2},
+                         {player.u8(0x1EC), 1},
+                         {player.u16(0x1F6), 128},
+                         {player.u16(0x1F8), 0xFE00},
+                         {player.u16(0x1F4), 0xFFDD}}},
              {"not ready", {{step, 2}, {player.u8(0x1EE), 2}}, {}, {}, only()},
              {"ready",
               {{step, 2}, {player.u8(0x1EE), 3}, {self.u16(0x44), 9}},
@@ -134,16 +151,22 @@ TEST(PushTrigger, PushesWithARisingSpeed) {
               {announcement_over, 0},
               {announcement_over},
               only()},
-             {"and asks for the exit once it is over",
-              {{self.u16(0x40), 0}, {mem.u8(0x1F800236), 9}},
-              {announcement_over, 1},
-              {announcement_over, {exit, 0, 0, 0, with({step, 4})}},
-              only({{step, 4},
-                    {mem.u8(0x1F800236), 0},
-                    {mem.u8(0x800BF80F), 2},
-                    {mem.u16(0x800BF83A), 0x602},
-                    {mem.u8(0x800BF839), 1},
-                    {mem.u8(0x800BFA2B), 1}})},
+             {.name = "and asks for the exit once it is over, the destination before the request",
+              .given = {{self.u16(0x40), 0}, {mem.u8(0x1F800236), 9}},
+              .answers = {announcement_over, 1},
+              .calls = {announcement_over, {exit, 0, 0, 0, with({step, 4})}},
+              .holds = only({{step, 4},
+                             {mem.u8(0x1F800236), 0},
+                             {mem.u8(0x800BF80F), 2},
+                             {mem.u16(0x800BF83A), 0x602},
+                             {mem.u8(0x800BF839), 1},
+                             {mem.u8(0x800BFA2B), 1}}),
+              .stores = {{step, 4},
+                         {mem.u8(0x1F800236), 0},
+                         {mem.u8(0x800BF80F), 2},
+                         {mem.u16(0x800BF83A), 0x602},
+                         {mem.u8(0x800BF839), 1},
+                         {mem.u8(0x800BFA2B), 1}}},
          });
 }
 

@@ -47,6 +47,28 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
          });
 }
 
+TEST(TexturedColumn, SetUpStoresInTheGamesOrder) {
+    Machine machine("stage-f-01");
+    machine.given(setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {view_angle, 1}})
+        .answer(alloc_part, part);
+    machine.call(set_up, self);
+    EXPECT_THAT(
+        machine,
+        Stored(
+            {{self.u8(8), 1},          {self.u8(9), 1},          {self.u8(0), 1},          {self.u8(0xB), 2},
+             {self.u16(0x60), 15},     {self.u16(0x62), 0x343F}, {self.u16(0x64), 0xE400}, {self.u16(0x66), 0xE40F},
+             {self.u16(0x68), 0xF400}, {self.u16(0x6A), 0xF40F}, {self.u8(0x29), 0},       {self.u8(0x2B), 0},
+             {self.u8(0x5E), 0},       {self.u8(0xBF), 0},       {self.u16(0x6C), 80},     {self.u16(0x6E), 0},
+             {self.u16(0x7C), 0},      {self.u16(0x7E), 0},      {self.u16(0x7A), 0},      {state, 1},
+             {self.u32(0xC0), part},   {part.u16(6), 0xFFFF},    {part.u16(0), 0},         {part.u16(4), 0},
+             {part.u16(8), 0},         {part.u16(0xA), 0},       {part.u16(0xC), 0},       {part.u32(0x40), 0},
+             {self.u16(0x88), 1},      {self.u16(0x8A), 2},      {self.u16(0x8C), 3},      {self.u16(0x54), 4},
+             {self.u16(0x56), 5},      {self.u16(0x58), 6},      {part.u16(0x3A), 300},    {self.u16(0x80), 8},
+             {self.u16(0x82), 9},      {self.u16(0x84), 10},     {self.u16(0x86), 11},     {part.u16(2), 320},
+             {self.u16(0x4A), 0},      {self.u16(0x50), 512},    {part.u16(0x16), 300},    {part.u16(0x12), 0},
+             {self.u8(0x47), 3},       {self.u16(0x78), 320},    {self.u16(0x32), 0xFF38}, {self.u16(0x56), 0xFFFF}}));
+}
+
 TEST(TexturedColumn, ClearsTheFieldsThatItOwns) {
     Machine machine("stage-f-01");
     machine.given(setup_table + Values{{stack_count, 1}, fill(self, 0x100, 0xEE), fill(part, 0x44, 0xEE)})

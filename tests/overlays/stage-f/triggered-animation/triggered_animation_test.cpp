@@ -27,7 +27,22 @@ TEST(TriggeredAnimation, SetUp) {
                  {self.u8(8), 0},
                  {self.u8(0), 1},
                  {event, 0},
-                 {state, 1}})}});
+                 {state, 1}}),
+           any,
+           {{self.u32(0x3C), 0x80150000},
+            {self.u8(0xB), 16},
+            {self.u16(0x80), 170},
+            {self.u16(0x82), 340},
+            {self.u16(0x84), 100},
+            {self.u8(0xD), 0},
+            {self.u16(0x5C), 0},
+            {self.u16(0x5A), 0},
+            {self.u8(0x47), 0},
+            {self.u8(8), 0},
+            {self.u8(0), 1},
+            {self.u16(0x86), 200},
+            {event, 0},
+            {state, 1}}}});
 }
 
 TEST(TriggeredAnimation, Running) {
