@@ -6,7 +6,7 @@
 
 namespace stage_f {
 
-/// (): nonzero, after a sound, when the main actor or the progress flags open the gate.
+/// (): nonzero when the main actor's flags or the progress flags open the gate, which it then announces.
 inline constexpr Routine gate_query{0x80130CF8};
 /// (mode): begins the scripted scene that a gated sequence plays in, in the mode that the gate chooses.
 inline constexpr Routine begin_gated_scene{0x80130D80};

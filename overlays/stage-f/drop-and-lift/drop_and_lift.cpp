@@ -1,5 +1,5 @@
 // The drop-and-lift step: the scene's second actor falls under a growing speed, leaves a follower behind, waits, is
-// lifted back to a fixed height, and is handed a fixed place once the main actor's partner is ready.
+// lifted back to a fixed height, and is handed a fixed place once the main actor's linked record is ready.
 #include "game/main_actor_moves.h"
 #include "game/scratchpad.h"
 #include "game/variant_actor.h"
@@ -13,16 +13,16 @@ struct StepRecord : Actor {
     FIELD(u16, fall_speed, 0x4A)  // 8.8, of the dropped actor
 };
 
-struct Partner : Record {
+struct LinkedRecord : Record {
     FIELD(u16, phase, 0x04)
 };
 
 constexpr Table<u32> phases{0x80109920};
-constexpr Cell<Ptr<Partner>> main_actor_partner{0x800E7EB8};  // main_actor +0x38
+constexpr Cell<Ptr<LinkedRecord>> main_actor_link{0x800E7EB8};  // main_actor +0x38
 
 constexpr s16 landed_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
               place_z = 14610;
-constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, partner_ready = 2;
+constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, link_ready = 2;
 constexpr s32 landing_motion = 2, lifted_motion = 32958, main_motion_blend = 4, landed_motion = 10, landed_blend = 4;
 
 constexpr Routine spawn_follower{0x80117344};
@@ -31,7 +31,7 @@ Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<StepRecord> self{s1};
     constexpr Ref<Actor> dropped{s0};
-    constexpr Ref<Partner> partner{v0};
+    constexpr Ref<LinkedRecord> linked{v0};
     constexpr Int phase{v1}, speed{v0};
     constexpr LocalRecord<Position> place{16};
 
@@ -74,8 +74,8 @@ Answer drop_and_lift() {
             goto advance;
         }
         CASE(0x801215E8, 7) {
-            partner = main_actor_partner;
-            if (partner->phase() != partner_ready) goto not_done;
+            linked = main_actor_link;
+            if (linked->phase() != link_ready) goto not_done;
             BLOCK(0x80121604, 3);
             CALL(resident_80074810(3, 0), 0x80121610, 11);
             place->x() = place_x;
