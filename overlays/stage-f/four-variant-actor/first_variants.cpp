@@ -277,7 +277,7 @@ Answer second_variant() {
         goto short_closing;
 
     start_sequence:
-        BLOCK(0x80121448, 3);
+        JOIN(0x80121448, 3);
         CALL(start_actor_script(self, word(a1)), 0x80121454, 6);
         self->script_status() = sequence_started;
         self->script_step() = self->script_step() + 1;
