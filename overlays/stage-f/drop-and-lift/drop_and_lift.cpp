@@ -1,0 +1,113 @@
+// The drop-and-lift step: the scene's second actor falls under a growing speed, leaves a follower behind, waits, is
+// lifted back to a fixed height, and is handed a fixed place once the main actor's linked record is ready.
+#include "game/main_actor_moves.h"
+#include "game/scratchpad.h"
+#include "game/variant_actor.h"
+
+namespace stage_f_drop_and_lift {
+namespace {
+
+struct StepRecord : Actor {
+    FIELD(Ptr<Actor>, follower, 0x14)
+    FIELD(u16, wait_count, 0x40)
+    FIELD(u16, fall_speed, 0x4A)  // 8.8, of the dropped actor
+};
+
+struct LinkedRecord : Record {
+    FIELD(u16, phase, 0x04)
+};
+
+constexpr Table<u32> phases{0x80109920};
+constexpr Cell<Ptr<LinkedRecord>> main_actor_link{0x800E7EB8};  // main_actor +0x38
+
+constexpr s16 landed_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
+              place_z = 14610;
+constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, link_ready = 2;
+constexpr s32 landing_motion = 2, lifted_motion = 32958, main_motion_blend = 4, landed_motion = 10, landed_blend = 4;
+
+constexpr Routine spawn_follower{0x80117344};
+
+Answer drop_and_lift() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<StepRecord> self{s1};
+    constexpr Ref<Actor> dropped{s0};
+    constexpr Ref<LinkedRecord> linked{v0};
+    constexpr Int phase{v1}, speed{v0};
+    constexpr LocalRecord<Position> place{16};
+
+    ROUTINE(0x801214AC, 12) {
+        frame.open();
+        self = a0;
+        dropped = scratch_actor_ptr;
+        phase = self->script_step();
+        if (u32(phase) >= 5) goto not_done;
+        BLOCK(0x801214DC, 6);
+        JUMP(phases[phase])
+        CASE(0x801214F4, 14) {
+            // The fall.
+            self->fall_speed() = self->fall_speed() + gravity;
+            speed = s32(s16(self->fall_speed())) << 8;
+            dropped->fine_y() = dropped->fine_y() + speed;
+            if (dropped->y() < landed_y) goto not_done;
+            BLOCK(0x8012152C, 3);
+            CALL(spawn_follower(dropped, 0), 0x80121538, 9);
+            self->follower() = v0;
+            self->wait_count() = 0;
+            self->fall_speed() = lift_speed;
+            CALL(main_actor_moves::set_main_actor_motion(landing_motion, main_motion_blend), 0x8012155C, 4);
+            CALL(change_actor_motion(dropped, landed_motion, landed_blend), 0x8012156C, 2);
+            goto advance;
+        }
+        CASE(0x80121574, 9) {
+            self->wait_count() = self->wait_count() + 1;
+            if (s16(self->wait_count()) < s16(waited_calls)) goto not_done;
+            BLOCK(0x80121598, 2);
+            goto advance;
+        }
+        CASE(0x801215A0, 10) {
+            // The lift.
+            dropped->fine_y() = dropped->fine_y() + (s32(s16(self->fall_speed())) << 8);
+            if (dropped->y() >= lifted_limit) goto not_done;
+            BLOCK(0x801215C8, 6);
+            dropped->y() = lifted_y;
+            CALL(main_actor_moves::set_main_actor_motion(lifted_motion, main_motion_blend), 0x801215E0, 2);
+            goto advance;
+        }
+        CASE(0x801215E8, 7) {
+            linked = main_actor_link;
+            if (linked->phase() != link_ready) goto not_done;
+            BLOCK(0x80121604, 3);
+            CALL(resident_80074810(3, 0), 0x80121610, 11);
+            place->x() = place_x;
+            place->y() = place_y;
+            place->z() = place_z;
+            CALL(resident_80070F00(scratch_actor_ptr, 1, place), 0x8012163C, 2);
+            CALL(resident_800708B4(1), 0x80121644);
+            goto advance;
+        }
+        CASE(0x80121658, 3) {
+            CALL(resident_8007101C(dropped, 2), 0x80121664, 2);
+            if (v0 == 0) goto not_done;
+            BLOCK(0x8012166C, 2);
+            dropped->variant() = 0;
+            v0 = 1;
+            goto finish;
+        }
+        END_JUMP
+
+    advance:
+        BLOCK(0x80121644, 5);
+        self->script_step() = self->script_step() + 1;
+    not_done:
+        BLOCK(0x80121674, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80121678, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_drop_and_lift
+
+BODY(stage_f, func_801214AC, stage_f_drop_and_lift::drop_and_lift());

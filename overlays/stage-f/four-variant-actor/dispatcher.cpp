@@ -1,0 +1,133 @@
+// The four-variant scripted actor's behaviour routine: it picks the variant by the stretch's progress and runs it.
+#include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
+
+namespace stage_f_four_variant {
+namespace {
+
+struct State {
+    enum : u8 { set_up, active, idle, released };
+};
+
+constexpr Cell<u8> closing_variant_choice{0x800BF8DB};  // 255: the last variant, else the second
+constexpr u8 idle_motion = 23;
+
+constexpr Routine first_variant{0x80120FD4}, second_variant{0x801211B0}, third_variant{0x8012168C},
+    last_variant{0x801218B0};
+
+Answer four_variant_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Int state{v1}, progress{v1}, variant{v1};
+
+    ROUTINE(0x80121AB4, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == State::active) goto active;
+        BLOCK(0x80121AD4, 2);
+        if (state >= 2) goto later_states;
+        BLOCK(0x80121ADC, 2);
+        if (state == State::set_up) goto set_up;
+        BLOCK(0x80121AE4, 2);
+        goto finish;
+
+    later_states:
+        BLOCK(0x80121AEC, 3);
+        if (state == State::idle) goto finish;
+        BLOCK(0x80121AF8, 2);
+        if (state == State::released) goto release;
+        BLOCK(0x80121B00, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80121B08, 5);
+        CALL(resident_object_set_state_table(self, scripted_state_data, common_idle_script), 0x80121B1C, 6);
+        self->idle_animation() = idle_motion;
+        CALL(set_actor_motion(self, idle_motion, 0), 0x80121B34, 8);
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        progress = scripted_stretch;
+        if (progress < 2) goto first;
+        BLOCK(0x80121B54, 2);
+        if (progress == 3) goto third;
+        BLOCK(0x80121B5C, 5);
+        if (closing_variant_choice != 255) goto second;
+        BLOCK(0x80121B70, 4);
+        self->variant() = Variant::last;
+        goto next_state;
+
+    second:
+        BLOCK(0x80121B80, 3);
+        self->variant() = Variant::second;
+        goto next_state;
+
+    third:
+        BLOCK(0x80121B8C, 3);
+        self->variant() = Variant::third;
+        goto next_state;
+
+    first:
+        BLOCK(0x80121B98, 1);
+        self->variant() = Variant::first;
+    next_state:
+        JOIN(0x80121B9C, 7);
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    variants_after_second:
+        BLOCK(0x80121BB8, 3);
+        if (variant == Variant::third) goto third_variant_frame;
+        BLOCK(0x80121BC4, 2);
+        if (variant == Variant::last) goto last_variant_frame;
+        BLOCK(0x80121BCC, 2);
+        goto after_variant;
+
+    active:
+        BLOCK(0x80121BD4, 4);
+        variant = self->variant();
+        if (variant == Variant::second) goto second_variant_frame;
+        BLOCK(0x80121BE4, 2);
+        if (variant >= 2) goto variants_after_second;
+        BLOCK(0x80121BEC, 2);
+        if (variant != Variant::first) goto after_variant;
+        BLOCK(0x80121BF4, 2);
+        CALL(first_variant(self), 0x80121BFC, 2);
+        goto after_variant;
+
+    second_variant_frame:
+        BLOCK(0x80121C04, 2);
+        CALL(second_variant(self), 0x80121C0C, 2);
+        goto after_variant;
+
+    third_variant_frame:
+        BLOCK(0x80121C14, 2);
+        CALL(third_variant(self), 0x80121C1C, 2);
+        goto after_variant;
+
+    last_variant_frame:
+        BLOCK(0x80121C24, 2);
+        CALL(last_variant(self), 0x80121C2C);
+    after_variant:
+        BLOCK(0x80121C2C, 4);
+        if (self->request() != 0) {
+            BLOCK(0x80121C3C, 2);
+            CALL(update_jointed_model(self), 0x80121C44);
+        }
+        BLOCK(0x80121C44, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80121C4C, 2);
+        CALL(release_actor(self), 0x80121C54);
+    finish:
+        BLOCK(0x80121C54, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_four_variant
+
+BODY(stage_f, func_80121AB4, stage_f_four_variant::four_variant_actor());

@@ -1,0 +1,299 @@
+// The first two variants of the four-variant scripted actor: the first turns back after its sequences and gives way to
+// the second once the stretch has come far enough; the second plays the scene that moves the stretch on.
+#include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
+
+namespace stage_f_four_variant {
+namespace {
+
+constexpr Address first_reply = 0x80134020, scene_sequence = 0x80134030, closing_sequence = 0x801340D4;
+constexpr s16 first_facing = 3072, second_facing = 1024;
+
+// The scene of the second variant.
+constexpr Cell<u8> scene_hand_over{0x800BF9D9};  // 1 once the scene has handed the stretch on
+constexpr u8 scene_pose = 33, scene_handshake = 6, scene_room = 6, stretch_after_scene = 3;
+constexpr u16 scene_surface = 0x2006;
+
+/// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
+Answer first_variant() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Int event{s1}, script_step{s1}, one{s2}, two{s3}, step{v1}, test{v0};
+
+    ROUTINE(0x80120FD4, 13) {
+        frame.open();
+        self = a0;
+        one = 1;
+        two = 2;
+        if (scripted_stretch >= 2) {
+            BLOCK(0x80121008, 4);
+            self->variant() = Variant::second;
+            self->step() = Step::placing;
+            goto finish;
+        }
+        BLOCK(0x80121018, 4);
+        step = self->step();
+        test = step < 2;
+        if (word(step) == word(one)) goto waiting;
+        BLOCK(0x80121028, 2);
+        if (test == 0) goto later_steps;
+        BLOCK(0x80121030, 2);
+        if (step == Step::placing) goto placing;
+    later_steps:
+        BLOCK(0x80121038, 2);
+        test = 3;
+        if (word(step) == word(two)) goto turning_back;
+        BLOCK(0x80121040, 2);
+        a0 = self;
+        if (word(step) == word(test)) goto sequence;
+        BLOCK(0x80121048, 2);
+        goto short_closing;
+
+    placing:
+        BLOCK(0x80121050, 7);
+        self->heading() = first_facing;
+        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        self->step() = self->step() + 1;
+    waiting:
+        JOIN(0x8012106C, 2);
+        CALL(test_visibility(self), 0x80121074, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8012107C, 4);
+        event = self->event();
+        if (event != trigger_event) goto short_closing;
+        BLOCK(0x8012108C, 2);
+        CALL(begin_gated_scene(1), 0x80121094, 2);
+        CALL(gate_query(), 0x8012109C, 2);
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x801210A4, 3);
+        CALL(start_actor_script(self, shut_gate_sequence), 0x801210B0, 2);
+        self->step() = Step::turning_back;
+        goto sequence_started;
+
+    gate_open:
+        BLOCK(0x801210B8, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x801210C8, 1);
+        self->step() = event;
+    sequence_started:
+        JOIN(0x801210CC, 4);
+        self->script_step() = 0;
+        self->script_status() = sequence_started;
+        goto short_closing;
+
+    turning_back:
+        BLOCK(0x801210DC, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x801210E8, 4);
+        a0 = self;
+        if (self->script_status() != sequence_ended) goto full_closing;
+        BLOCK(0x801210F8, 3);
+        CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121104, 2);
+        if (v0 == 0) goto full_closing;
+        BLOCK(0x8012110C, 2);
+        self->step() = one;
+        goto full_closing;
+
+    sequence:
+        BLOCK(0x80121114, 2);
+        self->request() = one;
+        CALL(submit_actor(self), 0x8012111C, 4);
+        if (self->script_status() != sequence_ended) goto full_closing;
+        BLOCK(0x8012112C, 4);
+        script_step = self->script_step();
+        if (word(script_step) == word(one)) goto turn;
+        BLOCK(0x8012113C, 2);
+        if (script_step != 0) goto full_closing;
+        BLOCK(0x80121144, 6);
+        self->script_choice() = 0;
+        CALL(start_actor_script(self, first_reply), 0x8012115C, 5);
+        self->script_status() = two;
+        self->script_step() = self->script_step() + 1;
+        goto full_closing;
+
+    turn:
+        BLOCK(0x80121170, 2);
+        CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121178, 2);
+        if (v0 == 0) goto full_closing;
+        BLOCK(0x80121180, 1);
+        self->step() = script_step;
+    full_closing:
+        JOIN(0x80121184, 2);
+        CALL(run_script(self), 0x8012118C);
+    short_closing:
+        BLOCK(0x8012118C, 2);
+        CALL(animate_actor(self), 0x80121194);
+    finish:
+        BLOCK(0x80121194, 7);
+        return frame.ret();
+    }
+}
+
+constexpr Table<u32> second_variant_steps{0x80109908};
+
+/// The second variant: from its second place it waits for the room's event, then either turns back or plays the scene
+/// that moves the stretch on and gives way to the third variant.
+Answer second_variant() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Int event{s1}, step{v1}, script_step{v1}, read{v1};
+
+    ROUTINE(0x801211B0, 11) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        if (u32(step) >= 5) goto short_closing;
+        BLOCK(0x801211DC, 6);
+        JUMP(second_variant_steps[step])
+        CASE(0x801211F4, 14) {
+            self->x() = 1816;
+            self->y() = -2688;
+            self->z() = 6248;
+            self->heading() = second_facing;
+            self->spawn_flags() = self->spawn_flags() | 0x80;
+            self->step() = self->step() + 1;
+            goto waiting;
+        }
+        CASE(0x801212C4, 4) {
+            event = 1;
+            self->request() = event;
+            CALL(submit_actor(self), 0x801212D4, 2);
+            CALL(run_script(self), 0x801212DC, 4);
+            a0 = self;
+            if (self->script_status() != sequence_ended) goto short_closing;
+            BLOCK(0x801212EC, 3);
+            CALL(turn_actor_toward(self, second_facing, turn_step), 0x801212F8, 2);
+            if (v0 == 0) goto short_closing;
+            BLOCK(0x80121300, 2);
+            self->step() = Step::waiting;
+            goto short_closing;
+        }
+        CASE(0x80121308, 4) {
+            self->request() = 1;
+            CALL(submit_actor(self), 0x80121318, 2);
+            CALL(run_script(self), 0x80121320, 4);
+            if (self->script_status() != sequence_ended) goto short_closing;
+            BLOCK(0x80121330, 4);
+            script_step = self->script_step();
+            if (script_step == 1) goto pose_main_actor;
+            BLOCK(0x80121340, 2);
+            if (script_step >= 2) goto later_script_steps;
+            BLOCK(0x80121348, 2);
+            if (script_step != 0) goto short_closing;
+            BLOCK(0x80121350, 4);
+            a1 = scene_sequence;
+            goto start_sequence;
+
+        pose_main_actor:
+            BLOCK(0x80121360, 8);
+            main_actor->state() = scene_pose;
+            main_actor->sub_state() = 0;
+            self->script_step() = self->script_step() + 1;
+            goto short_closing;
+
+        later_script_steps:
+            BLOCK(0x80121380, 3);
+            if (script_step == 2) goto hand_over_controls;
+            BLOCK(0x8012138C, 2);
+            if (script_step != 3) goto short_closing;
+            BLOCK(0x80121394, 5);
+            read = transition_state;
+            if (read != 1) goto short_closing;
+            BLOCK(0x801213A8, 10);
+            scripted_stretch = stretch_after_scene;
+            scene_hand_over = read;
+            read = self->step();
+            self->script_step() = 0;
+            self->step() = read + 1;
+            goto short_closing;
+
+        hand_over_controls:
+            BLOCK(0x801213D0, 8);
+            door_handshake = scene_handshake;
+            main_actor->surface_flags() = scene_surface;
+            self->script_step() = self->script_step() + 1;
+            goto short_closing;
+        }
+        CASE(0x801213F0, 4) {
+            script_step = self->script_step();
+            if (script_step == 0) goto end_of_scene;
+            BLOCK(0x80121400, 2);
+            a0 = self;
+            if (script_step == 1) goto leave_scene;
+            BLOCK(0x80121408, 2);
+            goto short_closing;
+
+        end_of_scene:
+            BLOCK(0x80121410, 7);
+            main_actor->visible() = 1;
+            if (transition_state != 0) goto short_closing;
+            BLOCK(0x8012142C, 5);
+            a1 = closing_sequence;
+            if (scene_hand_over != 0) goto short_closing;
+            BLOCK(0x80121440, 2);
+            main_actor->surface_flags() = 0;
+            goto start_sequence;
+
+        leave_scene:
+            BLOCK(0x8012146C, 3);
+            main_actor->visible() = script_step;
+            CALL(run_script(self), 0x80121478, 4);
+            if (self->script_status() != sequence_ended) goto short_closing;
+            BLOCK(0x80121488, 2);
+            self->variant() = Variant::third;
+            self->step() = Step::placing;
+            goto short_closing;
+        }
+        ALSO(0x8012122C);
+        END_JUMP
+
+    waiting:
+        JOIN(0x8012122C, 5);
+        if (in_room == 0) goto finish;
+        BLOCK(0x80121240, 5);
+        if (room_number != scene_room) goto finish;
+        BLOCK(0x80121254, 2);
+        CALL(test_visibility(self), 0x8012125C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80121264, 4);
+        event = self->event();
+        if (event != trigger_event) goto short_closing;
+        BLOCK(0x80121274, 2);
+        CALL(begin_gated_scene(1), 0x8012127C, 2);
+        CALL(gate_query(), 0x80121284, 2);
+        a0 = self;
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x8012128C, 3);
+        CALL(start_actor_script(self, shut_gate_sequence), 0x80121298, 3);
+        self->step() = Step::turning_back;
+        goto sequence_started;
+
+    gate_open:
+        BLOCK(0x801212A4, 3);
+        CALL(start_actor_script(self, common_scene_script), 0x801212B0, 1);
+        self->step() = event;
+    sequence_started:
+        JOIN(0x801212B4, 4);
+        self->script_step() = 0;
+        self->script_status() = sequence_started;
+        goto short_closing;
+
+    start_sequence:
+        JOIN(0x80121448, 3);
+        CALL(start_actor_script(self, word(a1)), 0x80121454, 6);
+        self->script_status() = sequence_started;
+        self->script_step() = self->script_step() + 1;
+        goto short_closing;
+
+    short_closing:
+        JOIN(0x80121490, 2);
+        CALL(animate_actor(self), 0x80121498);
+    finish:
+        BLOCK(0x80121498, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_four_variant
+
+BODY(stage_f, func_80120FD4, stage_f_four_variant::first_variant());
+BODY(stage_f, func_801211B0, stage_f_four_variant::second_variant());

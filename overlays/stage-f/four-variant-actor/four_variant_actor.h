@@ -1,0 +1,33 @@
+// The four-variant scripted actor: one behaviour routine whose actor stands in one of four places, by the progress of
+// the stretch, and answers its trigger with sequences; the first two variants hand over to the next as play goes on.
+#pragma once
+
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_four_variant {
+
+using namespace stage_f;
+
+struct ScriptedActor : Actor {
+    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, step, 0x05)
+    FIELD(u8, script_step, 0x06)
+    FIELD(u8, variant, 0x5E)
+};
+
+struct Variant {
+    enum : u8 { first, second, third, last };
+};
+
+/// The steps that all four variants share; the script and closing steps differ by variant.
+struct Step {
+    enum : u8 { placing, waiting, turning_back, sequence, ending };
+};
+
+constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF;
+constexpr s32 turn_step = 256;
+
+}  // namespace stage_f_four_variant

@@ -1,0 +1,266 @@
+// The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
+// and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
+#include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
+
+namespace stage_f_four_variant {
+namespace {
+
+constexpr Address closing_sequence = 0x8013413C, shut_gate_reply = 0x8013F780, open_gate_reply = 0x80134020;
+constexpr s16 facing = 1024;
+
+constexpr Cell<u8> stretch_closing{0x800BFA2C};    // 10: the third variant plays its closing sequence
+constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice
+constexpr u8 closing_value = 10, third_reply_choice = 3, first_reply_choice = 10, second_reply_choice = 9;
+constexpr u16 raised_area_bit = 0x80;
+
+/// What the kind's byte +0 holds after the turn back (after a trigger it holds the event code): other code reads it.
+constexpr u8 turned_mark = 9;
+
+/// The third variant.
+Answer third_variant() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Int step{s1}, event{s1}, one{s2}, test{v0}, read{v0};
+
+    ROUTINE(0x8012168C, 10) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        one = 1;
+        test = step < 2;
+        if (word(step) == word(one)) goto waiting;
+        BLOCK(0x801216B4, 2);
+        if (test == 0) goto later_steps;
+        BLOCK(0x801216BC, 2);
+        if (step == Step::placing) goto placing;
+    later_steps:
+        BLOCK(0x801216C4, 3);
+        test = 3;
+        if (step == Step::turning_back) goto reply;
+        BLOCK(0x801216D0, 2);
+        a0 = self;
+        if (word(step) == word(test)) goto closing;
+        BLOCK(0x801216D8, 2);
+        goto short_closing;
+
+    placing:
+        BLOCK(0x801216E0, 14);
+        self->heading() = facing;
+        self->x() = 8772;
+        self->y() = -2688;
+        self->z() = 14338;
+        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        self->step() = self->step() + 1;
+    waiting:
+        JOIN(0x80121718, 2);
+        CALL(test_visibility(self), 0x80121720, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80121728, 5);
+        a0 = self;
+        if (stretch_closing != closing_value) goto trigger;
+        BLOCK(0x8012173C, 3);
+        CALL(start_actor_script(self, closing_sequence), 0x80121748, 6);
+        self->script_status() = sequence_started;
+        self->script_step() = 0;
+        self->step() = Step::sequence;
+        goto short_closing;
+
+    trigger:
+        BLOCK(0x80121760, 4);
+        event = self->event();
+        if (event != trigger_event) goto short_closing;
+        BLOCK(0x80121770, 2);
+        CALL(begin_gated_scene(1), 0x80121778, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80121788, 8);
+        read = self->step();
+        self->flags() = event;
+        self->script_status() = sequence_started;
+        self->script_step() = 0;
+        self->step() = read + 1;
+        goto short_closing;
+
+    reply:
+        BLOCK(0x801217A8, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x801217B4, 2);
+        CALL(run_script(self), 0x801217BC, 4);
+        if (self->script_status() != sequence_ended) goto short_closing;
+        BLOCK(0x801217CC, 4);
+        read = self->script_step();
+        if (read == 0) goto choose_reply;
+        BLOCK(0x801217DC, 2);
+        a0 = self;
+        if (word(read) == word(one)) goto turn_back;
+        BLOCK(0x801217E4, 2);
+        goto short_closing;
+
+    choose_reply:
+        BLOCK(0x801217EC, 2);
+        CALL(gate_query(), 0x801217F4, 2);
+        a1 = shut_gate_reply;
+        if (v0 != 0) goto open_gate;
+        BLOCK(0x801217FC, 2);
+        goto start_reply;
+
+    open_gate:
+        BLOCK(0x80121804, 4);
+        self->script_choice() = third_reply_choice;
+        a1 = open_gate_reply;
+    start_reply:
+        JOIN(0x80121814, 4);
+        CALL(start_actor_script(self, word(a1)), 0x80121824, 6);
+        self->script_status() = sequence_started;
+        self->script_step() = self->script_step() + 1;
+        goto short_closing;
+
+    turn_back:
+        BLOCK(0x8012183C, 3);
+        CALL(turn_actor_toward(self, facing, turn_step), 0x80121848, 2);
+        if (v0 == 0) goto short_closing;
+        BLOCK(0x80121850, 3);
+        self->flags() = turned_mark;
+        self->step() = one;
+        goto short_closing;
+
+    closing:
+        BLOCK(0x8012185C, 2);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80121864, 2);
+        CALL(run_script(self), 0x8012186C, 4);
+        if (self->script_status() != sequence_ended) goto short_closing;
+        BLOCK(0x8012187C, 5);
+        read = self->spawn_flags();
+        self->variant() = step;
+        self->step() = Step::placing;
+        self->spawn_flags() = read | 0x80;
+    short_closing:
+        JOIN(0x80121890, 2);
+        CALL(animate_actor(self), 0x80121898);
+    finish:
+        BLOCK(0x80121898, 6);
+        return frame.ret();
+    }
+}
+
+/// The last variant: it answers only while the main actor is in the stretch's room.
+Answer last_variant() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Int event{s1}, script_step{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
+    constexpr u8 stretch_room = 6;
+
+    ROUTINE(0x801218B0, 11) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        one = 1;
+        test = step < 2;
+        if (word(step) == word(one)) goto waiting;
+        BLOCK(0x801218DC, 2);
+        if (test == 0) goto later_steps;
+        BLOCK(0x801218E4, 2);
+        if (step == Step::placing) goto placing;
+    later_steps:
+        BLOCK(0x801218EC, 3);
+        a0 = self;
+        if (step == Step::turning_back) goto reply;
+        BLOCK(0x801218F8, 2);
+        goto short_closing;
+
+    placing:
+        BLOCK(0x80121900, 10);
+        self->x() = 1816;
+        self->z() = 6248;
+        height = -2688;
+        if ((freed_areas & raised_area_bit) != 0) {
+            BLOCK(0x80121928, 1);
+            height = -2720;
+        }
+        JOIN(0x8012192C, 9);
+        self->y() = height;
+        self->heading() = facing;
+        self->spawn_flags() = self->spawn_flags() | 0x80;
+        self->step() = self->step() + 1;
+    waiting:
+        JOIN(0x80121950, 5);
+        if (in_room == 0) goto finish;
+        BLOCK(0x80121964, 5);
+        if (room_number != stretch_room) goto finish;
+        BLOCK(0x80121978, 2);
+        CALL(test_visibility(self), 0x80121980, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80121988, 4);
+        event = self->event();
+        if (event != trigger_event) goto short_closing;
+        BLOCK(0x80121998, 2);
+        CALL(begin_gated_scene(1), 0x801219A0, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x801219B0, 8);
+        test = self->step();
+        self->flags() = event;
+        self->script_status() = sequence_started;
+        self->script_step() = 0;
+        self->step() = test + 1;
+        goto short_closing;
+
+    reply:
+        BLOCK(0x801219D0, 2);
+        self->request() = one;
+        CALL(submit_actor(self), 0x801219D8, 2);
+        CALL(run_script(self), 0x801219E0, 4);
+        status = self->script_status();
+        if (status != sequence_ended) goto short_closing;
+        BLOCK(0x801219F0, 4);
+        script_step = self->script_step();
+        if (script_step == 0) goto choose_reply;
+        BLOCK(0x80121A00, 2);
+        a0 = self;
+        if (word(script_step) == word(one)) goto turn_back;
+        BLOCK(0x80121A08, 2);
+        goto short_closing;
+
+    choose_reply:
+        BLOCK(0x80121A10, 2);
+        CALL(gate_query(), 0x80121A18, 2);
+        if (v0 == 0) goto shut_gate;
+        BLOCK(0x80121A20, 5);
+        choice = second_reply_choice;
+        if (word(u8(reply_choice_task)) == word(status)) {
+            BLOCK(0x80121A34, 1);
+            choice = first_reply_choice;
+        }
+        JOIN(0x80121A38, 4);
+        self->script_choice() = choice;
+        a1 = open_gate_reply;
+        goto start_reply;
+
+    shut_gate:
+        BLOCK(0x80121A48, 1);
+        a1 = shut_gate_reply;
+    start_reply:
+        JOIN(0x80121A4C, 4);
+        CALL(start_actor_script(self, word(a1)), 0x80121A5C, 6);
+        self->script_status() = sequence_started;
+        self->script_step() = self->script_step() + 1;
+        goto short_closing;
+
+    turn_back:
+        BLOCK(0x80121A74, 3);
+        CALL(turn_actor_toward(self, facing, turn_step), 0x80121A80, 2);
+        if (v0 == 0) goto short_closing;
+        BLOCK(0x80121A88, 2);
+        self->flags() = turned_mark;
+        self->step() = script_step;
+    short_closing:
+        JOIN(0x80121A90, 2);
+        CALL(animate_actor(self), 0x80121A98);
+    finish:
+        BLOCK(0x80121A98, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_four_variant
+
+BODY(stage_f, func_8012168C, stage_f_four_variant::third_variant());
+BODY(stage_f, func_801218B0, stage_f_four_variant::last_variant());

@@ -1,0 +1,168 @@
+// The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until the room's event, and
+// answers its trigger with the sequence that the gate chooses; with the gate open a second sequence follows.
+#include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
+
+namespace stage_f_three_variant {
+namespace {
+
+struct SubState {
+    enum : u8 { placing, waiting, shut_gate, open_gate };
+};
+
+constexpr Address second_sequence = 0x801346D8;
+constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, raised_stand_y = -2720;
+constexpr u8 event_room = 6, trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF;
+constexpr u8 early_choice = 7, later_choice = 8, last_choosing_stretch = 4;
+constexpr s32 turn_step = 256;
+
+Answer waiting_variant() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ThreeVariantActor> self{s0};
+    constexpr Int one{s1}, event{s1}, sub_state{v1}, step{v1}, test{v0}, height{v1}, stretch{v1};
+
+    ROUTINE(0x80122874, 10) {
+        frame.open();
+        self = a0;
+        one = 1;
+        sub_state = self->sub_state();
+        test = sub_state < 2;
+        if (word(sub_state) == word(one)) goto waiting;
+        BLOCK(0x8012289C, 2);
+        if (test == 0) goto later_sub_states;
+        BLOCK(0x801228A4, 2);
+        if (sub_state == SubState::placing) goto placing;
+    later_sub_states:
+        BLOCK(0x801228AC, 3);
+        test = 3;
+        if (sub_state == SubState::shut_gate) goto shut_gate;
+        BLOCK(0x801228B8, 2);
+        a0 = self;
+        if (word(sub_state) == word(test)) goto open_gate;
+        BLOCK(0x801228C0, 2);
+        goto closing_b;
+
+    placing:
+        BLOCK(0x801228C8, 12);
+        self->heading() = facing;
+        self->x() = stand_x;
+        self->z() = stand_z;
+        height = stand_y;
+        if ((freed_areas & raised_area_bit) != 0) {
+            BLOCK(0x801228F8, 1);
+            height = raised_stand_y;
+        }
+        JOIN(0x801228FC, 5);
+        self->y() = height;
+        self->sub_state() = self->sub_state() + 1;
+    waiting:
+        JOIN(0x80122910, 4);
+        if (in_room == 0) goto finish;
+        BLOCK(0x80122920, 5);
+        if (room_number != event_room) goto finish;
+        BLOCK(0x80122934, 2);
+        CALL(test_visibility(self), 0x8012293C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80122944, 4);
+        event = self->event();
+        if (event != trigger_event) goto closing_b;
+        BLOCK(0x80122954, 2);
+        CALL(begin_gated_scene(1), 0x8012295C, 2);
+        CALL(gate_query(), 0x80122964, 2);
+        if (v0 != 0) goto gate_opened;
+        BLOCK(0x8012296C, 3);
+        CALL(start_actor_script(self, shut_gate_sequence), 0x80122978, 3);
+        self->sub_state() = SubState::shut_gate;
+        goto mark_started;
+
+    gate_opened:
+        BLOCK(0x80122984, 3);
+        CALL(start_actor_script(self, common_idle_script), 0x80122990, 1);
+        self->sub_state() = event;
+    mark_started:
+        JOIN(0x80122994, 4);
+        self->sequence_step() = 0;
+        self->script_status() = sequence_started;
+        goto closing_b;
+
+    shut_gate:
+        BLOCK(0x801229A4, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x801229B0, 4);
+        step = self->sequence_step();
+        if (step == 0) goto first_ended;
+        BLOCK(0x801229C0, 2);
+        if (word(step) == word(one)) goto turn_back;
+        BLOCK(0x801229C8, 2);
+        goto closing_a;
+
+    first_ended:
+        BLOCK(0x801229D0, 4);
+        if (self->script_status() != sequence_ended) goto closing_a;
+        BLOCK(0x801229E0, 2);
+        self->sequence_step() = one;
+        goto closing_a;
+
+    turn_back:
+        BLOCK(0x801229E8, 3);
+        CALL(turn_actor_toward(self, facing, turn_step), 0x801229F4, 2);
+        if (v0 == 0) goto closing_a;
+        BLOCK(0x801229FC, 2);
+        self->sub_state() = one;
+        goto closing_a;
+
+    open_gate:
+        BLOCK(0x80122A04, 2);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80122A0C, 4);
+        if (self->script_status() != sequence_ended) goto closing_a;
+        BLOCK(0x80122A1C, 4);
+        step = self->sequence_step();
+        if (step == 0) goto second;
+        BLOCK(0x80122A2C, 2);
+        if (word(step) == word(one)) goto both_ended;
+        BLOCK(0x80122A34, 2);
+        goto closing_a;
+
+    second:
+        // The stretch is compared signed, and a byte never reads negative.
+        BLOCK(0x80122A3C, 5);
+        stretch = scripted_stretch;
+        if (stretch == 0) goto early;
+        BLOCK(0x80122A50, 2);
+        test = stretch <= last_choosing_stretch;
+        if (stretch < 0) goto start_second;
+        BLOCK(0x80122A58, 2);
+        if (test == 0) goto start_second;
+        BLOCK(0x80122A60, 2);
+        self->script_choice() = later_choice;
+        goto start_second;
+
+    early:
+        BLOCK(0x80122A68, 2);
+        self->script_choice() = early_choice;
+    start_second:
+        JOIN(0x80122A70, 3);
+        CALL(start_actor_script(self, second_sequence), 0x80122A7C, 6);
+        self->script_status() = sequence_started;
+        self->sequence_step() = self->sequence_step() + 1;
+        goto closing_a;
+
+    both_ended:
+        BLOCK(0x80122A94, 1);
+        self->sub_state() = step;
+    closing_a:
+        JOIN(0x80122A98, 2);
+        CALL(run_script(self), 0x80122AA0);
+    closing_b:
+        BLOCK(0x80122AA0, 2);
+        CALL(animate_actor(self), 0x80122AA8);
+    finish:
+        BLOCK(0x80122AA8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_three_variant
+
+BODY(stage_f, func_80122874, stage_f_three_variant::waiting_variant());

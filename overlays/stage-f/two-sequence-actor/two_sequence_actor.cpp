@@ -1,0 +1,215 @@
+// The triggered two-sequence actor: it faces 3072 and waits for its trigger, plays the sequence that the gate
+// chooses, with the gate open a second one after it, and turns back before it waits again.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_two_sequence {
+namespace {
+
+using namespace stage_f;
+
+struct TwoSequenceActor : Actor {
+    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, sub_state, 0x05)
+    FIELD(u8, sequence_step, 0x06)
+};
+
+struct State {
+    enum : u8 { set_up, active, idle, released };
+};
+
+struct SubState {
+    enum : u8 { waiting, turning_back, second_sequence };
+};
+
+constexpr Cell<u8> second_sequence_choice{0x800BF934};  // 255: the first of the two second sequences
+constexpr Address first_second_sequence = 0x80134354, other_second_sequence = 0x80134364;
+constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF,
+             first_sequence_choice = 13;
+constexpr s16 facing = 3072, raised_height = -2720;
+constexpr u16 raised_area_bit = 0x80;
+constexpr s32 turn_step = 256;
+
+constexpr Routine state_body{0x80121E3C};
+
+/// One active frame: the trigger, the sequences and the turn back.
+Answer two_sequences() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TwoSequenceActor> self{s1};
+    constexpr Int one{s2}, step{s0}, sub_state{v1}, test{v0}, choice{v1};
+
+    ROUTINE(0x80121E3C, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        sub_state = self->sub_state();
+        test = sub_state < 2;
+        if (word(sub_state) == word(one)) goto turning_back;
+        BLOCK(0x80121E68, 2);
+        if (test == 0) goto later_sub_states;
+        BLOCK(0x80121E70, 2);
+        if (sub_state == SubState::waiting) goto waiting;
+    later_sub_states:
+        BLOCK(0x80121E78, 3);
+        a0 = self;
+        if (sub_state == SubState::second_sequence) goto second_sequence;
+        BLOCK(0x80121E84, 2);
+        goto closing_b;
+
+    waiting:
+        BLOCK(0x80121E8C, 2);
+        CALL(test_visibility(self), 0x80121E94, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80121E9C, 4);
+        if (self->event() != trigger_event) goto closing_b;
+        BLOCK(0x80121EAC, 2);
+        CALL(begin_gated_scene(1), 0x80121EB4, 2);
+        CALL(gate_query(), 0x80121EBC, 2);
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x80121EC4, 3);
+        CALL(start_actor_script(self, shut_gate_sequence), 0x80121ED0, 2);
+        self->sub_state() = one;
+        goto mark_started;
+
+    gate_open:
+        BLOCK(0x80121ED8, 3);
+        CALL(start_actor_script(self, common_idle_script), 0x80121EE4, 2);
+        self->sub_state() = SubState::second_sequence;
+    mark_started:
+        JOIN(0x80121EEC, 4);
+        self->sequence_step() = 0;
+        self->script_status() = sequence_started;
+        goto closing_b;
+
+    turning_back:
+        BLOCK(0x80121EFC, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80121F08, 4);
+        if (self->script_status() != sequence_ended) goto closing_a;
+        BLOCK(0x80121F18, 3);
+        CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
+        if (v0 == 0) goto closing_a;
+        BLOCK(0x80121F2C, 2);
+        self->sub_state() = SubState::waiting;
+        goto closing_a;
+
+    second_sequence:
+        BLOCK(0x80121F34, 2);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80121F3C, 4);
+        if (self->script_status() != sequence_ended) goto closing_a;
+        BLOCK(0x80121F4C, 4);
+        step = self->sequence_step();
+        if (step == 0) goto start_second;
+        BLOCK(0x80121F5C, 2);
+        a0 = self;
+        if (word(step) == word(one)) goto turn_after_second;
+        BLOCK(0x80121F64, 2);
+        goto closing_a;
+
+    start_second:
+        BLOCK(0x80121F6C, 5);
+        choice = second_sequence_choice;
+        if (choice != 0xFF) goto other_sequence;
+        BLOCK(0x80121F80, 4);
+        self->script_choice() = first_sequence_choice;
+        a1 = first_second_sequence;
+        goto start;
+
+    other_sequence:
+        BLOCK(0x80121F90, 1);
+        a1 = other_second_sequence;
+    start:
+        JOIN(0x80121F94, 3);
+        CALL(start_actor_script(self, word(a1)), 0x80121FA0, 6);
+        self->script_status() = sequence_started;
+        self->sequence_step() = self->sequence_step() + 1;
+        goto closing_a;
+
+    turn_after_second:
+        BLOCK(0x80121FB8, 3);
+        CALL(turn_actor_toward(self, facing, turn_step), 0x80121FC4, 2);
+        if (v0 == 0) goto closing_a;
+        BLOCK(0x80121FCC, 1);
+        self->sub_state() = step;
+    closing_a:
+        JOIN(0x80121FD0, 2);
+        CALL(run_script(self), 0x80121FD8);
+    closing_b:
+        BLOCK(0x80121FD8, 2);
+        CALL(animate_actor(self), 0x80121FE0);
+    finish:
+        BLOCK(0x80121FE0, 6);
+        return frame.ret();
+    }
+}
+
+/// The behaviour routine: sets the actor up, then runs its active frames.
+Answer two_sequence_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoSequenceActor> self{s0};
+    constexpr Int state{v1}, test{v0};
+
+    ROUTINE(0x80121FF8, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        test = state < 2;
+        if (state == State::active) goto active;
+        BLOCK(0x80122018, 2);
+        if (test == 0) goto later_states;
+        BLOCK(0x80122020, 2);
+        if (state == State::set_up) goto set_up;
+        BLOCK(0x80122028, 2);
+        goto finish;
+
+    later_states:
+        BLOCK(0x80122030, 3);
+        if (state == State::idle) goto finish;
+        BLOCK(0x8012203C, 2);
+        if (state == State::released) goto release;
+        BLOCK(0x80122044, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8012204C, 5);
+        CALL(resident_object_set_state_table(self, scripted_state_data, common_idle_script), 0x80122060, 6);
+        self->idle_animation() = idle_motion;
+        CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
+        self->heading() = facing;
+        self->roll() = 0;
+        self->pitch() = 0;
+        if ((freed_areas & raised_area_bit) != 0) {
+            BLOCK(0x801220A0, 2);
+            self->y() = raised_height;
+        }
+        JOIN(0x801220A8, 4);
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    active:
+        BLOCK(0x801220B8, 2);
+        CALL(state_body(self), 0x801220C0, 4);
+        if (self->request() != 0) {
+            BLOCK(0x801220D0, 2);
+            CALL(update_jointed_model(self), 0x801220D8);
+        }
+        BLOCK(0x801220D8, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x801220E0, 2);
+        CALL(release_actor(self), 0x801220E8);
+    finish:
+        BLOCK(0x801220E8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_two_sequence
+
+BODY(stage_f, func_80121E3C, stage_f_two_sequence::two_sequences());
+BODY(stage_f, func_80121FF8, stage_f_two_sequence::two_sequence_actor());

@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), dropped = record(1), partner = record(2), follower = record(3);
+constexpr Address step = 0x801214AC;
+constexpr Address spawn = 0x80117344, main_motion = 0x800440E4, change_motion = 0x80041768, stop = 0x80074810,
+                  place = 0x80070F00, release_scene = 0x800708B4, done_test = 0x8007101C;
+constexpr Address main_actor = 0x800E7E80;
+constexpr Place phase = self.u8(0x78), speed = self.u16(0x4A), count = self.u16(0x40), y = dropped.s32(0x30);
+
+const Values set_scene = {{mem.u32(0x1F800214), dropped},
+                          {mem.u32(0x80109920), {0x801214F4, 0x80121574, 0x801215A0, 0x801215E8, 0x80121658}}};
+
+TEST(DropAndLift, Phases) {
+    play(
+        {"stage-f-01", step, {self}, set_scene},
+        {
+            {"falling",
+             {{speed, 0x100}, {y, -2100 << 16}},
+             {},
+             {},
+             only({{speed, 0x280}, {y, (-2100 << 16) + 0x28000}}),
+             0},
+            {"the speed wraps in 16 bits",
+             {{speed, 0x7F00}, {y, -2100 << 16}},
+             {},
+             {},
+             only({{speed, 0x8080}, {y, (-2100 << 16) - 0x7F8000}}),
+             0},
+            {"lands at -2000 exactly",
+             {{speed, 0xFE80}, {y, -2000 << 16}, {count, 9}},
+             {spawn, follower},
+             {{spawn, dropped, 0},
+              {main_motion, main_actor, 2, 4, with({{count, 0}, {speed, 0xF780}, {self.u32(0x14), follower}})},
+              {change_motion, dropped, 10, 4}},
+             only({{speed, 0xF780}, {y, -2000 << 16}, {self.u32(0x14), follower}, {count, 0}, {phase, 1}}),
+             0},
+            {"a failed spawn still moves on",
+             {{speed, 0}, {y, 0}},
+             {},
+             {spawn, main_motion, change_motion},
+             only({{speed, 0xF780}, {y, 0x18000}, {self.u32(0x14), 0}, {count, 0}, {phase, 1}}),
+             0},
+            {"waiting", {{phase, 1}, {count, 58}}, {}, {}, only({count, 59}), 0},
+            {"the sixtieth call", {{phase, 1}, {count, 59}}, {}, {}, only({{count, 60}, {phase, 2}}), 0},
+            {"lifting", {{phase, 2}, {speed, 0xF780}, {y, -2840 << 16}}, {}, {}, only({y, (-2840 << 16) - 0x88000}), 0},
+            {"lifted, and set at -2850",
+             {{phase, 2}, {speed, 0xF780}, {y, -2841 << 16}},
+             {},
+             {{main_motion, main_actor, 0x80BE, 4, with({dropped.s16(0x32), -2850})}},
+             only({{y, (-2850 << 16) + 0x8000}, {phase, 3}}),
+             0},
+            {"the partner is not ready",
+             {{phase, 3}, {mem.u32(0x800E7EB8), partner}, {partner.u16(4), 1}},
+             {},
+             {},
+             only(),
+             0},
+            {"handed its place",
+             {{phase, 3}, {mem.u32(0x800E7EB8), partner}, {partner.u16(4), 2}},
+             {},
+             {{stop, 3, 0}, {place, dropped, 1, halves({any, 8620, any, -2800, any, 14610})}, {release_scene, 1}},
+             only({phase, 4}),
+             0},
+            {"not done yet", {phase, 4}, {}, {{done_test, dropped, 2}}, only(), 0},
+            {"done",
+             {{phase, 4}, {dropped.u8(3), 6}},
+             {done_test, 1},
+             {{done_test, dropped, 2}},
+             only({dropped.u8(3), 0}),
+             1},
+            {"past the phases", {phase, 5}, {}, {}, only(), 0},
+            {.name = "a foreign word",
+             .given = {{phase, 1}, {mem.u32(0x80109924), 0x80100000}},
+             .calls = {},
+             .holds = only(),
+             .exit = 0x80100000},
+        });
+}
+
+}  // namespace
+}  // namespace test

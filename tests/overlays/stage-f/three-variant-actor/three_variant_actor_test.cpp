@@ -1,0 +1,224 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1);
+constexpr Address dispatcher = 0x80122D04, low_roaming = 0x801225EC, waiting = 0x80122874, raised_roaming = 0x80122ABC;
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, visibility = 0x8007778C,
+                  submit = 0x80077E7C, step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C,
+                  update = 0x800518FC, release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, scene = 0x80130D80,
+                  spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80, walk = 0x80041A1C,
+                  report = 0x8002AE0C;
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
+                countdown = self.u16(0x40), length = self.u16(0x42);
+constexpr Place waiting_task = mem.u8(0x800BF8D8), raised = mem.u16(0x800BFE56);
+
+TEST(ThreeVariantActor, Dispatcher) {
+    const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}};
+    const Values cleared = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 0, 0}}, {state, 1}};
+    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
+         {
+             {"raised floor",
+              {{raised, 0x80}, {waiting_task, 1}},
+              {},
+              set_up,
+              only(cleared + Values{{self.u8(0), 3}, {variant, 2}})},
+             {"roaming", {}, {}, set_up, only(cleared + Values{{self.u8(0), 3}, {variant, 0}})},
+             {"waiting keeps byte 0", {waiting_task, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
+             {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{low_roaming, self}}, only({event, 0})},
+             {"waiting frame",
+              {{state, 1}, {variant, 1}, {self.u8(1), 1}},
+              {},
+              {{waiting, self}, {update, self}},
+              only({event, 0})},
+             {"raised roaming frame", {{state, 1}, {variant, 2}}, {}, {{raised_roaming, self}}, only({event, 0})},
+             {"no variant", {{state, 1}, {variant, 3}, {event, 3}}, {}, {}, only({event, 0})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
+    play({"stage-f-01", low_roaming, {self}, {{waiting_task, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
+         {{"",
+           {},
+           {},
+           {{motion, self, 23, 0, with({{flag_byte, 0x81}, {self.u8(0), 9}})}},
+           only({{self.u8(0), 9}, {flag_byte, 0x81}, {variant, 1}, {step, 0}, {sub_state, 0}})}});
+}
+
+/// The rows that both roaming variants answer alike, for the one whose y and child mode are given.
+Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
+    const Calls closing = {{report, halves({8256, -2560, 7273}), 300, 1}, {animate, self}};
+    const Values placed = {{self.u16(0x2E), 8256}, {self.u16(0x32), y}, {self.u16(0x36), 7273}};
+    const Values at_home = {{self.u16(0x2E), 8256}, {self.u16(0x36), 7273}, {self.s16(0x80), 300}};
+    const Values base =
+        at_home
+        + Values{{mem.u32(table),
+                  {first_case, first_case + 0x58, first_case + 0x84, first_case + 0x12C, first_case + 0x178}}};
+    return {
+        {"placed, then turning",
+         base + Values{{flag_byte, 0xFF}, {self.u16(0x86), 0x9001}, {self.u8(0xB), 0xFF}},
+         {{spawn, child}, {rand, 0x1234}},
+         {{spawn, self, child_mode, with({{flag_byte, 0x7F}, {self.u16(0x86), 0x2002}})},
+          {change_motion, self, 29, 4},
+          rand,
+          {turn, self, 0x234, 48},
+          closing},
+         only(placed
+              + Values{{flag_byte, 0x7F},
+                       {self.u16(0x86), 0x2002},
+                       {self.u32(0x10), child},
+                       {self.u8(0xB), 0x3F},
+                       {self.u16(0x60), 0x234},
+                       {sub_state, 2}})},
+        {"not in view", base + Values{{sub_state, 1}}, {}, {{visibility, self}}, only()},
+        {"back to choosing, one time in four",
+         base + Values{{sub_state, 2}, {self.u16(0x60), 100}},
+         {{visibility, 1}, {turn, 1}, {rand, 8}},
+         {visibility, {turn, self, 100, 48}, rand, closing},
+         only({sub_state, 1})},
+        {"still turning", base + Values{{sub_state, 2}}, {visibility, 1}, {visibility, turn, closing}, only()},
+        {"a walk starts",
+         base + Values{{sub_state, 2}, {self.u16(0x56), 512}},
+         {{visibility, 1}, {turn, 1}, {rand, {1, 0x13, 0}}, {cos, 0x1000}, {sin, 0x800}},
+         {visibility,
+          turn,
+          rand,
+          {change_motion, self, 30, 4},
+          {cos, 512},
+          {sin, 512, with({self.s16(0x48), 256})},
+          {rand, with({self.s16(0x4C), -128})},
+          {rand, with({length, 13})},
+          closing},
+         only({{self.s16(0x48), 256},
+               {self.s16(0x4C), -128},
+               {countdown, 13},
+               {length, 13},
+               {speed, -1536},
+               {sub_state, 3}})},
+        {"a walk the other way",
+         base + Values{{sub_state, 2}},
+         {{visibility, 1}, {turn, 1}, {rand, {2, 0, 1}}},
+         {visibility, turn, rand, change_motion, cos, sin, rand, rand, closing},
+         only({{self.s16(0x48), any},
+               {self.s16(0x4C), any},
+               {countdown, 10},
+               {length, 10},
+               {speed, 1536},
+               {sub_state, 3}})},
+        {"walking out",
+         base + Values{{sub_state, 3}, {countdown, 5}},
+         {visibility, 1},
+         {visibility, {walk, self, 1}, closing},
+         only({countdown, 4})},
+        {"turning round",
+         base + Values{{sub_state, 3}, {countdown, 1}, {length, 12}, {speed, 1536}},
+         {visibility, 1},
+         {visibility, walk, closing},
+         only({{speed, -1536}, {countdown, 12}, {sub_state, 4}})},
+        {"a countdown of 0 wraps",
+         base + Values{{sub_state, 3}},
+         {visibility, 1},
+         {visibility, walk, closing},
+         only({countdown, 0xFFFF})},
+        {"walked back",
+         base + Values{{sub_state, 4}, {countdown, 1}, {speed, 1536}},
+         {visibility, 1},
+         {visibility, {walk, self, 1}, closing},
+         only({{countdown, 0}, {speed, 0}, {sub_state, 1}})},
+        {"past the sub-states", base + Values{{sub_state, 5}}, {visibility, 1}, {visibility, closing}, only()},
+        {.name = "a foreign word",
+         .given = base + Values{{sub_state, 1}, {mem.u32(table + 4), 0x80100000}},
+         .answers = {visibility, 1},
+         .calls = {visibility},
+         .holds = only(),
+         .exit = 0x80100000},
+    };
+}
+
+TEST(ThreeVariantActor, LowRoaming) {
+    play({"stage-f-01", low_roaming, {self}}, roaming_rows(0x80109978, -2864, 1, 0x8012268C));
+}
+
+TEST(ThreeVariantActor, RaisedRoaming) {
+    play({"stage-f-01", raised_roaming, {self}, {{waiting_task, 1}}}, roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
+}
+
+TEST(ThreeVariantActor, Waiting) {
+    const Calls closing_a = {{step_table, self}, {animate, self}}, closing_b = {{animate, self}};
+    const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
+    play({"stage-f-01", waiting, {self}, in_room + Values{{step, 7}}},
+         {
+             {"placed on the raised floor, then triggered",
+              {{raised, 0x80}, {event, 3}},
+              {visibility, 1},
+              {visibility, {scene, 1}, gate, {start, self, 0x8013F730}, closing_b},
+              only({{self.u16(0x56), 3072},
+                    {self.u16(0x2E), 3244},
+                    {self.u16(0x36), 5318},
+                    {self.u16(0x32), -2720},
+                    {sub_state, 2},
+                    {step, 0},
+                    {status, 2}})},
+             {"placed on the floor, out of the room",
+              {mem.u8(0x800BF817), 5},
+              {},
+              {},
+              only({{self.u16(0x56), 3072},
+                    {self.u16(0x2E), 3244},
+                    {self.u16(0x36), 5318},
+                    {self.u16(0x32), -2688},
+                    {sub_state, 1}})},
+             {"no event", {{sub_state, 1}, {mem.u8(0x800BF816), 0}, {event, 3}}, {}, {}, only()},
+             {"not in view", {sub_state, 1}, {}, {visibility}, only()},
+             {"another event", {{sub_state, 1}, {event, 2}}, {visibility, 1}, {visibility, closing_b}, only()},
+             {"gate open",
+              {{sub_state, 1}, {event, 3}},
+              {{visibility, 1}, {gate, 1}},
+              {visibility, scene, gate, {start, self, 0x800A3D18}, closing_b},
+              only({{sub_state, 3}, {step, 0}, {status, 2}})},
+             {"the first sequence ends",
+              {{sub_state, 2}, {step, 0}, {status, 255}},
+              {},
+              {{submit, self, with({self.u8(1), 1})}, closing_a},
+              only({{self.u8(1), 1}, {step, 1}})},
+             {"the turn back pays no heed to the status",
+              {{sub_state, 2}, {step, 1}, {status, 2}},
+              {turn, 1},
+              {submit, {turn, self, 3072, 256}, closing_a},
+              only({{self.u8(1), 1}, {sub_state, 1}})},
+             {"the second sequence, early",
+              {{sub_state, 3}, {step, 0}, {status, 255}},
+              {},
+              {submit, {start, self, 0x801346D8, with({self.u8(0x7A), 7})}, closing_a},
+              only({{self.u8(1), 1}, {self.u8(0x7A), 7}, {status, 2}, {step, 1}})},
+             {"the second sequence, later",
+              {{sub_state, 3}, {step, 0}, {status, 255}, {mem.u8(0x800BF9D7), 4}},
+              {},
+              {submit, {start, self, 0x801346D8}, closing_a},
+              only({{self.u8(1), 1}, {self.u8(0x7A), 8}, {status, 2}, {step, 1}})},
+             {"the second sequence, past the choices",
+              {{sub_state, 3}, {step, 0}, {status, 255}, {mem.u8(0x800BF9D7), 5}, {self.u8(0x7A), 3}},
+              {},
+              {submit, {start, self, 0x801346D8}, closing_a},
+              only({{self.u8(1), 1}, {status, 2}, {step, 1}})},
+             {"both ended",
+              {{sub_state, 3}, {step, 1}, {status, 255}},
+              {},
+              {submit, closing_a},
+              only({{self.u8(1), 1}, {sub_state, 1}})},
+             {"waits on the second",
+              {{sub_state, 3}, {step, 1}, {status, 2}},
+              {},
+              {submit, closing_a},
+              only({self.u8(1), 1})},
+             {"past the sub-states", {sub_state, 4}, {}, closing_b, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,89 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address dispatcher = 0x80121FF8, body = 0x80121E3C;
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, submit = 0x80077E7C,
+                  step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, scene = 0x80130D80;
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                status = self.u8(0x70), choice = self.u8(0x7A);
+
+const Calls closing_a = {{step_table, self}, {animate, self}}, closing_b = {{animate, self}};
+
+TEST(TwoSequenceActor, Dispatcher) {
+    const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}};
+    const Values faced = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 3072, 0}}, {state, 1}};
+    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 7}}},
+         {
+             {"set up on the floor", {}, {}, set_up, only(faced)},
+             {"set up on the raised floor",
+              {mem.u16(0x800BFE56), 0x80},
+              {},
+              set_up,
+              only(faced + Values{{self.u16(0x32), -2720}})},
+             {"active", {{state, 1}, {event, 3}}, {}, {{body, self}}, only({event, 0})},
+             {"active, with a request",
+              {{state, 1}, {self.u8(1), 2}},
+              {},
+              {{body, self}, {update, self}},
+              only({event, 0})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 200}, {}, {}, only()},
+         });
+}
+
+TEST(TwoSequenceActor, Sequences) {
+    play({"stage-f-01", body, {self}, {{step, 9}}},
+         {
+             {"not in view", {event, 3}, {}, {{visibility, self}}, only()},
+             {"another event", {event, 1}, {visibility, 1}, {visibility, closing_b}, only()},
+             {"gate shut",
+              {event, 3},
+              {visibility, 1},
+              {visibility, {scene, 1}, gate, {start, self, 0x8013F730}, closing_b},
+              only({{sub_state, 1}, {step, 0}, {status, 2}})},
+             {"gate open",
+              {event, 3},
+              {{visibility, 1}, {gate, 1}},
+              {visibility, {scene, 1}, gate, {start, self, 0x800A3D18}, closing_b},
+              only({{sub_state, 2}, {step, 0}, {status, 2}})},
+             {"turning back waits for the sequence",
+              {{sub_state, 1}, {status, 2}},
+              {},
+              {{submit, self, with({self.u8(1), 1})}, closing_a},
+              only({self.u8(1), 1})},
+             {"turned back",
+              {{sub_state, 1}, {status, 255}},
+              {turn, 1},
+              {submit, {turn, self, 3072, 256}, closing_a},
+              only({{self.u8(1), 1}, {sub_state, 0}})},
+             {"the first second sequence",
+              {{sub_state, 2}, {step, 0}, {status, 255}, {mem.u8(0x800BF934), 255}},
+              {},
+              {submit, {start, self, 0x80134354, with({choice, 13})}, closing_a},
+              only({{self.u8(1), 1}, {choice, 13}, {status, 2}, {step, 1}})},
+             {"the other second sequence",
+              {{sub_state, 2}, {step, 0}, {status, 255}, {choice, 4}},
+              {},
+              {submit, {start, self, 0x80134364}, closing_a},
+              only({{self.u8(1), 1}, {status, 2}, {step, 1}})},
+             {"the turn after it",
+              {{sub_state, 2}, {step, 1}, {status, 255}},
+              {turn, 1},
+              {submit, {turn, self, 3072, 256}, closing_a},
+              only({{self.u8(1), 1}, {sub_state, 1}})},
+             {"past the steps",
+              {{sub_state, 2}, {step, 2}, {status, 255}},
+              {},
+              {submit, closing_a},
+              only({self.u8(1), 1})},
+             {"past the sub-states", {sub_state, 3}, {}, closing_b, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
