@@ -8,7 +8,6 @@ namespace {
 
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109680};
-constexpr Routine run_six_step_sequence{0x801199C0};
 
 enum Step : u8 { waiting, first_taken, first_sequence, second_taken, watching };
 
@@ -16,7 +15,7 @@ enum Step : u8 { waiting, first_taken, first_sequence, second_taken, watching };
 constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
 constexpr u8 first_main_state = 56, second_main_state = 57, taken_sub_state = 2;
 constexpr int trigger_announcement = 86;
-constexpr int refusal_sound = 25, refusal_volume = 15, refusal_notice = 81;
+constexpr int refusal_notice = 81;
 constexpr int taken_sound = 141, taken_notice = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while the area is grey.
 constexpr u32 main_actor_page = 0x800E0000;
@@ -77,7 +76,7 @@ Answer run_branching_machine() {
             goto notice;
         }
         CASE(0x8011A0B0, 2) {  // the first branch: the handshake to its end
-            CALL(run_six_step_sequence(self), 0x8011A0B8, 2);
+            CALL(six_step_sequence(self), 0x8011A0B8, 2);
             if (answer == 0) goto finish;
             BLOCK(0x8011A0C0, 2);
             self->state() = waiting;
@@ -90,11 +89,11 @@ Answer run_branching_machine() {
             object_gate_byte = 0;
         refuse_and_notice:
             JOIN(0x8011A0F0, 4);
-            CALL(play_sound(refusal_sound, 0, refusal_volume), 0x8011A100, 1);
+            CALL(doors::play_refusal_sound(15), 0x8011A100, 1);
             notice = refusal_notice;
         notice:
             JOIN(0x8011A104, 2);
-            CALL(resident_8004ED94(notice, 65), 0x8011A10C, 2);
+            CALL(show_notice(notice), 0x8011A10C, 2);
             goto finish;
         }
         CASE(0x8011A114, 6) {  // watch for the trigger to go, or for the first branch's state to come

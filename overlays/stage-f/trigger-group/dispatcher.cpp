@@ -7,15 +7,8 @@ namespace {
 
 constexpr Table<u32> set_up_table{0x801096B0}, frame_table{0x801096E0};
 constexpr u32 door_count = 12;
-constexpr Routine run_timed_link{0x80119C84}, run_six_step_sequence{0x801199C0}, run_exit_sequence{0x80119DA0},
-    run_branching_machine{0x80119F74}, run_handshake_only{0x8011A174};
 
 enum MainState : u8 { setting_up, running, idle, handed_over };
-
-/// The state of the watch step and of the switch-over step, in `state`.
-enum WatchState : u8 { watching_trigger, running_exit };
-enum WatchSubState : u8 { untriggered, triggered };
-enum SwitchState : u8 { timed_link, handshake, waiting_for_stage };
 
 constexpr int model_bank = 12;
 constexpr int plain_model = 15, plain_grey_model = 58, small_model = 13, framed_model = 14, framed_grey_model = 57;
@@ -23,7 +16,6 @@ constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
 /// The door whose handshake a set-up picks up again when the main actor is inside it, at the scene inside.
 constexpr u8 resumed_room = 12;
 constexpr u8 resumed_sub_state = 2;
-constexpr int trigger_notice = 43, refusal_sound = 25, refusal_volume = 15;
 
 Answer run_trigger_door() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -147,16 +139,16 @@ Answer run_trigger_door() {
             if (!passed()) goto follow_up;
             BLOCK(0x8011A640, 4);
             self->sub_state() = triggered;
-            CALL(resident_8004ED94(trigger_notice, 65), 0x8011A650, 4);
-            CALL(play_sound(refusal_sound, 0, refusal_volume), 0x8011A660, 2);
+            CALL(show_notice(trigger_notice), 0x8011A650, 4);
+            CALL(doors::play_refusal_sound(15), 0x8011A660, 2);
             goto follow_up;
         exit_sequence:
             BLOCK(0x8011A684, 2);
-            CALL(run_exit_sequence(self), 0x8011A68C, 2);
+            CALL(exit_sequence(self), 0x8011A68C, 2);
             goto follow_up;
         }
         CASE(0x8011A694, 2) {
-            CALL(run_branching_machine(self), 0x8011A69C, 2);
+            CALL(branching_machine(self), 0x8011A69C, 2);
             goto follow_up;
         }
         CASE(0x8011A6A4, 2) {  // the handshake, once its task has begun or who may take over the main actor allows
@@ -171,43 +163,46 @@ Answer run_trigger_door() {
             if (grey_mode_flag != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->state();
-            if (state == handshake) goto handshake_while_shrunk;
+            if (state == running_handshake) goto handshake_while_shrunk;
             BLOCK(0x8011A704, 3);
-            if (state >= waiting_for_stage) goto wait_for_stage;
+            if (state >= waiting_for_stage) goto past_the_link;
             BLOCK(0x8011A710, 6);
             answer = waiting_for_stage;
             if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
             BLOCK(0x8011A728, 2);
             self->state() = waiting_for_stage;
             goto follow_up;
+        past_the_link:
+            BLOCK(0x8011A730, 3);
+            if (state == waiting_for_stage) goto wait_for_stage;
+            BLOCK(0x8011A73C, 2);
+            goto follow_up;
         timed:
             BLOCK(0x8011A744, 3);
-            CALL(run_timed_link(self), 0x8011A750, 2);
+            CALL(timed_link(self), 0x8011A750, 2);
             goto follow_up;
         handshake_while_shrunk:
-            BLOCK(0x8011A75C, 6);
-            if ((main_actor->condition() & MainCondition::shrunk) == 0) goto back_to_timed;
-            BLOCK(0x8011A774, 3);
-            CALL(run_six_step_sequence(self), 0x8011A780, 2);
+            BLOCK(0x8011A758, 6);
+            if ((main_actor->condition() & MainCondition::shrunk) != 0) goto handshake;
+            BLOCK(0x8011A770, 2);
+            self->state() = running_link;
             goto follow_up;
-        back_to_timed:
-            BLOCK(0x8011A788, 2);
-            self->state() = timed_link;
+        handshake:
+            BLOCK(0x8011A778, 2);
+            CALL(six_step_sequence(self), 0x8011A780, 2);
             goto follow_up;
         wait_for_stage:
-            BLOCK(0x8011A790, 3);
-            if (state != waiting_for_stage) goto follow_up;
-            BLOCK(0x8011A79C, 3);
+            BLOCK(0x8011A788, 4);
             if (object_gate_byte != 0) goto follow_up;
-            BLOCK(0x8011A7A8, 2);
+            BLOCK(0x8011A798, 4);
             linked = self->linked();
             if (linked != 0) {
-                BLOCK(0x8011A7B0, 2);
+                BLOCK(0x8011A7A8, 2);
                 linked->main_state() = linked_ended;
                 self->linked() = 0;
             }
-            JOIN(0x8011A7B8, 1);
-            self->state() = handshake;
+            JOIN(0x8011A7B0, 3);
+            self->state() = running_handshake;
             self->sub_state() = 0;
             self->timer() = 0;
         }
@@ -215,12 +210,12 @@ Answer run_trigger_door() {
             CALL(test_visibility(self), 0x8011A7E4);
         six_steps:
             BLOCK(0x8011A7E4, 2);
-            CALL(run_six_step_sequence(self), 0x8011A7EC, 2);
+            CALL(six_step_sequence(self), 0x8011A7EC, 2);
             goto end_of_frame;
         }
         CASE(0x8011A7F4, 2) {
             CALL(test_visibility(self), 0x8011A7FC, 2);
-            CALL(run_handshake_only(self), 0x8011A804);
+            CALL(handshake_only(self), 0x8011A804);
             goto end_of_frame;
         }
         END_JUMP

@@ -75,7 +75,7 @@ Answer run_exit_sequence() {
             main->step() = 0;
             if ((answer = self->has_leaf()) == 0) goto finish;
             BLOCK(0x80119F0C, 3);
-            CALL(play_door_cue(), 0x80119F18, 2);
+            CALL(doors::play_door_sound(), 0x80119F18, 2);
             goto finish;
         }
         CASE(0x80119F20, 2) {  // once it stands open, ask for the exit

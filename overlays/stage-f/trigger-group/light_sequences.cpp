@@ -35,7 +35,7 @@ Answer run_handshake_only() {
             room_number = self->room();
             if (self->has_leaf() != 0) {
                 BLOCK(0x8011A22C, 4);
-                CALL(play_door_cue(), 0x8011A23C);
+                CALL(doors::play_door_sound(), 0x8011A23C);
             }
             BLOCK(0x8011A23C, 9);
             start = linked_starts[self->room()];
@@ -74,7 +74,7 @@ Answer run_handshake_only() {
             door_handshake = Handshake::riding_out;
             if ((answer = self->has_leaf()) == 0) goto finish;
             BLOCK(0x8011A334, 3);
-            CALL(play_door_cue(), 0x8011A340, 2);
+            CALL(doors::play_door_sound(), 0x8011A340, 2);
             goto finish;
         }
         CASE(0x8011A348, 5) {  // wait for the scene outside

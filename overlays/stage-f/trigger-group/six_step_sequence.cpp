@@ -45,7 +45,7 @@ Answer run_six_step_sequence() {
             room_number = self->room();
             if (self->has_leaf() != 0) {
                 BLOCK(0x80119AAC, 3);
-                CALL(play_door_cue(), 0x80119AB8);
+                CALL(doors::play_door_sound(), 0x80119AB8);
             }
             BLOCK(0x80119AB8, 9);
             start = linked_starts[self->room()];
@@ -99,7 +99,7 @@ Answer run_six_step_sequence() {
             door_handshake = Handshake::riding_out;
             if (self->has_leaf() == 0) goto return_zero;
             BLOCK(0x80119BFC, 3);
-            CALL(play_door_cue(), 0x80119C08, 2);
+            CALL(doors::play_door_sound(), 0x80119C08, 2);
             goto return_zero;
         }
         CASE(0x80119C10, 5) {  // wait for the scene outside

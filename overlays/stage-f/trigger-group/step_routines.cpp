@@ -5,13 +5,6 @@
 namespace stage_f_trigger_group {
 namespace {
 
-constexpr Routine run_timed_link{0x80119C84}, run_six_step_sequence{0x801199C0}, run_exit_sequence{0x80119DA0};
-
-enum WatchState : u8 { watching_trigger, running_exit };
-enum WatchSubState : u8 { untriggered, triggered };
-enum SwitchState : u8 { timed_link, handshake, waiting_for_stage };
-
-constexpr int trigger_notice = 43, refusal_sound = 25, refusal_volume = 15;
 /// The upper half of the scratchpad's addresses, which the switch-over step leaves in v0 past its states.
 constexpr u32 scratchpad_page = 0x1F800000;
 
@@ -21,7 +14,7 @@ Answer six_steps() {
 
     ROUTINE(0x8011A83C, 4) {
         frame.open();
-        CALL(run_six_step_sequence(), 0x8011A84C, 4);
+        CALL(six_step_sequence(), 0x8011A84C, 4);
         return frame.ret();
     }
 }
@@ -39,7 +32,7 @@ Answer conditional_six_steps() {
         if ((answer = ability_flags & 0x200) == 0) goto finish;
     six_steps:
         BLOCK(0x8011A9D4, 2);
-        CALL(run_six_step_sequence(), 0x8011A9DC);
+        CALL(six_step_sequence(), 0x8011A9DC);
     finish:
         BLOCK(0x8011A9DC, 4);
         return frame.ret();
@@ -90,12 +83,12 @@ Answer watch_trigger() {
         BLOCK(0x8011A91C, 6);
         self->sub_state() = triggered;
         CALL(resident_8004ED94(trigger_notice, 65, main), 0x8011A934, 4);
-        CALL(play_sound(refusal_sound, 0, refusal_volume), 0x8011A944, 2);
+        CALL(doors::play_refusal_sound(15), 0x8011A944, 2);
         goto finish;
 
     exit_sequence:
         BLOCK(0x8011A968, 2);
-        CALL(run_exit_sequence(self), 0x8011A970);
+        CALL(exit_sequence(self), 0x8011A970);
     finish:
         BLOCK(0x8011A970, 4);
         return frame.ret();
@@ -116,39 +109,42 @@ Answer switch_over() {
         BLOCK(0x8011AA28, 4);
         state = self->state();
         one = 1;
-        if (state == handshake) goto handshake_while_shrunk;
+        if (state == running_handshake) goto handshake_while_shrunk;
         BLOCK(0x8011AA38, 3);
-        if (state >= waiting_for_stage) goto wait_for_stage;
+        if (state >= waiting_for_stage) goto past_the_link;
         BLOCK(0x8011AA44, 6);
         answer = waiting_for_stage;
         if ((main_actor->condition() & MainCondition::shrunk) == 0) goto timed;
         BLOCK(0x8011AA5C, 2);
         self->state() = waiting_for_stage;
         goto finish;
+    past_the_link:
+        BLOCK(0x8011AA64, 3);
+        answer = scratchpad_page;
+        if (state == waiting_for_stage) goto wait_for_stage;
+        BLOCK(0x8011AA70, 2);
+        goto finish;
     timed:
-        BLOCK(0x8011AA74, 3);
-        CALL(run_timed_link(self), 0x8011AA80);
+        BLOCK(0x8011AA78, 2);
+        CALL(timed_link(self), 0x8011AA80);
     finish:
         BLOCK(0x8011AA80, 4);
         return frame.ret();
 
-    back_to_timed:
-        BLOCK(0x8011AAB8, 2);
-        self->state() = timed_link;
-        goto finish;
     handshake_while_shrunk:
-        BLOCK(0x8011AA94, 5);
+        BLOCK(0x8011AA90, 6);
         if ((answer = main_actor->condition() & MainCondition::shrunk) == 0) goto back_to_timed;
         BLOCK(0x8011AAA8, 2);
-        CALL(run_six_step_sequence(self), 0x8011AAB0, 2);
+        CALL(six_step_sequence(self), 0x8011AAB0, 2);
+        goto finish;
+    back_to_timed:
+        BLOCK(0x8011AAB8, 2);
+        self->state() = running_link;
         goto finish;
     wait_for_stage:
-        BLOCK(0x8011AAC0, 3);
-        answer = scratchpad_page;
-        if (state != waiting_for_stage) goto finish;
-        BLOCK(0x8011AACC, 4);
+        BLOCK(0x8011AAC0, 4);
         if ((answer = object_gate_byte) != 0) goto finish;
-        BLOCK(0x8011AADC, 2);
+        BLOCK(0x8011AAD0, 5);
         linked = self->linked();
         if (linked == 0) goto arm_handshake;
         BLOCK(0x8011AAE4, 2);

@@ -23,7 +23,6 @@ struct TriggerDoor : doors::Door {
 /// low five.
 inline constexpr u16 trigger_kind_mask = 0xF000, door_trigger = 0x2000, trigger_number_mask = 0x1F;
 inline constexpr u8 linked_ended = 2;
-inline constexpr int door_cue = 23, door_cue_volume = 15;
 inline constexpr int linked_start_count = 2;
 inline constexpr s16 no_linked_object = -1;
 /// What each door number starts while it is passed, or no_linked_object.
@@ -32,9 +31,20 @@ inline constexpr Table<s16> linked_starts{0x801330E0};
 inline constexpr u32 step_tables_page = 0x80110000;
 
 inline Call start_linked(s32 start) { return resident_8007E038(start, linked_start_count); }
-inline Call play_door_cue() { return play_sound(door_cue, 0, door_cue_volume); }
 
 inline bool kind_is_door(u16 code) { return (code & trigger_kind_mask) == door_trigger; }
+
+/// The group's sequences, as the dispatcher, the branching door and the step routines call them.
+inline constexpr Routine six_step_sequence{0x801199C0}, timed_link{0x80119C84}, exit_sequence{0x80119DA0},
+    branching_machine{0x80119F74}, handshake_only{0x8011A174};
+
+/// The watch step's states, in `state`, and its sub-states, in `sub_state` while it watches.
+enum WatchState : u8 { watching_trigger, running_exit };
+enum WatchSubState : u8 { untriggered, triggered };
+/// The switch-over step's states, in `state`.
+enum SwitchState : u8 { running_link, running_handshake, waiting_for_stage };
+/// What the watch step shows when the main actor triggers the door.
+inline constexpr int trigger_notice = 43;
 
 }  // namespace stage_f_trigger_group
 
