@@ -141,7 +141,8 @@ Answer behave() {
                 }
                 BLOCK(0x80119830, 14);
                 carrier = area_actor_ptr;
-                self->part(1)->pitch() = (turn_base - (carrier->animation_frame().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
+                self->part(1)->pitch() =
+                    (turn_base - (carrier->animation_frame().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
                 self->part(2)->pitch() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
