@@ -3,6 +3,7 @@
 // placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
 // spawns a follower.
 #include "game/compare_tree.h"
+#include "game/sprite_actor.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {
@@ -13,13 +14,10 @@ enum Mode : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::sub_state (byte +6) in the intro. The even steps wait for the parent to step on.
 enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
 
-struct PairMidpoint : Actor {
+struct PairMidpoint : sprite_actor::SpriteActor {
     FIELD(u8, follower_requested, 0x06)  // the same byte as the intro step, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
     FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
-    FIELD(u16, spare_angle, 0x5A)
-    FIELD(u16, spare_half, 0x5C)
-    FIELD(u8, spare_byte, 0x47)
 };
 
 /// The parent's link words of the two records between which the actor stands.
@@ -51,15 +49,15 @@ Answer behave() {
             if (life == Life::set_up) {
                 BLOCK(0x801190C0, 13);
                 self->draw_flags() = 0;
-                self->draw_type() = 16;
-                self->spare_angle() = 0;
-                self->part_count() = 0;
+                self->draw_type() = sprite_actor::plain_sprite;
+                self->spin() = 0;
+                self->depth_bias() = 0;
                 self->resource() = sprite_images;
                 CALL(attach_sprite(self, sprite_entries, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
-                self->spare_half() = 0;
-                self->spare_byte() = 0;
+                self->palette() = 0;
+                self->flip() = 0;
                 actor_presets::clear_rotation(self);
                 self->z() = start_z;
                 ++self->main_state();

@@ -20,12 +20,9 @@ struct TriggeredActor : Actor {
     FIELD(u8, trigger, 0x2B)  // 1, from outside, starts the activation
 };
 
-/// What the carrier announces through area_actor_ptr, as far as the turn reads it.
-struct CarrierFrame : Record {
+/// The frame that the carrier announced through area_actor_ptr shows, as far as the turn reads it.
+struct CarrierFrame : AnimationFrame {
     FIELD(u16, angle, 0x02)
-};
-struct Carrier : Actor {
-    FIELD(Ptr<CarrierFrame>, linked_frame, 0x38)
 };
 
 constexpr s32 parts = 4;
@@ -44,7 +41,7 @@ Answer behave() {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
     constexpr Cursor<PartDescription> description{s1};
     constexpr Int built{s3}, life{v1}, handler{v1}, step{v1};
-    constexpr Ref<Carrier> carrier{v0};
+    constexpr Ref<Actor> carrier{v0};
 
     ROUTINE(0x80119570, 11) {
         frame.open();
@@ -144,7 +141,8 @@ Answer behave() {
                 }
                 BLOCK(0x80119830, 14);
                 carrier = area_actor_ptr;
-                self->part(1)->pitch() = (turn_base - (carrier->linked_frame()->angle() << 9)) & 0xFFF;
+                self->part(1)->pitch() =
+                    (turn_base - (carrier->animation_frame().as<CarrierFrame>()->angle() << 9)) & 0xFFF;
                 self->part(2)->pitch() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);

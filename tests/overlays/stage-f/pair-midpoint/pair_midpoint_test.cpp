@@ -23,6 +23,7 @@ TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
               {{attach_sprite, self, table, 9}, {advance, self}},
               {{state, 1},
                {self.u8(1), 1},
+               {self.u8(8), 0},
                {self.u8(0xB), 16},
                {self.u8(0xD), 0},
                {self.u32(0x3C), 0x8017A000},
