@@ -15,7 +15,6 @@ constexpr Cell<u8> entry_phase{0x800BF9D6};  // entries for the early phases, be
 constexpr Cell<u8> pair_task{0x800BF8D8};    // once begun, the bits below keep the pair's entries out
 constexpr Cell<u8> pair_taken_bits{0x800BFA45};
 constexpr Cell<u8> lasting_task{0x800BF90F};
-constexpr Cell<u8> either_task{0x800BF913};  // with second_sequence_task: the entry lasts until both are done
 constexpr Cell<u8> awaited_step_byte{0x800BFA29};
 constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
 
