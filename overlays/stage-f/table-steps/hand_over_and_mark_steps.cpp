@@ -1,10 +1,10 @@
 // Step routines that tables outside the overlay's code run, each answering 1 when its work is done: an effect burst
 // around the record, the hand-over of the main actor to a scene and the wait for it to come to rest, a companion with
 // a raised sequence count, and the setting and testing of a mark.
+#include "game/items.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/items.h"
 
 namespace stage_f::table_steps {
 namespace {
