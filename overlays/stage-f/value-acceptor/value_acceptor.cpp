@@ -138,6 +138,9 @@ Answer advance_progress() {
     }
 }
 
+/// The part after the flags' test finds item_use_number through the page that the first part leaves in v0.
+u8 offered_on_page(u32 page) { return at<u8>(page + (item_use_number.address - progress_page)); }
+
 /// Answers 1 when the offered value is taken, with the kind of outcome in progress; 0 when it is refused. The game
 /// enters it at three places: the start, the look-up after the test of the flags and the common exit of the takings.
 Answer accept_value() {
@@ -152,8 +155,8 @@ Answer accept_value() {
 
     look_up:
         BLOCK(0x8011DED4, 9);
-        self->offered_value() = item_use_number;
-        index = s32(item_use_number) - lowest_value;
+        self->offered_value() = offered_on_page(page);
+        index = s32(offered_on_page(page)) - lowest_value;
         if (u32(index) >= value_count) goto at_0x8011DF30;
         BLOCK(0x8011DEF8, 8);
         JUMP(value_outcomes[index])
