@@ -131,7 +131,9 @@ inline constexpr Cell<u8> gate_permit_task{0x800BF909};
 // Stage E: once done, the lookup object takes its other variant.
 inline constexpr Cell<u8> lookup_form_task{0x800BF910};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
-/// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode.
+/// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
+/// the value-accepting actor takes no more items, and a spawn entry that lasts until it and second_sequence_task are
+/// done ends.
 inline constexpr Cell<u8> mode_object_task{0x800BF913};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
@@ -156,6 +158,8 @@ inline constexpr Cell<u8> answer_task{0x800BF92B};
 inline constexpr Cell<u8> first_stretch_task{0x800BF92D};
 inline constexpr Cell<u8> second_stretch_task{0x800BF92E};
 inline constexpr Cell<u8> closing_stretch_task{0x800BF92F};
+// Stage F: until it is done, the progress-stage actor runs its first program.
+inline constexpr Cell<u8> first_program_task{0x800BF934};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> collector_task{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
@@ -256,12 +260,15 @@ inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps 
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
+inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 inline constexpr Cell<u8> recoil_drop_made{0x800BFA33};
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
 inline constexpr Cell<u8> smith_stage{0x800BFA36};
+/// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
+inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
 inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
@@ -300,6 +307,7 @@ inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};  // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
+inline constexpr Cell<u8> program_item_held{0x800BFAEA};  // stage F: the progress-stage actor plays its longer programs
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
@@ -309,6 +317,8 @@ inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x
 inline constexpr Cell<u8> scene_item_held{0x800BFAF9};
 inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
 inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
+/// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
+inline constexpr Cell<u8> turner_item_held{0x800BFB05};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};

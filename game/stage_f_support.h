@@ -13,8 +13,8 @@ inline constexpr Routine begin_gated_scene{0x80130D80};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
 
-/// The state table that most of stage F's scripted actors set up with.
-inline constexpr Address scripted_state_data = 0x8014005C;
+/// The object data that the state tables of most of stage F's scripted and sequence actors run with.
+inline constexpr Address stage_f_object_data = 0x8014005C;
 /// The first sequence of a gated actor when the gate is shut.
 inline constexpr Address shut_gate_sequence = 0x8013F730;
 

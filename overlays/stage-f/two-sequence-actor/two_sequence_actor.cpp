@@ -174,7 +174,7 @@ Answer two_sequence_actor() {
 
     set_up:
         BLOCK(0x8012204C, 5);
-        CALL(resident_object_set_state_table(self, scripted_state_data, common_idle_script), 0x80122060, 6);
+        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80122060, 6);
         self->idle_animation() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
         self->heading() = facing;

@@ -1,0 +1,156 @@
+// The progress-stage sequence actor's behaviour: its set-up chooses the program, and each active frame runs it and
+// shows the actor while it is in view.
+#include "game/resources.h"
+#include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
+
+namespace stage_f::progress_stage_actor {
+namespace {
+
+constexpr u8 model_parts = 15, kind_byte = 9, waiting_kind_byte = 2;
+constexpr u8 draw_type_kept = 0xC0, draw_type_set = 0x40;
+constexpr u8 full_mask = 0x1F, task_done = 0xFF;
+constexpr s16 reach = 140, width = 280, top = 136, height = 544;
+constexpr int part_bank = 20, waiting_model = 15, shown_model = 0, animation = 56;
+
+constexpr Address part_table = 0x801315A0;
+constexpr Table<u32> programs{0x801097DC};
+constexpr u32 program_count = 5;
+
+bool mask_complete() { return (used_dispensers & full_mask) == full_mask; }
+
+Answer dispatch() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ProgressStageActor> self{s0};
+    constexpr Int resources{s1}, one{s2}, life{v1}, program{v1}, answer{v0}, loaded{v1}, chosen{v1};
+
+    ROUTINE(0x8011EB04, 10) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == Life::running) goto active;
+        BLOCK(0x8011EB2C, 3);
+        if (life >= Life::ending) goto later_states;
+        BLOCK(0x8011EB38, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8011EB40, 2);
+        goto done;
+
+    later_states:
+        BLOCK(0x8011EB48, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011EB54, 2);
+        goto done;
+
+    set_up:
+        BLOCK(0x8011EB5C, 8);
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
+        if (answer != 0) goto done;
+        BLOCK(0x8011EB84, 26);
+        loaded = resource_ptr_table[14];
+        self->flags() = kind_byte;
+        set_extents(self, reach, width, top, height);
+        {
+            const u8 previous = self->main_state();
+            self->mark() = 0;
+            self->main_state() = previous + 1;
+        }
+        self->resource() = loaded;
+        self->draw_type() = (self->draw_type() & draw_type_kept) | draw_type_set;
+        if (mask_complete()) goto choose;
+        BLOCK(0x8011EBEC, 4);
+        self->state() = mask_wait;
+        CALL(set_part_model(self->part()[0], part_bank, waiting_model), 0x8011EBFC, 4);
+        self->mask_pending() = one;
+        self->flags() = waiting_kind_byte;
+        goto done;
+
+    choose:
+        BLOCK(0x8011EC0C, 4);
+        chosen = first_meeting;
+        if (first_program_task != task_done) goto chosen_program;
+        BLOCK(0x8011EC1C, 4);
+        chosen = item_program;
+        if (program_item_held != 0) goto chosen_program;
+        BLOCK(0x8011EC2C, 4);
+        chosen = count_program;
+        if (sequence_count != 0) goto chosen_program;
+        BLOCK(0x8011EC3C, 1);
+        chosen = replay;
+    chosen_program:
+        JOIN(0x8011EC40, 8);
+        self->state() = chosen;
+        CALL(start_animation(self, stage_f_object_data, animation), 0x8011EC60, 2);
+        goto done;
+
+    active:
+        BLOCK(0x8011EC68, 5);
+        program = self->state();
+        if (u32(program) >= program_count) goto tail;
+        BLOCK(0x8011EC7C, 7);
+        JUMP(programs[program])
+        CASE(0x8011EC98, 6) {
+            if (!mask_complete()) goto tail;
+            BLOCK(0x8011ECB0, 6);
+            ++self->state();
+            CALL(set_part_model(self->part()[0], part_bank, shown_model), 0x8011ECC8, 5);
+            CALL(start_animation(self, stage_f_object_data, animation), 0x8011ECDC, 3);
+            self->state() = mask_done;
+            goto tail;
+        }
+        CASE(0x8011ECE8, 2) {
+            CALL(first_meeting_program(self), 0x8011ECF0, 3);
+            if (answer == ended) goto replay_next;
+            BLOCK(0x8011ECFC, 2);
+            if (answer != item_held) goto tail;
+            BLOCK(0x8011ED04, 4);
+            self->state() = item_program;
+            self->sub_state() = one;
+            goto tail;
+        replay_next:
+            BLOCK(0x8011ED14, 4);
+            self->state() = replay;
+            self->sub_state() = 0;
+            goto tail;
+        }
+        CASE(0x8011ED24, 2) {
+            CALL(replay_program(self), 0x8011ED2C, 2);
+            goto tail;
+        }
+        CASE(0x8011ED34, 2) {
+            CALL(item_program_routine(self), 0x8011ED3C, 2);
+            if (answer == 0) goto tail;
+            BLOCK(0x8011ED44, 5);
+            ++self->state();
+            goto tail;
+        }
+        CASE(0x8011ED58, 2) {
+            CALL(count_program_routine(self), 0x8011ED60);
+        }
+        END_JUMP
+
+    tail:
+        BLOCK(0x8011ED60, 2);
+        CALL(test_visibility(self), 0x8011ED68, 2);
+        if (answer == 0) goto done;
+        BLOCK(0x8011ED70, 4);
+        if (self->state() == 0) goto at_0x8011ED88;
+        BLOCK(0x8011ED80, 2);
+        CALL(animate_actor(self), 0x8011ED88, 2);
+        CALL(update_jointed_model(self), 0x8011ED90, 2);
+        goto done;
+
+    release:
+        BLOCK(0x8011ED98, 2);
+        CALL(release_actor(self), 0x8011EDA0);
+    done:
+        BLOCK(0x8011EDA0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::progress_stage_actor
+
+BODY(stage_f, func_8011EB04, stage_f::progress_stage_actor::dispatch());

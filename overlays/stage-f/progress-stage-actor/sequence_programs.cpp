@@ -1,0 +1,324 @@
+// The four sequence programs of the progress-stage actor. Each waits for a touch, takes the scene, and plays its
+// sequences one after the other, a step of its own per sequence; the last step gives the scene back.
+#include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
+
+namespace stage_f::progress_stage_actor {
+namespace {
+
+constexpr u8 touched = 3;
+constexpr int scene_lock = 1, scene_mode = 3;
+constexpr u8 last_count = 5;
+
+constexpr Address opening_sequence = 0x801337C8, closing_sequence = 0x801337E0, meeting_sequence = 0x801337F0,
+                  replay_sequence = 0x80133850, item_sequence = 0x80133860, second_item_sequence = 0x80133868,
+                  short_closing_sequence = 0x801338D0;
+/// The count sequences lie 8 bytes apart; the first is that of count 1.
+constexpr Address count_sequences = 0x801338A0;
+constexpr u32 count_sequence_size = 8;
+constexpr Table<u32> item_program_steps{0x801097C4};
+constexpr u32 item_program_step_count = 5;
+
+/// The first meeting: opening, meeting and, when no item is held, closing sequence. It answers 1 once the closing
+/// sequence has ended, and 2 on each call in which it finds the item held after the meeting.
+Answer first_meeting_steps() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ProgressStageActor> self{s0};
+    constexpr Int one{s1}, step{v1}, answer{v0}, sequence{a2};
+
+    ROUTINE(0x8011E3FC, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == 1) goto meeting;
+        BLOCK(0x8011E420, 3);
+        if (step == 2) goto closing;
+        BLOCK(0x8011E42C, 3);
+        if (step == 3) goto finish;
+        BLOCK(0x8011E438, 2);
+        if (step != 0) goto answer_0;
+        BLOCK(0x8011E440, 4);
+        if (self->event() != touched) goto answer_0;
+        BLOCK(0x8011E450, 7);
+        self->sub_state() = one;
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8011E46C, 3);
+        sequence = opening_sequence;
+        goto start;
+
+    meeting:
+        BLOCK(0x8011E478, 5);
+        CALL(run_script(self), 0x8011E48C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011E49C, 6);
+        ++self->sub_state();
+        sequence = meeting_sequence;
+        goto start;
+
+    closing:
+        BLOCK(0x8011E4B4, 3);
+        CALL(run_script(self), 0x8011E4C0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011E4D0, 5);
+        if (program_item_held == 0) goto to_closing;
+        BLOCK(0x8011E4E4, 2);
+        answer = item_held;
+        goto leave;
+    to_closing:
+        BLOCK(0x8011E4EC, 5);
+        ++self->sub_state();
+        sequence = closing_sequence;
+    start:
+        JOIN(0x8011E500, 3);
+        CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E50C, 2);
+        self->script_status() = one;
+        goto answer_0;
+
+    finish:
+        BLOCK(0x8011E514, 2);
+        CALL(run_script(self), 0x8011E51C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011E52C, 2);
+        CALL(end_scripted_scene(), 0x8011E534, 2);
+        answer = ended;
+        goto leave;
+    answer_0:
+        BLOCK(0x8011E53C, 1);
+        answer = 0;
+    leave:
+        JOIN(0x8011E540, 5);
+        return frame.ret();
+    }
+}
+
+/// The replay: opening, replay and closing sequence, then the scene is given back and the program waits again.
+Answer replay_steps() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ProgressStageActor> self{s0};
+    constexpr Int one{s1}, step{v1}, answer{v0}, sequence{a2};
+
+    ROUTINE(0x8011E554, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == 1) goto replay;
+        BLOCK(0x8011E578, 3);
+        if (step == 2) goto closing;
+        BLOCK(0x8011E584, 3);
+        if (step == 3) goto finish;
+        BLOCK(0x8011E590, 2);
+        if (step != 0) goto answer_0;
+        BLOCK(0x8011E598, 4);
+        if (self->event() != touched) goto answer_0;
+        BLOCK(0x8011E5A8, 7);
+        self->sub_state() = one;
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8011E5C4, 3);
+        sequence = opening_sequence;
+        goto start;
+
+    replay:
+        BLOCK(0x8011E5D0, 5);
+        CALL(run_script(self), 0x8011E5E4, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011E5F4, 6);
+        ++self->sub_state();
+        sequence = replay_sequence;
+        goto start;
+
+    closing:
+        BLOCK(0x8011E60C, 2);
+        CALL(run_script(self), 0x8011E614, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011E624, 5);
+        ++self->sub_state();
+        sequence = closing_sequence;
+    start:
+        JOIN(0x8011E638, 4);
+        CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E648, 2);
+        self->script_status() = one;
+        goto answer_0;
+
+    finish:
+        BLOCK(0x8011E650, 2);
+        CALL(run_script(self), 0x8011E658, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011E668, 2);
+        self->sub_state() = 0;
+        CALL(end_scripted_scene(), 0x8011E670);
+    answer_0:
+        BLOCK(0x8011E670, 1);
+        answer = 0;
+        JOIN(0x8011E674, 5);
+        return frame.ret();
+    }
+}
+
+/// The item program: opening and item sequence; then, while the item is held, the second item sequence and the count
+/// sequence by turns; at last the closing sequence for the count. It answers 1 once that has ended.
+Answer item_steps() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ProgressStageActor> self{s0};
+    constexpr Int step{v1}, answer{v0}, sequence{a2}, count{v1};
+
+    ROUTINE(0x8011E688, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (u32(step) >= item_program_step_count) goto answer_0;
+        BLOCK(0x8011E6AC, 7);
+        JUMP(item_program_steps[step])
+        CASE(0x8011E6C8, 4) {
+            if (self->event() != touched) goto answer_0;
+            BLOCK(0x8011E6D8, 6);
+            ++self->sub_state();
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8011E6F0, 6);
+            sequence = opening_sequence;
+            goto start;
+        }
+        CASE(0x8011E708, 2) {
+            CALL(run_script(self), 0x8011E710, 4);
+            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            BLOCK(0x8011E720, 6);
+            ++self->sub_state();
+            sequence = item_sequence;
+            goto start;
+        }
+        CASE(0x8011E744, 2) {
+            CALL(run_script(self), 0x8011E74C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            BLOCK(0x8011E75C, 5);
+            if (program_item_held == 0) goto to_closing;
+            BLOCK(0x8011E770, 6);
+            ++self->sub_state();
+            sequence = second_item_sequence;
+            goto start;
+        to_closing:
+            BLOCK(0x8011E788, 9);
+            self->sub_state() += 2;
+            if (sequence_count != last_count) goto short_closing;
+            BLOCK(0x8011E7AC, 2);
+            sequence = closing_sequence;
+            goto start;
+        short_closing:
+            BLOCK(0x8011E7B4, 1);
+            sequence = short_closing_sequence;
+        start:
+            JOIN(0x8011E7B8, 9);
+            CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E7DC, 3);
+            self->script_status() = 1;
+            goto answer_0;
+        }
+        CASE(0x8011E7E8, 2) {
+            CALL(run_script(self), 0x8011E7F0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            BLOCK(0x8011E800, 7);
+            count = sequence_count;
+            if (u32(count - 1) >= last_count) goto back_to_item;
+            BLOCK(0x8011E81C, 36);
+            sequence = count_sequences + count_sequence_size * u32(count);
+            CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E8AC);
+        back_to_item:
+            BLOCK(0x8011E8AC, 6);
+            self->script_status() = 1;
+            --self->sub_state();
+            goto answer_0;
+        }
+        CASE(0x8011E8C4, 2) {
+            CALL(run_script(self), 0x8011E8CC, 4);
+            if (self->script_status() != ScriptStatus::finished) goto answer_0;
+            BLOCK(0x8011E8DC, 2);
+            self->sub_state() = 0;
+            CALL(end_scripted_scene(), 0x8011E8E4, 2);
+            answer = 1;
+            goto leave;
+        }
+        END_JUMP
+
+    answer_0:
+        BLOCK(0x8011E8EC, 1);
+        answer = 0;
+    leave:
+        JOIN(0x8011E8F0, 4);
+        return frame.ret();
+    }
+}
+
+/// The count program: opening sequence, then the count sequences from 1 up to the count, one a step, then the closing
+/// sequence for the count; then the scene is given back and the program waits again.
+Answer count_steps() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ProgressStageActor> self{s1};
+    constexpr Int step{s0}, one{s2}, answer{v0}, sequence{a2}, played{a0};
+
+    ROUTINE(0x8011E900, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        if (step == 1) goto next_count;
+        BLOCK(0x8011E928, 3);
+        if (step == 2) goto finish;
+        BLOCK(0x8011E934, 2);
+        if (step != 0) goto answer_0;
+        BLOCK(0x8011E93C, 4);
+        if (self->event() != touched) goto answer_0;
+        BLOCK(0x8011E94C, 8);
+        self->sub_state() = one;
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8011E96C, 6);
+        CALL(resident_object_set_state_table(self, stage_f_object_data, opening_sequence), 0x8011E984, 3);
+        self->script_status() = one;
+        self->sequences_played() = 0;
+        goto answer_0;
+
+    next_count:
+        BLOCK(0x8011E990, 2);
+        CALL(run_script(self), 0x8011E998, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011E9A8, 12);
+        played = ++self->sequences_played();
+        if (s32(sequence_count) >= s32(played)) goto play_count;
+        BLOCK(0x8011E9D8, 9);
+        ++self->sub_state();
+        if (sequence_count != last_count) goto short_closing;
+        BLOCK(0x8011E9FC, 2);
+        sequence = closing_sequence;
+        goto start;
+    short_closing:
+        BLOCK(0x8011EA04, 2);
+        sequence = short_closing_sequence;
+        goto start;
+    play_count:
+        BLOCK(0x8011EA0C, 4);
+        if (u32(played - 1) >= last_count) goto played_one;
+        BLOCK(0x8011EA1C, 35);
+        sequence = count_sequences + count_sequence_size * u32(played);
+    start:
+        JOIN(0x8011EAA8, 5);
+        CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011EABC);
+    played_one:
+        BLOCK(0x8011EABC, 2);
+        self->script_status() = one;
+        goto answer_0;
+
+    finish:
+        BLOCK(0x8011EAC8, 2);
+        CALL(run_script(self), 0x8011EAD0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_0;
+        BLOCK(0x8011EAE0, 2);
+        self->sub_state() = 0;
+        CALL(end_scripted_scene(), 0x8011EAE8);
+    answer_0:
+        BLOCK(0x8011EAE8, 1);
+        answer = 0;
+        JOIN(0x8011EAEC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::progress_stage_actor
+
+BODY(stage_f, func_8011E3FC, stage_f::progress_stage_actor::first_meeting_steps());
+BODY(stage_f, func_8011E554, stage_f::progress_stage_actor::replay_steps());
+BODY(stage_f, func_8011E688, stage_f::progress_stage_actor::item_steps());
+BODY(stage_f, func_8011E900, stage_f::progress_stage_actor::count_steps());

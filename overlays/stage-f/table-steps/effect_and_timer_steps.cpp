@@ -1,0 +1,145 @@
+// Step routines that tables outside the overlay's code run: an effect followed by a model once its parts are free, a
+// timer that plays a sound every sixth call, and a choice by a held item. Each answers what its caller acts on.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_f::table_steps {
+namespace {
+
+/// Values of script_step in the effect step.
+enum EffectPhase : u8 { start_effect, effect_countdown, attach_model };
+/// Values of script_step in the timer.
+enum TimerPhase : u8 { start_timer, timing };
+
+constexpr s16 effect_frames = 10;
+constexpr int effect = 0x805, effect_bias = -20;
+constexpr u8 model_parts = 15, draw_type = 64;
+constexpr Address part_table = 0x801318E8;
+
+constexpr s16 timer_frames = 60, sound_interval = 6;
+constexpr int sound = 8, sound_pitch = 6, sound_volume = -30;
+
+/// Answers of the item choice.
+enum ItemChoice : u8 { without_item = 2, with_item = 3 };
+
+/// The fields that the steps give a meaning.
+struct StepRecord : Actor {
+    FIELD(s16, countdown, 0x40)
+    FIELD(s16, sound_countdown, 0x42)
+    FIELD(u8, progress, 0x5E)
+};
+
+/// Starts an effect at the record, waits ten calls, then attaches its model: 1 once that has worked.
+Answer effect_then_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepRecord> self{s0};
+    constexpr Int phase{v1}, answer{v0};
+
+    ROUTINE(0x8011DDD0, 8) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        if (phase == start_effect) goto start;
+        BLOCK(0x8011DDF0, 3);
+        if (phase == effect_countdown) goto count;
+        BLOCK(0x8011DDFC, 3);
+        if (phase == attach_model) goto attempt;
+        BLOCK(0x8011DE08, 2);
+        goto answer_0;
+
+    start:
+        BLOCK(0x8011DE10, 8);
+        self->countdown() = effect_frames;
+        CALL(spawn_effect_at_position(effect, self + 0x2C, effect_bias), 0x8011DE30, 4);
+        ++self->script_step();
+    count:
+        JOIN(0x8011DE40, 7);
+        if (--self->countdown() > 0) goto answer_0;
+        BLOCK(0x8011DE5C, 2);
+        CALL(resident_8007ADDC(self), 0x8011DE64, 4);
+        ++self->script_step();
+    attempt:
+        JOIN(0x8011DE74, 7);
+        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[25], part_table), 0x8011DE90, 2);
+        if (answer != 0) goto answer_0;
+        BLOCK(0x8011DE98, 3);
+        self->draw_type() = draw_type;
+        answer = 1;
+        goto finish;
+    answer_0:
+        BLOCK(0x8011DEA4, 1);
+        answer = 0;
+    finish:
+        JOIN(0x8011DEA8, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers 1 once sixty calls have passed, playing a sound every sixth call.
+Answer sounding_timer() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepRecord> self{s0};
+    constexpr Int phase{v1}, answer{v0};
+
+    ROUTINE(0x8011DF48, 8) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        if (phase == start_timer) goto start;
+        BLOCK(0x8011DF68, 2);
+        if (phase == timing) goto tick;
+        BLOCK(0x8011DF70, 2);
+        goto answer_0;
+
+    start:
+        BLOCK(0x8011DF78, 9);
+        self->countdown() = timer_frames;
+        self->sound_countdown() = sound_interval;
+        ++self->script_step();
+        goto answer_0;
+
+    tick:
+        BLOCK(0x8011DF9C, 5);
+        if (--self->sound_countdown() > 0) goto count_down;
+        BLOCK(0x8011DFB0, 6);
+        self->sound_countdown() = sound_interval;
+        CALL(play_sound(sound, sound_pitch, sound_volume), 0x8011DFC8);
+    count_down:
+        BLOCK(0x8011DFC8, 7);
+        answer = 1;
+        if (--self->countdown() <= 0) goto finish;
+    answer_0:
+        BLOCK(0x8011DFE4, 1);
+        answer = 0;
+    finish:
+        JOIN(0x8011DFE8, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers 2 when no item is held; otherwise records the item in the progress and answers 3. The game also enters it
+/// at the recording, with the value to record in v0.
+Answer choose_by_item() {
+    constexpr Ref<StepRecord> self{a0};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x8011E3D4, 5) {
+        answer = without_item;
+        if (turner_item_held != 0) goto record;
+        BLOCK(0x8011E3E8, 2);
+        return ret();
+
+    record:
+        BLOCK(0x8011E3F0, 3);
+        self->progress() = u8(answer);
+        return ret(with_item);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::table_steps
+
+BODY(stage_f, func_8011DDD0, stage_f::table_steps::effect_then_model());
+BODY(stage_f, func_8011DF48, stage_f::table_steps::sounding_timer());
+BODY(stage_f, func_8011E3D4, stage_f::table_steps::choose_by_item());

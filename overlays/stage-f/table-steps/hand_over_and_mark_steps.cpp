@@ -1,0 +1,142 @@
+// Step routines that tables outside the overlay's code run, each answering 1 when its work is done: an effect burst
+// around the record, the hand-over of the main actor to a scene and the wait for it to come to rest, a companion with
+// a raised sequence count, and the setting and testing of a mark.
+#include "game/items.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_f::table_steps {
+namespace {
+
+/// Values of script_step in the hand-over.
+enum HandOverPhase : u8 { hand_over, wait_for_rest };
+
+constexpr int burst_sound = 7, burst_effect = 8, burst_bias = -32;
+constexpr s16 burst_ahead = 50, burst_low = 150, burst_high = 250, burst_side = 100;
+constexpr u8 scene_state = 41;
+constexpr int companion_item = 54, companion_item_count = 1;
+
+constexpr Routine spawn_lone_variant{0x801173A8};
+
+/// The fields that the steps give a meaning.
+struct MarkedRecord : Actor {
+    FIELD(u8, mark, 0xBF)
+};
+
+/// A sound, then four effects around the record: two ahead at two heights, and two beside the higher one.
+Answer effect_burst() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr LocalRecord<Position> point{16};
+
+    ROUTINE(0x8011EDB8, 8) {
+        frame.open();
+        self = a0;
+        CALL(play_sound(burst_sound, 0, 0), 0x8011EDD8, 12);
+        point->x() = self->x() + burst_ahead;
+        point->y() = self->y() + burst_low;
+        point->z() = self->z();
+        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE08, 7);
+        point->y() = self->y() + burst_high;
+        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE24, 7);
+        point->z() = self->z() - burst_side;
+        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE40, 7);
+        point->z() = self->z() + burst_side;
+        CALL(spawn_effect_at(burst_effect, word(point), burst_bias), 0x8011EE5C, 5);
+        return frame.ret(1);
+    }
+}
+
+/// Hands the main actor to a scene on the first call, then answers whether it has come to rest.
+Answer hand_over_main_actor() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Ref<MainActor> player{a1};
+    constexpr Int phase{v1}, page{v0};
+
+    ROUTINE(0x8011EE70, 4) {
+        phase = self->script_step();
+        player = main_actor;
+        if (phase == hand_over) return leave(0x8011EE98);
+        BLOCK(0x8011EE80, 3);
+        page = progress_page;
+        if (phase == wait_for_rest) return leave(0x8011EEB8);
+        BLOCK(0x8011EE8C, 2);
+        return ret(0);
+    }
+}
+
+/// The hand-over's first phase: the main actor, in a1, takes up the scene's state.
+Answer give_main_actor_to_scene() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Ref<MainActor> player{a1};
+
+    ROUTINE(0x8011EE98, 8) {
+        self->script_step() = wait_for_rest;
+        main_actor_ready = 0;
+        player->state() = scene_state;
+        player->sub_state() = 0;
+        return leave(0x8011EEC8);
+    }
+}
+
+/// The hand-over's wait: 1 once the byte at v0 - 0x7F2, main_actor_ready on the hand-over's page, is set. The game
+/// also enters it at the answer of 0.
+Answer main_actor_at_rest() {
+    constexpr Int page{v0}, answer{v0};
+
+    ROUTINE(0x8011EEB8, 4) {
+        answer = at<u8>(word(page) - 0x7F2);
+        if (answer != 0) {
+            answer = 1;
+            goto answered;
+        }
+        BLOCK(0x8011EEC8, 1);
+        answer = 0;
+    answered:
+        JOIN(0x8011EECC, 2);
+        return ret();
+    }
+}
+
+/// Spawns a lone variant actor, takes an item, and counts one more sequence; whether the spawn worked or not.
+Answer spawn_companion_and_count() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8011EED4, 4) {
+        frame.open();
+        CALL(spawn_lone_variant(a0), 0x8011EEE4, 3);
+        CALL(items::take_item(companion_item, companion_item_count), 0x8011EEF0, 9);
+        sequence_count = sequence_count + 1;
+        return frame.ret(1);
+    }
+}
+
+Answer set_mark() {
+    constexpr Ref<MarkedRecord> self{a0};
+
+    ROUTINE(0x8011EF18, 3) {
+        self->mark() = 1;
+        return ret(1);
+    }
+}
+
+/// 1 while the record bears no mark.
+Answer unmarked() {
+    constexpr Ref<MarkedRecord> self{a0};
+
+    ROUTINE(0x8011EF28, 3) {
+        return ret(self->mark() == 0 ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::table_steps
+
+BODY(stage_f, func_8011EDB8, stage_f::table_steps::effect_burst());
+BODY(stage_f, func_8011EE70, stage_f::table_steps::hand_over_main_actor());
+BODY(stage_f, func_8011EE98, stage_f::table_steps::give_main_actor_to_scene());
+BODY(stage_f, func_8011EEB8, stage_f::table_steps::main_actor_at_rest());
+BODY(stage_f, func_8011EED4, stage_f::table_steps::spawn_companion_and_count());
+BODY(stage_f, func_8011EF18, stage_f::table_steps::set_mark());
+BODY(stage_f, func_8011EF28, stage_f::table_steps::unmarked());

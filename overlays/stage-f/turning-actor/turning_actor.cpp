@@ -1,0 +1,270 @@
+// The turning interaction actor: it stands and turns this way and that at random until it is touched, then plays a
+// first sequence, which a held item chooses, and a second one, which its progress chooses. Once its progress has come
+// to its end it only runs the resident per-actor step.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f::turning_actor {
+namespace {
+
+/// Values of Actor::state while the actor is active.
+enum SubState : u8 { turning, first_sequence, second_sequence };
+/// Values of Actor::sub_state while it turns.
+enum TurnStep : u8 { pausing, turning_round };
+
+/// Values of progress.
+enum Progress : u8 { unmet, met, done_with };
+
+constexpr u8 touched = 3;
+constexpr u8 model_parts = 15, draw_type = 64, kind_byte = 9;
+constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
+constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
+constexpr u32 pause_spread = 63, turn_spread = 15;
+constexpr s16 reach = 120, width = 240, top = 120, height = 210;
+constexpr int motion = 9;
+
+constexpr Address part_table = 0x80131960;
+constexpr Address item_sequence = 0x80133630, plain_sequence = 0x800A3CC0;
+constexpr Table<u32> second_sequences{0x801337B0};  // one per progress value
+
+constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_second_sequence{0x8011E310},
+    finish_cycle{0x8011E36C};
+
+/// The fields that the kind gives a meaning.
+struct TurningActor : Actor {
+    FIELD(s16, countdown, 0x40)  // frames left of the pause or of the turn
+    FIELD(s16, rate, 0x50)       // added to the heading on each turning frame
+    FIELD(u8, progress, 0x5E)
+};
+
+Answer dispatch() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TurningActor> self{s1};
+    constexpr Int life{s0}, sub_state{v1};
+
+    ROUTINE(0x8011E13C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto active;
+        BLOCK(0x8011E160, 3);
+        if (life >= Life::ending) goto later_states;
+        BLOCK(0x8011E16C, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8011E174, 2);
+        goto done;
+
+    later_states:
+        BLOCK(0x8011E17C, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011E188, 2);
+        goto done;
+
+    set_up:
+        BLOCK(0x8011E190, 3);
+        CALL(set_up_routine(self), 0x8011E19C, 2);
+        goto done;
+
+    active:
+        BLOCK(0x8011E1A4, 2);
+        CALL(test_visibility(self), 0x8011E1AC, 2);
+        CALL(run_script(self), 0x8011E1B4, 2);
+        CALL(animate_actor(self), 0x8011E1BC, 6);
+        sub_state = self->state();
+        if (sub_state == first_sequence) goto second;
+        BLOCK(0x8011E1D4, 2);
+        if (sub_state == second_sequence) goto finish;
+        BLOCK(0x8011E1DC, 2);
+        if (sub_state != turning) goto tail;
+        BLOCK(0x8011E1E4, 6);
+        CALL(turn_or_wait(self), 0x8011E1FC, 2);
+        goto tail;
+    second:
+        BLOCK(0x8011E204, 2);
+        CALL(play_second_sequence(self), 0x8011E20C, 2);
+        goto tail;
+    finish:
+        BLOCK(0x8011E214, 2);
+        CALL(finish_cycle(self), 0x8011E21C);
+    tail:
+        BLOCK(0x8011E21C, 2);
+        CALL(update_jointed_model(self), 0x8011E224, 2);
+        self->event() = 0;
+        goto done;
+
+    release:
+        BLOCK(0x8011E22C, 2);
+        CALL(release_actor(self), 0x8011E234);
+    done:
+        BLOCK(0x8011E234, 5);
+        return frame.ret();
+    }
+}
+
+/// Waits until the model's parts are free, then installs the state table and sets the record up.
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TurningActor> self{s0};
+    constexpr Int met_before{v0}, life{v1};
+
+    ROUTINE(0x8011E248, 13) {
+        frame.open();
+        self = a0;
+        self->resource() = resource_ptr_table[14];
+        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[27], part_table), 0x8011E27C, 2);
+        if (v0 != 0) goto done;
+        BLOCK(0x8011E284, 5);
+        CALL(resident_object_set_state_table(self, stage_f_object_data, common_scene_script), 0x8011E298, 4);
+        CALL(set_actor_motion(self, motion, 0), 0x8011E2A8, 22);
+        met_before = turning_actor_stage;
+        self->reach() = reach;
+        self->top() = top;
+        life = self->main_state();
+        self->draw_type() = draw_type;
+        self->flags() = kind_byte;
+        self->width() = width;
+        actor_presets::clear_rotation(self);
+        self->height() = height;
+        self->event() = 0;
+        self->contact() = 0;
+        self->progress() = met_before;
+        self->main_state() = life + 1;
+    done:
+        JOIN(0x8011E300, 4);
+        return frame.ret();
+    }
+}
+
+/// Pauses or turns, and starts the first sequence when the actor is touched.
+Answer turn_or_wait_for_touch() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TurningActor> self{s0};
+    constexpr Int step{v1}, answer{v0};
+
+    ROUTINE(0x8011DFF8, 8) {
+        frame.open();
+        self = a0;
+        if (self->event() != touched) goto turn;
+        BLOCK(0x8011E018, 4);
+        if (turner_item_held == 0) goto plain;
+        BLOCK(0x8011E028, 2);
+        CALL(start_actor_script(a0.as<Actor>(), item_sequence), 0x8011E030, 4);
+        if (self->progress() == unmet) goto at_0x8011E058;
+        BLOCK(0x8011E040, 2);
+        self->progress() = done_with;
+        goto started;
+    plain:
+        BLOCK(0x8011E048, 4);
+        CALL(start_actor_script(self, plain_sequence), 0x8011E058);
+    started:
+        BLOCK(0x8011E058, 6);
+        turning_actor_stage = 1;
+        self->script_status() = 1;
+        self->state() = first_sequence;
+        goto done;
+
+    turn:
+        BLOCK(0x8011E070, 4);
+        step = self->sub_state();
+        if (step == pausing) goto pause;
+        BLOCK(0x8011E080, 3);
+        if (step == turning_round) goto turn_round;
+        BLOCK(0x8011E08C, 2);
+        goto done;
+
+    pause:
+        BLOCK(0x8011E094, 6);
+        if (--self->countdown() >= 0) goto done;
+        BLOCK(0x8011E0AC, 2);
+        CALL(resident_rand(), 0x8011E0B4, 6);
+        self->rate() = (answer & 1) != 0 ? turn_rate : s16(-turn_rate);
+        CALL(resident_rand(), 0x8011E0CC, 8);
+        self->countdown() = s16((answer & turn_spread) + turn_base);
+        ++self->sub_state();
+        goto done;
+
+    turn_round:
+        BLOCK(0x8011E0EC, 11);
+        self->heading() = s16((u16(self->heading()) + u16(self->rate())) & heading_mask);
+        if (--self->countdown() >= 0) goto done;
+        BLOCK(0x8011E118, 2);
+        self->sub_state() = pausing;
+        CALL(resident_rand(), 0x8011E120, 3);
+        self->countdown() = s16((answer & pause_spread) + pause_base);
+    done:
+        JOIN(0x8011E12C, 4);
+        return frame.ret();
+    }
+}
+
+/// Once the first sequence has ended, starts the second one that the progress chooses.
+Answer start_second_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TurningActor> self{s0};
+
+    ROUTINE(0x8011E310, 9) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto done;
+        BLOCK(0x8011E334, 6);
+        CALL(start_actor_script(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
+        self->script_status() = 1;
+        self->state() = second_sequence;
+    done:
+        JOIN(0x8011E35C, 4);
+        return frame.ret();
+    }
+}
+
+/// Once the second sequence has ended: records the first meeting and turns again, or, at the end of the progress,
+/// leaves the actor to the resident step. The resets lie in the routine after it, which the game also enters inside.
+Answer end_cycle() {
+    constexpr Ref<TurningActor> self{a0};
+    constexpr Int progress{v1}, value{v0};
+
+    ROUTINE(0x8011E36C, 4) {
+        if (self->script_flags() != ScriptStatus::finished) return leave(0x8011E3CC);
+        BLOCK(0x8011E37C, 4);
+        progress = self->progress();
+        value = met;
+        if (progress != unmet) goto not_first;
+        BLOCK(0x8011E38C, 5);
+        self->progress() = value;
+        turning_actor_stage = value;
+        return leave(0x8011E3BC);
+    not_first:
+        BLOCK(0x8011E3A0, 3);
+        if (progress != done_with) return leave(0x8011E3BC);
+        BLOCK(0x8011E3AC, 3);
+        self->main_state() = Life::released;
+        return ret();
+    }
+}
+
+/// Back to turning, from a pause of 30 frames; entered further on, with a pause of v0 frames or with nothing to do.
+Answer restart_turning() {
+    constexpr Ref<TurningActor> self{a0};
+    constexpr Int pause{v0};
+
+    ROUTINE(0x8011E3BC, 2) {
+        self->state() = turning;
+        pause = first_pause;
+        JOIN(0x8011E3C4, 2);
+        self->sub_state() = pausing;
+        self->countdown() = s16(pause);
+        JOIN(0x8011E3CC, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::turning_actor
+
+BODY(stage_f, func_8011E13C, stage_f::turning_actor::dispatch());
+BODY(stage_f, func_8011E248, stage_f::turning_actor::set_up());
+BODY(stage_f, func_8011DFF8, stage_f::turning_actor::turn_or_wait_for_touch());
+BODY(stage_f, func_8011E310, stage_f::turning_actor::start_second_sequence());
+BODY(stage_f, func_8011E36C, stage_f::turning_actor::end_cycle());
+BODY(stage_f, func_8011E3BC, stage_f::turning_actor::restart_turning());

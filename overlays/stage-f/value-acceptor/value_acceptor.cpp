@@ -1,0 +1,189 @@
+// The value-accepting interaction actor's sub-states: it waits for a touch (event 3) or for an item that the player
+// offers (event 2), plays a first sequence, then a second one that its progress chooses, and moves its progress on.
+// The acceptance check that decides whether an offered item is taken stands here too.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_f::value_acceptor {
+namespace {
+
+/// Values of Actor::state.
+enum SubState : u8 { waiting, first_sequence, second_sequence };
+
+/// Values of event that the waiting sub-state answers.
+constexpr u8 offered = 2, touched = 3;
+/// The only item_use_state in which an offer counts.
+constexpr u8 offering = 1;
+
+/// Values of progress.
+enum Progress : u8 { untouched, met, took_second_kind, took_first_kind, finished };
+
+constexpr u16 no_value = 0xFFFF;
+constexpr u8 lowest_value = 89, value_count = 16;
+
+constexpr Address touch_sequence = 0x801333F0, offer_sequence = 0x80133418;
+constexpr Table<u32> second_sequences{0x80133610};  // one per progress value
+constexpr Table<u32> value_outcomes{0x80109784};    // one per value from lowest_value
+
+constexpr Routine value_check{0x8011DEB8};
+
+/// The fields that the kind gives a meaning.
+struct ValueAcceptor : Actor {
+    FIELD(u8, progress, 0x5E)
+    FIELD(u16, offered_value, 0x60)
+};
+
+/// Waits for a touch or an accepted offer, and starts the first sequence.
+Answer wait_for_event() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ValueAcceptor> self{s1};
+    constexpr Int flags_base{s0}, code{v1}, answer{v0}, sequence{a1};
+    constexpr Ref<ValueAcceptor> handed{v0};
+
+    ROUTINE(0x8011DC14, 9) {
+        frame.open();
+        self = a0;
+        flags_base = progress_flags;
+        code = self->event();
+        if (code == offered) goto offer;
+        BLOCK(0x8011DC38, 3);
+        if (code != touched) goto done;
+        BLOCK(0x8011DC44, 3);
+        sequence = touch_sequence;
+        goto start;
+
+    offer:
+        BLOCK(0x8011DC50, 6);
+        if ((main_actor->status() & MainStatus::unnoticed) != 0) goto done;
+        BLOCK(0x8011DC68, 4);
+        if (item_use_state != offering) goto done;
+        BLOCK(0x8011DC78, 2);
+        CALL(value_check(self), 0x8011DC80, 2);
+        if (answer == 0) goto done;
+        BLOCK(0x8011DC88, 3);
+        CALL(resident_8006FB0C(self, item_use_number), 0x8011DC94, 3);
+        handled_object_ptr = answer;
+        if (answer == 0) goto offer_sequence_chosen;
+        BLOCK(0x8011DCA0, 1);
+        handed->progress() = 0;
+    offer_sequence_chosen:
+        JOIN(0x8011DCA4, 2);
+        sequence = offer_sequence;
+    start:
+        JOIN(0x8011DCAC, 8);
+        CALL(start_actor_script(self, sequence), 0x8011DCCC, 3);
+        self->script_status() = 1;
+        self->state() = first_sequence;
+    done:
+        JOIN(0x8011DCD8, 5);
+        return frame.ret();
+    }
+}
+
+/// Once the first sequence has ended, starts the second one that the progress chooses.
+Answer play_second_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ValueAcceptor> self{s0};
+
+    ROUTINE(0x8011DCEC, 9) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto done;
+        BLOCK(0x8011DD10, 6);
+        CALL(start_actor_script(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
+        self->state() = second_sequence;
+        self->script_status() = 1;
+    done:
+        JOIN(0x8011DD38, 4);
+        return frame.ret();
+    }
+}
+
+/// Once the second sequence has ended, moves the progress on and waits again.
+Answer advance_progress() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ValueAcceptor> self{s0};
+    constexpr Int progress{v1};
+
+    ROUTINE(0x8011DD48, 9) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto done;
+        BLOCK(0x8011DD6C, 4);
+        progress = self->progress();
+        if (progress == met) goto back_to_waiting;
+        BLOCK(0x8011DD7C, 2);
+        if (progress == untouched) goto now_met;
+        BLOCK(0x8011DD84, 2);
+        if (progress == took_second_kind) goto pass_value_on;
+        BLOCK(0x8011DD8C, 2);
+        if (progress != took_first_kind) goto back_to_waiting;
+        BLOCK(0x8011DD94, 4);
+        ++self->progress();
+        goto back_to_waiting;
+
+    pass_value_on:
+        BLOCK(0x8011DDA4, 4);
+        CALL(resident_8004D4F4(s16(self->offered_value()), 1), 0x8011DDB4);
+    now_met:
+        BLOCK(0x8011DDB4, 2);
+        self->progress() = met;
+    back_to_waiting:
+        JOIN(0x8011DDBC, 1);
+        self->state() = waiting;
+    done:
+        JOIN(0x8011DDC0, 4);
+        return frame.ret();
+    }
+}
+
+/// The part after the flags' test finds item_use_number through the page that the first part leaves in v0.
+u8 offered_on_page(u32 page) { return at<u8>(page + (item_use_number.address - progress_page)); }
+
+/// Answers 1 when the offered value is taken, with the kind of outcome in progress; 0 when it is refused. The game
+/// enters it at three places: the start, the look-up after the test of the flags and the common exit of the takings.
+Answer accept_value() {
+    constexpr Ref<ValueAcceptor> self{a0};
+    constexpr Int index{v1}, page{v0};
+
+    ROUTINE(0x8011DEB8, 5) {
+        page = progress_page;
+        if (mode_object_task != 0xFF) goto look_up;
+        BLOCK(0x8011DECC, 2);
+        return ret(0);
+
+    look_up:
+        BLOCK(0x8011DED4, 9);
+        self->offered_value() = offered_on_page(page);
+        index = s32(offered_on_page(page)) - lowest_value;
+        if (u32(index) >= value_count) goto at_0x8011DF30;
+        BLOCK(0x8011DEF8, 8);
+        JUMP(value_outcomes[index])
+        CASE(0x8011DF18, 3) {
+            self->progress() = took_first_kind;
+            goto taken;
+        }
+        CASE(0x8011DF24, 3) {
+            self->progress() = took_second_kind;
+            goto taken;
+        }
+        CASE(0x8011DF30, 4) {  // also the refusal of a value out of range
+            self->offered_value() = no_value;
+            return ret(0);
+        }
+        END_JUMP
+
+    taken:
+        BLOCK(0x8011DF40, 2);
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::value_acceptor
+
+BODY(stage_f, func_8011DC14, stage_f::value_acceptor::wait_for_event());
+BODY(stage_f, func_8011DCEC, stage_f::value_acceptor::play_second_sequence());
+BODY(stage_f, func_8011DD48, stage_f::value_acceptor::advance_progress());
+BODY(stage_f, func_8011DEB8, stage_f::value_acceptor::accept_value());

@@ -1,0 +1,128 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, release_model = 0x8007ADDC, attach = 0x800519E0,
+                  sound = 0x80074590, spawn_variant = 0x801173A8, take_item = 0x8004D604;
+constexpr Place countdown = self.u16(0x40), sound_countdown = self.u16(0x42), progress = self.u8(0x5E),
+                phase = self.u8(0x78), mark = self.u8(0xBF), draw_type = self.u8(0x0B), item_held = mem.u8(0x800BFB05),
+                ready = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), player_state = mem.u8(0x800E7E85),
+                player_sub_state = mem.u8(0x800E7E86);
+
+TEST(TableSteps, EffectThenModel) {
+    play({"stage-f-01", 0x8011DDD0, {self}, {{mem.u32(0x800ECFBC), 0x80210000}}},
+         {
+             {"the first call starts the effect and counts once",
+              {phase, 0},
+              {},
+              {{effect_at, 0x805, self + 0x2C, -20}},
+              only({{countdown, 9}, {phase, 1}}),
+              0},
+             {"counting", {{phase, 1}, {countdown, 5}}, {}, {}, only({countdown, 4}), 0},
+             {"the count ends and the first attempt fails",
+              {{phase, 1}, {countdown, 1}},
+              {attach, 1},
+              {{release_model, self}, {attach, self, 15, 0x80210000, 0x801318E8}},
+              only({{countdown, 0}, {phase, 2}}),
+              0},
+             {"an attempt works", {phase, 2}, {attach, 0}, {attach}, only({draw_type, 64}), 1},
+             {"beyond", {phase, 3}, {}, {}, only(), 0},
+         });
+}
+
+TEST(TableSteps, SoundingTimer) {
+    play({"stage-f-01", 0x8011DF48, {self}, {}},
+         {
+             {"starts", {phase, 0}, {}, {}, only({{countdown, 60}, {sound_countdown, 6}, {phase, 1}}), 0},
+             {"ticks",
+              {{phase, 1}, {countdown, 30}, {sound_countdown, 3}},
+              {},
+              {},
+              only({{countdown, 29}, {sound_countdown, 2}}),
+              0},
+             {"sounds every sixth call",
+              {{phase, 1}, {countdown, 30}, {sound_countdown, 1}},
+              {},
+              {{sound, 8, 6, -30}},
+              only({{countdown, 29}, {sound_countdown, 6}}),
+              0},
+             {"time is up", {{phase, 1}, {countdown, 1}, {sound_countdown, 3}}, {}, {}, {{countdown, 0}}, 1},
+             {"and stays up", {{phase, 1}, {countdown, 0}, {sound_countdown, 3}}, {}, {}, {{countdown, 0xFFFF}}, 1},
+             {"beyond", {phase, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(TableSteps, ChoiceByHeldItem) {
+    play({"stage-f-01", 0x8011E3D4, {self}, {{progress, 7}}},
+         {
+             {"nothing held", {}, {}, {}, only(), 2},
+             {"an item held", {item_held, 9}, {}, {}, only({progress, 2}), 3},
+         });
+    play({"stage-f-01", 0x8011E3F0, {self}, {{v0, 0x1234}}},
+         {{"entered at the recording", {}, {}, {}, only({progress, 0x34}), 3}});
+}
+
+TEST(TableSteps, EffectBurstAroundTheRecord) {
+    const Values given{{self.u16(0x2E), 1000}, {self.u16(0x32), 65500}, {self.u16(0x36), 50}};
+    play({"stage-f-01", 0x8011EDB8, {self}, given},
+         {{"four points, in 16 bits",
+           {},
+           {},
+           {{sound, 7, 0, 0},
+            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 114}, {pointee.u16(10), 50}}), -32},
+            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 50}})},
+            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 0xFFCE}})},
+            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 150}})}},
+           only(),
+           1}});
+}
+
+TEST(TableSteps, HandsTheMainActorOverAndWaits) {
+    play({"stage-f-01", 0x8011EE70, {self}, {{ready, 7}, {player_state, 3}, {player_sub_state, 4}}},
+         {
+             {"hands over",
+              {phase, 0},
+              {},
+              {},
+              only({{phase, 1}, {ready, 0}, {player_state, 41}, {player_sub_state, 0}}),
+              0,
+              {{phase, 1}, {ready, 0}, {player_state, 41}, {player_sub_state, 0}}},
+             {"waits", {{phase, 1}, {ready, 0}}, {}, {}, only(), 0},
+             {"at rest", {{phase, 1}, {ready, 2}}, {}, {}, only(), 1},
+             {"beyond", {phase, 2}, {}, {}, only(), 0},
+         });
+    play({"stage-f-01", 0x8011EEB8, {self}, {{v0, 0x800C1000}, {mem.u8(0x800C080E), 1}}},
+         {{"reads behind whatever v0 holds", {}, {}, {}, only(), 1}});
+    play({"stage-f-01", 0x8011EEC8, {self}, {{v0, 5}}}, {{"entered at the answer of 0", {}, {}, {}, only(), 0}});
+}
+
+TEST(TableSteps, SpawnsACompanionAndCounts) {
+    play({"stage-f-01", 0x8011EED4, {self}, {}}, {
+                                                     {"counts",
+                                                      {count, 4},
+                                                      {spawn_variant, record(1)},
+                                                      {{spawn_variant, self}, {take_item, 54, 1}},
+                                                      only({count, 5}),
+                                                      1},
+                                                     {"also when the spawn fails, and wraps",
+                                                      {count, 255},
+                                                      {spawn_variant, 0},
+                                                      {spawn_variant, take_item},
+                                                      only({count, 0}),
+                                                      1},
+                                                 });
+}
+
+TEST(TableSteps, SetsAndTestsTheMark) {
+    play({"stage-f-01", 0x8011EF18, {self}, {}}, {{"sets", {}, {}, {}, only({mark, 1}), 1}});
+    play({"stage-f-01", 0x8011EF28, {self}, {}}, {
+                                                     {"unmarked", {mark, 0}, {}, {}, only(), 1},
+                                                     {"marked", {mark, 1}, {}, {}, only(), 0},
+                                                     {"any mark", {mark, 0x80}, {}, {}, only(), 0},
+                                                 });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,142 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address visibility = 0x8007778C, step_script = 0x80041098, animate = 0x8004190C, model = 0x800518FC,
+                  release = 0x8007A624, attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718,
+                  start_script = 0x80040D68, rand = 0x8009A450;
+constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
+                countdown = self.u16(0x40), rate = self.u16(0x50), heading = self.u16(0x56), progress = self.u8(0x5E),
+                status = self.u8(0x70), flags = self.u8(0x71), met = mem.u8(0x800BFA2D), item_held = mem.u8(0x800BFB05);
+
+TEST(TurningActor, DispatchesByState) {
+    play({"stage-f-01", 0x8011E13C, {self}, {{code, 3}}},
+         {
+             {"set-up", {main_state, 0}, {}, {{0x8011E248, self}}, only()},
+             {"turning",
+              {{main_state, 1}, {state, 0}},
+              {},
+              {{visibility, self}, {step_script, self}, {animate, self}, {0x8011DFF8, self}, {model, self}},
+              only({code, 0})},
+             {"first sequence", {{main_state, 1}, {state, 1}}, {}, {etc, {0x8011E310, self}, model}, only({code, 0})},
+             {"second sequence", {{main_state, 1}, {state, 2}}, {}, {etc, {0x8011E36C, self}, model}, only({code, 0})},
+             {"no sub-state body",
+              {{main_state, 1}, {state, 3}},
+              {},
+              {visibility, step_script, animate, model},
+              only({code, 0})},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"beyond", {main_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(TurningActor, SetsUpOnceTheModelIsAttached) {
+    const Values given =
+        fill(self, 0x88, 0xEE)
+        + Values{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFC4), 0x80210000}, {met, 1}, {main_state, 0}};
+    play({"stage-f-01", 0x8011E248, {self}, given},
+         {
+             {"waits for free parts",
+              {},
+              {attach, 1},
+              {{attach, self, 15, 0x80210000, 0x80131960}},
+              only({self.u32(0x3C), 0x80200000})},
+             {"sets up",
+              {},
+              {attach, 0},
+              {attach, {set_table, self, 0x8014005C, 0x800A3CD0}, {motion, self, 9, 0}},
+              {},
+              any,
+              {{self.u32(0x3C), 0x80200000},
+               {self.u16(0x80), 120},
+               {self.u16(0x84), 120},
+               {self.u8(0x0B), 64},
+               {self.u8(0), 9},
+               {self.u16(0x82), 240},
+               {self.u16(0x54), {0, 0, 0}},
+               {self.u16(0x86), 210},
+               {code, 0},
+               {self.u8(0x29), 0},
+               {progress, 1},
+               {main_state, 1}}},
+         });
+}
+
+TEST(TurningActor, TurnsAtRandomUntilTouched) {
+    play({"stage-f-01", 0x8011DFF8, {self}, {{progress, 1}, {heading, 4032}}},
+         {
+             {"touched while an item is held",
+              {{code, 3}, {item_held, 1}},
+              {},
+              {{start_script, self, 0x80133630}},
+              only({{progress, 2}, {met, 1}, {status, 1}, {state, 1}}),
+              any,
+              {{progress, 2}, {met, 1}, {status, 1}, {state, 1}}},
+             {"touched while nothing is held",
+              {code, 3},
+              {},
+              {{start_script, self, 0x800A3CC0}},
+              only({{met, 1}, {status, 1}, {state, 1}})},
+             {"touched unmet, with an item",
+              {{code, 3}, {item_held, 1}, {progress, 0}},
+              {},
+              {start_script},
+              only({{met, 1}, {status, 1}, {state, 1}})},
+             {"pausing", {{step, 0}, {countdown, 5}}, {}, {}, only({countdown, 4})},
+             {"a pause ends: a turn to the left",
+              {{step, 0}, {countdown, 0}},
+              {rand, {0x21, 0x1F}},
+              {rand, rand},
+              only({{rate, 64}, {countdown, 21}, {step, 1}})},
+             {"a turn to the right",
+              {{step, 0}, {countdown, 0}},
+              {rand, {0x20, 0x10}},
+              {rand, rand},
+              only({{rate, 0xFFC0}, {countdown, 6}, {step, 1}})},
+             {"turning wraps", {{step, 1}, {rate, 64}, {countdown, 3}}, {}, {}, only({{heading, 0}, {countdown, 2}})},
+             {"turning back wraps",
+              {{step, 1}, {rate, 0xFFC0}, {heading, 32}, {countdown, 3}},
+              {},
+              {},
+              only({{heading, 4064}, {countdown, 2}})},
+             {"a turn ends",
+              {{step, 1}, {rate, 64}, {countdown, 0}},
+              {rand, 0xFF},
+              {rand},
+              only({{heading, 0}, {countdown, 93}, {step, 0}})},
+             {"beyond", {step, 2}, {}, {}, only()},
+         });
+}
+
+TEST(TurningActor, PlaysTheSecondSequenceAndEndsTheCycle) {
+    play({"stage-f-01", 0x8011E310, {self}, {{mem.u32(0x801337B0 + 4), 0x80133700}, {progress, 1}, {state, 1}}},
+         {
+             {"once the first has ended",
+              {flags, 255},
+              {},
+              {{start_script, self, 0x80133700}},
+              only({{status, 1}, {state, 2}})},
+             {"while it runs", {}, {}, {}, only()},
+         });
+    play({"stage-f-01", 0x8011E36C, {self}, {{flags, 255}, {state, 2}, {step, 1}, {countdown, 5}}},
+         {
+             {"first meeting",
+              {progress, 0},
+              {},
+              {},
+              only({{progress, 1}, {met, 1}, {state, 0}, {step, 0}, {countdown, 30}})},
+             {"met before", {progress, 1}, {}, {}, only({{state, 0}, {step, 0}, {countdown, 30}})},
+             {"at the end", {progress, 2}, {}, {}, only({main_state, 3})},
+             {"beyond", {progress, 3}, {}, {}, only({{state, 0}, {step, 0}, {countdown, 30}})},
+             {"while it runs", {flags, 0}, {}, {}, only()},
+         });
+    play({"stage-f-01", 0x8011E3C4, {self}, {{v0, 77}, {step, 1}}},
+         {{"entered at the pause", {}, {}, {}, only({{step, 0}, {countdown, 77}})}});
+    play({"stage-f-01", 0x8011E3CC, {self}, {{step, 1}}}, {{"entered at the return", {}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,111 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), handed = record(1);
+constexpr Address start_script = 0x80040D68, hand_value = 0x8006FB0C, pass_value = 0x8004D4F4, check = 0x8011DEB8;
+constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
+constexpr Place state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
+                status = self.u8(0x70), flags = self.u8(0x71), main_status = mem.u16(0x800E7FFE),
+                offering = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B), handed_ptr = mem.u32(0x800BF844),
+                either_task = mem.u8(0x800BF913);
+
+/// The outcome table of the values 89 to 104: the first takes as the first kind, the second as the second kind, the
+/// third is refused, the fourth taken plainly, and so on.
+Values outcome_table() {
+    Values table;
+    for (u32 i = 0; i < 16; ++i) {
+        const Address outcomes[] = {take_first, take_second, refuse, take_plain};
+        table = table + Values{{mem.u32(0x80109784 + 4 * i), outcomes[i % 4]}};
+    }
+    return table;
+}
+
+const Values offer = outcome_table() + Values{{code, 2}, {offering, 1}, {offered, 89}, {progress, 1}, {value, 7}};
+
+TEST(ValueAcceptor, WaitsForATouchOrAnAcceptedOffer) {
+    play({"stage-f-01", 0x8011DC14, {self}, {}, {{check, runs}}},
+         {
+             {"a touch needs nothing else",
+              {{code, 3}, {progress, 4}, {value, 7}},
+              {},
+              {{start_script, self, 0x801333F0}},
+              only({{status, 1}, {state, 1}})},
+             {"an offer of 89 is taken as the first kind",
+              offer,
+              {hand_value, handed},
+              {{check, self}, {hand_value, self, 89}, {start_script, self, 0x80133418}},
+              only({{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}),
+              any,
+              {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {state, 1}}},
+             {"nobody to hand it to",
+              offer + Values{{offered, 90}},
+              {hand_value, 0},
+              {check, {hand_value, self, 90}, {start_script, self, 0x80133418}},
+              only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
+             {"refused by the table", offer + Values{{offered, 91}}, {}, {check}, only({value, 0xFFFF})},
+             {"104, the last entry, is taken plainly",
+              offer + Values{{offered, 104}},
+              {},
+              {check, hand_value, start_script},
+              only({{value, 104}, {handed_ptr, 0}, {status, 1}, {state, 1}})},
+             {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
+             {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
+             {"while the task is done", offer + Values{{either_task, 0xFF}}, {}, {check}, only()},
+             {"while the main actor goes unnoticed", offer + Values{{main_status, 0x0200}}, {}, {}, only()},
+             {"while the main actor is small", offer + Values{{main_status, 0x8000}}, {}, {}, only()},
+             {"while no item is offered", offer + Values{{offering, 0}}, {}, {}, only()},
+             {"while an item is in other use", offer + Values{{offering, 2}}, {}, {}, only()},
+             {"another code", {code, 1}, {}, {}, only()},
+         });
+}
+
+TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
+    const Values given = outcome_table() + Values{{offered, 89}, {progress, 1}};
+    play({"stage-f-01", check, {self}, given},
+         {
+             {"first kind", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1},
+             {"second kind", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},
+             {"refused", {offered, 91}, {}, {}, only({value, 0xFFFF}), 0},
+             {"plainly", {offered, 92}, {}, {}, only({value, 92}), 1},
+             {"task done", {either_task, 0xFF}, {}, {}, only(), 0},
+         });
+    play({"stage-f-01", 0x8011DED4, {self}, given + Values{{v0, 0x800C0000}}},
+         {{"entered at the look-up", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1}});
+    play({"stage-f-01", take_plain, {self}}, {{"the common exit", {}, {}, {}, only(), 1}});
+}
+
+TEST(ValueAcceptor, PlaysTheSecondSequenceByProgress) {
+    play({"stage-f-01", 0x8011DCEC, {self}, {{mem.u32(0x80133610 + 8), 0x80133700}, {state, 1}}},
+         {
+             {"once the first has ended",
+              {{flags, 255}, {progress, 2}},
+              {},
+              {{start_script, self, 0x80133700}},
+              only({{state, 2}, {status, 1}}),
+              any,
+              {{state, 2}, {status, 1}}},
+             {"while it runs", {{flags, 254}, {progress, 2}}, {}, {}, only()},
+         });
+}
+
+TEST(ValueAcceptor, MovesItsProgressOn) {
+    play({"stage-f-01", 0x8011DD48, {self}, {{flags, 255}, {state, 2}, {value, 0xFFFF}}},
+         {
+             {"from the first touch", {progress, 0}, {}, {}, only({{progress, 1}, {state, 0}})},
+             {"after meeting", {progress, 1}, {}, {}, only({state, 0})},
+             {"passes a second-kind value on, signed",
+              {progress, 2},
+              {},
+              {{pass_value, -1, 1}},
+              only({{progress, 1}, {state, 0}})},
+             {"a first-kind value finishes", {progress, 3}, {}, {}, only({{progress, 4}, {state, 0}})},
+             {"finished", {progress, 4}, {}, {}, only({state, 0})},
+             {"beyond", {progress, 200}, {}, {}, only({state, 0})},
+             {"while it runs", {{progress, 0}, {flags, 0}}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
