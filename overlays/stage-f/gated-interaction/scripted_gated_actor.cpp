@@ -200,7 +200,8 @@ Answer run_scripted_event() {
         }
         ALSO(0x801223BC);
         CASE(0x80122440, 5) {
-            CALL(spawn_effect_at(landing_effect, word(self->carried()->position()), landing_effect_bias), 0x80122454, 2);
+            CALL(spawn_effect_at(landing_effect, word(self->carried()->position()), landing_effect_bias), 0x80122454,
+                 2);
             goto advance;
         }
         CASE(0x8012245C, 2) {

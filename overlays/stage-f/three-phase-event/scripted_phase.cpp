@@ -17,8 +17,16 @@ struct Turn {
 };
 /// Values of EventActor::event_step in the scripted event, as the step table in overlay data is laid out.
 struct EventStep {
-    enum : u8 { opening, handing_over, awaiting_transition, awaiting_clear, awaiting_story, camera_move, placing_main,
-                closing };
+    enum : u8 {
+        opening,
+        handing_over,
+        awaiting_transition,
+        awaiting_clear,
+        awaiting_story,
+        camera_move,
+        placing_main,
+        closing
+    };
 };
 constexpr u8 event_step_count = 8;
 constexpr Table<u32> event_steps{0x801098E8};
