@@ -1,0 +1,173 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address scripted = 0x80120344, last = 0x801207AC;
+constexpr Address motion = 0x80041718, visibility = 0x8007778C, gate_scene = 0x80130D80, gate = 0x80130CF8,
+                  start = 0x80040D68, submit = 0x80077E7C, turn = 0x80041438, shot = 0x8006CBD0, focus = 0x8006CBA8,
+                  camera_move = 0x8006CC1C, camera_step = 0x8006CDCC, script = 0x80041098, animate = 0x8004190C;
+constexpr Place step = self.u8(5), event_step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
+                event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), door_task = mem.u8(0x800BF8D8),
+                transition = mem.u8(0x800BF80F), story = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850),
+                camera_mode = mem.u8(0x800E806C);
+const Calls closing{{script, self}, {animate, self}};
+const Values in_room_seven{{in_room, 1}, {room, 7}};
+const Values event_steps{{mem.u32(0x801098E8),
+                          {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8,
+                           0x8012074C}}};
+
+TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
+    play({"stage-f-01", scripted, {self}, in_room_seven + Values{{step, 1}, {event, 3}}},
+         {
+             {"placed, then waiting",
+              {{step, 0}, {event, 0}},
+              {visibility, 1},
+              Calls{{motion, self, 49, 0, with({self.u8(0x7B), 49})}, {visibility, self}} + closing,
+              only({{self.u16(0x2E), {5500, 0, -3340, 0, 12000}}, {self.u16(0x56), 1024}, {self.u8(0x7B), 49},
+                    {step, 1}})},
+             {"out of the room", {in_room, 0}, {}, {}, only()},
+             {"another room", {room, 6}, {}, {}, only()},
+             {"out of view", {}, {}, {{visibility, self}}, only()},
+             {"a plain sequence",
+              {},
+              {visibility, 1},
+              Calls{visibility, {gate_scene, 3}, {start, self, 0x8013F730}} + closing,
+              only({{step, 2}, {event_step, 0}, {status, 2}})},
+             {"the event once the door task is done",
+              {{door_task, 0xFF}, {mem.u8(0x800BFA45), 0x40}},
+              {visibility, 1},
+              Calls{visibility, gate_scene, {start, self, 0x80133D7C, with({mem.u8(0x800BFA45), 0x41})}} + closing,
+              only({{step, 3}, {event_step, 0}, {status, 2}, {mem.u8(0x800BFA45), 0x41}})},
+             {"turning back after the sequence",
+              {{step, 2}, {status, 0xFF}},
+              {},
+              Calls{{submit, self, with({request, 1})}} + closing,
+              only({{request, 1}, {event_step, 1}})},
+             {"the turn ends the interaction",
+              {{step, 2}, {event_step, 1}},
+              {turn, 1},
+              Calls{submit, {turn, self, 1024, 256}} + closing,
+              only({{request, 1}, {step, 0}})},
+             {"past the turn", {{step, 2}, {event_step, 2}}, {}, Calls{submit} + closing, only({request, 1})},
+             {"past the sub-states", {step, 4}, {}, closing, only()},
+         });
+}
+
+TEST(ThreePhaseEventActor, ScriptedEvent) {
+    const Values event{{step, 3}};
+    play({"stage-f-01", scripted, {self}, event_steps + event},
+         {
+             {"the sequence has ended",
+              {{event_step, 0}, {status, 0xFF}, {frames, 9}},
+              {},
+              Calls{submit, {motion, self, 48, 4, with({frames, 0})}} + closing,
+              only({{request, 1},
+                    {frames, 0},
+                    {mem.u32(0x800BF860), self},
+                    {mem.u8(0x800E7E85), 33},
+                    {mem.u8(0x800E7E86), 0},
+                    {event_step, 1}})},
+             {"44 frames", {{event_step, 1}, {frames, 43}}, {}, Calls{submit} + closing,
+              only({{request, 1}, {frames, 44}})},
+             {"the 45th frame",
+              {{event_step, 1}, {frames, 44}},
+              {},
+              Calls{submit} + closing,
+              only({{request, 1}, {frames, 45}, {signal, 1}, {mem.u16(0x800E7EEA), 0x2007}, {sub_step, 0},
+                    {event_step, 2}})},
+             {"the screen begins to change",
+              {{event_step, 2}, {transition, 2}},
+              {},
+              Calls{submit} + closing,
+              only({{request, 1}, {mem.u16(0x800E7EEA), 0}, {sub_step, 1}})},
+             {"then changes",
+              {{event_step, 2}, {sub_step, 1}, {transition, 1}},
+              {},
+              Calls{submit, {shot, 0x800E8008, 0x80133D64, with({camera_mode, 7})}} + closing,
+              only({{request, 1}, {camera_mode, 7}, {event_step, 3}})},
+             {"past the sub-steps", {{event_step, 2}, {sub_step, 2}, {transition, 1}}, {}, Calls{submit} + closing,
+              only({request, 1})},
+             {"the change is over", {event_step, 3}, {}, closing, only({{story, 12}, {event_step, 4}})},
+             {"the story waits", {{event_step, 4}, {story, 12}, {frames, 5}}, {}, closing, only()},
+             {"the story answers", {{event_step, 4}, {story, 13}, {frames, 5}}, {}, closing,
+              only({{frames, 0}, {event_step, 5}})},
+             {"the camera moves on the 31st frame",
+              {{event_step, 5}, {frames, 30}},
+              {},
+              Calls{{focus, 0x1F8000DC, with({camera_mode, 7})}, {camera_move, 0x800E8008, 0x80133D70, 24}} + closing,
+              only({{frames, 31}, {camera_mode, 7}, {event_step, 6}})},
+             {"only an answer of 1 goes on", {event_step, 6}, {camera_step, 2}, Calls{{camera_step, 0x800E8008}} + closing,
+              only()},
+             {"the main actor is placed",
+              {event_step, 6},
+              {camera_step, 1},
+              Calls{camera_step, {start, self, 0x80133E94, with({{mem.s16(0x800E7EAE), 5600}, {mem.s16(0x800E7EB6), 11558}})}}
+                  + closing,
+              only({{mem.s16(0x800E7EAE), 5600}, {mem.s16(0x800E7EB6), 11558}, {status, 2}, {event_step, 7}})},
+             {"the last sequence plays", {{event_step, 7}, {status, 2}}, {}, closing, only({mem.u8(0x800E7E81), 1})},
+             {"the event ends",
+              {{event_step, 7}, {status, 0xFF}, {signal, 1}},
+              {},
+              closing,
+              only({{mem.u8(0x800E7E81), 1}, {story, 14}, {signal, 0}, {self.u8(0x5E), 2}, {event_step, 0}, {step, 0}})},
+             {"past the steps", {event_step, 8}, {}, closing, only()},
+             {.name = "a step that the host runs",
+              .given = {{event_step, 3}, {mem.u32(0x801098F4), 0x80190000}},
+              .calls = {},
+              .exit = 0x80190000},
+         });
+}
+
+TEST(ThreePhaseEventActor, LastPhase) {
+    play({"stage-f-01", last, {self}, in_room_seven + Values{{step, 1}, {event, 3}}},
+         {
+             {"placed; the waiting starts next frame",
+              {step, 0},
+              {},
+              Calls{{motion, self, 23, 0, with({self.u8(0x7B), 23})}} + closing,
+              only({{self.u16(0x2E), {5500, 0, -3340, 0, 12000}}, {self.u16(0x56), 1024}, {self.u8(0x7B), 23},
+                    {step, 1}})},
+             {"placed lower in the freed area", {{step, 0}, {mem.u16(0x800BFE56), 0x80}}, {}, {motion, etc},
+              {self.u16(0x32), -3372}},
+             {"out of the room", {in_room, 0}, {}, {}, only()},
+             {"out of view", {}, {}, {{visibility, self}}, only()},
+             {"no event", {event, 2}, {visibility, 1}, Calls{visibility} + closing, only()},
+             {"a closed gate",
+              {},
+              {visibility, 1},
+              Calls{visibility, {gate_scene, 1}, gate, {start, self, 0x8013F730}} + closing,
+              only({{step, 2}, {event_step, 0}, {status, 2}})},
+             {"an open gate",
+              {},
+              {{visibility, 1}, {gate, 1}},
+              Calls{visibility, gate_scene, gate, {start, self, 0x800A3D18}} + closing,
+              only({{step, 3}, {event_step, 0}, {status, 2}})},
+             {"the plain sequence ends", {{step, 2}, {status, 0xFF}}, {}, Calls{submit} + closing,
+              only({{request, 1}, {step, 1}})},
+             {"the first of two still plays", {{step, 3}, {status, 2}}, {}, Calls{submit} + closing,
+              only({request, 1})},
+             {"the collector's second",
+              {{step, 3}, {status, 0xFF}, {mem.u8(0x800BF937), 0x7F}},
+              {},
+              Calls{submit, {start, self, 0x80133ED4, with({choice, 6})}} + closing,
+              only({{request, 1}, {choice, 6}, {status, 2}, {event_step, 1}})},
+             {"a negative collector byte, the event seen",
+              {{step, 3}, {status, 0xFF}, {mem.u8(0x800BF937), 0x80}, {mem.u8(0x800BF8DC), 0xFF}},
+              {},
+              Calls{submit, {start, self, 0x80133EBC}} + closing,
+              only({{request, 1}, {choice, 3}, {status, 2}, {event_step, 1}})},
+             {"the first time", {{step, 3}, {status, 0xFF}, {mem.u8(0x800BF8DC), 1}}, {},
+              Calls{submit, {start, self, 0x80133EBC}} + closing, {choice, 2}},
+             {"the second ends", {{step, 3}, {status, 0xFF}, {event_step, 1}}, {}, Calls{submit} + closing,
+              only({{request, 1}, {step, 1}})},
+             {"past the pair", {{step, 3}, {status, 0xFF}, {event_step, 2}}, {}, Calls{submit} + closing,
+              only({request, 1})},
+             {"past the sub-states", {step, 4}, {}, closing, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
