@@ -23,9 +23,7 @@ TEST(ThreePhaseEventActor, SetUp) {
               {},
               {{set_table, self, 0x8014005C, 0x800A3D18}, {part_model, part, 33, 0}},
               only(cleared
-                   + Values{{phase, 0},
-                            {part.u16(0), {0, 0, 0, 7, 0, 64, 3600}},
-                            {part.u16(56), {4096, 4096, 4096}}})},
+                   + Values{{phase, 0}, {part.u16(0), {0, 0, 0, 7, 0, 64, 3600}}, {part.u16(56), {4096, 4096, 4096}}})},
              {"the scripted event below story step 11",
               {{door_task, 1}, {story, 10}},
               {},

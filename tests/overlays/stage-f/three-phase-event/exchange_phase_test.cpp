@@ -20,7 +20,9 @@ TEST(ThreePhaseEventActor, Exchange) {
              {"placed, then waiting in the same frame",
               at(0) + Values{{event, 3}},
               {},
-              Calls{{motion, self, 23, 0, with({flags, 0x41})}, {visibility, self}, {scene, 1, 3, with({started, 1})},
+              Calls{{motion, self, 23, 0, with({flags, 0x41})},
+                    {visibility, self},
+                    {scene, 1, 3, with({started, 1})},
                     {start, self, 0x80133B70}}
                   + closing,
               only({{self.u16(0x56), 2048},
@@ -63,7 +65,9 @@ TEST(ThreePhaseEventActor, Exchange) {
 
 TEST(ThreePhaseEventActor, ExchangeEnds) {
     const Values full{{step, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), shown}};
-    play({"stage-f-01", exchange, {self},
+    play({"stage-f-01",
+          exchange,
+          {self},
           cases + full + Values{{mem.u32(0x800E7E74), stack_page + 0x40}, {mem.u16(0x800ED098), 1}, {flags, 0x01}}},
          {
              {"the last part goes back; the count is already lower for the pose",
