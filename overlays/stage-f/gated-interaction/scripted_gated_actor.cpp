@@ -33,7 +33,7 @@ constexpr Routine spawn_carried{0x80119418};
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Int life{s0}, one{s2}, step{v1};
+    constexpr Int life{s0}, progress_base{s0}, one{s2}, step{v1}, progress{v0};
 
     ROUTINE(0x801220F8, 10) {
         frame.open();
@@ -62,17 +62,17 @@ Answer behave() {
         }
         JOIN(0x80122190, 4);
         CALL(set_actor_motion(self, standing_motion, 0), 0x801221A0, 7);
-        life = area_number.address;
+        progress_base = area_number.address;
         if ((typed_actor_task & event_played) == 0) goto not_played;
         BLOCK(0x801221BC, 2);
-        v0 = Progress::carried;
+        progress = Progress::carried;
         goto store_progress;
     not_played:
         BLOCK(0x801221C4, 3);
-        v0 = carried_item_held != 0 ? Progress::carrying : Progress::untouched;
+        progress = carried_item_held != 0 ? Progress::carrying : Progress::untouched;
     store_progress:
         JOIN(0x801221D0, 7);
-        self->progress() = v0;
+        self->progress() = progress;
         self->main_state() = self->main_state() + 1;
         goto finish;
 
