@@ -20,7 +20,7 @@ constexpr Address closed_sequence = 0x8013F730, open_sequence = 0x800A3D18, coll
 constexpr s16 place_x = 5500, place_y = -3340, freed_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u16 area_seven_freed = 0x0080;  // of freed_areas
 constexpr u8 standing_motion = 23;
-constexpr u8 collected_choice = 6, sequence_seen_choice = 3, first_choice = 2;
+constexpr u8 collected_choice = 6, first_choice = 2;
 
 constexpr Routine gate_sequence{0x80130D80}, gate_is_open{0x80130CF8};
 
@@ -136,7 +136,7 @@ Answer last_phase() {
         // The test reuses the status byte that has just read as finished.
         if (stage_f_variant::event_sequence_task != word(status)) goto first_time;
         BLOCK(0x801209A0, 2);
-        choice = step;
+        choice = step;  // 3, once the event sequence has played: the sub-state's own number
         goto choose;
     first_time:
         BLOCK(0x801209A8, 1);
