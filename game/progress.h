@@ -129,6 +129,8 @@ inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_swit
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
 inline constexpr Cell<u8> gate_permit_task{0x800BF909};
 // Stage E: once done, the lookup object takes its other variant.
+/// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it.
+inline constexpr Cell<u8> gated_actor_task{0x800BF90F};
 inline constexpr Cell<u8> lookup_form_task{0x800BF910};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,
@@ -322,6 +324,7 @@ inline constexpr Cell<u8> turner_item_held{0x800BFB05};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
+inline constexpr Cell<u8> carried_item_held{0x800BFB48};  // stage F: lets the scripted gated actor carry it
 inline constexpr Cell<u8> machinist_item_held{0x800BFB51};
 inline constexpr Cell<u8> smith_item_held{0x800BFB52};
 inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};

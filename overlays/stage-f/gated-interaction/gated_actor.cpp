@@ -1,0 +1,149 @@
+// The gated interaction actor: on its event it asks the gate query; where the gate is open it plays two sequences,
+// the second chosen by the task byte that it copies at set-up, and marks the task begun when they end.
+#include "overlays/stage-f/gated-interaction/gated_actor.h"
+
+namespace stage_f_gated_interaction {
+namespace {
+
+constexpr Address untouched_task_sequence = 0x80133F20, begun_task_sequence = 0x80133F90;
+constexpr s16 freed_area_drop = 25;
+constexpr Routine wait_for_event{0x80120EC8}, after_gate{0x80120F38}, mark_task{0x80120FA4};
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<GatedActor> self{s1};
+    constexpr Int life{s0}, step{v1};
+    constexpr Int progress_base{s0};
+
+    ROUTINE(0x80120D64, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x80120D88, 3);
+        if (life >= 2) goto past_set_up;
+        BLOCK(0x80120D94, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80120D9C, 2);
+        goto finish;
+    past_set_up:
+        BLOCK(0x80120DA4, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x80120DB0, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80120DB8, 6);
+        CALL(resident_object_set_state_table(self, object_data, state_table), 0x80120DD0, 6);
+        if (freed_areas & area_seven_freed) {
+            BLOCK(0x80120DE8, 4);
+            self->y() = u16(self->y()) - freed_area_drop;
+        }
+        JOIN(0x80120DF8, 4);
+        CALL(set_actor_motion(self, standing_motion, 0), 0x80120E08, 5);
+        progress_base = area_number.address;
+        {
+            const u8 life_now = self->main_state();
+            self->progress() = gated_actor_task;
+            self->main_state() = life_now + 1;
+        }
+        goto finish;
+
+    running:
+        BLOCK(0x80120E1C, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80120E2C, 2);
+        CALL(run_script(self), 0x80120E34, 2);
+        CALL(animate_actor(self), 0x80120E3C, 4);
+        step = self->interaction();
+        if (step == Interaction::first_sequence) goto first_sequence;
+        BLOCK(0x80120E4C, 2);
+        if (step >= 2) goto past_first;
+        BLOCK(0x80120E54, 2);
+        if (step == Interaction::waiting) goto waiting;
+        BLOCK(0x80120E5C, 2);
+        goto after_interaction;
+    past_first:
+        BLOCK(0x80120E64, 2);
+        if (step == Interaction::second_sequence) goto second_sequence;
+        BLOCK(0x80120E6C, 2);
+        goto after_interaction;
+    waiting:
+        BLOCK(0x80120E74, 2);
+        CALL(wait_for_event(self), 0x80120E7C, 2);
+        goto after_interaction;
+    first_sequence:
+        BLOCK(0x80120E84, 2);
+        CALL(after_gate(self), 0x80120E8C, 2);
+        goto after_interaction;
+    second_sequence:
+        BLOCK(0x80120E94, 2);
+        CALL(mark_task(self), 0x80120E9C);
+    after_interaction:
+        BLOCK(0x80120E9C, 2);
+        CALL(update_jointed_model(self), 0x80120EA4, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80120EAC, 2);
+        CALL(release_actor(self), 0x80120EB4);
+    finish:
+        BLOCK(0x80120EB4, 5);
+        return frame.ret();
+    }
+}
+
+/// The first sequence of an open gate is playing: when it ends, the second starts, chosen by the task byte.
+Answer play_second_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<GatedActor> self{s0};
+
+    ROUTINE(0x80120F38, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto finish;
+        BLOCK(0x80120F58, 4);
+        if (self->progress() != 0) goto task_begun;
+        BLOCK(0x80120F68, 2);
+        a1 = untouched_task_sequence;
+        goto start;
+    task_begun:
+        BLOCK(0x80120F70, 1);
+        a1 = begun_task_sequence;
+    start:
+        JOIN(0x80120F74, 4);
+        CALL(start_actor_script(self, a1), 0x80120F84, 4);
+        self->script_status() = sequence_started;
+        self->interaction() = Interaction::second_sequence;
+    finish:
+        JOIN(0x80120F94, 4);
+        return frame.ret();
+    }
+}
+
+/// The second sequence is playing: when it ends, the actor waits again, and an untouched task counts as begun.
+Answer mark_task_begun() {
+    constexpr Ref<GatedActor> self{a0};
+
+    ROUTINE(0x80120FA4, 4) {
+        if (self->script_flags() != ScriptStatus::finished) goto done;
+        BLOCK(0x80120FB4, 4);
+        if (self->progress() != 0) goto back_to_waiting;
+        BLOCK(0x80120FC4, 1);
+        self->progress() = 1;
+    back_to_waiting:
+        JOIN(0x80120FC8, 1);
+        self->interaction() = Interaction::waiting;
+    done:
+        JOIN(0x80120FCC, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_gated_interaction
+
+BODY(stage_f, func_80120D64, stage_f_gated_interaction::behave());
+BODY(stage_f, func_80120F38, stage_f_gated_interaction::play_second_sequence());
+BODY(stage_f, func_80120FA4, stage_f_gated_interaction::mark_task_begun());

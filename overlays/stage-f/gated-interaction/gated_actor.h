@@ -1,0 +1,40 @@
+// What the two gated interaction actors share: their record and the constants of their set-up and waiting.
+#pragma once
+
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_gated_interaction {
+
+struct GatedActor : Actor {
+    FIELD(u8, interaction, 0x05)
+    FIELD(u8, event_step, 0x06)
+    FIELD(Ptr<Actor>, carried, 0x14)
+    FIELD(s16, arc_frames, 0x40)
+    FIELD(s16, arc_step_x, 0x48)
+    FIELD(s16, arc_step_y, 0x4A)
+    FIELD(s16, arc_step_z, 0x4C)
+    FIELD(s16, arc_rise, 0x50)
+    FIELD(u8, progress, 0x5E)
+};
+
+/// Values of GatedActor::interaction.
+struct Interaction {
+    enum : u8 { waiting, first_sequence, second_sequence };
+};
+
+inline constexpr Address object_data = 0x8014005C, state_table = 0x800A3CD0;
+inline constexpr u8 standing_motion = 23, trigger_event = 3;
+/// What the actor writes into script_status right after it starts a sequence.
+inline constexpr u8 sequence_started = 1;
+inline constexpr u16 area_seven_freed = 0x0080;  // of freed_areas
+using stage_f::gate_query;
+
+/// The two sequences that the event code starts: the first where the gate query answers 0, which leaves the actor
+/// waiting, the second where it answers otherwise, which goes on.
+struct StartSequences {
+    Address closed, open;
+};
+
+}  // namespace stage_f_gated_interaction

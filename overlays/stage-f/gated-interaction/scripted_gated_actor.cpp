@@ -1,0 +1,248 @@
+// The gated interaction actor with a scripted event: like the plain one it answers its event through the gate query
+// with two sequences, the second chosen by its progress. While that second sequence plays for the first time, a
+// scripted event takes or makes a carried record, carries it along an arc to a fixed point and hands it on; when the
+// sequence ends, the task byte records that the event has been played.
+#include "game/items.h"
+#include "overlays/stage-f/gated-interaction/gated_actor.h"
+
+namespace stage_f_gated_interaction {
+namespace {
+
+/// Values of GatedActor::progress.
+struct Progress {
+    enum : u8 { untouched, carrying, carried };
+};
+constexpr u8 event_played = 0x20;  // of typed_actor_task
+
+constexpr s16 freed_area_drop = 20;
+constexpr Table<u32> second_sequences{0x801346CC};  // by progress
+constexpr Routine wait_for_event{0x801224E8}, after_gate{0x80122558}, scripted_event{0x801222A4};
+
+/// The step table of the scripted event: entries for the step bytes from 1 on.
+constexpr Table<u32> event_steps{0x80109934};
+constexpr u32 event_step_count = 17;
+
+/// The arc ends at this point, after this many frames, each dividing the way by 32.
+constexpr s32 arc_end_x = 5513, arc_end_y = -3273, arc_end_z = 10075, arc_shift = 5;
+constexpr s16 arc_frames = 34, arc_first_rise = -16;
+constexpr s32 landing_effect = 2054, landing_effect_bias = -20;
+constexpr s32 handed_item = 149;
+constexpr u8 carried_sub_state = 2;
+constexpr Routine spawn_carried{0x80119418};
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<GatedActor> self{s1};
+    constexpr Int life{s0}, progress_base{s0}, one{s2}, step{v1}, progress{v0};
+
+    ROUTINE(0x801220F8, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (word(life) == word(one)) goto running;
+        BLOCK(0x80122120, 3);
+        if (life >= 2) goto past_set_up;
+        BLOCK(0x8012212C, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80122134, 2);
+        goto finish;
+    past_set_up:
+        BLOCK(0x8012213C, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x80122148, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80122150, 6);
+        CALL(resident_object_set_state_table(self, object_data, state_table), 0x80122168, 6);
+        if (freed_areas & area_seven_freed) {
+            BLOCK(0x80122180, 4);
+            self->y() = u16(self->y()) - freed_area_drop;
+        }
+        JOIN(0x80122190, 4);
+        CALL(set_actor_motion(self, standing_motion, 0), 0x801221A0, 7);
+        progress_base = area_number.address;
+        if ((typed_actor_task & event_played) == 0) goto not_played;
+        BLOCK(0x801221BC, 2);
+        progress = Progress::carried;
+        goto store_progress;
+    not_played:
+        BLOCK(0x801221C4, 3);
+        progress = carried_item_held != 0 ? Progress::carrying : Progress::untouched;
+    store_progress:
+        JOIN(0x801221D0, 7);
+        self->progress() = progress;
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    running:
+        BLOCK(0x801221EC, 2);
+        CALL(test_visibility(self), 0x801221F4, 2);
+        CALL(run_script(self), 0x801221FC, 2);
+        CALL(animate_actor(self), 0x80122204, 4);
+        step = self->interaction();
+        if (word(step) == word(one)) goto first_sequence;
+        BLOCK(0x80122214, 2);
+        if (step >= 2) goto past_first;
+        BLOCK(0x8012221C, 2);
+        if (step == Interaction::waiting) goto waiting;
+        BLOCK(0x80122224, 2);
+        goto after_interaction;
+    past_first:
+        BLOCK(0x8012222C, 2);
+        if (step == Interaction::second_sequence) goto second_sequence;
+        BLOCK(0x80122234, 2);
+        goto after_interaction;
+    waiting:
+        BLOCK(0x8012223C, 2);
+        CALL(wait_for_event(self), 0x80122244, 2);
+        goto after_interaction;
+    first_sequence:
+        BLOCK(0x8012224C, 2);
+        CALL(after_gate(self), 0x80122254, 2);
+        goto after_interaction;
+    second_sequence:
+        BLOCK(0x8012225C, 2);
+        CALL(scripted_event(self), 0x80122264);
+    after_interaction:
+        BLOCK(0x80122264, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x80122274, 2);
+            CALL(update_jointed_model(self), 0x8012227C);
+        }
+        BLOCK(0x8012227C, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80122284, 2);
+        CALL(release_actor(self), 0x8012228C);
+    finish:
+        BLOCK(0x8012228C, 6);
+        return frame.ret();
+    }
+}
+
+/// The first sequence of an open gate is playing: when it ends, the second starts, chosen by the progress.
+Answer play_second_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<GatedActor> self{s0};
+
+    ROUTINE(0x80122558, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto finish;
+        BLOCK(0x80122578, 7);
+        CALL(start_actor_script(self, second_sequences[self->progress()]), 0x80122594, 4);
+        self->script_status() = sequence_started;
+        self->interaction() = Interaction::second_sequence;
+    finish:
+        JOIN(0x801225A4, 4);
+        return frame.ret();
+    }
+}
+
+/// The second sequence is playing: on the first time through, one step of the scripted event per frame; when the
+/// sequence ends, the event counts as played and the actor waits again.
+Answer run_scripted_event() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<GatedActor> self{s1};
+    constexpr Ref<GatedActor> carried{s0};
+    constexpr Ref<Actor> moved{v1};
+    constexpr Int index{v1};
+
+    ROUTINE(0x801222A4, 9) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != ScriptStatus::finished) goto running;
+        BLOCK(0x801222C8, 4);
+        if (self->progress() != Progress::carrying) goto back_to_waiting;
+        BLOCK(0x801222D8, 6);
+        self->progress() = Progress::carried;
+        typed_actor_task = typed_actor_task | event_played;
+    back_to_waiting:
+        JOIN(0x801222F0, 2);
+        self->interaction() = Interaction::waiting;
+        goto finish;
+
+    running:
+        BLOCK(0x801222F8, 4);
+        if (self->progress() != Progress::carrying) goto finish;
+        BLOCK(0x80122308, 6);
+        if (u32(index = self->event_step() - 1) >= event_step_count) goto finish;
+        BLOCK(0x80122320, 8);
+        JUMP(event_steps[index])
+        CASE(0x80122340, 7) {
+            self->carried() = handled_object_ptr;
+            goto advance;
+        }
+        CASE(0x8012235C, 24) {
+            moved = self->carried();
+            self->arc_step_x() = (arc_end_x - moved->x()) >> arc_shift;
+            self->arc_step_y() = (arc_end_y - moved->y()) >> arc_shift;
+            self->arc_rise() = arc_first_rise;
+            self->arc_frames() = arc_frames;
+            self->event_step() = self->event_step() + 1;
+            self->arc_step_z() = (arc_end_z - moved->z()) >> arc_shift;
+            JOIN(0x801223BC, 31);
+            moved = self->carried();
+            moved->x() = moved->x() + self->arc_step_x();
+            moved->z() = moved->z() + self->arc_step_z();
+            moved->y() = moved->y() + self->arc_step_y();
+            {
+                const s16 rise = ++self->arc_rise();
+                moved->y() = moved->y() + rise;
+            }
+            if (--self->arc_frames() > 0) goto finish;
+            BLOCK(0x80122438, 2);
+            goto advance;
+        }
+        ALSO(0x801223BC);
+        CASE(0x80122440, 5) {
+            CALL(spawn_effect_at(landing_effect, word(self->carried()->position()), landing_effect_bias), 0x80122454,
+                 2);
+            goto advance;
+        }
+        CASE(0x8012245C, 2) {
+            CALL(spawn_carried(self), 0x80122464, 2);
+            self->carried() = v0;
+            if (v0 == 0) goto finish;
+            BLOCK(0x8012246C, 2);
+            goto advance;
+        }
+        CASE(0x80122474, 7) {
+            carried = self->carried();
+            carried->event_step() = carried->event_step() + 1;
+            goto advance;
+        }
+        CASE(0x80122490, 5) {
+            carried = self->carried();
+            carried->interaction() = carried_sub_state;
+            carried->event_step() = 0;
+            goto advance;
+        }
+        CASE(0x801224A4, 3) {
+            carried = self->carried();
+            CALL(items::show_collection(carried), 0x801224B0, 3);
+            CALL(items::give_item(handed_item), 0x801224BC, 2);
+            carried->main_state() = Life::ending;
+        advance:
+            JOIN(0x801224C4, 4);
+            self->event_step() = self->event_step() + 1;
+        }
+        ALSO(0x801224D4);
+        END_JUMP
+
+    finish:
+        JOIN(0x801224D4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_gated_interaction
+
+BODY(stage_f, func_801220F8, stage_f_gated_interaction::behave());
+BODY(stage_f, func_80122558, stage_f_gated_interaction::play_second_sequence());
+BODY(stage_f, func_801222A4, stage_f_gated_interaction::run_scripted_event());

@@ -1,0 +1,39 @@
+// The waiting state of the gated interaction actors: on its event the actor asks the gate query and plays one of two
+// sequences; only the one for an open gate leads on.
+#include "overlays/stage-f/gated-interaction/gated_actor.h"
+
+namespace stage_f_gated_interaction {
+namespace {
+
+Answer start_on_event(StartSequences sequences) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<GatedActor> self{s0};
+
+    ROUTINE(0x80120EC8, 8) {
+        frame.open();
+        self = a0;
+        if (self->event() != trigger_event) goto finish;
+        BLOCK(0x80120EE8, 2);
+        CALL(gate_query(), 0x80120EF0, 2);
+        a0 = self;
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x80120EF8, 3);
+        CALL(start_actor_script(self, sequences.closed), 0x80120F04, 3);
+        self->script_status() = sequence_started;
+        goto finish;
+    gate_open:
+        BLOCK(0x80120F10, 3);
+        CALL(start_actor_script(self, sequences.open), 0x80120F1C, 3);
+        self->script_status() = sequence_started;
+        self->interaction() = Interaction::first_sequence;
+    finish:
+        JOIN(0x80120F28, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_gated_interaction
+
+BODY(stage_f, func_80120EC8, stage_f_gated_interaction::start_on_event({0x80133FB8, 0x80133EF8}));
+BODY(stage_f, func_801224E8, stage_f_gated_interaction::start_on_event({0x80134664, 0x8013439C}));

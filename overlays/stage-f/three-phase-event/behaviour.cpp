@@ -1,0 +1,128 @@
+// The three-phase event actor's behaviour routine: it picks its phase from the game's progress at set-up, and on
+// every active frame runs the body of that phase.
+#include "overlays/stage-f/three-phase-event/event_actor.h"
+
+namespace stage_f_three_phase_event {
+namespace {
+
+constexpr Address object_data = 0x8014005C, state_table = 0x800A3D18;
+constexpr Routine exchange_phase{0x80120120}, scripted_event_phase{0x80120344}, last_phase{0x801207AC};
+
+/// From this story step on the actor starts in its last phase.
+constexpr u8 last_phase_story_step = 11;
+
+/// The part that the exchange shows: unturned, full size, hanging on part 7.
+constexpr s32 shown_part_bank = 33, shown_part_model = 0;
+constexpr s16 shown_part_parent = 7, shown_part_heading = 64, shown_part_roll = 3600, unit_scale = 4096;
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<EventActor> self{s0};
+    constexpr Int one{s1}, life{v1}, phase{v1};
+    constexpr Ref<Part> shown{v1};
+
+    ROUTINE(0x80120A00, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (word(life) == word(one)) goto running;
+        BLOCK(0x80120A24, 3);
+        if (life >= 2) goto past_set_up;
+        BLOCK(0x80120A30, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80120A38, 2);
+        goto finish;
+    past_set_up:
+        BLOCK(0x80120A40, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x80120A4C, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80120A54, 6);
+        CALL(resident_object_set_state_table(self, object_data, state_table), 0x80120A6C, 8);
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        if (conditional_door_task != 0) goto later_phase;
+        BLOCK(0x80120A8C, 9);
+        CALL(set_part_model(self->part(self->link_count() - 1), shown_part_bank, shown_part_model), 0x80120AB0, 21);
+        shown = self->part(self->link_count() - 1);
+        shown->parent_index() = shown_part_parent;
+        shown->heading() = shown_part_heading;
+        shown->roll() = shown_part_roll;
+        shown->offset_x() = 0;
+        shown->offset_y() = 0;
+        shown->offset_z() = 0;
+        shown->pitch() = 0;
+        shown->scale_x() = unit_scale;
+        shown->scale_y() = unit_scale;
+        shown->scale_z() = unit_scale;
+        self->phase() = Phase::exchange;
+        goto next_life;
+    later_phase:
+        BLOCK(0x80120B04, 26);
+        give_back_last_link(self);
+        self->link_copy() = self->link_count();
+        if (story_step >= last_phase_story_step) goto last;
+        BLOCK(0x80120B6C, 2);
+        self->phase() = Phase::scripted_event;
+        goto next_life;
+    last:
+        BLOCK(0x80120B74, 2);
+        self->phase() = Phase::last;
+    next_life:
+        JOIN(0x80120B7C, 5);
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    running:
+        BLOCK(0x80120B90, 4);
+        phase = self->phase();
+        if (word(phase) == word(one)) goto scripted_event;
+        BLOCK(0x80120BA0, 2);
+        if (phase >= 2) goto past_event;
+        BLOCK(0x80120BA8, 2);
+        if (phase == Phase::exchange) goto exchange;
+        BLOCK(0x80120BB0, 2);
+        goto after_phase;
+    past_event:
+        BLOCK(0x80120BB8, 2);
+        if (phase == Phase::last) goto last_one;
+        BLOCK(0x80120BC0, 2);
+        goto after_phase;
+    exchange:
+        BLOCK(0x80120BC8, 3);
+        CALL(exchange_phase(self), 0x80120BD4, 2);
+        goto after_phase;
+    scripted_event:
+        BLOCK(0x80120BDC, 2);
+        CALL(scripted_event_phase(self), 0x80120BE4, 2);
+        goto after_phase;
+    last_one:
+        BLOCK(0x80120BEC, 2);
+        CALL(last_phase(self), 0x80120BF4);
+    after_phase:
+        BLOCK(0x80120BF4, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x80120C04, 2);
+            CALL(update_jointed_model(self), 0x80120C0C);
+        }
+        BLOCK(0x80120C0C, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80120C14, 2);
+        CALL(release_actor(self), 0x80120C1C);
+    finish:
+        BLOCK(0x80120C1C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_three_phase_event
+
+BODY(stage_f, func_80120A00, stage_f_three_phase_event::behave());

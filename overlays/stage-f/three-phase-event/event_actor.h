@@ -1,0 +1,42 @@
+// The three-phase event actor: its record, its phases and what its phase bodies share.
+#pragma once
+
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_f_three_phase_event {
+
+struct EventActor : Actor {
+    FIELD(u8, phase_step, 0x05)      // the running phase body's own state; 0 after every phase change
+    FIELD(u8, event_step, 0x06)      // within a phase step
+    FIELD(u8, event_sub_step, 0x07)  // within one step of the scripted event
+    FIELD(u8, link_copy, 0x08)       // kept equal to link_count
+    FIELD(u8, link_count, 0x09)      // of the part words from +0xC0
+    FIELD(u16, event_frames, 0x40)
+    FIELD(u8, exchange_started, 0x47)
+    FIELD(u8, phase, 0x5E)
+};
+
+/// Values of EventActor::phase, which follows the game's progress.
+struct Phase {
+    enum : u8 { exchange, scripted_event, last };
+};
+
+/// The byte of EventActor::spawn_flags that the exchange holds clear while it runs.
+inline constexpr u8 exchange_done_flag = 0x80;
+
+/// Set while the progress event that the actor waits for runs, and its number.
+inline constexpr u8 awaited_room = 7;
+inline constexpr u8 trigger_event = 3;
+
+/// Hands the last linked part back to the object stack.
+inline void give_back_last_link(Ptr<EventActor> self) {
+    object_stack_count = u16(object_stack_count) + 1;
+    self->link_count() = self->link_count() - 1;
+    const Address top = object_stack_ptr -= 4;
+    at<u32>(top) = self->part(self->link_count());
+}
+
+}  // namespace stage_f_three_phase_event

@@ -1,0 +1,113 @@
+// The three-phase event actor's first phase: it stands at its place until its event comes, plays an exchange of three
+// sequences, gives its last linked part back and hands over to the scripted event.
+#include "overlays/stage-f/three-phase-event/event_actor.h"
+
+namespace stage_f_three_phase_event {
+namespace {
+
+/// Values of EventActor::phase_step in this phase, as the case table in overlay data is laid out.
+struct Step {
+    enum : u8 { placing, waiting, first_sequence, second_sequence, third_sequence };
+};
+constexpr u8 step_count = 5;
+constexpr Table<u32> steps{0x801098D0};
+
+constexpr Address first_sequence = 0x80133B70, second_sequence = 0x80133C00, third_sequence = 0x80133CF0;
+constexpr s16 place_x = 5900, place_y = -3340, place_z = 11543, place_heading = 2048;
+constexpr u8 standing_motion = 23;
+constexpr s32 scene_lock = 1, scene_mode = 3;
+
+/// While the actor holds all of its parts, the sixteenth keeps this pose.
+constexpr u8 full_links = 16;
+constexpr s16 last_link_heading = 64, last_link_roll = 3600;
+
+Answer exchange() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<EventActor> self{s0};
+    constexpr Int step{v1}, started{v0}, flags{v0}, links{v1};
+
+    ROUTINE(0x80120120, 9) {
+        frame.open();
+        self = a0;
+        if (u32(step = self->phase_step()) >= step_count) goto closing;
+        BLOCK(0x80120144, 7);
+        JUMP(steps[step])
+        CASE(0x80120160, 17) {
+            self->heading() = place_heading;
+            self->x() = place_x;
+            self->y() = place_y;
+            self->z() = place_z;
+            self->idle_animation() = standing_motion;
+            self->spawn_flags() = self->spawn_flags() & ~exchange_done_flag;
+            CALL(set_actor_motion(self, standing_motion, 0), 0x801201A4, 4);
+            self->phase_step() = self->phase_step() + 1;
+            JOIN(0x801201B4, 2);
+            CALL(test_visibility(self), 0x801201BC, 4);
+            if (self->event() != trigger_event) goto closing;
+            BLOCK(0x801201CC, 4);
+            self->exchange_started() = 1;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x801201DC, 4);
+            a1 = first_sequence;
+            goto start_sequence;
+        }
+        ALSO(0x801201B4);
+        CASE(0x801201EC, 4) {
+            started = self->exchange_started();
+            self->visible() = started;
+            if (started != 0) {
+                BLOCK(0x801201FC, 4);
+                CALL(submit_actor(self), 0x8012020C);
+            }
+            BLOCK(0x8012020C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto closing;
+            BLOCK(0x8012021C, 3);
+            a1 = second_sequence;
+            goto start_sequence;
+        }
+        CASE(0x80120228, 4) {
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80120238, 4);
+            if (self->script_status() != ScriptStatus::finished) goto closing;
+            BLOCK(0x80120248, 2);
+            a1 = third_sequence;
+        start_sequence:
+            JOIN(0x80120250, 2);
+            CALL(start_actor_script(self, a1), 0x80120258, 6);
+            self->script_status() = ScriptStatus::playing;
+            self->phase_step() = self->phase_step() + 1;
+            goto closing;
+        }
+        CASE(0x80120270, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto closing;
+            BLOCK(0x80120280, 28);
+            give_back_last_link(self);
+            links = self->link_count();
+            flags = self->spawn_flags();
+            self->phase() = Phase::scripted_event;
+            self->event_step() = 0;
+            self->phase_step() = Step::placing;
+            self->link_copy() = links;
+            self->spawn_flags() = flags | exchange_done_flag;
+        }
+        END_JUMP
+
+    closing:
+        JOIN(0x801202F0, 2);
+        CALL(run_script(self), 0x801202F8, 2);
+        CALL(animate_actor(self), 0x80120300, 4);
+        links = self->link_count();
+        self->link_copy() = links;
+        if (links != full_links) goto finish;
+        BLOCK(0x80120310, 9);
+        self->part(full_links - 1)->heading() = last_link_heading;
+        self->part(full_links - 1)->roll() = last_link_roll;
+    finish:
+        JOIN(0x80120334, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_three_phase_event
+
+BODY(stage_f, func_80120120, stage_f_three_phase_event::exchange());

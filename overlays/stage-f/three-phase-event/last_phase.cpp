@@ -1,0 +1,165 @@
+// The three-phase event actor's last phase: once the main actor is in its room and the actor's event comes, it plays
+// a sequence chosen by the gate query; where the gate is open, a second one follows, picked by the progress.
+#include "game/stage_f_support.h"
+#include "game/variant_actor.h"
+#include "overlays/stage-f/three-phase-event/event_actor.h"
+
+namespace stage_f_three_phase_event {
+namespace {
+
+/// Values of EventActor::phase_step in this phase.
+struct Step {
+    enum : u8 { placing, waiting, plain_sequence, two_sequences };
+};
+/// Values of EventActor::event_step while two sequences play.
+struct Pair {
+    enum : u8 { first_running, second_running };
+};
+
+constexpr Address closed_sequence = 0x8013F730, open_sequence = 0x800A3D18, collected_sequence = 0x80133ED4,
+                  uncollected_sequence = 0x80133EBC;
+constexpr s16 place_x = 5500, place_y = -3340, freed_place_y = -3372, place_z = 12000, place_heading = 1024;
+constexpr u16 area_seven_freed = 0x0080;  // of freed_areas
+constexpr u8 standing_motion = 23;
+constexpr u8 collected_choice = 6, first_choice = 2;
+
+using stage_f::begin_gated_scene, stage_f::gate_query;
+
+Answer last_phase() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<EventActor> self{s0};
+    constexpr Int step{s1}, event{s1}, one{s2}, two{s3}, pair_step{v1}, status{v0}, choice{v0};
+
+    ROUTINE(0x801207AC, 11) {
+        frame.open();
+        self = a0;
+        step = self->phase_step();
+        one = 1;
+        two = 2;
+        if (word(step) == word(one)) goto waiting;
+        BLOCK(0x801207D8, 3);
+        if (step >= 2) goto past_waiting;
+        BLOCK(0x801207E4, 2);
+        if (step == Step::placing) goto placing;
+        BLOCK(0x801207EC, 2);
+        goto closing;
+    past_waiting:
+        BLOCK(0x801207F4, 2);
+        if (word(step) == word(two)) goto plain_sequence;
+        BLOCK(0x801207FC, 2);
+        if (step == Step::two_sequences) goto two_sequences;
+        BLOCK(0x80120804, 2);
+        goto closing;
+
+    placing:
+        BLOCK(0x8012080C, 9);
+        self->x() = place_x;
+        self->z() = place_z;
+        if (freed_areas & area_seven_freed) {
+            BLOCK(0x80120830, 3);
+            self->y() = freed_place_y;
+            goto placed;
+        }
+        BLOCK(0x8012083C, 2);
+        self->y() = place_y;
+    placed:
+        JOIN(0x80120844, 6);
+        self->heading() = place_heading;
+        self->idle_animation() = standing_motion;
+        CALL(set_actor_motion(self, standing_motion, 0), 0x8012085C, 5);
+        self->phase_step() = self->phase_step() + 1;
+        goto closing;
+
+    waiting:
+        BLOCK(0x80120870, 4);
+        if (in_room == 0) goto finish;
+        BLOCK(0x80120880, 4);
+        if (room_number != awaited_room) goto finish;
+        BLOCK(0x80120890, 2);
+        CALL(test_visibility(self), 0x80120898, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801208A0, 4);
+        if ((event = self->event()) != trigger_event) goto closing;
+        BLOCK(0x801208B0, 2);
+        CALL(begin_gated_scene(one), 0x801208B8, 2);
+        CALL(gate_query(), 0x801208C0, 3);
+        a0 = self;
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x801208CC, 2);
+        CALL(start_actor_script(self, closed_sequence), 0x801208D4, 2);
+        self->phase_step() = two;
+        goto started;
+    gate_open:
+        BLOCK(0x801208DC, 4);
+        CALL(start_actor_script(self, open_sequence), 0x801208EC, 1);
+        self->phase_step() = event;
+    started:
+        JOIN(0x801208F0, 4);
+        self->event_step() = 0;
+        self->script_status() = ScriptStatus::playing;
+        goto closing;
+
+    plain_sequence:
+        BLOCK(0x80120900, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x8012090C, 3);
+        if (self->script_status() != ScriptStatus::finished) goto closing;
+        BLOCK(0x80120918, 2);
+        self->phase_step() = one;
+        goto closing;
+
+    two_sequences:
+        BLOCK(0x80120920, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x8012092C, 4);
+        if ((status = self->script_status()) != ScriptStatus::finished) goto closing;
+        BLOCK(0x8012093C, 4);
+        pair_step = self->event_step();
+        if (pair_step == Pair::first_running) goto second_sequence;
+        BLOCK(0x8012094C, 2);
+        if (word(pair_step) == word(one)) goto pair_done;
+        BLOCK(0x80120954, 2);
+        goto closing;
+    pair_done:
+        BLOCK(0x8012095C, 2);
+        self->phase_step() = one;
+        goto closing;
+    second_sequence:
+        BLOCK(0x80120964, 5);
+        if (s8(collector_task) <= 0) goto not_collected;
+        BLOCK(0x80120978, 4);
+        choice = collected_choice;
+        a1 = collected_sequence;
+        goto choose;
+    not_collected:
+        BLOCK(0x80120988, 6);
+        a1 = uncollected_sequence;
+        // The test reuses the status byte that has just read as finished.
+        if (stage_f_variant::event_sequence_task != word(status)) goto first_time;
+        BLOCK(0x801209A0, 2);
+        choice = step;  // 3, once the event sequence has played: the sub-state's own number
+        goto choose;
+    first_time:
+        BLOCK(0x801209A8, 1);
+        choice = first_choice;
+    choose:
+        JOIN(0x801209AC, 3);
+        self->script_choice() = choice;
+        CALL(start_actor_script(self, a1), 0x801209B8, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->event_step() = self->event_step() + 1;
+
+    closing:
+        JOIN(0x801209D4, 2);
+        CALL(run_script(self), 0x801209DC, 2);
+        CALL(animate_actor(self), 0x801209E4);
+    finish:
+        BLOCK(0x801209E4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_three_phase_event
+
+BODY(stage_f, func_801207AC, stage_f_three_phase_event::last_phase());

@@ -1,0 +1,252 @@
+// The three-phase event actor's second phase: once the main actor is in its room and the actor's event comes, it
+// plays a sequence and turns back, or, once the door task is done, runs the scripted event that moves the story on
+// and hands over to the last phase.
+#include "game/stage_f_support.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-f/three-phase-event/event_actor.h"
+
+namespace stage_f_three_phase_event {
+namespace {
+
+/// Values of EventActor::phase_step in this phase.
+struct Step {
+    enum : u8 { placing, waiting, turning_back, scripted_event };
+};
+/// Values of EventActor::event_step while the actor turns back.
+struct Turn {
+    enum : u8 { sequence_running, turning };
+};
+/// Values of EventActor::event_step in the scripted event, as the step table in overlay data is laid out.
+struct EventStep {
+    enum : u8 {
+        opening,
+        handing_over,
+        awaiting_transition,
+        awaiting_clear,
+        awaiting_story,
+        camera_move,
+        placing_main,
+        closing
+    };
+};
+constexpr u8 event_step_count = 8;
+constexpr Table<u32> event_steps{0x801098E8};
+
+constexpr Address event_sequence = 0x80133D7C, plain_sequence = 0x8013F730, closing_sequence = 0x80133E94,
+                  event_shot = 0x80133D64, move_shot = 0x80133D70;
+constexpr s16 place_x = 5500, place_y = -3340, place_z = 12000, place_heading = 1024;
+constexpr u8 standing_motion = 49, event_motion = 48;
+constexpr s32 event_blend = 4, turn_step = 256, gate_argument = 3;
+constexpr u8 event_started_bit = 0x01;  // of animation_actor_flags
+
+constexpr u8 main_actor_scene_state = 33;
+constexpr u16 main_actor_event_surface = 0x2007;
+constexpr s16 main_actor_x = 5600, main_actor_z = 11558;
+constexpr s32 hand_over_frames = 45, camera_frames = 31, camera_move_frames = 24;
+constexpr u8 camera_scene_mode = 7;
+constexpr u8 transition_begins = 2, transition_running = 1;
+constexpr u8 story_event_started = 12, story_event_answered = 13, story_event_done = 14;
+
+using stage_f::begin_gated_scene;
+constexpr Routine set_view_shot = resident_8006CBD0;
+
+Answer scripted_event() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<EventActor> self{s1};
+    constexpr Int one{s0}, event{s0}, step{v1}, sub_step{v1};
+    constexpr Ref<Camera> view{s0};
+
+    ROUTINE(0x80120344, 9) {
+        frame.open();
+        self = a0;
+        step = self->phase_step();
+        one = 1;
+        if (word(step) == word(one)) goto waiting;
+        BLOCK(0x80120368, 3);
+        if (step >= 2) goto past_waiting;
+        BLOCK(0x80120374, 2);
+        if (step == Step::placing) goto placing;
+        BLOCK(0x8012037C, 2);
+        goto closing;
+    past_waiting:
+        BLOCK(0x80120384, 3);
+        if (step == Step::turning_back) goto turning_back;
+        BLOCK(0x80120390, 2);
+        if (step == Step::scripted_event) goto event_step;
+        BLOCK(0x80120398, 2);
+        goto closing;
+
+    placing:
+        BLOCK(0x801203A0, 11);
+        self->x() = place_x;
+        self->y() = place_y;
+        self->z() = place_z;
+        self->heading() = place_heading;
+        self->idle_animation() = standing_motion;
+        CALL(set_actor_motion(self, standing_motion, 0), 0x801203CC, 4);
+        self->phase_step() = self->phase_step() + 1;
+
+    waiting:
+        JOIN(0x801203DC, 5);
+        if (in_room == 0) goto finish;
+        BLOCK(0x801203F0, 5);
+        if (room_number != awaited_room) goto finish;
+        BLOCK(0x80120404, 2);
+        CALL(test_visibility(self), 0x8012040C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80120414, 4);
+        if ((event = self->event()) != trigger_event) goto closing;
+        BLOCK(0x80120424, 2);
+        CALL(begin_gated_scene(gate_argument), 0x8012042C, 5);
+        if (conditional_door_task != task_done) goto plain;
+        BLOCK(0x80120440, 7);
+        animation_actor_flags = animation_actor_flags | event_started_bit;
+        CALL(start_actor_script(self, event_sequence), 0x8012045C, 2);
+        self->phase_step() = event;
+        goto started;
+    plain:
+        BLOCK(0x80120464, 3);
+        CALL(start_actor_script(self, plain_sequence), 0x80120470, 2);
+        self->phase_step() = Step::turning_back;
+    started:
+        JOIN(0x80120478, 4);
+        self->event_step() = 0;
+        self->script_status() = ScriptStatus::playing;
+        goto closing;
+
+    turning_back:
+        BLOCK(0x80120488, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x80120494, 4);
+        step = self->event_step();
+        if (step == Turn::sequence_running) goto turn_waits;
+        BLOCK(0x801204A4, 2);
+        if (word(step) == word(one)) goto turn;
+        BLOCK(0x801204AC, 2);
+        goto closing;
+    turn_waits:
+        BLOCK(0x801204B4, 4);
+        if (self->script_status() != ScriptStatus::finished) goto closing;
+        BLOCK(0x801204C4, 2);
+        self->event_step() = one;
+        goto closing;
+    turn:
+        BLOCK(0x801204CC, 3);
+        CALL(turn_actor_toward(self, place_heading, turn_step), 0x801204D8, 2);
+        if (v0 == 0) goto closing;
+        BLOCK(0x801204E0, 2);
+        self->phase_step() = Step::placing;
+        goto closing;
+
+    event_step:
+        BLOCK(0x801204E8, 5);
+        if (u32(step = self->event_step()) >= event_step_count) goto closing;
+        BLOCK(0x801204FC, 7);
+        JUMP(event_steps[step])
+        CASE(0x80120518, 4) {
+            self->visible() = one;
+            CALL(submit_actor(self), 0x80120528, 4);
+            if (self->script_status() != ScriptStatus::finished) goto closing;
+            BLOCK(0x80120538, 4);
+            self->event_frames() = 0;
+            CALL(set_actor_motion(self, event_motion, event_blend), 0x80120548, 10);
+            area_actor_ptr = self;
+            main_actor->state() = main_actor_scene_state;
+            main_actor->sub_state() = 0;
+            goto advance;
+        }
+        CASE(0x80120570, 4) {
+            self->visible() = one;
+            CALL(submit_actor(self), 0x80120580, 9);
+            if (s16(++self->event_frames()) < hand_over_frames) goto closing;
+            BLOCK(0x801205A4, 8);
+            area_signal = one;
+            main_actor->surface_flags() = main_actor_event_surface;
+            self->event_sub_step() = 0;
+            goto advance;
+        }
+        CASE(0x801205C4, 4) {
+            self->visible() = one;
+            CALL(submit_actor(self), 0x801205D4, 4);
+            sub_step = self->event_sub_step();
+            if (sub_step == 0) goto transition_begins_wait;
+            BLOCK(0x801205E4, 2);
+            if (word(sub_step) == word(one)) goto transition_runs_wait;
+            BLOCK(0x801205EC, 2);
+            goto closing;
+        transition_begins_wait:
+            BLOCK(0x801205F4, 5);
+            if (transition_state != transition_begins) goto closing;
+            BLOCK(0x80120608, 7);
+            main_actor->surface_flags() = 0;
+            self->event_sub_step() = self->event_sub_step() + 1;
+            goto closing;
+        transition_runs_wait:
+            BLOCK(0x80120624, 4);
+            if (transition_state != transition_running) goto closing;
+            BLOCK(0x80120634, 5);
+            camera->mode() = camera_scene_mode;
+            CALL(set_view_shot(camera, event_shot), 0x80120648, 3);
+            goto advance;
+        }
+        CASE(0x80120654, 5) {
+            if (transition_state != 0) goto closing;
+            BLOCK(0x80120668, 5);
+            story_step = story_event_started;
+            goto advance;
+        }
+        CASE(0x8012067C, 5) {
+            if (story_step != story_event_answered) goto closing;
+            BLOCK(0x80120690, 3);
+            self->event_frames() = 0;
+            goto advance;
+        }
+        CASE(0x8012069C, 9) {
+            if (s16(++self->event_frames()) < camera_frames) goto closing;
+            BLOCK(0x801206C0, 6);
+            camera->mode() = camera_scene_mode;
+            CALL(stage_objects::focus_camera_on(view_target), 0x801206D8, 5);
+            view = camera;
+            CALL(start_camera_move(view, move_shot, camera_move_frames), 0x801206EC, 3);
+            goto advance;
+        }
+        CASE(0x801206F8, 3) {
+            CALL(continue_camera_move(camera), 0x80120704, 2);
+            if (word(v0) != word(one)) goto closing;
+            BLOCK(0x8012070C, 10);
+            main_actor->x() = main_actor_x;
+            main_actor->z() = main_actor_z;
+            CALL(start_actor_script(self, closing_sequence), 0x80120734, 6);
+            self->script_status() = ScriptStatus::playing;
+            goto advance;
+        }
+        CASE(0x8012074C, 6) {
+            main_actor->visible() = one;
+            if (self->script_status() != ScriptStatus::finished) goto closing;
+            BLOCK(0x80120764, 5);
+            story_step = story_event_done;
+            area_signal = 0;
+            self->phase() = Phase::last;
+            self->event_step() = 0;
+            self->phase_step() = Step::placing;
+            goto closing;
+        }
+        END_JUMP
+
+    advance:
+        BLOCK(0x80120778, 4);
+        self->event_step() = self->event_step() + 1;
+    closing:
+        JOIN(0x80120788, 2);
+        CALL(run_script(self), 0x80120790, 2);
+        CALL(animate_actor(self), 0x80120798);
+    finish:
+        BLOCK(0x80120798, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_three_phase_event
+
+BODY(stage_f, func_80120344, stage_f_three_phase_event::scripted_event());

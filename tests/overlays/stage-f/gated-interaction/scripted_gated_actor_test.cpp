@@ -1,0 +1,167 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), carried = record(1), spawned = record(2);
+constexpr Address behaviour = 0x801220F8, waiting = 0x801224E8, second = 0x80122558, event = 0x801222A4;
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, script = 0x80041098,
+                  animate = 0x8004190C, joints = 0x800518FC, release = 0x8007A624, gate = 0x80130CF8,
+                  start = 0x80040D68, effect = 0x8003116C, spawn = 0x80119418, collection = 0x8004B0D8,
+                  item = 0x8004D4C4;
+constexpr Place life = self.u8(4), step = self.u8(5), event_step = self.u8(6), request = self.u8(1),
+                code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
+                link = self.u32(0x14);
+constexpr Place played = mem.u8(0x800BF939), item_held = mem.u8(0x800BFB48), freed = mem.u16(0x800BFE56);
+
+TEST(ScriptedGatedActor, SetUpAndStates) {
+    play({"stage-f-01", behaviour, {self}, {{life, 0}, {self.u16(0x32), 100}}},
+         {
+             {"untouched",
+              {},
+              {},
+              {{set_table, self, 0x8014005C, 0x800A3CD0}, {motion, self, 23, 0}},
+              only({{progress, 0}, {life, 1}})},
+             {"carrying while the item is held",
+              {item_held, 1},
+              {},
+              {set_table, motion},
+              only({{progress, 1}, {life, 1}})},
+             {"carried once played, whatever the item",
+              {{played, 0x20}, {item_held, 1}, {freed, 0x80}},
+              {},
+              {set_table, motion},
+              only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(ScriptedGatedActor, Frames) {
+    const Calls per_actor{{visibility, self}, {script, self}, {animate, self}};
+    play({"stage-f-01", behaviour, {self}, {{life, 1}, {code, 3}}},
+         {
+             {"waiting, the joints skipped", {step, 0}, {}, per_actor + Calls{{waiting, self}}, only({code, 0})},
+             {"first sequence",
+              {{step, 1}, {request, 1}},
+              {},
+              per_actor + Calls{{second, self}, {joints, self}},
+              only({code, 0})},
+             {"second sequence", {step, 2}, {}, per_actor + Calls{{event, self}}, only({code, 0})},
+             {"past the sub-states", {step, 3}, {}, per_actor, only({code, 0})},
+         });
+}
+
+TEST(ScriptedGatedActor, Sequences) {
+    play({"stage-f-01", waiting, {self}, {{code, 3}}},
+         {
+             {"no event", {code, 1}, {}, {}, only()},
+             {"a closed gate", {}, {}, {gate, {start, self, 0x80134664}}, only({status, 1})},
+             {"an open gate", {}, {gate, 1}, {gate, {start, self, 0x8013439C}}, only({{status, 1}, {step, 1}})},
+         });
+    play({"stage-f-01", second, {self}, {{flags, 0xFF}, {mem.u32(0x801346CC), {0x80134700, 0x80134710, 0x80134720}}}},
+         {
+             {"the first still plays", {flags, 0}, {}, {}, only()},
+             {"by progress", {progress, 2}, {}, {{start, self, 0x80134720}}, only({{status, 1}, {step, 2}})},
+         });
+}
+
+const Values steps{
+    {mem.u32(0x80109934),
+     {0x80122340, 0x8012235C, 0x801223BC, 0x80122440, 0x8012245C, 0x80122474, 0x80122490, 0x801224A4, 0x801224D4}}};
+
+TEST(ScriptedGatedActor, EventSteps) {
+    const Values carrying{{step, 2}, {progress, 1}, {link, carried}, {flags, 0}};
+    play({"stage-f-01", event, {self}, steps + carrying},
+         {
+             {"the sequence ends: played, the other bits kept",
+              {{flags, 0xFF}, {played, 0x41}},
+              {},
+              {},
+              only({{progress, 2}, {played, 0x61}, {step, 0}})},
+             {"ended without the event", {{flags, 0xFF}, {progress, 2}}, {}, {}, only({step, 0})},
+             {"no steps once carried", {{progress, 2}, {event_step, 1}}, {}, {}, only()},
+             {"step byte 0", {event_step, 0}, {}, {}, only()},
+             {"step byte 18", {event_step, 18}, {}, {}, only()},
+             {"the handled object",
+              {{event_step, 1}, {mem.u32(0x800BF844), spawned}},
+              {},
+              {},
+              only({{link, spawned}, {event_step, 2}})},
+             {"the arc begins, and its first frame",
+              {{event_step, 2},
+               {carried.s16(0x2E), 5513 - 64},
+               {carried.s16(0x32), -3273 + 33},
+               {carried.s16(0x36), 10075 + 1}},
+              {},
+              {},
+              only({{self.s16(0x48), {2, -2, -1}},
+                    {self.s16(0x50), -15},
+                    {self.s16(0x40), 33},
+                    {event_step, 3},
+                    {carried.s16(0x2E), 5513 - 62},
+                    {carried.s16(0x32), -3273 + 33 - 2 - 15},
+                    {carried.s16(0x36), 10075}})},
+             {"the effect", {event_step, 4}, {}, {{effect, 2054, carried + 0x2C, -20}}, only({event_step, 5})},
+             {"a failed spawn is tried again", {event_step, 5}, {}, {{spawn, self}}, only({link, 0})},
+             {"the spawn", {event_step, 5}, {spawn, spawned}, {spawn}, only({{link, spawned}, {event_step, 6}})},
+             {"the carried record's step",
+              {{event_step, 6}, {carried.u8(6), 255}},
+              {},
+              {},
+              only({{carried.u8(6), 0}, {event_step, 7}})},
+             {"its sub-state",
+              {{event_step, 7}, {carried.u8(6), 4}},
+              {},
+              {},
+              only({{carried.u8(5), 2}, {carried.u8(6), 0}, {event_step, 8}})},
+             {"its state",
+              {event_step, 8},
+              {},
+              {{collection, carried}, {item, 149, 1}},
+              only({{carried.u8(4), 2}, {event_step, 9}})},
+             {"no work", {event_step, 9}, {}, {}, only()},
+             {.name = "a step that the host runs",
+              .given = {{event_step, 10}, {mem.u32(0x80109934 + 36), 0x80190000}},
+              .calls = {},
+              .exit = 0x80190000},
+         });
+}
+
+TEST(ScriptedGatedActor, WholeArc) {
+    Machine machine("stage-f-01");
+    const Record actor = machine.record(), moved = machine.record();
+    machine.given(steps
+                  + Values{{actor.u8(5), 2},
+                           {actor.u8(0x5E), 1},
+                           {actor.u8(6), 2},
+                           {actor.u32(0x14), moved},
+                           {moved.s16(0x2E), 5513},
+                           {moved.s16(0x32), -3273},
+                           {moved.s16(0x36), 10075}});
+    s32 lowest = 0;
+    for (int frame = 0; frame < 34; ++frame) {
+        machine.call(0x801222A4, actor);
+        lowest = std::min<s32>(lowest, s16(machine[moved.s16(0x32)]) + 3273);
+        EXPECT_EQ(machine[actor.u8(6)], frame < 33 ? 3 : 4) << frame;
+    }
+    EXPECT_EQ(lowest, -120);
+    EXPECT_EQ(s16(machine[moved.s16(0x32)]), -3273 + 51);
+    EXPECT_EQ(s16(machine[moved.s16(0x2E)]), 5513);
+    EXPECT_EQ(s16(machine[moved.s16(0x36)]), 10075);
+}
+
+TEST(OutsideSteps, ChoiceAndAdvance) {
+    play({"stage-f-01", 0x801225B4, {}}, {
+                                             {"without the item", {}, {}, {}, only(), 3},
+                                             {"with it", {item_held, 0x80}, {}, {}, only(), 2},
+                                             {"any value", {item_held, 255}, {}, {}, {v1, 255}, 2},
+                                         });
+    play({"stage-f-01", 0x801225D4, {self}}, {
+                                                 {"one on", {event_step, 4}, {}, {}, only({event_step, 5}), 1},
+                                                 {"wraps", {event_step, 255}, {}, {}, only({event_step, 0}), 1},
+                                             });
+}
+
+}  // namespace
+}  // namespace test

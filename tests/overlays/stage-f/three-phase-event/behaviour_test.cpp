@@ -1,0 +1,62 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), stack_page = record(2);
+constexpr Address behaviour = 0x80120A00;
+constexpr Address set_table = 0x80040CDC, part_model = 0x80051B04, joints = 0x800518FC, release = 0x8007A624;
+constexpr Address exchange = 0x80120120, scripted = 0x80120344, last = 0x801207AC;
+constexpr Place life = self.u8(4), phase = self.u8(0x5E), request = self.u8(1), event = self.u8(0x2B),
+                links = self.u8(9), link_copy = self.u8(8);
+constexpr Place door_task = mem.u8(0x800BF8D8), story = mem.u8(0x800BF9D6), stack_ptr = mem.u32(0x800E7E74),
+                stack_count = mem.u16(0x800ED098);
+
+TEST(ThreePhaseEventActor, SetUp) {
+    const Values linked{{life, 0}, {links, 3}, {self.u32(0xC8), part}, {self.u32(0xC4), 0x80170000}};
+    const Values stack{{stack_ptr, stack_page + 0x100}, {stack_count, 5}};
+    const Values cleared{{self.u16(0x54), {0, 0, 0}}, {life, 1}};
+    play({"stage-f-01", behaviour, {self}, linked + stack + fill(part, 0x40, 0xEE) + fill(self + 0x54, 6, 0xEE)},
+         {
+             {"the exchange first",
+              {},
+              {},
+              {{set_table, self, 0x8014005C, 0x800A3D18}, {part_model, part, 33, 0}},
+              only(cleared
+                   + Values{{phase, 0}, {part.u16(0), {0, 0, 0, 7, 0, 64, 3600}}, {part.u16(56), {4096, 4096, 4096}}})},
+             {"the scripted event below story step 11",
+              {{door_task, 1}, {story, 10}},
+              {},
+              {{set_table, self, 0x8014005C, 0x800A3D18}},
+              only(cleared
+                   + Values{{phase, 1},
+                            {links, 2},
+                            {link_copy, 2},
+                            {stack_count, 6},
+                            {stack_ptr, stack_page + 0xFC},
+                            {stack_page.u32(0xFC), part}})},
+             {"the last phase from 11", {{door_task, 0xFF}, {story, 11}}, {}, {set_table}, {phase, 2}},
+             {"the story byte is unsigned", {{door_task, 1}, {story, 0xFF}}, {}, {set_table}, {phase, 2}},
+         });
+}
+
+TEST(ThreePhaseEventActor, Frames) {
+    const Values running{{life, 1}, {request, 0}};
+    play({"stage-f-01", behaviour, {self}, running + Values{{event, 3}}},
+         {
+             {"the exchange", {phase, 0}, {}, {{exchange, self}}, only({event, 0})},
+             {"the scripted event", {phase, 1}, {}, {{scripted, self}}, only({event, 0})},
+             {"the last phase, and the joints when asked",
+              {{phase, 2}, {request, 1}},
+              {},
+              {{last, self}, {joints, self}},
+              only({event, 0})},
+             {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{joints, self}}, only({event, 0})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"past the states", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,95 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), last_part = record(1), shown = record(2), stack_page = record(3);
+constexpr Address exchange = 0x80120120;
+constexpr Address motion = 0x80041718, visibility = 0x8007778C, scene = 0x80042354, start = 0x80040D68,
+                  submit = 0x80077E7C, script = 0x80041098, animate = 0x8004190C;
+constexpr Place step = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
+                started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
+const Calls closing{{script, self}, {animate, self}};
+const Values cases{{mem.u32(0x801098D0), {0x80120160, 0x801201B4, 0x801201EC, 0x80120228, 0x80120270}}};
+
+Values at(int s) { return {{step, s}, {links, 2}, {link_copy, 2}}; }
+
+TEST(ThreePhaseEventActor, Exchange) {
+    play({"stage-f-01", exchange, {self}, cases + Values{{flags, 0xC1}}},
+         {
+             {"placed, then waiting in the same frame",
+              at(0) + Values{{event, 3}},
+              {},
+              Calls{{motion, self, 23, 0, with({flags, 0x41})},
+                    {visibility, self},
+                    {scene, 1, 3, with({started, 1})},
+                    {start, self, 0x80133B70}}
+                  + closing,
+              only({{self.u16(0x56), 2048},
+                    {self.u16(0x2E), 5900},
+                    {self.u16(0x32), -3340},
+                    {self.u16(0x36), 11543},
+                    {self.u8(0x7B), 23},
+                    {flags, 0x41},
+                    {started, 1},
+                    {status, 2},
+                    {step, 2}})},
+             {"the visibility answer does not matter",
+              at(1) + Values{{event, 2}},
+              {visibility, 1},
+              Calls{{visibility, self}} + closing,
+              only()},
+             {"the first sequence is submitted while it runs",
+              at(2) + Values{{started, 1}, {status, 0xFF}},
+              {},
+              Calls{{submit, self}, {start, self, 0x80133C00}} + closing,
+              only({{request, 1}, {status, 2}, {step, 3}})},
+             {"without the flag nothing is submitted",
+              at(2) + Values{{request, 5}, {status, 0xFE}},
+              {},
+              closing,
+              only({request, 0})},
+             {"the third sequence",
+              at(3) + Values{{status, 0xFF}},
+              {},
+              Calls{{submit, self, with({request, 1})}, {start, self, 0x80133CF0}} + closing,
+              only({{request, 1}, {status, 2}, {step, 4}})},
+             {"the third waits", at(3) + Values{{status, 2}}, {}, Calls{submit} + closing, only({request, 1})},
+             {"past the cases", at(5), {}, closing, only()},
+             {.name = "a case that the host runs",
+              .given = at(1) + Values{{mem.u32(0x801098D4), 0x80190000}},
+              .calls = {},
+              .exit = 0x80190000},
+         });
+}
+
+TEST(ThreePhaseEventActor, ExchangeEnds) {
+    const Values full{{step, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), shown}};
+    play({"stage-f-01",
+          exchange,
+          {self},
+          cases + full + Values{{mem.u32(0x800E7E74), stack_page + 0x40}, {mem.u16(0x800ED098), 1}, {flags, 0x01}}},
+         {
+             {"the last part goes back; the count is already lower for the pose",
+              {status, 0xFF},
+              {},
+              closing,
+              only({{links, 15},
+                    {link_copy, 15},
+                    {mem.u16(0x800ED098), 2},
+                    {mem.u32(0x800E7E74), stack_page + 0x3C},
+                    {stack_page.u32(0x3C), last_part},
+                    {self.u8(0x5E), 1},
+                    {self.u8(6), 0},
+                    {step, 0},
+                    {flags, 0x81}})},
+             {"while it holds sixteen, the last keeps its pose",
+              {status, 2},
+              {},
+              closing,
+              only({{last_part.u16(10), 64}, {last_part.u16(12), 3600}, {link_copy, 16}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
