@@ -128,9 +128,10 @@ inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
 inline constexpr Cell<u8> gate_permit_task{0x800BF909};
-// Stage E: once done, the lookup object takes its other variant.
-/// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it.
+/// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
+/// until it is done.
 inline constexpr Cell<u8> gated_actor_task{0x800BF90F};
+// Stage E: once done, the lookup object takes its other variant.
 inline constexpr Cell<u8> lookup_form_task{0x800BF910};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
 /// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. Once done,

@@ -13,7 +13,6 @@ constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 // Saved bytes that only the spawn tests read. Tasks run from 0 to task_done.
 constexpr Cell<u8> pair_task{0x800BF8D8};  // once begun, the bits below keep the pair's entries out
 constexpr Cell<u8> pair_taken_bits{0x800BFA45};
-constexpr Cell<u8> lasting_task{0x800BF90F};
 constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
@@ -100,7 +99,7 @@ Answer spawn_list() {
             goto test_masked;
         }
         CASE(0x80113A68, 4) {
-            if (lasting_task != task_done) goto spawn;
+            if (gated_actor_task != task_done) goto spawn;
             BLOCK(0x80113A78, 2);
             goto step_past;
         }
