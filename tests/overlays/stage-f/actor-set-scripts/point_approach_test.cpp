@@ -8,8 +8,8 @@ constexpr Address approach = 0x80110A30, change_state = 0x80054D14, animate = 0x
                   atan2 = 0x80085690, cos = 0x80083F50, sin = 0x80083E80, ground = 0x8012F1BC, look_ahead = 0x8012F480,
                   sound = 0x80074590;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x29), timer = self.u16(0x40),
-                y = self.s16(0x32), vertical_speed = self.s16(0x4A), target = self.s16(0x7A), ground_level = mem.s16(0x1F80019E),
-                cadence = mem.u16(0x1F80017C);
+                y = self.s16(0x32), vertical_speed = self.s16(0x4A), target = self.s16(0x7A),
+                ground_level = mem.s16(0x1F80019E), cadence = mem.u16(0x1F80017C);
 
 /// The nine blocks in address order; the last is the routine's exit.
 const Values table{
