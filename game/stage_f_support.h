@@ -10,6 +10,12 @@ namespace stage_f {
 inline constexpr Routine gate_query{0x80130CF8};
 /// (mode): begins the scripted scene that a gated sequence plays in, in the mode that the gate chooses.
 inline constexpr Routine begin_gated_scene{0x80130D80};
+/// (actor, probe): one step along the heading at the actor's speed; with probe, nonzero when the step met a wall.
+inline constexpr Routine step_ahead{0x80130E20};
+/// (actor): Actor::contact, probed afresh below the actor when it is 0.
+inline constexpr Routine probe_contact{0x80130F50};
+/// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
+inline constexpr Routine settle_on_ground{0x80130BA4};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
 

@@ -1,0 +1,241 @@
+// Small step routines of stage F that scripts run from tables: each answers 1 once its work is done, and those that
+// take several calls count their phases in Actor::script_step.
+#include "game/items.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+
+namespace stage_f::answer_steps {
+namespace {
+
+constexpr Routine answer_zero{0x80120C70}, answer_as_is{0x80120C74};
+
+/// Takes the heading code that the script left in +0x72 on the first call; answers 1 on the second.
+Answer take_heading_code() {
+    struct Scripted : Actor {
+        FIELD(u8, heading_code, 0x72)
+        FIELD(u8, chosen_heading, 0x47)
+    };
+    constexpr Ref<Scripted> self{a0};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80120C30, 4) {
+        phase = self->script_step();
+        v0 = 1;
+        if (phase == 0) goto take;
+        BLOCK(0x80120C40, 2);
+        if (phase != 1) goto other;
+        BLOCK(0x80120C48, 2);
+        return ret(1);
+    take:
+        BLOCK(0x80120C50, 6);
+        v0 = self->script_step() + 1;
+        self->chosen_heading() = self->heading_code();
+        self->script_step() = v0;
+        return leave(answer_zero.address);
+    other:
+        BLOCK(0x80120C68, 2);
+        v0 = 0;
+        return leave(answer_as_is.address);
+    }
+}
+
+/// Answers 0; entered one instruction on, it leaves v0 as it finds it.
+Answer answer_not_done() {
+    ROUTINE(0x80120C70, 3) {
+        v0 = 0;
+        ENTRY(0x80120C74, 2);
+        return ret();
+    }
+}
+
+/// Starts a motion, waits until the linked actor's main state reaches 2, and then answers 1 while the actor's
+/// animation has played through, setting its idle motion each time.
+Answer wait_for_linked_actor() {
+    struct Waiting : Actor {
+        FIELD(Ptr<Actor>, linked, 0x38)
+    };
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Waiting> self{s0};
+    constexpr Int phase{v1};
+    constexpr int start_motion = 45, blend = 4, cue_sound = 50, linked_ready = 2, story_cue = 5;
+
+    ROUTINE(0x80120C7C, 8) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        v0 = 1;
+        if (phase == 1) goto watch;
+        BLOCK(0x80120C9C, 2);
+        if (phase == 0) goto start;
+        BLOCK(0x80120CA4, 3);
+        if (phase == 2) goto finish_when_played;
+        BLOCK(0x80120CB0, 2);
+        v0 = 0;
+        goto leave;
+    start:
+        BLOCK(0x80120CB8, 7);
+        CALL(set_actor_motion(self, start_motion, blend), 0x80120CD4, 5);
+        self->script_step() = self->script_step() + 1;
+        v0 = 0;
+        goto leave;
+    watch:
+        BLOCK(0x80120CE8, 5);
+        if (self->linked()->main_state() != linked_ready) goto finish_when_played;
+        BLOCK(0x80120CFC, 7);
+        story_step = story_cue;
+        CALL(play_sound(cue_sound, 0, 0), 0x80120D18, 3);
+        self->script_step() = self->script_step() + 1;
+    finish_when_played:
+        JOIN(0x80120D24, 4);
+        v0 = 0;
+        if (self->animation_done() != 1) goto leave;
+        BLOCK(0x80120D34, 5);
+        CALL(set_actor_motion(self, self->idle_animation(), blend), 0x80120D48, 2);
+        v0 = 1;
+    leave:
+        BLOCK(0x80120D50, 5);
+        return frame.ret();
+    }
+}
+
+/// Takes the main actor over for an item scene: saves its state word for afterwards, puts the item away, and answers 1
+/// once the main actor is back in the state that the scene first gave it. A main actor that is not free answers 1 at
+/// once.
+Answer hold_main_actor() {
+    constexpr Frame frame{24, 16, s0, s1, ra};
+    constexpr Ref<MainActor> hero{s0};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int phase{v1};
+    constexpr u16 not_free = 0x0180;
+    constexpr u8 held = 4, scene_pose = 33, item_pose = 58, put_away = 16;
+
+    ROUTINE(0x80121C64, 9) {
+        frame.open();
+        self = a0;
+        hero = main_actor;
+        phase = self->script_step();
+        if (phase == 0) goto take_over;
+        BLOCK(0x80121C88, 3);
+        v0 = 1;
+        if (phase != 1) goto not_done;
+        BLOCK(0x80121C94, 4);
+        v0 = hero->state() == scene_pose;
+        goto leave;
+    take_over:
+        BLOCK(0x80121CA4, 4);
+        v0 = 1;
+        if (u16(hero->status()) & not_free) goto leave;
+        BLOCK(0x80121CB4, 13);
+        area_screen_allowed = 0;
+        hero->main_state() = held;
+        hero->state() = scene_pose;
+        hero->sub_state() = 0;
+        hero->step() = 0;
+        v0 = hero->state_word();
+        a0 = hero->item_in_use();
+        resume_state_word = v0;
+        if (a0 != 0) goto swap_item;
+        BLOCK(0x80121CE8, 3);
+        CALL(items::announce_item(put_away, 0), 0x80121CF4, 2);
+        goto put_away_done;
+    swap_item:
+        BLOCK(0x80121CFC, 3);
+        CALL(resident_8004EDDC(hero->item_in_use(), put_away), 0x80121D08);
+    put_away_done:
+        BLOCK(0x80121D08, 8);
+        hero->item_in_use() = put_away;
+        hero->state() = item_pose;
+        hero->sub_state() = 0;
+        self->script_step() = self->script_step() + 1;
+    not_done:
+        JOIN(0x80121D28, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80121D2C, 6);
+        return frame.ret();
+    }
+}
+
+/// Sends the scene's second actor to a fixed point, and answers 1 once it has arrived (its variant byte reads 0).
+Answer send_second_actor() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<Actor> second{a0};
+    constexpr LocalRecord<Position> goal{16};
+    constexpr Int phase{v1};
+    constexpr s16 goal_x = 8840, goal_y = -2850, goal_z = 14780;
+    constexpr int send_mode = 1, mode_while_sent = 3, mode_once_arrived = 1;
+
+    ROUTINE(0x80121D58, 8) {
+        frame.open();
+        self = a0;
+        second = scratch_actor_ptr;
+        phase = self->script_step();
+        v0 = 1;
+        if (phase != 0) goto not_first;
+        BLOCK(0x80121D78, 14);
+        goal->x() = goal_x;
+        goal->y() = goal_y;
+        goal->z() = goal_z;
+        CALL(resident_80070F00(second, send_mode, goal), 0x80121DB0, 2);
+        CALL(resident_800708B4(mode_while_sent), 0x80121DB8, 5);
+        self->script_step() = self->script_step() + 1;
+        v0 = 0;
+        goto leave;
+    not_first:
+        BLOCK(0x80121DCC, 2);
+        v0 = second->variant();
+        if (phase != 1) goto not_done;
+        BLOCK(0x80121DD4, 2);
+        if (v0 != 0) goto not_done;
+        BLOCK(0x80121DDC, 2);
+        CALL(resident_800708B4(mode_once_arrived), 0x80121DE4, 3);
+        self->vertical_speed() = 0;
+        v0 = 1;
+        goto leave;
+    not_done:
+        BLOCK(0x80121DF0, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80121DF4, 4);
+        return frame.ret();
+    }
+}
+
+/// Hands the companion actor over to its state 3.
+Answer hand_over_companion() {
+    constexpr Ref<Actor> self{a0}, target{v1};
+    constexpr u8 handed_over = 3;
+
+    ROUTINE(0x80121E04, 5) {
+        target = self->companion();
+        target->main_state() = handed_over;
+        return ret(1);
+    }
+}
+
+/// Uses up one of item 50.
+Answer use_up_item() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr int item = 50;
+
+    ROUTINE(0x80121E18, 5) {
+        frame.open();
+        CALL(items::remove_item(item), 0x80121E2C, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::answer_steps
+
+BODY(stage_f, func_80120C30, stage_f::answer_steps::take_heading_code());
+BODY(stage_f, func_80120C70, stage_f::answer_steps::answer_not_done());
+BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_actor());
+BODY(stage_f, func_80121C64, stage_f::answer_steps::hold_main_actor());
+BODY(stage_f, func_80125BAC, stage_f::answer_steps::hold_main_actor());
+BODY(stage_f, func_80121D58, stage_f::answer_steps::send_second_actor());
+BODY(stage_f, func_80121E04, stage_f::answer_steps::hand_over_companion());
+BODY(stage_f, func_80121E18, stage_f::answer_steps::use_up_item());

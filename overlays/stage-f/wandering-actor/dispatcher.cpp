@@ -1,0 +1,116 @@
+// The behaviour routine of a wandering actor: it sets the actor up as its spawn entry says, or turns a plain actor
+// into another behaviour, and then runs the state body of its kind once a frame.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/wandering-actor/wandering_actor.h"
+
+namespace stage_f::wandering {
+namespace {
+
+constexpr Table<u32> conversions{0x80133B20};  // the behaviour routine of each plain variant, or 0
+constexpr Address wandering_states = 0x8014005C;
+constexpr Routine standing_body{0x8011F6A4}, wandering_body{0x8011F7F4};
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<WanderingActor> self{s0};
+    constexpr Int life{v1}, mark{v1};
+
+    ROUTINE(0x8011FA0C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = 1;
+        if (life == Life::running) goto run;
+        v0 = s32(life) < 2;
+        RUN(0x8011FA2C, 0x8011FA58, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011FA60, 11);
+            RUN(0x8011FA8C, 0x8011FAB8, give_starting_values(self));
+            JOIN(0x8011FAE0, 6);
+            v0 = self->variant();
+            self->event() = 0;
+            self->contact() = 0;
+            self->registered() = 0;
+            if (v0 & SpawnVariant::full) goto full_set_up;
+            BLOCK(0x8011FAF8, 2);
+            CALL(register_actor(self), 0x8011FB00, 9);
+            self->behaviour() = v0 = conversions[self->variant() & SpawnVariant::conversion_mask];
+            if (v0 != 0) goto converted;
+            BLOCK(0x8011FB24, 2);
+            goto release;
+        converted:
+            BLOCK(0x8011FB2C, 2);
+            self->heading() = 0;
+            goto leave;
+        full_set_up:
+            BLOCK(0x8011FB34, 5);
+            CALL(resident_object_set_state_table(self, wandering_states, self->home()->script()), 0x8011FB48, 4);
+            CALL(set_actor_motion(self, self->idle_animation(), 0), 0x8011FB58, 4);
+            self->main_state() = self->main_state() + 1;
+            goto leave;
+        }
+        WHEN(Life::released) {
+            goto release;
+        }
+        goto leave;
+
+    run:
+        BLOCK(0x8011FB68, 5);
+        a0 = self;
+        if (self->mode() & WanderMode::kind_mask) goto wanders;
+        BLOCK(0x8011FB7C, 3);
+        CALL(standing_body(self), 0x8011FB88, 2);
+        goto upkeep;
+    wanders:
+        BLOCK(0x8011FB90, 2);
+        CALL(wandering_body(self), 0x8011FB98);
+    upkeep:
+        BLOCK(0x8011FB98, 4);
+        mark = self->registered();
+        v0 = 1;
+        if (mark != 0) goto registered;
+        BLOCK(0x8011FBA8, 4);
+        if (self->visible() == 0) goto request;
+        BLOCK(0x8011FBB8, 6);
+        CALL(register_actor(self), 0x8011FBD0, 2);
+        if (v0 == 0) goto request;
+        BLOCK(0x8011FBD8, 2);
+        self->registered() = v0 = 1;
+        goto request;
+    registered:
+        BLOCK(0x8011FBE0, 2);
+        if (mark != 1) goto request;
+        BLOCK(0x8011FBE8, 2);
+        if (self->visible() != 0) goto request;
+        BLOCK(0x8011FBF0, 2);
+        CALL(resident_8007ADDC(self), 0x8011FBF8, 1);
+        self->registered() = 0;
+    request:
+        JOIN(0x8011FBFC, 4);
+        if (self->visible() == 0) goto frame_end;
+        BLOCK(0x8011FC0C, 2);
+        CALL(update_jointed_model(self), 0x8011FC14);
+    frame_end:
+        BLOCK(0x8011FC14, 7);
+        self->contact() = 0;
+        self->event() = 0;
+        v0 = Life::released;
+        if (respawn_countdown != countdown_ending) goto leave;
+        BLOCK(0x8011FC30, 2);
+        self->main_state() = v0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011FC38, 2);
+        CALL(release_actor(self), 0x8011FC40);
+    leave:
+        BLOCK(0x8011FC40, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::wandering
+
+BODY(stage_f, func_8011FA0C, stage_f::wandering::behave());

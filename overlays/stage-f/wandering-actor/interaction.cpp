@@ -1,0 +1,97 @@
+// What a wandering actor does when it is spoken to: a greeting, then its own reply or the common one, a turn back to
+// where it faced, and a short wait before it can be spoken to again. One step a call; it answers 1 when it is over.
+#include "game/stage_objects.h"
+#include "overlays/stage-f/wandering-actor/wandering_actor.h"
+
+namespace stage_f::wandering {
+namespace {
+
+enum Step : u8 { greeting, replying, ending_reply, turning_back, pausing, step_count };
+
+constexpr Table<u32> steps{0x801097F0};
+constexpr Address greeting_sequence = 0x800A3D18, common_reply = 0x80133900;
+constexpr s16 pause_frames = 20;
+constexpr int turn_rate = 256;
+
+Answer interact() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<WanderingActor> self{s1};
+    constexpr Ref<SpawnEntry> home{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011EFF8, 8) {
+        frame.open();
+        self = a0;
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F018, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto tail;
+        BLOCK(0x8011F02C, 7);
+        JUMP(steps[step])
+        CASE(0x8011F048, 9) {
+            v0 = u16(self->heading());
+            self->flags() = busy;
+            self->target_heading() = v0 >> 4;
+            CALL(start_actor_script(self, greeting_sequence), 0x8011F06C, 2);
+            goto started;
+        }
+        CASE(0x8011F07C, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto tail;
+            BLOCK(0x8011F08C, 2);
+            CALL(gate_query(), 0x8011F094, 2);
+            if (v0 != 0) goto own_reply;
+            BLOCK(0x8011F09C, 3);
+            CALL(start_actor_script(self, common_reply), 0x8011F0A8, 2);
+            goto started;
+        own_reply:
+            BLOCK(0x8011F0B0, 5);
+            home = self->home();
+            CALL(start_actor_script(self, home->script()), 0x8011F0C4, 2);
+            self->script_choice() = home->reply_choice();
+        started:
+            JOIN(0x8011F0CC, 5);
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = self->sub_state() + 1;
+            goto tail;
+        }
+        CASE(0x8011F0E0, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto tail;
+            BLOCK(0x8011F0F0, 3);
+            self->sub_state() = self->sub_state() + 1;
+            goto tail;
+        }
+        CASE(0x8011F0FC, 5) {
+            CALL(turn_actor_toward(self, self->target_heading() << 4, turn_rate), 0x8011F110, 2);
+            if (v0 == 0) goto tail;
+            BLOCK(0x8011F118, 2);
+            CALL(stage_objects::release_camera(), 0x8011F120, 2);
+            CALL(end_scripted_scene(), 0x8011F128, 6);
+            self->timer() = pause_frames;
+            self->sub_state() = self->sub_state() + 1;
+            goto tail;
+        }
+        CASE(0x8011F140, 6) {
+            self->timer() = v0 = u16(self->timer()) - 1;
+            if (s16(v0) > 0) goto tail;
+            BLOCK(0x8011F158, 4);
+            self->flags() = at_rest;
+            v0 = 1;
+            goto leave;
+        }
+        END_JUMP
+
+    tail:
+        BLOCK(0x8011F168, 2);
+        CALL(run_script(self), 0x8011F170, 2);
+        CALL(animate_actor(self), 0x8011F178, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8011F17C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::wandering
+
+BODY(stage_f, func_8011EFF8, stage_f::wandering::interact());

@@ -1,0 +1,113 @@
+// How a wandering actor gets its model and keeps it: the registration that attaches the jointed model of its build,
+// the starting values that other set-ups share, and the upkeep that attaches and detaches the model as the actor
+// comes into view and leaves it.
+#include "overlays/stage-f/wandering-actor/wandering_actor.h"
+
+namespace stage_f::wandering {
+namespace {
+
+constexpr int plain_parts = 15, more_parts = 16;
+constexpr Address first_form_parts = 0x80131618, first_form_tall_parts = 0x80131708;
+constexpr Address second_form_parts = 0x80131690, second_form_tall_parts = 0x80131780;
+
+/// Attaches the model that the actor's variant and the area's form call for. Answers 1 when it was attached.
+Answer register_model() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<WanderingActor> self{a0};
+    constexpr Int build{v1}, tall{v1};
+
+    ROUTINE(0x8011EF34, 11) {
+        frame.open();
+        build = self->variant();
+        v0 = freed_areas;
+        a1 = build & SpawnVariant::many_parts ? more_parts : plain_parts;
+        tall = build & SpawnVariant::tall;
+        if (!(v0 & second_form)) goto first_form;
+        BLOCK(0x8011EF60, 2);
+        if (tall) goto second_form_tall;
+        BLOCK(0x8011EF68, 5);
+        a2 = plain_models;
+        a3 = second_form_parts;
+        goto attach;
+    first_form:
+        BLOCK(0x8011EF7C, 2);
+        if (!tall) goto first_form_plain;
+        BLOCK(0x8011EF84, 4);
+        a2 = tall_models;
+        a3 = first_form_tall_parts;
+        goto attach;
+    first_form_plain:
+        BLOCK(0x8011EF94, 7);
+        a2 = plain_models;
+        a3 = first_form_parts;
+    attach:
+        JOIN(0x8011EFB0, 2);
+        CALL(attach_jointed_model(self, a1, a2, a3), 0x8011EFB8, 2);
+        goto answer;
+    second_form_tall:
+        BLOCK(0x8011EFC0, 6);
+        CALL(attach_jointed_model(self, a1, tall_models, second_form_tall_parts), 0x8011EFD8);
+    answer:
+        BLOCK(0x8011EFD8, 4);
+        v0 = v0 == 0;
+        return frame.ret();
+    }
+}
+
+/// The starting values of a wandering actor, for a set-up that goes on in its own way.
+Answer give_start() {
+    constexpr Ref<WanderingActor> self{a0};
+
+    ROUTINE(0x80120004, 11) {
+        RUN(0x80120030, 0x8012005C, give_starting_values(self));
+        JOIN(0x80120084, 5);
+        self->event() = 0;
+        self->contact() = 0;
+        self->registered() = 0;
+        return ret();
+    }
+}
+
+/// Attaches the model while the actor is in view, and detaches it once it is not.
+Answer keep_registration() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<WanderingActor> self{s0};
+    constexpr Int mark{v1};
+
+    ROUTINE(0x8012009C, 7) {
+        frame.open();
+        self = a0;
+        mark = self->registered();
+        v0 = 1;
+        if (mark == 0) goto unregistered;
+        BLOCK(0x801200B8, 2);
+        if (mark == 1) goto registered;
+        BLOCK(0x801200C0, 2);
+        goto leave;
+    unregistered:
+        BLOCK(0x801200C8, 4);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x801200D8, 3);
+        CALL(register_actor(self), 0x801200E4, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x801200EC, 2);
+        self->registered() = v0 = 1;
+        goto leave;
+    registered:
+        BLOCK(0x801200F4, 4);
+        if (self->visible() != 0) goto leave;
+        BLOCK(0x80120104, 2);
+        CALL(resident_8007ADDC(self), 0x8012010C, 1);
+        self->registered() = 0;
+    leave:
+        JOIN(0x80120110, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::wandering
+
+BODY(stage_f, func_8011EF34, stage_f::wandering::register_model());
+BODY(stage_f, func_80120004, stage_f::wandering::give_start());
+BODY(stage_f, func_8012009C, stage_f::wandering::keep_registration());

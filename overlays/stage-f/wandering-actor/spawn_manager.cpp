@@ -1,0 +1,153 @@
+// The manager that creates the wandering actors: the list that the progress picks, once, and the same list again each
+// time the countdown in the progress runs out after an event.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/wandering-actor/wandering_actor.h"
+
+namespace stage_f::wandering {
+namespace {
+
+struct SpawnManager : Actor {
+    TABLE(u32, spawned, 0x0C)  // sixteen, cleared before the first list
+};
+
+constexpr Table<u32> spawn_set_table{0x80133B08};  // a list of spawn entries for each value of spawn_set_choice
+constexpr u8 wandering_kind = 82;
+constexpr int alloc_class = 3, alloc_size = 9;
+constexpr u8 plain_idle = 23, second_form_idle = 1;
+
+/// Creates an actor for each entry of the list from `entry` on. Passes when the list has run out, fails when no record
+/// was free. The top runs in the caller's block: RUN(first, first + 0x98, ...).
+Answer spawn_list(Cursor<SpawnEntry> entry, Int index) {
+    constexpr Ref<WanderingActor> spawned{v0};
+
+    SECTION(0x00) {
+    next_entry:
+        JOIN(0x00, 9);
+        CALL(resident_actor_alloc_alt(alloc_class, alloc_size, 0), 0x24, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x2C, 15);
+        spawned->behaviour() = wandering_behaviour;
+        spawned->kind() = wandering_kind;
+        spawned->variant() = entry->variant_base() + index - 128;
+        spawned->heading() = entry->heading();
+        spawned->mode() = entry->mode();
+        spawned->trigger() = v1 = entry->trigger();
+        if (v1 == always) goto placed;
+        BLOCK(0x68, 3);
+        spawned->spawn_flags() = spawned->spawn_flags() | 0x80;
+    placed:
+        JOIN(0x74, 6);
+        spawned->home() = entry;
+        v1 = plain_idle;
+        if (!(freed_areas & second_form)) goto idle_chosen;
+        BLOCK(0x8C, 2);
+        if (entry->variant_base() == 0) goto idle_chosen;
+        BLOCK(0x94, 1);
+        v1 = second_form_idle;
+    idle_chosen:
+        JOIN(0x98, 12);
+        spawned->idle_animation() = v1;
+        spawned->x() = entry->home_x();
+        spawned->y() = entry->home_y();
+        spawned->z() = entry->home_z();
+        index = index + 1;
+        ++entry;
+        if (entry->mode() != list_end) goto next_entry;
+        return done(true);
+    }
+}
+
+Answer manage() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SpawnManager> self{s0};
+    constexpr Cursor<SpawnEntry> entry{s1};
+    constexpr Int index{s2}, state{v1}, count{v1}, k{v1};
+
+    ROUTINE(0x8011FC50, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        v0 = 1;
+        if (state == Life::running) goto watch;
+        v0 = s32(state) < 2;
+        RUN(0x8011FC70, 0x8011FC9C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011FCA4, 5);
+            v1 = Life::released;
+            if (!grey_mode_flag) goto clear;
+            BLOCK(0x8011FCB8, 2);
+            self->main_state() = v1;
+            goto leave;
+        clear:
+            BLOCK(0x8011FCC0, 1);
+            k = 0;
+        clearing:
+            JOIN(0x8011FCC4, 11);
+            self->spawned()[s16(k)] = 0;
+            k = k + 1;
+            if (s16(k) < 16) goto clearing;
+            BLOCK(0x8011FCF0, 12);
+            entry = spawn_set_table[spawn_set_choice];
+            index = 0;
+            if (entry->mode() == list_end) goto running;
+            BLOCK(0x8011FD20, 8);
+            RUN(0x8011FD40, 0x8011FDD8, spawn_list(entry, index));
+            if (!passed()) goto leave;
+        running:
+            BLOCK(0x8011FE08, 4);
+            self->main_state() = self->main_state() + 1;
+            goto leave;
+        }
+        WHEN(Life::released) {
+            goto release;
+        }
+        goto leave;
+
+    watch:
+        BLOCK(0x8011FE18, 5);
+        count = respawn_countdown;
+        v0 = s32(count) < 3;
+        if (count == countdown_ending) goto ending;
+        BLOCK(0x8011FE2C, 2);
+        if (v0 == 0) goto respawn;
+        BLOCK(0x8011FE34, 2);
+        if (count == countdown_waiting) goto waiting;
+        BLOCK(0x8011FE3C, 2);
+        goto leave;
+    waiting:
+        BLOCK(0x8011FE44, 5);
+        if (in_room) goto leave;
+        BLOCK(0x8011FE58, 3);
+        respawn_countdown = countdown_ending;
+        goto leave;
+    ending:
+        BLOCK(0x8011FE64, 4);
+        respawn_countdown = countdown_respawn;
+        goto leave;
+    respawn:
+        BLOCK(0x8011FE74, 3);
+        if (count != countdown_respawn) goto leave;
+        BLOCK(0x8011FE80, 13);
+        v0 = spawn_set_choice;
+        respawn_countdown = 0;
+        entry = spawn_set_table[v0];
+        index = 0;
+        if (entry->mode() == list_end) goto leave;
+        BLOCK(0x8011FEB4, 11);
+        RUN(0x8011FEE0, 0x8011FF78, spawn_list(entry, index));
+        goto leave;
+
+    release:
+        BLOCK(0x8011FFD0, 3);
+        CALL(resident_8007ADD0(self), 0x8011FFDC);
+    leave:
+        BLOCK(0x8011FFDC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::wandering
+
+BODY(stage_f, func_8011FC50, stage_f::wandering::manage());

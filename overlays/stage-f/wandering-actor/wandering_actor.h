@@ -1,0 +1,119 @@
+// Stage F's wandering interaction actor: created from spawn lists, it stands or wanders about a home point, and plays
+// a two-part sequence when it is spoken to. Its spawn entry stays its home record for life.
+#pragma once
+
+#include "game/actor.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f::wandering {
+
+/// One 20-byte entry of a spawn list.
+struct SpawnEntry : Record {
+    static constexpr u32 size = 20;
+    FIELD(u8, mode, 0)          // becomes WanderingActor::mode; list_end closes the list
+    FIELD(u8, variant_base, 1)  // plus the entry's index, less 128: the actor's variant
+    FIELD(u8, trigger, 2)
+    FIELD(s16, home_x, 4)
+    FIELD(s16, home_y, 6)
+    FIELD(s16, home_z, 8)
+    FIELD(s16, heading, 10)
+    FIELD(u32, script, 12)  // the actor's state data, and its own reply sequence
+    FIELD(u8, reply_choice, 16)
+    FIELD(s16, half_size, 18)  // of the home area, on each axis
+};
+
+inline constexpr u8 list_end = 0xFF;
+
+/// Bits of WanderingActor::mode.
+struct WanderMode {
+    enum : u8 {
+        along_x = 0x01,    // the home area bounds x
+        along_z = 0x02,    // and z
+        kind_mask = 0x0F,  // 0: it stands; else it wanders
+        any_heading = 3,   // the kind that picks its headings at random
+        cue_heard = 0x80,  // its animation's cue was up on the last walking frame
+    };
+};
+
+/// A trigger that holds whatever the progress event.
+inline constexpr u8 always = 0xFF;
+
+struct WanderingActor : Actor {
+    FIELD(Ptr<SpawnEntry>, home, 0x14)
+    FIELD(u16, half_turn, 0x42)      // 1: the last heading home lay in the second half of the turn
+    FIELD(u8, target_heading, 0x47)  // in 128ths of a turn while wandering, 16ths of one in the sequence
+    FIELD(u8, registered, 0x5E)
+    FIELD(u8, mode, 0x5F)  // WanderMode
+    FIELD(u8, trigger, 0xBF)
+};
+
+/// Values of Actor::state.
+enum Behaviour : u8 { waiting, armed, interacting, wandering };
+
+/// The value of Actor::flags while the actor is busy with the sequence or the wander, and after.
+inline constexpr u8 busy = 3, at_rest = 9;
+
+/// The event code that starts the interaction; its bit 1 alone keeps a wandering actor still.
+inline constexpr u8 spoken_to = 3, hold_still = 2;
+
+inline constexpr Cell<u32> standing_resource{0x800ECF90};  // of resource_ptr_table
+inline constexpr Cell<u32> plain_models{0x800ECFB0}, tall_models{0x800ECFB4};
+inline constexpr Cell<u8> spawn_set_choice{0x800BF9D7};
+inline constexpr Cell<u8> respawn_countdown{0x800BF9D9};  // 1 waits for the end of an event, 3 spawns again
+inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_respawn = 3;
+inline constexpr u16 second_form = 0x0080;  // in freed_areas
+
+inline constexpr Routine wandering_behaviour{0x8011FA0C};
+inline constexpr Routine register_actor{0x8011EF34};
+inline constexpr Routine interaction{0x8011EFF8}, home_wander{0x8011F190};
+
+using stage_f::begin_gated_scene, stage_f::gate_query, stage_f::probe_contact, stage_f::settle_on_ground,
+    stage_f::step_ahead;
+
+/// Byte 3 of a spawned actor.
+struct SpawnVariant {
+    enum : u8 {
+        conversion_mask = 0x1F,  // which behaviour a plain actor turns into
+        many_parts = 0x20,
+        tall = 0x40,
+        full = 0x80,  // it stays an actor of this kind
+    };
+};
+
+/// Byte 0, the four dimensions and the cleared angles that every actor of this build starts with; the caller goes on
+/// to clear the event bytes. Its top runs in the caller's block of 11 instructions: RUN(first, first + 0x2C, ...),
+/// first being 0x2C past that block, and the caller's next block lies at first + 0x54.
+inline Answer give_starting_values(Ref<WanderingActor> self) {
+    SECTION(0x00) {
+        v0 = standing_resource;
+        self->flags() = at_rest;
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->draw_type() = 128;
+        self->resource() = v0;
+        if (!(freed_areas & second_form)) goto first_form;
+        BLOCK(0x00, 8);
+        self->width() = 256;
+        self->top() = 160;
+        v1 = self->variant();
+        self->reach() = 128;
+        self->height() = 325;
+        if (!(v1 & SpawnVariant::tall)) return done();
+        BLOCK(0x20, 3);
+        self->height() = 320;
+        return done();
+    first_form:
+        BLOCK(0x2C, 10);
+        self->reach() = 192;
+        self->width() = 384;
+        self->top() = 224;
+        self->height() = 364;
+        return done();
+    }
+}
+
+}  // namespace stage_f::wandering

@@ -1,0 +1,95 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), second = record(2);
+constexpr Record hero{0x800E7E80};
+constexpr Address set_motion = 0x80041718, sound = 0x80074590, put_away = 0x8004ED0C, swap_item = 0x8004EDDC,
+                  send = 0x80070F00, move_mode = 0x800708B4, remove_item = 0x8004D650;
+constexpr Place step = self.u8(0x78);
+
+TEST(AnswerSteps, HeadingCode) {
+    play({"stage-f-01", 0x80120C30, {self}, {self.u8(0x72), 7}},
+         {
+             {"the first call takes the code", {}, {}, {}, only({{self.u8(0x47), 7}, {step, 1}}), 0},
+             {"the second answers 1", {step, 1}, {}, {}, only(), 1},
+             {"later phases answer 0", {step, 2}, {}, {}, only(), 0},
+         });
+    for (const char* module : {"stage-f-01", "stage-f-02"}) {
+        play({module, 0x80120C70, {}}, {{"answers 0", {v0, 5}, {}, {}, only(), 0}});
+        play({module, 0x80120C74, {}}, {{"entered one on, v0 stays", {v0, 5}, {}, {}, only(), 5}});
+    }
+}
+
+TEST(AnswerSteps, WaitsForTheLinkedActor) {
+    const Values base{{self.u32(0x38), linked}, {self.u8(0x7B), 23}};
+    const Place story = mem.u8(0x800BF9D6);
+    play({"stage-f-01", 0x80120C7C, {self}, base},
+         {
+             {"starts its motion", {}, {}, {{set_motion, self, 45, 4}}, only({step, 1}), 0},
+             {"linked actor not ready", {step, 1}, {}, {}, only(), 0},
+             {"ready but still playing",
+              {{step, 1}, {linked.u8(4), 2}},
+              {},
+              {{sound, 50, 0, 0}},
+              only({{story, 5}, {step, 2}}),
+              0},
+             {"ready and played through, on one call",
+              {{step, 1}, {linked.u8(4), 2}, {self.u8(0x79), 1}},
+              {},
+              {sound, {set_motion, self, 23, 4}},
+              only({{story, 5}, {step, 2}}),
+              1},
+             {"each later call sets the motion again",
+              {{step, 2}, {self.u8(0x79), 1}},
+              {},
+              {{set_motion, self, 23, 4}},
+              only(),
+              1},
+             {"later phases", {{step, 3}, {self.u8(0x79), 1}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(AnswerSteps, HoldsTheMainActor) {
+    const Values state{{hero.u8(4), 1}, {hero.u8(5), 2}, {hero.u8(6), 3}, {hero.u8(7), 4}, {mem.u8(0x800BF81E), 1}};
+    const Values taken{{mem.u8(0x800BF81E), 0}, {hero.u8(4), 4}, {hero.u8(5), 58},
+                       {hero.u8(6), 0},         {hero.u8(7), 0}, {mem.u32(0x1F80023C), 0x00002104},
+                       {hero.u8(0x6F), 16},     {step, 1}};
+    const Rows rows{
+        {"not free: done at once", state + Values{{hero.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
+        {"no item in hand", state, {}, {{put_away, 16, 0, with({hero.u8(5), 33})}}, only(taken), 0},
+        {"an item in hand", state + Values{{hero.u8(0x6F), 9}}, {}, {{swap_item, 9, 16}}, only(taken), 0},
+        {"waiting for the scene", {{step, 1}, {hero.u8(5), 58}}, {}, {}, only(), 0},
+        {"the scene has it", {{step, 1}, {hero.u8(5), 33}}, {}, {}, only(), 1},
+        {"later phases", {{step, 2}, {hero.u8(5), 33}}, {}, {}, only(), 0},
+    };
+    play({"stage-f-01", 0x80121C64, {self}}, rows);
+    play({"stage-f-01", 0x80125BAC, {self}}, rows);
+}
+
+TEST(AnswerSteps, SendsTheSecondActorAndHandsOver) {
+    const Values base{{mem.u32(0x1F800214), second}, {second.u8(3), 1}, {self.u16(0x4A), 77}};
+    play({"stage-f-01", 0x80121D58, {self}, base},
+         {
+             {"sends it",
+              {},
+              {},
+              {{send, second, 1, frame(40) + 16,
+                with({{(frame(40) + 16).s16(2), 8840},
+                      {(frame(40) + 16).s16(6), -2850},
+                      {(frame(40) + 16).s16(10), 14780}})},
+               {move_mode, 3}},
+              {step, 1},
+              0},
+             {"on its way", {step, 1}, {}, {}, only(), 0},
+             {"arrived", {{step, 1}, {second.u8(3), 0}}, {}, {{move_mode, 1}}, only({self.u16(0x4A), 0}), 1},
+             {"later phases", {{step, 2}, {second.u8(3), 0}}, {}, {}, only(), 0},
+         });
+    play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), linked}},
+         {{"the companion to state 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});
+    play({"stage-f-01", 0x80121E18, {self}}, {{"uses up the item", {}, {}, {{remove_item, 50, 1}}, only(), 1}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,115 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), home = record(1), frame_record = record(2);
+constexpr Address wander = 0x8011F190;
+constexpr Address rand = 0x8009A450, atan2 = 0x80085690, turn = 0x80041438, change_motion = 0x80041768,
+                  sound = 0x80074590, step_ahead = 0x80130E20, probe_ground = 0x80130F50;
+constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
+                half_turn = self.u16(0x42), speed = self.u16(0x44), heading = self.u8(0x47), mode = self.u8(0x5F),
+                code = self.u8(0x7B), cue = frame_record.u16(4);
+
+// Home at (1000, 2000), half-size 100: nine tenths is 90.
+const Values at_home{{self.u32(0x14), home},
+                     {home.u16(4), 1000},
+                     {home.u16(8), 2000},
+                     {home.u16(18), 100},
+                     {self.u32(0x38), frame_record},
+                     {x, 1000},
+                     {z, 2000}};
+
+TEST(HomeWander, ChoosesWhereToGo) {
+    // The first number picks the heading and whether to pause; the second the time.
+    const Answers numbers{{rand, {0x1F, 0x25}}};
+    play({"stage-f-01", wander, {self}, at_home + Values{{phase, 0}}, numbers},
+         {
+             {"a pause instead", {}, {{rand, {0x20, 0x25}}}, {rand, rand}, only({{timer, 21}, {phase, 3}})},
+             {"inside, along the axes, twice as long",
+              {{mode, 0x10}, {half_turn, 1}},
+              {},
+              {rand, rand},
+              only({{timer, 42}, {heading, 16}, {phase, 1}})},
+             {"inside, bounded in z",
+              {mode, 0x12},
+              {},
+              {rand, rand},
+              only({{timer, 42}, {heading, 0}, {heading, 8}, {phase, 1}})},
+             {"inside, any heading", {mode, 0x03}, {}, {rand, rand}, only({{timer, 21}, {heading, 0x1F}, {phase, 1}})},
+             {"past nine tenths: back toward home",
+              {{mode, 0x11}, {x, 1091}, {z, 2500}},
+              {{atan2, 0x7A34}},
+              {rand, rand, {atan2, 500, -91}},
+              only({{timer, 21}, {heading, 20}, {half_turn, 1}, {phase, 1}})},
+             {"with any heading the half is not kept",
+              {{mode, 0x13}, {z, 1909}},
+              {{atan2, 0x0234}},
+              {rand, rand, {atan2, -91, 0}},
+              only({{timer, 21}, {heading, 4}, {phase, 1}})},
+             {"only the bounded axis counts", {{mode, 0x12}, {x, 5000}}, {}, {rand, rand}, {{phase, 1}, {heading, 8}}},
+             {"a half-size too small for nine tenths puts it on the edge",
+              {{mode, 0x11}, {home.u16(18), 1}, {x, 990}},
+              {{atan2, 0}},
+              {rand, rand, {atan2, 0, 1}},
+              only({{x, 999}, {timer, 21}, {heading, 0}, {half_turn, 0}, {phase, 1}})},
+         });
+}
+
+TEST(HomeWander, TurnsThenWalks) {
+    const Values codes{{mem.u32(0x80109808), {0x8011F470, 0x8011F478, 0x8011F480, 0x8011F488}}};
+    play({"stage-f-01", wander, {self}, at_home + codes + Values{{phase, 1}, {heading, 3}}, {{turn, 1}}},
+         {
+             {"still turning", {}, {{turn, 0}}, {{turn, self, 384, 256}}, only()},
+             {"each code its walk",
+              {code, 1},
+              {},
+              {turn, {change_motion, self, 24, 8}},
+              only({{speed, 3072}, {phase, 2}})},
+             {"code 2", {code, 2}, {}, {turn, {change_motion, self, 51, 8}}, {phase, 2}},
+             {"code 3", {code, 3}, {}, {turn, {change_motion, self, 35, 8}}, {phase, 2}},
+             {"code 4", {code, 4}, {}, {turn, {change_motion, self, 4, 8}}, {phase, 2}},
+             {"code 0 wraps to the plain walk", {code, 0}, {}, {turn, {change_motion, self, 4, 8}}, {phase, 2}},
+             {"past the table", {code, 51}, {}, {turn, {change_motion, self, 4, 8}}, {phase, 2}},
+         });
+}
+
+TEST(HomeWander, WalksPausesAndStops) {
+    play({"stage-f-01", wander, {self}, at_home + Values{{phase, 2}, {timer, 5}, {code, 23}}, {{rand, 0x7F}}},
+         {
+             {"a step", {}, {}, {{step_ahead, self, 1}, {probe_ground, self}}, only({timer, 4})},
+             {"the cue comes up: one sound",
+              {cue, 1},
+              {},
+              {{sound, 0, 0, 0}, step_ahead, probe_ground},
+              only({{timer, 4}, {mode, 0x80}})},
+             {"the cue stays up: no sound", {{cue, 1}, {mode, 0x80}}, {}, {step_ahead, probe_ground}, only({timer, 4})},
+             {"the cue goes down", {mode, 0x81}, {}, {step_ahead, probe_ground}, only({{timer, 4}, {mode, 0x01}})},
+             {"a wall stops it",
+              {},
+              {{step_ahead, 1}},
+              {step_ahead, probe_ground, {change_motion, self, 23, 8}, rand},
+              only({{timer, 0x3F}, {phase, 3}})},
+             {"the edge stops it, clamped",
+              {{mode, 0x02}, {z, 1890}},
+              {},
+              {step_ahead, probe_ground, change_motion, rand},
+              only({{z, 1900}, {timer, 0x3F}, {phase, 3}})},
+             {"time up and at the edge: it stops twice",
+              {{timer, 1}, {mode, 0x01}, {x, 1101}},
+              {},
+              {{change_motion, self, 23, 8}, rand, step_ahead, probe_ground, {change_motion, self, 23, 8}, rand},
+              only({{x, 1100}, {timer, 0x3F}, {phase, 3}})},
+             {"time up only",
+              {timer, 1},
+              {},
+              {change_motion, rand, step_ahead, probe_ground},
+              only({{timer, 0x1F}, {phase, 3}})},
+             {"pausing", {{phase, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
+             {"a pause of 0 ends at once", {{phase, 3}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {phase, 0}})},
+             {"other phases", {phase, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,94 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record manager = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Address manage = 0x8011FC50, alloc = 0x8007A980, release = 0x8007ADD0;
+constexpr Address list = 0x80190000;
+constexpr Place state = manager.u8(4), grey = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
+                countdown = mem.u8(0x800BF9D9), in_room = mem.u8(0x800BF816), forms = mem.u16(0x800BFE56);
+
+/// Spawn set 2 is a list of three entries and its end; set 1 is empty.
+const Values lists{{mem.u32(0x80133B08 + 4), list + 100},
+                   {mem.u32(0x80133B08 + 8), list},
+                   {mem.u8(list + 100), 0xFF},
+                   {choice, 2},
+                   {mem.u8(list + 60), 0xFF}};
+
+Values entry(int n, int mode, int base, int trigger) {
+    const Address e = list + 20 * n;
+    return {{mem.u8(e), mode},      {mem.u8(e + 1), base},     {mem.u8(e + 2), trigger}, {mem.u16(e + 4), 100 + n},
+            {mem.u16(e + 6), -200}, {mem.u16(e + 8), 300 + n}, {mem.u16(e + 10), 0x400}};
+}
+
+const Values three = lists + entry(0, 0x11, 0x90, 0xFF) + entry(1, 0x02, 0x90, 7) + entry(2, 0x00, 0x90, 0xFF);
+
+Values spawned(Record r, int n, int variant, int trigger, int idle) {
+    return {{r.u32(0x1C), 0x8011FA0C}, {r.u8(2), 82},          {r.u8(3), variant},
+            {r.u16(0x56), 0x400},      {r.u8(0xBF), trigger},  {r.u32(0x14), list + 20 * n},
+            {r.u8(0x7B), idle},        {r.u16(0x2E), 100 + n}, {r.u16(0x32), -200},
+            {r.u16(0x36), 300 + n}};
+}
+
+TEST(SpawnManager, CreatesTheChosenListOnce) {
+    const Calls allocations{{alloc, 3, 9, 0}, {alloc, 3, 9, 0}, {alloc, 3, 9, 0}};
+    play({"stage-f-01", manage, {manager}, three + fill(manager + 0x0C, 64, 0xEE), {{alloc, {first, second, third}}}},
+         {
+             {"each entry an actor, in order",
+              {},
+              {},
+              allocations,
+              spawned(first, 0, 0x10, 0xFF, 23) + spawned(second, 1, 0x11, 7, 23) + spawned(third, 2, 0x12, 0xFF, 23)
+                  + Values{{state, 1},
+                           {first.u8(0x5F), 0x11},
+                           {second.u8(0x5F), 0x02},
+                           {second.u8(0x28), 0x80},
+                           {first.u8(0x28), 0},
+                           {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}},
+             {"the second form gives a nonzero base the idle motion 1",
+              three + entry(1, 0x02, 0, 7) + Values{{forms, 0x80}},
+              {},
+              allocations,
+              {{first.u8(0x7B), 1}, {second.u8(0x7B), 23}, {second.u8(3), 0x81}, {third.u8(0x7B), 1}}},
+             {"no record free: it starts over on the next call",
+              {},
+              {{alloc, {first, 0}}},
+              {{alloc, 3, 9, 0}, {alloc, 3, 9, 0}},
+              {{state, 0}, {first.u8(3), 0x10}, {second.u8(3), 0}}},
+             {"an empty list",
+              {choice, 1},
+              {},
+              {},
+              only({{state, 1}, {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
+             {"a grey area ends the manager at once", {grey, 1}, {}, {}, only({state, 3})},
+             {"and the next call hands it back", {state, 3}, {}, {{release, manager}}, only()},
+             {"state 2 and above 3 do nothing", {state, 2}, {}, {}, only()},
+             {"state 9", {state, 9}, {}, {}, only()},
+         });
+}
+
+TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
+    play({"stage-f-01", manage, {manager}, three + Values{{state, 1}}, {{alloc, {first, second, third}}}},
+         {
+             {"waiting while an event runs", {{countdown, 1}, {in_room, 1}}, {}, {}, only()},
+             {"the event over", {countdown, 1}, {}, {}, only({countdown, 2})},
+             {"then 3", {countdown, 2}, {}, {}, only({countdown, 3})},
+             {"idle at 0", {countdown, 0}, {}, {}, only()},
+             {"idle above 3", {countdown, 4}, {}, {}, only()},
+             {"at 3 it starts again and spawns",
+              {countdown, 3},
+              {},
+              {alloc, alloc, alloc},
+              spawned(third, 2, 0x12, 0xFF, 23) + Values{{countdown, 0}, {state, 1}}},
+             {"a failed allocation skips the rest",
+              {countdown, 3},
+              {{alloc, {first, 0}}},
+              {alloc, alloc},
+              {{countdown, 0}, {first.u8(3), 0x10}}},
+             {"an empty list only resets", {{countdown, 3}, {choice, 1}}, {}, {}, only({countdown, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,135 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), entry = record(1);
+constexpr Address standing = 0x8011F6A4, wandering = 0x8011F7F4, interaction = 0x8011EFF8;
+constexpr Address settle = 0x80130BA4, view_test = 0x8007778C, advance = 0x80076D68, begin_reply = 0x80130D80,
+                  change_motion = 0x80041768, wander = 0x8011F190, submit = 0x80077E7C, start_script = 0x80040D68,
+                  reply_due = 0x80130CF8, turn = 0x80041438, release_camera = 0x8006E1E4, end_scene = 0x80042310,
+                  run_script = 0x80041098, animate = 0x8004190C;
+constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                trigger = self.u8(0xBF), timer = self.u16(0x40), status = self.u8(0x70), in_room = mem.u8(0x800BF816),
+                room = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
+
+// Both kinds wait and arm alike.
+const Rows waiting_and_armed{
+    {"waiting for a trigger that never holds", {{state, 0}, {trigger, 7}}, {}, {}, only()},
+    {"a trigger that always holds arms it", {{state, 0}, {trigger, 0xFF}}, {}, {}, only({state, 1})},
+    {"its event runs: on the ground, one state on",
+     {{state, 0}, {trigger, 7}, {in_room, 1}, {room, 7}},
+     {},
+     {{settle, self}},
+     only({state, 1})},
+    {"both at once", {{state, 0}, {trigger, 0xFF}, {in_room, 1}, {room, 0xFF}}, {}, {settle}, only({state, 2})},
+    {"armed, out of view", {{state, 1}, {trigger, 0xFF}, {event, 3}}, {}, {{view_test, self}}, only()},
+    {"armed, its event not running", {{state, 1}, {trigger, 7}, {event, 3}, {room, 7}}, {{view_test, 1}}, {}, only()},
+    {"armed, a scene holds everyone",
+     {{state, 1}, {trigger, 0xFF}, {event, 3}, {gate, 1}},
+     {{view_test, 1}},
+     {view_test, {advance, self}},
+     only()},
+    {"spoken to",
+     {{state, 1}, {trigger, 7}, {in_room, 1}, {room, 7}, {event, 3}, {step, 9}},
+     {{view_test, 1}},
+     {view_test, advance, {begin_reply, 1}},
+     only({{state, 2}, {step, 0}})},
+    {"the interaction goes on", {state, 2}, {}, {{interaction, self}}, only()},
+    {"and ends", {state, 2}, {{interaction, 1}}, {interaction}, only({state, 1})},
+    {"state 4", {state, 4}, {}, {}, only()},
+};
+
+TEST(WanderingActorBodies, StandingKind) {
+    play({"stage-f-01", standing, {self}}, waiting_and_armed);
+    play({"stage-f-01", standing, {self}}, {
+                                               {"an armed stander stays put",
+                                                {{state, 1}, {trigger, 0xFF}, {event, 0}},
+                                                {{view_test, 1}},
+                                                {view_test, advance},
+                                                only()},
+                                               {"state 3 is nothing to it", {state, 3}, {}, {}, only()},
+                                           });
+}
+
+TEST(WanderingActorBodies, WanderingKind) {
+    play({"stage-f-01", wandering, {self}}, waiting_and_armed);
+    const Values ready{{trigger, 0xFF}};
+    play({"stage-f-01", wandering, {self}, ready, {{view_test, 1}}},
+         {
+             {"armed and left alone, it sets off",
+              {{state, 1}, {event, 0}, {step, 9}},
+              {},
+              {view_test, advance},
+              only({{flags, 3}, {step, 0}, {state, 3}})},
+             {"bit 1 of the event keeps it armed", {{state, 1}, {event, 2}}, {}, {view_test, advance}, only()},
+             {"wandering", {{state, 3}, {event, 0}}, {}, {view_test, advance, {wander, self}}, only()},
+             {"out of view it skips a frame", {state, 3}, {{view_test, 0}}, {view_test}, only()},
+             {"held still, it stops",
+              {{state, 3}, {event, 2}, {self.u8(0x7B), 23}},
+              {},
+              {view_test, advance, {change_motion, self, 23, 8}},
+              only({{flags, 9}, {state, 1}})},
+             {"a scene stops it too",
+              {{state, 3}, {gate, 1}, {self.u8(0x7B), 5}},
+              {},
+              {view_test, advance, {change_motion, self, 5, 8}},
+              only({{flags, 9}, {state, 1}})},
+         });
+}
+
+TEST(WanderingActorBodies, InteractionSequence) {
+    const Values steps{{mem.u32(0x801097F0), {0x8011F048, 0x8011F07C, 0x8011F0E0, 0x8011F0FC, 0x8011F140}}};
+    const Calls tail{{run_script, self}, {animate, self}};
+    play({"stage-f-01", interaction, {self}, steps},
+         {
+             {"the greeting, facing as it was",
+              {{step, 0}, {self.u16(0x56), 0x0ABC}},
+              {},
+              Calls{{submit, self, with({request, 1})}, {start_script, self, 0x800A3D18}} + tail,
+              only({{request, 1}, {flags, 3}, {self.u8(0x47), 0xAB}, {status, 2}, {step, 1}}),
+              0},
+             {"the greeting still playing", {{step, 1}, {status, 2}}, {}, Calls{submit} + tail, only({request, 1}), 0},
+             {"the common reply",
+              {{step, 1}, {status, 255}},
+              {},
+              Calls{submit, reply_due, {start_script, self, 0x80133900}} + tail,
+              only({{request, 1}, {status, 2}, {step, 2}}),
+              0},
+             {"its own reply",
+              {{step, 1}, {status, 255}, {self.u32(0x14), entry}, {entry.u32(12), 0x80171000}, {entry.u8(16), 4}},
+              {{reply_due, 1}},
+              Calls{submit, reply_due, {start_script, self, 0x80171000}} + tail,
+              only({{request, 1}, {status, 2}, {step, 2}, {self.u8(0x7A), 4}}),
+              0},
+             {"the reply over",
+              {{step, 2}, {status, 255}},
+              {},
+              Calls{submit} + tail,
+              only({{request, 1}, {step, 3}}),
+              0},
+             {"turning back",
+              {{step, 3}, {self.u8(0x47), 0xAB}},
+              {},
+              Calls{submit, {turn, self, 0xAB0, 256}} + tail,
+              only({request, 1}),
+              0},
+             {"turned back",
+              {step, 3},
+              {{turn, 1}},
+              Calls{submit, turn, release_camera, end_scene} + tail,
+              only({{request, 1}, {timer, 20}, {step, 4}}),
+              0},
+             {"pausing", {{step, 4}, {timer, 2}}, {}, Calls{submit} + tail, only({{request, 1}, {timer, 1}}), 0},
+             {"the end skips the tail",
+              {{step, 4}, {timer, 1}},
+              {},
+              {submit},
+              only({{request, 1}, {timer, 0}, {flags, 9}}),
+              1},
+             {"a step past the end never ends", {step, 5}, {}, Calls{submit} + tail, only({request, 1}), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
