@@ -94,7 +94,7 @@ Answer set_up() {
         v0 = self->main_state() + 1;
         self->main_state() = v0;
     finish:
-        BLOCK(0x8011D0F4, 6);
+        JOIN(0x8011D0F4, 6);
         return frame.ret();
     }
 }
