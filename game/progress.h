@@ -131,7 +131,8 @@ inline constexpr Cell<u8> gate_permit_task{0x800BF909};
 // Stage E: once done, the lookup object takes its other variant.
 inline constexpr Cell<u8> lookup_form_task{0x800BF910};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
-/// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode.
+/// Stage F: 255 builds the mode-cycling object in its last mode; otherwise zero or not picks its first mode. The
+/// area director keeps one spawn entry until this and second_sequence_task are both done.
 inline constexpr Cell<u8> mode_object_task{0x800BF913};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};

@@ -14,8 +14,7 @@ constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 constexpr Cell<u8> pair_task{0x800BF8D8};  // once begun, the bits below keep the pair's entries out
 constexpr Cell<u8> pair_taken_bits{0x800BFA45};
 constexpr Cell<u8> lasting_task{0x800BF90F};
-constexpr Cell<u8> either_task{0x800BF913};  // with second_sequence_task: the entry lasts until both are done
-constexpr Cell<u8> bonus_task{0x800BF93C};   // read only once third_card_bonus is set
+constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step
 constexpr int wanted_step = 10;                  // of sequence_trigger
@@ -111,7 +110,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (either_task != task_done) goto spawn;
+            if (mode_object_task != task_done) goto spawn;  // the entry lasts until both are done
             BLOCK(0x80113AA8, 4);
             if (second_sequence_task != task_done) goto spawn;
             BLOCK(0x80113AB8, 2);
