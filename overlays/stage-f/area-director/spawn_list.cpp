@@ -109,8 +109,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (mode_object_task != task_done)  // with second_sequence_task: the entry lasts until both are done
-                goto spawn;
+            if (mode_object_task != task_done) goto spawn;  // the entry lasts until both are done
             BLOCK(0x80113AA8, 4);
             if (second_sequence_task != task_done) goto spawn;
             BLOCK(0x80113AB8, 2);

@@ -5,6 +5,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/services.h"
+#include "game/stage_objects.h"
 
 namespace stage_f_bit_trigger_actor {
 namespace {
@@ -66,7 +67,7 @@ Answer behave() {
         BLOCK(0x8011D570, 3);
         if (touch_prompt_task != 0) goto services;
         BLOCK(0x8011D57C, 2);
-        CALL(resident_80040B48(prompt_event), 0x8011D584);
+        CALL(stage_objects::announce_task(prompt_event), 0x8011D584);
     services:
         BLOCK(0x8011D584, 2);
         CALL(test_visibility(self), 0x8011D58C, 2);
@@ -107,7 +108,7 @@ Answer behave() {
     burst:
         BLOCK(0x8011D60C, 3);
         self->trigger_phase() = one;
-        CALL(resident_80040C00(prompt_event), 0x8011D618, 9);
+        CALL(stage_objects::finish_task(prompt_event), 0x8011D618, 9);
         grey_object_bits = grey_object_bits | (1u << (self->bit_number() & 31));
         CALL(resident_8006E1C0(scene_request, area_number.address), 0x8011D63C, 17);
         {
@@ -116,12 +117,11 @@ Answer behave() {
             point->y() = self->y() - ((top + s32(u32(top) >> 31)) >> 1);
             point->z() = self->z();
         }
-        CALL(resident_8006CBA8(word(point)), 0x8011D680, 4);
+        CALL(stage_objects::focus_camera_on(point), 0x8011D680, 4);
         CALL(spawn_effect_at(burst_effect, word(point), burst_effect_bias), 0x8011D690, 6);
-        CALL(resident_80027144(self->part()[0]->model(), word(point), burst_speed, burst_style), 0x8011D6A8, 4);
+        CALL(burst_model(self->part()[0]->model(), point, burst_speed, burst_style), 0x8011D6A8, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8011D6B8, 6);
-        CALL(resident_80027144(self->part()[0]->model(), word(self->position()), burst_speed, burst_style), 0x8011D6D0,
-             4);
+        CALL(burst_model(self->part()[0]->model(), self->position(), burst_speed, burst_style), 0x8011D6D0, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8011D6E0, 2);
         goto finish;
 
@@ -130,7 +130,7 @@ Answer behave() {
         if (actors_frozen != 0) goto finish;
         BLOCK(0x8011D6F8, 2);
         self->main_state() = Life::released;
-        CALL(resident_8006E1E4(), 0x8011D700, 2);
+        CALL(stage_objects::release_camera(), 0x8011D700, 2);
         goto finish;
 
     released:

@@ -30,7 +30,7 @@ constexpr s32 fold = 1024;                     // the swing's k while folded, an
 constexpr s16 swing_speed = 8;
 constexpr s16 shake_frames = 6;
 constexpr s32 shake_spread = 0x3F;
-constexpr s32 creak_sound = 23, creak_pitch = -10, creak_pace = 7, stop_sound = 134;
+constexpr s32 swing_step_sound = 23, swing_step_pitch = -10, swing_step_pace = 7, swing_end_sound = 134;
 constexpr s32 model_drop = -608;
 
 constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
@@ -94,7 +94,7 @@ Answer set_up() {
         v0 = self->main_state() + 1;
         self->main_state() = v0;
     finish:
-        BLOCK(0x8011D0F4, 6);
+        JOIN(0x8011D0F4, 6);
         return frame.ret();
     }
 }
@@ -131,16 +131,16 @@ Answer swing() {
         self->swing_angle() = v0;
         if (s16(v0) >= fold) {
             BLOCK(0x8011D1A8, 2);
-            CALL(play_sound(stop_sound, 0, 0), 0x8011D1B0, 8);
+            CALL(play_sound(swing_end_sound, 0, 0), 0x8011D1B0, 8);
             self->swing_angle() = fold;
             self->shake_count() = 0;
             self->phase() = self->phase() + 1;
             goto turn;
         }
         BLOCK(0x8011D1D0, 5);
-        if ((run_pass_count & creak_pace) != 0) goto turn;
+        if ((run_pass_count & swing_step_pace) != 0) goto turn;
         BLOCK(0x8011D1E4, 2);
-        CALL(play_sound(creak_sound, creak_pitch, 0), 0x8011D1EC);
+        CALL(play_sound(swing_step_sound, swing_step_pitch, 0), 0x8011D1EC);
     turn:
         BLOCK(0x8011D1EC, 3);
         CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);
