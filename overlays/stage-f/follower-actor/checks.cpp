@@ -73,7 +73,7 @@ Answer near_enough() {
         BLOCK(0x80126EB8, 17);
         {
             const s32 dx = ref_offset(ref_position->x(), self->x()), dz = ref_offset(ref_position->z(), self->z());
-            a0 = mul(dx, dx) + mul(dz, dz);
+            a0 = squared_length(dx, dz);
         }
         CALL(resident_isqrt(word(a0)), 0x80126EFC, 2);
         v0 = u32(s32(v0) < far_distance);

@@ -59,6 +59,12 @@ constexpr Routine keep_clear_of_objects{0x8010B5BC};
 /// The distance to the reference point, as the follower's routines take it: halves subtracted unsigned, cut to 16 bits.
 inline s16 ref_offset(Cell<s16> ref, Cell<s16> own) { return s16(u16(ref) - u16(own)); }
 
+/// dx·dx + dz·dz, the x product first.
+inline s32 squared_length(s32 dx, s32 dz) {
+    const s32 xx = mul(dx, dx);
+    return xx + mul(dz, dz);
+}
+
 /// Nonzero while the reference point lies in the height band that the follower follows it in.
 inline bool ref_in_band() { return u16(u16(ref_position->y()) - band_top) <= band_depth; }
 

@@ -80,7 +80,7 @@ Answer steer() {
         v0 = Steering::held;
         if (report == 0) goto finish;
         BLOCK(0x80126094, 7);
-        CALL(resident_isqrt(mul(s32(dx), s32(dx)) + mul(s32(dz), s32(dz))), 0x801260B0, 3);
+        CALL(resident_isqrt(squared_length(dx, dz)), 0x801260B0, 3);
         distance = v0;
         if (s32(v0) >= near_distance) goto far_test;
         BLOCK(0x801260BC, 7);
@@ -137,7 +137,7 @@ Answer reach_test() {
         if (heading_gap(self->heading(), v0 & 0xFFF) >= facing_gap) goto refused;
         BLOCK(0x80126218, 4);
         CALL(change_actor_motion(self, walk_motion, motion_blend), 0x80126228, 8);
-        CALL(resident_isqrt(mul(s32(dx), s32(dx)) + mul(s32(dz), s32(dz))), 0x80126248, 2);
+        CALL(resident_isqrt(squared_length(dx, dz)), 0x80126248, 2);
         v0 = u32(s32(v0) < near_distance);
         goto finish;
 
