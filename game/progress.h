@@ -101,7 +101,8 @@ inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the ma
 // Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
 inline constexpr Cell<u8> conditional_door_task{0x800BF8D8};  // stage F: once begun, one door answers the main actor
-/// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once.
+/// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once. The follower sets and
+/// clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
@@ -263,6 +264,8 @@ inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps 
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
+/// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
+inline constexpr Cell<u8> scripted_progress{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished

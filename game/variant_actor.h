@@ -53,7 +53,6 @@ struct VariantActor : sprite_actor::SpriteActor {
 };
 
 // The progress bytes that the variants follow.
-inline constexpr Cell<u8> scripted_progress{0x800BFA2C};    // the scripted sequence of stage F: 1 starts a sweep
 inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};  // task_done once the event sequence has played
 
 /// The sprite table that the variant actors' resource set-ups hand to attach_sprite.

@@ -8,7 +8,6 @@ namespace {
 constexpr Address closing_sequence = 0x8013413C, shut_gate_reply = 0x8013F780, open_gate_reply = 0x80134020;
 constexpr s16 facing = 1024;
 
-constexpr Cell<u8> stretch_closing{0x800BFA2C};    // 10: the third variant plays its closing sequence
 constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice
 constexpr u8 closing_value = 10, third_reply_choice = 3, first_reply_choice = 10, second_reply_choice = 9;
 constexpr u16 raised_area_bit = 0x80;
@@ -57,7 +56,7 @@ Answer third_variant() {
         if (v0 == 0) goto finish;
         BLOCK(0x80121728, 5);
         a0 = self;
-        if (stretch_closing != closing_value) goto trigger;
+        if (scripted_progress != closing_value) goto trigger;
         BLOCK(0x8012173C, 3);
         CALL(start_actor_script(self, closing_sequence), 0x80121748, 6);
         self->script_status() = sequence_started;

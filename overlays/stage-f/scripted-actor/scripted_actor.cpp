@@ -7,8 +7,6 @@
 namespace stage_f_scripted_actor {
 namespace {
 
-using stage_f_variant::scripted_progress;
-
 struct ScriptedActor : Actor {
     FIELD(u8, follow_phase, 0x06)
     NESTED(ShortVector, step_vector, 0x88)  // what resident_80051614 steps the actor by

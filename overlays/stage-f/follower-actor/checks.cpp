@@ -1,0 +1,124 @@
+// The small tests and steps that go with the follower: its step sound, the height band, the look-ahead probe, the
+// nearness test and the request to its partner.
+#include "overlays/stage-f/follower-actor/follower_actor.h"
+
+namespace stage_f_follower {
+namespace {
+
+constexpr s16 lowest_near_y = -2749;
+constexpr u8 request_made = 15, request_answered = 17;
+
+struct Request {
+    enum : u8 { to_make, made };
+};
+
+/// Sounds a step, with its rumble, unless the step hold is on; answers the hold, or the new timer.
+Answer sound_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Follower> self{s0};
+
+    ROUTINE(0x80126D6C, 10) {
+        frame.open();
+        self = a0;
+        v0 = self->step_hold()->held();
+        if (v0 != 0) goto finish;
+        BLOCK(0x80126D94, 3);
+        CALL(play_sound(step_sound, 0, 0), 0x80126DA0, 5);
+        CALL(resident_800521F4(0, 0, step_rumble, rumble_frames), 0x80126DB4, 2);
+        v0 = sound_gap;
+        self->sound_timer() = sound_gap;
+    finish:
+        JOIN(0x80126DBC, 4);
+        return frame.ret();
+    }
+}
+
+/// 0 while the reference point lies in the follower's height band, else 1.
+Answer outside_band() {
+    ROUTINE(0x80126DCC, 8) {
+        return ret(u32(!ref_in_band()));
+    }
+}
+
+/// Pushes the actor out of the walls one radius ahead of it; 1 where something pushed it.
+Answer probe_ahead() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int step_z{s1};
+
+    ROUTINE(0x80126DEC, 8) {
+        frame.open();
+        self = a0;
+        CALL(resident_sin(self->heading()), 0x80126E0C, 7);
+        step_z = mul(0 - s32(v0), self->reach()) >> 12;
+        CALL(resident_cos(self->heading()), 0x80126E28, 16);
+        scratch_vector->x() = mul(s32(v0), self->reach()) >> 12;
+        scratch_vector->z() = step_z;
+        scratch_vector->y() = self->height() - self->top();
+        CALL(stage_f_wall_push_out(self->position(), scratch_vector, 0), 0x80126E68, 6);
+        return frame.ret(u32(v0 != 0));
+    }
+}
+
+/// 1 when the main actor may be noticed, stands high enough and is within the far distance.
+Answer near_enough() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x80126E80, 8) {
+        frame.open();
+        if ((main_actor->status() & MainStatus::unnoticed) != 0) goto refused;
+        BLOCK(0x80126EA0, 6);
+        if (ref_position->y() < lowest_near_y) goto refused;
+        BLOCK(0x80126EB8, 17);
+        {
+            const s32 dx = ref_offset(ref_position->x(), self->x()), dz = ref_offset(ref_position->z(), self->z());
+            a0 = squared_length(dx, dz);
+        }
+        CALL(resident_isqrt(word(a0)), 0x80126EFC, 2);
+        v0 = u32(s32(v0) < far_distance);
+        goto finish;
+
+    refused:
+        BLOCK(0x80126F04, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80126F08, 5);
+        return frame.ret();
+    }
+}
+
+/// Hands the actor to its partner with a request, once, and answers 1 when the partner has answered it.
+Answer request_partner() {
+    constexpr Ref<Follower> self{a0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80126F1C, 4) {
+        step = self->request_step();
+        if (step == Request::to_make) goto make;
+        BLOCK(0x80126F2C, 2);
+        if (step != Request::made) goto refused;
+        BLOCK(0x80126F34, 6);
+        return ret(u32(scripted_progress == request_answered));
+
+    make:
+        BLOCK(0x80126F4C, 11);
+        area_actor_ptr = self;
+        scripted_progress = request_made;
+        self->request_step() = self->request_step() + 1;
+        return ret(0);
+
+    refused:
+        BLOCK(0x80126F78, 2);
+        return ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_follower
+
+BODY(stage_f, func_80126D6C, stage_f_follower::sound_step());
+BODY(stage_f, func_80126DCC, stage_f_follower::outside_band());
+BODY(stage_f, func_80126DEC, stage_f_follower::probe_ahead());
+BODY(stage_f, func_80126E80, stage_f_follower::near_enough());
+BODY(stage_f, func_80126F1C, stage_f_follower::request_partner());

@@ -1,0 +1,214 @@
+// The follower's behaviour routine, and its first mode: it waits for the room and its cue, plays its arrival, walks
+// toward the reference point through two stretches of the scene, and is placed for the scene's last sequence before
+// it takes up its post.
+#include "game/resources.h"
+#include "game/stage_f_support.h"
+#include "overlays/stage-f/follower-actor/follower_actor.h"
+
+namespace stage_f_follower {
+namespace {
+
+struct WalkIn {
+    enum : u8 { waiting, arriving, first_stretch, second_stretch, placing, last_sequence };
+};
+
+constexpr Table<u32> walk_in_states{0x80109A24};
+constexpr Cell<u32> model_set = resource_ptr_table[29], model_parts = resource_ptr_table[30];
+constexpr Address part_table = 0x80131BC0, state_table = 0x80140DC8;
+constexpr Address arrival_sequence = 0x80134D00, last_sequence = 0x80134D28;
+constexpr s32 model_parts_count = 10;
+
+constexpr u8 walking_room = 6, post_stretch = 3;
+constexpr u8 cue_arrival = 2, first_stretch_done = 4, cue_last_sequence = 5;
+constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
+constexpr u16 idle_sound_pace = 0x7F, waiting_sound_pace = 0x1F;
+constexpr s32 idle_sound = 131;
+
+constexpr Routine first_mode{0x80126270}, second_mode{0x801264C8};
+/// (actor): draws the actor's model where it stands.
+constexpr Routine draw_fixed_model{0x801150DC};
+
+/// One frame of the first mode.
+Answer walk_in() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Follower> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80126270, 6) {
+        frame.open();
+        self = a0;
+        CALL(animate_actor(self), 0x80126288, 5);
+        state = self->mode_state();
+        if (u32(state) >= 6) goto finish;
+        BLOCK(0x8012629C, 7);
+        JUMP(walk_in_states[state])
+        CASE(0x801262B8, 5) {
+            if (in_room == 0) goto finish;
+            BLOCK(0x801262CC, 4);
+            if (room_number != walking_room) goto finish;
+            BLOCK(0x801262DC, 3);
+            CALL(resident_8007703C(self), 0x801262E8, 6);
+            if ((run_pass_count & idle_sound_pace) != 0) goto cue;
+            BLOCK(0x80126300, 2);
+            CALL(resident_rand(), 0x80126308, 3);
+            if ((v0 & 1) == 0) goto cue;
+            BLOCK(0x80126314, 3);
+            CALL(play_sound(idle_sound, 0, 0), 0x80126320);
+        cue:
+            BLOCK(0x80126320, 5);
+            if (scripted_progress != cue_arrival) goto finish;
+            BLOCK(0x80126334, 3);
+            CALL(start_actor_script(self, arrival_sequence), 0x80126340, 3);
+            self->script_status() = ScriptStatus::playing;
+            self->mode_state() = self->mode_state() + 1;
+            goto finish;
+        }
+        CASE(0x8012634C, 2) {
+            CALL(resident_8007703C(self), 0x80126354, 2);
+            CALL(run_script(self), 0x8012635C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto finish;
+            BLOCK(0x8012636C, 3);
+            self->step() = 0;
+            self->mode_state() = self->mode_state() + 1;
+            goto finish;
+        }
+        CASE(0x80126378, 2) {
+            CALL(resident_8007703C(self), 0x80126380, 3);
+            CALL(steer_toward_ref(self, 0), 0x8012638C, 5);
+            if (self->x() >= first_stretch_end_x) goto finish;
+            BLOCK(0x801263A0, 5);
+            scripted_progress = first_stretch_done;
+            self->mode_state() = self->mode_state() + 1;
+            goto finish;
+        }
+        CASE(0x801263B4, 2) {
+            CALL(resident_8007703C(self), 0x801263BC, 3);
+            CALL(steer_toward_ref(self, 0), 0x801263C8, 5);
+            if (sequence_byte != 1) goto finish;
+            BLOCK(0x801263DC, 3);
+            self->mode_state() = self->mode_state() + 1;
+            goto finish;
+        }
+        CASE(0x801263E8, 5) {
+            if (scripted_progress != cue_last_sequence) goto idle_sound_step;
+            BLOCK(0x801263FC, 8);
+            self->x() = last_sequence_x;
+            self->z() = last_sequence_z;
+            CALL(start_actor_script(self, last_sequence), 0x8012641C, 3);
+            self->script_status() = ScriptStatus::playing;
+            self->mode_state() = self->mode_state() + 1;
+            goto finish;
+
+        idle_sound_step:
+            BLOCK(0x80126428, 6);
+            if ((run_pass_count & waiting_sound_pace) != 0) goto finish;
+            BLOCK(0x80126440, 6);
+            if (self->step_hold()->held() != 0) goto finish;
+            BLOCK(0x80126458, 5);
+            CALL(play_sound(step_sound, 0, 0), 0x8012646C, 5);
+            CALL(resident_800521F4(0, 0, step_rumble, rumble_frames), 0x80126480, 3);
+            self->sound_timer() = sound_gap;
+            goto finish;
+        }
+        CASE(0x8012648C, 2) {
+            CALL(resident_8007703C(self), 0x80126494, 2);
+            CALL(run_script(self), 0x8012649C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto finish;
+            BLOCK(0x801264AC, 3);
+            self->mode() = Mode::post;
+            self->mode_state() = WalkIn::waiting;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x801264B8, 4);
+        return frame.ret();
+    }
+}
+
+/// The behaviour routine: sets the follower up, then runs the mode that it is in.
+Answer follower() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Follower> self{s0};
+    constexpr Int state{v1}, test{v0}, mode{v1};
+
+    ROUTINE(0x80126BD8, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        test = state < 2;
+        if (state == Life::running) goto running;
+        BLOCK(0x80126BF8, 2);
+        if (test == 0) goto later_states;
+        BLOCK(0x80126C00, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80126C08, 2);
+        goto finish;
+
+    later_states:
+        BLOCK(0x80126C10, 3);
+        if (state == Life::ending) goto finish;
+        BLOCK(0x80126C1C, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x80126C24, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80126C2C, 9);
+        CALL(attach_jointed_model(self, model_parts_count, model_set, part_table), 0x80126C50, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80126C58, 7);
+        self->resource() = model_parts;
+        CALL(resident_object_set_state_table(self, state_table, common_idle_script), 0x80126C74, 5);
+        self->idle_animation() = 0;
+        CALL(change_actor_motion(self, stand_motion, 0), 0x80126C88, 24);
+        self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        self->reach() = 288;
+        self->width() = 576;
+        self->top() = 384;
+        self->height() = 400;
+        self->draw_type() = 0;
+        self->mode() = stage_f::scripted_stretch == post_stretch ? Mode::post : Mode::walk_in;
+        self->sound_timer() = sound_gap;
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    running:
+        BLOCK(0x80126CE8, 4);
+        mode = self->mode();
+        if (mode == Mode::walk_in) goto walk_in_mode;
+        BLOCK(0x80126CF8, 2);
+        if (mode == Mode::post) goto post_mode;
+        BLOCK(0x80126D00, 2);
+        goto tail;
+
+    walk_in_mode:
+        BLOCK(0x80126D08, 3);
+        CALL(first_mode(self), 0x80126D14, 2);
+        goto tail;
+
+    post_mode:
+        BLOCK(0x80126D1C, 2);
+        CALL(second_mode(self), 0x80126D24);
+    tail:
+        BLOCK(0x80126D24, 4);
+        if (self->request() == 0) goto finish;
+        BLOCK(0x80126D34, 2);
+        CALL(update_jointed_model(self), 0x80126D3C, 2);
+        CALL(draw_fixed_model(self), 0x80126D44, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x80126D4C, 2);
+        CALL(release_actor(self), 0x80126D54);
+    finish:
+        BLOCK(0x80126D54, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_follower
+
+BODY(stage_f, func_80126270, stage_f_follower::walk_in());
+BODY(stage_f, func_80126BD8, stage_f_follower::follower());

@@ -1,0 +1,76 @@
+// The follower actor: it walks after the main actor's reference point in two modes, the first a scripted walk in,
+// the second a post that it leaves to follow that point and comes back to. This header holds its record and what
+// its routines share.
+#pragma once
+
+#include "game/actor_set.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_f_follower {
+
+/// The record at +0x38 whose halfword holds a step back while it is nonzero.
+struct StepHold : Record {
+    FIELD(u16, held, 0x02)
+};
+
+struct Follower : Actor {
+    FIELD(u8, request, 0x01)     // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, mode_state, 0x05)  // the state of the current mode
+    FIELD(u8, mode_step, 0x06)   // the step inside the second mode's longer states
+    FIELD(Ptr<StepHold>, step_hold, 0x38)
+    FIELD(u16, wait_count, 0x40)
+    FIELD(u8, mode, 0x5E)
+    FIELD(u16, sound_timer, 0x68)  // the resident step sound counts it down
+    FIELD(u8, request_step, 0x78)  // of the request to the partner: 0 still to make, 1 made
+};
+
+struct Mode {
+    enum : u8 { walk_in, post };
+};
+
+/// What the steering answers.
+struct Steering {
+    enum : u8 { held, near, far, out_of_band };
+};
+
+// Where the reference point counts: its height band, and the distances of the steering and the reach test.
+constexpr s32 band_top = -3240, band_depth = 1080;
+constexpr s32 near_distance = 501, far_distance = 900;
+constexpr s32 facing_gap = 128;  // a heading nearer the target than this faces it
+
+constexpr u8 stand_motion = 0, walk_motion = 1, motion_blend = 4;
+constexpr s16 walk_speed = 3072;
+constexpr s32 steering_turn = 64;
+constexpr s32 step_sound = 130, step_rumble = 241, rumble_frames = 2;
+constexpr u16 sound_gap = 128;
+
+/// Nonzero: the shared progress byte that the two modes and the scene hand on.
+/// The sequence byte: the modes write 2 and 1, and the scene clears it.
+constexpr Cell<u8> sequence_byte = transition_state;
+
+constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, within_reach{0x80126188};
+/// (actor): keeps it clear of the stage objects of the first list.
+constexpr Routine keep_clear_of_objects{0x8010B5BC};
+
+/// The distance to the reference point, as the follower's routines take it: halves subtracted unsigned, cut to 16 bits.
+inline s16 ref_offset(Cell<s16> ref, Cell<s16> own) { return s16(u16(ref) - u16(own)); }
+
+/// dx·dx + dz·dz, the x product first.
+inline s32 squared_length(s32 dx, s32 dz) {
+    const s32 xx = mul(dx, dx);
+    return xx + mul(dz, dz);
+}
+
+/// Nonzero while the reference point lies in the height band that the follower follows it in.
+inline bool ref_in_band() { return u16(u16(ref_position->y()) - band_top) <= band_depth; }
+
+/// How far the heading is from the target, with no wrap at a full turn.
+inline s32 heading_gap(s32 heading, s32 target) {
+    const s32 gap = heading - target;
+    return gap < 0 ? -gap : gap;
+}
+
+}  // namespace stage_f_follower

@@ -1,0 +1,335 @@
+// The follower's second mode: it stands at its post until the reference point comes near, follows it, and either
+// takes its partner into a scene, hands itself back to the first mode, or turns back to its post.
+#include "game/camera.h"
+#include "game/resources.h"
+#include "overlays/stage-f/follower-actor/follower_actor.h"
+
+namespace stage_f_follower {
+namespace {
+
+struct Post {
+    enum : u8 { placing, watching, following, partner_scene, handing_back, returning };
+};
+
+struct PartnerStep {
+    enum : u8 { wait_for_reach, wait_for_main_actor, turn, place, count_out };
+};
+
+/// The partner that the follower takes into its scene, through the word that the scene set it in.
+struct Partner : Actor {
+    FIELD(u8, scene_state, 0x05)
+    FIELD(u8, scene_step, 0x06)
+};
+
+constexpr Table<u32> post_states{0x80109A3C}, partner_steps{0x80109A54};
+constexpr Cell<Ptr<Partner>> partner{area_actor_ptr.address};
+constexpr Cell<u8> post_open{0x800BFAE6};
+constexpr u8 following_bit = 0x02;
+
+constexpr s16 post_x = 5180, post_y = -2576, post_z = 6880;
+constexpr s16 hand_back_x = 1626, hand_back_y = -2560, hand_back_z = 5332;
+constexpr s32 facing_x = 4500, facing_z = 6280;
+constexpr s16 main_actor_x = 6000, main_actor_z = 6700, main_actor_limit_x = 6000, main_actor_limit_z = 7500;
+constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
+constexpr s16 count_out_frames = 31;
+
+constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
+constexpr s32 idle_sound = 131, scene_lock = 1, scene_mode = 1, end_scene_mode = 2, gift_item = 50;
+constexpr s32 follow_view = 8, scene_view = 7;
+constexpr u8 scene_camera_mode = 7, partner_scene_state = 3, hand_back_flags = 2;
+constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
+
+/// Stands the follower at its post, facing 0.
+void stand_at_post(Ptr<Follower> self) {
+    self->x() = post_x;
+    self->y() = post_y;
+    self->z() = post_z;
+    self->heading() = 0;
+}
+
+/// One frame of the second mode.
+Answer post_mode() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Follower> self{s0};
+    constexpr Int result{s1}, state{v1}, step{v1};
+    constexpr Ref<Partner> other{s1};
+
+    ROUTINE(0x801264C8, 9) {
+        frame.open();
+        self = a0;
+        if (in_room == 0) goto go_on;
+        BLOCK(0x801264EC, 2);
+        self->mode_state() = Post::placing;
+        goto finish;
+
+    go_on:
+        BLOCK(0x801264F4, 2);
+        CALL(test_visibility(self), 0x801264FC, 5);
+        state = self->mode_state();
+        if (u32(state) >= 6) goto exit;
+        BLOCK(0x80126510, 7);
+        JUMP(post_states[state])
+        CASE(0x8012652C, 10) {
+            stand_at_post(self);
+            self->mode_state() = self->mode_state() + 1;
+            goto watching;
+        }
+        CASE(0x80126654, 5) {
+            if (object_gate_byte != 0) goto held;
+            BLOCK(0x80126668, 4);
+            if (main_actor->path_change() != 0) goto held;
+            BLOCK(0x80126678, 4);
+            if (platforms_halted == 0) goto steer;
+        held:
+            BLOCK(0x80126688, 5);
+            CALL(change_actor_motion(self, stand_motion, motion_blend), 0x8012669C, 2);
+            goto exit;
+
+        steer:
+            BLOCK(0x801266A4, 2);
+            CALL(steer_toward_ref(self, 1), 0x801266AC, 5);
+            result = v0;
+            if (self->z() < hand_back_z_line) goto by_result;
+            BLOCK(0x801266C0, 6);
+            partner->parent() = self;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x801266D8, 4);
+            CALL(start_actor_script(self, common_reply_script), 0x801266E8, 6);
+            self->script_status() = ScriptStatus::playing;
+            self->mode_step() = 0;
+            self->mode_state() = Post::handing_back;
+            goto exit;
+
+        by_result:
+            BLOCK(0x80126700, 4);
+            if (result == Steering::near) goto near;
+            BLOCK(0x80126710, 2);
+            if (result == Steering::far) goto far;
+            BLOCK(0x80126718, 2);
+            if (result == Steering::out_of_band) goto out_of_band;
+            BLOCK(0x80126720, 2);
+            goto exit;
+
+        near:
+            BLOCK(0x80126728, 5);
+            CALL(play_sound(idle_sound, 0, 0), 0x8012673C, 4);
+            CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x8012674C, 4);
+            self->mode_step() = 0;
+            self->mode_state() = Post::partner_scene;
+            goto exit;
+
+        far:
+            BLOCK(0x8012675C, 7);
+            tethered_drop_task = tethered_drop_task & ~following_bit;
+            CALL(change_actor_motion(self, stand_motion, motion_blend), 0x80126778, 3);
+            self->mode_state() = Post::watching;
+            goto exit;
+
+        out_of_band:
+            BLOCK(0x80126784, 5);
+            if (object_gate_byte != 0) goto exit;
+            BLOCK(0x80126798, 6);
+            tethered_drop_task = tethered_drop_task & ~following_bit;
+            CALL(begin_scripted_scene(scene_lock, end_scene_mode), 0x801267B0, 4);
+            CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801267C0, 2);
+            CALL(resident_8006E1C0(follow_view), 0x801267C8, 2);
+            CALL(resident_8006CBA8(self->position()), 0x801267D0, 2);
+            self->mode_step() = 0;
+            self->mode_state() = Post::returning;
+            goto exit;
+        }
+        CASE(0x801267D8, 7) {
+            other = partner;
+            step = self->mode_step();
+            if (u32(step) >= 5) goto exit;
+            BLOCK(0x801267F4, 6);
+            JUMP(partner_steps[step])
+            CASE(0x8012680C, 4) {
+                if (self->animation_done() != 1) goto exit;
+                BLOCK(0x8012681C, 2);
+                CALL(within_reach(self), 0x80126824, 2);
+                if (v0 != 0) goto reached;
+                BLOCK(0x8012682C, 4);
+                CALL(change_actor_motion(self, stand_motion, motion_blend), 0x8012683C, 3);
+                self->mode_state() = Post::watching;
+                goto exit;
+
+            reached:
+                BLOCK(0x80126848, 6);
+                tethered_drop_task = tethered_drop_task & ~following_bit;
+                CALL(begin_scripted_scene(scene_lock, end_scene_mode), 0x80126860, 4);
+                CALL(change_actor_motion(self, scene_motion, motion_blend), 0x80126870, 4);
+                other->parent() = self;
+                other->scene_step() = 0;
+                other->scene_state() = 1;
+                self->mode_step() = self->mode_step() + 1;
+                goto exit;
+            }
+            CASE(0x80126880, 4) {
+                if (self->animation_done() != 1) goto exit;
+                BLOCK(0x80126890, 4);
+                if (main_actor_ready == 0) goto exit;
+                BLOCK(0x801268A0, 2);
+                CALL(resident_8004D650(gift_item, 1), 0x801268A8, 6);
+                other->main_state() = partner_scene_state;
+                CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
+                self->mode_step() = self->mode_step() + 1;
+                goto exit;
+            }
+            CASE(0x801268C8, 6) {
+                CALL(resident_atan2(self->z() - facing_z, facing_x - self->x()), 0x801268E0, 4);
+                CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
+                if (v0 == 0) goto exit;
+                BLOCK(0x801268F8, 3);
+                sequence_byte = 2;
+                self->mode_step() = self->mode_step() + 1;
+                goto exit;
+            }
+            CASE(0x80126904, 5) {
+                if (sequence_byte != 0) goto exit;
+                BLOCK(0x80126918, 5);
+                if (ref_position->x() >= main_actor_limit_x) goto view;
+                BLOCK(0x8012692C, 5);
+                if (ref_position->z() >= main_actor_limit_z) goto view;
+                BLOCK(0x80126940, 5);
+                main_actor->x() = main_actor_x;
+                main_actor->z() = main_actor_z;
+            view:
+                JOIN(0x80126954, 2);
+                CALL(resident_8006E1C0(scene_view), 0x8012695C, 5);
+                CALL(resident_8006CBD0(camera, scene_shot), 0x80126970, 13);
+                stand_at_post(self);
+                sequence_byte = 1;
+                self->wait_count() = 0;
+                self->mode_step() = self->mode_step() + 1;
+                goto exit;
+            }
+            CASE(0x801269A4, 5) {
+                if (sequence_byte != 0) goto exit;
+                BLOCK(0x801269B8, 9);
+                self->wait_count() = self->wait_count() + 1;
+                if (s16(self->wait_count()) < count_out_frames) goto exit;
+                BLOCK(0x801269DC, 2);
+                CALL(resident_8006E1E4(), 0x801269E4, 2);
+                CALL(end_scripted_scene(), 0x801269EC, 4);
+                self->mode_step() = 0;
+                self->mode_state() = Post::watching;
+                goto exit;
+            }
+            END_JUMP
+        }
+        CASE(0x801269FC, 2) {
+            CALL(run_script(self), 0x80126A04, 4);
+            step = self->mode_step();
+            if (step == 0) goto first_sequence;
+            BLOCK(0x80126A14, 2);
+            if (step == 1) goto hand_back;
+            BLOCK(0x80126A1C, 2);
+            goto exit;
+
+        first_sequence:
+            BLOCK(0x80126A24, 4);
+            if (self->script_status() != ScriptStatus::finished) goto exit;
+            BLOCK(0x80126A34, 5);
+            self->flags() = hand_back_flags;
+            CALL(start_actor_script(self, hand_back_sequence), 0x80126A48, 5);
+            self->script_status() = ScriptStatus::playing;
+            self->mode_step() = self->mode_step() + 1;
+            goto exit;
+
+        hand_back:
+            BLOCK(0x80126A5C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto exit;
+            BLOCK(0x80126A6C, 10);
+            self->x() = hand_back_x;
+            self->y() = hand_back_y;
+            self->z() = hand_back_z;
+            self->heading() = 0;
+            self->mode_state() = 0;
+            self->mode() = Mode::walk_in;
+            self->spawn_flags() = self->spawn_flags() | 0x80;
+            goto exit;
+        }
+        CASE(0x80126A94, 4) {
+            step = self->mode_step();
+            if (step == 1) goto back_at_post;
+            BLOCK(0x80126AA4, 2);
+            if (step == 2) goto count_out;
+            BLOCK(0x80126AAC, 2);
+            if (step != 0) goto exit;
+
+            // turning to the post
+            BLOCK(0x80126AB4, 11);
+            CALL(resident_atan2(self->z() - facing_z, facing_x - self->x()), 0x80126AE0, 4);
+            CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
+            if (v0 == 0) goto exit;
+            BLOCK(0x80126AF8, 3);
+            sequence_byte = 2;
+            self->mode_step() = self->mode_step() + 1;
+            goto exit;
+
+        back_at_post:
+            BLOCK(0x80126B04, 5);
+            if (sequence_byte != 0) goto exit;
+            BLOCK(0x80126B18, 7);
+            camera->mode() = scene_camera_mode;
+            CALL(resident_8006CBD0(camera, scene_shot), 0x80126B34, 13);
+            stand_at_post(self);
+            self->wait_count() = 0;
+            sequence_byte = 1;
+            self->mode_step() = self->mode_step() + 1;
+            goto exit;
+
+        count_out:
+            BLOCK(0x80126B68, 5);
+            if (sequence_byte != 0) goto exit;
+            BLOCK(0x80126B7C, 9);
+            self->wait_count() = self->wait_count() + 1;
+            if (s16(self->wait_count()) < count_out_frames) goto exit;
+            BLOCK(0x80126BA0, 2);
+            CALL(resident_8006E1E4(), 0x80126BA8, 2);
+            CALL(end_scripted_scene(), 0x80126BB0, 2);
+            self->mode_step() = 0;
+            self->mode_state() = Post::watching;
+            goto exit;
+        }
+        ALSO(0x80126554);
+        END_JUMP
+
+    watching:
+        JOIN(0x80126554, 5);
+        if (post_open == 0) goto exit;
+        BLOCK(0x80126568, 6);
+        if ((main_actor->status() & MainStatus::unnoticed) != 0) goto exit;
+        BLOCK(0x80126580, 6);
+        if (ref_position->y() < lowest_near_y) goto exit;
+        BLOCK(0x80126598, 18);
+        {
+            const s32 dx = ref_offset(ref_position->x(), self->x()), dz = ref_offset(ref_position->z(), self->z());
+            a0 = squared_length(dx, dz);
+        }
+        CALL(resident_isqrt(word(a0)), 0x801265E0, 3);
+        if (s32(v0) >= far_distance) goto exit;
+        BLOCK(0x801265EC, 5);
+        if (self->x() != post_x) goto start_following;
+        BLOCK(0x80126600, 4);
+        if (self->z() != post_z) goto start_following;
+        BLOCK(0x80126610, 6);
+        CALL(play_sound(idle_sound, 0, 0), 0x80126628);
+    start_following:
+        BLOCK(0x80126628, 11);
+        tethered_drop_task = tethered_drop_task | following_bit;
+        self->mode_step() = 0;
+        self->mode_state() = Post::following;
+    exit:
+        JOIN(0x80126BB8, 2);
+        CALL(animate_actor(self), 0x80126BC0);
+    finish:
+        BLOCK(0x80126BC0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_follower
+
+BODY(stage_f, func_801264C8, stage_f_follower::post_mode());

@@ -1,0 +1,228 @@
+// The hopping child: it hops between two points of its parent, a short low hop there and a long high hop back, until
+// the parent calls its children in; then it counts itself off the parent and is released.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_f_hopping_child {
+namespace {
+
+/// The parent's side of the hops.
+struct HopParent : Actor {
+    FIELD(u16, children_out, 0x40)
+    FIELD(u8, phase, 0xBF)
+    FIELD(Ptr<Actor>, first_point, 0xD0)   // where a short hop starts
+    FIELD(Ptr<Actor>, second_point, 0xDC)  // where it ends, and the long hop starts
+};
+
+struct HoppingChild : Actor {
+    FIELD(u8, request, 0x01)  // set with every submit
+    FIELD(u8, index, 0x03)    // 1 to 5, from the spawner
+    FIELD(u8, hop_phase, 0x05)
+    FIELD(Ptr<HopParent>, hop_parent, 0x10)
+    FIELD(u16, countdown, 0x40)
+    FIELD(u8, facing, 0x47)
+    FIELD(u16, arc_angle, 0x4A)
+    FIELD(u16, arc_step, 0x50)
+    FIELD(u16, spin_a, 0x5A)
+    FIELD(u16, spin_b, 0x5C)
+    FIELD(u8, alternate, 0x5E)  // picks the sound of the next long hop
+    NESTED(ShortVector, hop_end, 0x60)
+    NESTED(ShortVector, hop_span, 0x66)  // the start point less the end point
+};
+
+struct State {
+    enum : u8 { set_up, hopping, leaving, ended };
+};
+
+struct HopPhase {
+    enum : u8 { start_short, short_hop, start_long, long_hop };
+};
+
+struct HopKind {
+    enum : u8 { short_hop, long_hop };
+};
+
+constexpr u8 calling_in = 3;  // the parent's phase that ends the hopping
+constexpr u8 draw_layer = 16;
+constexpr Address sprite_table = 0x8013FF68;
+constexpr Table<u8> sprite_by_index{0x80134DCC};  // by index - 1
+constexpr s32 hop_sound = 15, first_pitch = 24, second_pitch = 17, hop_volume = -30;
+
+/// (child, kind): places the child at the start of a hop and sets its countdown, arc and span.
+constexpr Routine set_up_hop{0x801273F8};
+constexpr Routine hop_step{0x801271BC};
+
+/// One frame of the child.
+Answer hopping_child() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HoppingChild> self{s0};
+    constexpr Int state{v1}, test{v0}, phase{v1};
+
+    ROUTINE(0x80126F84, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        test = state < 2;
+        if (state == State::hopping) goto hopping;
+        BLOCK(0x80126FA4, 2);
+        if (test == 0) goto later_states;
+        BLOCK(0x80126FAC, 2);
+        if (state == State::set_up) goto set_up;
+        BLOCK(0x80126FB4, 2);
+        goto finish;
+
+    later_states:
+        BLOCK(0x80126FBC, 3);
+        if (state == State::leaving) goto leaving;
+        BLOCK(0x80126FC8, 2);
+        if (state == State::ended) goto ended;
+        BLOCK(0x80126FD0, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80126FD8, 19);
+        self->main_state() = State::hopping;
+        self->draw_type() = draw_layer;
+        self->draw_flags() = 0;
+        self->spin_a() = 0;
+        self->part_count() = 0;
+        self->spin_b() = 0;
+        self->resource() = sprite_images;
+        CALL(attach_sprite(self, sprite_table, sprite_by_index[self->index() - 1]), 0x80127024, 7);
+        self->facing() = 0;
+        self->flags() = ActorFlag::dealt_with;
+        self->alternate() = self->index() & 1;
+        goto finish;
+
+    hopping:
+        BLOCK(0x80127040, 5);
+        if (in_room == 0) goto stop;
+        BLOCK(0x80127054, 2);
+        CALL(advance_sprite_animation(self), 0x8012705C, 3);
+        self->request() = 1;
+        CALL(submit_actor(self), 0x80127068, 4);
+        phase = self->hop_phase();
+        test = phase < 2;
+        if (phase == HopPhase::short_hop) goto short_hop;
+        BLOCK(0x80127078, 2);
+        if (test == 0) goto later_phases;
+        BLOCK(0x80127080, 2);
+        if (phase == HopPhase::start_short) goto start_short;
+        BLOCK(0x80127088, 2);
+        goto finish;
+
+    later_phases:
+        BLOCK(0x80127090, 3);
+        if (phase == HopPhase::start_long) goto start_long;
+        BLOCK(0x8012709C, 2);
+        if (phase == HopPhase::long_hop) goto long_hop;
+        BLOCK(0x801270A4, 2);
+        goto finish;
+
+    start_short:
+        BLOCK(0x801270AC, 2);
+        CALL(set_up_hop(self, HopKind::short_hop), 0x801270B4, 4);
+        self->hop_phase() = self->hop_phase() + 1;
+    short_hop:
+        JOIN(0x801270C4, 3);
+        CALL(hop_step(self, HopKind::short_hop), 0x801270D0, 3);
+        if (v0 != 1) goto finish;
+        BLOCK(0x801270DC, 7);
+        if (self->hop_parent()->phase() == calling_in) goto to_leaving;
+        BLOCK(0x801270F8, 2);
+        self->hop_phase() = self->hop_phase() + 1;
+        goto finish;
+
+    start_long:
+        BLOCK(0x80127100, 2);
+        CALL(set_up_hop(self, HopKind::long_hop), 0x80127108, 5);
+        a1 = first_pitch;
+        if (self->alternate() != 0) goto sound;
+        BLOCK(0x8012711C, 1);
+        a1 = second_pitch;
+    sound:
+        JOIN(0x80127120, 3);
+        CALL(play_sound(hop_sound, word(a1), hop_volume), 0x8012712C, 6);
+        self->alternate() = self->alternate() ^ 1;
+        self->hop_phase() = self->hop_phase() + 1;
+    long_hop:
+        JOIN(0x80127144, 3);
+        CALL(hop_step(self, HopKind::long_hop), 0x80127150, 3);
+        if (v0 != 1) goto finish;
+        BLOCK(0x8012715C, 5);
+        if (self->hop_parent()->phase() == calling_in) goto to_leaving;
+        BLOCK(0x80127170, 2);
+        self->hop_phase() = HopPhase::start_short;
+        goto finish;
+
+    to_leaving:
+        BLOCK(0x80127178, 2);
+        self->main_state() = State::leaving;
+        goto finish;
+
+    leaving:
+        BLOCK(0x80127180, 5);
+        {
+            const Ptr<HopParent> parent = self->hop_parent();
+            parent->children_out() = parent->children_out() - 1;
+        }
+    stop:
+        JOIN(0x80127194, 2);
+        self->main_state() = State::ended;
+        goto finish;
+
+    ended:
+        BLOCK(0x8012719C, 2);
+        CALL(release_actor(self), 0x801271A4);
+    finish:
+        BLOCK(0x801271A4, 6);
+        return frame.ret();
+    }
+}
+
+/// The span's share that is still to go, for `frames` left of a hop of `length` frames.
+s32 share_of_span(s32 frames, s16 span, s32 length) { return mul(frames, span) / length; }
+
+/// One frame of a hop: along the line from its start to its end, lifted by half a sine.
+Answer step_hop() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HoppingChild> self{s0};
+    constexpr Int kind{a1}, left{a2};
+
+    ROUTINE(0x801271BC, 19) {
+        frame.open();
+        self = a0;
+        self->x() = self->hop_end()->x();
+        self->y() = self->hop_end()->y();
+        self->z() = self->hop_end()->z();
+        self->arc_angle() = self->arc_angle() + self->arc_step();
+        left = s16(self->countdown() - 1);
+        self->countdown() = left;
+        if (kind != 0) goto long_hop;
+        BLOCK(0x80127208, 35);
+        self->x() = self->x() + share_of_span(left, self->hop_span()->x(), 16);
+        self->y() = self->y() + share_of_span(left, self->hop_span()->y(), 16);
+        self->z() = self->z() + share_of_span(left, self->hop_span()->z(), 16);
+        CALL(resident_sin(s16(self->arc_angle())), 0x80127294, 3);
+        self->y() = self->y() - (s32(v0) >> 7);
+        goto answer;
+
+    long_hop:
+        BLOCK(0x801272A0, 36);
+        self->x() = self->x() + share_of_span(left, self->hop_span()->x(), 64);
+        self->y() = self->y() + share_of_span(left, self->hop_span()->y(), 64);
+        self->z() = self->z() + share_of_span(left, self->hop_span()->z(), 64);
+        CALL(resident_sin(s16(self->arc_angle())), 0x80127330, 4);
+        self->y() = self->y() - (s32(v0) >> 4);
+    answer:
+        JOIN(0x80127340, 6);
+        return frame.ret(u32(s16(self->countdown()) == 0));
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_hopping_child
+
+BODY(stage_f, func_80126F84, stage_f_hopping_child::hopping_child());
+BODY(stage_f, func_801271BC, stage_f_hopping_child::step_hop());
