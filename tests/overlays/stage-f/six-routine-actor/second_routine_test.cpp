@@ -7,9 +7,9 @@ constexpr Record self = record(0), rope = record(1), link = record(2), hero = Re
 constexpr Address routine = 0x8012397C;
 constexpr Address set_motion = 0x80041718, change_motion = 0x80041768, settle = 0x80130BA4, spawn = 0x8012C770,
                   start = 0x80040D68, scene = 0x80130D80, submit = 0x80077E7C, animate = 0x8004190C,
-                  step_script = 0x80041098, choose = 0x80130CF8, turn = 0x80041438, visibility = 0x8007778C,
-                  motions = 0x800416A8, point = 0x8002AE0C, walk = 0x80041A1C, sin = 0x80083E80, rand = 0x8009A450,
-                  sound = 0x80074590, make_link = 0x8007DEF8, camera_mode = 0x8006E1C0, focus = 0x8006CBA8;
+                  step_script = 0x80041098, choose = 0x80130CF8, visibility = 0x8007778C, motions = 0x800416A8,
+                  point = 0x8002AE0C, walk = 0x80041A1C, sin = 0x80083E80, rand = 0x8009A450, sound = 0x80074590,
+                  make_link = 0x8007DEF8, camera_mode = 0x8006E1C0, focus = 0x8006CBA8;
 constexpr Place flags = self.u8(0), phase = self.u8(5), step = self.u8(6), cue = self.u8(0x5F), event = self.u8(0x2B),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), fine_y = self.s32(0x30),
                 speed = self.s16(0x44), v = self.s16(0x4A), lift = self.s16(0x50), timer = self.s16(0x40),
