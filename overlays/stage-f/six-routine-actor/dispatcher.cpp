@@ -1,0 +1,124 @@
+// The six-routine actor's behaviour routine: it sets the actor up, in one of two forms, and from then on runs the
+// routine that the actor has reached, once per frame.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+
+namespace stage_f_six_routine_actor {
+namespace {
+
+constexpr Table<u32> routine_table{0x80109A0C};
+constexpr Routine first_routine{0x80123774}, second_routine{0x8012397C}, third_routine{0x80124F44},
+    fourth_routine{0x80125184}, fifth_routine{0x80125400}, last_routine{0x80125604};
+constexpr u8 routine_count = 6;
+
+constexpr s32 part_count = 15;
+constexpr Cell<u32> part_models = resource_ptr_table[24];
+constexpr Cell<u32> actor_images = resource_ptr_table[14];
+constexpr Address first_part_table{0x801317F8}, second_part_table{0x80131870}, state_data{0x8014005C};
+
+// reach, width, top and height, by form
+constexpr s16 first_extent[4] = {192, 384, 256, 396}, second_extent[4] = {128, 256, 192, 320};
+constexpr u8 drawn_on_top = 0x80;
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Int life{v1}, routine{v1};
+
+    ROUTINE(0x801258E4, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = 1;
+        if (life == Life::running) goto run;
+        RUN(0x80125904, 0x80125930, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80125938, 5);
+            if ((freed_areas & second_form) != 0) goto second_form_set_up;
+            BLOCK(0x8012594C, 6);
+            CALL(attach_jointed_model(self, part_count, part_models, first_part_table), 0x80125964, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x8012596C, 7);
+            self->reach() = first_extent[0];
+            self->width() = first_extent[1];
+            self->top() = first_extent[2];
+            self->height() = first_extent[3];
+            goto set_up_common;
+
+        second_form_set_up:
+            BLOCK(0x80125988, 6);
+            CALL(attach_jointed_model(self, part_count, part_models, second_part_table), 0x801259A0, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x801259A8, 6);
+            self->reach() = second_extent[0];
+            self->width() = second_extent[1];
+            self->top() = second_extent[2];
+            self->height() = second_extent[3];
+        set_up_common:
+            JOIN(0x801259C0, 10);
+            self->resource() = actor_images;
+            CALL(resident_object_set_state_table(self, state_data, common_idle_script), 0x801259E8, 14);
+            self->draw_type() = drawn_on_top;
+            self->flags() = at_rest;
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->routine() = reached_routine;
+            self->main_state() = self->main_state() + 1;
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80125AC8, 2);
+            CALL(release_actor(self), 0x80125AD0);
+        }
+        goto finish;
+
+    run:
+        BLOCK(0x80125A20, 4);
+        routine = self->routine();
+        if (routine >= routine_count) goto routine_done;
+        BLOCK(0x80125A30, 8);
+        JUMP(routine_table[routine])
+        CASE(0x80125A50, 2) {
+            CALL(first_routine(self), 0x80125A58, 2);
+            goto routine_done;
+        }
+        CASE(0x80125A60, 2) {
+            CALL(second_routine(self), 0x80125A68, 2);
+            goto routine_done;
+        }
+        CASE(0x80125A70, 2) {
+            CALL(third_routine(self), 0x80125A78, 2);
+            goto routine_done;
+        }
+        CASE(0x80125A80, 2) {
+            CALL(fourth_routine(self), 0x80125A88, 2);
+            goto routine_done;
+        }
+        CASE(0x80125A90, 2) {
+            CALL(fifth_routine(self), 0x80125A98, 2);
+            goto routine_done;
+        }
+        CASE(0x80125AA0, 2) {
+            CALL(last_routine(self), 0x80125AA8);
+        }
+        END_JUMP
+
+    routine_done:
+        BLOCK(0x80125AA8, 4);
+        if (self->visible() == 0) goto shown;
+        BLOCK(0x80125AB8, 2);
+        CALL(update_jointed_model(self), 0x80125AC0);
+    shown:
+        BLOCK(0x80125AC0, 2);
+        self->event() = 0;
+    finish:
+        BLOCK(0x80125AD0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_six_routine_actor
+
+BODY(stage_f, func_801258E4, stage_f_six_routine_actor::behave());

@@ -1,0 +1,260 @@
+// The six-routine actor's first and third routines. Both wait for the trigger, answer it with a reply sequence and
+// turn back; the first leaves once a progress byte allows it, the third once its reply has taken its later form.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+
+namespace stage_f_six_routine_actor {
+namespace {
+
+struct FirstPhase {
+    enum : u8 { set_up, waiting, replying, leaving };
+};
+struct ThirdPhase {
+    enum : u8 { set_up, waiting, replying };
+};
+/// Steps of the third routine's reply.
+struct ReplyStep {
+    enum : u8 { turning_back, ending, handing_over };
+};
+
+constexpr Cell<u8> first_routine_done{0x800BF8D9};  // nonzero: the first routine plays its last sequence and leaves
+constexpr Cell<u8> third_routine_cue{0x800BF9D8};   // the third routine's later reply sets it
+constexpr u8 later_reply_cue = 10;
+
+constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
+constexpr Address third_early_reply{0x8013F730}, third_leaving_script{0x80134ACC};
+constexpr s16 third_x = 5800, third_y = -3294, third_z = 7850;
+constexpr s16 first_heading = 0, third_heading = 0x800;
+constexpr s32 reply_scene = 3;
+
+Answer first_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Int phase{v1}, step{v1};
+
+    ROUTINE(0x80123774, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        v0 = 1;
+        if (phase == FirstPhase::waiting) goto waiting;
+        RUN(0x80123794, 0x801237BC, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(FirstPhase::replying) {
+            goto replying;
+        }
+        WHEN(FirstPhase::leaving) {
+            goto leaving;
+        }
+        WHEN(FirstPhase::set_up) {
+            BLOCK(0x801237C4, 8);
+            self->heading() = first_heading;
+            self->idle_animation() = idle_motion;
+            CALL(set_actor_motion(self, idle_motion, 0), 0x801237E4, 2);
+            CALL(settle_height(self), 0x801237EC, 4);
+            self->phase() = self->phase() + 1;
+            goto waiting;
+        }
+        goto finish;
+
+    waiting:
+        JOIN(0x801237FC, 4);
+        if (first_routine_done == 0) goto watch;
+        BLOCK(0x8012380C, 4);
+        CALL(start_actor_script(self, first_leaving_script), 0x8012381C, 4);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = 0;
+        self->phase() = FirstPhase::leaving;
+        goto finish;
+
+    watch:
+        BLOCK(0x8012382C, 2);
+        CALL(take_trigger(self), 0x80123834, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8012383C, 4);
+        if (self->event() != trigger_code) goto finish;
+        BLOCK(0x8012384C, 3);
+        self->flags() = seen;
+        CALL(begin_reply_scene(reply_scene), 0x80123858, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80123868, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = 0;
+        self->phase() = FirstPhase::replying;
+        goto finish;
+
+    replying:
+        BLOCK(0x8012387C, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80123888, 2);
+        CALL(animate_actor(self), 0x80123890, 2);
+        CALL(run_script(self), 0x80123898, 4);
+        if (self->script_status() != ScriptStatus::finished) goto finish;
+        BLOCK(0x801238A8, 4);
+        step = self->phase_step();
+        if (step == 0) goto choose;
+        BLOCK(0x801238B8, 2);
+        if (step != 1) goto finish;
+        BLOCK(0x801238C0, 2);
+        goto turn_back;
+
+    choose:
+        BLOCK(0x801238C8, 2);
+        CALL(choose_reply(), 0x801238D0, 2);
+        if (v0 != 0) goto later_reply;
+        BLOCK(0x801238D8, 2);
+        a1 = early_reply_script;
+        goto reply;
+
+    later_reply:
+        BLOCK(0x801238E0, 2);
+        self->script_choice() = 0;
+        a1 = first_later_reply;
+    reply:
+        JOIN(0x801238E8, 4);
+        CALL(start_actor_script(self, a1), 0x801238F8, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = self->phase_step() + 1;
+        goto finish;
+
+    turn_back:
+        BLOCK(0x80123910, 3);
+        CALL(turn_actor_toward(self, first_heading, turn_step), 0x8012391C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80123924, 2);
+        self->flags() = at_rest;
+        self->phase() = FirstPhase::waiting;
+        goto finish;
+
+    leaving:
+        BLOCK(0x8012392C, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80123938, 2);
+        CALL(animate_actor(self), 0x80123940, 2);
+        CALL(run_script(self), 0x80123948, 4);
+        if (self->script_status() != ScriptStatus::finished) goto finish;
+        BLOCK(0x80123958, 5);
+        reached_routine = 1;
+        self->phase_step() = 0;
+        self->phase() = 0;
+        self->routine() = 1;
+    finish:
+        JOIN(0x8012396C, 4);
+        return frame.ret();
+    }
+}
+
+Answer third_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Int phase{v1}, step{v1};
+
+    ROUTINE(0x80124F44, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        v0 = 1;
+        if (phase == ThirdPhase::waiting) goto waiting;
+        RUN(0x80124F64, 0x80124F88, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(ThirdPhase::replying) {
+            goto replying;
+        }
+        WHEN(ThirdPhase::set_up) {
+            BLOCK(0x80124F90, 9);
+            self->flags() = at_rest;
+            self->idle_animation() = idle_motion;
+            CALL(set_actor_motion(self, idle_motion, 0), 0x80124FB4, 10);
+            self->x() = third_x;
+            self->y() = third_y;
+            self->z() = third_z;
+            self->heading() = third_heading;
+            CALL(settle_height(self), 0x80124FDC, 4);
+            self->phase_step() = 0;
+            self->phase() = self->phase() + 1;
+            goto waiting;
+        }
+        goto finish;
+
+    waiting:
+        JOIN(0x80124FEC, 2);
+        CALL(test_visibility(self), 0x80124FF4, 5);
+        if (third_routine_cue != later_reply_cue) goto watch;
+        BLOCK(0x80125008, 5);
+        CALL(start_actor_script(self, common_scene_script), 0x8012501C, 9);
+        self->script_status() = ScriptStatus::playing;
+        scene_signal = scene_signal + 1;
+        self->phase_step() = ReplyStep::ending;
+        goto advance;
+
+    watch:
+        BLOCK(0x80125040, 4);
+        if (self->event() != trigger_code) goto finish;
+        BLOCK(0x80125050, 3);
+        CALL(begin_reply_scene(reply_scene), 0x8012505C, 2);
+        CALL(choose_reply(), 0x80125064, 2);
+        if (v0 != 0) goto later_reply;
+        BLOCK(0x8012506C, 4);
+        self->flags() = seen;
+        CALL(start_actor_script(self, third_early_reply), 0x8012507C, 2);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = ReplyStep::turning_back;
+        goto advance;
+
+    later_reply:
+        BLOCK(0x80125084, 3);
+        CALL(start_actor_script(self, common_scene_script), 0x80125090, 5);
+        self->script_status() = ScriptStatus::playing;
+        scene_signal = 0;
+        third_routine_cue = later_reply_cue;
+        self->phase_step() = ReplyStep::ending;
+    advance:
+        JOIN(0x801250A4, 3);
+        self->phase() = self->phase() + 1;
+        goto finish;
+
+    replying:
+        BLOCK(0x801250B0, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x801250C0, 2);
+        CALL(run_script(self), 0x801250C8, 4);
+        if (self->script_status() != ScriptStatus::finished) goto finish;
+        BLOCK(0x801250D8, 4);
+        step = self->phase_step();
+        if (step == ReplyStep::ending) goto ending;
+        BLOCK(0x801250E8, 3);
+        if (step == ReplyStep::handing_over) goto handing_over;
+        BLOCK(0x801250F4, 2);
+        if (step != ReplyStep::turning_back) goto finish;
+        BLOCK(0x801250FC, 8);
+        CALL(turn_actor_toward(self, third_heading, turn_step), 0x8012511C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80125124, 3);
+        self->flags() = at_rest;
+        self->phase() = ThirdPhase::waiting;
+        goto finish;
+
+    ending:
+        BLOCK(0x80125130, 4);
+        CALL(start_actor_script(self, third_leaving_script), 0x80125140, 3);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = ReplyStep::handing_over;
+        goto finish;
+
+    handing_over:
+        BLOCK(0x8012514C, 5);
+        reached_routine = 3;
+        self->routine() = 3;
+        self->phase_step() = 0;
+        self->phase() = 0;
+    finish:
+        JOIN(0x80125160, 2);
+        CALL(animate_actor(self), 0x80125168, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_six_routine_actor
+
+BODY(stage_f, func_80123774, stage_f_six_routine_actor::first_routine());
+BODY(stage_f, func_80124F44, stage_f_six_routine_actor::third_routine());

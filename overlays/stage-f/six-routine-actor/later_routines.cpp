@@ -1,0 +1,437 @@
+// The six-routine actor's last three routines. The fourth and fifth stand at points of their own, answer the trigger
+// with a reply and turn back, and leave when the progress allows it; the last keeps the actor for good, standing or
+// walking inside an area and turning back to the heading that it had when it replies.
+#include "game/compare_tree.h"
+#include "game/variant_actor.h"
+#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+
+namespace stage_f_six_routine_actor {
+namespace {
+
+using stage_f_variant::event_sequence_task;
+using stage_f_variant::scripted_progress;
+
+struct FourthPhase {
+    enum : u8 { set_up, waiting, replying, leaving };
+};
+struct FifthPhase {
+    enum : u8 { set_up, waiting, replying };
+};
+struct LastPhase {
+    enum : u8 { set_up, standing, walking, replying };
+};
+struct TurnStep {
+    enum : u8 { reply, turn_back };
+};
+
+constexpr u8 room_of_the_fourth = 6;  // in room_number, while in_room is set
+constexpr u8 pushed = 0x02;           // in the event byte: the last routine stands still while it is set
+constexpr u8 held_back = 0x80;        // in spawn_flags: set while the fourth routine runs
+
+constexpr Address fourth_leaving_script{0x80134CBC}, later_reply_script{0x801347D8}, fifth_later_reply{0x80134820},
+    second_form_reply{0x801347F0};
+constexpr Address last_walk_area{0x80134CEC};
+constexpr Cell<u8> last_walk_axes{0x80134CEC};
+
+constexpr s16 fourth_x = 2216, fourth_y = -2696, fourth_z = 5248, fourth_heading = 0x800;
+constexpr s16 fifth_x = 4500, fifth_y = -2696, fifth_z = 6702, fifth_heading = 0;
+constexpr s16 last_x = 9807, last_y = -2696, last_z = 11831, last_heading = 0;
+constexpr s16 fifth_reach = 384, fifth_width = 768, last_reach = 192, last_width = 384;
+constexpr u8 fifth_draw_type = 0x40, last_draw_type = 0x80;
+constexpr u8 second_form_idle = 50;
+constexpr s32 fourth_scene = 1;
+// script_choice before the later replies
+constexpr u8 fourth_choice_after_event = 26, fourth_choice = 24, fifth_choice = 4, last_choice = 28,
+             last_second_form_choice = 29;
+
+Answer fourth_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Int phase{v1}, step{v1};
+
+    ROUTINE(0x80125184, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        v0 = 1;
+        if (phase == FourthPhase::waiting) goto waiting;
+        RUN(0x801251A4, 0x801251CC, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(FourthPhase::replying) {
+            goto replying;
+        }
+        WHEN(FourthPhase::leaving) {
+            goto leaving;
+        }
+        WHEN(FourthPhase::set_up) {
+            BLOCK(0x801251D4, 11);
+            self->flags() = at_rest;
+            self->idle_animation() = idle_motion;
+            self->spawn_flags() = self->spawn_flags() | held_back;
+            CALL(set_actor_motion(self, idle_motion, 0), 0x80125200, 12);
+            self->x() = fourth_x;
+            self->y() = fourth_y;
+            self->z() = fourth_z;
+            self->heading() = fourth_heading;
+            self->phase_step() = 0;
+            self->phase() = self->phase() + 1;
+            goto waiting;
+        }
+        goto common_exit;
+
+    waiting:
+        JOIN(0x80125230, 4);
+        if (scripted_progress == 0) goto watch;
+        BLOCK(0x80125240, 4);
+        CALL(start_actor_script(self, fourth_leaving_script), 0x80125250, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = 0;
+        self->phase() = FourthPhase::leaving;
+        CALL(test_visibility(self), 0x8012526C, 2);
+        goto finish;
+
+    watch:
+        BLOCK(0x80125274, 5);
+        if (in_room == 0) goto finish;
+        BLOCK(0x80125288, 4);
+        if (room_number != room_of_the_fourth) goto finish;
+        BLOCK(0x80125298, 3);
+        CALL(test_visibility(self), 0x801252A4, 4);
+        if (self->event() != trigger_code) goto common_exit;
+        BLOCK(0x801252B4, 2);
+        CALL(begin_reply_scene(fourth_scene), 0x801252BC, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x801252CC, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->flags() = seen;
+        self->phase_step() = 0;
+        self->phase() = self->phase() + 1;
+        goto common_exit;
+
+    replying:
+        BLOCK(0x801252E8, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x801252F8, 2);
+        CALL(run_script(self), 0x80125300, 4);
+        if (self->script_status() != ScriptStatus::finished) goto common_exit;
+        BLOCK(0x80125310, 4);
+        step = self->phase_step();
+        if (step == TurnStep::reply) goto choose;
+        BLOCK(0x80125320, 2);
+        if (step == TurnStep::turn_back) goto turn_back;
+        BLOCK(0x80125328, 2);
+        goto common_exit;
+
+    choose:
+        BLOCK(0x80125330, 2);
+        CALL(choose_reply(), 0x80125338, 2);
+        if (v0 != 0) goto later_reply;
+        BLOCK(0x80125340, 2);
+        a1 = early_reply_script;
+        goto reply;
+
+    later_reply:
+        BLOCK(0x80125348, 5);
+        v0 = fourth_choice;
+        if (event_sequence_task == 0) goto store_choice;
+        BLOCK(0x8012535C, 1);
+        v0 = fourth_choice_after_event;
+    store_choice:
+        JOIN(0x80125360, 3);
+        self->script_choice() = v0;
+        a1 = later_reply_script;
+    reply:
+        JOIN(0x8012536C, 4);
+        CALL(start_actor_script(self, a1), 0x8012537C, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = self->phase_step() + 1;
+        goto common_exit;
+
+    turn_back:
+        BLOCK(0x80125394, 3);
+        CALL(turn_actor_toward(self, fourth_heading, turn_step), 0x801253A0, 2);
+        if (v0 == 0) goto common_exit;
+        BLOCK(0x801253A8, 2);
+        self->flags() = at_rest;
+        self->phase() = FourthPhase::waiting;
+        goto common_exit;
+
+    leaving:
+        BLOCK(0x801253B0, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x801253BC, 2);
+        CALL(run_script(self), 0x801253C4, 4);
+        if (self->script_status() != ScriptStatus::finished) goto common_exit;
+        BLOCK(0x801253D4, 4);
+        reached_routine = 4;
+        self->routine() = 4;
+        self->phase() = 0;
+    common_exit:
+        JOIN(0x801253E4, 2);
+        CALL(animate_actor(self), 0x801253EC);
+    finish:
+        BLOCK(0x801253EC, 4);
+        return frame.ret();
+    }
+}
+
+Answer fifth_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Int phase{v1}, step{v1};
+
+    ROUTINE(0x80125400, 9) {
+        frame.open();
+        self = a0;
+        if (tethered_drop_task != task_done) goto phases;
+        BLOCK(0x80125424, 10);
+        reached_routine = 5;
+        self->reach() = last_reach;
+        self->width() = last_width;
+        self->phase() = 0;
+        self->routine() = 5;
+        goto finish;
+
+    phases:
+        BLOCK(0x8012544C, 4);
+        phase = self->phase();
+        v0 = 1;
+        if (phase == FifthPhase::waiting) goto waiting;
+        RUN(0x8012545C, 0x80125480, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(FifthPhase::replying) {
+            goto replying;
+        }
+        WHEN(FifthPhase::set_up) {
+            BLOCK(0x80125488, 15);
+            self->draw_type() = fifth_draw_type;
+            self->reach() = fifth_reach;
+            self->width() = fifth_width;
+            self->heading() = fifth_heading;
+            self->idle_animation() = idle_motion;
+            self->spawn_flags() = self->spawn_flags() & ~held_back;
+            CALL(set_actor_motion(self, idle_motion, 0), 0x801254C4, 9);
+            self->x() = fifth_x;
+            self->y() = fifth_y;
+            self->z() = fifth_z;
+            self->heading() = fifth_heading;
+            self->phase() = self->phase() + 1;
+        }
+        goto common_exit;
+
+    waiting:
+        BLOCK(0x801254E8, 2);
+        CALL(test_visibility(self), 0x801254F0, 4);
+        if (self->event() != trigger_code) goto common_exit;
+        BLOCK(0x80125500, 2);
+        CALL(begin_reply_scene(fourth_scene), 0x80125508, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80125518, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->flags() = seen;
+        self->phase_step() = 0;
+        self->phase() = self->phase() + 1;
+        goto common_exit;
+
+    replying:
+        BLOCK(0x80125530, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80125540, 2);
+        CALL(run_script(self), 0x80125548, 4);
+        if (self->script_status() != ScriptStatus::finished) goto common_exit;
+        BLOCK(0x80125558, 4);
+        step = self->phase_step();
+        if (step == TurnStep::reply) goto choose;
+        BLOCK(0x80125568, 2);
+        if (step == TurnStep::turn_back) goto turn_back;
+        BLOCK(0x80125570, 2);
+        goto common_exit;
+
+    choose:
+        BLOCK(0x80125578, 2);
+        CALL(choose_reply(), 0x80125580, 2);
+        if (v0 != 0) goto later_reply;
+        BLOCK(0x80125588, 2);
+        a1 = early_reply_script;
+        goto reply;
+
+    later_reply:
+        BLOCK(0x80125590, 4);
+        self->script_choice() = fifth_choice;
+        a1 = fifth_later_reply;
+    reply:
+        JOIN(0x801255A0, 4);
+        CALL(start_actor_script(self, a1), 0x801255B0, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = self->phase_step() + 1;
+        goto common_exit;
+
+    turn_back:
+        BLOCK(0x801255C8, 3);
+        CALL(turn_actor_toward(self, fifth_heading, turn_step), 0x801255D4, 2);
+        if (v0 == 0) goto common_exit;
+        BLOCK(0x801255DC, 2);
+        self->flags() = at_rest;
+        self->phase() = FifthPhase::waiting;
+    common_exit:
+        JOIN(0x801255E4, 2);
+        CALL(animate_actor(self), 0x801255EC);
+    finish:
+        BLOCK(0x801255EC, 4);
+        return frame.ret();
+    }
+}
+
+Answer last_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Int phase{v1}, step{v1}, event{v1};
+
+    ROUTINE(0x80125604, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        v0 = 1;
+        if (phase == LastPhase::standing) goto standing;
+        RUN(0x80125624, 0x8012564C, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(LastPhase::walking) {
+            goto walking;
+        }
+        WHEN(LastPhase::replying) {
+            goto replying;
+        }
+        WHEN(LastPhase::set_up) {
+            BLOCK(0x80125654, 12);
+            self->draw_type() = last_draw_type;
+            self->walk_area() = last_walk_area;
+            self->walk_axes() = last_walk_axes;
+            v0 = idle_motion;
+            if ((freed_areas & second_form) == 0) goto store_idle;
+            BLOCK(0x80125684, 1);
+            v0 = second_form_idle;
+        store_idle:
+            JOIN(0x80125688, 8);
+            self->idle_animation() = v0;
+            // The motion itself is the usual one in both forms; only the idle code that the walk uses differs.
+            CALL(set_actor_motion(self, idle_motion, 0), 0x801256A8, 9);
+            self->x() = last_x;
+            self->y() = last_y;
+            self->heading() = last_heading;
+            self->z() = last_z;
+            CALL(settle_height(self), 0x801256CC, 4);
+            self->phase_step() = 0;
+            self->phase() = self->phase() + 1;
+            goto standing;
+        }
+        goto finish;
+
+    standing:
+        JOIN(0x801256DC, 2);
+        CALL(test_visibility(self), 0x801256E4, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801256EC, 2);
+        CALL(animate_actor(self), 0x801256F4, 5);
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x80125708, 5);
+        event = self->event();
+        if ((event & pushed) != 0) goto triggered;
+        BLOCK(0x8012571C, 5);
+        self->flags() = seen;
+        self->phase_step() = 0;
+        self->phase() = LastPhase::walking;
+        goto finish;
+
+    triggered:
+        BLOCK(0x80125730, 3);
+        if (event != trigger_code) goto finish;
+        BLOCK(0x8012573C, 3);
+        CALL(begin_scripted_scene(1, 1), 0x80125748, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80125758, 4);
+        self->script_status() = ScriptStatus::playing;
+        self->flags() = seen;
+        self->phase_step() = 0;
+        self->phase() = LastPhase::replying;
+        goto finish;
+
+    walking:
+        BLOCK(0x80125768, 3);
+        CALL(test_visibility(self), 0x80125774, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8012577C, 2);
+        CALL(animate_actor(self), 0x80125784, 5);
+        if ((self->event() & pushed) != 0) goto stop;
+        BLOCK(0x80125798, 5);
+        if (object_gate_byte == 0) goto walk;
+    stop:
+        BLOCK(0x801257AC, 5);
+        self->flags() = at_rest;
+        CALL(change_actor_motion(self, self->idle_animation(), 8), 0x801257C0, 2);
+        self->phase() = LastPhase::standing;
+        goto finish;
+
+    walk:
+        BLOCK(0x801257C8, 2);
+        CALL(walk_in_area(self), 0x801257D0, 2);
+        goto finish;
+
+    replying:
+        BLOCK(0x801257D8, 2);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x801257E0, 2);
+        CALL(run_script(self), 0x801257E8, 2);
+        CALL(animate_actor(self), 0x801257F0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto finish;
+        BLOCK(0x80125800, 4);
+        step = self->phase_step();
+        if (step == TurnStep::reply) goto reply;
+        BLOCK(0x80125810, 2);
+        if (step == TurnStep::turn_back) goto turn_back;
+        BLOCK(0x80125818, 2);
+        goto finish;
+
+    reply:
+        BLOCK(0x80125820, 10);
+        self->saved_heading() = u16(self->heading()) >> 4;
+        if ((freed_areas & second_form) != 0) goto second_form_reply_choice;
+        BLOCK(0x80125848, 2);
+        CALL(choose_reply(), 0x80125850, 2);
+        if (v0 != 0) goto later_reply;
+        BLOCK(0x80125858, 2);
+        a1 = early_reply_script;
+        goto start;
+
+    later_reply:
+        BLOCK(0x80125860, 4);
+        self->script_choice() = last_choice;
+        a1 = later_reply_script;
+        goto start;
+
+    second_form_reply_choice:
+        BLOCK(0x80125870, 4);
+        self->script_choice() = last_second_form_choice;
+        a1 = second_form_reply;
+    start:
+        JOIN(0x80125880, 5);
+        CALL(start_actor_script(self, a1), 0x80125894, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = self->phase_step() + 1;
+        goto finish;
+
+    turn_back:
+        BLOCK(0x801258AC, 4);
+        CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x801258BC, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801258C4, 3);
+        self->flags() = at_rest;
+        self->phase() = LastPhase::standing;
+    finish:
+        JOIN(0x801258D0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_six_routine_actor
+
+BODY(stage_f, func_80125184, stage_f_six_routine_actor::fourth_routine());
+BODY(stage_f, func_80125400, stage_f_six_routine_actor::fifth_routine());
+BODY(stage_f, func_80125604, stage_f_six_routine_actor::last_routine());

@@ -1,0 +1,885 @@
+// The six-routine actor's second routine: after its introduction it leaps up onto the rope's level, walks and hops
+// there while the main actor stands inside a box below, leaps down when it is cued, performs a jump, swing and
+// somersault that ends in a bobbing rest on the rope, and finally walks off and hands itself to the third routine.
+// While it stands on the rope it tells the rope where, through the record that the rope publishes.
+#include "game/main_actor.h"
+#include "game/mode.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-f/rope/rope.h"
+#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+
+namespace stage_f_six_routine_actor {
+namespace {
+
+using stage_f_rope::Rope;
+using stage_f_rope::RopeLine;
+using stage_objects::CameraMode;
+using stage_objects::focus_camera_on;
+using stage_objects::move_along_path;
+using stage_objects::set_camera_mode;
+
+struct Leaper : SixRoutineActor {
+    FIELD(u32, link, 0x10)   // a record of the resident program's that the finale waits on
+    FIELD(u32, child, 0x14)  // made at set-up in the early progress
+    FIELD(u8, came_down, 0x47)
+    FIELD(s16, hop_phase, 0x4E)
+    FIELD(s16, lift, 0x50)  // added to the vertical speed every airborne frame
+    FIELD(s16, swing_angle, 0x58)
+    FIELD(u8, cue, 0x5F)  // set by others: leap down; cleared at every exit
+    FIELD(s16, hop_choices, 0x60)
+    FIELD(s16, hop_base_y, 0x60)
+    FIELD(s16, swing_radius, 0x60)
+    FIELD(s16, bob_phase, 0x60)
+    FIELD(s16, hop_step, 0x62)
+    FIELD(s16, bob_base_y, 0x62)
+    FIELD(u32, state_data, 0x7C)
+    FIELD(u8, air_phase, 0xBF)
+};
+
+/// The linked record's byte +4: 2 once it has done, 3 when this routine has seen it.
+struct Link : Record {
+    FIELD(u8, state, 4)
+};
+
+struct Phase {
+    enum : u8 {
+        set_up,
+        waiting,
+        introducing,
+        leaping_up,
+        walking_out,
+        choosing,
+        walking,
+        hopping,
+        watching,
+        finale,
+        walking_off
+    };
+};
+struct AirPhase {
+    enum : u8 { grounded, rising, falling };
+};
+
+constexpr Table<u32> phase_table{0x801099A4}, leap_step_table{0x801099D4}, finale_step_table{0x801099EC};
+constexpr u8 phase_count = 11, leap_steps = 6, finale_steps = 8;
+
+constexpr Cell<u8> early_progress{0x800BF8DA};  // 1: a child is made at set-up; 0: the short introduction
+constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
+
+constexpr Routine spawn_child{0x8012C770};  // (parent, variant): the child, or 0
+constexpr Routine make_link = resident_8007DEF8;
+
+constexpr Address early_intro{0x8013F730}, plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
+    landing_script{0x80134944}, finale_script{0x8013499C}, walk_off_script{0x801349B4}, rope_state_data{0x8014005C};
+constexpr Cell<u32> actor_images = resource_ptr_table[14];
+
+// The rope's level, in world units: it walks along z between the two ends, at the point's x.
+constexpr s16 point_x = 0x25B2, point_y = -0xA00;
+constexpr u16 walk_near_z = 0x2560, walk_far_z = 0x2DDE, walk_span = walk_far_z - walk_near_z;
+constexpr u16 sag_near_z = 0x24A0, sag_span = 0x9FE;  // sag_near_z .. 0x2E9E
+constexpr s32 sag_length = 2558, rope_top = -0xD0C, rope_lift = 0x8C;
+constexpr s16 walk_speed = 0xF00;
+constexpr s16 set_up_heading = 0xC00;
+constexpr u8 set_up_motion = 49, climb_motion = 25, walk_motion = 29, hop_motion = 30, drop_motion = 31,
+             flip_motion = 97, rest_motion = 32;
+constexpr u8 drawn_mask = 0xC0, drawn_in_front = 0x80, undrawn_mask = 0x3F;
+
+/// The main actor stands on the floor below the rope, inside this box.
+constexpr u16 box_x = 0x231C, box_z = 0x22FB;
+constexpr s32 box_width = 0x708, box_depth = 0xD48;
+
+/// Halfword arithmetic of the compiled code: the sum is stored, and what is read back is the stored half.
+s16 plus(s32 a, s32 b) { return s16(a + b); }
+
+/// The point that the resident program keeps the camera and the rope's load on, while the actor stands on the rope.
+Answer point_call(bool at_own_x) {
+    constexpr Ref<Leaper> self{s1};
+    constexpr LocalRecord<ShortVector> point{0x10};
+
+    SECTION(0) {
+        if (u16(u16(self->z()) - walk_near_z) > walk_span) return done();
+        BLOCK(0x00, 9);
+        point->x() = at_own_x ? s16(self->x()) : point_x;
+        point->y() = point_y;
+        point->z() = self->z();
+        return leave_to_callee(resident_8002AE0C(point.get(), 0x60, 1), 0x24);
+    }
+}
+
+/// After a walking step: on the rope its height follows the rope's sag, and the rope is told where the load is.
+Answer follow_the_sag() {
+    constexpr Ref<Leaper> self{s1};
+    constexpr Ref<Rope> rope{s0};
+
+    SECTION(0) {
+        if (u16(u16(self->z()) - sag_near_z) > sag_span) goto off_the_rope;
+        BLOCK(0x00, 13);
+        a0 = divide((s32(self->z()) - sag_near_z) << 11, sag_length);
+        CALL(resident_sin(a0), 0x34, 11);
+        self->y() = ((s32(v0) << 7) >> 12) + rope_top;
+        rope->line()->load_flag() = 1;
+        rope->line()->load_z() = self->z();
+        rope->line()->sag_y() = s32(self->y()) + rope_lift;
+        return done();
+
+    off_the_rope:
+        BLOCK(0x60, 1);
+        rope->line()->load_flag() = 0;
+        return done();
+    }
+}
+
+/// Adds the vertical speed to the height, after the lift and a cap that keeps the speed at or below `cap`.
+Answer airborne_step(s16 cap) {
+    constexpr Ref<Leaper> self{s1};
+
+    SECTION(0) {
+        self->vertical_speed() = plus(self->vertical_speed(), self->lift());
+        if (self->vertical_speed() <= cap) goto capped;
+        BLOCK(0x00, 2);
+        self->vertical_speed() = cap;
+    capped:
+        JOIN(0x08, 5);
+        self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+        return done();
+    }
+}
+
+/// Whether the main actor stands on the floor inside the box below the rope.
+Answer main_actor_in_box() {
+    SECTION(0) {
+        if (main_actor->state() != 2) return done(false);
+        BLOCK(0x00, 10);
+        if (s32(u16(u16(main_actor->x()) - box_x + u16(main_actor->reach()))) > main_actor->width() + box_width)
+            return done(false);
+        BLOCK(0x28, 10);
+        return done(s32(u16(u16(main_actor->z()) - box_z + u16(main_actor->reach())))
+                    <= main_actor->width() + box_depth);
+    }
+}
+
+Answer second_routine() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Leaper> self{s1};
+    constexpr Ref<Rope> rope{s0};
+    constexpr Ref<RopeLine> line{s0};
+    constexpr Int phase{v1}, step{v1}, next{v1};
+
+    ROUTINE(0x8012397C, 13) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        if (phase >= phase_count) goto common_exit;
+        BLOCK(0x801239B0, 7);
+        JUMP(phase_table[phase])
+        CASE(0x801239CC, 11) {
+            self->flags() = at_rest;
+            self->heading() = set_up_heading;
+            self->came_down() = 0;
+            self->idle_animation() = idle_motion;
+            CALL(set_actor_motion(self, set_up_motion, 0), 0x801239F8, 5);
+            if (early_progress != 1) goto settle;
+            BLOCK(0x80123A0C, 2);
+            CALL(spawn_child(self, 0), 0x80123A14, 1);
+            self->child() = v0;
+        settle:
+            JOIN(0x80123A18, 2);
+            CALL(settle_height(self), 0x80123A20, 2);
+            self->phase_step() = 0;
+            self->phase() = Phase::waiting;
+            goto waiting;
+        }
+        CASE(0x80123A68, 4) {  // the introduction
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80123A78, 2);
+            CALL(run_script(self), 0x80123A80, 4);
+            if (self->script_status() != ScriptStatus::finished) goto common_exit;
+            BLOCK(0x80123A90, 4);
+            step = self->phase_step();
+            if (step == 1) goto turn_to_the_rope;
+            BLOCK(0x80123AA0, 2);
+            if (step == 0) goto introduce;
+            BLOCK(0x80123AA8, 3);
+            if (step != 2) goto common_exit;
+            BLOCK(0x80123AB4, 5);
+            self->phase_step() = 0;
+            self->phase() = Phase::leaping_up;
+            goto common_exit;
+
+        introduce:
+            BLOCK(0x80123AC8, 2);
+            CALL(choose_reply(), 0x80123AD0, 2);
+            if (v0 != 0) goto later_intro;
+            BLOCK(0x80123AD8, 6);
+            self->flags() = seen;
+            CALL(start_actor_script(self, early_intro), 0x80123AF0, 4);
+            self->script_status() = ScriptStatus::playing;
+            self->phase_step() = 1;
+            goto common_exit;
+
+        later_intro:
+            BLOCK(0x80123B00, 5);
+            if (early_progress != 0) goto choose_intro;
+            BLOCK(0x80123B14, 2);
+            a1 = plain_intro;
+            goto start_intro;
+
+        choose_intro:
+            BLOCK(0x80123B1C, 4);
+            if (self->came_down() == 0) goto first_choice;
+            BLOCK(0x80123B2C, 3);
+            self->script_choice() = 10;
+            self->came_down() = 0;
+            goto chosen;
+
+        first_choice:
+            BLOCK(0x80123B38, 1);
+            self->script_choice() = 11;
+        chosen:
+            JOIN(0x80123B3C, 2);
+            a1 = chosen_intro;
+        start_intro:
+            JOIN(0x80123B44, 2);
+            CALL(start_actor_script(self, a1), 0x80123B4C, 4);
+            self->script_status() = ScriptStatus::playing;
+            self->phase_step() = 2;
+            goto common_exit;
+
+        turn_to_the_rope:
+            BLOCK(0x80123B5C, 5);
+            CALL(turn_actor_toward(self, set_up_heading, 0x100), 0x80123B70, 2);
+            if (v0 == 0) goto common_exit;
+            BLOCK(0x80123B78, 5);
+            self->flags() = at_rest;
+            self->phase() = Phase::waiting;
+            goto common_exit;
+        }
+        CASE(0x80123B8C, 4) {  // the leap up
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x80123B9C, 4);
+            step = self->phase_step();
+            if (step >= leap_steps) goto common_exit;
+            BLOCK(0x80123BAC, 8);
+            JUMP(leap_step_table[step])
+            CASE(0x80123BCC, 7) {
+                self->flags() = 2;
+                self->cue() = 0;
+                CALL(start_actor_script(self, leap_script), 0x80123BE8, 4);
+                self->script_status() = ScriptStatus::playing;
+                self->phase_step() = self->phase_step() + 1;
+                goto take_off;
+            }
+            CASE(0x80123C34, 9) {  // climbing
+                RUN(0x80123C58, 0x80123C60, airborne_step(-0x1E00));
+                JOIN(0x80123C74, 2);
+                if (self->y() >= -0xDAC) goto common_exit;
+                BLOCK(0x80123C7C, 6);
+                CALL(resident_800416A8(self, -1, 0), 0x80123C94, 4);
+                CALL(set_actor_motion(self, climb_motion, 0), 0x80123CA4, 2);
+                self->phase_step() = self->phase_step() + 1;
+                goto common_exit;
+            }
+            CASE(0x80123CAC, 17) {  // the arc onto the rope
+                self->vertical_speed() = plus(self->vertical_speed(), self->lift());
+                self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+                self->x() = plus(self->x(), 24);
+                if (self->x() <= 0x26C9) goto placed;
+                BLOCK(0x80123CF0, 2);
+                self->x() = 0x26CA;
+            placed:
+                JOIN(0x80123CF8, 4);
+                if (self->y() < -0xCF8) goto common_exit;
+                BLOCK(0x80123D08, 8);
+                self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
+                CALL(resident_800416A8(self, 14, rope_state_data), 0x80123D28, 4);
+                CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
+                self->y() = -0xCF8;
+                self->x() = 0x26CA;
+                if (early_progress != 0) goto no_landing_script;
+                BLOCK(0x80123D58, 4);
+                CALL(start_actor_script(self, landing_script), 0x80123D68, 3);
+                self->script_status() = ScriptStatus::playing;
+                self->phase_step() = 5;
+                goto common_exit;
+
+            no_landing_script:
+                BLOCK(0x80123D74, 2);
+                self->phase_step() = self->phase_step() + 1;
+                goto common_exit;
+            }
+            CASE(0x80123D7C, 4) {
+                CALL(turn_actor_toward(self, 0, 0x100), 0x80123D8C, 2);
+                if (v0 == 0) goto common_exit;
+                BLOCK(0x80123D94, 2);
+                CALL(resident_8006E1E4(self), 0x80123D9C, 2);
+                CALL(end_scripted_scene(), 0x80123DA4, 2);
+                self->phase_step() = 0;
+                self->phase() = Phase::walking_out;
+                goto common_exit;
+            }
+            CASE(0x80123DAC, 2) {
+                CALL(run_script(self), 0x80123DB4, 4);
+                if (self->script_status() != ScriptStatus::finished) goto common_exit;
+                BLOCK(0x80123DC4, 2);
+                CALL(resident_8006E1E4(self), 0x80123DCC, 2);
+                CALL(end_scripted_scene(), 0x80123DD4, 2);
+                self->phase_step() = 0;
+                self->phase() = Phase::walking_out;
+                goto common_exit;
+            }
+            ALSO(0x80123BF8);
+            END_JUMP
+        }
+        CASE(0x80123DDC, 2) {  // out along the rope, watching
+            CALL(test_visibility(self), 0x80123DE4, 5);
+            if (u16(u16(self->z()) - walk_near_z) > walk_span) goto walk_out_steps;
+            BLOCK(0x80123DF8, 5);
+            RUN(0x80123E0C, 0x80123E34, main_actor_in_box());
+            if (!passed()) goto walk_out_steps;
+            BLOCK(0x80123E5C, 6);
+            RUN(0x80123E74, 0x80123E74, point_call(false));
+            BLOCK(0x80123E98, 8);
+            self->hop_choices() = 0;
+            self->phase_step() = 0;
+            self->phase() = Phase::choosing;
+            rope = rope_actor_ptr;
+            rope->line()->load_flag() = 1;
+            goto common_exit;
+
+        walk_out_steps:
+            BLOCK(0x80123EB8, 4);
+            step = self->phase_step();
+            if (step == 1) goto walking_out;
+            BLOCK(0x80123EC8, 3);
+            if (step == 2) goto walked_out;
+            BLOCK(0x80123ED4, 2);
+            if (step != 0) goto common_exit;
+            BLOCK(0x80123EDC, 9);
+            self->flags() = 1;
+            self->category() = 2;
+            v0 = -walk_speed;
+            if (self->z() > 0x2DDE) goto set_speed;
+            BLOCK(0x80123F00, 1);
+            v0 = walk_speed;
+        set_speed:
+            JOIN(0x80123F04, 12);
+            self->speed() = v0;
+            self->motion_x() = 0;
+            self->vertical_speed() = 0;
+            self->motion_z() = 0x100;
+            self->air_phase() = AirPhase::grounded;
+            CALL(change_actor_motion(self, walk_motion, 4), 0x80123F34, 3);
+            self->phase_step() = self->phase_step() + 1;
+            goto walking_out;
+        }
+        CASE(0x801240DC, 6) {  // choose between a walk and a hop
+            RUN(0x801240F4, 0x801240F4, point_call(false));
+            BLOCK(0x80124118, 2);
+            CALL(test_visibility(self), 0x80124120, 4);
+            if (self->z() <= 0x2D15) goto not_at_the_far_end;
+            BLOCK(0x80124130, 3);
+            self->speed() = -walk_speed;
+            next = Phase::walking;
+            goto chosen_move;
+
+        not_at_the_far_end:
+            BLOCK(0x8012413C, 4);
+            if (self->z() > 0x2628) goto by_chance;
+            BLOCK(0x8012414C, 3);
+            self->speed() = walk_speed;
+            next = Phase::walking;
+            goto chosen_move;
+
+        by_chance:
+            BLOCK(0x80124158, 3);
+            CALL(resident_rand(), 0x80124164, 6);
+            if (hop_chances[v0 & 7] == 0) goto walk_either_way;
+            BLOCK(0x8012417C, 3);
+            if (self->hop_choices() > 0) goto walk_either_way;
+            BLOCK(0x80124188, 2);
+            next = Phase::hopping;
+            goto chosen_move;
+
+        walk_either_way:
+            BLOCK(0x80124190, 2);
+            CALL(resident_rand(), 0x80124198, 6);
+            a0 = walk_speed;
+            if (forward_chances[v0 & 7] != 0) goto set_direction;
+            BLOCK(0x801241B0, 1);
+            a0 = -walk_speed;
+        set_direction:
+            JOIN(0x801241B4, 2);
+            self->speed() = a0;
+            next = Phase::walking;
+        chosen_move:
+            JOIN(0x801241BC, 6);
+            self->phase() = next;
+            self->phase_step() = 0;
+            if (self->phase() != Phase::hopping) goto reset_choices;
+            BLOCK(0x801241D4, 4);
+            self->hop_choices() = plus(self->hop_choices(), 1);
+            goto tell_the_rope;
+
+        reset_choices:
+            BLOCK(0x801241E4, 1);
+            self->hop_choices() = 0;
+        tell_the_rope:
+            JOIN(0x801241E8, 4);
+            rope = rope_actor_ptr;
+            rope->line()->load_flag() = 1;
+            goto common_exit;
+        }
+        CASE(0x801241F8, 6) {  // walking
+            RUN(0x80124210, 0x80124210, point_call(false));
+            BLOCK(0x80124234, 2);
+            CALL(test_visibility(self), 0x8012423C, 5);
+            RUN(0x80124250, 0x80124278, main_actor_in_box());
+            if (!passed()) goto lost_the_main_actor;
+            BLOCK(0x801242A0, 4);
+            if (self->phase_step() != 0) goto walk;
+            BLOCK(0x801242B0, 2);
+            CALL(resident_rand(), 0x801242B8, 13);
+            self->timer() = divide_by<15>(v0 & 0x200) + 20;
+            CALL(change_actor_motion(self, walk_motion, 4), 0x801242EC, 3);
+            self->phase_step() = self->phase_step() + 1;
+        walk:
+            JOIN(0x801242F8, 6);
+            rope = rope_actor_ptr;
+            CALL(move_along_path(self, true), 0x80124310, 6);
+            RUN(0x80124328, 0x80124388, follow_the_sag());
+            JOIN(0x8012438C, 4);
+            if (u16(u16(self->z()) - (walk_near_z + 1)) > walk_span - 2) goto at_an_end;
+            BLOCK(0x8012439C, 7);
+            self->timer() = plus(self->timer(), -1);
+            if (self->timer() > 0) goto common_exit;
+            BLOCK(0x801243B8, 3);
+            self->phase_step() = 0;
+            self->phase() = Phase::choosing;
+            goto common_exit;
+
+        at_an_end:
+            BLOCK(0x801243C4, 4);
+            v0 = walk_near_z;
+            if (self->z() <= s16(walk_near_z)) goto clamp_to_the_end;
+            BLOCK(0x801243D4, 1);
+            v0 = walk_far_z;
+        clamp_to_the_end:
+            JOIN(0x801243D8, 8);
+            self->z() = v0;
+            self->phase() = Phase::choosing;
+            goto common_exit;
+        }
+        CASE(0x801243F8, 6) {  // hopping in place
+            RUN(0x80124410, 0x80124410, point_call(false));
+            BLOCK(0x80124434, 2);
+            CALL(test_visibility(self), 0x8012443C, 5);
+            RUN(0x80124450, 0x80124478, main_actor_in_box());
+            if (!passed()) goto lost_the_main_actor;
+            BLOCK(0x801244A0, 4);
+            step = self->phase_step();
+            if (step == 1) goto hop;
+            BLOCK(0x801244B0, 3);
+            if (step == 0) goto start_hop;
+            goto count_down;
+
+        lost_the_main_actor:
+            BLOCK(0x801244BC, 8);
+            self->phase() = Phase::walking_out;
+            self->phase_step() = 0;
+            rope = rope_actor_ptr;
+            rope->line()->load_flag() = 1;
+            goto common_exit;
+
+        start_hop:
+            BLOCK(0x801244DC, 2);
+            CALL(resident_rand(), 0x801244E4, 24);
+            self->timer() = (v0 & 0xF) + 30;
+            self->hop_step() = divide(0x3000, self->timer());
+            self->hop_phase() = 0;
+            self->hop_base_y() = self->y();
+            CALL(change_actor_motion(self, hop_motion, 4), 0x80124544, 4);
+            self->phase_step() = self->phase_step() + 1;
+            goto count_down;
+
+        hop:
+            BLOCK(0x80124554, 9);
+            self->hop_phase() = plus(self->hop_phase(), self->hop_step());
+            CALL(resident_sin(self->hop_phase()), 0x80124578, 3);
+            self->y() = s32(self->hop_base_y()) + (s32(v0) >> 6);
+        count_down:
+            JOIN(0x80124584, 6);
+            self->timer() = plus(self->timer(), -1);
+            if (self->timer() <= 0) goto hop_done;
+            BLOCK(0x8012459C, 3);
+            rope = rope_actor_ptr;
+            rope->line()->sag_y() = s32(self->y()) + rope_lift;
+            rope->line()->load_flag() = 1;
+            goto common_exit;
+
+        hop_done:
+            BLOCK(0x801245A8, 4);
+            self->y() = self->hop_base_y();
+            CALL(resident_rand(), 0x801245B8, 6);
+            if (forward_chances[v0 & 7] == 0) goto back_to_choosing;
+            BLOCK(0x801245D0, 5);
+            CALL(play_sound(0x87, 0, 0), 0x801245E4, 2);
+            next = Phase::watching;
+            goto hopped;
+
+        back_to_choosing:
+            BLOCK(0x801245EC, 1);
+            next = Phase::choosing;
+        hopped:
+            JOIN(0x801245F0, 8);
+            self->phase() = next;
+            self->phase_step() = 0;
+            rope = rope_actor_ptr;
+            rope->line()->sag_y() = s32(self->y()) + rope_lift;
+            rope->line()->load_flag() = 1;
+            goto common_exit;
+        }
+        CASE(0x80124610, 6) {  // watching for the cue to leap down
+            RUN(0x80124628, 0x80124628, point_call(false));
+            BLOCK(0x8012464C, 2);
+            CALL(test_visibility(self), 0x80124654, 4);
+            if (self->cue() == 0) goto leap_down;
+            BLOCK(0x80124664, 3);
+            CALL(play_sound(0x89, 0, 0), 0x80124670, 11);
+            self->flags() = 2;
+            self->air_phase() = AirPhase::grounded;
+            self->category() = 9;
+            self->phase_step() = 0;
+            self->phase() = Phase::finale;
+            CALL(make_link(5, 12, 3), 0x8012469C, 3);
+            self->link() = v0;
+            goto common_exit;
+
+        leap_down:
+            BLOCK(0x801246A8, 4);
+            step = self->phase_step();
+            if (step == 1) goto leaping_off;
+            BLOCK(0x801246B8, 3);
+            if (step == 2) goto dropping;
+            BLOCK(0x801246C4, 2);
+            if (step != 0) goto common_exit;
+            BLOCK(0x801246CC, 12);
+            self->vertical_speed() = -0x1800;
+            self->air_phase() = AirPhase::rising;
+            self->lift() = 0x280;
+            CALL(change_actor_motion(self, drop_motion, 4), 0x801246FC, 4);
+            self->phase_step() = self->phase_step() + 1;
+            goto common_exit;
+
+        leaping_off:
+            BLOCK(0x8012470C, 5);
+            if (self->vertical_speed() <= 0) goto dropping;
+            BLOCK(0x80124720, 4);
+            self->air_phase() = AirPhase::falling;
+            self->phase_step() = self->phase_step() + 1;
+        dropping:
+            JOIN(0x80124730, 7);
+            self->x() = plus(self->x(), -16);
+            if (self->x() > 0x25B1) goto away_from_the_wall;
+            BLOCK(0x8012474C, 2);
+            self->x() = point_x;
+        away_from_the_wall:
+            JOIN(0x80124754, 8);
+            RUN(0x80124774, 0x8012477C, airborne_step(0x2000));
+            JOIN(0x80124790, 2);
+            if (self->y() < -0xA90) goto common_exit;
+            BLOCK(0x80124798, 6);
+            CALL(play_sound(0x88, 0, 0), 0x801247B0, 19);
+            self->y() = -0xA90;
+            self->x() = point_x;
+            self->flags() = at_rest;
+            self->category() = 9;
+            self->vertical_speed() = -0x1C00;
+            self->air_phase() = AirPhase::grounded;
+            self->came_down() = 1;
+            self->phase_step() = 0;
+            self->phase() = Phase::waiting;
+            self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
+            goto common_exit;
+        }
+        CASE(0x801247FC, 6) {  // jump, swing, somersault and rest
+            RUN(0x80124814, 0x80124814, point_call(true));
+            BLOCK(0x80124838, 2);
+            CALL(test_visibility(self), 0x80124840, 4);
+            v1 = self->link();
+            if (v1 == 0) goto finale_steps;
+            BLOCK(0x80124850, 4);
+            if (v1.as<Link>()->state() != 2) goto finale_steps;
+            BLOCK(0x80124860, 3);
+            v1.as<Link>()->state() = 3;
+            self->link() = 0;
+        finale_steps:
+            JOIN(0x8012486C, 7);
+            s0 = rope_actor_ptr + 0x60;
+            step = self->phase_step();
+            if (step >= finale_steps) goto common_exit;
+            BLOCK(0x80124888, 8);
+            JUMP_OUT(finale_step_table[step])
+            CASE(0x801248A8, 2) {  // take-off
+                CALL(set_camera_mode(CameraMode(8)), 0x801248B0, 2);
+                CALL(focus_camera_on(self->position()), 0x801248B8, 8);
+                self->air_phase() = AirPhase::rising;
+                self->vertical_speed() = -0x3800;
+                self->lift() = 0x1C0;
+                self->phase_step() = self->phase_step() + 1;
+                goto common_exit;
+            }
+            CASE(0x801248D8, 4) {  // rising
+                if (self->vertical_speed() < 0) goto falling;
+                BLOCK(0x801248E8, 3);
+                CALL(resident_800416A8(self, -1, 0), 0x801248F4, 4);
+                CALL(set_actor_motion(self, flip_motion, 0), 0x80124904, 5);
+                self->air_phase() = AirPhase::falling;
+                self->phase_step() = self->phase_step() + 1;
+                goto falling;
+            }
+            CASE(0x801249E4, 9) {  // the swing
+                self->swing_angle() = plus(self->swing_angle(), -0x80);
+                if (self->swing_angle() >= -0x27FF) goto swing_sound;
+                BLOCK(0x80124A08, 9);
+                self->vertical_speed() = -0x3800;
+                self->lift() = 0x280;
+                self->swing_angle() = 0x800;
+                self->phase_step() = self->phase_step() + 1;
+                goto swing;
+
+            swing_sound:
+                BLOCK(0x80124A2C, 4);
+                if ((run_pass_count & 0x1F) != 0) goto swing;
+                BLOCK(0x80124A3C, 5);
+                CALL(play_sound(6, -2, -20), 0x80124A50);
+            swing:
+                BLOCK(0x80124A50, 3);
+                CALL(resident_cos(self->swing_angle()), 0x80124A5C, 8);
+                line->sag_y() = (s32(v0) >> 6) - 0xC80;
+                line->load_flag() = 1;
+                CALL(resident_sin(self->swing_angle()), 0x80124A7C, 10);
+                self->x() = 0x26A0 - (mul(self->swing_radius(), v0) >> 12);
+                CALL(resident_cos(self->swing_angle()), 0x80124AA4, 9);
+                self->y() = s32(line->sag_y()) + (mul(self->swing_radius(), v0) >> 12);
+                goto common_exit;
+            }
+            CASE(0x80124AC8, 9) {  // the somersault
+                self->swing_angle() = plus(self->swing_angle(), -0x118);
+                if (self->swing_angle() >= -0x2FFF) goto somersault_sound;
+                BLOCK(0x80124AEC, 4);
+                self->swing_angle() = 0x800;
+                self->phase_step() = self->phase_step() + 1;
+                goto drop;
+
+            somersault_sound:
+                BLOCK(0x80124AFC, 4);
+                if ((run_pass_count & 7) != 0) goto drop;
+                BLOCK(0x80124B0C, 6);
+                CALL(play_sound(6, -2, -20), 0x80124B24);
+                goto drop;
+            }
+            CASE(0x80124C1C, 7) {  // the bobbing rest
+                self->bob_phase() = plus(self->bob_phase(), 0x100);
+                if (self->bob_phase() <= 0x2FFF) goto bob;
+                BLOCK(0x80124C38, 4);
+                self->bob_phase() = 0;
+                self->phase_step() = self->phase_step() + 1;
+            bob:
+                JOIN(0x80124C48, 5);
+                CALL(resident_sin(self->bob_phase()), 0x80124C5C, 9);
+                self->y() = s32(self->bob_base_y()) + (s32(v0) >> 6);
+                line->sag_y() = s32(self->y()) + rope_lift;
+                line->load_flag() = 1;
+                goto common_exit;
+            }
+            CASE(0x80124C80, 6) {  // waiting for the link to be done
+                line->load_flag() = 1;
+                if (self->link() != 0) goto common_exit;
+                BLOCK(0x80124C98, 4);
+                CALL(play_sound(0x8A, 0, 0x3C), 0x80124CA8, 4);
+                CALL(play_sound(0x8A, 0, 0x3C), 0x80124CB8, 4);
+                CALL(start_actor_script(self, finale_script), 0x80124CC8, 6);
+                self->script_status() = ScriptStatus::playing;
+                self->phase_step() = 0;
+                self->phase() = Phase::walking_off;
+                goto common_exit;
+            }
+            ALSO(0x80124918);
+            ALSO(0x80124B24);
+            END_JUMP
+        }
+        CASE(0x80124CE0, 2) {  // walking off, and the hand-over
+            CALL(test_visibility(self), 0x80124CE8, 5);
+            rope = rope_actor_ptr;
+            step = self->phase_step();
+            if (step == 1) goto walk_off;
+            BLOCK(0x80124CFC, 3);
+            if (step == 2) goto hand_over;
+            BLOCK(0x80124D08, 2);
+            if (step != 0) goto common_exit;
+            BLOCK(0x80124D10, 13);
+            RUN(0x80124D44, 0x80124D44, point_call(false));
+            BLOCK(0x80124D68, 3);
+            rope->line()->load_flag() = 1;
+            CALL(run_script(self), 0x80124D74, 4);
+            if (self->script_status() != ScriptStatus::finished) goto common_exit;
+            BLOCK(0x80124D84, 5);
+            scene_signal = 0;
+            CALL(start_actor_script(self, walk_off_script), 0x80124D98, 12);
+            self->script_status() = ScriptStatus::playing;
+            self->speed() = walk_speed;
+            self->motion_x() = 0;
+            self->vertical_speed() = 0;
+            self->motion_z() = 0x100;
+            CALL(change_actor_motion(self, walk_motion, 4), 0x80124DC8, 3);
+            self->phase_step() = self->phase_step() + 1;
+            goto common_exit;
+
+        walk_off:
+            BLOCK(0x80124DD4, 5);
+            RUN(0x80124DE8, 0x80124DE8, point_call(false));
+            BLOCK(0x80124E0C, 2);
+            CALL(run_script(self), 0x80124E14, 4);
+            rope = rope_actor_ptr;
+            CALL(move_along_path(self, true), 0x80124E24, 6);
+            RUN(0x80124E3C, 0x80124E9C, follow_the_sag());
+            JOIN(0x80124EA0, 4);
+            if (self->z() <= 0x2F9E) goto common_exit;
+            BLOCK(0x80124EB0, 15);
+            self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
+            scene_signal = 1;
+            self->phase_step() = self->phase_step() + 1;
+            goto common_exit;
+
+        hand_over:
+            BLOCK(0x80124EEC, 2);
+            CALL(run_script(self), 0x80124EF4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto common_exit;
+            BLOCK(0x80124F04, 5);
+            reached_routine = 2;
+            self->routine() = 2;
+            self->phase_step() = 0;
+            self->phase() = 0;
+            goto common_exit;
+        }
+        ALSO(0x80123A28);
+        END_JUMP
+
+    waiting:
+        JOIN(0x80123A28, 2);
+        CALL(test_visibility(self), 0x80123A30, 4);
+        if (self->event() != trigger_code) goto common_exit;
+        BLOCK(0x80123A40, 3);
+        self->flags() = seen;
+        CALL(begin_reply_scene(3), 0x80123A4C, 4);
+        CALL(start_actor_script(self, common_scene_script), 0x80123A5C, 3);
+        self->script_status() = ScriptStatus::playing;
+        self->phase_step() = 0;
+        self->phase() = Phase::introducing;
+        goto common_exit;
+
+    take_off:
+        JOIN(0x80123BF8, 2);
+        CALL(run_script(self), 0x80123C00, 4);
+        if (self->script_status() != ScriptStatus::finished) goto common_exit;
+        BLOCK(0x80123C10, 9);
+        self->flags() = at_rest;
+        self->air_phase() = AirPhase::rising;
+        self->vertical_speed() = -0x3800;
+        self->lift() = 0x280;
+        self->draw_type() = self->draw_type() & undrawn_mask;
+        self->phase_step() = self->phase_step() + 1;
+        goto common_exit;
+
+    walking_out:
+        JOIN(0x80123F40, 6);
+        rope = rope_actor_ptr;
+        CALL(move_along_path(self, true), 0x80123F58, 6);
+        RUN(0x80123F70, 0x80123FD0, follow_the_sag());
+        JOIN(0x80123FD4, 4);
+        if (self->speed() < 0) goto walking_back;
+        BLOCK(0x80123FE4, 9);
+        RUN(0x80124008, 0x80124008, point_call(false));
+        BLOCK(0x8012402C, 4);
+        if (self->z() < s16(walk_far_z)) goto common_exit;
+        BLOCK(0x8012403C, 5);
+        self->z() = walk_far_z;
+        self->phase_step() = self->phase_step() + 1;
+        goto common_exit;
+
+    walking_back:
+        BLOCK(0x80124050, 4);
+        if (self->z() > s16(walk_far_z)) goto common_exit;
+        BLOCK(0x80124060, 8);
+        self->z() = walk_far_z;
+        self->draw_type() = self->draw_type() & undrawn_mask;
+        self->phase_step() = self->phase_step() + 1;
+        goto common_exit;
+
+    walked_out:
+        BLOCK(0x80124080, 7);
+        RUN(0x8012409C, 0x8012409C, point_call(false));
+        BLOCK(0x801240C0, 7);
+        rope = rope_actor_ptr;
+        rope->line()->sag_y() = s32(self->y()) + rope_lift;
+        rope->line()->load_flag() = 1;
+        goto common_exit;
+
+    falling:
+        JOIN(0x80124918, 8);
+        self->swing_angle() = plus(self->swing_angle(), 0x18);
+        if (self->swing_angle() <= 0x3FF) goto fall;
+        BLOCK(0x80124938, 2);
+        self->swing_angle() = 0x400;
+    fall:
+        JOIN(0x80124940, 8);
+        RUN(0x80124960, 0x80124968, airborne_step(0x2000));
+        JOIN(0x8012497C, 4);
+        if (self->air_phase() != AirPhase::falling) goto keep_in_view;
+        BLOCK(0x8012498C, 4);
+        if (self->y() < -0xC7F) goto keep_in_view;
+        BLOCK(0x8012499C, 5);
+        CALL(play_sound(0xF, 0, 0), 0x801249B0, 13);
+        self->y() = -0xC80;
+        self->swing_angle() = 0x400;
+        self->swing_radius() = plus(0x26A0, -s32(self->x()));
+        line->load_z() = self->z();
+        self->phase_step() = self->phase_step() + 1;
+        goto keep_in_view;
+
+    drop:
+        BLOCK(0x80124B24, 8);
+        RUN(0x80124B44, 0x80124B4C, airborne_step(0x2000));
+        JOIN(0x80124B60, 4);
+        if (self->vertical_speed() < 0) goto keep_in_view;
+        BLOCK(0x80124B70, 4);
+        if (self->y() < rope_top) goto keep_in_view;
+        BLOCK(0x80124B80, 3);
+        CALL(play_sound(0xF, 0, 0), 0x80124B8C, 15);
+        self->bob_phase() = 0;
+        self->y() = rope_top;
+        a0 = divide((s32(self->z()) - sag_near_z) * 2048, sag_length);
+        CALL(resident_sin(a0), 0x80124BC8, 15);
+        self->bob_base_y() = ((s32(v0) << 7) >> 12) + rope_top;
+        self->state_data() = rope_state_data;
+        self->swing_angle() = 0;
+        self->resource() = actor_images;
+        CALL(set_actor_motion(self, rest_motion, 0), 0x80124C04, 2);
+        self->phase_step() = 6;
+    keep_in_view:
+        JOIN(0x80124C0C, 2);
+        CALL(focus_camera_on(self->position()), 0x80124C14, 2);
+        goto common_exit;
+
+    common_exit:
+        JOIN(0x80124F18, 3);
+        self->cue() = 0;
+        CALL(animate_actor(self), 0x80124F24, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_six_routine_actor
+
+BODY(stage_f, func_8012397C, stage_f_six_routine_actor::second_routine());
