@@ -16,6 +16,8 @@ inline constexpr Routine step_ahead{0x80130E20};
 inline constexpr Routine probe_contact{0x80130F50};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine settle_on_ground{0x80130BA4};
+/// (actor): nonzero when the actor may answer its trigger.
+inline constexpr Routine take_trigger{0x80130CB0};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
 

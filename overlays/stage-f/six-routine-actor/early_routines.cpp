@@ -51,7 +51,7 @@ Answer first_routine() {
             self->heading() = first_heading;
             self->idle_animation() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x801237E4, 2);
-            CALL(settle_height(self), 0x801237EC, 4);
+            CALL(settle_on_ground(self), 0x801237EC, 4);
             self->phase() = self->phase() + 1;
             goto waiting;
         }
@@ -75,7 +75,7 @@ Answer first_routine() {
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
         self->flags() = seen;
-        CALL(begin_reply_scene(reply_scene), 0x80123858, 4);
+        CALL(begin_gated_scene(reply_scene), 0x80123858, 4);
         CALL(start_actor_script(self, common_idle_script), 0x80123868, 5);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;
@@ -99,7 +99,7 @@ Answer first_routine() {
 
     choose:
         BLOCK(0x801238C8, 2);
-        CALL(choose_reply(), 0x801238D0, 2);
+        CALL(gate_query(), 0x801238D0, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x801238D8, 2);
         a1 = early_reply_script;
@@ -168,7 +168,7 @@ Answer third_routine() {
             self->y() = third_y;
             self->z() = third_z;
             self->heading() = third_heading;
-            CALL(settle_height(self), 0x80124FDC, 4);
+            CALL(settle_on_ground(self), 0x80124FDC, 4);
             self->phase_step() = 0;
             self->phase() = self->phase() + 1;
             goto waiting;
@@ -190,8 +190,8 @@ Answer third_routine() {
         BLOCK(0x80125040, 4);
         if (self->event() != trigger_code) goto finish;
         BLOCK(0x80125050, 3);
-        CALL(begin_reply_scene(reply_scene), 0x8012505C, 2);
-        CALL(choose_reply(), 0x80125064, 2);
+        CALL(begin_gated_scene(reply_scene), 0x8012505C, 2);
+        CALL(gate_query(), 0x80125064, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);
         self->flags() = seen;

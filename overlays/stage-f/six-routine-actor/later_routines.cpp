@@ -9,7 +9,6 @@ namespace stage_f_six_routine_actor {
 namespace {
 
 using stage_f_variant::event_sequence_task;
-using stage_f_variant::scripted_progress;
 
 struct FourthPhase {
     enum : u8 { set_up, waiting, replying, leaving };
@@ -99,7 +98,7 @@ Answer fourth_routine() {
         CALL(test_visibility(self), 0x801252A4, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
-        CALL(begin_reply_scene(fourth_scene), 0x801252BC, 4);
+        CALL(begin_gated_scene(fourth_scene), 0x801252BC, 4);
         CALL(start_actor_script(self, common_idle_script), 0x801252CC, 7);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
@@ -123,7 +122,7 @@ Answer fourth_routine() {
 
     choose:
         BLOCK(0x80125330, 2);
-        CALL(choose_reply(), 0x80125338, 2);
+        CALL(gate_query(), 0x80125338, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x80125340, 2);
         a1 = early_reply_script;
@@ -223,7 +222,7 @@ Answer fifth_routine() {
         CALL(test_visibility(self), 0x801254F0, 4);
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
-        CALL(begin_reply_scene(fourth_scene), 0x80125508, 4);
+        CALL(begin_gated_scene(fourth_scene), 0x80125508, 4);
         CALL(start_actor_script(self, common_idle_script), 0x80125518, 6);
         self->script_status() = ScriptStatus::playing;
         self->flags() = seen;
@@ -247,7 +246,7 @@ Answer fifth_routine() {
 
     choose:
         BLOCK(0x80125578, 2);
-        CALL(choose_reply(), 0x80125580, 2);
+        CALL(gate_query(), 0x80125580, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x80125588, 2);
         a1 = early_reply_script;
@@ -317,7 +316,7 @@ Answer last_routine() {
             self->y() = last_y;
             self->heading() = last_heading;
             self->z() = last_z;
-            CALL(settle_height(self), 0x801256CC, 4);
+            CALL(settle_on_ground(self), 0x801256CC, 4);
             self->phase_step() = 0;
             self->phase() = self->phase() + 1;
             goto standing;
@@ -393,7 +392,7 @@ Answer last_routine() {
         self->saved_heading() = u16(self->heading()) >> 4;
         if ((freed_areas & second_form) != 0) goto second_form_reply_choice;
         BLOCK(0x80125848, 2);
-        CALL(choose_reply(), 0x80125850, 2);
+        CALL(gate_query(), 0x80125850, 2);
         if (v0 != 0) goto later_reply;
         BLOCK(0x80125858, 2);
         a1 = early_reply_script;

@@ -184,7 +184,7 @@ Answer second_routine() {
             self->child() = v0;
         settle:
             JOIN(0x80123A18, 2);
-            CALL(settle_height(self), 0x80123A20, 2);
+            CALL(settle_on_ground(self), 0x80123A20, 2);
             self->phase_step() = 0;
             self->phase() = Phase::waiting;
             goto waiting;
@@ -208,7 +208,7 @@ Answer second_routine() {
 
         introduce:
             BLOCK(0x80123AC8, 2);
-            CALL(choose_reply(), 0x80123AD0, 2);
+            CALL(gate_query(), 0x80123AD0, 2);
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;
@@ -771,7 +771,7 @@ Answer second_routine() {
         if (self->event() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
         self->flags() = seen;
-        CALL(begin_reply_scene(3), 0x80123A4C, 4);
+        CALL(begin_gated_scene(3), 0x80123A4C, 4);
         CALL(start_actor_script(self, common_scene_script), 0x80123A5C, 3);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = 0;

@@ -7,6 +7,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f_six_routine_actor {
 
@@ -26,11 +27,8 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 inline constexpr u16 second_form = 0x80;
 
 // The overlay's own routines that the kind calls.
-inline constexpr Routine settle_height{0x80130BA4};      // (actor): finds the ground under it
-inline constexpr Routine take_trigger{0x80130CB0};       // (actor): nonzero when it may answer its trigger
-inline constexpr Routine choose_reply{0x80130CF8};       // nonzero: the reply of the later progress
-inline constexpr Routine begin_reply_scene{0x80130D80};  // (code): starts the scene that a reply plays in
-inline constexpr Routine walk_in_area{0x8011F190};       // (actor): one frame of a walk inside an area record
+using stage_f::begin_gated_scene, stage_f::gate_query, stage_f::settle_on_ground, stage_f::take_trigger;
+inline constexpr Routine walk_in_area{0x8011F190};  // (actor): one frame of a walk inside an area record
 
 // Sequences that several routines play.
 inline constexpr Address early_reply_script{0x8013F780};
