@@ -10,6 +10,16 @@ namespace stage_f {
 inline constexpr Routine gate_query{0x80130CF8};
 /// (mode): begins the scripted scene that a gated sequence plays in, in the mode that the gate chooses.
 inline constexpr Routine begin_gated_scene{0x80130D80};
+/// (): the gate query that reads only the main actor's flags.
+inline constexpr Routine main_actor_gate_query{0x80130D44};
+/// (mode): begin_gated_scene for a gate that only the main actor's flags open.
+inline constexpr Routine begin_main_actor_gated_scene{0x80130DD8};
+/// (actor): nonzero when the actor is in view and no object holds the triggers shut; it then animates the actor.
+inline constexpr Routine trigger_allowed{0x80130CB0};
+/// (actor): lowers the actor onto the ground below its height; nonzero when ground was found.
+inline constexpr Routine search_height{0x80130BA4};
+/// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
+inline constexpr Routine area_walk{0x8011F190};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
 
