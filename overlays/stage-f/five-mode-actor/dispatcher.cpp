@@ -45,7 +45,7 @@ Answer five_mode_actor() {
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = animations;
-        CALL(resident_object_set_state_table(self, scripted_state_data, common_idle_script), 0x8012845C, 30);
+        CALL(resident_object_set_state_table(self, scripted_state_data, common_idle_script), 0x8012845C, 35);
         self->draw_type() = draw_style;
         self->reach() = radius;
         self->width() = 2 * radius;

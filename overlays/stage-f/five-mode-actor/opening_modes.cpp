@@ -109,10 +109,10 @@ Answer opening_mode() {
         BLOCK(0x80127AD0, 3);
         self->request() = one;
         CALL(submit_actor(self), 0x80127ADC, 2);
-        CALL(run_script(self), 0x80127AE4, 5);
-        if (self->script_status() == sequence_ended) {
-            self->mode_step() = SequenceStep::waiting_for_cue;
-        }
+        CALL(run_script(self), 0x80127AE4, 4);
+        if (self->script_status() != sequence_ended) goto tail;
+        BLOCK(0x80127AF4, 1);
+        self->mode_step() = SequenceStep::waiting_for_cue;
     tail:
         JOIN(0x80127AF8, 2);
         CALL(animate_actor(self), 0x80127B00);

@@ -73,7 +73,7 @@ Answer first_routine() {
         goto finish;
 
     by_phase:
-        BLOCK(0x801285C8, 8);
+        BLOCK(0x801285C8, 16);
         phase = self->phase();
         if (phase == Phase::waiting) goto waiting;
         if (phase == Phase::reacting) goto reacting;
@@ -104,7 +104,7 @@ Answer first_routine() {
         CALL(start_actor_script(self, common_scene_script), 0x8012868C, 5);
         self->reaction_step() = scene_cue == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
     started:
-        JOIN(0x801286A0, 5);
+        JOIN(0x801286A0, 8);
         self->script_status() = ScriptStatus::playing;
         self->phase() = self->phase() + 1;
         goto finish;
@@ -122,7 +122,7 @@ Answer first_routine() {
         if (step == FirstStep::first_follow_up) goto first_follow;
         if (step == FirstStep::second_follow_up) goto second_follow;
         if (step != FirstStep::ending) goto finish;
-        BLOCK(0x80128710, 4);
+        BLOCK(0x80128710, 6);
         self->reaction_step() = 0;
         self->phase() = Phase::waiting;
         goto finish;
@@ -161,7 +161,7 @@ Answer second_routine() {
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Int phase{v1}, step{v1};
 
-    ROUTINE(0x80128798, 12) {
+    ROUTINE(0x80128798, 20) {
         frame.open();
         self = a0;
         phase = self->phase();
@@ -251,7 +251,7 @@ Answer third_routine() {
     constexpr Local<u32> reply_word{16};
     constexpr Int phase{v1}, step{v1}, code{v1}, table{a1};
 
-    ROUTINE(0x80128980, 12) {
+    ROUTINE(0x80128980, 23) {
         frame.open();
         self = a0;
         phase = self->phase();

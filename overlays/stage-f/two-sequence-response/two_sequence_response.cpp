@@ -211,7 +211,7 @@ Answer two_sequence_response() {
         goto tail;
 
     move_on:
-        BLOCK(0x80127808, 4);
+        BLOCK(0x80127808, 6);
         self->sequence_state() = SequenceState::waiting;
         self->mode() = Mode::second_sequence;
         goto tail;
