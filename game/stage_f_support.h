@@ -16,8 +16,14 @@ inline constexpr Routine step_ahead{0x80130E20};
 inline constexpr Routine probe_contact{0x80130F50};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine settle_on_ground{0x80130BA4};
-/// (actor): nonzero when the actor may answer its trigger.
+/// (actor): nonzero when the actor is in view and no object holds the triggers shut; it then animates the actor.
 inline constexpr Routine take_trigger{0x80130CB0};
+/// (): the gate query that reads only the main actor's flags.
+inline constexpr Routine main_actor_gate_query{0x80130D44};
+/// (mode): begin_gated_scene for a gate that only the main actor's flags open.
+inline constexpr Routine begin_main_actor_gated_scene{0x80130DD8};
+/// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
+inline constexpr Routine area_walk{0x8011F190};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
 
@@ -28,5 +34,9 @@ inline constexpr Address shut_gate_sequence = 0x8013F730;
 
 /// The progress of the stretch that the scripted actors of stage F play out.
 inline constexpr Cell<u8> scripted_stretch{0x800BF9D7};
+/// A cue that one scene's actors wait on and write: 1, 8 and 10 start their sequences.
+inline constexpr Cell<u8> scene_cue{0x800BF9D8};
+/// Tasks whose end (255) hands the progress-selected actors on to their second and then their third routine.
+inline constexpr Cell<u8> first_hand_over_task{0x800BF8DA}, second_hand_over_task{0x800BF8D9};
 
 }  // namespace stage_f

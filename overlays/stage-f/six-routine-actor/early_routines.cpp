@@ -17,8 +17,8 @@ struct ReplyStep {
     enum : u8 { turning_back, ending, handing_over };
 };
 
-constexpr Cell<u8> first_routine_done{0x800BF8D9};  // nonzero: the first routine plays its last sequence and leaves
-constexpr Cell<u8> third_routine_cue{0x800BF9D8};   // the third routine's later reply sets it
+using stage_f::scene_cue;              // the third routine's later reply sets it
+using stage_f::second_hand_over_task;  // here nonzero: the first routine plays its last sequence and leaves
 constexpr u8 later_reply_cue = 10;
 
 constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
@@ -59,7 +59,7 @@ Answer first_routine() {
 
     waiting:
         JOIN(0x801237FC, 4);
-        if (first_routine_done == 0) goto watch;
+        if (second_hand_over_task == 0) goto watch;
         BLOCK(0x8012380C, 4);
         CALL(start_actor_script(self, first_leaving_script), 0x8012381C, 4);
         self->script_status() = ScriptStatus::playing;
@@ -178,7 +178,7 @@ Answer third_routine() {
     waiting:
         JOIN(0x80124FEC, 2);
         CALL(test_visibility(self), 0x80124FF4, 5);
-        if (third_routine_cue != later_reply_cue) goto watch;
+        if (scene_cue != later_reply_cue) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_actor_script(self, common_scene_script), 0x8012501C, 9);
         self->script_status() = ScriptStatus::playing;
@@ -205,7 +205,7 @@ Answer third_routine() {
         CALL(start_actor_script(self, common_scene_script), 0x80125090, 5);
         self->script_status() = ScriptStatus::playing;
         scene_signal = 0;
-        third_routine_cue = later_reply_cue;
+        scene_cue = later_reply_cue;
         self->phase_step() = ReplyStep::ending;
     advance:
         JOIN(0x801250A4, 3);

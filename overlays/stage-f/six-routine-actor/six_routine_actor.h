@@ -27,8 +27,8 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 inline constexpr u16 second_form = 0x80;
 
 // The overlay's own routines that the kind calls.
-using stage_f::begin_gated_scene, stage_f::gate_query, stage_f::settle_on_ground, stage_f::take_trigger;
-inline constexpr Routine walk_in_area{0x8011F190};  // (actor): one frame of a walk inside an area record
+using stage_f::area_walk, stage_f::begin_gated_scene, stage_f::gate_query, stage_f::settle_on_ground,
+    stage_f::take_trigger;
 
 // Sequences that several routines play.
 inline constexpr Address early_reply_script{0x8013F780};

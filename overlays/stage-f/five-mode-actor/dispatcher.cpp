@@ -1,0 +1,117 @@
+// The five-mode actor's behaviour routine: its set-up, and the table that runs the mode routines.
+#include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
+
+namespace stage_f_five_mode {
+namespace {
+
+constexpr Table<u32> mode_routines{0x80109A68};  // the five call blocks below
+constexpr Routine opening_mode{0x8012791C}, first_scene_mode{0x80127B20}, first_point_mode{0x80127CC0},
+    walking_point_mode{0x80127EB8}, second_point_mode{0x801281C4};
+
+constexpr s32 model_parts = 15;
+constexpr Cell<u32> model_list = resource_ptr_table[34], animations = resource_ptr_table[14];
+constexpr Address part_table = 0x801319D8;
+constexpr u8 draw_style = 64;
+constexpr s16 radius = 128, top = 160, height = 273;
+
+Answer five_mode_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<FiveModeActor> self{s0};
+    constexpr Int running{s1}, mode_count{s2}, state{v1}, test{v0}, mode{v1};
+
+    ROUTINE(0x801283C0, 10) {
+        frame.open();
+        self = a0;
+        running = Life::running;
+        state = self->main_state();
+        test = state < 2;
+        if (word(state) == word(running)) goto run;
+        BLOCK(0x801283E8, 2);
+        if (test == 0) goto later_states;
+        BLOCK(0x801283F0, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x801283F8, 2);
+        goto finish;
+
+    later_states:
+        BLOCK(0x80128400, 3);
+        if (state == Life::released) goto release;
+        BLOCK(0x8012840C, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80128414, 9);
+        CALL(attach_jointed_model(self, model_parts, model_list, part_table), 0x80128438, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80128440, 7);
+        self->resource() = animations;
+        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x8012845C, 35);
+        self->draw_type() = draw_style;
+        self->reach() = radius;
+        self->width() = 2 * radius;
+        self->top() = top;
+        self->height() = height;
+        self->roll() = 0;
+        self->pitch() = 0;
+        if (first_hand_over_task != task_done) {
+            self->mode() = Mode::opening;
+        } else if (second_hand_over_task == task_done) {
+            self->mode() = Mode::first_point;
+        } else {
+            self->mode() = Mode::first_scene;
+        }
+        self->event() = 0;
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    run:
+        BLOCK(0x801284E8, 9);
+        mode_count = Mode::count;
+        mode = self->mode();
+        if (u32(mode) >= u32(mode_count)) goto tail;
+        JUMP(mode_routines[mode])
+        CASE(0x8012850C, 2) {
+            CALL(opening_mode(self), 0x80128514, 2);
+            goto tail;
+        }
+        CASE(0x8012851C, 2) {
+            CALL(first_scene_mode(self), 0x80128524, 2);
+            goto tail;
+        }
+        CASE(0x8012852C, 2) {
+            CALL(first_point_mode(self), 0x80128534, 2);
+            goto tail;
+        }
+        CASE(0x8012853C, 2) {
+            CALL(walking_point_mode(self), 0x80128544, 2);
+            goto tail;
+        }
+        CASE(0x8012854C, 2) {
+            CALL(second_point_mode(self), 0x80128554);
+            goto tail;
+        }
+        END_JUMP
+
+    tail:
+        BLOCK(0x80128554, 4);
+        if (self->request() == 0) goto clear_event;
+        BLOCK(0x80128564, 2);
+        CALL(update_jointed_model(self), 0x8012856C);
+    clear_event:
+        BLOCK(0x8012856C, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80128574, 2);
+        CALL(release_actor(self), 0x8012857C);
+    finish:
+        BLOCK(0x8012857C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_five_mode
+
+BODY(stage_f, func_801283C0, stage_f_five_mode::five_mode_actor());

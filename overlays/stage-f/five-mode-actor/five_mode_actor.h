@@ -1,0 +1,40 @@
+// The five-mode actor: it is set up once, then runs the mode routine that its mode byte picks. The first two modes
+// play the opening sequences; the last three wait at fixed points for triggers and hand the actor between them as
+// the scripted stretch moves on.
+#pragma once
+
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_five_mode {
+
+using namespace stage_f;
+
+struct FiveModeActor : Actor {
+    FIELD(u8, request, 0x01)     // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, mode_state, 0x05)  // 0 is the mode's own set-up
+    FIELD(u8, mode_step, 0x06)
+    FIELD(u32, walk_area, 0x14)     // the area record of the walk
+    FIELD(u8, sound_gate, 0x46)     // the second mode's sound may come while it reads 10
+    FIELD(u8, sound_latch, 0x47)    // the second mode: the sound has come for this cue
+    FIELD(u8, saved_heading, 0x47)  // the last modes: the heading at the trigger, without its low four bits
+    FIELD(u8, walk_axes, 0x5F)
+    FIELD(u8, mode, 0x5E)
+};
+
+struct Mode {
+    enum : u8 { opening, first_scene, first_point, walking_point, second_point, count };
+};
+
+constexpr u8 reacting = 3, standing = 9, trigger_event = 3, task_done = 0xFF, sequence_ended = 0xFF;
+constexpr u8 no_trigger_bit = 0x02;  // in Actor::event: clear means the walk may start
+constexpr u8 spawned_child = 0x80;   // in Actor::spawn_flags
+constexpr u8 scene_motion = 21;
+constexpr s32 part_bank = 34, part_model = 15, turn_step = 256;
+
+constexpr Address first_point_reply = 0x8013500C, other_reply = 0x80134FF4;
+
+}  // namespace stage_f_five_mode

@@ -1,0 +1,201 @@
+// The five-mode actor's first two modes: the opening sequences that the scene cue starts, and the first scene,
+// which plays once the cue reaches 10 and sounds once for each cue of its animation.
+#include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
+
+namespace stage_f_five_mode {
+namespace {
+
+struct OpeningState {
+    enum : u8 { set_up, first_sequence, repeated_sequence };
+};
+
+struct FirstSceneState {
+    enum : u8 { set_up, waiting, playing };
+};
+
+struct SequenceStep {
+    enum : u8 { waiting_for_cue, playing };
+};
+
+constexpr u8 opening_motion = 42, first_cue = 1, repeat_cue = 8, scene_start_cue = 10, sound_gate_open = 10;
+constexpr u16 sound_cue = 2;
+constexpr s16 opening_radius = 160, scene_radius = 128;
+constexpr Address first_sequence = 0x8013501C, repeated_sequence = 0x8013503C, scene_sequence = 0x8013504C;
+
+/// Mode 0: the first sequence, when the cue was 0 at the set-up, then the repeated one, until the first hand-over
+/// task is done.
+Answer opening_mode() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<FiveModeActor> self{s0};
+    constexpr Int state{s1}, base{s2}, one{s3}, done{s4}, step{v1};
+
+    ROUTINE(0x8012791C, 13) {
+        frame.open();
+        self = a0;
+        state = self->mode_state();
+        one = 1;
+        if (word(state) == word(one)) goto first_sequence_steps;
+        BLOCK(0x80127950, 3);
+        if (state >= 2) goto later_states;
+        BLOCK(0x8012795C, 18);
+        self->flags() = reacting;
+        self->reach() = opening_radius;
+        self->width() = 2 * opening_radius;
+        self->heading() = 0;
+        self->idle_animation() = opening_motion;
+        CALL(set_actor_motion(self, opening_motion, 0), 0x801279A4, 2);
+        CALL(settle_on_ground(self), 0x801279AC, 7);
+        self->mode_step() = SequenceStep::waiting_for_cue;
+        self->mode_state() = scene_cue == 0 ? OpeningState::first_sequence : OpeningState::repeated_sequence;
+        goto tail;
+
+    first_sequence_steps:
+        BLOCK(0x801279C8, 11);
+        step = self->mode_step();
+        if (step == SequenceStep::waiting_for_cue) goto first_waiting;
+        if (word(step) == word(one)) goto first_playing;
+        goto tail;
+
+    first_waiting:
+        BLOCK(0x801279F4, 2);
+        CALL(test_visibility(self), 0x801279FC, 4);
+        if (scene_cue != first_cue) goto tail;
+        BLOCK(0x80127A0C, 4);
+        CALL(start_actor_script(self, first_sequence), 0x80127A1C, 3);
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = self->mode_step() + 1;
+        goto tail;
+
+    first_playing:
+        BLOCK(0x80127A28, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80127A34, 2);
+        CALL(run_script(self), 0x80127A3C, 8);
+        if (self->script_status() == sequence_ended) {
+            self->mode_step() = SequenceStep::waiting_for_cue;
+            self->mode_state() = OpeningState::repeated_sequence;
+        }
+        goto tail;
+
+    later_states:
+        BLOCK(0x80127A5C, 3);
+        if (state != OpeningState::repeated_sequence) goto tail;
+        BLOCK(0x80127A68, 13);
+        base = area_number.address;
+        done = task_done;
+        if (Cell<u8>{first_hand_over_task.address, base.register_mask()} == done) {
+            // The hand-over leaves a running sequence unfinished and skips the animation of this frame.
+            self->mode() = Mode::first_scene;
+            self->mode_step() = SequenceStep::waiting_for_cue;
+            self->mode_state() = OpeningState::set_up;
+            goto finish;
+        }
+        step = self->mode_step();
+        if (step == SequenceStep::waiting_for_cue) goto repeat_waiting;
+        if (word(step) == word(one)) goto repeat_playing;
+        goto tail;
+
+    repeat_waiting:
+        BLOCK(0x80127A9C, 2);
+        CALL(test_visibility(self), 0x80127AA4, 4);
+        if (Cell<u8>{scene_cue.address, base.register_mask()} != repeat_cue) goto tail;
+        BLOCK(0x80127AB4, 3);
+        CALL(start_actor_script(self, repeated_sequence), 0x80127AC0, 4);
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = self->mode_step() + 1;
+        goto tail;
+
+    repeat_playing:
+        BLOCK(0x80127AD0, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80127ADC, 2);
+        CALL(run_script(self), 0x80127AE4, 4);
+        if (self->script_status() != sequence_ended) goto tail;
+        BLOCK(0x80127AF4, 1);
+        self->mode_step() = SequenceStep::waiting_for_cue;
+    tail:
+        JOIN(0x80127AF8, 2);
+        CALL(animate_actor(self), 0x80127B00);
+    finish:
+        BLOCK(0x80127B00, 8);
+        return frame.ret();
+    }
+}
+
+/// Mode 1: the first scene, which the cue 10 starts; once it has played the actor goes to its first point.
+Answer first_scene_mode() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<FiveModeActor> self{s0};
+    constexpr Int state{s1}, one{s2};
+
+    ROUTINE(0x80127B20, 11) {
+        frame.open();
+        self = a0;
+        state = self->mode_state();
+        one = 1;
+        if (word(state) == word(one)) goto waiting;
+        BLOCK(0x80127B4C, 3);
+        if (state >= 2) goto later_states;
+        BLOCK(0x80127B58, 9);
+        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127B7C, 12);
+        self->flags() = reacting;
+        self->reach() = scene_radius;
+        self->width() = 2 * scene_radius;
+        self->idle_animation() = scene_motion;
+        CALL(set_actor_motion(self, scene_motion, 0), 0x80127BAC, 2);
+        CALL(settle_on_ground(self), 0x80127BB4, 4);
+        self->mode_state() = self->mode_state() + 1;
+    waiting:
+        JOIN(0x80127BC4, 2);
+        CALL(test_visibility(self), 0x80127BCC, 4);
+        if (scene_cue != scene_start_cue) goto tail;
+        BLOCK(0x80127BDC, 8);
+        scene_signal = scene_signal + 1;
+        CALL(start_actor_script(self, scene_sequence), 0x80127BFC, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->sound_latch() = 0;
+        self->mode_step() = 0;
+        self->mode_state() = self->mode_state() + 1;
+        goto tail;
+
+    later_states:
+        BLOCK(0x80127C10, 2);
+        if (state != FirstSceneState::playing) goto tail;
+        BLOCK(0x80127C18, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80127C24, 2);
+        CALL(run_script(self), 0x80127C2C, 4);
+        if (self->script_status() != sequence_ended) goto sound_cue_test;
+        BLOCK(0x80127C3C, 4);
+        self->mode() = Mode::first_point;
+        self->mode_step() = 0;
+        self->mode_state() = FirstSceneState::set_up;
+        goto tail;
+
+    sound_cue_test:
+        BLOCK(0x80127C4C, 4);
+        if (self->sound_gate() != sound_gate_open) goto tail;
+        BLOCK(0x80127C5C, 5);
+        if (self->animation_frame()->cue() == sound_cue) goto latch_test;
+        BLOCK(0x80127C70, 2);
+        self->sound_latch() = 0;
+        goto tail;
+
+    latch_test:
+        BLOCK(0x80127C78, 3);
+        if (self->sound_latch() != 0) goto tail;
+        BLOCK(0x80127C84, 4);
+        self->sound_latch() = one;
+        CALL(play_sound(0, 0, 0), 0x80127C94, 2);
+    tail:
+        JOIN(0x80127C9C, 3);
+        CALL(animate_actor(self), 0x80127CA8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_five_mode
+
+BODY(stage_f, func_8012791C, stage_f_five_mode::opening_mode());
+BODY(stage_f, func_80127B20, stage_f_five_mode::first_scene_mode());

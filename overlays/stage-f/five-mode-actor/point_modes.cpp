@@ -1,0 +1,362 @@
+// The five-mode actor's last three modes. Each waits at a fixed point for a trigger, answers it with the common idle
+// script and a reply, and turns back; the middle one also walks its area between triggers. The scripted stretch
+// moves the actor from the first point to the walking point, and between that and the second point.
+#include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
+
+namespace stage_f_five_mode {
+namespace {
+
+struct PointState {
+    enum : u8 { set_up, waiting, playing };
+};
+
+struct WalkingState {
+    enum : u8 { set_up, waiting, walking, playing };
+};
+
+struct ReplyStep {
+    enum : u8 { starting_reply, turning_back };
+};
+
+/// The values of the scripted stretch that move the actor on.
+constexpr u8 walking_stretch = 2, second_point_stretch = 3;
+constexpr u8 first_point_reply_code = 25, walking_reply_code = 27;
+constexpr u8 room_with_first_point = 6;
+constexpr s16 first_point_x = 2227, first_point_y = -2672, first_point_z = 5725, first_point_heading = 2048;
+constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z = 10895;
+constexpr s16 second_point_x = 10082, second_point_z = 11991;
+constexpr Address walk_area = 0x801350EC;
+constexpr Cell<u8> walk_area_axes{walk_area};  // the first byte of the area record
+// The walking point answers with the common reply until the card bonus has come, unless this task is done.
+constexpr Cell<u8> reply_task{0x800BF93C};
+constexpr s32 walk_motion_blend = 8;
+constexpr u32 walking_motion_a3 = 0x80130000;  // left in a3 by the game; the motion routine is handed it too
+
+/// Mode 2: the first point. It waits for a trigger only in the room of the point.
+Answer first_point_mode() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<FiveModeActor> self{s0};
+    constexpr Int trigger{s1}, state{s2}, one{s3}, step{v1};
+
+    ROUTINE(0x80127CC0, 12) {
+        frame.open();
+        self = a0;
+        if (scripted_stretch < walking_stretch) goto by_state;
+        BLOCK(0x80127CF0, 4);
+        self->mode() = Mode::walking_point;
+        self->mode_state() = PointState::set_up;
+        goto finish;
+
+    by_state:
+        BLOCK(0x80127D00, 5);
+        state = self->mode_state();
+        one = 1;
+        if (word(state) == word(one)) goto waiting;
+        BLOCK(0x80127D14, 3);
+        if (state >= 2) goto later_states;
+        BLOCK(0x80127D20, 8);
+        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127D40, 11);
+        self->flags() = standing;
+        self->idle_animation() = scene_motion;
+        self->spawn_flags() = self->spawn_flags() | spawned_child;
+        CALL(set_actor_motion(self, scene_motion, 0), 0x80127D6C, 12);
+        self->x() = first_point_x;
+        self->y() = first_point_y;
+        self->z() = first_point_z;
+        self->heading() = first_point_heading;
+        self->mode_step() = 0;
+        self->mode_state() = self->mode_state() + 1;
+    waiting:
+        JOIN(0x80127D9C, 4);
+        if (in_room == 0) goto finish;
+        BLOCK(0x80127DAC, 5);
+        if (room_number != room_with_first_point) goto finish;
+        BLOCK(0x80127DC0, 3);
+        CALL(test_visibility(self), 0x80127DCC, 3);
+        trigger = self->event();
+        if (trigger != trigger_event) goto tail;
+        BLOCK(0x80127DD8, 3);
+        CALL(begin_scripted_scene(1, 1), 0x80127DE4, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80127DF4, 5);
+        self->flags() = trigger;
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = ReplyStep::starting_reply;
+        self->mode_state() = self->mode_state() + 1;
+        goto tail;
+
+    later_states:
+        BLOCK(0x80127E08, 2);
+        if (state != PointState::playing) goto tail;
+        BLOCK(0x80127E10, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x80127E1C, 2);
+        CALL(run_script(self), 0x80127E24, 4);
+        if (self->script_status() != sequence_ended) goto tail;
+        BLOCK(0x80127E34, 8);
+        step = self->mode_step();
+        if (step == ReplyStep::starting_reply) goto start_reply;
+        if (word(step) == word(one)) goto turn_back;
+        goto tail;
+
+    start_reply:
+        BLOCK(0x80127E54, 5);
+        self->script_choice() = first_point_reply_code;
+        CALL(start_actor_script(self, first_point_reply), 0x80127E68, 3);
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = self->mode_step() + 1;
+        goto tail;
+
+    turn_back:
+        BLOCK(0x80127E74, 4);
+        CALL(turn_actor_toward(self, first_point_heading, turn_step), 0x80127E84, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x80127E8C, 2);
+        self->flags() = standing;
+        self->mode_state() = one;
+    tail:
+        JOIN(0x80127E94, 2);
+        CALL(animate_actor(self), 0x80127E9C);
+    finish:
+        BLOCK(0x80127E9C, 7);
+        return frame.ret();
+    }
+}
+
+/// Mode 3: the walking point. Between triggers the actor walks its area; a trigger with its no-walk bit clear
+/// starts the walk, the trigger 3 the reply.
+Answer walking_point_mode() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<FiveModeActor> self{s0};
+    constexpr Int state{s1}, value{s2}, trigger{v1}, step{v1};
+    constexpr Int table{a1};
+
+    ROUTINE(0x80127EB8, 13) {
+        frame.open();
+        self = a0;
+        state = self->mode_state();
+        value = 1;
+        if (word(state) == word(value)) goto waiting;
+        if (state == WalkingState::walking) goto walking;
+        if (state == WalkingState::playing) goto playing;
+        if (state != WalkingState::set_up) goto finish;
+        BLOCK(0x80127EEC, 13);
+        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80127F20, 16);
+        self->flags() = standing;
+        self->walk_area() = walk_area;
+        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        self->idle_animation() = scene_motion;
+        self->walk_axes() = walk_area_axes;
+        CALL(set_actor_motion(self, scene_motion, 0, walking_motion_a3), 0x80127F60, 9);
+        self->x() = walking_point_x;
+        self->y() = walking_point_y;
+        self->heading() = 0;
+        self->z() = walking_point_z;
+        CALL(settle_on_ground(self), 0x80127F84, 4);
+        self->mode_step() = 0;
+        self->mode_state() = self->mode_state() + 1;
+    waiting:
+        JOIN(0x80127F94, 4);
+        value = 3;
+        if (scripted_stretch == second_point_stretch) goto to_second_point;
+        BLOCK(0x80127FA4, 3);
+        CALL(test_visibility(self), 0x80127FB0, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80127FB8, 2);
+        CALL(animate_actor(self), 0x80127FC0, 4);
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x80127FD0, 4);
+        trigger = self->event();
+        if ((trigger & no_trigger_bit) != 0) goto trigger_test;
+        BLOCK(0x80127FE0, 5);
+        self->flags() = reacting;
+        self->mode_step() = 0;
+        self->mode_state() = WalkingState::walking;
+        goto finish;
+
+    trigger_test:
+        BLOCK(0x80127FF4, 2);
+        if (word(trigger) != word(value)) goto finish;
+        BLOCK(0x80127FFC, 7);
+        self->saved_heading() = u16(self->heading()) >> 4;
+        CALL(begin_scripted_scene(1, 1), 0x80128018, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80128028, 4);
+        self->flags() = value;
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = ReplyStep::starting_reply;
+        self->mode_state() = value;
+        goto finish;
+
+    to_second_point:
+        BLOCK(0x80128038, 8);
+        self->x() = second_point_x;
+        self->z() = second_point_z;
+        self->mode_state() = WalkingState::set_up;
+        self->mode() = Mode::second_point;
+        goto finish;
+
+    walking:
+        BLOCK(0x80128058, 5);
+        if (scripted_stretch == second_point_stretch) goto to_second_point;
+        BLOCK(0x8012806C, 2);
+        CALL(test_visibility(self), 0x80128074, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8012807C, 2);
+        CALL(animate_actor(self), 0x80128084, 4);
+        if ((self->event() & no_trigger_bit) != 0) goto stop_walking;
+        BLOCK(0x80128094, 5);
+        if (object_gate_byte == 0) goto walk;
+    stop_walking:
+        BLOCK(0x801280A8, 6);
+        self->flags() = standing;
+        CALL(change_actor_motion(self, self->idle_animation(), walk_motion_blend), 0x801280C0, 2);
+        self->mode_state() = value;
+        goto finish;
+
+    walk:
+        BLOCK(0x801280C8, 2);
+        CALL(area_walk(self), 0x801280D0, 2);
+        goto finish;
+
+    playing:
+        BLOCK(0x801280D8, 2);
+        self->request() = value;
+        CALL(submit_actor(self), 0x801280E0, 2);
+        CALL(run_script(self), 0x801280E8, 2);
+        CALL(animate_actor(self), 0x801280F0, 4);
+        if (self->script_status() != sequence_ended) goto finish;
+        BLOCK(0x80128100, 7);
+        step = self->mode_step();
+        if (step == ReplyStep::starting_reply) goto choose_reply;
+        if (word(step) == word(value)) goto turn_back;
+        goto finish;
+
+    choose_reply:
+        BLOCK(0x8012811C, 5);
+        v1 = walking_reply_code;
+        if (third_card_bonus == 0) goto common_reply;
+        BLOCK(0x80128130, 5);
+        if (reply_task == task_done) goto common_reply;
+        BLOCK(0x80128144, 4);
+        self->script_choice() = 0;
+        table = other_reply;
+        goto start_reply;
+
+    common_reply:
+        BLOCK(0x80128154, 3);
+        self->script_choice() = v1;
+        table = first_point_reply;
+    start_reply:
+        JOIN(0x80128160, 5);
+        CALL(start_actor_script(self, word(table)), 0x80128174, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = self->mode_step() + 1;
+        goto finish;
+
+    turn_back:
+        BLOCK(0x8012818C, 4);
+        CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x8012819C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801281A4, 2);
+        self->flags() = standing;
+        self->mode_state() = value;
+    finish:
+        JOIN(0x801281AC, 6);
+        return frame.ret();
+    }
+}
+
+/// Mode 4: the second point, kept only while the scripted stretch reads 3.
+Answer second_point_mode() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<FiveModeActor> self{s0};
+    constexpr Int stretch{s1}, state{s2}, one{s3}, trigger{v1}, step{v1};
+
+    ROUTINE(0x801281C4, 16) {
+        frame.open();
+        self = a0;
+        state = self->mode_state();
+        one = 1;
+        if (word(state) == word(one)) goto waiting;
+        if (state == PointState::playing) goto playing;
+        if (state != PointState::set_up) goto finish;
+        BLOCK(0x80128204, 9);
+        CALL(set_part_model(self->part(1), part_bank, part_model), 0x80128228, 11);
+        self->flags() = standing;
+        self->idle_animation() = scene_motion;
+        self->spawn_flags() = self->spawn_flags() & 0x7F;
+        CALL(set_actor_motion(self, scene_motion, 0), 0x80128254, 7);
+        self->mode_step() = 0;
+        self->heading() = 0;
+        self->mode_state() = self->mode_state() + 1;
+        CALL(settle_on_ground(self), 0x80128270);
+    waiting:
+        BLOCK(0x80128270, 4);
+        stretch = scripted_stretch;
+        if (stretch == second_point_stretch) goto trigger_test;
+        BLOCK(0x80128280, 7);
+        self->x() = walking_point_x;
+        self->z() = walking_point_z;
+        self->mode() = Mode::walking_point;
+        self->mode_state() = PointState::set_up;
+        goto finish;
+
+    trigger_test:
+        BLOCK(0x8012829C, 2);
+        CALL(test_visibility(self), 0x801282A4, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801282AC, 2);
+        CALL(animate_actor(self), 0x801282B4, 4);
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x801282C4, 4);
+        trigger = self->event();
+        if (word(trigger) != word(stretch)) goto finish;
+        BLOCK(0x801282D4, 7);
+        self->flags() = trigger;
+        self->saved_heading() = u16(self->heading()) >> 4;
+        CALL(begin_scripted_scene(1, 1), 0x801282F0, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80128300, 4);
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = ReplyStep::starting_reply;
+        self->mode_state() = PointState::playing;
+        goto finish;
+
+    playing:
+        BLOCK(0x80128310, 3);
+        self->request() = one;
+        CALL(submit_actor(self), 0x8012831C, 2);
+        CALL(run_script(self), 0x80128324, 2);
+        CALL(animate_actor(self), 0x8012832C, 4);
+        if (self->script_status() != sequence_ended) goto finish;
+        BLOCK(0x8012833C, 7);
+        step = self->mode_step();
+        if (step == ReplyStep::starting_reply) goto start_reply;
+        if (word(step) == word(one)) goto turn_back;
+        goto finish;
+
+    start_reply:
+        BLOCK(0x80128358, 6);
+        self->script_choice() = walking_reply_code;
+        CALL(start_actor_script(self, first_point_reply), 0x80128370, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->mode_step() = self->mode_step() + 1;
+        goto finish;
+
+    turn_back:
+        BLOCK(0x80128384, 4);
+        CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x80128394, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8012839C, 2);
+        self->flags() = standing;
+        self->mode_state() = one;
+    finish:
+        JOIN(0x801283A4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_five_mode
+
+BODY(stage_f, func_80127CC0, stage_f_five_mode::first_point_mode());
+BODY(stage_f, func_80127EB8, stage_f_five_mode::walking_point_mode());
+BODY(stage_f, func_801281C4, stage_f_five_mode::second_point_mode());

@@ -1,0 +1,123 @@
+// The hopping children's spawner and the set-up of each hop: a child is born at its parent's first point and hops
+// between that point and the second, a short hop out and a long hop back.
+#include "game/actor.h"
+#include "game/resident.h"
+
+namespace stage_f_hop_spawner {
+namespace {
+
+/// A point that the hops run between: the low halves of its position words.
+struct HopPoint : Record {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x30)
+    FIELD(u16, z, 0x34)
+};
+
+/// The parent of the hopping children keeps the two points among its link words.
+struct HopParent : Actor {
+    FIELD(Ptr<HopPoint>, first_point, 0xD0)   // link 4: where a child is born and a long hop ends
+    FIELD(Ptr<HopPoint>, second_point, 0xDC)  // link 7: where a short hop ends
+};
+
+/// One of the parent's link words, seen through a register that holds its address.
+struct PointLink : Record {
+    FIELD(Ptr<HopPoint>, point, 0)
+};
+
+/// What the hopping child needs of one hop.
+struct HoppingChild : Actor {
+    FIELD(u16, hop_countdown, 0x40)
+    FIELD(u16, arc_angle, 0x4A)
+    FIELD(u16, angle_step, 0x50)
+    FIELD(u16, base_x, 0x60)  // the hop's end
+    FIELD(u16, base_y, 0x62)
+    FIELD(u16, base_z, 0x64)
+    FIELD(u16, hop_x, 0x66)  // from the end back to the start
+    FIELD(u16, hop_y, 0x68)
+    FIELD(u16, hop_z, 0x6A)
+};
+
+constexpr Routine hopping_child_behaviour{0x80126F84};
+constexpr s32 child_list = 0, child_class = 2, child_size = 86;
+constexpr u8 spawned_child = 0x80;  // in Actor::spawn_flags
+// Both hops take half a turn: countdown times step is 2048.
+constexpr s32 short_hop_frames = 16, short_hop_step = 128, long_hop_frames = 64, long_hop_step = 32;
+// Offsets of the two points' link words in the parent.
+constexpr s32 first_point_link = 0xD0, second_point_link = 0xDC;
+
+/// A child for the parent in a0, with the index in a1, at the parent's first point. The allocator records the
+/// parent in the child's word +0x10 by itself. The answer is 1, or 0 when no record was free.
+Answer spawn_hopping_child() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<HopParent> parent{s0};
+    constexpr Int index{s1};
+    constexpr Ref<HoppingChild> child{v0};
+
+    ROUTINE(0x80127358, 10) {
+        frame.open();
+        parent = a0;
+        index = a1;
+        CALL(resident_actor_alloc(a0, child_list, child_class, child_size), 0x80127380, 2);
+        if (child == 0) goto none;
+        BLOCK(0x80127388, 22);
+        child->behaviour() = v1 = hopping_child_behaviour;
+        child->spawn_flags() = child->spawn_flags() | spawned_child;
+        child->x() = parent->first_point()->x();
+        child->y() = parent->first_point()->y();
+        child->variant() = index;
+        child->z() = parent->first_point()->z();
+        v0 = 1;
+        goto finish;
+
+    none:
+        BLOCK(0x801273E0, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x801273E4, 5);
+        return frame.ret();
+    }
+}
+
+/// Sets up the child's next hop from the parent's points as they stand now: a1 = 0 the short hop from the first
+/// point to the second, otherwise the long hop back. The hop runs from the base point plus the vector to the base.
+Answer set_up_hop() {
+    constexpr Ref<HoppingChild> child{a0};
+    constexpr Int kind{a1}, parent{v1}, end_link{a2}, start_link{a3}, frames{t0}, step{t1};
+    constexpr Ref<PointLink> end{a2}, start{a3};
+
+    ROUTINE(0x801273F8, 3) {
+        parent = child->parent();
+        if (kind != 0) goto long_hop;
+        BLOCK(0x80127404, 5);
+        end_link = parent + second_point_link;
+        start_link = parent + first_point_link;
+        frames = short_hop_frames;
+        step = short_hop_step;
+        goto set_up;
+
+    long_hop:
+        BLOCK(0x80127418, 4);
+        end_link = parent + first_point_link;
+        start_link = parent + second_point_link;
+        frames = long_hop_frames;
+        step = long_hop_step;
+    set_up:
+        JOIN(0x80127428, 40);
+        child->hop_countdown() = frames;
+        child->angle_step() = step;
+        child->arc_angle() = 0;
+        child->base_x() = end->point()->x();
+        child->base_y() = end->point()->y();
+        child->base_z() = end->point()->z();
+        child->hop_x() = start->point()->x() - child->base_x();
+        child->hop_y() = start->point()->y() - child->base_y();
+        child->hop_z() = start->point()->z() - child->base_z();
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_hop_spawner
+
+BODY(stage_f, func_80127358, stage_f_hop_spawner::spawn_hopping_child());
+BODY(stage_f, func_801273F8, stage_f_hop_spawner::set_up_hop());

@@ -1,0 +1,458 @@
+// The actor with three progress-selected routines: each places the actor, waits for a trigger and plays one or two
+// sequences in answer. The first hand-over task moves it from the first routine to the second, and the cue that the
+// second routine's own sequence leaves moves it on to the third.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_progress_routine {
+namespace {
+
+using namespace stage_f;
+
+struct ProgressRoutineActor : Actor {
+    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, phase, 0x05)
+    FIELD(u8, reaction_step, 0x06)
+    FIELD(u8, routine, 0x5E)
+};
+
+struct WhichRoutine {
+    enum : u8 { first, second, third };
+};
+
+struct Phase {
+    enum : u8 { placing, waiting, reacting };
+};
+
+constexpr u8 triggered = 3, standing = 9, trigger_event = 3, task_done = 0xFF, sequence_ended = 0xFF;
+constexpr u8 scene_start_cue = 10;
+constexpr u8 spawned_child = 0x80;  // in Actor::spawn_flags
+constexpr s32 turn_step = 256;
+
+// The first routine.
+struct FirstStep {
+    enum : u8 { turning_back, first_follow_up, ending, second_follow_up };
+};
+constexpr s16 first_heading = 2048;
+constexpr Address first_reply = 0x80135118, first_follow_up = 0x80135198, second_follow_up = 0x80135328;
+
+// The second routine.
+struct SecondStep {
+    enum : u8 { turning_back, handing_over };
+};
+constexpr s16 second_x = 5749, second_y = -3340, second_z = 7544, second_heading = 2300;
+constexpr Address scene_sequence = 0x8013535C;
+
+// The third routine.
+struct ThirdStep {
+    enum : u8 { choosing_reply, turning_back };
+};
+constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
+constexpr u8 third_room = 10;
+constexpr Address plain_reply = 0x80135168, chosen_reply = 0x801353F4;
+constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
+constexpr Cell<u8> reply_task{0x800BF8DC}, later_reply_task{0x800BF931};
+constexpr s32 reply_query = 5;
+
+/// The first routine: it faces 2048 where it stands and answers each trigger, in a form that the gate chooses.
+Answer first_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ProgressRoutineActor> self{s0};
+    constexpr Int phase{v1}, step{v1}, table{a1};
+
+    ROUTINE(0x80128594, 8) {
+        frame.open();
+        self = a0;
+        if (first_hand_over_task != task_done) goto by_phase;
+        BLOCK(0x801285B4, 5);
+        self->reaction_step() = 0;
+        self->phase() = Phase::placing;
+        self->routine() = WhichRoutine::second;
+        goto finish;
+
+    by_phase:
+        BLOCK(0x801285C8, 16);
+        phase = self->phase();
+        if (phase == Phase::waiting) goto waiting;
+        if (phase == Phase::reacting) goto reacting;
+        if (phase != Phase::placing) goto finish;
+        BLOCK(0x80128608, 7);
+        self->flags() = standing;
+        self->heading() = first_heading;
+        CALL(settle_on_ground(self), 0x80128624, 4);
+        self->reaction_step() = 0;
+        self->phase() = Phase::waiting;
+    waiting:
+        JOIN(0x80128634, 2);
+        CALL(take_trigger(self), 0x8012863C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80128644, 4);
+        if (self->event() != trigger_event) goto finish;
+        BLOCK(0x80128654, 2);
+        CALL(begin_main_actor_gated_scene(3), 0x8012865C, 2);
+        CALL(main_actor_gate_query(), 0x80128664, 3);
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x80128670, 2);
+        CALL(start_actor_script(self, first_reply), 0x80128678, 3);
+        self->reaction_step() = FirstStep::turning_back;
+        goto started;
+
+    gate_open:
+        BLOCK(0x80128684, 2);
+        CALL(start_actor_script(self, common_scene_script), 0x8012868C, 5);
+        self->reaction_step() = scene_cue == 0 ? FirstStep::first_follow_up : FirstStep::second_follow_up;
+    started:
+        JOIN(0x801286A0, 8);
+        self->script_status() = ScriptStatus::playing;
+        self->phase() = self->phase() + 1;
+        goto finish;
+
+    reacting:
+        BLOCK(0x801286C0, 3);
+        self->request() = 1;
+        CALL(submit_actor(self), 0x801286CC, 2);
+        CALL(animate_actor(self), 0x801286D4, 2);
+        CALL(run_script(self), 0x801286DC, 4);
+        if (self->script_status() != sequence_ended) goto finish;
+        BLOCK(0x801286EC, 9);
+        step = self->reaction_step();
+        if (step == FirstStep::turning_back) goto turn_back;
+        if (step == FirstStep::first_follow_up) goto first_follow;
+        if (step == FirstStep::second_follow_up) goto second_follow;
+        if (step != FirstStep::ending) goto finish;
+        BLOCK(0x80128710, 6);
+        self->reaction_step() = 0;
+        self->phase() = Phase::waiting;
+        goto finish;
+
+    turn_back:
+        BLOCK(0x80128728, 4);
+        CALL(turn_actor_toward(self, first_heading, turn_step), 0x80128738, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80128740, 2);
+        self->phase() = Phase::waiting;
+        goto finish;
+
+    first_follow:
+        BLOCK(0x80128748, 3);
+        table = first_follow_up;
+        goto follow_up;
+
+    second_follow:
+        BLOCK(0x80128754, 3);
+        table = second_follow_up;
+    follow_up:
+        JOIN(0x80128760, 5);
+        CALL(start_actor_script(self, word(table)), 0x80128774, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->reaction_step() = FirstStep::ending;
+    finish:
+        JOIN(0x80128788, 4);
+        return frame.ret();
+    }
+}
+
+/// The second routine: it stands at its point facing 2300 and answers a trigger, or the scene cue 10 at once, with
+/// the scene that hands it on to the third routine.
+Answer second_routine() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ProgressRoutineActor> self{s0};
+    constexpr Int phase{v1}, step{v1};
+
+    ROUTINE(0x80128798, 20) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        if (phase == Phase::waiting) goto waiting;
+        if (phase == Phase::reacting) goto reacting;
+        if (phase != Phase::placing) goto tail;
+        BLOCK(0x801287E8, 12);
+        self->flags() = standing;
+        self->x() = second_x;
+        self->y() = second_y;
+        self->z() = second_z;
+        self->heading() = second_heading;
+        CALL(settle_on_ground(self), 0x80128818, 4);
+        self->reaction_step() = 0;
+        self->phase() = Phase::waiting;
+    waiting:
+        JOIN(0x80128828, 2);
+        CALL(test_visibility(self), 0x80128830, 4);
+        if (scene_cue != scene_start_cue) goto trigger_test;
+        BLOCK(0x80128840, 9);
+        scene_signal = scene_signal + 1;
+        CALL(start_actor_script(self, scene_sequence), 0x80128864, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->reaction_step() = SecondStep::handing_over;
+        self->phase() = Phase::reacting;
+        goto tail;
+
+    trigger_test:
+        BLOCK(0x8012887C, 4);
+        if (self->event() != trigger_event) goto tail;
+        BLOCK(0x8012888C, 2);
+        CALL(begin_main_actor_gated_scene(3), 0x80128894, 2);
+        CALL(main_actor_gate_query(), 0x8012889C, 2);
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x801288A4, 4);
+        self->flags() = triggered;
+        CALL(start_actor_script(self, first_reply), 0x801288B4, 3);
+        self->reaction_step() = SecondStep::turning_back;
+        goto started;
+
+    gate_open:
+        BLOCK(0x801288C0, 2);
+        CALL(start_actor_script(self, scene_sequence), 0x801288C8, 5);
+        scene_signal = 0;
+        scene_cue = scene_start_cue;
+        self->reaction_step() = SecondStep::handing_over;
+    started:
+        JOIN(0x801288DC, 4);
+        self->script_status() = ScriptStatus::playing;
+        self->phase() = Phase::reacting;
+        goto tail;
+
+    reacting:
+        BLOCK(0x801288EC, 3);
+        self->request() = 1;
+        CALL(submit_actor(self), 0x801288F8, 2);
+        CALL(run_script(self), 0x80128900, 4);
+        if (self->script_status() != sequence_ended) goto tail;
+        BLOCK(0x80128910, 7);
+        step = self->reaction_step();
+        if (step == SecondStep::turning_back) goto turn_back;
+        if (step != SecondStep::handing_over) goto tail;
+        self->routine() = WhichRoutine::third;
+        self->reaction_step() = 0;
+        self->phase() = Phase::placing;
+        goto tail;
+
+    turn_back:
+        BLOCK(0x8012892C, 4);
+        CALL(turn_actor_toward(self, second_heading, turn_step), 0x8012893C, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x80128944, 6);
+        self->flags() = standing;
+        self->phase() = Phase::waiting;
+    tail:
+        JOIN(0x8012895C, 2);
+        CALL(animate_actor(self), 0x80128964, 4);
+        return frame.ret();
+    }
+}
+
+/// The third routine: in its room it answers a trigger with the common idle script and a reply that the gate and
+/// the reply tasks choose, then turns back to face 0.
+Answer third_routine() {
+    constexpr Frame frame{48, 24, s0, ra};
+    constexpr Ref<ProgressRoutineActor> self{s0};
+    constexpr Local<u32> reply_word{16};
+    constexpr Int phase{v1}, step{v1}, code{v1}, table{a1};
+
+    ROUTINE(0x80128980, 23) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        if (phase == Phase::waiting) goto waiting;
+        if (phase == Phase::reacting) goto reacting;
+        if (phase != Phase::placing) goto finish;
+        BLOCK(0x801289DC, 16);
+        self->flags() = standing;
+        self->x() = third_x;
+        self->y() = third_y;
+        self->z() = third_z;
+        self->heading() = 0;
+        self->reaction_step() = 0;
+        self->spawn_flags() = self->spawn_flags() | spawned_child;
+        self->phase() = Phase::waiting;
+    waiting:
+        JOIN(0x80128A1C, 4);
+        if (in_room == 0) goto finish;
+        BLOCK(0x80128A2C, 4);
+        if (room_number != third_room) goto finish;
+        BLOCK(0x80128A3C, 2);
+        CALL(take_trigger(self), 0x80128A44, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80128A4C, 4);
+        if (self->event() != trigger_event) goto finish;
+        BLOCK(0x80128A5C, 2);
+        self->flags() = triggered;
+        CALL(begin_main_actor_gated_scene(1), 0x80128A64, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80128A74, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->reaction_step() = ThirdStep::choosing_reply;
+        self->phase() = Phase::reacting;
+        goto finish;
+
+    reacting:
+        BLOCK(0x80128A88, 4);
+        self->request() = 1;
+        CALL(submit_actor(self), 0x80128A98, 2);
+        CALL(animate_actor(self), 0x80128AA0, 2);
+        CALL(run_script(self), 0x80128AA8, 4);
+        if (self->script_status() != sequence_ended) goto finish;
+        BLOCK(0x80128AB8, 8);
+        step = self->reaction_step();
+        if (step == ThirdStep::choosing_reply) goto choose_reply;
+        if (step == ThirdStep::turning_back) goto turn_back;
+        goto finish;
+
+    choose_reply:
+        BLOCK(0x80128AD8, 2);
+        CALL(main_actor_gate_query(), 0x80128AE0, 4);
+        if (v0 == 0) goto plain;
+        BLOCK(0x80128AF0, 4);
+        if (reply_task == task_done) goto query;
+        BLOCK(0x80128B00, 3);
+        self->script_choice() = unset_reply;
+        goto chosen;
+
+    query:
+        BLOCK(0x80128B0C, 4);
+        CALL(resident_80036560(reply_query, reply_word.address()), 0x80128B1C, 3);
+        CALL(resident_80078894(reply_word), 0x80128B28, 6);
+        if (v0 == 0) {
+            code = first_chosen_reply;
+        } else if (later_reply_task != task_done) {
+            code = second_chosen_reply;
+        } else {
+            code = third_chosen_reply;
+        }
+        self->script_choice() = code;
+    chosen:
+        JOIN(0x80128B40, 2);
+        table = chosen_reply;
+        goto start_reply;
+
+    plain:
+        BLOCK(0x80128B48, 1);
+        table = plain_reply;
+    start_reply:
+        JOIN(0x80128B4C, 4);
+        CALL(start_actor_script(self, word(table)), 0x80128B5C, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->reaction_step() = ThirdStep::turning_back;
+        goto finish;
+
+    turn_back:
+        BLOCK(0x80128B70, 4);
+        CALL(turn_actor_toward(self, 0, turn_step), 0x80128B80, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80128B88, 2);
+        self->flags() = standing;
+        self->phase() = Phase::waiting;
+    finish:
+        JOIN(0x80128B90, 5);
+        return frame.ret();
+    }
+}
+
+constexpr Routine first_routine_at{0x80128594}, second_routine_at{0x80128798}, third_routine_at{0x80128980};
+constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, motion = 34;
+constexpr Cell<u32> model_list = resource_ptr_table[21], animations = resource_ptr_table[14];
+constexpr Address part_table = 0x80131AC8;
+constexpr u8 draw_style = 64;
+constexpr s16 radius = 144, top = 192, height = 288;
+
+/// The behaviour routine: sets the actor up, chooses its routine by the hand-over tasks, then runs it each frame.
+Answer progress_routine_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ProgressRoutineActor> self{s0};
+    constexpr Int state{v1}, test{v0}, routine{v1};
+
+    ROUTINE(0x80128BAC, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        test = state < 2;
+        if (state == Life::running) goto run;
+        BLOCK(0x80128BCC, 2);
+        if (test == 0) goto later_states;
+        BLOCK(0x80128BD4, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80128BDC, 2);
+        goto finish;
+
+    later_states:
+        BLOCK(0x80128BE4, 3);
+        if (state == Life::released) goto release;
+        BLOCK(0x80128BF0, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80128BF8, 11);
+        CALL(attach_jointed_model(self, model_parts, model_list, part_table), 0x80128C24, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80128C2C, 8);
+        CALL(set_part_model(self->part(self->parts_held() - 1), part_bank, part_model), 0x80128C4C, 8);
+        self->resource() = animations;
+        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80128C6C, 17);
+        self->draw_type() = draw_style;
+        self->reach() = radius;
+        self->top() = top;
+        self->width() = 2 * radius;
+        self->height() = height;
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->idle_animation() = motion;
+        CALL(set_actor_motion(self, motion, 0), 0x80128CB0, 20);
+        if (first_hand_over_task != task_done) {
+            self->routine() = WhichRoutine::first;
+        } else if (second_hand_over_task != task_done) {
+            self->routine() = WhichRoutine::second;
+        } else {
+            self->routine() = WhichRoutine::third;
+        }
+        self->event() = 0;
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    run:
+        BLOCK(0x80128D00, 14);
+        routine = self->routine();
+        if (routine == WhichRoutine::first) goto first;
+        if (routine == WhichRoutine::second) goto second;
+        if (routine == WhichRoutine::third) goto third;
+        goto tail;
+
+    first:
+        BLOCK(0x80128D38, 2);
+        CALL(first_routine_at(self), 0x80128D40, 2);
+        goto tail;
+
+    second:
+        BLOCK(0x80128D48, 2);
+        CALL(second_routine_at(self), 0x80128D50, 2);
+        goto tail;
+
+    third:
+        BLOCK(0x80128D58, 2);
+        CALL(third_routine_at(self), 0x80128D60);
+    tail:
+        BLOCK(0x80128D60, 4);
+        if (self->request() == 0) goto clear_event;
+        BLOCK(0x80128D70, 2);
+        CALL(update_jointed_model(self), 0x80128D78);
+    clear_event:
+        BLOCK(0x80128D78, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80128D80, 2);
+        CALL(release_actor(self), 0x80128D88);
+    finish:
+        BLOCK(0x80128D88, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_progress_routine
+
+BODY(stage_f, func_80128594, stage_f_progress_routine::first_routine());
+BODY(stage_f, func_80128798, stage_f_progress_routine::second_routine());
+BODY(stage_f, func_80128980, stage_f_progress_routine::third_routine());
+BODY(stage_f, func_80128BAC, stage_f_progress_routine::progress_routine_actor());

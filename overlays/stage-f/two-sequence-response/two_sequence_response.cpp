@@ -1,0 +1,285 @@
+// The two-sequence response actor: on a trigger it plays its first sequence once, then, moved to a fixed point once
+// the opening has come far enough, it answers every later trigger with a second sequence whose reply the progress
+// flags choose, and turns back to face 0.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_two_sequence_response {
+namespace {
+
+using namespace stage_f;
+
+struct ResponseActor : Actor {
+    FIELD(u8, request, 0x01)            // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, placement_pending, 0x03)  // in the second mode: the move to the fixed point is still to come
+    FIELD(u8, sequence_state, 0x05)
+    FIELD(u8, sequence_step, 0x06)
+    FIELD(u8, mode, 0x5E)
+};
+
+struct Mode {
+    enum : u8 { first_sequence, second_sequence };
+};
+
+struct SequenceState {
+    enum : u8 { waiting, running };
+};
+
+struct SecondStep {
+    enum : u8 { choosing_reply, turning_back };
+};
+
+// Progress bytes that choose the reply of the second sequence, in the order that they are asked.
+constexpr Cell<u8> first_reply_task{0x800BF8D8};
+constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
+constexpr Cell<u8> second_reply_task{0x800BF934}, third_reply_task{0x800BF8DD};
+/// Bit 0x02: the small progress test answers 3.
+constexpr Cell<u8> response_flags{0x800BFA45};
+
+constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
+constexpr u8 trigger_event = 3, task_done = 0xFF, sequence_ended = 0xFF, reacting = 3, standing = 9;
+constexpr u8 draw_style = 64, motion = 53;
+constexpr s32 model_parts = 15;
+constexpr s16 radius = 128, top = 192, height = 378;
+constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
+constexpr Cell<u32> model_list = resource_ptr_table[28], animations = resource_ptr_table[14];
+constexpr Address part_table = 0x80131A50, first_sequence = 0x80134E04, reply_sequence = 0x80134FDC;
+constexpr Address second_sequence = 0x800A3D08;
+constexpr s32 turn_target = 0, turn_step = 256;
+
+constexpr Routine second_sequence_frame{0x801274C8};
+
+/// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its reply, and the turn.
+Answer play_second_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ResponseActor> self{s0};
+    constexpr Int state{v1}, code{v1}, step{v1};
+
+    ROUTINE(0x801274C8, 8) {
+        frame.open();
+        self = a0;
+        if (self->placement_pending() != 1) goto by_state;
+        BLOCK(0x801274E8, 4);
+        if (opening_stage != opened) goto by_state;
+        BLOCK(0x801274F8, 9);
+        self->x() = fixed_x;
+        self->y() = fixed_y;
+        self->z() = fixed_z;
+        self->placement_pending() = 0;
+    by_state:
+        JOIN(0x8012751C, 4);
+        state = self->sequence_state();
+        if (state == SequenceState::running) goto running;
+        BLOCK(0x8012752C, 2);
+        if (state != SequenceState::waiting) goto finish;
+        BLOCK(0x80127534, 2);
+        CALL(take_trigger(self), 0x8012753C, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80127544, 4);
+        if (self->event() != trigger_event) goto finish;
+        BLOCK(0x80127554, 4);
+        self->flags() = reacting;
+        CALL(begin_scripted_scene(1, 1), 0x80127564, 4);
+        CALL(start_actor_script(self, second_sequence), 0x80127574, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->sequence_step() = SecondStep::choosing_reply;
+        self->sequence_state() = self->sequence_state() + 1;
+        goto finish;
+
+    running:
+        BLOCK(0x80127588, 4);
+        self->request() = 1;
+        CALL(submit_actor(self), 0x80127598, 2);
+        CALL(animate_actor(self), 0x801275A0, 4);
+        if (self->script_status() != sequence_ended) goto step_script;
+        BLOCK(0x801275B0, 4);
+        step = self->sequence_step();
+        if (step == SecondStep::choosing_reply) goto choose_reply;
+        BLOCK(0x801275C0, 2);
+        if (step == SecondStep::turning_back) goto turn_back;
+        BLOCK(0x801275C8, 2);
+        goto step_script;
+
+    choose_reply:
+        BLOCK(0x801275D0, 4);
+        code = 11;
+        if (first_reply_task == 0) goto reply;
+        BLOCK(0x801275E0, 4);
+        code = 12;
+        if (first_reply_task != task_done) goto reply;
+        BLOCK(0x801275F0, 5);
+        code = 13;
+        if ((first_reply_mark | second_reply_mark) == 0) goto reply;
+        BLOCK(0x80127604, 4);
+        code = 15;  // there is no reply 14
+        if (second_reply_task != task_done) goto reply;
+        BLOCK(0x80127614, 4);
+        code = 16;
+        if (third_reply_task != task_done) goto reply;
+        BLOCK(0x80127624, 2);
+        code = 17;
+    reply:
+        JOIN(0x8012762C, 5);
+        self->script_choice() = code;
+        CALL(start_actor_script(self, reply_sequence), 0x80127640, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->sequence_step() = self->sequence_step() + 1;
+        goto step_script;
+
+    turn_back:
+        BLOCK(0x80127654, 4);
+        CALL(turn_actor_toward(self, turn_target, turn_step), 0x80127664, 2);
+        if (v0 == 0) goto step_script;
+        BLOCK(0x8012766C, 2);
+        self->flags() = standing;
+        self->sequence_state() = SequenceState::waiting;
+    step_script:
+        JOIN(0x80127674, 2);
+        CALL(run_script(self), 0x8012767C);
+    finish:
+        BLOCK(0x8012767C, 4);
+        return frame.ret();
+    }
+}
+
+/// The behaviour routine: sets the actor up until its model is attached, then plays the mode's sequences.
+Answer two_sequence_response() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ResponseActor> self{s0};
+    constexpr Int state{v1}, test{v0}, mode{v1}, sequence{v1};
+
+    ROUTINE(0x80127690, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        test = state < 2;
+        if (state == Life::running) goto running;
+        BLOCK(0x801276B0, 2);
+        if (test == 0) goto later_states;
+        BLOCK(0x801276B8, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x801276C0, 2);
+        goto finish;
+
+    later_states:
+        BLOCK(0x801276C8, 3);
+        if (state == Life::released) goto release;
+        BLOCK(0x801276D4, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x801276DC, 11);
+        CALL(attach_jointed_model(self, model_parts, model_list, part_table), 0x80127708, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x80127710, 7);
+        self->resource() = animations;
+        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x8012772C, 23);
+        self->draw_type() = draw_style;
+        self->flags() = standing;
+        self->reach() = radius;
+        self->width() = 2 * radius;
+        self->top() = top;
+        self->height() = height;
+        self->placement_pending() = 1;
+        self->mode() = opening_stage != 0 ? Mode::second_sequence : Mode::first_sequence;
+        CALL(settle_on_ground(self), 0x80127788, 9);
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->idle_animation() = motion;
+        CALL(set_actor_motion(self, motion, 0), 0x801277AC, 5);
+        self->event() = 0;
+        self->main_state() = self->main_state() + 1;
+        goto finish;
+
+    running:
+        BLOCK(0x801277C0, 4);
+        mode = self->mode();
+        if (mode == Mode::second_sequence) goto second_mode;
+        BLOCK(0x801277D0, 2);
+        if (mode != Mode::first_sequence) goto tail;
+        BLOCK(0x801277D8, 4);
+        if (opening_stage == opened) goto move_on;
+        BLOCK(0x801277E8, 4);
+        sequence = self->sequence_state();
+        if (sequence == SequenceState::waiting) goto waiting;
+        BLOCK(0x801277F8, 2);
+        if (sequence == SequenceState::running) goto first_running;
+        BLOCK(0x80127800, 2);
+        goto tail;
+
+    move_on:
+        BLOCK(0x80127808, 6);
+        self->sequence_state() = SequenceState::waiting;
+        self->mode() = Mode::second_sequence;
+        goto tail;
+
+    waiting:
+        BLOCK(0x80127820, 2);
+        CALL(take_trigger(self), 0x80127828, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x80127830, 4);
+        if (self->event() != trigger_event) goto tail;
+        BLOCK(0x80127840, 3);
+        CALL(begin_scripted_scene(1, 1), 0x8012784C, 4);
+        CALL(start_actor_script(self, first_sequence), 0x8012785C, 4);
+        self->script_status() = ScriptStatus::playing;
+        self->sequence_state() = self->sequence_state() + 1;
+        goto tail;
+
+    first_running:
+        BLOCK(0x8012786C, 4);
+        self->request() = 1;
+        CALL(submit_actor(self), 0x8012787C, 2);
+        CALL(animate_actor(self), 0x80127884, 4);
+        if (self->script_status() != sequence_ended) goto step_script;
+        BLOCK(0x80127894, 3);
+        self->sequence_state() = SequenceState::waiting;
+        self->mode() = Mode::second_sequence;
+        self->placement_pending() = 1;
+    step_script:
+        JOIN(0x801278A0, 2);
+        CALL(run_script(self), 0x801278A8, 2);
+        goto tail;
+
+    second_mode:
+        BLOCK(0x801278B0, 2);
+        CALL(second_sequence_frame(self), 0x801278B8);
+    tail:
+        BLOCK(0x801278B8, 4);
+        self->event() = 0;
+        if (self->request() == 0) goto finish;
+        BLOCK(0x801278C8, 2);
+        CALL(update_jointed_model(self), 0x801278D0, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x801278D8, 2);
+        CALL(release_actor(self), 0x801278E0);
+    finish:
+        BLOCK(0x801278E0, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers 3 once the response flags' bit 0x02 is set, else 2.
+Answer response_progress() {
+    ROUTINE(0x801278F8, 6) {
+        v0 = 2;
+        if ((response_flags & 0x02) == 0) goto finish;
+        BLOCK(0x80127910, 1);
+        v0 = 3;
+    finish:
+        JOIN(0x80127914, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_two_sequence_response
+
+BODY(stage_f, func_801274C8, stage_f_two_sequence_response::play_second_sequence());
+BODY(stage_f, func_80127690, stage_f_two_sequence_response::two_sequence_response());
+BODY(stage_f, func_801278F8, stage_f_two_sequence_response::response_progress());

@@ -1,0 +1,240 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address dispatcher = 0x80128BAC, first = 0x80128594, second = 0x80128798, third = 0x80128980;
+constexpr Address attach = 0x800519E0, part_model = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
+                  height = 0x80130BA4, trigger = 0x80130CB0, gated_scene = 0x80130DD8, gate = 0x80130D44,
+                  visibility = 0x8007778C, start = 0x80040D68, submit = 0x80077E7C, animate = 0x8004190C,
+                  step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC, release = 0x8007A624,
+                  query = 0x80036560, query_test = 0x80078894;
+constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
+                event = self.u8(0x2B), routine = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
+                first_task = mem.u8(0x800BF8DA), second_task = mem.u8(0x800BF8D9), cue = mem.u8(0x800BF9D8),
+                signal = mem.u8(0x800BF9EB);
+
+TEST(ProgressRoutineActor, SetUp) {
+    const Values given = {{mem.u32(0x800ECFAC), 0x80190000},
+                          {mem.u32(0x800ECF90), 0x80191000},
+                          {self.u8(9), 3},
+                          {self.u32(0xC8), part},
+                          {event, 3}};
+    const Calls calls = {{attach, self, 16, 0x80190000, 0x80131AC8},
+                         {part_model, part, 21, 15},
+                         {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
+                         {motion, self, 34, 0, with({self.u8(0x7B), 34})}};
+    const Values made = {{self.u32(0x3C), 0x80191000},
+                         {self.u8(0x0B), 64},
+                         {self.u16(0x80), {144, 288, 192, 288}},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x58), 0},
+                         {self.u8(0x7B), 34},
+                         {event, 0},
+                         {state, 1}};
+    play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
+         {
+             {"no model yet", {}, {attach, 1}, {attach}, only()},
+             {"the first routine, whatever the second task",
+              {second_task, 0xFF},
+              {},
+              calls,
+              only(made + Values{{routine, 0}})},
+             {"the second routine",
+              {{first_task, 0xFF}, {second_task, 0x40}},
+              {},
+              calls,
+              only(made + Values{{routine, 1}})},
+             {"the third routine",
+              {{first_task, 0xFF}, {second_task, 0xFF}},
+              {},
+              calls,
+              only(made + Values{{routine, 2}})},
+         });
+}
+
+TEST(ProgressRoutineActor, Dispatcher) {
+    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {event, 3}}},
+         {
+             {"routine 0", {}, {}, {{first, self}}, only({event, 0})},
+             {"routine 1", {routine, 1}, {}, {{second, self}}, only({event, 0})},
+             {"routine 2, with a request",
+              {{routine, 2}, {request, 1}},
+              {},
+              {{third, self}, {update, self}},
+              only({event, 0})},
+             {"no routine", {routine, 3}, {}, {}, only({event, 0})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 9}, {}, {}, only()},
+         });
+}
+
+TEST(ProgressRoutineActor, FirstRoutine) {
+    const Calls reaction = {{submit, self, with({request, 1})}, {animate, self}, {step_table, self}};
+    const Values ended = {{phase, 2}, {status, 255}};
+    play(
+        {"stage-f-01", first, {self}, {{event, 3}}},
+        {
+            {"handed on, without placing",
+             {{first_task, 0xFF}, {step, 3}, {phase, 2}},
+             {},
+             {},
+             only({{step, 0}, {phase, 0}, {routine, 1}})},
+            {"placed and waiting",
+             {event, 1},
+             {trigger, 1},
+             {{height, self}, {trigger, self}},
+             only({{flags, 9}, {self.u16(0x56), 2048}, {step, 0}, {phase, 1}})},
+            {"not allowed", {phase, 1}, {}, {trigger}, only()},
+            {"the gate shut",
+             {phase, 1},
+             {trigger, 1},
+             {trigger, {gated_scene, 3}, gate, {start, self, 0x80135118}},
+             only({{step, 0}, {status, 2}, {phase, 2}})},
+            {"the gate open, before the cue",
+             {phase, 1},
+             {{trigger, 1}, {gate, 1}},
+             {trigger, gated_scene, gate, {start, self, 0x800A3CD0}},
+             only({{step, 1}, {status, 2}, {phase, 2}})},
+            {"the gate open, after it",
+             {{phase, 1}, {cue, 2}},
+             {{trigger, 1}, {gate, 1}},
+             {trigger, gated_scene, gate, {start, self, 0x800A3CD0}},
+             only({{step, 3}, {status, 2}, {phase, 2}})},
+            {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({request, 1})},
+            {"turning back", ended, {}, reaction + Calls{{turn, self, 2048, 256}}, only({request, 1})},
+            {"turned back", ended, {turn, 1}, reaction + Calls{turn}, only({{request, 1}, {phase, 1}})},
+            {"the first follow-up",
+             ended + Values{{step, 1}},
+             {},
+             reaction + Calls{{start, self, 0x80135198}},
+             only({{request, 1}, {status, 2}, {step, 2}})},
+            {"the second follow-up",
+             ended + Values{{step, 3}},
+             {},
+             reaction + Calls{{start, self, 0x80135328}},
+             only({{request, 1}, {status, 2}, {step, 2}})},
+            {"the reaction ends", ended + Values{{step, 2}}, {}, reaction, only({{request, 1}, {step, 0}, {phase, 1}})},
+            {"past the steps", ended + Values{{step, 4}}, {}, reaction, only({request, 1})},
+            {"past the phases", {phase, 3}, {}, {}, only()},
+        });
+}
+
+TEST(ProgressRoutineActor, SecondRoutine) {
+    const Calls tail = {{animate, self}};
+    const Calls reaction = {{submit, self, with({request, 1})}, {step_table, self}};
+    play({"stage-f-02", second, {self}, {{event, 3}, {signal, 255}}},
+         {
+             {"placed, and the cue starts the scene at once",
+              {{cue, 10}, {event, 0}},
+              {},
+              {{height, self}, {visibility, self}, {start, self, 0x8013535C, with({signal, 0})}, tail},
+              only({{flags, 9},
+                    {self.s16(0x2E), {5749}},
+                    {self.s16(0x32), -3340},
+                    {self.s16(0x36), 7544},
+                    {self.u16(0x56), 2300},
+                    {signal, 0},
+                    {status, 2},
+                    {step, 1},
+                    {phase, 2}})},
+             {"another event", {{phase, 1}, {event, 2}}, {}, {visibility, tail}, only()},
+             {"the gate shut",
+              {phase, 1},
+              {},
+              {visibility, {gated_scene, 3}, gate, {start, self, 0x80135118, with({flags, 3})}, tail},
+              only({{flags, 3}, {step, 0}, {status, 2}, {phase, 2}})},
+             {"the gate open",
+              {{phase, 1}, {signal, 7}},
+              {gate, 1},
+              {visibility, gated_scene, gate, {start, self, 0x8013535C}, tail},
+              only({{signal, 0}, {cue, 10}, {step, 1}, {status, 2}, {phase, 2}})},
+             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction + tail, only({request, 1})},
+             {"turned back",
+              {{phase, 2}, {status, 255}},
+              {turn, 1},
+              reaction + Calls{{turn, self, 2300, 256}} + tail,
+              only({{request, 1}, {flags, 9}, {phase, 1}})},
+             {"handed on",
+              {{phase, 2}, {status, 255}, {step, 1}},
+              {},
+              reaction + tail,
+              only({{request, 1}, {routine, 2}, {step, 0}, {phase, 0}})},
+             {"past the phases", {phase, 3}, {}, tail, only()},
+         });
+}
+
+TEST(ProgressRoutineActor, ThirdRoutine) {
+    const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
+    const Calls reaction = {{submit, self, with({request, 1})}, {animate, self}, {step_table, self}};
+    const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
+    play({"stage-f-01", third, {self}, {{event, 3}}},
+         {
+             {"placed, outside its room",
+              {self.u8(0x28), 1},
+              {},
+              {},
+              only({{flags, 9},
+                    {self.s16(0x2E), 3984},
+                    {self.s16(0x32), -3924},
+                    {self.s16(0x36), 9540},
+                    {self.u16(0x56), 0},
+                    {step, 0},
+                    {self.u8(0x28), 0x81},
+                    {phase, 1}})},
+             {"in the room, a trigger",
+              in_room + Values{{phase, 1}},
+              {trigger, 1},
+              {{trigger, self}, {gated_scene, 1, with({flags, 3})}, {start, self, 0x800A3D18}},
+              only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}})},
+             {"another room", {{phase, 1}, {mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 9}}, {trigger, 1}, {}, only()},
+             {"still playing", {{phase, 2}, {status, 2}}, {}, reaction, only({request, 1})},
+             {"the gate shut",
+              choosing,
+              {},
+              reaction + Calls{gate, {start, self, 0x80135168}},
+              only({{request, 1}, {status, 2}, {step, 1}})},
+             {"before the reply task",
+              choosing + Values{{choice, 9}},
+              {gate, 1},
+              reaction + Calls{gate, {start, self, 0x801353F4}},
+              only({{request, 1}, {choice, 0}, {status, 2}, {step, 1}})},
+             {"turned back",
+              {{phase, 2}, {status, 255}, {step, 1}},
+              {turn, 1},
+              reaction + Calls{{turn, self, 0, 256}},
+              only({{request, 1}, {flags, 9}, {phase, 1}})},
+         });
+    // After the reply task the resident query picks the reply; the word that it leaves in the frame is handed on.
+    const std::pair<Answers, int> replies[] = {
+        {{query_test, 0}, 29},
+        {{query_test, 1}, 30},
+    };
+    for (const auto& [answer, code] : replies) {
+        play({"stage-f-02",
+              third,
+              {self},
+              choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {frame(48).u32(16), 0x1234}},
+              {{gate, 1}}},
+             {{"the chosen reply",
+               {},
+               answer,
+               reaction
+                   + Calls{gate,
+                           {query, 5, frame(48) + 16},
+                           {query_test, 0x1234},
+                           {start, self, 0x801353F4, with({choice, code})}},
+               {{choice, code}}}});
+    }
+    play({"stage-f-02",
+          third,
+          {self},
+          choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {mem.u8(0x800BF931), 0xFF}},
+          {{gate, 1}, {query_test, 1}}},
+         {{"the last reply", {}, {}, reaction + Calls{gate, query, query_test, start}, {{choice, 32}}}});
+}
+
+}  // namespace
+}  // namespace test

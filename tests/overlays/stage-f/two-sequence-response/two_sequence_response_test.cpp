@@ -1,0 +1,142 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address dispatcher = 0x80127690, second = 0x801274C8, progress_test = 0x801278F8;
+constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, motion = 0x80041718,
+                  trigger = 0x80130CB0, scene = 0x80042354, start = 0x80040D68, submit = 0x80077E7C,
+                  animate = 0x8004190C, step_table = 0x80041098, turn = 0x80041438, update = 0x800518FC,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), flags = self.u8(0),
+                request = self.u8(1), opening = mem.u8(0x800BF9D5);
+
+TEST(TwoSequenceResponse, SetUp) {
+    const Values given = {{mem.u32(0x800ECFC8), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}};
+    const Calls set_up = {{attach, self, 15, 0x80190000, 0x80131A50},
+                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
+                          {height, self},
+                          {motion, self, 53, 0, with({self.u8(0x7B), 53})}};
+    const Values made = {{self.u32(0x3C), 0x80191000},
+                         {self.u8(0x0B), 64},
+                         {flags, 9},
+                         {self.u16(0x80), {128, 256, 192, 378}},
+                         {pending, 1},
+                         {self.u16(0x54), {0, 0, 0}},
+                         {self.u8(0x7B), 53},
+                         {event, 0},
+                         {state, 1}};
+    play({"stage-f-01", dispatcher, {self}, given + Values{{event, 3}, {self.u16(0x56), 77}}},
+         {
+             {"no model yet", {}, {attach, 1}, {attach}, only()},
+             {"before the opening", {}, {}, set_up, only(made + Values{{mode, 0}})},
+             {"after it has begun", {opening, 1}, {}, set_up, only(made + Values{{mode, 1}})},
+         });
+}
+
+TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
+    const Calls tail = {{update, self}};
+    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {event, 3}}},
+         {
+             {"idle", {state, 2}, {}, {}, only({event, 3})},
+             {"released", {state, 3}, {}, {{release, self}}, only({event, 3})},
+             {"past the states", {state, 4}, {}, {}, only({event, 3})},
+             {"the second mode", {mode, 1}, {}, {{second, self}}, only({event, 0})},
+             {"another mode, with a request", {{mode, 2}, {request, 1}}, {}, tail, only({event, 0})},
+             {"the opening moves it on",
+              {{opening, 3}, {sub_state, 1}},
+              {},
+              {},
+              only({{sub_state, 0}, {mode, 1}, {event, 0}})},
+             {"no trigger allowed", {}, {}, {{trigger, self}}, only({event, 0})},
+             {"another event", {event, 2}, {trigger, 1}, {trigger}, only({event, 0})},
+             {"a trigger",
+              {},
+              {trigger, 1},
+              {trigger, {scene, 1, 1}, {start, self, 0x80134E04}},
+              only({{status, 2}, {sub_state, 1}, {event, 0}})},
+             {"still playing",
+              {{sub_state, 1}, {status, 2}},
+              {},
+              {{submit, self, with({request, 1})}, {animate, self}, {step_table, self}, tail},
+              only({{request, 1}, {event, 0}})},
+             {"played",
+              {{sub_state, 1}, {status, 255}},
+              {},
+              {submit, animate, step_table, tail},
+              only({{request, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {event, 0}})},
+             {"past the sub-states", {sub_state, 2}, {}, {}, only({event, 0})},
+         });
+}
+
+TEST(TwoSequenceResponse, SecondSequence) {
+    const Calls running = {{submit, self, with({request, 1})}, {animate, self}};
+    const Values ended = {{sub_state, 1}, {status, 255}, {step, 0}};
+    const Values all_done = {
+        {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};
+    play({"stage-f-01", second, {self}, {{event, 3}, {flags, 9}}},
+         {
+             {"placed once the opening is done",
+              {{pending, 1}, {opening, 3}},
+              {},
+              {trigger},
+              only({{self.u16(0x2E), 7515}, {self.s16(0x32), -2746}, {self.u16(0x36), 14828}, {pending, 0}})},
+             {"not placed before", {{pending, 1}, {opening, 2}}, {}, {trigger}, only()},
+             {"a trigger",
+              {step, 5},
+              {trigger, 1},
+              {trigger, {scene, 1, 1, with({flags, 3})}, {start, self, 0x800A3D08}},
+              only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 1}})},
+             {"another event", {event, 1}, {trigger, 1}, {trigger}, only()},
+             {"still playing",
+              {{sub_state, 1}, {status, 2}},
+              {},
+              running + Calls{{step_table, self}},
+              only({request, 1})},
+             {"turning back",
+              {{sub_state, 1}, {status, 255}, {step, 1}},
+              {},
+              running + Calls{{turn, self, 0, 256}, step_table},
+              only({request, 1})},
+             {"turned back",
+              {{sub_state, 1}, {status, 255}, {step, 1}, {flags, 3}},
+              {turn, 1},
+              running + Calls{turn, step_table},
+              only({{request, 1}, {flags, 9}, {sub_state, 0}})},
+             {"past the steps",
+              {{sub_state, 1}, {status, 255}, {step, 2}},
+              {},
+              running + Calls{step_table},
+              only({request, 1})},
+             {"past the sub-states", {sub_state, 2}, {}, {}, only()},
+         });
+    // The reply code, by the progress bytes; 14 is never chosen.
+    const std::pair<Values, int> replies[] = {
+        {{}, 11},
+        {{mem.u8(0x800BF8D8), 1}, 12},
+        {{mem.u8(0x800BF8D8), 255}, 13},
+        {all_done + Values{{mem.u8(0x800BF934), 254}}, 15},
+        {all_done + Values{{mem.u8(0x800BF8DD), 0}}, 16},
+        {all_done, 17},
+    };
+    for (const auto& [bytes, code] : replies) {
+        play({"stage-f-01", second, {self}, ended + bytes},
+             {{"the reply",
+               {},
+               {},
+               running + Calls{{start, self, 0x80134FDC, with({self.u8(0x7A), code})}, step_table},
+               only({{request, 1}, {self.u8(0x7A), code}, {status, 2}, {step, 1}})}});
+    }
+}
+
+TEST(TwoSequenceResponse, ProgressTest) {
+    play({"stage-f-02", progress_test, {}}, {
+                                                {"bit clear", {mem.u8(0x800BFA45), 0xFD}, {}, {}, only(), 2},
+                                                {"bit set", {mem.u8(0x800BFA45), 0x02}, {}, {}, only(), 3},
+                                            });
+}
+
+}  // namespace
+}  // namespace test
