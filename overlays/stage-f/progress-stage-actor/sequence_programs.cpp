@@ -178,7 +178,7 @@ Answer item_steps() {
         CASE(0x8011E708, 2) {
             CALL(run_script(self), 0x8011E710, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
-            BLOCK(0x8011E720, 6);
+            BLOCK(0x8011E720, 9);
             ++self->sub_state();
             sequence = item_sequence;
             goto start;
@@ -296,7 +296,7 @@ Answer count_steps() {
         JOIN(0x8011EAA8, 5);
         CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011EABC);
     played_one:
-        BLOCK(0x8011EABC, 2);
+        BLOCK(0x8011EABC, 3);
         self->script_status() = one;
         goto answer_0;
 

@@ -237,7 +237,7 @@ Answer end_cycle() {
     not_first:
         BLOCK(0x8011E3A0, 3);
         if (progress != done_with) return leave(0x8011E3BC);
-        BLOCK(0x8011E3AC, 3);
+        BLOCK(0x8011E3AC, 4);
         self->main_state() = Life::released;
         return ret();
     }
