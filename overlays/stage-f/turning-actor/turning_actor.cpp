@@ -151,7 +151,7 @@ Answer turn_or_wait_for_touch() {
         if (turning_actor_choice == 0) goto plain;
         BLOCK(0x8011E028, 2);
         CALL(start_actor_script(a0.as<Actor>(), chosen_sequence), 0x8011E030, 4);
-        if (self->progress() == unmet) goto at_0x8011E058;
+        if (self->progress() == unmet) goto started;
         BLOCK(0x8011E040, 2);
         self->progress() = done_with;
         goto started;

@@ -153,7 +153,7 @@ TEST(ProgressStageActor, ReplayProgram) {
         });
 }
 
-TEST(ProgressStageActor, ItemProgram) {
+TEST(ProgressStageActor, ChoiceProgram) {
     const Values steps{{mem.u32(0x801097C4), {0x8011E6C8, 0x8011E708, 0x8011E744, 0x8011E7E8, 0x8011E8C4}}};
     play({"stage-f-01", 0x8011E688, {self}, steps + Values{{status, 0xFF}}},
          {

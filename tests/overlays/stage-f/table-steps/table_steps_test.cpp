@@ -54,10 +54,10 @@ TEST(TableSteps, SoundingTimer) {
          });
 }
 
-TEST(TableSteps, ChoiceByHeldItem) {
+TEST(TableSteps, ChoiceByTheTurningActorsByte) {
     play({"stage-f-01", 0x8011E3D4, {self}, {{progress, 7}}},
          {
-             {"nothing held", {}, {}, {}, only(), 2},
+             {"the choice byte clear", {}, {}, {}, only(), 2},
              {"the choice byte set", {choice, 9}, {}, {}, only({progress, 2}), 3},
          });
     play({"stage-f-01", 0x8011E3F0, {self}, {{v0, 0x1234}}},
