@@ -146,9 +146,8 @@ Answer replay_steps() {
         self->sub_state() = 0;
         CALL(end_scripted_scene(), 0x8011E670);
     answer_0:
-        BLOCK(0x8011E670, 1);
+        BLOCK(0x8011E670, 6);
         answer = 0;
-        JOIN(0x8011E674, 5);
         return frame.ret();
     }
 }
@@ -308,9 +307,8 @@ Answer count_steps() {
         self->sub_state() = 0;
         CALL(end_scripted_scene(), 0x8011EAE8);
     answer_0:
-        BLOCK(0x8011EAE8, 1);
+        BLOCK(0x8011EAE8, 7);
         answer = 0;
-        JOIN(0x8011EAEC, 6);
         return frame.ret();
     }
 }
