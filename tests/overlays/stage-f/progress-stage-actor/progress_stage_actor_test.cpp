@@ -246,6 +246,12 @@ TEST(ProgressStageActor, CountProgram) {
               {step_script},
               only({{played, 6}, {status, 1}}),
               0},
+             {"a counter past 0x7FFF is negative, below any count",
+              {{step, 1}, {count, 0}, {played, 0x7FFF}},
+              {},
+              {step_script},
+              only({{played, 0x8000}, {status, 1}}),
+              0},
              {"the end starts over", {step, 2}, {}, {step_script, end_scene}, only({step, 0}), 0},
              {"beyond", {step, 3}, {}, {}, only(), 0},
          });
