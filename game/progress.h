@@ -310,7 +310,7 @@ inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};  // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
-inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: the progress-stage actor's third program and branch
+inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},

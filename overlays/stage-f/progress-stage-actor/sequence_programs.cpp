@@ -152,8 +152,8 @@ Answer replay_steps() {
     }
 }
 
-/// The choice program: opening and choice sequence; then, while the choice byte is set, the branch sequence and the count
-/// sequence by turns; at last the closing sequence for the count. It answers 1 once that has ended.
+/// The choice program: opening and choice sequence; then, while the choice byte is set, the branch sequence and the
+/// count sequence by turns; at last the closing sequence for the count. It answers 1 once that has ended.
 Answer choice_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressStageActor> self{s0};

@@ -1,5 +1,6 @@
 // Step routines that tables outside the overlay's code run: an effect followed by a model once its parts are free, a
-// timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its caller acts on.
+// timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its
+// caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -51,7 +52,7 @@ Answer effect_then_model() {
     start:
         BLOCK(0x8011DE10, 8);
         self->countdown() = effect_frames;
-        CALL(spawn_effect_at_position(effect, self + 0x2C, effect_bias), 0x8011DE30, 4);
+        CALL(spawn_effect_at_position(effect, word(self->position()), effect_bias), 0x8011DE30, 4);
         ++self->script_step();
     count:
         JOIN(0x8011DE40, 7);

@@ -1,6 +1,6 @@
 // The turning interaction actor: it stands and turns this way and that at random until it is touched, then plays a
-// first sequence, which a progress byte chooses, and a second one, which its progress chooses. Once its progress has come
-// to its end it only runs the resident per-actor step.
+// first sequence, which a progress byte chooses, and a second one, which its progress chooses. Once its progress has
+// come to its end it only runs the resident per-actor step.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
