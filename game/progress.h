@@ -313,7 +313,7 @@ inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> opening_allowed{0x800BFAE7};  // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
-inline constexpr Cell<u8> program_item_held{0x800BFAEA};  // stage F: the progress-stage actor plays its longer programs
+inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
 /// first linked spawner makes nothing while the first is set.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
@@ -324,7 +324,7 @@ inline constexpr Cell<u8> scene_item_held{0x800BFAF9};
 inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
 inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
-inline constexpr Cell<u8> turner_item_held{0x800BFB05};
+inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the turning actor's first sequence
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};

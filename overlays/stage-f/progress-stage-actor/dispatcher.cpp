@@ -71,8 +71,8 @@ Answer dispatch() {
         chosen = first_meeting;
         if (first_program_task != task_done) goto chosen_program;
         BLOCK(0x8011EC1C, 4);
-        chosen = item_program;
-        if (program_item_held != 0) goto chosen_program;
+        chosen = choice_program;
+        if (progress_stage_choice != 0) goto chosen_program;
         BLOCK(0x8011EC2C, 4);
         chosen = count_program;
         if (sequence_count != 0) goto chosen_program;
@@ -103,9 +103,9 @@ Answer dispatch() {
             CALL(first_meeting_program(self), 0x8011ECF0, 3);
             if (answer == ended) goto replay_next;
             BLOCK(0x8011ECFC, 2);
-            if (answer != item_held) goto tail;
+            if (answer != choice_made) goto tail;
             BLOCK(0x8011ED04, 4);
-            self->state() = item_program;
+            self->state() = choice_program;
             self->sub_state() = one;
             goto tail;
         replay_next:
@@ -119,7 +119,7 @@ Answer dispatch() {
             goto tail;
         }
         CASE(0x8011ED34, 2) {
-            CALL(item_program_routine(self), 0x8011ED3C, 2);
+            CALL(choice_program_routine(self), 0x8011ED3C, 2);
             if (answer == 0) goto tail;
             BLOCK(0x8011ED44, 5);
             ++self->state();

@@ -9,7 +9,7 @@
 namespace stage_f::progress_stage_actor {
 
 /// Values of Actor::state while the actor is active: the mask wait, the four programs, and the wait's end.
-enum Program : u8 { mask_wait, first_meeting, replay, item_program, count_program, mask_done = 9 };
+enum Program : u8 { mask_wait, first_meeting, replay, choice_program, count_program, mask_done = 9 };
 
 /// The fields that the kind gives a meaning.
 struct ProgressStageActor : Actor {
@@ -18,10 +18,10 @@ struct ProgressStageActor : Actor {
     FIELD(u8, mark, 0xBF)
 };
 
-constexpr Routine first_meeting_program{0x8011E3FC}, replay_program{0x8011E554}, item_program_routine{0x8011E688},
+constexpr Routine first_meeting_program{0x8011E3FC}, replay_program{0x8011E554}, choice_program_routine{0x8011E688},
     count_program_routine{0x8011E900};
 
 /// Answers of the first meeting's program.
-enum FirstMeetingAnswer : u8 { still_playing, ended, item_held = 2 };
+enum FirstMeetingAnswer : u8 { still_playing, ended, choice_made = 2 };
 
 }  // namespace stage_f::progress_stage_actor

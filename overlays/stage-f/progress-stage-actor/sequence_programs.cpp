@@ -10,16 +10,16 @@ constexpr int scene_lock = 1, scene_mode = 3;
 constexpr u8 last_count = 5;
 
 constexpr Address opening_sequence = 0x801337C8, closing_sequence = 0x801337E0, meeting_sequence = 0x801337F0,
-                  replay_sequence = 0x80133850, item_sequence = 0x80133860, second_item_sequence = 0x80133868,
+                  replay_sequence = 0x80133850, choice_sequence = 0x80133860, branch_sequence = 0x80133868,
                   short_closing_sequence = 0x801338D0;
 /// The count sequences lie 8 bytes apart; the first is that of count 1.
 constexpr Address count_sequences = 0x801338A0;
 constexpr u32 count_sequence_size = 8;
-constexpr Table<u32> item_program_steps{0x801097C4};
-constexpr u32 item_program_step_count = 5;
+constexpr Table<u32> choice_program_steps{0x801097C4};
+constexpr u32 choice_program_step_count = 5;
 
-/// The first meeting: opening, meeting and, when no item is held, closing sequence. It answers 1 once the closing
-/// sequence has ended, and 2 on each call in which it finds the item held after the meeting.
+/// The first meeting: opening, meeting and, while the choice byte is clear, closing sequence. It answers 1 once the
+/// closing sequence has ended, and 2 on each call in which it finds the choice byte set after the meeting.
 Answer first_meeting_steps() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ProgressStageActor> self{s0};
@@ -59,9 +59,9 @@ Answer first_meeting_steps() {
         CALL(run_script(self), 0x8011E4C0, 4);
         if (self->script_status() != ScriptStatus::finished) goto answer_0;
         BLOCK(0x8011E4D0, 5);
-        if (program_item_held == 0) goto to_closing;
+        if (progress_stage_choice == 0) goto to_closing;
         BLOCK(0x8011E4E4, 2);
-        answer = item_held;
+        answer = choice_made;
         goto leave;
     to_closing:
         BLOCK(0x8011E4EC, 5);
@@ -146,16 +146,15 @@ Answer replay_steps() {
         self->sub_state() = 0;
         CALL(end_scripted_scene(), 0x8011E670);
     answer_0:
-        BLOCK(0x8011E670, 1);
+        BLOCK(0x8011E670, 6);
         answer = 0;
-        JOIN(0x8011E674, 5);
         return frame.ret();
     }
 }
 
-/// The item program: opening and item sequence; then, while the item is held, the second item sequence and the count
-/// sequence by turns; at last the closing sequence for the count. It answers 1 once that has ended.
-Answer item_steps() {
+/// The choice program: opening and choice sequence; then, while the choice byte is set, the branch sequence and the
+/// count sequence by turns; at last the closing sequence for the count. It answers 1 once that has ended.
+Answer choice_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressStageActor> self{s0};
     constexpr Int step{v1}, answer{v0}, sequence{a2}, count{v1};
@@ -164,9 +163,9 @@ Answer item_steps() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (u32(step) >= item_program_step_count) goto answer_0;
+        if (u32(step) >= choice_program_step_count) goto answer_0;
         BLOCK(0x8011E6AC, 7);
-        JUMP(item_program_steps[step])
+        JUMP(choice_program_steps[step])
         CASE(0x8011E6C8, 4) {
             if (self->event() != touched) goto answer_0;
             BLOCK(0x8011E6D8, 6);
@@ -178,19 +177,19 @@ Answer item_steps() {
         CASE(0x8011E708, 2) {
             CALL(run_script(self), 0x8011E710, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
-            BLOCK(0x8011E720, 6);
+            BLOCK(0x8011E720, 9);
             ++self->sub_state();
-            sequence = item_sequence;
+            sequence = choice_sequence;
             goto start;
         }
         CASE(0x8011E744, 2) {
             CALL(run_script(self), 0x8011E74C, 4);
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
             BLOCK(0x8011E75C, 5);
-            if (program_item_held == 0) goto to_closing;
+            if (progress_stage_choice == 0) goto to_closing;
             BLOCK(0x8011E770, 6);
             ++self->sub_state();
-            sequence = second_item_sequence;
+            sequence = branch_sequence;
             goto start;
         to_closing:
             BLOCK(0x8011E788, 9);
@@ -213,11 +212,11 @@ Answer item_steps() {
             if (self->script_status() != ScriptStatus::finished) goto answer_0;
             BLOCK(0x8011E800, 7);
             count = sequence_count;
-            if (u32(count - 1) >= last_count) goto back_to_item;
+            if (u32(count - 1) >= last_count) goto back_to_branch;
             BLOCK(0x8011E81C, 36);
             sequence = count_sequences + count_sequence_size * u32(count);
             CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E8AC);
-        back_to_item:
+        back_to_branch:
             BLOCK(0x8011E8AC, 6);
             self->script_status() = 1;
             --self->sub_state();
@@ -296,7 +295,7 @@ Answer count_steps() {
         JOIN(0x8011EAA8, 5);
         CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011EABC);
     played_one:
-        BLOCK(0x8011EABC, 2);
+        BLOCK(0x8011EABC, 3);
         self->script_status() = one;
         goto answer_0;
 
@@ -308,9 +307,8 @@ Answer count_steps() {
         self->sub_state() = 0;
         CALL(end_scripted_scene(), 0x8011EAE8);
     answer_0:
-        BLOCK(0x8011EAE8, 1);
+        BLOCK(0x8011EAE8, 7);
         answer = 0;
-        JOIN(0x8011EAEC, 6);
         return frame.ret();
     }
 }
@@ -320,5 +318,5 @@ Answer count_steps() {
 
 BODY(stage_f, func_8011E3FC, stage_f::progress_stage_actor::first_meeting_steps());
 BODY(stage_f, func_8011E554, stage_f::progress_stage_actor::replay_steps());
-BODY(stage_f, func_8011E688, stage_f::progress_stage_actor::item_steps());
+BODY(stage_f, func_8011E688, stage_f::progress_stage_actor::choice_steps());
 BODY(stage_f, func_8011E900, stage_f::progress_stage_actor::count_steps());

@@ -1,5 +1,6 @@
 // Step routines that tables outside the overlay's code run: an effect followed by a model once its parts are free, a
-// timer that plays a sound every sixth call, and a choice by a held item. Each answers what its caller acts on.
+// timer that plays a sound every sixth call, and a choice by the turning actor's choice byte. Each answers what its
+// caller acts on.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -20,8 +21,8 @@ constexpr Address part_table = 0x801318E8;
 constexpr s16 timer_frames = 60, sound_interval = 6;
 constexpr int sound = 8, sound_pitch = 6, sound_volume = -30;
 
-/// Answers of the item choice.
-enum ItemChoice : u8 { without_item = 2, with_item = 3 };
+/// Answers of the choice.
+enum Choice : u8 { choice_clear = 2, choice_set = 3 };
 
 /// The fields that the steps give a meaning.
 struct StepRecord : Actor {
@@ -51,7 +52,7 @@ Answer effect_then_model() {
     start:
         BLOCK(0x8011DE10, 8);
         self->countdown() = effect_frames;
-        CALL(spawn_effect_at_position(effect, self + 0x2C, effect_bias), 0x8011DE30, 4);
+        CALL(spawn_effect_at_position(effect, word(self->position()), effect_bias), 0x8011DE30, 4);
         ++self->script_step();
     count:
         JOIN(0x8011DE40, 7);
@@ -118,22 +119,22 @@ Answer sounding_timer() {
     }
 }
 
-/// Answers 2 when no item is held; otherwise records the item in the progress and answers 3. The game also enters it
+/// Answers 2 while the choice byte is clear; otherwise records 2 as the progress and answers 3. The game also enters it
 /// at the recording, with the value to record in v0.
-Answer choose_by_item() {
+Answer choose_by_flag() {
     constexpr Ref<StepRecord> self{a0};
     constexpr Int answer{v0};
 
     ROUTINE(0x8011E3D4, 5) {
-        answer = without_item;
-        if (turner_item_held != 0) goto record;
+        answer = choice_clear;
+        if (turning_actor_choice != 0) goto record;
         BLOCK(0x8011E3E8, 2);
         return ret();
 
     record:
         BLOCK(0x8011E3F0, 3);
         self->progress() = u8(answer);
-        return ret(with_item);
+        return ret(choice_set);
     }
 }
 
@@ -142,4 +143,4 @@ Answer choose_by_item() {
 
 BODY(stage_f, func_8011DDD0, stage_f::table_steps::effect_then_model());
 BODY(stage_f, func_8011DF48, stage_f::table_steps::sounding_timer());
-BODY(stage_f, func_8011E3D4, stage_f::table_steps::choose_by_item());
+BODY(stage_f, func_8011E3D4, stage_f::table_steps::choose_by_flag());

@@ -61,7 +61,7 @@ Answer hand_over_main_actor() {
         BLOCK(0x8011EE80, 3);
         page = progress_page;
         if (phase == wait_for_rest) return leave(0x8011EEB8);
-        BLOCK(0x8011EE8C, 2);
+        BLOCK(0x8011EE8C, 3);
         return ret(0);
     }
 }
@@ -106,7 +106,7 @@ Answer spawn_companion_and_count() {
     ROUTINE(0x8011EED4, 4) {
         frame.open();
         CALL(spawn_lone_variant(a0), 0x8011EEE4, 3);
-        CALL(items::take_item(companion_item, companion_item_count), 0x8011EEF0, 9);
+        CALL(items::take_item(companion_item, companion_item_count), 0x8011EEF0, 10);
         sequence_count = sequence_count + 1;
         return frame.ret(1);
     }
@@ -115,7 +115,7 @@ Answer spawn_companion_and_count() {
 Answer set_mark() {
     constexpr Ref<MarkedRecord> self{a0};
 
-    ROUTINE(0x8011EF18, 3) {
+    ROUTINE(0x8011EF18, 4) {
         self->mark() = 1;
         return ret(1);
     }

@@ -1,6 +1,6 @@
 // The turning interaction actor: it stands and turns this way and that at random until it is touched, then plays a
-// first sequence, which a held item chooses, and a second one, which its progress chooses. Once its progress has come
-// to its end it only runs the resident per-actor step.
+// first sequence, which a progress byte chooses, and a second one, which its progress chooses. Once its progress has
+// come to its end it only runs the resident per-actor step.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -26,7 +26,7 @@ constexpr s16 reach = 120, width = 240, top = 120, height = 210;
 constexpr int motion = 9;
 
 constexpr Address part_table = 0x80131960;
-constexpr Address item_sequence = 0x80133630, plain_sequence = 0x800A3CC0;
+constexpr Address chosen_sequence = 0x80133630, plain_sequence = 0x800A3CC0;
 constexpr Table<u32> second_sequences{0x801337B0};  // one per progress value
 
 constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_second_sequence{0x8011E310},
@@ -148,10 +148,10 @@ Answer turn_or_wait_for_touch() {
         self = a0;
         if (self->event() != touched) goto turn;
         BLOCK(0x8011E018, 4);
-        if (turner_item_held == 0) goto plain;
+        if (turning_actor_choice == 0) goto plain;
         BLOCK(0x8011E028, 2);
-        CALL(start_actor_script(a0.as<Actor>(), item_sequence), 0x8011E030, 4);
-        if (self->progress() == unmet) goto at_0x8011E058;
+        CALL(start_actor_script(a0.as<Actor>(), chosen_sequence), 0x8011E030, 4);
+        if (self->progress() == unmet) goto started;
         BLOCK(0x8011E040, 2);
         self->progress() = done_with;
         goto started;
@@ -237,7 +237,7 @@ Answer end_cycle() {
     not_first:
         BLOCK(0x8011E3A0, 3);
         if (progress != done_with) return leave(0x8011E3BC);
-        BLOCK(0x8011E3AC, 3);
+        BLOCK(0x8011E3AC, 4);
         self->main_state() = Life::released;
         return ret();
     }

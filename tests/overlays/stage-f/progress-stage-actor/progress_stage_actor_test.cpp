@@ -11,7 +11,7 @@ constexpr Address object_data = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6), pending = self.u8(8),
                 draw_type = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40), status = self.u8(0x70),
                 mark = self.u8(0xBF), mask = mem.u8(0x800BFA13), first_task = mem.u8(0x800BF934),
-                item_held = mem.u8(0x800BFAEA), count = mem.u8(0x800BFA37);
+                choice = mem.u8(0x800BFAEA), count = mem.u8(0x800BFA37);
 
 const Values programs{{mem.u32(0x801097DC), {0x8011EC98, 0x8011ECE8, 0x8011ED24, 0x8011ED34, 0x8011ED58}}};
 
@@ -37,12 +37,12 @@ TEST(ProgressStageActor, SetsUpByTheStateOfPlay) {
               any,
               set_up + Values{{state, 0}, {pending, 1}, {kind, 2}}},
              {"the first program first",
-              {{mask, 0x1F}, {first_task, 3}, {item_held, 1}, {count, 1}},
+              {{mask, 0x1F}, {first_task, 3}, {choice, 1}, {count, 1}},
               {},
               {attach, {animation, self, object_data, 56}},
               only(set_up + Values{{state, 1}})},
-             {"then the item program",
-              {{mask, 0xFF}, {item_held, 1}, {count, 1}},
+             {"then the choice program",
+              {{mask, 0xFF}, {choice, 1}, {count, 1}},
               {},
               {attach, animation},
               only(set_up + Values{{state, 3}})},
@@ -71,14 +71,18 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
               {0x8011E3FC, 1},
               {{0x8011E3FC, self}, visibility},
               only({{state, 2}, {step, 0}})},
-             {"the item is held",
+             {"the choice byte set",
               {{state, 1}, {step, 2}},
               {0x8011E3FC, 2},
               {0x8011E3FC, visibility},
               only({{state, 3}, {step, 1}})},
              {"the first meeting goes on", {state, 1}, {}, {0x8011E3FC, visibility}, only()},
              {"the replay", {state, 2}, {}, {{0x8011E554, self}, visibility}, only()},
-             {"the item program ends", {state, 3}, {0x8011E688, 1}, {{0x8011E688, self}, visibility}, only({state, 4})},
+             {"the choice program ends",
+              {state, 3},
+              {0x8011E688, 1},
+              {{0x8011E688, self}, visibility},
+              only({state, 4})},
              {"the count program", {state, 4}, {}, {{0x8011E900, self}, visibility}, only()},
              {"in view", {state, 9}, {visibility, 1}, {visibility, {animate, self}, {model, self}}, only()},
              {"in view during the mask wait", {state, 0}, {visibility, 1}, {visibility, model}, only()},
@@ -119,7 +123,7 @@ TEST(ProgressStageActor, FirstMeetingProgram) {
               only({{step, 2}, {status, 1}}),
               0},
              {"still opening", {{step, 1}, {status, 2}}, {}, {step_script}, only(), 0},
-             {"the item is held", {{step, 2}, {item_held, 1}}, {}, {step_script}, only(), 2},
+             {"the choice byte set", {{step, 2}, {choice, 1}}, {}, {step_script}, only(), 2},
              {"the closing",
               {step, 2},
               {},
@@ -153,7 +157,7 @@ TEST(ProgressStageActor, ReplayProgram) {
         });
 }
 
-TEST(ProgressStageActor, ItemProgram) {
+TEST(ProgressStageActor, ChoiceProgram) {
     const Values steps{{mem.u32(0x801097C4), {0x8011E6C8, 0x8011E708, 0x8011E744, 0x8011E7E8, 0x8011E8C4}}};
     play({"stage-f-01", 0x8011E688, {self}, steps + Values{{status, 0xFF}}},
          {
@@ -163,14 +167,14 @@ TEST(ProgressStageActor, ItemProgram) {
               Calls{begin_scene} + sequence(0x801337C8),
               only({{step, 1}, {status, 1}}),
               0},
-             {"the item sequence",
+             {"the choice sequence",
               {step, 1},
               {},
               Calls{step_script} + sequence(0x80133860),
               only({{step, 2}, {status, 1}}),
               0},
-             {"while the item is held",
-              {{step, 2}, {item_held, 1}},
+             {"while the choice byte is set",
+              {{step, 2}, {choice, 1}},
               {},
               Calls{step_script} + sequence(0x80133868),
               only({{step, 3}, {status, 1}}),
@@ -245,6 +249,12 @@ TEST(ProgressStageActor, CountProgram) {
               {},
               {step_script},
               only({{played, 6}, {status, 1}}),
+              0},
+             {"a counter past 0x7FFF is negative, below any count",
+              {{step, 1}, {count, 0}, {played, 0x7FFF}},
+              {},
+              {step_script},
+              only({{played, 0x8000}, {status, 1}}),
               0},
              {"the end starts over", {step, 2}, {}, {step_script, end_scene}, only({step, 0}), 0},
              {"beyond", {step, 3}, {}, {}, only(), 0},

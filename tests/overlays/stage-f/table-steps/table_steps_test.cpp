@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, release_model = 0x8007ADDC, attach = 0x800519E0,
                   sound = 0x80074590, spawn_variant = 0x801173A8, take_item = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), sound_countdown = self.u16(0x42), progress = self.u8(0x5E),
-                phase = self.u8(0x78), mark = self.u8(0xBF), draw_type = self.u8(0x0B), item_held = mem.u8(0x800BFB05),
+                phase = self.u8(0x78), mark = self.u8(0xBF), draw_type = self.u8(0x0B), choice = mem.u8(0x800BFB05),
                 ready = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), player_state = mem.u8(0x800E7E85),
                 player_sub_state = mem.u8(0x800E7E86);
 
@@ -54,11 +54,11 @@ TEST(TableSteps, SoundingTimer) {
          });
 }
 
-TEST(TableSteps, ChoiceByHeldItem) {
+TEST(TableSteps, ChoiceByTheTurningActorsByte) {
     play({"stage-f-01", 0x8011E3D4, {self}, {{progress, 7}}},
          {
-             {"nothing held", {}, {}, {}, only(), 2},
-             {"an item held", {item_held, 9}, {}, {}, only({progress, 2}), 3},
+             {"the choice byte clear", {}, {}, {}, only(), 2},
+             {"the choice byte set", {choice, 9}, {}, {}, only({progress, 2}), 3},
          });
     play({"stage-f-01", 0x8011E3F0, {self}, {{v0, 0x1234}}},
          {{"entered at the recording", {}, {}, {}, only({progress, 0x34}), 3}});

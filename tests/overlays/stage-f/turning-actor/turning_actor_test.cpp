@@ -9,7 +9,7 @@ constexpr Address visibility = 0x8007778C, step_script = 0x80041098, animate = 0
                   start_script = 0x80040D68, rand = 0x8009A450;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
                 countdown = self.u16(0x40), rate = self.u16(0x50), heading = self.u16(0x56), progress = self.u8(0x5E),
-                status = self.u8(0x70), flags = self.u8(0x71), met = mem.u8(0x800BFA2D), item_held = mem.u8(0x800BFB05);
+                status = self.u8(0x70), flags = self.u8(0x71), met = mem.u8(0x800BFA2D), choice = mem.u8(0x800BFB05);
 
 TEST(TurningActor, DispatchesByState) {
     play({"stage-f-01", 0x8011E13C, {self}, {{code, 3}}},
@@ -68,20 +68,20 @@ TEST(TurningActor, SetsUpOnceTheModelIsAttached) {
 TEST(TurningActor, TurnsAtRandomUntilTouched) {
     play({"stage-f-01", 0x8011DFF8, {self}, {{progress, 1}, {heading, 4032}}},
          {
-             {"touched while an item is held",
-              {{code, 3}, {item_held, 1}},
+             {"touched with the choice byte set",
+              {{code, 3}, {choice, 1}},
               {},
               {{start_script, self, 0x80133630}},
               only({{progress, 2}, {met, 1}, {status, 1}, {state, 1}}),
               any,
               {{progress, 2}, {met, 1}, {status, 1}, {state, 1}}},
-             {"touched while nothing is held",
+             {"touched with the choice byte clear",
               {code, 3},
               {},
               {{start_script, self, 0x800A3CC0}},
               only({{met, 1}, {status, 1}, {state, 1}})},
-             {"touched unmet, with an item",
-              {{code, 3}, {item_held, 1}, {progress, 0}},
+             {"touched unmet, with the choice byte set",
+              {{code, 3}, {choice, 1}, {progress, 0}},
               {},
               {start_script},
               only({{met, 1}, {status, 1}, {state, 1}})},
