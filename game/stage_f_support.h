@@ -10,6 +10,12 @@ namespace stage_f {
 inline constexpr Routine gate_query{0x80130CF8};
 /// (mode): begins the scripted scene that a gated sequence plays in, in the mode that the gate chooses.
 inline constexpr Routine begin_gated_scene{0x80130D80};
+/// (): as gate_query, on the main actor's flags alone.
+inline constexpr Routine main_actor_gate_query{0x80130D44};
+/// (mode): as begin_gated_scene, with the gate that main_actor_gate_query opens.
+inline constexpr Routine begin_main_actor_gated_scene{0x80130DD8};
+/// (actor): 1 when the actor is in view, which also animates it, and no scene holds the objects still; else 0.
+inline constexpr Routine ready_for_trigger{0x80130CB0};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
 
