@@ -12,8 +12,8 @@ struct State {
     enum : u8 { set_up, running, idle, released };
 };
 
-constexpr Cell<u8> set_up_task{0x800BF8D9};      // the actor appears once it is task_done
-constexpr Cell<u8> placement_task{0x800BF8DC};   // 0: the first routine; task_done: the last
+constexpr Cell<u8> set_up_task{0x800BF8D9};     // the actor appears once it is task_done
+constexpr Cell<u8> placement_task{0x800BF8DC};  // 0: the first routine; task_done: the last
 constexpr Address model_set = 0x80131AC8;
 constexpr Cell<u32> model_resource = resource_ptr_table[21], body_resource = resource_ptr_table[14];
 constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, idle_motion = 34;

@@ -6,8 +6,8 @@
 namespace stage_f_four_routine {
 namespace {
 
-using section::pass_short_tree_of_three;
 using section::pass_short_tree_of_four;
+using section::pass_short_tree_of_three;
 
 /// The parts of the triggered sequence.
 struct Part {

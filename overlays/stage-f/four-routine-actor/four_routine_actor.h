@@ -13,13 +13,13 @@ namespace stage_f_four_routine {
 using namespace stage_f;
 
 struct FourRoutineActor : Actor {
-    FIELD(u8, request, 0x01)              // the dispatcher updates the model after a routine while it is nonzero
-    FIELD(u8, phase, 0x05)                // Phase
-    FIELD(u8, sequence_part, 0x06)        // which part of the triggered sequence runs
-    FIELD(u8, sequence_step, 0x07)        // the step within some parts
-    FIELD(u8, model_part_number, 0x09)    // the link word, counted from 1, whose model the set-up chooses
-    FIELD(s16, wait_count, 0x40)          // the third routine's count, which nothing in the kind starts
-    FIELD(u8, routine, 0x5E)              // RoutineIndex
+    FIELD(u8, request, 0x01)            // the dispatcher updates the model after a routine while it is nonzero
+    FIELD(u8, phase, 0x05)              // Phase
+    FIELD(u8, sequence_part, 0x06)      // which part of the triggered sequence runs
+    FIELD(u8, sequence_step, 0x07)      // the step within some parts
+    FIELD(u8, model_part_number, 0x09)  // the link word, counted from 1, whose model the set-up chooses
+    FIELD(s16, wait_count, 0x40)        // the third routine's count, which nothing in the kind starts
+    FIELD(u8, routine, 0x5E)            // RoutineIndex
 };
 
 struct RoutineIndex {
@@ -43,7 +43,8 @@ inline constexpr s16 front_heading = 1024, back_heading = 0, floor_height = -392
 inline constexpr s16 door_x = 4100, door_z = 11104;
 
 /// The first and the second sequence of the first, second and last routines.
-inline constexpr Address shut_gate_reply = 0x80135118, gate_open_reply = 0x800A3CF0, opening_sequence = 0x80135168, card_reply = 0x80135764;
+inline constexpr Address shut_gate_reply = 0x80135118, gate_open_reply = 0x800A3CF0, opening_sequence = 0x80135168,
+                         card_reply = 0x80135764;
 
 /// The room in which the first and the last routine wait for their trigger.
 inline constexpr u8 waiting_room = 10;

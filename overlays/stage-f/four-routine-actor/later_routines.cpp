@@ -348,7 +348,7 @@ Answer last_routine_body() {
             self->script_choice() = code;
             a1 = card_reply;
         start:
-            JOIN(0x80129894, 6);
+            JOIN(0x80129894, 7);
             CALL(start_actor_script(self, word(a1)), 0x801298B0, 6);
             self->script_status() = sequence_started;
             self->sequence_part() = self->sequence_part() + 1;

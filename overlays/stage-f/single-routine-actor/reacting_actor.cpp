@@ -14,9 +14,9 @@ using namespace stage_f;
 using section::pass_short_tree_of_four;
 
 struct ReactingActor : Actor {
-    FIELD(u8, request, 0x01)   // written 1 on every run frame
-    FIELD(u8, phase, 0x05)     // Phase
-    FIELD(u8, reaction, 0x06)  // Reaction; outside steps move it from none to pose
+    FIELD(u8, request, 0x01)         // written 1 on every run frame
+    FIELD(u8, phase, 0x05)           // Phase
+    FIELD(u8, reaction, 0x06)        // Reaction; outside steps move it from none to pose
     FIELD(u8, follows_script, 0x5E)  // nonzero: the reaction animates the actor every frame
 };
 
