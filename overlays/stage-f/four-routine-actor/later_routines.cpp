@@ -319,9 +319,9 @@ Answer last_routine_body() {
         gate_open:
             BLOCK(0x80129818, 3);
             CALL(card_reply_query(), 0x80129824, 2);
-            code = no_card_reply;
             if (v0 != 0) goto by_tasks;
             BLOCK(0x8012982C, 2);
+            code = no_card_reply;
             goto store_code;
 
         by_tasks:
@@ -375,7 +375,7 @@ Answer card_reply_query_body() {
 
     ROUTINE(0x80128E04, 5) {
         frame.open();
-        CALL(resident_80036560(card_entry, word(entry)), 0x80128E18, 3);
+        CALL(resident_80036560(card_entry, entry.address()), 0x80128E18, 3);
         CALL(resident_80078894(entry), 0x80128E24, 4);
         return frame.ret();
     }
