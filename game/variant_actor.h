@@ -13,6 +13,9 @@ namespace stage_f_variant {
 
 /// The behaviour routine that every variant actor has at Actor::behaviour.
 inline constexpr Routine variant_actor_behaviour{0x80116B88};
+/// (parent, placement): a follower variant of the parent, placed by the low byte of the placement; 0 when no record
+/// was free.
+inline constexpr Routine spawn_variant_follower{0x80117344};
 
 /// Values of Actor::variant that the spawners write. Which cases they select is the content of the two tables.
 struct Variant {

@@ -1,0 +1,129 @@
+// The four-routine actor's behaviour routine: it sets the actor up once the stretch allows it, chooses the routine by
+// the progress of play, and then runs that routine on every frame.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
+
+namespace stage_f_four_routine {
+namespace {
+
+using section::pass_short_tree_of_four;
+
+struct State {
+    enum : u8 { set_up, running, idle, released };
+};
+
+constexpr Cell<u8> set_up_task{0x800BF8D9};     // the actor appears once it is task_done
+constexpr Cell<u8> placement_task{0x800BF8DC};  // 0: the first routine; task_done: the last
+constexpr Address model_set = 0x80131AC8;
+constexpr Cell<u32> model_resource = resource_ptr_table[21], body_resource = resource_ptr_table[14];
+constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, idle_motion = 34;
+constexpr s16 reach = 144, top = 192, width = 288, height = 288;
+
+Answer four_routine_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FourRoutineActor> self{s0};
+    constexpr Int state{v1}, task{v1}, routine{v1}, chosen{v0};
+
+    ROUTINE(0x80129900, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80129920, 0x80129948, pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(State::set_up) {
+            BLOCK(0x80129950, 5);
+            if (set_up_task != task_done) goto finish;
+            BLOCK(0x80129964, 12);
+            CALL(attach_jointed_model(self, model_parts, model_resource, model_set), 0x80129994, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x8012999C, 8);
+            CALL(set_part_model(self->part()[self->model_part_number() - 1], part_bank, part_model), 0x801299BC, 8);
+            self->resource() = body_resource;
+            CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x801299DC, 19);
+            self->draw_type() = 64;
+            self->flags() = ready_mark;
+            self->reach() = reach;
+            self->top() = top;
+            self->width() = width;
+            self->height() = height;
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->idle_animation() = idle_motion;
+            CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
+            chosen = RoutineIndex::first;
+            task = placement_task;
+            if (task == 0) goto store_routine;
+            BLOCK(0x80129A3C, 3);
+            chosen = RoutineIndex::last;
+            if (task == task_done) goto store_routine;
+            BLOCK(0x80129A48, 4);
+            chosen = RoutineIndex::third;
+            if (tethered_drop_task == task_done) goto store_routine;
+            BLOCK(0x80129A58, 1);
+            chosen = RoutineIndex::second;
+        store_routine:
+            JOIN(0x80129A5C, 6);
+            self->routine() = chosen;
+            self->event() = 0;
+            self->main_state() = self->main_state() + 1;
+            goto finish;
+        }
+        WHEN(State::running) {
+            BLOCK(0x80129A74, 4);
+            routine = self->routine();
+            if (routine == RoutineIndex::second) goto second;
+            BLOCK(0x80129A84, 2);
+            if (routine >= 2) goto later;
+            BLOCK(0x80129A8C, 2);
+            if (routine == RoutineIndex::first) goto first;
+            BLOCK(0x80129A94, 2);
+            goto after_routine;
+
+        later:
+            BLOCK(0x80129A9C, 2);
+            if (routine == RoutineIndex::third) goto third;
+            BLOCK(0x80129AA4, 2);
+            if (routine == RoutineIndex::last) goto last;
+            BLOCK(0x80129AAC, 2);
+            goto after_routine;
+
+        first:
+            BLOCK(0x80129AB4, 3);
+            CALL(first_routine(self), 0x80129AC0, 2);
+            goto after_routine;
+
+        second:
+            BLOCK(0x80129AC8, 2);
+            CALL(second_routine(self), 0x80129AD0, 2);
+            goto after_routine;
+
+        third:
+            BLOCK(0x80129AD8, 2);
+            CALL(third_routine(self), 0x80129AE0, 2);
+            goto after_routine;
+
+        last:
+            BLOCK(0x80129AE8, 2);
+            CALL(last_routine(self), 0x80129AF0, 4);
+        after_routine:
+            if (self->request() == 0) goto clear_event;
+            BLOCK(0x80129B00, 2);
+            CALL(update_jointed_model(self), 0x80129B08, 2);
+        clear_event:
+            self->event() = 0;
+            goto finish;
+        }
+        WHEN(State::released) {
+            BLOCK(0x80129B10, 2);
+            CALL(release_actor(self), 0x80129B18);
+        }
+    finish:
+        BLOCK(0x80129B18, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_four_routine
+
+BODY(stage_f, func_80129900, stage_f_four_routine::four_routine_actor());

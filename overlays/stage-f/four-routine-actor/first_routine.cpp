@@ -1,0 +1,196 @@
+// The four-routine actor's first routine: by the door it waits for its trigger in the room, and either turns back
+// after the gate's reply or, with the gate open, takes the main actor through the door and hands on to the second.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
+
+namespace stage_f_four_routine {
+namespace {
+
+using section::pass_short_tree_of_four;
+using section::pass_short_tree_of_three;
+
+/// The parts of the triggered sequence.
+struct Part {
+    enum : u8 { turning_back, leading_through, waiting_for_screen, leaving };
+};
+
+constexpr Address through_sequence = 0x8013543C, leaving_sequence = 0x801355D4;
+constexpr u8 led_state = 33, door_opened = 6, led_scene_mode = 1;
+constexpr u16 led_surface = 8234;
+constexpr s16 partner_offset = 200;
+
+/// The record that the scene pairs with the main actor; the door takes it to the point ahead of ref_position.
+struct ScenePartner : Actor {
+    FIELD(s16, target_x, 0x4E)
+    FIELD(s16, target_z, 0x52)
+};
+
+Answer first_routine_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FourRoutineActor> self{s0};
+    constexpr Int one{s1}, phase{v1}, part{v1}, step{v1};
+    constexpr Ref<ScenePartner> partner{v1};
+
+    ROUTINE(0x80128E34, 10) {
+        frame.open();
+        one = 1;
+        self = a0;
+        phase = self->phase();
+        RUN(0x80128E5C, 0x80128E7C, pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(Phase::placing, Phase::waiting) {
+            if (phase == Phase::placing) {
+                BLOCK(0x80128E84, 17);
+                self->heading() = front_heading;
+                self->x() = door_x;
+                self->y() = floor_height;
+                self->z() = door_z;
+                self->sequence_part() = 0;
+                self->spawn_flags() = self->spawn_flags() | 0x80;
+                self->phase() = self->phase() + 1;
+            }
+            JOIN(0x80128EC8, 5);
+            if (in_room == 0) goto finish;
+            BLOCK(0x80128EDC, 4);
+            if (room_number != waiting_room) goto finish;
+            BLOCK(0x80128EEC, 2);
+            CALL(take_trigger(self), 0x80128EF4, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x80128EFC, 4);
+            if (self->event() != trigger_event) goto finish;
+            BLOCK(0x80128F0C, 2);
+            CALL(begin_main_actor_gated_scene(led_scene_mode), 0x80128F14, 2);
+            CALL(main_actor_gate_query(), 0x80128F1C, 2);
+            if (v0 != 0) goto gate_open;
+            BLOCK(0x80128F24, 3);
+            CALL(start_actor_script(self, shut_gate_reply), 0x80128F30, 2);
+            self->sequence_part() = Part::turning_back;
+            goto started;
+
+        gate_open:
+            BLOCK(0x80128F38, 3);
+            CALL(start_actor_script(self, gate_open_reply), 0x80128F44, 2);
+            self->sequence_step() = 0;
+            self->sequence_part() = one;
+        started:
+            JOIN(0x80128F4C, 6);
+            self->script_status() = sequence_started;
+            self->phase() = self->phase() + 1;
+            goto finish;
+        }
+        WHEN(Phase::sequence) {
+            BLOCK(0x80128F64, 3);
+            self->request() = one;
+            CALL(submit_actor(self), 0x80128F70, 2);
+            CALL(animate_actor(self), 0x80128F78, 2);
+            CALL(run_script(self), 0x80128F80, 4);
+            part = self->sequence_part();
+            if (part == Part::leading_through) goto leading_through;
+            RUN(0x80128F90, 0x80128FB8, pass_short_tree_of_four(part));
+            SELECT(part)
+            WHEN(Part::turning_back) {
+                BLOCK(0x80128FC0, 4);
+                if (self->script_status() != sequence_ended) goto finish;
+                BLOCK(0x80128FD0, 3);
+                CALL(turn_actor_toward(self, front_heading, turn_step), 0x80128FDC, 2);
+                if (v0 == 0) goto finish;
+                BLOCK(0x80128FE4, 2);
+                self->phase() = Phase::waiting;
+                goto finish;
+            }
+            WHEN(Part::waiting_for_screen) {
+                BLOCK(0x80129094, 4);
+                step = self->sequence_step();
+                if (step == 0) goto wait_for_screen;
+                BLOCK(0x801290A4, 2);
+                if (step == 1) goto lead_partner;
+                BLOCK(0x801290AC, 2);
+                goto finish;
+
+            wait_for_screen:
+                BLOCK(0x801290B4, 5);
+                if (transition_state != 1) goto finish;
+                BLOCK(0x801290C8, 2);
+                self->sequence_step() = one;
+                goto finish;
+
+            lead_partner:
+                BLOCK(0x801290D0, 6);
+                main_actor->visible() = 1;
+                if (transition_state != 0) goto follow_partner;
+                BLOCK(0x801290E8, 4);
+                main_actor->surface_flags() = 0;
+                CALL(start_actor_script(self, leaving_sequence), 0x801290F8, 6);
+                self->script_status() = sequence_started;
+                self->sequence_step() = 0;
+                self->sequence_part() = Part::leaving;
+                goto finish;
+
+            follow_partner:
+                BLOCK(0x80129110, 8);
+                partner = word(scratch_actor_ptr);
+                partner->target_x() = ref_position->x() - partner_offset;
+                partner->target_z() = ref_position->z();
+                goto finish;
+            }
+            WHEN(Part::leaving) {
+                BLOCK(0x80129130, 6);
+                main_actor->visible() = 1;
+                if (self->script_status() != sequence_ended) goto finish;
+                BLOCK(0x80129148, 2);
+                self->phase() = Phase::placing;
+                self->routine() = RoutineIndex::second;
+            }
+            goto finish;
+
+        leading_through:
+            BLOCK(0x80128FEC, 4);
+            if (self->script_status() != sequence_ended) goto finish;
+            BLOCK(0x80128FFC, 4);
+            step = self->sequence_step();
+            if (step == 1) goto hand_over;
+            BLOCK(0x8012900C, 2);
+            if (step >= 2) goto later_steps;
+            BLOCK(0x80129014, 2);
+            if (step == 0) goto through;
+            BLOCK(0x8012901C, 2);
+            goto finish;
+
+        later_steps:
+            BLOCK(0x80129024, 3);
+            if (step == 2) goto open_door;
+            BLOCK(0x80129030, 2);
+            goto finish;
+
+        through:
+            BLOCK(0x80129038, 2);
+            CALL(start_actor_script(self, through_sequence), 0x80129040, 4);
+            self->script_status() = sequence_started;
+            self->sequence_step() = one;
+            goto finish;
+
+        hand_over:
+            BLOCK(0x80129050, 7);
+            main_actor->state() = led_state;
+            main_actor->sub_state() = 0;
+            self->sequence_step() = 2;
+            goto finish;
+
+        open_door:
+            BLOCK(0x8012906C, 10);
+            door_handshake = door_opened;
+            main_actor->surface_flags() = led_surface;
+            self->sequence_step() = 0;
+            self->sequence_part() = Part::waiting_for_screen;
+            goto finish;
+        }
+    finish:
+        JOIN(0x80129150, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_four_routine
+
+BODY(stage_f, func_80128E34, stage_f_four_routine::first_routine_body());

@@ -1,0 +1,390 @@
+// The four-routine actor's second, third and last routines, and the card query that the last one's reply depends on.
+// The second routine gives way to the third once the tethered drop is done; the third plays its reply and hands on to
+// the last, which stays.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
+
+namespace stage_f_four_routine {
+namespace {
+
+using section::pass_short_tree_of_three;
+
+/// The parts of the triggered sequence of the second and the last routine.
+struct ReplyPart {
+    enum : u8 { opening, reply };
+};
+
+/// The parts of the third routine's sequence.
+struct ThirdPart {
+    enum : u8 { turning_back, follow_up, handing_on };
+};
+
+constexpr Cell<u8> reply_choice{0x800BFAE6};  // 0: the plain reply of the second routine
+constexpr Address plain_reply = 0x8013577C, follow_up_sequence = 0x80135810;
+constexpr u8 chosen_reply = 23, single_scene_mode = 1, third_scene_mode = 4;
+
+constexpr s16 second_x = 5050, second_z = 12340, third_x = 5416, third_z = 12928;
+constexpr s16 wait_limit = 500;
+
+/// The last routine's reply: without the card's answer one code, otherwise one of three by the tasks done.
+constexpr Cell<u8> all_done_task{0x800BF8DD};
+constexpr Cell<u8> first_share_task{0x800BF8C7}, second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6},
+    fourth_share_task{0x800BF8E4};
+constexpr u8 no_card_reply = 28, plain_card_reply = 31, shared_card_reply = 33, all_done_reply = 34;
+
+constexpr s32 card_entry = 5;
+
+/// The second routine: it gives way to the third once the tethered drop is done, at any phase.
+Answer second_routine_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FourRoutineActor> self{s0};
+    constexpr Int one{s1}, phase{v1}, part{v1};
+
+    ROUTINE(0x80129170, 11) {
+        frame.open();
+        one = 1;
+        self = a0;
+        if (tethered_drop_task != task_done) goto go_on;
+        BLOCK(0x8012919C, 4);
+        self->routine() = RoutineIndex::third;
+        self->phase() = Phase::placing;
+        goto finish;
+
+    go_on:
+        BLOCK(0x801291AC, 4);
+        phase = self->phase();
+        if (phase == Phase::waiting) goto waiting;
+        RUN(0x801291BC, 0x801291DC, pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(Phase::placing) {
+            BLOCK(0x801291E4, 15);
+            self->x() = second_x;
+            self->y() = floor_height;
+            self->z() = second_z;
+            self->heading() = back_heading;
+            self->spawn_flags() = self->spawn_flags() & 0x7F;
+            self->sequence_part() = 0;
+            self->phase() = self->phase() + 1;
+        waiting:
+            JOIN(0x80129220, 2);
+            CALL(take_trigger(self), 0x80129228, 2);
+            a0 = single_scene_mode;
+            if (v0 == 0) goto finish;
+            BLOCK(0x80129230, 4);
+            if (self->event() != trigger_event) goto finish;
+            BLOCK(0x80129240, 2);
+            self->flags() = busy_mark;
+            CALL(begin_main_actor_gated_scene(single_scene_mode), 0x80129248, 4);
+            CALL(start_actor_script(self, common_idle_script), 0x80129258, 6);
+            self->script_status() = sequence_started;
+            self->sequence_part() = ReplyPart::opening;
+            self->phase() = Phase::sequence;
+            goto finish;
+        }
+        WHEN(Phase::sequence) {
+            BLOCK(0x80129270, 3);
+            self->request() = one;
+            CALL(submit_actor(self), 0x8012927C, 2);
+            CALL(animate_actor(self), 0x80129284, 2);
+            CALL(run_script(self), 0x8012928C, 4);
+            if (self->script_status() != sequence_ended) goto finish;
+            BLOCK(0x8012929C, 4);
+            part = self->sequence_part();
+            if (part == ReplyPart::opening) goto opening;
+            BLOCK(0x801292AC, 2);
+            if (word(part) == word(one)) goto turn_back;
+            BLOCK(0x801292B4, 2);
+            goto finish;
+
+        opening:
+            BLOCK(0x801292BC, 2);
+            CALL(main_actor_gate_query(), 0x801292C4, 2);
+            if (v0 != 0) goto gate_open;
+            BLOCK(0x801292CC, 2);
+            a1 = opening_sequence;
+            goto start;
+
+        gate_open:
+            BLOCK(0x801292D4, 5);
+            a1 = card_reply;
+            if (reply_choice == 0) goto plain;
+            BLOCK(0x801292E8, 4);
+            self->script_choice() = chosen_reply;
+            goto start;
+
+        plain:
+            BLOCK(0x801292F8, 1);
+            a1 = plain_reply;
+        start:
+            JOIN(0x801292FC, 5);
+            CALL(start_actor_script(self, word(a1)), 0x80129310, 6);
+            self->script_status() = sequence_started;
+            self->sequence_part() = self->sequence_part() + 1;
+            goto finish;
+
+        turn_back:
+            BLOCK(0x80129328, 3);
+            CALL(turn_actor_toward(self, back_heading, turn_step), 0x80129334, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x8012933C, 3);
+            self->flags() = ready_mark;
+            self->phase() = one;
+        }
+    finish:
+        JOIN(0x80129348, 5);
+        return frame.ret();
+    }
+}
+
+/// The third routine: its reply turns back, or with the gate open plays a follow-up and hands on to the last.
+Answer third_routine_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FourRoutineActor> self{s0};
+    constexpr Int one{s1}, phase{v1}, part{v1}, count{v0};
+
+    ROUTINE(0x801294A4, 10) {
+        frame.open();
+        one = 1;
+        self = a0;
+        phase = self->phase();
+        RUN(0x801294CC, 0x801294EC, pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(Phase::placing, Phase::waiting) {
+            if (phase == Phase::placing) {
+                BLOCK(0x801294F4, 12);
+                self->x() = third_x;
+                self->y() = floor_height;
+                self->z() = third_z;
+                self->heading() = front_heading;
+                self->wait_count() = 0;
+                self->sequence_part() = 0;
+                self->phase() = self->phase() + 1;
+            }
+            JOIN(0x80129524, 2);
+            CALL(take_trigger(self), 0x8012952C, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x80129534, 4);
+            if (self->event() != trigger_event) goto finish;
+            BLOCK(0x80129544, 3);
+            self->wait_count() = 0;
+            CALL(begin_main_actor_gated_scene(third_scene_mode), 0x80129550, 2);
+            CALL(main_actor_gate_query(), 0x80129558, 2);
+            if (v0 != 0) goto gate_open;
+            BLOCK(0x80129560, 3);
+            CALL(start_actor_script(self, shut_gate_reply), 0x8012956C, 2);
+            self->sequence_part() = ThirdPart::turning_back;
+            goto started;
+
+        gate_open:
+            BLOCK(0x80129574, 3);
+            CALL(start_actor_script(self, gate_open_reply), 0x80129580, 2);
+            self->sequence_step() = 0;
+            self->sequence_part() = one;
+        started:
+            JOIN(0x80129588, 5);
+            self->script_status() = sequence_started;
+            self->phase() = Phase::sequence;
+            goto finish;
+        }
+        WHEN(Phase::sequence) {
+            BLOCK(0x8012959C, 4);
+            self->request() = one;
+            CALL(submit_actor(self), 0x801295AC, 2);
+            CALL(animate_actor(self), 0x801295B4, 2);
+            CALL(run_script(self), 0x801295BC, 4);
+            part = self->sequence_part();
+            if (word(part) == word(one)) goto follow_up;
+            BLOCK(0x801295CC, 2);
+            if (part >= 2) goto later_parts;
+            BLOCK(0x801295D4, 2);
+            if (part == ThirdPart::turning_back) goto turning_back;
+            BLOCK(0x801295DC, 2);
+            goto count_wait;
+
+        later_parts:
+            BLOCK(0x801295E4, 3);
+            if (part == ThirdPart::handing_on) goto handing_on;
+            BLOCK(0x801295F0, 2);
+            goto count_wait;
+
+        turning_back:
+            BLOCK(0x801295F8, 4);
+            if (self->script_status() != sequence_ended) goto count_wait;
+            BLOCK(0x80129608, 2);
+            CALL(turn_actor_toward(self, front_heading, turn_step), 0x80129610, 2);
+            if (v0 == 0) goto count_wait;
+            BLOCK(0x80129618, 2);
+            self->phase() = one;
+            goto count_wait;
+
+        follow_up:
+            BLOCK(0x80129620, 4);
+            if (self->script_status() != sequence_ended) goto count_wait;
+            BLOCK(0x80129630, 3);
+            CALL(start_actor_script(self, follow_up_sequence), 0x8012963C, 6);
+            self->script_status() = sequence_started;
+            self->sequence_part() = self->sequence_part() + 1;
+            goto count_wait;
+
+        handing_on:
+            BLOCK(0x80129654, 4);
+            if (self->script_status() != sequence_ended) goto count_wait;
+            BLOCK(0x80129664, 2);
+            self->routine() = RoutineIndex::last;
+            self->phase() = Phase::placing;
+        count_wait:
+            // Nothing in the kind starts the count: a count of 0 stays 0.
+            JOIN(0x8012966C, 4);
+            count = self->wait_count();
+            if (count == 0) goto finish;
+            BLOCK(0x8012967C, 6);
+            count = count + 1;
+            self->wait_count() = count;
+            if (s16(count) < wait_limit) goto finish;
+            BLOCK(0x80129694, 1);
+            self->wait_count() = 0;
+        }
+    finish:
+        JOIN(0x80129698, 5);
+        return frame.ret();
+    }
+}
+
+/// The last routine: by the door it waits in the room, and with the gate open its reply tells how far play has come.
+Answer last_routine_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FourRoutineActor> self{s0};
+    constexpr Int one{s1}, phase{v1}, part{v1}, code{v0};
+
+    ROUTINE(0x801296AC, 10) {
+        frame.open();
+        one = 1;
+        self = a0;
+        phase = self->phase();
+        RUN(0x801296D4, 0x801296F4, pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(Phase::placing, Phase::waiting) {
+            if (phase == Phase::placing) {
+                BLOCK(0x801296FC, 15);
+                self->x() = door_x;
+                self->y() = floor_height;
+                self->z() = door_z;
+                self->heading() = front_heading;
+                self->spawn_flags() = self->spawn_flags() | 0x80;
+                self->sequence_part() = 0;
+                self->phase() = self->phase() + 1;
+            }
+            JOIN(0x80129738, 5);
+            if (in_room == 0) goto finish;
+            BLOCK(0x8012974C, 5);
+            if (room_number != waiting_room) goto finish;
+            BLOCK(0x80129760, 3);
+            CALL(take_trigger(self), 0x8012976C, 2);
+            a0 = single_scene_mode;
+            if (v0 == 0) goto finish;
+            BLOCK(0x80129774, 4);
+            if (self->event() != trigger_event) goto finish;
+            BLOCK(0x80129784, 2);
+            self->flags() = busy_mark;
+            CALL(begin_main_actor_gated_scene(single_scene_mode), 0x8012978C, 4);
+            CALL(start_actor_script(self, common_idle_script), 0x8012979C, 6);
+            self->script_status() = sequence_started;
+            self->sequence_part() = ReplyPart::opening;
+            self->phase() = Phase::sequence;
+            goto finish;
+        }
+        WHEN(Phase::sequence) {
+            BLOCK(0x801297B4, 3);
+            self->request() = one;
+            CALL(submit_actor(self), 0x801297C0, 2);
+            CALL(animate_actor(self), 0x801297C8, 2);
+            CALL(run_script(self), 0x801297D0, 4);
+            if (self->script_status() != sequence_ended) goto finish;
+            BLOCK(0x801297E0, 4);
+            part = self->sequence_part();
+            if (part == ReplyPart::opening) goto opening;
+            BLOCK(0x801297F0, 2);
+            if (word(part) == word(one)) goto turn_back;
+            BLOCK(0x801297F8, 2);
+            goto finish;
+
+        opening:
+            BLOCK(0x80129800, 2);
+            CALL(main_actor_gate_query(), 0x80129808, 2);
+            if (v0 != 0) goto gate_open;
+            BLOCK(0x80129810, 2);
+            a1 = opening_sequence;
+            goto start;
+
+        gate_open:
+            BLOCK(0x80129818, 3);
+            CALL(card_reply_query(), 0x80129824, 2);
+            if (v0 != 0) goto by_tasks;
+            BLOCK(0x8012982C, 2);
+            code = no_card_reply;
+            goto store_code;
+
+        by_tasks:
+            BLOCK(0x80129834, 5);
+            if (all_done_task == task_done) goto all_done;
+            BLOCK(0x80129848, 11);
+            if (u8(first_share_task | second_share_task | third_share_task | fourth_share_task) != task_done) {
+                goto none_shared;
+            }
+            BLOCK(0x80129874, 2);
+            code = shared_card_reply;
+            goto store_code;
+
+        none_shared:
+            BLOCK(0x8012987C, 2);
+            code = plain_card_reply;
+            goto store_code;
+
+        all_done:
+            BLOCK(0x80129884, 1);
+            code = all_done_reply;
+        store_code:
+            JOIN(0x80129888, 3);
+            self->script_choice() = code;
+            a1 = card_reply;
+        start:
+            JOIN(0x80129894, 7);
+            CALL(start_actor_script(self, word(a1)), 0x801298B0, 6);
+            self->script_status() = sequence_started;
+            self->sequence_part() = self->sequence_part() + 1;
+            goto finish;
+
+        turn_back:
+            BLOCK(0x801298C8, 3);
+            CALL(turn_actor_toward(self, front_heading, turn_step), 0x801298D4, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x801298DC, 3);
+            self->flags() = ready_mark;
+            self->phase() = one;
+        }
+    finish:
+        JOIN(0x801298E8, 5);
+        return frame.ret();
+    }
+}
+
+/// Reads the card entry that the last routine's reply depends on and answers what the test of it finds.
+Answer card_reply_query_body() {
+    constexpr Frame frame{32, 24, ra};
+    constexpr Local<u32> entry{16};
+
+    ROUTINE(0x80128E04, 5) {
+        frame.open();
+        CALL(resident_80036560(card_entry, entry.address()), 0x80128E18, 3);
+        CALL(resident_80078894(entry), 0x80128E24, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_four_routine
+
+BODY(stage_f, func_80129170, stage_f_four_routine::second_routine_body());
+BODY(stage_f, func_801294A4, stage_f_four_routine::third_routine_body());
+BODY(stage_f, func_801296AC, stage_f_four_routine::last_routine_body());
+BODY(stage_f, func_80128E04, stage_f_four_routine::card_reply_query_body());

@@ -1,0 +1,223 @@
+// Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with its
+// table pair, a five-step scene with a companion, a call of the resident step with a fresh spawn, a two-call wait on
+// the companion's state, and the marks that publish a record or stop its companion.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+#include "game/variant_actor.h"
+
+namespace stage_f_sequence_steps {
+namespace {
+
+using namespace stage_f;
+
+/// A record whose byte +4 tells the scene's second step that it may go on.
+struct SignalSource : Record {
+    FIELD(u8, signal, 0x04)
+};
+
+/// The record of an actor that these steps run for.
+struct StepActor : Actor {
+    FIELD(u32, motion_tables, 0x7C)  // the table that goes with the motion the argument chose
+    FIELD(Ptr<SignalSource>, signal_source, 0x38)
+};
+
+// ---- the motion set by the argument ----
+
+/// Bit 15 of the argument picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
+constexpr Address raised_motion_tables = 0x80017FE8, plain_motion_tables = stage_f_object_data;
+constexpr Cell<u32> raised_resource = resource_ptr_table[4], plain_resource = resource_ptr_table[14];
+constexpr u16 motion_mask = 0x7FFF;
+
+/// Sets the motion that the entry's argument names, with the table and the resource that bit 15 of it picks.
+Answer set_argument_motion() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<StepActor> self{a0};
+    constexpr Int table{v0}, resource{v1};
+
+    ROUTINE(0x80128DA0, 6) {
+        frame.open();
+        a2 = 0;
+        if (self->script_argument()[0] < 0) goto raised;
+        BLOCK(0x80128DB8, 6);
+        table = plain_motion_tables;
+        resource = plain_resource;
+        goto store;
+
+    raised:
+        BLOCK(0x80128DD0, 4);
+        table = raised_motion_tables;
+        resource = raised_resource;
+    store:
+        JOIN(0x80128DE0, 5);
+        self->motion_tables() = table;
+        self->resource() = resource;
+        CALL(set_actor_motion(self, u16(self->script_argument()[0]) & motion_mask, 0), 0x80128DF4, 4);
+        return frame.ret(1);
+    }
+}
+
+// ---- the five-step scene ----
+
+constexpr Table<u32> scene_steps{0x80109A7C};
+constexpr u8 step_count = 5, companion_mode = 1, companion_released_mode = 2, scene_item = 52, animation_played = 1;
+constexpr s32 opening_motion = 207, opening_blend = 2, closing_motion = 2, closing_blend = 4;
+constexpr s32 waiting_motion = 18, answering_motion = 36, motion_blend = 4, item_count = 1, item_notice = 4;
+
+/// (): the worn item's spawner, which takes no argument; its answer is not read.
+constexpr Routine spawn_worn_item{0x801178E4};
+
+/// One call of the scene: its opening spawns the companion, three waits follow, and the last step answers 1 once the
+/// notice has gone. Only the last step keeps its place.
+Answer companion_scene() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80129360, 9) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        v0 = 0;
+        if (u32(step) >= step_count) goto not_done;
+        BLOCK(0x80129384, 7);
+        JUMP(scene_steps[step])
+        CASE(0x801293A0, 5) {
+            CALL(resident_800440E4(main_actor, opening_motion, opening_blend), 0x801293B4, 3);
+            CALL(stage_f_variant::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
+            self->companion() = v0;
+            self->script_step() = self->script_step() + 1;
+            goto not_done;
+        }
+        CASE(0x801293D4, 5) {
+            a1 = waiting_motion;
+            if (main_actor_ready == 0) goto not_done;
+            BLOCK(0x801293E8, 2);
+            goto set_motion;
+        }
+        CASE(0x801293F0, 6) {
+            a0 = scene_item;
+            if (self->signal_source()->signal() == 0) goto not_done;
+            BLOCK(0x80129408, 2);
+            CALL(resident_8004D650(scene_item, item_count), 0x80129410, 3);
+            CALL(resident_8004ED0C(scene_item, item_notice), 0x8012941C, 8);
+            {
+                // The companion is missing when its spawn found no record: then there is none to send on.
+                const Ptr<Actor> companion = self->companion();
+                if (companion != 0) companion->selector() = companion_released_mode;
+            }
+            CALL(resident_800440E4(main_actor, closing_motion, closing_blend), 0x8012943C, 2);
+            goto advance;
+        }
+        CASE(0x80129444, 4) {
+            a1 = answering_motion;
+            if (self->animation_done() != animation_played) goto not_done;
+            BLOCK(0x80129454, 4);
+        set_motion:
+            CALL(set_actor_motion(self, word(a1), motion_blend), 0x80129464, 5);
+        advance:
+            self->script_step() = self->script_step() + 1;
+            goto not_done;
+        }
+        CASE(0x80129478, 6) {
+            v0 = (notice_flags & 1) ^ 1;
+            goto finish;
+        }
+        END_JUMP
+    not_done:
+        BLOCK(0x80129490, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80129494, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the small steps ----
+
+constexpr u8 companion_waiting = 1, companion_answered = 2, companion_stopped = 3, released_mark = 1;
+constexpr s32 waiting_pose = 46, waiting_blend = 4;
+
+/// Passes its arguments on to the resident step, then spawns a fresh helper; answers 1 whatever either did.
+Answer step_and_spawn() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80129B38, 4) {
+        frame.open();
+        CALL(resident_8004BEC4(word(a0), word(a1), word(a2), word(a3)), 0x80129B48, 4);
+        a0 = scratch_actor_ptr;
+        CALL(spawn_worn_item(), 0x80129B58, 4);
+        return frame.ret(1);
+    }
+}
+
+/// Sets the companion waiting on the first call; later calls answer 1 once it has answered.
+Answer wait_for_companion() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80129B68, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == 0) goto first_call;
+        BLOCK(0x80129B88, 2);
+        if (step == 1) goto later_call;
+        BLOCK(0x80129B90, 2);
+        goto not_done;
+
+    first_call:
+        BLOCK(0x80129B98, 4);
+        CALL(set_actor_motion(self, waiting_pose, waiting_blend), 0x80129BA8, 8);
+        self->companion()->state() = companion_waiting;
+        self->script_step() = self->script_step() + 1;
+        goto not_done;
+
+    later_call:
+        BLOCK(0x80129BC8, 5);
+        v0 = self->companion()->state() == companion_answered;
+        goto finish;
+
+    not_done:
+        BLOCK(0x80129BDC, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80129BE0, 5);
+        return frame.ret();
+    }
+}
+
+/// Publishes the record as the area's actor, with its released mark set.
+Answer publish_area_actor() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x80129BF4, 6) {
+        self->timer() = released_mark;
+        area_actor_ptr = self;
+        return ret(1);
+    }
+}
+
+/// Stops the companion: it runs only its resident step from now on.
+Answer stop_companion() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x80129C0C, 5) {
+        self->companion()->main_state() = companion_stopped;
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_sequence_steps
+
+BODY(stage_f, func_80128DA0, stage_f_sequence_steps::set_argument_motion());
+BODY(stage_f, func_80129360, stage_f_sequence_steps::companion_scene());
+BODY(stage_f, func_80129B38, stage_f_sequence_steps::step_and_spawn());
+BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_companion());
+BODY(stage_f, func_80129BF4, stage_f_sequence_steps::publish_area_actor());
+BODY(stage_f, func_80129C0C, stage_f_sequence_steps::stop_companion());

@@ -1,0 +1,146 @@
+// The reacting actor: one behaviour routine that sets the actor up, waits for its trigger, then plays its sequence and,
+// as outside steps move it on, poses the main actor and turns it to face away from the actor.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_reacting_actor {
+namespace {
+
+using namespace stage_f;
+using section::pass_short_tree_of_four;
+
+struct ReactingActor : Actor {
+    FIELD(u8, request, 0x01)         // written 1 on every run frame
+    FIELD(u8, phase, 0x05)           // Phase
+    FIELD(u8, reaction, 0x06)        // Reaction; outside steps move it from none to pose
+    FIELD(u8, follows_script, 0x5E)  // nonzero: the reaction animates the actor every frame
+};
+
+struct State {
+    enum : u8 { set_up, running, ending, released };
+};
+
+struct Phase {
+    enum : u8 { waiting, reacting };
+};
+
+struct Reaction {
+    enum : u8 { none, pose, facing };
+};
+
+constexpr Address model_set = 0x80131B48, idle_script = 0x801359FC, reaction_sequence = 0x80135A24;
+constexpr Cell<u32> model_resource = resource_ptr_table[37], body_resource = resource_ptr_table[14];
+constexpr Cell<u8> main_actor_pose{0x800E806C};  // the main actor's byte +0x1EC
+constexpr s32 model_parts = 15, idle_motion = 21;
+constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, held_status = 1, script_ended = 255, pose_code = 8;
+constexpr s16 start_heading = 2048, reach = 190, width = 380, top = 140, height = 260;
+
+/// One frame of the actor.
+Answer reacting_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ReactingActor> self{s0};
+    constexpr Int state{v1}, phase{v1}, reaction{v1};
+
+    ROUTINE(0x80129C20, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80129C40, 0x80129C68, pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(State::set_up) {
+            BLOCK(0x80129C70, 13);
+            CALL(attach_jointed_model(self, model_parts, model_resource, model_set), 0x80129CA4, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x80129CAC, 7);
+            self->resource() = body_resource;
+            CALL(resident_object_set_state_table(self, stage_f_object_data, idle_script), 0x80129CC8, 4);
+            CALL(set_actor_motion(self, idle_motion, 0), 0x80129CD8, 24);
+            self->draw_type() = 64;
+            self->flags() = ready_mark;
+            self->reach() = reach;
+            self->width() = width;
+            self->top() = top;
+            self->height() = height;
+            self->script_status() = held_status;
+            self->event() = 0;
+            self->follows_script() = 0;
+            self->pitch() = 0;
+            self->heading() = start_heading;
+            self->roll() = 0;
+            self->main_state() = self->main_state() + 1;
+            goto finish;
+        }
+        WHEN(State::running) {
+            BLOCK(0x80129D38, 4);
+            self->request() = 1;
+            CALL(submit_actor(self), 0x80129D48, 2);
+            CALL(run_script(self), 0x80129D50, 4);
+            phase = self->phase();
+            if (phase != Phase::waiting) goto not_waiting;
+            BLOCK(0x80129D60, 4);
+            if (self->event() != trigger_event) goto end_of_frame;
+            BLOCK(0x80129D70, 9);
+            self->flags() = reacting_mark;
+            CALL(start_actor_script(self, reaction_sequence), 0x80129D94, 5);
+            self->phase() = Phase::reacting;
+            self->reaction() = Reaction::none;
+            self->script_status() = held_status;
+            goto end_of_frame;
+
+        not_waiting:
+            BLOCK(0x80129DA8, 2);
+            if (phase != Phase::reacting) goto end_of_frame;
+            BLOCK(0x80129DB0, 6);
+            // The end of the script and the test of the animation share one block: the state's store has no branch.
+            if (self->script_flags() == script_ended) self->main_state() = State::ending;
+            if (self->follows_script() == 0) goto reaction_step;
+            BLOCK(0x80129DC8, 2);
+            CALL(animate_actor(self), 0x80129DD0, 4);
+        reaction_step:
+            reaction = self->reaction();
+            if (reaction == Reaction::pose) goto pose;
+            BLOCK(0x80129DE0, 2);
+            if (reaction == Reaction::facing) goto facing;
+            BLOCK(0x80129DE8, 2);
+            goto end_of_frame;
+
+        pose:
+            BLOCK(0x80129DF0, 6);
+            main_actor_pose = pose_code;
+            self->reaction() = Reaction::facing;
+            goto end_of_frame;
+
+        facing:
+            BLOCK(0x80129E08, 3);
+            CALL(resident_8006CBA8(self->position()), 0x80129E14, 9);
+            CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x80129E38, 3);
+            main_actor->heading() = v0 & 0xFFF;
+        end_of_frame:
+            JOIN(0x80129E44, 3);
+            self->event() = 0;
+            CALL(update_jointed_model(self), 0x80129E50, 2);
+            goto finish;
+        }
+        WHEN(State::ending) {
+            BLOCK(0x80129E58, 3);
+            self->main_state() = State::released;
+            goto finish;
+        }
+        WHEN(State::released) {
+            BLOCK(0x80129E64, 2);
+            CALL(release_actor(self), 0x80129E6C);
+        }
+    finish:
+        BLOCK(0x80129E6C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_reacting_actor
+
+BODY(stage_f, func_80129C20, stage_f_reacting_actor::reacting_actor());

@@ -1,0 +1,147 @@
+// Small routines that tables run beside the reacting actor: they step its reaction and its animation, mark a scene's
+// item and its holder, and drop an actor at a growing speed to the height where it comes to rest.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_f_reacting_actor {
+namespace {
+
+struct StepRecord : Actor {
+    FIELD(u8, reaction, 0x06)
+    FIELD(u8, follows_script, 0x5E)
+    FIELD(u8, fall_phase, 0x78)  // FallPhase
+    FIELD(s16, fall_increment, 0x50)
+};
+
+/// The record that holds the scene's item.
+struct ItemHolder : Actor {
+    FIELD(u8, release_code, 0x3F)
+};
+
+/// The item that a scene passes around; its holder is the record in its first link word.
+struct HandledItem : Actor {
+    FIELD(s16, hold_count, 0x62)
+    FIELD(Ptr<ItemHolder>, holder, 0xC0)
+};
+
+struct FallPhase {
+    enum : u8 { start, speeding_up, falling };
+};
+
+constexpr s32 animation_steps = 4;
+constexpr u8 item_marked = 4, holder_released = 237;
+constexpr s16 item_count = 16, fall_increment = 2, fall_speed_limit = 16, rest_height = -2676;
+constexpr s32 landing_sound = 3;
+
+/// Four animation steps in one frame, then the model.
+Answer animate_four_times() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int count{s0};
+
+    ROUTINE(0x80129E88, 6) {
+        frame.open();
+        self = a0;
+        count = 0;
+    again:
+        JOIN(0x80129EA0, 2);
+        CALL(animate_actor(self), 0x80129EA8, 4);
+        if (s32(++count) < animation_steps) goto again;
+        BLOCK(0x80129EB8, 2);
+        CALL(update_jointed_model(self), 0x80129EC0, 6);
+        return frame.ret(1);
+    }
+}
+
+/// From now on the reaction animates the actor every frame.
+Answer follow_script() {
+    constexpr Ref<StepRecord> self{a0};
+
+    ROUTINE(0x80129ED8, 4) {
+        self->follows_script() = 1;
+        return ret(1);
+    }
+}
+
+/// Marks the scene's item and releases its holder.
+Answer release_handled_item() {
+    constexpr Ref<HandledItem> item{a0};
+    constexpr Ref<ItemHolder> holder{v1};
+
+    ROUTINE(0x80129EE8, 13) {
+        item = word(handled_object_ptr);
+        holder = item->holder();
+        item->draw_flags() = item->draw_flags() | item_marked;
+        holder->release_code() = holder_released;
+        item->hold_count() = item_count;
+        return ret(1);
+    }
+}
+
+/// Moves the reaction on by one step.
+Answer next_reaction_step() {
+    constexpr Ref<StepRecord> self{a0};
+
+    ROUTINE(0x80129F1C, 6) {
+        self->reaction() = self->reaction() + 1;
+        return ret(1);
+    }
+}
+
+/// One frame of a drop: the speed grows by 2 up to 16, and the first frame that reaches the resting height stops
+/// there with a sound and answers 1. Later frames go on stopping there, each with its sound.
+Answer drop_to_rest() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<StepRecord> self{a0};
+    constexpr Int phase{v1}, value{v0};
+
+    ROUTINE(0x80129F34, 6) {
+        frame.open();
+        phase = self->fall_phase();
+        RUN(0x80129F4C, 0x80129F70, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(FallPhase::start, FallPhase::speeding_up, FallPhase::falling) {
+            if (phase == FallPhase::start) {
+                BLOCK(0x80129F78, 5);
+                self->vertical_speed() = 0;
+                self->fall_increment() = fall_increment;
+                self->fall_phase() = FallPhase::speeding_up;
+            }
+            if (phase != FallPhase::falling) {
+                JOIN(0x80129F8C, 10);
+                value = self->vertical_speed() + self->fall_increment();
+                self->vertical_speed() = value;
+                if (s16(value) < fall_speed_limit) goto falling;
+                BLOCK(0x80129FB4, 3);
+                self->vertical_speed() = fall_speed_limit;
+                self->fall_phase() = FallPhase::falling;
+            }
+        falling:
+            JOIN(0x80129FC0, 10);
+            value = self->y() + self->vertical_speed();
+            self->y() = value;
+            if (s16(value) < rest_height) goto not_done;
+            BLOCK(0x80129FE8, 5);
+            self->y() = rest_height;
+            CALL(play_sound(landing_sound, 0, 0), 0x80129FFC, 2);
+            v0 = 1;
+            goto finish;
+        }
+    not_done:
+        BLOCK(0x8012A004, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8012A008, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_reacting_actor
+
+BODY(stage_f, func_80129E88, stage_f_reacting_actor::animate_four_times());
+BODY(stage_f, func_80129ED8, stage_f_reacting_actor::follow_script());
+BODY(stage_f, func_80129EE8, stage_f_reacting_actor::release_handled_item());
+BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());
+BODY(stage_f, func_80129F34, stage_f_reacting_actor::drop_to_rest());

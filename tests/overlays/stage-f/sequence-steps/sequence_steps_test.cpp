@@ -1,0 +1,106 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), source = record(2);
+constexpr Address motion = 0x80041718, main_motion = 0x800440E4, give_item = 0x8004D650, item_notice = 0x8004ED0C,
+                  spawn = 0x80117344, resident_step = 0x8004BEC4, spawn_helper = 0x801178E4, main_actor = 0x800E7E80;
+constexpr Place step = self.u8(0x78);
+
+TEST(SequenceSteps, MotionByArgument) {
+    play({"stage-f-01", 0x80128DA0, {self}, {{mem.u32(0x800ECF68), 0x11112222}, {mem.u32(0x800ECF90), 0x33334444}}},
+         {
+             {"bit 15 set",
+              {self.u16(0x72), 0x8022},
+              {},
+              {{motion, self, 0x22, 0}},
+              only({{self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 0x11112222}}),
+              1},
+             {"bit 15 clear",
+              {self.u16(0x72), 0x0022},
+              {},
+              {{motion, self, 0x22, 0}},
+              only({{self.u32(0x7C), 0x8014005C}, {self.u32(0x3C), 0x33334444}}),
+              1},
+         });
+}
+
+const Values steps = {{mem.u32(0x80109A7C), {0x801293A0, 0x801293D4, 0x801293F0, 0x80129444, 0x80129478}},
+                      {self.u32(0x38), source},
+                      {self.u32(0x14), companion}};
+
+TEST(SequenceSteps, CompanionScene) {
+    play({"stage-f-01", 0x80129360, {self}, steps},
+         {
+             {"past the steps", {step, 7}, {}, {}, only(), 0},
+             {"opening",
+              {step, 0},
+              {spawn, companion},
+              {{main_motion, main_actor, 207, 2}, {spawn, self, 1}},
+              only({{self.u32(0x14), companion}, {step, 1}}),
+              0},
+             {"opening without a free record",
+              {step, 0},
+              {},
+              {main_motion, spawn},
+              only({{self.u32(0x14), 0}, {step, 1}}),
+              0},
+             {"waits for the main actor", {step, 1}, {}, {}, only(), 0},
+             {"the main actor is ready",
+              {{step, 1}, {mem.u8(0x800BF80E), 1}},
+              {},
+              {{motion, self, 18, 4}},
+              only({step, 2}),
+              0},
+             {"waits for the signal", {step, 2}, {}, {}, only(), 0},
+             {"the signal",
+              {{step, 2}, {source.u8(4), 1}},
+              {},
+              {{give_item, 52, 1}, {item_notice, 52, 4}, {main_motion, main_actor, 2, 4}},
+              only({{companion.u8(0x5E), 2}, {step, 3}}),
+              0},
+             {"the signal with no companion",
+              {{step, 2}, {source.u8(4), 1}, {self.u32(0x14), 0}},
+              {},
+              {give_item, item_notice, main_motion},
+              only({step, 3}),
+              0},
+             {"waits for the animation", {{step, 3}, {self.u8(0x79), 2}}, {}, {}, only(), 0},
+             {"the animation has played",
+              {{step, 3}, {self.u8(0x79), 1}},
+              {},
+              {{motion, self, 36, 4}},
+              only({step, 4}),
+              0},
+             {"the notice is still up", {{step, 4}, {mem.u8(0x800BF822), 3}}, {}, {}, only(), 0},
+             {"the notice has gone", {{step, 4}, {mem.u8(0x800BF822), 2}}, {}, {}, only(), 1},
+             {.name = "a foreign word", .given = {{step, 1}, {mem.u32(0x80109A80), 0x80100000}}, .exit = 0x80100000},
+         });
+}
+
+TEST(SequenceSteps, SmallSteps) {
+    play({"stage-f-01", 0x80129B38, {self, 5, 6, 7}, {{mem.u32(0x1F800214), source}}},
+         {
+             {"passes its arguments on", {}, {}, {{resident_step, self, 5, 6, 7}, spawn_helper}, only(), 1},
+         });
+    play({"stage-f-01", 0x80129B68, {self}, {{self.u32(0x14), companion}}},
+         {
+             {"first call",
+              {companion.u8(5), 2},
+              {},
+              {{motion, self, 46, 4}},
+              only({{companion.u8(5), 1}, {step, 1}}),
+              0},
+             {"the companion has not answered", {{step, 1}, {companion.u8(5), 1}}, {}, {}, only(), 0},
+             {"the companion has answered", {{step, 1}, {companion.u8(5), 2}}, {}, {}, only(), 1},
+             {"past the steps", {{step, 2}, {companion.u8(5), 2}}, {}, {}, only(), 0},
+         });
+    play({"stage-f-01", 0x80129BF4, {self}},
+         {{"publishes the record", {}, {}, {}, only({{self.u16(0x40), 1}, {mem.u32(0x800BF860), self}}), 1}});
+    play({"stage-f-01", 0x80129C0C, {self}, {{self.u32(0x14), companion}}},
+         {{"stops the companion", {}, {}, {}, only({companion.u8(4), 3}), 1}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,122 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), item = record(1), holder = record(2);
+constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718, submit = 0x80077E7C,
+                  step_table = 0x80041098, start = 0x80040D68, animate = 0x8004190C, aim = 0x8006CBA8,
+                  atan2 = 0x80085690, update = 0x800518FC, release = 0x8007A624, sound = 0x80074590;
+constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
+
+const Calls frame_head = {{submit, self, with({self.u8(1), 1})}, {step_table, self}};
+
+TEST(ReactingActor, SetUp) {
+    const Values ready = {{self.u8(0x0B), 64},
+                          {self.u8(0), 9},
+                          {self.u16(0x80), {190, 380, 140, 260}},
+                          {self.u8(0x70), 1},
+                          {event, 0},
+                          {self.u8(0x5E), 0},
+                          {self.u16(0x54), {0, 2048, 0}},
+                          {state, 1},
+                          {self.u32(0x3C), 0x33334444}};
+    play({"stage-f-01",
+          0x80129C20,
+          {self},
+          {fill(self + 0x54, 6, 0xEE),
+           {event, 5},
+           {self.u8(0x5E), 7},
+           {mem.u32(0x800ECFEC), 0x11112222},
+           {mem.u32(0x800ECF90), 0x33334444}}},
+         {
+             {"set up",
+              {},
+              {},
+              {{attach, self, 15, 0x11112222, 0x80131B48},
+               {set_table, self, 0x8014005C, 0x801359FC, with({self.u32(0x3C), 0x33334444})},
+               {motion, self, 21, 0}},
+              only(ready)},
+             {"no model yet", {}, {attach, 1}, {attach}, only()},
+         });
+}
+
+TEST(ReactingActor, Frames) {
+    play({"stage-f-01",
+          0x80129C20,
+          {self},
+          {{state, 1},
+           {self.s16(0x2E), 40},
+           {self.s16(0x36), 50},
+           {mem.s16(0x1F800160), 100},
+           {mem.s16(0x1F800164), 300}}},
+         {
+             {"waiting, another event",
+              {event, 1},
+              {},
+              frame_head + Calls{{update, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"the trigger",
+              {event, 3},
+              {},
+              frame_head + Calls{{start, self, 0x80135A24, with({self.u8(0), 2})}, {update, self}},
+              only({{self.u8(1), 1}, {self.u8(0), 2}, {phase, 1}, {reaction, 0}, {self.u8(0x70), 1}, {event, 0}})},
+             {"reacting ignores the event",
+              {{phase, 1}, {event, 3}},
+              {},
+              frame_head + Calls{{update, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"the script ends as the pose is struck",
+              {{phase, 1}, {reaction, 1}, {self.u8(0x71), 255}, {self.u8(0x5E), 1}},
+              {},
+              frame_head + Calls{{animate, self}, {update, self}},
+              only({{self.u8(1), 1}, {state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
+             {"facing",
+              {{phase, 1}, {reaction, 2}},
+              {atan2, 0x1234},
+              frame_head + Calls{{aim, self + 0x2C}, {atan2, 250, -60}, {update, self}},
+              only({{self.u8(1), 1}, {mem.u16(0x800E7ED6), 0x234}, {event, 0}})},
+             {"past the phases",
+              {phase, 2},
+              {},
+              frame_head + Calls{{update, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"ending", {state, 2}, {}, {}, only({state, 3})},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 7}, {}, {}, only()},
+         });
+}
+
+TEST(ReactingActor, SmallRoutines) {
+    play({"stage-f-01", 0x80129E88, {self}},
+         {{"four animation steps", {}, {}, {{animate, self}, animate, animate, animate, {update, self}}, only(), 1}});
+    play({"stage-f-01", 0x80129ED8, {self}}, {{"follows the script", {}, {}, {}, only({self.u8(0x5E), 1}), 1}});
+    play({"stage-f-01", 0x80129EE8, {}, {{mem.u32(0x800BF844), item}, {item.u32(0xC0), holder}, {item.u8(0x0D), 0x11}}},
+         {{"marks the item and releases its holder",
+           {},
+           {},
+           {},
+           only({{item.u8(0x0D), 0x15}, {holder.u8(0x3F), 237}, {item.u16(0x62), 16}}),
+           1}});
+    play({"stage-f-01", 0x80129F1C, {self}}, {{"the step wraps", {reaction, 255}, {}, {}, only({reaction, 0}), 1}});
+}
+
+TEST(ReactingActor, Drop) {
+    constexpr Place fall = self.u8(0x78), speed = self.s16(0x4A), y = self.s16(0x32);
+    play({"stage-f-01", 0x80129F34, {self}},
+         {
+             {"starts", {y, -2700}, {}, {}, only({{speed, 2}, {self.s16(0x50), 2}, {fall, 1}, {y, -2698}}), 0},
+             {"reaches its top speed",
+              {{fall, 1}, {speed, 14}, {self.s16(0x50), 2}, {y, -3000}},
+              {},
+              {},
+              only({{speed, 16}, {fall, 2}, {y, -2984}}),
+              0},
+             {"comes to rest", {{fall, 2}, {speed, 16}, {y, -2680}}, {}, {{sound, 3, 0, 0}}, only({y, -2676}), 1},
+             {"short of the rest", {{fall, 2}, {speed, 16}, {y, -2693}}, {}, {}, only({y, -2677}), 0},
+             {"past the phases", {{fall, 3}, {y, -2000}}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
