@@ -31,11 +31,13 @@ Answer make_child() {
 }
 
 /// Starts the child on the first run and waits for it on the runs after; done once the child's selector reads 0.
-/// The word is taken for the child without a test, as the game does.
+/// Where no child could be made the word holds 0: then nothing is started and there is nothing to wait for, where
+/// the game would write into low memory and wait on whatever it read there.
 Answer start_and_await_child() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v0}, result{v0};
+    constexpr Ref<Actor> child{v1};
 
     ROUTINE(0x80125B20, 8) {
         frame.open();
@@ -49,18 +51,27 @@ Answer start_and_await_child() {
         goto finish;
 
     start:
-        BLOCK(0x80125B50, 7);
-        self->companion()->state() = child_started;
+        BLOCK(0x80125B50, 4);
+        child = self->companion();
+        if (child != 0) {
+            BLOCK(0x80125B60, 1);
+            child->state() = child_started;
+        }
+        JOIN(0x80125B64, 2);
         CALL(set_actor_motion(self, start_motion, start_blend), 0x80125B6C, 6);
         self->script_step() = u8(self->script_step() + 1);
         result = 0;
         goto finish;
 
     waiting:
-        BLOCK(0x80125B84, 5);
-        result = self->companion()->selector() == 0;
+        BLOCK(0x80125B84, 4);
+        child = self->companion();
+        result = 1;
+        if (child == 0) goto finish;
+        BLOCK(0x80125B94, 3);
+        result = child->selector() == 0;
     finish:
-        JOIN(0x80125B98, 4);
+        JOIN(0x80125BA0, 4);
         return frame.ret();
     }
 }

@@ -24,6 +24,8 @@ TEST(TableSteps, ChildSteps) {
              {"still busy", {step, 1}, {}, {}, only(), 0},
              {"through", {{step, 1}, {child.u8(0x5E), 0}}, {}, {}, only(), 1},
              {"after it", {{step, 2}, {child_word, 0}}, {}, {}, only(), 0},
+             {"no child to start", {child_word, 0}, {}, {{motion, self, 25, 4}}, only({step, 1}), 0},
+             {"no child to wait for", {{step, 1}, {child_word, 0}}, {}, {}, only(), 1},
          });
 }
 
