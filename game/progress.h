@@ -53,8 +53,9 @@ inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
-/// Stage F's hanging rope publishes its record here, for the actor that walks on it.
+/// Stage F's hanging rope publishes its record here, for the actor that walks on it; the arch height reports there.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};
+/// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
 
@@ -145,7 +146,9 @@ inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked g
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
 inline constexpr Cell<u8> opening_task{0x800BF91C};
 inline constexpr Cell<u8> closing_task{0x800BF91D};
+inline constexpr Cell<u8> third_task{0x800BF91E};  // stage F's home-placed actor answers by it after the two before it
 inline constexpr Cell<u8> hinted_task{0x800BF91F};
+inline constexpr Cell<u8> slots_closed{0x800BF925};  // 255: stage F's four-slot actor offers no slot
 inline constexpr Cell<u8> room_watch_task{0x800BF922};
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
@@ -276,6 +279,7 @@ inline constexpr Cell<u8> smith_stage{0x800BFA36};
 /// Stage F: how many count sequences the progress-stage actor plays; a step routine raises it as it spawns a companion.
 inline constexpr Cell<u8> sequence_count{0x800BFA37};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
+inline constexpr Cell<u8> answered_task_bits{0x800BFA39};  // bit 0: stage F's home-placed actor found all three done
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
 inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
 /// Stage F: a waiting sprite of its variant actor starts on nonzero; its second sound emitter is heard only while set.

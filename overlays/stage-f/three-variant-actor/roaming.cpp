@@ -24,9 +24,6 @@ constexpr u8 turn_motion = 29, walk_motion = 30, motion_blend = 4, turn_step = 4
 constexpr s16 walk_speed = 1536;
 constexpr u16 shortest_phase = 10;
 
-/// (point, radius, 1): hands the resident program the point that the actor stands on, each frame.
-constexpr Routine report_point = resident_8002AE0C;
-
 constexpr LocalRecord<ShortVector> report{16};
 
 /// The roaming cycle, from the visibility test on.

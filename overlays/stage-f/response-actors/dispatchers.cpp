@@ -1,0 +1,124 @@
+// The behaviour routines of the two response actors: each sets its actor up once, then runs its kind's frame.
+#include "overlays/stage-f/response-actors/response_actor.h"
+
+namespace stage_f_response {
+namespace {
+
+constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;
+constexpr u8 raised_motion = 1;
+constexpr s16 raised_by = 32;
+
+/// The four-slot actor, which stands higher and moves otherwise in the area's second form.
+Answer four_slot_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80123294, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == MainState::running) goto running;
+        RUN(0x801232B4, 0x801232DC, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(MainState::set_up) {
+            BLOCK(0x801232E4, 7);
+            CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80123300, 6);
+            if (in_second_form()) {
+                BLOCK(0x80123318, 5);
+                self->idle_animation() = raised_motion;
+                self->y() = s16(self->y() - raised_by);
+                goto set_motion;
+            }
+            BLOCK(0x8012332C, 1);
+            self->idle_animation() = idle_motion;
+        set_motion:
+            JOIN(0x80123330, 4);
+            CALL(set_actor_motion(self, self->idle_animation(), 0), 0x80123340, 8);
+            {
+                const u8 was = self->main_state();
+                self->roll() = 0;
+                self->pitch() = 0;
+                self->heading() = four_slot_heading;
+                self->main_state() = u8(was + 1);
+            }
+            goto finish;
+        }
+        WHEN(MainState::released) goto release;
+        else goto finish;
+
+    running:
+        BLOCK(0x80123360, 2);
+        CALL(four_slot_frame(self), 0x80123368, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x80123378, 2);
+            CALL(update_jointed_model(self), 0x80123380);
+        }
+        BLOCK(0x80123380, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x80123388, 2);
+        CALL(release_actor(self), 0x80123390);
+    finish:
+        BLOCK(0x80123390, 5);
+        return frame.ret();
+    }
+}
+
+/// The home-placed actor, which places itself in its own frame.
+Answer home_placed_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80123698, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == MainState::running) goto running;
+        RUN(0x801236B8, 0x801236E0, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(MainState::set_up) {
+            BLOCK(0x801236E8, 6);
+            CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80123700, 6);
+            self->idle_animation() = idle_motion;
+            CALL(set_actor_motion(self, idle_motion, 0), 0x80123718, 7);
+            {
+                const u8 was = self->main_state();
+                self->roll() = 0;
+                self->pitch() = 0;
+                self->heading() = home_placed_heading;
+                self->main_state() = u8(was + 1);
+            }
+            goto finish;
+        }
+        WHEN(MainState::released) goto release;
+        else goto finish;
+
+    running:
+        BLOCK(0x80123734, 2);
+        CALL(home_placed_frame(self), 0x8012373C, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x8012374C, 2);
+            CALL(update_jointed_model(self), 0x80123754);
+        }
+        BLOCK(0x80123754, 2);
+        self->event() = 0;
+        goto finish;
+
+    release:
+        BLOCK(0x8012375C, 2);
+        CALL(release_actor(self), 0x80123764);
+    finish:
+        BLOCK(0x80123764, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_response
+
+BODY(stage_f, func_80123294, stage_f_response::four_slot_actor());
+BODY(stage_f, func_80123698, stage_f_response::home_placed_actor());

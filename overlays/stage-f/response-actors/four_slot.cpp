@@ -1,0 +1,241 @@
+// The four-slot response actor: on its trigger it plays the gated sequence, and with the gate open it answers by the
+// four slots of the progress that are still free, the answer byte and the table by the slot that it finds.
+#include "overlays/stage-f/response-actors/response_actor.h"
+
+namespace stage_f_response {
+namespace {
+
+struct State {
+    enum : u8 { idle, heading_step, slot_response };
+};
+
+struct Step {
+    enum : u8 { opening, choosing, closing, done };
+};
+
+/// Each table of a pair, for the area's first form and its second.
+struct Pair {
+    Address first_form, second_form;
+};
+
+constexpr Pair opening_sequence{0x801346F0, 0x801346F8}, shared_slot_sequence{0x80134700, 0x80134710},
+    closing_sequence{0x80134720, 0x80134738};
+constexpr Table<u8> slot_answers{0x80134750};  // two bytes a slot, by its value; the first is the answer byte
+
+constexpr u8 no_slot = 0xFF, several_free = 0x80, slot_value_mask = 3;
+constexpr s16 home_heading = 1400;
+
+/// Counts the slot in, and makes its value the choice, when its bit leaves it open and its byte says that it is free.
+Answer count_free_slot(u8 closed_bit, Cell<u8> slot, u8 value) {
+    constexpr Int free_count{a0}, choice{v0};
+
+    SECTION(0x00) {
+        if ((entry_bits & closed_bit) != 0) return done();
+        BLOCK(0x00, 4);
+        if (slot != 0) return done();
+        BLOCK(0x10, 2);
+        free_count = free_count + 1;
+        choice = value;
+        return done();
+    }
+}
+
+/// The slot that a response offers: 255 when none is free, else the value of the last free one in the order of the
+/// tests, with 0x80 added when two or more are free. Bits and bytes don't follow the values' order.
+Answer slot_choice() {
+    constexpr Int free_count{a0}, choice{v0};
+
+    ROUTINE(0x80122E90, 6) {
+        choice = no_slot;
+        if (slots_closed == no_slot) goto answer;
+        BLOCK(0x80122EA8, 6);
+        free_count = 0;
+        RUN(0x80122EC0, 0x80122ED0, count_free_slot(0x08, fourth_variant_flag, 3));
+        JOIN(0x80122ED8, 5);
+        RUN(0x80122EEC, 0x80122EFC, count_free_slot(0x02, second_variant_flag, 2));
+        JOIN(0x80122F04, 5);
+        RUN(0x80122F18, 0x80122F28, count_free_slot(0x04, third_variant_flag, 1));
+        JOIN(0x80122F30, 5);
+        RUN(0x80122F44, 0x80122F54, count_free_slot(0x01, first_variant_flag, 0));
+        JOIN(0x80122F5C, 4);
+        if (u8(free_count) >= 2) {
+            BLOCK(0x80122F6C, 1);
+            choice = choice | several_free;
+        }
+    answer:
+        JOIN(0x80122F70, 2);
+        return ret(u8(choice));
+    }
+}
+
+/// One frame of the four-slot actor.
+Answer four_slot_frame_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int one{s1}, state{v1}, step{v1}, slot{a2};
+
+    ROUTINE(0x80122F88, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->state();
+        if (word(state) == word(one)) goto heading_step;
+        RUN(0x80122FAC, 0x80122FD0, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(State::idle) {
+            BLOCK(0x80122FD8, 3);
+            CALL(test_visibility(self), 0x80122FE4, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x80122FEC, 4);
+            if (self->event() != trigger_event) goto short_tail;
+            BLOCK(0x80122FFC, 2);
+            CALL(begin_gated_scene(1), 0x80123004, 2);
+            CALL(gate_query(), 0x8012300C, 2);
+            if (v0 != 0) goto gate_open;
+            BLOCK(0x80123014, 3);
+            CALL(start_actor_script(self, shut_gate_sequence), 0x80123020, 2);
+            self->state() = State::heading_step;
+            goto mark_started;
+
+        gate_open:
+            BLOCK(0x80123028, 3);
+            CALL(start_actor_script(self, common_idle_script), 0x80123034, 2);
+            self->state() = State::slot_response;
+        mark_started:
+            JOIN(0x8012303C, 4);
+            self->sub_state() = 0;
+            self->script_status() = sequence_started;
+            goto short_tail;
+        }
+        WHEN(State::slot_response) goto slot_response;
+        else goto short_tail;
+
+    heading_step:
+        BLOCK(0x8012304C, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x80123058, 4);
+        if (self->script_status() != sequence_ended) goto long_tail;
+        BLOCK(0x80123068, 3);
+        CALL(turn_actor_toward(self, home_heading, turn_step), 0x80123074, 2);
+        if (v0 == 0) goto long_tail;
+        BLOCK(0x8012307C, 2);
+        self->state() = State::idle;
+        goto long_tail;
+
+    slot_response:
+        BLOCK(0x80123084, 2);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x8012308C, 4);
+        if (self->script_status() != sequence_ended) goto long_tail;
+        BLOCK(0x8012309C, 4);
+        step = self->sub_state();
+        if (word(step) == word(one)) goto choosing;
+        RUN(0x801230AC, 0x801230D8, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(Step::opening) {
+            BLOCK(0x801230E0, 7);
+            self->script_choice() = 0;
+            if (in_second_form()) {
+                BLOCK(0x801230FC, 2);
+                a1 = opening_sequence.second_form;
+                goto start_opening;
+            }
+            BLOCK(0x80123104, 1);
+            a1 = opening_sequence.first_form;
+        start_opening:
+            JOIN(0x80123108, 2);
+            CALL(start_actor_script(self, word(a1)), 0x80123110, 6);
+            self->script_status() = sequence_started;
+            self->sub_state() = u8(self->sub_state() + 1);
+            goto long_tail;
+        }
+        WHEN(Step::closing) goto closing;
+        WHEN(Step::done) goto done_with_response;
+        else goto long_tail;
+
+    choosing:
+        BLOCK(0x80123128, 2);
+        CALL(choose_slot(), 0x80123130, 4);
+        slot = u8(v0);
+        if (slot == no_slot) goto no_slot_free;
+        BLOCK(0x80123140, 10);
+        self->script_choice() = slot_answers[(slot & slot_value_mask) * 2];
+        if ((slot & several_free) == 0) goto one_slot;
+        BLOCK(0x80123168, 6);
+        if (in_second_form()) {
+            BLOCK(0x80123180, 2);
+            a1 = shared_slot_sequence.second_form;
+            goto start_slot;
+        }
+        BLOCK(0x80123188, 2);
+        a1 = shared_slot_sequence.first_form;
+        goto start_slot;
+
+    one_slot:
+        BLOCK(0x80123190, 6);
+        if (in_second_form()) {
+            BLOCK(0x801231A8, 2);
+            a1 = opening_sequence.second_form;
+            goto start_slot;
+        }
+        BLOCK(0x801231B0, 1);
+        a1 = opening_sequence.first_form;
+    start_slot:
+        JOIN(0x801231B4, 6);
+        CALL(start_actor_script(self, word(a1)), 0x801231CC, 4);
+        self->sub_state() = Step::closing;
+        self->script_status() = sequence_started;
+        goto long_tail;
+
+    no_slot_free:
+        BLOCK(0x801231DC, 6);
+        if (in_second_form()) {
+            BLOCK(0x801231F4, 2);
+            a1 = closing_sequence.second_form;
+            goto start_closing_at_once;
+        }
+        BLOCK(0x801231FC, 1);
+        a1 = closing_sequence.first_form;
+    start_closing_at_once:
+        JOIN(0x80123200, 2);
+        CALL(start_actor_script(self, word(a1)), 0x80123208, 5);
+        self->sub_state() = Step::done;
+        self->script_status() = sequence_started;
+        goto long_tail;
+
+    closing:
+        BLOCK(0x8012321C, 6);
+        if (in_second_form()) {
+            BLOCK(0x80123234, 2);
+            a1 = closing_sequence.second_form;
+            goto start_closing;
+        }
+        BLOCK(0x8012323C, 1);
+        a1 = closing_sequence.first_form;
+    start_closing:
+        JOIN(0x80123240, 4);
+        CALL(start_actor_script(self, word(a1)), 0x80123250, 5);
+        self->script_status() = sequence_started;
+        self->sub_state() = Step::done;
+        goto long_tail;
+
+    done_with_response:
+        BLOCK(0x80123264, 1);
+        self->state() = State::idle;
+    long_tail:
+        JOIN(0x80123268, 2);
+        CALL(run_script(self), 0x80123270);
+    short_tail:
+        BLOCK(0x80123270, 2);
+        CALL(animate_actor(self), 0x80123278);
+    finish:
+        BLOCK(0x80123278, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_response
+
+BODY(stage_f, func_80122E90, stage_f_response::slot_choice());
+BODY(stage_f, func_80122F88, stage_f_response::four_slot_frame_body());

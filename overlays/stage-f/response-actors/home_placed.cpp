@@ -1,0 +1,205 @@
+// The home-placed response actor: it puts itself at its home point and waits for its trigger; with the gate open it
+// answers by the first of three tasks of the progress that isn't done, and once all three are done it says so.
+#include "overlays/stage-f/response-actors/response_actor.h"
+
+namespace stage_f_response {
+namespace {
+
+struct HomePlacedActor : Actor {
+    FIELD(u8, all_answered, 0xBF)  // the last answer found all three tasks done: it picks the other table
+};
+
+struct State {
+    enum : u8 { placement, idle, heading_step, code_response };
+};
+
+struct Step {
+    enum : u8 { opening, choosing, turning_back };
+};
+
+constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274, home_heading = 0;
+constexpr u8 kept_draw_bits = 0xC0, placed_draw_bit = 0x80;
+constexpr u8 task_unset = 255, all_tasks_seen = 0x01, code_after_all = 8;
+constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
+
+/// Picks the answer by one task: undecided while it reads 255, else `code` when it reads 0 and the next code when
+/// it holds anything else.
+Answer answer_by_task(Cell<u8> task, u8 code) {
+    constexpr Ref<HomePlacedActor> self{s0};
+    constexpr Int progress{v0};
+
+    SECTION(0x00) {
+        BLOCK(0x00, 4);
+        progress = task;
+        if (progress == task_unset) return done(false);
+        BLOCK(0x10, 2);
+        if (progress != 0) goto started;
+        BLOCK(0x18, 2);
+        self->script_choice() = code;
+        return done(true);
+
+    started:
+        BLOCK(0x20, 3);
+        self->script_choice() = u8(code + 1);
+        return done(true);
+    }
+}
+
+/// One frame of the home-placed actor.
+Answer home_placed_frame_body() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<HomePlacedActor> self{s0};
+    constexpr Int one{s1}, trigger{s2}, state{v1}, step{v1}, y{v0}, seen{a1};
+
+    ROUTINE(0x801233A4, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->state();
+        if (word(state) == word(one)) goto idle;
+        RUN(0x801233C8, 0x801233F4, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(State::placement) {
+            BLOCK(0x801233FC, 10);
+            {
+                const u8 draw_bits = self->draw_type();
+                self->x() = home_x;
+                self->draw_type() = u8((draw_bits & kept_draw_bits) | placed_draw_bit);
+            }
+            if (in_second_form()) {
+                BLOCK(0x80123424, 2);
+                y = raised_home_y;
+                goto place;
+            }
+            BLOCK(0x8012342C, 1);
+            y = home_y;
+        place:
+            JOIN(0x80123430, 7);
+            self->y() = y;
+            {
+                const u8 was = self->state();
+                self->z() = home_z;
+                self->heading() = home_heading;
+                self->state() = u8(was + 1);
+            }
+            goto idle;
+        }
+        WHEN(State::heading_step) goto heading_step;
+        WHEN(State::code_response) goto code_response;
+        else goto short_tail;
+
+    idle:
+        JOIN(0x8012344C, 2);
+        CALL(test_visibility(self), 0x80123454, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8012345C, 4);
+        trigger = self->event();
+        if (trigger != trigger_event) goto short_tail;
+        BLOCK(0x8012346C, 2);
+        CALL(begin_gated_scene(1), 0x80123474, 2);
+        CALL(gate_query(), 0x8012347C, 2);
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x80123484, 3);
+        CALL(start_actor_script(self, shut_gate_sequence), 0x80123490, 3);
+        self->state() = State::heading_step;
+        goto mark_started;
+
+    gate_open:
+        // The trigger code that started the response is itself the state that answers it.
+        BLOCK(0x8012349C, 3);
+        CALL(start_actor_script(self, common_idle_script), 0x801234A8, 1);
+        self->state() = trigger;
+    mark_started:
+        JOIN(0x801234AC, 4);
+        self->sub_state() = 0;
+        self->script_status() = sequence_started;
+        goto short_tail;
+
+    heading_step:
+        BLOCK(0x801234BC, 3);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x801234C8, 4);
+        if (self->script_status() != sequence_ended) goto long_tail;
+        BLOCK(0x801234D8, 3);
+        CALL(turn_actor_toward(self, home_heading, turn_step), 0x801234E4, 2);
+        if (v0 == 0) goto long_tail;
+        BLOCK(0x801234EC, 2);
+        self->state() = State::placement;
+        goto long_tail;
+
+    code_response:
+        BLOCK(0x801234F4, 2);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x801234FC, 4);
+        if (self->script_status() != sequence_ended) goto long_tail;
+        BLOCK(0x8012350C, 4);
+        step = self->sub_state();
+        if (word(step) == word(one)) goto choosing;
+        RUN(0x8012351C, 0x8012353C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(Step::opening) {
+            BLOCK(0x80123544, 5);
+            self->script_choice() = one;
+            self->sub_state() = one;
+            CALL(start_actor_script(self, opening_sequence), 0x80123558, 3);
+            self->script_status() = sequence_started;
+            goto long_tail;
+        }
+        WHEN(Step::turning_back) goto turning_back;
+        else goto long_tail;
+
+    choosing:
+        BLOCK(0x80123564, 8);
+        self->all_answered() = 0;
+        seen = answered_task_bits;
+        if ((seen & all_tasks_seen) == 0) goto by_tasks;
+        BLOCK(0x80123584, 3);
+        self->script_choice() = code_after_all;
+        goto start_answer;
+
+    by_tasks:
+        RUN(0x80123590, 0x801235B0, answer_by_task(opening_task, 2));
+        if (passed()) goto start_answer;
+        RUN(0x801235BC, 0x801235DC, answer_by_task(closing_task, 4));
+        if (passed()) goto start_answer;
+        RUN(0x801235E8, 0x80123608, answer_by_task(third_task, 6));
+        if (passed()) goto start_answer;
+        // All three are done: the answer byte keeps the 1 of the opening step.
+        BLOCK(0x80123614, 4);
+        answered_task_bits = u8(seen | all_tasks_seen);
+        self->all_answered() = one;
+    start_answer:
+        JOIN(0x80123624, 4);
+        a1 = answer_sequence;
+        if (self->all_answered() != 0) {
+            BLOCK(0x80123634, 1);
+            a1 = last_answer_sequence;
+        }
+        JOIN(0x80123638, 3);
+        CALL(start_actor_script(self, word(a1)), 0x80123644, 4);
+        self->sub_state() = Step::turning_back;
+        self->script_status() = sequence_started;
+        goto long_tail;
+
+    turning_back:
+        BLOCK(0x80123654, 3);
+        CALL(turn_actor_toward(self, home_heading, turn_step), 0x80123660, 2);
+        if (v0 == 0) goto long_tail;
+        BLOCK(0x80123668, 1);
+        self->state() = State::idle;
+    long_tail:
+        JOIN(0x8012366C, 2);
+        CALL(run_script(self), 0x80123674);
+    short_tail:
+        BLOCK(0x80123674, 2);
+        CALL(animate_actor(self), 0x8012367C);
+    finish:
+        BLOCK(0x8012367C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_response
+
+BODY(stage_f, func_801233A4, stage_f_response::home_placed_frame_body());

@@ -1,0 +1,27 @@
+// The response actors of stage F: two kinds that wait for a trigger, answer it with a short chain of sequences that
+// the game's progress picks, and turn back to the heading that they were set up with.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f_response {
+
+using namespace stage_f;
+
+struct MainState {
+    enum : u8 { set_up, running, idle, released };
+};
+
+constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF, idle_motion = 23;
+constexpr s32 turn_step = 256;
+
+/// The area's second form picks the other set-up of the four-slot kind and the other table of each pair.
+constexpr u16 second_form_bit = 0x80;
+inline bool in_second_form() { return (freed_areas & second_form_bit) != 0; }
+
+constexpr Routine four_slot_frame{0x80122F88}, home_placed_frame{0x801233A4}, choose_slot{0x80122E90};
+
+}  // namespace stage_f_response

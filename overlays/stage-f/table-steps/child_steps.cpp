@@ -1,0 +1,83 @@
+// Two steps that overlay tables run for an actor with a stepped child: one makes the child, the other starts it and
+// waits until it is through.
+#include "game/actor.h"
+#include "game/services.h"
+
+namespace stage_f_table_steps {
+namespace {
+
+/// (parent, mode): a child record that runs its own behaviour and clears its selector when it is through, or 0.
+constexpr Routine spawn_stepped_child{0x8012C770};
+
+constexpr u8 make_motion = 40, make_blend = 8, start_motion = 25, start_blend = 4, child_mode = 1, child_started = 1;
+
+struct Step {
+    enum : u8 { starting, waiting };
+};
+
+/// Makes the child, also when none comes (the word then holds 0), and is done at once.
+Answer make_child() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x80125AE0, 7) {
+        frame.open();
+        self = a0;
+        CALL(set_actor_motion(self, make_motion, make_blend), 0x80125AFC, 3);
+        CALL(spawn_stepped_child(self, child_mode), 0x80125B08, 6);
+        self->companion() = v0;
+        return frame.ret(1);
+    }
+}
+
+/// Starts the child on the first run and waits for it on the runs after; done once the child's selector reads 0.
+/// Where no child could be made the word holds 0: then nothing is started and there is nothing to wait for, where
+/// the game would write into low memory and wait on whatever it read there.
+Answer start_and_await_child() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int step{v0}, result{v0};
+    constexpr Ref<Actor> child{v1};
+
+    ROUTINE(0x80125B20, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == Step::starting) goto start;
+        BLOCK(0x80125B40, 2);
+        if (step == Step::waiting) goto waiting;
+        BLOCK(0x80125B48, 2);
+        result = 0;
+        goto finish;
+
+    start:
+        BLOCK(0x80125B50, 4);
+        child = self->companion();
+        if (child != 0) {
+            BLOCK(0x80125B60, 1);
+            child->state() = child_started;
+        }
+        JOIN(0x80125B64, 2);
+        CALL(set_actor_motion(self, start_motion, start_blend), 0x80125B6C, 6);
+        self->script_step() = u8(self->script_step() + 1);
+        result = 0;
+        goto finish;
+
+    waiting:
+        BLOCK(0x80125B84, 4);
+        child = self->companion();
+        result = 1;
+        if (child == 0) goto finish;
+        BLOCK(0x80125B94, 3);
+        result = child->selector() == 0;
+    finish:
+        JOIN(0x80125BA0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_table_steps
+
+BODY(stage_f, func_80125AE0, stage_f_table_steps::make_child());
+BODY(stage_f, func_80125B20, stage_f_table_steps::start_and_await_child());

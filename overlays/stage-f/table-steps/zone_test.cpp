@@ -1,0 +1,55 @@
+// The test whether the main actor, in its second state, stands in a box of x and z that its own extents stretch, and
+// the two answers that it leaves by.
+#include "game/main_actor.h"
+
+namespace stage_f_table_steps {
+namespace {
+
+constexpr u8 tested_state = 2;
+constexpr s32 zone_x = 8988, zone_z = 8955, zone_width = 1800, zone_depth = 3400;
+constexpr Address answer_no = 0x80125DC8, answer_as_found = 0x80125DD0;
+
+/// 1 when the main actor is in the zone. The offsets wrap at 16 bits before the signed compare, so a negative
+/// allowance never passes.
+Answer main_actor_in_zone() {
+    constexpr Int result{v0}, allowance{a1}, offset{v0};
+
+    ROUTINE(0x80125D68, 6) {
+        result = 0;
+        if (main_actor->state() != tested_state) return leave(answer_as_found);
+        BLOCK(0x80125D80, 10);
+        {
+            const u16 extent = u16(main_actor->reach());
+            allowance = main_actor->width();
+            offset = u16(u16(main_actor->x()) - zone_x + extent);
+            if (s32(allowance) + zone_width < s32(offset)) return leave(answer_no);
+        }
+        BLOCK(0x80125DA8, 8);
+        {
+            const u16 extent = u16(main_actor->reach());
+            offset = u16(u16(main_actor->z()) - zone_z + extent);
+            return ret(s32(offset) <= s32(allowance) + zone_depth);
+        }
+    }
+}
+
+/// The zone test's answer of 0.
+Answer zero_answer() {
+    ROUTINE(0x80125DC8, 2) {
+        return ret(0);
+    }
+}
+
+/// Returns with v0 as it finds it.
+Answer unchanged_answer() {
+    ROUTINE(0x80125DD0, 2) {
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_table_steps
+
+BODY(stage_f, func_80125D68, stage_f_table_steps::main_actor_in_zone());
+BODY(stage_f, func_80125DC8, stage_f_table_steps::zero_answer());
+BODY(stage_f, func_80125DD0, stage_f_table_steps::unchanged_answer());

@@ -1,0 +1,241 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_frame = 0x80122F88,
+                  home_placed_frame = 0x801233A4, chooser = 0x80122E90;
+constexpr Address set_table = 0x80040CDC, motion = 0x80041718, visibility = 0x8007778C, submit = 0x80077E7C,
+                  step_table = 0x80041098, turn = 0x80041438, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, scene = 0x80130D80;
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                status = self.u8(0x70), choice = self.u8(0x7A), shown = self.u8(1), second_form = mem.u16(0x800BFE56);
+
+const Calls long_tail = {{step_table, self}, {animate, self}}, short_tail = {{animate, self}};
+
+TEST(ResponseActors, Dispatchers) {
+    const Calls four_slot_set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0}};
+    const Values given = {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 0}};
+    const Values set_up = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 1400, 0}}, {state, 1}};
+    play({"stage-f-01", four_slot, {self}, given},
+         {
+             {"set up", {}, {}, four_slot_set_up, only(set_up)},
+             {"set up in the second form, higher",
+              {second_form, 0x80},
+              {},
+              {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 1, 0, with({self.u8(0x7B), 1})}},
+              only(set_up + Values{{self.u8(0x7B), 1}, {self.u16(0x32), 0xFFE0}})},
+             {"running", {{state, 1}, {event, 3}}, {}, {{four_slot_frame, self}}, only({event, 0})},
+             {"running, shown", {{state, 1}, {shown, 1}}, {}, {{four_slot_frame, self}, {update, self}}, only()},
+             {"idle", {{state, 2}, {event, 3}}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {{state, 4}, {event, 3}}, {}, {}, only()},
+         });
+    play({"stage-f-01", home_placed, {self}, given},
+         {
+             {"set up, also in the second form",
+              {second_form, 0x80},
+              {},
+              {{set_table, self, 0x8014005C, 0x800A3D18}, {motion, self, 23, 0, with({self.u8(0x7B), 23})}},
+              only(set_up + Values{{self.u16(0x56), 0}})},
+             {"running, shown",
+              {{state, 1}, {shown, 1}, {event, 3}},
+              {},
+              {{home_placed_frame, self}, {update, self}},
+              only({event, 0})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 9}, {}, {}, only()},
+         });
+}
+
+// The slot bytes in the order of their values 0 to 3, and the bit that closes each.
+constexpr Place slot_bits = mem.u8(0x800BF9C0), slots_closed = mem.u8(0x800BF925);
+const Place slots[] = {mem.u8(0x800BFAEE), mem.u8(0x800BFAEF), mem.u8(0x800BFAF1), mem.u8(0x800BFAF0)};
+
+TEST(ResponseActors, SlotChooser) {
+    play({"stage-f-01", chooser, {}},
+         {
+             {.name = "all four free", .holds = only(), .result = 0x80},
+             {.name = "closed to all", .given = {slots_closed, 255}, .holds = only(), .result = 255},
+             {.name = "only value 3 open", .given = {slot_bits, 0x07}, .result = 3},
+             {.name = "values 3 and 1 open", .given = {slot_bits, 0x03}, .result = 0x81},
+             {.name = "only value 2 open", .given = {slot_bits, 0x0D}, .result = 2},
+             {.name = "taken bytes close the others",
+              .given = {{slots[0], 1}, {slots[1], 2}, {slots[3], 3}},
+              .result = 2},
+             {.name = "nothing free", .given = {{slot_bits, 0x0E}, {slots[0], 1}}, .result = 255},
+         });
+}
+
+TEST(ResponseActors, FourSlotFrame) {
+    play({"stage-f-01", four_slot_frame, {self}, {{step, 9}}},
+         {
+             {"not in view", {event, 3}, {}, {{visibility, self}}, only()},
+             {"another event", {event, 1}, {visibility, 1}, {visibility, short_tail}, only()},
+             {"gate shut",
+              {event, 3},
+              {visibility, 1},
+              {visibility, {scene, 1}, gate, {start, self, 0x8013F730}, short_tail},
+              only({{sub_state, 1}, {step, 0}, {status, 2}})},
+             {"gate open",
+              {event, 3},
+              {{visibility, 1}, {gate, 1}},
+              {visibility, {scene, 1}, gate, {start, self, 0x800A3D18}, short_tail},
+              only({{sub_state, 2}, {step, 0}, {status, 2}})},
+             {"turning waits for the sequence",
+              {{sub_state, 1}, {status, 2}},
+              {},
+              {{submit, self, with({shown, 1})}, long_tail},
+              only({shown, 1})},
+             {"turned back",
+              {{sub_state, 1}, {status, 255}},
+              {turn, 1},
+              {submit, {turn, self, 1400, 256}, long_tail},
+              only({{shown, 1}, {sub_state, 0}})},
+             {"response waits for the sequence",
+              {{sub_state, 2}, {step, 1}, {status, 2}},
+              {},
+              {submit, long_tail},
+              only({shown, 1})},
+             {"opening",
+              {{sub_state, 2}, {step, 0}, {status, 255}, {choice, 5}},
+              {},
+              {submit, {start, self, 0x801346F0, with({choice, 0})}, long_tail},
+              only({{shown, 1}, {choice, 0}, {status, 2}, {step, 1}})},
+             {"opening in the second form",
+              {{sub_state, 2}, {step, 0}, {status, 255}, {second_form, 0x80}},
+              {},
+              {submit, {start, self, 0x801346F8}, long_tail},
+              only({{shown, 1}, {status, 2}, {step, 1}})},
+             {"past the sub-states", {sub_state, 3}, {}, short_tail, only()},
+         });
+}
+
+TEST(ResponseActors, FourSlotChoice) {
+    constexpr Place answers = mem.u8(0x80134750);
+    const Values choosing = {{sub_state, 2}, {step, 1}, {status, 255}, {answers, {10, 99, 11, 99, 12, 99, 13, 99}}};
+    const Values chosen = {{shown, 1}, {step, 2}, {status, 2}};
+    play({"stage-f-01", four_slot_frame, {self}, choosing},
+         {
+             {"one slot",
+              {},
+              {chooser, 2},
+              {submit, chooser, {start, self, 0x801346F0, with({choice, 12})}, long_tail},
+              only(chosen + Values{{choice, 12}})},
+             {"one slot in the second form",
+              {second_form, 0x80},
+              {chooser, 3},
+              {submit, chooser, {start, self, 0x801346F8}, long_tail},
+              only(chosen + Values{{choice, 13}})},
+             {"several slots",
+              {},
+              {chooser, 0x81},
+              {submit, chooser, {start, self, 0x80134700, with({choice, 11})}, long_tail},
+              only(chosen + Values{{choice, 11}})},
+             {"several slots in the second form",
+              {second_form, 0x80},
+              {chooser, 0x80},
+              {submit, chooser, {start, self, 0x80134710}, long_tail},
+              only(chosen + Values{{choice, 10}})},
+             {"no slot",
+              {choice, 7},
+              {chooser, 0x1FF},
+              {submit, chooser, {start, self, 0x80134720}, long_tail},
+              only({{shown, 1}, {step, 3}, {status, 2}})},
+             {"no slot in the second form",
+              {second_form, 0x80},
+              {chooser, 255},
+              {submit, chooser, {start, self, 0x80134738}, long_tail},
+              only({{shown, 1}, {step, 3}, {status, 2}})},
+             {"closing",
+              {step, 2},
+              {},
+              {submit, {start, self, 0x80134720}, long_tail},
+              only({{shown, 1}, {step, 3}, {status, 2}})},
+             {"closing in the second form",
+              {{step, 2}, {second_form, 0x80}},
+              {},
+              {submit, {start, self, 0x80134738}, long_tail},
+              only({{shown, 1}, {step, 3}, {status, 2}})},
+             {"done", {step, 3}, {}, {submit, long_tail}, only({{shown, 1}, {sub_state, 0}})},
+             {"past the steps", {step, 4}, {}, {submit, long_tail}, only({shown, 1})},
+         });
+}
+
+TEST(ResponseActors, HomePlacedFrame) {
+    const Values placed = {{self.u16(0x2E), 6810}, {self.u16(0x36), 9274}, {self.u16(0x56), 0}, {sub_state, 1}};
+    play(
+        {"stage-f-01", home_placed_frame, {self}, {{self.u16(0x56), 77}, {step, 9}}},
+        {
+            {"placed, then not in view",
+             {{self.u8(0x0B), 0x3F}, {event, 3}},
+             {},
+             {{visibility, self}},
+             only(placed + Values{{self.u8(0x0B), 0x80}, {self.u16(0x32), 0xF580}})},
+            {"placed higher in the second form, then triggered",
+             {{self.u8(0x0B), 0x40}, {second_form, 0x80}, {event, 3}},
+             {{visibility, 1}, {gate, 1}},
+             {visibility, {scene, 1}, gate, {start, self, 0x800A3D18}, short_tail},
+             only(placed
+                  + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {sub_state, 3}, {step, 0}, {status, 2}})},
+            {"gate shut",
+             {{sub_state, 1}, {event, 3}},
+             {visibility, 1},
+             {visibility, {scene, 1}, gate, {start, self, 0x8013F730}, short_tail},
+             only({{sub_state, 2}, {step, 0}, {status, 2}})},
+            {"another event", {{sub_state, 1}, {event, 2}}, {visibility, 1}, {visibility, short_tail}, only()},
+            {"turned back, to be placed again",
+             {{sub_state, 2}, {status, 255}},
+             {turn, 1},
+             {submit, {turn, self, 0, 256}, long_tail},
+             only({{shown, 1}, {sub_state, 0}})},
+            {"still turning",
+             {{sub_state, 2}, {status, 255}},
+             {},
+             {submit, {turn, self, 0, 256}, long_tail},
+             only({shown, 1})},
+            {"opening",
+             {{sub_state, 3}, {step, 0}, {status, 255}},
+             {},
+             {submit, {start, self, 0x801347B8, with({{choice, 1}, {step, 1}})}, long_tail},
+             only({{shown, 1}, {choice, 1}, {step, 1}, {status, 2}})},
+            {"answer waits for the sequence", {{sub_state, 3}, {status, 1}}, {}, {submit, long_tail}, only({shown, 1})},
+            {"answered, turned back",
+             {{sub_state, 3}, {step, 2}, {status, 255}},
+             {turn, 1},
+             {submit, {turn, self, 0, 256}, long_tail},
+             only({{shown, 1}, {sub_state, 1}})},
+            {"past the steps", {{sub_state, 3}, {step, 3}, {status, 255}}, {}, {submit, long_tail}, only({shown, 1})},
+            {"past the states", {sub_state, 4}, {}, short_tail, only()},
+        });
+}
+
+TEST(ResponseActors, HomePlacedAnswer) {
+    constexpr Place tasks = mem.u8(0x800BF91C), seen = mem.u8(0x800BFA39), answered = self.u8(0xBF);
+    const Values choosing = {{sub_state, 3}, {step, 1}, {status, 255}, {choice, 1}, {answered, 9}};
+    const Calls first_table = {submit, {start, self, 0x801347A8}, long_tail};
+    const Values chosen = {{shown, 1}, {answered, 0}, {step, 2}, {status, 2}};
+    play({"stage-f-01", home_placed_frame, {self}, choosing},
+         {
+             {"all seen before",
+              {{seen, 0x41}, {tasks, {0, 0, 0}}},
+              {},
+              first_table,
+              only(chosen + Values{{choice, 8}})},
+             {"the first decides", {tasks, {0, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 2}})},
+             {"the first begun", {tasks, {1, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 3}})},
+             {"the second begun", {tasks, {255, 7, 0}}, {}, first_table, only(chosen + Values{{choice, 5}})},
+             {"the third unbegun", {tasks, {255, 255, 0}}, {}, first_table, only(chosen + Values{{choice, 6}})},
+             {"the third begun", {tasks, {255, 255, 9}}, {}, first_table, only(chosen + Values{{choice, 7}})},
+             {"all three done",
+              {{tasks, {255, 255, 255}}, {seen, 0x40}},
+              {},
+              {submit, {start, self, 0x801347C0, with({{answered, 1}, {seen, 0x41}})}, long_tail},
+              only(chosen + Values{{answered, 1}, {seen, 0x41}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

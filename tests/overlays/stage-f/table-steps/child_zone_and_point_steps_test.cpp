@@ -1,0 +1,89 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), report = record(2), player = Record{0x800E7E80};
+constexpr Address motion = 0x80041718, spawn = 0x8012C770, walk = 0x80041A1C, point = 0x8002AE0C;
+constexpr Place child_word = self.u32(0x14), step = self.u8(0x78);
+
+TEST(TableSteps, ChildSteps) {
+    play({"stage-f-01", 0x80125AE0, {self}},
+         {
+             {"made", {}, {spawn, child}, {{motion, self, 40, 8}, {spawn, self, 1}}, only({child_word, child}), 1},
+             {"none free", {child_word, 5}, {}, {motion, spawn}, only({child_word, 0}), 1},
+         });
+    play({"stage-f-01", 0x80125B20, {self}, {{child_word, child}, {child.u8(0x5E), 3}}},
+         {
+             {"started",
+              {},
+              {},
+              {{motion, self, 25, 4, with({child.u8(5), 1})}},
+              only({{child.u8(5), 1}, {step, 1}}),
+              0},
+             {"still busy", {step, 1}, {}, {}, only(), 0},
+             {"through", {{step, 1}, {child.u8(0x5E), 0}}, {}, {}, only(), 1},
+             {"after it", {{step, 2}, {child_word, 0}}, {}, {}, only(), 0},
+             {"no child to start", {child_word, 0}, {}, {{motion, self, 25, 4}}, only({step, 1}), 0},
+             {"no child to wait for", {{step, 1}, {child_word, 0}}, {}, {}, only(), 1},
+         });
+}
+
+TEST(TableSteps, ArchHeight) {
+    const auto arch = [](const char* name, s32 z, s32 angle, s32 sine, s32 y) {
+        return Row{name,
+                   {self.u16(0x36), z},
+                   {math::sin, sine},
+                   {{walk, self, 1}, {math::sin, angle}},
+                   only({{self.u16(0x32), y}, {report.u16(0x60), {1, u16(z), u16(y + 140)}}})};
+    };
+    const auto off = [](const char* name, s32 z) {
+        return Row{name, {self.u16(0x36), z}, {}, {{walk, self, 1}}, only({report.u16(0x60), 0})};
+    };
+    play({"stage-f-01",
+          0x80125CA0,
+          {self},
+          {{mem.u32(0x800BF864), report}, {self.u16(0x32), 55}, {report.u16(0x60), {9, 9, 9}}}},
+         {arch("the band's start", 9376, 0, 0, -3340), arch("its end", 11934, 2048, 0, -3340),
+          arch("its middle", 10655, 1024, 4096, -3212), arch("on the way up", 10000, 499, 2000, -3278),
+          off("short of it", 9375), off("past it", 11935), off("a negative z", 40000)});
+}
+
+TEST(TableSteps, ZoneTest) {
+    // With extents 100 and 200 the zone runs from x 8888 to 10888 and from z 8855 to 12455.
+    const Values standing = {
+        {player.u8(5), 2}, {player.u16(0x80), {100, 200}}, {player.u16(0x2E), 10000}, {player.u16(0x36), 10000}};
+    play({"stage-f-01", 0x80125D68, {}, standing},
+         {
+             {.name = "inside", .holds = only(), .result = 1},
+             {.name = "another state", .given = {player.u8(5), 3}, .result = 0},
+             {.name = "at the far x", .given = {player.u16(0x2E), 10888}, .result = 1},
+             {.name = "past the far x", .given = {player.u16(0x2E), 10889}, .result = 0},
+             {.name = "short of x, wrapped", .given = {player.u16(0x2E), 8887}, .result = 0},
+             {.name = "at the far z", .given = {player.u16(0x36), 12455}, .result = 1},
+             {.name = "past the far z", .given = {player.u16(0x36), 12456}, .result = 0},
+             {.name = "a negative allowance", .given = {player.u16(0x82), -1900}, .result = 0},
+         });
+    play({"stage-f-01", 0x80125DC8, {}}, {{.name = "no", .given = {v0, 7}, .result = 0}});
+    play({"stage-f-01", 0x80125DD0, {}}, {{.name = "as found", .given = {v0, 7}, .result = 7}});
+}
+
+TEST(TableSteps, PointCall) {
+    const Values actor = {{self.u16(0x2E), 700}, {self.u16(0x36), 11742}};
+    play({"stage-f-01", 0x80125DD8, {self, 1}, actor},
+         {
+             {.name = "below the band", .given = {self.u16(0x36), 9567}, .calls = {}, .result = 0},
+             {.name = "above the band", .given = {self.u16(0x36), 11743}, .calls = {}, .result = 0},
+             {.name = "the actor's x",
+              .answers = {point, 5},
+              .calls = {{point, halves({700, -2560, 11742}), 96, 1}},
+              .holds = only(),
+              .result = 5},
+             {.name = "the fixed x",
+              .given = {{a1, 0}, {self.u16(0x36), 9568}},
+              .calls = {{point, halves({9650, -2560, 9568}), 96, 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
