@@ -8,7 +8,6 @@ struct State {
     enum : u8 { set_up, active, idle, released };
 };
 
-constexpr Cell<u8> closing_variant_choice{0x800BF8DB};  // 255: the last variant, else the second
 constexpr u8 idle_motion = 23;
 
 constexpr Routine first_variant{0x80120FD4}, second_variant{0x801211B0}, third_variant{0x8012168C},
@@ -52,7 +51,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121B54, 2);
         if (progress == 3) goto third;
         BLOCK(0x80121B5C, 5);
-        if (closing_variant_choice != 255) goto second;
+        if (tethered_drop_task != task_done) goto second;
         BLOCK(0x80121B70, 4);
         self->variant() = Variant::last;
         goto next_state;

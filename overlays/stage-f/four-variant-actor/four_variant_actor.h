@@ -27,7 +27,7 @@ struct Step {
     enum : u8 { placing, waiting, turning_back, sequence, ending };
 };
 
-constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF;
+constexpr u8 trigger_event = 3, sequence_started = ScriptStatus::playing, sequence_ended = ScriptStatus::finished;
 constexpr s32 turn_step = 256;
 
 }  // namespace stage_f_four_variant

@@ -1,5 +1,6 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
 // and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
+#include "game/variant_actor.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
@@ -8,10 +9,9 @@ namespace {
 constexpr Address closing_sequence = 0x8013413C, shut_gate_reply = 0x8013F780, open_gate_reply = 0x80134020;
 constexpr s16 facing = 1024;
 
-constexpr Cell<u8> stretch_closing{0x800BFA2C};    // 10: the third variant plays its closing sequence
+using stage_f_variant::scripted_progress;         // 10: the third variant plays its closing sequence
 constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice
 constexpr u8 closing_value = 10, third_reply_choice = 3, first_reply_choice = 10, second_reply_choice = 9;
-constexpr u16 raised_area_bit = 0x80;
 
 /// What the kind's byte +0 holds after the turn back (after a trigger it holds the event code): other code reads it.
 constexpr u8 turned_mark = 9;
@@ -57,7 +57,7 @@ Answer third_variant() {
         if (v0 == 0) goto finish;
         BLOCK(0x80121728, 5);
         a0 = self;
-        if (stretch_closing != closing_value) goto trigger;
+        if (scripted_progress != closing_value) goto trigger;
         BLOCK(0x8012173C, 3);
         CALL(start_actor_script(self, closing_sequence), 0x80121748, 6);
         self->script_status() = sequence_started;
@@ -172,7 +172,7 @@ Answer last_variant() {
         self->x() = 1816;
         self->z() = 6248;
         height = -2688;
-        if ((freed_areas & raised_area_bit) != 0) {
+        if ((freed_areas & area_7_freed) != 0) {
             BLOCK(0x80121928, 1);
             height = -2720;
         }

@@ -49,7 +49,7 @@ Answer three_variant_actor() {
         self->heading() = 0;
         self->pitch() = 0;
         mark = roaming_mark;
-        if ((freed_areas & raised_area_bit) == 0) goto floor_not_raised;
+        if ((freed_areas & area_7_freed) == 0) goto floor_not_raised;
         BLOCK(0x80122DAC, 4);
         self->flags() = mark;
         self->variant() = Variant::raised_roaming;

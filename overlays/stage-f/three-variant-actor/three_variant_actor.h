@@ -27,8 +27,6 @@ struct Variant {
 
 /// Once nonzero, the roaming variant gives way to the waiting one.
 inline constexpr Cell<u8> waiting_task = conditional_door_task;
-/// The bit of freed_areas that raises the floor: the raised variant roams, the waiting one stands higher.
-inline constexpr u16 raised_area_bit = 0x80;
 inline constexpr u8 idle_motion = 23;
 
 }  // namespace stage_f_three_variant

@@ -11,7 +11,8 @@ struct SubState {
 
 constexpr Address second_sequence = 0x801346D8;
 constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, raised_stand_y = -2720;
-constexpr u8 event_room = 6, trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF;
+constexpr u8 event_room = 6, trigger_event = 3, sequence_started = ScriptStatus::playing,
+             sequence_ended = ScriptStatus::finished;
 constexpr u8 early_choice = 7, later_choice = 8, last_choosing_stretch = 4;
 constexpr s32 turn_step = 256;
 
@@ -47,7 +48,7 @@ Answer waiting_variant() {
         self->x() = stand_x;
         self->z() = stand_z;
         height = stand_y;
-        if ((freed_areas & raised_area_bit) != 0) {
+        if ((freed_areas & area_7_freed) != 0) {
             BLOCK(0x801228F8, 1);
             height = raised_stand_y;
         }

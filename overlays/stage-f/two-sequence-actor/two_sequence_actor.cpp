@@ -23,12 +23,10 @@ struct SubState {
     enum : u8 { waiting, turning_back, second_sequence };
 };
 
-constexpr Cell<u8> second_sequence_choice{0x800BF934};  // 255: the first of the two second sequences
 constexpr Address first_second_sequence = 0x80134354, other_second_sequence = 0x80134364;
-constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF,
-             first_sequence_choice = 13;
+constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = ScriptStatus::playing,
+             sequence_ended = ScriptStatus::finished, first_sequence_choice = 13;
 constexpr s16 facing = 3072, raised_height = -2720;
-constexpr u16 raised_area_bit = 0x80;
 constexpr s32 turn_step = 256;
 
 constexpr Routine state_body{0x80121E3C};
@@ -110,8 +108,8 @@ Answer two_sequences() {
 
     start_second:
         BLOCK(0x80121F6C, 5);
-        choice = second_sequence_choice;
-        if (choice != 0xFF) goto other_sequence;
+        choice = first_program_task;
+        if (choice != task_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
         self->script_choice() = first_sequence_choice;
         a1 = first_second_sequence;
@@ -180,7 +178,7 @@ Answer two_sequence_actor() {
         self->heading() = facing;
         self->roll() = 0;
         self->pitch() = 0;
-        if ((freed_areas & raised_area_bit) != 0) {
+        if ((freed_areas & area_7_freed) != 0) {
             BLOCK(0x801220A0, 2);
             self->y() = raised_height;
         }
