@@ -25,7 +25,7 @@ Answer third_variant() {
     ROUTINE(0x8012168C, 10) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->variant_step();
         one = 1;
         test = step < 2;
         if (word(step) == word(one)) goto waiting;
@@ -50,7 +50,7 @@ Answer third_variant() {
         self->y() = -2688;
         self->z() = 14338;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        self->step() = self->step() + 1;
+        self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121718, 2);
         CALL(test_visibility(self), 0x80121720, 2);
@@ -61,8 +61,8 @@ Answer third_variant() {
         BLOCK(0x8012173C, 3);
         CALL(start_actor_script(self, closing_sequence), 0x80121748, 6);
         self->script_status() = sequence_started;
-        self->script_step() = 0;
-        self->step() = Step::sequence;
+        self->sub_step() = 0;
+        self->variant_step() = Step::sequence;
         goto short_closing;
 
     trigger:
@@ -72,11 +72,11 @@ Answer third_variant() {
         BLOCK(0x80121770, 2);
         CALL(begin_gated_scene(1), 0x80121778, 4);
         CALL(start_actor_script(self, common_idle_script), 0x80121788, 8);
-        read = self->step();
+        read = self->variant_step();
         self->flags() = event;
         self->script_status() = sequence_started;
-        self->script_step() = 0;
-        self->step() = read + 1;
+        self->sub_step() = 0;
+        self->variant_step() = read + 1;
         goto short_closing;
 
     reply:
@@ -86,7 +86,7 @@ Answer third_variant() {
         CALL(run_script(self), 0x801217BC, 4);
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x801217CC, 4);
-        read = self->script_step();
+        read = self->sub_step();
         if (read == 0) goto choose_reply;
         BLOCK(0x801217DC, 2);
         a0 = self;
@@ -110,7 +110,7 @@ Answer third_variant() {
         JOIN(0x80121814, 4);
         CALL(start_actor_script(self, word(a1)), 0x80121824, 6);
         self->script_status() = sequence_started;
-        self->script_step() = self->script_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
     turn_back:
@@ -119,7 +119,7 @@ Answer third_variant() {
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121850, 3);
         self->flags() = turned_mark;
-        self->step() = one;
+        self->variant_step() = one;
         goto short_closing;
 
     closing:
@@ -130,8 +130,8 @@ Answer third_variant() {
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
         read = self->spawn_flags();
-        self->variant() = step;
-        self->step() = Step::placing;
+        self->chosen_variant() = step;
+        self->variant_step() = Step::placing;
         self->spawn_flags() = read | 0x80;
     short_closing:
         JOIN(0x80121890, 2);
@@ -152,7 +152,7 @@ Answer last_variant() {
     ROUTINE(0x801218B0, 11) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->variant_step();
         one = 1;
         test = step < 2;
         if (word(step) == word(one)) goto waiting;
@@ -180,7 +180,7 @@ Answer last_variant() {
         self->y() = height;
         self->heading() = facing;
         self->spawn_flags() = self->spawn_flags() | 0x80;
-        self->step() = self->step() + 1;
+        self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121950, 5);
         if (in_room == 0) goto finish;
@@ -195,11 +195,11 @@ Answer last_variant() {
         BLOCK(0x80121998, 2);
         CALL(begin_gated_scene(1), 0x801219A0, 4);
         CALL(start_actor_script(self, common_idle_script), 0x801219B0, 8);
-        test = self->step();
+        test = self->variant_step();
         self->flags() = event;
         self->script_status() = sequence_started;
-        self->script_step() = 0;
-        self->step() = test + 1;
+        self->sub_step() = 0;
+        self->variant_step() = test + 1;
         goto short_closing;
 
     reply:
@@ -210,7 +210,7 @@ Answer last_variant() {
         status = self->script_status();
         if (status != sequence_ended) goto short_closing;
         BLOCK(0x801219F0, 4);
-        script_step = self->script_step();
+        script_step = self->sub_step();
         if (script_step == 0) goto choose_reply;
         BLOCK(0x80121A00, 2);
         a0 = self;
@@ -240,7 +240,7 @@ Answer last_variant() {
         JOIN(0x80121A4C, 4);
         CALL(start_actor_script(self, word(a1)), 0x80121A5C, 6);
         self->script_status() = sequence_started;
-        self->script_step() = self->script_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
     turn_back:
@@ -249,7 +249,7 @@ Answer last_variant() {
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121A88, 2);
         self->flags() = turned_mark;
-        self->step() = script_step;
+        self->variant_step() = script_step;
     short_closing:
         JOIN(0x80121A90, 2);
         CALL(animate_actor(self), 0x80121A98);

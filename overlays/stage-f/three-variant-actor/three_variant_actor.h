@@ -12,17 +12,17 @@ using namespace stage_f;
 
 struct ThreeVariantActor : Actor {
     FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
-    FIELD(u8, sub_state, 0x05)
+    FIELD(u8, variant_step, 0x05)
     FIELD(u8, sequence_step, 0x06)
     FIELD(Ptr<Actor>, child, 0x10)
     FIELD(u16, countdown, 0x40)  // of the phase of a motion, in frames
     FIELD(u16, phase_length, 0x42)
     FIELD(s16, target_heading, 0x60)
-    FIELD(u8, variant, 0x5E)
+    FIELD(u8, chosen_variant, 0x5E)
 };
 
 struct Variant {
-    enum : u8 { roaming, waiting, raised_roaming };
+    enum : u8 { roaming, waiting, lasting_roaming };
 };
 
 /// Once nonzero, the roaming variant gives way to the waiting one.
