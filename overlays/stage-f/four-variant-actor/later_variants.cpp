@@ -9,7 +9,7 @@ namespace {
 constexpr Address closing_sequence = 0x8013413C, shut_gate_reply = 0x8013F780, open_gate_reply = 0x80134020;
 constexpr s16 facing = 1024;
 
-using stage_f_variant::scripted_progress;         // 10: the third variant plays its closing sequence
+using stage_f_variant::scripted_progress;          // 10: the third variant plays its closing sequence
 constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice
 constexpr u8 closing_value = 10, third_reply_choice = 3, first_reply_choice = 10, second_reply_choice = 9;
 

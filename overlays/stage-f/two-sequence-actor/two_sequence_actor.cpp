@@ -10,7 +10,7 @@ namespace {
 using namespace stage_f;
 
 struct TwoSequenceActor : Actor {
-    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, request, 0x01)      // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, active_step, 0x05)  // of the active state
     FIELD(u8, sequence_step, 0x06)
 };
