@@ -134,7 +134,7 @@ constexpr Table<u32> second_variant_steps{0x80109908};
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int event{s1}, step{v1}, script_step{v1}, read{v1};
+    constexpr Int event{s1}, one{s1}, step{v1}, script_step{v1}, read{v1};
 
     ROUTINE(0x801211B0, 11) {
         frame.open();
@@ -153,8 +153,8 @@ Answer second_variant() {
             goto waiting;
         }
         CASE(0x801212C4, 4) {
-            event = 1;
-            self->request() = event;
+            one = 1;
+            self->request() = one;
             CALL(submit_actor(self), 0x801212D4, 2);
             CALL(run_script(self), 0x801212DC, 4);
             a0 = self;
