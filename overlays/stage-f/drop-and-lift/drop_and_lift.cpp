@@ -13,16 +13,11 @@ struct StepRecord : Actor {
     FIELD(u16, fall_speed, 0x4A)  // 8.8, of the dropped actor
 };
 
-struct LinkedRecord : Record {
-    FIELD(u16, phase, 0x04)
-};
-
 constexpr Table<u32> phases{0x80109920};
-constexpr Cell<Ptr<LinkedRecord>> main_actor_link{0x800E7EB8};  // main_actor +0x38
 
 constexpr s16 landed_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
               place_z = 14610;
-constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, link_ready = 2;
+constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, hand_over_cue = 2;
 constexpr s32 landing_motion = 2, lifted_motion = 32958, main_motion_blend = 4, landed_motion = 10, landed_blend = 4;
 
 constexpr Routine spawn_follower{0x80117344};
@@ -31,8 +26,8 @@ Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<StepRecord> self{s1};
     constexpr Ref<Actor> dropped{s0};
-    constexpr Ref<LinkedRecord> linked{v0};
-    constexpr Int phase{v1}, speed{v0};
+    constexpr Ref<AnimationFrame> main_frame{v0};
+    constexpr Int phase{v1}, speed{v0}, count{v0};
     constexpr LocalRecord<Position> place{16};
 
     ROUTINE(0x801214AC, 12) {
@@ -45,9 +40,9 @@ Answer drop_and_lift() {
         JUMP(phases[phase])
         CASE(0x801214F4, 14) {
             // The fall.
-            self->fall_speed() = self->fall_speed() + gravity;
-            speed = s32(s16(self->fall_speed())) << 8;
-            dropped->fine_y() = dropped->fine_y() + speed;
+            speed = u16(self->fall_speed() + gravity);
+            self->fall_speed() = speed;
+            dropped->fine_y() = dropped->fine_y() + (s32(s16(speed)) << 8);
             if (dropped->y() < landed_y) goto not_done;
             BLOCK(0x8012152C, 3);
             CALL(spawn_follower(dropped, 0), 0x80121538, 9);
@@ -59,8 +54,9 @@ Answer drop_and_lift() {
             goto advance;
         }
         CASE(0x80121574, 9) {
-            self->wait_count() = self->wait_count() + 1;
-            if (s16(self->wait_count()) < s16(waited_calls)) goto not_done;
+            count = u16(self->wait_count() + 1);
+            self->wait_count() = count;
+            if (s16(count) < s16(waited_calls)) goto not_done;
             BLOCK(0x80121598, 2);
             goto advance;
         }
@@ -74,15 +70,15 @@ Answer drop_and_lift() {
             goto advance;
         }
         CASE(0x801215E8, 7) {
-            linked = main_actor_link;
-            if (linked->phase() != link_ready) goto not_done;
+            main_frame = main_actor->animation_frame();
+            if (main_frame->cue() != hand_over_cue) goto not_done;
             BLOCK(0x80121604, 3);
             CALL(resident_80074810(3, 0), 0x80121610, 11);
             place->x() = place_x;
             place->y() = place_y;
             place->z() = place_z;
-            CALL(resident_80070F00(scratch_actor_ptr, 1, place), 0x8012163C, 2);
-            CALL(resident_800708B4(1), 0x80121644);
+            CALL(bring_in_second_actor(scratch_actor_ptr, 1, place), 0x8012163C, 2);
+            CALL(set_second_actor_mode(1), 0x80121644);
             goto advance;
         }
         CASE(0x80121658, 3) {

@@ -51,24 +51,24 @@ Answer four_variant_actor() {
         BLOCK(0x80121B54, 2);
         if (progress == 3) goto third;
         BLOCK(0x80121B5C, 5);
-        if (tethered_drop_task != 255) goto second;
+        if (tethered_drop_task != task_done) goto second;
         BLOCK(0x80121B70, 4);
-        self->variant() = Variant::last;
+        self->chosen_variant() = Variant::last;
         goto next_state;
 
     second:
         BLOCK(0x80121B80, 3);
-        self->variant() = Variant::second;
+        self->chosen_variant() = Variant::second;
         goto next_state;
 
     third:
         BLOCK(0x80121B8C, 3);
-        self->variant() = Variant::third;
+        self->chosen_variant() = Variant::third;
         goto next_state;
 
     first:
         BLOCK(0x80121B98, 1);
-        self->variant() = Variant::first;
+        self->chosen_variant() = Variant::first;
     next_state:
         JOIN(0x80121B9C, 7);
         self->main_state() = self->main_state() + 1;
@@ -84,7 +84,7 @@ Answer four_variant_actor() {
 
     active:
         BLOCK(0x80121BD4, 4);
-        variant = self->variant();
+        variant = self->chosen_variant();
         if (variant == Variant::second) goto second_variant_frame;
         BLOCK(0x80121BE4, 2);
         if (variant >= 2) goto variants_after_second;

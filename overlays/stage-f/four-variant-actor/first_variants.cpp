@@ -26,12 +26,12 @@ Answer first_variant() {
         two = 2;
         if (scripted_stretch >= 2) {
             BLOCK(0x80121008, 4);
-            self->variant() = Variant::second;
-            self->step() = Step::placing;
+            self->chosen_variant() = Variant::second;
+            self->variant_step() = Step::placing;
             goto finish;
         }
         BLOCK(0x80121018, 4);
-        step = self->step();
+        step = self->variant_step();
         test = step < 2;
         if (word(step) == word(one)) goto waiting;
         BLOCK(0x80121028, 2);
@@ -52,7 +52,7 @@ Answer first_variant() {
         BLOCK(0x80121050, 7);
         self->heading() = first_facing;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        self->step() = self->step() + 1;
+        self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x8012106C, 2);
         CALL(test_visibility(self), 0x80121074, 2);
@@ -66,16 +66,16 @@ Answer first_variant() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x801210A4, 3);
         CALL(start_actor_script(self, shut_gate_sequence), 0x801210B0, 2);
-        self->step() = Step::turning_back;
+        self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_open:
         BLOCK(0x801210B8, 4);
         CALL(start_actor_script(self, common_idle_script), 0x801210C8, 1);
-        self->step() = event;
+        self->variant_step() = event;
     sequence_started:
         JOIN(0x801210CC, 4);
-        self->script_step() = 0;
+        self->sub_step() = 0;
         self->script_status() = sequence_started;
         goto short_closing;
 
@@ -89,7 +89,7 @@ Answer first_variant() {
         CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121104, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x8012110C, 2);
-        self->step() = one;
+        self->variant_step() = one;
         goto full_closing;
 
     sequence:
@@ -98,7 +98,7 @@ Answer first_variant() {
         CALL(submit_actor(self), 0x8012111C, 4);
         if (self->script_status() != sequence_ended) goto full_closing;
         BLOCK(0x8012112C, 4);
-        script_step = self->script_step();
+        script_step = self->sub_step();
         if (word(script_step) == word(one)) goto turn;
         BLOCK(0x8012113C, 2);
         if (script_step != 0) goto full_closing;
@@ -106,7 +106,7 @@ Answer first_variant() {
         self->script_choice() = 0;
         CALL(start_actor_script(self, first_reply), 0x8012115C, 5);
         self->script_status() = two;
-        self->script_step() = self->script_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         goto full_closing;
 
     turn:
@@ -114,7 +114,7 @@ Answer first_variant() {
         CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121178, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x80121180, 1);
-        self->step() = script_step;
+        self->variant_step() = script_step;
     full_closing:
         JOIN(0x80121184, 2);
         CALL(run_script(self), 0x8012118C);
@@ -134,12 +134,12 @@ constexpr Table<u32> second_variant_steps{0x80109908};
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
-    constexpr Int event{s1}, step{v1}, script_step{v1}, read{v1};
+    constexpr Int event{s1}, one{s1}, step{v1}, script_step{v1}, read{v1};
 
     ROUTINE(0x801211B0, 11) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->variant_step();
         if (u32(step) >= 5) goto short_closing;
         BLOCK(0x801211DC, 6);
         JUMP(second_variant_steps[step])
@@ -149,12 +149,12 @@ Answer second_variant() {
             self->z() = 6248;
             self->heading() = second_facing;
             self->spawn_flags() = self->spawn_flags() | 0x80;
-            self->step() = self->step() + 1;
+            self->variant_step() = self->variant_step() + 1;
             goto waiting;
         }
         CASE(0x801212C4, 4) {
-            event = 1;
-            self->request() = event;
+            one = 1;
+            self->request() = one;
             CALL(submit_actor(self), 0x801212D4, 2);
             CALL(run_script(self), 0x801212DC, 4);
             a0 = self;
@@ -163,7 +163,7 @@ Answer second_variant() {
             CALL(turn_actor_toward(self, second_facing, turn_step), 0x801212F8, 2);
             if (v0 == 0) goto short_closing;
             BLOCK(0x80121300, 2);
-            self->step() = Step::waiting;
+            self->variant_step() = Step::waiting;
             goto short_closing;
         }
         CASE(0x80121308, 4) {
@@ -172,7 +172,7 @@ Answer second_variant() {
             CALL(run_script(self), 0x80121320, 4);
             if (self->script_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121330, 4);
-            script_step = self->script_step();
+            script_step = self->sub_step();
             if (script_step == 1) goto pose_main_actor;
             BLOCK(0x80121340, 2);
             if (script_step >= 2) goto later_script_steps;
@@ -186,7 +186,7 @@ Answer second_variant() {
             BLOCK(0x80121360, 8);
             main_actor->state() = scene_pose;
             main_actor->sub_state() = 0;
-            self->script_step() = self->script_step() + 1;
+            self->sub_step() = self->sub_step() + 1;
             goto short_closing;
 
         later_script_steps:
@@ -200,20 +200,20 @@ Answer second_variant() {
             BLOCK(0x801213A8, 10);
             scripted_stretch = stretch_after_scene;
             scene_hand_over = read;
-            read = self->step();
-            self->script_step() = 0;
-            self->step() = read + 1;
+            read = self->variant_step();
+            self->sub_step() = 0;
+            self->variant_step() = read + 1;
             goto short_closing;
 
         hand_over_controls:
             BLOCK(0x801213D0, 8);
             door_handshake = scene_handshake;
             main_actor->surface_flags() = scene_surface;
-            self->script_step() = self->script_step() + 1;
+            self->sub_step() = self->sub_step() + 1;
             goto short_closing;
         }
         CASE(0x801213F0, 4) {
-            script_step = self->script_step();
+            script_step = self->sub_step();
             if (script_step == 0) goto end_of_scene;
             BLOCK(0x80121400, 2);
             a0 = self;
@@ -238,8 +238,8 @@ Answer second_variant() {
             CALL(run_script(self), 0x80121478, 4);
             if (self->script_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);
-            self->variant() = Variant::third;
-            self->step() = Step::placing;
+            self->chosen_variant() = Variant::third;
+            self->variant_step() = Step::placing;
             goto short_closing;
         }
         ALSO(0x8012122C);
@@ -263,16 +263,16 @@ Answer second_variant() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x8012128C, 3);
         CALL(start_actor_script(self, shut_gate_sequence), 0x80121298, 3);
-        self->step() = Step::turning_back;
+        self->variant_step() = Step::turning_back;
         goto sequence_started;
 
     gate_open:
         BLOCK(0x801212A4, 3);
         CALL(start_actor_script(self, common_scene_script), 0x801212B0, 1);
-        self->step() = event;
+        self->variant_step() = event;
     sequence_started:
         JOIN(0x801212B4, 4);
-        self->script_step() = 0;
+        self->sub_step() = 0;
         self->script_status() = sequence_started;
         goto short_closing;
 
@@ -280,7 +280,7 @@ Answer second_variant() {
         JOIN(0x80121448, 3);
         CALL(start_actor_script(self, word(a1)), 0x80121454, 6);
         self->script_status() = sequence_started;
-        self->script_step() = self->script_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
     short_closing:

@@ -13,9 +13,9 @@ using namespace stage_f;
 
 struct ScriptedActor : Actor {
     FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
-    FIELD(u8, step, 0x05)
-    FIELD(u8, script_step, 0x06)
-    FIELD(u8, variant, 0x5E)
+    FIELD(u8, variant_step, 0x05)
+    FIELD(u8, sub_step, 0x06)  // of the script steps
+    FIELD(u8, chosen_variant, 0x5E)
 };
 
 struct Variant {
@@ -27,7 +27,7 @@ struct Step {
     enum : u8 { placing, waiting, turning_back, sequence, ending };
 };
 
-constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF;
+constexpr u8 trigger_event = 3, sequence_started = ScriptStatus::playing, sequence_ended = ScriptStatus::finished;
 constexpr s32 turn_step = 256;
 
 }  // namespace stage_f_four_variant

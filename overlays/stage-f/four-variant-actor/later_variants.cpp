@@ -1,5 +1,6 @@
 // The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
 // and a reply that the gate chooses, and turn back to 1024; the third gives way to the last at the stretch's close.
+#include "game/variant_actor.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
@@ -10,7 +11,6 @@ constexpr s16 facing = 1024;
 
 constexpr Cell<u8> reply_choice_task{0x800BF91B};  // 255: the last variant's reply takes its first choice
 constexpr u8 closing_value = 10, third_reply_choice = 3, first_reply_choice = 10, second_reply_choice = 9;
-constexpr u16 raised_area_bit = 0x80;
 
 /// What the kind's byte +0 holds after the turn back (after a trigger it holds the event code): other code reads it.
 constexpr u8 turned_mark = 9;
@@ -24,7 +24,7 @@ Answer third_variant() {
     ROUTINE(0x8012168C, 10) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->variant_step();
         one = 1;
         test = step < 2;
         if (word(step) == word(one)) goto waiting;
@@ -49,7 +49,7 @@ Answer third_variant() {
         self->y() = -2688;
         self->z() = 14338;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
-        self->step() = self->step() + 1;
+        self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121718, 2);
         CALL(test_visibility(self), 0x80121720, 2);
@@ -60,8 +60,8 @@ Answer third_variant() {
         BLOCK(0x8012173C, 3);
         CALL(start_actor_script(self, closing_sequence), 0x80121748, 6);
         self->script_status() = sequence_started;
-        self->script_step() = 0;
-        self->step() = Step::sequence;
+        self->sub_step() = 0;
+        self->variant_step() = Step::sequence;
         goto short_closing;
 
     trigger:
@@ -71,11 +71,11 @@ Answer third_variant() {
         BLOCK(0x80121770, 2);
         CALL(begin_gated_scene(1), 0x80121778, 4);
         CALL(start_actor_script(self, common_idle_script), 0x80121788, 8);
-        read = self->step();
+        read = self->variant_step();
         self->flags() = event;
         self->script_status() = sequence_started;
-        self->script_step() = 0;
-        self->step() = read + 1;
+        self->sub_step() = 0;
+        self->variant_step() = read + 1;
         goto short_closing;
 
     reply:
@@ -85,7 +85,7 @@ Answer third_variant() {
         CALL(run_script(self), 0x801217BC, 4);
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x801217CC, 4);
-        read = self->script_step();
+        read = self->sub_step();
         if (read == 0) goto choose_reply;
         BLOCK(0x801217DC, 2);
         a0 = self;
@@ -109,7 +109,7 @@ Answer third_variant() {
         JOIN(0x80121814, 4);
         CALL(start_actor_script(self, word(a1)), 0x80121824, 6);
         self->script_status() = sequence_started;
-        self->script_step() = self->script_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
     turn_back:
@@ -118,7 +118,7 @@ Answer third_variant() {
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121850, 3);
         self->flags() = turned_mark;
-        self->step() = one;
+        self->variant_step() = one;
         goto short_closing;
 
     closing:
@@ -129,8 +129,8 @@ Answer third_variant() {
         if (self->script_status() != sequence_ended) goto short_closing;
         BLOCK(0x8012187C, 5);
         read = self->spawn_flags();
-        self->variant() = step;
-        self->step() = Step::placing;
+        self->chosen_variant() = step;
+        self->variant_step() = Step::placing;
         self->spawn_flags() = read | 0x80;
     short_closing:
         JOIN(0x80121890, 2);
@@ -151,7 +151,7 @@ Answer last_variant() {
     ROUTINE(0x801218B0, 11) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->variant_step();
         one = 1;
         test = step < 2;
         if (word(step) == word(one)) goto waiting;
@@ -171,7 +171,7 @@ Answer last_variant() {
         self->x() = 1816;
         self->z() = 6248;
         height = -2688;
-        if ((freed_areas & raised_area_bit) != 0) {
+        if ((freed_areas & area_7_freed) != 0) {
             BLOCK(0x80121928, 1);
             height = -2720;
         }
@@ -179,7 +179,7 @@ Answer last_variant() {
         self->y() = height;
         self->heading() = facing;
         self->spawn_flags() = self->spawn_flags() | 0x80;
-        self->step() = self->step() + 1;
+        self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121950, 5);
         if (in_room == 0) goto finish;
@@ -194,11 +194,11 @@ Answer last_variant() {
         BLOCK(0x80121998, 2);
         CALL(begin_gated_scene(1), 0x801219A0, 4);
         CALL(start_actor_script(self, common_idle_script), 0x801219B0, 8);
-        test = self->step();
+        test = self->variant_step();
         self->flags() = event;
         self->script_status() = sequence_started;
-        self->script_step() = 0;
-        self->step() = test + 1;
+        self->sub_step() = 0;
+        self->variant_step() = test + 1;
         goto short_closing;
 
     reply:
@@ -209,7 +209,7 @@ Answer last_variant() {
         status = self->script_status();
         if (status != sequence_ended) goto short_closing;
         BLOCK(0x801219F0, 4);
-        script_step = self->script_step();
+        script_step = self->sub_step();
         if (script_step == 0) goto choose_reply;
         BLOCK(0x80121A00, 2);
         a0 = self;
@@ -239,7 +239,7 @@ Answer last_variant() {
         JOIN(0x80121A4C, 4);
         CALL(start_actor_script(self, word(a1)), 0x80121A5C, 6);
         self->script_status() = sequence_started;
-        self->script_step() = self->script_step() + 1;
+        self->sub_step() = self->sub_step() + 1;
         goto short_closing;
 
     turn_back:
@@ -248,7 +248,7 @@ Answer last_variant() {
         if (v0 == 0) goto short_closing;
         BLOCK(0x80121A88, 2);
         self->flags() = turned_mark;
-        self->step() = script_step;
+        self->variant_step() = script_step;
     short_closing:
         JOIN(0x80121A90, 2);
         CALL(animate_actor(self), 0x80121A98);

@@ -11,7 +11,7 @@ struct State {
 /// What the kind's byte +0 holds while it roams: other code reads it.
 constexpr u8 roaming_mark = 3;
 
-constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, raised_roaming_variant{0x80122ABC};
+constexpr Routine roaming_variant{0x801225EC}, waiting_variant{0x80122874}, lasting_roaming_variant{0x80122ABC};
 
 Answer three_variant_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -49,23 +49,23 @@ Answer three_variant_actor() {
         self->heading() = 0;
         self->pitch() = 0;
         mark = roaming_mark;
-        if ((freed_areas & raised_area_bit) == 0) goto floor_not_raised;
+        if ((freed_areas & area_7_freed) == 0) goto area_7_unchanged;
         BLOCK(0x80122DAC, 4);
         self->flags() = mark;
-        self->variant() = Variant::raised_roaming;
+        self->chosen_variant() = Variant::lasting_roaming;
         goto next_state;
 
-    floor_not_raised:
+    area_7_unchanged:
         BLOCK(0x80122DBC, 5);
         if (waiting_task != 0) goto waits;
         BLOCK(0x80122DD0, 3);
         self->flags() = mark;
-        self->variant() = Variant::roaming;
+        self->chosen_variant() = Variant::roaming;
         goto next_state;
 
     waits:
         BLOCK(0x80122DDC, 1);
-        self->variant() = one;
+        self->chosen_variant() = one;
     next_state:
         JOIN(0x80122DE0, 5);
         self->main_state() = self->main_state() + 1;
@@ -73,7 +73,7 @@ Answer three_variant_actor() {
 
     active:
         BLOCK(0x80122DF4, 3);
-        variant = self->variant();
+        variant = self->chosen_variant();
         test = variant < 2;
         if (word(variant) == word(one)) goto waiting_frame;
         BLOCK(0x80122E00, 2);
@@ -85,7 +85,7 @@ Answer three_variant_actor() {
 
     later_variants:
         BLOCK(0x80122E18, 3);
-        if (variant == Variant::raised_roaming) goto raised_roaming_frame;
+        if (variant == Variant::lasting_roaming) goto lasting_roaming_frame;
         BLOCK(0x80122E24, 2);
         goto after_variant;
 
@@ -99,9 +99,9 @@ Answer three_variant_actor() {
         CALL(waiting_variant(self), 0x80122E44, 2);
         goto after_variant;
 
-    raised_roaming_frame:
+    lasting_roaming_frame:
         BLOCK(0x80122E4C, 2);
-        CALL(raised_roaming_variant(self), 0x80122E54);
+        CALL(lasting_roaming_variant(self), 0x80122E54);
     after_variant:
         BLOCK(0x80122E54, 4);
         if (self->request() != 0) {

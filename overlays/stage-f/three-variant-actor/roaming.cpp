@@ -17,7 +17,7 @@ struct Roaming {
     u8 child_mode;
 };
 
-constexpr Roaming low_roaming{0x80109978, -2864, 1}, raised_roaming{0x80109990, -2905, 3};
+constexpr Roaming first_roaming{0x80109978, -2864, 1}, lasting_roaming{0x80109990, -2905, 3};
 
 constexpr s16 home_x = 8256, home_z = 7273, report_y = -2560;
 constexpr u8 turn_motion = 29, walk_motion = 30, motion_blend = 4, turn_step = 48, waiting_mark = 9;
@@ -32,13 +32,13 @@ Answer roam(const Roaming& kind) {
     constexpr Int sub_state{v1}, count{v0}, speed{v1};
 
     SECTION(0x8012264C) {
-        if (self->sub_state() != SubState::placing) {
+        if (self->variant_step() != SubState::placing) {
             BLOCK(0x8012264C, 2);
             CALL(test_visibility(self), 0x80122654, 2);
             if (v0 == 0) return done();
         }
         BLOCK(0x8012265C, 6);
-        sub_state = self->sub_state();
+        sub_state = self->variant_step();
         if (u32(sub_state) >= 5) goto report_and_animate;
         BLOCK(0x80122674, 6);
         JUMP(Table<u32>{kind.sub_states}[sub_state])
@@ -51,7 +51,7 @@ Answer roam(const Roaming& kind) {
             CALL(spawn_roaming_child(self, kind.child_mode), 0x801226C8, 7);
             self->child() = v0;
             self->draw_type() = self->draw_type() & 0x3F;
-            self->sub_state() = self->sub_state() + 1;
+            self->variant_step() = self->variant_step() + 1;
             goto choosing;
         }
         CASE(0x801227B8, 3) {
@@ -62,7 +62,7 @@ Answer roam(const Roaming& kind) {
             BLOCK(0x801227E0, 9);
             self->speed() = -self->speed();
             self->countdown() = self->phase_length();
-            self->sub_state() = self->sub_state() + 1;
+            self->variant_step() = self->variant_step() + 1;
             goto report_and_animate;
         }
         CASE(0x80122804, 3) {
@@ -83,7 +83,7 @@ Answer roam(const Roaming& kind) {
         CALL(change_actor_motion(self, turn_motion, motion_blend), 0x801226F4, 2);
         CALL(resident_rand(), 0x801226FC, 5);
         self->target_heading() = v0 & 0xFFF;
-        self->sub_state() = self->sub_state() + 1;
+        self->variant_step() = self->variant_step() + 1;
         // turning: the table leads here too
         JOIN(0x80122710, 4);
         CALL(turn_actor_toward(self, self->target_heading(), turn_step), 0x80122720, 2);
@@ -109,12 +109,12 @@ Answer roam(const Roaming& kind) {
         }
         JOIN(0x801227A0, 6);
         self->speed() = speed;
-        self->sub_state() = self->sub_state() + 1;
+        self->variant_step() = self->variant_step() + 1;
         goto report_and_animate;
 
     back_to_choosing:
         JOIN(0x8012282C, 2);
-        self->sub_state() = SubState::choosing;
+        self->variant_step() = SubState::choosing;
     report_and_animate:
         JOIN(0x80122834, 10);
         report->x() = self->x();
@@ -125,8 +125,8 @@ Answer roam(const Roaming& kind) {
     }
 }
 
-/// The roaming variant on the lower floor, which gives way to the waiting variant once its task has begun.
-Answer low_roaming_variant() {
+/// The roaming variant that gives way to the waiting one once the waiting task has begun.
+Answer first_roaming_variant() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
 
@@ -138,28 +138,28 @@ Answer low_roaming_variant() {
             self->flags() = waiting_mark;
             self->spawn_flags() = self->spawn_flags() | 0x80;
             CALL(set_actor_motion(self, idle_motion, 0), 0x80122628, 5);
-            self->variant() = Variant::waiting;
+            self->chosen_variant() = Variant::waiting;
             self->sequence_step() = 0;
-            self->sub_state() = SubState::placing;
+            self->variant_step() = SubState::placing;
             goto finish;
         }
         BLOCK(0x8012263C, 4);
-        RUN(0x8012264C, 0x8012285C, roam(low_roaming));
+        RUN(0x8012264C, 0x8012285C, roam(first_roaming));
     finish:
         BLOCK(0x80122864, 4);
         return frame.ret();
     }
 }
 
-/// The roaming variant on the raised floor.
-Answer raised_roaming_variant() {
+/// The roaming variant that area 7's change gives: it never gives way.
+Answer lasting_roaming_variant() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<ThreeVariantActor> self{s0};
 
     ROUTINE(0x80122ABC, 8) {
         frame.open();
         self = a0;
-        RUN(0x80122ADC, 0x80122CEC, roam(raised_roaming));
+        RUN(0x80122ADC, 0x80122CEC, roam(lasting_roaming));
         BLOCK(0x80122CF4, 4);
         return frame.ret();
     }
@@ -168,5 +168,5 @@ Answer raised_roaming_variant() {
 }  // namespace
 }  // namespace stage_f_three_variant
 
-BODY(stage_f, func_801225EC, stage_f_three_variant::low_roaming_variant());
-BODY(stage_f, func_80122ABC, stage_f_three_variant::raised_roaming_variant());
+BODY(stage_f, func_801225EC, stage_f_three_variant::first_roaming_variant());
+BODY(stage_f, func_80122ABC, stage_f_three_variant::lasting_roaming_variant());

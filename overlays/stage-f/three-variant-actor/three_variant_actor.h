@@ -12,23 +12,21 @@ using namespace stage_f;
 
 struct ThreeVariantActor : Actor {
     FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
-    FIELD(u8, sub_state, 0x05)
+    FIELD(u8, variant_step, 0x05)
     FIELD(u8, sequence_step, 0x06)
     FIELD(Ptr<Actor>, child, 0x10)
     FIELD(u16, countdown, 0x40)  // of the phase of a motion, in frames
     FIELD(u16, phase_length, 0x42)
     FIELD(s16, target_heading, 0x60)
-    FIELD(u8, variant, 0x5E)
+    FIELD(u8, chosen_variant, 0x5E)
 };
 
 struct Variant {
-    enum : u8 { roaming, waiting, raised_roaming };
+    enum : u8 { roaming, waiting, lasting_roaming };
 };
 
 /// Once nonzero, the roaming variant gives way to the waiting one.
 inline constexpr Cell<u8> waiting_task = conditional_door_task;
-/// The bit of freed_areas that raises the floor: the raised variant roams, the waiting one stands higher.
-inline constexpr u16 raised_area_bit = 0x80;
 inline constexpr u8 idle_motion = 23;
 
 }  // namespace stage_f_three_variant

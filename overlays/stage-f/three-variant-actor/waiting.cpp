@@ -10,8 +10,9 @@ struct SubState {
 };
 
 constexpr Address second_sequence = 0x801346D8;
-constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, raised_stand_y = -2720;
-constexpr u8 event_room = 6, trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF;
+constexpr s16 facing = 3072, stand_x = 3244, stand_z = 5318, stand_y = -2688, higher_stand_y = -2720;
+constexpr u8 event_room = 6, trigger_event = 3, sequence_started = ScriptStatus::playing,
+             sequence_ended = ScriptStatus::finished;
 constexpr u8 early_choice = 7, later_choice = 8, last_choosing_stretch = 4;
 constexpr s32 turn_step = 256;
 
@@ -24,7 +25,7 @@ Answer waiting_variant() {
         frame.open();
         self = a0;
         one = 1;
-        sub_state = self->sub_state();
+        sub_state = self->variant_step();
         test = sub_state < 2;
         if (word(sub_state) == word(one)) goto waiting;
         BLOCK(0x8012289C, 2);
@@ -47,13 +48,13 @@ Answer waiting_variant() {
         self->x() = stand_x;
         self->z() = stand_z;
         height = stand_y;
-        if ((freed_areas & raised_area_bit) != 0) {
+        if ((freed_areas & area_7_freed) != 0) {
             BLOCK(0x801228F8, 1);
-            height = raised_stand_y;
+            height = higher_stand_y;
         }
         JOIN(0x801228FC, 5);
         self->y() = height;
-        self->sub_state() = self->sub_state() + 1;
+        self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80122910, 4);
         if (in_room == 0) goto finish;
@@ -71,13 +72,13 @@ Answer waiting_variant() {
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
         CALL(start_actor_script(self, shut_gate_sequence), 0x80122978, 3);
-        self->sub_state() = SubState::shut_gate;
+        self->variant_step() = SubState::shut_gate;
         goto mark_started;
 
     gate_opened:
         BLOCK(0x80122984, 3);
         CALL(start_actor_script(self, common_idle_script), 0x80122990, 1);
-        self->sub_state() = event;
+        self->variant_step() = event;
     mark_started:
         JOIN(0x80122994, 4);
         self->sequence_step() = 0;
@@ -107,7 +108,7 @@ Answer waiting_variant() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x801229F4, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x801229FC, 2);
-        self->sub_state() = one;
+        self->variant_step() = one;
         goto closing_a;
 
     open_gate:
@@ -149,7 +150,7 @@ Answer waiting_variant() {
 
     both_ended:
         BLOCK(0x80122A94, 1);
-        self->sub_state() = step;
+        self->variant_step() = step;
     closing_a:
         JOIN(0x80122A98, 2);
         CALL(run_script(self), 0x80122AA0);

@@ -10,8 +10,8 @@ namespace {
 using namespace stage_f;
 
 struct TwoSequenceActor : Actor {
-    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
-    FIELD(u8, sub_state, 0x05)
+    FIELD(u8, request, 0x01)      // the dispatcher updates the model after a frame while it is nonzero
+    FIELD(u8, active_step, 0x05)  // of the active state
     FIELD(u8, sequence_step, 0x06)
 };
 
@@ -23,12 +23,10 @@ struct SubState {
     enum : u8 { waiting, turning_back, second_sequence };
 };
 
-constexpr Cell<u8> second_sequence_choice{0x800BF934};  // 255: the first of the two second sequences
 constexpr Address first_second_sequence = 0x80134354, other_second_sequence = 0x80134364;
-constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF,
-             first_sequence_choice = 13;
-constexpr s16 facing = 3072, raised_height = -2720;
-constexpr u16 raised_area_bit = 0x80;
+constexpr u8 idle_motion = 23, trigger_event = 3, sequence_started = ScriptStatus::playing,
+             sequence_ended = ScriptStatus::finished, first_sequence_choice = 13;
+constexpr s16 facing = 3072, higher_y = -2720;
 constexpr s32 turn_step = 256;
 
 constexpr Routine state_body{0x80121E3C};
@@ -43,7 +41,7 @@ Answer two_sequences() {
         frame.open();
         self = a0;
         one = 1;
-        sub_state = self->sub_state();
+        sub_state = self->active_step();
         test = sub_state < 2;
         if (word(sub_state) == word(one)) goto turning_back;
         BLOCK(0x80121E68, 2);
@@ -69,13 +67,13 @@ Answer two_sequences() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x80121EC4, 3);
         CALL(start_actor_script(self, shut_gate_sequence), 0x80121ED0, 2);
-        self->sub_state() = one;
+        self->active_step() = one;
         goto mark_started;
 
     gate_open:
         BLOCK(0x80121ED8, 3);
         CALL(start_actor_script(self, common_idle_script), 0x80121EE4, 2);
-        self->sub_state() = SubState::second_sequence;
+        self->active_step() = SubState::second_sequence;
     mark_started:
         JOIN(0x80121EEC, 4);
         self->sequence_step() = 0;
@@ -91,7 +89,7 @@ Answer two_sequences() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x80121F2C, 2);
-        self->sub_state() = SubState::waiting;
+        self->active_step() = SubState::waiting;
         goto closing_a;
 
     second_sequence:
@@ -110,8 +108,8 @@ Answer two_sequences() {
 
     start_second:
         BLOCK(0x80121F6C, 5);
-        choice = second_sequence_choice;
-        if (choice != 0xFF) goto other_sequence;
+        choice = first_program_task;
+        if (choice != task_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
         self->script_choice() = first_sequence_choice;
         a1 = first_second_sequence;
@@ -132,7 +130,7 @@ Answer two_sequences() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121FC4, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x80121FCC, 1);
-        self->sub_state() = step;
+        self->active_step() = step;
     closing_a:
         JOIN(0x80121FD0, 2);
         CALL(run_script(self), 0x80121FD8);
@@ -180,9 +178,9 @@ Answer two_sequence_actor() {
         self->heading() = facing;
         self->roll() = 0;
         self->pitch() = 0;
-        if ((freed_areas & raised_area_bit) != 0) {
+        if ((freed_areas & area_7_freed) != 0) {
             BLOCK(0x801220A0, 2);
-            self->y() = raised_height;
+            self->y() = higher_y;
         }
         JOIN(0x801220A8, 4);
         self->main_state() = self->main_state() + 1;
