@@ -338,4 +338,5 @@ inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
 inline constexpr Cell<u8> guard_active{0x800BFE55};        // does what guard_item_held does
 inline constexpr Cell<u16> freed_areas{0x800BFE56};        // bit n: area n has changed to its second form
 inline constexpr u16 area_1_freed = 1 << 1;                // in freed_areas
+inline constexpr u16 area_7_freed = 1 << 7;                // in freed_areas
 inline constexpr Cell<u8> loaded_section_set{0x800BFE60};  // which of the area's data sets is in memory
