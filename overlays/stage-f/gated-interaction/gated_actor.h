@@ -28,7 +28,6 @@ inline constexpr Address object_data = 0x8014005C, state_table = 0x800A3CD0;
 inline constexpr u8 standing_motion = 23, trigger_event = 3;
 /// What the actor writes into script_status right after it starts a sequence.
 inline constexpr u8 sequence_started = 1;
-inline constexpr u16 area_seven_freed = 0x0080;  // of freed_areas
 using stage_f::gate_query;
 
 /// The two sequences that the event code starts: the first where the gate query answers 0, which leaves the actor

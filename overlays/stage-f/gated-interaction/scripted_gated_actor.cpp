@@ -27,7 +27,7 @@ constexpr s32 arc_end_x = 5513, arc_end_y = -3273, arc_end_z = 10075, arc_shift 
 constexpr s16 arc_frames = 34, arc_first_rise = -16;
 constexpr s32 landing_effect = 2054, landing_effect_bias = -20;
 constexpr s32 handed_item = 149;
-constexpr u8 carried_sub_state = 2;
+constexpr u8 carried_state = 2;
 constexpr Routine spawn_carried{0x80119418};
 
 Answer behave() {
@@ -56,7 +56,7 @@ Answer behave() {
     set_up:
         BLOCK(0x80122150, 6);
         CALL(resident_object_set_state_table(self, object_data, state_table), 0x80122168, 6);
-        if (freed_areas & area_seven_freed) {
+        if (freed_areas & area_7_freed) {
             BLOCK(0x80122180, 4);
             self->y() = u16(self->y()) - freed_area_drop;
         }
@@ -148,7 +148,7 @@ Answer play_second_sequence() {
 Answer run_scripted_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<GatedActor> self{s1};
-    constexpr Ref<GatedActor> carried{s0};
+    constexpr Ref<Actor> carried{s0};  // any record: only its state bytes are touched
     constexpr Ref<Actor> moved{v1};
     constexpr Int index{v1};
 
@@ -213,13 +213,13 @@ Answer run_scripted_event() {
         }
         CASE(0x80122474, 7) {
             carried = self->carried();
-            carried->event_step() = carried->event_step() + 1;
+            carried->sub_state() = carried->sub_state() + 1;
             goto advance;
         }
         CASE(0x80122490, 5) {
             carried = self->carried();
-            carried->interaction() = carried_sub_state;
-            carried->event_step() = 0;
+            carried->state() = carried_state;
+            carried->sub_state() = 0;
             goto advance;
         }
         CASE(0x801224A4, 3) {

@@ -19,7 +19,6 @@ struct Pair {
 constexpr Address closed_sequence = 0x8013F730, open_sequence = 0x800A3D18, collected_sequence = 0x80133ED4,
                   uncollected_sequence = 0x80133EBC;
 constexpr s16 place_x = 5500, place_y = -3340, freed_place_y = -3372, place_z = 12000, place_heading = 1024;
-constexpr u16 area_seven_freed = 0x0080;  // of freed_areas
 constexpr u8 standing_motion = 23;
 constexpr u8 collected_choice = 6, first_choice = 2;
 
@@ -55,7 +54,7 @@ Answer last_phase() {
         BLOCK(0x8012080C, 9);
         self->x() = place_x;
         self->z() = place_z;
-        if (freed_areas & area_seven_freed) {
+        if (freed_areas & area_7_freed) {
             BLOCK(0x80120830, 3);
             self->y() = freed_place_y;
             goto placed;
