@@ -94,7 +94,7 @@ Answer wait_for_linked_actor() {
         CALL(set_actor_motion(self, self->idle_animation(), blend), 0x80120D48, 2);
         v0 = 1;
     leave:
-        BLOCK(0x80120D50, 5);
+        JOIN(0x80120D50, 5);
         return frame.ret();
     }
 }
@@ -103,7 +103,7 @@ Answer wait_for_linked_actor() {
 /// once the main actor is back in the state that the scene first gave it. A main actor that is not free answers 1 at
 /// once.
 Answer hold_main_actor() {
-    constexpr Frame frame{24, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> hero{s0};
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{v1};

@@ -52,10 +52,12 @@ TEST(AnswerSteps, WaitsForTheLinkedActor) {
 }
 
 TEST(AnswerSteps, HoldsTheMainActor) {
-    const Values state{{hero.u8(4), 1}, {hero.u8(5), 2}, {hero.u8(6), 3}, {hero.u8(7), 4}, {mem.u8(0x800BF81E), 1}};
-    const Values taken{{mem.u8(0x800BF81E), 0}, {hero.u8(4), 4}, {hero.u8(5), 58},
-                       {hero.u8(6), 0},         {hero.u8(7), 0}, {mem.u32(0x1F80023C), 0x00002104},
-                       {hero.u8(0x6F), 16},     {step, 1}};
+    // Its three saved registers fill sp+16 to +27 of a 32-byte frame: the caller's word at sp stays.
+    const Values state{{hero.u8(4), 1},  {hero.u8(5), 2},         {hero.u8(6), 3},
+                       {hero.u8(7), 4},  {mem.u8(0x800BF81E), 1}, {stack.u32(0), 0x5A5A5A5A}};
+    const Values taken{{mem.u8(0x800BF81E), 0}, {hero.u8(4), 4},   {hero.u8(5), 58},
+                       {hero.u8(6), 0},         {hero.u8(7), 0},   {mem.u32(0x1F80023C), 0x00002104},
+                       {hero.u8(0x6F), 16},     {step, 1},         {stack.u32(0), 0x5A5A5A5A}};
     const Rows rows{
         {"not free: done at once", state + Values{{hero.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
         {"no item in hand", state, {}, {{put_away, 16, 0, with({hero.u8(5), 33})}}, only(taken), 0},
