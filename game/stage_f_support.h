@@ -24,7 +24,13 @@ inline constexpr Address stage_f_object_data = 0x8014005C;
 /// The first sequence of a gated actor when the gate is shut.
 inline constexpr Address shut_gate_sequence = 0x8013F730;
 
-/// The progress of the stretch that the scripted actors of stage F play out.
+/// The progress of the stretch that the scripted actors of stage F play out; it also picks the wandering actors'
+/// spawn list.
 inline constexpr Cell<u8> scripted_stretch{0x800BF9D7};
+
+/// The countdown after which the wandering actors are spawned afresh: a scene sets it to 1, which waits for the end of
+/// the progress event; at 2 the old actors go, at 3 the new ones come and it returns to 0.
+inline constexpr Cell<u8> respawn_countdown{0x800BF9D9};
+inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_respawn = 3;
 
 }  // namespace stage_f

@@ -60,11 +60,8 @@ inline constexpr u8 busy = 3, at_rest = 9;
 /// The event code that starts the interaction; its bit 1 alone keeps a wandering actor still.
 inline constexpr u8 spoken_to = 3, hold_still = 2;
 
-inline constexpr Cell<u32> standing_resource{0x800ECF90};  // of resource_ptr_table
-inline constexpr Cell<u32> plain_models{0x800ECFB0}, tall_models{0x800ECFB4};
-inline constexpr Cell<u8> spawn_set_choice{0x800BF9D7};
-inline constexpr Cell<u8> respawn_countdown{0x800BF9D9};  // 1 waits for the end of an event, 3 spawns again
-inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_respawn = 3;
+inline constexpr Cell<u32> standing_resource = resource_ptr_table[14];
+inline constexpr Cell<u32> plain_models = resource_ptr_table[22], tall_models = resource_ptr_table[23];
 inline constexpr u16 second_form = 0x0080;  // in freed_areas
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
