@@ -26,7 +26,7 @@ TEST_F(StageFStepChecks, TheLinkedActorWaitRunsIntoItsReturnWithoutACheck) {
     memory[0x79] = 1;
     EXPECT_EQ(checks_of(0x80120C7C, 0), "80120C9C 80120CA4 80120D24 80120D34 80041718");
     EXPECT_EQ(checks_of(0x80120C7C, 0x80120D48), "0");  // resumed inside the body, it returns to the saved ra 0
-    memory[0x79] = 0;  // the test's branch to the return
+    memory[0x79] = 0;                                   // the test's branch to the return
     EXPECT_EQ(checks_of(0x80120C7C, 0), "80120C9C 80120CA4 80120D24 80120D50 9000");
 }
 

@@ -77,7 +77,7 @@ struct SpawnVariant {
         conversion_mask = 0x1F,  // which behaviour a plain actor turns into
         many_parts = 0x20,
         other_model = 0x40,  // the second model set, and a height of 320 in the second form
-        full = 0x80,  // it stays an actor of this kind
+        full = 0x80,         // it stays an actor of this kind
     };
 };
 
