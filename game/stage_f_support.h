@@ -32,11 +32,17 @@ inline constexpr Address stage_f_object_data = 0x8014005C;
 /// The first sequence of a gated actor when the gate is shut.
 inline constexpr Address shut_gate_sequence = 0x8013F730;
 
-/// The progress of the stretch that the scripted actors of stage F play out.
+/// The progress of the stretch that the scripted actors of stage F play out; it also picks the wandering actors'
+/// spawn list.
 inline constexpr Cell<u8> scripted_stretch{0x800BF9D7};
 /// A cue that one scene's actors wait on and write: 1, 8 and 10 start their sequences.
 inline constexpr Cell<u8> scene_cue{0x800BF9D8};
 /// Tasks whose end (255) hands the progress-selected actors on to their second and then their third routine.
 inline constexpr Cell<u8> first_hand_over_task{0x800BF8DA}, second_hand_over_task{0x800BF8D9};
+
+/// The countdown after which the wandering actors are spawned afresh: a scene sets it to 1, which waits for the end of
+/// the progress event; at 2 the old actors go, at 3 the new ones come and it returns to 0.
+inline constexpr Cell<u8> respawn_countdown{0x800BF9D9};
+inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_respawn = 3;
 
 }  // namespace stage_f

@@ -10,11 +10,11 @@ namespace {
 
 constexpr Routine answer_zero{0x80120C70}, answer_as_is{0x80120C74};
 
-/// Takes the heading code that the script left in +0x72 on the first call; answers 1 on the second.
-Answer take_heading_code() {
+/// Keeps the script's first argument on the first call; answers 1 on the second.
+Answer keep_script_argument() {
     struct Scripted : Actor {
-        FIELD(u8, heading_code, 0x72)
-        FIELD(u8, chosen_heading, 0x47)
+        FIELD(u8, first_argument, 0x72)  // the low byte of script_argument[0]
+        FIELD(u8, kept_argument, 0x47)
     };
     constexpr Ref<Scripted> self{a0};
     constexpr Int phase{v1};
@@ -30,7 +30,7 @@ Answer take_heading_code() {
     take:
         BLOCK(0x80120C50, 6);
         v0 = self->script_step() + 1;
-        self->chosen_heading() = self->heading_code();
+        self->kept_argument() = self->first_argument();
         self->script_step() = v0;
         return leave(answer_zero.address);
     other:
@@ -94,7 +94,7 @@ Answer wait_for_linked_actor() {
         CALL(set_actor_motion(self, self->idle_animation(), blend), 0x80120D48, 2);
         v0 = 1;
     leave:
-        BLOCK(0x80120D50, 5);
+        JOIN(0x80120D50, 5);
         return frame.ret();
     }
 }
@@ -103,7 +103,7 @@ Answer wait_for_linked_actor() {
 /// once the main actor is back in the state that the scene first gave it. A main actor that is not free answers 1 at
 /// once.
 Answer hold_main_actor() {
-    constexpr Frame frame{24, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> hero{s0};
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{v1};
@@ -231,7 +231,7 @@ Answer use_up_item() {
 }  // namespace
 }  // namespace stage_f::answer_steps
 
-BODY(stage_f, func_80120C30, stage_f::answer_steps::take_heading_code());
+BODY(stage_f, func_80120C30, stage_f::answer_steps::keep_script_argument());
 BODY(stage_f, func_80120C70, stage_f::answer_steps::answer_not_done());
 BODY(stage_f, func_80120C7C, stage_f::answer_steps::wait_for_linked_actor());
 BODY(stage_f, func_80121C64, stage_f::answer_steps::hold_main_actor());

@@ -9,7 +9,6 @@ constexpr Address first_reply = 0x80134020, scene_sequence = 0x80134030, closing
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The scene of the second variant.
-constexpr Cell<u8> scene_hand_over{0x800BF9D9};  // 1 once the scene has handed the stretch on
 constexpr u8 scene_pose = 33, scene_handshake = 6, scene_room = 6, stretch_after_scene = 3;
 constexpr u16 scene_surface = 0x2006;
 
@@ -199,7 +198,7 @@ Answer second_variant() {
             if (read != 1) goto short_closing;
             BLOCK(0x801213A8, 10);
             scripted_stretch = stretch_after_scene;
-            scene_hand_over = read;
+            respawn_countdown = read;
             read = self->variant_step();
             self->sub_step() = 0;
             self->variant_step() = read + 1;
@@ -227,7 +226,7 @@ Answer second_variant() {
             if (transition_state != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
             a1 = closing_sequence;
-            if (scene_hand_over != 0) goto short_closing;
+            if (respawn_countdown != 0) goto short_closing;
             BLOCK(0x80121440, 2);
             main_actor->surface_flags() = 0;
             goto start_sequence;

@@ -7,7 +7,6 @@ namespace stage_f::wandering {
 namespace {
 
 constexpr Table<u32> conversions{0x80133B20};  // the behaviour routine of each plain variant, or 0
-constexpr Address wandering_states = 0x8014005C;
 constexpr Routine standing_body{0x8011F6A4}, wandering_body{0x8011F7F4};
 
 Answer behave() {
@@ -45,7 +44,7 @@ Answer behave() {
             goto leave;
         full_set_up:
             BLOCK(0x8011FB34, 5);
-            CALL(resident_object_set_state_table(self, wandering_states, self->home()->script()), 0x8011FB48, 4);
+            CALL(resident_object_set_state_table(self, stage_f_object_data, self->home()->script()), 0x8011FB48, 4);
             CALL(set_actor_motion(self, self->idle_animation(), 0), 0x8011FB58, 4);
             self->main_state() = self->main_state() + 1;
             goto leave;

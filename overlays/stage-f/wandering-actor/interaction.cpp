@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { greeting, replying, ending_reply, turning_back, pausing, step_count };
 
 constexpr Table<u32> steps{0x801097F0};
-constexpr Address greeting_sequence = 0x800A3D18, common_reply = 0x80133900;
+constexpr Address common_reply = 0x80133900;
 constexpr s16 pause_frames = 20;
 constexpr int turn_rate = 256;
 
@@ -32,7 +32,7 @@ Answer interact() {
             v0 = u16(self->heading());
             self->flags() = busy;
             self->target_heading() = v0 >> 4;
-            CALL(start_actor_script(self, greeting_sequence), 0x8011F06C, 2);
+            CALL(start_actor_script(self, common_idle_script), 0x8011F06C, 2);
             goto started;
         }
         CASE(0x8011F07C, 4) {

@@ -7,46 +7,46 @@ namespace stage_f::wandering {
 namespace {
 
 constexpr int plain_parts = 15, more_parts = 16;
-constexpr Address first_form_parts = 0x80131618, first_form_tall_parts = 0x80131708;
-constexpr Address second_form_parts = 0x80131690, second_form_tall_parts = 0x80131780;
+constexpr Address first_form_parts = 0x80131618, first_form_other_parts = 0x80131708;
+constexpr Address second_form_parts = 0x80131690, second_form_other_parts = 0x80131780;
 
 /// Attaches the model that the actor's variant and the area's form call for. Answers 1 when it was attached.
 Answer register_model() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WanderingActor> self{a0};
-    constexpr Int build{v1}, tall{v1};
+    constexpr Int build{v1}, other{v1};
 
     ROUTINE(0x8011EF34, 11) {
         frame.open();
         build = self->variant();
         v0 = freed_areas;
         a1 = build & SpawnVariant::many_parts ? more_parts : plain_parts;
-        tall = build & SpawnVariant::tall;
+        other = build & SpawnVariant::other_model;
         if (!(v0 & second_form)) goto first_form;
         BLOCK(0x8011EF60, 2);
-        if (tall) goto second_form_tall;
+        if (other) goto second_form_other;
         BLOCK(0x8011EF68, 5);
-        a2 = plain_models;
+        a2 = first_models;
         a3 = second_form_parts;
         goto attach;
     first_form:
         BLOCK(0x8011EF7C, 2);
-        if (!tall) goto first_form_plain;
+        if (!other) goto first_form_first_model;
         BLOCK(0x8011EF84, 4);
-        a2 = tall_models;
-        a3 = first_form_tall_parts;
+        a2 = other_models;
+        a3 = first_form_other_parts;
         goto attach;
-    first_form_plain:
+    first_form_first_model:
         BLOCK(0x8011EF94, 7);
-        a2 = plain_models;
+        a2 = first_models;
         a3 = first_form_parts;
     attach:
         JOIN(0x8011EFB0, 2);
         CALL(attach_jointed_model(self, a1, a2, a3), 0x8011EFB8, 2);
         goto answer;
-    second_form_tall:
+    second_form_other:
         BLOCK(0x8011EFC0, 6);
-        CALL(attach_jointed_model(self, a1, tall_models, second_form_tall_parts), 0x8011EFD8);
+        CALL(attach_jointed_model(self, a1, other_models, second_form_other_parts), 0x8011EFD8);
     answer:
         BLOCK(0x8011EFD8, 4);
         v0 = v0 == 0;

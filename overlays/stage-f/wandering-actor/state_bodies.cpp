@@ -6,8 +6,6 @@
 namespace stage_f::wandering {
 namespace {
 
-constexpr int reply_choice = 1;
-
 /// Arms the actor once its trigger holds, and puts it on the ground and one state further when the trigger's progress
 /// event runs. RUN(first, first + 0x38, ...).
 Answer await_trigger(Ref<WanderingActor> self, Int one) {
@@ -80,7 +78,7 @@ Answer stand() {
         BLOCK(0x8011F7A0, 4);
         if (self->event() != spoken_to) goto leave;
         BLOCK(0x8011F7B0, 2);
-        CALL(begin_gated_scene(reply_choice), 0x8011F7B8, 5);
+        CALL(begin_gated_scene(one), 0x8011F7B8, 5);
         self->sub_state() = 0;
         self->state() = self->state() + 1;
         goto leave;
@@ -139,7 +137,7 @@ Answer wander() {
         JOIN(0x8011F91C, 4);
         if (self->event() != spoken_to) goto leave;
         BLOCK(0x8011F92C, 3);
-        CALL(begin_gated_scene(reply_choice), 0x8011F938, 4);
+        CALL(begin_gated_scene(one), 0x8011F938, 4);
         self->sub_state() = 0;
         self->state() = interacting;
         goto leave;

@@ -60,11 +60,8 @@ inline constexpr u8 busy = 3, at_rest = 9;
 /// The event code that starts the interaction; its bit 1 alone keeps a wandering actor still.
 inline constexpr u8 spoken_to = 3, hold_still = 2;
 
-inline constexpr Cell<u32> standing_resource{0x800ECF90};  // of resource_ptr_table
-inline constexpr Cell<u32> plain_models{0x800ECFB0}, tall_models{0x800ECFB4};
-inline constexpr Cell<u8> spawn_set_choice{0x800BF9D7};
-inline constexpr Cell<u8> respawn_countdown{0x800BF9D9};  // 1 waits for the end of an event, 3 spawns again
-inline constexpr u8 countdown_waiting = 1, countdown_ending = 2, countdown_respawn = 3;
+inline constexpr Cell<u32> standing_resource = resource_ptr_table[14];
+inline constexpr Cell<u32> first_models = resource_ptr_table[22], other_models = resource_ptr_table[23];
 inline constexpr u16 second_form = 0x0080;  // in freed_areas
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
@@ -79,8 +76,8 @@ struct SpawnVariant {
     enum : u8 {
         conversion_mask = 0x1F,  // which behaviour a plain actor turns into
         many_parts = 0x20,
-        tall = 0x40,
-        full = 0x80,  // it stays an actor of this kind
+        other_model = 0x40,  // the second model set, and a height of 320 in the second form
+        full = 0x80,         // it stays an actor of this kind
     };
 };
 
@@ -102,7 +99,7 @@ inline Answer give_starting_values(Ref<WanderingActor> self) {
         v1 = self->variant();
         self->reach() = 128;
         self->height() = 325;
-        if (!(v1 & SpawnVariant::tall)) return done();
+        if (!(v1 & SpawnVariant::other_model)) return done();
         BLOCK(0x20, 3);
         self->height() = 320;
         return done();

@@ -9,10 +9,10 @@ constexpr Address set_motion = 0x80041718, sound = 0x80074590, put_away = 0x8004
                   send = 0x80070F00, move_mode = 0x800708B4, remove_item = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
-TEST(AnswerSteps, HeadingCode) {
+TEST(AnswerSteps, KeepsTheScriptArgument) {
     play({"stage-f-01", 0x80120C30, {self}, {self.u8(0x72), 7}},
          {
-             {"the first call takes the code", {}, {}, {}, only({{self.u8(0x47), 7}, {step, 1}}), 0},
+             {"the first call keeps the argument", {}, {}, {}, only({{self.u8(0x47), 7}, {step, 1}}), 0},
              {"the second answers 1", {step, 1}, {}, {}, only(), 1},
              {"later phases answer 0", {step, 2}, {}, {}, only(), 0},
          });
@@ -52,10 +52,12 @@ TEST(AnswerSteps, WaitsForTheLinkedActor) {
 }
 
 TEST(AnswerSteps, HoldsTheMainActor) {
-    const Values state{{hero.u8(4), 1}, {hero.u8(5), 2}, {hero.u8(6), 3}, {hero.u8(7), 4}, {mem.u8(0x800BF81E), 1}};
+    // Its three saved registers fill sp+16 to +27 of a 32-byte frame: the caller's word at sp stays.
+    const Values state{{hero.u8(4), 1}, {hero.u8(5), 2},         {hero.u8(6), 3},
+                       {hero.u8(7), 4}, {mem.u8(0x800BF81E), 1}, {stack.u32(0), 0x5A5A5A5A}};
     const Values taken{{mem.u8(0x800BF81E), 0}, {hero.u8(4), 4}, {hero.u8(5), 58},
                        {hero.u8(6), 0},         {hero.u8(7), 0}, {mem.u32(0x1F80023C), 0x00002104},
-                       {hero.u8(0x6F), 16},     {step, 1}};
+                       {hero.u8(0x6F), 16},     {step, 1},       {stack.u32(0), 0x5A5A5A5A}};
     const Rows rows{
         {"not free: done at once", state + Values{{hero.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
         {"no item in hand", state, {}, {{put_away, 16, 0, with({hero.u8(5), 33})}}, only(taken), 0},
