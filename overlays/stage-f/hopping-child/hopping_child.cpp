@@ -3,6 +3,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/sprite_actor.h"
 
 namespace stage_f_hopping_child {
 namespace {
@@ -15,17 +16,13 @@ struct HopParent : Actor {
     FIELD(Ptr<Actor>, second_point, 0xDC)  // where it ends, and the long hop starts
 };
 
-struct HoppingChild : Actor {
-    FIELD(u8, request, 0x01)  // set with every submit
-    FIELD(u8, index, 0x03)    // 1 to 5, from the spawner
+struct HoppingChild : sprite_actor::SpriteActor {
+    FIELD(u8, index, 0x03)  // 1 to 5, from the spawner
     FIELD(u8, hop_phase, 0x05)
     FIELD(Ptr<HopParent>, hop_parent, 0x10)
     FIELD(u16, countdown, 0x40)
-    FIELD(u8, facing, 0x47)
     FIELD(u16, arc_angle, 0x4A)
     FIELD(u16, arc_step, 0x50)
-    FIELD(u16, spin_a, 0x5A)
-    FIELD(u16, spin_b, 0x5C)
     FIELD(u8, alternate, 0x5E)  // picks the sound of the next long hop
     NESTED(ShortVector, hop_end, 0x60)
     NESTED(ShortVector, hop_span, 0x66)  // the start point less the end point
@@ -44,7 +41,6 @@ struct HopKind {
 };
 
 constexpr u8 calling_in = 3;  // the parent's phase that ends the hopping
-constexpr u8 draw_layer = 16;
 constexpr Address sprite_table = 0x8013FF68;
 constexpr Table<u8> sprite_by_index{0x80134DCC};  // by index - 1
 constexpr s32 hop_sound = 15, first_pitch = 24, second_pitch = 17, hop_volume = -30;
@@ -83,14 +79,14 @@ Answer hopping_child() {
     set_up:
         BLOCK(0x80126FD8, 19);
         self->main_state() = State::hopping;
-        self->draw_type() = draw_layer;
-        self->draw_flags() = 0;
-        self->spin_a() = 0;
-        self->part_count() = 0;
-        self->spin_b() = 0;
+        self->draw_type() = sprite_actor::plain_sprite;
         self->resource() = sprite_images;
+        self->draw_flags() = 0;
+        self->spin() = 0;
+        self->depth_bias() = 0;
+        self->palette() = 0;
         CALL(attach_sprite(self, sprite_table, sprite_by_index[self->index() - 1]), 0x80127024, 7);
-        self->facing() = 0;
+        self->flip() = 0;
         self->flags() = ActorFlag::dealt_with;
         self->alternate() = self->index() & 1;
         goto finish;
@@ -100,7 +96,7 @@ Answer hopping_child() {
         if (in_room == 0) goto stop;
         BLOCK(0x80127054, 2);
         CALL(advance_sprite_animation(self), 0x8012705C, 3);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x80127068, 4);
         phase = self->hop_phase();
         test = phase < 2;
