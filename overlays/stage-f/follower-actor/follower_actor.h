@@ -17,7 +17,6 @@ struct StepHold : Record {
 };
 
 struct Follower : Actor {
-    FIELD(u8, request, 0x01)     // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, mode_state, 0x05)  // the state of the current mode
     FIELD(u8, mode_step, 0x06)   // the step inside the second mode's longer states
     FIELD(Ptr<StepHold>, step_hold, 0x38)
@@ -46,10 +45,6 @@ constexpr s16 walk_speed = 3072;
 constexpr s32 steering_turn = 64;
 constexpr s32 step_sound = 130, step_rumble = 241, rumble_frames = 2;
 constexpr u16 sound_gap = 128;
-
-/// Nonzero: the shared progress byte that the two modes and the scene hand on.
-/// The sequence byte: the modes write 2 and 1, and the scene clears it.
-constexpr Cell<u8> sequence_byte = transition_state;
 
 constexpr Routine steer_toward_ref{0x80125F40}, move_along_heading{0x80125E40}, within_reach{0x80126188};
 /// (actor): keeps it clear of the stage objects of the first list.

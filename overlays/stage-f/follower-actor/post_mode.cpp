@@ -1,6 +1,7 @@
 // The follower's second mode: it stands at its post until the reference point comes near, follows it, and either
 // takes its partner into a scene, hands itself back to the first mode, or turns back to its post.
 #include "game/camera.h"
+#include "game/items.h"
 #include "game/resources.h"
 #include "overlays/stage-f/follower-actor/follower_actor.h"
 
@@ -34,8 +35,8 @@ constexpr s16 lowest_near_y = -2749, hand_back_z_line = 13300;
 constexpr s16 count_out_frames = 31;
 
 constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
-constexpr s32 idle_sound = 131, scene_lock = 1, scene_mode = 1, end_scene_mode = 2, gift_item = 50;
-constexpr s32 follow_view = 8, scene_view = 7;
+constexpr s32 idle_sound = 131, scene_lock = 1, scene_mode = 1, end_scene_mode = 2;
+constexpr s32 follow_view = 8, scene_view = 7, handed_item = 50;
 constexpr u8 scene_camera_mode = 7, partner_scene_state = 3, hand_back_flags = 2;
 constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
 
@@ -169,7 +170,7 @@ Answer post_mode() {
                 BLOCK(0x80126890, 4);
                 if (main_actor_ready == 0) goto exit;
                 BLOCK(0x801268A0, 2);
-                CALL(resident_8004D650(gift_item, 1), 0x801268A8, 6);
+                CALL(items::remove_item(handed_item), 0x801268A8, 6);
                 other->main_state() = partner_scene_state;
                 CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
@@ -180,12 +181,12 @@ Answer post_mode() {
                 CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x801268F0, 2);
                 if (v0 == 0) goto exit;
                 BLOCK(0x801268F8, 3);
-                sequence_byte = 2;
+                transition_state = 2;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x80126904, 5) {
-                if (sequence_byte != 0) goto exit;
+                if (transition_state != 0) goto exit;
                 BLOCK(0x80126918, 5);
                 if (ref_position->x() >= main_actor_limit_x) goto view;
                 BLOCK(0x8012692C, 5);
@@ -198,13 +199,13 @@ Answer post_mode() {
                 CALL(resident_8006E1C0(scene_view), 0x8012695C, 5);
                 CALL(resident_8006CBD0(camera, scene_shot), 0x80126970, 13);
                 stand_at_post(self);
-                sequence_byte = 1;
+                transition_state = 1;
                 self->wait_count() = 0;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
             CASE(0x801269A4, 5) {
-                if (sequence_byte != 0) goto exit;
+                if (transition_state != 0) goto exit;
                 BLOCK(0x801269B8, 9);
                 self->wait_count() = self->wait_count() + 1;
                 if (s16(self->wait_count()) < count_out_frames) goto exit;
@@ -263,25 +264,25 @@ Answer post_mode() {
             CALL(turn_actor_toward(self, v0 & 0xFFF, facing_turn), 0x80126AF0, 2);
             if (v0 == 0) goto exit;
             BLOCK(0x80126AF8, 3);
-            sequence_byte = 2;
+            transition_state = 2;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         back_at_post:
             BLOCK(0x80126B04, 5);
-            if (sequence_byte != 0) goto exit;
+            if (transition_state != 0) goto exit;
             BLOCK(0x80126B18, 7);
             camera->mode() = scene_camera_mode;
             CALL(resident_8006CBD0(camera, scene_shot), 0x80126B34, 13);
             stand_at_post(self);
             self->wait_count() = 0;
-            sequence_byte = 1;
+            transition_state = 1;
             self->mode_step() = self->mode_step() + 1;
             goto exit;
 
         count_out:
             BLOCK(0x80126B68, 5);
-            if (sequence_byte != 0) goto exit;
+            if (transition_state != 0) goto exit;
             BLOCK(0x80126B7C, 9);
             self->wait_count() = self->wait_count() + 1;
             if (s16(self->wait_count()) < count_out_frames) goto exit;
@@ -319,7 +320,7 @@ Answer post_mode() {
         BLOCK(0x80126628, 11);
         tethered_drop_task = tethered_drop_task | following_bit;
         self->mode_step() = 0;
-        self->mode_state() = Post::following;
+        self->mode_state() = self->mode_state() + 1;
     exit:
         JOIN(0x80126BB8, 2);
         CALL(animate_actor(self), 0x80126BC0);

@@ -10,7 +10,7 @@ namespace {
 Answer move_forward() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int probe{s1}, heading{s2}, speed{s3};
+    constexpr Int probe{s1}, heading{s2}, speed{s3}, step_z{s1};
 
     ROUTINE(0x80125E40, 9) {
         frame.open();
@@ -26,9 +26,10 @@ Answer move_forward() {
         if (probe == 0) goto finish;
         BLOCK(0x80125EA0, 8);
         CALL(resident_sin(heading), 0x80125EC0, 7);
-        scratch_vector->z() = mul(0 - s32(v0), self->reach()) >> 12;
+        step_z = mul(0 - s32(v0), self->reach()) >> 12;
         CALL(resident_cos(heading), 0x80125EDC, 16);
         scratch_vector->x() = mul(s32(v0), self->reach()) >> 12;
+        scratch_vector->z() = step_z;
         scratch_vector->y() = self->height() - self->top();
         CALL(stage_f_wall_push_out(self->position(), scratch_vector, 0), 0x80125F1C, 1);
         v0 = u32(v0 != 0);
