@@ -16,14 +16,7 @@ struct PartnerStep {
     enum : u8 { wait_for_reach, wait_for_main_actor, turn, place, count_out };
 };
 
-/// The partner that the follower takes into its scene, through the word that the scene set it in.
-struct Partner : Actor {
-    FIELD(u8, scene_state, 0x05)
-    FIELD(u8, scene_step, 0x06)
-};
-
 constexpr Table<u32> post_states{0x80109A3C}, partner_steps{0x80109A54};
-constexpr Cell<Ptr<Partner>> partner{area_actor_ptr.address};
 constexpr Cell<u8> post_open{0x800BFAE6};
 constexpr u8 following_bit = 0x02;
 
@@ -37,7 +30,7 @@ constexpr s16 count_out_frames = 31;
 constexpr u8 scene_motion = 3, greeting_motion = 4, facing_turn = 16;
 constexpr s32 idle_sound = 131, scene_lock = 1, scene_mode = 1, end_scene_mode = 2;
 constexpr s32 follow_view = 8, scene_view = 7, handed_item = 50;
-constexpr u8 scene_camera_mode = 7, partner_scene_state = 3, hand_back_flags = 2;
+constexpr u8 scene_camera_mode = 7, partner_scene_state = 3;
 constexpr Address hand_back_sequence = 0x80134D64, scene_shot = 0x80134D58;
 
 /// Stands the follower at its post, facing 0.
@@ -53,7 +46,7 @@ Answer post_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Follower> self{s0};
     constexpr Int result{s1}, state{v1}, step{v1};
-    constexpr Ref<Partner> other{s1};
+    constexpr Ref<Actor> partner{s1};  // the actor that the scene set in area_actor_ptr
 
     ROUTINE(0x801264C8, 9) {
         frame.open();
@@ -92,7 +85,7 @@ Answer post_mode() {
             result = v0;
             if (self->z() < hand_back_z_line) goto by_result;
             BLOCK(0x801266C0, 6);
-            partner->parent() = self;
+            area_actor_ptr->parent() = self;
             CALL(begin_scripted_scene(scene_lock, scene_mode), 0x801266D8, 4);
             CALL(start_actor_script(self, common_reply_script), 0x801266E8, 6);
             self->script_status() = ScriptStatus::playing;
@@ -139,7 +132,7 @@ Answer post_mode() {
             goto exit;
         }
         CASE(0x801267D8, 7) {
-            other = partner;
+            partner = area_actor_ptr;
             step = self->mode_step();
             if (u32(step) >= 5) goto exit;
             BLOCK(0x801267F4, 6);
@@ -159,9 +152,9 @@ Answer post_mode() {
                 tethered_drop_task = tethered_drop_task & ~following_bit;
                 CALL(begin_scripted_scene(scene_lock, end_scene_mode), 0x80126860, 4);
                 CALL(change_actor_motion(self, scene_motion, motion_blend), 0x80126870, 4);
-                other->parent() = self;
-                other->scene_step() = 0;
-                other->scene_state() = 1;
+                partner->parent() = self;
+                partner->sub_state() = 0;
+                partner->state() = 1;
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
             }
@@ -171,7 +164,7 @@ Answer post_mode() {
                 if (main_actor_ready == 0) goto exit;
                 BLOCK(0x801268A0, 2);
                 CALL(items::remove_item(handed_item), 0x801268A8, 6);
-                other->main_state() = partner_scene_state;
+                partner->main_state() = partner_scene_state;
                 CALL(change_actor_motion(self, stand_motion, motion_blend), 0x801268C0, 2);
                 self->mode_step() = self->mode_step() + 1;
                 goto exit;
@@ -231,7 +224,7 @@ Answer post_mode() {
             BLOCK(0x80126A24, 4);
             if (self->script_status() != ScriptStatus::finished) goto exit;
             BLOCK(0x80126A34, 5);
-            self->flags() = hand_back_flags;
+            self->flags() = ActorFlag::dealt_with;
             CALL(start_actor_script(self, hand_back_sequence), 0x80126A48, 5);
             self->script_status() = ScriptStatus::playing;
             self->mode_step() = self->mode_step() + 1;
