@@ -22,7 +22,7 @@ struct Follower : Actor {
     FIELD(Ptr<StepHold>, step_hold, 0x38)
     FIELD(u16, wait_count, 0x40)
     FIELD(u8, mode, 0x5E)
-    FIELD(u16, sound_timer, 0x68)  // the resident step sound counts it down
+    FIELD(u16, sound_timer, 0x68)  // 128 after each step sound and rumble; resident_80042EA4 takes its address
     FIELD(u8, request_step, 0x78)  // of the request to the partner: 0 still to make, 1 made
 };
 

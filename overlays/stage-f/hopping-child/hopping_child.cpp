@@ -8,12 +8,10 @@
 namespace stage_f_hopping_child {
 namespace {
 
-/// The parent's side of the hops.
+/// What the child reads and writes of its parent (the hop set-up reads the parent's two points).
 struct HopParent : Actor {
     FIELD(u16, children_out, 0x40)
     FIELD(u8, phase, 0xBF)
-    FIELD(Ptr<Actor>, first_point, 0xD0)   // where a short hop starts
-    FIELD(Ptr<Actor>, second_point, 0xDC)  // where it ends, and the long hop starts
 };
 
 struct HoppingChild : sprite_actor::SpriteActor {
