@@ -246,7 +246,8 @@ Answer second_routine() {
 /// The third routine: in its room it answers a trigger with the common idle script and a reply that the gate and
 /// the reply tasks choose, then turns back to face 0.
 Answer third_routine() {
-    constexpr Frame frame{48, 24, s0, ra};
+    // The saved registers sit at the top of the frame, above the room that the compiler keeps for its locals.
+    constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Local<u32> reply_word{16};
     constexpr Int phase{v1}, step{v1}, code{v1}, table{a1};
