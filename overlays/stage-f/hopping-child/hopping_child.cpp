@@ -1,5 +1,6 @@
 // The hopping child: it hops between two points of its parent, a short low hop there and a long high hop back, until
 // the parent calls its children in; then it counts itself off the parent and is released.
+#include "game/hopping_child.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -7,29 +8,7 @@
 namespace stage_f_hopping_child {
 namespace {
 
-/// The parent's side of the hops.
-struct HopParent : Actor {
-    FIELD(u16, children_out, 0x40)
-    FIELD(u8, phase, 0xBF)
-    FIELD(Ptr<Actor>, first_point, 0xD0)   // where a short hop starts
-    FIELD(Ptr<Actor>, second_point, 0xDC)  // where it ends, and the long hop starts
-};
-
-struct HoppingChild : Actor {
-    FIELD(u8, request, 0x01)  // set with every submit
-    FIELD(u8, index, 0x03)    // 1 to 5, from the spawner
-    FIELD(u8, hop_phase, 0x05)
-    FIELD(Ptr<HopParent>, hop_parent, 0x10)
-    FIELD(u16, countdown, 0x40)
-    FIELD(u8, facing, 0x47)
-    FIELD(u16, arc_angle, 0x4A)
-    FIELD(u16, arc_step, 0x50)
-    FIELD(u16, spin_a, 0x5A)
-    FIELD(u16, spin_b, 0x5C)
-    FIELD(u8, alternate, 0x5E)  // picks the sound of the next long hop
-    NESTED(ShortVector, hop_end, 0x60)
-    NESTED(ShortVector, hop_span, 0x66)  // the start point less the end point
-};
+using stage_f::HopParent, stage_f::HoppingChild;
 
 struct State {
     enum : u8 { set_up, hopping, leaving, ended };
@@ -49,7 +28,7 @@ constexpr Address sprite_table = 0x8013FF68;
 constexpr Table<u8> sprite_by_index{0x80134DCC};  // by index - 1
 constexpr s32 hop_sound = 15, first_pitch = 24, second_pitch = 17, hop_volume = -30;
 
-/// (child, kind): places the child at the start of a hop and sets its countdown, arc and span.
+/// (child, kind): sets up the next hop from the parent's points: its countdown, arc, end and span.
 constexpr Routine set_up_hop{0x801273F8};
 constexpr Routine hop_step{0x801271BC};
 
