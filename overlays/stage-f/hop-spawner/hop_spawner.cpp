@@ -15,7 +15,6 @@ struct PointLink : Record {
 
 constexpr Routine hopping_child_behaviour{0x80126F84};
 constexpr s32 child_list = 0, child_class = 2, child_size = 86;
-constexpr u8 spawned_child = 0x80;  // in Actor::spawn_flags
 // Both hops take half a turn: countdown times step is 2048.
 constexpr s32 short_hop_frames = 16, short_hop_step = 128, long_hop_frames = 64, long_hop_step = 32;
 // Offsets of the two points' link words in the parent.
@@ -37,7 +36,7 @@ Answer spawn_hopping_child() {
         if (child == 0) goto none;
         BLOCK(0x80127388, 22);
         child->behaviour() = v1 = hopping_child_behaviour;
-        child->spawn_flags() = child->spawn_flags() | spawned_child;
+        actor_presets::mark_as_child(child);
         child->x() = parent->first_point()->x();
         child->y() = parent->first_point()->y();
         child->index() = index;
