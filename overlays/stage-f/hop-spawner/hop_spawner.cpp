@@ -1,45 +1,20 @@
 // The hopping children's spawner and the set-up of each hop: a child is born at its parent's first point and hops
 // between that point and the second, a short hop out and a long hop back.
-#include "game/actor.h"
+#include "game/hopping_child.h"
 #include "game/resident.h"
 
 namespace stage_f_hop_spawner {
 namespace {
 
-/// A point that the hops run between: the low halves of its position words.
-struct HopPoint : Record {
-    FIELD(u16, x, 0x2C)
-    FIELD(u16, y, 0x30)
-    FIELD(u16, z, 0x34)
-};
-
-/// The parent of the hopping children keeps the two points among its link words.
-struct HopParent : Actor {
-    FIELD(Ptr<HopPoint>, first_point, 0xD0)   // link 4: where a child is born and a long hop ends
-    FIELD(Ptr<HopPoint>, second_point, 0xDC)  // link 7: where a short hop ends
-};
+using stage_f::HopParent, stage_f::HopPoint, stage_f::HoppingChild;
 
 /// One of the parent's link words, seen through a register that holds its address.
 struct PointLink : Record {
     FIELD(Ptr<HopPoint>, point, 0)
 };
 
-/// What the hopping child needs of one hop.
-struct HoppingChild : Actor {
-    FIELD(u16, hop_countdown, 0x40)
-    FIELD(u16, arc_angle, 0x4A)
-    FIELD(u16, angle_step, 0x50)
-    FIELD(u16, base_x, 0x60)  // the hop's end
-    FIELD(u16, base_y, 0x62)
-    FIELD(u16, base_z, 0x64)
-    FIELD(u16, hop_x, 0x66)  // from the end back to the start
-    FIELD(u16, hop_y, 0x68)
-    FIELD(u16, hop_z, 0x6A)
-};
-
 constexpr Routine hopping_child_behaviour{0x80126F84};
 constexpr s32 child_list = 0, child_class = 2, child_size = 86;
-constexpr u8 spawned_child = 0x80;  // in Actor::spawn_flags
 // Both hops take half a turn: countdown times step is 2048.
 constexpr s32 short_hop_frames = 16, short_hop_step = 128, long_hop_frames = 64, long_hop_step = 32;
 // Offsets of the two points' link words in the parent.
@@ -61,10 +36,10 @@ Answer spawn_hopping_child() {
         if (child == 0) goto none;
         BLOCK(0x80127388, 22);
         child->behaviour() = v1 = hopping_child_behaviour;
-        child->spawn_flags() = child->spawn_flags() | spawned_child;
+        actor_presets::mark_as_child(child);
         child->x() = parent->first_point()->x();
         child->y() = parent->first_point()->y();
-        child->variant() = index;
+        child->index() = index;
         child->z() = parent->first_point()->z();
         v0 = 1;
         goto finish;
@@ -86,7 +61,7 @@ Answer set_up_hop() {
     constexpr Ref<PointLink> end{a2}, start{a3};
 
     ROUTINE(0x801273F8, 3) {
-        parent = child->parent();
+        parent = child->hop_parent();
         if (kind != 0) goto long_hop;
         BLOCK(0x80127404, 5);
         end_link = parent + second_point_link;
@@ -103,15 +78,15 @@ Answer set_up_hop() {
         step = long_hop_step;
     set_up:
         JOIN(0x80127428, 40);
-        child->hop_countdown() = frames;
-        child->angle_step() = step;
+        child->countdown() = frames;
+        child->arc_step() = step;
         child->arc_angle() = 0;
-        child->base_x() = end->point()->x();
-        child->base_y() = end->point()->y();
-        child->base_z() = end->point()->z();
-        child->hop_x() = start->point()->x() - child->base_x();
-        child->hop_y() = start->point()->y() - child->base_y();
-        child->hop_z() = start->point()->z() - child->base_z();
+        child->hop_end()->x() = end->point()->x();
+        child->hop_end()->y() = end->point()->y();
+        child->hop_end()->z() = end->point()->z();
+        child->hop_span()->x() = start->point()->x() - child->hop_end()->x();
+        child->hop_span()->y() = start->point()->y() - child->hop_end()->y();
+        child->hop_span()->z() = start->point()->z() - child->hop_end()->z();
         return ret();
     }
 }

@@ -1,5 +1,7 @@
 // The hopping child: it hops between two points of its parent, a short low hop there and a long high hop back, until
 // the parent calls its children in; then it counts itself off the parent and is released.
+#include "game/hopping_child.h"
+
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -8,23 +10,7 @@
 namespace stage_f_hopping_child {
 namespace {
 
-/// What the child reads and writes of its parent (the hop set-up reads the parent's two points).
-struct HopParent : Actor {
-    FIELD(u16, children_out, 0x40)
-    FIELD(u8, phase, 0xBF)
-};
-
-struct HoppingChild : sprite_actor::SpriteActor {
-    FIELD(u8, index, 0x03)  // 1 to 5, from the spawner
-    FIELD(u8, hop_phase, 0x05)
-    FIELD(Ptr<HopParent>, hop_parent, 0x10)
-    FIELD(u16, countdown, 0x40)
-    FIELD(u16, arc_angle, 0x4A)
-    FIELD(u16, arc_step, 0x50)
-    FIELD(u8, alternate, 0x5E)  // picks the sound of the next long hop
-    NESTED(ShortVector, hop_end, 0x60)
-    NESTED(ShortVector, hop_span, 0x66)  // the start point less the end point
-};
+using stage_f::HopParent, stage_f::HoppingChild;
 
 struct State {
     enum : u8 { set_up, hopping, leaving, ended };
@@ -43,7 +29,7 @@ constexpr Address sprite_table = 0x8013FF68;
 constexpr Table<u8> sprite_by_index{0x80134DCC};  // by index - 1
 constexpr s32 hop_sound = 15, first_pitch = 24, second_pitch = 17, hop_volume = -30;
 
-/// (child, kind): places the child at the start of a hop and sets its countdown, arc and span.
+/// (child, kind): sets up the next hop from the parent's points: its countdown, arc, end and span.
 constexpr Routine set_up_hop{0x801273F8};
 constexpr Routine hop_step{0x801271BC};
 

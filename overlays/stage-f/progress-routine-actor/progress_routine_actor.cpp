@@ -5,6 +5,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage_f_support.h"
+#include "game/variant_actor.h"
 
 namespace stage_f_progress_routine {
 namespace {
@@ -53,7 +54,8 @@ constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
 constexpr u8 third_room = 10;
 constexpr Address plain_reply = 0x80135168, chosen_reply = 0x801353F4;
 constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
-constexpr Cell<u8> reply_task{0x800BF8DC}, later_reply_task{0x800BF931};
+using stage_f_variant::event_sequence_task;
+constexpr Cell<u8> later_reply_task{0x800BF931};
 constexpr s32 reply_query = 5;
 
 /// The first routine: it faces 2048 where it stands and answers each trigger, in a form that the gate chooses.
@@ -246,7 +248,8 @@ Answer second_routine() {
 /// The third routine: in its room it answers a trigger with the common idle script and a reply that the gate and
 /// the reply tasks choose, then turns back to face 0.
 Answer third_routine() {
-    constexpr Frame frame{48, 24, s0, ra};
+    // The saved registers sit at the top of the frame, above the room that the compiler keeps for its locals.
+    constexpr Frame frame{48, 40, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};
     constexpr Local<u32> reply_word{16};
     constexpr Int phase{v1}, step{v1}, code{v1}, table{a1};
@@ -304,7 +307,7 @@ Answer third_routine() {
         CALL(main_actor_gate_query(), 0x80128AE0, 4);
         if (v0 == 0) goto plain;
         BLOCK(0x80128AF0, 4);
-        if (reply_task == task_done) goto query;
+        if (event_sequence_task == task_done) goto query;
         BLOCK(0x80128B00, 3);
         self->script_choice() = unset_reply;
         goto chosen;

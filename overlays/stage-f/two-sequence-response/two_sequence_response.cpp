@@ -31,12 +31,11 @@ struct SecondStep {
     enum : u8 { choosing_reply, turning_back };
 };
 
-// Progress bytes that choose the reply of the second sequence, in the order that they are asked.
-constexpr Cell<u8> first_reply_task{0x800BF8D8};
+// Progress bytes that choose the reply of the second sequence, with conditional_door_task and first_program_task, in
+// the order that they are asked.
 constexpr Cell<u8> first_reply_mark{0x800BFAC4}, second_reply_mark{0x800BFAC5};
-constexpr Cell<u8> second_reply_task{0x800BF934}, third_reply_task{0x800BF8DD};
-/// Bit 0x02: the small progress test answers 3.
-constexpr Cell<u8> response_flags{0x800BFA45};
+constexpr Cell<u8> last_reply_task{0x800BF8DD};
+constexpr u8 animation_played = 0x02;  // in animation_actor_flags: the small progress test answers 3
 
 constexpr u8 opened = 3;  // the value of opening_stage that moves the actor on
 constexpr u8 trigger_event = 3, task_done = 0xFF, sequence_ended = 0xFF, reacting = 3, standing = 9;
@@ -105,19 +104,19 @@ Answer play_second_sequence() {
     choose_reply:
         BLOCK(0x801275D0, 4);
         code = 11;
-        if (first_reply_task == 0) goto reply;
+        if (conditional_door_task == 0) goto reply;
         BLOCK(0x801275E0, 4);
         code = 12;
-        if (first_reply_task != task_done) goto reply;
+        if (conditional_door_task != task_done) goto reply;
         BLOCK(0x801275F0, 5);
         code = 13;
         if ((first_reply_mark | second_reply_mark) == 0) goto reply;
         BLOCK(0x80127604, 4);
         code = 15;  // there is no reply 14
-        if (second_reply_task != task_done) goto reply;
+        if (first_program_task != task_done) goto reply;
         BLOCK(0x80127614, 4);
         code = 16;
-        if (third_reply_task != task_done) goto reply;
+        if (last_reply_task != task_done) goto reply;
         BLOCK(0x80127624, 2);
         code = 17;
     reply:
@@ -264,11 +263,11 @@ Answer two_sequence_response() {
     }
 }
 
-/// Answers 3 once the response flags' bit 0x02 is set, else 2.
+/// Answers 3 once the triggered animation has played, else 2.
 Answer response_progress() {
     ROUTINE(0x801278F8, 6) {
         v0 = 2;
-        if ((response_flags & 0x02) == 0) goto finish;
+        if ((animation_actor_flags & animation_played) == 0) goto finish;
         BLOCK(0x80127910, 1);
         v0 = 3;
     finish:

@@ -233,7 +233,13 @@ TEST(ProgressRoutineActor, ThirdRoutine) {
           {self},
           choosing + Values{{mem.u8(0x800BF8DC), 0xFF}, {mem.u8(0x800BF931), 0xFF}},
           {{gate, 1}, {query_test, 1}}},
-         {{"the last reply", {}, {}, reaction + Calls{gate, query, query_test, start}, {{choice, 32}}}});
+         {{"the last reply", {}, {}, reaction + Calls{gate, query, query_test, start}, {{choice, 32}}},
+          // The query may fill more than the word that is handed on: the saved s0 lies at the top of the frame.
+          {"the caller's s0 kept above the query's room",
+           {s0, 0x801F0000},
+           {},
+           reaction + Calls{gate, {query, 5, frame(48) + 16, with({frame(48).u32(40), 0x801F0000})}, query_test, start},
+           {{choice, 32}, {s0, 0x801F0000}}}});
 }
 
 }  // namespace
