@@ -231,6 +231,61 @@ TEST(SixRoutineActorSecond, LeapsDownOrStartsItsFinale) {
         });
 }
 
+// The finale's airborne steps, away from the rope's middle so that no point call is made.
+TEST(SixRoutineActorSecond, JumpsSwingsAndComesToRestOnTheRope) {
+    constexpr Place angle = self.s16(0x58), bob_base = self.s16(0x62);
+    const Values away{{z, 0x2000}, {x, 0x2600}};
+    play({"stage-f-01", routine, {self}, tables + Values{{mem.u32(0x800ECF90), 0x80210000}}},
+         {
+             {"the apex, and the fall begins at once",
+              at(9, 1) + away + Values{{v, 0}, {lift, 0x1C0}, {angle, 0x3F0}, {fine_y, -0x0D000000}},
+              {},
+              {visibility, {motions, self, -1, 0}, {set_motion, self, 97, 0}, {focus, self + 0x2C}, animate},
+              {{air, 2}, {step, 2}, {angle, 0x400}, {v, 0x1C0}, {fine_y, -0x0D000000 + 0x1C000}}},
+             {"rising, not yet at the apex",
+              at(9, 1) + away + Values{{v, -0x400}, {lift, 0x1C0}, {air, 1}, {fine_y, -0x0C000000}},
+              {},
+              {visibility, {focus, self + 0x2C}, animate},
+              {{air, 1}, {step, 1}, {angle, 0x18}, {v, -0x240}}},
+             {"the first landing, on the swing",
+              at(9, 2) + away + Values{{air, 2}, {v, 0x100}, {lift, 0x1C0}, {angle, 0x100}, {fine_y, -0x0C800000}},
+              {},
+              {visibility, {sound, 0xF, 0, 0}, {focus, self + 0x2C}, animate},
+              {{y, -0xC80}, {angle, 0x400}, {work, 0x26A0 - 0x2600}, {load_z, 0x2000}, {step, 3}, {v, 0x2C0}}},
+             {"the somersault turns past its end",
+              at(9, 4) + away + Values{{angle, -0x2F00}, {v, -0x1000}, {lift, 0x280}},
+              {},
+              {visibility, {focus, self + 0x2C}, animate},
+              {{angle, 0x800}, {step, 5}, {v, -0xD80}}},
+             {"the somersault's sound",
+              at(9, 4) + away + Values{{v, -0x1000}, {lift, 0x280}},
+              {},
+              {visibility, {sound, 6, -2, -20}, {focus, self + 0x2C}, animate},
+              {{angle, -0x118}, {step, 4}}},
+             {"the drop lands on the rope, off its sag range",
+              at(9, 5) + away + Values{{v, 0x100}, {lift, 0x280}, {fine_y, -0x0D0F8000}, {angle, 0x123}, {work, 9}},
+              {sin, 1024},
+              {visibility,
+               {sound, 0xF, 0, 0},
+               {sin, (0x2000 - 0x24A0) * 2048 / 2558},
+               {set_motion, self, 32, 0},
+               {focus, self + 0x2C},
+               animate},
+              {{work, 0},
+               {y, -0xD0C},
+               {bob_base, 32 - 0xD0C},
+               {self.u32(0x7C), 0x8014005C},
+               {angle, 0},
+               {self.u32(0x3C), 0x80210000},
+               {step, 6}}},
+             {"the bob's last frame",
+              at(9, 6) + away + Values{{work, 0x2F80}, {bob_base, -0xCEC}},
+              {sin, 4096},
+              {visibility, {sin, 0}, animate},
+              {{work, 0}, {step, 7}, {y, -0xCEC + 64}, {load_y, -0xCEC + 64 + 0x8C}, {loaded, 1}}},
+         });
+}
+
 TEST(SixRoutineActorSecond, WalksOffAndHandsOver) {
     constexpr Place signal = mem.u8(0x800BF9EB);
     play({"stage-f-01", routine, {self}, tables},
