@@ -182,11 +182,17 @@ TEST(SixRoutineActorSecond, WalksOnTheRopeAndTellsItWhere) {
                {load_y, -0xD00 + 0x8C},
                {loaded, 1}}},
              {"the hop ends, and it waits for its cue",
-              at(7, 1) + hero_in_box +
-                  Values{{z, 0x2800}, {timer, 1}, {self.s16(0x62), 0x100}, {work, -0xD00}, {mem.u8(0x80134A95), 1}},
+              at(7, 1) + hero_in_box
+                  + Values{{z, 0x2800}, {timer, 1}, {self.s16(0x62), 0x100}, {work, -0xD00}, {mem.u8(0x80134A95), 1}},
               {{sin, 0x1000}, {rand, 1}},
               {point, visibility, {sin, 0x100}, rand, {sound, 0x87, 0, 0}, animate},
-              {{self.s16(0x4E), 0x100}, {y, -0xD00}, {timer, 0}, {phase, 8}, {step, 0}, {load_y, -0xD00 + 0x8C}, {loaded, 1}}},
+              {{self.s16(0x4E), 0x100},
+               {y, -0xD00},
+               {timer, 0},
+               {phase, 8},
+               {step, 0},
+               {load_y, -0xD00 + 0x8C},
+               {loaded, 1}}},
          });
 }
 
@@ -314,7 +320,10 @@ TEST(SixRoutineActorSecond, WalksOffAndHandsOver) {
              {"the walk-off starts",
               at(10, 0) + Values{{z, 0x2000}, {status, 0xFF}, {signal, 5}, {self.s16(0x48), 7}, {v, 9}},
               {},
-              {visibility, step_script, {start, self, 0x801349B4, with({signal, 0})}, {change_motion, self, 29, 4},
+              {visibility,
+               step_script,
+               {start, self, 0x801349B4, with({signal, 0})},
+               {change_motion, self, 29, 4},
                animate},
               {{loaded, 1},
                {status, 2},
