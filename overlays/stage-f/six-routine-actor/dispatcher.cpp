@@ -13,8 +13,7 @@ constexpr u8 routine_count = 6;
 
 constexpr s32 part_count = 15;
 constexpr Cell<u32> part_models = resource_ptr_table[24];
-constexpr Cell<u32> actor_images = resource_ptr_table[14];
-constexpr Address first_part_table{0x801317F8}, second_part_table{0x80131870}, state_data{0x8014005C};
+constexpr Address first_part_table{0x801317F8}, second_part_table{0x80131870};
 
 // reach, width, top and height, by form
 constexpr s16 first_extent[4] = {192, 384, 256, 396}, second_extent[4] = {128, 256, 192, 320};
@@ -58,7 +57,7 @@ Answer behave() {
         set_up_common:
             JOIN(0x801259C0, 10);
             self->resource() = actor_images;
-            CALL(resident_object_set_state_table(self, state_data, common_idle_script), 0x801259E8, 14);
+            CALL(resident_object_set_state_table(self, actor_state_data, common_idle_script), 0x801259E8, 14);
             self->draw_type() = drawn_on_top;
             self->flags() = at_rest;
             self->roll() = 0;

@@ -22,7 +22,7 @@ using stage_f::second_hand_over_task;  // here nonzero: the first routine plays 
 constexpr u8 later_reply_cue = 10;
 
 constexpr Address first_leaving_script{0x80134838}, first_later_reply{0x80134808};
-constexpr Address third_early_reply{0x8013F730}, third_leaving_script{0x80134ACC};
+constexpr Address third_leaving_script{0x80134ACC};
 constexpr s16 third_x = 5800, third_y = -3294, third_z = 7850;
 constexpr s16 first_heading = 0, third_heading = 0x800;
 constexpr s32 reply_scene = 3;
@@ -195,7 +195,7 @@ Answer third_routine() {
         if (v0 != 0) goto later_reply;
         BLOCK(0x8012506C, 4);
         self->flags() = seen;
-        CALL(start_actor_script(self, third_early_reply), 0x8012507C, 2);
+        CALL(start_actor_script(self, early_scene_reply), 0x8012507C, 2);
         self->script_status() = ScriptStatus::playing;
         self->phase_step() = ReplyStep::turning_back;
         goto advance;

@@ -24,7 +24,7 @@ struct TurnStep {
 };
 
 constexpr u8 room_of_the_fourth = 6;  // in room_number, while in_room is set
-constexpr u8 pushed = 0x02;           // in the event byte: the last routine stands still while it is set
+constexpr u8 hold_still = 0x02;       // in the event byte: the last routine stands still while it is set
 constexpr u8 held_back = 0x80;        // in spawn_flags: set while the fourth routine runs
 
 constexpr Address fourth_leaving_script{0x80134CBC}, later_reply_script{0x801347D8}, fifth_later_reply{0x80134820},
@@ -332,7 +332,7 @@ Answer last_routine() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80125708, 5);
         event = self->event();
-        if ((event & pushed) != 0) goto triggered;
+        if ((event & hold_still) != 0) goto triggered;
         BLOCK(0x8012571C, 5);
         self->flags() = seen;
         self->phase_step() = 0;
@@ -357,7 +357,7 @@ Answer last_routine() {
         if (v0 == 0) goto finish;
         BLOCK(0x8012577C, 2);
         CALL(animate_actor(self), 0x80125784, 5);
-        if ((self->event() & pushed) != 0) goto stop;
+        if ((self->event() & hold_still) != 0) goto stop;
         BLOCK(0x80125798, 5);
         if (object_gate_byte == 0) goto walk;
     stop:

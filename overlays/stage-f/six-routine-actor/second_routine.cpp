@@ -69,9 +69,8 @@ constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
 constexpr Routine spawn_child{0x8012C770};  // (parent, variant): the child, or 0
 constexpr Routine make_link = resident_8007DEF8;
 
-constexpr Address early_intro{0x8013F730}, plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
-    landing_script{0x80134944}, finale_script{0x8013499C}, walk_off_script{0x801349B4}, rope_state_data{0x8014005C};
-constexpr Cell<u32> actor_images = resource_ptr_table[14];
+constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
+    landing_script{0x80134944}, finale_script{0x8013499C}, walk_off_script{0x801349B4};
 
 // The rope's level, in world units: it walks along z between the two ends, at the point's x.
 constexpr s16 point_x = 0x25B2, point_y = -0xA00;
@@ -212,7 +211,7 @@ Answer second_routine() {
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;
-            CALL(start_actor_script(self, early_intro), 0x80123AF0, 4);
+            CALL(start_actor_script(self, early_scene_reply), 0x80123AF0, 4);
             self->script_status() = ScriptStatus::playing;
             self->phase_step() = 1;
             goto common_exit;
@@ -291,7 +290,7 @@ Answer second_routine() {
                 if (self->y() < -0xCF8) goto common_exit;
                 BLOCK(0x80123D08, 8);
                 self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
-                CALL(resident_800416A8(self, 14, rope_state_data), 0x80123D28, 4);
+                CALL(resident_800416A8(self, 14, actor_state_data), 0x80123D28, 4);
                 CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
@@ -861,7 +860,7 @@ Answer second_routine() {
         a0 = divide((s32(self->z()) - sag_near_z) * 2048, sag_length);
         CALL(resident_sin(a0), 0x80124BC8, 15);
         self->bob_base_y() = ((s32(v0) << 7) >> 12) + rope_top;
-        self->state_data() = rope_state_data;
+        self->state_data() = actor_state_data;
         self->swing_angle() = 0;
         self->resource() = actor_images;
         CALL(set_actor_motion(self, rest_motion, 0), 0x80124C04, 2);
