@@ -155,7 +155,7 @@ Answer four_slot_frame_body() {
 
     choosing:
         BLOCK(0x80123128, 2);
-        CALL(choose_slot(), 0x80123130, 4);
+        CALL(choose_slot(self), 0x80123130, 4);
         slot = u8(v0);
         if (slot == no_slot) goto no_slot_free;
         BLOCK(0x80123140, 10);
