@@ -4,7 +4,6 @@
 namespace stage_f_response {
 namespace {
 
-constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;
 constexpr u8 raised_motion = 1;
 constexpr s16 raised_by = 32;
 

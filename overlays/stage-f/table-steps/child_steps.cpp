@@ -3,7 +3,7 @@
 #include "game/actor.h"
 #include "game/services.h"
 
-namespace stage_f_table_steps {
+namespace stage_f::table_steps {
 namespace {
 
 /// (parent, mode): a child record that runs its own behaviour and clears its selector when it is through, or 0.
@@ -77,7 +77,7 @@ Answer start_and_await_child() {
 }
 
 }  // namespace
-}  // namespace stage_f_table_steps
+}  // namespace stage_f::table_steps
 
-BODY(stage_f, func_80125AE0, stage_f_table_steps::make_child());
-BODY(stage_f, func_80125B20, stage_f_table_steps::start_and_await_child());
+BODY(stage_f, func_80125AE0, stage_f::table_steps::make_child());
+BODY(stage_f, func_80125B20, stage_f::table_steps::start_and_await_child());
