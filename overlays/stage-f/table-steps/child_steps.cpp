@@ -2,14 +2,12 @@
 // waits until it is through.
 #include "game/actor.h"
 #include "game/services.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f::table_steps {
 namespace {
 
-/// (parent, mode): a child record that runs its own behaviour and clears its selector when it is through, or 0.
-constexpr Routine spawn_stepped_child{0x8012C770};
-
-constexpr u8 make_motion = 40, make_blend = 8, start_motion = 25, start_blend = 4, child_mode = 1, child_started = 1;
+constexpr u8 make_motion = 40, make_blend = 8, start_motion = 25, start_blend = 4, child_selector = 1, child_started = 1;
 
 struct Step {
     enum : u8 { starting, waiting };
@@ -24,7 +22,7 @@ Answer make_child() {
         frame.open();
         self = a0;
         CALL(set_actor_motion(self, make_motion, make_blend), 0x80125AFC, 3);
-        CALL(spawn_stepped_child(self, child_mode), 0x80125B08, 6);
+        CALL(spawn_selector_child(self, child_selector), 0x80125B08, 6);
         self->companion() = v0;
         return frame.ret(1);
     }
