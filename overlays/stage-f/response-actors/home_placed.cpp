@@ -19,10 +19,10 @@ struct Step {
 
 constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274;
 constexpr u8 kept_draw_bits = 0xC0, placed_draw_bit = 0x80;
-constexpr u8 task_unset = 255, all_tasks_seen = 0x01, code_after_all = 8;
+constexpr u8 task_done = 255, all_tasks_seen = 0x01, code_after_all = 8;
 constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
 
-/// Picks the answer by one task: undecided while it reads 255, else `code` when it reads 0 and the next code when
+/// Picks the answer by one task: none while it is done (255), else `code` when it reads 0 and the next code when
 /// it holds anything else.
 Answer answer_by_task(Cell<u8> task, u8 code) {
     constexpr Ref<HomePlacedActor> self{s0};
@@ -31,7 +31,7 @@ Answer answer_by_task(Cell<u8> task, u8 code) {
     SECTION(0x00) {
         BLOCK(0x00, 4);
         progress = task;
-        if (progress == task_unset) return done(false);
+        if (progress == task_done) return done(false);
         BLOCK(0x10, 2);
         if (progress != 0) goto started;
         BLOCK(0x18, 2);
