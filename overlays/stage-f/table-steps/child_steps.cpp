@@ -7,7 +7,8 @@
 namespace stage_f::table_steps {
 namespace {
 
-constexpr u8 make_motion = 40, make_blend = 8, start_motion = 25, start_blend = 4, child_selector = 1, child_started = 1;
+constexpr u8 make_motion = 40, make_blend = 8, start_motion = 25, start_blend = 4, child_selector = 1,
+             child_started = 1;
 
 struct Step {
     enum : u8 { starting, waiting };
