@@ -26,6 +26,8 @@ inline constexpr Routine begin_main_actor_gated_scene{0x80130DD8};
 inline constexpr Routine area_walk{0x8011F190};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
+/// (parent, selector): a child that runs its own behaviour under that selector and clears it when it is through, or 0.
+inline constexpr Routine spawn_selector_child{0x8012C770};
 
 /// The object data that the state tables of most of stage F's scripted and sequence actors run with.
 inline constexpr Address stage_f_object_data = 0x8014005C;

@@ -4,8 +4,7 @@
 namespace stage_f_response {
 namespace {
 
-constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;
-constexpr u8 raised_motion = 1;
+constexpr u8 second_form_motion = 1;
 constexpr s16 raised_by = 32;
 
 /// The four-slot actor, which stands higher and moves otherwise in the area's second form.
@@ -26,7 +25,7 @@ Answer four_slot_actor() {
             CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80123300, 6);
             if (in_second_form()) {
                 BLOCK(0x80123318, 5);
-                self->idle_animation() = raised_motion;
+                self->idle_animation() = second_form_motion;
                 self->y() = s16(self->y() - raised_by);
                 goto set_motion;
             }

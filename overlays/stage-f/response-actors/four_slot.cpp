@@ -18,12 +18,11 @@ struct Pair {
     Address first_form, second_form;
 };
 
-constexpr Pair opening_sequence{0x801346F0, 0x801346F8}, shared_slot_sequence{0x80134700, 0x80134710},
+constexpr Pair opening_sequence{0x801346F0, 0x801346F8}, several_free_sequence{0x80134700, 0x80134710},
     closing_sequence{0x80134720, 0x80134738};
 constexpr Table<u8> slot_answers{0x80134750};  // two bytes a slot, by its value; the first is the answer byte
 
 constexpr u8 no_slot = 0xFF, several_free = 0x80, slot_value_mask = 3;
-constexpr s16 home_heading = 1400;
 
 /// Counts the slot in, and makes its value the choice, when its bit leaves it open and its byte says that it is free.
 Answer count_free_slot(u8 closed_bit, Cell<u8> slot, u8 value) {
@@ -116,7 +115,7 @@ Answer four_slot_frame_body() {
         CALL(submit_actor(self), 0x80123058, 4);
         if (self->script_status() != sequence_ended) goto long_tail;
         BLOCK(0x80123068, 3);
-        CALL(turn_actor_toward(self, home_heading, turn_step), 0x80123074, 2);
+        CALL(turn_actor_toward(self, four_slot_heading, turn_step), 0x80123074, 2);
         if (v0 == 0) goto long_tail;
         BLOCK(0x8012307C, 2);
         self->state() = State::idle;
@@ -155,7 +154,7 @@ Answer four_slot_frame_body() {
 
     choosing:
         BLOCK(0x80123128, 2);
-        CALL(choose_slot(), 0x80123130, 4);
+        CALL(choose_slot(self), 0x80123130, 4);
         slot = u8(v0);
         if (slot == no_slot) goto no_slot_free;
         BLOCK(0x80123140, 10);
@@ -164,11 +163,11 @@ Answer four_slot_frame_body() {
         BLOCK(0x80123168, 6);
         if (in_second_form()) {
             BLOCK(0x80123180, 2);
-            a1 = shared_slot_sequence.second_form;
+            a1 = several_free_sequence.second_form;
             goto start_slot;
         }
         BLOCK(0x80123188, 2);
-        a1 = shared_slot_sequence.first_form;
+        a1 = several_free_sequence.first_form;
         goto start_slot;
 
     one_slot:

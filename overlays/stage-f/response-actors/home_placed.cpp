@@ -17,12 +17,12 @@ struct Step {
     enum : u8 { opening, choosing, turning_back };
 };
 
-constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274, home_heading = 0;
+constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274;
 constexpr u8 kept_draw_bits = 0xC0, placed_draw_bit = 0x80;
-constexpr u8 task_unset = 255, all_tasks_seen = 0x01, code_after_all = 8;
+constexpr u8 task_done = 255, all_tasks_seen = 0x01, code_after_all = 8;
 constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
 
-/// Picks the answer by one task: undecided while it reads 255, else `code` when it reads 0 and the next code when
+/// Picks the answer by one task: none while it is done (255), else `code` when it reads 0 and the next code when
 /// it holds anything else.
 Answer answer_by_task(Cell<u8> task, u8 code) {
     constexpr Ref<HomePlacedActor> self{s0};
@@ -31,7 +31,7 @@ Answer answer_by_task(Cell<u8> task, u8 code) {
     SECTION(0x00) {
         BLOCK(0x00, 4);
         progress = task;
-        if (progress == task_unset) return done(false);
+        if (progress == task_done) return done(false);
         BLOCK(0x10, 2);
         if (progress != 0) goto started;
         BLOCK(0x18, 2);
@@ -79,7 +79,7 @@ Answer home_placed_frame_body() {
             {
                 const u8 was = self->state();
                 self->z() = home_z;
-                self->heading() = home_heading;
+                self->heading() = home_placed_heading;
                 self->state() = u8(was + 1);
             }
             goto idle;
@@ -121,7 +121,7 @@ Answer home_placed_frame_body() {
         CALL(submit_actor(self), 0x801234C8, 4);
         if (self->script_status() != sequence_ended) goto long_tail;
         BLOCK(0x801234D8, 3);
-        CALL(turn_actor_toward(self, home_heading, turn_step), 0x801234E4, 2);
+        CALL(turn_actor_toward(self, home_placed_heading, turn_step), 0x801234E4, 2);
         if (v0 == 0) goto long_tail;
         BLOCK(0x801234EC, 2);
         self->state() = State::placement;
@@ -183,7 +183,7 @@ Answer home_placed_frame_body() {
 
     turning_back:
         BLOCK(0x80123654, 3);
-        CALL(turn_actor_toward(self, home_heading, turn_step), 0x80123660, 2);
+        CALL(turn_actor_toward(self, home_placed_heading, turn_step), 0x80123660, 2);
         if (v0 == 0) goto long_tail;
         BLOCK(0x80123668, 1);
         self->state() = State::idle;

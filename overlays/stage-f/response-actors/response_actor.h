@@ -19,8 +19,10 @@ constexpr u8 trigger_event = 3, sequence_started = 2, sequence_ended = 0xFF, idl
 constexpr s32 turn_step = 256;
 
 /// The area's second form picks the other set-up of the four-slot kind and the other table of each pair.
-constexpr u16 second_form_bit = 0x80;
-inline bool in_second_form() { return (freed_areas & second_form_bit) != 0; }
+inline bool in_second_form() { return (freed_areas & area_7_freed) != 0; }
+
+/// The heading that each kind is set up with, and turns back to after a response.
+constexpr s16 four_slot_heading = 1400, home_placed_heading = 0;
 
 constexpr Routine four_slot_frame{0x80122F88}, home_placed_frame{0x801233A4}, choose_slot{0x80122E90};
 

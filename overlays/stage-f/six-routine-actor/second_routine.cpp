@@ -66,7 +66,7 @@ constexpr u8 phase_count = 11, leap_steps = 6, finale_steps = 8;
 using stage_f::first_hand_over_task;  // here 1: a child is made at set-up; 0: the short introduction
 constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
 
-constexpr Routine spawn_child{0x8012C770};  // (parent, variant): the child, or 0
+using stage_f::spawn_selector_child;
 constexpr Routine make_link = resident_8007DEF8;
 
 constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
@@ -179,7 +179,7 @@ Answer second_routine() {
             CALL(set_actor_motion(self, set_up_motion, 0), 0x801239F8, 5);
             if (first_hand_over_task != 1) goto settle;
             BLOCK(0x80123A0C, 2);
-            CALL(spawn_child(self, 0), 0x80123A14, 1);
+            CALL(spawn_selector_child(self, 0), 0x80123A14, 1);
             self->child() = v0;
         settle:
             JOIN(0x80123A18, 2);

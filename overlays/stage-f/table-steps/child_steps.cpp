@@ -2,14 +2,13 @@
 // waits until it is through.
 #include "game/actor.h"
 #include "game/services.h"
+#include "game/stage_f_support.h"
 
-namespace stage_f_table_steps {
+namespace stage_f::table_steps {
 namespace {
 
-/// (parent, mode): a child record that runs its own behaviour and clears its selector when it is through, or 0.
-constexpr Routine spawn_stepped_child{0x8012C770};
-
-constexpr u8 make_motion = 40, make_blend = 8, start_motion = 25, start_blend = 4, child_mode = 1, child_started = 1;
+constexpr u8 make_motion = 40, make_blend = 8, start_motion = 25, start_blend = 4, child_selector = 1,
+             child_started = 1;
 
 struct Step {
     enum : u8 { starting, waiting };
@@ -24,7 +23,7 @@ Answer make_child() {
         frame.open();
         self = a0;
         CALL(set_actor_motion(self, make_motion, make_blend), 0x80125AFC, 3);
-        CALL(spawn_stepped_child(self, child_mode), 0x80125B08, 6);
+        CALL(spawn_selector_child(self, child_selector), 0x80125B08, 6);
         self->companion() = v0;
         return frame.ret(1);
     }
@@ -77,7 +76,7 @@ Answer start_and_await_child() {
 }
 
 }  // namespace
-}  // namespace stage_f_table_steps
+}  // namespace stage_f::table_steps
 
-BODY(stage_f, func_80125AE0, stage_f_table_steps::make_child());
-BODY(stage_f, func_80125B20, stage_f_table_steps::start_and_await_child());
+BODY(stage_f, func_80125AE0, stage_f::table_steps::make_child());
+BODY(stage_f, func_80125B20, stage_f::table_steps::start_and_await_child());

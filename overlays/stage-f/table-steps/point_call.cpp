@@ -4,7 +4,7 @@
 #include "game/services.h"
 #include "game/vector.h"
 
-namespace stage_f_table_steps {
+namespace stage_f::table_steps {
 namespace {
 
 constexpr s32 band_start = 9568, band_length = 2175;
@@ -44,6 +44,6 @@ Answer report_band_point() {
 }
 
 }  // namespace
-}  // namespace stage_f_table_steps
+}  // namespace stage_f::table_steps
 
-BODY(stage_f, func_80125DD8, stage_f_table_steps::report_band_point());
+BODY(stage_f, func_80125DD8, stage_f::table_steps::report_band_point());

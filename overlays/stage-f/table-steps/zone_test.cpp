@@ -2,7 +2,7 @@
 // the two answers that it leaves by.
 #include "game/main_actor.h"
 
-namespace stage_f_table_steps {
+namespace stage_f::table_steps {
 namespace {
 
 constexpr u8 tested_state = 2;
@@ -12,24 +12,19 @@ constexpr Address answer_no = 0x80125DC8, answer_as_found = 0x80125DD0;
 /// 1 when the main actor is in the zone. The offsets wrap at 16 bits before the signed compare, so a negative
 /// allowance never passes.
 Answer main_actor_in_zone() {
-    constexpr Int result{v0}, allowance{a1}, offset{v0};
+    constexpr Int result{v0}, extent{v1}, allowance{a1}, offset{v0};
 
     ROUTINE(0x80125D68, 6) {
         result = 0;
         if (main_actor->state() != tested_state) return leave(answer_as_found);
         BLOCK(0x80125D80, 10);
-        {
-            const u16 extent = u16(main_actor->reach());
-            allowance = main_actor->width();
-            offset = u16(u16(main_actor->x()) - zone_x + extent);
-            if (s32(allowance) + zone_width < s32(offset)) return leave(answer_no);
-        }
+        extent = u16(main_actor->reach());
+        allowance = main_actor->width();
+        offset = u16(u16(main_actor->x()) - zone_x + extent);
+        if (s32(allowance) + zone_width < s32(offset)) return leave(answer_no);
         BLOCK(0x80125DA8, 8);
-        {
-            const u16 extent = u16(main_actor->reach());
-            offset = u16(u16(main_actor->z()) - zone_z + extent);
-            return ret(s32(offset) <= s32(allowance) + zone_depth);
-        }
+        offset = u16(u16(main_actor->z()) - zone_z + u16(extent));
+        return ret(s32(offset) <= s32(allowance) + zone_depth);
     }
 }
 
@@ -48,8 +43,8 @@ Answer unchanged_answer() {
 }
 
 }  // namespace
-}  // namespace stage_f_table_steps
+}  // namespace stage_f::table_steps
 
-BODY(stage_f, func_80125D68, stage_f_table_steps::main_actor_in_zone());
-BODY(stage_f, func_80125DC8, stage_f_table_steps::zero_answer());
-BODY(stage_f, func_80125DD0, stage_f_table_steps::unchanged_answer());
+BODY(stage_f, func_80125D68, stage_f::table_steps::main_actor_in_zone());
+BODY(stage_f, func_80125DC8, stage_f::table_steps::zero_answer());
+BODY(stage_f, func_80125DD0, stage_f::table_steps::unchanged_answer());
