@@ -20,19 +20,20 @@ const Calls set_up_calls = {{basics, self},
                             {motion, self, 23, 0}};
 
 TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
-    play({"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
-         {
-             {"part way, items below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {second, 0}, {life, 1}}},
-             {"part way, ten items", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {second, 1}}},
-             {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {second, 0}}},
-             {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-             {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
-             {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {second, 0}}},
-             {"first task open, items held", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {second, 1}}},
-             {"marked part way, items held", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {second, 1}}},
-             {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {second, 0}}},
-             {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
-         });
+    play(
+        {"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
+        {
+            {"part way, items below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {second, 0}, {life, 1}}},
+            {"part way, ten items", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {second, 1}}},
+            {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {second, 0}}},
+            {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+            {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+            {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {second, 0}}},
+            {"first task open, items held", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {second, 1}}},
+            {"marked part way, items held", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {second, 1}}},
+            {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {second, 0}}},
+            {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
+        });
 }
 
 TEST(WaypointStageActor, SetUpOfTheSecondFormAndItsRetry) {
@@ -65,11 +66,7 @@ TEST(WaypointStageActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
              {"waiting at the hopping stage",
               {stage, 7},
               {},
-              {{submit, with({self.u8(1), 1})},
-               step_script,
-               animate,
-               {hopping_wait, self, with({event, 3})},
-               update},
+              {{submit, with({self.u8(1), 1})}, step_script, animate, {hopping_wait, self, with({event, 3})}, update},
               {{event, 0}, {self.u8(1), 1}}},
              {"waiting at another stage", {stage, 8}, {}, {submit, step_script, animate, {trigger_wait, self}, update}},
              {"playing the stage record", {phase, 1}, {}, {etc, {stage_record_phase, self}, update}},
@@ -80,12 +77,11 @@ TEST(WaypointStageActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
 }
 
 TEST(WaypointStageActor, IdleAndReleasedStates) {
-    play({"stage-f-01", behave, {self}},
-         {
-             {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-f-01", behave, {self}}, {
+                                             {"idle", {life, 2}, {}, {}, only()},
+                                             {"released", {life, 3}, {}, {{release, self}}, only()},
+                                             {"beyond", {life, 4}, {}, {}, only()},
+                                         });
 }
 
 TEST(WaypointStageActor, ShortPhasesWaitForTheRecordToPlay) {
@@ -95,11 +91,10 @@ TEST(WaypointStageActor, ShortPhasesWaitForTheRecordToPlay) {
              {"still playing", {status, 4}, {}, {}, only()},
              {"played", {status, 255}, {}, {{install, self, 0x80135000}}, {{self.u8(0x70), 1}, {phase, 2}}},
          });
-    play({"stage-f-01", reply_phase, {self}, {phase, 3}},
-         {
-             {"still playing", {status, 6}, {}, {}, only()},
-             {"played", {status, 255}, {}, {}, only({phase, 0})},
-         });
+    play({"stage-f-01", reply_phase, {self}, {phase, 3}}, {
+                                                              {"still playing", {status, 6}, {}, {}, only()},
+                                                              {"played", {status, 255}, {}, {}, only({phase, 0})},
+                                                          });
 }
 
 }  // namespace
