@@ -25,7 +25,7 @@ constexpr Routine take_items = resident_8004D650;
 /// (item number, 1): hands the item that the window test saw to the main actor.
 constexpr Routine give_pending_item = resident_8004D4F4;
 
-/// 3 once, taking the second-visit mark away; 2 without it.
+/// 3 once, taking the second-visit mark away; 2 without it, which the tail returns as the first body left it in v0.
 Answer take_second_visit() {
     constexpr Ref<StagedActor> self{a0};
 
@@ -46,6 +46,7 @@ Answer take_second_visit() {
 }
 
 /// 3 with the stage set to 3 and the first task marked part way once the main actor holds any of the counted item.
+/// The tail finds the base in a1 and the answer in v0, as the first body left them.
 Answer note_items_held() {
     constexpr Ref<StagedActor> self{a0};
     constexpr Ref<ProgressPage> page{a1};
