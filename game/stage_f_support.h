@@ -24,6 +24,10 @@ inline constexpr Routine main_actor_gate_query{0x80130D44};
 inline constexpr Routine begin_main_actor_gated_scene{0x80130DD8};
 /// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
 inline constexpr Routine area_walk{0x8011F190};
+/// (actor): the flags, resource, dimensions and cleared event bytes that most of stage F's actors start with.
+inline constexpr Routine give_actor_basics{0x80120004};
+/// (parent, index): a hopping child at the parent's first point, with the index in its byte +3; 0 when none was free.
+inline constexpr Routine spawn_hopping_child{0x80127358};
 /// (actor, mode): spawns the child of the three-variant actor, or answers 0.
 inline constexpr Routine spawn_roaming_child{0x8012C104};
 /// (parent, selector): a child that runs its own behaviour under that selector and clears it when it is through, or 0.

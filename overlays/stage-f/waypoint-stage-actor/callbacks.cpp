@@ -1,0 +1,218 @@
+// The waypoint-staged actor's callbacks, which its waypoint records run: each tests or moves on the actor's stage or
+// a progress count, and answers 2 or 3 for the record to choose its next entry by (one always answers 1, one a truth
+// value). Four of them end in code kept after an earlier return, which the host enters as a body of its own.
+#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+
+namespace stage_f::waypoint_stage {
+namespace {
+
+/// The progress bytes as the callbacks reach them, from area_number's address in a register.
+struct ProgressPage : Record {
+    FIELD(u8, first_task, 0xC5)
+    FIELD(u8, tally, 0x1BA)
+    FIELD(u8, visit_count, 0x1BF)
+    FIELD(u8, item_count, 0x2BA)
+};
+
+/// The answers that the records branch on.
+enum Reply : u8 { go_on = 1, not_yet = 2, done_now = 3 };
+
+constexpr int counted_item = 118, full_count = 10, notice = 93;
+constexpr u8 tally_goal = 30, visits_for_last_stage = 5;
+constexpr s16 no_pending_item = -1;
+/// (item, count): takes that many of the item from the main actor.
+constexpr Routine take_items = resident_8004D650;
+/// (item number, 1): hands the item that the window test saw to the main actor.
+constexpr Routine give_pending_item = resident_8004D4F4;
+
+/// 3 once, taking the second-visit mark away; 2 without it, which the tail returns as the first body left it in v0.
+Answer take_second_visit() {
+    constexpr Ref<StagedActor> self{a0};
+
+    ROUTINE(0x8012A90C, 4) {
+        v0 = s16(self->second_visit());
+        if (v0 == 0) {
+            v0 = not_yet;
+            goto plain;
+        }
+        v0 = not_yet;
+        BLOCK(0x8012A91C, 3);
+        self->second_visit() = 0;
+        return ret(done_now);
+    plain:
+        BLOCK(0x8012A928, 2);
+        return ret();
+    }
+}
+
+/// 3 with the stage set to 3 and the first task marked part way once the main actor holds any of the counted item.
+/// The tail finds the base in a1 and the answer in v0, as the first body left them.
+Answer note_items_held() {
+    constexpr Ref<StagedActor> self{a0};
+    constexpr Ref<ProgressPage> page{a1};
+
+    ROUTINE(0x8012A930, 6) {
+        v0 = item_count;
+        page = area_number.address;
+        if (v0 != 0) {
+            v0 = done_now;
+            goto held;
+        }
+        v0 = done_now;
+        BLOCK(0x8012A948, 2);
+        return ret(not_yet);
+    held:
+        BLOCK(0x8012A950, 7);
+        page->first_task() = page->first_task() | 0x02;
+        v1 = v0;
+        self->stage() = v1;
+        return ret(done_now);
+    }
+}
+
+/// Hands the counted items over into the tally; 3, with the item stage, once the tally reaches its goal.
+Answer add_items_to_tally() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<StagedActor> self{s1};
+    constexpr Ref<ProgressPage> page{s0};
+
+    ROUTINE(0x8012A96C, 15) {
+        frame.open();
+        self = a0;
+        page = area_number.address;
+        a0 = counted_item;
+        v0 = page->tally();
+        v1 = page->item_count();
+        a1 = page->item_count();
+        page->tally() = v0 + 1 + v1;  // a byte: the tally wraps at 256
+        CALL(take_items(a0, a1), 0x8012A9A8, 5);
+        v0 = not_yet;
+        if (page->tally() < tally_goal) goto leave;
+        BLOCK(0x8012A9BC, 3);
+        self->stage() = Stage::item_stage;
+        v0 = done_now;
+    leave:
+        JOIN(0x8012A9C8, 5);
+        return frame.ret();
+    }
+}
+
+/// 3 while the main actor holds fewer than the full count; else takes the full count, shows the notice and answers 2.
+Answer take_full_count() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8012A9DC, 7) {
+        frame.open();
+        v0 = done_now;
+        if (item_count < full_count) goto leave;
+        BLOCK(0x8012A9F8, 2);
+        CALL(take_items(counted_item, full_count), 0x8012AA00, 3);
+        CALL(show_notice(notice), 0x8012AA0C, 1);
+        v0 = not_yet;
+    leave:
+        JOIN(0x8012AA10, 6);
+        return frame.ret();
+    }
+}
+
+/// Counts a visit; the fifth puts the actor at the last stage, from its first step, and answers 3.
+Answer count_visit() {
+    constexpr Ref<StagedActor> self{a0};
+    constexpr Ref<ProgressPage> page{v0};
+
+    ROUTINE(0x8012AA28, 10) {
+        page = area_number.address;
+        v1 = page->visit_count() + 1;
+        page->visit_count() = v1;
+        v1 = v1 & 0xFF;
+        if (v1 == visits_for_last_stage) {
+            v0 = done_now;
+            goto last_stage;
+        }
+        v0 = done_now;
+        BLOCK(0x8012AA50, 2);
+        return ret(not_yet);
+    last_stage:
+        BLOCK(0x8012AA58, 7);
+        self->flags() = v1 = 2;
+        self->turning() = 0;
+        self->stage() = v1 = Stage::last;
+        self->sub_state() = 0;
+        return ret(done_now);
+    }
+}
+
+/// Gives the main actor the item that the window test kept, once; 3 when there was one.
+Answer give_kept_item() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<StagedActor> self{s1};
+    constexpr Int none{s0};
+
+    ROUTINE(0x8012AAE4, 9) {
+        frame.open();
+        self = a0;
+        a0 = s16(self->pending_item());
+        none = no_pending_item;
+        v0 = not_yet;
+        if (a0 == none) goto leave;
+        BLOCK(0x8012AB08, 2);
+        CALL(give_pending_item(a0, 1), 0x8012AB10, 2);
+        self->pending_item() = none;
+        v0 = done_now;
+    leave:
+        JOIN(0x8012AB18, 5);
+        return frame.ret();
+    }
+}
+
+/// The next step of the last stage.
+Answer next_step() {
+    constexpr Ref<StagedActor> self{a0};
+
+    ROUTINE(0x8012AB2C, 6) {
+        self->sub_state() = self->sub_state() + 1;
+        return ret(go_on);
+    }
+}
+
+/// 1 when the series phase is the one that the installed record marks.
+Answer at_marked_phase() {
+    constexpr Ref<StagedActor> self{a0};
+
+    ROUTINE(0x8012AB44, 6) {
+        v0 = self->series_phase();
+        v1 = self->record_mark();
+        return ret(u32(v0) == u32(v1) ? 1 : 0);
+    }
+}
+
+/// Moves the visit count from five to six, answering 3; any other count stays, answering 2.
+Answer close_visits() {
+    constexpr Ref<ProgressPage> page{a0};
+
+    ROUTINE(0x8012AB5C, 6) {
+        page = area_number.address;
+        v1 = page->visit_count();
+        v0 = v1 + 1;
+        if (v1 == visits_for_last_stage) goto close;
+        BLOCK(0x8012AB74, 2);
+        return ret(not_yet);
+    close:
+        BLOCK(0x8012AB7C, 3);
+        page->visit_count() = v0;
+        return ret(done_now);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::waypoint_stage
+
+BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_second_visit());
+BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_items_held());
+BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_items_to_tally());
+BODY(stage_f, func_8012A9DC, stage_f::waypoint_stage::take_full_count());
+BODY(stage_f, func_8012AA28, stage_f::waypoint_stage::count_visit());
+BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::give_kept_item());
+BODY(stage_f, func_8012AB2C, stage_f::waypoint_stage::next_step());
+BODY(stage_f, func_8012AB44, stage_f::waypoint_stage::at_marked_phase());
+BODY(stage_f, func_8012AB5C, stage_f::waypoint_stage::close_visits());

@@ -1,0 +1,230 @@
+// The waypoint-staged actor's behaviour routine: a set-up that picks the starting stage from the progress bytes, and
+// a frame that runs the state routine of its phase between the resident upkeep calls; with the two short phases.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+
+namespace stage_f::waypoint_stage {
+namespace {
+
+constexpr int model_parts = 15, idle_motion = 23;
+constexpr u16 second_form_reach = 192, second_form_width = 384, second_form_drop = 25, set_up_heading = 3200;
+constexpr u8 second_form_draw_type = 64;
+constexpr Address first_form_parts = 0x80131618, second_form_parts = 0x80131690;
+constexpr Address state_table = 0x800A3CD0;
+constexpr Cell<u32> staged_models = resource_ptr_table[22];
+
+constexpr Routine wait_hopping{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
+    advance_stage{0x8012A520}, play_reply{0x8012A8F0};
+
+/// The stage that the progress bytes call for; item_stage and the first stages may mark a second visit. Its top runs
+/// in the caller's block of 8.
+Answer choose_stage(Ref<StagedActor> self) {
+    constexpr Int first{a0};
+
+    SECTION(0x8012A13C) {
+        self->pending_item() = none_pending;
+        self->second_visit() = 0;
+        first = first_task;
+        if (first != 255) goto first_task_open;
+
+        BLOCK(0x8012A13C, 4);
+        if (item_count == 0) goto no_items;
+        BLOCK(0x8012A14C, 7);
+        self->stage() = Stage::item_stage;
+        if (item_count < 10) return done();
+        BLOCK(0x8012A168, 3);
+        self->second_visit() = 1;
+        return done();
+    no_items:
+        BLOCK(0x8012A174, 4);
+        v0 = Stage::hopping;
+        if (hopper_task != 255) goto some_hoppers_left;
+        BLOCK(0x8012A184, 3);
+        self->stage() = v0;
+        self->countdown() = 0;
+        return done();
+    some_hoppers_left:
+        BLOCK(0x8012A190, 4);
+        v0 = 5;
+        if (visit_count == 0) goto store_late_stage;
+        BLOCK(0x8012A1A0, 1);
+        v0 = 6;
+    store_late_stage:
+        JOIN(0x8012A1A4, 3);
+        self->stage() = v0;
+        return done();
+
+    first_task_open:
+        BLOCK(0x8012A1B0, 3);
+        if (first & 0x02) goto part_way;
+        BLOCK(0x8012A1BC, 5);
+        self->stage() = 0;
+        v0 = 1;
+        if (item_count == 0) return done();
+        BLOCK(0x8012A1D0, 2);
+        self->second_visit() = v0;
+        return done();
+    part_way:
+        BLOCK(0x8012A1D8, 4);
+        v0 = 2;
+        if (item_count == 0) goto no_items_part_way;
+        BLOCK(0x8012A1E8, 4);
+        self->stage() = v0;
+        self->second_visit() = 1;
+        return done();
+    no_items_part_way:
+        BLOCK(0x8012A1F8, 4);
+        v0 = 1;
+        if (tally == 0) goto store_early_stage;
+        BLOCK(0x8012A208, 1);
+        v0 = 3;
+    store_early_stage:
+        JOIN(0x8012A20C, 1);
+        self->stage() = v0;
+        return done();
+    }
+}
+
+/// The behaviour routine, once a frame.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StagedActor> self{s1};
+    constexpr Int life{s0}, phase{v1};
+
+    ROUTINE(0x8012A018, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = 1;
+        if (life == Life::running) goto run;
+        v0 = s32(life) < 2;
+        RUN(0x8012A03C, 0x8012A068, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012A070, 2);
+            CALL(give_actor_basics(self), 0x8012A078, 6);
+            if (!(freed_areas & second_form)) goto first_form;
+            BLOCK(0x8012A090, 13);
+            self->draw_type() = second_form_draw_type;
+            self->reach() = second_form_reach;
+            self->width() = second_form_width;
+            self->y() = u16(self->y()) - second_form_drop;
+            a3 = second_form_parts;
+            goto attach;
+        first_form:
+            BLOCK(0x8012A0C4, 2);
+            a3 = first_form_parts;
+        attach:
+            JOIN(0x8012A0CC, 7);
+            CALL(attach_jointed_model(self, model_parts, staged_models, a3), 0x8012A0E8, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x8012A0F0, 7);
+            self->heading() = set_up_heading;
+            CALL(resident_object_set_state_table(self, stage_f_object_data, state_table), 0x8012A10C, 4);
+            CALL(set_actor_motion(self, idle_motion, 0), 0x8012A11C, 8);
+            RUN(0x8012A13C, 0x8012A20C, choose_stage(self));
+            JOIN(0x8012A210, 5);
+            self->main_state() = self->main_state() + 1;
+            goto leave;
+        }
+        WHEN(Life::released) {
+            goto release;
+        }
+        goto leave;
+
+    run:
+        BLOCK(0x8012A224, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8012A234, 2);
+        CALL(run_script(self), 0x8012A23C, 2);
+        CALL(animate_actor(self), 0x8012A244, 4);
+        phase = self->state();
+        v0 = 1;
+        if (phase == playing_stage_record) goto stage_record;
+        v0 = s32(phase) < 2;
+        RUN(0x8012A254, 0x8012A27C, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(waiting) {
+            BLOCK(0x8012A284, 4);
+            if (self->stage() != Stage::hopping) goto other_stage;
+            BLOCK(0x8012A294, 2);
+            CALL(wait_hopping(self), 0x8012A29C, 2);
+            goto upkeep;
+        other_stage:
+            BLOCK(0x8012A2A4, 2);
+            CALL(wait_for_trigger(self), 0x8012A2AC, 2);
+            goto upkeep;
+        }
+        WHEN(advancing) {
+            goto advance;
+        }
+        WHEN(playing_reply) {
+            goto reply;
+        }
+        goto upkeep;
+    stage_record:
+        BLOCK(0x8012A2B4, 2);
+        CALL(play_stage_record(self), 0x8012A2BC, 2);
+        goto upkeep;
+    advance:
+        BLOCK(0x8012A2C4, 2);
+        CALL(advance_stage(self), 0x8012A2CC, 2);
+        goto upkeep;
+    reply:
+        BLOCK(0x8012A2D4, 2);
+        CALL(play_reply(self), 0x8012A2DC);
+    upkeep:
+        BLOCK(0x8012A2DC, 2);
+        CALL(update_jointed_model(self), 0x8012A2E4, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8012A2EC, 2);
+        CALL(release_actor(self), 0x8012A2F4);
+    leave:
+        BLOCK(0x8012A2F4, 5);
+        return frame.ret();
+    }
+}
+
+/// Phase playing_stage_record: once the record of the trigger has played, installs the current stage's own record.
+Answer play_stage_record_body() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedActor> self{s0};
+
+    ROUTINE(0x8012A894, 8) {
+        frame.open();
+        self = a0;
+        if (self->record_status() != record_played) goto leave;
+        BLOCK(0x8012A8B4, 7);
+        a1 = stage_records[self->stage()];
+        CALL(resident_80040D68(a0, a1), 0x8012A8D0, 4);  // a0 as the routine received it
+        self->script_status() = installing;
+        self->state() = advancing;
+    leave:
+        JOIN(0x8012A8E0, 4);
+        return frame.ret();
+    }
+}
+
+/// Phase playing_reply: waits for the reply record to play out, then waits for a trigger again.
+Answer play_reply_body() {
+    constexpr Ref<StagedActor> self{a0};
+
+    ROUTINE(0x8012A8F0, 4) {
+        if (self->record_status() != record_played) goto leave;
+        BLOCK(0x8012A900, 1);
+        self->state() = waiting;
+    leave:
+        JOIN(0x8012A904, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::waypoint_stage
+
+BODY(stage_f, func_8012A018, stage_f::waypoint_stage::behave());
+BODY(stage_f, func_8012A894, stage_f::waypoint_stage::play_stage_record_body());
+BODY(stage_f, func_8012A8F0, stage_f::waypoint_stage::play_reply_body());

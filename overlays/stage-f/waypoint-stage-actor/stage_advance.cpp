@@ -1,0 +1,145 @@
+// The waypoint-staged actor's phase after a stage's record: once it has played, the stage table moves the stage on.
+// The last stage also runs a step machine of its own, with a child series, and turns the main actor toward the actor.
+#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+
+namespace stage_f::waypoint_stage {
+namespace {
+
+/// The continuation of each stage, and of each step of the last stage from step 1 on; both lie in overlay data.
+constexpr Table<u32> stage_table{0x80109A90}, step_table{0x80109AB8};
+constexpr u32 step_count = 7;
+constexpr u16 hopping_countdown = 60;
+constexpr u8 turning_camera_mode = 8, all_hoppers_taken = 255;
+
+Answer advance_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012A520, 8) {
+        frame.open();
+        self = a0;
+        if (self->record_status() != record_played) goto last_stage_test;
+        BLOCK(0x8012A540, 4);
+        if (self->stage() >= Stage::count) goto stage_moved;
+        BLOCK(0x8012A550, 8);
+        JUMP(stage_table[self->stage()], v0)
+        CASE(0x8012A570, 11) {
+            first_task = first_task | 0x02;
+            ENTRY(0x8012A588, 5);
+            self->stage() = self->stage() + 1;
+            goto stage_moved;
+        }
+        CASE(0x8012A59C, 5) {
+            v0 = Stage::item_stage;
+            if (item_count == 0) goto at_0x8012A5B8;  // on as the hopping stage's choice
+            BLOCK(0x8012A5B0, 2);
+            self->stage() = v0;
+            goto stage_moved;
+        }
+        CASE(0x8012A5B8, 5) {
+            v0 = Stage::hopping;
+            if (hopper_task != all_hoppers_taken) goto hoppers_left;
+            BLOCK(0x8012A5CC, 5);
+            self->stage() = v0;
+            self->countdown() = hopping_countdown;
+            self->sub_state() = HopWait::counting_down;
+            goto stage_moved;
+        hoppers_left:
+            BLOCK(0x8012A5E0, 5);
+            v0 = 5;
+            if (visit_count != 0) goto later_stage;
+            BLOCK(0x8012A5F4, 2);
+            self->stage() = v0;
+            goto stage_moved;
+        later_stage:
+            BLOCK(0x8012A5FC, 3);
+            self->stage() = 6;
+            goto stage_moved;
+        }
+        CASE(0x8012A608, 5) {
+            hopper_present = 1;
+            self->main_state() = Life::released;
+        }
+        ALSO(0x8012A588);
+        ALSO(0x8012A61C);
+        END_JUMP
+    stage_moved:
+        JOIN(0x8012A61C, 1);
+        self->state() = waiting;
+
+    last_stage_test:
+        JOIN(0x8012A620, 5);
+        if (self->stage() != Stage::last) goto leave;
+        BLOCK(0x8012A634, 6);
+        step = self->sub_state() - 1;
+        if (u32(step) >= step_count) goto turn;
+        BLOCK(0x8012A64C, 6);
+        JUMP(step_table[step], v0)
+        CASE(0x8012A664, 8) {
+            self->turning() = 1;
+            self->sub_state() = self->sub_state() + 1;
+            camera->mode() = turning_camera_mode;
+            goto turn;
+        }
+        CASE(0x8012A684, 15) {
+            self->countdown() = children_per_series;
+            self->next_child_in() = 0;
+            self->series_phase() = SeriesPhase::started;
+            self->sub_state() = self->sub_state() + 1;
+            ENTRY(0x8012A6A4, 7);
+            if (s16(--self->next_child_in()) > 0) goto turn;
+            BLOCK(0x8012A6C0, 3);
+            CALL(spawn_hopping_child(self, u8(self->countdown())), 0x8012A6CC, 3);
+            if (u16(v0) != 0) goto child_made;
+            BLOCK(0x8012A6D8, 2);
+            self->next_child_in() = 0;
+            goto turn;
+        child_made:
+            BLOCK(0x8012A6E0, 7);
+            if (--self->countdown() == 0) goto series_complete;
+            BLOCK(0x8012A6FC, 2);
+            self->next_child_in() = child_interval;
+            goto turn;
+        series_complete:
+            BLOCK(0x8012A704, 3);
+            self->series_phase() = SeriesPhase::complete;
+            self->sub_state() = self->sub_state() + 1;
+            goto turn;
+        }
+        CASE(0x8012A710, 11) {
+            self->countdown() = children_per_series;
+            self->series_phase() = SeriesPhase::cut_short;
+            self->sub_state() = self->sub_state() + 1;
+            ENTRY(0x8012A72C, 4);
+            if (s16(self->countdown()) != 0) goto turn;
+            BLOCK(0x8012A73C, 4);
+            self->series_phase() = SeriesPhase::closing;
+            self->sub_state() = self->sub_state() + 1;
+        }
+        ALSO(0x8012A6A4);
+        ALSO(0x8012A72C);
+        ALSO(0x8012A74C);
+        END_JUMP
+
+    turn:
+        JOIN(0x8012A74C, 4);
+        if (self->turning() == 0) goto leave;
+        BLOCK(0x8012A75C, 2);
+        CALL(resident_8006CBA8(self + 0x2C), 0x8012A764, 9);
+        a0 = ref_position->z();
+        v1 = self->z();
+        a1 = self->x();
+        v0 = ref_position->x();
+        CALL(resident_atan2(a0 - v1, a1 - v0), 0x8012A788, 3);
+        main_actor->heading() = v0 & 0xFFF;
+    leave:
+        JOIN(0x8012A794, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::waypoint_stage
+
+BODY(stage_f, func_8012A520, stage_f::waypoint_stage::advance_stage());

@@ -1,0 +1,228 @@
+// How the waypoint-staged actor waits at the start of a stage: at the hopping stage it counts down and sends out a
+// series of hopping children until it is touched; at the others it waits to be touched or to be handed the item it
+// waits for. Either way the gate then chooses which waypoint record it plays.
+#include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
+
+namespace stage_f::waypoint_stage {
+namespace {
+
+constexpr int scene_lock = 1, scene_mode = 1, touched_motion = 23, series_motion = 41, motion_blend = 4;
+constexpr Address hopping_shut_reply = 0x801360C4, hopping_open_record = 0x80135C34;
+constexpr Address shut_reply = 0x801360BC, item_record = 0x80135BCC, touch_record = 0x80135C2C;
+constexpr u8 item_waiting = 1;                               // in item_use_state
+constexpr u8 first_window_item = 64, past_window_item = 69;  // item_use_number values that the window test takes
+constexpr Routine window_test{0x8012AA74};
+/// (actor, item number): the record of the item that the actor is handed, or 0.
+constexpr Routine find_handed_item = resident_8006FB0C;
+
+/// The hopping stage's wait: the countdown to a series, the series of children, and the touch that ends the wait.
+Answer wait_hopping() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StagedActor> self{s0};
+    constexpr Int sub{v1};
+
+    ROUTINE(0x8012A308, 9) {
+        frame.open();
+        self = a0;
+        sub = self->sub_state();
+        if (sub == HopWait::sending) goto sending;
+        BLOCK(0x8012A32C, 2);
+        if (s32(sub) >= 2) goto above_sending;
+        BLOCK(0x8012A334, 2);
+        if (sub == HopWait::counting_down) goto counting_down;
+        BLOCK(0x8012A33C, 2);
+        goto leave;
+    above_sending:
+        BLOCK(0x8012A344, 2);
+        if (sub == HopWait::draining) goto draining;
+        BLOCK(0x8012A34C, 2);
+        if (sub != HopWait::triggered) goto leave;
+        BLOCK(0x8012A354, 1);
+        self->event() = trigger_touch;
+
+    counting_down:
+        JOIN(0x8012A358, 4);
+        if (self->event() != trigger_touch) goto count_down;
+        BLOCK(0x8012A368, 5);
+        if (object_gate_byte != 0) goto scene_running;
+        BLOCK(0x8012A37C, 3);
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8012A388, 2);
+        goto ask_gate;
+    scene_running:
+        BLOCK(0x8012A390, 3);
+        CALL(change_actor_motion(self, touched_motion, motion_blend), 0x8012A39C);
+    ask_gate:
+        BLOCK(0x8012A39C, 2);
+        CALL(gate_query(), 0x8012A3A4, 2);
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x8012A3AC, 3);
+        CALL(start_actor_script(self, hopping_shut_reply), 0x8012A3B8, 5);
+        self->script_status() = installing;
+        self->state() = playing_reply;
+        goto leave;
+    gate_open:
+        BLOCK(0x8012A3CC, 3);
+        CALL(start_actor_script(self, hopping_open_record), 0x8012A3D8, 4);
+        self->script_status() = installing;
+        self->state() = playing_stage_record;
+        goto leave;
+
+    count_down:
+        BLOCK(0x8012A3E8, 7);
+        if (s16(--self->countdown()) > 0) goto leave;
+        BLOCK(0x8012A404, 3);
+        CALL(change_actor_motion(self, series_motion, motion_blend), 0x8012A410, 11);
+        self->countdown() = children_per_series;
+        self->series_done() = 0;
+        self->next_child_in() = 0;
+        self->series_phase() = SeriesPhase::started;
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    sending:
+        BLOCK(0x8012A43C, 4);
+        if (self->series_done() != 0) goto touch_test;
+        BLOCK(0x8012A44C, 4);
+        if (s16(--self->next_child_in()) > 0) goto touch_test;
+        BLOCK(0x8012A45C, 4);
+        CALL(spawn_hopping_child(self, u8(self->countdown())), 0x8012A46C, 3);
+        if (u16(v0) != 0) goto child_made;
+        BLOCK(0x8012A478, 2);
+        self->next_child_in() = 0;
+        goto touch_test;
+    child_made:
+        BLOCK(0x8012A480, 7);
+        if (--self->countdown() == 0) goto series_complete;
+        BLOCK(0x8012A49C, 2);
+        self->next_child_in() = child_interval;
+        goto touch_test;
+    series_complete:
+        BLOCK(0x8012A4A4, 5);
+        self->series_phase() = SeriesPhase::complete;
+        self->series_done() = self->series_done() + 1;
+    touch_test:
+        JOIN(0x8012A4B8, 4);
+        if (self->event() != trigger_touch) goto leave;
+        BLOCK(0x8012A4C8, 2);
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8012A4D0, 9);
+        // The count of children still to make becomes the count of those made.
+        v1 = self->sub_state();
+        a0 = self->countdown();
+        self->series_phase() = SeriesPhase::cut_short;
+        self->sub_state() = v1 + 1;
+        self->countdown() = children_per_series - a0;
+        goto leave;
+
+    draining:
+        BLOCK(0x8012A4F4, 4);
+        if (s16(self->countdown()) != 0) goto leave;
+        BLOCK(0x8012A504, 2);
+        self->series_phase() = SeriesPhase::idle;
+        self->sub_state() = HopWait::triggered;
+    leave:
+        JOIN(0x8012A50C, 5);
+        return frame.ret();
+    }
+}
+
+/// The other stages' wait: a touch, or the item of the window handed over while the gate is open.
+Answer wait_for_trigger() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StagedActor> self{s0};
+    constexpr Int by_item{s1}, trigger{v1};
+
+    ROUTINE(0x8012A7A4, 9) {
+        frame.open();
+        self = a0;
+        trigger = self->event();
+        by_item = 0;
+        if (trigger == trigger_item) goto item_trigger;
+        BLOCK(0x8012A7C8, 3);
+        if (trigger != trigger_touch) goto leave;
+        BLOCK(0x8012A7D4, 2);
+        goto ask_gate;
+
+    item_trigger:
+        BLOCK(0x8012A7DC, 6);
+        by_item = progress_flags;
+        if (item_use_state != item_waiting) goto leave;
+        BLOCK(0x8012A7F4, 2);
+        CALL(window_test(self), 0x8012A7FC, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8012A804, 3);
+        CALL(find_handed_item(self, item_use_number), 0x8012A810, 3);
+        handled_object_ptr = v0;
+        by_item = 1;
+        if (v0 == 0) goto ask_gate;
+        BLOCK(0x8012A81C, 1);
+        v0.as<Actor>()->selector() = 0;
+
+    ask_gate:
+        JOIN(0x8012A820, 2);
+        CALL(gate_query(), 0x8012A828, 2);
+        if (v0 != 0) goto gate_open;
+        BLOCK(0x8012A830, 3);
+        CALL(start_actor_script(self, shut_reply), 0x8012A83C, 5);
+        self->script_status() = installing;
+        self->state() = playing_reply;
+        goto leave;
+    gate_open:
+        BLOCK(0x8012A850, 2);
+        if (by_item != 0) goto item_record_chosen;
+        BLOCK(0x8012A858, 2);
+        a1 = touch_record;
+        goto install;
+    item_record_chosen:
+        BLOCK(0x8012A860, 1);
+        a1 = item_record;
+    install:
+        JOIN(0x8012A864, 4);
+        CALL(start_actor_script(self, a1), 0x8012A874, 3);
+        self->script_status() = installing;
+        self->state() = playing_stage_record;
+    leave:
+        JOIN(0x8012A880, 5);
+        return frame.ret();
+    }
+}
+
+/// Nonzero while item_use_number lies in the window that the actor waits for, which it keeps in pending_item; an open
+/// gate then takes the actor to the item-taken stage.
+Answer test_item_window() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedActor> self{s0};
+    constexpr Int item{v1};
+
+    ROUTINE(0x8012AA74, 10) {
+        frame.open();
+        self = a0;
+        item = item_use_number;
+        if (!(s32(item) < past_window_item)) goto closed;
+        BLOCK(0x8012AA9C, 2);
+        if (s32(item) < first_window_item) goto closed;
+        BLOCK(0x8012AAA4, 4);
+        self->pending_item() = item_use_number;
+        CALL(gate_query(), 0x8012AAB4, 2);
+        if (v0 == 0) goto open;
+        BLOCK(0x8012AABC, 1);
+        self->stage() = Stage::item_taken;
+    open:
+        JOIN(0x8012AAC0, 2);
+        v0 = 1;
+        goto leave;
+    closed:
+        BLOCK(0x8012AAC8, 3);
+        self->pending_item() = none_pending;
+        v0 = 0;
+    leave:
+        JOIN(0x8012AAD4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::waypoint_stage
+
+BODY(stage_f, func_8012A308, stage_f::waypoint_stage::wait_hopping());
+BODY(stage_f, func_8012A7A4, stage_f::waypoint_stage::wait_for_trigger());
+BODY(stage_f, func_8012AA74, stage_f::waypoint_stage::test_item_window());

@@ -1,0 +1,64 @@
+// Stage F's waypoint-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
+// plays the waypoint records of that stage one after the other, and moves the stage on. One stage sends out a series
+// of hopping children first; the last one also turns the main actor toward it.
+#pragma once
+
+#include "game/actor.h"
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f::waypoint_stage {
+
+struct StagedActor : Actor {
+    FIELD(u8, series_done, 0x07)     // the child series of the hopping stage has run through
+    FIELD(u16, countdown, 0x40)      // frames before a child series; children still to make during one
+    FIELD(u16, next_child_in, 0x42)  // frames to the next child of a series
+    FIELD(u8, stage, 0x5E)           // Stage
+    FIELD(u8, turning, 0x5F)         // nonzero: at the last stage the main actor is turned toward this actor
+    FIELD(u16, pending_item, 0x60)   // the item number that the window test saw, or 0xFFFF
+    FIELD(u16, second_visit, 0x62)   // 1: the stage's first trigger takes the other answer
+    FIELD(u8, record_status, 0x71)   // written by the waypoint player: 255 once the installed record has played
+    FIELD(s16, record_mark, 0x72)    // the installed waypoint record's halfword +2
+    FIELD(u8, series_phase, 0xBF)    // SeriesPhase
+};
+
+/// Values of StagedActor::stage that the routines name; the set-up chooses 0 to 7.
+struct Stage {
+    enum : u8 { item_stage = 4, hopping = 7, item_taken = 8, last = 9, count = 10 };
+};
+
+/// Values of Actor::state: which of the state routines runs.
+enum Phase : u8 { waiting, playing_stage_record, advancing, playing_reply };
+
+/// Values of StagedActor::series_phase.
+struct SeriesPhase {
+    enum : u8 { idle, started, complete, cut_short, closing };
+};
+
+/// Values of Actor::sub_state while the hopping stage waits.
+struct HopWait {
+    enum : u8 { counting_down, sending, draining, triggered = 255 };
+};
+
+inline constexpr u8 record_played = 255;
+inline constexpr u8 trigger_item = 2, trigger_touch = 3;  // in Actor::event
+inline constexpr u8 installing = 1;                       // Actor::script_status right after a record is installed
+inline constexpr u8 children_per_series = 5;
+inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
+inline constexpr u16 second_form = 0x0080;  // in freed_areas
+
+/// Progress bytes that the stage choice and the callbacks read. The code reaches them from area_number's address.
+inline constexpr Cell<u8> first_task{0x800BF935};   // 255 once done; bit 1 set part way
+inline constexpr Cell<u8> item_count{0x800BFB2A};   // ten or more completes the item stage
+inline constexpr Cell<u8> tally{0x800BFA2A};        // grows by one plus item_count at each call of the tally step
+inline constexpr Cell<u8> visit_count{0x800BFA2F};  // five visits lead to the last stage
+
+/// The stage record table: the waypoint record of each stage.
+inline constexpr Table<u32> stage_records{0x80136154};
+
+}  // namespace stage_f::waypoint_stage

@@ -1,0 +1,77 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address take_items = 0x8004D650, notice = 0x8004ED94, give_item = 0x8004D4F4;
+constexpr Place stage = self.u8(0x5E), second = self.u16(0x62), pending = self.u16(0x60), sub = self.u8(6);
+constexpr Place first_task = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), items = mem.u8(0x800BFB2A),
+                visits = mem.u8(0x800BFA2F);
+
+TEST(WaypointStageCallbacks, OneShotMarks) {
+    play({"stage-f-01", 0x8012A90C, {self}},
+         {
+             {"no second visit", {}, {}, {}, only(), 2},
+             {"second visit, taken once", {second, 0x8000}, {}, {}, only({second, 0}), 3},
+         });
+    play({"stage-f-01", 0x8012AAE4, {self}},
+         {
+             {"nothing kept", {pending, 0xFFFF}, {}, {}, only(), 2},
+             {"an item kept", {pending, 0xFFFE}, {}, {{give_item, -2, 1}}, only({pending, 0xFFFF}), 3},
+         });
+}
+
+TEST(WaypointStageCallbacks, ItemCounts) {
+    play({"stage-f-01", 0x8012A930, {self}, {first_task, 0x41}},
+         {
+             {"none held", {}, {}, {}, only(), 2},
+             {"held", {items, 1}, {}, {}, only({{first_task, 0x43}, {stage, 3}}), 3},
+         });
+    play({"stage-f-01", 0x8012A96C, {self}, {items, 10}},
+         {
+             {"short of the goal", {tally, 18}, {}, {{take_items, 118, 10, with({tally, 29})}}, only({tally, 29}), 2},
+             {"goal reached", {tally, 19}, {}, {take_items}, only({{tally, 30}, {stage, 4}}), 3},
+             {"the byte wraps", {tally, 250}, {}, {take_items}, only({tally, 5}), 2},
+         });
+    play({"stage-f-01", 0x8012A9DC, {self}},
+         {
+             {"nine held", {items, 9}, {}, {}, only(), 3},
+             {"ten held", {items, 10}, {}, {{take_items, 118, 10}, {notice, 93, 65}}, only(), 2},
+         });
+}
+
+TEST(WaypointStageCallbacks, VisitCount) {
+    const Values busy = {{self.u8(0), 1}, {self.u8(0x5F), 1}, {stage, 4}, {sub, 7}};
+    play({"stage-f-01", 0x8012AA28, {self}, busy},
+         {
+             {"fourth", {visits, 3}, {}, {}, only({visits, 4}), 2},
+             {"fifth: the last stage",
+              {visits, 4},
+              {},
+              {},
+              only({{visits, 5}, {self.u8(0), 2}, {self.u8(0x5F), 0}, {stage, 9}, {sub, 0}}),
+              3},
+             {"sixth", {visits, 5}, {}, {}, only({visits, 6}), 2},
+             {"wraps", {visits, 255}, {}, {}, only({visits, 0}), 2},
+         });
+    play({"stage-f-01", 0x8012AB5C, {self}},
+         {
+             {"four stays", {visits, 4}, {}, {}, only(), 2},
+             {"five to six", {visits, 5}, {}, {}, {{visits, 6}, {a0, 0x800BF870}}, 3},
+         });
+}
+
+TEST(WaypointStageCallbacks, StepAndPhaseMark) {
+    play({"stage-f-01", 0x8012AB2C, {self}, {sub, 2}}, {{"next step", {}, {}, {}, only({sub, 3}), 1}});
+    play({"stage-f-01", 0x8012AB44, {self}},
+         {
+             {"equal", {{self.u8(0xBF), 3}, {self.u16(0x72), 3}}, {}, {}, only(), 1},
+             {"differ", {{self.u8(0xBF), 3}, {self.u16(0x72), 4}}, {}, {}, only(), 0},
+             {"a halfword of -1 never matches", {{self.u8(0xBF), 255}, {self.u16(0x72), 0xFFFF}}, {}, {}, only(), 0},
+             {"255 matches", {{self.u8(0xBF), 255}, {self.u16(0x72), 255}}, {}, {}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

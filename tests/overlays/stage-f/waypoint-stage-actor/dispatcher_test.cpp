@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address behave = 0x8012A018, stage_record_phase = 0x8012A894, reply_phase = 0x8012A8F0;
+constexpr Address basics = 0x80120004, attach = 0x800519E0, set_table = 0x80040CDC, motion = 0x80041718;
+constexpr Address submit = 0x80077E7C, step_script = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624, install = 0x80040D68;
+constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
+constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), second = self.u16(0x62),
+                event = self.u8(0x2B), status = self.u8(0x71);
+constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
+                p5 = mem.u8(0x800BFA2A), freed = mem.u16(0x800BFE56), models = mem.u32(0x800ECFB0);
+
+const Calls set_up_calls = {{basics, self},
+                            {attach, self, 15, 0x5A5A, 0x80131618},
+                            {set_table, self, 0x8014005C, 0x800A3CD0},
+                            {motion, self, 23, 0}};
+
+TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
+    play(
+        {"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
+        {
+            {"part way, items below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {second, 0}, {life, 1}}},
+            {"part way, ten items", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {second, 1}}},
+            {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {second, 0}}},
+            {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+            {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+            {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {second, 0}}},
+            {"first task open, items held", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {second, 1}}},
+            {"marked part way, items held", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {second, 1}}},
+            {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {second, 0}}},
+            {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
+        });
+}
+
+TEST(WaypointStageActor, SetUpOfTheSecondFormAndItsRetry) {
+    const Values start = {{self.u16(0x32), 100}, {self.u16(0x60), 5}};
+    play({"stage-f-01", behave, {self}, start + Values{{freed, 0x80}, {p1, 255}, {p2, 1}}},
+         {
+             {"set up",
+              {},
+              {},
+              {basics, {attach, self, 15, any, 0x80131690}, set_table, motion},
+              {{self.u8(0x0B), 64},
+               {self.u16(0x80), 192},
+               {self.u16(0x82), 384},
+               {self.u16(0x32), 75},
+               {self.u16(0x56), 3200},
+               {self.u16(0x60), 0xFFFF},
+               {life, 1}}},
+             {"no part records: the whole set-up again next frame",
+              {},
+              {attach, 1},
+              {basics, attach},
+              only({{self.u8(0x0B), 64}, {self.u16(0x80), 192}, {self.u16(0x82), 384}, {self.u16(0x32), 75}})},
+         });
+}
+
+TEST(WaypointStageActor, RunFrameCallsThePhaseRoutineBetweenTheUpkeep) {
+    const Values running = {{life, 1}, {event, 3}};
+    play({"stage-f-01", behave, {self}, running},
+         {
+             {"waiting at the hopping stage",
+              {stage, 7},
+              {},
+              {{submit, with({self.u8(1), 1})}, step_script, animate, {hopping_wait, self, with({event, 3})}, update},
+              {{event, 0}, {self.u8(1), 1}}},
+             {"waiting at another stage", {stage, 8}, {}, {submit, step_script, animate, {trigger_wait, self}, update}},
+             {"playing the stage record", {phase, 1}, {}, {etc, {stage_record_phase, self}, update}},
+             {"advancing", {phase, 2}, {}, {etc, {advance, self}, update}},
+             {"playing the reply", {phase, 3}, {}, {etc, {reply_phase, self}, update}},
+             {"no phase routine", {phase, 4}, {}, {submit, step_script, animate, update}, {{event, 0}}},
+         });
+}
+
+TEST(WaypointStageActor, IdleAndReleasedStates) {
+    play({"stage-f-01", behave, {self}}, {
+                                             {"idle", {life, 2}, {}, {}, only()},
+                                             {"released", {life, 3}, {}, {{release, self}}, only()},
+                                             {"beyond", {life, 4}, {}, {}, only()},
+                                         });
+}
+
+TEST(WaypointStageActor, ShortPhasesWaitForTheRecordToPlay) {
+    const Values table = {{mem.u32(0x80136154 + 4 * 6), 0x80135000}, {stage, 6}};
+    play({"stage-f-01", stage_record_phase, {self}, table},
+         {
+             {"still playing", {status, 4}, {}, {}, only()},
+             {"played", {status, 255}, {}, {{install, self, 0x80135000}}, {{self.u8(0x70), 1}, {phase, 2}}},
+         });
+    play({"stage-f-01", reply_phase, {self}, {phase, 3}}, {
+                                                              {"still playing", {status, 6}, {}, {}, only()},
+                                                              {"played", {status, 255}, {}, {}, only({phase, 0})},
+                                                          });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,80 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address advance = 0x8012A520, spawn = 0x80127358, focus = 0x8006CBA8, atan2 = 0x80085690;
+constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), stage = self.u8(0x5E), turning = self.u8(0x5F),
+                status = self.u8(0x71), children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF);
+constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F);
+
+// The two tables as the overlay's data might hold them: each stage or step names one continuation.
+const Values stage_table = {mem.u32(0x80109A90),
+                            {0x8012A570, 0x8012A588, 0x8012A59C, 0x8012A5B8, 0x8012A608, 0x8012A61C, 0x8012A588,
+                             0x8012A588, 0x8012A61C, 0x801F0000}};
+const Values step_table = {mem.u32(0x80109AB8),
+                           {0x8012A664, 0x8012A684, 0x8012A6A4, 0x8012A710, 0x8012A72C, 0x8012A74C, 0x8012A74C}};
+
+TEST(WaypointStageActor, PlayedRecordMovesTheStageOnThroughTheTable) {
+    const Values played = stage_table + Values{{status, 255}, {phase, 2}};
+    play({"stage-f-01", advance, {self}, played},
+         {
+             {"marks the first task part way", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {phase, 0}})},
+             {"one on", {stage, 1}, {}, {}, only({{stage, 2}, {phase, 0}})},
+             {"items held", {{stage, 2}, {p2, 1}}, {}, {}, only({{stage, 4}, {phase, 0}})},
+             {"no items, all hoppers taken",
+              {{stage, 2}, {p3, 255}},
+              {},
+              {},
+              only({{stage, 7}, {children, 60}, {sub, 0}, {phase, 0}})},
+             {"hoppers left", {{stage, 3}, {sub, 9}}, {}, {}, only({{stage, 5}, {phase, 0}})},
+             {"hoppers left, visited", {{stage, 3}, {p4, 2}}, {}, {}, only({{stage, 6}, {phase, 0}})},
+             {"the end", {stage, 4}, {}, {}, only({{mem.u8(0x800BF9D4), 1}, {life, 3}, {phase, 0}})},
+             {"no change", {stage, 5}, {}, {}, only({phase, 0})},
+             {"beyond the table", {stage, 10}, {}, {}, only({phase, 0})},
+             {.name = "a word of no continuation", .given = {stage, 9}, .exit = 0x801F0000},
+             {"record still playing", {{status, 4}, {stage, 1}}, {}, {}, only()},
+         });
+}
+
+TEST(WaypointStageActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
+    const Values last = step_table
+                        + Values{{stage, 9},
+                                 {self.u16(0x2E), 100},
+                                 {self.u16(0x36), 300},
+                                 {mem.s16(0x1F800160), 40},
+                                 {mem.s16(0x1F800164), 500}};
+    const Calls turn = {{focus, self + 0x2C}, {atan2, 200, 60}};
+    play({"stage-f-01", advance, {self}, last},
+         {
+             {"no step", {sub, 0}, {}, {}, only()},
+             {"turn begins",
+              {sub, 1},
+              {atan2, 0x1234},
+              turn,
+              only({{turning, 1}, {sub, 2}, {mem.u8(0x800E806C), 8}, {mem.u16(0x800E7ED6), 0x234}})},
+             {"series start asks at once",
+              {sub, 2},
+              {spawn, 1},
+              {{spawn, self, 5}},
+              only({{children, 4}, {next_in, 16}, {marker, 1}, {sub, 3}})},
+             {"no child free", {{sub, 3}, {children, 2}}, {spawn, 0}, {{spawn, self, 2}}, only({next_in, 0})},
+             {"the last child",
+              {{sub, 3}, {children, 1}, {next_in, 1}},
+              {spawn, 1},
+              {spawn},
+              only({{children, 0}, {next_in, 0}, {marker, 2}, {sub, 4}})},
+             {"closing begins and waits", {sub, 4}, {}, {}, only({{children, 5}, {marker, 3}, {sub, 5}})},
+             {"closing ends", {{sub, 5}, {marker, 3}}, {}, {}, only({{marker, 4}, {sub, 6}})},
+             {"turning with no step", {{sub, 8}, {turning, 1}}, {atan2, 0xF001}, turn, only({mem.u16(0x800E7ED6), 1})},
+             {"record played first: stage 8 leaves the last stage",
+              stage_table + Values{{status, 255}, {stage, 8}, {sub, 1}},
+              {},
+              {},
+              only({phase, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test

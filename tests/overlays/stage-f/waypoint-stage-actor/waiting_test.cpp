@@ -1,0 +1,119 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), handed = record(1);
+constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
+constexpr Address scene = 0x80042354, motion = 0x80041768, gate = 0x80130CF8, install = 0x80040D68, spawn = 0x80127358,
+                  find_item = 0x8006FB0C;
+constexpr Place phase = self.u8(5), sub = self.u8(6), done = self.u8(7), event = self.u8(0x2B),
+                children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
+constexpr Place gate_byte = mem.u8(0x1F800137), item_state = mem.u8(0x800BF80A), item = mem.u8(0x800BF80B);
+
+TEST(WaypointStageActor, HoppingStageCountsDownThenStartsASeries) {
+    play({"stage-f-01", hopping_wait, {self}},
+         {
+             {"counting", {children, 3}, {}, {}, only({children, 2})},
+             {.name = "from the set-up's 0 at once",
+              .given = {children, 0},
+              .calls = {{motion, self, 41, 4}},
+              .stores = {{children, 0xFFFF}, {children, 5}, {done, 0}, {next_in, 0}, {marker, 1}, {sub, 1}}},
+             {"another sub-state does nothing", {sub, 3}, {}, {}, only()},
+         });
+}
+
+TEST(WaypointStageActor, TouchInstallsTheRecordThatTheGateChooses) {
+    const Values touched = {event, 3};
+    play({"stage-f-01", hopping_wait, {self}, touched}, {
+                                                            {"gate shut, no scene",
+                                                             {},
+                                                             {},
+                                                             {{scene, 1, 1}, gate, {install, self, 0x801360C4}},
+                                                             only({{script, 1}, {phase, 3}})},
+                                                            {"gate open during a scene",
+                                                             {gate_byte, 1},
+                                                             {gate, 1},
+                                                             {{motion, self, 23, 4}, gate, {install, self, 0x80135C34}},
+                                                             only({{script, 1}, {phase, 1}})},
+                                                            {"triggered sub-state touches itself",
+                                                             {{event, 0}, {sub, 255}},
+                                                             {},
+                                                             {scene, gate, install},
+                                                             only({{event, 3}, {script, 1}, {phase, 3}})},
+                                                        });
+}
+
+TEST(WaypointStageActor, HoppingSeriesSendsFiveChildrenSixteenFramesApart) {
+    const Values sending = {{sub, 1}, {children, 5}};
+    play({"stage-f-01", hopping_wait, {self}, sending},
+         {
+             {"first request", {next_in, 0}, {spawn, 1}, {{spawn, self, 5}}, only({{children, 4}, {next_in, 16}})},
+             {"no record free", {next_in, 0}, {spawn, 0x10000}, {spawn}, only({{next_in, 0}})},
+             {"between children", {next_in, 9}, {}, {}, only({next_in, 8})},
+             {"the last child",
+              {{children, 1}, {next_in, 1}},
+              {spawn, 1},
+              {{spawn, self, 1}},
+              only({{children, 0}, {next_in, 0}, {marker, 2}, {done, 1}})},
+             {"series over", {done, 1}, {}, {}, only()},
+             {"touch after two children",
+              {{children, 3}, {next_in, 5}, {event, 3}},
+              {},
+              {{scene, 1, 1}},
+              only({{next_in, 4}, {marker, 3}, {sub, 2}, {children, 2}})},
+         });
+}
+
+TEST(WaypointStageActor, DrainingWaitsForTheCountToEmpty) {
+    play({"stage-f-01", hopping_wait, {self}, {sub, 2}},
+         {
+             {"children left", {children, 2}, {}, {}, only()},
+             {"empty", {marker, 3}, {}, {}, only({{marker, 0}, {sub, 255}})},
+         });
+}
+
+TEST(WaypointStageActor, OtherStagesWaitForATouchOrTheItem) {
+    const Values item_ready = {{event, 2}, {item_state, 1}, {item, 66}};
+    play({"stage-f-01", trigger_wait, {self}},
+         {
+             {"nothing", {event, 1}, {}, {}, only()},
+             {"touched, gate shut",
+              {event, 3},
+              {},
+              {gate, {install, self, 0x801360BC}},
+              only({{script, 1}, {phase, 3}})},
+             {"touched, gate open",
+              {event, 3},
+              {gate, 1},
+              {gate, {install, self, 0x80135C2C}},
+              only({{script, 1}, {phase, 1}})},
+             {"item without its use", {{event, 2}, {item, 66}}, {}, {}, only()},
+             {"item outside the window", item_ready + Values{item, 69}, {}, {{window_test, self}}, only()},
+             {"item handed, gate shut",
+              item_ready,
+              {{window_test, 1}, {find_item, handed}},
+              {window_test, {find_item, self, 66}, gate, {install, self, 0x801360BC}},
+              only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {phase, 3}})},
+             {"item handed, gate open, no record",
+              item_ready,
+              {{window_test, 1}, {gate, 1}},
+              {window_test, find_item, gate, {install, self, 0x80135BCC}},
+              only({{mem.u32(0x800BF844), 0}, {script, 1}, {phase, 1}})},
+         });
+}
+
+TEST(WaypointStageActor, ItemWindowRunsFromSixtyFourToSixtyEight) {
+    const Values filled = {{self.u16(0x60), 7}, {self.u8(0x5E), 2}};
+    play({"stage-f-01", window_test, {self}, filled},
+         {
+             {"63", {item, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"64", {item, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
+             {"68, gate open", {item, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
+             {"69", {item, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"200", {item, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
