@@ -28,8 +28,8 @@ struct StepActor : Actor {
 // ---- the motion set by the argument ----
 
 /// Bit 15 of the argument picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
-constexpr Address raised_motion_tables = 0x80017FE8, plain_motion_tables = stage_f_object_data;
-constexpr Cell<u32> raised_resource = resource_ptr_table[4], plain_resource = resource_ptr_table[14];
+constexpr Address set_bit_tables = common_motions, clear_bit_tables = stage_f_object_data;
+constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
 constexpr u16 motion_mask = 0x7FFF;
 
 /// Sets the motion that the entry's argument names, with the table and the resource that bit 15 of it picks.
@@ -41,16 +41,16 @@ Answer set_argument_motion() {
     ROUTINE(0x80128DA0, 6) {
         frame.open();
         a2 = 0;
-        if (self->script_argument()[0] < 0) goto raised;
+        if (self->script_argument()[0] < 0) goto bit_set;
         BLOCK(0x80128DB8, 6);
-        table = plain_motion_tables;
-        resource = plain_resource;
+        table = clear_bit_tables;
+        resource = clear_bit_resource;
         goto store;
 
-    raised:
+    bit_set:
         BLOCK(0x80128DD0, 4);
-        table = raised_motion_tables;
-        resource = raised_resource;
+        table = set_bit_tables;
+        resource = set_bit_resource;
     store:
         JOIN(0x80128DE0, 5);
         self->motion_tables() = table;
