@@ -1,19 +1,19 @@
 // The four-routine actor's behaviour routine: it sets the actor up once the stretch allows it, chooses the routine by
 // the progress of play, and then runs that routine on every frame.
 #include "game/compare_tree.h"
+#include "game/variant_actor.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
 
 namespace stage_f_four_routine {
 namespace {
 
 using section::pass_short_tree_of_four;
+using stage_f_variant::event_sequence_task;
 
 struct State {
     enum : u8 { set_up, running, idle, released };
 };
 
-constexpr Cell<u8> set_up_task{0x800BF8D9};     // the actor appears once it is task_done
-constexpr Cell<u8> placement_task{0x800BF8DC};  // 0: the first routine; task_done: the last
 constexpr Address model_set = 0x80131AC8;
 constexpr Cell<u32> model_resource = resource_ptr_table[21], body_resource = resource_ptr_table[14];
 constexpr s32 model_parts = 16, part_bank = 21, part_model = 15, idle_motion = 34;
@@ -32,7 +32,7 @@ Answer four_routine_actor() {
         SELECT(state)
         WHEN(State::set_up) {
             BLOCK(0x80129950, 5);
-            if (set_up_task != task_done) goto finish;
+            if (second_hand_over_task != task_done) goto finish;
             BLOCK(0x80129964, 12);
             CALL(attach_jointed_model(self, model_parts, model_resource, model_set), 0x80129994, 2);
             if (v0 != 0) goto finish;
@@ -50,8 +50,9 @@ Answer four_routine_actor() {
             self->pitch() = 0;
             self->idle_animation() = idle_motion;
             CALL(set_actor_motion(self, idle_motion, 0), 0x80129A28, 5);
+            // Before the event sequence the first routine, after it the last; in between the tethered drop decides.
             chosen = RoutineIndex::first;
-            task = placement_task;
+            task = event_sequence_task;
             if (task == 0) goto store_routine;
             BLOCK(0x80129A3C, 3);
             chosen = RoutineIndex::last;

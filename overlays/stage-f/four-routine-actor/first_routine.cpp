@@ -69,7 +69,7 @@ Answer first_routine_body() {
 
         gate_open:
             BLOCK(0x80128F38, 3);
-            CALL(start_actor_script(self, gate_open_reply), 0x80128F44, 2);
+            CALL(start_actor_script(self, common_reply_script), 0x80128F44, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:

@@ -28,8 +28,7 @@ constexpr s16 wait_limit = 500;
 
 /// The last routine's reply: without the card's answer one code, otherwise one of three by the tasks done.
 constexpr Cell<u8> all_done_task{0x800BF8DD};
-constexpr Cell<u8> first_share_task{0x800BF8C7}, second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6},
-    fourth_share_task{0x800BF8E4};
+constexpr Cell<u8> first_share_task{0x800BF8C7}, second_share_task{0x800BF8CF}, third_share_task{0x800BF8D6};
 constexpr u8 no_card_reply = 28, plain_card_reply = 31, shared_card_reply = 33, all_done_reply = 34;
 
 constexpr s32 card_entry = 5;
@@ -177,7 +176,7 @@ Answer third_routine_body() {
 
         gate_open:
             BLOCK(0x80129574, 3);
-            CALL(start_actor_script(self, gate_open_reply), 0x80129580, 2);
+            CALL(start_actor_script(self, common_reply_script), 0x80129580, 2);
             self->sequence_step() = 0;
             self->sequence_part() = one;
         started:
@@ -328,7 +327,7 @@ Answer last_routine_body() {
             BLOCK(0x80129834, 5);
             if (all_done_task == task_done) goto all_done;
             BLOCK(0x80129848, 11);
-            if (u8(first_share_task | second_share_task | third_share_task | fourth_share_task) != task_done) {
+            if (u8(first_share_task | second_share_task | third_share_task | timed_object_task) != task_done) {
                 goto none_shared;
             }
             BLOCK(0x80129874, 2);

@@ -1,6 +1,6 @@
-// Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with its
-// table pair, a five-step scene with a companion, a call of the resident step with a fresh spawn, a two-call wait on
-// the companion's state, and the marks that publish a record or stop its companion.
+// Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with
+// the object data and resource that go with it, a five-step scene with a companion, a call of the resident step with
+// a fresh spawn, a two-call wait on the companion's state, and the marks that publish a record or stop its companion.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -14,46 +14,45 @@ namespace {
 
 using namespace stage_f;
 
-/// A record whose byte +4 tells the scene's second step that it may go on.
-struct SignalSource : Record {
-    FIELD(u8, signal, 0x04)
+/// The frame that the actor shows, as far as the scene's second step reads it: the low byte of its cue alone.
+struct CueByteFrame : AnimationFrame {
+    FIELD(u8, cue_byte, 0x04)
 };
 
 /// The record of an actor that these steps run for.
 struct StepActor : Actor {
-    FIELD(u32, motion_tables, 0x7C)  // the table that goes with the motion the argument chose
-    FIELD(Ptr<SignalSource>, signal_source, 0x38)
+    FIELD(u32, object_data, 0x7C)  // as the set-ups hand it to resident_object_set_state_table
 };
 
 // ---- the motion set by the argument ----
 
 /// Bit 15 of the argument picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
-constexpr Address raised_motion_tables = 0x80017FE8, plain_motion_tables = stage_f_object_data;
-constexpr Cell<u32> raised_resource = resource_ptr_table[4], plain_resource = resource_ptr_table[14];
+constexpr Address set_bit_data = common_motions, clear_bit_data = stage_f_object_data;
+constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
 constexpr u16 motion_mask = 0x7FFF;
 
-/// Sets the motion that the entry's argument names, with the table and the resource that bit 15 of it picks.
+/// Sets the motion that the entry's argument names, with the object data and the resource that bit 15 of it picks.
 Answer set_argument_motion() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StepActor> self{a0};
-    constexpr Int table{v0}, resource{v1};
+    constexpr Int data{v0}, resource{v1};
 
     ROUTINE(0x80128DA0, 6) {
         frame.open();
         a2 = 0;
-        if (self->script_argument()[0] < 0) goto raised;
+        if (self->script_argument()[0] < 0) goto bit_set;
         BLOCK(0x80128DB8, 6);
-        table = plain_motion_tables;
-        resource = plain_resource;
+        data = clear_bit_data;
+        resource = clear_bit_resource;
         goto store;
 
-    raised:
+    bit_set:
         BLOCK(0x80128DD0, 4);
-        table = raised_motion_tables;
-        resource = raised_resource;
+        data = set_bit_data;
+        resource = set_bit_resource;
     store:
         JOIN(0x80128DE0, 5);
-        self->motion_tables() = table;
+        self->object_data() = data;
         self->resource() = resource;
         CALL(set_actor_motion(self, u16(self->script_argument()[0]) & motion_mask, 0), 0x80128DF4, 4);
         return frame.ret(1);
@@ -100,7 +99,7 @@ Answer companion_scene() {
         }
         CASE(0x801293F0, 6) {
             a0 = scene_item;
-            if (self->signal_source()->signal() == 0) goto not_done;
+            if (self->animation_frame().as<CueByteFrame>()->cue_byte() == 0) goto not_done;
             BLOCK(0x80129408, 2);
             CALL(resident_8004D650(scene_item, item_count), 0x80129410, 3);
             CALL(resident_8004ED0C(scene_item, item_notice), 0x8012941C, 8);

@@ -94,9 +94,12 @@ Answer reacting_actor() {
         not_waiting:
             BLOCK(0x80129DA8, 2);
             if (phase != Phase::reacting) goto end_of_frame;
-            BLOCK(0x80129DB0, 6);
-            // The end of the script and the test of the animation share one block: the state's store has no branch.
-            if (self->script_flags() == script_ended) self->main_state() = State::ending;
+            BLOCK(0x80129DB0, 3);
+            if (self->script_flags() == script_ended) {
+                BLOCK(0x80129DBC, 1);
+                self->main_state() = State::ending;
+            }
+            JOIN(0x80129DC0, 2);
             if (self->follows_script() == 0) goto reaction_step;
             BLOCK(0x80129DC8, 2);
             CALL(animate_actor(self), 0x80129DD0, 4);

@@ -82,7 +82,7 @@ TEST(SequenceSteps, CompanionScene) {
 TEST(SequenceSteps, SmallSteps) {
     play({"stage-f-01", 0x80129B38, {self, 5, 6, 7}, {{mem.u32(0x1F800214), source}}},
          {
-             {"passes its arguments on", {}, {}, {{resident_step, self, 5, 6, 7}, spawn_helper}, only(), 1},
+             {"passes its arguments on", {}, {}, {{resident_step, self, 5, 6, 7}, {spawn_helper, source}}, only(), 1},
          });
     play({"stage-f-01", 0x80129B68, {self}, {{self.u32(0x14), companion}}},
          {
