@@ -17,7 +17,6 @@ struct PartnerStep {
 };
 
 constexpr Table<u32> post_states{0x80109A3C}, partner_steps{0x80109A54};
-constexpr Cell<u8> post_open{0x800BFAE6};
 constexpr u8 following_bit = 0x02;
 
 constexpr s16 post_x = 5180, post_y = -2576, post_z = 6880;
@@ -291,7 +290,7 @@ Answer post_mode() {
 
     watching:
         JOIN(0x80126554, 5);
-        if (post_open == 0) goto exit;
+        if (later_reply_progress == 0) goto exit;
         BLOCK(0x80126568, 6);
         if ((main_actor->status() & MainStatus::unnoticed) != 0) goto exit;
         BLOCK(0x80126580, 6);

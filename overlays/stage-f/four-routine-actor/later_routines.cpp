@@ -19,7 +19,6 @@ struct ThirdPart {
     enum : u8 { turning_back, follow_up, handing_on };
 };
 
-constexpr Cell<u8> reply_choice{0x800BFAE6};  // 0: the plain reply of the second routine
 constexpr Address plain_reply = 0x8013577C, follow_up_sequence = 0x80135810;
 constexpr u8 chosen_reply = 23, single_scene_mode = 1, third_scene_mode = 4;
 
@@ -106,7 +105,7 @@ Answer second_routine_body() {
         gate_open:
             BLOCK(0x801292D4, 5);
             a1 = card_reply;
-            if (reply_choice == 0) goto plain;
+            if (later_reply_progress == 0) goto plain;
             BLOCK(0x801292E8, 4);
             self->script_choice() = chosen_reply;
             goto start;
