@@ -25,7 +25,7 @@ struct PlanePoint : Record {
 struct GridPlane : Record {
     static constexpr u32 size = 48;
     FIELD(u32, flags, 0x04)
-    FIELD(u16, low_flags, 0x06)  // the low half of the flags word, as the ground query reports it
+    FIELD(u16, low_flags, 0x04)  // the low half of the flags word, as the ground query reports it
     FIELD(s16, x_factor, 0x08)
     FIELD(s16, y_factor, 0x0A)
     FIELD(s16, z_factor, 0x0C)

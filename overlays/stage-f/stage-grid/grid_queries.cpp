@@ -126,7 +126,7 @@ Answer walk_for_flag() {
             plane = planes + index * GridPlane::size;
             if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
             const s32 height = height_at_point(plane);
-            const s32 py = Ptr<Position>{word(point_register)}->y();
+            const s32 py = Ptr<Position> { word(point_register) } -> y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
             best = plane;
             best_height = height;

@@ -37,39 +37,53 @@ Answer push_through_edge_body() {
             goto push;
         }
         CASE(0x8012EBC8, 6) {
-            if (edge_0 < edge_1) edge = 1, value = edge_1;
-            else edge = 0, value = edge_0;
+            if (edge_0 < edge_1)
+                edge = 1, value = edge_1;
+            else
+                edge = 0, value = edge_0;
             goto push;
         }
         CASE(0x8012EBE0, 8) {
-            if (edge_0 < edge_2) edge = 2, value = edge_2;
-            else edge = 0, value = edge_0;
+            if (edge_0 < edge_2)
+                edge = 2, value = edge_2;
+            else
+                edge = 0, value = edge_0;
             goto push;
         }
         CASE(0x8012EC00, 7) {
-            if (edge_0 < edge_3) edge = 3, value = edge_3;
-            else edge = 0, value = edge_0;
+            if (edge_0 < edge_3)
+                edge = 3, value = edge_3;
+            else
+                edge = 0, value = edge_0;
             goto push;
         }
         CASE(0x8012EC1C, 7) {
-            if (edge_1 < edge_2) edge = 2, value = edge_2;
-            else edge = 1, value = edge_1;
+            if (edge_1 < edge_2)
+                edge = 2, value = edge_2;
+            else
+                edge = 1, value = edge_1;
             goto push;
         }
         CASE(0x8012EC38, 7) {
-            if (edge_1 < edge_3) edge = 3, value = edge_3;
-            else edge = 1, value = edge_1;
+            if (edge_1 < edge_3)
+                edge = 3, value = edge_3;
+            else
+                edge = 1, value = edge_1;
             goto push;
         }
         CASE(0x8012EC54, 7) {
-            if (edge_2 < edge_3) edge = 3, value = edge_3;
-            else edge = 2, value = edge_2;
+            if (edge_2 < edge_3)
+                edge = 3, value = edge_3;
+            else
+                edge = 2, value = edge_2;
             goto push;
         }
         CASE(0x8012EC70, 11) {
             if (edge_0 < edge_3) {
-                if (edge_1 < edge_3) edge = 3, value = edge_3;
-                else edge = 1, value = edge_1;
+                if (edge_1 < edge_3)
+                    edge = 3, value = edge_3;
+                else
+                    edge = 1, value = edge_1;
             } else if (edge_0 < edge_1) {
                 edge = 1, value = edge_1;
             } else {
@@ -79,8 +93,10 @@ Answer push_through_edge_body() {
         }
         CASE(0x8012EC9C, 16) {
             if (edge_0 < edge_3) {
-                if (edge_2 < edge_3) edge = 3, value = edge_3;
-                else edge = 2, value = edge_2;
+                if (edge_2 < edge_3)
+                    edge = 3, value = edge_3;
+                else
+                    edge = 2, value = edge_2;
             } else if (edge_0 < edge_2) {
                 edge = 2, value = edge_2;
             } else {
@@ -90,8 +106,10 @@ Answer push_through_edge_body() {
         }
         CASE(0x8012ECDC, 13) {
             if (edge_1 < edge_3) {
-                if (edge_2 < edge_3) edge = 3, value = edge_3;
-                else edge = 2, value = edge_2;
+                if (edge_2 < edge_3)
+                    edge = 3, value = edge_3;
+                else
+                    edge = 2, value = edge_2;
             } else if (edge_1 < edge_2) {
                 edge = 2, value = edge_2;
             } else {
@@ -105,8 +123,10 @@ Answer push_through_edge_body() {
         }
         CASE(0x8012ED28, 13) {
             if (edge_0 < edge_2) {
-                if (edge_1 < edge_2) edge = 2, value = edge_2;
-                else edge = 1, value = edge_1;
+                if (edge_1 < edge_2)
+                    edge = 2, value = edge_2;
+                else
+                    edge = 1, value = edge_1;
             } else if (edge_0 < edge_1) {
                 edge = 1, value = edge_1;
             } else {
