@@ -38,13 +38,16 @@ Answer ground_query(GridLayout layout) {
         best = 0;
         best_height = 0;
     next_plane:
-        JOIN(0x8012F284, 40);
+        JOIN(0x8012F284, 61);
         {
             const u16 index = at<u16>(list);
             if (index == no_more_planes) goto after_list;
             plane = planes + index * GridPlane::size;
             if ((plane->flags() & (PlaneFlags::not_ground | PlaneFlags::blocks)) != 0) goto step_on;
             if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
+        }
+        BLOCK(0x8012F378, 34);
+        {
             const s32 height = height_at_point(plane);
             const s32 py = query_point->y();
             if (height > best_height || height > py || height <= py - ground_reach) goto step_on;
@@ -119,12 +122,15 @@ Answer walk_for_flag() {
         best = 0;
         list = list_pool + 2 * u16(entry);
     next_plane:
-        JOIN(0x8012F568, 40);
+        JOIN(0x8012F568, 58);
         {
             const u16 index = at<u16>(list);
             if (index == u16(end_mark)) goto after_list;
             plane = planes + index * GridPlane::size;
             if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
+        }
+        BLOCK(0x8012F650, 20);
+        {
             const s32 height = height_at_point(plane);
             const s32 py = Ptr<Position> { word(point_register) } -> y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;

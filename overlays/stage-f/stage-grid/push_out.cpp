@@ -197,7 +197,7 @@ Answer push_out_body() {
         BLOCK(0x8012EF08, 2);
         list = list_pool_kept + 2 * u16(entry);
     next_plane:
-        JOIN(0x8012EF10, 40);
+        JOIN(0x8012EF10, 71);
         {
             const u16 index = at<u16>(list);
             if (index == no_more_planes) goto after_list;
@@ -209,6 +209,9 @@ Answer push_out_body() {
                 if (planes_pushed[i] == word(plane)) goto step_on;
             }
             if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
+        }
+        BLOCK(0x8012F02C, 56);
+        {
             const s32 height = height_at_point(plane);
             const s32 py = query_point->y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
