@@ -103,12 +103,12 @@ inline bool contains_point(Ptr<GridPlane> plane, Table<s32> edge_values) {
     return true;
 }
 
-/// The plane's y at the point to test: (A x + C z + 4096 D) / -B, the division of the console (B = 0 included).
-inline s32 height_at_point(Ptr<GridPlane> plane) {
+/// The plane's y at the point to test is this over -B: (A x + C z + 4096 D) / -B, divided as the console does, B = 0
+/// included. Each body divides with its divide checks.
+inline s32 height_dividend(Ptr<GridPlane> plane) {
     const s32 px = query_point->x(), pz = query_point->z();
     const s32 a_x = mul(plane->x_factor(), px);
-    const s32 sum = s32(u32(a_x) + u32(mul(plane->z_factor(), pz)) + (u32(plane->constant()) << 12));
-    return divide(sum, -s32(plane->y_factor()));
+    return s32(u32(a_x) + u32(mul(plane->z_factor(), pz)) + (u32(plane->constant()) << 12));
 }
 
 }  // namespace stage_f::grid

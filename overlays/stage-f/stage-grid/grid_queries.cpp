@@ -12,7 +12,7 @@ Answer ground_query(GridLayout layout) {
     constexpr Ref<Position> position{a0};
     constexpr Ref<ShortVector> offsets{a1};
     constexpr Int wants_flags{a2}, list_pool{t1}, cell_table{t3}, planes{t7}, best_height{t6}, best_flags{s1};
-    constexpr Int list{s0}, entry{v0};
+    constexpr Int list{s0}, entry{v0}, dividend{t8}, divisor{t9};
     constexpr Ref<GridPlane> best{t5}, plane{s2};
 
     ROUTINE(0x8012F1BC, 44) {
@@ -46,9 +46,13 @@ Answer ground_query(GridLayout layout) {
             if ((plane->flags() & (PlaneFlags::not_ground | PlaneFlags::blocks)) != 0) goto step_on;
             if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
         }
-        BLOCK(0x8012F378, 34);
+        BLOCK(0x8012F378, 12);
+        dividend = height_dividend(plane);
+        divisor = -s32(plane->y_factor());
+        RUN(0x8012F3A8, 0x8012F3C0, checked_divide(dividend, divisor));
+        JOIN(0x8012F3C4, 15);
         {
-            const s32 height = height_at_point(plane);
+            const s32 height = quotient();
             const s32 py = query_point->y();
             if (height > best_height || height > py || height <= py - ground_reach) goto step_on;
             if ((best_flags & PlaneFlags::final_ground) != 0) goto step_on;
@@ -85,6 +89,7 @@ Answer ground_query(GridLayout layout) {
 // registers.
 constexpr Address flag_walk = 0x8012F550, flag_answer = 0x8012F6C4, unflagged_answer = 0x8012F6E4;
 constexpr Int list_pool{t1}, planes{t7}, best_height{t6}, point_register{t4}, list{a1}, entry{v0}, end_mark{a0};
+constexpr Int dividend{t8}, divisor{t9};
 constexpr Ref<GridPlane> best{t5}, plane{t2};
 
 /// (position, offsets): the point 40 less in y than position + offsets, and the cell under it.
@@ -122,16 +127,20 @@ Answer walk_for_flag() {
         best = 0;
         list = list_pool + 2 * u16(entry);
     next_plane:
-        JOIN(0x8012F568, 58);
+        JOIN(0x8012F568, 50);
         {
             const u16 index = at<u16>(list);
             if (index == u16(end_mark)) goto after_list;
             plane = planes + index * GridPlane::size;
             if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
         }
-        BLOCK(0x8012F650, 20);
+        BLOCK(0x8012F630, 12);
+        dividend = height_dividend(plane);
+        divisor = -s32(plane->y_factor());
+        RUN(0x8012F660, 0x8012F678, checked_divide(dividend, divisor));
+        JOIN(0x8012F67C, 9);
         {
-            const s32 height = height_at_point(plane);
+            const s32 height = quotient();
             const s32 py = Ptr<Position> { word(point_register) } -> y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
             best = plane;

@@ -166,6 +166,7 @@ Answer push_out_body() {
     constexpr Ref<ShortVector> offsets{t6};
     constexpr Ref<GridPlane> best{t7}, plane{s2};
     constexpr Int pushed{t4}, passes_left{s3}, hits{s0}, best_height{s7}, planes{fp}, list{s1}, entry{v0};
+    constexpr Int dividend{t8}, divisor{t9};
 
     ROUTINE(0x8012EE08, 42) {
         frame.open();
@@ -210,9 +211,13 @@ Answer push_out_body() {
             }
             if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
         }
-        BLOCK(0x8012F02C, 56);
+        BLOCK(0x8012F02C, 12);
+        dividend = height_dividend(plane);
+        divisor = -s32(plane->y_factor());
+        RUN(0x8012F05C, 0x8012F074, checked_divide(dividend, divisor));
+        JOIN(0x8012F078, 37);
         {
-            const s32 height = height_at_point(plane);
+            const s32 height = quotient();
             const s32 py = query_point->y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
             best = plane;
