@@ -16,10 +16,10 @@ constexpr s32 gate_task = 35;
 /// The scene's lock, and its mode while the gate is shut; an open gate takes the caller's mode.
 constexpr s32 scene_lock = 1, shut_gate_mode = 2;
 
-constexpr Address wide_test = 0x80130D08, wide_choice = 0x80130D94;
+constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
 /// (actor): 1 when the actor is in view and no scene holds the objects; it is then animated.
-Answer take_trigger_body() {
+Answer take_trigger() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
@@ -42,16 +42,16 @@ Answer take_trigger_body() {
 constexpr u32 progress_segment = 0x800C0000;
 
 /// (): 1 when the gate is open, which finishes its task. The flags are left in v1 and v0 for the routine after it.
-Answer load_gate_flags() {
+Answer gate_query() {
     ROUTINE(0x80130CF8, 4) {
         a0 = progress_segment;
         v1 = u16(main_actor->status());
         v0 = freed_areas;
-        return fall_through(wide_test);
+        return fall_through(flags_test);
     }
 }
 
-Answer wide_gate_test() {
+Answer gate_query_on_flags() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D08, 7) {
@@ -69,7 +69,7 @@ Answer wide_gate_test() {
 }
 
 /// (): the same for the main actor's status alone.
-Answer narrow_gate_test() {
+Answer main_actor_gate_query() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D44, 7) {
@@ -90,17 +90,17 @@ Answer narrow_gate_test() {
 }
 
 /// (mode): begins the gated scene, in the caller's mode (its low byte) when the gate is open.
-Answer load_flags_for_choice() {
+Answer begin_gated_scene() {
     ROUTINE(0x80130D80, 5) {
         a1 = a0;
         a0 = progress_segment;
         v1 = u16(main_actor->status());
         v0 = freed_areas;
-        return fall_through(wide_choice);
+        return fall_through(flags_choice);
     }
 }
 
-Answer wide_gate_choice() {
+Answer begin_gated_scene_on_flags() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130D94, 6) {
@@ -121,7 +121,7 @@ Answer wide_gate_choice() {
 }
 
 /// (mode): the same for a gate that only the main actor's status opens.
-Answer narrow_gate_choice() {
+Answer begin_main_actor_gated_scene() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80130DD8, 7) {
@@ -146,10 +146,10 @@ Answer narrow_gate_choice() {
 }  // namespace
 }  // namespace stage_f::flag_gates
 
-BODY(stage_f, func_80130CB0, stage_f::flag_gates::take_trigger_body());
-BODY(stage_f, func_80130CF8, stage_f::flag_gates::load_gate_flags());
-BODY(stage_f, func_80130D08, stage_f::flag_gates::wide_gate_test());
-BODY(stage_f, func_80130D44, stage_f::flag_gates::narrow_gate_test());
-BODY(stage_f, func_80130D80, stage_f::flag_gates::load_flags_for_choice());
-BODY(stage_f, func_80130D94, stage_f::flag_gates::wide_gate_choice());
-BODY(stage_f, func_80130DD8, stage_f::flag_gates::narrow_gate_choice());
+BODY(stage_f, func_80130CB0, stage_f::flag_gates::take_trigger());
+BODY(stage_f, func_80130CF8, stage_f::flag_gates::gate_query());
+BODY(stage_f, func_80130D08, stage_f::flag_gates::gate_query_on_flags());
+BODY(stage_f, func_80130D44, stage_f::flag_gates::main_actor_gate_query());
+BODY(stage_f, func_80130D80, stage_f::flag_gates::begin_gated_scene());
+BODY(stage_f, func_80130D94, stage_f::flag_gates::begin_gated_scene_on_flags());
+BODY(stage_f, func_80130DD8, stage_f::flag_gates::begin_main_actor_gated_scene());

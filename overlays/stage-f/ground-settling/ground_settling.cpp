@@ -12,7 +12,7 @@ constexpr u8 grounded = 1;
 constexpr s32 search_start_lift = 128, search_step = 32, search_tries = 200;
 
 /// (actor): Actor::contact, probed afresh under the actor while it is 0.
-Answer probe_ground(Routine ground_query) {
+Answer probe_contact(Routine ground_query) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<ShortVector> offsets{a1};
@@ -33,7 +33,7 @@ Answer probe_ground(Routine ground_query) {
         BLOCK(0x80130FA0, 1);
         self->contact() = v1;
     answer:
-        BLOCK(0x80130FA4, 1);
+        JOIN(0x80130FA4, 1);
         v0 = self->contact();
     leave:
         JOIN(0x80130FA8, 4);
@@ -83,7 +83,7 @@ Answer settle_on_ground(Routine probe) {
 }  // namespace
 }  // namespace stage_f::ground_settling
 
-BODY(stage_f, func_80130F50, stage_f::ground_settling::probe_ground(stage_f_ground_query));
-BODY(stage_g, func_8010A868, stage_f::ground_settling::probe_ground(Routine{0x80125C5C}));
+BODY(stage_f, func_80130F50, stage_f::ground_settling::probe_contact(stage_f_ground_query));
+BODY(stage_g, func_8010A868, stage_f::ground_settling::probe_contact(Routine{0x80125C5C}));
 BODY(stage_f, func_80130BA4, stage_f::ground_settling::settle_on_ground(stage_f::probe_contact));
 BODY(stage_g, func_80126C18, stage_f::ground_settling::settle_on_ground(Routine{0x8010A868}));

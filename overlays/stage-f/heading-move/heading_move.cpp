@@ -35,7 +35,7 @@ Answer step_ahead(Routine look_ahead_here) {
 }
 
 /// (actor): 1 when the point ahead of the actor, at its probe distance and height, was pushed out of a wall.
-Answer look_ahead_body() {
+Answer probe_ahead() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int ahead_z{s1};
@@ -59,4 +59,4 @@ Answer look_ahead_body() {
 
 BODY(stage_f, func_80130E20, stage_f::heading_move::step_ahead(stage_f::probe_ahead));
 BODY(stage_g, func_8010A73C, stage_f::heading_move::step_ahead(Routine{0x8010A7D8}));
-BODY(stage_f, func_80130EBC, stage_f::heading_move::look_ahead_body());
+BODY(stage_f, func_80130EBC, stage_f::heading_move::probe_ahead());
