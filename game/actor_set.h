@@ -162,9 +162,16 @@ inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done = main_actor_ready;
 
-// The collision-grid queries of stage F: (position, offsets, flag or selector); the offsets lie in scratch_vector.
+// The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_vector.
+/// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset
+/// point's, with ground_height and, asked for, ground_flags; 0 for none; 255 over an empty cell.
 inline constexpr Routine stage_f_ground_query{0x8012F1BC};
+/// (position, offsets, with requested blocks): 1 when the offset point was pushed out of a blocking surface, which
+/// moves the position's x and z with it.
 inline constexpr Routine stage_f_wall_push_out{0x8012EE08};
+/// (position, offsets): for the surface up to 128 beyond a point 40 less in y than the offset point, 1 when it
+/// blocks, else 0; -1 for none, 255 over an empty cell.
+inline constexpr Routine stage_f_surface_flag_query{0x8012F480};
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {

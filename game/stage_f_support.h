@@ -1,5 +1,5 @@
-// Stage F's support routines that several of its actor kinds call by address: the gate query, which picks between
-// two sequences, and the scene lock that goes with it.
+// Stage F's support routines that several of its actor kinds call by address: the gates, the ground probes and the
+// moves along a heading.
 #pragma once
 
 #include "game/services.h"
@@ -12,6 +12,9 @@ inline constexpr Routine gate_query{0x80130CF8};
 inline constexpr Routine begin_gated_scene{0x80130D80};
 /// (actor, probe): one step along the heading at the actor's speed; with probe, nonzero when the step met a wall.
 inline constexpr Routine step_ahead{0x80130E20};
+/// (actor): with Actor::reach and the height (+0x86 less +0x84), the point ahead along the heading is kept out of the
+/// walls, moving the actor with it; 1 when it was pushed.
+inline constexpr Routine probe_ahead{0x80130EBC};
 /// (actor): Actor::contact, probed afresh below the actor when it is 0.
 inline constexpr Routine probe_contact{0x80130F50};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.

@@ -11,8 +11,6 @@ namespace {
 constexpr Table<u32> steps{0x801091F0};
 constexpr u32 last_step = 8;
 
-constexpr Routine look_ahead_query{0x8012F480};
-
 /// The bit of ActorSetActor::step that picks the second entry table and the down-going vertical move; below it, the
 /// entry.
 constexpr u8 down_going = 0x10, entry_bits = 0x0F;
@@ -132,7 +130,7 @@ Answer approach_point() {
             scratch_vector->x() = along_x;
             scratch_vector->y() = 0;
             scratch_vector->z() = -mul(v0, look_distance) >> 12;
-            CALL(look_ahead_query(self + 0x2C, scratch_vector), 0x80110E08, 3);
+            CALL(stage_f_surface_flag_query(self + 0x2C, scratch_vector), 0x80110E08, 3);
             if (answer != 0) goto vertical_move_sound_step;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;

@@ -8,7 +8,7 @@ namespace stage_f_actor_set {
 namespace {
 
 constexpr Routine read_input_direction{0x8010DAB4}, steer_with_turnaround{0x8010D0B4}, check_hand_over{0x8010D84C},
-    push_out_of_walls{0x8012EE08}, probe_ground{0x8010DF90};
+    probe_ground{0x8010DF90};
 
 enum HandOver { none, taken };
 
@@ -63,7 +63,7 @@ Answer stand() {
         BLOCK(0x8010FD24, 10);
         scratch_vector->z() = 0;
         scratch_vector->y() = u16(self->probe_height());
-        CALL(push_out_of_walls(self + 0x2C, scratch_vector, 0), 0x8010FD4C);
+        CALL(stage_f_wall_push_out(self + 0x2C, scratch_vector, 0), 0x8010FD4C);
 
     hand_over:
         BLOCK(0x8010FD4C, 8);

@@ -1,0 +1,89 @@
+// Putting an actor on the ground of the stage grid: a probe that asks the ground query once for the actor's
+// position and remembers a find, and a search that starts above the actor and probes lower and lower until one
+// finds ground.
+#include "game/actor_set.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f::ground_settling {
+namespace {
+
+/// Actor::contact, as these routines keep it: nonzero once a probe has found ground.
+constexpr u8 grounded = 1;
+constexpr s32 search_start_lift = 128, search_step = 32, search_tries = 200;
+
+/// (actor): Actor::contact, probed afresh under the actor while it is 0.
+Answer probe_contact(Routine ground_query) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<ShortVector> offsets{a1};
+
+    ROUTINE(0x80130F50, 8) {
+        frame.open();
+        self = a0;
+        v0 = self->contact();
+        if (v0 != 0) goto leave;
+        BLOCK(0x80130F70, 10);
+        offsets = scratch_vector;
+        offsets->x() = 0;
+        offsets->z() = 0;
+        offsets->y() = u16(self->height()) - u16(self->top());
+        CALL(ground_query(self->position(), offsets, 0), 0x80130F98, 2);
+        v1 = grounded;
+        if (v0 <= 0) goto answer;  // an empty cell (255) counts as ground too
+        BLOCK(0x80130FA0, 1);
+        self->contact() = v1;
+    answer:
+        JOIN(0x80130FA4, 1);
+        v0 = self->contact();
+    leave:
+        JOIN(0x80130FA8, 4);
+        return frame.ret();
+    }
+}
+
+/// (actor): 1 once a probe from 128 above the actor, then 32 lower each time, has found ground; 0 with y as it was
+/// after 200 probes. The actor is left with Actor::contact clear either way.
+Answer settle_on_ground(Routine probe) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int tries{s1}, start_y{s2};
+
+    ROUTINE(0x80130BA4, 11) {
+        frame.open();
+        self = a0;
+        start_y = u16(self->y());
+        tries = 0;
+        self->contact() = 0;
+        self->y() = start_y - search_start_lift;
+    try_again:
+        JOIN(0x80130BD0, 2);
+        CALL(probe(self), 0x80130BD8, 2);
+        if (v0 != 0) {
+            v0 = 1;
+            goto found;
+        }
+        BLOCK(0x80130BE0, 7);
+        self->y() = u16(self->y()) + search_step;
+        tries = tries + 1;
+        v0 = tries < search_tries;
+        if (v0 != 0) goto try_again;
+        BLOCK(0x80130BFC, 2);
+        self->y() = start_y;
+        goto leave;
+
+    found:
+        BLOCK(0x80130C04, 1);
+        self->contact() = 0;
+    leave:
+        JOIN(0x80130C08, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::ground_settling
+
+BODY(stage_f, func_80130F50, stage_f::ground_settling::probe_contact(stage_f_ground_query));
+BODY(stage_g, func_8010A868, stage_f::ground_settling::probe_contact(Routine{0x80125C5C}));
+BODY(stage_f, func_80130BA4, stage_f::ground_settling::settle_on_ground(stage_f::probe_contact));
+BODY(stage_g, func_80126C18, stage_f::ground_settling::settle_on_ground(Routine{0x8010A868}));

@@ -1,0 +1,62 @@
+// One frame's move of an actor along its heading at its speed, and the look ahead that goes with it: a point ahead
+// of the actor at its probe distance, which the grid's push-out keeps out of the blocking surfaces, moving the actor
+// with it. Headings run along (cosine, -sine) in x and z.
+#include "game/actor_set.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f::heading_move {
+namespace {
+
+constexpr s32 speed_shift = 4, distance_shift = 12;
+/// The push-out also heeds the planes that block only on request.
+constexpr s32 with_requested_blocks = 1;
+
+/// (actor, probe): moves the actor; with probe, nonzero when the look ahead pushed it out of a wall, else 0.
+Answer step_ahead(Routine look_ahead_here) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> self{s2};
+    constexpr Int probe{s1}, along_x{s0};
+
+    ROUTINE(0x80130E20, 9) {
+        frame.open(), self = a0, probe = a1;
+        CALL(resident_cos(self->heading()), 0x80130E44, 7);
+        along_x = mul(self->speed(), v0) >> speed_shift;
+        CALL(resident_sin(self->heading()), 0x80130E60, 15);
+        self->fine_x() = self->fine_x() + along_x;
+        self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> speed_shift);
+        v0 = 0;
+        if (probe == 0) goto leave;
+        BLOCK(0x80130E9C, 2);
+        CALL(look_ahead_here(self), 0x80130EA4);
+    leave:
+        BLOCK(0x80130EA4, 6);
+        return frame.ret();
+    }
+}
+
+/// (actor): 1 when the point ahead of the actor, at its probe distance and height, was pushed out of a wall.
+Answer probe_ahead() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int ahead_z{s1};
+
+    ROUTINE(0x80130EBC, 8) {
+        frame.open(), self = a0;
+        CALL(resident_sin(self->heading()), 0x80130EDC, 7);
+        ahead_z = mul(self->reach(), -s32(v0)) >> distance_shift;
+        CALL(resident_cos(self->heading()), 0x80130EF8, 16);
+        scratch_vector->x() = mul(self->reach(), v0) >> distance_shift;
+        scratch_vector->z() = ahead_z;
+        scratch_vector->y() = u16(self->height()) - u16(self->top());
+        CALL(stage_f_wall_push_out(self->position(), scratch_vector, with_requested_blocks), 0x80130F38, 6);
+        v0 = v0 != 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::heading_move
+
+BODY(stage_f, func_80130E20, stage_f::heading_move::step_ahead(stage_f::probe_ahead));
+BODY(stage_g, func_8010A73C, stage_f::heading_move::step_ahead(Routine{0x8010A7D8}));
+BODY(stage_f, func_80130EBC, stage_f::heading_move::probe_ahead());

@@ -1,0 +1,196 @@
+// The two queries of the stage grid that move nothing sideways: the ground query finds the surface at or a little
+// less than the point's y and puts the position onto it; the surface-flag query finds the surface at or a little
+// beyond it and answers whether it blocks. Of several surfaces in the window the least y wins, a later one a tie.
+#include "overlays/stage-f/stage-grid/grid.h"
+
+namespace stage_f::grid {
+namespace {
+
+/// (position, offsets, wants flags): puts the y half of the position onto the ground under position + offsets.
+Answer ground_query(GridLayout layout) {
+    constexpr Frame frame{16, 0, s0, s1, s2, s3};
+    constexpr Ref<Position> position{a0};
+    constexpr Ref<ShortVector> offsets{a1};
+    constexpr Int wants_flags{a2}, list_pool{t1}, cell_table{t3}, planes{t7}, best_height{t6}, best_flags{s1};
+    constexpr Int list{s0}, entry{v0}, dividend{t8}, divisor{t9};
+    constexpr Ref<GridPlane> best{t5}, plane{s2};
+
+    ROUTINE(0x8012F1BC, 44) {
+        frame.open();
+        best_flags = 0;
+        {
+            const Ptr<GridDescriptor> grid = grid_in_use(layout);
+            list_pool = grid->list_pool();
+            cell_table = grid->cell_table();
+            planes = grid->planes();
+        }
+        place_query_point(position, offsets);
+        entry = cell_entry(cell_table);
+        if (u16(entry) != empty_cell) goto walk_list;
+        BLOCK(0x8012F26C, 4);
+        ground_height = 0;
+        v0 = over_empty_cell;
+        goto leave;
+
+    walk_list:
+        BLOCK(0x8012F27C, 2);
+        list = list_pool + 2 * u16(entry);
+        best = 0;
+        best_height = 0;
+    next_plane:
+        JOIN(0x8012F284, 61);
+        {
+            const u16 index = at<u16>(list);
+            if (index == no_more_planes) goto after_list;
+            plane = planes + index * GridPlane::size;
+            if ((plane->flags() & (PlaneFlags::not_ground | PlaneFlags::blocks)) != 0) goto step_on;
+            if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
+        }
+        BLOCK(0x8012F378, 12);
+        dividend = height_dividend(plane);
+        divisor = -s32(plane->y_factor());
+        RUN(0x8012F3A8, 0x8012F3C0, checked_divide(dividend, divisor));
+        JOIN(0x8012F3C4, 15);
+        {
+            const s32 height = quotient();
+            const s32 py = query_point->y();
+            if (height > best_height || height > py || height <= py - ground_reach) goto step_on;
+            if ((best_flags & PlaneFlags::final_ground) != 0) goto step_on;
+            best = plane;
+            best_flags = plane->flags();
+            best_height = height;
+        }
+    step_on:
+        JOIN(0x8012F400, 2);
+        list = list + 2;
+        goto next_plane;
+
+    after_list:
+        BLOCK(0x8012F408, 2);
+        if (word(best) == 0) goto none_found;
+        BLOCK(0x8012F410, 14);
+        if (u16(wants_flags) != 0) ground_flags = best->low_flags();
+        ground_height = best_height;
+        position->y() = best_height - offsets->y();
+        v0 = surface_found;
+        goto leave;
+
+    none_found:
+        BLOCK(0x8012F460, 2);
+        ground_height = 0;
+        v0 = no_surface;
+    leave:
+        JOIN(0x8012F468, 6);
+        return frame.ret();
+    }
+}
+
+// The surface-flag query is one routine in four pieces, each of which jumps to the next with what it leaves in the
+// registers.
+constexpr Address flag_walk = 0x8012F550, flag_answer = 0x8012F6C4, unflagged_answer = 0x8012F6E4;
+constexpr Int list_pool{t1}, planes{t7}, best_height{t6}, point_register{t4}, list{a1}, entry{v0}, end_mark{a0};
+constexpr Int dividend{t8}, divisor{t9};
+constexpr Ref<GridPlane> best{t5}, plane{t2};
+
+/// (position, offsets): the point 40 less in y than position + offsets, and the cell under it.
+Answer begin_flag_query() {
+    constexpr Ref<Position> position{a0};
+    constexpr Ref<ShortVector> offsets{a1};
+
+    ROUTINE(0x8012F480, 44) {
+        {
+            const Ptr<GridDescriptor> grid = grid_in_use(stage_f_grids);
+            list_pool = grid->list_pool();
+            t3 = grid->cell_table();
+            planes = grid->planes();
+        }
+        place_query_point(position, offsets, flag_query_lift);
+        point_register = query_point;
+        entry = cell_entry(t3);
+        if (u16(entry) != empty_cell) goto walk_list;
+        BLOCK(0x8012F530, 4);
+        ground_height = 0;
+        v0 = over_empty_cell;
+        return ret();
+
+    walk_list:
+        BLOCK(0x8012F540, 4);
+        best_height = 0;
+        end_mark = no_more_planes;
+        return leave(flag_walk);
+    }
+}
+
+/// The surface nearest in more y, up to 128 units beyond the point; every listed plane counts.
+Answer walk_for_flag() {
+    ROUTINE(0x8012F550, 6) {
+        best = 0;
+        list = list_pool + 2 * u16(entry);
+    next_plane:
+        JOIN(0x8012F568, 50);
+        {
+            const u16 index = at<u16>(list);
+            if (index == u16(end_mark)) goto after_list;
+            plane = planes + index * GridPlane::size;
+            if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
+        }
+        BLOCK(0x8012F630, 12);
+        dividend = height_dividend(plane);
+        divisor = -s32(plane->y_factor());
+        RUN(0x8012F660, 0x8012F678, checked_divide(dividend, divisor));
+        JOIN(0x8012F67C, 9);
+        {
+            const s32 height = quotient();
+            const s32 py = Ptr<Position> { word(point_register) } -> y();
+            if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
+            best = plane;
+            best_height = height;
+        }
+    step_on:
+        JOIN(0x8012F6A0, 2);
+        list = list + 2;
+        goto next_plane;
+
+    after_list:
+        BLOCK(0x8012F6A8, 2);
+        if (word(best) == 0) goto none_found;
+        BLOCK(0x8012F6B0, 2);
+        return leave(flag_answer);
+
+    none_found:
+        BLOCK(0x8012F6B8, 3);
+        ground_height = 0;
+        v0 = no_surface_near;
+        return ret();
+    }
+}
+
+/// Whether the chosen surface blocks.
+Answer answer_flag() {
+    ROUTINE(0x8012F6C4, 5) {
+        v0 = best->flags() & PlaneFlags::blocks;
+        if (v0 == 0) return leave(unflagged_answer);
+        BLOCK(0x8012F6D8, 3);
+        ground_height = 0;
+        v0 = flagged_surface;
+        return ret();
+    }
+}
+
+/// A surface that doesn't block keeps the height word as it was.
+Answer answer_unflagged() {
+    ROUTINE(0x8012F6E4, 2) {
+        v0 = unflagged_surface;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::grid
+
+BODY(stage_f, func_8012F1BC, stage_f::grid::ground_query(stage_f::grid::stage_f_grids));
+BODY(stage_i, func_80117B24, stage_f::grid::ground_query({0x8011FBF4, 0x8011FC00, 0x8011FC28}));
+BODY(stage_f, func_8012F480, stage_f::grid::begin_flag_query());
+BODY(stage_f, func_8012F550, stage_f::grid::walk_for_flag());
+BODY(stage_f, func_8012F6C4, stage_f::grid::answer_flag());
+BODY(stage_f, func_8012F6E4, stage_f::grid::answer_unflagged());

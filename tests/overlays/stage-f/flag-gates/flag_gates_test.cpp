@@ -1,0 +1,49 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address take_trigger = 0x80130CB0, wide_test = 0x80130CF8, narrow_test = 0x80130D44, wide_choice = 0x80130D80,
+                  narrow_choice = 0x80130DD8;
+constexpr Address visible = 0x8007778C, animate = 0x8004190C, finish_task = 0x80040C00, begin_scene = 0x80042354;
+constexpr Place status = mem.u16(0x800E7FFE), areas = mem.u16(0x800BFE56), gate = mem.u8(0x1F800137);
+
+TEST(TakeTrigger, WantsTheActorInViewAndNoSceneHolding) {
+    play({"stage-f-01", take_trigger, {self}},
+         {
+             {"out of view: no animation", {}, {visible, 0}, {{visible, self}}, {}, 0},
+             {"in view", {}, {visible, 1}, {{visible, self}, {animate, self}}, {}, 1},
+             {"a scene holds the objects", {gate, 2}, {visible, 1}, {visible, animate}, {}, 0},
+         });
+}
+
+TEST(Gates, OpenOnTheirFlags) {
+    const Calls finished{{finish_task, 35}};
+    // The wide gates heed bits 0x100 and 0x80 of the status and bit 0x80 of the areas; the narrow ones the status.
+    for (Address gate_test : {wide_test, narrow_test}) {
+        const bool wide = gate_test == wide_test;
+        play({"stage-f-01", gate_test},
+             {
+                 {"shut", {{status, 0x8200}, {areas, 0xFF7F}}, {}, {}, {}, 0},
+                 {"status 0x100", {status, 0x100}, {}, finished, {}, 1},
+                 {"status 0x80", {status, 0x80}, {}, finished, {}, 1},
+                 {"areas 0x80", {areas, 0x80}, {}, wide ? finished : Calls{}, {}, wide ? 1 : 0},
+             });
+    }
+}
+
+TEST(GatedScene, TakesTheCallersModeOnlyWhenTheGateIsOpen) {
+    for (Address choice : {wide_choice, narrow_choice}) {
+        const bool wide = choice == wide_choice;
+        play({"stage-f-01", choice, {0x1234}, {}, {begin_scene, 9}},
+             {
+                 {"open: the mode's low byte", {status, 0x80}, {}, {{begin_scene, 1, 0x34}}, {}, 9},
+                 {"shut: 2", {status, 0x200}, {}, {{begin_scene, 1, 2}}, {}, 9},
+                 {"areas 0x80", {areas, 0x80}, {}, {{begin_scene, 1, wide ? 0x34 : 2}}, {}, 9},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,69 @@
+#include <vector>
+
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address probe = 0x80130F50, search = 0x80130BA4, query = 0x8012F1BC;
+constexpr Place memo = self.u8(0x29), y_half = self.u16(0x32), top = self.u16(0x84), height = self.u16(0x86),
+                dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4);
+
+Call queried(int offset_y) { return {query, self + 0x2C, 0x1F8000C0, 0, with({{dx, 0}, {dy, offset_y}, {dz, 0}})}; }
+
+TEST(GroundProbe, AsksOnceAndRemembersGround) {
+    const Values poisoned{{dx, 7}, {dz, 7}};
+    play({"stage-f-01", probe, {self}, Values{{top, 10}, {height, 30}} + poisoned},
+         {
+             {"remembered: no query", {memo, 5}, {}, {}, only({memo, 5}), 5},
+             {"ground found", {}, {query, 1}, {queried(20)}, {{memo, 1}}, 1},
+             {"an empty cell counts as ground", {}, {query, 255}, {queried(20)}, {{memo, 1}}, 1},
+             {"none", {}, {query, 0}, {queried(20)}, {{memo, 0}}, 0},
+             {"a top beyond the height gives a negative offset",
+              {{top, 40}, {height, 30}},
+              {query, 0},
+              {queried(-10)},
+              {},
+              0},
+         });
+    // Stage G's copy asks its own ground query.
+    play({"stage-g-01", 0x8010A868, {self}, {{top, 10}, {height, 30}}},
+         {{"its own query", {}, {0x80125C5C, 1}, {{0x80125C5C, self + 0x2C, 0x1F8000C0, 0}}, {{memo, 1}}, 1}});
+}
+
+/// The 200 probes of a search that finds nothing.
+Calls two_hundred_probes() {
+    static std::vector<Call> probes(200, Call{probe});
+    return {probes.data(), probes.size()};
+}
+
+TEST(HeightSearch, ProbesLowerUntilOneFindsGround) {
+    // Each probe sees the y that the search left: the third, at 936, finds ground, which it snaps to 77.
+    const auto third_finds = [](Machine& m) -> Word {
+        if (m[y_half] != 936) return 0;
+        m.set(y_half, 77);
+        return 1;
+    };
+    play({"stage-f-01", search, {self}, {{y_half, 1000}, {memo, 1}}},
+         {
+             {"the first probe, 128 above",
+              {},
+              {probe, 1},
+              {{probe, self, with({{y_half, 872}, {memo, 0}})}},
+              {{y_half, 872}, {memo, 0}},
+              1},
+             {"the third, 64 lower",
+              {},
+              {probe, third_finds},
+              {probe, probe, {probe, self, with({{y_half, 936}})}},
+              {{y_half, 77}, {memo, 0}},
+              1},
+             {"200 failures put y back", {}, {probe, 0}, two_hundred_probes(), {{y_half, 1000}, {memo, 0}}, 0},
+         });
+    play({"stage-g-01", 0x80126C18, {self}, {{y_half, 1000}}},
+         {{"stage G's copy probes with its own probe", {}, {0x8010A868, 1}, {0x8010A868}, {{y_half, 872}}, 1}});
+}
+
+}  // namespace
+}  // namespace test
