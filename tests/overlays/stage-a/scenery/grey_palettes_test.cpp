@@ -15,7 +15,8 @@ TEST(GreyPalettes, WorkInStripsOfSixteen) {
                      {sync, 0}};
     };
     for (const auto& [module, start] :
-         {std::pair{"stage-a", grey_out}, {"stage-z-01", 0x80135ED8}, {"stage-e-01", 0x801321C4}}) {
+         {std::pair{"stage-a", grey_out}, {"stage-z-01", 0x80135ED8}, {"stage-e-01", 0x801321C4},
+          {"stage-f-01", 0x8012D880}}) {
         play({module,
               start,
               {rect},
