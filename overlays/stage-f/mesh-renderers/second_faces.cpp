@@ -76,7 +76,7 @@ constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 Answer draw_triangle() {
     constexpr auto face = triangle;
     constexpr auto packet = triangle_packet;
-    constexpr Int packed{v1}, rule{v1};
+    constexpr Int packed{v1}, rule{a0};
 
     SECTION(0x8012DC58) {
         gte::load(gte::VXY0, face->xy0());
