@@ -63,7 +63,11 @@ TEST(MeshBuilders, BuildTriangles) {
         {"off the screen's rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300)), {}, dropped},
         {"off the screen's columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
         {"the margin is not looked at", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, dropped},
-        {"column and row from different corners", {}, points(xy(400, 100), xy(10, 300), xy(500, 500)), {}, in_slot(100)},
+        {"column and row from different corners",
+         {},
+         points(xy(400, 100), xy(10, 300), xy(500, 500)),
+         {},
+         in_slot(100)},
     };
     play({"stage-f-01",
           triangles,

@@ -44,7 +44,11 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
          {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
          {},
          dropped},
-        {"column and row from different corners", {}, points(xy(400, 100), xy(10, 300), xy(500, 500)), {}, in_slot(100)},
+        {"column and row from different corners",
+         {},
+         points(xy(400, 100), xy(10, 300), xy(500, 500)),
+         {},
+         in_slot(100)},
         {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
         {"too near", {}, {average, 3}, {}, {dropped, {words.depth, -1}}},
         {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
@@ -86,8 +90,8 @@ Values triangle_stores(Words words, u32 first, u32 second) {
             {next_packet, packet + 40}};
 }
 
-const Calls triangle_commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip,
-                                 gte::avsz3};
+const Calls triangle_commands = {
+    {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3};
 
 TEST(MeshRenderers, DrawPlainTriangles) {
     // The plain mask clears the flags byte from the colours; rules 1 and 2 take the farthest corner, 3 the average.
@@ -131,7 +135,7 @@ const Values quad_tail = {{packet.u32(36), 0x40403030},
                           {table.u32(400), packet},
                           {next_packet, packet + 52}};
 const Call first_corners = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
-            last_corner = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
+           last_corner = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
 
 Rows quad_rows() {
     return {
