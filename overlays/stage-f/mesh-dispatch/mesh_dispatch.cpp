@@ -24,10 +24,12 @@ void start_walk() {
     ordering_table = ot_base_ptr;
 }
 
-/// Also sets a1, which the renderers take the ordering table in.
+/// Leaves the answer in v0, which is 0 when the routine returns, and sets a1, which the renderers take the ordering
+/// table in.
 bool meshes_remain() {
     a1 = ordering_table;
-    return word(entry) < word(end);
+    v0 = u32(word(entry)) < u32(word(end));
+    return v0 != 0;
 }
 
 void take_next_mesh() {

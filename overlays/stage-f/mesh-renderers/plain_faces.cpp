@@ -157,7 +157,7 @@ Answer draw_triangles() {
                 count_down();
             } while (v0 != 0);
         }
-        JOIN(0x8012CA94, 5);
+        BLOCK(0x8012CA94, 5);
         prim_buffer_ptr = triangle_packet;
         return frame.ret(triangle);
     }
@@ -299,7 +299,7 @@ Answer draw_quads() {
                 count_down();
             } while (v0 != 0);
         }
-        JOIN(0x8012CDE0, 5);
+        BLOCK(0x8012CDE0, 5);
         prim_buffer_ptr = quad_packet;
         return frame.ret(quad);
     }

@@ -159,7 +159,7 @@ Answer draw_triangles() {
                 count_down();
             } while (v0 != 0);
         }
-        JOIN(0x8012DE4C, 5);
+        BLOCK(0x8012DE4C, 5);
         prim_buffer_ptr = triangle_packet;
         return frame.ret(triangle);
     }
@@ -287,7 +287,7 @@ Answer draw_quads() {
                 count_down();
             } while (v0 != 0);
         }
-        JOIN(0x8012E18C, 5);
+        BLOCK(0x8012E18C, 5);
         prim_buffer_ptr = quad_packet;
         return frame.ret(quad);
     }

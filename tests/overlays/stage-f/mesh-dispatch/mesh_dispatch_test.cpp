@@ -19,7 +19,7 @@ TEST(MeshDispatch, DrawsTheListedMeshes) {
                         {block.u32(8), 0},
                         {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}},
                         {mem.u32(0x800ED8C8), table}};
-    const Answers after{{plain_triangles, past}, {cued_triangles, past}};
+    const Answers after{{plain_triangles, past}, {cued_triangles, past}, {plain_quads, 99}, {cued_quads, 99}};
     const auto plain = [](Address faces, int triangles, int quads) {
         return Calls{{plain_triangles, faces, table, triangles}, {plain_quads, past, table, quads}};
     };
