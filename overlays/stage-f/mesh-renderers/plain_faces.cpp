@@ -61,7 +61,7 @@ Answer farther_of_pairs(LocalTable<s32> depths) {
 
 constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
-constexpr LocalTable<s32> single_depths{0}, double_depths{12};
+constexpr LocalTable<s32> rule_1_depths{0}, rule_2_depths{12};
 
 void project_triangle() {
     constexpr auto face = triangle;
@@ -83,6 +83,7 @@ void project_triangle() {
 
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
+    constexpr Int rule{v1};
 
     SECTION(0x8012C880) {
         project_triangle();
@@ -101,14 +102,14 @@ Answer draw_triangle() {
         BLOCK(0x8012C924, 7);
         v0 = packed << 4;
         packet->corner(2)->colour() = second_colour(packed, colour_only);
-        v1 = depth_mode(face_flags(packed));
-        if (v1 == by_farthest) {
-            RUN(0x8012C950, 0x8012C998, farthest_of_three(single_depths));
+        rule = depth_mode(face_flags(packed));
+        if (rule == by_farthest) {
+            RUN(0x8012C950, 0x8012C998, farthest_of_three(rule_1_depths));
         } else {
             BLOCK(0x8012C940, 2);
-            if (v1 == by_nearest) {
+            if (rule == by_nearest) {
                 // The nearest rule takes the farthest corner too, through slots of its own.
-                RUN(0x8012C9A4, 0x8012C9EC, farthest_of_three(double_depths));
+                RUN(0x8012C9A4, 0x8012C9EC, farthest_of_three(rule_2_depths));
             } else {
                 BLOCK(0x8012C948, 2);
                 BLOCK(0x8012CA00, 2);
@@ -167,7 +168,7 @@ Answer draw_triangles() {
 
 constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
-constexpr LocalTable<s32> single_quad_depths{0}, double_quad_depths{16};
+constexpr LocalTable<s32> rule_1_quad_depths{0}, rule_2_quad_depths{16};
 
 void project_quad() {
     constexpr auto face = quad;
@@ -205,7 +206,7 @@ void project_fourth_corner() {
 
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
-    constexpr Int front{a3}, back{v1}, other{a0};
+    constexpr Int front{a3}, back{v1}, other{a0}, flags_byte{v0}, rule{v1};
 
     SECTION(0x8012CB48) {
         project_quad();
@@ -228,15 +229,15 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x8012CC6C, 4);
-        v0 = face_flags(packed);
-        v1 = depth_mode(v0);
-        if (v1 == by_farthest) {
-            RUN(0x8012CC8C, 0x8012CCC4, farther_of_pairs(single_quad_depths));
+        flags_byte = face_flags(packed);
+        rule = depth_mode(flags_byte);
+        if (rule == by_farthest) {
+            RUN(0x8012CC8C, 0x8012CCC4, farther_of_pairs(rule_1_quad_depths));
         } else {
             BLOCK(0x8012CC7C, 2);
-            if (v1 == by_nearest) {
+            if (rule == by_nearest) {
                 // The nearest rule takes the farthest corner too, through slots of its own.
-                RUN(0x8012CCD4, 0x8012CD0C, farther_of_pairs(double_quad_depths));
+                RUN(0x8012CCD4, 0x8012CD0C, farther_of_pairs(rule_2_quad_depths));
             } else {
                 BLOCK(0x8012CC84, 2);
                 BLOCK(0x8012CD44, 2);
