@@ -340,6 +340,8 @@ Answer draw() {
 
 BODY(stage_a, func_80129BAC, triangles::draw());
 BODY(stage_z, func_8013544C, triangles::draw());
+BODY(stage_f, func_8012CDF4, triangles::draw());
 
 BODY(stage_a, func_8012A06C, quads::draw());
 BODY(stage_z, func_8013590C, quads::draw());
+BODY(stage_f, func_8012D2B4, quads::draw());

@@ -113,6 +113,7 @@ Answer grey_out_palettes(GreyRects rects) {
 BODY(stage_a, func_8012A638, grey_out());
 BODY(stage_z, func_80135ED8, grey_out());
 BODY(stage_e, func_801321C4, grey_out());
+BODY(stage_f, func_8012D880, grey_out());
 
 BODY(stage_a, func_8012AADC, grey_out_palettes({0x80145A70, 6, Routine{0x8012A638}}));
 BODY(stage_z, func_80136434, grey_out_palettes({0x8013F530, 7, Routine{0x80135ED8}}));

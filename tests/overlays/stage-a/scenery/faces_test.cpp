@@ -72,7 +72,8 @@ TEST(CuedFaces, Triangles) {
             rows + Rows{{.name = "farthest", .given = {face_flags, 1}, .answers = order, .holds = drawn_in(300, 40)}};
         rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 40)}};
     }
-    for (const auto& [module, start] : {std::pair{"stage-a", triangles}, {"stage-z-01", 0x8013544C}}) {
+    for (const auto& [module, start] :
+         {std::pair{"stage-a", triangles}, {"stage-z-01", 0x8013544C}, {"stage-f-01", 0x8012CDF4}}) {
         play({module,
               start,
               {face, table, 1, 0},
@@ -118,7 +119,8 @@ TEST(CuedFaces, Quads) {
             rows + Rows{{.name = "farthest", .given = {face_flags, 1}, .answers = order, .holds = drawn_in(300, 52)}};
         rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 52)}};
     }
-    for (const auto& [module, start] : {std::pair{"stage-a", quads}, {"stage-z-01", 0x8013590C}}) {
+    for (const auto& [module, start] :
+         {std::pair{"stage-a", quads}, {"stage-z-01", 0x8013590C}, {"stage-f-01", 0x8012D2B4}}) {
         play({module,
               start,
               {face, table, 1, 0},

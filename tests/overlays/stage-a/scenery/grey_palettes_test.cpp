@@ -14,8 +14,10 @@ TEST(GreyPalettes, WorkInStripsOfSixteen) {
                       points_to({{pointee.u16(0), {0x7FFF, 0x2529, 0x4A52, 0x8000}}, {pointee.u16(30), 0x8C63}})},
                      {sync, 0}};
     };
-    for (const auto& [module, start] :
-         {std::pair{"stage-a", grey_out}, {"stage-z-01", 0x80135ED8}, {"stage-e-01", 0x801321C4}}) {
+    for (const auto& [module, start] : {std::pair{"stage-a", grey_out},
+                                        {"stage-z-01", 0x80135ED8},
+                                        {"stage-e-01", 0x801321C4},
+                                        {"stage-f-01", 0x8012D880}}) {
         play({module,
               start,
               {rect},

@@ -1,0 +1,190 @@
+// The packet builders of the overlay's models: a run of triangles or of quads becomes sorted, textured packets.
+//
+// Each takes the first face, an ordering table and a count, and answers the address past the last face. Every value
+// stays in registers. Only the triangles are tested against the screen, and without the wide-screen margin; neither
+// uses the two end slots of the table.
+#include "game/draw.h"
+
+namespace stage_f::mesh_builders {
+namespace {
+
+constexpr Int ordering_table{a1}, remaining{a2}, last_z{t4}, packed{t5}, flags{t6}, depth{t1};
+
+/// Loads three corners. The word that holds the third's z stays in `last_z`, for the sake of its other half.
+template <class Face>
+void load_three_corners(Ptr<Face> face, Cell<u32> third_z) {
+    gte::load(gte::VXY0, face->xy0());
+    const u32 z0_z1 = face->z0_z1();
+    gte::set(gte::VZ0, z0_z1);
+    gte::load(gte::VXY1, face->xy1());
+    gte::set(gte::VZ1, z0_z1 >> 16);
+    gte::load(gte::VXY2, face->xy2());
+    gte::set(gte::VZ2, last_z = third_z);
+}
+
+void take_average_depth(gte::Command average) {
+    gte::run(average);
+    gte::get(gte::OTZ, depth);
+}
+
+/// Links the packet in if its depth has a slot other than the two at the ends. Blocks 7, 2, 7; last at 0x24.
+template <class P>
+Answer sort_in(Cursor<P> packet) {
+    SECTION(0) {
+        JOIN(0x00, 7);
+        depth = compress_depth(depth);
+        IF (depth < farthest_slot, AND(0x1C, 2, depth > nearest_slot)) {
+            BLOCK(0x24, 7);
+            emit_slot_first(packet, ordering_slot(ordering_table, depth));
+        }
+        return done();
+    }
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TrianglePacket> triangle_packet{t8};
+
+Answer build_triangle() {
+    constexpr Cursor<TrianglePacket> packet = triangle_packet;
+    constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, colour0{t4}, projection{v1}, area{v1};
+
+    SECTION(0x80131230) {
+        load_three_corners(triangle.get(), triangle->z2_uv2());
+        packet->corner(2)->texture() = word(last_z) >> 16;
+        gte::run(gte::RTPT);
+        packet->corner(0)->texture() = triangle->texture0();
+        packet->corner(1)->texture() = triangle->texture1();
+        gte::get(gte::FLAG, projection);
+        if (projection < 0) return done();
+
+        BLOCK(0x80131230, 10);
+        store_points(packet);
+        gte::get(gte::SXY0, xy0);
+        gte::get(gte::SXY1, xy1);
+        gte::get(gte::SXY2, xy2);
+        RUN(0x80131258, 0x8013128C, section::words_touch_screen(xy0, xy1, xy2));
+        if (!passed()) return done();
+
+        BLOCK(0x80131294, 9);
+        gte::run(gte::NCLIP);
+        packed = triangle->packed();
+        colour0 = triangle->colour0();
+        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        packet->corner(0)->colour() = colour0;
+        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        gte::get(gte::MAC0, area);
+        if (area <= 0) return done();
+
+        BLOCK(0x801312B8, 3);
+        if ((flags = face_flags(packed))) {
+            RUN(0x801312C4, 0x80131320, section::triangle_corner_depth(flags, depth, t2, t3));
+        } else {
+            BLOCK(0x8013132C, 5);
+            take_average_depth(gte::AVSZ3);
+        }
+        RUN(0x80131340, 0x80131364, sort_in(packet));
+        return done();
+    }
+}
+
+Answer build_triangles() {
+    ROUTINE(0x801311D0, 2) {
+        triangle = a0;
+        if (remaining) {
+            BLOCK(0x801311D8, 3);
+            triangle_packet = prim_buffer_ptr;
+            do {
+                JOIN(0x801311E4, 19);
+                RUN(0x80131230, 0x80131364, build_triangle());
+                JOIN(0x80131380, 3);
+                ++triangle;
+            } while (--remaining);
+            BLOCK(0x8013138C, 2);
+            prim_buffer_ptr = triangle_packet;
+        }
+        JOIN(0x80131394, 2);
+        return ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadPacket> quad_packet{t8};
+
+void copy_quad_surface() {
+    quad_packet->corner(0)->texture() = quad->texture0();
+    quad_packet->corner(1)->texture() = quad->texture1();
+    const u32 front = quad->packed_front();
+    quad_packet->corner(0)->colour() = first_colour(front, colour_and_top);
+    quad_packet->corner(1)->colour() = second_colour(front, colour_and_top);
+    packed = quad->packed();
+    quad_packet->corner(2)->colour() = first_colour(packed, colour_and_top);
+    quad_packet->corner(3)->colour() = second_colour(packed, colour_and_top);
+    copy_last_uvs(quad, quad_packet);
+}
+
+/// A quad is not tested against the screen.
+Answer build_quad() {
+    constexpr Cursor<QuadPacket> packet = quad_packet;
+
+    SECTION(0x801313F0) {
+        load_three_corners(quad.get(), quad->z2_z3());
+        gte::run(gte::RTPT);
+        if (projection_failed()) return done();
+
+        BLOCK(0x801313F0, 7);
+        gte::run(gte::NCLIP);
+        if (faces_away()) return done();
+
+        BLOCK(0x8013140C, 33);
+        store_points(packet);
+        copy_quad_surface();
+        gte::load(gte::VXY0, quad->xy3());
+        gte::set(gte::VZ0, word(last_z) >> 16);
+        gte::run(gte::RTPS);
+        if (projection_failed()) return done();
+
+        BLOCK(0x80131490, 4);
+        store_point(packet->corner(3)->point());
+        if ((flags = face_flags(packed))) {
+            RUN(0x801314A0, 0x80131520, section::quad_corner_depth(flags, depth, t2, t3, t4));
+        } else {
+            BLOCK(0x8013152C, 5);
+            take_average_depth(gte::AVSZ4);
+        }
+        RUN(0x80131540, 0x80131564, sort_in(packet));
+        return done();
+    }
+}
+
+Answer build_quads() {
+    ROUTINE(0x801313A0, 2) {
+        quad = a0;
+        if (remaining) {
+            BLOCK(0x801313A8, 3);
+            quad_packet = prim_buffer_ptr;
+            do {
+                JOIN(0x801313B4, 15);
+                RUN(0x801313F0, 0x80131564, build_quad());
+                JOIN(0x80131580, 3);
+                ++quad;
+            } while (--remaining);
+            BLOCK(0x8013158C, 2);
+            prim_buffer_ptr = quad_packet;
+        }
+        JOIN(0x80131594, 2);
+        return ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::mesh_builders
+
+BODY(stage_f, func_801311D0, stage_f::mesh_builders::build_triangles());
+BODY(stage_k, func_80112DEC, stage_f::mesh_builders::build_triangles());
+
+BODY(stage_f, func_801313A0, stage_f::mesh_builders::build_quads());
+BODY(stage_k, func_80112FBC, stage_f::mesh_builders::build_quads());

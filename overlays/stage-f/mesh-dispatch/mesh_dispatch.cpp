@@ -1,0 +1,142 @@
+// Draws the listed meshes of the stage scenery, plainly or, while the stage is greyed out, fading with distance; and
+// greys out the stage's colour areas in video memory.
+#include "game/cell_list.h"
+#include "game/draw.h"
+
+namespace stage_f::mesh_dispatch {
+namespace {
+
+using namespace ground_cells;
+
+constexpr FaceDrawers plain_renderers{{0x8012C7E0}, {0x8012CAA8}}, cued_renderers{{0x8012CDF4}, {0x8012D2B4}};
+/// Gives each corner of a cued face a factor of its own, by its distance.
+constexpr s32 cue_each_corner = 0;
+
+constexpr Ref<CellList> list{a0};
+constexpr Ref<PolyBlock> mesh{a0};
+constexpr Cursor<CellEntry> entry{s1};
+constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, block{s4}, past_triangles{v0};
+
+void start_walk() {
+    v0 = list->count();
+    block = list->model();
+    end = list->entry(v0);
+    ordering_table = ot_base_ptr;
+}
+
+/// Leaves the answer in v0, which is 0 when the routine returns, and sets a1, which the renderers take the ordering
+/// table in.
+bool meshes_remain() {
+    a1 = ordering_table;
+    v0 = u32(word(entry)) < u32(word(end));
+    return v0 != 0;
+}
+
+void take_next_mesh() {
+    mesh = block + 4 * entry->words_into_model();
+    ++entry;
+    face_counts = mesh->face_counts();
+}
+
+/// Hands the renderers the whole of each count.
+Answer draw_cued_meshes() {
+    SECTION(0x8012DAA0) {
+        BLOCK(0x8012DAA0, 16);
+        t2 = 0, t0 = 0, t1 = 0;
+        start_walk();
+        set_far_colour(0, 0, 0);
+        if (!meshes_remain()) return done();
+        do {
+            BLOCK(0x8012DAE0, 9);
+            a3 = cue_each_corner;
+            take_next_mesh();
+            CALL(cued_renderers.triangles(mesh->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
+                 0x8012DB04, 5);
+            CALL(cued_renderers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
+                 0x8012DB18, 3);
+        } while (meshes_remain());
+        BLOCK(0x8012DB24, 2);
+        return done();
+    }
+}
+
+/// Here only the low byte of each count is used.
+Answer draw_plain_meshes() {
+    SECTION(0x8012DB2C) {
+        BLOCK(0x8012DB2C, 10);
+        start_walk();
+        if (!meshes_remain()) return done();
+        do {
+            BLOCK(0x8012DB54, 8);
+            take_next_mesh();
+            CALL(plain_renderers.triangles(mesh->cell_faces(), ordering_table, u8(face_counts)), 0x8012DB74, 5);
+            face_counts = u32(face_counts) >> 16;
+            CALL(plain_renderers.quads(past_triangles, ordering_table, u8(face_counts)), 0x8012DB88, 3);
+        } while (meshes_remain());
+        return done();
+    }
+}
+
+/// Takes a list of meshes to draw, and answers 0. The view is loaded into the GTE for whatever draws next.
+Answer draw_meshes() {
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
+
+    STORES(0x8012DA18, 0x8012DA1C, 0x8012DA20, 0x8012DA24, 0x8012DA28, 0x8012DA2C);
+    ROUTINE(0x8012DA14, 11) {
+        frame.open();
+        v0 = list->count();
+        t0 = 0x1F800000;
+        if (v0 != 0) {
+            BLOCK(0x8012DA40, 24);
+            t0 = view_matrix.address;
+            load_rotation(view_matrix);
+            t1 = view_matrix.address;
+            load_translation(view_matrix);
+            v0 = grey_mode_flag;
+            entry = list->entry(0);
+            if (v0 != 0) {
+                RUN(0x8012DAA0, 0x8012DB24, draw_cued_meshes());
+            } else {
+                RUN(0x8012DB2C, 0x8012DB88, draw_plain_meshes());
+            }
+        }
+        BLOCK(0x8012DB94, 8);
+        return frame.ret();
+    }
+}
+
+constexpr Routine grey_out_area{0x8012D880};
+constexpr Address first_colour_area = 0x80136248;
+constexpr u32 colour_area_count = 5, colour_area_size = 8;
+
+/// While the stage is greyed out, greys its five colour areas again; answers 0 either way.
+Answer grey_out_colour_areas() {
+    constexpr Frame frame{32, 16, ra, s1, s0};
+    constexpr Int greyed{s1}, area{s0};
+
+    STORES(0x8012E2AC, 0x8012E2B0, 0x8012E2B8);
+    ROUTINE(0x8012E2A0, 7) {
+        v0 = grey_mode_flag;
+        frame.open();
+        if (v0 != 0) {
+            BLOCK(0x8012E2BC, 3);
+            greyed = 0;
+            area = first_colour_area;
+            do {
+                JOIN(0x8012E2C8, 2);
+                CALL(grey_out_area(area), 0x8012E2D0, 4);
+                greyed = greyed + 1;
+                v0 = u32(greyed) < colour_area_count;
+                area = area + colour_area_size;
+            } while (v0 != 0);
+        }
+        BLOCK(0x8012E2E0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::mesh_dispatch
+
+BODY(stage_f, func_8012DA14, stage_f::mesh_dispatch::draw_meshes());
+BODY(stage_f, func_8012E2A0, stage_f::mesh_dispatch::grey_out_colour_areas());

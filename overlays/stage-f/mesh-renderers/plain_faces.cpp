@@ -1,0 +1,316 @@
+// The plain renderers of the stage mesh: runs of triangles and of quads become sorted, textured packets.
+//
+// Each takes the first face, the ordering table and a count, and answers the address past the last face. A face that
+// fails a test leaves the words already written where the next packet will overwrite them. The screen's columns are
+// tested with the host's wide-screen margin.
+#include "overlays/stage-f/mesh-renderers/mesh_faces.h"
+
+namespace stage_f::mesh_renderers {
+namespace {
+
+constexpr Int packed{v1};
+
+/// The farthest of three corner depths that the block's head puts on the stack, over 4, in v0; the last block jumps
+/// to the store. Blocks 11, 1, 5, 1, 2; last at 0x48.
+Answer farthest_of_three(LocalTable<s32> depths) {
+    constexpr Int kept{a3}, other{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 11);
+        store_depths(depths, 3);
+        kept = depths[0];
+        other = depths[1];
+        if (!(kept > other)) {
+            BLOCK(0x2C, 1);
+            kept = other;
+        }
+        JOIN(0x30, 5);
+        other = depths[2];
+        if (!(kept > other)) {
+            BLOCK(0x44, 1);
+            kept = other;
+        }
+        JOIN(0x48, 2);
+        v0 = kept >> 2;
+        return done();
+    }
+}
+
+/// The larger of the first and of the second pair of four corner depths that the head puts on the stack, in a3 and
+/// v1, with the second pair's other in a0. Blocks 13, 1, 3; last at 0x38.
+Answer farther_of_pairs(LocalTable<s32> depths) {
+    constexpr Int front{a3}, back{v1}, other{a0};
+
+    SECTION(0) {
+        BLOCK(0x00, 13);
+        store_depths(depths, 4);
+        front = depths[0];
+        other = depths[1];
+        if (!(front > other)) {
+            BLOCK(0x34, 1);
+            front = other;
+        }
+        JOIN(0x38, 3);
+        back = depths[2];
+        other = depths[3];
+        return done();
+    }
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
+constexpr LocalTable<s32> rule_1_depths{0}, rule_2_depths{12};
+
+void project_triangle() {
+    constexpr auto face = triangle;
+    constexpr auto packet = triangle_packet;
+    gte::load(gte::VXY0, face->xy0());
+    staged = face->z0_z1();
+    gte::load(gte::VXY1, face->xy1());
+    gte::set(gte::VZ0, staged);
+    gte::load(gte::VXY2, face->xy2());
+    staged = u32(staged) >> 16;
+    gte::set(gte::VZ1, staged);
+    gte::load(gte::VZ2, face->z2_uv2());
+    packet->corner(0)->colour() = face->colour0();
+    gte::run(gte::RTPT);
+    packet->corner(0)->texture() = face->texture0();
+    packet->corner(1)->texture() = face->texture1();
+    packed = face->packed();
+}
+
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+    constexpr Int rule{v1};
+
+    SECTION(0x8012C880) {
+        project_triangle();
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8012C880, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8012C8A0, 8);
+        store_points(packet);
+        RUN(0x8012C8C0, 0x8012C910, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8012C924, 7);
+        v0 = packed << 4;
+        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        rule = depth_mode(face_flags(packed));
+        if (rule == by_farthest) {
+            RUN(0x8012C950, 0x8012C998, farthest_of_three(rule_1_depths));
+        } else {
+            BLOCK(0x8012C940, 2);
+            if (rule == by_nearest) {
+                // The nearest rule takes the farthest corner too, through slots of its own.
+                RUN(0x8012C9A4, 0x8012C9EC, farthest_of_three(rule_2_depths));
+            } else {
+                BLOCK(0x8012C948, 2);
+                BLOCK(0x8012CA00, 2);
+                store_average_depth(gte::AVSZ3, poly_depth_word);
+                goto squeeze;
+            }
+        }
+        BLOCK(0x8012C9F8, 2);
+        poly_depth_word = v0;
+    squeeze:
+        RUN(0x8012CA08, 0x8012CA38, depth_slot(poly_depth_word));
+        if (!passed()) return done();
+        link_length = tag_length<TrianglePacket>;
+
+        BLOCK(0x8012CA48, 14);
+        packet->corner(2)->uv() = triangle->uv2();
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+/// The list through the plain colour mask, 0x00F0F0F0.
+Answer draw_triangles() {
+    constexpr Frame frame{24};
+    constexpr Int depth_word{t1}, test_word{t6}, mask{t7};
+
+    STORES(0x8012C840, 0x8012C850, 0x8012C85C, 0x8012C86C, 0x8012C888, 0x8012C88C, 0x8012C8A0, 0x8012C8A4, 0x8012C8A8,
+           0x8012C928, 0x8012C950, 0x8012C958, 0x8012C960, 0x8012C9A4, 0x8012C9AC, 0x8012C9B4, 0x8012C9FC, 0x8012CA04,
+           0x8012CA20, 0x8012CA34, 0x8012CA50, 0x8012CA70, 0x8012CA74, 0x8012CA98);
+    ROUTINE(0x8012C7E0, 10) {
+        frame.open();
+        triangle = a0;
+        depth_word = poly_depth_word.address;
+        triangle_packet = prim_buffer_ptr;
+        count_down();
+        test_word = poly_test_word.address;
+        if (v0 != 0) {
+            BLOCK(0x8012C808, 4);
+            mask = colour_only;
+            do {
+                JOIN(0x8012C818, 26);
+                RUN(0x8012C880, 0x8012CA48, draw_triangle());
+                JOIN(0x8012CA80, 5);
+                ++triangle;
+                count_down();
+            } while (v0 != 0);
+        }
+        BLOCK(0x8012CA94, 5);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
+constexpr LocalTable<s32> rule_1_quad_depths{0}, rule_2_quad_depths{16};
+
+void project_quad() {
+    constexpr auto face = quad;
+    constexpr auto packet = quad_packet;
+    staged = face->z0_z1();
+    gte::load(gte::VXY0, face->xy0());
+    gte::set(gte::VZ0, staged);
+    staged = u32(staged) >> 16;
+    gte::set(gte::VZ1, staged);
+    gte::load(gte::VXY1, face->xy1());
+    staged = face->z2_z3();
+    gte::load(gte::VXY2, face->xy2());
+    gte::set(gte::VZ2, staged);
+    packed = face->packed_front();
+    v0 = colour_and_top;
+    packet->corner(0)->colour() = first_colour(packed, colour_and_top);
+    gte::run(gte::RTPT);
+    packet->corner(1)->colour() = second_colour(packed, colour_only);
+    packed = face->packed();
+}
+
+/// The fourth corner goes through RTPS once the first three are stored.
+void project_fourth_corner() {
+    constexpr auto face = quad;
+    constexpr auto packet = quad_packet;
+    staged = face->z2_z3();
+    gte::load(gte::VXY0, face->xy3());
+    staged = u32(staged) >> 16;
+    gte::set(gte::VZ0, staged);
+    packet->corner(2)->colour() = first_colour(packed, colour_only);
+    gte::run(gte::RTPS);
+    packet->corner(3)->colour() = second_colour(packed, colour_only);
+    packet->corner(1)->texture() = face->texture1();
+}
+
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+    constexpr Int front{a3}, back{v1}, other{a0}, flags_byte{v0}, rule{v1};
+
+    SECTION(0x8012CB48) {
+        project_quad();
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8012CB48, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8012CB6C, 23);
+        store_points(packet);
+        project_fourth_corner();
+        v0 = word(packet) + 0x2C;
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8012CBC8, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x8012CBE0, 0x8012CC58, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8012CC6C, 4);
+        flags_byte = face_flags(packed);
+        rule = depth_mode(flags_byte);
+        if (rule == by_farthest) {
+            RUN(0x8012CC8C, 0x8012CCC4, farther_of_pairs(rule_1_quad_depths));
+        } else {
+            BLOCK(0x8012CC7C, 2);
+            if (rule == by_nearest) {
+                // The nearest rule takes the farthest corner too, through slots of its own.
+                RUN(0x8012CCD4, 0x8012CD0C, farther_of_pairs(rule_2_quad_depths));
+            } else {
+                BLOCK(0x8012CC84, 2);
+                BLOCK(0x8012CD44, 2);
+                store_average_depth(gte::AVSZ4, poly_depth_word);
+                goto squeeze;
+            }
+        }
+        BLOCK(0x8012CD1C, 3);
+        if (!(back > other)) {
+            BLOCK(0x8012CD28, 1);
+            back = other;
+        }
+        JOIN(0x8012CD2C, 3);
+        v0 = back >> 2;
+        if (!(front > back)) goto store;
+        BLOCK(0x8012CD38, 1);
+        v0 = front >> 2;
+    store:
+        JOIN(0x8012CD3C, 2);
+        poly_depth_word = v0;
+    squeeze:
+        RUN(0x8012CD4C, 0x8012CD7C, depth_slot(poly_depth_word));
+        if (!passed()) return done();
+        link_length = tag_length<QuadPacket>;
+
+        BLOCK(0x8012CD8C, 16);
+        v0 = quad->uv2_uv3();
+        packet->corner(2)->texture() = v0;
+        packet->corner(3)->texture() = u32(v0) >> 16;
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++quad_packet;
+        return done();
+    }
+}
+
+/// The list through the plain colour mask, but for the first colour, which keeps the command byte.
+Answer draw_quads() {
+    constexpr Frame frame{32};
+    constexpr Int depth_word{t1}, test_word{t6}, mask{t7};
+
+    STORES(0x8012CB14, 0x8012CB24, 0x8012CB34, 0x8012CB54, 0x8012CB58, 0x8012CB6C, 0x8012CB70, 0x8012CB74, 0x8012CB8C,
+           0x8012CB9C, 0x8012CBA8, 0x8012CBB4, 0x8012CBC8, 0x8012CC8C, 0x8012CC94, 0x8012CC9C, 0x8012CCA4, 0x8012CCD4,
+           0x8012CCDC, 0x8012CCE4, 0x8012CCEC, 0x8012CD40, 0x8012CD48, 0x8012CD64, 0x8012CD78, 0x8012CD94, 0x8012CD9C,
+           0x8012CDBC, 0x8012CDC0, 0x8012CDE4);
+    ROUTINE(0x8012CAA8, 10) {
+        frame.open();
+        quad = a0;
+        depth_word = poly_depth_word.address;
+        quad_packet = prim_buffer_ptr;
+        count_down();
+        test_word = poly_test_word.address;
+        if (v0 != 0) {
+            BLOCK(0x8012CAD0, 4);
+            mask = colour_only;
+            do {
+                JOIN(0x8012CAE0, 26);
+                RUN(0x8012CB48, 0x8012CD8C, draw_quad());
+                JOIN(0x8012CDCC, 5);
+                ++quad;
+                count_down();
+            } while (v0 != 0);
+        }
+        BLOCK(0x8012CDE0, 5);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::mesh_renderers
+
+BODY(stage_f, func_8012C7E0, stage_f::mesh_renderers::draw_triangles());
+BODY(stage_g, func_801246A4, stage_f::mesh_renderers::draw_triangles());
+
+BODY(stage_f, func_8012CAA8, stage_f::mesh_renderers::draw_quads());
+BODY(stage_g, func_8012496C, stage_f::mesh_renderers::draw_quads());

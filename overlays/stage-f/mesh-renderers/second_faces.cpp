@@ -1,0 +1,300 @@
+// The second pair of mesh renderers: the plain pair's work, but every colour keeps its top byte, the tests pass through
+// scratchpad words of their own, and a face can be sorted by its nearest corner.
+//
+// Rules 2 and 3 both take the nearest corner. The quads project their fourth corner first.
+#include "overlays/stage-f/mesh-renderers/mesh_faces.h"
+
+namespace stage_f::mesh_renderers {
+namespace {
+
+/// The second pair passes each test and each depth through these.
+constexpr Cell<s32> second_test_word{0x1F800080}, second_depth_word{0x1F800084};
+
+constexpr LocalTable<s32> corner_depths{0};
+
+/// Whether depth `a` wins over `b`.
+constexpr bool wins(bool farthest, s32 a, s32 b) { return farthest ? a > b : a < b; }
+
+/// The farthest or the nearest of the three depths on the stack, over 4, in v0. The farthest ends in a jump to the
+/// store, the nearest runs on into it. Blocks 6, 1, 5, 1, 2 or 3; last at 0x34.
+Answer extreme_of_three(bool farthest) {
+    constexpr Int kept{a3}, other{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        kept = corner_depths[0];
+        other = corner_depths[1];
+        if (!wins(farthest, kept, other)) {
+            BLOCK(0x18, 1);
+            kept = other;
+        }
+        JOIN(0x1C, 5);
+        other = corner_depths[2];
+        if (!wins(farthest, kept, other)) {
+            BLOCK(0x30, 1);
+            kept = other;
+        }
+        JOIN(0x34, farthest ? 2 : 3);
+        v0 = kept >> 2;
+        return done();
+    }
+}
+
+/// The same of four: the better of each pair, then of those two. Blocks 6, 1, 5, 1, 3, and 2 or 1; last at 0x40.
+Answer extreme_of_four(bool farthest) {
+    constexpr Int front{a3}, back{v1}, other{a0};
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        front = corner_depths[0];
+        other = corner_depths[1];
+        if (!wins(farthest, front, other)) {
+            BLOCK(0x18, 1);
+            front = other;
+        }
+        JOIN(0x1C, 5);
+        back = corner_depths[2];
+        other = corner_depths[3];
+        if (!wins(farthest, back, other)) {
+            BLOCK(0x30, 1);
+            back = other;
+        }
+        JOIN(0x34, 3);
+        v0 = back >> 2;
+        if (!wins(farthest, front, back)) return done();
+        BLOCK(0x40, farthest ? 2 : 1);
+        v0 = front >> 2;
+        return done();
+    }
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
+constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
+
+Answer draw_triangle() {
+    constexpr auto face = triangle;
+    constexpr auto packet = triangle_packet;
+    constexpr Int packed{v1}, rule{a0};
+
+    SECTION(0x8012DC58) {
+        gte::load(gte::VXY0, face->xy0());
+        staged = face->z0_z1();
+        gte::load(gte::VXY1, face->xy1());
+        gte::set(gte::VZ0, staged);
+        gte::load(gte::VXY2, face->xy2());
+        staged = u32(staged) >> 16;
+        gte::set(gte::VZ1, staged);
+        gte::load(gte::VZ2, face->z2_uv2());
+        packet->corner(0)->colour() = face->colour0();
+        gte::run(gte::RTPT);
+        packet->corner(0)->texture() = face->texture0();
+        packet->corner(1)->texture() = face->texture1();
+        packed = face->packed();
+        if (projection_failed(second_test_word)) return done();
+
+        BLOCK(0x8012DC58, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        if (faces_away(second_test_word)) return done();
+
+        BLOCK(0x8012DC78, 8);
+        store_points(packet);
+        RUN(0x8012DC98, 0x8012DCE8, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8012DCFC, 5);
+        v0 = packed << 4;
+        rule = depth_mode(face_flags(packed));
+        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        if (rule == by_average) {
+            BLOCK(0x8012DDB8, 2);
+            store_average_depth(gte::AVSZ3, second_depth_word);
+        } else {
+            BLOCK(0x8012DD10, 8);
+            store_depths(corner_depths, 3);
+            if (rule == by_farthest) {
+                RUN(0x8012DD30, 0x8012DD64, extreme_of_three(true));
+            } else {
+                RUN(0x8012DD70, 0x8012DDA4, extreme_of_three(false));
+            }
+            JOIN(0x8012DDB0, 2);
+            second_depth_word = v0;
+        }
+        RUN(0x8012DDC0, 0x8012DDF0, depth_slot(second_depth_word));
+        if (!passed()) return done();
+        link_length = tag_length<TrianglePacket>;
+
+        BLOCK(0x8012DE00, 14);
+        packet->corner(2)->uv() = face->uv2();
+        link_packet(packet.get(), ordering_slot(ordering_table, second_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    constexpr Frame frame{16};
+    constexpr Int depth_word{t1}, test_word{t6}, mask{t7};
+
+    STORES(0x8012DC18, 0x8012DC28, 0x8012DC34, 0x8012DC44, 0x8012DC60, 0x8012DC64, 0x8012DC78, 0x8012DC7C, 0x8012DC80,
+           0x8012DD0C, 0x8012DD10, 0x8012DD18, 0x8012DD20, 0x8012DDB4, 0x8012DDBC, 0x8012DDD8, 0x8012DDEC, 0x8012DE08,
+           0x8012DE28, 0x8012DE2C, 0x8012DE50);
+    ROUTINE(0x8012DBB4, 10) {
+        frame.open();
+        triangle = a0;
+        depth_word = second_depth_word.address;
+        triangle_packet = prim_buffer_ptr;
+        count_down();
+        test_word = second_test_word.address;
+        if (v0 != 0) {
+            BLOCK(0x8012DBDC, 5);
+            mask = colour_and_top;
+            do {
+                JOIN(0x8012DBF0, 26);
+                RUN(0x8012DC58, 0x8012DE00, draw_triangle());
+                JOIN(0x8012DE38, 5);
+                ++triangle;
+                count_down();
+            } while (v0 != 0);
+        }
+        BLOCK(0x8012DE4C, 5);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
+constexpr Cursor<QuadPacket> quad_packet{t1, t0, 0x30};
+
+/// The fourth corner, alone through RTPS, with the last two colours and the second texture word.
+void project_fourth_corner() {
+    constexpr auto face = quad;
+    constexpr auto packet = quad_packet;
+    constexpr Int packed{a0}, texture1{v1};
+    staged = face->z2_z3();
+    gte::load(gte::VXY0, face->xy3());
+    staged = u32(staged) >> 16;
+    gte::set(gte::VZ0, staged);
+    packed = face->packed();
+    packet->corner(2)->colour() = first_colour(packed, colour_and_top);
+    gte::run(gte::RTPS);
+    texture1 = face->texture1();
+    packet->corner(3)->colour() = second_colour(packed, colour_and_top);
+    packet->corner(1)->texture() = texture1;
+}
+
+/// The first three corners through RTPT, with the first two colours.
+void project_first_corners() {
+    constexpr auto face = quad;
+    constexpr auto packet = quad_packet;
+    constexpr Int front{v1};
+    staged = face->z0_z1();
+    gte::load(gte::VXY0, face->xy0());
+    gte::set(gte::VZ0, staged);
+    staged = u32(staged) >> 16;
+    gte::set(gte::VZ1, staged);
+    gte::load(gte::VXY1, face->xy1());
+    staged = face->z2_z3();
+    gte::load(gte::VXY2, face->xy2());
+    gte::set(gte::VZ2, staged);
+    front = face->packed_front();
+    packet->corner(0)->colour() = first_colour(front, colour_and_top);
+    gte::run(gte::RTPT);
+    packet->corner(1)->colour() = second_colour(front, colour_and_top);
+}
+
+/// After RTPS and then RTPT, SZ0 holds the fourth corner's depth and SZ1 to SZ3 the others'.
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+    constexpr Int packed{a0}, rule{v1};
+
+    SECTION(0x8012DEF0) {
+        project_fourth_corner();
+        v0 = word(packet) + 0x2C;
+        if (projection_failed(second_test_word)) return done();
+
+        BLOCK(0x8012DEF0, 25);
+        store_point(packet->corner(3)->point());
+        project_first_corners();
+        if (projection_failed(second_test_word)) return done();
+
+        BLOCK(0x8012DF54, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(second_test_word)) return done();
+
+        BLOCK(0x8012DF78, 8);
+        store_points(packet);
+        RUN(0x8012DF98, 0x8012E010, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8012E024, 4);
+        rule = depth_mode(face_flags(packed));
+        if (rule == by_average) {
+            BLOCK(0x8012E0F0, 2);
+            store_average_depth(gte::AVSZ4, second_depth_word);
+        } else {
+            BLOCK(0x8012E034, 10);
+            store_depths(corner_depths, 4);
+            if (rule == by_farthest) {
+                RUN(0x8012E05C, 0x8012E09C, extreme_of_four(true));
+            } else {
+                RUN(0x8012E0A4, 0x8012E0E4, extreme_of_four(false));
+            }
+            JOIN(0x8012E0E8, 2);
+            second_depth_word = v0;
+        }
+        RUN(0x8012E0F8, 0x8012E128, depth_slot(second_depth_word));
+        if (!passed()) return done();
+        link_length = tag_length<QuadPacket>;
+
+        BLOCK(0x8012E138, 16);
+        v0 = quad->uv2_uv3();
+        packet->corner(2)->texture() = v0;
+        packet->corner(3)->texture() = u32(v0) >> 16;
+        link_packet(packet.get(), ordering_slot(ordering_table, second_depth_word));
+        ++quad_packet;
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    constexpr Frame frame{16};
+    constexpr Int depth_word{t2}, test_word{t7}, mask{t6};
+
+    STORES(0x8012DEB8, 0x8012DECC, 0x8012DED0, 0x8012DEDC, 0x8012DEF0, 0x8012DF24, 0x8012DF34, 0x8012DF40, 0x8012DF60,
+           0x8012DF64, 0x8012DF78, 0x8012DF7C, 0x8012DF80, 0x8012E034, 0x8012E03C, 0x8012E044, 0x8012E04C, 0x8012E0EC,
+           0x8012E0F4, 0x8012E110, 0x8012E124, 0x8012E140, 0x8012E148, 0x8012E168, 0x8012E16C, 0x8012E190);
+    ROUTINE(0x8012DE60, 10) {
+        frame.open();
+        quad = a0;
+        depth_word = second_depth_word.address;
+        quad_packet = prim_buffer_ptr;
+        count_down();
+        test_word = second_test_word.address;
+        if (v0 != 0) {
+            BLOCK(0x8012DE88, 5);
+            mask = colour_and_top;
+            do {
+                JOIN(0x8012DE9C, 21);
+                RUN(0x8012DEF0, 0x8012E138, draw_quad());
+                JOIN(0x8012E178, 5);
+                ++quad;
+                count_down();
+            } while (v0 != 0);
+        }
+        BLOCK(0x8012E18C, 5);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::mesh_renderers
+
+BODY(stage_f, func_8012DBB4, stage_f::mesh_renderers::draw_triangles());
+BODY(stage_f, func_8012DE60, stage_f::mesh_renderers::draw_quads());

@@ -1,0 +1,121 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address triangles = 0x801311D0, quads = 0x801313A0;
+constexpr Record face = record(0), packet = record(1), table = record(4);
+constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
+
+const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
+const Values dropped = {next_packet, packet};
+
+Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
+
+/// What holds for both builders.
+Rows common_rows(u32 average, int face_size, int packet_size) {
+    return {
+        {.name = "empty list", .given = {a2, 0}, .holds = only(), .result = face, .stores = {}},
+        {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, dropped, face + face_size},
+        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
+        {"too near", {}, {average, 4}, {}, dropped},
+        {"nearest slot", {}, {average, 5}, {}, in_slot(5)},
+        {"farthest slot", {}, {average, 4087}, {}, in_slot(2046)},
+        {"too far", {}, {average, 4088}, {}, dropped},
+        {"farthest", depths(1, {100, 400, 900, 200}), {}, {}, in_slot(225)},
+        {"farthest by rule 4", depths(4, {100, 400, 900, 200}), {}, {}, in_slot(225)},
+        {"nearest by rule 3", depths(3, {900, 400, 100, 200}), {}, {}, in_slot(25)},
+        {"a full slot",
+         {table.u32(400), 0x12001234},
+         {},
+         {},
+         {{table.u32(400), packet}, {packet.u32(0), 0x12001234 | (packet_size / 4 - 1) << 24}}},
+        {"two in one slot",
+         {a2, 2},
+         {},
+         {},
+         {{table.u32(400), packet + packet_size},
+          {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
+          {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
+          {next_packet, packet + 2 * packet_size}},
+         face + 2 * face_size},
+    };
+}
+
+TEST(MeshBuilders, BuildTriangles) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{packet.u32(36), 0x10FF},
+                    {packet.u32(12), 0x111110FF},
+                    {packet.u32(24), 0x222210FF},
+                    {packet.u32(8), xy(-10, 100)},
+                    {packet.u32(20), xy(100, -20)},
+                    {packet.u32(32), xy(400, 300)},
+                    {packet.u32(16), 0x00A0C0E0},
+                    {packet.u32(4), 0x3C123456},
+                    {packet.u32(28), 0x0AB0D0F0},
+                    {table.u32(400), packet},
+                    {packet.u32(0), 0x09001234},
+                    {next_packet, packet + 40}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
+        {"off the screen's rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300)), {}, dropped},
+        {"off the screen's columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
+        {"the margin is not looked at", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, dropped},
+        {"column and row from different corners",
+         {},
+         points(xy(400, 100), xy(10, 300), xy(500, 500)),
+         {},
+         in_slot(100)},
+    };
+    play({"stage-f-01",
+          triangles,
+          {face, table, 1},
+          {scene,
+           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+           {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
+          {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
+         rows + common_rows(gte::avsz3, 36, 40));
+}
+
+TEST(MeshBuilders, BuildQuadsWithoutAScreenTest) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{packet.u32(8), xy(400, 1)},
+                    {packet.u32(20), xy(500, 2)},
+                    {packet.u32(32), xy(10, 3)},
+                    {packet.u32(12), 0x111110FF},
+                    {packet.u32(24), 0x222210FF},
+                    {packet.u32(4), 0x3C103050},
+                    {packet.u32(16), 0xC1204060},
+                    {packet.u32(28), 0x00A0C0E0},
+                    {packet.u32(40), 0x0AB0D0F0},
+                    {packet.u32(36), 0x40403030},
+                    {packet.u32(48), 0x4040},
+                    {packet.u32(44), xy(500, 4)},
+                    {table.u32(400), packet},
+                    {packet.u32(0), 0x0C001234},
+                    {next_packet, packet + 52}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+                      gte::nclip,
+                      {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
+                      gte::avsz4}},
+        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"off the screen", {}, points(xy(900, -300), xy(900, -300), xy(900, -300)), {}, in_slot(100)},
+    };
+    play({"stage-f-01",
+          quads,
+          {face, table, 1},
+          {scene,
+           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+          {points(xy(400, 1), xy(500, 2), xy(10, 3)),
+           {gte::nclip, 1},
+           {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
+           {gte::avsz4, 100}}},
+         rows + common_rows(gte::avsz4, 44, 52));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,53 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), block = record(1), table = record(4);
+constexpr Address plain_triangles = 0x8012C7E0, plain_quads = 0x8012CAA8, cued_triangles = 0x8012CDF4,
+                  cued_quads = 0x8012D2B4, grey_out_area = 0x8012D880;
+constexpr Place grey_mode = mem.u8(0x800BF873);
+/// What the triangle renderers answer: the address past their faces.
+constexpr Record past = record(7);
+
+TEST(MeshDispatch, DrawsTheListedMeshes) {
+    // Two meshes: one at 8 words into the block, listed twice, and one at 2 words whose counts are 0.
+    const Values meshes{{list.u8(6), 3},
+                        {list.u32(12), block},
+                        {list.u16(16), {8, 2, 8}},
+                        {block.u32(32), 0x01020304},
+                        {block.u32(8), 0},
+                        {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}},
+                        {mem.u32(0x800ED8C8), table}};
+    const Answers after{{plain_triangles, past}, {cued_triangles, past}, {plain_quads, 99}, {cued_quads, 99}};
+    const auto plain = [](Address faces, int triangles, int quads) {
+        return Calls{{plain_triangles, faces, table, triangles}, {plain_quads, past, table, quads}};
+    };
+    const auto cued = [](Address faces, int triangles, int quads) {
+        return Calls{{cued_triangles, faces, table, triangles, 0}, {cued_quads, past, table, quads, 0}};
+    };
+    play({"stage-f-01", 0x8012DA14, {list}, meshes, after},
+         {
+             {.name = "nothing listed", .given = {list.u8(6), 0}, .calls = {}, .result = 0, .commands = {}},
+             // Only the low byte of each count: 772 triangles and 258 quads draw as 4 and 2.
+             {.name = "plain",
+              .calls = {plain(block + 36, 4, 2), plain(block + 12, 0, 0), plain(block + 36, 4, 2)},
+              .holds = {gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}},
+              .result = 0},
+             {.name = "greyed",
+              .given = {grey_mode, 1},
+              .calls = {cued(block + 36, 772, 258), cued(block + 12, 0, 0), cued(block + 36, 772, 258)},
+              .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}},
+              .result = 0},
+         });
+}
+
+TEST(MeshDispatch, GreysOutFiveColourAreas) {
+    Calls five = {};
+    for (int i = 0; i < 5; ++i) five = {five, {grey_out_area, 0x80136248 + 8 * i}};
+    play({"stage-f-01", 0x8012E2A0},
+         {{"in colour", {}, {}, {}, {}, 0}, {"greyed", {grey_mode, 0x80}, {}, five, {}, 0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,209 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record face = record(0), packet = record(1), table = record(4);
+constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
+
+/// The scratchpad words that one pair of renderers passes its tests and depths through.
+struct Words {
+    Place test, depth;
+};
+constexpr Words plain_words{mem.s32(0x1F800000), mem.s32(0x1F800004)},
+    second_words{mem.s32(0x1F800080), mem.s32(0x1F800084)};
+
+const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
+const Values dropped = {next_packet, packet};
+
+Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
+
+/// What holds for all four renderers.
+Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
+    return {
+        {.name = "empty list",
+         .given = {a2, 0},
+         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
+         .result = face,
+         .stores = {{next_packet, packet}}},
+        {"overflow",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {words.test, 0x80000000}},
+         face + face_size},
+        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
+        {"faces away", {}, {gte::nclip, -5}, {}, dropped},
+        {"off the screen", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
+        {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
+        {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
+        {"above and below",
+         {},
+         {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
+         {},
+         dropped},
+        {"column and row from different corners",
+         {},
+         points(xy(400, 100), xy(10, 300), xy(500, 500)),
+         {},
+         in_slot(100)},
+        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
+        {"too near", {}, {average, 3}, {}, {dropped, {words.depth, -1}}},
+        {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
+        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
+        {"too far", {}, {average, 4096}, {}, {dropped, {words.depth, -1}}},
+        {"two in one slot",
+         {a2, 2},
+         {},
+         {},
+         {{table.u32(400), packet + packet_size},
+          {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
+          {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
+          {next_packet, packet + 2 * packet_size}},
+         face + 2 * face_size},
+    };
+}
+
+const Values triangle_face = {{face.u32(0), {0x3C123456, 0x04ABCDEF, 0x111110FF, 0x222210FF}},
+                              {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
+const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
+
+/// The packet, in the order of its stores; `colours` are the words at +0x10 and +0x1C.
+Values triangle_stores(Words words, u32 first, u32 second) {
+    return {{packet.u32(4), 0x3C123456},
+            {packet.u32(12), 0x111110FF},
+            {packet.u32(24), 0x222210FF},
+            {words.test, 0},
+            {packet.u32(16), first},
+            {words.test, 1},
+            {packet.u32(8), xy(-10, 100)},
+            {packet.u32(20), xy(100, -20)},
+            {packet.u32(32), xy(400, 300)},
+            {packet.u32(28), second},
+            {words.depth, 100},
+            {words.depth, 100},
+            {packet.u16(36), 0x10FF},
+            {packet.u32(0), 0x09001234},
+            {table.u32(400), packet},
+            {next_packet, packet + 40}};
+}
+
+const Calls triangle_commands = {
+    {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3};
+
+TEST(MeshRenderers, DrawPlainTriangles) {
+    // The plain mask clears the flags byte from the colours; rules 1 and 2 take the farthest corner, 3 the average.
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = triangle_stores(plain_words, 0x00A0C0E0, 0x00B0D0F0),
+         .commands = triangle_commands},
+        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"farthest by rule 2", depths(2, {0, 100, 400, 900}), {}, {}, in_slot(225)},
+        {"first is farthest", depths(0x81, {0, 900, 400, 100}), {}, {}, in_slot(225)},
+        {"rule 3 is the average", depths(3, {0, 900, 400, 100}), {}, {}, in_slot(100)},
+    };
+    for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012C7E0}, {"stage-g-01", 0x801246A4}})
+        play({module, start, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+             rows + common_rows(plain_words, gte::avsz3, 36, 40));
+}
+
+TEST(MeshRenderers, DrawSecondTriangles) {
+    // The colours keep the flags byte; rules 2 and 3 take the nearest corner.
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = triangle_stores(second_words, 0x04A0C0E0, 0x4AB0D0F0),
+         .commands = triangle_commands},
+        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"nearest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
+        {"nearest first", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
+    };
+    play({"stage-f-01", 0x8012DBB4, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+         rows + common_rows(second_words, gte::avsz3, 36, 40));
+}
+
+const Values quad_face = {{face.u32(0), {0x3C123456, 0x04ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+                          {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
+const Answers quad_answers = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
+                              {gte::nclip, 1},
+                              {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
+                              {gte::avsz4, 100}};
+const Values quad_tail = {{packet.u32(36), 0x40403030},
+                          {packet.u32(48), 0x4040},
+                          {packet.u32(0), 0x0C001234},
+                          {table.u32(400), packet},
+                          {next_packet, packet + 52}};
+const Call first_corners = {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+           last_corner = {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})};
+
+Rows quad_rows() {
+    return {
+        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth corner alone",
+         {},
+         {points(xy(400, 300), xy(500, 300), xy(-20, 300)), {gte::rtps, sets({gte::sxy2, xy(300, 5)})}},
+         {},
+         in_slot(100)},
+        {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
+        {"farthest is last", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
+    };
+}
+
+TEST(MeshRenderers, DrawPlainQuads) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{{packet.u32(4), 0x3C103050},
+                     {packet.u32(16), 0x00204060},
+                     {plain_words.test, 0},
+                     {packet.u32(12), 0x111110FF},
+                     {plain_words.test, 1},
+                     {packet.u32(8), xy(400, 1)},
+                     {packet.u32(20), xy(500, 2)},
+                     {packet.u32(32), xy(10, 3)},
+                     {packet.u32(28), 0x00A0C0E0},
+                     {packet.u32(40), 0x00B0D0F0},
+                     {packet.u32(24), 0x222210FF},
+                     {plain_words.test, 0},
+                     {packet.u32(44), xy(500, 4)},
+                     {plain_words.depth, 100},
+                     {plain_words.depth, 100}},
+                    quad_tail},
+         .commands = {first_corners, gte::nclip, last_corner, gte::avsz4}},
+        {"farthest by rule 2", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(225)},
+        {"rule 3 is the average", depths(3, {900, 200, 100, 300}), {}, {}, in_slot(100)},
+    };
+    for (const auto& [module, start] : {std::pair{"stage-f-01", 0x8012CAA8}, {"stage-g-01", 0x8012496C}})
+        play({module, start, {face, table, 1}, {scene, quad_face}, quad_answers},
+             rows + quad_rows() + common_rows(plain_words, gte::avsz4, 44, 52));
+}
+
+TEST(MeshRenderers, DrawSecondQuadsFromTheirLastCorner) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{{packet.u32(28), 0x04A0C0E0},
+                     {packet.u32(40), 0x4AB0D0F0},
+                     {packet.u32(24), 0x222210FF},
+                     {second_words.test, 0},
+                     {packet.u32(44), xy(500, 4)},
+                     {packet.u32(4), 0x3C103050},
+                     {packet.u32(16), 0xC1204060},
+                     {second_words.test, 0},
+                     {packet.u32(12), 0x111110FF},
+                     {second_words.test, 1},
+                     {packet.u32(8), xy(400, 1)},
+                     {packet.u32(20), xy(500, 2)},
+                     {packet.u32(32), xy(10, 3)},
+                     {second_words.depth, 100},
+                     {second_words.depth, 100}},
+                    quad_tail},
+         .commands = {last_corner, first_corners, gte::nclip, gte::avsz4}},
+        {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
+        {"nearest is last", depths(3, {900, 200, 300, 100}), {}, {}, in_slot(25)},
+    };
+    play({"stage-f-01", 0x8012DE60, {face, table, 1}, {scene, quad_face}, quad_answers},
+         rows + quad_rows() + common_rows(second_words, gte::avsz4, 44, 52));
+}
+
+}  // namespace
+}  // namespace test
