@@ -162,5 +162,42 @@ TEST(Backdrop, StageDDrawsItEverywhere) {
          });
 }
 
+// Stage F draws it always: no gate, the same sprites as stage B.
+TEST(Backdrop, StageFDrawsItAlways) {
+    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Record mode = packets + 5632;
+    const Values layer = {{buffer, packets},
+                          {mem.u32(0x800ED8C8), table},
+                          {slot, 0x123456},
+                          {self.u16(4), {0x8015, 0x1000}},
+                          {self.u8(0x10), {3, 2}},
+                          {self.u32(0x14), data},
+                          {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}}};
+    const Values single_tile = {{self.u8(0x10), {1, 1}}, {data.u16(0), 0x0ABC}};
+    play({"stage-f-01", 0x8012F938, {self}, layer},
+         {
+             {"chain",
+              {},
+              {},
+              {{fill_mode, mode, 0, 0, 0x8015, 0}},
+              {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
+               {sprite(15, 21).u32(0), 0x03123456},
+               {mode.u32(0), 0x02000000 | packets.address},
+               {slot, mode},
+               {buffer, packets + 5644}},
+              0x800C0000},
+             {.name = "from the corner",
+              .holds = {shows(0, 0, -8, -16, 0x10000050), shows(0, 1, 8, -16, 0x10000030),
+                        shows(1, 0, -8, 0, 0x10000020), shows(1, 1, 8, 0, 0x10402030),
+                        shows(15, 21, 328, 224, 0x10000020)}},
+             {.name = "half a tile down", .given = {scroll, {0, 8}}, .holds = shows(0, 0, -8, -8, 0x10000020)},
+             {.name = "a pixel short", .given = {scroll, {15, 7}}, .holds = shows(0, 0, -23, -23, 0x10000050)},
+             {.name = "one tile",
+              .given = single_tile,
+              .holds = {shows(0, 0, -8, -16, 0x1280B0C0), shows(15, 21, 328, 224, 0x1280B0C0)}},
+         });
+}
+
 }  // namespace
 }  // namespace test
