@@ -56,6 +56,25 @@ TEST(Backdrop, LiesLowerInTheOtherStages) {
          {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80136F20}});
 }
 
+// Stage F's scroll step, entered from its head with the layer in a3: the wraps at their edges, and the countdown.
+TEST(Backdrop, StageFWrapsItsScrollAtTheEdges) {
+    constexpr Place wrap_x = self.u16(0x30);
+    const Values layer = {{a3, self}, {self.u8(0), 1}, {self.u8(0x11), 4}, {self.u16(0x2C), {2304, 2280}},
+                          {wrap_x, {256, 64}}, {countdown, 10}};
+    play({"stage-f-01", 0x8012F820, {}, layer},
+         {
+             {"one below the width", {wrap_x, 1313}, {}, {}, only({{scroll, {1312, 0}}, {countdown, 9}})},
+             {"the width", {wrap_x, 1312}, {}, {}, {scroll, {0, 0}}},
+             {"a turn", {heading, 4096}, {}, {}, {scroll, {1312 - 2304 + 4 * 256, 0}}},
+             {"a turn back", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 0}}},
+             {"one below zero", {heading, 2335}, {}, {}, {scroll, {255, 0}}},
+             {"a row short", {self.u8(0x11), 3}, {}, {}, {scroll, {32, 56}}},
+             {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {ready, 1}}},
+             {"past zero", {countdown, 0x81}, {}, {}, {{countdown, 0x80}, {ready, 1}}},
+             {"wrapped round", {{countdown, 0x80}, {ready, 7}}, {}, {}, {{countdown, 0x7F}, {ready, 7}}},
+         });
+}
+
 Record sprite(int row, int column) { return packets + 16 * (22 * row + column); }
 Values shows(int row, int column, s32 x, s32 y, u32 texture) {
     return {sprite(row, column).u32(8), {xy(x, y), texture}};
