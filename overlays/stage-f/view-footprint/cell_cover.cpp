@@ -61,7 +61,7 @@ Answer cover_row() {
             column = 0;
         }
         JOIN(0x48, 7);
-        cell = Ptr<GridModel>{cell_grid}->cell();
+        cell = Ptr<GridModel> { cell_grid } -> cell();
         column_start = mul(column, rows);
         stride = column_start + row;
         while (true) {

@@ -59,7 +59,7 @@ TEST(Backdrop, LiesLowerInTheOtherStages) {
 // Stage F's scroll step, entered from its head with the layer in a3: the wraps at their edges, and the countdown.
 TEST(Backdrop, StageFWrapsItsScrollAtTheEdges) {
     constexpr Place wrap_x = self.u16(0x30);
-    const Values layer = {{a3, self}, {self.u8(0), 1}, {self.u8(0x11), 4}, {self.u16(0x2C), {2304, 2280}},
+    const Values layer = {{a3, self},          {self.u8(0), 1}, {self.u8(0x11), 4}, {self.u16(0x2C), {2304, 2280}},
                           {wrap_x, {256, 64}}, {countdown, 10}};
     play({"stage-f-01", 0x8012F820, {}, layer},
          {

@@ -57,9 +57,9 @@ TEST(CellCover, TakesCornersAsHalvesInStageJ) {
 }
 
 TEST(ViewFootprint, SetsTheListUpFromTheGrid) {
-    play({"stage-f-01", 0x8012EB50, {list}, {{grid_word, grid}, {grid.u16(0), {30, 40}}, {count, {9, 9}}}},
-         {{.name = "set up",
-           .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
+    play(
+        {"stage-f-01", 0x8012EB50, {list}, {{grid_word, grid}, {grid.u16(0), {30, 40}}, {count, {9, 9}}}},
+        {{.name = "set up", .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
 }
 
 TEST(ViewFootprint, CoversTheCellsAhead) {
