@@ -109,15 +109,19 @@ Answer draw_grid() {
     }
 }
 
+constexpr Int first_row{t1};
+
+void aim_at_corner() {
+    left = scroll_x - centre_x;
+    top = scroll_y - centre_y;
+    first_row = tile_index(top - tile_size);
+}
+
 /// Finds the tile at the screen's corner. The rows start one higher than the columns.
 Answer find_first_tile() {
-    constexpr Int row{t1}, column{t2};
+    constexpr Int row{first_row}, column{t2};
 
-    SECTION(0x8013F14C) {
-        BLOCK(0x8013F14C, 6);
-        left = scroll_x - centre_x;
-        top = scroll_y - centre_y;
-        row = tile_index(top - tile_size);
+    SECTION(0x8013F164) {
         RUN(0x8013F164, 0x8013F1A4, wrap_index(row, self->rows()));
         PASS(0x8013F1BC, 1, passed());
         JOIN(0x8013F1C0, 14);
@@ -133,13 +137,14 @@ Answer find_first_tile() {
 }
 
 /// Closes the chain on the farthest slot's old list, puts a mode packet before it and links it in.
-Answer link_chain() {
+/// `back_count` is the length of the block that the call returns to.
+Answer link_chain(u32 back_count) {
     constexpr Ref<ModePacket> mode{sprite};
 
     SECTION(0x8013F39C) {
         BLOCK(0x8013F39C, 12);
         last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
-        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8013F3CC, 8);
+        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8013F3CC, back_count);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         prim_buffer_ptr = word(mode) + ModePacket::size;
         ordering_slot(farthest_slot) = mode;
@@ -168,11 +173,13 @@ Answer draw_tiles() {
         read_backdrop();
         v0 = main_actor_page;
         IF (stage_b_assets::stage_is_freed(), AND(0x8013F138, 5, in_fog_zones())) {
-            RUN(0x8013F14C, 0x8013F250, find_first_tile());
+            BLOCK(0x8013F14C, 6);
+            aim_at_corner();
+            RUN(0x8013F164, 0x8013F250, find_first_tile());
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
             RUN(0x8013F278, 0x8013F380, draw_grid());
-            RUN(0x8013F39C, 0x8013F3CC, link_chain());
+            RUN(0x8013F39C, 0x8013F3CC, link_chain(8));
         }
         JOIN(0x8013F3EC, 11);
         return frame.ret();
@@ -185,13 +192,31 @@ Answer draw_tiles_outside_first_stretches() {
         frame.open();
         read_backdrop();
         if (u32(area_section - 1) >= 3) {
-            RUN(0x80136F90, 0x80137094, find_first_tile());
+            BLOCK(0x80136F90, 6);
+            aim_at_corner();
+            RUN(0x80136FA8, 0x80137094, find_first_tile());
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
             RUN(0x801370BC, 0x801371C4, draw_grid());
-            RUN(0x801371E0, 0x80137210, link_chain());
+            RUN(0x801371E0, 0x80137210, link_chain(8));
         }
         JOIN(0x80137230, 11);
+        return frame.ret();
+    }
+}
+
+/// Stage F draws its backdrop everywhere, with the sprites of stage B.
+Answer draw_tiles_always() {
+    STORES(0x8012FB2C, 0x8012FB3C, 0x8012FB48, 0x8012FB4C, 0x8012FB58, 0x8012FB60, 0x8012FB68, 0x8012FB74, 0x8012FB90);
+    ROUTINE(0x8012F938, 25) {
+        frame.open();
+        read_backdrop();
+        aim_at_corner();
+        RUN(0x8012F99C, 0x8012FA88, find_first_tile());
+        sprite = prim_buffer_ptr;
+        first_sprite = sprite;
+        RUN(0x8012FAB0, 0x8012FBB8, draw_grid());
+        RUN(0x8012FBD4, 0x8012FC04, link_chain(19));
         return frame.ret();
     }
 }
@@ -291,4 +316,5 @@ Answer draw_tiles_everywhere() {
 
 BODY(stage_b, func_8013F0DC, tiled_backdrop::draw_tiles());
 BODY(stage_z, func_80136F28, tiled_backdrop::draw_tiles_outside_first_stretches());
+BODY(stage_f, func_8012F938, tiled_backdrop::draw_tiles_always());
 BODY(stage_d, func_80115598, tiled_backdrop::draw_tiles_everywhere());

@@ -56,6 +56,25 @@ TEST(Backdrop, LiesLowerInTheOtherStages) {
          {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80136F20}});
 }
 
+// Stage F's scroll step, entered from its head with the layer in a3: the wraps at their edges, and the countdown.
+TEST(Backdrop, StageFWrapsItsScrollAtTheEdges) {
+    constexpr Place wrap_x = self.u16(0x30);
+    const Values layer = {{a3, self},          {self.u8(0), 1}, {self.u8(0x11), 4}, {self.u16(0x2C), {2304, 2280}},
+                          {wrap_x, {256, 64}}, {countdown, 10}};
+    play({"stage-f-01", 0x8012F820, {}, layer},
+         {
+             {"one below the width", {wrap_x, 1313}, {}, {}, only({{scroll, {1312, 0}}, {countdown, 9}})},
+             {"the width", {wrap_x, 1312}, {}, {}, {scroll, {0, 0}}},
+             {"a turn", {heading, 4096}, {}, {}, {scroll, {1312 - 2304 + 4 * 256, 0}}},
+             {"a turn back", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 0}}},
+             {"one below zero", {heading, 2335}, {}, {}, {scroll, {255, 0}}},
+             {"a row short", {self.u8(0x11), 3}, {}, {}, {scroll, {32, 56}}},
+             {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {ready, 1}}},
+             {"past zero", {countdown, 0x81}, {}, {}, {{countdown, 0x80}, {ready, 1}}},
+             {"wrapped round", {{countdown, 0x80}, {ready, 7}}, {}, {}, {{countdown, 0x7F}, {ready, 7}}},
+         });
+}
+
 Record sprite(int row, int column) { return packets + 16 * (22 * row + column); }
 Values shows(int row, int column, s32 x, s32 y, u32 texture) {
     return {sprite(row, column).u32(8), {xy(x, y), texture}};
@@ -159,6 +178,43 @@ TEST(Backdrop, StageDDrawsItEverywhere) {
                         shows(0, 3, 40, -8, 0x10402830), shows(1, 2, 24, 8, 0x10000850),
                         shows(2, 0, -8, 24, 0x10402830), shows(15, 21, 328, 232, 0x10000830)}},
              {.name = "before the map", .given = {scroll, {5, 3}}, .holds = shows(0, 0, -13, -19, 0x10000820)},
+         });
+}
+
+// Stage F draws it always: no gate, the same sprites as stage B.
+TEST(Backdrop, StageFDrawsItAlways) {
+    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Record mode = packets + 5632;
+    const Values layer = {{buffer, packets},
+                          {mem.u32(0x800ED8C8), table},
+                          {slot, 0x123456},
+                          {self.u16(4), {0x8015, 0x1000}},
+                          {self.u8(0x10), {3, 2}},
+                          {self.u32(0x14), data},
+                          {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}}};
+    const Values single_tile = {{self.u8(0x10), {1, 1}}, {data.u16(0), 0x0ABC}};
+    play({"stage-f-01", 0x8012F938, {self}, layer},
+         {
+             {"chain",
+              {},
+              {},
+              {{fill_mode, mode, 0, 0, 0x8015, 0}},
+              {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
+               {sprite(15, 21).u32(0), 0x03123456},
+               {mode.u32(0), 0x02000000 | packets.address},
+               {slot, mode},
+               {buffer, packets + 5644}},
+              0x800C0000},
+             {.name = "from the corner",
+              .holds = {shows(0, 0, -8, -16, 0x10000050), shows(0, 1, 8, -16, 0x10000030),
+                        shows(1, 0, -8, 0, 0x10000020), shows(1, 1, 8, 0, 0x10402030),
+                        shows(15, 21, 328, 224, 0x10000020)}},
+             {.name = "half a tile down", .given = {scroll, {0, 8}}, .holds = shows(0, 0, -8, -8, 0x10000020)},
+             {.name = "a pixel short", .given = {scroll, {15, 7}}, .holds = shows(0, 0, -23, -23, 0x10000050)},
+             {.name = "one tile",
+              .given = single_tile,
+              .holds = {shows(0, 0, -8, -16, 0x1280B0C0), shows(15, 21, 328, 224, 0x1280B0C0)}},
          });
 }
 

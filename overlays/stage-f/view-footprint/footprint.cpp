@@ -1,0 +1,82 @@
+// Lists the scenery cells under the view: a triangle on the ground that reaches far ahead of the viewer and a little
+// behind, moved back as the view tilts.
+#include "game/cell_list.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace view_footprint {
+namespace {
+
+constexpr s32 depth = 19200, half_angle = 455, apex_behind_view = 1600;
+
+constexpr Address wedge_page = 0x800A0000;  // the upper half of the addresses of wedge_depth and wedge_half_angle
+constexpr Routine cover_triangle{0x8012E610};
+
+constexpr Ref<CellList> list{s4};
+
+/// Moves a corner back by the set-back and into cells, x first.
+void move_back_into_cells(Ptr<WedgeCorner> corner, s32 dx, s32 dz) {
+    corner->x() = divide_by<cell_size>(corner->x() - dx);
+    corner->z() = divide_by<cell_size>(corner->z() - dz);
+}
+
+void finish_wedge(s32 tilted_x, s32 tilted_z) {
+    const s32 dx = wedge_setback(tilted_x);
+    const s32 dz = wedge_setback(tilted_z);
+    move_back_into_cells(apex, dx, dz);
+    move_back_into_cells(left_corner, dx, dz);
+    move_back_into_cells(right_corner, dx, dz);
+}
+
+/// The first side turns by the constant, the second by the stored half angle.
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
+    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0};
+
+    ROUTINE(0x8012E2F4, 28) {
+        frame.open();
+        list = a0;
+        s0 = s2 = wedge_page, s1 = view_origin;
+        wedge_depth = depth;
+        wedge_half_angle = half_angle;
+        angle = (view_direction() - half_angle) & angle_mask;
+        apex->z() = view_origin->z();
+        apex->x() = view_origin->x();
+        CALL(resident_sin(angle), 0x8012E364, 10);
+        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x8012E38C, 15);
+        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        angle = (view_direction() + wedge_half_angle) & angle_mask;
+        CALL(resident_sin(angle), 0x8012E3C8, 10);
+        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x8012E3F0, 12);
+        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        CALL(resident_sin(view_direction()), 0x8012E420, 12);
+        apex->x() -= sine * apex_behind_view >> 12;
+        CALL(resident_cos(view_direction()), 0x8012E450, 11);
+        apex->z() -= cosine * apex_behind_view >> 12;
+
+        CALL(resident_sin(view_pitch), 0x8012E47C, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x8012E488, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x8012E48C, 2);
+        CALL(resident_sin(view_direction()), 0x8012E494, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(view_direction()), 0x8012E4B0, 80);
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012E5F0, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace view_footprint
+
+BODY(stage_f, func_8012E2F4, view_footprint::list_cells_in_view());
