@@ -25,19 +25,19 @@ constexpr Routine take_items = resident_8004D650;
 /// (item number, 1): hands the item that the window test saw to the main actor.
 constexpr Routine give_pending_item = resident_8004D4F4;
 
-/// 3 once, taking the second-visit mark away; 2 without it, which the tail returns as the first body left it in v0.
-Answer take_second_visit() {
+/// 3 once, taking the one-shot mark away; 2 without it, which the tail returns as the first body left it in v0.
+Answer take_one_shot_mark() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A90C, 4) {
-        v0 = s16(self->second_visit());
+        v0 = s16(self->one_shot_mark());
         if (v0 == 0) {
             v0 = not_yet;
             goto plain;
         }
         v0 = not_yet;
         BLOCK(0x8012A91C, 3);
-        self->second_visit() = 0;
+        self->one_shot_mark() = 0;
         return ret(done_now);
     plain:
         BLOCK(0x8012A928, 2);
@@ -207,7 +207,7 @@ Answer close_visits() {
 }  // namespace
 }  // namespace stage_f::waypoint_stage
 
-BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_second_visit());
+BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_one_shot_mark());
 BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_items_held());
 BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_items_to_tally());
 BODY(stage_f, func_8012A9DC, stage_f::waypoint_stage::take_full_count());

@@ -9,6 +9,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
+#include "game/stage_objects.h"
 #include "game/services.h"
 #include "game/stage_f_support.h"
 
@@ -21,7 +22,7 @@ struct StagedActor : Actor {
     FIELD(u8, stage, 0x5E)           // Stage
     FIELD(u8, turning, 0x5F)         // nonzero: at the last stage the main actor is turned toward this actor
     FIELD(u16, pending_item, 0x60)   // the item number that the window test saw, or 0xFFFF
-    FIELD(u16, second_visit, 0x62)   // 1: the stage's first trigger takes the other answer
+    FIELD(u16, one_shot_mark, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
     FIELD(u8, record_status, 0x71)   // written by the waypoint player: 255 once the installed record has played
     FIELD(s16, record_mark, 0x72)    // the installed waypoint record's halfword +2
     FIELD(u8, series_phase, 0xBF)    // SeriesPhase
@@ -50,7 +51,6 @@ inline constexpr u8 trigger_item = 2, trigger_touch = 3;  // in Actor::event
 inline constexpr u8 installing = 1;                       // Actor::script_status right after a record is installed
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
-inline constexpr u16 second_form = 0x0080;  // in freed_areas
 
 /// Progress bytes that the stage choice and the callbacks read. The code reaches them from area_number's address.
 inline constexpr Cell<u8> first_task{0x800BF935};   // 255 once done; bit 1 set part way
