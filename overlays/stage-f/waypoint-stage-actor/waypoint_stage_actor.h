@@ -9,9 +9,9 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
-#include "game/stage_objects.h"
 #include "game/services.h"
 #include "game/stage_f_support.h"
+#include "game/stage_objects.h"
 
 namespace stage_f::waypoint_stage {
 

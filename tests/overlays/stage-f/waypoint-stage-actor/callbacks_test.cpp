@@ -10,11 +10,10 @@ constexpr Place first_task = mem.u8(0x800BF935), tally = mem.u8(0x800BFA2A), ite
                 visits = mem.u8(0x800BFA2F);
 
 TEST(WaypointStageCallbacks, OneShotMarks) {
-    play({"stage-f-01", 0x8012A90C, {self}},
-         {
-             {"no mark", {}, {}, {}, only(), 2},
-             {"marked, taken once", {mark, 0x8000}, {}, {}, only({mark, 0}), 3},
-         });
+    play({"stage-f-01", 0x8012A90C, {self}}, {
+                                                 {"no mark", {}, {}, {}, only(), 2},
+                                                 {"marked, taken once", {mark, 0x8000}, {}, {}, only({mark, 0}), 3},
+                                             });
     play({"stage-f-01", 0x8012AAE4, {self}},
          {
              {"nothing kept", {pending, 0xFFFF}, {}, {}, only(), 2},

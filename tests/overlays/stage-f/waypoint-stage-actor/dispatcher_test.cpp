@@ -20,20 +20,19 @@ const Calls set_up_calls = {{basics, self},
                             {motion, self, 23, 0}};
 
 TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
-    play(
-        {"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
-        {
-            {"part way, items below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {mark, 0}, {life, 1}}},
-            {"part way, ten items", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
-            {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
-            {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-            {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
-            {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
-            {"first task open, items held", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
-            {"marked part way, items held", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},
-            {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {mark, 0}}},
-            {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
-        });
+    play({"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
+         {
+             {"part way, items below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {mark, 0}, {life, 1}}},
+             {"part way, ten items", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
+             {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
+             {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+             {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+             {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
+             {"first task open, items held", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
+             {"marked part way, items held", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},
+             {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {mark, 0}}},
+             {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
+         });
 }
 
 TEST(WaypointStageActor, SetUpOfTheSecondFormAndItsRetry) {
