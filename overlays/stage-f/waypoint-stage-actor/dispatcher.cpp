@@ -196,7 +196,7 @@ Answer play_stage_record_body() {
     ROUTINE(0x8012A894, 8) {
         frame.open();
         self = a0;
-        if (self->record_status() != record_played) goto leave;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8012A8B4, 7);
         a1 = stage_records[self->stage()];
         CALL(resident_80040D68(a0, a1), 0x8012A8D0, 4);  // a0 as the routine received it
@@ -213,7 +213,7 @@ Answer play_reply_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
-        if (self->record_status() != record_played) goto leave;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8012A900, 1);
         self->state() = waiting;
     leave:

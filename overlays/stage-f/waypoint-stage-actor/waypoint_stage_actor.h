@@ -23,8 +23,6 @@ struct StagedActor : Actor {
     FIELD(u8, turning, 0x5F)         // nonzero: at the last stage the main actor is turned toward this actor
     FIELD(u16, pending_item, 0x60)   // the item number that the window test saw, or 0xFFFF
     FIELD(u16, one_shot_mark, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
-    FIELD(u8, record_status, 0x71)   // written by the waypoint player: 255 once the installed record has played
-    FIELD(s16, record_mark, 0x72)    // the installed waypoint record's halfword +2
     FIELD(u8, series_phase, 0xBF)    // SeriesPhase
 };
 
@@ -46,7 +44,6 @@ struct HopWait {
     enum : u8 { counting_down, sending, draining, triggered = 255 };
 };
 
-inline constexpr u8 record_played = 255;
 inline constexpr u8 trigger_item = 2, trigger_touch = 3;  // in Actor::event
 inline constexpr u8 installing = 1;                       // Actor::script_status right after a record is installed
 inline constexpr u8 children_per_series = 5;
