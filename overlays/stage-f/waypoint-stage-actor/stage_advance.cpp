@@ -9,7 +9,6 @@ namespace {
 constexpr Table<u32> stage_table{0x80109A90}, step_table{0x80109AB8};
 constexpr u32 step_count = 7;
 constexpr u16 hopping_countdown = 60;
-constexpr u8 all_hoppers_taken = 255;
 
 Answer advance_stage() {
     constexpr Frame frame{24, 16, s0, ra};
