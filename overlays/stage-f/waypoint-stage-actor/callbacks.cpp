@@ -22,22 +22,22 @@ constexpr u8 tally_goal = 30, visits_for_last_stage = 5;
 constexpr s16 no_pending_item = -1;
 /// (item, count): takes that many of the item from the main actor.
 constexpr Routine take_items = resident_8004D650;
-/// (item number, 1): hands the item that the window test saw to the main actor.
-constexpr Routine give_pending_item = resident_8004D4F4;
+/// (item number, 1): hands on the item number that the window test kept.
+constexpr Routine hand_on_kept_item = resident_8004D4F4;
 
-/// 3 once, taking the second-visit mark away; 2 without it, which the tail returns as the first body left it in v0.
-Answer take_second_visit() {
+/// 3 once, taking the one-shot mark away; 2 without it, which the tail returns as the first body left it in v0.
+Answer take_one_shot_mark() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A90C, 4) {
-        v0 = s16(self->second_visit());
+        v0 = s16(self->one_shot_mark());
         if (v0 == 0) {
             v0 = not_yet;
             goto plain;
         }
         v0 = not_yet;
         BLOCK(0x8012A91C, 3);
-        self->second_visit() = 0;
+        self->one_shot_mark() = 0;
         return ret(done_now);
     plain:
         BLOCK(0x8012A928, 2);
@@ -142,8 +142,8 @@ Answer count_visit() {
     }
 }
 
-/// Gives the main actor the item that the window test kept, once; 3 when there was one.
-Answer give_kept_item() {
+/// Hands on the item number that the window test kept, once; 3 when there was one.
+Answer pass_on_kept_item() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<StagedActor> self{s1};
     constexpr Int none{s0};
@@ -156,7 +156,7 @@ Answer give_kept_item() {
         v0 = not_yet;
         if (a0 == none) goto leave;
         BLOCK(0x8012AB08, 2);
-        CALL(give_pending_item(a0, 1), 0x8012AB10, 2);
+        CALL(hand_on_kept_item(a0, 1), 0x8012AB10, 2);
         self->pending_item() = none;
         v0 = done_now;
     leave:
@@ -181,7 +181,7 @@ Answer at_marked_phase() {
 
     ROUTINE(0x8012AB44, 6) {
         v0 = self->series_phase();
-        v1 = self->record_mark();
+        v1 = self->script_argument()[0];
         return ret(u32(v0) == u32(v1) ? 1 : 0);
     }
 }
@@ -207,12 +207,12 @@ Answer close_visits() {
 }  // namespace
 }  // namespace stage_f::waypoint_stage
 
-BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_second_visit());
+BODY(stage_f, func_8012A90C, stage_f::waypoint_stage::take_one_shot_mark());
 BODY(stage_f, func_8012A930, stage_f::waypoint_stage::note_items_held());
 BODY(stage_f, func_8012A96C, stage_f::waypoint_stage::add_items_to_tally());
 BODY(stage_f, func_8012A9DC, stage_f::waypoint_stage::take_full_count());
 BODY(stage_f, func_8012AA28, stage_f::waypoint_stage::count_visit());
-BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::give_kept_item());
+BODY(stage_f, func_8012AAE4, stage_f::waypoint_stage::pass_on_kept_item());
 BODY(stage_f, func_8012AB2C, stage_f::waypoint_stage::next_step());
 BODY(stage_f, func_8012AB44, stage_f::waypoint_stage::at_marked_phase());
 BODY(stage_f, func_8012AB5C, stage_f::waypoint_stage::close_visits());

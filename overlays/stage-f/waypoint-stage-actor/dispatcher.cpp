@@ -16,16 +16,16 @@ constexpr Cell<u32> staged_models = resource_ptr_table[22];
 constexpr Routine wait_hopping{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
     advance_stage{0x8012A520}, play_reply{0x8012A8F0};
 
-/// The stage that the progress bytes call for; item_stage and the first stages may mark a second visit. Its top runs
+/// The stage that the progress bytes call for; item_stage and the first stages may set the one-shot mark. Its top runs
 /// in the caller's block of 8.
 Answer choose_stage(Ref<StagedActor> self) {
     constexpr Int first{a0};
 
     SECTION(0x8012A13C) {
         self->pending_item() = none_pending;
-        self->second_visit() = 0;
+        self->one_shot_mark() = 0;
         first = first_task;
-        if (first != 255) goto first_task_open;
+        if (first != task_done) goto first_task_open;
 
         BLOCK(0x8012A13C, 4);
         if (item_count == 0) goto no_items;
@@ -33,12 +33,12 @@ Answer choose_stage(Ref<StagedActor> self) {
         self->stage() = Stage::item_stage;
         if (item_count < 10) return done();
         BLOCK(0x8012A168, 3);
-        self->second_visit() = 1;
+        self->one_shot_mark() = 1;
         return done();
     no_items:
         BLOCK(0x8012A174, 4);
         v0 = Stage::hopping;
-        if (hopper_task != 255) goto some_hoppers_left;
+        if (hopper_task != all_hoppers_taken) goto some_hoppers_left;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;
@@ -62,7 +62,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         v0 = 1;
         if (item_count == 0) return done();
         BLOCK(0x8012A1D0, 2);
-        self->second_visit() = v0;
+        self->one_shot_mark() = v0;
         return done();
     part_way:
         BLOCK(0x8012A1D8, 4);
@@ -70,7 +70,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         if (item_count == 0) goto no_items_part_way;
         BLOCK(0x8012A1E8, 4);
         self->stage() = v0;
-        self->second_visit() = 1;
+        self->one_shot_mark() = 1;
         return done();
     no_items_part_way:
         BLOCK(0x8012A1F8, 4);
@@ -103,7 +103,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8012A070, 2);
             CALL(give_actor_basics(self), 0x8012A078, 6);
-            if (!(freed_areas & second_form)) goto first_form;
+            if (!(freed_areas & area_7_freed)) goto first_form;
             BLOCK(0x8012A090, 13);
             self->draw_type() = second_form_draw_type;
             self->reach() = second_form_reach;
@@ -196,7 +196,7 @@ Answer play_stage_record_body() {
     ROUTINE(0x8012A894, 8) {
         frame.open();
         self = a0;
-        if (self->record_status() != record_played) goto leave;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8012A8B4, 7);
         a1 = stage_records[self->stage()];
         CALL(resident_80040D68(a0, a1), 0x8012A8D0, 4);  // a0 as the routine received it
@@ -213,7 +213,7 @@ Answer play_reply_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
-        if (self->record_status() != record_played) goto leave;
+        if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8012A900, 1);
         self->state() = waiting;
     leave:

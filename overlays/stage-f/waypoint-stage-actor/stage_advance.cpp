@@ -9,7 +9,6 @@ namespace {
 constexpr Table<u32> stage_table{0x80109A90}, step_table{0x80109AB8};
 constexpr u32 step_count = 7;
 constexpr u16 hopping_countdown = 60;
-constexpr u8 turning_camera_mode = 8, all_hoppers_taken = 255;
 
 Answer advance_stage() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -19,7 +18,7 @@ Answer advance_stage() {
     ROUTINE(0x8012A520, 8) {
         frame.open();
         self = a0;
-        if (self->record_status() != record_played) goto last_stage_test;
+        if (self->script_flags() != ScriptStatus::finished) goto last_stage_test;
         BLOCK(0x8012A540, 4);
         if (self->stage() >= Stage::count) goto stage_moved;
         BLOCK(0x8012A550, 8);
@@ -79,7 +78,7 @@ Answer advance_stage() {
         CASE(0x8012A664, 8) {
             self->turning() = 1;
             self->sub_state() = self->sub_state() + 1;
-            camera->mode() = turning_camera_mode;
+            camera->mode() = stage_objects::camera_watches;
             goto turn;
         }
         CASE(0x8012A684, 15) {
@@ -126,7 +125,7 @@ Answer advance_stage() {
         JOIN(0x8012A74C, 4);
         if (self->turning() == 0) goto leave;
         BLOCK(0x8012A75C, 2);
-        CALL(resident_8006CBA8(self + 0x2C), 0x8012A764, 9);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x8012A764, 9);
         a0 = ref_position->z();
         v1 = self->z();
         a1 = self->x();

@@ -11,6 +11,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_f_support.h"
+#include "game/stage_objects.h"
 
 namespace stage_f::waypoint_stage {
 
@@ -21,9 +22,7 @@ struct StagedActor : Actor {
     FIELD(u8, stage, 0x5E)           // Stage
     FIELD(u8, turning, 0x5F)         // nonzero: at the last stage the main actor is turned toward this actor
     FIELD(u16, pending_item, 0x60)   // the item number that the window test saw, or 0xFFFF
-    FIELD(u16, second_visit, 0x62)   // 1: the stage's first trigger takes the other answer
-    FIELD(u8, record_status, 0x71)   // written by the waypoint player: 255 once the installed record has played
-    FIELD(s16, record_mark, 0x72)    // the installed waypoint record's halfword +2
+    FIELD(u16, one_shot_mark, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
     FIELD(u8, series_phase, 0xBF)    // SeriesPhase
 };
 
@@ -45,18 +44,17 @@ struct HopWait {
     enum : u8 { counting_down, sending, draining, triggered = 255 };
 };
 
-inline constexpr u8 record_played = 255;
 inline constexpr u8 trigger_item = 2, trigger_touch = 3;  // in Actor::event
 inline constexpr u8 installing = 1;                       // Actor::script_status right after a record is installed
 inline constexpr u8 children_per_series = 5;
 inline constexpr u16 child_interval = 16, none_pending = 0xFFFF;
-inline constexpr u16 second_form = 0x0080;  // in freed_areas
 
 /// Progress bytes that the stage choice and the callbacks read. The code reaches them from area_number's address.
 inline constexpr Cell<u8> first_task{0x800BF935};   // 255 once done; bit 1 set part way
 inline constexpr Cell<u8> item_count{0x800BFB2A};   // ten or more completes the item stage
 inline constexpr Cell<u8> tally{0x800BFA2A};        // grows by one plus item_count at each call of the tally step
 inline constexpr Cell<u8> visit_count{0x800BFA2F};  // five visits lead to the last stage
+inline constexpr u8 task_done = 255, all_hoppers_taken = 255;  // in first_task and hopper_task
 
 /// The stage record table: the waypoint record of each stage.
 inline constexpr Table<u32> stage_records{0x80136154};

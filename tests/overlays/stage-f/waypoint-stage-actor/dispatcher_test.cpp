@@ -9,7 +9,7 @@ constexpr Address basics = 0x80120004, attach = 0x800519E0, set_table = 0x80040C
 constexpr Address submit = 0x80077E7C, step_script = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
                   release = 0x8007A624, install = 0x80040D68;
 constexpr Address hopping_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
-constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), second = self.u16(0x62),
+constexpr Place life = self.u8(4), phase = self.u8(5), stage = self.u8(0x5E), mark = self.u16(0x62),
                 event = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
                 p5 = mem.u8(0x800BFA2A), freed = mem.u16(0x800BFE56), models = mem.u32(0x800ECFB0);
@@ -20,20 +20,19 @@ const Calls set_up_calls = {{basics, self},
                             {motion, self, 23, 0}};
 
 TEST(WaypointStageActor, SetUpChoosesTheStageFromTheProgressBytes) {
-    play(
-        {"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
-        {
-            {"part way, items below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {second, 0}, {life, 1}}},
-            {"part way, ten items", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {second, 1}}},
-            {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {second, 0}}},
-            {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-            {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
-            {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {second, 0}}},
-            {"first task open, items held", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {second, 1}}},
-            {"marked part way, items held", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {second, 1}}},
-            {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {second, 0}}},
-            {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
-        });
+    play({"stage-f-01", behave, {self}, {{models, 0x5A5A}, {self.u16(0x40), 77}}},
+         {
+             {"part way, items below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {mark, 0}, {life, 1}}},
+             {"part way, ten items", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {mark, 1}}},
+             {"all hoppers taken", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {mark, 0}}},
+             {"hoppers left", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+             {"hoppers left, visited", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+             {"first task open", {p1, 0}, {}, {etc}, {{stage, 0}, {mark, 0}}},
+             {"first task open, items held", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {mark, 1}}},
+             {"marked part way, items held", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {mark, 1}}},
+             {"marked part way", {p1, 2}, {}, {etc}, {{stage, 1}, {mark, 0}}},
+             {"marked part way, tallied", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
+         });
 }
 
 TEST(WaypointStageActor, SetUpOfTheSecondFormAndItsRetry) {
