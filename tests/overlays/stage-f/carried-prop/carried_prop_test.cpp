@@ -30,14 +30,21 @@ TEST(CarriedProp, Spawner) {
 }
 
 TEST(CarriedProp, Dispatcher) {
-    const Values set_up = {{self.u16(0x80), {100, 200, 140, 140}}, {self.u8(0), 1}, {state, 1}};
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {event, 3}}},
          {
-             {"set up",
-              {},
-              {},
-              {{attach, self, 12, 40}},
-              only(set_up + Values{{self.u16(0x54), {0, 0, 0}}, {self.u16(0xE), 0}})},
+             {.name = "set up, with the keyframe counter cleared twice",
+              .calls = {{attach, self, 12, 40}},
+              .stores = {{self.u16(0x80), 100},
+                         {self.u16(0x82), 200},
+                         {self.u16(0xE), 0},
+                         {self.u8(0), 1},
+                         {self.u16(0x84), 140},
+                         {self.u16(0x86), 140},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0xE), 0},
+                         {state, 1}}},
              {"model not ready", {}, {attach, 1}, {{attach, self, 12, 40}}, only()},
              {"resting frame", {{state, 1}}, {}, {{rest, self}, {visibility, self}}, only({event, 0})},
              {"carried frame",
