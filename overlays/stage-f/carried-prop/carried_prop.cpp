@@ -62,13 +62,13 @@ constexpr Routine dispatcher_address{0x8012C60C}, rest_routine{0x8012C16C}, carr
 constexpr Routine probe_ahead{0x80130EBC};
 
 constexpr s32 rest_x = 9150, rest_y = -2550, rest_z = 11412;
-/// Released variant 0 once the progress byte is set and this task has ended.
+/// What the hand-over task holds once it has ended: a resting prop in the room is then released.
 constexpr u8 task_ended = 255;
 
 constexpr Table<u32> rest_steps{0x80109B00};
 constexpr u32 rest_step_count = 6;
 /// Thirteen entries of three halfwords.
-constexpr Address keyframes = 0x801361F8;
+constexpr Address keyframe_table = 0x801361F8;
 constexpr s16 keyframe_count = 13;
 
 constexpr s32 model_bank = 12, prop_model = 40;
@@ -206,7 +206,7 @@ Answer carried_prop() {
 
 /// Poses the keyframe target with entry `index` of the keyframe table, re-reading the link for each halfword.
 void apply_keyframe(Ptr<CarriedProp> self, s32 index) {
-    const Table<u16> entry{keyframes + 6 * index};
+    const Table<u16> entry{keyframe_table + 6 * index};
     for (s32 k = 0; k < 3; ++k) self->posed()->pose(k) = entry[k];
 }
 
