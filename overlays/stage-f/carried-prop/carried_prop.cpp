@@ -1,0 +1,383 @@
+// The carried prop: a child that either rests at its place, plays its keyframe run and waits to be released, or rides
+// between its parent's two linked records until the parent lets go, then flies in an arc to the rest place, lands
+// and rests there from then on.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+#include "game/stage_objects.h"
+
+namespace stage_f_carried_prop {
+namespace {
+
+using namespace stage_f;
+
+/// A record linked from the parent: its words at +0x2C hold a point in whole units.
+struct LinkedPoint : Record {
+    TABLE(s32, point, 0x2C)  // x, y, z
+};
+
+/// The parent that carries the prop between its two linked records.
+struct Carrier : Actor {
+    FIELD(Ptr<LinkedPoint>, first_link, 0xD0)
+    FIELD(Ptr<LinkedPoint>, second_link, 0xDC)
+};
+
+/// The record that the keyframe run poses: three halfwords from +0x38.
+struct PosedRecord : Record {
+    TABLE(u16, pose, 0x38)
+};
+
+struct CarriedProp : Actor {
+    FIELD(s16, keyframe, 0x0E)
+    FIELD(Ptr<Carrier>, carrier, 0x10)
+    FIELD(s16, direction_x, 0x48)
+    FIELD(s16, direction_y, 0x4A)
+    FIELD(s16, direction_z, 0x4C)
+    FIELD(s16, throw_setting, 0x52)  // set at the throw and read elsewhere
+    FIELD(u8, variant_kind, 0x5E)
+    FIELD(s16, rise_speed, 0x60)  // 8.8 per frame; negative is upward
+    FIELD(s16, gravity, 0x62)
+    FIELD(u8, probe_control, 0xBF)  // written by other routines: 0 probe, 2 go on
+    FIELD(Ptr<PosedRecord>, posed, 0xC0)
+};
+
+struct PropVariant {
+    enum : u8 { resting, carried };
+};
+
+struct RestStep {
+    enum : u8 { place, probe, sound, keyframes, gate, release };
+};
+
+struct CarryStep {
+    enum : u8 { ride, throw_it, flight };
+};
+
+constexpr Routine dispatcher_address{0x8012C60C}, rest_routine{0x8012C16C}, carry_routine{0x8012C340};
+
+constexpr s32 rest_x = 9150, rest_y = -2550, rest_z = 11412;
+/// What the hand-over task holds once it has ended: a resting prop in the room is then released.
+constexpr u8 task_ended = 255;
+
+constexpr Table<u32> rest_steps{0x80109B00};
+constexpr u32 rest_step_count = 6;
+/// Thirteen entries of three halfwords.
+constexpr Address keyframe_table = 0x801361F8;
+constexpr s16 keyframe_count = 13;
+
+constexpr s32 model_bank = 12, prop_model = 40;
+constexpr s32 landing_y = rest_y, speed_cap = 10240;
+constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_pitch = 10, landing_sound = 49, landing_pitch = -20;
+
+/// The spawner: a1 is the variant. The answer is the new record, or 0 when none was free.
+Answer spawn_carried_prop() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Carrier> parent{s1};
+    constexpr Int variant{s0};
+    constexpr Ref<CarriedProp> prop{v0};
+    constexpr Int flags{a0};
+
+    ROUTINE(0x8012C770, 10) {
+        frame.open();
+        parent = a0;
+        variant = a1;
+        a2 = 5;
+        a3 = a2;
+        CALL(resident_actor_alloc(a0, 1, a2, a3), 0x8012C798, 2);
+        v1 = 1;
+        if (prop == 0) goto none;
+        BLOCK(0x8012C7A0, 10);
+        prop->variant() = v1;
+        flags = prop->spawn_flags();
+        prop->variant_kind() = variant;
+        prop->behaviour() = dispatcher_address;
+        prop->carrier() = parent;
+        prop->spawn_flags() = flags | 0x80;
+        goto finish;
+
+    none:
+        BLOCK(0x8012C7C8, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8012C7CC, 5);
+        return frame.ret();
+    }
+}
+
+/// Sets the kind's fields once its model is attached.
+void set_up_fields(Ptr<CarriedProp> self, Int state) {
+    state = self->main_state();
+    self->reach() = 100;
+    self->width() = 200;
+    self->keyframe() = 0;
+    self->flags() = 1;
+    self->top() = 140;
+    self->height() = 140;
+    self->roll() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+    self->keyframe() = 0;
+    self->main_state() = state + 1;
+}
+
+Answer carried_prop() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<CarriedProp> self{s0};
+    constexpr Int one{s1}, state{v1}, variant{v0}, answer{v0};
+
+    ROUTINE(0x8012C60C, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        RUN(0x8012C630, 0x8012C65C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012C664, 3);
+            CALL(attach_model(self, model_bank, prop_model), 0x8012C670, 2);
+            {
+                const bool ready = answer == 0;
+                v0 = 100;
+                if (!ready) goto finish;
+            }
+            BLOCK(0x8012C678, 16);
+            set_up_fields(self, state);
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8012C6B8, 5);
+            if (in_room != 0) goto released_or_reset;
+            BLOCK(0x8012C6CC, 3);
+            variant = self->variant_kind();
+            if (variant == PropVariant::resting) goto rest;
+            BLOCK(0x8012C6D8, 2);
+            if (word(variant) == word(state)) goto carry;
+            BLOCK(0x8012C6E0, 2);
+            goto after_variant;
+
+        released_or_reset:
+            BLOCK(0x8012C6E8, 3);
+            if (self->variant_kind() != PropVariant::resting) goto finish;
+            BLOCK(0x8012C6F4, 5);
+            if (second_hand_over_task != task_ended) goto start_over;
+            BLOCK(0x8012C708, 2);
+            self->main_state() = Life::released;
+            goto finish;
+
+        start_over:
+            BLOCK(0x8012C710, 2);
+            self->state() = RestStep::place;
+            goto finish;
+
+        rest:
+            BLOCK(0x8012C718, 3);
+            CALL(rest_routine(self), 0x8012C724, 2);
+            goto after_variant;
+
+        carry:
+            BLOCK(0x8012C72C, 2);
+            CALL(carry_routine(self), 0x8012C734);
+        after_variant:
+            BLOCK(0x8012C734, 2);
+            CALL(test_visibility(self), 0x8012C73C, 2);
+            if (answer != 0) {
+                BLOCK(0x8012C744, 2);
+                CALL(stage_objects::update_scaled_model(self), 0x8012C74C);
+            }
+            BLOCK(0x8012C74C, 2);
+            self->event() = 0;
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012C754, 2);
+            CALL(release_actor(self), 0x8012C75C);
+        }
+    finish:
+        BLOCK(0x8012C75C, 5);
+        return frame.ret();
+    }
+}
+
+/// Poses the keyframe target with entry `index` of the keyframe table, re-reading the link for each halfword.
+void apply_keyframe(Ptr<CarriedProp> self, s32 index) {
+    const Table<u16> entry{keyframe_table + 6 * index};
+    for (s32 k = 0; k < 3; ++k) self->posed()->pose(k) = entry[k];
+}
+
+/// Variant 0: placed at the rest point, it probes, sounds, plays its keyframes, waits for the gate and is released.
+Answer rest() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<CarriedProp> self{s0};
+    constexpr Int step{v1}, control{v0}, two{v1}, count{v0};
+
+    ROUTINE(0x8012C16C, 9) {
+        frame.open();
+        self = a0;
+        if (u32(step = self->state()) >= rest_step_count) goto finish;
+        BLOCK(0x8012C190, 7);
+        JUMP(rest_steps[step])
+        CASE(0x8012C1AC, 9) {
+            self->x() = rest_x;
+            self->y() = rest_y;
+            self->z() = rest_z;
+            self->state() = self->state() + 1;
+            goto probe;
+        }
+        ALSO(0x8012C1D0);
+        CASE(0x8012C20C, 4) {
+            CALL(play_sound(keyframe_sound, 0, 0), 0x8012C21C, 4);
+            self->state() = self->state() + 1;
+            goto keyframe_step;
+        }
+        ALSO(0x8012C22C);
+        CASE(0x8012C2EC, 5) {
+            if (object_gate_byte != 0) goto finish;
+            BLOCK(0x8012C300, 6);
+            step = self->state();
+            self->flags() = 1;
+            self->probe_control() = 0;
+            self->state() = step + 1;
+            goto finish;
+        }
+        CASE(0x8012C318, 5) {
+            if (in_room == 0) goto finish;
+            BLOCK(0x8012C32C, 1);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        END_JUMP
+
+    probe:
+        JOIN(0x8012C1D0, 4);
+        control = self->probe_control();
+        two = 2;
+        if (control != 0) goto probe_answered;
+        BLOCK(0x8012C1E0, 2);
+        CALL(stage_f::probe_ahead(self), 0x8012C1E8, 2);
+        goto finish;
+
+    probe_answered:
+        BLOCK(0x8012C1F0, 2);
+        if (control != two) goto finish;
+        BLOCK(0x8012C1F8, 5);
+        self->state() = self->state() + 1;
+        goto finish;
+
+    keyframe_step:
+        JOIN(0x8012C22C, 6);
+        if ((run_pass_count & 3) != 0) goto finish;
+        BLOCK(0x8012C244, 9);
+        count = s16(self->keyframe() + 1);
+        self->keyframe() = count;
+        if (count < keyframe_count) goto apply;
+        BLOCK(0x8012C268, 3);
+        self->keyframe() = 0;
+        self->state() = RestStep::gate;
+    apply:
+        JOIN(0x8012C274, 30);
+        apply_keyframe(self, self->keyframe());
+        goto finish;
+
+    finish:
+        JOIN(0x8012C330, 4);
+        return frame.ret();
+    }
+}
+
+/// The midpoint of the carrier's two links on one axis (0 x, 1 y, 2 z), the links read afresh.
+s16 midpoint_of_links(Ptr<Carrier> carrier, s32 axis) {
+    const Ptr<LinkedPoint> first = carrier->first_link();
+    const Ptr<LinkedPoint> second = carrier->second_link();
+    const s32 sum = s32(u32(first->point(axis)) + u32(second->point(axis)));
+    return s16((sum + s32(u32(sum) >> 31)) >> 1);
+}
+
+/// Puts the prop at the midpoint of the carrier's two links, axis by axis.
+void ride_between_links(Ptr<CarriedProp> self, Ptr<Carrier> carrier) {
+    self->x() = midpoint_of_links(carrier, 0);
+    self->y() = midpoint_of_links(carrier, 1);
+    self->z() = midpoint_of_links(carrier, 2);
+}
+
+/// Variant 1: rides at the midpoint of the carrier's links, is thrown toward the rest point and lands there.
+Answer carry() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<CarriedProp> self{s2};
+    constexpr Ref<Carrier> carrier{a0};
+    constexpr Int step{v1}, dz{s1}, dx{s0}, answer{v0}, rising{a1};
+
+    ROUTINE(0x8012C340, 11) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        carrier = self->carrier();
+        RUN(0x8012C36C, 0x8012C38C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(CarryStep::ride) {
+            BLOCK(0x8012C394, 32);
+            ride_between_links(self, carrier);
+        }
+        WHEN(CarryStep::throw_it) {
+            BLOCK(0x8012C414, 4);
+            CALL(play_sound(throw_sound, throw_pitch, 0), 0x8012C424, 13);
+            dz = s16(rest_z - u16(self->z()));
+            dx = s16(rest_x - u16(self->x()));
+            CALL(resident_atan2(dz, dx), 0x8012C458, 5);
+            self->heading() = -answer;
+            CALL(resident_cos(s16(-answer)), 0x8012C46C, 4);
+            self->direction_x() = answer >> 4;
+            CALL(resident_sin(self->heading()), 0x8012C47C, 11);
+            self->direction_z() = (-answer) >> 4;
+            CALL(resident_isqrt(sum_of_squares(dz, dx)), 0x8012C4A8, 8);
+            CALL(resident_atan2(s16(rest_y - u16(self->y())), s16(answer)), 0x8012C4C8, 2);
+            CALL(resident_sin(-answer), 0x8012C4D0, 16);
+            self->direction_y() = (-answer) >> 4;
+            self->rise_speed() = -9216;
+            self->gravity() = 480;
+            self->throw_setting() = 96;
+            self->speed() = 5760;
+            self->state() = self->state() + 1;
+        }
+        WHEN(CarryStep::flight) {
+            BLOCK(0x8012C510, 18);
+            self->fine_z() += mul(self->speed(), self->direction_z());
+            self->fine_x() += mul(self->speed(), self->direction_x());
+            if (self->z() > rest_z) goto climb;
+            BLOCK(0x8012C558, 4);
+            self->x() = rest_x;
+            self->z() = rest_z;
+        climb:
+            JOIN(0x8012C568, 15);
+            rising = s16(self->rise_speed() + self->gravity());
+            self->rise_speed() = rising;
+            self->fine_y() += mul(self->speed(), self->direction_y());
+            if (s16(rising) <= speed_cap) goto fall;
+            BLOCK(0x8012C5A4, 2);
+            self->rise_speed() = speed_cap;
+        fall:
+            JOIN(0x8012C5AC, 10);
+            self->fine_y() += self->rise_speed() << 8;
+            if (self->y() < landing_y) goto finish;
+            BLOCK(0x8012C5D4, 4);
+            CALL(play_sound(landing_sound, landing_pitch, 0), 0x8012C5E4, 4);
+            self->y() = landing_y;
+            self->variant_kind() = PropVariant::resting;
+            self->state() = CarryStep::ride;
+        }
+    finish:
+        JOIN(0x8012C5F4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_carried_prop
+
+BODY(stage_f, func_8012C770, stage_f_carried_prop::spawn_carried_prop());
+BODY(stage_f, func_8012C60C, stage_f_carried_prop::carried_prop());
+BODY(stage_f, func_8012C16C, stage_f_carried_prop::rest());
+BODY(stage_f, func_8012C340, stage_f_carried_prop::carry());

@@ -1,0 +1,218 @@
+// The two-variant scripted actor's behaviour routine with its set-ups, its finish and its spawner.
+#include "game/compare_tree.h"
+#include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
+
+namespace stage_f_two_variant {
+namespace {
+
+constexpr Routine dispatcher_address{0x8012B1B4}, set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0},
+    run_dropping{0x8012AFC0};
+
+constexpr Address sprite_table = 0x8013FF68;
+constexpr s32 sprite_index = 5, model_bank = 12, drop_model = 31;
+constexpr s32 outcome_task = 36, drop_task = 41;
+
+/// Variant 1's start, high above its resting point.
+constexpr s16 start_x = 5480, start_y = -4122, start_z = 13490, start_heading = 2500, rest_heading = 2048;
+
+/// Variant 0: beside the parent while the scene step is low, else at the waiting point. The answer is what the
+/// sprite mode's start gave.
+Answer set_up_beside_parent_body() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoVariantActor> self{s0};
+
+    ROUTINE(0x8012ACC0, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = sprite_images;
+        CALL(attach_sprite(self, sprite_table, sprite_index), 0x8012ACEC, 19);
+        self->draw_type() = sprite_actor::plain_sprite;
+        self->width() = 80;
+        self->height() = 80;
+        self->draw_flags() = 0;
+        sprite_actor::clear_sprite_options(self);
+        self->depth_bias() = 0;
+        self->reach() = 40;
+        self->top() = 40;
+        if (story_step < step_at_rest) goto beside;
+        BLOCK(0x8012AD38, 10);
+        self->flags() = 1;
+        self->x() = rest_x;
+        self->y() = rest_y;
+        self->z() = rest_z;
+        self->state() = resting;
+        goto finish;
+
+    beside:
+        BLOCK(0x8012AD60, 27);
+        self->flags() = 2;
+        place_beside_parent(self, self->leader());
+        self->state() = 0;
+    finish:
+        JOIN(0x8012ADCC, 5);
+        self->variant_setting() = 38;
+        CALL(begin_sprite_mode(self, 0), 0x8012ADE0, 4);
+        return frame.ret();
+    }
+}
+
+/// Variant 1's fields once its model is attached: at its resting point already, or at the start of its drop.
+void set_up_dropping(Ptr<TwoVariantActor> self) {
+    self->width() = 200;
+    self->height() = 200;
+    self->reach() = 100;
+    self->top() = 100;
+    self->roll() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+}
+
+Answer two_variant_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TwoVariantActor> self{s0};
+    constexpr Int state{s1}, one{s2}, variant{v1}, answer{v0}, step{v1};
+
+    ROUTINE(0x8012B1B4, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        RUN(0x8012B1DC, 0x8012B208, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012B210, 4);
+            variant = self->variant();
+            if (variant == Variant::beside_parent) goto set_up_first;
+            BLOCK(0x8012B220, 2);
+            if (word(variant) == word(one)) goto set_up_second;
+            BLOCK(0x8012B228, 2);
+            goto next_state;
+
+        set_up_first:
+            BLOCK(0x8012B230, 2);
+            CALL(set_up_beside_parent(self), 0x8012B238, 2);
+            goto next_state;
+
+        set_up_second:
+            BLOCK(0x8012B240, 3);
+            CALL(attach_model(self, model_bank, drop_model), 0x8012B24C, 2);
+            if (answer != 0) goto next_state;
+            BLOCK(0x8012B254, 14);
+            set_up_dropping(self);
+            if (sequence_trigger < drop_done) goto at_start;
+            BLOCK(0x8012B28C, 10);
+            self->state() = resting;
+            self->flags() = 1;
+            self->heading() = rest_heading;
+            self->spawn_flags() = self->spawn_flags() | 0x80;
+            goto set_up_done;
+
+        at_start:
+            BLOCK(0x8012B2B4, 11);
+            self->heading() = start_heading;
+            self->flags() = 2;
+            self->x() = start_x;
+            self->y() = start_y;
+            self->z() = start_z;
+            self->state() = 0;
+        set_up_done:
+            JOIN(0x8012B2E0, 2);
+            self->variant_setting() = 26;
+        next_state:
+            JOIN(0x8012B2E8, 5);
+            self->main_state() = self->main_state() + 1;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8012B2FC, 4);
+            variant = self->variant();
+            if (word(variant) == word(one)) goto run_second;
+            BLOCK(0x8012B30C, 2);
+            if (variant != Variant::beside_parent) goto finish;
+            BLOCK(0x8012B314, 2);
+            CALL(run_beside_parent(self), 0x8012B31C, 2);
+            goto finish;
+
+        run_second:
+            BLOCK(0x8012B324, 2);
+            CALL(run_dropping(self), 0x8012B32C, 2);
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8012B334, 4);
+            variant = self->variant();
+            if (variant == Variant::beside_parent) goto finish_first;
+            BLOCK(0x8012B344, 2);
+            if (word(variant) == word(one)) goto finish_second;
+            BLOCK(0x8012B34C, 2);
+            goto finish;
+
+        finish_first:
+            BLOCK(0x8012B354, 4);
+            story_step = step_finished;
+            CALL(stage_objects::finish_task(outcome_task), 0x8012B364, 2);
+            CALL(close_sprite(self), 0x8012B36C, 3);
+            self->main_state() = Life::released;
+            goto finish;
+
+        finish_second:
+            BLOCK(0x8012B378, 4);
+            step = self->finish_step();
+            if (word(step) == word(one)) goto await_announcement;
+            BLOCK(0x8012B388, 2);
+            if (step != 0) goto finish;
+            BLOCK(0x8012B390, 3);
+            self->finish_step() = one;
+            CALL(stage_objects::announce_task(drop_task), 0x8012B39C, 5);
+            sequence_trigger = drop_finished;
+            CALL(close_sprite(self), 0x8012B3B0, 3);
+            object_gate_byte = state;
+            goto finish;
+
+        await_announcement:
+            BLOCK(0x8012B3BC, 2);
+            CALL(stage_objects::test_announcement_over(), 0x8012B3C4, 2);
+            if (answer == 0) goto finish;
+            BLOCK(0x8012B3CC, 4);
+            object_gate_byte = 0;
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012B3DC, 2);
+            CALL(release_actor(self), 0x8012B3E4);
+        }
+    finish:
+        BLOCK(0x8012B3E4, 6);
+        return frame.ret();
+    }
+}
+
+/// A variant 1 actor with no parent. The answer is the record, or 0 when none was free.
+Answer spawn_two_variant_actor() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TwoVariantActor> actor{v0};
+
+    ROUTINE(0x8012B44C, 7) {
+        frame.open();
+        CALL(resident_actor_alloc(0, 1, 5, 3), 0x8012B468, 2);
+        if (actor != 0) goto fill;
+        BLOCK(0x8012B470, 2);
+        v0 = 0;
+        goto finish;
+
+    fill:
+        BLOCK(0x8012B478, 6);
+        actor->variant() = Variant::dropping;
+        actor->behaviour() = dispatcher_address;
+        actor->leader() = 0;
+    finish:
+        JOIN(0x8012B490, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_two_variant
+
+BODY(stage_f, func_8012ACC0, stage_f_two_variant::set_up_beside_parent_body());
+BODY(stage_f, func_8012B1B4, stage_f_two_variant::two_variant_actor());
+BODY(stage_f, func_8012B44C, stage_f_two_variant::spawn_two_variant_actor());

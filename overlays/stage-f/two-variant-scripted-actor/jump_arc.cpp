@@ -1,0 +1,83 @@
+// A jump on the two-variant actor's fields: thrown upward, it rises, falls and stops on the ground.
+#include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
+
+namespace stage_f_two_variant {
+namespace {
+
+struct JumpStep {
+    enum : u8 { launch, rise, fall, landed };
+};
+
+constexpr s16 launch_speed = -10240, jump_gravity = 512, fall_speed_limit = 12288;
+
+/// One frame of the jump. a1 is the sprite mode, handed on to the sprite routines; the answer is what the last of
+/// them gave. `probe_ground` is this overlay's ground probe: nonzero once the record stands on the ground.
+Answer jump_arc(Routine probe_ground) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TwoVariantActor> self{s0};
+    constexpr Int mode{s1}, step{v1}, speed{v0}, answer{v0};
+
+    ROUTINE(0x8012AB88, 10) {
+        frame.open();
+        self = a0;
+        mode = a1;
+        step = self->state();
+        if (step == JumpStep::rise) goto rise;
+        BLOCK(0x8012ABB0, 2);
+        if (step >= 2) goto later;
+        BLOCK(0x8012ABB8, 2);
+        if (step != JumpStep::launch) goto tail;
+        BLOCK(0x8012ABC0, 13);
+        self->vertical_speed() = launch_speed;
+        self->state() = JumpStep::rise;
+        self->gravity() = jump_gravity;
+        CALL(begin_sprite_mode(self, mode), 0x8012ABF4, 3);
+        self->draw_type() = sprite_actor::plain_sprite;
+        goto tail;
+
+    rise:
+        // y moves by the speed before this frame's change.
+        BLOCK(0x8012AC00, 11);
+        speed = self->vertical_speed();
+        self->fine_y() += s16(speed) << 8;
+        speed = s16(speed + self->gravity());
+        self->vertical_speed() = speed;
+        if (s16(speed) <= 0) goto tail;
+        BLOCK(0x8012AC2C, 4);
+        self->flags() = 1;
+        self->state() = JumpStep::fall;
+        goto tail;
+
+    later:
+        BLOCK(0x8012AC3C, 3);
+        if (step != JumpStep::fall) goto tail;
+        BLOCK(0x8012AC48, 7);
+        speed = self->vertical_speed();
+        self->fine_y() += s16(speed) << 8;
+        // The limit is tested before the addition, so the speed may pass it by one step.
+        if (s16(speed) >= fall_speed_limit) goto ground_check;
+        BLOCK(0x8012AC64, 3);
+        self->vertical_speed() = speed + self->gravity();
+    ground_check:
+        JOIN(0x8012AC70, 4);
+        if (self->contact() != 0) goto landed;
+        BLOCK(0x8012AC80, 2);
+        CALL(probe_ground(self), 0x8012AC88, 2);
+        if (answer == 0) goto tail;
+    landed:
+        BLOCK(0x8012AC90, 4);
+        self->vertical_speed() = 0;
+        self->state() = self->state() + 1;
+    tail:
+        JOIN(0x8012ACA0, 3);
+        CALL(keep_sprite_mode(self, mode), 0x8012ACAC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_two_variant
+
+BODY(stage_f, func_8012AB88, stage_f_two_variant::jump_arc(stage_f::probe_contact));
+// Stage G's copy calls that overlay's ground probe.
+BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(Routine{0x8010A868}));

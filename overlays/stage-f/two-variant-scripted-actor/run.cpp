@@ -1,0 +1,187 @@
+// The two-variant scripted actor's run routines: variant 0 beside its parent and then at its waiting point while the
+// camera plays its shot, variant 1 dropping from above and then at its resting point.
+#include "game/compare_tree.h"
+#include "game/mode.h"
+#include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
+
+namespace stage_f_two_variant {
+namespace {
+
+/// Variant 0's cases, one word for each sub-state up to 10.
+constexpr Table<u32> beside_parent_cases{0x80109AD4};
+constexpr u32 beside_parent_case_count = 11;
+/// The camera's shot at the waiting point, and its length in frames.
+constexpr Address waiting_shot = 0x801361D8;
+constexpr s32 shot_frames = 64;
+constexpr s16 countdown_frames = 45;
+
+/// Variant 0: follows the parent, goes to its waiting point, waits for the shot, counts down and idles.
+Answer run_beside_parent() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TwoVariantActor> self{s1};
+    constexpr Ref<PlacingParent> parent{s0};
+    constexpr Int step{v1}, shown{v0}, answer{v0}, count{v0};
+
+    ROUTINE(0x8012ADF0, 10) {
+        frame.open();
+        self = a0;
+        if (u32(step = self->state()) >= beside_parent_case_count) goto tail;
+        BLOCK(0x8012AE18, 7);
+        JUMP(beside_parent_cases[step])
+        CASE(0x8012AE34, 7) {
+            parent = self->leader();
+            shown = parent->visible();
+            self->visible() = shown;
+            if (shown == 0) goto tail;
+            BLOCK(0x8012AE50, 3);
+            CALL(follow_actor_sprite(self), 0x8012AE5C, 25);
+            place_beside_parent(self, parent);
+            goto tail;
+        }
+        CASE(0x8012AEC0, 7) {
+            camera->mode() = stage_objects::camera_on_track;
+            CALL(stage_objects::focus_camera_on(view_target), 0x8012AEDC, 5);
+            CALL(start_camera_move(camera, waiting_shot, shot_frames), 0x8012AEF0, 8);
+            self->x() = rest_x;
+            self->y() = rest_y;
+            self->z() = rest_z;
+            goto advance;
+        }
+        CASE(0x8012AF10, 2) {
+            CALL(test_visibility(self), 0x8012AF18, 3);
+            CALL(continue_camera_move(camera), 0x8012AF24, 3);
+            if (answer != 1) goto tail;
+            BLOCK(0x8012AF30, 1);
+            self->timer() = countdown_frames;
+        advance:
+            JOIN(0x8012AF34, 5);
+            self->state() = self->state() + 1;
+            goto tail;
+        }
+        CASE(0x8012AF48, 2) {
+            CALL(test_visibility(self), 0x8012AF50, 7);
+            count = u16(self->timer() - 1);
+            self->timer() = count;
+            if (count != 0) goto tail;
+            BLOCK(0x8012AF6C, 3);
+            self->flags() = 1;
+            CALL(stage_objects::release_camera(), 0x8012AF78, 2);
+            CALL(end_scripted_scene(), 0x8012AF80, 6);
+            story_step = step_countdown_ended;
+            self->state() = resting;
+            goto tail;
+        }
+        CASE(0x8012AF98, 2) CALL(test_visibility(self), 0x8012AFA0);
+        ALSO(0x8012AFA0);
+        END_JUMP
+
+    tail:
+        BLOCK(0x8012AFA0, 3);
+        CALL(keep_sprite_mode(self, 0), 0x8012AFAC, 5);
+        return frame.ret();
+    }
+}
+
+struct DropStep {
+    enum : u8 { start, falling, pause };
+};
+
+constexpr s16 gravity = 320, top_speed = 6144;
+/// The drop ends once y reaches this height; above the effect line it leaves a trail.
+constexpr s16 drop_end_y = -2500, effect_line_y = -2750, trail_lift = 100;
+constexpr s32 trail_effect = 44, trail_bias = -20;
+constexpr s16 pause_frames = 29;
+constexpr s16 resting_x = 6047, resting_y = -1470, resting_z = 12635;
+/// Variant 1 at rest acts only in this room.
+constexpr u8 acting_room = 12;
+
+/// Variant 1: drops to the drop's end with a trail, pauses, moves to its resting point and then waits there.
+Answer run_dropping() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoVariantActor> self{s0};
+    constexpr Int step{v1}, speed{v0}, count{v0};
+
+    ROUTINE(0x8012AFC0, 8) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        RUN(0x8012AFE0, 0x8012B00C, section::pass_tree_of_three_and_one(step, resting));
+        SELECT(step)
+        WHEN(DropStep::start) {
+            BLOCK(0x8012B014, 9);
+            camera->mode() = stage_objects::camera_watches;
+            self->gravity() = gravity;
+            self->vertical_speed() = 0;
+            self->state() = self->state() + 1;
+            goto falling;
+        }
+        WHEN(DropStep::falling) {
+        falling:
+            JOIN(0x8012B038, 3);
+            self->visible() = 1;
+            CALL(follow_actor_sprite(self), 0x8012B044, 9);
+            speed = s16(self->vertical_speed() + self->gravity());
+            self->vertical_speed() = speed;
+            if (s16(speed) < top_speed) goto move;
+            BLOCK(0x8012B068, 2);
+            self->vertical_speed() = top_speed;
+        move:
+            JOIN(0x8012B070, 9);
+            self->fine_y() += self->vertical_speed() << 8;
+            if (self->y() < drop_end_y) goto trail;
+            BLOCK(0x8012B094, 4);
+            self->timer() = 0;
+            self->state() = self->state() + 1;
+        trail:
+            JOIN(0x8012B0A4, 4);
+            if (self->y() >= effect_line_y) goto tail;
+            BLOCK(0x8012B0B4, 5);
+            if ((run_pass_count & 1) != 0) goto focus;
+            BLOCK(0x8012B0C8, 7);
+            self->y() = self->y() + trail_lift;
+            CALL(spawn_effect_at(trail_effect, self->position(), trail_bias), 0x8012B0E4, 4);
+            self->y() = self->y() - trail_lift;
+        focus:
+            JOIN(0x8012B0F4, 2);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x8012B0FC, 2);
+            goto tail;
+        }
+        WHEN(DropStep::pause) {
+            BLOCK(0x8012B104, 8);
+            count = s16(self->timer() + 1);
+            self->timer() = count;
+            if (s16(count) <= pause_frames) goto tail;
+            BLOCK(0x8012B124, 15);
+            self->x() = resting_x;
+            self->y() = resting_y;
+            self->z() = resting_z;
+            self->flags() = 1;
+            self->state() = resting;
+            self->spawn_flags() = self->spawn_flags() | 0x80;
+            sequence_trigger = drop_done;
+            goto tail;
+        }
+        WHEN(resting) {
+            BLOCK(0x8012B160, 5);
+            if (in_room == 0) goto finish;
+            BLOCK(0x8012B174, 4);
+            if (room_number != acting_room) goto finish;
+            BLOCK(0x8012B184, 2);
+            CALL(test_visibility(self), 0x8012B18C);
+        }
+    tail:
+        BLOCK(0x8012B18C, 4);
+        if (self->visible() == 0) goto finish;
+        BLOCK(0x8012B19C, 2);
+        CALL(update_actor_matrix(self), 0x8012B1A4);
+    finish:
+        BLOCK(0x8012B1A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f_two_variant
+
+BODY(stage_f, func_8012ADF0, stage_f_two_variant::run_beside_parent());
+BODY(stage_f, func_8012AFC0, stage_f_two_variant::run_dropping());

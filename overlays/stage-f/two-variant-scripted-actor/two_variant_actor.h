@@ -1,0 +1,60 @@
+// The two-variant scripted actor: variant 0 keeps beside a parent until the scene moves on, then waits at a fixed point
+// while the camera plays its shot; variant 1 drops from above with effects and then waits at its resting point.
+#pragma once
+
+#include "game/camera.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/sprite_actor.h"
+#include "game/stage_f_support.h"
+#include "game/stage_objects.h"
+
+namespace stage_f_two_variant {
+
+using namespace stage_f;
+
+/// The parent that variant 0 keeps beside: a rotation in 4.12 and a translation, in the coprocessor's layout.
+struct PlacingParent : Actor {
+    TABLE(s16, rotation, 0x98)     // nine elements, row by row
+    TABLE(s32, translation, 0xAC)  // x, y, z
+};
+
+struct TwoVariantActor : sprite_actor::SpriteActor {
+    FIELD(u8, finish_step, 0x06)
+    FIELD(Ptr<PlacingParent>, leader, 0x10)
+    FIELD(s16, gravity, 0x50)          // added to vertical_speed each frame
+    FIELD(u16, variant_setting, 0x68)  // 38 for variant 0, 26 for variant 1; read elsewhere
+};
+
+struct Variant {
+    enum : u8 { beside_parent, dropping };
+};
+
+/// The actor's point on the parent's local x axis, 80 units out, on one axis (0 x, 1 y, 2 z).
+inline s16 beside_parent(Ptr<PlacingParent> parent, s32 axis) {
+    const s32 element = parent->rotation(3 * axis);
+    return s16(u16(parent->translation(axis)) + ((element * 5) >> 8));
+}
+
+inline void place_beside_parent(Ptr<TwoVariantActor> self, Ptr<PlacingParent> parent) {
+    self->x() = beside_parent(parent, 0);
+    self->y() = beside_parent(parent, 1);
+    self->z() = beside_parent(parent, 2);
+}
+
+/// Variant 0's waiting point, once the scene has moved on.
+inline constexpr s16 rest_x = 5952, rest_y = -3240, rest_z = 11960;
+/// Variant 0's scene step: from this on the actor starts at its waiting point.
+inline constexpr u8 step_at_rest = 8, step_countdown_ended = 9, step_finished = 10;
+/// Variant 1's scene step: from this on it starts at its resting point.
+inline constexpr u8 drop_done = 10, drop_finished = 11;
+
+/// The sub-state that both variants wait in once at rest.
+inline constexpr u8 resting = 10;
+
+inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
+                         close_sprite = resident_8004A3D4, follow_actor_sprite = resident_80077EFC;
+
+}  // namespace stage_f_two_variant

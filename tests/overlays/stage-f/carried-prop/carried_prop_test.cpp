@@ -1,0 +1,201 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), posed = record(4);
+constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
+constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, visibility = 0x8007778C, scaled = 0x80051844,
+                  release = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690, cos = 0x80083F50,
+                  sin = 0x80083E80, isqrt = 0x80084080;
+constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), event = self.u8(0x2B);
+constexpr Place in_room = mem.u8(0x800BF816), task = mem.u8(0x800BF8D9);
+constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
+
+TEST(CarriedProp, Spawner) {
+    play({"stage-f-01", spawner, {parent, 0x301}, {{self.u8(0x28), 0x05}}, {{allocate, self}}},
+         {
+             {"a prop",
+              {},
+              {},
+              {{allocate, parent, 1, 5, 5}},
+              only({{self.u8(3), 1},
+                    {variant, 1},
+                    {self.u32(0x1C), 0x8012C60C},
+                    {self.u32(0x10), parent},
+                    {self.u8(0x28), 0x85}}),
+              self},
+             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+         });
+}
+
+TEST(CarriedProp, Dispatcher) {
+    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {event, 3}}},
+         {
+             {.name = "set up, with the keyframe counter cleared twice",
+              .calls = {{attach, self, 12, 40}},
+              .stores = {{self.u16(0x80), 100},
+                         {self.u16(0x82), 200},
+                         {self.u16(0xE), 0},
+                         {self.u8(0), 1},
+                         {self.u16(0x84), 140},
+                         {self.u16(0x86), 140},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0xE), 0},
+                         {state, 1}}},
+             {"model not ready", {}, {attach, 1}, {{attach, self, 12, 40}}, only()},
+             {"resting frame", {{state, 1}}, {}, {{rest, self}, {visibility, self}}, only({event, 0})},
+             {"carried frame",
+              {{state, 1}, {variant, 1}},
+              {visibility, 1},
+              {{carry, self}, {visibility, self}, {scaled, self}},
+              only({event, 0})},
+             {"other variant", {{state, 1}, {variant, 2}}, {}, {{visibility, self}}, only({event, 0})},
+             {"in the room: released once the task has ended",
+              {{state, 1}, {in_room, 1}, {task, 255}, {step, 4}},
+              {},
+              {},
+              only({state, 3})},
+             {"in the room: starts over", {{state, 1}, {in_room, 1}, {step, 4}}, {}, {}, only({step, 0})},
+             {"in the room: a carried prop is left alone",
+              {{state, 1}, {in_room, 1}, {variant, 1}, {task, 255}},
+              {},
+              {},
+              only()},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 9}, {}, {}, only()},
+         });
+}
+
+TEST(CarriedProp, Rest) {
+    const Values table = {
+        {mem.u32(step_table), {0x8012C1AC, 0x8012C1D0, 0x8012C20C, 0x8012C22C, 0x8012C2EC, 0x8012C318}}};
+    const Values frames = {
+        {mem.u16(keyframes), {1, 2, 3}}, {mem.u16(keyframes + 66), {0x61, 0x62, 0x63}}, {self.u32(0xC0), posed}};
+    play({"stage-f-01", rest, {self}, table + frames},
+         {
+             {"placed and probing in one call",
+              {},
+              {},
+              {{probe, self}},
+              only({{self.u16(0x2E), {9150, 0, -2550, 0, 11412}}, {step, 1}})},
+             {"probe answered", {{step, 1}, {self.u8(0xBF), 2}}, {}, {}, only({step, 2})},
+             {"probe pending", {{step, 1}, {self.u8(0xBF), 1}}, {}, {}, only()},
+             {"sound, then the first keyframe",
+              {{step, 2}, {self.u16(0xE), 10}},
+              {},
+              {{sound, 137, 0, 0}},
+              only({{step, 3}, {self.u16(0xE), 11}, {posed.u16(0x38), {0x61, 0x62, 0x63}}})},
+             {"keyframes wait for the pass count", {{step, 3}, {mem.u16(0x1F80017C), 2}}, {}, {}, only()},
+             {"the last keyframe goes back to the first",
+              {{step, 3}, {self.u16(0xE), 12}},
+              {},
+              {},
+              only({{step, 4}, {self.u16(0xE), 0}, {posed.u16(0x38), {1, 2, 3}}})},
+             {"gate shut", {{step, 4}, {mem.u8(0x1F800137), 1}}, {}, {}, only()},
+             {"gate open",
+              {{step, 4}, {self.u8(0xBF), 2}},
+              {},
+              {},
+              only({{step, 5}, {self.u8(0), 1}, {self.u8(0xBF), 0}})},
+             {"waits to be released", {step, 5}, {}, {}, only()},
+             {"released", {{step, 5}, {in_room, 1}}, {}, {}, only({state, 3})},
+             {"past the steps", {step, 6}, {}, {}, only()},
+         });
+}
+
+TEST(CarriedProp, ForeignStepWordLeaves) {
+    Machine machine("stage-f-01");
+    machine.given({{mem.u32(0x80109B00), 0x80100000}, {step, 0}});
+    machine.call(rest, self);
+    EXPECT_EQ(machine.exit(), 0x80100000u);
+}
+
+TEST(CarriedProp, Carry) {
+    const Values links = {{parent.u32(0xD0), first}, {parent.u32(0xDC), second}, {first.s32(0x2C), -1},
+                          {second.s32(0x2C), -2},    {first.s32(0x30), 0x10001}, {second.s32(0x30), 3},
+                          {first.s32(0x34), -100},   {second.s32(0x34), 40},     {self.u32(0x10), parent}};
+    const Values placed = {{self.u16(0x2E), 9050}, {self.u16(0x32), -2950}, {self.u16(0x36), 11112}};
+    play({"stage-f-01", carry, {self}, links},
+         {
+             {"riding at the midpoint, rounded toward zero",
+              {},
+              {},
+              {},
+              only({{self.u16(0x2E), 0xFFFF}, {self.u16(0x32), 0x8002}, {self.u16(0x36), -30}})},
+             {"thrown toward the rest point",
+              placed + Values{{step, 1}},
+              {{atan2, {0x100, 0x80}}, {cos, 4096}, {sin, {2048, 1024}}, {isqrt, 316}},
+              {{sound, 15, 10, 0},
+               {atan2, 300, 100},
+               {cos, -256},
+               {sin, -256},
+               {isqrt, 100000},
+               {atan2, 400, 316},
+               {sin, -0x80}},
+              only({{self.u16(0x56), -256},
+                    {self.u16(0x48), {256, -64, -128}},
+                    {self.u16(0x60), {-9216, 480}},
+                    {self.u16(0x52), 96},
+                    {self.u16(0x44), 5760},
+                    {step, 2}})},
+             {"past the steps", {step, 3}, {}, {}, only()},
+         });
+}
+
+/// A flight frame from the given position and vertical speed, at speed 256 with direction (1, 2, -1).
+Values flying(s32 fine_x, s32 fine_y, s32 fine_z, s32 rise) {
+    return {{step, 2},
+            {self.u16(0x44), 256},
+            {self.u16(0x48), {1, 2, -1}},
+            {self.s32(0x2C), fine_x},
+            {self.s32(0x30), fine_y},
+            {self.s32(0x34), fine_z},
+            {self.u16(0x60), {rise, 480}}};
+}
+
+TEST(CarriedProp, Flight) {
+    play({"stage-f-01", carry, {self}},
+         {
+             {"in the air",
+              flying(0x1000'0010, s32(0xF000'0000u), 0x3000'0000, 0),
+              {},
+              {},
+              only({{self.s32(0x2C), 0x1000'0110},
+                    {self.s32(0x30), s32(0xF000'0200u + 480 * 256)},
+                    {self.s32(0x34), 0x2FFF'FF00},
+                    {self.u16(0x60), 480}})},
+             {"over the rest point: x and z snap, the fractions stay",
+              flying(0x1000'0010, s32(0xF000'0000u), (11412 << 16) + 0x1234, 0),
+              {},
+              {},
+              only({{self.s32(0x2C), (9150 << 16) + 0x0110},
+                    {self.s32(0x30), s32(0xF000'0200u + 480 * 256)},
+                    {self.s32(0x34), (11412 << 16) + 0x1134},
+                    {self.u16(0x60), 480}})},
+             {"the fall speed is capped before it moves y",
+              flying(0x1000'0000, s32(0xF000'0000u), 0x3000'0000, 10000),
+              {},
+              {},
+              only({{self.s32(0x2C), 0x1000'0100},
+                    {self.s32(0x30), s32(0xF000'0200u + 10240 * 256)},
+                    {self.s32(0x34), 0x2FFF'FF00},
+                    {self.u16(0x60), 10240}})},
+             {"landing at the rest height, the y fraction kept",
+              flying(0x1000'0000, (-2551 << 16) + 0x4000, 0x3000'0000, 0) + Values{{variant, 1}},
+              {},
+              {{sound, 49, -20, 0}},
+              only({{self.s32(0x2C), 0x1000'0100},
+                    {self.s32(0x30), (-2550 << 16) + 0x2200},
+                    {self.s32(0x34), 0x2FFF'FF00},
+                    {self.u16(0x60), 480},
+                    {variant, 0},
+                    {step, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,279 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
+                  run_second = 0x8012AFC0, jump = 0x8012AB88;
+constexpr Address allocate = 0x80072DDC, attach = 0x80051B70, sprite = 0x80077B38, begin_mode = 0x8004B354,
+                  keep_mode = 0x8004B374, finish_task = 0x80040C00, announce = 0x80040B48, close = 0x8004A3D4,
+                  announced = 0x80042728, release = 0x8007A624, follow = 0x80077EFC, focus = 0x8006CBA8,
+                  shot = 0x8006CC1C, shot_step = 0x8006CDCC, visibility = 0x8007778C, free_camera = 0x8006E1E4,
+                  end_scene = 0x80042310, effect = 0x8003116C, matrix = 0x800517F8, probe = 0x80130F50;
+constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(3), shown = self.u8(1), timer = self.u16(0x40),
+                speed = self.s16(0x4A);
+constexpr Place first_scene = mem.u8(0x800BF9D6), second_scene = mem.u8(0x800BFA29), gate = mem.u8(0x1F800137),
+                camera_mode = mem.u8(0x800E806C), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+
+TEST(TwoVariantActor, Dispatcher) {
+    const Values guarded = {fill(self + 0x54, 6, 0xEE), {self.u8(6), 0}};
+    const Values sized = {{self.u16(0x80), {100, 200, 100, 200}}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
+    play({"stage-f-01", dispatcher, {self}, guarded},
+         {
+             {"variant 0 set up", {}, {}, {{set_up_first, self}}, only({state, 1})},
+             {"variant 1 at its start",
+              {{variant, 1}, {second_scene, 9}, {step, 4}},
+              {},
+              {{attach, self, 12, 31}},
+              only(sized
+                   + Values{{self.u16(0x56), 2500},
+                            {self.u8(0), 2},
+                            {self.u16(0x2E), 5480},
+                            {self.u16(0x32), -4122},
+                            {self.u16(0x36), 13490},
+                            {step, 0},
+                            {self.u16(0x68), 26},
+                            {state, 1}})},
+             {"variant 1 straight at rest",
+              {{variant, 1}, {second_scene, 10}, {self.u8(0x28), 0x01}},
+              {},
+              {{attach, self, 12, 31}},
+              only(sized
+                   + Values{{self.u16(0x56), 2048},
+                            {self.u8(0), 1},
+                            {step, 10},
+                            {self.u8(0x28), 0x81},
+                            {self.u16(0x68), 26},
+                            {state, 1}})},
+             {"variant 1 waits for its model", {variant, 1}, {attach, 1}, {{attach, self, 12, 31}}, only({state, 1})},
+             {"another variant still advances", {variant, 2}, {}, {}, only({state, 1})},
+             {"variant 0 runs", {state, 1}, {}, {{run_first, self}}, only()},
+             {"variant 1 runs", {{state, 1}, {variant, 1}}, {}, {{run_second, self}}, only()},
+             {"another variant idles", {{state, 1}, {variant, 2}}, {}, {}, only()},
+             {"variant 0 finishes",
+              {state, 2},
+              {},
+              {{finish_task, 36, with({first_scene, 10})}, {close, self}},
+              only({{first_scene, 10}, {state, 3}})},
+             {"variant 1 announces its finish",
+              {{state, 2}, {variant, 1}},
+              {},
+              {{announce, 41, with({self.u8(6), 1})}, {close, self, with({second_scene, 11})}},
+              only({{self.u8(6), 1}, {second_scene, 11}, {gate, 2}})},
+             {"variant 1 holds the gate while the announcement shows",
+              {{state, 2}, {variant, 1}, {self.u8(6), 1}, {gate, 2}},
+              {},
+              {announced},
+              only()},
+             {"variant 1 lets the gate go",
+              {{state, 2}, {variant, 1}, {self.u8(6), 1}, {gate, 2}},
+              {announced, 1},
+              {announced},
+              only({{gate, 0}, {state, 3}})},
+             {"variant 1 past its finish", {{state, 2}, {variant, 1}, {self.u8(6), 2}}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(TwoVariantActor, FirstVariantSetUp) {
+    // The parent's first column and translation, with high halves that only the low halves may be taken from.
+    const Values leader = {{self.u32(0x10), parent},        {parent.s16(0x98), -1},
+                           {parent.s16(0x9E), 4096},        {parent.s16(0xA4), -4096},
+                           {parent.u32(0xAC), 0x1234'0000}, {parent.u32(0xB0), 0x0001'0100},
+                           {parent.u32(0xB4), 0x0000'0200}, {mem.u32(0x800ECF80), 0x80155550}};
+    const Values common = {{self.u32(0x3C), 0x80155550},
+                           {self.u8(0xB), 16},
+                           {self.u16(0x80), {40, 80, 40, 80}},
+                           {self.u16(0x5A), {0, 0}},
+                           {self.u8(0xD), 0},
+                           {self.u8(0x47), 0},
+                           {self.u8(8), 0},
+                           {self.u16(0x68), 38}};
+    const Calls calls = {{sprite, self, 0x8013FF68, 5, with({self.u32(0x3C), 0x80155550})}, {begin_mode, self, 0}};
+    play({"stage-f-01", set_up_first, {self}, leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
+         {
+             {"beside the parent",
+              {first_scene, 7},
+              {begin_mode, 0x55},
+              calls,
+              only(common
+                   + Values{{self.u8(0), 2},
+                            {self.u16(0x2E), -1},
+                            {self.u16(0x32), 0x0100 + 80},
+                            {self.u16(0x36), 0x0200 - 80},
+                            {step, 0}}),
+              0x55},
+             {"at the waiting point",
+              {{first_scene, 8}, {step, 3}},
+              {},
+              calls,
+              only(common
+                   + Values{{self.u8(0), 1},
+                            {self.u16(0x2E), 5952},
+                            {self.u16(0x32), -3240},
+                            {self.u16(0x36), 11960},
+                            {step, 10}})},
+         });
+}
+
+TEST(TwoVariantActor, Spawner) {
+    play({"stage-f-01", spawner, {}, {{self.u32(0x10), 0x1234}}, {{allocate, self}}},
+         {
+             {"a dropping actor",
+              {},
+              {},
+              {{allocate, 0, 1, 5, 3}},
+              only({{variant, 1}, {self.u32(0x1C), 0x8012B1B4}, {self.u32(0x10), 0}}),
+              self},
+             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+         });
+}
+
+TEST(TwoVariantActor, FirstVariantRun) {
+    const Values cases = {{mem.u32(0x80109AD4),
+                           {0x8012AE34, 0x8012AEC0, 0x8012AF10, 0x8012AF48, 0x8012AF98, 0x8012AFA0, 0x8012AFA0,
+                            0x8012AFA0, 0x8012AFA0, 0x8012AFA0, 0x8012AF98}},
+                          {self.u32(0x10), parent},
+                          {parent.s16(0x98), 256},
+                          {parent.u32(0xAC), 0x10}};
+    const Call tail = {keep_mode, self, 0};
+    play({"stage-f-01", run_first, {self}, cases, {{keep_mode, 0x77}}},
+         {
+             {"following a hidden parent", {shown, 1}, {}, {tail}, only({shown, 0}), 0x77},
+             {"following",
+              {parent.u8(1), 3},
+              {},
+              {{follow, self}, tail},
+              only({{shown, 3}, {self.u16(0x2E), 0x10 + 5}, {self.u16(0x32), 0}, {self.u16(0x36), 0}})},
+             {"to the waiting point",
+              {step, 1},
+              {},
+              {{focus, 0x1F8000DC, with({camera_mode, 7})}, {shot, 0x800E8008, 0x801361D8, 64}, tail},
+              only({{camera_mode, 7},
+                    {self.u16(0x2E), 5952},
+                    {self.u16(0x32), -3240},
+                    {self.u16(0x36), 11960},
+                    {step, 2}})},
+             {"the shot plays", {step, 2}, {shot_step, 2}, {{visibility, self}, {shot_step, 0x800E8008}, tail}, only()},
+             {"the shot is over", {step, 2}, {shot_step, 1}, {etc}, only({{timer, 45}, {step, 3}})},
+             {"counting down", {{step, 3}, {timer, 2}}, {}, {{visibility, self}, tail}, only({timer, 1})},
+             {"a countdown from 0 wraps", {step, 3}, {}, {etc}, only({timer, 0xFFFF})},
+             {"the countdown ends",
+              {{step, 3}, {timer, 1}},
+              {},
+              {{visibility, self}, free_camera, end_scene, tail},
+              only({{timer, 0}, {self.u8(0), 1}, {first_scene, 9}, {step, 10}})},
+             {"idle", {step, 10}, {}, {{visibility, self}, tail}, only()},
+             {"a case without work", {step, 5}, {}, {tail}, only()},
+             {"past the cases", {step, 11}, {}, {tail}, only()},
+         });
+}
+
+TEST(TwoVariantActor, FirstVariantForeignCaseWordLeaves) {
+    Machine machine("stage-f-01");
+    machine.given({{mem.u32(0x80109AD4), 0x80100000}});
+    machine.call(run_first, self);
+    EXPECT_EQ(machine.exit(), 0x80100000u);
+}
+
+TEST(TwoVariantActor, SecondVariantRun) {
+    const Call trail = {effect, 44, self + 0x2C, -20, with({self.s16(0x32), -4121 + 100})};
+    play({"stage-f-01", run_second, {self}},
+         {
+             {"the drop starts and moves in one frame",
+              {{self.u16(0x32), -4122}, {self.u16(0x50), 1}},
+              {},
+              {{follow, self}, trail, {focus, self + 0x2C}, {matrix, self}},
+              only({{camera_mode, 8},
+                    {self.u16(0x50), 320},
+                    {speed, 320},
+                    {step, 1},
+                    {shown, 1},
+                    {self.u32(0x30), u32(-4121 << 16) + 0x4000}})},
+             {"no trail on odd passes",
+              {{step, 1}, {self.u16(0x32), -4122}, {mem.u16(0x1F80017C), 1}},
+              {},
+              {{follow, self}, {focus, self + 0x2C}, {matrix, self}},
+              {}},
+             {"the speed is held at its top before y moves",
+              {{step, 1}, {self.u16(0x32), -2600}, {speed, 6100}, {self.u16(0x50), 320}},
+              {},
+              {{follow, self}, {matrix, self}},
+              only({{speed, 6144}, {self.u16(0x32), -2576}, {shown, 1}})},
+             {"the drop ends",
+              {{step, 1}, {self.u16(0x32), -2510}, {speed, 6144}, {timer, 9}},
+              {},
+              {{follow, self}, {matrix, self}},
+              only({{self.u16(0x32), -2486}, {timer, 0}, {step, 2}, {shown, 1}})},
+             {"pausing", {{step, 2}, {timer, 28}}, {}, {}, only({timer, 29})},
+             {"to the resting point",
+              {{step, 2}, {timer, 29}, {self.u8(0x28), 1}, {shown, 1}},
+              {},
+              {{matrix, self}},
+              only({{timer, 30},
+                    {self.u16(0x2E), 6047},
+                    {self.u16(0x32), -1470},
+                    {self.u16(0x36), 12635},
+                    {self.u8(0), 1},
+                    {step, 10},
+                    {self.u8(0x28), 0x81},
+                    {second_scene, 10}})},
+             {"at rest out of the room", {{step, 10}, {shown, 1}, {room, 12}}, {}, {}, only()},
+             {"at rest in another room", {{step, 10}, {shown, 1}, {in_room, 1}, {room, 11}}, {}, {}, only()},
+             {"at rest in its room",
+              {{step, 10}, {shown, 1}, {in_room, 1}, {room, 12}},
+              {},
+              {{visibility, self}, {matrix, self}},
+              only()},
+             {"another sub-state", {{step, 3}, {shown, 1}}, {}, {{matrix, self}}, only()},
+         });
+}
+
+const Rows jump_rows(Address ground_probe) {
+    const Call tail = {keep_mode, self, 7};
+    return {
+        {"launch",
+         {self.u8(0xB), 0},
+         {},
+         {{begin_mode, self, 7, with({{speed, -10240}, {step, 1}, {self.u16(0x50), 512}})}, tail},
+         only({{speed, -10240}, {step, 1}, {self.u16(0x50), 512}, {self.u8(0xB), 16}}),
+         0x66},
+        {"rising by the old speed",
+         {{step, 1}, {speed, -1024}, {self.u16(0x50), 512}},
+         {},
+         {tail},
+         only({{speed, -512}, {self.u32(0x30), u32(-1024 * 256)}})},
+        {"the top of the arc",
+         {{step, 1}, {speed, -100}, {self.u16(0x50), 512}},
+         {},
+         {tail},
+         only({{speed, 412}, {self.u32(0x30), u32(-100 * 256)}, {self.u8(0), 1}, {step, 2}})},
+        {"falling past the limit by one step",
+         {{step, 2}, {speed, 12287}, {self.u16(0x50), 512}},
+         {},
+         {{ground_probe, self}, tail},
+         only({{speed, 12799}, {self.u32(0x30), 12287 * 256}})},
+        {"falling at the limit",
+         {{step, 2}, {speed, 12288}, {self.u16(0x50), 512}},
+         {},
+         {{ground_probe, self}, tail},
+         only({self.u32(0x30), 12288 * 256})},
+        {"landing on the probe's answer",
+         {{step, 2}, {speed, 100}},
+         {ground_probe, 1},
+         {{ground_probe, self}, tail},
+         only({{speed, 0}, {step, 3}, {self.u32(0x30), 100 * 256}})},
+        {"already on the ground", {{step, 2}, {self.u8(0x29), 1}}, {}, {tail}, only({step, 3})},
+        {"landed", {step, 3}, {}, {tail}, only()},
+    };
+}
+
+TEST(TwoVariantActor, Jump) {
+    play({"stage-f-01", jump, {self, 7}, {}, {{keep_mode, 0x66}}}, jump_rows(probe));
+    play({"stage-g-01", 0x80128034, {self, 7}, {}, {{keep_mode, 0x66}}}, jump_rows(0x8010A868));
+}
+
+}  // namespace
+}  // namespace test
