@@ -165,6 +165,10 @@ inline constexpr Cell<u8> action_done = main_actor_ready;
 // The collision-grid queries of stage F: (position, offsets, flag or selector); the offsets lie in scratch_vector.
 inline constexpr Routine stage_f_ground_query{0x8012F1BC};
 inline constexpr Routine stage_f_wall_push_out{0x8012EE08};
+// Stage G's: the ground query answers 1 on a floor, 0 on none and 255 for a grid cell without planes; the wall
+// push-out answers nonzero when it moved the point.
+inline constexpr Routine stage_g_ground_query{0x80125C5C};
+inline constexpr Routine stage_g_wall_push_out{0x801258A4};
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {
