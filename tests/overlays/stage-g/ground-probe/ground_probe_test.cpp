@@ -9,9 +9,9 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 contact = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), fall = self.s16(0x50),
                 heading = self.u16(0x56), foot = self.u16(0x62), surface = self.u16(0x6A), reach = self.s16(0x80),
                 flags = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
-                offset_z = mem.s16(0x1F8000C4), floor_height = mem.s16(0x1F8001A4),
-                floor_code = mem.u16(0x1F8001A6), reported = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137),
-                in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+                offset_z = mem.s16(0x1F8000C4), floor_height = mem.s16(0x1F8001A4), floor_code = mem.u16(0x1F8001A6),
+                reported = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), in_room = mem.u8(0x800BF816),
+                room = mem.u8(0x800BF817);
 
 Call queried(int dx, int dy, int dz) {
     return {query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
@@ -69,7 +69,12 @@ TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
              {"-101", {reach, -101}, {query, 0}, {etc, queried(0, 0, 50), queried(0, 0, -50)}, {}, 0},
              {"101", {reach, 101}, {query, 0}, {etc, queried(0, 0, -50), queried(0, 0, 50)}, {}, 0},
              // The products keep the rounding of an arithmetic shift: -1 * 1 >> 12 is -1.
-             {"rounding", {reach, 2}, {{query, 0}, {cos, 1}, {sin, 1}}, {etc, queried(0, 0, -1), queried(0, 0, 1)}, {}, 0},
+             {"rounding",
+              {reach, 2},
+              {{query, 0}, {cos, 1}, {sin, 1}},
+              {etc, queried(0, 0, -1), queried(0, 0, 1)},
+              {},
+              0},
          });
 }
 
@@ -81,7 +86,9 @@ TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
          {
              {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
              {.name = "type 0 too", .given = {{type, 0}, {step, 5}}, .holds = handed},
-             {.name = "another room: only the code goes", .given = {room, 6}, .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
+             {.name = "another room: only the code goes",
+              .given = {room, 6},
+              .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "outside the rooms", .given = {in_room, 0}, .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "type 2", .given = {type, 2}, .holds = {{type, 2}, {floor_code, 0x2009}, {surface, 0x2009}}},
              {.name = "held", .given = {main_state, 4}, .holds = kept},
