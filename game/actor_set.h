@@ -172,6 +172,10 @@ inline constexpr Routine stage_f_wall_push_out{0x8012EE08};
 /// (position, offsets): for the surface up to 128 beyond a point 40 less in y than the offset point, 1 when it
 /// blocks, else 0; -1 for none, 255 over an empty cell.
 inline constexpr Routine stage_f_surface_flag_query{0x8012F480};
+// Stage G's: the ground query answers 1 on a floor, 0 on none and 255 for a grid cell without planes; the wall
+// push-out answers nonzero when it moved the point.
+inline constexpr Routine stage_g_ground_query{0x80125C5C};
+inline constexpr Routine stage_g_wall_push_out{0x801258A4};
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {

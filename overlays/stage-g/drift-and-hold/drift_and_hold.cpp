@@ -1,0 +1,133 @@
+// A timed state of stage G's object set with two sequences: a drift, in which the object runs on along its heading as
+// if the direction were held, kept out of walls and on the floor, before it goes back to standing; and a hold that
+// tells the stage when it is over.
+#include "game/actor_set.h"
+#include "game/compare_tree.h"
+
+namespace stage_g::drift_and_hold {
+namespace {
+
+enum Step : u8 { drift_start, drifting, hold_start, holding };
+
+constexpr u8 drift_pose = 224, hold_pose = 223, pose_mode = 4, drift_sound = 58;
+constexpr u8 drift_frames = 30;
+constexpr u16 hold_frames = 30, first_footfall = 7;
+constexpr u8 held_main_state = 4, held_state = ActorSetState::waiting;
+constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
+constexpr Fall fall{.hard_landing = 7680};
+
+constexpr Routine steer_with_turnaround{0x8010A8D0}, time_step_effects{0x8010AEC4}, probe_ground{0x8010B634};
+
+Answer drift_or_hold() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int one{s0}, along_x{s0}, step{v1};
+
+    ROUTINE(0x8010BABC, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        RUN(0x8010BAE0, 0x8010BB0C, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(drift_start) {
+            BLOCK(0x8010BB14, 2);
+            self->phase() = 0;
+            CALL(resident_80053D90(self), 0x8010BB1C, 2);
+            CALL(resident_80054198(self), 0x8010BB24, 4);
+            CALL(resident_object_change_state(self, drift_pose, pose_mode), 0x8010BB34, 4);
+            CALL(play_sound(drift_sound, 0, 0), 0x8010BB44, 9);
+            self->drift_frames() = drift_frames;
+            self->step() = 0;
+            self->effect_timer() = first_footfall;
+            self->effect_alternate() = 0;
+            ++self->sub_state();
+            goto drift;
+        }
+        WHEN(drifting) goto drift;
+        WHEN(hold_start) goto start_hold;
+        WHEN(holding) goto hold;
+        else goto leave;
+
+    drift:
+        JOIN(0x8010BB68, 7);
+        self->input_level() = 3;
+        self->input_direction() = self->input_direction() & InputDirection::angle;
+        CALL(steer_with_turnaround(self), 0x8010BB84, 3);
+        CALL(resident_80054E80(self, 0), 0x8010BB90, 3);
+        CALL(resident_cos(self->heading()), 0x8010BB9C, 7);
+        along_x = mul(self->speed(), v0) >> 4;
+        CALL(resident_sin(self->heading()), 0x8010BBB8, 19);
+        self->fine_x() = self->fine_x() + along_x;
+        self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
+        scratch_vector->x() = 0;
+        scratch_vector->z() = 0;
+        scratch_vector->y() = self->probe_height();
+        CALL(stage_g_wall_push_out(word(self->position()), scratch_vector), 0x8010BC04, 2);
+        CALL(advance_animation(self), 0x8010BC0C, 5);
+        self->y() = self->y() + lift;
+        CALL(probe_ground(self), 0x8010BC20, 4);
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x8010BC30, 2);
+        CALL(time_step_effects(self), 0x8010BC38, 4);
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x8010BC48, 5);
+        if (self->fall_speed() <= fall.hard_landing) goto at_0x8010BC68;
+        BLOCK(0x8010BC5C, 3);
+        CALL(play_sound(landing_thud, 0, 0), 0x8010BC68, 2);
+        self->fall_speed() = 0;
+        goto count_drift;
+    in_the_air:
+        BLOCK(0x8010BC70, 9);
+        self->fall_speed() = self->fall_speed() + fall.gravity;
+        if (self->fall_speed() > fall.top_speed) {
+            BLOCK(0x8010BC94, 1);
+            self->fall_speed() = fall.top_speed;
+        }
+        JOIN(0x8010BC98, 5);
+        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+    count_drift:
+        JOIN(0x8010BCAC, 4);
+        if (self->drift_frames() != 0) goto drift_on;
+        BLOCK(0x8010BCBC, 3);
+        self->state() = 0;
+        self->sub_state() = 0;
+        goto leave;
+    drift_on:
+        BLOCK(0x8010BCC8, 2);
+        --self->drift_frames();
+        goto leave;
+
+    start_hold:
+        BLOCK(0x8010BCD0, 5);
+        action_done = 0;
+        self->phase() = 0;
+        CALL(resident_80053D90(self), 0x8010BCE4, 2);
+        CALL(resident_80054198(self), 0x8010BCEC, 4);
+        CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010BCFC, 4);
+        CALL(play_sound(drift_sound, 0, 0), 0x8010BD0C, 6);
+        self->timer() = hold_frames;
+        ++self->sub_state();
+        goto leave;
+
+    hold:
+        BLOCK(0x8010BD24, 2);
+        CALL(advance_animation(self), 0x8010BD2C, 2);
+        CALL(resident_800551C4(self), 0x8010BD34, 7);
+        if (--self->timer() != 0) goto leave;
+        BLOCK(0x8010BD50, 7);
+        action_done = one;
+        self->main_state() = held_main_state;
+        self->state() = held_state;
+        self->sub_state() = 0;
+        self->step() = 0;
+    leave:
+        JOIN(0x8010BD6C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::drift_and_hold
+
+BODY(stage_g, func_8010BABC, stage_g::drift_and_hold::drift_or_hold());

@@ -1,0 +1,149 @@
+// Stage G's ground probe for its object set: while an object has no footing it lets it sink a little and looks for a
+// floor under it, ahead of it and behind it; a landing on the stage's special surface can hand the object on.
+#include "game/actor_set.h"
+#include "game/progress.h"
+
+namespace stage_g::ground_probe {
+namespace {
+
+/// A grid cell without planes: the object stands on it at a fixed height.
+constexpr u8 empty_cell = 0xFF;
+constexpr s16 empty_cell_y = -2060, empty_cell_ground = -1920;
+
+/// The surface that hands a standing object on to its set type, in the room that has it.
+constexpr s16 handing_surface = 0x2009;
+constexpr u8 handing_room = 7, handed_type = 6;
+constexpr u8 last_type_handed = 1;
+constexpr u8 main_state_held = 4;
+
+constexpr s16 sink = 32;  // each probe starts this far below the object
+constexpr s16 far_z = 11000;
+constexpr u16 beyond_far_z = 0x800;  // reported as the surface code while the object stands there
+
+Answer probe_ground() {
+    constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Ref<ShortVector> offsets{s2};
+    constexpr Int position{s3}, scratch_base{s5}, reach{s0}, ahead_x{s0}, ahead_z{s4}, footing{v0};
+    constexpr Var<s16> status{v1};
+    constexpr Var<u16> surface{v1};
+
+    ROUTINE(0x8010B634, 13) {
+        frame.open();
+        self = a0;
+        scratch_base = scratchpad;
+        offsets = scratch_vector;
+        footing = self->contact();
+        self->ground_attribute() = 0;
+        if (footing != 0) goto standing;
+
+        BLOCK(0x8010B668, 5);
+        {
+            const u16 y = u16(self->y());
+            status = self->status();
+            self->y() = y + sink;
+        }
+        if (status < 0) goto small;
+        BLOCK(0x8010B67C, 3);
+        reach = self->reach();
+        position = word(self->position());
+        goto centre;
+    small:
+        BLOCK(0x8010B688, 8);
+        reach = s16(self->reach()) / 2;
+        position = word(self->position());
+
+    centre:
+        JOIN(0x8010B6A8, 10);
+        offsets->x() = 0;
+        offsets->z() = 0;
+        offsets->y() = self->probe_height();
+        CALL(stage_g_ground_query(position, offsets, 1), 0x8010B6D0, 4);
+        self->contact() = u8(v0);
+        if (u8(v0) != 0) goto found;
+
+        BLOCK(0x8010B6E0, 3);
+        CALL(resident_sin(self->heading()), 0x8010B6EC, 7);
+        ahead_z = mul(-s32(v0), s16(reach)) >> 12;
+        CALL(resident_cos(self->heading()), 0x8010B708, 11);
+        ahead_x = mul(v0, s16(reach)) >> 12;
+        offsets->x() = ahead_x;
+        offsets->z() = ahead_z;
+        offsets->y() = self->probe_height();
+        CALL(stage_g_ground_query(position, offsets, 1), 0x8010B734, 4);
+        self->contact() = u8(v0);
+        if (u8(v0) != 0) goto found;
+
+        BLOCK(0x8010B744, 9);
+        offsets->x() = -ahead_x;
+        offsets->z() = -ahead_z;
+        offsets->y() = self->probe_height();
+        CALL(stage_g_ground_query(position, offsets, 1), 0x8010B768, 4);
+        self->contact() = u8(v0);
+        if (u8(v0) != 0) goto found;
+        BLOCK(0x8010B778, 4);
+        ground_level = ground_height;
+        goto leave;
+
+    found:
+        BLOCK(0x8010B788, 4);
+        if (self->contact() == empty_cell) {
+            BLOCK(0x8010B798, 6);
+            self->y() = empty_cell_y;
+            ground_level = empty_cell_ground;
+        } else {
+            BLOCK(0x8010B7B0, 3);
+            ground_level = ground_height;
+        }
+        JOIN(0x8010B7BC, 5);
+        if (object_gate_byte != 0) goto take_surface;
+        BLOCK(0x8010B7D0, 4);
+        if (self->main_state() == main_state_held) goto take_surface;
+        BLOCK(0x8010B7E0, 5);
+        if (self->state() > last_type_handed) goto take_surface;
+        BLOCK(0x8010B7F4, 4);
+        if (s16(ground_flags) != handing_surface) goto take_surface;
+        BLOCK(0x8010B804, 6);
+        if (in_room == 0) goto clear_surface;
+        BLOCK(0x8010B81C, 4);
+        if (room_number != handing_room) goto clear_surface;
+        BLOCK(0x8010B82C, 5);
+        self->state() = handed_type;
+        self->sub_state() = 0;
+        self->step() = 1;
+    clear_surface:
+        JOIN(0x8010B840, 1);
+        ground_flags = 0;
+        JOIN(0x8010B844, 1);
+        JOIN(0x8010B848, 1);
+
+    take_surface:
+        JOIN(0x8010B84C, 7);
+        surface = ground_flags;
+        footing = self->contact();
+        self->ground_attribute() = surface;
+        footing = footing & 1;
+        self->contact() = footing;
+        if (footing != 1) goto leave;
+        BLOCK(0x8010B868, 4);
+        self->fall_speed() = 0;
+        self->contact() = Footing::on_ground;
+        goto leave;
+
+    standing:
+        BLOCK(0x8010B878, 5);
+        if (self->z() > far_z) {
+            BLOCK(0x8010B88C, 1);
+            self->ground_attribute() = beyond_far_z;
+        }
+    leave:
+        JOIN(0x8010B890, 10);
+        v0 = self->contact();
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::ground_probe
+
+BODY(stage_g, func_8010B634, stage_g::ground_probe::probe_ground());

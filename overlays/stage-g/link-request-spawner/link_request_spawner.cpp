@@ -1,0 +1,44 @@
+// Makes stage G's record that holds a linked record while a link request is posted. Stage F's spawner of the same
+// record clears v0 in a block of two instructions; this one takes one, so the two are written apart.
+#include "game/game.h"
+
+namespace stage_g::link_request_spawner {
+namespace {
+
+constexpr Routine link_request_actor{0x8010A528};
+
+constexpr u8 link_request_kind = 1;
+constexpr u8 spawned_child = 0x80;
+
+/// Answers the new record, or 0 when none was free.
+Answer spawn_link_request_actor() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> actor{v0};
+    constexpr Int flags{a0};
+
+    ROUTINE(0x8010A6E8, 6) {
+        frame.open();
+        CALL(resident_actor_alloc_alt(0, 3, 1), 0x8010A700, 2);
+        if (!actor) goto none;
+        // The area entry of the flow controller comes in here, in the branch's delay slot, with the record in v0
+        // and this frame on the stack.
+        ENTRY(0x8010A704, 1);
+        BLOCK(0x8010A708, 8);
+        actor->behaviour() = link_request_actor;
+        flags = actor->spawn_flags();
+        actor->kind() = link_request_kind;
+        actor->spawn_flags() = flags | spawned_child;
+        goto leave;
+    none:
+        BLOCK(0x8010A728, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8010A72C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::link_request_spawner
+
+BODY(stage_g, func_8010A6E8, stage_g::link_request_spawner::spawn_link_request_actor());

@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address handler = 0x8010BABC, animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14,
+                  steer = 0x8010A8D0, effects = 0x8010AEC4, probe = 0x8010B634, wall = 0x801258A4, sin = 0x80083E80,
+                  cos = 0x80083F50;
+constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
+                fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
+                fall = self.s16(0x50), heading = self.u16(0x56), foot = self.u16(0x62), phase = self.u8(0x146),
+                direction = self.u8(0x147), strength = self.u8(0x14B), drift = self.u8(0x167),
+                done = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
+                offset_z = mem.s16(0x1F8000C4);
+
+const Answers landed{probe, sets({contact, 0x81}, 0x81)};
+const Call walked{wall, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})};
+const Calls walk{{steer, self}, {0x80054E80, self, 0}, {cos, 0x400}, {sin, 0x400}, walked, {animate, self}};
+
+TEST(StageGDrift, DriftsAlongItsHeadingThenStands) {
+    // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
+    const Values given{{speed, -16},      {heading, 0x400}, {foot, 40},        {y, 100},
+                       {direction, 0x93}, {drift, 5},       {fine_z, 0x10000}, {done, 7}};
+    const Values walked_on{{strength, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
+    play({"stage-g-01", handler, {self}, given},
+         {
+             {"starts with its first frame",
+              {{self.u8(0x146), 3}, {step, 9}, {alternate, 1}, {timer, 99}},
+              landed,
+              Calls{{0x80053D90, self}, {0x80054198, self}, {change_state, self, 224, 4}, {sound, 58, 0, 0}} + walk
+                  + Calls{{probe, self}, {effects, self}},
+              only(walked_on
+                   + Values{{phase, 0},
+                            {step, 0},
+                            {timer, 7},
+                            {alternate, 0},
+                            {sub_state, 1},
+                            {drift, 29},
+                            {contact, 0x81},
+                            {offset_y, 40}})},
+             {"falls",
+              {{sub_state, 1}, {fall, 0x2800}},
+              {},
+              walk + Calls{probe},
+              {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {drift, 4}}},
+             {.name = "heading 0: along x",
+              .given = {{sub_state, 1}, {heading, 0}, {fine_x, 0x10000}},
+              .holds = {{fine_x, 0xF000}, {fine_z, 0x10000}}},
+             {.name = "rising", .given = {{sub_state, 1}, {fall, -0x4000}}, .holds = {{fall, -0x3800}}},
+             {"lands hard",
+              {{sub_state, 1}, {fall, 7681}},
+              landed,
+              {etc, probe, effects, {sound, 3, 0, 0}},
+              {{fall, 0}}},
+             {"lands softly", {{sub_state, 1}, {fall, 7680}}, landed, {etc, probe, effects}, {{fall, 0}}},
+             {.name = "done drifting",
+              .given = {{sub_state, 1}, {drift, 0}, {type, 5}},
+              .answers = landed,
+              .holds = {{type, 0}, {sub_state, 0}, {drift, 0}}},
+         });
+}
+
+TEST(StageGDrift, HoldsThenHandsTheObjectToTheStage) {
+    play({"stage-g-01", handler, {self}, {{type, 5}, {done, 7}, {timer, 5}}},
+         {
+             {"starts to hold",
+              {{sub_state, 2}, {phase, 3}},
+              {},
+              {{0x80053D90, self}, {0x80054198, self}, {change_state, self, 223, 4}, {sound, 58, 0, 0}},
+              only({{done, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
+             {"holds", {sub_state, 3}, {}, {{animate, self}, {0x800551C4, self}}, only({timer, 4})},
+             {.name = "done holding",
+              .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
+              .calls = {animate, 0x800551C4},
+              .stores = {{timer, 0}, {done, 1}, {main_state, 4}, {type, 32}, {sub_state, 0}, {step, 0}}},
+             {"holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {etc}, only({timer, 0xFFFF})},
+             {"beyond", {sub_state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

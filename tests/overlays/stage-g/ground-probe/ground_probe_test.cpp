@@ -1,0 +1,100 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address probe = 0x8010B634, query = 0x80125C5C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                contact = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), fall = self.s16(0x50),
+                heading = self.u16(0x56), foot = self.u16(0x62), surface = self.u16(0x6A), reach = self.s16(0x80),
+                flags = self.u16(0x17E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
+                offset_z = mem.s16(0x1F8000C4), floor_height = mem.s16(0x1F8001A4), floor_code = mem.u16(0x1F8001A6),
+                reported = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), in_room = mem.u8(0x800BF816),
+                room = mem.u8(0x800BF817);
+
+Call queried(int dx, int dy, int dz) {
+    return {query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
+}
+
+/// A floor at height 300 with this surface code.
+auto floor_of(int code) { return sets({{floor_height, 300}, {floor_code, code}}, 1); }
+
+TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
+    const Values given{{reach, 100}, {foot, 12}, {y, 500}, {fall, 0x900}, {floor_height, 77}, {floor_code, 0x55}};
+    play({"stage-g-01", probe, {self}, given},
+         {
+             {"standing: nothing probed", {contact, 2}, {}, {}, only({{surface, 0}}), 2},
+             {"standing at the far z edge", {{contact, 0x81}, {z, 11000}}, {}, {}, only({{surface, 0}}), 0x81},
+             {"standing beyond it", {{contact, 0x81}, {z, 11001}}, {}, {}, only({{surface, 0x800}}), 0x81},
+             {"the centre holds",
+              {},
+              {query, floor_of(0x40)},
+              {queried(0, 12, 0)},
+              only({{contact, 0x81},
+                    {fall, 0},
+                    {y, 532},
+                    {surface, 0x40},
+                    {reported, 300},
+                    {floor_height, 300},
+                    {floor_code, 0x40},
+                    {offset_y, 12}}),
+              0x81},
+             {"nothing anywhere: it sinks",
+              {},
+              {query, sets({floor_height, 0}, 0)},
+              {queried(0, 12, 0), {sin, 0}, {cos, 0}, queried(100, 12, 0), queried(-100, 12, 0)},
+              only({{y, 532}, {reported, 0}, {floor_height, 0}, {offset_x, -100}, {offset_y, 12}}),
+              0},
+             {"only behind",
+              {heading, 0x400},
+              {query, {0, 0, floor_of(0)}},
+              {queried(0, 12, 0), sin, cos, queried(0, 12, -100), queried(0, 12, 100)},
+              {{contact, 0x81}, {fall, 0}},
+              0x81},
+             {"an empty cell is ground at a fixed height",
+              {},
+              {query, 0xFF},
+              {queried(0, 12, 0)},
+              only({{contact, 0x81}, {fall, 0}, {y, 0xF7F4}, {reported, -1920}, {surface, 0x55}, {offset_y, 12}}),
+              0x81},
+         });
+}
+
+TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
+    // The reach is an s16 that is halved toward zero; heading 0x400 puts it all on z, negated ahead.
+    const Values given{{flags, 0x8000}, {heading, 0x400}};
+    play({"stage-g-01", probe, {self}, given},
+         {
+             {"-101", {reach, -101}, {query, 0}, {etc, queried(0, 0, 50), queried(0, 0, -50)}, {}, 0},
+             {"101", {reach, 101}, {query, 0}, {etc, queried(0, 0, -50), queried(0, 0, 50)}, {}, 0},
+             // The products keep the rounding of an arithmetic shift: -1 * 1 >> 12 is -1.
+             {"rounding",
+              {reach, 2},
+              {{query, 0}, {cos, 1}, {sin, 1}},
+              {etc, queried(0, 0, -1), queried(0, 0, 1)},
+              {},
+              0},
+         });
+}
+
+TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
+    const Values given{{in_room, 1}, {room, 7}, {type, 1}};
+    const Values handed{{type, 6}, {sub_state, 0}, {step, 1}, {floor_code, 0}, {surface, 0}, {contact, 0x81}};
+    const Values kept{{type, 1}, {floor_code, 0x2009}, {surface, 0x2009}};
+    play({"stage-g-01", probe, {self}, given, {query, floor_of(0x2009)}},
+         {
+             {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
+             {.name = "type 0 too", .given = {{type, 0}, {step, 5}}, .holds = handed},
+             {.name = "another room: only the code goes",
+              .given = {room, 6},
+              .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
+             {.name = "outside the rooms", .given = {in_room, 0}, .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
+             {.name = "type 2", .given = {type, 2}, .holds = {{type, 2}, {floor_code, 0x2009}, {surface, 0x2009}}},
+             {.name = "held", .given = {main_state, 4}, .holds = kept},
+             {.name = "during a scene", .given = {gate, 1}, .holds = kept},
+         });
+}
+
+}  // namespace
+}  // namespace test
