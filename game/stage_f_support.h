@@ -12,6 +12,8 @@ inline constexpr Routine gate_query{0x80130CF8};
 inline constexpr Routine begin_gated_scene{0x80130D80};
 /// (actor, probe): one step along the heading at the actor's speed; with probe, nonzero when the step met a wall.
 inline constexpr Routine step_ahead{0x80130E20};
+/// (actor): probes the ground grid ahead of the actor along its heading.
+inline constexpr Routine probe_along_heading{0x80130EBC};
 /// (actor): Actor::contact, probed afresh below the actor when it is 0.
 inline constexpr Routine probe_contact{0x80130F50};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
