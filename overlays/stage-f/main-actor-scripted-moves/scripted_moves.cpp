@@ -1,0 +1,197 @@
+// Moves that a scene's controller makes the main actor take, one frame a call, answering 1 when done: a walk in a
+// straight line to a point, with an approach test, an optional turn and optional poses at its start and end; and a
+// walk on an arc about the controller until the main actor reaches a given angle.
+#include "game/game.h"
+#include "game/main_actor_moves.h"
+
+namespace stage_f::scripted_moves {
+namespace {
+
+/// The end point of the way, in the controller's waypoint record.
+struct WaypointEnd : Record {
+    FIELD(u16, x, 0x04)
+    FIELD(u16, z, 0x06)
+};
+
+/// The controller of the walk to a point.
+struct WalkController : Actor {
+    FIELD(s16, pace, 0x64)  // the speed in its high byte, then the distance, the frame count and the step a frame
+    FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
+    FIELD(s16, arrival_radius, 0x68)
+    FIELD(Ptr<WaypointEnd>, waypoint, 0x6C)
+    FIELD(s16, control, 0x72)    // 0: hold the main actor in the scripted state; 1: pose it at start and end
+    FIELD(u16, target_x, 0x74)   // then the way's x
+    FIELD(u16, target_z, 0x76)   // then the way's z
+    FIELD(u8, phase, 0x78)
+};
+
+/// The controller of the arc: its position is the centre.
+struct ArcController : Actor {
+    FIELD(s16, angle, 0x64)  // of the main actor about the centre
+    FIELD(s16, radius, 0x66)
+    FIELD(s16, end_angle, 0x72)
+    FIELD(s16, span, 0x74)  // the end angle plus the span is never crossed
+    FIELD(s16, angle_step, 0x76)
+    FIELD(u8, phase, 0x78)
+};
+
+enum : u8 { approaching, turning, starting, measuring, walking };
+enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
+enum : s16 { hold_in_script = 0, pose_at_ends = 1 };
+
+constexpr u8 scripted_state = 0x27;
+constexpr s32 walk_start_pose = 0xCE, walk_end_pose = 0xCD, pose_blend = 4, turn_rate = 256;
+constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10, quarter_turn = 0x400, half_turn = 0x800;
+constexpr u32 walk_phases = 5;
+
+/// The distance between two points, by halves, squared through 16-bit views.
+s32 squared(s32 dx, s32 dz) {
+    const s32 across_z = mul(s16(dz), s16(dz));
+    return across_z + mul(s16(dx), s16(dx));
+}
+
+void hold_main_actor() {
+    main_actor->state() = scripted_state;
+    main_actor->sub_state() = 0;
+}
+
+/// One frame of the walk; the phase table lies in the overlay's data.
+Answer walk_to_point(Address phase_table) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<WalkController> self{s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Int phase{v1}, angle{v1}, mode{v0}, speed{v0};
+
+    ROUTINE(0x80130374, 10) {
+        frame.open();
+        self = a0;
+        actor = main_actor;
+        phase = self->phase();
+        if (u32(phase) >= walk_phases) goto answer_zero;
+        BLOCK(0x8013039C, 8);
+        JUMP(Table<u32>{phase_table}[phase])
+        CASE(0x801303BC, 22) {
+            {
+                const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
+                const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
+                const s32 radius = self->arrival_radius();
+                if (squared(dx, dz) >= mul(radius, radius)) goto aim;
+            }
+            BLOCK(0x80130414, 6);
+            actor->x() = self->target_x();
+            actor->z() = self->target_z();
+            goto answer_one;
+
+        aim:
+            BLOCK(0x8013042C, 11);
+            CALL(resident_atan2(actor->z() - s16(self->target_z()), s16(self->target_x()) - actor->x()), 0x80130458, 4);
+            angle = v0 & 0xFFF;
+            mode = self->turn();
+            if (mode == no_turn) goto skip_turn;
+            BLOCK(0x80130468, 3);
+            if (mode == face_at_once) goto face;
+            BLOCK(0x80130474, 3);
+            if (mode == face_away) goto turn_away;
+            BLOCK(0x80130480, 3);
+            self->turn() = angle;
+            goto next_phase;
+        turn_away:
+            BLOCK(0x8013048C, 4);
+            self->turn() = (angle + half_turn) & 0xFFF;
+        next_phase:
+            JOIN(0x8013049C, 4);
+            self->phase() = self->phase() + 1;
+            goto take_control;
+        face:
+            BLOCK(0x801304AC, 1);
+            actor->heading() = angle;
+        skip_turn:
+            JOIN(0x801304B0, 2);
+            self->phase() = starting;
+        take_control:
+            JOIN(0x801304B8, 3);
+            if (self->control() != hold_in_script) goto answer_zero;
+            BLOCK(0x801304C4, 5);
+            hold_main_actor();
+            goto answer_zero;
+        }
+        CASE(0x801304D8, 4) {
+            CALL(resident_80041438(actor, self->turn(), turn_rate), 0x801304E8, 2);
+            if (v0 == 0) goto answer_zero;
+            BLOCK(0x801304F0, 5);
+            self->phase() = self->phase() + 1;
+            goto answer_zero;
+        }
+        CASE(0x80130504, 3) {
+            if (self->control() != pose_at_ends) goto started;
+            BLOCK(0x80130510, 4);
+            CALL(main_actor_moves::set_pose(actor, walk_start_pose, pose_blend), 0x80130520);
+        started:
+            BLOCK(0x80130520, 4);
+            self->phase() = self->phase() + 1;
+            // The measuring phase's case lies here, so a new walk may also start at its measure.
+            ENTRY(0x80130530, 26);
+            speed = self->pace() >> 8;
+            actor->speed() = speed;
+            if (speed == 0) actor->speed() = default_speed;
+            {
+                const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
+                const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
+                a0 = squared(dx, dz);
+            }
+            CALL(resident_isqrt(a0), 0x80130598, 45);
+            self->pace() = v0;
+            self->pace() = divide(s16(v0), actor->speed());
+            if (u16(self->pace()) == 0) self->pace() = 1;
+            {
+                const s32 step = divide(full_progress, self->pace());
+                self->turn() = full_progress;
+                self->pace() = step;
+            }
+            self->target_x() = self->target_x() - actor->x();
+            self->phase() = self->phase() + 1;
+            self->target_z() = self->target_z() - actor->z();
+            goto answer_zero;
+        }
+        ALSO(0x80130530);
+        CASE(0x8013065C, 36) {
+            // The walk itself: x and z slide to the waypoint's end point as the progress runs out.
+            {
+                self->turn() = self->turn() - self->pace();
+                if (self->turn() <= 0) self->turn() = 0;
+                const s32 left = self->turn();
+                const Ptr<WaypointEnd> end = self->waypoint();
+                s32 a = mul(s16(self->target_x()), left);
+                if (a < 0) a += 4095;
+                actor->x() = s32(end->x()) - (a >> 12);
+                s32 b = mul(s16(self->target_z()), left);
+                if (b < 0) b += 4095;
+                actor->z() = s32(end->z()) - (b >> 12);
+                if (self->turn() != 0) goto answer_zero;
+            }
+            BLOCK(0x801306EC, 5);
+            actor->speed() = 0;
+            if (self->control() != pose_at_ends) goto answer_one;
+            BLOCK(0x80130700, 4);
+            CALL(main_actor_moves::set_pose(actor, walk_end_pose, pose_blend), 0x80130710);
+        }
+        END_JUMP
+    answer_one:
+        BLOCK(0x80130710, 2);
+        v0 = 1;
+        goto finish;
+    answer_zero:
+        BLOCK(0x80130718, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8013071C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::scripted_moves
+
+BODY(stage_f, func_80130374, stage_f::scripted_moves::walk_to_point(0x8010A5FC));
+BODY(stage_g, func_801265AC, stage_f::scripted_moves::walk_to_point(0x8010A490));
+BODY(stage_i, func_80118054, stage_f::scripted_moves::walk_to_point(0x801095B4));
