@@ -3,6 +3,7 @@
 // walk on an arc about the controller until the main actor reaches a given angle.
 #include "game/game.h"
 #include "game/main_actor_moves.h"
+#include "game/scratchpad.h"
 
 namespace stage_f::scripted_moves {
 namespace {
@@ -127,7 +128,7 @@ Answer walk_to_point(Address phase_table) {
             BLOCK(0x80130510, 4);
             CALL(main_actor_moves::set_pose(actor, walk_start_pose, pose_blend), 0x80130520);
         started:
-            BLOCK(0x80130520, 4);
+            BLOCK(0x80130520, 30);
             self->phase() = self->phase() + 1;
             // The measuring phase's case lies here, so a new walk may also start at its measure.
             ENTRY(0x80130530, 26);
@@ -139,7 +140,7 @@ Answer walk_to_point(Address phase_table) {
                 const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
                 a0 = squared(dx, dz);
             }
-            CALL(resident_isqrt(a0), 0x80130598, 45);
+            CALL(resident_isqrt(a0), 0x80130598, 49);
             self->pace() = v0;
             self->pace() = divide(s16(v0), actor->speed());
             if (u16(self->pace()) == 0) self->pace() = 1;
@@ -189,9 +190,111 @@ Answer walk_to_point(Address phase_table) {
     }
 }
 
+
+/// One frame of the arc about the controller. The set-up measures the main actor's angle and distance from the centre
+/// and picks the way round that doesn't cross the end angle plus the span; then each frame steps the angle, clamping
+/// it at the end angle, and places the main actor on the circle, facing along it.
+Answer arc_about_controller() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ArcController> self{s0};
+    constexpr Ref<MainActor> actor{s3};
+    constexpr Int dx{s1}, dz{s2}, phase{v1}, heading{v0};
+
+    ROUTINE(0x80130730, 20) {
+        frame.open();
+        self = a0;
+        actor = main_actor;
+        dx = s32(u16(ref_position->x())) - s32(u16(self->x()));
+        dz = s32(u16(ref_position->z())) - s32(u16(self->z()));
+        phase = self->phase();
+        if (phase != 0) goto other_phase;
+        BLOCK(0x80130780, 12);
+        CALL(resident_atan2(-s16(dz), s16(dx)), 0x801307B0, 4);
+        self->angle() = v0 & 0xFFF;
+        if (self->angle() != self->end_angle()) goto measure;
+        BLOCK(0x801307C0, 2);
+        v0 = 1;
+        goto finish;
+
+    measure:
+        BLOCK(0x801307C8, 8);
+        CALL(resident_isqrt(squared(dx, dz)), 0x801307E8, 48);
+        self->radius() = v0;
+        {
+            // Bring the angle into the window below the uncrossed angle, then choose the way round.
+            const s32 uncrossed = s16(self->end_angle() + self->span());
+            if (uncrossed > full_progress && self->angle() <= uncrossed - full_progress) {
+                self->angle() = self->angle() + full_progress;
+            }
+            const s32 angle = self->angle(), end = self->end_angle();
+            if (end < angle && angle <= uncrossed) {
+                self->angle_step() = -self->angle_step();
+            } else if (uncrossed < angle) {
+                self->angle() = self->angle() - full_progress;
+            }
+        }
+        hold_main_actor();
+        actor->speed() = arc_speed;
+        self->phase() = self->phase() + 1;
+        v0 = 0;
+        goto finish;
+
+    other_phase:
+        BLOCK(0x801308A8, 2);
+        v0 = 0;
+        if (phase != 1) goto finish;
+        BLOCK(0x801308B0, 9);
+        self->angle() = self->angle() + self->angle_step();
+        if (self->angle_step() < 0) goto stepping_down;
+        BLOCK(0x801308D4, 3);
+        if (self->angle() < self->end_angle()) goto face_up;
+        BLOCK(0x801308E0, 3);
+        self->angle() = self->end_angle();
+        actor->speed() = 0;
+    face_up:
+        JOIN(0x801308EC, 4);
+        CALL(resident_atan2(-s16(dz), s16(dx)), 0x801308FC, 4);
+        heading = v0 + quarter_turn;
+        goto place;
+
+    stepping_down:
+        BLOCK(0x8013090C, 4);
+        if (self->angle() > self->end_angle()) goto face_down;
+        BLOCK(0x8013091C, 5);
+        self->angle() = self->end_angle();
+        actor->speed() = 0;
+    face_down:
+        JOIN(0x80130930, 4);
+        CALL(resident_atan2(-s16(dz), s16(dx)), 0x80130940, 1);
+        heading = v0 - quarter_turn;
+    place:
+        JOIN(0x80130944, 4);
+        actor->heading() = heading;
+        CALL(resident_cos(-self->angle()), 0x80130954, 14);
+        {
+            s32 across = mul(self->radius(), v0);
+            if (across < 0) across += 4095;
+            actor->x() = u16(self->x()) + (across >> 12);
+        }
+        CALL(resident_sin(-self->angle()), 0x8013098C, 14);
+        {
+            s32 along = mul(self->radius(), v0);
+            if (along < 0) along += 4095;
+            actor->z() = u16(self->z()) + (along >> 12);
+        }
+        v0 = actor->speed() == 0;
+    finish:
+        JOIN(0x801309C4, 7);
+        return frame.ret();
+    }
+}
+
 }  // namespace
 }  // namespace stage_f::scripted_moves
 
 BODY(stage_f, func_80130374, stage_f::scripted_moves::walk_to_point(0x8010A5FC));
 BODY(stage_g, func_801265AC, stage_f::scripted_moves::walk_to_point(0x8010A490));
 BODY(stage_i, func_80118054, stage_f::scripted_moves::walk_to_point(0x801095B4));
+BODY(stage_f, func_80130730, stage_f::scripted_moves::arc_about_controller());
+BODY(stage_g, func_80126968, stage_f::scripted_moves::arc_about_controller());
+BODY(stage_i, func_80118410, stage_f::scripted_moves::arc_about_controller());
