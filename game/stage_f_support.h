@@ -26,8 +26,8 @@ inline constexpr Routine main_actor_gate_query{0x80130D44};
 inline constexpr Routine begin_main_actor_gated_scene{0x80130DD8};
 /// (actor): one frame of a walk inside the rectangle of the area record at its companion word.
 inline constexpr Routine area_walk{0x8011F190};
-/// (actor, mode): spawns the child of the three-variant actor, or answers 0.
-inline constexpr Routine spawn_roaming_child{0x8012C104};
+/// (carrier, variant): the object that the carrier carries, swings and throws, or 0 when no record was free.
+inline constexpr Routine spawn_thrown_object{0x8012C104};
 
 /// The object data that the state tables of most of stage F's scripted and sequence actors run with.
 inline constexpr Address stage_f_object_data = 0x8014005C;
