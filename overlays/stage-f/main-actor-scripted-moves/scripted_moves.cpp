@@ -20,9 +20,9 @@ struct WalkController : Actor {
     FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
     FIELD(Ptr<WaypointEnd>, waypoint, 0x6C)
-    FIELD(s16, control, 0x72)    // 0: hold the main actor in the scripted state; 1: pose it at start and end
-    FIELD(u16, target_x, 0x74)   // then the way's x
-    FIELD(u16, target_z, 0x76)   // then the way's z
+    FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: pose it at start and end
+    FIELD(u16, target_x, 0x74)  // then the way's x
+    FIELD(u16, target_z, 0x76)  // then the way's z
     FIELD(u8, phase, 0x78)
 };
 
@@ -189,7 +189,6 @@ Answer walk_to_point(Address phase_table) {
         return frame.ret();
     }
 }
-
 
 /// One frame of the arc about the controller. The set-up measures the main actor's angle and distance from the centre
 /// and picks the way round that doesn't cross the end angle plus the span; then each frame steps the angle, clamping

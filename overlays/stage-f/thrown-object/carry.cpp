@@ -41,7 +41,7 @@ Answer carry() {
         if (visible == 0) goto copy;
         BLOCK(0x8012C074, 2);
         CALL(resident_80077EFC(self), 0x8012C07C, 19);
-    copy: {
+    copy : {
         const Ptr<Carrier> from = self->carrier();
         self->fine_x() = from->fine_x();
         self->fine_y() = from->fine_y();

@@ -13,9 +13,9 @@ struct Spinner : Record {
 
 /// The carrier, as the object reads it.
 struct Carrier : Actor {
-    FIELD(u8, target_index, 0x03)  // the target point of a throw
-    FIELD(u8, swing_state, 0x05)   // 0 the swing waits, 1 the object swings, 2 and more it is thrown
-    FIELD(Ptr<Spinner>, arm, 0xC4) // its angle is the swing's
+    FIELD(u8, target_index, 0x03)   // the target point of a throw
+    FIELD(u8, swing_state, 0x05)    // 0 the swing waits, 1 the object swings, 2 and more it is thrown
+    FIELD(Ptr<Spinner>, arm, 0xC4)  // its angle is the swing's
 };
 
 struct ThrownObject : Actor {

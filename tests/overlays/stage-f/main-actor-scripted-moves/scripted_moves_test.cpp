@@ -24,7 +24,7 @@ Values phase_cases(const Copy& copy) {
 
 // The main actor at (100, 100), the point at (200, 100).
 const Values walking = {{self.u16(0x74), 200}, {self.u16(0x76), 100}, {actor.u16(0x2E), 100}, {actor.u16(0x36), 100},
-                        {self.u32(0x6C), way},  {way.u16(4), 300},     {way.u16(6), 150}};
+                        {self.u32(0x6C), way}, {way.u16(4), 300},     {way.u16(6), 150}};
 
 const Rows approach_rows = {
     {"within the radius it is put on the point",
@@ -39,7 +39,12 @@ const Rows approach_rows = {
      {{math::atan2, 0, 100}},
      only({{mode, 0x800}, {phase, 1}, {actor.u8(5), 0x27}, {actor.u8(6), 0}}),
      0},
-    {"facing the point", {{phase, 0}, {mode, 5}, {control, 2}}, {math::atan2, 0x1234}, {math::atan2}, only({{mode, 0x234}, {phase, 1}}), 0},
+    {"facing the point",
+     {{phase, 0}, {mode, 5}, {control, 2}},
+     {math::atan2, 0x1234},
+     {math::atan2},
+     only({{mode, 0x234}, {phase, 1}}),
+     0},
     {"faced at once, without a turn",
      {{phase, 0}, {mode, -1}, {control, 2}},
      {math::atan2, 0x1234},
@@ -53,13 +58,23 @@ const Rows approach_rows = {
      {{phase, 2}, {control, 1}, {self.s16(0x64), 0x3200}},
      {},
      {{change_state, actor, 0xCE, 4}, {math::isqrt, 10000}},
-     only({{actor.s16(0x44), 0x32}, {self.s16(0x64), 2048}, {mode, 4096}, {self.u16(0x74), 100}, {self.u16(0x76), 0}, {phase, 4}}),
+     only({{actor.s16(0x44), 0x32},
+           {self.s16(0x64), 2048},
+           {mode, 4096},
+           {self.u16(0x74), 100},
+           {self.u16(0x76), 0},
+           {phase, 4}}),
      0},
     {"the measure alone, at 10 a frame",
      {{phase, 3}, {control, 0}, {self.s16(0x64), 0x00FF}},
      {},
      {math::isqrt},
-     only({{actor.s16(0x44), 10}, {self.s16(0x64), 409}, {mode, 4096}, {self.u16(0x74), 100}, {self.u16(0x76), 0}, {phase, 4}}),
+     only({{actor.s16(0x44), 10},
+           {self.s16(0x64), 409},
+           {mode, 4096},
+           {self.u16(0x74), 100},
+           {self.u16(0x76), 0},
+           {phase, 4}}),
      0},
     {"the walk's last frame poses it again on the waypoint's end point",
      {{phase, 4}, {control, 1}, {mode, 409}, {self.s16(0x64), 409}, {actor.s16(0x44), 10}},
@@ -83,10 +98,16 @@ TEST(ScriptedMoves, WalkTheMainActorToAPoint) {
 }
 
 // The centre at (1000, 1000); the reference point 100 from it.
-const Values arc_scene = {{self.u16(0x2E), 1000}, {self.u16(0x36), 1000}, {ref_x, 1100}, {ref_z, 1000}, {self.s16(0x76), 16}};
+const Values arc_scene = {
+    {self.u16(0x2E), 1000}, {self.u16(0x36), 1000}, {ref_x, 1100}, {ref_z, 1000}, {self.s16(0x76), 16}};
 
 const Rows arc_set_up_rows = {
-    {"at the end angle already", {{phase, 0}, {self.s16(0x72), 0}}, {}, {{math::atan2, 0, 100}}, only({self.s16(0x64), 0}), 1},
+    {"at the end angle already",
+     {{phase, 0}, {self.s16(0x72), 0}},
+     {},
+     {{math::atan2, 0, 100}},
+     only({self.s16(0x64), 0}),
+     1},
     {"between the end and the uncrossed angle, the step turns round",
      {{phase, 0}, {self.s16(0x72), 1000}, {self.s16(0x74), 2000}},
      {math::atan2, 2000},
@@ -119,10 +140,19 @@ const Rows arc_move_rows = {
      {{phase, 1}, {self.s16(0x72), 1024}, {self.s16(0x64), 1020}, {self.s16(0x66), 100}, {actor.s16(0x44), 10}},
      {math::atan2, 100},
      {math::atan2, {math::cos, -1024}, {math::sin, -1024}},
-     only({{self.s16(0x64), 1024}, {actor.s16(0x44), 0}, {actor.u16(0x56), 0x464}, {actor.u16(0x2E), 1000}, {actor.u16(0x36), 900}}),
+     only({{self.s16(0x64), 1024},
+           {actor.s16(0x44), 0},
+           {actor.u16(0x56), 0x464},
+           {actor.u16(0x2E), 1000},
+           {actor.u16(0x36), 900}}),
      1},
     {"stepping down, facing the other way",
-     {{phase, 1}, {self.s16(0x72), 1000}, {self.s16(0x64), 2000}, {self.s16(0x76), -16}, {self.s16(0x66), 100}, {actor.s16(0x44), 10}},
+     {{phase, 1},
+      {self.s16(0x72), 1000},
+      {self.s16(0x64), 2000},
+      {self.s16(0x76), -16},
+      {self.s16(0x66), 100},
+      {actor.s16(0x44), 10}},
      {math::atan2, 0x300},
      {math::atan2, {math::cos, -1984}, {math::sin, -1984}},
      {{self.s16(0x64), 1984}, {actor.s16(0x44), 10}, {actor.u16(0x56), 0xFF00}},

@@ -94,18 +94,22 @@ TEST(ThrownObject, RunsItsMode) {
               {{mode, 0}, {set_down, 1}, {visible, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
               {},
               {{matrix, self}},
-              only({{self.u8(0), 1}, {self.u16(0x56), 0}, {spinner.u16(0xC), 0}, {mode, 1}, {self.u8(6), 0}, {self.u8(5), 0}})},
+              only({{self.u8(0), 1},
+                    {self.u16(0x56), 0},
+                    {spinner.u16(0xC), 0},
+                    {mode, 1},
+                    {self.u8(6), 0},
+                    {self.u8(5), 0}})},
              {"another mode", {{mode, 9}, {visible, 1}}, {}, {{matrix, self}}, only()},
          });
 }
 
 TEST(ThrownObject, IdlesAndIsReleased) {
-    play({"stage-f-01", dispatcher, {self}},
-         {
-             {"idle", {main_state, 2}, {}, {}, only()},
-             {"another state", {main_state, 7}, {}, {}, only()},
-             {"release", {main_state, 3}, {}, {{release, self}}, only()},
-         });
+    play({"stage-f-01", dispatcher, {self}}, {
+                                                 {"idle", {main_state, 2}, {}, {}, only()},
+                                                 {"another state", {main_state, 7}, {}, {}, only()},
+                                                 {"release", {main_state, 3}, {}, {{release, self}}, only()},
+                                             });
 }
 
 TEST(ThrownObject, IsSpawnedForItsCarrier) {
@@ -115,7 +119,10 @@ TEST(ThrownObject, IsSpawnedForItsCarrier) {
               {},
               {},
               {{alloc, carrier, 1, 5, 5}},
-              only({{object.u8(3), 3}, {object.u32(0x1C), 0x8012BE08}, {object.u32(0x10), carrier}, {object.u8(0x28), 0x81}}),
+              only({{object.u8(3), 3},
+                    {object.u32(0x1C), 0x8012BE08},
+                    {object.u32(0x10), carrier},
+                    {object.u8(0x28), 0x81}}),
               object},
              {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
          });

@@ -49,40 +49,47 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
 
 TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
     // Thrown from (0, 500, 0) beside the carrier: the targets lie straight ahead along x.
-    const Values throwing = {{state, 0},
-                             {step, 1},
-                             {self.s16(0x64), 0},
-                             {self.u16(0x86), 0},
-                             {carrier.u8(5), 2},
-                             {carrier.u16(0x32), 500},
-                             {arm.u16(0xC), 0},
-                             {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
-    const Calls throw_calls = {visibility, math::sin,   math::cos,       {sound, 15, 0, 0}, math::atan2,  math::cos,
-                               math::sin,  math::isqrt, math::atan2,     math::sin,         {begin_scene, 1, 1},
-                               {shake, 8}, {hand_on, self + 0x2C}};
-    const Values aimed_ahead = {{self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0},
-                                {step, 0}};
-    play({"stage-f-01", flight, {self}, scene + throwing},
-         {
-             {"at the first target, high and slow",
-              {carrier.u8(3), 0},
-              {},
-              throw_calls,
-              aimed_ahead + Values{{self.s16(0x60), -0x3A00},
-                                   {self.s16(0x62), 480},
-                                   {self.s16(0x52), 0x60},
-                                   {self.s16(0x44), 0x740},
-                                   {state, 1}}},
-             {"at another target, lower and faster",
-              {carrier.u8(3), 1},
-              {},
-              throw_calls,
-              aimed_ahead + Values{{self.s16(0x60), -0x2800},
-                                   {self.s16(0x62), 480},
-                                   {self.s16(0x52), 0x60},
-                                   {self.s16(0x44), 0x1000},
-                                   {state, 2}}},
-         });
+    const Values throwing = {{state, 0},          {step, 1},
+                             {self.s16(0x64), 0}, {self.u16(0x86), 0},
+                             {carrier.u8(5), 2},  {carrier.u16(0x32), 500},
+                             {arm.u16(0xC), 0},   {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
+    const Calls throw_calls = {visibility,
+                               math::sin,
+                               math::cos,
+                               {sound, 15, 0, 0},
+                               math::atan2,
+                               math::cos,
+                               math::sin,
+                               math::isqrt,
+                               math::atan2,
+                               math::sin,
+                               {begin_scene, 1, 1},
+                               {shake, 8},
+                               {hand_on, self + 0x2C}};
+    const Values aimed_ahead = {
+        {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {step, 0}};
+    play({"stage-f-01", flight, {self}, scene + throwing}, {
+                                                               {"at the first target, high and slow",
+                                                                {carrier.u8(3), 0},
+                                                                {},
+                                                                throw_calls,
+                                                                aimed_ahead
+                                                                    + Values{{self.s16(0x60), -0x3A00},
+                                                                             {self.s16(0x62), 480},
+                                                                             {self.s16(0x52), 0x60},
+                                                                             {self.s16(0x44), 0x740},
+                                                                             {state, 1}}},
+                                                               {"at another target, lower and faster",
+                                                                {carrier.u8(3), 1},
+                                                                {},
+                                                                throw_calls,
+                                                                aimed_ahead
+                                                                    + Values{{self.s16(0x60), -0x2800},
+                                                                             {self.s16(0x62), 480},
+                                                                             {self.s16(0x52), 0x60},
+                                                                             {self.s16(0x44), 0x1000},
+                                                                             {state, 2}}},
+                                                           });
 }
 
 TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
@@ -104,7 +111,11 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
               {{step, 1}, {self.s16(0x60), 0}},
               {},
               {show, hand_on},
-              {{step, 2}, {self.s16(0x60), -0x1400}, {self.s16(0x44), 512}, {self.u16(0x32), 500}, {self.s16(0x52), 0x60}}},
+              {{step, 2},
+               {self.s16(0x60), -0x1400},
+               {self.s16(0x44), 512},
+               {self.u16(0x32), 500},
+               {self.s16(0x52), 0x60}}},
              {"the fall is clamped on the first arc",
               {{step, 1}, {self.s16(0x60), 0x2700}, {self.u32(0x30), 0}},
               {},
@@ -172,7 +183,11 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
               {},
               {show, hand_on},
               {{step, 1}, {self.s16(0x60), -0x1400}, {self.s16(0x44), 512}, {self.u16(0x32), 300}}},
-             {"a later landing", {step, 1}, {}, {show, hand_on}, {{step, 2}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x20}}},
+             {"a later landing",
+              {step, 1},
+              {},
+              {show, hand_on},
+              {{step, 2}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x20}}},
              {"the last landing ends the flight",
               {step, 2},
               {},
@@ -183,7 +198,11 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
               {},
               {show},
               {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
-             {"above the target, it flies on", {{step, 1}, {self.u32(0x30), 200 << 16}}, {}, {show, hand_on}, {{step, 1}}},
+             {"above the target, it flies on",
+              {{step, 1}, {self.u32(0x30), 200 << 16}},
+              {},
+              {show, hand_on},
+              {{step, 1}}},
          });
 }
 
