@@ -45,10 +45,10 @@ constexpr s32 walk_start_pose = 0xCE, walk_end_pose = 0xCD, pose_blend = 4, turn
 constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10, quarter_turn = 0x400, half_turn = 0x800;
 constexpr u32 walk_phases = 5;
 
-/// The distance between two points, by halves, squared through 16-bit views.
-s32 squared(s32 dx, s32 dz) {
-    const s32 across_z = mul(s16(dz), s16(dz));
-    return across_z + mul(s16(dx), s16(dx));
+/// A squared distance by halves, through their 16-bit views, the first square taken first.
+s32 sum_of_squares(s32 first, s32 second) {
+    const s32 first_square = mul(s16(first), s16(first));
+    return first_square + mul(s16(second), s16(second));
 }
 
 void hold_main_actor() {
@@ -76,7 +76,8 @@ Answer walk_to_point(Address phase_table) {
                 const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
                 const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
                 const s32 radius = self->arrival_radius();
-                if (squared(dx, dz) >= mul(radius, radius)) goto aim;
+                const s32 distance_squared = sum_of_squares(dx, dz);
+                if (distance_squared >= mul(radius, radius)) goto aim;
             }
             BLOCK(0x80130414, 6);
             actor->x() = self->target_x();
@@ -138,7 +139,7 @@ Answer walk_to_point(Address phase_table) {
             {
                 const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
                 const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
-                a0 = squared(dx, dz);
+                a0 = sum_of_squares(dz, dx);
             }
             CALL(resident_isqrt(a0), 0x80130598, 49);
             self->pace() = v0;
@@ -217,7 +218,7 @@ Answer arc_about_controller() {
 
     measure:
         BLOCK(0x801307C8, 8);
-        CALL(resident_isqrt(squared(dx, dz)), 0x801307E8, 48);
+        CALL(resident_isqrt(sum_of_squares(dz, dx)), 0x801307E8, 48);
         self->radius() = v0;
         {
             // Bring the angle into the window below the uncrossed angle, then choose the way round.
