@@ -31,8 +31,8 @@ inline constexpr Routine area_walk{0x8011F190};
 inline constexpr Routine give_actor_basics{0x80120004};
 /// (parent, index): a hopping child at the parent's first point, with the index in its byte +3; 0 when none was free.
 inline constexpr Routine spawn_hopping_child{0x80127358};
-/// (actor, mode): spawns the child of the three-variant actor, or answers 0.
-inline constexpr Routine spawn_roaming_child{0x8012C104};
+/// (carrier, variant): the object that the carrier carries, swings and throws, or 0 when no record was free.
+inline constexpr Routine spawn_thrown_object{0x8012C104};
 /// (parent, selector): a child that runs its own behaviour under that selector and clears it when it is through, or 0.
 inline constexpr Routine spawn_selector_child{0x8012C770};
 

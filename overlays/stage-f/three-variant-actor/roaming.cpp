@@ -48,7 +48,7 @@ Answer roam(const Roaming& kind) {
             self->z() = home_z;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
             self->height() = u16(self->height()) << 1;
-            CALL(spawn_roaming_child(self, kind.child_mode), 0x801226C8, 7);
+            CALL(spawn_thrown_object(self, kind.child_mode), 0x801226C8, 7);
             self->child() = v0;
             self->draw_type() = self->draw_type() & 0x3F;
             self->variant_step() = self->variant_step() + 1;

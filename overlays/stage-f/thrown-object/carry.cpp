@@ -1,0 +1,227 @@
+// The thrown object's life: it is carried beside its carrier, flies when thrown, and rests where it lands. While the
+// stage is frozen it only waits for its release, a resting object held on its resting point.
+#include "game/resident.h"
+#include "game/stage_f_support.h"
+#include "overlays/stage-f/thrown-object/thrown_object.h"
+
+namespace stage_f::thrown_object {
+namespace {
+
+enum : u8 { setting_up = 0, running = 1, idle = 2, releasing = 3 };
+
+constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C};
+constexpr s32 object_list = 1, object_class = 5, object_size = 5;
+constexpr s32 model_kind = 12, model_number = 39;
+constexpr s16 low_carry_height = 204, high_carry_height = 245;
+// Where a resting object is held while the stage is frozen.
+constexpr s16 resting_x = 0x2040, resting_y = -0xA64, resting_z = 0x1C69;
+
+constexpr Cell<u8> stage_frozen = in_room;
+constexpr Cell<u8> release_bits = animation_actor_flags;  // bit 0: a frozen object is released
+constexpr Cell<u8> set_down_cue = conditional_door_task;  // nonzero: a low-carried object is set down
+
+constexpr Ref<ThrownObject> self{s0};
+constexpr Int one{s1};
+
+/// Clears the flight and puts the object into the resting mode.
+void clear_flight() {
+    self->flight_step() = 0;
+    self->flight_state() = 0;
+}
+
+/// The carry: the carrier's place and heading, k above it, and the carrier's speed turning the spinner.
+Answer carry() {
+    constexpr Ref<Carrier> carrier{v1};
+    constexpr Int visible{v0};
+
+    SECTION(0x8012C064) {
+        BLOCK(0x8012C064, 4);
+        carrier = self->carrier();
+        self->visible() = visible = carrier->visible();
+        if (visible == 0) goto copy;
+        BLOCK(0x8012C074, 2);
+        CALL(resident_80077EFC(self), 0x8012C07C, 19);
+    copy : {
+        const Ptr<Carrier> from = self->carrier();
+        self->fine_x() = from->fine_x();
+        self->fine_y() = from->fine_y();
+        self->fine_z() = from->fine_z();
+        // The height rides on the mode byte, which the call left as it was.
+        const s32 height = self->mode() == carried_high ? high_carry_height : low_carry_height;
+        const Ptr<Spinner> spinner = self->spinner();
+        self->y() = u16(self->y()) + height;
+        self->heading() = from->heading();
+        spinner->angle() = spinner->angle() + (from->speed() >> 5);
+    }
+        return done();
+    }
+}
+
+/// Once a frame, by the main state.
+Answer dispatch() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1}, variant{v1}, mode{v1}, test{v0};
+
+    ROUTINE(0x8012BE08, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        if (state == running) goto run;
+        BLOCK(0x8012BE2C, 3);
+        if (u32(state) < 2) goto set_up;
+        BLOCK(0x8012BE38, 3);
+        if (state == idle) goto finish;
+        BLOCK(0x8012BE44, 3);
+        if (state == releasing) goto release;
+        BLOCK(0x8012BE50, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8012BE58, 5);
+        CALL(resident_80051B70(self, model_kind, model_number), 0x8012BE6C, 16);
+        variant = self->variant();
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->reach() = 100;
+        self->width() = 200;
+        self->top() = 100;
+        self->height() = 200;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        if (variant == 1) goto carried_low_variant;
+        BLOCK(0x8012BEAC, 2);
+        if (variant == 3) goto carried_high_variant;
+        BLOCK(0x8012BEB4, 3);
+        if (variant != 0) goto next_state;
+        BLOCK(0x8012BEC0, 2);
+        self->flags() = 1;
+        self->mode() = resting;
+        goto next_state;
+    carried_low_variant:
+        BLOCK(0x8012BEC8, 3);
+        self->flags() = 2;
+        self->mode() = carried_low;
+        goto next_state;
+    carried_high_variant:
+        BLOCK(0x8012BED4, 4);
+        self->flags() = 2;
+        self->mode() = carried_high;
+    next_state:
+        JOIN(0x8012BEE4, 5);
+        test = self->main_state();
+        self->variant() = 0;
+        self->main_state() = test + 1;
+        goto finish;
+
+    run:
+        BLOCK(0x8012BF08, 4);
+        if (stage_frozen == 0) goto unfrozen;
+        BLOCK(0x8012BF18, 3);
+        if (self->mode() == carried_high) goto finish;
+        BLOCK(0x8012BF24, 4);
+        if ((release_bits & 1) == 0) goto frozen_resting;
+        BLOCK(0x8012BF34, 3);
+        self->main_state() = releasing;
+        goto finish;
+    frozen_resting:
+        BLOCK(0x8012BF40, 2);
+        if (self->mode() != resting) goto finish;
+        BLOCK(0x8012BF48, 9);
+        self->x() = resting_x;
+        self->y() = resting_y;
+        self->z() = resting_z;
+        clear_flight();
+        goto finish;
+
+    unfrozen:
+        BLOCK(0x8012BF6C, 3);
+        mode = self->mode();
+        if (mode == one) goto rest;
+        BLOCK(0x8012BF78, 2);
+        if (u32(mode) < 2) goto carry_low;
+        BLOCK(0x8012BF80, 2);
+        if (mode == thrown) goto fly;
+        BLOCK(0x8012BF88, 2);
+        if (mode == carried_high) goto carry_high;
+        BLOCK(0x8012BF90, 2);
+        goto after_mode;
+
+    carry_high:
+        BLOCK(0x8012BF98, 2);
+        goto carry_it;
+
+    fly:
+        BLOCK(0x8012BFFC, 2);
+        CALL(swing_and_fly(self), 0x8012C004, 2);
+        goto after_mode;
+
+    set_down:
+        BLOCK(0x8012C00C, 8);
+        self->flags() = one;
+        self->heading() = 0;
+        self->spinner()->angle() = 0;
+        self->mode() = one;
+        clear_flight();
+        goto after_mode;
+
+    rest:
+        BLOCK(0x8012C02C, 2);
+        CALL(resident_8007778C(self), 0x8012C034, 2);
+        CALL(probe_ahead(self), 0x8012C03C);
+    after_mode:
+        BLOCK(0x8012C03C, 2);
+        if (self->visible() == 0) goto finish;
+        BLOCK(0x8012C044, 2);
+        CALL(resident_800517F8(self), 0x8012C04C, 2);
+        goto finish;
+
+    carry_low:
+        BLOCK(0x8012C054, 4);
+        if (set_down_cue != 0) goto set_down;
+    carry_it:
+        RUN(0x8012C064, 0x8012C07C, carry());
+        JOIN(0x8012C0C8, 4);
+        if (self->visible() == 0) goto finish;
+        BLOCK(0x8012C0D8, 2);
+        CALL(resident_800517F8(self), 0x8012C0E0, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x8012C0E8, 2);
+        CALL(resident_8007A624(self), 0x8012C0F0);
+    finish:
+        BLOCK(0x8012C0F0, 5);
+        return frame.ret();
+    }
+}
+
+/// A thrown object for the carrier in a0, of the variant in a1; the answer is the record, or 0 when none was free.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int carrier{s1}, variant{s0};
+    constexpr Ref<ThrownObject> object{v0};
+
+    ROUTINE(0x8012C104, 10) {
+        frame.open();
+        carrier = a0;
+        variant = a1;
+        CALL(resident_actor_alloc(a0, object_list, object_class, object_size), 0x8012C12C, 2);
+        if (object == 0) goto finish;
+        BLOCK(0x8012C134, 9);
+        object->variant() = variant;
+        object->behaviour() = thrown_object_behaviour;
+        object->parent() = carrier;
+        object->spawn_flags() = object->spawn_flags() | 0x80;
+    finish:
+        JOIN(0x8012C158, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::thrown_object
+
+BODY(stage_f, func_8012BE08, stage_f::thrown_object::dispatch());
+BODY(stage_f, func_8012C104, stage_f::thrown_object::spawn());

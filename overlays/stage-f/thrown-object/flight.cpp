@@ -1,0 +1,320 @@
+// The thrown object in the air: it swings on its carrier's arm until the carrier throws it, then flies in straight
+// lines with a ballistic fall to its target points and bounces twice on the last, its spin halving at each later
+// bounce, before it comes to rest.
+#include "game/resident.h"
+#include "overlays/stage-f/thrown-object/thrown_object.h"
+
+namespace stage_f::thrown_object {
+namespace {
+
+/// Three halves of a target point, in the overlay's table of six-byte entries.
+struct TargetPoint : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+constexpr Address target_points = 0x801361E4;
+constexpr u32 target_size = 6;
+constexpr Ptr<TargetPoint> first_target{target_points}, last_target{target_points + 2 * target_size};
+
+enum : u8 { swinging, to_first_target, to_chosen_target, to_last_target };
+enum : u8 { taking_radius, swinging_on_arm };
+enum : u8 { carrier_waits, carrier_swings, carrier_throws };
+// The bounces on a target: the first landing, then a later landing per step, the flight ending at the last.
+constexpr u8 first_bounce_step = 2, first_target_rest = 4, last_target_rest = 3;
+
+constexpr s16 throw_rise = -0x3A00, far_throw_rise = -0x2800, bounce_rise = -0x1400, rebound_rise = -0xE00;
+constexpr s16 gravity = 480, fastest_fall = 0x2800;
+constexpr s16 throw_spin = 0x60, throw_speed = 0x740, far_throw_speed = 0x1000, onward_speed = 0x1800;
+constexpr s16 bounce_speed = 0x200;
+constexpr s32 throw_sound = 15, scene_kind = 1, shake = 8;
+// The story step that the first throw onward moves on; at its next step the end of the flight stays silent.
+constexpr u8 throw_awaited = 7, throw_seen = 8;
+
+constexpr Ref<TargetPoint> target{s0};
+constexpr Int way_x{s1}, way_z{s2};
+constexpr Ref<ThrownObject> self{s3};
+constexpr Ref<Carrier> carrier{s4};
+constexpr Int one{s5};
+
+// The moves of a flight frame.
+
+void spin() {
+    const Ptr<Spinner> spinner = self->spinner();
+    spinner->angle() = spinner->angle() + u16(self->spin_rate());
+}
+
+void ahead() {
+    self->fine_x() = self->fine_x() + mul(self->speed(), self->direction_x());
+    self->fine_z() = self->fine_z() + mul(self->speed(), self->direction_z());
+}
+
+void climb() { self->fine_y() = self->fine_y() + mul(self->speed(), self->direction_y()); }
+
+void gravity_step() { self->fall_speed() = self->fall_speed() + self->fall_acceleration(); }
+
+void gravity_step_clamped() {
+    gravity_step();
+    if (self->fall_speed() > fastest_fall) self->fall_speed() = fastest_fall;
+}
+
+void fall() { self->fine_y() = self->fine_y() + s32(self->fall_speed()) * 256; }
+
+bool reached_height(Ptr<TargetPoint> point) { return self->y() >= point->y(); }
+
+/// The landing on the first target and on the last: it bounces back up with its spin halved.
+void rebound(Ptr<TargetPoint> point) {
+    self->y() = point->y();
+    self->fall_speed() = rebound_rise;
+    self->flight_step() = self->flight_step() + 1;
+    self->spin_rate() = self->spin_rate() >> 1;
+}
+
+void come_to_rest() {
+    self->flags() = one;
+    self->flight_state() = 0;
+    self->mode() = resting;
+}
+
+/// Aims the flight at the target in s0 from where the object stands: the heading and the horizontal direction, and
+/// the elevation from the distance.
+Answer aim() {
+    SECTION(0x8012B638) {
+        way_z = s16(target->z() - self->z());
+        way_x = s16(target->x() - self->x());
+        CALL(resident_atan2(way_z, way_x), 0x8012B638, 5);
+        v0 = -s32(v0);
+        self->heading() = v0;
+        CALL(resident_cos(s16(v0)), 0x8012B64C, 4);
+        self->direction_x() = v0 >> 4;
+        CALL(resident_sin(self->heading()), 0x8012B65C, 11);
+        self->direction_z() = -s32(v0) >> 4;
+        {
+            const s32 across_x = mul(way_x, way_x);
+            a0 = across_x + mul(way_z, way_z);
+        }
+        CALL(resident_isqrt(a0), 0x8012B688, 8);
+        CALL(resident_atan2(s16(target->y() - self->y()), s16(v0)), 0x8012B6A8, 2);
+        CALL(resident_sin(-s32(v0)), 0x8012B6B0, 3);
+        self->direction_y() = -s32(v0) >> 4;
+        return done();
+    }
+}
+
+Answer swing_and_fly() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Int state{v1}, step{v1};
+
+    ROUTINE(0x8012B49C, 13) {
+        frame.open();
+        self = a0;
+        state = self->flight_state();
+        carrier = self->carrier();
+        one = 1;
+        if (state == one) goto first_target_flight;
+        BLOCK(0x8012B4D0, 3);
+        if (u32(state) < 2) goto swing;
+        BLOCK(0x8012B4DC, 3);
+        if (state == to_chosen_target) goto chosen_target_flight;
+        BLOCK(0x8012B4E8, 3);
+        if (state == to_last_target) goto last_target_flight;
+        BLOCK(0x8012B4F4, 2);
+        goto finish;
+
+        // The swing: the radius first, then the arm's angle places the object on its circle until the throw.
+    swing:
+        BLOCK(0x8012B4FC, 5);
+        CALL(resident_8007778C(self), 0x8012B510, 3);
+        step = self->flight_step();
+        if (step == taking_radius) goto take_radius;
+        BLOCK(0x8012B51C, 2);
+        if (step == one) goto on_arm;
+        BLOCK(0x8012B524, 2);
+        goto finish;
+    take_radius:
+        BLOCK(0x8012B52C, 8);
+        self->swing_radius() = carrier->z() - self->z();
+        self->flight_step() = self->flight_step() + 1;
+        goto finish;
+    on_arm:
+        BLOCK(0x8012B54C, 3);
+        if (carrier->swing_state() == carrier_waits) goto finish;
+        BLOCK(0x8012B558, 7);
+        CALL(resident_sin(s16(carrier->arm()->angle())), 0x8012B574, 12);
+        self->y() = u16(carrier->y()) - u16(self->height()) - (mul(self->swing_radius(), v0) >> 12);
+        CALL(resident_cos(s16(carrier->arm()->angle())), 0x8012B5A4, 12);
+        self->z() = u16(carrier->z()) - (mul(self->swing_radius(), v0) >> 12);
+        if (u32(carrier->swing_state()) < carrier_throws) goto finish;
+        BLOCK(0x8012B5D4, 4);
+        CALL(resident_80074590(throw_sound, 0, 0), 0x8012B5E4, 21);
+        target = target_points + carrier->target_index() * target_size;
+        RUN(0x8012B638, 0x8012B6B0, aim());
+        JOIN(0x8012B6BC, 3);
+        if (carrier->target_index() != 0) goto far_throw;
+        BLOCK(0x8012B6C8, 10);
+        self->fall_speed() = throw_rise;
+        self->fall_acceleration() = gravity;
+        self->spin_rate() = throw_spin;
+        self->speed() = throw_speed;
+        self->flight_state() = one;
+        goto thrown;
+    far_throw:
+        BLOCK(0x8012B6F0, 10);
+        self->fall_speed() = far_throw_rise;
+        self->fall_acceleration() = gravity;
+        self->spin_rate() = throw_spin;
+        self->speed() = far_throw_speed;
+        self->flight_state() = to_chosen_target;
+    thrown:
+        JOIN(0x8012B718, 3);
+        CALL(resident_80042354(scene_kind, 1), 0x8012B724, 2);
+        CALL(resident_8006E1C0(shake), 0x8012B72C, 2);
+        CALL(resident_8006CBA8(self + 0x2C), 0x8012B734, 2);
+        self->flight_step() = 0;
+        goto finish;
+
+        // To the first target: level flight until x reaches it, the fall onto it, then two bounces.
+    first_target_flight:
+        BLOCK(0x8012B73C, 3);
+        self->visible() = one;
+        CALL(resident_80077EFC(self), 0x8012B748, 3);
+        step = self->flight_step();
+        if (step == one) goto first_arc;
+        BLOCK(0x8012B754, 2);
+        if (u32(step) < 2) goto level_flight;
+        BLOCK(0x8012B75C, 2);
+        if (u32(step) < 4) goto first_bounces;
+        BLOCK(0x8012B764, 2);
+        goto plain_tail;
+    level_flight:
+        BLOCK(0x8012B76C, 19);
+        ahead();
+        if (first_target->x() < self->x()) goto first_arc;
+        BLOCK(0x8012B7B8, 6);
+        self->x() = first_target->x();
+        self->z() = first_target->z();
+        self->flight_step() = self->flight_step() + 1;
+    first_arc:
+        JOIN(0x8012B7D0, 20);
+        spin();
+        climb();
+        gravity_step_clamped();
+        fall();
+        if (self->fall_speed() < 0) goto plain_tail;
+        BLOCK(0x8012B840, 4);
+        if (!reached_height(first_target)) goto plain_tail;
+        BLOCK(0x8012B850, 9);
+        self->fall_speed() = bounce_rise;
+        self->speed() = bounce_speed;
+        self->y() = first_target->y();
+        self->flight_step() = first_bounce_step;
+        goto plain_tail;
+    first_bounces:
+        BLOCK(0x8012B874, 36);
+        spin();
+        gravity_step();
+        fall();
+        ahead();
+        if (self->fall_speed() < 0) goto plain_tail;
+        BLOCK(0x8012B904, 4);
+        if (!reached_height(first_target)) goto plain_tail;
+        BLOCK(0x8012B914, 17);
+        rebound(first_target);
+        if (self->flight_step() != first_target_rest) goto plain_tail;
+        BLOCK(0x8012B958, 11);
+        CALL(resident_8006E1E4(), 0x8012B984, 2);
+        CALL(resident_80042310(), 0x8012B98C, 4);
+        come_to_rest();
+        goto plain_tail;
+
+        // To the carrier's chosen target, from where the object is thrown on to the last one.
+    chosen_target_flight:
+        BLOCK(0x8012B99C, 4);
+        self->visible() = one;
+        CALL(resident_80077EFC(self), 0x8012B9AC, 44);
+        spin();
+        ahead();
+        gravity_step();
+        climb();
+        fall();
+        target = target_points + carrier->target_index() * target_size;
+        if (target->x() < self->x()) goto quiet_tail;
+        BLOCK(0x8012BA5C, 4);
+        if (story_step != throw_awaited) goto thrown_on;
+        BLOCK(0x8012BA6C, 3);
+        story_step = throw_seen;
+    thrown_on:
+        JOIN(0x8012BA78, 37);
+        self->x() = target->x();
+        self->z() = target->z();
+        target = last_target;
+        RUN(0x8012BB0C, 0x8012BB84, aim());
+        JOIN(0x8012BB90, 9);
+        self->fall_speed() = bounce_rise;
+        self->fall_acceleration() = gravity;
+        self->speed() = onward_speed;
+        self->flight_state() = self->flight_state() + 1;
+        goto quiet_tail;
+
+        // To the last target: the fall onto it, then two bounces, with the height alone deciding each landing.
+    last_target_flight:
+        BLOCK(0x8012BBB4, 3);
+        self->visible() = one;
+        CALL(resident_80077EFC(self), 0x8012BBC0, 3);
+        step = self->flight_step();
+        if (step == 0) goto last_arc;
+        BLOCK(0x8012BBCC, 2);
+        if (u32(step) < 3) goto last_bounces;
+        BLOCK(0x8012BBD4, 2);
+        goto quiet_tail;
+    last_arc:
+        BLOCK(0x8012BBDC, 31);
+        spin();
+        ahead();
+        climb();
+        gravity_step_clamped();
+        fall();
+        if (!reached_height(last_target)) goto quiet_tail;
+        BLOCK(0x8012BC84, 8);
+        self->fall_speed() = bounce_rise;
+        self->y() = last_target->y();
+        self->speed() = bounce_speed;
+        self->flight_step() = 1;
+        goto quiet_tail;
+    last_bounces:
+        BLOCK(0x8012BCA4, 28);
+        spin();
+        ahead();
+        gravity_step();
+        fall();
+        if (!reached_height(last_target)) goto quiet_tail;
+        BLOCK(0x8012BD24, 12);
+        rebound(last_target);
+        if (self->flight_step() != last_target_rest) goto quiet_tail;
+        BLOCK(0x8012BD54, 4);
+        if (story_step == throw_seen) goto last_rest;
+        BLOCK(0x8012BDA8, 2);
+        CALL(resident_8006E1E4(), 0x8012BDB0, 2);
+        CALL(resident_80042310(), 0x8012BDB8);
+    last_rest:
+        BLOCK(0x8012BDB8, 3);
+        come_to_rest();
+
+        // The frame's end: the position is handed on, in the later flights only while the story allows.
+    quiet_tail:
+        JOIN(0x8012BDC4, 4);
+        if (story_step == throw_seen) goto finish;
+    plain_tail:
+        BLOCK(0x8012BDD4, 4);
+        CALL(resident_8006CBA8(self + 0x2C), 0x8012BDE4);
+    finish:
+        BLOCK(0x8012BDE4, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::thrown_object
+
+BODY(stage_f, func_8012B49C, stage_f::thrown_object::swing_and_fly());

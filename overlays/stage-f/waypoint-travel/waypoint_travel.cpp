@@ -1,0 +1,330 @@
+// The travel to a waypoint's end point: one frame a call. The way is measured once and cut into frames by the
+// actor's speed, the actor may turn toward it first, and then its x and z slide linearly to the end point while its
+// height falls under gravity until the ground holds it. The answer is 1 once it has arrived.
+#include "game/game.h"
+#include "game/resident.h"
+#include "game/stage_f_support.h"
+
+namespace stage_f::waypoint_travel {
+namespace {
+
+/// The record whose address an actor keeps while it follows a way.
+struct Waypoint : Record {
+    FIELD(u16, end_x, 0x04)
+    FIELD(u16, end_z, 0x06)
+    FIELD(s16, turn_mode, 0x0A)
+};
+
+/// Gates the gated variant's movement: nonzero halts the actor for the frame.
+struct Hold : Record {
+    FIELD(u16, halted, 0x02)
+};
+
+struct Traveller : Actor {
+    FIELD(Ptr<Hold>, hold, 0x38)
+    FIELD(s16, progress, 0x44)  // 4096 at the start, counted down to 0; also the speed of the step along the heading
+    FIELD(s16, way_x, 0x48)
+    FIELD(s16, way_z, 0x4C)
+    FIELD(s16, fall_speed, 0x50)  // 8.8
+    FIELD(s16, pace, 0x64)        // the speed in its high byte, then the frame count, then the step a frame
+    FIELD(s16, way_direction, 0x66)
+    FIELD(s16, stride, 0x6A)
+    FIELD(Ptr<Waypoint>, waypoint, 0x6C)
+    FIELD(u16, travel_motion, 0x72)  // low 12 bits; bit 15: no arrival motion (in the plain variant)
+    FIELD(u16, target_x, 0x74)
+    FIELD(u16, target_z, 0x76)
+    FIELD(u8, phase, 0x78)
+    FIELD(u8, arrival_motion, 0x7B)  // 0xFF: none
+};
+
+enum : u8 { measuring, turning, travelling };
+enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
+
+constexpr s32 full_progress = 4096, default_speed = 10, motion_blend = 4, turn_rate = 256;
+constexpr s32 gravity = 0x800, fastest_fall = 0x3000, hard_landing = 0x1400;
+constexpr s32 landing_sound = 3;
+constexpr u8 no_motion = 0xFF;
+constexpr u16 no_arrival_motion = 0x8000;
+
+constexpr Ref<Traveller> self{s0};
+constexpr Ref<Waypoint> way{s1};
+constexpr Int turn_mode{s2};
+
+// The walking speed, in units a frame.
+s32 walking_speed() {
+    const s32 speed = self->pace() >> 8;
+    return speed;
+}
+
+void store_way() {
+    const s32 dz = s32(self->target_z()) - s32(u16(self->z()));
+    const s32 dx = s32(self->target_x()) - s32(u16(self->x()));
+    self->way_x() = dx;
+    self->way_z() = dz;
+}
+
+s32 squared_way() {
+    const s32 dz = self->way_z();
+    const s32 across_z = mul(dz, dz);
+    const s32 dx = self->way_x();
+    return across_z + mul(dx, dx);
+}
+
+/// The frame count from the distance, never 0, and from it the step that brings the progress to 0.
+void cut_into_frames(s32 distance, s32 speed) {
+    self->pace() = divide(s16(distance), speed);
+    if (u16(self->pace()) == 0) self->pace() = 1;
+    const s32 step = divide(full_progress, self->pace());
+    self->progress() = full_progress;
+    self->pace() = step;
+}
+
+/// The progress after this frame's step, at least 0.
+s32 advance() {
+    self->progress() = self->progress() - self->pace();
+    if (self->progress() <= 0) self->progress() = 0;
+    return self->progress();
+}
+
+/// x and z at `left` 4096ths of the way short of the end point, rounded toward it.
+void place_on_way(s32 left) {
+    s32 a = mul(self->way_x(), left);
+    if (a < 0) a += 4095;
+    self->x() = s32(way->end_x()) - (a >> 12);
+    s32 b = mul(self->way_z(), left);
+    if (b < 0) b += 4095;
+    self->z() = s32(way->end_z()) - (b >> 12);
+}
+
+void fall_free() {
+    self->fall_speed() = self->fall_speed() + gravity;
+    if (self->fall_speed() > fastest_fall) self->fall_speed() = fastest_fall;
+}
+
+void apply_fall() { self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8); }
+
+/// One frame of the plain variant.
+Answer travel() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int phase{v1}, speed{v1};
+
+    ROUTINE(0x8012FC50, 12) {
+        frame.open();
+        self = a0;
+        way = self->waypoint();
+        phase = self->phase();
+        turn_mode = way->turn_mode();
+        if (phase == turning) goto turn;
+        BLOCK(0x8012FC80, 2);
+        if (u32(phase) < 2) goto measure;
+        BLOCK(0x8012FC88, 3);
+        if (phase == travelling) goto move;
+        BLOCK(0x8012FC94, 2);
+        v0 = 0;
+        goto finish;
+
+    measure:
+        BLOCK(0x8012FC9C, 4);
+        speed = walking_speed();
+        if (speed != 0) goto measured_speed;
+        BLOCK(0x8012FCAC, 1);
+        speed = default_speed;
+    measured_speed:
+        JOIN(0x8012FCB0, 27);
+        s3 = speed;
+        store_way();
+        CALL(resident_isqrt(squared_way()), 0x8012FD1C, 36);
+        cut_into_frames(v0, s3);
+        if (turn_mode == face_at_once) goto face;
+        BLOCK(0x8012FDAC, 2);
+        if (turn_mode != no_turn) goto aim;
+        BLOCK(0x8012FDB4, 7);
+        self->phase() = travelling;
+        v0 = 0;
+        goto finish;
+
+    face:
+        BLOCK(0x8012FDD0, 4);
+        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8012FDE0, 2);
+        self->heading() = v0 & 0xFFF;
+    aim:
+        JOIN(0x8012FDE8, 4);
+        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8012FDF8, 5);
+        self->way_direction() = v0 & 0xFFF;
+        self->phase() = self->phase() + 1;
+    turn:
+        JOIN(0x8012FE0C, 4);
+        CALL(resident_80041438(self, self->way_direction(), turn_rate), 0x8012FE1C, 2);
+        if (v0 == 0) goto turned;
+        BLOCK(0x8012FE24, 3);
+        self->phase() = self->phase() + 1;
+    turned:
+        JOIN(0x8012FE30, 2);
+        if (turn_mode != turn_first) goto move;
+        BLOCK(0x8012FE38, 2);
+        v0 = 0;
+        goto finish;
+
+    move:
+        BLOCK(0x8012FE40, 7);
+        CALL(resident_80041768(self, self->travel_motion() & 0xFFF, motion_blend), 0x8012FE5C, 34);
+        s3 = advance();
+        place_on_way(s3);
+        CALL(step_ahead(self, 0), 0x8012FEE4, 2);
+        CALL(probe_contact(self), 0x8012FEEC, 2);
+        if (v0 == 0) goto in_air;
+        BLOCK(0x8012FEF4, 4);
+        if (self->fall_speed() <= hard_landing) goto landed;
+        BLOCK(0x8012FF04, 4);
+        CALL(resident_80074590(landing_sound, 0, 0), 0x8012FF14);
+    landed:
+        BLOCK(0x8012FF14, 2);
+        self->fall_speed() = 0;
+        goto vertical;
+    in_air:
+        BLOCK(0x8012FF1C, 8);
+        fall_free();
+    vertical:
+        JOIN(0x8012FF3C, 8);
+        self->contact() = 0;
+        apply_fall();
+        if (self->progress() != 0) goto on_the_way;
+        BLOCK(0x8012FF5C, 3);
+        v0 = 1;
+        if (self->arrival_motion() == no_motion) goto finish;
+        BLOCK(0x8012FF68, 3);
+        if (self->travel_motion() & no_arrival_motion) goto finish;
+        BLOCK(0x8012FF74, 9);
+        CALL(resident_80041768(self, self->arrival_motion(), motion_blend), 0x8012FF98, 2);
+        v0 = 1;
+        goto finish;
+
+    on_the_way:
+        BLOCK(0x8012FFA0, 4);
+        CALL(resident_80042EA4(self, self + 0x68, self->stride()), 0x8012FFB0, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8012FFB4, 8);
+        return frame.ret();
+    }
+}
+
+/// One frame of the gated variant: the record at +0x38 may halt the movement for a frame, and each frame on the way
+/// also makes the follow-up call when the stride answers.
+Answer gated_travel() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int phase{v1}, speed{v1};
+
+    ROUTINE(0x8012FFD4, 12) {
+        frame.open();
+        self = a0;
+        way = self->waypoint();
+        phase = self->phase();
+        turn_mode = way->turn_mode();
+        if (phase == turning) goto turn;
+        BLOCK(0x80130004, 2);
+        if (u32(phase) < 2) goto measure;
+        BLOCK(0x8013000C, 3);
+        if (phase == travelling) goto move;
+        BLOCK(0x80130018, 2);
+        v0 = 0;
+        goto finish;
+
+    measure:
+        BLOCK(0x80130020, 4);
+        speed = walking_speed();
+        if (speed != 0) goto measured_speed;
+        BLOCK(0x80130030, 1);
+        speed = default_speed;
+    measured_speed:
+        JOIN(0x80130034, 27);
+        s3 = speed;
+        store_way();
+        CALL(resident_isqrt(squared_way()), 0x801300A0, 36);
+        cut_into_frames(v0, s3);
+        if (turn_mode == face_at_once) goto face;
+        BLOCK(0x80130130, 2);
+        if (turn_mode != no_turn) goto aim;
+        BLOCK(0x80130138, 7);
+        self->phase() = travelling;
+        v0 = 0;
+        goto finish;
+
+    face:
+        BLOCK(0x80130154, 4);
+        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x80130164, 2);
+        self->heading() = v0 & 0xFFF;
+    aim:
+        JOIN(0x8013016C, 4);
+        CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8013017C, 5);
+        self->way_direction() = v0 & 0xFFF;
+        self->phase() = self->phase() + 1;
+    turn:
+        JOIN(0x80130190, 4);
+        CALL(resident_80041438(self, self->way_direction(), turn_rate), 0x801301A0, 2);
+        if (v0 == 0) goto turned;
+        BLOCK(0x801301A8, 3);
+        self->phase() = self->phase() + 1;
+    turned:
+        JOIN(0x801301B4, 2);
+        if (turn_mode != turn_first) goto move;
+        BLOCK(0x801301BC, 2);
+        v0 = 0;
+        goto finish;
+
+    move:
+        BLOCK(0x801301C4, 7);
+        CALL(resident_80041768(self, self->travel_motion() & 0xFFF, motion_blend), 0x801301E0, 6);
+        if (self->hold()->halted() != 0) goto unmoved;
+        BLOCK(0x801301F8, 34);
+        s3 = advance();
+        place_on_way(s3);
+        CALL(step_ahead(self, 0), 0x80130280, 2);
+        CALL(probe_contact(self), 0x80130288, 2);
+        if (v0 == 0) goto in_air;
+        BLOCK(0x80130290, 4);
+        if (self->fall_speed() <= hard_landing) goto landed;
+        BLOCK(0x801302A0, 4);
+        CALL(resident_80074590(landing_sound, 0, 0), 0x801302B0);
+    landed:
+        BLOCK(0x801302B0, 2);
+        self->fall_speed() = 0;
+        goto vertical;
+    in_air:
+        BLOCK(0x801302B8, 8);
+        fall_free();
+    vertical:
+        JOIN(0x801302D8, 5);
+        apply_fall();
+    unmoved:
+        JOIN(0x801302EC, 3);
+        self->contact() = 0;
+        if (self->progress() != 0) goto on_the_way;
+        BLOCK(0x801302F8, 3);
+        v0 = 1;
+        if (self->arrival_motion() == no_motion) goto finish;
+        BLOCK(0x80130304, 7);
+        CALL(resident_80041768(self, self->arrival_motion(), motion_blend), 0x80130320, 2);
+        v0 = 1;
+        goto finish;
+
+    on_the_way:
+        BLOCK(0x80130328, 4);
+        CALL(resident_80042EA4(self, self + 0x68, self->stride()), 0x80130338, 2);
+        if (v0 == 0) goto halted_answer;
+        BLOCK(0x80130340, 4);
+        CALL(resident_800521F4(0, 0, 0xF1, 2), 0x80130350);
+    halted_answer:
+        BLOCK(0x80130350, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80130354, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_f::waypoint_travel
+
+BODY(stage_f, func_8012FC50, stage_f::waypoint_travel::travel());
+BODY(stage_f, func_8012FFD4, stage_f::waypoint_travel::gated_travel());

@@ -1,0 +1,132 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), carrier = record(1), spinner = record(2), object = record(3);
+constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
+constexpr Address attach_model = 0x80051B70, visibility = 0x8007778C, probe_ahead = 0x80130EBC, flight = 0x8012B49C;
+constexpr Address show = 0x80077EFC, matrix = 0x800517F8, release = 0x8007A624;
+constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), visible = self.u8(1);
+constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), set_down = mem.u8(0x800BF8D8);
+
+TEST(ThrownObject, SetsUpByVariant) {
+    const Values set_up_stores = {{self.u8(0xD), 0},     {self.u8(0xB), 0},     {self.u16(0x80), 100},
+                                  {self.u16(0x82), 200}, {self.u16(0x84), 100}, {self.u16(0x86), 200},
+                                  {self.u16(0x58), 0},   {self.u16(0x56), 0},   {self.u16(0x54), 0}};
+    play({"stage-f-01", dispatcher, {self}, fill(self, 0x100, 0xEE) + Values{{main_state, 0}}},
+         {
+             {"variant 0 rests",
+              {self.u8(3), 0},
+              {},
+              {{attach_model, self, 12, 39}},
+              only(set_up_stores + Values{{self.u8(0), 1}, {mode, 1}, {self.u8(3), 0}, {main_state, 1}})},
+             {"variant 1 is carried low",
+              {self.u8(3), 1},
+              {},
+              {attach_model},
+              only(set_up_stores + Values{{self.u8(0), 2}, {mode, 0}, {self.u8(3), 0}, {main_state, 1}})},
+             {"variant 3 is carried high",
+              {self.u8(3), 3},
+              {},
+              {attach_model},
+              only(set_up_stores + Values{{self.u8(0), 2}, {mode, 3}, {self.u8(3), 0}, {main_state, 1}})},
+             {"another variant keeps the allocator's kind and mode",
+              {self.u8(3), 5},
+              {},
+              {attach_model},
+              only(set_up_stores + Values{{self.u8(3), 0}, {main_state, 1}})},
+         });
+}
+
+TEST(ThrownObject, WaitsWhileTheStageIsFrozen) {
+    play({"stage-f-01", dispatcher, {self}, {{main_state, 1}, {frozen, 1}, {visible, 1}}},
+         {
+             {"carried high, it does nothing", {mode, 3}, {}, {}, only()},
+             {"released", {{mode, 0}, {release_bits, 0xFF}}, {}, {}, only({main_state, 3})},
+             {.name = "resting, it is held on its resting point, the halves alone stored",
+              .given = {{mode, 1}, {self.u32(0x2C), 0x1234'5678}, {self.u8(5), 3}, {self.u8(6), 2}},
+              .calls = {},
+              .stores = {{self.u16(0x2E), 0x2040},
+                         {self.u16(0x32), 0xF59C},
+                         {self.u16(0x36), 0x1C69},
+                         {self.u8(6), 0},
+                         {self.u8(5), 0}}},
+             {"carried low, it stays", {mode, 0}, {}, {}, only()},
+         });
+}
+
+TEST(ThrownObject, RunsItsMode) {
+    const Values carried = {{main_state, 1},
+                            {self.u32(0x10), carrier},
+                            {self.u32(0xC0), spinner},
+                            {carrier.u32(0x2C), 0x0010'8000},
+                            {carrier.u32(0x30), 0xFF00'1234},
+                            {carrier.u32(0x34), 0x0030'0001},
+                            {carrier.s16(0x44), -0x100},
+                            {carrier.u16(0x56), 0x345},
+                            {spinner.u16(0xC), 0x20}};
+    play({"stage-f-01", dispatcher, {self}, carried},
+         {
+             {"resting", {{mode, 1}, {visible, 0}}, {}, {{visibility, self}, {probe_ahead, self}}, only()},
+             {"thrown", {{mode, 2}, {visible, 1}}, {}, {{flight, self}, {matrix, self}}, only()},
+             {"carried low, the carrier's place 204 higher and its speed turning the spinner back",
+              {{mode, 0}, {carrier.u8(1), 1}},
+              {},
+              {{show, self}, {matrix, self}},
+              only({{visible, 1},
+                    {self.u32(0x2C), 0x0010'8000},
+                    {self.u32(0x30), 0xFFCC'1234},
+                    {self.u32(0x34), 0x0030'0001},
+                    {self.u16(0x56), 0x345},
+                    {spinner.u16(0xC), 0x18}})},
+             {"carried high, 245 higher, unseen",
+              {{mode, 3}, {carrier.u8(1), 0}, {visible, 1}},
+              {},
+              {},
+              only({{visible, 0},
+                    {self.u32(0x2C), 0x0010'8000},
+                    {self.u32(0x30), 0xFFF5'1234},
+                    {self.u32(0x34), 0x0030'0001},
+                    {self.u16(0x56), 0x345},
+                    {spinner.u16(0xC), 0x18}})},
+             {"set down where it is, without the carry",
+              {{mode, 0}, {set_down, 1}, {visible, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
+              {},
+              {{matrix, self}},
+              only({{self.u8(0), 1},
+                    {self.u16(0x56), 0},
+                    {spinner.u16(0xC), 0},
+                    {mode, 1},
+                    {self.u8(6), 0},
+                    {self.u8(5), 0}})},
+             {"another mode", {{mode, 9}, {visible, 1}}, {}, {{matrix, self}}, only()},
+         });
+}
+
+TEST(ThrownObject, IdlesAndIsReleased) {
+    play({"stage-f-01", dispatcher, {self}}, {
+                                                 {"idle", {main_state, 2}, {}, {}, only()},
+                                                 {"another state", {main_state, 7}, {}, {}, only()},
+                                                 {"release", {main_state, 3}, {}, {{release, self}}, only()},
+                                             });
+}
+
+TEST(ThrownObject, IsSpawnedForItsCarrier) {
+    play({"stage-f-01", spawner, {carrier, 0x103}, {{object.u8(0x28), 0x01}}, {{alloc, object}}},
+         {
+             {"an object",
+              {},
+              {},
+              {{alloc, carrier, 1, 5, 5}},
+              only({{object.u8(3), 3},
+                    {object.u32(0x1C), 0x8012BE08},
+                    {object.u32(0x10), carrier},
+                    {object.u8(0x28), 0x81}}),
+              object},
+             {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

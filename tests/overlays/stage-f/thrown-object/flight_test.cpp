@@ -1,0 +1,210 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), carrier = record(1), spinner = record(2), arm = record(3);
+constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, hand_on = 0x8006CBA8;
+constexpr Address sound = 0x80074590, begin_scene = 0x80042354, shake = 0x8006E1C0, end_shake = 0x8006E1E4,
+                  end_scene = 0x80042310;
+constexpr Place state = self.u8(5), step = self.u8(6), story = mem.u8(0x800BF9D6);
+constexpr Address targets = 0x801361E4;
+
+// Target 0 at (1000, 500, 0), target 1 at (2000, 400, 0), target 2 at (3000, 300, 0).
+const Values scene = {{self.u32(0x10), carrier},
+                      {self.u32(0xC0), spinner},
+                      {carrier.u32(0xC4), arm},
+                      {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
+
+TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
+    const Values on_arm = {{state, 0},
+                           {step, 1},
+                           {self.u16(0x2E), 7},
+                           {self.s16(0x64), 100},
+                           {self.u16(0x86), 200},
+                           {carrier.u16(0x32), 1000},
+                           {carrier.u16(0x36), 500},
+                           {arm.u16(0xC), 0}};
+    play({"stage-f-01", flight, {self}, scene + on_arm},
+         {
+             {"the first frame takes the radius",
+              {{step, 0}, {self.u16(0x36), 420}},
+              {},
+              {{visibility, self}},
+              only({{self.s16(0x64), 80}, {step, 1}})},
+             {"a waiting carrier leaves it", {carrier.u8(5), 0}, {}, {visibility}, only()},
+             {"on the circle below the carrier",
+              {carrier.u8(5), 1},
+              {},
+              {visibility, {math::sin, 0}, {math::cos, 0}},
+              only({{self.u16(0x32), 800}, {self.u16(0x36), 400}})},
+             {"a quarter turn on",
+              {{carrier.u8(5), 1}, {arm.u16(0xC), 1024}},
+              {},
+              {visibility, {math::sin, 1024}, {math::cos, 1024}},
+              only({{self.u16(0x32), 700}, {self.u16(0x36), 500}})},
+             {"another flight state does nothing", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
+    // Thrown from (0, 500, 0) beside the carrier: the targets lie straight ahead along x.
+    const Values throwing = {{state, 0},          {step, 1},
+                             {self.s16(0x64), 0}, {self.u16(0x86), 0},
+                             {carrier.u8(5), 2},  {carrier.u16(0x32), 500},
+                             {arm.u16(0xC), 0},   {mem.s16(targets), {1000, 500, 0, 2000, 500, 0}}};
+    const Calls throw_calls = {visibility,
+                               math::sin,
+                               math::cos,
+                               {sound, 15, 0, 0},
+                               math::atan2,
+                               math::cos,
+                               math::sin,
+                               math::isqrt,
+                               math::atan2,
+                               math::sin,
+                               {begin_scene, 1, 1},
+                               {shake, 8},
+                               {hand_on, self + 0x2C}};
+    const Values aimed_ahead = {
+        {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {step, 0}};
+    play({"stage-f-01", flight, {self}, scene + throwing}, {
+                                                               {"at the first target, high and slow",
+                                                                {carrier.u8(3), 0},
+                                                                {},
+                                                                throw_calls,
+                                                                aimed_ahead
+                                                                    + Values{{self.s16(0x60), -0x3A00},
+                                                                             {self.s16(0x62), 480},
+                                                                             {self.s16(0x52), 0x60},
+                                                                             {self.s16(0x44), 0x740},
+                                                                             {state, 1}}},
+                                                               {"at another target, lower and faster",
+                                                                {carrier.u8(3), 1},
+                                                                {},
+                                                                throw_calls,
+                                                                aimed_ahead
+                                                                    + Values{{self.s16(0x60), -0x2800},
+                                                                             {self.s16(0x62), 480},
+                                                                             {self.s16(0x52), 0x60},
+                                                                             {self.s16(0x44), 0x1000},
+                                                                             {state, 2}}},
+                                                           });
+}
+
+TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
+    const Values flying = {{state, 1},
+                           {self.s16(0x44), 0},
+                           {self.s16(0x62), 480},
+                           {self.s16(0x52), 0x60},
+                           {spinner.u16(0xC), 0x100},
+                           {self.u32(0x2C), 1000 << 16},
+                           {self.u32(0x30), 500 << 16}};
+    play({"stage-f-01", flight, {self}, scene + flying},
+         {
+             {"rising, it flies on",
+              {{step, 1}, {self.s16(0x60), -0x1000}},
+              {},
+              {{show, self}, {hand_on, self + 0x2C}},
+              {{self.u8(1), 1}, {step, 1}, {spinner.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
+             {"falling onto it, the first landing keeps the spin",
+              {{step, 1}, {self.s16(0x60), 0}},
+              {},
+              {show, hand_on},
+              {{step, 2},
+               {self.s16(0x60), -0x1400},
+               {self.s16(0x44), 512},
+               {self.u16(0x32), 500},
+               {self.s16(0x52), 0x60}}},
+             {"the fall is clamped on the first arc",
+              {{step, 1}, {self.s16(0x60), 0x2700}, {self.u32(0x30), 0}},
+              {},
+              {show, hand_on},
+              {{self.s16(0x60), 0x2800}, {self.u32(0x30), 0x2800 * 256}}},
+             {"reaching its x, it is put on the target's line",
+              {{step, 0}, {self.s16(0x60), -0x1000}, {self.u32(0x2C), 990 << 16}, {self.u32(0x36), 5}},
+              {},
+              {show, hand_on},
+              {{step, 1}, {self.u16(0x2E), 1000}, {self.u16(0x36), 0}}},
+             {"a later landing halves the spin",
+              {{step, 2}, {self.s16(0x60), 0}},
+              {},
+              {show, hand_on},
+              {{step, 3}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x30}}},
+             {"the last landing ends the flight, whatever the story",
+              {{step, 3}, {self.s16(0x60), 0}, {story, 8}},
+              {},
+              {show, end_shake, end_scene, hand_on},
+              {{step, 4}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+         });
+}
+
+TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
+    const Values flying = {{state, 2},
+                           {carrier.u8(3), 1},
+                           {self.s16(0x44), 0},
+                           {self.s16(0x52), 0},
+                           {self.u32(0x2C), 2000 << 16},
+                           {self.u32(0x30), 400 << 16},
+                           {self.u32(0x34), 9 << 16}};
+    play({"stage-f-01", flight, {self}, scene + flying},
+         {
+             {"short of it, on",
+              {self.u32(0x2C), 2010 << 16},
+              {},
+              {{show, self}, {hand_on, self + 0x2C}},
+              {{state, 2}, {self.u8(1), 1}}},
+             {"there, it is aimed at the last target and the awaited story step moves on, silently",
+              {story, 7},
+              {},
+              {show, math::atan2, math::cos, math::sin, math::isqrt, math::atan2, math::sin},
+              {{story, 8},
+               {self.u16(0x2E), 2000},
+               {self.u16(0x36), 0},
+               {self.s16(0x48), 256},
+               {self.s16(0x4A), -26},
+               {self.s16(0x60), -0x1400},
+               {self.s16(0x62), 480},
+               {self.s16(0x44), 0x1800},
+               {state, 3}}},
+         });
+}
+
+TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
+    const Values flying = {{state, 3},
+                           {self.s16(0x44), 0},
+                           {self.s16(0x52), 0x40},
+                           {self.s16(0x60), -0x2000},
+                           {self.u32(0x30), 340 << 16}};
+    play({"stage-f-01", flight, {self}, scene + flying},
+         {
+             {"rising, it lands at once, once it has moved",
+              {step, 0},
+              {},
+              {show, hand_on},
+              {{step, 1}, {self.s16(0x60), -0x1400}, {self.s16(0x44), 512}, {self.u16(0x32), 300}}},
+             {"a later landing",
+              {step, 1},
+              {},
+              {show, hand_on},
+              {{step, 2}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x20}}},
+             {"the last landing ends the flight",
+              {step, 2},
+              {},
+              {show, end_shake, end_scene, hand_on},
+              {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+             {"after the first throw on, it ends in silence",
+              {{step, 2}, {story, 8}},
+              {},
+              {show},
+              {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
+             {"above the target, it flies on",
+              {{step, 1}, {self.u32(0x30), 200 << 16}},
+              {},
+              {show, hand_on},
+              {{step, 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
