@@ -21,8 +21,12 @@ constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kin
 constexpr u8 request_taken = 5;  // the request record's flags, once a plain tie has taken it
 
 /// What the check leaves in prompt_code for each acceptance.
-enum Acceptance : u8 { plain_tie_taken = 137, other_tie_taken = 139, first_partner_taken = 140,
-                       second_partner_taken = 141 };
+enum Acceptance : u8 {
+    plain_tie_taken = 137,
+    other_tie_taken = 139,
+    first_partner_taken = 140,
+    second_partner_taken = 141
+};
 
 /// One routine that some builds cut into five bodies, at the entry, the request code, the two takings and the list
 /// searches. The registers carry the object and the scratchpad's base from one body to the next.

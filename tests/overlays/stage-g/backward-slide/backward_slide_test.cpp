@@ -28,11 +28,7 @@ TEST(BackwardSlide, StartsSlidesAndStops) {
               {},
               {animate, {approach, 6128, any, 128}, etc},
               {}},
-             {"the x step keeps its sign",
-              {{sub_state, 1}, {speed, 3}, {x, 0}},
-              {{cos, -1}, {sin, 0}},
-              {etc},
-              {x, -1}},
+             {"the x step keeps its sign", {{sub_state, 1}, {speed, 3}, {x, 0}}, {{cos, -1}, {sin, 0}}, {etc}, {x, -1}},
              {"stops once the speed runs out",
               {{sub_state, 1}, {speed, 0}},
               {{cos, 4096}, {sin, 4096}},
@@ -51,9 +47,7 @@ TEST(BackwardSlide, StartsSlidesAndStops) {
 TEST(BackwardSlide, CoversTheWholeDistance) {
     Machine machine("stage-g-01");
     const Record actor = machine.record();
-    machine.given({{actor.u8(6), 0}, {actor.s32(0x2C), 0}, {actor.s32(0x34), 0}})
-        .answer(cos, 4096)
-        .answer(sin, 0);
+    machine.given({{actor.u8(6), 0}, {actor.s32(0x2C), 0}, {actor.s32(0x34), 0}}).answer(cos, 4096).answer(sin, 0);
     int runs = 0;
     do {
         machine.call(0x8010EA30, actor);
