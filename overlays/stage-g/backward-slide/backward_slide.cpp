@@ -1,0 +1,81 @@
+// The backward slide type: the object is thrown along the direction in its event byte and slides there, slowing each
+// frame, while it turns to face the way it came from; when the slide has run out it stands and goes back to type 0.
+#include "game/actor_set.h"
+#include "game/compare_tree.h"
+
+namespace stage_g::backward_slide {
+namespace {
+
+enum SubState : u8 { start, slide, end };
+
+constexpr s32 slide_sound = 35;
+constexpr u8 slide_pose = 87, slide_mode = 0, rest_pose = 2, rest_mode = 7;
+constexpr s16 start_speed = 4096, slow_down = 256;
+constexpr u16 half_turn = 2048;
+constexpr s32 turn_step = 128;
+constexpr u8 kept_flags = 3;  // of Actor::flags, once the slide is over
+
+Answer slide_backward() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int step{v1}, along_x{s0}, product{a3};
+
+    ROUTINE(0x8010EA30, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        RUN(0x8010EA54, 0x8010EA78, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(start) {
+            BLOCK(0x8010EA80, 3);
+            CALL(play_sound(slide_sound, 0, 0), 0x8010EA8C, 4);
+            CALL(resident_object_change_state(self, slide_pose, slide_mode), 0x8010EA9C, 9);
+            self->speed() = start_speed;
+            self->goal_heading() = u16(self->event()) << 4;  // 256 steps a turn become 4096
+            self->sub_state() = self->sub_state() + 1;
+        }
+        WHEN(slide) {
+            BLOCK(0x8010EAC0, 2);
+            CALL(advance_animation(self), 0x8010EAC8, 7);
+            CALL(resident_angle_approach(s16(u16(self->goal_heading()) + half_turn), self->heading(), turn_step),
+                 0x8010EAE4, 3);
+            self->heading() = v0;
+            CALL(resident_cos(self->goal_heading()), 0x8010EAF0, 7);
+            product = mul(v0, self->speed());
+            along_x = product >> 4;
+            CALL(resident_sin(self->goal_heading()), 0x8010EB0C, 16);
+            {
+                const s32 along_z = mul(v0, self->speed()) >> 4;  // at the speed from before this frame's loss
+                self->speed() = self->speed() - slow_down;
+                self->fine_x() = self->fine_x() + along_x;
+                self->fine_z() = self->fine_z() - along_z;
+            }
+            if (self->speed() >= 0) goto leave;
+            BLOCK(0x8010EB4C, 8);
+            self->speed() = 0;
+            self->sub_state() = self->sub_state() + 1;
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010EB6C, 2);
+            goto leave;
+        }
+        WHEN(end) {
+            BLOCK(0x8010EB74, 2);
+            CALL(advance_animation(self), 0x8010EB7C, 6);
+            {
+                const u8 flags = self->flags();
+                self->state() = ActorSetState::standing;
+                self->sub_state() = 0;
+                self->step() = 0;
+                self->flags() = flags & kept_flags;
+            }
+        }
+
+    leave:
+        JOIN(0x8010EB94, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::backward_slide
+
+BODY(stage_g, func_8010EA30, stage_g::backward_slide::slide_backward());

@@ -1,0 +1,104 @@
+// The leap type: the object jumps along the x axis, turning to face the way it leaps, rises and falls under its own
+// gravity until the ground probe finds a floor, and goes back to type 0 with a landing sound.
+#include "game/actor_set.h"
+#include "game/compare_tree.h"
+
+namespace stage_g::leap {
+namespace {
+
+/// The sub-state in which the object arrives picks the direction; the leap then rises and falls.
+enum SubState : u8 { toward_minus_x, toward_plus_x, rising, falling };
+
+/// Values of ActorSetActor::jump_phase.
+enum LeapPhase : u8 { landed, airborne, descending };
+
+constexpr s16 leap_speed = 5120;        // 8.8 along x
+constexpr s16 take_off_speed = -11776;  // 8.8 upward
+constexpr s16 gravity = 864, fall_limit = 11776;
+constexpr s16 facing_minus_x = 2048, facing_plus_x = 0;
+constexpr s32 turn_step = 128;
+constexpr u8 leap_pose = 99, leap_mode = 6;
+constexpr Routine ground_probe{0x8010B634};  // answers the contact byte that it has set
+
+/// The leap's speeds move x and y; z stays.
+void move_by_leap(Ptr<ActorSetActor> self) {
+    self->fine_x() = self->fine_x() + (s32(self->speed()) << 8);
+    self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+}
+
+Answer leap() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int step{s1}, one{s2};
+
+    ROUTINE(0x8010E1F4, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        RUN(0x8010E21C, 0x8010E248, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(toward_minus_x) {
+            BLOCK(0x8010E250, 3);
+            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x8010E25C, 10);
+            self->speed() = -leap_speed;
+            self->sub_state() = rising;
+            self->vertical_speed() = take_off_speed;
+            self->goal_heading() = facing_minus_x;
+            self->jump_phase() = one;
+        }
+        WHEN(toward_plus_x) {
+            BLOCK(0x8010E284, 4);
+            CALL(resident_object_change_state(self, leap_pose, leap_mode), 0x8010E294, 10);
+            self->speed() = leap_speed;
+            self->vertical_speed() = take_off_speed;
+            self->goal_heading() = facing_plus_x;
+            self->jump_phase() = step;  // 1, the sub-state that it leaves
+            self->sub_state() = self->sub_state() + 1;
+        }
+        WHEN(rising) {
+            BLOCK(0x8010E2BC, 2);
+            CALL(advance_animation(self), 0x8010E2C4, 4);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E2D4, 7);
+            self->heading() = v0;
+            self->vertical_speed() = self->vertical_speed() + gravity;
+            if (self->vertical_speed() > 0) {
+                BLOCK(0x8010E2F0, 4);
+                self->jump_phase() = step;  // 2, the sub-state that it leaves
+                self->sub_state() = self->sub_state() + 1;
+            }
+            JOIN(0x8010E300, 11);
+            move_by_leap(self);
+        }
+        WHEN(falling) {
+            BLOCK(0x8010E32C, 2);
+            CALL(advance_animation(self), 0x8010E334, 4);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E344, 9);
+            self->heading() = v0;
+            self->vertical_speed() = self->vertical_speed() + gravity;
+            if (self->vertical_speed() > fall_limit) {
+                BLOCK(0x8010E368, 1);
+                self->vertical_speed() = fall_limit;
+            }
+            JOIN(0x8010E36C, 12);
+            move_by_leap(self);
+            CALL(ground_probe(self), 0x8010E39C, 2);
+            if (v0 == 0) goto leave;
+            BLOCK(0x8010E3A4, 3);
+            CALL(play_sound(landing_thud, 0, 0), 0x8010E3B0, 4);
+            self->jump_phase() = landed;
+            self->speed() = 0;
+            self->state() = ActorSetState::standing;
+            self->sub_state() = 0;
+        }
+
+    leave:
+        JOIN(0x8010E3C0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::leap
+
+BODY(stage_g, func_8010E1F4, stage_g::leap::leap());

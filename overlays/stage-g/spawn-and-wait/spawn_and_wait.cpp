@@ -1,0 +1,83 @@
+// The spawn-and-wait type: the object starts a companion record at its own place, takes a pose for thirteen frames,
+// gives its parent a sign, waits three frames more and goes back to type 0. Its phase byte tells the companion, which
+// follows the main actor's, where the action stands.
+#include "game/actor_set.h"
+#include "game/compare_tree.h"
+
+namespace stage_g::spawn_and_wait {
+namespace {
+
+enum SubState : u8 { spawn, first_wait, second_wait };
+
+constexpr u32 companion_behaviour = 0x8010B458;
+constexpr u8 companion_kind = 7;
+constexpr u8 action_pose = 153, action_mode = 5, rest_pose = 2, rest_mode = 6;
+constexpr u16 first_wait_frames = 13, second_wait_frames = 3;
+
+/// Puts the companion where the object stands, facing its way, with its behaviour routine.
+void place_companion(Ptr<Actor> companion, Ptr<Actor> self) {
+    companion->x() = self->x();
+    companion->y() = self->y();
+    companion->z() = self->z();
+    companion->behaviour() = Routine{companion_behaviour};
+    companion->kind() = companion_kind;
+    companion->heading() = self->heading();
+}
+
+Answer spawn_and_wait() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int step{s1}, one{s2};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x8010DA78, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        RUN(0x8010DAA0, 0x8010DAC4, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(spawn) {
+            BLOCK(0x8010DACC, 2);
+            CALL(resident_8007AB20(a0), 0x8010DAD4, 3);  // given the object, which a0 still holds
+            if (companion != 0) {
+                BLOCK(0x8010DAE0, 16);
+                place_companion(companion, self);
+            }
+            JOIN(0x8010DB20, 8);
+            self->phase() = one;
+            self->sub_state() = self->sub_state() + 1;
+            CALL(resident_object_change_state(self, action_pose, action_mode), 0x8010DB40, 3);
+            self->timer() = first_wait_frames;
+        }
+        WHEN(first_wait) {
+            BLOCK(0x8010DB4C, 2);
+            CALL(advance_animation(self), 0x8010DB54, 7);
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x8010DB70, 9);
+            self->phase() = ActionPhase::second;
+            self->timer() = second_wait_frames;
+            self->sub_state() = self->sub_state() + 1;
+            self->parent()->event() = step;  // 1, the sub-state that it leaves
+        }
+        WHEN(second_wait) {
+            BLOCK(0x8010DB94, 7);
+            if (--self->timer() != 0) goto leave;
+            BLOCK(0x8010DBB0, 7);
+            self->phase() = ActionPhase::over;
+            self->state() = ActorSetState::standing;
+            self->sub_state() = 0;
+            self->step() = 0;
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010DBCC);
+        }
+
+    leave:
+        BLOCK(0x8010DBCC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::spawn_and_wait
+
+BODY(stage_g, func_8010DA78, stage_g::spawn_and_wait::spawn_and_wait());

@@ -1,0 +1,102 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), partner = record(1), other = record(2), list = record(9);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x10), mark = self.u8(0x61),
+                code = self.u16(0x152), lockout = self.u8(0x180), request = mem.u16(0x1F80018E),
+                request_record = mem.u32(0x1F800184), cursor = mem.u8(0x1F800182), accepted = mem.u8(0x800BF840);
+
+// Both lists hold the other record and then the partner.
+const Values lists{{request_record, partner},   {mem.u32(0x1F800140), list}, {mem.u8(0x1F800146), 2},
+                   {mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 2},     {list.u32(0), {other, partner}}};
+const Values offered_first{{partner.u8(0), 1}, {partner.u8(0xC), 9}, {partner.u8(0x2B), 2}};
+const Values offered_second{{partner.u8(0), 1}, {partner.u8(0xC), 4}, {partner.u8(2), 15}, {partner.u8(0x2B), 1}};
+
+const Rows requests{
+    {"locked out", {{lockout, 20}, {request, 0x1000}, {cursor, 7}}, {}, {}, only(), 0},
+    {"a plain tie",
+     {request, 0x1000},
+     {},
+     {},
+     only({{state, 31}, {sub_state, 0}, {code, 0x1000}, {linked, partner}, {accepted, 137}, {partner.u8(0), 5}}),
+     2},
+    {"another tie",
+     {request, 0x1400},
+     {},
+     {},
+     only({{state, 31}, {code, 0x1400}, {linked, partner}, {accepted, 139}}),
+     2},
+    {"the tie bit over any code", {request, 0x9000}, {}, {}, {{state, 31}, {code, 0x9000}, {accepted, 139}}, 2},
+    {"a first-list partner",
+     {offered_first, {request, 0x4000}},
+     {},
+     {},
+     only({{partner.u8(0x2B), 3}, {linked, partner}, {accepted, 140}, {cursor, 0}}),
+     1},
+    {"a match in the middle keeps the count after it",
+     {offered_first, {request, 0x4000}, {mem.u8(0x1F800146), 5}, {list.u32(0), {other, partner, other, other}}},
+     {},
+     {},
+     {{partner.u8(0x2B), 3}, {cursor, 3}},
+     1},
+    {"already engaged", {offered_first, {request, 0x4000}, {partner.u8(0x2B), 3}}, {}, {}, only({cursor, 0}), 0},
+    {"out of the walks", {offered_first, {request, 0x4000}, {partner.u8(0), 3}}, {}, {}, only({cursor, 0}), 0},
+    {"only the request record",
+     {offered_first,
+      {request, 0x4000},
+      {other.u8(0), 1},
+      {other.u8(0xC), 9},
+      {other.u8(0x2B), 2},
+      {partner.u8(0xC), 8}},
+     {},
+     {},
+     only({cursor, 0}),
+     0},
+    {"an empty first list", {{request, 0x4000}, {mem.u8(0x1F800146), 0}}, {}, {}, only({cursor, 0}), 0},
+    {"a second-list partner",
+     {offered_second, {request, 0x4800}, {request_record, other}},
+     {},
+     {},
+     only({{partner.u8(0x2B), 3},
+           {accepted, 141},
+           {mark, 0x80},
+           {state, 31},
+           {sub_state, 6},
+           {linked, other},
+           {code, 0x4800},
+           {cursor, 0}}),
+     2},
+    {"the first that qualifies",
+     {offered_second, {request, 0x4400}, {other.u8(0), 1}, {other.u8(0xC), 4}, {other.u8(2), 14}, {other.u8(0x2B), 1}},
+     {},
+     {},
+     {{other.u8(0x2B), 3}, {partner.u8(0x2B), 1}, {cursor, 1}},
+     2},
+    {"kind 16 is passed over", {offered_second, {request, 0x4400}, {partner.u8(2), 16}}, {}, {}, only({cursor, 0}), 0},
+    {"kind 13 is passed over", {offered_second, {request, 0x4400}, {partner.u8(2), 13}}, {}, {}, only({cursor, 0}), 0},
+    {"any other code", {request, 0x0800}, {}, {}, only(), 0},
+};
+
+TEST(ActionRequestCheck, TakesUpThePostedRequest) { play({"stage-g-04", 0x8010B068, {self}, lists}, requests); }
+
+// Cut into five bodies, the check runs the same; stage I holds it too.
+TEST(ActionRequestCheck, CutAndCopiedTheSame) {
+    play({"stage-g-01", 0x8010B068, {self}, lists}, requests);
+    play({"stage-i-01", 0x8010BEF8, {self}, lists}, requests);
+}
+
+// A host that enters the check inside the second search runs it on from there.
+TEST(ActionRequestCheck, EntersAtTheFirstListTest) {
+    play({"stage-g-13", 0x8010B1F8, {self}, lists},
+         {{"the record is the request's",
+           {offered_first, {a0, partner}, {a1, 0x1F800000}, {a3, self}, {t0, partner}, {request, 0x4000}, {cursor, 1}},
+           {},
+           {},
+           only({{partner.u8(0x2B), 3}, {linked, partner}, {accepted, 140}}),
+           1}});
+}
+
+}  // namespace
+}  // namespace test

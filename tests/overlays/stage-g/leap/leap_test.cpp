@@ -1,0 +1,62 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address change_state = 0x80054D14, animate = 0x80076D68, approach = 0x800776F8, probe = 0x8010B634,
+                  sound = 0x80074590;
+constexpr Place type = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C), y = self.s32(0x30),
+                speed = self.s16(0x44), rise = self.s16(0x4A), heading = self.s16(0x56), target = self.s16(0x7C),
+                phase = self.u8(0x145);
+
+TEST(Leap, SetsOffRisesFallsAndLands) {
+    play({"stage-g-01", 0x8010E1F4, {self}, {{type, 41}}},
+         {
+             {"sets off toward -x",
+              {sub_state, 0},
+              {},
+              {{change_state, self, 99, 6}},
+              only({{speed, -5120}, {sub_state, 2}, {rise, -11776}, {target, 2048}, {phase, 1}})},
+             {"sets off toward +x",
+              {{sub_state, 1}, {target, 77}},
+              {},
+              {{change_state, self, 99, 6}},
+              only({{speed, 5120}, {rise, -11776}, {target, 0}, {phase, 1}, {sub_state, 2}})},
+             {"rises and turns",
+              {{sub_state, 2}, {speed, 5120}, {rise, -11776}, {target, 2048}, {heading, 100}, {x, 0x10000}, {y, 0}},
+              {approach, 228},
+              {animate, {approach, 2048, 100, 128}},
+              only({{heading, 228}, {rise, -10912}, {x, 0x10000 + 5120 * 256}, {y, -10912 * 256}})},
+             {"turns to falling once the speed is positive, and moves with it",
+              {{sub_state, 2}, {speed, -5120}, {rise, -544}, {phase, 1}},
+              {},
+              {animate, approach},
+              {{rise, 320}, {phase, 2}, {sub_state, 3}, {x, -5120 * 256}, {y, 320 * 256}}},
+             {"falls without ground",
+              {{sub_state, 3}, {rise, 10000}, {speed, 5120}, {phase, 2}},
+              {probe, 0},
+              {animate, approach, {probe, self}},
+              only({{rise, 10864}, {x, 5120 * 256}, {y, 10864 * 256}})},
+             {"the fall is capped",
+              {{sub_state, 3}, {rise, 11000}},
+              {probe, 0},
+              {animate, approach, probe},
+              {{rise, 11776}, {y, 11776 * 256}}},
+             {"lands, moving in that run, with a sound",
+              {{sub_state, 3}, {rise, 11776}, {speed, 5120}, {phase, 2}, {target, 2048}},
+              {probe, 0x81},
+              {animate, approach, probe, {sound, 3, 0, 0}},
+              only({{heading, any},
+                    {x, 5120 * 256},
+                    {y, 11776 * 256},
+                    {phase, 0},
+                    {speed, 0},
+                    {type, 0},
+                    {sub_state, 0}})},
+             {"a later sub-state does nothing", {sub_state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,51 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), child = record(2);
+constexpr Address alloc = 0x8007AB20, change_state = 0x80054D14, animate = 0x80076D68;
+constexpr Place type = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40),
+                phase = self.u8(0x146);
+
+const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 300}, {self.u16(0x56), 0x123}};
+
+TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
+    play({"stage-g-01", 0x8010DA78, {self}, {{self.u32(0x10), parent}, {type, 40}}},
+         {
+             {"spawns the companion where it stands",
+              {placed, {sub_state, 0}},
+              {alloc, child},
+              {{alloc, self}, {change_state, self, 153, 5}},
+              only({{child.u16(0x2E), 100},
+                    {child.u16(0x32), 0xFF00},
+                    {child.u16(0x36), 300},
+                    {child.u32(0x1C), 0x8010B458},
+                    {child.u8(2), 7},
+                    {child.u16(0x56), 0x123},
+                    {phase, 1},
+                    {sub_state, 1},
+                    {timer, 13}})},
+             {"no companion to be had",
+              {placed, {sub_state, 0}},
+              {alloc, 0},
+              {alloc, change_state},
+              only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
+             {"the first wait", {{sub_state, 1}, {timer, 13}, {phase, 1}}, {}, {animate}, only({timer, 12})},
+             {"the first wait ends with the parent's sign",
+              {{sub_state, 1}, {timer, 1}, {phase, 1}},
+              {},
+              {animate},
+              only({{phase, 2}, {timer, 3}, {sub_state, 2}, {parent.u8(0x2B), 1}})},
+             {"the second wait", {{sub_state, 2}, {timer, 3}}, {}, {}, only({timer, 2})},
+             {"back to type 0",
+              {{sub_state, 2}, {timer, 1}, {phase, 2}, {step, 9}},
+              {},
+              {{change_state, self, 2, 6}},
+              only({{timer, 0}, {phase, 0}, {type, 0}, {sub_state, 0}, {step, 0}})},
+             {"a later sub-state does nothing", {sub_state, 3}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
