@@ -201,7 +201,9 @@ Values every_store(u32 tile, u32 palette_base, Place slot, Place buffer, const s
                        {p.u16(0xE), palette_base + ((tile & 0xF00) >> 2), at(8)}};
         }
     }
-    stores += {{sprite(15, 21).u32(0), 0x03123456}, {mode.u32(0), 0x02000000 | packets.address}, {slot, mode},
+    stores += {{sprite(15, 21).u32(0), 0x03123456},
+               {mode.u32(0), 0x02000000 | packets.address},
+               {slot, mode},
                {buffer, packets + 5644}};
     return stores;
 }
