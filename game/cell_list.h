@@ -146,4 +146,15 @@ inline void finish_wedge(s32 tilted_x, s32 tilted_z) {
     }
 }
 
+/// Moves the wedge back, and turns its corners into cells corner by corner: each corner's x is moved back and divided,
+/// then its z.
+inline void finish_wedge_by_corner(s32 tilted_x, s32 tilted_z) {
+    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
+    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
+    for (const auto& corner : corners) {
+        corner->x() = divide_by<cell_size>(corner->x() - dx);
+        corner->z() = divide_by<cell_size>(corner->z() - dz);
+    }
+}
+
 }  // namespace ground_cells

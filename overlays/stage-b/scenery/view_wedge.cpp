@@ -13,7 +13,6 @@ constexpr Cell<u32> main_model = resource_ptr_table[8], open_model = resource_pt
 constexpr Routine cover_triangle{0x801170A8};
 
 constexpr Ref<CellList> list{s4};
-constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
 
 /// In the fog the wedge is short, but for one place that looks out over the stage.
 Answer choose_wedge() {
@@ -49,19 +48,6 @@ Answer choose_wedge() {
         wedge_depth = depth;
         return done();
     }
-}
-
-void move_back_into_cells(Ptr<WedgeCorner> corner, s32 dx, s32 dz) {
-    corner->x() = divide_by<cell_size>(corner->x() - dx);
-    corner->z() = divide_by<cell_size>(corner->z() - dz);
-}
-
-void finish_wedge(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = wedge_setback(tilted_x);
-    const s32 dz = wedge_setback(tilted_z);
-    move_back_into_cells(apex, dx, dz);
-    move_back_into_cells(left_corner, dx, dz);
-    move_back_into_cells(right_corner, dx, dz);
 }
 
 void take_grid_size(Ptr<GridModel> model) {
@@ -108,7 +94,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction()), 0x80116F2C, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x80116F48, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80117088, 8);
         return frame.ret();

@@ -136,9 +136,12 @@ Answer find_first_tile() {
     }
 }
 
+/// Which of the last two stores comes first: the advanced buffer pointer, or the mode packet into the farthest slot.
+enum LastStores { buffer_then_slot, slot_then_buffer };
+
 /// Closes the chain on the farthest slot's old list, puts a mode packet before it and links it in.
 /// `back_count` is the length of the block that the call returns to.
-Answer link_chain(u32 back_count) {
+Answer link_chain(u32 back_count, LastStores order) {
     constexpr Ref<ModePacket> mode{sprite};
 
     SECTION(0x8013F39C) {
@@ -146,8 +149,13 @@ Answer link_chain(u32 back_count) {
         last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
         CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8013F3CC, back_count);
         mode->tag() = tag_length<ModePacket> | first_sprite;
-        prim_buffer_ptr = word(mode) + ModePacket::size;
-        ordering_slot(farthest_slot) = mode;
+        if (order == buffer_then_slot) {
+            prim_buffer_ptr = word(mode) + ModePacket::size;
+            ordering_slot(farthest_slot) = mode;
+        } else {
+            ordering_slot(farthest_slot) = mode;
+            prim_buffer_ptr = word(mode) + ModePacket::size;
+        }
         v0 = prim_buffer_page;
         return done();
     }
@@ -179,14 +187,15 @@ Answer draw_tiles() {
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
             RUN(0x8013F278, 0x8013F380, draw_grid());
-            RUN(0x8013F39C, 0x8013F3CC, link_chain(8));
+            RUN(0x8013F39C, 0x8013F3CC, link_chain(8, buffer_then_slot));
         }
         JOIN(0x8013F3EC, 11);
         return frame.ret();
     }
 }
 
-/// Stage Z leaves its backdrop out in the first three stretches of the area.
+/// Stage Z leaves its backdrop out in the first three stretches of the area. Like stage F, it links the mode packet in
+/// before it moves the buffer on.
 Answer draw_tiles_outside_first_stretches() {
     ROUTINE(0x80136F28, 26) {
         frame.open();
@@ -198,14 +207,15 @@ Answer draw_tiles_outside_first_stretches() {
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
             RUN(0x801370BC, 0x801371C4, draw_grid());
-            RUN(0x801371E0, 0x80137210, link_chain(8));
+            RUN(0x801371E0, 0x80137210, link_chain(8, slot_then_buffer));
         }
         JOIN(0x80137230, 11);
         return frame.ret();
     }
 }
 
-/// Stage F draws its backdrop everywhere, with the sprites of stage B.
+/// Stage F draws its backdrop everywhere, with the sprites of stage B; it links the mode packet in before it moves
+/// the buffer on.
 Answer draw_tiles_always() {
     STORES(0x8012FB2C, 0x8012FB3C, 0x8012FB48, 0x8012FB4C, 0x8012FB58, 0x8012FB60, 0x8012FB68, 0x8012FB74, 0x8012FB90);
     ROUTINE(0x8012F938, 25) {
@@ -216,7 +226,7 @@ Answer draw_tiles_always() {
         sprite = prim_buffer_ptr;
         first_sprite = sprite;
         RUN(0x8012FAB0, 0x8012FBB8, draw_grid());
-        RUN(0x8012FBD4, 0x8012FC04, link_chain(19));
+        RUN(0x8012FBD4, 0x8012FC04, link_chain(19, slot_then_buffer));
         return frame.ret();
     }
 }

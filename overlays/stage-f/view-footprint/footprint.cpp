@@ -17,20 +17,6 @@ constexpr Routine cover_triangle{0x8012E610};
 
 constexpr Ref<CellList> list{s4};
 
-/// Moves a corner back by the set-back and into cells, x first.
-void move_back_into_cells(Ptr<WedgeCorner> corner, s32 dx, s32 dz) {
-    corner->x() = divide_by<cell_size>(corner->x() - dx);
-    corner->z() = divide_by<cell_size>(corner->z() - dz);
-}
-
-void finish_wedge(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = wedge_setback(tilted_x);
-    const s32 dz = wedge_setback(tilted_z);
-    move_back_into_cells(apex, dx, dz);
-    move_back_into_cells(left_corner, dx, dz);
-    move_back_into_cells(right_corner, dx, dz);
-}
-
 /// The first side turns by the constant, the second by the stored half angle.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
@@ -69,7 +55,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction()), 0x8012E494, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x8012E4B0, 80);
-        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt));
         list->count() = 0;
         CALL(cover_triangle(list, apex, left_corner, right_corner), 0x8012E5F0, 8);
         return frame.ret();

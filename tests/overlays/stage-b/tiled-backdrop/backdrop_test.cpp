@@ -181,6 +181,33 @@ TEST(Backdrop, StageDDrawsItEverywhere) {
          });
 }
 
+// Every store of a drawing call over a one-tile map scrolled to (0, 0), in order: nine per sprite, at the instructions
+// that `marks` names when it is given, then the chain's closing, the mode packet's link, the slot and the buffer.
+Values every_store(u32 tile, u32 palette_base, Place slot, Place buffer, const std::array<Address, 9>& marks = {}) {
+    constexpr Record mode = packets + 5632;
+    const auto at = [&](int i) { return StoreMark{marks[i]}; };
+    Values stores;
+    for (int row = 0; row < 16; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            const Record p = sprite(row, column);
+            stores += {{p.u16(8), -8 + 16 * column, at(0)},
+                       {p.u8(0xD), tile & 0xF0, at(1)},
+                       {p.u16(0xA), -16 + 16 * row, at(2)},
+                       {p.u8(0xC), tile << 4 & 0xF0, at(3)},
+                       {p.u8(3), 3, at(4)},
+                       {p.u32(4), 0x7D808080, at(5)},
+                       {p.u8(7), 0x7C, at(6)},
+                       {p.u32(0), 0x03000000 | (p.address + 16), at(7)},
+                       {p.u16(0xE), palette_base + ((tile & 0xF00) >> 2), at(8)}};
+        }
+    }
+    stores += {{sprite(15, 21).u32(0), 0x03123456},
+               {mode.u32(0), 0x02000000 | packets.address},
+               {slot, mode},
+               {buffer, packets + 5644}};
+    return stores;
+}
+
 // Stage F draws it always: no gate, the same sprites as stage B.
 TEST(Backdrop, StageFDrawsItAlways) {
     constexpr Address fill_mode = 0x80083DE0;
@@ -215,7 +242,28 @@ TEST(Backdrop, StageFDrawsItAlways) {
              {.name = "one tile",
               .given = single_tile,
               .holds = {shows(0, 0, -8, -16, 0x1280B0C0), shows(15, 21, 328, 224, 0x1280B0C0)}},
+             {.name = "every store",
+              .given = single_tile,
+              .stores = every_store(0x0ABC, 0x1000, slot, buffer,
+                                    {0x8012FB2C, 0x8012FB3C, 0x8012FB48, 0x8012FB4C, 0x8012FB58, 0x8012FB60, 0x8012FB68,
+                                     0x8012FB74, 0x8012FB90})},
          });
+}
+
+// Stage Z, too, links the mode packet into the slot before it moves the buffer on.
+TEST(Backdrop, StageZLinksTheSlotBeforeTheBuffer) {
+    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    play({"stage-z-01",
+          0x80136F28,
+          {self},
+          {{buffer, packets},
+           {mem.u32(0x800ED8C8), table},
+           {slot, 0x123456},
+           {self.u16(6), 0x1000},
+           {self.u8(0x10), {1, 1}},
+           {self.u32(0x14), data},
+           {data.u16(0), 0x0ABC}}},
+         {{.name = "every store", .stores = every_store(0x0ABC, 0x1000, slot, buffer)}});
 }
 
 }  // namespace

@@ -39,5 +39,28 @@ TEST(BankRangeRequest, HandsTheChosenRunToTheResidentSetUp) {
          });
 }
 
+// Each case's own range table, id and base, in selector order; the first entry of every table names record 1 alone.
+TEST(BankRangeRequest, EachCaseKeepsItsTableIdAndBase) {
+    struct Case {
+        Address table;
+        u32 id, base;
+    };
+    constexpr Case each[] = {
+        {0x8013F8AC, 3, 0},    {0x8013F8C4, 27, 918}, {0x8013F924, 11, 131}, {0x8013F994, 2, 0},
+        {0x8013F9AC, 8, 622},  {0x8013FA3C, 28, 540}, {0x8013FAA4, 24, 148}, {0x8013FAEC, 1, 276},
+        {0x8013FBBC, 7, 262},  {0x8013FC38, 21, 616}, {0x8013FC70, 30, 615}, {0x8013FCAC, 15, 1080},
+        {0x8013FCE4, 12, 349}, {0x8013FD28, 12, 589}, {0x8013FD40, 31, 456}, {0x8013FD78, 14, 504},
+        {0x8013FDD4, 31, 738}, {0x8013FDF0, 17, 536}, {0x8013FE1C, 10, 323}, {0x8013FE98, 2, 97}};
+    Values data = {cases, {bank_base, bank}};
+    Rows rows;
+    for (u32 selector = 0; selector < 20; ++selector) {
+        const Case& c = each[selector];
+        data += {mem.u16(c.table), {1, 0}};
+        rows +=
+            {{"case", {{a0, selector}, {a1, 0}}, {}, {{set_up, c.id, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
+    }
+    play({"stage-f-01", request, {}, data}, rows);
+}
+
 }  // namespace
 }  // namespace test

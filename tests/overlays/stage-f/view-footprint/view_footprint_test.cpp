@@ -45,6 +45,7 @@ TEST(CellCover, ListsTheCellsRowByRow) {
     const Values cells = six_by_five();
     for (const auto& [module, start] : {std::pair{"stage-f-01", cover},
                                         {"stage-g-01", 0x80124138},
+                                        {"stage-g-13", 0x80124138},
                                         {"stage-h-01", 0x80115FF4},
                                         {"stage-i-01", 0x80116E68},
                                         {"stage-l-01", 0x80114D30}})
