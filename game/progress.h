@@ -317,7 +317,7 @@ inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> later_reply_progress{0x800BFAE6};  // stage F: 0 keeps the four-routine actor's plain reply
                                                              // and holds the follower's second mode at its exit
-inline constexpr Cell<u8> opening_allowed{0x800BFAE7};  // stage F: nonzero lets the three-part actor open
+inline constexpr Cell<u8> opening_allowed{0x800BFAE7};       // stage F: nonzero lets the three-part actor open
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
 inline constexpr Cell<u8> progress_stage_choice{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory. Stage D's
