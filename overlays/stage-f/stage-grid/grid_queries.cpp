@@ -50,16 +50,17 @@ Answer ground_query(GridLayout layout) {
         dividend = height_dividend(plane);
         divisor = -s32(plane->y_factor());
         RUN(0x8012F3A8, 0x8012F3C0, checked_divide(dividend, divisor));
-        JOIN(0x8012F3C4, 15);
+        JOIN(0x8012F3C4, 12);
         {
             const s32 height = quotient();
             const s32 py = query_point->y();
             if (height > best_height || height > py || height <= py - ground_reach) goto step_on;
             if ((best_flags & PlaneFlags::final_ground) != 0) goto step_on;
-            best = plane;
-            best_flags = plane->flags();
-            best_height = height;
         }
+        BLOCK(0x8012F3F4, 3);
+        best = plane;
+        best_flags = plane->flags();
+        best_height = quotient();
     step_on:
         JOIN(0x8012F400, 2);
         list = list + 2;
@@ -138,14 +139,15 @@ Answer walk_for_flag() {
         dividend = height_dividend(plane);
         divisor = -s32(plane->y_factor());
         RUN(0x8012F660, 0x8012F678, checked_divide(dividend, divisor));
-        JOIN(0x8012F67C, 9);
+        JOIN(0x8012F67C, 7);
         {
             const s32 height = quotient();
             const s32 py = Ptr<Position> { word(point_register) } -> y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
-            best = plane;
-            best_height = height;
         }
+        BLOCK(0x8012F698, 2);
+        best = plane;
+        best_height = quotient();
     step_on:
         JOIN(0x8012F6A0, 2);
         list = list + 2;

@@ -215,15 +215,16 @@ Answer push_out_body() {
         dividend = height_dividend(plane);
         divisor = -s32(plane->y_factor());
         RUN(0x8012F05C, 0x8012F074, checked_divide(dividend, divisor));
-        JOIN(0x8012F078, 37);
+        JOIN(0x8012F078, 13);
         {
             const s32 height = quotient();
             const s32 py = query_point->y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
-            best = plane;
-            best_height = height;
-            for (s32 i = 0; i < 4; ++i) push_edge_values[i] = Table<s32>{stage_f_grids.edge_values}[i];
         }
+        BLOCK(0x8012F0AC, 24);
+        best = plane;
+        best_height = quotient();
+        for (s32 i = 0; i < 4; ++i) push_edge_values[i] = Table<s32>{stage_f_grids.edge_values}[i];
     step_on:
         JOIN(0x8012F10C, 2);
         list = list + 2;

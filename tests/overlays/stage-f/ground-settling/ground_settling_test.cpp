@@ -27,9 +27,11 @@ TEST(GroundProbe, AsksOnceAndRemembersGround) {
               {},
               0},
          });
-    // Stage G's copy asks its own ground query.
-    play({"stage-g-01", 0x8010A868, {self}, {{top, 10}, {height, 30}}},
-         {{"its own query", {}, {0x80125C5C, 1}, {{0x80125C5C, self + 0x2C, 0x1F8000C0, 0}}, {{memo, 1}}, 1}});
+    // Stage G's copy asks its own ground query, in each of its modules that share these routines.
+    for (const char* module : {"stage-g-01", "stage-g-02", "stage-g-13"}) {
+        play({module, 0x8010A868, {self}, {{top, 10}, {height, 30}}},
+             {{"its own query", {}, {0x80125C5C, 1}, {{0x80125C5C, self + 0x2C, 0x1F8000C0, 0}}, {{memo, 1}}, 1}});
+    }
 }
 
 /// The 200 probes of a search that finds nothing.
@@ -61,8 +63,10 @@ TEST(HeightSearch, ProbesLowerUntilOneFindsGround) {
               1},
              {"200 failures put y back", {}, {probe, 0}, two_hundred_probes(), {{y_half, 1000}, {memo, 0}}, 0},
          });
-    play({"stage-g-01", 0x80126C18, {self}, {{y_half, 1000}}},
-         {{"stage G's copy probes with its own probe", {}, {0x8010A868, 1}, {0x8010A868}, {{y_half, 872}}, 1}});
+    for (const char* module : {"stage-g-01", "stage-g-02", "stage-g-13"}) {
+        play({module, 0x80126C18, {self}, {{y_half, 1000}}},
+             {{"stage G's copy probes with its own probe", {}, {0x8010A868, 1}, {0x8010A868}, {{y_half, 872}}, 1}});
+    }
 }
 
 }  // namespace

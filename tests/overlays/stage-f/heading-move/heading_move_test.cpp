@@ -16,12 +16,11 @@ TEST(MoveAlongHeading, MovesBySpeedAndProbesOnlyWhenAsked) {
              {"asked to probe, pushed", {a1, 1}, {look_ahead, 1}, {cos, sin, {look_ahead, self}}, {{x, 0x60000}}, 1},
              {"asked to probe, free", {a1, 1}, {look_ahead, 0}, {cos, sin, look_ahead}, {}, 0},
          });
-    play({"stage-g-01", 0x8010A73C, {self, 1}, {{speed, 0x100}}}, {{"stage G's copy probes with its own look ahead",
-                                                                    {},
-                                                                    {0x8010A7D8, 1},
-                                                                    {cos, sin, 0x8010A7D8},
-                                                                    {{x, 0x10000}},
-                                                                    1}});
+    // Stage G's copy, in each of its modules that share these routines.
+    for (const char* module : {"stage-g-01", "stage-g-02", "stage-g-13"}) {
+        play({module, 0x8010A73C, {self, 1}, {{speed, 0x100}}},
+             {{"its own look ahead", {}, {0x8010A7D8, 1}, {cos, sin, 0x8010A7D8}, {{x, 0x10000}}, 1}});
+    }
 }
 
 TEST(LookAhead, PushesThePointAheadOutOfWalls) {

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -250,6 +256,41 @@ TEST(EdgePush, EachTargetTakesTheGreatestEdgeValueOfItsSet) {
               .given = {{Record{planes}.u32(4), 1}, {mem.u32(0x8010A5C0), 0x80123450}},
               .exit = 0x80123450},
          });
+}
+
+// Every target against every order of four edge values and every mix of two: the greatest value of the mask's set
+// wins and a tie goes to the lower edge, whichever arm of the target's comparisons decides. Edge i has the normal x
+// 16^i, so the move in x tells which edge was taken.
+TEST(EdgePush, EachTargetTakesTheGreatestOfItsSetInEveryOrder) {
+    std::vector<std::array<s32, 4>> orders;
+    std::array<s32, 4> order{-40, -30, -20, -10};
+    do orders.push_back(order);
+    while (std::next_permutation(order.begin(), order.end()));
+    for (u32 mix = 0; mix < 16; ++mix) {
+        orders.push_back({mix & 1 ? -10 : -20, mix & 2 ? -10 : -20, mix & 4 ? -10 : -20, mix & 8 ? -10 : -20});
+    }
+    static std::deque<std::string> names;
+    std::vector<Row> rows;
+    for (const auto& values : orders) {
+        for (u32 mask = 0; mask < 16; ++mask) {
+            const u32 set = mask == 0 ? 15 : mask;
+            int edge = -1;
+            for (int i = 0; i < 4; ++i) {
+                if ((set >> i & 1) != 0 && (edge < 0 || values[i] > values[edge])) edge = i;
+            }
+            names.push_back("mask " + std::to_string(mask) + " over " + std::to_string(values[0]) + " "
+                            + std::to_string(values[1]) + " " + std::to_string(values[2]) + " "
+                            + std::to_string(values[3]));
+            rows.push_back(
+                {names.back().c_str(),
+                 {{Record{planes}.u32(4), mask}, {mem.s32(0x8013FF48), {values[0], values[1], values[2], values[3]}}},
+                 {},
+                 {},
+                 {{mem.s32(0x1F8001C8), -(1 << (4 * edge)) * values[edge]}, {mem.s32(0x1F8001D0), 0x10000}}});
+        }
+    }
+    const Values normals{{Record{planes}.s16(0x20), {1, 0, 16, 0, 256, 0, 4096, 0}}, {mem.s32(0x1F8001D0), 0x10000}};
+    play({"stage-f-01", edge_push, {planes, 0x1F8001C8}, push_targets + normals}, Rows{rows.data(), rows.size()});
 }
 
 }  // namespace
