@@ -143,14 +143,16 @@ Answer draw_triangles() {
            0x8012DE28, 0x8012DE2C, 0x8012DE50);
     ROUTINE(0x8012DBB4, 10) {
         frame.open();
-        triangle = a0;
+        point_at(triangle, a0);
         depth_word = second_depth_word.address;
-        triangle_packet = prim_buffer_ptr;
+        point_at(triangle_packet, prim_buffer_ptr);
         count_down();
         test_word = second_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012DBDC, 5);
             mask = colour_and_top;
+            start_follower(triangle);
+            start_follower(triangle_packet);
             do {
                 JOIN(0x8012DBF0, 26);
                 RUN(0x8012DC58, 0x8012DE00, draw_triangle());
@@ -271,14 +273,16 @@ Answer draw_quads() {
            0x8012E0F4, 0x8012E110, 0x8012E124, 0x8012E140, 0x8012E148, 0x8012E168, 0x8012E16C, 0x8012E190);
     ROUTINE(0x8012DE60, 10) {
         frame.open();
-        quad = a0;
+        point_at(quad, a0);
         depth_word = second_depth_word.address;
-        quad_packet = prim_buffer_ptr;
+        point_at(quad_packet, prim_buffer_ptr);
         count_down();
         test_word = second_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012DE88, 5);
             mask = colour_and_top;
+            start_follower(quad);
+            start_follower(quad_packet);
             do {
                 JOIN(0x8012DE9C, 21);
                 RUN(0x8012DEF0, 0x8012E138, draw_quad());

@@ -23,9 +23,10 @@ Values depths(int rule, std::initializer_list<Word> values) { return {{flags, ru
 /// What holds for all four renderers.
 Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
     return {
+        // The registers that follow the face and the packet are set only once there is a face.
         {.name = "empty list",
-         .given = {a2, 0},
-         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
+         .given = {{a2, 0}, {t3, 0x5A5A}, {t0, 0xA5A5}},
+         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}, {t3, 0x5A5A}, {t0, 0xA5A5}}),
          .result = face,
          .stores = {{next_packet, packet}}},
         {"overflow",
