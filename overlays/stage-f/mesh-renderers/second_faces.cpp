@@ -12,57 +12,54 @@ constexpr Cell<s32> second_test_word{0x1F800080}, second_depth_word{0x1F800084};
 
 constexpr LocalTable<s32> corner_depths{0};
 
-/// Whether depth `a` wins over `b`.
-constexpr bool wins(bool farthest, s32 a, s32 b) { return farthest ? a > b : a < b; }
-
 /// The farthest or the nearest of the three depths on the stack, over 4, in v0. The farthest ends in a jump to the
 /// store, the nearest runs on into it. Blocks 6, 1, 5, 1, 2 or 3; last at 0x34.
-Answer extreme_of_three(bool farthest) {
+Answer extreme_of_three(DepthMode rule) {
     constexpr Int kept{a3}, other{v1};
 
     SECTION(0) {
         BLOCK(0x00, 6);
         kept = corner_depths[0];
         other = corner_depths[1];
-        if (!wins(farthest, kept, other)) {
+        if (!depth_wins(rule, kept, other)) {
             BLOCK(0x18, 1);
             kept = other;
         }
         JOIN(0x1C, 5);
         other = corner_depths[2];
-        if (!wins(farthest, kept, other)) {
+        if (!depth_wins(rule, kept, other)) {
             BLOCK(0x30, 1);
             kept = other;
         }
-        JOIN(0x34, farthest ? 2 : 3);
+        JOIN(0x34, rule == by_farthest ? 2 : 3);
         v0 = kept >> 2;
         return done();
     }
 }
 
 /// The same of four: the better of each pair, then of those two. Blocks 6, 1, 5, 1, 3, and 2 or 1; last at 0x40.
-Answer extreme_of_four(bool farthest) {
+Answer extreme_of_four(DepthMode rule) {
     constexpr Int front{a3}, back{v1}, other{a0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
         front = corner_depths[0];
         other = corner_depths[1];
-        if (!wins(farthest, front, other)) {
+        if (!depth_wins(rule, front, other)) {
             BLOCK(0x18, 1);
             front = other;
         }
         JOIN(0x1C, 5);
         back = corner_depths[2];
         other = corner_depths[3];
-        if (!wins(farthest, back, other)) {
+        if (!depth_wins(rule, back, other)) {
             BLOCK(0x30, 1);
             back = other;
         }
         JOIN(0x34, 3);
         v0 = back >> 2;
-        if (!wins(farthest, front, back)) return done();
-        BLOCK(0x40, farthest ? 2 : 1);
+        if (!depth_wins(rule, front, back)) return done();
+        BLOCK(0x40, rule == by_farthest ? 2 : 1);
         v0 = front >> 2;
         return done();
     }
@@ -115,9 +112,9 @@ Answer draw_triangle() {
             BLOCK(0x8012DD10, 8);
             store_depths(corner_depths, 3);
             if (rule == by_farthest) {
-                RUN(0x8012DD30, 0x8012DD64, extreme_of_three(true));
+                RUN(0x8012DD30, 0x8012DD64, extreme_of_three(by_farthest));
             } else {
-                RUN(0x8012DD70, 0x8012DDA4, extreme_of_three(false));
+                RUN(0x8012DD70, 0x8012DDA4, extreme_of_three(by_nearest));
             }
             JOIN(0x8012DDB0, 2);
             second_depth_word = v0;
@@ -243,9 +240,9 @@ Answer draw_quad() {
             BLOCK(0x8012E034, 10);
             store_depths(corner_depths, 4);
             if (rule == by_farthest) {
-                RUN(0x8012E05C, 0x8012E09C, extreme_of_four(true));
+                RUN(0x8012E05C, 0x8012E09C, extreme_of_four(by_farthest));
             } else {
-                RUN(0x8012E0A4, 0x8012E0E4, extreme_of_four(false));
+                RUN(0x8012E0A4, 0x8012E0E4, extreme_of_four(by_nearest));
             }
             JOIN(0x8012E0E8, 2);
             second_depth_word = v0;
