@@ -121,8 +121,8 @@ Answer draw_triangle() {
         poly_depth_word = v0;
     squeeze:
         RUN(0x8012CA08, 0x8012CA38, depth_slot(poly_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<TrianglePacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012CA48, 14);
         packet->corner(2)->uv() = triangle->uv2();
@@ -262,8 +262,8 @@ Answer draw_quad() {
         poly_depth_word = v0;
     squeeze:
         RUN(0x8012CD4C, 0x8012CD7C, depth_slot(poly_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<QuadPacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012CD8C, 16);
         v0 = quad->uv2_uv3();

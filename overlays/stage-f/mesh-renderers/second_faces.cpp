@@ -120,8 +120,8 @@ Answer draw_triangle() {
             second_depth_word = v0;
         }
         RUN(0x8012DDC0, 0x8012DDF0, depth_slot(second_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<TrianglePacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012DE00, 14);
         packet->corner(2)->uv() = face->uv2();
@@ -248,8 +248,8 @@ Answer draw_quad() {
             second_depth_word = v0;
         }
         RUN(0x8012E0F8, 0x8012E128, depth_slot(second_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<QuadPacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012E138, 16);
         v0 = quad->uv2_uv3();
