@@ -15,6 +15,11 @@ struct UvScroll : Record {
 };
 
 constexpr FaceDrawers plain_drawers{{0x80140FBC}, {0x801411D8}}, cued_drawers{{0x80129BAC}, {0x8012A06C}};
+
+/// A model is drawn plainly by one pair and fading by the other; stage F has both pairs at addresses of its own.
+struct ModelDrawers {
+    FaceDrawers plain, cued;
+};
 constexpr Ptr<UvScroll> uv_scroll{0x80145A6C};
 constexpr s32 cue_each_corner = 0;
 
@@ -131,7 +136,7 @@ Call measure_distance(Ptr<Actor> actor) {
 }
 
 /// Takes a model and the ordering table. The whole model fades by its actor's distance.
-Answer draw_model() {
+Answer draw_model(ModelDrawers drawers) {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
     constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0};
@@ -147,13 +152,13 @@ Answer draw_model() {
             cue = distance << 1;
             set_far_colour(0, 0, 0);
             face_counts = model->face_counts();
-            CALL(cued_drawers.triangles(faces, ordering_table, u16(face_counts), cue), 0x8012AA80, 5);
-            CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x8012AA94, 2);
+            CALL(drawers.cued.triangles(faces, ordering_table, u16(face_counts), cue), 0x8012AA80, 5);
+            CALL(drawers.cued.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x8012AA94, 2);
         } else {
             BLOCK(0x8012AA9C, 5);
             face_counts = model->face_counts();
-            CALL(plain_drawers.triangles(faces, ordering_table, u16(face_counts)), 0x8012AAB0, 4);
-            CALL(plain_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x8012AAC0);
+            CALL(drawers.plain.triangles(faces, ordering_table, u16(face_counts)), 0x8012AAB0, 4);
+            CALL(drawers.plain.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x8012AAC0);
         }
         BLOCK(0x8012AAC0, 7);
         return frame.ret();
@@ -163,4 +168,5 @@ Answer draw_model() {
 }  // namespace
 
 BODY(stage_a, func_8012A7CC, ground::draw());
-BODY(stage_a, func_8012A9DC, draw_model());
+BODY(stage_a, func_8012A9DC, draw_model({plain_drawers, cued_drawers}));
+BODY(stage_f, func_8012E1A0, draw_model({{{0x801311D0}, {0x801313A0}}, {{0x8012CDF4}, {0x8012D2B4}}}));

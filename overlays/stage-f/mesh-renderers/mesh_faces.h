@@ -13,6 +13,19 @@ inline void count_down() {
     remaining = remaining - 1;
 }
 
+/// Points a cursor at `address` and leaves its follower alone: a list of none leaves that register as it was.
+template <class R, class V>
+void point_at(Cursor<R> cursor, const V& address) {
+    const Ref<R>& head = cursor;
+    head = address;
+}
+
+/// Sets the follower from where its cursor stands, once the list is known not to be empty.
+template <class R>
+void start_follower(Cursor<R> cursor) {
+    cursor = word(cursor);
+}
+
 /// Squeezes the depth in `depth` into a slot; false when it has none. Blocks 11, 1, 4; last at 0x30.
 inline Answer depth_slot(Cell<s32> depth) {
     SECTION(0) {

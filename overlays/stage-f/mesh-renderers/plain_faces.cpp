@@ -121,8 +121,8 @@ Answer draw_triangle() {
         poly_depth_word = v0;
     squeeze:
         RUN(0x8012CA08, 0x8012CA38, depth_slot(poly_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<TrianglePacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012CA48, 14);
         packet->corner(2)->uv() = triangle->uv2();
@@ -142,14 +142,16 @@ Answer draw_triangles() {
            0x8012CA20, 0x8012CA34, 0x8012CA50, 0x8012CA70, 0x8012CA74, 0x8012CA98);
     ROUTINE(0x8012C7E0, 10) {
         frame.open();
-        triangle = a0;
+        point_at(triangle, a0);
         depth_word = poly_depth_word.address;
-        triangle_packet = prim_buffer_ptr;
+        point_at(triangle_packet, prim_buffer_ptr);
         count_down();
         test_word = poly_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012C808, 4);
             mask = colour_only;
+            start_follower(triangle);
+            start_follower(triangle_packet);
             do {
                 JOIN(0x8012C818, 26);
                 RUN(0x8012C880, 0x8012CA48, draw_triangle());
@@ -260,8 +262,8 @@ Answer draw_quad() {
         poly_depth_word = v0;
     squeeze:
         RUN(0x8012CD4C, 0x8012CD7C, depth_slot(poly_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<QuadPacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012CD8C, 16);
         v0 = quad->uv2_uv3();
@@ -284,14 +286,16 @@ Answer draw_quads() {
            0x8012CDBC, 0x8012CDC0, 0x8012CDE4);
     ROUTINE(0x8012CAA8, 10) {
         frame.open();
-        quad = a0;
+        point_at(quad, a0);
         depth_word = poly_depth_word.address;
-        quad_packet = prim_buffer_ptr;
+        point_at(quad_packet, prim_buffer_ptr);
         count_down();
         test_word = poly_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012CAD0, 4);
             mask = colour_only;
+            start_follower(quad);
+            start_follower(quad_packet);
             do {
                 JOIN(0x8012CAE0, 26);
                 RUN(0x8012CB48, 0x8012CD8C, draw_quad());

@@ -12,57 +12,54 @@ constexpr Cell<s32> second_test_word{0x1F800080}, second_depth_word{0x1F800084};
 
 constexpr LocalTable<s32> corner_depths{0};
 
-/// Whether depth `a` wins over `b`.
-constexpr bool wins(bool farthest, s32 a, s32 b) { return farthest ? a > b : a < b; }
-
 /// The farthest or the nearest of the three depths on the stack, over 4, in v0. The farthest ends in a jump to the
 /// store, the nearest runs on into it. Blocks 6, 1, 5, 1, 2 or 3; last at 0x34.
-Answer extreme_of_three(bool farthest) {
+Answer extreme_of_three(DepthMode rule) {
     constexpr Int kept{a3}, other{v1};
 
     SECTION(0) {
         BLOCK(0x00, 6);
         kept = corner_depths[0];
         other = corner_depths[1];
-        if (!wins(farthest, kept, other)) {
+        if (!depth_wins(rule, kept, other)) {
             BLOCK(0x18, 1);
             kept = other;
         }
         JOIN(0x1C, 5);
         other = corner_depths[2];
-        if (!wins(farthest, kept, other)) {
+        if (!depth_wins(rule, kept, other)) {
             BLOCK(0x30, 1);
             kept = other;
         }
-        JOIN(0x34, farthest ? 2 : 3);
+        JOIN(0x34, rule == by_farthest ? 2 : 3);
         v0 = kept >> 2;
         return done();
     }
 }
 
 /// The same of four: the better of each pair, then of those two. Blocks 6, 1, 5, 1, 3, and 2 or 1; last at 0x40.
-Answer extreme_of_four(bool farthest) {
+Answer extreme_of_four(DepthMode rule) {
     constexpr Int front{a3}, back{v1}, other{a0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
         front = corner_depths[0];
         other = corner_depths[1];
-        if (!wins(farthest, front, other)) {
+        if (!depth_wins(rule, front, other)) {
             BLOCK(0x18, 1);
             front = other;
         }
         JOIN(0x1C, 5);
         back = corner_depths[2];
         other = corner_depths[3];
-        if (!wins(farthest, back, other)) {
+        if (!depth_wins(rule, back, other)) {
             BLOCK(0x30, 1);
             back = other;
         }
         JOIN(0x34, 3);
         v0 = back >> 2;
-        if (!wins(farthest, front, back)) return done();
-        BLOCK(0x40, farthest ? 2 : 1);
+        if (!depth_wins(rule, front, back)) return done();
+        BLOCK(0x40, rule == by_farthest ? 2 : 1);
         v0 = front >> 2;
         return done();
     }
@@ -115,16 +112,16 @@ Answer draw_triangle() {
             BLOCK(0x8012DD10, 8);
             store_depths(corner_depths, 3);
             if (rule == by_farthest) {
-                RUN(0x8012DD30, 0x8012DD64, extreme_of_three(true));
+                RUN(0x8012DD30, 0x8012DD64, extreme_of_three(by_farthest));
             } else {
-                RUN(0x8012DD70, 0x8012DDA4, extreme_of_three(false));
+                RUN(0x8012DD70, 0x8012DDA4, extreme_of_three(by_nearest));
             }
             JOIN(0x8012DDB0, 2);
             second_depth_word = v0;
         }
         RUN(0x8012DDC0, 0x8012DDF0, depth_slot(second_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<TrianglePacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012DE00, 14);
         packet->corner(2)->uv() = face->uv2();
@@ -143,14 +140,16 @@ Answer draw_triangles() {
            0x8012DE28, 0x8012DE2C, 0x8012DE50);
     ROUTINE(0x8012DBB4, 10) {
         frame.open();
-        triangle = a0;
+        point_at(triangle, a0);
         depth_word = second_depth_word.address;
-        triangle_packet = prim_buffer_ptr;
+        point_at(triangle_packet, prim_buffer_ptr);
         count_down();
         test_word = second_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012DBDC, 5);
             mask = colour_and_top;
+            start_follower(triangle);
+            start_follower(triangle_packet);
             do {
                 JOIN(0x8012DBF0, 26);
                 RUN(0x8012DC58, 0x8012DE00, draw_triangle());
@@ -241,16 +240,16 @@ Answer draw_quad() {
             BLOCK(0x8012E034, 10);
             store_depths(corner_depths, 4);
             if (rule == by_farthest) {
-                RUN(0x8012E05C, 0x8012E09C, extreme_of_four(true));
+                RUN(0x8012E05C, 0x8012E09C, extreme_of_four(by_farthest));
             } else {
-                RUN(0x8012E0A4, 0x8012E0E4, extreme_of_four(false));
+                RUN(0x8012E0A4, 0x8012E0E4, extreme_of_four(by_nearest));
             }
             JOIN(0x8012E0E8, 2);
             second_depth_word = v0;
         }
         RUN(0x8012E0F8, 0x8012E128, depth_slot(second_depth_word));
-        if (!passed()) return done();
         link_length = tag_length<QuadPacket>;
+        if (!passed()) return done();
 
         BLOCK(0x8012E138, 16);
         v0 = quad->uv2_uv3();
@@ -271,14 +270,16 @@ Answer draw_quads() {
            0x8012E0F4, 0x8012E110, 0x8012E124, 0x8012E140, 0x8012E148, 0x8012E168, 0x8012E16C, 0x8012E190);
     ROUTINE(0x8012DE60, 10) {
         frame.open();
-        quad = a0;
+        point_at(quad, a0);
         depth_word = second_depth_word.address;
-        quad_packet = prim_buffer_ptr;
+        point_at(quad_packet, prim_buffer_ptr);
         count_down();
         test_word = second_test_word.address;
         if (v0 != 0) {
             BLOCK(0x8012DE88, 5);
             mask = colour_and_top;
+            start_follower(quad);
+            start_follower(quad_packet);
             do {
                 JOIN(0x8012DE9C, 21);
                 RUN(0x8012DEF0, 0x8012E138, draw_quad());

@@ -171,28 +171,41 @@ TEST(StageADrawers, Ground) {
          });
 }
 
+/// Stage F's copy calls its own builders and its own depth-cued pair.
 TEST(StageADrawers, Model) {
-    play(
-        {"stage-a",
-         0x8012A9DC,
-         {model, table},
-         {bright, player, {model.u32(0), 0x01020304}, {mem.u32(0x1F80028C), actor}, {actor.s16(0x2E), {1, 0, 2, 0, 3}}},
-         past_triangles},
-        {
-            {"plain",
-             {},
-             {plain_quads, 7},
-             {{plain_triangles, model + 16, table, 772}, {plain_quads, face, table, 258}},
-             bright,
-             7},
-            {"greyed",
-             {greyed, 1},
-             {distance, 0x3000},
-             {{distance, -99, -198, 303},
-              {triangles, model + 16, table, 772, 0x6000},
-              {quads, face, table, 258, 0x6000}},
-             black},
-        });
+    struct Stage {
+        const char* module;
+        Address entry, plain_triangles, plain_quads, triangles, quads;
+    };
+    for (const Stage& stage : {Stage{"stage-a", 0x8012A9DC, plain_triangles, plain_quads, triangles, quads},
+                               Stage{"stage-f-01", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4},
+                               Stage{"stage-f-02", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4}}) {
+        SCOPED_TRACE(stage.module);
+        play({stage.module,
+              stage.entry,
+              {model, table},
+              {bright,
+               player,
+               {model.u32(0), 0x01020304},
+               {mem.u32(0x1F80028C), actor},
+               {actor.s16(0x2E), {1, 0, 2, 0, 3}}},
+              Answers{{stage.triangles, face}, {stage.plain_triangles, face}}},
+             {
+                 {"plain",
+                  {},
+                  {stage.plain_quads, 7},
+                  {{stage.plain_triangles, model + 16, table, 772}, {stage.plain_quads, face, table, 258}},
+                  bright,
+                  7},
+                 {"greyed",
+                  {greyed, 1},
+                  {distance, 0x3000},
+                  {{distance, -99, -198, 303},
+                   {stage.triangles, model + 16, table, 772, 0x6000},
+                   {stage.quads, face, table, 258, 0x6000}},
+                  black},
+             });
+    }
 }
 
 }  // namespace

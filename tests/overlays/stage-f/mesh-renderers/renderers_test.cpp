@@ -22,10 +22,12 @@ Values depths(int rule, std::initializer_list<Word> values) { return {{flags, ru
 
 /// What holds for all four renderers.
 Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
+    const u32 tag = u32(packet_size / 4 - 1) << 24;
     return {
+        // The registers that follow the face and the packet are set only once there is a face.
         {.name = "empty list",
-         .given = {a2, 0},
-         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
+         .given = {{a2, 0}, {t3, 0x5A5A}, {t0, 0xA5A5}},
+         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}, {t3, 0x5A5A}, {t0, 0xA5A5}}),
          .result = face,
          .stores = {{next_packet, packet}}},
         {"overflow",
@@ -50,10 +52,11 @@ Rows common_rows(Words words, u32 average, int face_size, int packet_size) {
          {},
          in_slot(100)},
         {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
-        {"too near", {}, {average, 3}, {}, {dropped, {words.depth, -1}}},
+        // The tag's length goes into a0 with the depth's last test, whichever way that goes.
+        {"too near", {}, {average, 3}, {}, {dropped, {words.depth, -1}, {a0, tag}}},
         {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
         {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
-        {"too far", {}, {average, 4096}, {}, {dropped, {words.depth, -1}}},
+        {"too far", {}, {average, 4096}, {}, {dropped, {words.depth, -1}, {a0, tag}}},
         {"two in one slot",
          {a2, 2},
          {},
