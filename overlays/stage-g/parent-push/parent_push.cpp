@@ -53,8 +53,8 @@ s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(factor, acto
 namespace section {
 
 /// The pace of a push, after the caller's call of advance_animation: RUN(first, first + 0x34, ...), where the caller's
-/// block before `first` tests the counter for the heavy sound; `back` is the caller's block after the step sound.
-inline Answer pace_push(Address back) {
+/// block before `first` tests the counter for the heavy sound, and its block at first + 0x3C goes on after the step.
+inline Answer pace_push() {
     using namespace stage_g_parent_push;
     SECTION(0) {
         if (run_pass_count & heavy_pace) goto step;
@@ -73,7 +73,7 @@ inline Answer pace_push(Address back) {
         a1 = forward_pitch;
     sound:
         JOIN(0x34, 2);
-        return leave_to_callee(play_sound(step_sound, a1, 0), back);
+        return leave_to_callee(play_sound(step_sound, a1, 0), 0x3C);
     }
 }
 
@@ -101,7 +101,7 @@ Answer push_parent() {
             if (self->speed() == 0) goto lead;
             BLOCK(0x8010DC58, 2);
             CALL(advance_animation(self), 0x8010DC60, 6);
-            RUN(0x8010DC78, 0x8010DCAC, section::pace_push(0x8010DCB4));
+            RUN(0x8010DC78, 0x8010DCAC, section::pace_push());
 
         lead:
             // The parent goes first, along the object's heading at its speed.
@@ -200,7 +200,7 @@ Answer push_parent() {
         }
         CASE(0x8010DF40, 2) {
             CALL(advance_animation(self), 0x8010DF48, 6);
-            RUN(0x8010DF60, 0x8010DF94, section::pace_push(0x8010DF9C));
+            RUN(0x8010DF60, 0x8010DF94, section::pace_push());
             BLOCK(0x8010DF9C, 13);
             parent->fine_x() += self->step_x() << 8;
             parent->fine_z() += self->step_z() << 8;
