@@ -83,7 +83,7 @@ Answer move_at_fixed_spot() {
             dx = s16(second_spot.x - u16(self->x()));
             dz = s16(second_spot.z - u16(self->z()));
         aim_at_spot:
-            JOIN(0x8010E45C, 7);
+            JOIN(0x8010E45C, 8);
             CALL(resident_atan2(-s32(dz), dx), 0x8010E47C, 26);
             self->goal_heading() = v0 & 0xFFF;
             advance();
@@ -210,7 +210,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E80C, 3);
             self->y() = self->y() - fast_rise;
         rise_animation:
-            JOIN(0x8010E818, 2);
+            JOIN(0x8010E818, 3);
             CALL(advance_animation(self), 0x8010E824, 7);
             if (self->rise_gate()->level() < rise_gate_open) goto leave;
             BLOCK(0x8010E840, 8);

@@ -162,7 +162,7 @@ Answer push_parent() {
             parent->z() = self->z() + side_z;
             if ((pad_buttons & action_button_mask) == 0) goto leave;
 
-            BLOCK(0x8010DE8C, 9);
+            BLOCK(0x8010DE8C, 10);
             parent->hand_over_code() = parent_free;
             parent->flags() = parent_let_go;
             self->state() = ActorSetState::standing;

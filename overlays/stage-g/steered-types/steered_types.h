@@ -55,8 +55,8 @@ namespace section {
 
 /// The closing test of the standing and moving types. An object of either type on a surface whose code has the top
 /// bits 1 and that faces within 512 units of 2048 goes over to the marked surface's type; one of the handler's own
-/// type that stands in a fixed box, and is not held, goes over to the box's type. It passes unless the type is no longer the
-/// handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the box found.
+/// type that stands in a fixed box, and is not held, goes over to the box's type. It passes unless the type is no
+/// longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the box found.
 /// RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
 inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_box_count) {
     constexpr Int facing{v1}, half_width{a0}, answer{v0};

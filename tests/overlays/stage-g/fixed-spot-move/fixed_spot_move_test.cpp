@@ -14,10 +14,10 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 phase = self.u8(0x145), pace = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
                 floor_height = mem.u16(0x1F8001A4);
 
-const Values scene{{mem.u32(0x80109068),
-                    {0x8010E420, 0x8010E4F0, 0x8010E56C, 0x8010E600, 0x8010E6A0, 0x8010E7AC, 0x8010E7F0, 0x8010E860,
-                     0x8010E900}},
-                   {pace, 1}};
+const Values scene{
+    {mem.u32(0x80109068),
+     {0x8010E420, 0x8010E4F0, 0x8010E56C, 0x8010E600, 0x8010E6A0, 0x8010E7AC, 0x8010E7F0, 0x8010E860, 0x8010E900}},
+    {pace, 1}};
 const Values handed_back{{main_state, 4}, {type, 36}, {sub_state, 0}};
 
 TEST(FixedSpotMove, WalksToItsSpot) {
@@ -38,11 +38,17 @@ TEST(FixedSpotMove, WalksToItsSpot) {
               {approach, 296},
               {{approach, 100, 40, 256}, {animate, self}},
               {{heading, 296}, {self.s32(0x2C), 179 << 8}, {self.s32(0x34), -3 << 8}, {timer, 4}, {sub_state, 1}}},
-             {"the walk ends", {{sub_state, 1}, {timer, 1}}, {}, {approach, animate, {change_state, self, 2, 6}},
+             {"the walk ends",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              {approach, animate, {change_state, self, 2, 6}},
               {{timer, 0}, {sub_state, 2}}},
              {"the walk's counter wraps", {{sub_state, 1}, {timer, 0}}, {}, {approach, animate}, {{timer, 0xFFFF}}},
-             {"turns toward the climb", {{sub_state, 2}, {heading, 100}}, {approach, 356},
-              {animate, {approach, 3072, 100, 256}}, only({heading, 356})},
+             {"turns toward the climb",
+              {{sub_state, 2}, {heading, 100}},
+              {approach, 356},
+              {animate, {approach, 3072, 100, 256}},
+              only({heading, 356})},
              {"faces the first climb",
               {{sub_state, 2}, {contact, 0x81}, {ground_level, 9}, {y, -3000}, {z, 10600}},
               {approach, 3072},
@@ -63,10 +69,13 @@ TEST(FixedSpotMove, Climbs) {
         bool marks;
     };
     Rows rows;
-    for (const Climb& climb : {Climb{0, -2130, -2120, true}, Climb{0, -2800, -2780, false}, Climb{0, -2799, -2779, true},
-                               Climb{1, -3290, -3300, true}, Climb{1, -2660, -2680, false},
-                               Climb{1, -2661, -2681, true}}) {
-        rows += Rows{{"", {{sub_state, 3}, {variant, climb.variant}, {y, climb.from}}, {}, {animate},
+    for (const Climb& climb :
+         {Climb{0, -2130, -2120, true}, Climb{0, -2800, -2780, false}, Climb{0, -2799, -2779, true},
+          Climb{1, -3290, -3300, true}, Climb{1, -2660, -2680, false}, Climb{1, -2661, -2681, true}}) {
+        rows += Rows{{"",
+                      {{sub_state, 3}, {variant, climb.variant}, {y, climb.from}},
+                      {},
+                      {animate},
                       {{y, climb.to}, {surface, climb.marks ? 0x2009 : 0}, {sub_state, 3}}}};
     }
     rows += Rows{
@@ -74,10 +83,14 @@ TEST(FixedSpotMove, Climbs) {
         {"rises onto the floor",
          {{sub_state, 4}, {y, -100}, {self.s16(0x62), -40}, {floor_height, 77}},
          {floor_query, 0xFF},
-         {animate, {floor_query, self + 0x2C, 0x1F8000C0, 0, with({mem.s16(0x1F8000C2), -40})},
+         {animate,
+          {floor_query, self + 0x2C, 0x1F8000C0, 0, with({mem.s16(0x1F8000C2), -40})},
           {change_state, self, 2, 2}},
          {{y, -80}, {contact, 0x81}, {ground_level, 77}, {sub_state, 5}}},
-        {"rises without a floor", {{sub_state, 4}, {y, -100}}, {floor_query, 0}, {animate, floor_query},
+        {"rises without a floor",
+         {{sub_state, 4}, {y, -100}},
+         {floor_query, 0},
+         {animate, floor_query},
          {{y, -80}, {contact, 0}, {sub_state, 4}}},
         {"sinks", {{sub_state, 4}, {variant, 1}, {y, -3176}}, {}, {animate}, {{y, -3196}, {sub_state, 4}}},
         {"sinks to the rise",
@@ -85,45 +98,59 @@ TEST(FixedSpotMove, Climbs) {
          {},
          {animate, {change_state, self, 25, 2}, {sound, 5, 3, -60}},
          {{y, -3196}, {sub_state, 6}}},
-        {"turns away", {{sub_state, 5}, {heading, 900}}, {approach, 1024}, {animate, {approach, 1024, 900, 256}},
+        {"turns away",
+         {{sub_state, 5}, {heading, 900}},
+         {approach, 1024},
+         {animate, {approach, 1024, 900, 256}},
          handed_back + Values{heading, 1024}},
     };
     play({"stage-g-01", handler, {self}, scene}, rows);
 }
 
 TEST(FixedSpotMove, RisesLeapsAndLands) {
-    play({"stage-g-01", handler, {self}, scene + Values{self.u32(0x38), gate_record}},
-         {
-             {"rises", {{sub_state, 6}, {y, -3196}, {gate_record.u16(2), 1}}, {}, {animate}, {{y, -3244}, {sub_state, 6}}},
-             {"rises slowly", {{sub_state, 6}, {y, -3196}, {self.s16(0x17E), -1}}, {}, {animate}, {{y, -3220}}},
-             {"leaps once the gate opens",
-              {{sub_state, 6}, {gate_record.u16(2), 2}, {vertical, 99}},
-              {},
-              {animate},
-              {{speed, 6144}, {phase, 1}, {vertical, 0}, {sub_state, 7}}},
-             {"the leap turns to a fall at once",
-              {{sub_state, 7}, {speed, 6144}, {heading, 0}, {vertical, 0}},
-              {{cos, 4096}, {sin, 0}},
-              {{cos, 0}, {sin, 0}, animate},
-              {{self.s32(0x2C), 6144 * 256}, {vertical, 1408}, {phase, 2}, {sub_state, 8}, {self.s32(0x30), 1408 << 8}}},
-             {"still rising", {{sub_state, 7}, {vertical, -2000}}, {}, {cos, sin, animate}, {{vertical, -592}, {sub_state, 7}}},
-             {"falls, at most by the cap",
-              {{sub_state, 8}, {vertical, 11520}},
-              {floor_query, 0},
-              {cos, sin, animate, floor_query},
-              {{vertical, 12288}, {self.s32(0x30), 12288 << 8}, {sub_state, 8}}},
-             {"lands",
-              {{sub_state, 8}, {vertical, 12288}, {floor_height, 50}},
-              {floor_query, 1},
-              {cos, sin, animate, floor_query, {sound, 3, 0, 0}},
-              handed_back + Values{{vertical, 12288}, {contact, 0x81}, {ground_level, 50}}},
-         });
+    play(
+        {"stage-g-01", handler, {self}, scene + Values{self.u32(0x38), gate_record}},
+        {
+            {"rises",
+             {{sub_state, 6}, {y, -3196}, {gate_record.u16(2), 1}},
+             {},
+             {animate},
+             {{y, -3244}, {sub_state, 6}}},
+            {"rises slowly", {{sub_state, 6}, {y, -3196}, {self.s16(0x17E), -1}}, {}, {animate}, {{y, -3220}}},
+            {"leaps once the gate opens",
+             {{sub_state, 6}, {gate_record.u16(2), 2}, {vertical, 99}},
+             {},
+             {animate},
+             {{speed, 6144}, {phase, 1}, {vertical, 0}, {sub_state, 7}}},
+            {"the leap turns to a fall at once",
+             {{sub_state, 7}, {speed, 6144}, {heading, 0}, {vertical, 0}},
+             {{cos, 4096}, {sin, 0}},
+             {{cos, 0}, {sin, 0}, animate},
+             {{self.s32(0x2C), 6144 * 256}, {vertical, 1408}, {phase, 2}, {sub_state, 8}, {self.s32(0x30), 1408 << 8}}},
+            {"still rising",
+             {{sub_state, 7}, {vertical, -2000}},
+             {},
+             {cos, sin, animate},
+             {{vertical, -592}, {sub_state, 7}}},
+            {"falls, at most by the cap",
+             {{sub_state, 8}, {vertical, 11520}},
+             {floor_query, 0},
+             {cos, sin, animate, floor_query},
+             {{vertical, 12288}, {self.s32(0x30), 12288 << 8}, {sub_state, 8}}},
+            {"lands",
+             {{sub_state, 8}, {vertical, 12288}, {floor_height, 50}},
+             {floor_query, 1},
+             {cos, sin, animate, floor_query, {sound, 3, 0, 0}},
+             handed_back + Values{{vertical, 12288}, {contact, 0x81}, {ground_level, 50}}},
+        });
 }
 
 TEST(FixedSpotMove, EntryAtTheAim) {
-    play({"stage-g-07", handler, {self}, scene + Values{{s2, self}}},
-         {{.name = "aims", .given = {{x, 8960}, {z, 10600}}, .calls = {atan2, change_state},
-           .holds = {{sub_state, 1}}, .start = 0x8010E420}});
+    play({"stage-g-07", handler, {self}, scene + Values{{s2, self}}}, {{.name = "aims",
+                                                                        .given = {{x, 8960}, {z, 10600}},
+                                                                        .calls = {atan2, change_state},
+                                                                        .holds = {{sub_state, 1}},
+                                                                        .start = 0x8010E420}});
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ constexpr Address stand = 0x8010D288, move = 0x8010D6B4, change_state = 0x80054D
                   probe = 0x8010B634, sound = 0x80074590, idle = 0x8005A39C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fall = self.s16(0x50), heading = self.u16(0x56),
-                surface = self.u16(0x6A), direction = self.u8(0x147), steering = self.u8(0x149),
-                fast = self.u8(0x165), flags = self.s16(0x17E), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
-                pace = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6),
-                progress = mem.u8(0x800BF81E), scene_buttons = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190);
+                surface = self.u16(0x6A), direction = self.u8(0x147), steering = self.u8(0x149), fast = self.u8(0x165),
+                flags = self.s16(0x17E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), pace = mem.u16(0x1F80017C),
+                gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6), progress = mem.u8(0x800BF81E),
+                scene_buttons = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190);
 
 const Values pressed{{buttons, 0x20}, {action_mask, 0x20}};
 const Values in_box{{x, 8960}, {z, 10600}, {y, -3300}};
@@ -34,12 +34,7 @@ TEST(Standing, RunsItsFrame) {
               {{cos, 2048}, {sin, 4096}},
               {read_input, steer, {cos, 0x400}, {sin, 0x400}, {walls, self + 0x2C, 0x1F8000C0}, etc},
               {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
-             {"from sub-state 4 only the floor and the closing test",
-              {sub_state, 4},
-              {},
-              {probe},
-              {{progress, 1}},
-              1},
+             {"from sub-state 4 only the floor and the closing test", {sub_state, 4}, {}, {probe}, {{progress, 1}}, 1},
              {"a direction held starts the move with dust",
               {{direction, 0x20}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
               {spawn, dust},
@@ -65,8 +60,12 @@ const Rows requests{
      {etc, {request, self}, etc},
      {{kind, 3}, {main_state, 4}, {type, 37}, {sub_state, 0}, {scene_buttons, 0}, {scene_bits, 0}, {progress, 0}},
      4},
-    {"a request that the check keeps skips the type change", pressed + Values{{direction, 0x20}, {steering, 2}},
-     {request, 2}, {etc, request, etc}, {{sub_state, 1}, {progress, 1}}, 1},
+    {"a request that the check keeps skips the type change",
+     pressed + Values{{direction, 0x20}, {steering, 2}},
+     {request, 2},
+     {etc, request, etc},
+     {{sub_state, 1}, {progress, 1}},
+     1},
 };
 
 const Rows closing{
@@ -80,8 +79,12 @@ const Rows closing{
     {"faces away from it", {{surface, 0x1000}, {heading, 1535}}, {}, {etc}, {{progress, 1}}, 1},
     {"faces away on the other side", {{surface, 0x1000}, {heading, 2561}}, {}, {etc}, {{progress, 1}}, 1},
     {"another surface", {{surface, 0x2000}, {heading, 2048}}, {}, {etc}, {{progress, 1}}, 1},
-    {"in the box", in_box + Values{{step, 4}},
-     {}, {etc}, {{type, 6}, {sub_state, 0}, {step, 0}, {box_flag, 1}, {progress, 1}}, 1},
+    {"in the box",
+     in_box + Values{{step, 4}},
+     {},
+     {etc},
+     {{type, 6}, {sub_state, 0}, {step, 0}, {box_flag, 1}, {progress, 1}},
+     1},
     {"held, the box is not tested", in_box + Values{main_state, 4}, {}, {etc}, {{box_flag, 0}, {progress, 1}}, 1},
 };
 
@@ -95,16 +98,20 @@ Rows box_edges() {
         bool inside;
         s32 flag_word;
     };
-    for (const Edge& edge : {Edge{"lowest x", x, 8852, true, 0}, Edge{"below x", x, 8851, false, 0},
-                             Edge{"highest x", x, 9068, true, 0}, Edge{"above x", x, 9069, false, 0},
-                             Edge{"lowest wide x", x, 8830, true, -0x8000}, Edge{"below wide x", x, 8829, false, -0x8000},
-                             Edge{"highest wide x", x, 9090, true, -0x8000}, Edge{"above wide x", x, 9091, false, -0x8000},
-                             Edge{"lowest z", z, 10551, true, 0}, Edge{"below z", z, 10550, false, 0},
-                             Edge{"highest z", z, 10709, true, 0}, Edge{"above z", z, 10710, false, 0},
-                             Edge{"lowest y", y, -3500, true, 0}, Edge{"below y", y, -3501, false, 0},
-                             Edge{"highest y", y, -3180, true, 0}, Edge{"above y", y, -3179, false, 0}}) {
-        rows += Rows{{edge.name, in_box + Values{{edge.place, edge.value}, {flags, edge.flag_word}}, {}, {etc},
-                        {{box_flag, edge.inside ? 1 : 0}, {type, edge.inside ? 6 : 0}, {progress, 1}}, 1}};
+    for (const Edge& edge :
+         {Edge{"lowest x", x, 8852, true, 0}, Edge{"below x", x, 8851, false, 0}, Edge{"highest x", x, 9068, true, 0},
+          Edge{"above x", x, 9069, false, 0}, Edge{"lowest wide x", x, 8830, true, -0x8000},
+          Edge{"below wide x", x, 8829, false, -0x8000}, Edge{"highest wide x", x, 9090, true, -0x8000},
+          Edge{"above wide x", x, 9091, false, -0x8000}, Edge{"lowest z", z, 10551, true, 0},
+          Edge{"below z", z, 10550, false, 0}, Edge{"highest z", z, 10709, true, 0},
+          Edge{"above z", z, 10710, false, 0}, Edge{"lowest y", y, -3500, true, 0}, Edge{"below y", y, -3501, false, 0},
+          Edge{"highest y", y, -3180, true, 0}, Edge{"above y", y, -3179, false, 0}}) {
+        rows += Rows{{edge.name,
+                      in_box + Values{{edge.place, edge.value}, {flags, edge.flag_word}},
+                      {},
+                      {etc},
+                      {{box_flag, edge.inside ? 1 : 0}, {type, edge.inside ? 6 : 0}, {progress, 1}},
+                      1}};
     }
     return rows;
 }
@@ -129,18 +136,31 @@ TEST(Moving, RunsItsFrame) {
              {"moves along its heading and is pushed out of walls",
               {{self.s16(0x44), 0x100}, {heading, 0x400}, {self.s16(0x62), -30}},
               {{cos, 2048}, {sin, 4096}},
-              {read_input, steer, keep_moving, {cos, 0x400}, {sin, 0x400}, {walls, self + 0x2C, 0x1F8000C0},
-               {animate, self}, {step_effects, self}, {probe, self}},
+              {read_input,
+               steer,
+               keep_moving,
+               {cos, 0x400},
+               {sin, 0x400},
+               {walls, self + 0x2C, 0x1F8000C0},
+               {animate, self},
+               {step_effects, self},
+               {probe, self}},
               {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
-             {"stops", {steering, 2}, {}, {etc, animate, {change_state, self, 2, 8}, step_effects, probe},
-              {{type, 0}, {sub_state, 0}, {progress, 0}}, 4},
+             {"stops",
+              {steering, 2},
+              {},
+              {etc, animate, {change_state, self, 2, 8}, step_effects, probe},
+              {{type, 0}, {sub_state, 0}, {progress, 0}},
+              4},
              {"stops fast", {{steering, 2}, {fast, 1}}, {}, {etc, {change_state, self, 17, 4}, etc}},
              {"turns about with dust",
               {{steering, 4}, {pace, 4}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
               {spawn, dust},
               {etc, animate, {spawn, 53, halves({any, 10, any, 25, any, 30}), -90}, step_effects, probe},
               {{dust.u8(0x28), 0x80}}},
-             {"dust also after a request", pressed + Values{{steering, 4}}, {request, 1},
+             {"dust also after a request",
+              pressed + Values{{steering, 4}},
+              {request, 1},
               {etc, request, spawn, step_effects, probe}},
              {"no dust on the other frames", {{steering, 4}, {pace, 2}}, {}, {etc, animate, step_effects, probe}},
          });
@@ -156,10 +176,15 @@ TEST(SteeredTypes, EntriesInsideTheHandlers) {
     // Stage G's seventh module enters both handlers at block starts, with the frame already open.
     play({"stage-g-07", stand, {self}, {{s1, self}, {sub_state, 1}, {contact, 1}, {direction, 0x80}}},
          {
-             {.name = "after the direction input", .calls = {steer, cos, sin, walls, animate, idle, probe},
+             {.name = "after the direction input",
+              .calls = {steer, cos, sin, walls, animate, idle, probe},
               .start = 0x8010D30C},
-             {.name = "at the closing test", .given = in_box, .calls = {}, .holds = {{type, 6}, {progress, 1}},
-              .result = 1, .start = 0x8010D5EC},
+             {.name = "at the closing test",
+              .given = in_box,
+              .calls = {},
+              .holds = {{type, 6}, {progress, 1}},
+              .result = 1,
+              .start = 0x8010D5EC},
          });
     play({"stage-g-07", move, {self}, {{s1, self}, {sub_state, 1}, {type, 1}, {contact, 0}}},
          {{.name = "after the floor probe", .calls = {}, .holds = {{fall, 0x800}}, .result = 1, .start = 0x8010D8DC}});
