@@ -1,0 +1,280 @@
+// The fixed-spot vertical move of stage G's steered objects: the object walks to one of two fixed spots and turns to
+// face a fixed way, then moves straight up or down. The first variant rises until the floor takes it and turns back to
+// hand itself over; the second sinks to a fixed height, then rises, leaps forward and lands.
+#include "game/actor_set.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_g_fixed_spot {
+namespace {
+
+/// (position, offsets, wants flags): 1 on a floor, with the position's y on it and its height in ground_height; 0 for
+/// none; 255 over a cell without planes.
+constexpr Routine stage_g_ground_query{0x80125C5C};
+constexpr Address sub_state_table = 0x80109068;
+
+enum SubState : u8 { aim, walk, face_spot, climb, climb_to_exit, face_away, rise, leap, land, sub_state_count };
+
+/// The two spots, by the object's step byte.
+struct Spot {
+    s16 x, z;
+};
+constexpr Spot first_spot{8960, 10600}, second_spot{9960, 10816};
+
+constexpr s32 walk_frames = 10, turn_step = 256;
+constexpr s16 spot_heading = 3072, away_heading = 1024;
+constexpr int walk_pose = 4, walk_mode = 6, stand_pose = 2, stand_mode = 6, climb_mode = 4;
+constexpr int first_climb_pose = 66, second_climb_pose = 65;
+constexpr int landed_pose = 2, landed_mode = 2, rise_pose = 25, rise_mode = 2;
+constexpr s16 first_climb_lift = 64, first_climb_shift = 110;  // up and back from the spot as the first climb starts
+
+// The vertical move: 20 units a frame, up in the first variant (y grows) and down in the second.
+constexpr s16 climb_step = 20;
+constexpr s16 first_climb_top = -2120, first_climb_mark = -2779;
+constexpr s16 second_climb_bottom = -3300, second_climb_mark = -2680, second_climb_exit = -3196;
+constexpr u16 marked_surface = 0x2009;
+
+constexpr s16 fast_rise = 48, slow_rise = 24;
+constexpr u16 rise_gate_open = 2;
+constexpr s16 leap_speed = 6144, leap_gravity = 1408, fall_gravity = 864, fall_top_speed = 12288;
+constexpr u8 leap_started = 1, leap_airborne = 2;
+
+constexpr int climb_effect = 5, climb_effect_pitch = 3, climb_effect_volume = -60;
+constexpr u32 climb_effect_pace = 3;  // of run_pass_count: one frame in four
+
+constexpr Ref<ActorSetActor> self{s2};
+
+void advance() { self->sub_state() = self->sub_state() + 1; }
+s32 heading_step(s32 factor) { return mul(factor, self->speed()) >> 4; }
+
+/// The probe offset of the floor query: straight below, at the object's probe height.
+void set_floor_probe() {
+    scratch_vector->x() = 0;
+    scratch_vector->y() = u16(self->probe_height());
+    scratch_vector->z() = 0;
+}
+
+/// After a floor was found: the height is the one that the stage goes by, and the contact flag says the floor.
+void mark_on_floor() {
+    ground_level = ground_height;
+    self->contact() = self->contact() & 1;
+    self->contact() = u8(-s32(self->contact()) & Footing::on_ground);
+}
+
+Answer move_at_fixed_spot() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int dx{s0}, dz{s1}, move_x{s0}, sub_state{v1}, y_half{v0};
+
+    ROUTINE(0x8010E3D8, 11) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto leave;
+        BLOCK(0x8010E404, 7);
+        JUMP(Table<u32>{sub_state_table}[sub_state])
+        CASE(0x8010E420, 4) {
+            if (self->step() != 0) goto to_second_spot;
+            BLOCK(0x8010E430, 6);
+            dx = s16(first_spot.x - u16(self->x()));
+            dz = s16(first_spot.z - u16(self->z()));
+            goto aim_at_spot;
+        to_second_spot:
+            BLOCK(0x8010E448, 5);
+            dx = s16(second_spot.x - u16(self->x()));
+            dz = s16(second_spot.z - u16(self->z()));
+        aim_at_spot:
+            JOIN(0x8010E45C, 8);
+            CALL(resident_atan2(-s32(dz), dx), 0x8010E47C, 26);
+            self->goal_heading() = v0 & 0xFFF;
+            advance();
+            self->timer() = walk_frames;
+            self->step_x() = divide_by<walk_frames>(dx << 8);
+            self->step_z() = divide_by<walk_frames>(dz << 8);
+            CALL(resident_object_change_state(self, walk_pose, walk_mode), 0x8010E4E8, 2);
+            goto leave;
+        }
+        CASE(0x8010E4F0, 4) {
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x8010E500, 3);
+            self->heading() = v0;
+            CALL(advance_animation(self), 0x8010E50C, 15);
+            self->fine_x() += self->step_x() << 8;
+            self->fine_z() += self->step_z() << 8;
+            self->timer() = self->timer() - 1;
+            if (u16(self->timer()) != 0) goto leave;
+            BLOCK(0x8010E548, 7);
+            advance();
+            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8010E564, 2);
+            goto leave;
+        }
+        CASE(0x8010E56C, 2) {
+            CALL(advance_animation(self), 0x8010E574, 4);
+            CALL(resident_angle_approach(spot_heading, self->heading(), turn_step), 0x8010E584, 6);
+            self->heading() = v0;
+            if (s16(v0) != spot_heading) goto leave;
+            BLOCK(0x8010E59C, 4);
+            if (self->step() != 0) goto second_climb_pose_;
+            BLOCK(0x8010E5AC, 12);
+            self->contact() = 0;
+            ground_level = 0;
+            self->y() = self->y() + first_climb_lift;
+            self->z() = self->z() - first_climb_shift;
+            a1 = first_climb_pose;
+            goto climb_pose;
+        second_climb_pose_:
+            BLOCK(0x8010E5DC, 2);
+            a1 = second_climb_pose;
+        climb_pose:
+            JOIN(0x8010E5E4, 2);
+            CALL(resident_object_change_state(self, a1, climb_mode), 0x8010E5EC, 5);
+            advance();
+            goto leave;
+        }
+        CASE(0x8010E600, 2) {
+            // Moves within its limit, and marks the surface near the end; nothing here ends the climb.
+            CALL(advance_animation(self), 0x8010E608, 4);
+            if (self->step() != 0) goto climb_down;
+            BLOCK(0x8010E618, 9);
+            y_half = self->y() + climb_step;
+            if (s16(y_half) < first_climb_top + 1) goto store_up;
+            BLOCK(0x8010E63C, 1);
+            y_half = first_climb_top;
+        store_up:
+            JOIN(0x8010E640, 5);
+            self->y() = y_half;
+            if (self->y() < first_climb_mark) goto climb_effect_step;
+            BLOCK(0x8010E654, 2);
+            self->ground_attribute() = marked_surface;
+            goto climb_effect_step;
+        climb_down:
+            BLOCK(0x8010E65C, 9);
+            y_half = self->y() - climb_step;
+            if (s16(y_half) >= second_climb_bottom) goto store_down;
+            BLOCK(0x8010E680, 1);
+            y_half = second_climb_bottom;
+        store_down:
+            JOIN(0x8010E684, 5);
+            self->y() = y_half;
+            if (self->y() >= second_climb_mark) goto climb_effect_step;
+            BLOCK(0x8010E698, 2);
+            self->ground_attribute() = marked_surface;
+            goto climb_effect_step;
+        }
+        CASE(0x8010E6A0, 2) {
+            CALL(advance_animation(self), 0x8010E6A8, 4);
+            if (self->step() != 0) goto sink_to_exit;
+            BLOCK(0x8010E6B8, 11);
+            self->y() = self->y() + climb_step;
+            set_floor_probe();
+            CALL(stage_g_ground_query(self + 0x2C, scratch_vector, 0), 0x8010E6E4, 4);
+            self->contact() = v0;
+            if (u8(v0) == 0) goto climb_effect_step;
+            BLOCK(0x8010E6F4, 6);
+            advance();
+            CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x8010E70C, 10);
+            mark_on_floor();
+            goto climb_effect_step;
+        sink_to_exit:
+            BLOCK(0x8010E734, 3);
+            JOIN(0x8010E740, 9);
+            self->y() = self->y() - climb_step;
+            if (self->y() >= second_climb_exit) goto climb_effect_step;
+            BLOCK(0x8010E764, 7);
+            self->y() = second_climb_exit;
+            self->sub_state() = rise;
+            CALL(resident_object_change_state(self, rise_pose, rise_mode), 0x8010E780);
+        climb_effect_step:
+            BLOCK(0x8010E780, 1);
+            JOIN(0x8010E784, 5);
+            if (run_pass_count & climb_effect_pace) goto leave;
+            BLOCK(0x8010E798, 3);
+            CALL(play_sound(climb_effect, climb_effect_pitch, climb_effect_volume), 0x8010E7A4, 2);
+            goto leave;
+        }
+        CASE(0x8010E7AC, 2) {
+            CALL(advance_animation(self), 0x8010E7B4, 4);
+            CALL(resident_angle_approach(away_heading, self->heading(), turn_step), 0x8010E7C4, 6);
+            self->heading() = v0;
+            if (s16(v0) != away_heading) goto leave;
+            BLOCK(0x8010E7DC, 5);
+            self->main_state() = ActorSetMode::held;
+            self->state() = ActorSetState::after_script;
+            self->sub_state() = 0;
+            goto leave;
+        }
+        CASE(0x8010E7F0, 4) {
+            if (self->status() >= 0) goto rise_fast;
+            BLOCK(0x8010E800, 3);
+            self->y() = self->y() - slow_rise;
+            goto rise_animation;
+        rise_fast:
+            BLOCK(0x8010E80C, 3);
+            self->y() = self->y() - fast_rise;
+        rise_animation:
+            JOIN(0x8010E818, 3);
+            CALL(advance_animation(self), 0x8010E824, 7);
+            if (self->rise_gate()->level() < rise_gate_open) goto leave;
+            BLOCK(0x8010E840, 8);
+            self->speed() = leap_speed;
+            self->jump_phase() = leap_started;
+            self->vertical_speed() = 0;
+            advance();
+            goto leave;
+        }
+        CASE(0x8010E860, 3) {
+            CALL(resident_cos(self->heading()), 0x8010E86C, 7);
+            move_x = heading_step(v0);
+            CALL(resident_sin(self->heading()), 0x8010E888, 16);
+            self->fine_x() += move_x;
+            self->vertical_speed() = self->vertical_speed() + leap_gravity;
+            self->fine_z() -= heading_step(v0);
+            if (self->vertical_speed() <= 0) goto rise_on;
+            BLOCK(0x8010E8C8, 5);
+            self->jump_phase() = leap_airborne;
+            advance();
+        rise_on:
+            JOIN(0x8010E8DC, 7);
+            self->fine_y() += self->vertical_speed() << 8;
+            CALL(advance_animation(self), 0x8010E8F8, 2);
+            goto leave;
+        }
+        CASE(0x8010E900, 3) {
+            CALL(resident_cos(self->heading()), 0x8010E90C, 7);
+            move_x = heading_step(v0);
+            CALL(resident_sin(self->heading()), 0x8010E928, 18);
+            self->fine_x() += move_x;
+            v1 = self->vertical_speed() + fall_gravity;
+            if (s16(v1) <= fall_top_speed) goto fall_on;
+            BLOCK(0x8010E970, 2);
+            v1 = fall_top_speed;
+        fall_on:
+            JOIN(0x8010E978, 7);
+            self->vertical_speed() = v1;
+            self->fine_z() -= heading_step(v0);
+            self->fine_y() += self->vertical_speed() << 8;
+            CALL(advance_animation(self), 0x8010E994, 9);
+            set_floor_probe();
+            CALL(stage_g_ground_query(self + 0x2C, scratch_vector, 0), 0x8010E9B8, 4);
+            self->contact() = v0;
+            if (u8(v0) == 0) goto leave;
+            BLOCK(0x8010E9C8, 3);
+            CALL(play_sound(landing_thud, 0, 0), 0x8010E9D4, 15);
+            self->main_state() = ActorSetMode::held;
+            self->state() = ActorSetState::after_script;
+            self->sub_state() = 0;
+            ground_level = ground_height;
+            self->contact() = self->contact() & 1;
+            if (self->contact() == 0) goto leave;
+            BLOCK(0x8010EA10, 2);
+            self->contact() = Footing::on_ground;
+        }
+        END_JUMP
+    leave:
+        JOIN(0x8010EA18, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_fixed_spot
+
+BODY(stage_g, func_8010E3D8, stage_g_fixed_spot::move_at_fixed_spot());

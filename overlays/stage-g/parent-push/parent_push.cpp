@@ -1,0 +1,270 @@
+// The parent-push type of stage G's steered objects: the object pushes its parent record ahead of itself as the
+// controller steers, the parent held back by three z limits and both kept out of walls, until a button lets the parent
+// go. A timed sequence, which another part of the game starts, slides the parent onto the object's target point, turns
+// both to a fixed heading, and plays two timed states before it gives the scene back.
+#include "game/actor_set.h"
+#include "game/camera.h"
+#include "game/input.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_g_parent_push {
+namespace {
+
+constexpr Routine read_input_direction{0x8010B2D0}, steer{0x8010ACB8};
+/// (position, offsets): pushes the offset point out of the walls of its grid cell, moving the position's x and z.
+constexpr Routine stage_g_wall_push_out{0x801258A4};
+/// (): gives the scene's camera its usual distance and pitch back.
+constexpr Routine restore_camera{0x801167A8};
+constexpr Address sub_state_table = 0x80109050;
+
+enum SubState : u8 { pushing, slide_set_up, sliding, turning, first_wait, second_wait, sub_state_count };
+
+constexpr s32 parent_turn = 3072;  // the parent's heading lags the object's by three quarters of a turn
+constexpr s32 beside = 1024, spacing_gap = 30;
+constexpr s32 slide_frames = 16;
+constexpr s16 final_heading = 1024;
+constexpr s32 final_turn = 128;
+constexpr u16 first_wait_frames = 90, second_wait_frames = 30;
+constexpr s16 slide_camera_distance = 1100, slide_camera_pitch = 640;
+constexpr int stand_pose = 2, stand_mode = 6, first_pose = 205, first_mode = 6, last_pose = 206, last_mode = 3;
+constexpr u8 parent_let_go = 1, parent_free = 0, parent_settled = 1;
+
+// The z limits on the parent: three bands of x, each with the least z that the parent may have there.
+constexpr u16 first_band = 7152, first_band_width = 424, second_band = 7576, second_band_width = 3456;
+constexpr s16 third_band = 11032;
+constexpr s16 first_band_z = 10465, second_band_z = 10720, third_band_z = 10619;
+
+// The pace of the push: a heavy sound once in 32 frames, a step once in 8, its pitch alternating.
+constexpr int heavy_sound = 23, heavy_pitch = 10, step_sound = 0, forward_pitch = 5, backward_pitch = -3;
+constexpr u32 heavy_pace = 0x1F, step_pace = 7, backward_pace = 8;
+
+/// The angle from the parent at which the object stands: behind the parent on the line of its own heading.
+s32 beside_angle(Ptr<ActorSetActor> parent) { return s16(parent->heading()) + beside; }
+/// The distance between the two: both spacing terms and a gap.
+s32 spacing(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
+    return self->reach() + parent->reach() + spacing_gap;
+}
+s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(factor, actor->speed()) >> 4; }
+
+}  // namespace
+}  // namespace stage_g_parent_push
+
+namespace section {
+
+/// The pace of a push, after the caller's call of advance_animation: RUN(first, first + 0x34, ...), where the caller's
+/// block before `first` tests the counter for the heavy sound, and its block at first + 0x3C goes on after the step.
+inline Answer pace_push() {
+    using namespace stage_g_parent_push;
+    SECTION(0) {
+        if (run_pass_count & heavy_pace) goto step;
+        BLOCK(0x00, 3);
+        CALL(play_sound(heavy_sound, heavy_pitch, 0), 0x0C);
+    step:
+        BLOCK(0x0C, 5);
+        if (run_pass_count & step_pace) return done();
+        BLOCK(0x20, 2);
+        if (!(run_pass_count & backward_pace)) goto forward;
+        BLOCK(0x28, 2);
+        a1 = backward_pitch;
+        goto sound;
+    forward:
+        BLOCK(0x30, 1);
+        a1 = forward_pitch;
+    sound:
+        JOIN(0x34, 2);
+        return leave_to_callee(play_sound(step_sound, a1, 0), 0x3C);
+    }
+}
+
+}  // namespace section
+
+namespace stage_g_parent_push {
+namespace {
+
+Answer push_parent() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<ActorSetActor> self{s5}, parent{s3};
+    constexpr Int side_x{s4}, side_z{s2}, sub_state{v1}, x_half{v1}, limit{v0}, step_x{v0}, step_z{v1};
+
+    ROUTINE(0x8010DBE4, 14) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        parent = self->parent().as<ActorSetActor>();
+        if (u32(sub_state) >= sub_state_count) goto leave;
+        BLOCK(0x8010DC1C, 7);
+        JUMP(Table<u32>{sub_state_table}[sub_state])
+        CASE(0x8010DC38, 2) {
+            CALL(read_input_direction(self), 0x8010DC40, 2);
+            CALL(steer(self), 0x8010DC48, 4);
+            if (self->speed() == 0) goto lead;
+            BLOCK(0x8010DC58, 2);
+            CALL(advance_animation(self), 0x8010DC60, 6);
+            RUN(0x8010DC78, 0x8010DCAC, section::pace_push());
+
+        lead:
+            // The parent goes first, along the object's heading at its speed.
+            BLOCK(0x8010DCB4, 7);
+            parent->heading() = u16(self->heading()) - parent_turn;
+            CALL(resident_cos(self->heading()), 0x8010DCD0, 7);
+            side_x = heading_step(self, v0);
+            CALL(resident_sin(self->heading()), 0x8010DCEC, 17);
+            side_z = heading_step(self, v0);
+            parent->fine_x() += side_x;
+            parent->fine_z() -= side_z;
+
+            x_half = u16(parent->x());
+            if (u32(x_half) - first_band >= first_band_width) goto second;
+            BLOCK(0x8010DD30, 5);
+            if (parent->z() >= first_band_z) goto probe_parent;
+            BLOCK(0x8010DD44, 2);
+            limit = first_band_z;
+            goto hold_back;
+        second:
+            BLOCK(0x8010DD4C, 4);
+            if (u32(x_half) - second_band >= second_band_width) goto third;
+            BLOCK(0x8010DD5C, 5);
+            if (parent->z() >= second_band_z) goto probe_parent;
+            BLOCK(0x8010DD70, 2);
+            limit = second_band_z;
+            goto hold_back;
+        third:
+            BLOCK(0x8010DD78, 4);
+            if (s16(x_half) < third_band) goto probe_parent;
+            BLOCK(0x8010DD88, 5);
+            if (parent->z() >= third_band_z) goto probe_parent;
+            BLOCK(0x8010DD9C, 1);
+            limit = third_band_z;
+        hold_back:
+            JOIN(0x8010DDA0, 1);
+            parent->z() = limit;
+
+        probe_parent:
+            JOIN(0x8010DDA4, 10);
+            scratch_vector->x() = 0;
+            scratch_vector->z() = 0;
+            scratch_vector->y() = parent->height() - parent->top();
+            CALL(stage_g_wall_push_out(parent + 0x2C, scratch_vector), 0x8010DDCC, 3);
+
+            // The object keeps beside the parent, then both are kept out of walls as a pair.
+            CALL(resident_cos(beside_angle(parent)), 0x8010DDD8, 12);
+            side_x = mul(v0, spacing(self, parent)) >> 12;
+            CALL(resident_sin(beside_angle(parent)), 0x8010DE08, 21);
+            side_z = mul(v0, spacing(self, parent)) >> 12;
+            self->x() = parent->x() + side_x;
+            self->z() = parent->z() - side_z;
+            scratch_vector->x() = 0;
+            scratch_vector->z() = 0;
+            scratch_vector->y() = u16(self->probe_height());
+            CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010DE5C, 12);
+            parent->x() = self->x() - side_x;
+            parent->z() = self->z() + side_z;
+            if ((pad_buttons & action_button_mask) == 0) goto leave;
+
+            BLOCK(0x8010DE8C, 10);
+            parent->hand_over_code() = parent_free;
+            parent->flags() = parent_let_go;
+            self->state() = ActorSetState::standing;
+            self->sub_state() = 0;
+            self->step() = 0;
+            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8010DEB4, 2);
+            goto leave;
+        }
+        CASE(0x8010DEBC, 9) {
+            // The slide's steps: 1/16 of the way to the target point a frame, in 1/256 units, rounded toward zero.
+            a1 = self->target_x();
+            step_x = (s16(a1) - parent->x()) << 8;
+            step_z = (self->target_z() - parent->z()) << 8;
+            if (step_x >= 0) goto x_rounded;
+            BLOCK(0x8010DEE0, 2);
+            step_x = step_x + (slide_frames - 1);
+        x_rounded:
+            JOIN(0x8010DEE8, 3);
+            step_x = step_x >> 4;
+            if (step_z >= 0) goto z_rounded;
+            BLOCK(0x8010DEF4, 2);
+            step_z = step_z + (slide_frames - 1);
+        z_rounded:
+            JOIN(0x8010DEFC, 15);
+            step_z = step_z >> 4;
+            self->timer() = slide_frames;
+            self->step_x() = step_x;
+            self->step_z() = step_z;
+            self->sub_state() = self->sub_state() + 1;
+            camera->distance() = slide_camera_distance;
+            camera->pitch() = slide_camera_pitch;
+            // a1 still holds the target's x.
+            CALL(resident_8006E1C0(1), 0x8010DF38, 2);
+            goto leave;
+        }
+        CASE(0x8010DF40, 2) {
+            CALL(advance_animation(self), 0x8010DF48, 6);
+            RUN(0x8010DF60, 0x8010DF94, section::pace_push());
+            BLOCK(0x8010DF9C, 13);
+            parent->fine_x() += self->step_x() << 8;
+            parent->fine_z() += self->step_z() << 8;
+            CALL(resident_cos(beside_angle(parent)), 0x8010DFD0, 12);
+            side_x = mul(v0, spacing(self, parent)) >> 12;
+            CALL(resident_sin(beside_angle(parent)), 0x8010E000, 20);
+            side_z = mul(v0, spacing(self, parent)) >> 12;
+            self->x() = parent->x() + side_x;
+            self->timer() = self->timer() - 1;
+            self->z() = parent->z() - side_z;
+            if (u16(self->timer()) != 0) goto leave;
+            BLOCK(0x8010E050, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto leave;
+        }
+        CASE(0x8010E064, 2) {
+            CALL(advance_animation(self), 0x8010E06C, 4);
+            CALL(resident_angle_approach(final_heading, self->heading(), final_turn), 0x8010E07C, 7);
+            self->heading() = v0;
+            parent->heading() = v0 - parent_turn;
+            CALL(resident_cos(beside_angle(parent)), 0x8010E098, 12);
+            side_x = mul(v0, spacing(self, parent)) >> 12;
+            CALL(resident_sin(beside_angle(parent)), 0x8010E0C8, 18);
+            side_z = mul(v0, spacing(self, parent)) >> 12;
+            self->x() = parent->x() + side_x;
+            self->z() = parent->z() - side_z;
+            if (self->heading() != final_heading) goto leave;
+            BLOCK(0x8010E110, 7);
+            self->sub_state() = self->sub_state() + 1;
+            parent->hand_over_code() = parent_free;
+            CALL(resident_object_change_state(self, stand_pose, stand_mode), 0x8010E12C, 3);
+            self->timer() = first_wait_frames;
+            goto leave;
+        }
+        CASE(0x8010E138, 2) {
+            CALL(advance_animation(self), 0x8010E140, 7);
+            self->timer() = self->timer() - 1;
+            if (u16(self->timer()) != 0) goto leave;
+            BLOCK(0x8010E15C, 6);
+            self->sub_state() = self->sub_state() + 1;
+            CALL(resident_object_change_state(self, first_pose, first_mode), 0x8010E174, 5);
+            parent->hand_over_code() = parent_settled;
+            self->timer() = second_wait_frames;
+            goto leave;
+        }
+        CASE(0x8010E188, 2) {
+            CALL(advance_animation(self), 0x8010E190, 7);
+            self->timer() = self->timer() - 1;
+            if (u16(self->timer()) != 0) goto leave;
+            BLOCK(0x8010E1AC, 3);
+            CALL(resident_object_change_state(self, last_pose, last_mode), 0x8010E1B8, 4);
+            self->sub_state() = pushing;
+            object_gate_byte = 0;
+            CALL(restore_camera(), 0x8010E1C8, 2);
+            CALL(resident_8006E1E4(), 0x8010E1D0);
+        }
+        END_JUMP
+    leave:
+        BLOCK(0x8010E1D0, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_parent_push
+
+BODY(stage_g, func_8010DBE4, stage_g_parent_push::push_parent());

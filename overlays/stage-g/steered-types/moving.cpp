@@ -1,0 +1,123 @@
+// The moving type of stage G's steered objects: the object goes where the controller steers it, is pushed out of
+// walls, takes an action request on a button press, stands again once the steering has braked it to a stop, raises
+// dust while it turns about, and times its step effects. It keeps to the floor on every frame and closes with the
+// surface and box test.
+#include "overlays/stage-g/steered-types/steered_types.h"
+
+namespace stage_g_steered {
+namespace {
+
+constexpr int fast_stop_mode = 4, stop_mode = 8;
+constexpr int keep_moving_mode = 0;
+constexpr u16 first_step_countdown = 7;
+constexpr u32 dust_cadence = 3;  // of run_pass_count: the dust rises on one frame in four
+
+Answer move() {
+    constexpr Frame frame{48, 32, s1, ra, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int move_x{s0}, answer{v0};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010D6B4, 9) {
+        frame.open();
+        self = a0;
+        answer = 1;
+        if (self->sub_state() == 0) goto set_up;
+        BLOCK(0x8010D6D8, 2);
+        if (self->sub_state() == 1) goto steer;
+        BLOCK(0x8010D6E0, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8010D6E8, 7);
+        self->effect_timer() = first_step_countdown;
+        self->effect_alternate() = 0;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
+
+    steer:
+        JOIN(0x8010D704, 2);
+        CALL(read_input_direction(self), 0x8010D70C, 2);
+        CALL(steer_with_turnaround(self), 0x8010D714, 3);
+        CALL(resident_80054E80(self, keep_moving_mode), 0x8010D720, 3);
+        CALL(resident_cos(self->heading()), 0x8010D72C, 7);
+        move_x = heading_step(self, v0);
+        CALL(resident_sin(self->heading()), 0x8010D748, 19);
+        self->fine_x() += move_x;
+        self->fine_z() -= heading_step(self, v0);
+        scratch_vector->x() = 0;
+        scratch_vector->z() = 0;
+        scratch_vector->y() = u16(self->probe_height());
+        CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010D794, 2);
+        CALL(advance_animation(self), 0x8010D79C, 8);
+
+        answer = 0;
+        if ((pad_buttons & action_button_mask) == 0) goto stop;
+        BLOCK(0x8010D7BC, 2);
+        CALL(check_action_request(self), 0x8010D7C4, 3);
+        if (answer == none) goto refused;
+        BLOCK(0x8010D7D0, 2);
+        if (answer != accepted) {
+            answer = 1;
+            goto stop;
+        }
+        BLOCK(0x8010D7D8, 13);
+        take_action_request(self);
+        answer = 1;
+        goto stop;
+    refused:
+        BLOCK(0x8010D80C, 1);
+        answer = 0;
+
+    stop:
+        JOIN(0x8010D810, 2);
+        if (answer != 0) goto turnaround;
+        BLOCK(0x8010D818, 4);
+        if (self->steering() != Steering::stopped) goto turnaround;
+        BLOCK(0x8010D828, 4);
+        self->state() = ActorSetState::standing;
+        self->sub_state() = 0;
+        if (!self->fast_mode()) goto plain_stop;
+        BLOCK(0x8010D838, 4);
+        a1 = fast_pose, a2 = fast_stop_mode;
+        goto change_pose;
+    plain_stop:
+        BLOCK(0x8010D848, 3);
+        a1 = stand_pose, a2 = stop_mode;
+    change_pose:
+        JOIN(0x8010D854, 2);
+        CALL(resident_object_change_state(self, a1, a2), 0x8010D85C);
+
+    turnaround:
+        BLOCK(0x8010D85C, 2);
+        JOIN(0x8010D864, 2);
+        if (self->steering() != Steering::turning_round) goto step_effects;
+        BLOCK(0x8010D86C, 5);
+        if (run_pass_count & dust_cadence) goto step_effects;
+        BLOCK(0x8010D880, 12);
+        CALL(raise_dust(self, spot), 0x8010D8B0, 3);
+        if (answer != 0) {
+            BLOCK(0x8010D8BC, 4);
+            answer.as<Actor>()->spawn_flags() |= 0x80;
+        }
+
+    step_effects:
+        JOIN(0x8010D8CC, 2);
+        CALL(run_step_effects(self), 0x8010D8D4, 2);
+        CALL(probe_ground(self), 0x8010D8DC, 4);
+        RUN(0x8010D8EC, 0x8010D93C, section::land_or_fall(self, stage_g_fall));
+        RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));
+        if (!passed()) goto leave;
+        JOIN(0x8010DA5C, 2);
+        area_screen_allowed = 1;
+        answer = 1;
+    leave:
+        JOIN(0x8010DA64, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_steered
+
+BODY(stage_g, func_8010D6B4, stage_g_steered::move());

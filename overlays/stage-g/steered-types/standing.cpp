@@ -1,0 +1,138 @@
+// The standing type of stage G's steered objects: the object stands under the controller, turns and creeps as the
+// steering step says, is pushed out of walls, takes an action request on a button press, and starts to move, raising
+// dust, as soon as a direction is held. It keeps to the floor on every frame and closes with the surface and box test.
+#include "overlays/stage-g/steered-types/steered_types.h"
+
+namespace stage_g_steered {
+namespace {
+
+constexpr int set_up_mode = 4, idle_mode = 2;
+constexpr int start_moving_mode = 1;
+constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the floor
+
+Answer stand() {
+    constexpr Frame frame{48, 32, s1, ra, s0};
+    constexpr Ref<ActorSetActor> self{s1};
+    constexpr Int move_x{s0}, animation_word{s0}, answer{v0};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010D288, 9) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() == 0) goto set_up;
+        BLOCK(0x8010D2AC, 2);
+        if (self->sub_state() < running_sub_states) goto running;
+        BLOCK(0x8010D2B4, 2);
+        goto floor;
+    running:
+        BLOCK(0x8010D2BC, 2);
+        goto steer;
+
+    set_up:
+        BLOCK(0x8010D2C4, 4);
+        self->speed() = 0;
+        if (!self->fast_mode()) goto plain_pose;
+        BLOCK(0x8010D2D4, 3);
+        a1 = fast_pose;
+        goto change_pose;
+    plain_pose:
+        BLOCK(0x8010D2E0, 2);
+        a1 = stand_pose;
+    change_pose:
+        JOIN(0x8010D2E8, 2);
+        CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010D2F0, 5);
+        self->idle_word() = 0;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
+
+    steer:
+        JOIN(0x8010D304, 2);
+        CALL(read_input_direction(self), 0x8010D30C, 2);
+        CALL(steer_with_turnaround(self), 0x8010D314, 3);
+        CALL(resident_cos(self->heading()), 0x8010D320, 7);
+        move_x = heading_step(self, v0);
+        CALL(resident_sin(self->heading()), 0x8010D33C, 19);
+        self->fine_x() += move_x;
+        self->fine_z() -= heading_step(self, v0);
+        scratch_vector->x() = 0;
+        scratch_vector->z() = 0;
+        scratch_vector->y() = u16(self->probe_height());
+        CALL(stage_g_wall_push_out(self + 0x2C, scratch_vector), 0x8010D388, 8);
+
+        answer = 0;
+        if ((pad_buttons & action_button_mask) == 0) goto type_change;
+        BLOCK(0x8010D3A8, 2);
+        CALL(check_action_request(self), 0x8010D3B0, 3);
+        if (answer == none) goto refused;
+        BLOCK(0x8010D3BC, 2);
+        if (answer != accepted) {
+            answer = 1;
+            goto type_change;
+        }
+        BLOCK(0x8010D3C4, 13);
+        take_action_request(self);
+        answer = 1;
+        goto type_change;
+    refused:
+        BLOCK(0x8010D3F8, 1);
+        answer = 0;
+
+    type_change:
+        JOIN(0x8010D3FC, 2);
+        if (answer != 0) goto floor;
+        BLOCK(0x8010D404, 5);
+        if (!(self->input_direction() & InputDirection::none)) goto start_moving;
+        BLOCK(0x8010D418, 4);
+        if (object_gate_byte) goto held_by_scene;
+        BLOCK(0x8010D428, 2);
+        CALL(advance_animation(self), 0x8010D430, 4);
+        animation_word = v0;
+        if (!self->fast_mode()) goto plain_idle;
+        BLOCK(0x8010D440, 4);
+        CALL(resident_object_change_state(self, fast_pose, idle_mode), 0x8010D450, 2);
+        goto floor;
+    plain_idle:
+        BLOCK(0x8010D458, 4);
+        if (self->pose() != fast_pose) goto idle_animation;
+        BLOCK(0x8010D468, 3);
+        CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010D474, 1);
+    idle_animation:
+        JOIN(0x8010D478, 2);
+        CALL(resident_8005A39C(self, animation_word), 0x8010D480, 2);
+        goto floor;
+    held_by_scene:
+        BLOCK(0x8010D488, 3);
+        CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010D494, 2);
+        CALL(advance_animation(self), 0x8010D49C, 2);
+        goto floor;
+
+    start_moving:
+        BLOCK(0x8010D4A4, 6);
+        self->state() = ActorSetState::moving;
+        self->sub_state() = 0;
+        CALL(resident_80054E80(self, start_moving_mode), 0x8010D4BC, 13);
+        CALL(raise_dust(self, spot), 0x8010D4F0, 3);
+        if (answer != 0) {
+            BLOCK(0x8010D4FC, 4);
+            answer.as<Actor>()->spawn_flags() |= 0x80;
+        }
+
+    floor:
+        JOIN(0x8010D50C, 2);
+        CALL(probe_ground(self), 0x8010D514, 4);
+        RUN(0x8010D524, 0x8010D574, section::land_or_fall(self, stage_g_fall));
+        RUN(0x8010D588, 0x8010D67C, section::close_steered_frame(self, ActorSetState::standing, 7));
+        if (!passed()) goto leave;
+        JOIN(0x8010D698, 2);
+        area_screen_allowed = 1;
+        answer = 1;
+    leave:
+        JOIN(0x8010D6A0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_steered
+
+BODY(stage_g, func_8010D288, stage_g_steered::stand());

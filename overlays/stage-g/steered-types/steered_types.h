@@ -1,0 +1,113 @@
+// What the standing and moving types of stage G's steered objects share: the move along the heading, the types that
+// their closing tests hand an object on to, and the closing test itself.
+#pragma once
+
+#include "game/actor_set.h"
+#include "game/input.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_g_steered {
+
+// Stage G's support routines that both types call.
+inline constexpr Routine read_input_direction{0x8010B2D0}, steer_with_turnaround{0x8010A8D0},
+    check_action_request{0x8010B068}, run_step_effects{0x8010AEC4}, probe_ground{0x8010B634};
+/// (position, offsets): pushes the offset point out of the walls of its grid cell, moving the position's x and z.
+inline constexpr Routine stage_g_wall_push_out{0x801258A4};
+
+/// What the action request check answers.
+enum ActionRequest { none, accepted };
+
+/// The types that the closing test hands an object on to.
+struct SteeredType {
+    enum : u8 { on_marked_surface = 5, in_the_box = 6 };
+};
+
+inline constexpr Fall stage_g_fall{.hard_landing = 0x1E00};
+inline constexpr int dust_effect = 53, dust_bias = -90;
+inline constexpr int stand_pose = 2, fast_pose = 17;
+
+/// The object moves a frame along its heading by its speed.
+inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor->speed(), factor) >> 4; }
+
+/// The hand-over as an action request is accepted: the object leaves its type to the request's sequence, and the
+/// scene's substitute buttons are cleared.
+inline void take_action_request(Ptr<ActorSetActor> self) {
+    self->flags() = 3;
+    self->main_state() = ActorSetMode::held;
+    self->state() = ActorSetState::handed_over;
+    self->sub_state() = 0;
+    scripted_pad_buttons = 0;
+    scripted_input_bits = 0;
+}
+
+/// Dust at the object's feet, where its integer position and its top give the place.
+inline Call raise_dust(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
+    spot->x() = self->x();
+    spot->y() = u16(self->y()) + u16(self->top());
+    spot->z() = self->z();
+    return spawn_effect_at(dust_effect, word(spot), dust_bias);
+}
+
+}  // namespace stage_g_steered
+
+namespace section {
+
+/// The closing test of the standing and moving types. An object of either type on a surface whose code has the top
+/// bits 1 and that faces within 512 units of 2048 goes over to the marked surface's type; one of the handler's own
+/// type that stands in a fixed box, and is not held, goes over to the box's type. It passes unless the type is no
+/// longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the box found.
+/// RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
+inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_box_count) {
+    constexpr Int facing{v1}, half_width{a0}, answer{v0};
+    constexpr u16 box_x = 0x2300, box_z = 0x2937, box_z_span = 0x9E, box_y_offset = 0xDAC, box_y_span = 0x140;
+    constexpr s32 narrow = 108, wide = 130;
+    constexpr u16 marked_surface = 0x1000, surface_bits = 0xF000;
+    constexpr s32 facing_window = 0x2000;
+
+    SECTION(0) {
+        JOIN(0x00, 5);
+        if (self->state() >= 2) goto box;
+        BLOCK(0x14, 5);
+        if ((self->ground_attribute() & surface_bits) != marked_surface) goto box;
+        BLOCK(0x28, 8);
+        facing = s16(-0x8000 - (u16(self->heading()) << 4));
+        if (facing >= 0) goto window;
+        BLOCK(0x48, 1);
+        facing = -facing;
+    window:
+        JOIN(0x4C, 3);
+        if (facing > facing_window) goto box;
+        BLOCK(0x58, 3);
+        self->state() = stage_g_steered::SteeredType::on_marked_surface;
+        self->sub_state() = 0;
+        self->step() = 0;
+
+    box:
+        JOIN(0x64, 4);
+        answer = 4;
+        if (self->state() != own_type) return done(false);
+        BLOCK(0x74, 4);
+        if (self->main_state() == ActorSetMode::held) return done(true);
+        BLOCK(0x84, 5);
+        half_width = narrow;
+        if (self->status() >= 0) goto x_test;
+        BLOCK(0x98, 1);
+        half_width = wide;
+    x_test:
+        JOIN(0x9C, 9);
+        if (s32(u16(u16(self->x()) - box_x + half_width)) > 2 * half_width) return done(true);
+        BLOCK(0xC0, 6);
+        if (u32(u16(self->z())) - box_z > box_z_span) return done(true);
+        BLOCK(0xD8, 7);
+        if (u16(u16(self->y()) + box_y_offset) > box_y_span) return done(true);
+        BLOCK(0xF4, in_box_count);
+        start_cleared_half = 1;
+        self->state() = stage_g_steered::SteeredType::in_the_box;
+        self->sub_state() = 0;
+        self->step() = 0;
+        return done(true);
+    }
+}
+
+}  // namespace section

@@ -1,0 +1,157 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), gate_record = record(1);
+constexpr Address handler = 0x8010E3D8, atan2 = 0x80085690, change_state = 0x80054D14, approach = 0x800776F8,
+                  animate = 0x80076D68, sound = 0x80074590, cos = 0x80083F50, sin = 0x80083E80,
+                  floor_query = 0x80125C5C;
+constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), variant = self.u8(7),
+                contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                timer = self.u16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), step_x = self.s16(0x4E),
+                step_z = self.s16(0x52), heading = self.u16(0x56), surface = self.u16(0x6A), aim = self.u16(0x7C),
+                phase = self.u8(0x145), pace = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
+                floor_height = mem.u16(0x1F8001A4);
+
+const Values scene{
+    {mem.u32(0x80109068),
+     {0x8010E420, 0x8010E4F0, 0x8010E56C, 0x8010E600, 0x8010E6A0, 0x8010E7AC, 0x8010E7F0, 0x8010E860, 0x8010E900}},
+    {pace, 1}};
+const Values handed_back{{main_state, 4}, {type, 36}, {sub_state, 0}};
+
+TEST(FixedSpotMove, WalksToItsSpot) {
+    play({"stage-g-01", handler, {self}, scene},
+         {
+             {"aims at the first spot",
+              {{x, 8953}, {z, 10607}},
+              {atan2, 0x1234},
+              {{atan2, 7, 7}, {change_state, self, 4, 6}},
+              {{aim, 0x234}, {sub_state, 1}, {timer, 10}, {step_x, 179}, {step_z, -179}}},
+             {"aims at the second spot",
+              {{variant, 1}, {x, 9970}, {z, 10816}},
+              {},
+              {{atan2, 0, -10}, change_state},
+              {{step_x, -256}, {step_z, 0}}},
+             {"walks",
+              {{sub_state, 1}, {timer, 5}, {aim, 100}, {heading, 40}, {step_x, 179}, {step_z, -3}},
+              {approach, 296},
+              {{approach, 100, 40, 256}, {animate, self}},
+              {{heading, 296}, {self.s32(0x2C), 179 << 8}, {self.s32(0x34), -3 << 8}, {timer, 4}, {sub_state, 1}}},
+             {"the walk ends",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              {approach, animate, {change_state, self, 2, 6}},
+              {{timer, 0}, {sub_state, 2}}},
+             {"the walk's counter wraps", {{sub_state, 1}, {timer, 0}}, {}, {approach, animate}, {{timer, 0xFFFF}}},
+             {"turns toward the climb",
+              {{sub_state, 2}, {heading, 100}},
+              {approach, 356},
+              {animate, {approach, 3072, 100, 256}},
+              only({heading, 356})},
+             {"faces the first climb",
+              {{sub_state, 2}, {contact, 0x81}, {ground_level, 9}, {y, -3000}, {z, 10600}},
+              {approach, 3072},
+              {animate, approach, {change_state, self, 66, 4}},
+              {{contact, 0}, {ground_level, 0}, {y, -2936}, {z, 10490}, {sub_state, 3}}},
+             {"faces the second climb",
+              {{sub_state, 2}, {variant, 1}, {contact, 0x81}, {y, -3000}},
+              {approach, 3072},
+              {animate, approach, {change_state, self, 65, 4}},
+              {{contact, 0x81}, {y, -3000}, {sub_state, 3}}},
+             {"sub-state 9 does nothing", {sub_state, 9}, {}, {}, only()},
+         });
+}
+
+TEST(FixedSpotMove, Climbs) {
+    struct Climb {
+        s32 variant, from, to;
+        bool marks;
+    };
+    Rows rows;
+    for (const Climb& climb :
+         {Climb{0, -2130, -2120, true}, Climb{0, -2800, -2780, false}, Climb{0, -2799, -2779, true},
+          Climb{1, -3290, -3300, true}, Climb{1, -2660, -2680, false}, Climb{1, -2661, -2681, true}}) {
+        rows += Rows{{"",
+                      {{sub_state, 3}, {variant, climb.variant}, {y, climb.from}},
+                      {},
+                      {animate},
+                      {{y, climb.to}, {surface, climb.marks ? 0x2009 : 0}, {sub_state, 3}}}};
+    }
+    rows += Rows{
+        {"the climb's effect", {{sub_state, 3}, {pace, 4}}, {}, {animate, {sound, 5, 3, -60}}},
+        {"rises onto the floor",
+         {{sub_state, 4}, {y, -100}, {self.s16(0x62), -40}, {floor_height, 77}},
+         {floor_query, 0xFF},
+         {animate,
+          {floor_query, self + 0x2C, 0x1F8000C0, 0, with({mem.s16(0x1F8000C2), -40})},
+          {change_state, self, 2, 2}},
+         {{y, -80}, {contact, 0x81}, {ground_level, 77}, {sub_state, 5}}},
+        {"rises without a floor",
+         {{sub_state, 4}, {y, -100}},
+         {floor_query, 0},
+         {animate, floor_query},
+         {{y, -80}, {contact, 0}, {sub_state, 4}}},
+        {"sinks", {{sub_state, 4}, {variant, 1}, {y, -3176}}, {}, {animate}, {{y, -3196}, {sub_state, 4}}},
+        {"sinks to the rise",
+         {{sub_state, 4}, {variant, 1}, {y, -3177}, {pace, 0}},
+         {},
+         {animate, {change_state, self, 25, 2}, {sound, 5, 3, -60}},
+         {{y, -3196}, {sub_state, 6}}},
+        {"turns away",
+         {{sub_state, 5}, {heading, 900}},
+         {approach, 1024},
+         {animate, {approach, 1024, 900, 256}},
+         handed_back + Values{heading, 1024}},
+    };
+    play({"stage-g-01", handler, {self}, scene}, rows);
+}
+
+TEST(FixedSpotMove, RisesLeapsAndLands) {
+    play(
+        {"stage-g-01", handler, {self}, scene + Values{self.u32(0x38), gate_record}},
+        {
+            {"rises",
+             {{sub_state, 6}, {y, -3196}, {gate_record.u16(2), 1}},
+             {},
+             {animate},
+             {{y, -3244}, {sub_state, 6}}},
+            {"rises slowly", {{sub_state, 6}, {y, -3196}, {self.s16(0x17E), -1}}, {}, {animate}, {{y, -3220}}},
+            {"leaps once the gate opens",
+             {{sub_state, 6}, {gate_record.u16(2), 2}, {vertical, 99}},
+             {},
+             {animate},
+             {{speed, 6144}, {phase, 1}, {vertical, 0}, {sub_state, 7}}},
+            {"the leap turns to a fall at once",
+             {{sub_state, 7}, {speed, 6144}, {heading, 0}, {vertical, 0}},
+             {{cos, 4096}, {sin, 0}},
+             {{cos, 0}, {sin, 0}, animate},
+             {{self.s32(0x2C), 6144 * 256}, {vertical, 1408}, {phase, 2}, {sub_state, 8}, {self.s32(0x30), 1408 << 8}}},
+            {"still rising",
+             {{sub_state, 7}, {vertical, -2000}},
+             {},
+             {cos, sin, animate},
+             {{vertical, -592}, {sub_state, 7}}},
+            {"falls, at most by the cap",
+             {{sub_state, 8}, {vertical, 11520}},
+             {floor_query, 0},
+             {cos, sin, animate, floor_query},
+             {{vertical, 12288}, {self.s32(0x30), 12288 << 8}, {sub_state, 8}}},
+            {"lands",
+             {{sub_state, 8}, {vertical, 12288}, {floor_height, 50}},
+             {floor_query, 1},
+             {cos, sin, animate, floor_query, {sound, 3, 0, 0}},
+             handed_back + Values{{vertical, 12288}, {contact, 0x81}, {ground_level, 50}}},
+        });
+}
+
+TEST(FixedSpotMove, EntryAtTheAim) {
+    play({"stage-g-07", handler, {self}, scene + Values{{s2, self}}}, {{.name = "aims",
+                                                                        .given = {{x, 8960}, {z, 10600}},
+                                                                        .calls = {atan2, change_state},
+                                                                        .holds = {{sub_state, 1}},
+                                                                        .start = 0x8010E420}});
+}
+
+}  // namespace
+}  // namespace test

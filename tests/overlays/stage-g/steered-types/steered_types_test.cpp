@@ -1,0 +1,194 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), dust = record(1);
+constexpr Address stand = 0x8010D288, move = 0x8010D6B4, change_state = 0x80054D14, read_input = 0x8010B2D0,
+                  steer = 0x8010A8D0, cos = 0x80083F50, sin = 0x80083E80, walls = 0x801258A4, request = 0x8010B068,
+                  animate = 0x80076D68, keep_moving = 0x80054E80, spawn = 0x8003116C, step_effects = 0x8010AEC4,
+                  probe = 0x8010B634, sound = 0x80074590, idle = 0x8005A39C;
+constexpr Place kind = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
+                step = self.u8(7), contact = self.u8(0x29), fall = self.s16(0x50), heading = self.u16(0x56),
+                surface = self.u16(0x6A), direction = self.u8(0x147), steering = self.u8(0x149), fast = self.u8(0x165),
+                flags = self.s16(0x17E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), pace = mem.u16(0x1F80017C),
+                gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6), progress = mem.u8(0x800BF81E),
+                scene_buttons = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190);
+
+const Values pressed{{buttons, 0x20}, {action_mask, 0x20}};
+const Values in_box{{x, 8960}, {z, 10600}, {y, -3300}};
+
+TEST(Standing, RunsItsFrame) {
+    play({"stage-g-01", stand, {self}, {{sub_state, 1}, {contact, 1}, {direction, 0x80}}},
+         {
+             {"set up, then the frame",
+              {{sub_state, 0}, {self.s16(0x44), 9}, {self.u16(0x14E), 5}, {step, 3}},
+              {},
+              {{change_state, self, 2, 4}, read_input, steer, cos, sin, walls, animate, idle, probe},
+              {{sub_state, 1}, {self.s16(0x44), 0}, {self.u16(0x14E), 0}, {step, 0}, {progress, 1}},
+              1},
+             {"set up fast", {{sub_state, 0}, {fast, 1}}, {}, {{change_state, self, 17, 4}, etc}},
+             {"moves along its heading and is pushed out of walls",
+              {{self.s16(0x44), 0x100}, {heading, 0x400}, {self.s16(0x62), -30}},
+              {{cos, 2048}, {sin, 4096}},
+              {read_input, steer, {cos, 0x400}, {sin, 0x400}, {walls, self + 0x2C, 0x1F8000C0}, etc},
+              {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
+             {"from sub-state 4 only the floor and the closing test", {sub_state, 4}, {}, {probe}, {{progress, 1}}, 1},
+             {"a direction held starts the move with dust",
+              {{direction, 0x20}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
+              {spawn, dust},
+              {etc, walls, {keep_moving, self, 1}, {spawn, 53, halves({any, 10, any, 25, any, 30}), -90}, probe},
+              {{type, 1}, {sub_state, 0}, {dust.u8(0x28), 0x80}, {progress, 0}},
+              4},
+             {"no dust record", {direction, 0x20}, {spawn, 0}, {etc, spawn, probe}},
+             {"idles", {}, {animate, 7}, {etc, walls, animate, {idle, self, 7}, probe}},
+             {"idles after the fast pose",
+              {self.u8(0x46), 17},
+              {animate, 7},
+              {etc, walls, animate, {change_state, self, 2, 2}, {idle, self, 7}, probe}},
+             {"idles fast", {fast, 1}, {}, {etc, walls, animate, {change_state, self, 17, 2}, probe}},
+             {"idles in a scene", {gate, 1}, {}, {etc, walls, {change_state, self, 2, 4}, animate, probe}},
+         });
+}
+
+// Both types take an action request alike, and close their frames alike.
+const Rows requests{
+    {"an accepted request hands the object over",
+     pressed + Values{{scene_buttons, 9}, {scene_bits, 9}},
+     {request, 1},
+     {etc, {request, self}, etc},
+     {{kind, 3}, {main_state, 4}, {type, 37}, {sub_state, 0}, {scene_buttons, 0}, {scene_bits, 0}, {progress, 0}},
+     4},
+    {"a request that the check keeps skips the type change",
+     pressed + Values{{direction, 0x20}, {steering, 2}},
+     {request, 2},
+     {etc, request, etc},
+     {{sub_state, 1}, {progress, 1}},
+     1},
+};
+
+const Rows closing{
+    {"falls, at most to the cap", {{contact, 0}, {fall, 0x2C00}}, {}, {etc, probe}, {{fall, 0x3000}}},
+    {"falls from rest", {{contact, 0}, {fall, 0}}, {}, {etc, probe}, {{fall, 0x800}, {self.s32(0x30), 0x80000}}},
+    {"lands softly", {fall, 0x1E00}, {}, {etc, probe}, {{fall, 0}}},
+    {"lands hard", {fall, 0x1E01}, {}, {etc, probe, {sound, 3, 0, 0}}, {{fall, 0}}},
+    {"faces the marked surface", {{surface, 0x1234}, {heading, 1536}}, {}, {etc}, {{type, 5}, {progress, 0}}, 4},
+    {"faces it at the window's other end", {{surface, 0x1000}, {heading, 2560}}, {}, {etc}, {{type, 5}}},
+    {"faces it a turn further on", {{surface, 0x1000}, {heading, 5632}}, {}, {etc}, {{type, 5}}},
+    {"faces away from it", {{surface, 0x1000}, {heading, 1535}}, {}, {etc}, {{progress, 1}}, 1},
+    {"faces away on the other side", {{surface, 0x1000}, {heading, 2561}}, {}, {etc}, {{progress, 1}}, 1},
+    {"another surface", {{surface, 0x2000}, {heading, 2048}}, {}, {etc}, {{progress, 1}}, 1},
+    {"in the box",
+     in_box + Values{{step, 4}},
+     {},
+     {etc},
+     {{type, 6}, {sub_state, 0}, {step, 0}, {box_flag, 1}, {progress, 1}},
+     1},
+    {"held, the box is not tested", in_box + Values{main_state, 4}, {}, {etc}, {{box_flag, 0}, {progress, 1}}, 1},
+};
+
+/// Each edge of the box, for an object of the handler's own type.
+Rows box_edges() {
+    Rows rows;
+    struct Edge {
+        const char* name;
+        Place place;
+        s32 value;
+        bool inside;
+        s32 flag_word;
+    };
+    for (const Edge& edge :
+         {Edge{"lowest x", x, 8852, true, 0}, Edge{"below x", x, 8851, false, 0}, Edge{"highest x", x, 9068, true, 0},
+          Edge{"above x", x, 9069, false, 0}, Edge{"lowest wide x", x, 8830, true, -0x8000},
+          Edge{"below wide x", x, 8829, false, -0x8000}, Edge{"highest wide x", x, 9090, true, -0x8000},
+          Edge{"above wide x", x, 9091, false, -0x8000}, Edge{"lowest z", z, 10551, true, 0},
+          Edge{"below z", z, 10550, false, 0}, Edge{"highest z", z, 10709, true, 0},
+          Edge{"above z", z, 10710, false, 0}, Edge{"lowest y", y, -3500, true, 0}, Edge{"below y", y, -3501, false, 0},
+          Edge{"highest y", y, -3180, true, 0}, Edge{"above y", y, -3179, false, 0}}) {
+        rows += Rows{{edge.name,
+                      in_box + Values{{edge.place, edge.value}, {flags, edge.flag_word}},
+                      {},
+                      {etc},
+                      {{box_flag, edge.inside ? 1 : 0}, {type, edge.inside ? 6 : 0}, {progress, 1}},
+                      1}};
+    }
+    return rows;
+}
+
+TEST(Standing, TakesRequestsAndClosesItsFrame) {
+    const Scene scene{"stage-g-01", stand, {self}, {{sub_state, 1}, {contact, 1}, {direction, 0x80}}};
+    play(scene, requests);
+    play(scene, closing);
+    play(scene, box_edges());
+}
+
+TEST(Moving, RunsItsFrame) {
+    play({"stage-g-01", move, {self}, {{sub_state, 1}, {type, 1}, {contact, 1}}},
+         {
+             {"set up, then the frame",
+              {{sub_state, 0}, {self.u16(0x40), 3}, {self.u16(0x42), 1}, {step, 5}},
+              {},
+              {read_input, steer, {keep_moving, self, 0}, cos, sin, walls, animate, step_effects, probe},
+              {{sub_state, 1}, {self.u16(0x40), 7}, {self.u16(0x42), 0}, {step, 0}, {progress, 1}},
+              1},
+             {"sub-state 2 does nothing", {{sub_state, 2}, {self.s16(0x44), 0x100}}, {}, {}, only(), 1},
+             {"moves along its heading and is pushed out of walls",
+              {{self.s16(0x44), 0x100}, {heading, 0x400}, {self.s16(0x62), -30}},
+              {{cos, 2048}, {sin, 4096}},
+              {read_input,
+               steer,
+               keep_moving,
+               {cos, 0x400},
+               {sin, 0x400},
+               {walls, self + 0x2C, 0x1F8000C0},
+               {animate, self},
+               {step_effects, self},
+               {probe, self}},
+              {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
+             {"stops",
+              {steering, 2},
+              {},
+              {etc, animate, {change_state, self, 2, 8}, step_effects, probe},
+              {{type, 0}, {sub_state, 0}, {progress, 0}},
+              4},
+             {"stops fast", {{steering, 2}, {fast, 1}}, {}, {etc, {change_state, self, 17, 4}, etc}},
+             {"turns about with dust",
+              {{steering, 4}, {pace, 4}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
+              {spawn, dust},
+              {etc, animate, {spawn, 53, halves({any, 10, any, 25, any, 30}), -90}, step_effects, probe},
+              {{dust.u8(0x28), 0x80}}},
+             {"dust also after a request",
+              pressed + Values{{steering, 4}},
+              {request, 1},
+              {etc, request, spawn, step_effects, probe}},
+             {"no dust on the other frames", {{steering, 4}, {pace, 2}}, {}, {etc, animate, step_effects, probe}},
+         });
+}
+
+TEST(Moving, TakesRequestsAndClosesItsFrame) {
+    const Scene scene{"stage-g-01", move, {self}, {{sub_state, 1}, {type, 1}, {contact, 1}}};
+    play(scene, requests);
+    play(scene, closing);
+}
+
+TEST(SteeredTypes, EntriesInsideTheHandlers) {
+    // Stage G's seventh module enters both handlers at block starts, with the frame already open.
+    play({"stage-g-07", stand, {self}, {{s1, self}, {sub_state, 1}, {contact, 1}, {direction, 0x80}}},
+         {
+             {.name = "after the direction input",
+              .calls = {steer, cos, sin, walls, animate, idle, probe},
+              .start = 0x8010D30C},
+             {.name = "at the closing test",
+              .given = in_box,
+              .calls = {},
+              .holds = {{type, 6}, {progress, 1}},
+              .result = 1,
+              .start = 0x8010D5EC},
+         });
+    play({"stage-g-07", move, {self}, {{s1, self}, {sub_state, 1}, {type, 1}, {contact, 0}}},
+         {{.name = "after the floor probe", .calls = {}, .holds = {{fall, 0x800}}, .result = 1, .start = 0x8010D8DC}});
+}
+
+}  // namespace
+}  // namespace test
