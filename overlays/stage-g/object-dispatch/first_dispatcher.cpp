@@ -1,10 +1,10 @@
 // The first per-type dispatcher of stage G's object set, which runs while a scene holds the object. Most types run
 // their handler and return; some wait on the object's animation through a sub-state, keep it on the ground or let it
 // fall, or send it back to standing on its own; once the scene lets go, most of them leave the object waiting.
-#include "overlays/stage-g/object-dispatch/handlers.h"
-#include "overlays/stage-g/object-dispatch/release.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/handlers.h"
+#include "overlays/stage-g/object-dispatch/release.h"
 
 namespace stage_g::object_dispatch {
 namespace {

@@ -9,9 +9,9 @@ namespace stage_g::object_dispatch {
 /// Sub-states of a release.
 enum ReleaseStep : u8 { release_start, releasing };
 
-inline constexpr u8 release_pause = 20;        // frames before the hand-over check takes anything again
-inline constexpr u8 released_by_child = 1;     // in the parent's event byte
-inline constexpr u8 let_go = 3;                // in Actor::flags, as the object leaves the scene
+inline constexpr u8 release_pause = 20;     // frames before the hand-over check takes anything again
+inline constexpr u8 released_by_child = 1;  // in the parent's event byte
+inline constexpr u8 let_go = 3;             // in Actor::flags, as the object leaves the scene
 inline constexpr s32 rest_pose = 2, rest_mode = 6;
 
 /// The first frame of a release: the parent is told, and the release runs on.

@@ -1,11 +1,11 @@
 // The second per-type dispatcher of stage G's object set, which runs while the object is its own. It notes whether
 // the run button or a lasting condition makes the object fast, then runs the handler of its type; after four of them a
 // scene that has begun takes the object over.
-#include "overlays/stage-g/object-dispatch/handlers.h"
-#include "overlays/stage-g/object-dispatch/release.h"
 #include "game/input.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/handlers.h"
+#include "overlays/stage-g/object-dispatch/release.h"
 
 namespace stage_g::object_dispatch {
 namespace {

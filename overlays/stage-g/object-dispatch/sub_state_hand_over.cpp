@@ -1,7 +1,7 @@
 // The sub-state hand-over of stage G's object set: the release that both dispatchers run for one type, as a routine of
 // its own that the overlay's tables reach. Stage I holds it too.
-#include "overlays/stage-g/object-dispatch/release.h"
 #include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/release.h"
 
 namespace stage_g::object_dispatch {
 namespace {

@@ -71,7 +71,9 @@ Answer test_zone() {
 }
 
 Answer zone_missed() {
-    ROUTINE(0x8010F844, 2) { return ret(0); }
+    ROUTINE(0x8010F844, 2) {
+        return ret(0);
+    }
 }
 
 /// Raises z to the bound of the record's band of x, and answers that bound (1 outside the bands).

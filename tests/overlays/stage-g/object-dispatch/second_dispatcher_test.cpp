@@ -40,13 +40,20 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         Address block, handler;
     };
     const Case cases[] = {
-        {"standing", 0x8010EE04, stand},           {"moving", 0x8010EE38, 0x8010D6B4},
-        {"pushing", 0x8010EE48, push},             {"spawning", 0x8010EE7C, 0x8010DA78},
-        {"leaping", 0x8010EF10, 0x8010E1F4},       {"rising", 0x8010EF20, 0x8010E3D8},
-        {"sliding back", 0x8010EF30, 0x8010EA30},  {"resident step", 0x8010EF40, 0x8005F2F0},
-        {"progress", 0x8010EF50, follow_progress}, {"waiting for ground", 0x8010EF88, 0x8010B8B8},
-        {"drifting", 0x8010EF98, 0x8010BABC},      {"second resident step", 0x8010EFA8, 0x800624B4},
-        {"third resident step", 0x8010EFB8, 0x80061A7C}, {"approaching", 0x8010EFC8, approach},
+        {"standing", 0x8010EE04, stand},
+        {"moving", 0x8010EE38, 0x8010D6B4},
+        {"pushing", 0x8010EE48, push},
+        {"spawning", 0x8010EE7C, 0x8010DA78},
+        {"leaping", 0x8010EF10, 0x8010E1F4},
+        {"rising", 0x8010EF20, 0x8010E3D8},
+        {"sliding back", 0x8010EF30, 0x8010EA30},
+        {"resident step", 0x8010EF40, 0x8005F2F0},
+        {"progress", 0x8010EF50, follow_progress},
+        {"waiting for ground", 0x8010EF88, 0x8010B8B8},
+        {"drifting", 0x8010EF98, 0x8010BABC},
+        {"second resident step", 0x8010EFA8, 0x800624B4},
+        {"third resident step", 0x8010EFB8, 0x80061A7C},
+        {"approaching", 0x8010EFC8, approach},
     };
     for (const Case& c : cases) {
         play({"stage-g-01 stage-g-02 stage-g-04", dispatch, {self}, table_of(c.block) + Values{{type, 58}}},
@@ -77,7 +84,11 @@ TEST(StageGSecondDispatcher, HandsTheObjectToAScene) {
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{ready, 5}}},
          {
-             {"item step 3: it lets go", {item_step, 3}, {}, {follow_progress}, only(held + Values{{flags, 3}, {fast, 0}})},
+             {"item step 3: it lets go",
+              {item_step, 3},
+              {},
+              {follow_progress},
+              only(held + Values{{flags, 3}, {fast, 0}})},
              {"item step 4: it stays", {item_step, 4}, {}, {follow_progress}, only(held + Values{{fast, 0}})},
              {"no scene", {gate, 0}, {}, {follow_progress}, only({fast, 0})},
          });

@@ -33,7 +33,8 @@ TEST(StageGSubStateHandOver, ReleasesTheObjectOnceTheSceneLetsGo) {
 TEST(StageGSubStateHandOver, StoresInOrder) {
     play({"stage-g-01", 0x8010F948, {self}, {self.u32(0x10), parent}},
          {{.name = "first call",
-           .stores = {{partner, 1}, {sub_state, 1}, {pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}}}});
+           .stores = {
+               {partner, 1}, {sub_state, 1}, {pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}}}});
 }
 
 }  // namespace

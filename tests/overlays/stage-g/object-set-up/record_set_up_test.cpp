@@ -20,38 +20,49 @@ TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
           {add_follower, follower}},
          {
              {"entrance 5, stretch 1", {{entrance, 5}, {stretch, 1}}, {}, calls, cleared + Values{{heading, 3072}}},
-             {"entrance 5, stretch 8", {{entrance, 5}, {stretch, 8}}, {}, calls,
+             {"entrance 5, stretch 8",
+              {{entrance, 5}, {stretch, 8}},
+              {},
+              calls,
               cleared + Values{{heading, 1024}, {gate, 0}, {main_state, 0xEE}}},
-             {"entrance 4, stretch 8: held for a scene", {{entrance, 4}, {stretch, 8}}, {}, calls,
+             {"entrance 4, stretch 8: held for a scene",
+              {{entrance, 4}, {stretch, 8}},
+              {},
+              calls,
               cleared + Values{{heading, 2048}, {gate, 2}, {main_state, 4}}},
-             {"entrance 4, stretch 1", {{entrance, 4}, {stretch, 1}}, {}, calls,
+             {"entrance 4, stretch 1",
+              {{entrance, 4}, {stretch, 1}},
+              {},
+              calls,
               cleared + Values{{heading, 3072}, {main_state, 0xEE}}},
          });
 }
 
 TEST(StageGRecordSetUp, GivesTheFollowerItsRoutine) {
     const Values before{{reached, 1}, {entrance, 5}, {stretch, 1}};
-    play({"stage-g-01", set_up, {self}, before},
-         {
-             {.name = "a follower",
-              .answers = {add_follower, follower},
-              .holds = {{behaviour, 0x8010CFAC}, {reached, 0}},
-              .result = 0x1F800000},
-             {.name = "none", .answers = {add_follower, 0}, .holds = {{behaviour, 0}, {reached, 0}}, .result = 0x1F800000},
-             {.name = "no spawn either",
-              .answers = {{spawn, 0}, {add_follower, 0}},
-              .holds = {{reached, 0}, {heading, 3072}},
-              .result = 0x1F800000},
-             {.name = "store order",
-              .answers = {add_follower, follower},
-              .stores = {{visible, 1},
-                         {surface, 0},
-                         {heading, 3072},
-                         {angle, 0},
-                         {turnaround, 0},
-                         {behaviour, 0x8010CFAC},
-                         {reached, 0}}},
-         });
+    play({"stage-g-01", set_up, {self}, before}, {
+                                                     {.name = "a follower",
+                                                      .answers = {add_follower, follower},
+                                                      .holds = {{behaviour, 0x8010CFAC}, {reached, 0}},
+                                                      .result = 0x1F800000},
+                                                     {.name = "none",
+                                                      .answers = {add_follower, 0},
+                                                      .holds = {{behaviour, 0}, {reached, 0}},
+                                                      .result = 0x1F800000},
+                                                     {.name = "no spawn either",
+                                                      .answers = {{spawn, 0}, {add_follower, 0}},
+                                                      .holds = {{reached, 0}, {heading, 3072}},
+                                                      .result = 0x1F800000},
+                                                     {.name = "store order",
+                                                      .answers = {add_follower, follower},
+                                                      .stores = {{visible, 1},
+                                                                 {surface, 0},
+                                                                 {heading, 3072},
+                                                                 {angle, 0},
+                                                                 {turnaround, 0},
+                                                                 {behaviour, 0x8010CFAC},
+                                                                 {reached, 0}}},
+                                                 });
 }
 
 }  // namespace
