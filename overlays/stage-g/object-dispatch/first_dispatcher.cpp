@@ -15,9 +15,9 @@ constexpr s16 hard_landing = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
 constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
-constexpr s32 fall_pose = 4, walk_pose = 4, stride_mode = 2;
+constexpr s32 fall_mode = 4, walk_pose = 4, stride_mode = 2;
 constexpr int stride_sound = 0, stride_pitch = 5, stride_cadence = 7;
-constexpr u8 settle_style = 5, settle_area = 7;
+constexpr u8 fade_style = 5, settle_area = 7;  // of transition_style: the object settles after a fade
 constexpr s16 settle_lift = 10;
 constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 
@@ -211,7 +211,7 @@ Answer dispatch_held() {
             done_mark = 1;
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
-            CALL(resident_object_change_state(self, rest_pose, fall_pose), 0x8010F494, 3);
+            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F494, 3);
             action_done = done_mark;
             JOIN(0x8010F4A0, 4);
             if (word(pending_partner) == named_partner) goto hold_still;
@@ -237,7 +237,7 @@ Answer dispatch_held() {
         }
         CASE(0x8010F590, 2) {
             CALL(advance_animation(self), 0x8010F598, 5);
-            if (transition_style != settle_style) goto gate_tail;
+            if (transition_style != fade_style) goto gate_tail;
             BLOCK(0x8010F5AC, 4);
             if (self->sub_state() != release_start) goto gate_tail;
             BLOCK(0x8010F5BC, 5);

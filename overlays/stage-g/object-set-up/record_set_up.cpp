@@ -3,15 +3,16 @@
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/stage_objects.h"
 
 namespace stage_g::object_set_up {
 namespace {
 
-/// The entrance that faces the record by the stretch it comes into, and the one stretch of the others that starts a
-/// scene with the record held.
-constexpr u8 facing_entrance = 5, back_stretch = 1, scene_stretch = 8;
+/// After a fade (transition_style 5) the record faces by the stretch that it comes into; otherwise one stretch starts
+/// a scene with the record held.
+constexpr u8 fade_style = 5, back_stretch = 1, scene_stretch = 8;
 constexpr u16 face_back = 3072, face_forward = 1024, face_scene = 2048;
-constexpr u8 scene_gate = 2, held_main_state = ActorSetMode::held;
+constexpr u8 held_main_state = ActorSetMode::held;
 constexpr s32 first_pose = 2, first_mode = 0;
 
 constexpr Routine spawn_link_request{0x8010A6E8}, follow_parent{0x8010CFAC};
@@ -30,9 +31,8 @@ Answer set_up_record() {
         self->visible() = 1;
         entrance = transition_style;
         self->ground_attribute() = 0;
-        if (entrance != facing_entrance) goto other_entrance;
+        if (entrance != fade_style) goto other_entrance;
         BLOCK(0x8010FA14, 5);
-        heading = face_back;
         if (area_section == back_stretch) goto at_0x8010FA5C;
         BLOCK(0x8010FA28, 2);
         heading = face_forward;
@@ -41,7 +41,7 @@ Answer set_up_record() {
         BLOCK(0x8010FA30, 5);
         if (area_section != scene_stretch) goto at_0x8010FA5C;
         BLOCK(0x8010FA44, 6);
-        object_gate_byte = scene_gate;
+        object_gate_byte = stage_objects::scene_gate;
         self->main_state() = held_main_state;
         heading = face_scene;
         self->heading() = s16(heading);
