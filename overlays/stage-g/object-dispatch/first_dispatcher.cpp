@@ -1,0 +1,300 @@
+// The first per-type dispatcher of stage G's object set, which runs while a scene holds the object. Most types run
+// their handler and return; some wait on the object's animation through a sub-state, keep it on the ground or let it
+// fall, or send it back to standing on its own; once the scene lets go, most of them leave the object waiting.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/handlers.h"
+#include "overlays/stage-g/object-dispatch/release.h"
+
+namespace stage_g::object_dispatch {
+namespace {
+
+constexpr Table<u32> held_types{0x80109180};
+
+constexpr s16 hard_landing = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
+constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed};
+constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
+
+constexpr s32 fall_mode = 4, walk_pose = 4, stride_mode = 2;
+constexpr int stride_sound = 0, stride_pitch = 5, stride_cadence = 7;
+constexpr u8 fade_style = 5, settle_area = 7;  // of transition_style: the object settles after a fade
+constexpr s16 settle_lift = 10;
+constexpr Cell<u16> main_actor_settled{0x800E7EFE};
+
+Answer dispatch_held() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Ref<Actor> parent{a0};
+    constexpr Int type{v1}, step{v1}, answer{v0}, pose{s1}, done_mark{s1};
+
+    ROUTINE(0x8010F01C, 10) {
+        frame.open();
+        self = a0;
+        if (u32(type = self->state()) >= type_count) goto finish;
+        BLOCK(0x8010F044, 7);
+        JUMP(held_types[type])
+        CASE(0x8010F060, 2) {
+            CALL(stand(self), 0x8010F068, 2);
+            goto gate_tail;
+        }
+        CASE(0x8010F070, 2) {
+            CALL(move(self), 0x8010F078, 2);
+            goto finish;
+        }
+        CASE(0x8010F080, 2) {
+            CALL(push_parent(self), 0x8010F088, 5);
+            if (object_gate_byte) goto finish;
+            BLOCK(0x8010F09C, 4);
+            action_done = 0;
+            self->main_state() = ActorSetMode::on_its_own;
+            goto finish;
+        }
+        CASE(0x8010F0AC, 2) {
+            CALL(spawn_and_wait(self), 0x8010F0B4, 2);
+            goto finish;
+        }
+        CASE(0x8010F0BC, 4) {
+            step = self->sub_state();
+            parent = self->parent();
+            answer = 1;
+            if (step == release_start) goto start_release;
+            BLOCK(0x8010F0CC, 2);
+            if (step != releasing) goto finish;
+            BLOCK(0x8010F0D4, 2);
+            goto release;
+        start_release:
+            BLOCK(0x8010F0DC, 6);
+            tell_parent(self, parent);
+        release:
+            JOIN(0x8010F0F4, 2);
+            CALL(advance_animation(self), 0x8010F0FC, 5);
+            if (object_gate_byte) goto finish;
+            BLOCK(0x8010F110, 10);
+            stand_on_its_own(self);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F138, 2);
+            goto finish;
+        }
+        CASE(0x8010F140, 2) {
+            CALL(leap(self), 0x8010F148, 2);
+            goto finish;
+        }
+        CASE(0x8010F150, 2) {
+            CALL(rise_and_sink(self), 0x8010F158, 2);
+            goto finish;
+        }
+        CASE(0x8010F160, 2) {
+            CALL(slide_back(self), 0x8010F168, 2);
+            goto finish;
+        }
+        CASE(0x8010F170, 2) {
+            CALL(resident_8005F2F0(self), 0x8010F178, 2);
+            goto finish;
+        }
+        CASE(0x8010F180, 2) {
+            CALL(follow_progress(self), 0x8010F188, 2);
+            goto gate_tail;
+        }
+        CASE(0x8010F190, 2) {
+            CALL(wait_for_ground(self), 0x8010F198, 2);
+            goto finish;
+        }
+        CASE(0x8010F1A0, 2) {
+            CALL(drift_or_hold(self), 0x8010F1A8, 2);
+            goto finish;
+        }
+        CASE(0x8010F1B0, 2) {
+            CALL(resident_800624B4(self), 0x8010F1B8, 2);
+            goto finish;
+        }
+        CASE(0x8010F1C0, 2) {
+            CALL(resident_80061A7C(self), 0x8010F1C8, 5);
+            if (actors_frozen) goto finish;
+            BLOCK(0x8010F1DC, 2);
+            object_gate_byte = 0;
+            goto at_0x8010F61C;
+        }
+        CASE(0x8010F1E4, 2) {
+            CALL(turn_to_angle(self), 0x8010F1EC, 2);
+            goto gate_tail;
+        }
+        CASE(0x8010F1F4, 2) {
+            CALL(approach_partner(self), 0x8010F1FC, 2);
+            goto gate_tail;
+        }
+        CASE(0x8010F204, 4) {
+            // Back to standing on its own: the first frame rests the object, and it keeps to the ground meanwhile.
+            if ((step = self->sub_state()) == release_start) goto rest;
+            BLOCK(0x8010F214, 2);
+            if (step == releasing) goto at_0x8010F248;
+            BLOCK(0x8010F21C, 2);
+            goto keep_to_ground;
+        rest:
+            BLOCK(0x8010F224, 4);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F234, 5);
+            self->sub_state() = self->sub_state() + 1;
+            JOIN(0x8010F248, 10);
+            action_done = 0;
+            stand_on_its_own(self, true);
+        keep_to_ground:
+            JOIN(0x8010F270, 2);
+            CALL(advance_animation(self), 0x8010F278, 2);
+            CALL(probe_ground(self), 0x8010F280, 4);
+            RUN(0x8010F290, 0x8010F2E0, section::land_or_fall(self, stage_g_fall, leave_after_fall));
+            goto finish;
+        }
+        CASE(0x8010F2F8, 4) {
+            if ((step = self->sub_state()) != release_start) goto check_step;
+            BLOCK(0x8010F308, 2);
+            self->sub_state() = 1;
+            goto animate_once;
+        check_step:
+            BLOCK(0x8010F310, 2);
+            if (step != releasing) goto gate_tail;
+            BLOCK(0x8010F318, 1);
+        animate_once:
+            JOIN(0x8010F31C, 2);
+            CALL(advance_animation(self), 0x8010F324, 4);
+            action_done = 1;
+            goto gate_tail;
+        }
+        CASE(0x8010F334, 4) {
+            if (u32(step = self->sub_state()) > releasing) goto gate_tail;
+            BLOCK(0x8010F344, 2);
+            if (step == release_start) goto at_0x8010F354;
+            BLOCK(0x8010F34C, 2);
+            goto wait;
+            BLOCK(0x8010F354, 6);
+            action_done = 0;
+            self->sub_state() = self->sub_state() + 1;
+        wait:
+            JOIN(0x8010F36C, 2);
+            CALL(advance_animation(self), 0x8010F374, 3);
+            if (answer != 1) goto at_0x8010F38C;
+            BLOCK(0x8010F380, 3);
+            action_done = 1;
+            JOIN(0x8010F38C, 4);
+            if (word(pending_partner) != named_partner) goto vertical_step;
+        hold_still:
+            BLOCK(0x8010F39C, 3);
+            self->fall_speed() = 0;
+            self->vertical_speed() = 0;
+            goto gate_tail;
+        }
+        CASE(0x8010F3E8, 10) {
+            self->cleared_angle() = 0;
+            action_done = 0;
+            self->state() = ActorSetState::turning_to_angle;
+            self->sub_state() = self->sub_state() + 1;
+            CALL(turn_to_angle(self), 0x8010F410, 2);
+            goto finish;
+        }
+        CASE(0x8010F418, 2) {
+            CALL(timed_move(self), 0x8010F420, 2);
+            goto finish;
+        }
+        CASE(0x8010F428, 2) {
+            CALL(face_partner(self), 0x8010F430, 2);
+            goto finish;
+        }
+        CASE(0x8010F438, 4) {
+            if (u32(step = self->sub_state()) > releasing) goto gate_tail;
+            BLOCK(0x8010F448, 2);
+            if (step == release_start) goto at_0x8010F458;
+            BLOCK(0x8010F450, 2);
+            goto wait_to_fall;
+            BLOCK(0x8010F458, 6);
+            action_done = 0;
+            self->sub_state() = self->sub_state() + 1;
+        wait_to_fall:
+            JOIN(0x8010F470, 2);
+            CALL(advance_animation(self), 0x8010F478, 3);
+            done_mark = 1;
+            if (answer != done_mark) goto at_0x8010F4A0;
+            BLOCK(0x8010F484, 4);
+            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F494, 3);
+            action_done = done_mark;
+            JOIN(0x8010F4A0, 4);
+            if (word(pending_partner) == named_partner) goto hold_still;
+            BLOCK(0x8010F4B0, 2);
+            CALL(probe_ground(self), 0x8010F4B8, 4);
+            if (self->contact() == 0) goto in_the_air;
+            BLOCK(0x8010F4C8, 2);
+            goto on_the_ground;
+        }
+        CASE(0x8010F4D0, 2) {
+            CALL(advance_animation(self), 0x8010F4D8, 4);
+            pose = rest_pose;
+            if (self->speed() == 0) goto change_pose;
+            BLOCK(0x8010F4E8, 16);
+            pose = walk_pose;
+            if (modulo(u16(run_pass_count), stride_cadence) != 0) goto change_pose;
+            BLOCK(0x8010F528, 4);
+            CALL(play_sound(stride_sound, stride_pitch, 0), 0x8010F538);
+        change_pose:
+            BLOCK(0x8010F538, 4);
+            CALL(resident_object_change_state(self, pose, stride_mode), 0x8010F548, 2);
+            goto vertical_step;
+        }
+        CASE(0x8010F590, 2) {
+            CALL(advance_animation(self), 0x8010F598, 5);
+            if (transition_style != fade_style) goto gate_tail;
+            BLOCK(0x8010F5AC, 4);
+            if (self->sub_state() != release_start) goto gate_tail;
+            BLOCK(0x8010F5BC, 5);
+            if (area_number == settle_area) {
+                BLOCK(0x8010F5D0, 4);
+                self->y() = u16(self->y()) + settle_lift;
+            }
+            JOIN(0x8010F5E0, 2);
+            CALL(probe_ground(self), 0x8010F5E8, 2);
+            if (answer == 0) goto gate_tail;
+            BLOCK(0x8010F5F0, 6);
+            self->sub_state() = self->sub_state() + 1;
+            main_actor_settled = 1;
+            goto gate_tail;
+        }
+        ALSO(0x8010F628);
+        END_JUMP
+
+        // The landing or fall after a ground probe, on the same constants as the fall step of the actor set.
+    vertical_step:
+        BLOCK(0x8010F3A8, 2);
+        CALL(probe_ground(self), 0x8010F3B0, 4);
+        if (self->contact() == 0) goto in_the_air;
+    on_the_ground:
+        BLOCK(0x8010F3C0, 5);
+        if (self->fall_speed() <= hard_landing) goto at_0x8010F3E0;
+        BLOCK(0x8010F3D4, 3);
+        CALL(play_sound(landing_thud, 0, 0), 0x8010F3E0, 2);
+        self->fall_speed() = 0;
+        goto check_gate;
+    in_the_air:
+        BLOCK(0x8010F550, 9);
+        self->fall_speed() = self->fall_speed() + gravity;
+        if (self->fall_speed() > top_fall_speed) {
+            BLOCK(0x8010F574, 1);
+            self->fall_speed() = top_fall_speed;
+        }
+        JOIN(0x8010F578, 6);
+        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+        goto check_gate;
+
+        // Once the scene lets go, the object waits.
+    gate_tail:
+        JOIN(0x8010F608, 1);
+    check_gate:
+        JOIN(0x8010F60C, 4);
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010F61C, 3);
+        self->state() = ActorSetState::waiting;
+        self->sub_state() = 0;
+    finish:
+        JOIN(0x8010F628, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_dispatch
+
+BODY(stage_g, func_8010F01C, stage_g::object_dispatch::dispatch_held());

@@ -1,0 +1,33 @@
+// The release of an object from a scene, which the sub-state hand-over and both per-type dispatchers run: the parent
+// learns of it on the first frame, and once the scene lets go the object stands on its own again.
+#pragma once
+
+#include "game/actor_set.h"
+
+namespace stage_g::object_dispatch {
+
+/// Sub-states of a release.
+enum ReleaseStep : u8 { release_start, releasing };
+
+inline constexpr u8 release_pause = 20;     // frames before the hand-over check takes anything again
+inline constexpr u8 released_by_child = 1;  // in the parent's event byte
+inline constexpr u8 let_go = 3;             // in Actor::flags, as the object leaves the scene
+inline constexpr s32 rest_pose = 2, rest_mode = 6;
+
+/// The first frame of a release: the parent is told, and the release runs on.
+inline void tell_parent(Ptr<ActorSetActor> self, Ptr<Actor> parent) {
+    parent->event() = released_by_child;
+    self->sub_state() = self->sub_state() + 1;
+}
+
+/// The object is its own again: standing, with a pause before the next hand-over.
+inline void stand_on_its_own(Ptr<ActorSetActor> self, bool let_go_first = false) {
+    self->hand_over_pause() = release_pause;
+    if (let_go_first) self->flags() = let_go;
+    self->main_state() = ActorSetMode::on_its_own;
+    self->state() = ActorSetState::standing;
+    self->sub_state() = 0;
+    self->step() = 0;
+}
+
+}  // namespace stage_g::object_dispatch

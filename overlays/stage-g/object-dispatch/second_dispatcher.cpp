@@ -1,0 +1,160 @@
+// The second per-type dispatcher of stage G's object set, which runs while the object is its own. It notes whether
+// the run button or a lasting condition makes the object fast, then runs the handler of its type; after four of them a
+// scene that has begun takes the object over.
+#include "game/input.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/handlers.h"
+#include "overlays/stage-g/object-dispatch/release.h"
+
+namespace stage_g::object_dispatch {
+namespace {
+
+constexpr Table<u32> own_types{0x80109090};
+constexpr u8 last_item_step_let_go = 3;  // while item_use_state is below 4, the object leaves the scene too
+
+Answer dispatch_own() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Ref<Actor> parent{a0};
+    constexpr Int fast{v0}, type{v1}, step{v1}, answer{v0};
+
+    ROUTINE(0x8010ED88, 4) {
+        v0 = u16(input_bits);
+        v1 = u16(run_button_mask);
+        JOIN(0x8010ED98, 6);
+        frame.open();
+        self = a0;
+        if (v0 & v1) goto fast_mode;
+        BLOCK(0x8010EDB0, 5);
+        if (self->condition() & ActorSetCondition::fast) goto fast_mode;
+        BLOCK(0x8010EDC4, 3);
+        fast = 0;
+        goto mark_mode;
+    fast_mode:
+        BLOCK(0x8010EDD0, 1);
+        fast = 1;
+    mark_mode:
+        JOIN(0x8010EDD4, 5);
+        self->fast_mode() = fast;
+        if (u32(type = self->state()) >= type_count) goto finish;
+        BLOCK(0x8010EDE8, 7);
+        JUMP(own_types[type])
+        CASE(0x8010EE04, 2) {
+            CALL(stand(self), 0x8010EE0C, 5);
+            if (!object_gate_byte) goto finish;
+            BLOCK(0x8010EE20, 4);
+            if (self->state() != standing_type) goto finish;
+            BLOCK(0x8010EE30, 2);
+            v0 = let_go;
+            goto let_go_to_scene;
+        }
+        CASE(0x8010EE38, 2) {
+            CALL(move(self), 0x8010EE40, 2);
+            goto finish;
+        }
+        CASE(0x8010EE48, 2) {
+            CALL(push_parent(self), 0x8010EE50, 5);
+            if (!object_gate_byte) goto finish;
+            BLOCK(0x8010EE64, 4);
+            if (self->state() != pushing_done_type) goto finish;
+            BLOCK(0x8010EE74, 2);
+            v0 = let_go;
+            goto let_go_to_scene;
+        }
+        CASE(0x8010EE7C, 2) {
+            CALL(spawn_and_wait(self), 0x8010EE84, 2);
+            goto finish;
+        }
+        CASE(0x8010EE8C, 4) {
+            step = self->sub_state();
+            parent = self->parent();
+            answer = 1;
+            if (step == release_start) goto start_release;
+            BLOCK(0x8010EE9C, 2);
+            if (step != releasing) goto finish;
+            BLOCK(0x8010EEA4, 2);
+            goto release;
+        start_release:
+            BLOCK(0x8010EEAC, 6);
+            tell_parent(self, parent);
+        release:
+            JOIN(0x8010EEC4, 2);
+            CALL(advance_animation(self), 0x8010EECC, 5);
+            if (object_gate_byte) goto finish;
+            BLOCK(0x8010EEE0, 10);
+            stand_on_its_own(self);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010EF08, 2);
+            goto finish;
+        }
+        CASE(0x8010EF10, 2) {
+            CALL(leap(self), 0x8010EF18, 2);
+            goto finish;
+        }
+        CASE(0x8010EF20, 2) {
+            CALL(rise_and_sink(self), 0x8010EF28, 2);
+            goto finish;
+        }
+        CASE(0x8010EF30, 2) {
+            CALL(slide_back(self), 0x8010EF38, 2);
+            goto finish;
+        }
+        CASE(0x8010EF40, 2) {
+            CALL(resident_8005F2F0(self), 0x8010EF48, 2);
+            goto finish;
+        }
+        CASE(0x8010EF50, 2) {
+            CALL(follow_progress(self), 0x8010EF58, 5);
+            if (!object_gate_byte) goto finish;
+            BLOCK(0x8010EF6C, 5);
+            v0 = let_go;
+            if (item_use_state > last_item_step_let_go) goto to_held;
+            BLOCK(0x8010EF80, 2);
+            self->flags() = let_go;
+            goto to_held;
+        }
+        CASE(0x8010EF88, 2) {
+            CALL(wait_for_ground(self), 0x8010EF90, 2);
+            goto finish;
+        }
+        CASE(0x8010EF98, 2) {
+            CALL(drift_or_hold(self), 0x8010EFA0, 2);
+            goto finish;
+        }
+        CASE(0x8010EFA8, 2) {
+            CALL(resident_800624B4(self), 0x8010EFB0, 2);
+            goto finish;
+        }
+        CASE(0x8010EFB8, 2) {
+            CALL(resident_80061A7C(self), 0x8010EFC0, 2);
+            goto finish;
+        }
+        CASE(0x8010EFC8, 2) {
+            CALL(approach_partner(self), 0x8010EFD0, 5);
+            if (!object_gate_byte) goto finish;
+            BLOCK(0x8010EFE4, 1);
+            v0 = let_go;
+        }
+        ALSO(0x8010F00C);
+        END_JUMP
+
+    let_go_to_scene:
+        // The scene takes the object over, and the stage learns that it has come to rest.
+        JOIN(0x8010EFE8, 3);
+        self->flags() = v0;
+        action_done = 1;
+    to_held:
+        JOIN(0x8010EFF4, 6);
+        self->main_state() = ActorSetMode::held;
+        scripted_pad_buttons = 0;
+        scripted_input_bits = 0;
+    finish:
+        JOIN(0x8010F00C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_dispatch
+
+BODY(stage_g, func_8010ED88, stage_g::object_dispatch::dispatch_own());

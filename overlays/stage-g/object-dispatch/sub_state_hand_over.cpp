@@ -1,0 +1,48 @@
+// The sub-state hand-over of stage G's object set: the release that both dispatchers run for one type, as a routine of
+// its own that the overlay's tables reach. Stage I holds it too.
+#include "game/scratchpad.h"
+#include "overlays/stage-g/object-dispatch/release.h"
+
+namespace stage_g::object_dispatch {
+namespace {
+
+Answer hand_over() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Ref<Actor> parent{a0};
+    constexpr Int step{v1}, answer{v0};
+
+    ROUTINE(0x8010F948, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        parent = self->parent();
+        answer = 1;
+        if (step == release_start) goto start;
+        BLOCK(0x8010F968, 2);
+        if (step != releasing) goto finish;
+        BLOCK(0x8010F970, 2);
+        goto animate;
+    start:
+        BLOCK(0x8010F978, 6);
+        tell_parent(self, parent);
+    animate:
+        JOIN(0x8010F990, 2);
+        CALL(advance_animation(self), 0x8010F998, 5);
+        answer = object_gate_byte;
+        a0 = self;
+        if (answer != 0) goto finish;  // the scene still holds the object
+        BLOCK(0x8010F9AC, 10);
+        stand_on_its_own(self);
+        CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F9D4);
+    finish:
+        BLOCK(0x8010F9D4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_dispatch
+
+BODY(stage_g, func_8010F948, stage_g::object_dispatch::hand_over());
+BODY(stage_i, func_8010F830, stage_g::object_dispatch::hand_over());

@@ -1,0 +1,75 @@
+// The set-up of a record of stage G's object set as it enters: it spawns the link request, faces the way that the
+// entrance asks for, takes its first state and is given a follower.
+#include "game/actor_set.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_objects.h"
+
+namespace stage_g::object_set_up {
+namespace {
+
+/// After a fade (transition_style 5) the record faces by the stretch that it comes into; otherwise one stretch starts
+/// a scene with the record held.
+constexpr u8 fade_style = 5, back_stretch = 1, scene_stretch = 8;
+constexpr u16 face_back = 3072, face_forward = 1024, face_scene = 2048;
+constexpr u8 held_main_state = ActorSetMode::held;
+constexpr s32 first_pose = 2, first_mode = 0;
+
+constexpr Routine spawn_link_request{0x8010A6E8}, follow_parent{0x8010CFAC};
+
+Answer set_up_record() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Ref<Actor> follower{v1};
+    constexpr Var<u16> heading{v0};
+    constexpr Int entrance{v1};
+
+    ROUTINE(0x8010F9E4, 5) {
+        frame.open();
+        self = a0;
+        CALL(spawn_link_request(), 0x8010F9F8, 7);
+        self->visible() = 1;
+        entrance = transition_style;
+        self->ground_attribute() = 0;
+        if (entrance != fade_style) goto other_entrance;
+        BLOCK(0x8010FA14, 5);
+        if (area_section == back_stretch) goto at_0x8010FA5C;
+        BLOCK(0x8010FA28, 2);
+        heading = face_forward;
+        goto store_heading;
+    other_entrance:
+        BLOCK(0x8010FA30, 5);
+        if (area_section != scene_stretch) goto at_0x8010FA5C;
+        BLOCK(0x8010FA44, 6);
+        object_gate_byte = stage_objects::scene_gate;
+        self->main_state() = held_main_state;
+        heading = face_scene;
+        self->heading() = s16(heading);
+        goto take_first_state;
+        BLOCK(0x8010FA5C, 1);
+        heading = face_back;
+    store_heading:
+        JOIN(0x8010FA60, 1);
+        self->heading() = s16(heading);
+    take_first_state:
+        JOIN(0x8010FA64, 6);
+        self->cleared_angle() = 0;
+        self->turnaround_heading() = 0;
+        CALL(resident_object_change_state(self, first_pose, first_mode), 0x8010FA7C, 2);
+        CALL(resident_8003315C(self), 0x8010FA84, 3);
+        follower = v0;
+        if (word(follower) == 0) goto finish;
+        BLOCK(0x8010FA90, 2);
+        follower->behaviour() = follow_parent;
+    finish:
+        JOIN(0x8010FA98, 6);
+        v0 = scratchpad;
+        start_cleared_half = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_set_up
+
+BODY(stage_g, func_8010F9E4, stage_g::object_set_up::set_up_record());

@@ -1,0 +1,185 @@
+// Three small checks that stage G's tables run on an object: a zone trigger that hands the object on when it stands in
+// one box of the stage, a facing trigger that hands it on when it faces back over a marked surface, and a clamp that
+// keeps its z in front of a bound that depends on its x. The zone trigger and the clamp are chains of bodies that leave
+// to one another through the host, with the registers carrying what the next one needs.
+#include "game/actor_set.h"
+#include "game/scratchpad.h"
+
+namespace stage_g::position_triggers {
+namespace {
+
+constexpr u8 held_main_state = 4;
+
+// The zone: x within a window about its centre (wider for a small object), z and y in fixed ranges.
+constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
+constexpr s32 zone_margin = 108, small_zone_margin = 130;
+constexpr u32 zone_depth = 159, zone_height = 321;
+constexpr u8 zone_state = 6;
+constexpr Cell<u16> zone_reached = start_cleared_half;
+
+// The clamp's three bands of x and the least z in each.
+constexpr u16 first_band = 7152, second_band = 7576, third_band = 11032;
+constexpr u32 first_band_width = 424, second_band_width = 3456;
+constexpr s16 first_bound = 10465, second_bound = 10720, third_bound = 10619;
+constexpr s32 no_band = 1;
+
+// The facing trigger: surfaces whose top four bits read 1, and a heading within an eighth of a turn of 2048.
+constexpr u16 surface_class_mask = 0xF000, facing_surface = 0x1000;
+constexpr s32 facing_window = 0x2000, no_surface = -32768;
+constexpr u8 facing_state = 5, last_open_state = 1;
+
+constexpr Address zone_test_entry = 0x8010F7B4, zone_not_reached = 0x8010F7AC, zone_too_high = 0x8010F844;
+constexpr Address second_band_entry = 0x8010F880, third_band_entry = 0x8010F8AC, clamp_done = 0x8010F8D4;
+
+/// Hands the record on to the zone's state, unless it is held.
+Answer check_zone() {
+    constexpr Ref<Actor> self{a1};
+
+    ROUTINE(0x8010F798, 5) {
+        self = a0;
+        if (self->main_state() != held_main_state) return leave(zone_test_entry);
+        BLOCK(0x8010F7AC, 2);
+        return ret(0);
+    }
+}
+
+Answer test_zone() {
+    constexpr Ref<ActorSetActor> self{a1};
+    constexpr Int margin{v1}, answer{v0};
+
+    ROUTINE(0x8010F7B4, 5) {
+        margin = zone_margin;
+        if (self->status() >= 0) goto x_test;
+        BLOCK(0x8010F7C8, 1);
+        margin = small_zone_margin;
+    x_test:
+        JOIN(0x8010F7CC, 9);
+        if (s32(margin) * 2 < ((u16(self->x()) - zone_x + s32(margin)) & 0xFFFF)) return leave(zone_not_reached);
+        BLOCK(0x8010F7F0, 6);
+        if (u32(u16(self->z()) - zone_z) >= zone_depth) return leave(zone_not_reached);
+        BLOCK(0x8010F808, 7);
+        answer = 1;
+        if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_height) return leave(zone_too_high);
+        BLOCK(0x8010F824, 8);
+        a0 = 1;
+        zone_reached = 1;
+        self->state() = zone_state;
+        self->sub_state() = 0;
+        self->step() = 0;
+        return ret();
+    }
+}
+
+Answer zone_missed() {
+    ROUTINE(0x8010F844, 2) {
+        return ret(0);
+    }
+}
+
+/// Raises z to the bound of the record's band of x, and answers that bound (1 outside the bands).
+Answer clamp_first_band() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int x{v1}, bound{v0};
+
+    ROUTINE(0x8010F84C, 6) {
+        x = u16(self->x());
+        if (u32(x) - first_band >= first_band_width) {
+            bound = x - second_band;  // what the next band's test starts from
+            return leave(second_band_entry);
+        }
+        BLOCK(0x8010F864, 5);
+        bound = first_bound;
+        if (self->z() >= first_bound) return leave(clamp_done);
+        BLOCK(0x8010F878, 2);
+        self->z() = s16(bound);
+        return ret();
+    }
+}
+
+Answer clamp_second_band() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int x{v1}, bound{v0};
+
+    ROUTINE(0x8010F880, 4) {
+        if ((u32(bound) & 0xFFFF) >= second_band_width) {
+            bound = u32(x) << 16;  // the third band tests x as a signed half
+            return leave(third_band_entry);
+        }
+        BLOCK(0x8010F890, 5);
+        bound = second_bound;
+        if (self->z() >= second_bound) return leave(clamp_done);
+        BLOCK(0x8010F8A4, 2);
+        self->z() = s16(bound);
+        return ret();
+    }
+}
+
+Answer clamp_third_band() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int bound{v0};
+
+    ROUTINE(0x8010F8AC, 4) {
+        {
+            const s32 x = s32(bound) >> 16;
+            bound = no_band;
+            if (x < third_band) goto done;
+        }
+        BLOCK(0x8010F8BC, 5);
+        bound = third_bound;
+        if (self->z() >= third_bound) goto done;
+        BLOCK(0x8010F8D0, 1);
+        self->z() = s16(bound);
+    done:
+        JOIN(0x8010F8D4, 2);
+        return ret();
+    }
+}
+
+/// Hands an open record on when it stands on a marked surface and faces back.
+Answer check_facing() {
+    constexpr Ref<ActorSetActor> self{a0};
+    constexpr Int answer{v0}, distance{v0}, surface_class{v1};
+
+    ROUTINE(0x8010F8DC, 5) {
+        answer = self->state() <= last_open_state;
+        surface_class = facing_surface;
+        if (answer == 0) goto done;
+        BLOCK(0x8010F8F0, 5);
+        {
+            const u32 code = u32(s32(s16(self->ground_attribute()))) & surface_class_mask;
+            answer = no_surface;
+            if (code != u32(surface_class)) goto done;
+        }
+        BLOCK(0x8010F904, 8);
+        // How far the heading lies from half a turn, in 1/65536 of a turn.
+        distance = s32(s16(u16(no_surface - (u16(self->heading()) << 4))));
+        if (s32(distance) >= 0) goto compare;
+        BLOCK(0x8010F924, 1);
+        distance = -s32(distance);
+    compare:
+        JOIN(0x8010F928, 3);
+        {
+            const bool outside = s32(distance) > facing_window;
+            answer = facing_state;
+            if (outside) goto done;
+        }
+        BLOCK(0x8010F934, 3);
+        self->state() = facing_state;
+        self->sub_state() = 0;
+        self->step() = 0;
+    done:
+        JOIN(0x8010F940, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::position_triggers
+
+BODY(stage_g, func_8010F798, stage_g::position_triggers::check_zone());
+BODY(stage_g, func_8010F7B4, stage_g::position_triggers::test_zone());
+BODY(stage_g, func_8010F844, stage_g::position_triggers::zone_missed());
+BODY(stage_g, func_8010F84C, stage_g::position_triggers::clamp_first_band());
+BODY(stage_g, func_8010F880, stage_g::position_triggers::clamp_second_band());
+BODY(stage_g, func_8010F8AC, stage_g::position_triggers::clamp_third_band());
+BODY(stage_g, func_8010F8DC, stage_g::position_triggers::check_facing());

@@ -1,0 +1,217 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address dispatch = 0x8010F01C, animate = 0x80076D68, change_state = 0x80054D14, probe = 0x8010B634,
+                  sound = 0x80074590, turn = 0x8010BD80;
+constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
+                step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
+                speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
+                pause = self.u8(0x180), gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E),
+                frozen = mem.u8(0x800BF809), partner = mem.u32(0x1F800184), pacing = mem.u16(0x1F80017C),
+                style = mem.u8(0x1F800236), area = mem.u8(0x800BF870), settled = mem.u16(0x800E7EFE);
+
+Values table_of(Address case_block) {
+    Values table{self.u32(0x10), parent};
+    for (u32 type = 0; type < 59; ++type) table += Values(mem.u32(0x80109180 + 4 * type), case_block);
+    return table;
+}
+
+const Values waiting{{type, 32}, {sub_state, 0}};
+const Values released{{pause, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
+
+TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
+    struct Case {
+        const char* name;
+        Address block, handler;
+        bool gate_tail;
+    };
+    const Case cases[] = {
+        {"standing", 0x8010F060, 0x8010D288, true},
+        {"moving", 0x8010F070, 0x8010D6B4, false},
+        {"spawning", 0x8010F0AC, 0x8010DA78, false},
+        {"leaping", 0x8010F140, 0x8010E1F4, false},
+        {"rising", 0x8010F150, 0x8010E3D8, false},
+        {"sliding back", 0x8010F160, 0x8010EA30, false},
+        {"resident step", 0x8010F170, 0x8005F2F0, false},
+        {"progress", 0x8010F180, 0x8010EBA8, true},
+        {"waiting", 0x8010F190, 0x8010B8B8, false},
+        {"drifting", 0x8010F1A0, 0x8010BABC, false},
+        {"second resident step", 0x8010F1B0, 0x800624B4, false},
+        {"turning", 0x8010F1E4, turn, true},
+        {"approaching", 0x8010F1F4, 0x8010BEBC, true},
+        {"timed move", 0x8010F418, 0x8010C510, false},
+        {"facing", 0x8010F428, 0x8010C6E4, false},
+    };
+    for (const Case& c : cases) {
+        play({"stage-g-01 stage-g-02 stage-g-04", dispatch, {self}, table_of(c.block) + Values{{type, 58}}},
+             {
+                 {c.name, {}, {}, {{c.handler, self}}, only(c.gate_tail ? waiting : Values{})},
+                 {c.name, {gate, 1}, {}, {{c.handler, self}}, only()},
+             });
+    }
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F060) + Values{{type, 59}}},
+         {{"beyond the table", {}, {}, {}, only()}});
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only()}});
+}
+
+TEST(StageGFirstDispatcher, TheScenesEnds) {
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F080) + Values{{ready, 1}, {main_state, 4}}},
+         {
+             {"pushing, the scene gone", {}, {}, {{0x8010DBE4, self}}, only({{ready, 0}, {main_state, 1}})},
+             {"pushing, the scene on", {gate, 1}, {}, {0x8010DBE4}, only()},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
+         {
+             {"the scene step lets go", {}, {}, {{0x80061A7C, self}}, only(waiting + Values{{gate, 0}})},
+             {"frozen", {frozen, 1}, {}, {0x80061A7C}, only()},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F3E8) + Values{{angle, 9}, {ready, 1}, {sub_state, 4}}},
+         {{"to a scripted turn",
+           {},
+           {},
+           {{turn, self, with({type, 30})}},
+           only({{angle, 0}, {ready, 0}, {type, 30}, {sub_state, 5}})}});
+}
+
+TEST(StageGFirstDispatcher, TheRelease) {
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
+         {
+             {"first frame, no scene",
+              {},
+              {},
+              {{animate, self}, {change_state, self, 2, 6, with({step, 0})}},
+              only(released + Values{{parent.u8(0x2B), 1}})},
+             {"first frame, in a scene", {gate, 1}, {}, {animate}, only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
+             {"running", {sub_state, 1}, {}, {animate, change_state}, released},
+             {"past it", {sub_state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
+    const Values reset = released + Values{{ready, 0}, {flags, 3}};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F204) + Values{{contact, 0x81}, {ready, 1}, {main_state, 4}}},
+         {
+             {"first frame: rested, then reset",
+              {{sub_state, 0}, {type, 9}, {step, 9}},
+              {},
+              {{change_state, self, 2, 6}, {animate, self}, {probe, self}},
+              only(reset)},
+             {"running", {{sub_state, 1}, {type, 9}}, {}, {animate, probe}, only(reset)},
+             {"past it, a hard landing",
+              {{sub_state, 2}, {fall, 7681}},
+              {},
+              {animate, probe, {sound, 3, 0, 0}},
+              only({fall, 0})},
+             {"past it, a soft landing", {{sub_state, 2}, {fall, 7680}}, {}, {animate, probe}, only({fall, 0})},
+             {"past it, in the air",
+              {{sub_state, 2}, {contact, 0}, {fall, 0x100}},
+              {},
+              {animate, probe},
+              only({{fall, 0x900}, {fine_y, 0x90000}})},
+         });
+}
+
+TEST(StageGFirstDispatcher, TheVerticalStep) {
+    // Through the moving state, which always ends with it: landing, or falling with gravity to a clamp.
+    const Values given{{gate, 1}, {speed, 0}, {fine_y, 0x1000000}};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + given},
+         {
+             {"lands hard",
+              {{contact, 0x81}, {fall, 7681}},
+              {},
+              {animate, change_state, probe, {sound, 3, 0, 0}},
+              only({fall, 0})},
+             {"lands softly", {{contact, 0x81}, {fall, 7680}}, {}, {animate, change_state, probe}, only({fall, 0})},
+             {"falls faster", {fall, 0x1000}, {}, {etc}, only({{fall, 0x1800}, {fine_y, 0x1180000}})},
+             {"reaches the top speed", {fall, 0x2800}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
+             {"is clamped to it", {fall, 0x2900}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
+             {"a speed that wraps is not", {fall, 0x7C00}, {}, {etc}, only({{fall, -0x7C00}, {fine_y, 0x840000}})},
+             {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
+         {{"the scene gone", {}, {}, {animate, change_state, probe}, only(waiting)}});
+}
+
+TEST(StageGFirstDispatcher, TheStride) {
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
+         {
+             {"still", {pacing, 14}, {}, {{animate, self}, {change_state, self, 2, 2}, {probe, self}}, only()},
+             {"moving, on the beat",
+              {{speed, 5}, {pacing, 14}},
+              {},
+              {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe},
+              only()},
+             {"moving, on beat 0", {{speed, -5}, {pacing, 0}}, {}, {animate, sound, {change_state, self, 4, 2}, probe}},
+             {"moving, off the beat", {{speed, 5}, {pacing, 15}}, {}, {animate, {change_state, self, 4, 2}, probe}},
+         });
+}
+
+TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
+    const Values scene{{gate, 1}, {contact, 0x81}};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F2F8) + scene},
+         {
+             {"first frame", {sub_state, 0}, {}, {{animate, self}}, only({{sub_state, 1}, {ready, 1}})},
+             {"running", {sub_state, 1}, {}, {animate}, only({ready, 1})},
+             {"past it", {sub_state, 2}, {}, {}, only()},
+             {"past it, the scene gone", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waiting)},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + scene + Values{{ready, 7}}},
+         {
+             {"first frame", {sub_state, 0}, {}, {animate, probe}, only({{sub_state, 1}, {ready, 0}})},
+             {"the animation ends", {sub_state, 1}, {animate, 1}, {animate, probe}, only({ready, 1})},
+             {"the animation goes on", {sub_state, 1}, {}, {animate, probe}, only()},
+             {"a named partner holds it still",
+              {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
+              {},
+              {animate},
+              only({{fall, 0}, {rise, 0}})},
+             {"past it", {sub_state, 2}, {}, {}, only()},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F438) + scene + Values{{ready, 7}}},
+         {
+             {"first frame", {sub_state, 0}, {}, {animate, probe}, only({{sub_state, 1}, {ready, 0}})},
+             {"the animation ends",
+              {sub_state, 1},
+              {animate, 1},
+              {animate, {change_state, self, 2, 4, with({ready, 7})}, probe},
+              only({ready, 1})},
+             {"a named partner holds it still",
+              {{sub_state, 1}, {partner, 1}, {fall, 9}, {rise, 9}},
+              {},
+              {animate},
+              only({{fall, 0}, {rise, 0}})},
+             {"lands hard", {{sub_state, 1}, {fall, 7681}}, {}, {animate, probe, {sound, 3, 0, 0}}, only({fall, 0})},
+             {"falls", {{sub_state, 1}, {contact, 0}}, {}, {animate, probe}, only({{fall, 0x800}, {fine_y, 0x80000}})},
+             {"past it", {sub_state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StageGFirstDispatcher, SettlingAfterAFade) {
+    const Values given{{gate, 1}, {style, 5}, {area, 7}, {y, 100}};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F590) + given},
+         {
+             {"settles",
+              {},
+              {probe, 0x81},
+              {{animate, self}, {probe, self, with({y, 110})}},
+              only({{y, 110}, {sub_state, 1}, {settled, 1}})},
+             {"no ground yet", {}, {}, {animate, probe}, only({y, 110})},
+             {"another area", {area, 6}, {probe, 1}, {animate, probe}, only({{sub_state, 1}, {settled, 1}})},
+             {"settled already", {sub_state, 1}, {}, {animate}, only()},
+             {"another fade", {style, 4}, {}, {animate}, only()},
+             {"the scene gone", {{style, 4}, {gate, 0}}, {}, {animate}, only(waiting)},
+         });
+}
+
+TEST(StageGFirstDispatcher, EntersAtTheBlockStartsOfItsBuild) {
+    play({"stage-g-04", 0x8010F3C0, {self}, {{s0, self}, {fall, 7681}, {gate, 1}}},
+         {{"the landing", {}, {}, {{sound, 3, 0, 0}}, only({fall, 0})}});
+    play({"stage-g-04", 0x8010F608, {self}, {s0, self}}, {{"the gate tail", {}, {}, {}, only(waiting)}});
+    play({"stage-g-04", 0x8010F1A0, {self}, {s0, self}}, {{"a case", {}, {}, {{0x8010BABC, self}}, only()}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,130 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address dispatch = 0x8010ED88, animate = 0x80076D68, change_state = 0x80054D14, stand = 0x8010D288,
+                  push = 0x8010DBE4, follow_progress = 0x8010EBA8, approach = 0x8010BEBC;
+constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
+                step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
+                input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
+                ready = mem.u8(0x800BF80E), item_step = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
+                pad_b = mem.u16(0x1F800190);
+
+/// The dispatcher's table with every type leading to one case block.
+Values table_of(Address case_block) {
+    Values table{self.u32(0x10), parent};
+    for (u32 type = 0; type < 59; ++type) table += Values(mem.u32(0x80109090 + 4 * type), case_block);
+    return table;
+}
+
+const Values held{{main_state, 4}, {pad_a, 0}, {pad_b, 0}};
+const Values handed_over = held + Values{{flags, 3}, {ready, 1}};
+
+TEST(StageGSecondDispatcher, NotesTheFastModeOnEveryRun) {
+    play({"stage-g-01", dispatch, {self}, {{type, 59}, {fast, 7}, {input, 0x0300}}},
+         {
+             {"the run button", {mask, 0x0100}, {}, {}, only({fast, 1})},
+             {"no shared bit, 0x0F", {{mask, 0x0400}, {condition, 0x0F}}, {}, {}, only({fast, 0})},
+             {"no shared bit, 0xC0", {{mask, 0x0400}, {condition, 0xC0}}, {}, {}, only({fast, 0})},
+             {"condition 0x10", {condition, 0x10}, {}, {}, only({fast, 1})},
+             {"condition 0x20", {condition, 0x20}, {}, {}, only({fast, 1})},
+             {"condition 0x30", {condition, 0x30}, {}, {}, only({fast, 1})},
+         });
+}
+
+TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
+    struct Case {
+        const char* name;
+        Address block, handler;
+    };
+    const Case cases[] = {
+        {"standing", 0x8010EE04, stand},
+        {"moving", 0x8010EE38, 0x8010D6B4},
+        {"pushing", 0x8010EE48, push},
+        {"spawning", 0x8010EE7C, 0x8010DA78},
+        {"leaping", 0x8010EF10, 0x8010E1F4},
+        {"rising", 0x8010EF20, 0x8010E3D8},
+        {"sliding back", 0x8010EF30, 0x8010EA30},
+        {"resident step", 0x8010EF40, 0x8005F2F0},
+        {"progress", 0x8010EF50, follow_progress},
+        {"waiting for ground", 0x8010EF88, 0x8010B8B8},
+        {"drifting", 0x8010EF98, 0x8010BABC},
+        {"second resident step", 0x8010EFA8, 0x800624B4},
+        {"third resident step", 0x8010EFB8, 0x80061A7C},
+        {"approaching", 0x8010EFC8, approach},
+    };
+    for (const Case& c : cases) {
+        play({"stage-g-01 stage-g-02 stage-g-04", dispatch, {self}, table_of(c.block) + Values{{type, 58}}},
+             {{c.name, {}, {}, {{c.handler, self}}, only({fast, 0})}});
+    }
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F00C)}, {{"no action", {}, {}, {}, only({fast, 0})}});
+    play({"stage-g-01", dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
+}
+
+TEST(StageGSecondDispatcher, HandsTheObjectToAScene) {
+    const Values given{{gate, 1}, {pad_a, 5}, {pad_b, 6}};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010EE04) + given},
+         {
+             {"standing still", {}, {}, {stand}, handed_over},
+             {"no scene", {gate, 0}, {}, {stand}, only({fast, 0})},
+             {"the handler moved it on", {type, 1}, {}, {stand}, only({fast, 0})},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010EE48) + given},
+         {
+             {"the push is over", {type, 2}, {}, {push}, handed_over},
+             {"still pushing", {type, 0}, {}, {push}, only({fast, 0})},
+             {"no scene", {{type, 2}, {gate, 0}}, {}, {push}, only({fast, 0})},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010EFC8) + given},
+         {
+             {"at its partner", {type, 7}, {}, {approach}, handed_over},
+             {"no scene", {gate, 0}, {}, {approach}, only({fast, 0})},
+         });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{ready, 5}}},
+         {
+             {"item step 3: it lets go",
+              {item_step, 3},
+              {},
+              {follow_progress},
+              only(held + Values{{flags, 3}, {fast, 0}})},
+             {"item step 4: it stays", {item_step, 4}, {}, {follow_progress}, only(held + Values{{fast, 0}})},
+             {"no scene", {gate, 0}, {}, {follow_progress}, only({fast, 0})},
+         });
+}
+
+TEST(StageGSecondDispatcher, TheRelease) {
+    const Values released{{pause, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
+         {
+             {"first frame, no scene",
+              {},
+              {},
+              {{animate, self}, {change_state, self, 2, 6, with({step, 0})}},
+              only(released + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
+             {"first frame, in a scene",
+              {gate, 1},
+              {},
+              {animate},
+              only({{parent.u8(0x2B), 1}, {sub_state, 1}, {fast, 0}})},
+             {"running", {sub_state, 1}, {}, {animate, change_state}, released},
+             {"past it", {sub_state, 2}, {}, {}, only({fast, 0})},
+         });
+}
+
+TEST(StageGSecondDispatcher, EveryBuildEntersWhereItsListSays) {
+    // The split build runs the controller loads, then the rest from the second entry; stage-g-06 only the rest.
+    play({"stage-g-06", 0x8010ED98, {self}, table_of(0x8010EE38) + Values{{type, 1}}},
+         {
+             {"a fast run", {{v0, 0x0300}, {v1, 0x0100}}, {}, {{0x8010D6B4, self}}, only({fast, 1})},
+             {"a slow run", {{v0, 0x0300}, {v1, 0x0400}}, {}, {{0x8010D6B4, self}}, only({fast, 0})},
+         });
+    play({"stage-g-06", 0x8010EE7C, {self}, {s0, self}},
+         {{"from the spawning case", {}, {}, {{0x8010DA78, self}}, only()}});
+    play({"stage-g-06", 0x8010EF80, {self}, {s0, self}},
+         {{"from the letting go", {}, {}, {}, only(held + Values{{flags, 3}})}});
+}
+
+}  // namespace
+}  // namespace test

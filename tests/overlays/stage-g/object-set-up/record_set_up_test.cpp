@@ -1,0 +1,69 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), follower = record(1);
+constexpr Address set_up = 0x8010F9E4, spawn = 0x8010A6E8, change_state = 0x80054D14, add_follower = 0x8003315C;
+constexpr Place visible = self.u8(1), main_state = self.u8(4), heading = self.u16(0x56), angle = self.u16(0x58),
+                surface = self.u16(0x6A), turnaround = self.u16(0x172), entrance = mem.u8(0x1F800236),
+                stretch = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), reached = mem.u16(0x1F8001C6),
+                behaviour = follower.u32(0x1C);
+
+TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
+    const Values cleared{{visible, 1}, {surface, 0}, {angle, 0}, {turnaround, 0}, {reached, 0}};
+    const Calls calls{{spawn, with({a0, self})}, {change_state, self, 2, 0}, {add_follower, self}};
+    play({"stage-g-01 stage-g-02",
+          set_up,
+          {self},
+          {fill(self, 0x180, 0xEE), {reached, 1}, {gate, 0}},
+          {add_follower, follower}},
+         {
+             {"entrance 5, stretch 1", {{entrance, 5}, {stretch, 1}}, {}, calls, cleared + Values{{heading, 3072}}},
+             {"entrance 5, stretch 8",
+              {{entrance, 5}, {stretch, 8}},
+              {},
+              calls,
+              cleared + Values{{heading, 1024}, {gate, 0}, {main_state, 0xEE}}},
+             {"entrance 4, stretch 8: held for a scene",
+              {{entrance, 4}, {stretch, 8}},
+              {},
+              calls,
+              cleared + Values{{heading, 2048}, {gate, 2}, {main_state, 4}}},
+             {"entrance 4, stretch 1",
+              {{entrance, 4}, {stretch, 1}},
+              {},
+              calls,
+              cleared + Values{{heading, 3072}, {main_state, 0xEE}}},
+         });
+}
+
+TEST(StageGRecordSetUp, GivesTheFollowerItsRoutine) {
+    const Values before{{reached, 1}, {entrance, 5}, {stretch, 1}};
+    play({"stage-g-01", set_up, {self}, before}, {
+                                                     {.name = "a follower",
+                                                      .answers = {add_follower, follower},
+                                                      .holds = {{behaviour, 0x8010CFAC}, {reached, 0}},
+                                                      .result = 0x1F800000},
+                                                     {.name = "none",
+                                                      .answers = {add_follower, 0},
+                                                      .holds = {{behaviour, 0}, {reached, 0}},
+                                                      .result = 0x1F800000},
+                                                     {.name = "no spawn either",
+                                                      .answers = {{spawn, 0}, {add_follower, 0}},
+                                                      .holds = {{reached, 0}, {heading, 3072}},
+                                                      .result = 0x1F800000},
+                                                     {.name = "store order",
+                                                      .answers = {add_follower, follower},
+                                                      .stores = {{visible, 1},
+                                                                 {surface, 0},
+                                                                 {heading, 3072},
+                                                                 {angle, 0},
+                                                                 {turnaround, 0},
+                                                                 {behaviour, 0x8010CFAC},
+                                                                 {reached, 0}}},
+                                                 });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,86 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address zone = 0x8010F798, clamp = 0x8010F84C, facing = 0x8010F8DC;
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+                x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
+                surface = self.u16(0x6A), status = self.u16(0x17E), reached = mem.u16(0x1F8001C6);
+
+const Values fired{{reached, 1}, {state, 6}, {sub_state, 0}, {step, 0}};
+
+TEST(StageGZoneTrigger, FiresInsideItsBox) {
+    // The chain of three bodies leaves through the host each time; a miss changes nothing.
+    const Values inside{{x, 8960}, {z, 10600}, {y, -3300}, {state, 2}, {sub_state, 9}, {step, 9}};
+    const Rows rows{
+        {"inside", {}, {}, {}, only(fired), 1},
+        {"held", {main_state, 4}, {}, {}, only(), 0},
+        {"x at the low edge", {x, 8852}, {}, {}, fired, 1},
+        {"x at the high edge", {x, 9068}, {}, {}, fired, 1},
+        {"x below", {x, 8851}, {}, {}, only(), 0},
+        {"x above", {x, 9069}, {}, {}, only(), 0},
+        {"a small object, low edge", {{x, 8830}, {status, 0x8000}}, {}, {}, fired, 1},
+        {"a small object, high edge", {{x, 9090}, {status, 0x8000}}, {}, {}, fired, 1},
+        {"a small object, beyond", {{x, 9091}, {status, 0x8000}}, {}, {}, only(), 0},
+        {"z at its edges", {z, 10551}, {}, {}, fired, 1},
+        {"z at its far edge", {z, 10709}, {}, {}, fired, 1},
+        {"z in front", {z, 10550}, {}, {}, only(), 0},
+        {"z beyond", {z, 10710}, {}, {}, only(), 0},
+        {"y at its top", {y, -3500}, {}, {}, fired, 1},
+        {"y at its bottom", {y, -3180}, {}, {}, fired, 1},
+        {"y above", {y, -3501}, {}, {}, only(), 0},
+        {"y below", {y, -3179}, {}, {}, only(), 0},
+    };
+    play({"stage-g-01", zone, {self}, inside}, rows);
+    play({"stage-g-02", zone, {self}, inside}, rows);
+}
+
+TEST(StageGZoneTrigger, StoresInOrder) {
+    play({"stage-g-01", zone, {self}, {{x, 8960}, {z, 10600}, {y, -3300}}},
+         {{.name = "fired", .result = 1, .stores = {{reached, 1}, {state, 6}, {sub_state, 0}, {step, 0}}}});
+}
+
+TEST(StageGZClamp, RaisesZToTheBoundOfItsBand) {
+    play({"stage-g-01", clamp, {self}, {z, 100}},
+         {
+             {"first band, low edge", {x, 7152}, {}, {}, only({z, 10465}), 10465},
+             {"first band, high edge", {x, 7575}, {}, {}, only({z, 10465}), 10465},
+             {"second band", {x, 7576}, {}, {}, only({z, 10720}), 10720},
+             {"second band, high edge", {x, 11031}, {}, {}, only({z, 10720}), 10720},
+             {"third band", {x, 11032}, {}, {}, only({z, 10619}), 10619},
+             {"third band, high edge", {x, 32767}, {}, {}, only({z, 10619}), 10619},
+             {"below the bands", {x, 7151}, {}, {}, only(), 1},
+             {"x negative", {x, 0x8000}, {}, {}, only(), 1},
+             {"z negative is raised", {{x, 8000}, {z, -5}}, {}, {}, only({z, 10720}), 10720},
+             {"z at the bound stays", {{x, 8000}, {z, 10720}}, {}, {}, only(), 10720},
+             {"z beyond, first band", {{x, 7200}, {z, 12000}}, {}, {}, only(), 10465},
+             {"z beyond, third band", {{x, 12000}, {z, 10619}}, {}, {}, only(), 10619},
+         });
+}
+
+TEST(StageGZClamp, TheClosingBlockIsAnEntry) {
+    play({"stage-g-01", 0x8010F8D4, {self}, {{v0, 77}, {x, 7152}}}, {{"returns as it is", {}, {}, {}, only(), 77}});
+}
+
+TEST(StageGFacingTrigger, FiresFacingBackOnAMarkedSurface) {
+    const Values hands_on{{state, 5}, {sub_state, 0}, {step, 0}};
+    play({"stage-g-01", facing, {self}, {{surface, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {step, 3}}},
+         {
+             {"half a turn", {}, {}, {}, only(hands_on), 5},
+             {"state 0", {state, 0}, {}, {}, only(hands_on), 5},
+             {"an eighth short", {heading, 1536}, {}, {}, only(hands_on), 5},
+             {"an eighth over", {heading, 2560}, {}, {}, only(hands_on), 5},
+             {"a full turn on", {heading, 5632}, {}, {}, only(hands_on), 5},
+             {"one short", {heading, 1535}, {}, {}, only(), 5},
+             {"one over", {heading, 2561}, {}, {}, only(), 5},
+             {"state 2", {state, 2}, {}, {}, only(), 0},
+             {"the last code of its class", {surface, 0x1FFF}, {}, {}, only(hands_on), 5},
+             {"another class", {surface, 0x2000}, {}, {}, only(), -32768},
+             {"a negative code", {surface, 0x9000}, {}, {}, only(), -32768},
+         });
+}
+
+}  // namespace
+}  // namespace test
