@@ -76,4 +76,4 @@ Answer jump_arc(Routine probe_ground) {
 
 BODY(stage_f, func_8012AB88, stage_f_two_variant::jump_arc(stage_f::probe_contact));
 // Stage G's copy calls that overlay's ground probe.
-BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(Routine{0x8010A868}));
+BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(stage_f::stage_g_probe_contact));
