@@ -54,7 +54,6 @@ inline constexpr u8 drop_done = 10, drop_finished = 11;
 /// The sub-state that both variants wait in once at rest.
 inline constexpr u8 resting = 10;
 
-inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
-                         close_sprite = resident_8004A3D4, follow_actor_sprite = resident_80077EFC;
+inline constexpr Routine follow_actor_sprite = resident_80077EFC;
 
 }  // namespace stage_f_two_variant
