@@ -1,5 +1,6 @@
-// Where stage F's swing actor checks for interrupts in its set-up: the built path's last stores run straight on into
-// the return, which checks only when the early exit for too few part records jumps there.
+// Where stage F's object bodies check for interrupts: in the swing actor's set-up, the built path's last stores run
+// straight on into the return, which checks only when the early exit for too few part records jumps there; the jump
+// arc passes its compare tree before the work of any step.
 #include <string>
 
 #include "tests/runtime/check_runs.h"
@@ -35,6 +36,21 @@ TEST_F(StageFObjectChecks, TheSwingSetUpChecksAtItsReturnOnlyWhenItLeavesEarly) 
     };
     EXPECT_EQ(resumed(12), "8011D030 8011D048 8011D0B8 9000");
     EXPECT_EQ(resumed(13), "8011D030 8011D088 9000");
+}
+
+}  // namespace
+
+namespace {
+
+// The two-variant actor's jump arc (0x8012AB88) tests its step +0x05 for 1 at its entry and then runs the common short
+// compare tree from 0x8012ABB0 before any step's work: launch (step 0) from 0x8012ABD8, the fall (step 2) from
+// 0x8012AC3C. Below the speed limit the fall adds the step at 0x8012AC64, which runs into the ground test; a record
+// already on the ground (+0x29) lands at 0x8012AC90 without the probe and runs into the tail's call.
+TEST_F(StageFObjectChecks, TheJumpArcPassesItsWholeCompareTreeBeforeEachStep) {
+    memory[0x05] = 0;
+    EXPECT_EQ(checks_of(0x8012AB88, 0), "8012ABB0 8012ABB8 8012ABD8 8004B354");
+    memory[0x05] = 2, memory[0x29] = 1;
+    EXPECT_EQ(checks_of(0x8012AB88, 0), "8012ABB0 8012ABC8 8012AC3C 8012AC64 8012AC90 8004B374");
 }
 
 }  // namespace

@@ -86,4 +86,4 @@ Answer settle_on_ground(Routine probe) {
 BODY(stage_f, func_80130F50, stage_f::ground_settling::probe_contact(stage_f_ground_query));
 BODY(stage_g, func_8010A868, stage_f::ground_settling::probe_contact(stage_g_ground_query));
 BODY(stage_f, func_80130BA4, stage_f::ground_settling::settle_on_ground(stage_f::probe_contact));
-BODY(stage_g, func_80126C18, stage_f::ground_settling::settle_on_ground(Routine{0x8010A868}));
+BODY(stage_g, func_80126C18, stage_f::ground_settling::settle_on_ground(stage_f::stage_g_probe_contact));

@@ -28,9 +28,6 @@ constexpr s32 sprite_index = 4;
 constexpr u8 draw_type = 16, played_bit = 0x02;
 constexpr u16 closing_code = 51;
 
-constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
-                  close_sprite = resident_8004A3D4;
-
 Answer triggered_animation() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<AnimationActor> self{s1};

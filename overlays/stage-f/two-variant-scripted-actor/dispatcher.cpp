@@ -46,7 +46,7 @@ Answer set_up_beside_parent_body() {
     beside:
         BLOCK(0x8012AD60, 27);
         self->flags() = 2;
-        place_beside_parent(self, self->leader());
+        place_beside_parent(self, self->placing_parent());
         self->state() = 0;
     finish:
         JOIN(0x8012ADCC, 5);
@@ -203,7 +203,7 @@ Answer spawn_two_variant_actor() {
         BLOCK(0x8012B478, 6);
         actor->variant() = Variant::dropping;
         actor->behaviour() = dispatcher_address;
-        actor->leader() = 0;
+        actor->placing_parent() = 0;
     finish:
         JOIN(0x8012B490, 3);
         return frame.ret();

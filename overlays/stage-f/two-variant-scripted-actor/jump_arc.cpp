@@ -1,4 +1,5 @@
 // A jump on the two-variant actor's fields: thrown upward, it rises, falls and stops on the ground.
+#include "game/compare_tree.h"
 #include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
 
 namespace stage_f_two_variant {
@@ -22,52 +23,47 @@ Answer jump_arc(Routine probe_ground) {
         self = a0;
         mode = a1;
         step = self->state();
-        if (step == JumpStep::rise) goto rise;
-        BLOCK(0x8012ABB0, 2);
-        if (step >= 2) goto later;
-        BLOCK(0x8012ABB8, 2);
-        if (step != JumpStep::launch) goto tail;
-        BLOCK(0x8012ABC0, 13);
-        self->vertical_speed() = launch_speed;
-        self->state() = JumpStep::rise;
-        self->gravity() = jump_gravity;
-        CALL(begin_sprite_mode(self, mode), 0x8012ABF4, 3);
-        self->draw_type() = sprite_actor::plain_sprite;
-        goto tail;
-
-    rise:
-        // y moves by the speed before this frame's change.
-        BLOCK(0x8012AC00, 11);
-        speed = self->vertical_speed();
-        self->fine_y() += s16(speed) << 8;
-        speed = s16(speed + self->gravity());
-        self->vertical_speed() = speed;
-        if (s16(speed) <= 0) goto tail;
-        BLOCK(0x8012AC2C, 4);
-        self->flags() = 1;
-        self->state() = JumpStep::fall;
-        goto tail;
-
-    later:
-        BLOCK(0x8012AC3C, 3);
-        if (step != JumpStep::fall) goto tail;
-        BLOCK(0x8012AC48, 7);
-        speed = self->vertical_speed();
-        self->fine_y() += s16(speed) << 8;
-        // The limit is tested before the addition, so the speed may pass it by one step.
-        if (s16(speed) >= fall_speed_limit) goto ground_check;
-        BLOCK(0x8012AC64, 3);
-        self->vertical_speed() = speed + self->gravity();
-    ground_check:
-        JOIN(0x8012AC70, 4);
-        if (self->contact() != 0) goto landed;
-        BLOCK(0x8012AC80, 2);
-        CALL(probe_ground(self), 0x8012AC88, 2);
-        if (answer == 0) goto tail;
-    landed:
-        BLOCK(0x8012AC90, 4);
-        self->vertical_speed() = 0;
-        self->state() = self->state() + 1;
+        RUN(0x8012ABB0, 0x8012ABD0, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(JumpStep::launch) {
+            BLOCK(0x8012ABD8, 7);
+            self->vertical_speed() = launch_speed;
+            self->state() = JumpStep::rise;
+            self->gravity() = jump_gravity;
+            CALL(begin_sprite_mode(self, mode), 0x8012ABF4, 3);
+            self->draw_type() = sprite_actor::plain_sprite;
+        }
+        WHEN(JumpStep::rise) {
+            // y moves by the speed before this frame's change.
+            BLOCK(0x8012AC00, 11);
+            speed = self->vertical_speed();
+            self->fine_y() += s16(speed) << 8;
+            speed = s16(speed + self->gravity());
+            self->vertical_speed() = speed;
+            if (s16(speed) <= 0) goto tail;
+            BLOCK(0x8012AC2C, 4);
+            self->flags() = 1;
+            self->state() = JumpStep::fall;
+        }
+        WHEN(JumpStep::fall) {
+            BLOCK(0x8012AC3C, 10);
+            speed = self->vertical_speed();
+            self->fine_y() += s16(speed) << 8;
+            // The limit is tested before the addition, so the speed may pass it by one step.
+            if (s16(speed) >= fall_speed_limit) goto ground_check;
+            BLOCK(0x8012AC64, 3);
+            self->vertical_speed() = speed + self->gravity();
+        ground_check:
+            JOIN(0x8012AC70, 4);
+            if (self->contact() != 0) goto landed;
+            BLOCK(0x8012AC80, 2);
+            CALL(probe_ground(self), 0x8012AC88, 2);
+            if (answer == 0) goto tail;
+        landed:
+            BLOCK(0x8012AC90, 4);
+            self->vertical_speed() = 0;
+            self->state() = self->state() + 1;
+        }
     tail:
         JOIN(0x8012ACA0, 3);
         CALL(keep_sprite_mode(self, mode), 0x8012ACAC, 5);
@@ -80,4 +76,4 @@ Answer jump_arc(Routine probe_ground) {
 
 BODY(stage_f, func_8012AB88, stage_f_two_variant::jump_arc(stage_f::probe_contact));
 // Stage G's copy calls that overlay's ground probe.
-BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(Routine{0x8010A868}));
+BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(stage_f::stage_g_probe_contact));

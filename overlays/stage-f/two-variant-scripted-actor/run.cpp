@@ -29,7 +29,7 @@ Answer run_beside_parent() {
         BLOCK(0x8012AE18, 7);
         JUMP(beside_parent_cases[step])
         CASE(0x8012AE34, 7) {
-            parent = self->leader();
+            parent = self->placing_parent();
             shown = parent->visible();
             self->visible() = shown;
             if (shown == 0) goto tail;

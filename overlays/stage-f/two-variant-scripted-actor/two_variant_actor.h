@@ -23,9 +23,9 @@ struct PlacingParent : Actor {
 
 struct TwoVariantActor : sprite_actor::SpriteActor {
     FIELD(u8, finish_step, 0x06)
-    FIELD(Ptr<PlacingParent>, leader, 0x10)
-    FIELD(s16, gravity, 0x50)          // added to vertical_speed each frame
-    FIELD(u16, variant_setting, 0x68)  // 38 for variant 0, 26 for variant 1; read elsewhere
+    FIELD(Ptr<PlacingParent>, placing_parent, 0x10)  // variant 0 keeps beside it
+    FIELD(s16, gravity, 0x50)                        // added to vertical_speed each frame
+    FIELD(u16, variant_setting, 0x68)                // 38 for variant 0, 26 for variant 1; read elsewhere
 };
 
 struct Variant {
@@ -54,7 +54,6 @@ inline constexpr u8 drop_done = 10, drop_finished = 11;
 /// The sub-state that both variants wait in once at rest.
 inline constexpr u8 resting = 10;
 
-inline constexpr Routine begin_sprite_mode = resident_8004B354, keep_sprite_mode = resident_8004B374,
-                         close_sprite = resident_8004A3D4, follow_actor_sprite = resident_80077EFC;
+inline constexpr Routine follow_actor_sprite = resident_80077EFC;
 
 }  // namespace stage_f_two_variant
