@@ -21,6 +21,7 @@ struct ActorSetState {
         turning_to_angle = 30,
         waiting = 32,
         after_facing = 34,
+        tied = 31,          // to the partner that a request named; its parent
         after_script = 36,  // where the scripted sequences hand the actor back
         handed_over = 37,
     };
@@ -156,6 +157,18 @@ inline constexpr u8 first_wall_free_contact = Footing::carried, wall_free_contac
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner{0x1F800184};
 inline constexpr u32 named_partner = 1;
 inline constexpr Cell<s16> pending_event{0x1F80018E};
+/// Values of pending_event. With the bit `tie` the action request check ties the actor to the partner; the others have
+/// it engage a partner that waits in one of the object lists.
+struct PendingEvent {
+    enum : u16 {
+        tie = 0x1000,
+        side_tie = 0x1100,   // posted with the point beside the partner at approach_a_x and approach_a_z
+        front_tie = 0x1200,  // the partner lies ahead of the actor
+        engage_first = 0x4000,
+        engage_second_a = 0x4400,
+        engage_second_b = 0x4800,
+    };
+};
 inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 

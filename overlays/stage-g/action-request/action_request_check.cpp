@@ -7,10 +7,6 @@
 namespace stage_g::action_request {
 namespace {
 
-/// Bits and values of pending_event.
-struct Request {
-    enum : u16 { tied = 0x1000, engage_first = 0x4000, engage_second_a = 0x4400, engage_second_b = 0x4800 };
-};
 constexpr s16 plain_tie = 0x1000;
 
 enum Outcome : u8 { nothing, partner_engaged, object_switched };
@@ -49,7 +45,7 @@ Answer check_action_request() {
         BLOCK(0x8010B084, 5);
         code = pending_event;
         walk_base = base;
-        if ((code & Request::tied) == 0) goto at_0x8010B160;
+        if ((code & PendingEvent::tie) == 0) goto at_0x8010B160;
         BLOCK(0x8010B098, 13);
         taken_record = pending_partner;
         object->state() = tied_state;
@@ -89,7 +85,7 @@ Answer check_action_request() {
         return ret(object_switched);
 
         BLOCK(0x8010B160, 5);
-        if (s16(code) != s16(Request::engage_first)) goto second_request;
+        if (s16(code) != s16(PendingEvent::engage_first)) goto second_request;
         BLOCK(0x8010B174, 9);
         entry = object_list_desc[0]->list_b();
         left = object_list_desc[0]->count_b();
@@ -122,9 +118,9 @@ Answer check_action_request() {
     second_request:
         BLOCK(0x8010B214, 4);
         code_again = pending_event;
-        if (code_again == s16(Request::engage_second_a)) goto second_search;
+        if (code_again == s16(PendingEvent::engage_second_a)) goto second_search;
         BLOCK(0x8010B224, 2);
-        if (code_again != s16(Request::engage_second_b)) goto none;
+        if (code_again != s16(PendingEvent::engage_second_b)) goto none;
     second_search:
         BLOCK(0x8010B22C, 9);
         entry = object_list_desc[1]->list_b();

@@ -1,0 +1,179 @@
+// Three contact workers of the object passes: each asks whether the mover touches an object, may name the object to
+// the action request check when it lies ahead of the mover, and pushes the mover out of it. No caller reads v0.
+#include "overlays/stage-g/contact-workers/contact_workers.h"
+
+namespace stage_g::contact_workers {
+namespace {
+
+/// The kind that is offered for a tie even while the mover's status would keep it unnoticed.
+constexpr u8 always_tied_kind = 37;
+/// The kind of the second list that asks for its own engagement.
+constexpr u8 first_engaged_kind = 14;
+/// What the object's hand_over shows: in contact, and near enough to be engaged from the first list, or offered
+/// from the second.
+constexpr u8 in_contact = 1, within_offer = 2, offered = 1;
+constexpr s32 offer_margin = 90;
+
+/// a0: the mover, a1: the object, a2: how many of the object's reaches count as contact.
+Answer offer_tie_ahead() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Int angle{s0}, turn{v0};
+
+    ROUTINE(0x801101D4, 12) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        CALL(test_within_radius(mover, object, mul(a2, object->reach())), 0x80110204, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8011020C, 6);
+        angle = contact_heading();
+        if (object->kind() == always_tied_kind) goto at_0x80110238;
+        BLOCK(0x80110224, 5);
+        if ((u16(mover->status()) & MainStatus::unnoticed) != 0) goto push_out;
+        BLOCK(0x80110238, 5);
+        if (pending_event != 0) goto push_out;
+        BLOCK(0x8011024C, 4);
+        if (object_gate_byte != 0) goto push_out;
+        BLOCK(0x8011025C, 5);
+        if ((object->flags() & ActorFlag::dealt_with) != 0) goto push_out;
+        BLOCK(0x80110270, 7);
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x80110290;
+        BLOCK(0x8011028C, 1);
+        turn = -turn;
+        JOIN(0x80110290, 3);
+        if (turn > ahead_window) goto push_out;
+        BLOCK(0x8011029C, 4);
+        if (mover->state() != ActorSetState::tied) goto at_0x801102BC;
+        BLOCK(0x801102AC, 4);
+        if (u32(mover->parent()) != word(object)) goto push_out;
+        BLOCK(0x801102BC, 6);
+        post_request(PendingEvent::front_tie, object, front_tie_prompt);
+    push_out:
+        JOIN(0x801102D4, 1);
+        RUN(0x801102D8, 0x80110320, section::push_out_past_reach(mover, object, angle));
+    finish:
+        JOIN(0x80110358, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: the mover, a1: an object of the second list. The mover is pushed out on every contact; an object ahead of it
+/// is offered for engagement, with the contact's direction.
+Answer offer_engagement() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Int x_push{s0}, base{s3}, angle{v1}, turn{v0};
+    constexpr Var<u16> event{v0};
+
+    ROUTINE(0x8010FE90, 10) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        base = scratchpad;
+        CALL(test_within_radius(mover, object, object->reach()), 0x8010FEB8, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010FEC0, 3);
+        // The whole word, not its angle: the turn functions take it as it stands.
+        CALL(resident_cos(contact_angle + half_turn), 0x8010FECC, 11);
+        a0 = contact_angle + half_turn;
+        x_push = along_reach(mover, object, v0);
+        CALL(resident_sin(a0), 0x8010FEF8, 16);
+        place_beside(mover, object, x_push, along_reach(mover, object, v0));
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x8010FF38, 10);
+        angle = contact_heading();
+        interaction_angle = angle;
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x8010FF64;
+        BLOCK(0x8010FF60, 1);
+        turn = -turn;
+        JOIN(0x8010FF64, 3);
+        if (turn > wide_ahead_window) goto finish;
+        BLOCK(0x8010FF70, 4);
+        if (mover->state() != ActorSetState::tied) goto at_0x8010FF90;
+        BLOCK(0x8010FF80, 4);
+        if (u32(mover->parent()) != word(object)) goto finish;
+        BLOCK(0x8010FF90, 4);
+        if (object->kind() != first_engaged_kind) goto at_0x8010FFA8;
+        BLOCK(0x8010FFA0, 2);
+        event = PendingEvent::engage_second_a;
+        goto offer;
+        BLOCK(0x8010FFA8, 1);
+        event = PendingEvent::engage_second_b;
+    offer:
+        JOIN(0x8010FFAC, 9);
+        pending_event = event;
+        pending_partner = object;
+        object->hand_over() = offered;
+        if (mover->mark() == 0x80) goto finish;
+        BLOCK(0x8010FFD0, 2);
+        prompt_code = second_list_prompt;
+    finish:
+        JOIN(0x8010FFD8, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: the mover, a1: an object of the first list. Within twice the object's reach it is in contact; near enough, it
+/// is offered for engagement when it lies ahead. A mover whose status has any of `unnoticed` is only pushed out.
+Answer offer_first_list_engagement(u16 unnoticed) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Int angle{s0}, turn{v0};
+
+    ROUTINE(0x801106F0, 11) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        if ((u16(mover->status()) & unnoticed) == 0) goto at_0x8011073C;
+        BLOCK(0x8011071C, 3);
+        CALL(test_within_radius(mover, object, object->reach()), 0x80110728, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80110730, 3);
+        angle = contact_heading();
+        goto distance_test;
+
+        BLOCK(0x8011073C, 5);
+        CALL(test_within_radius(mover, object, 2 * object->reach()), 0x80110750, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80110758, 10);
+        object->hand_over() = in_contact;
+        if (reach_sum(mover, object) + offer_margin < s32(contact_distance)) goto finish;
+        BLOCK(0x80110780, 10);
+        object->hand_over() = within_offer;
+        angle = contact_heading();
+        if (object_gate_byte != 0) goto push_out;
+        BLOCK(0x801107A8, 5);
+        if ((object->flags() & ActorFlag::dealt_with) != 0) goto push_out;
+        BLOCK(0x801107BC, 7);
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x801107DC;
+        BLOCK(0x801107D8, 1);
+        turn = -turn;
+        JOIN(0x801107DC, 3);
+        if (turn > ahead_window) goto push_out;
+        BLOCK(0x801107E8, 7);
+        post_request(PendingEvent::engage_first, object, first_list_prompt);
+    push_out:
+        JOIN(0x80110804, 1);
+    distance_test:
+        RUN(0x80110808, 0x80110850, section::push_out_past_reach(mover, object, angle));
+    finish:
+        JOIN(0x80110888, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::contact_workers
+
+BODY(stage_g, func_801101D4, stage_g::contact_workers::offer_tie_ahead());
+BODY(stage_g, func_8010FE90, stage_g::contact_workers::offer_engagement());
+BODY(stage_g, func_801106F0, stage_g::contact_workers::offer_first_list_engagement(MainStatus::unnoticed));
+// Stage I's first test reads the intangible bit alone.
+BODY(stage_i, func_80109C0C, stage_g::contact_workers::offer_first_list_engagement(MainStatus::intangible));

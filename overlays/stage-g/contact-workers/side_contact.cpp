@@ -1,0 +1,92 @@
+// The side-contact worker of the object passes: an object ahead of the mover that has a side to be met at asks the
+// action request check for a tie there, with the point beside it; the mover is then pushed out of its box. It
+// answers what the pair push-out answers.
+#include "overlays/stage-g/contact-workers/contact_workers.h"
+
+namespace stage_g::contact_workers {
+namespace {
+
+/// 0 while no side tie is taken anywhere in the stage.
+constexpr Cell<u8> side_ties_allowed{0x800BFABA};
+/// Bits of ActorSetActor::condition under which nothing is offered.
+constexpr u8 offer_blocking_condition = 7;
+/// An object's variant: 0 has no side to be met at, and from this on its side is always the one a quarter turn on.
+constexpr u8 fixed_side_variant = 100;
+constexpr s32 contact_margin = 100, side_gap = 120;
+
+constexpr Routine push_out_of_record{0x8010FBFC};
+
+/// a0: the mover, a1: the object.
+Answer offer_side_tie() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Int angle{s3}, side{s0}, z_offset{v1}, turn{v0};
+
+    ROUTINE(0x8010FFF4, 11) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        if (object->variant() == 0) goto push_out;
+        BLOCK(0x80110020, 5);
+        CALL(test_within_radius(mover, object, object->reach() + contact_margin), 0x80110034, 2);
+        if (v0 == 0) {
+            v0 = scratchpad;
+            goto at_0x801101B8;
+        }
+        v0 = scratchpad;
+        BLOCK(0x8011003C, 6);
+        angle = contact_heading();
+        if ((mover->condition() & offer_blocking_condition) != 0) goto not_offered;
+        BLOCK(0x80110054, 5);
+        if (pending_event != 0) goto not_offered;
+        BLOCK(0x80110068, 5);
+        if (object_gate_byte != 0) goto not_offered;
+        BLOCK(0x8011007C, 5);
+        if ((object->flags() & ActorFlag::dealt_with) != 0) goto not_offered;
+        BLOCK(0x80110090, 4);
+        if (side_ties_allowed == 0) goto not_offered;
+        BLOCK(0x801100A0, 5);
+        side = quarter_turn;
+        if (object->variant() >= fixed_side_variant) goto at_0x801100D0;
+        BLOCK(0x801100B4, 6);
+        if (mover->z() < object->z()) goto at_0x801100D0;
+        BLOCK(0x801100CC, 1);
+        side = -quarter_turn;
+        JOIN(0x801100D0, 5);
+        CALL(resident_cos(object->heading() + side), 0x801100E4, 12);
+        a0 = object->heading() + side;
+        side = fixed_mul(reach_sum(object, mover) + side_gap, v0);
+        CALL(resident_sin(a0), 0x80110114, 13);
+        z_offset = fixed_mul(reach_sum(object, mover) + side_gap, v0);
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x8011014C;
+        BLOCK(0x80110148, 1);
+        turn = -turn;
+        JOIN(0x8011014C, 4);
+        if (turn > ahead_window) goto not_ahead;
+        BLOCK(0x8011015C, 4);
+        if (mover->state() != ActorSetState::tied) goto at_0x8011017C;
+        BLOCK(0x8011016C, 4);
+        if (u32(mover->parent()) != word(object)) goto not_ahead;
+        BLOCK(0x8011017C, 11);
+        pending_event = PendingEvent::side_tie;
+        pending_partner = object;
+        approach_a_x = side;
+        approach_a_z = z_offset;
+        prompt_code = side_tie_prompt;
+    not_ahead:
+        JOIN(0x801101A8, 1);
+    not_offered:
+        JOIN(0x801101AC, 1);
+    push_out:
+        JOIN(0x801101B0, 2);
+        CALL(push_out_of_record(mover, object), 0x801101B8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::contact_workers
+
+BODY(stage_g, func_8010FFF4, stage_g::contact_workers::offer_side_tie());

@@ -1,0 +1,75 @@
+// The range scan of a part: whether a point of it lies within the reach of the first listed object of one kind, which
+// it then marks as reached. Only the first listed object of that kind decides; those after it are not visited.
+#include "game/contact.h"
+#include "game/object_lists.h"
+#include "game/scratchpad.h"
+
+namespace stage_g::range_scan {
+namespace {
+
+constexpr u8 scanned_kind = 34;
+/// An entry counts only when its flags are exactly this; the same value marks it as reached.
+constexpr u8 considered = ActorFlag::active;
+
+/// a0: the part, a1: a margin added to the entry's reach, a2: one that widens its height window at both ends.
+/// Answers 1 when the deciding entry holds the point, else 0.
+Answer scan_for_reach() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<Part> point{s2};
+    constexpr Ref<Actor> entry{s0};
+    constexpr Var<u8> flags{s1};
+    constexpr Int reach_margin{s5}, height_margin{s3}, height_margins{s4}, base{a1};
+    constexpr Cursor<ObjectListEntry> slot{a0};
+    constexpr Var<u8> left{v1};
+
+    ROUTINE(0x8010FD30, 19) {
+        frame.open();
+        point = a0;
+        reach_margin = a1;
+        height_margin = a2;
+        base = scratchpad;
+        slot = object_list_desc[1]->list_b();
+        left = object_list_desc[1]->count_b();
+        object_pass_cursor = left;
+        if (left == 0) goto out_of_reach;
+        BLOCK(0x8010FD7C, 2);
+        height_margins = 2 * height_margin;
+    next_entry:
+        JOIN(0x8010FD84, 9);
+        entry = slot->actor();
+        --object_pass_cursor;
+        flags = entry->flags();
+        ++slot;
+        if (flags != considered) goto passed_over;
+        BLOCK(0x8010FDA8, 4);
+        if (entry->kind() != scanned_kind) goto passed_over;
+        BLOCK(0x8010FDB8, 18);
+        CALL(measure_distance(u16(point->x()) - u16(entry->x()), u16(point->z()) - u16(entry->z())), 0x8010FE00, 6);
+        if (entry->reach() + reach_margin < s32(u16(v0))) goto out_of_reach;
+        BLOCK(0x8010FE18, 12);
+        {
+            const s32 rise = u16(point->y()) - u16(entry->y());
+            const s32 lead = u16(entry->top()) + height_margin;
+            if (!in_contact_window(rise, lead, entry->height() + height_margins)) goto out_of_reach;
+        }
+        BLOCK(0x8010FE48, 3);
+        entry->event() = flags;
+        v0 = 1;
+        goto finish;
+    passed_over:
+        BLOCK(0x8010FE54, 1);
+        JOIN(0x8010FE58, 4);
+        if (object_pass_cursor != 0) goto next_entry;
+    out_of_reach:
+        BLOCK(0x8010FE68, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8010FE6C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::range_scan
+
+BODY(stage_g, func_8010FD30, stage_g::range_scan::scan_for_reach());

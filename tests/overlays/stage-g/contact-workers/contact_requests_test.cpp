@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), object = record(1), other = record(2);
+constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place x = self.u16(0x2E), z = self.u16(0x36), type = self.u8(5), parent = self.u32(0x10),
+                status = self.u16(0x17E), partner_state = object.u8(0x2B), request = mem.u16(0x1F80018E),
+                request_record = mem.u32(0x1F800184), request_angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137),
+                prompt = mem.u8(0x800BF840);
+
+/// A contact in direction `angle` from the mover, `distance` apart.
+Answers touching(int angle, int distance = 25) {
+    return {{contact, sets({{mem.u32(0x1F80009C), angle}, {mem.u16(0x1F80008C), distance}}, 1)}};
+}
+
+// The mover reaches 10 and the object 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
+// mover stands 30 toward -x of it.
+const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E), 1000}, {object.u16(0x36), 500}};
+const Values pushed_out{{x, 970}, {z, 500}};
+
+TEST(StageGContactWorkers, TieAheadPostsWhileNothingIsPending) {
+    const Values tie{{request, 0x1200}, {request_record, object}, {prompt, 75}};
+    for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
+        play({module, 0x801101D4, {self, object, 2}, met, touching(0)},
+             {
+                 {"no contact", {}, {contact, 0}, {{contact, self, object, 40}}, only(), any},
+                 {"ahead", {}, {}, {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}}, only({tie, pushed_out})},
+                 {"three reaches", {a2, 3}, {}, {{contact, self, object, 60}, etc}},
+                 {"a request is pending", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, pushed_out})},
+                 {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
+                 {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only(pushed_out)},
+                 {"unnoticed", {status, 0x200}, {}, {etc}, only(pushed_out)},
+                 {"unnoticed, but of the kind that is always tied",
+                  {{status, 0x8000}, {object.u8(2), 37}},
+                  {},
+                  {etc},
+                  only({tie, pushed_out})},
+                 {"tied: not to another", {{type, 31}, {parent, other}}, {}, {etc}, only(pushed_out)},
+                 {"tied: to its parent", {{type, 31}, {parent, object}}, {}, {etc}, only({tie, pushed_out})},
+                 {"512 either way is ahead", {}, touching(512), {etc}, {request, 0x1200}},
+                 {"-512", {}, touching(4096 - 512), {etc}, {request, 0x1200}},
+                 {"513 is not", {}, touching(513), {etc}, {request, 0}},
+                 {"behind", {}, touching(2048), {etc}, {request, 0}},
+                 {"at the reaches' sum", {}, touching(0, 30), {etc}, only({tie, pushed_out})},
+                 {"beyond it", {}, touching(0, 31), {{contact, self, object, 40}}, only(tie)},
+             });
+}
+
+TEST(StageGContactWorkers, EngagementPushesOutFirstAndOffersAfter) {
+    const Values offer{{request, 0x4800}, {request_record, object}, {partner_state, 1}, {prompt, 77}};
+    play({"stage-g-01 stage-g-08", 0x8010FE90, {self, object}, met, touching(0)},
+         {
+             {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
+             {"ahead",
+              {},
+              {},
+              {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
+              only({offer, pushed_out, {request_angle, 0}})},
+             {"kind 14", {object.u8(2), 14}, {}, {etc}, {request, 0x4400}},
+             {"overwrites a pending request, and pays no heed to the object's flags",
+              {{request, 0x1000}, {object.u8(0), 3}},
+              {},
+              {etc},
+              {request, 0x4800}},
+             {"at any distance", {}, touching(0, 1000), {etc}, {offer, pushed_out}},
+             {"the gate is shut: only pushed out", {gate, 1}, {}, {etc}, only(pushed_out)},
+             {"1024 either way is ahead", {}, touching(1024), {etc}, {request, 0x4800}},
+             {"1025 is not, but the angle is kept",
+              {},
+              touching(1025),
+              {etc},
+              only({{request_angle, 1025}, {x, any}, {z, any}})},
+             // The push takes the whole word; the angle only its 12 bits.
+             {"the whole contact word",
+              {},
+              touching(0x10000),
+              {contact, {cos, 0x10800}, {sin, 0x10800}},
+              {{request_angle, 0}, {request, 0x4800}}},
+             {"a carried mover leaves the prompt",
+              {self.u8(0x61), 0x80},
+              {},
+              {etc},
+              only({{request, 0x4800}, {request_record, object}, {partner_state, 1}, {request_angle, 0}, pushed_out})},
+             {"tied: not to another", {{type, 31}, {parent, other}}, {}, {etc}, only({pushed_out, {request_angle, 0}})},
+             {"tied: to its parent", {{type, 31}, {parent, object}}, {}, {etc}, {offer}},
+         });
+}
+
+const Rows first_list{
+    {"no contact", {}, {contact, 0}, {{contact, self, object, 40}}, only(), any},
+    {"near and ahead",
+     {},
+     {},
+     {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}},
+     only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {prompt, 76}, pushed_out})},
+    {"overwrites a pending request", {request, 0x1200}, {}, {etc}, {request, 0x4000}},
+    // 30 + 90 is as far as an offer goes.
+    {"at the offer's edge",
+     {},
+     touching(0, 120),
+     {contact},
+     only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {prompt, 76}})},
+    {"too far for an offer", {}, touching(0, 121), {contact}, only({partner_state, 1})},
+    {"the gate is shut", {gate, 1}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
+    {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
+    {"not ahead", {}, touching(513), {etc}, {{partner_state, 2}, {request, 0}}},
+    {"tied movers post for any object", {{type, 31}, {parent, other}}, {}, {etc}, {request, 0x4000}},
+    {"unnoticed: only pushed out, within one reach",
+     {status, 0x200},
+     {},
+     {{contact, self, object, 20}, cos, sin},
+     only(pushed_out)},
+    {"unnoticed and beyond the reaches", {status, 0x200}, touching(0, 31), {contact}, only()},
+};
+
+TEST(StageGContactWorkers, FirstListObjectsAreOfferedWhenNear) {
+    for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
+        play({module, 0x801106F0, {self, object}, met, touching(0)}, first_list);
+    play({"stage-i-01 stage-i-02 stage-i-08", 0x80109C0C, {self, object}, met, touching(0)}, first_list);
+}
+
+TEST(StageGContactWorkers, TheSmallBitAloneLeavesStageIsMoverNoticed) {
+    const Calls twice_the_reach{{contact, self, object, 40}, etc};
+    play({"stage-g-01", 0x801106F0, {self, object}, {met, {status, 0x8000}}, touching(0)},
+         {{"stage G", {}, {}, {{contact, self, object, 20}, etc}, only(pushed_out)}});
+    play({"stage-i-08", 0x80109C0C, {self, object}, {met, {status, 0x8000}}, touching(0)},
+         {{"stage I", {}, {}, twice_the_reach, {request, 0x4000}}});
+}
+
+}  // namespace
+}  // namespace test

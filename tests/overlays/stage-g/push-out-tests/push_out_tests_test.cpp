@@ -1,0 +1,63 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), box = record(1), other = record(2);
+constexpr Address box_test = 0x8010FAB0, pair_test = 0x8010FBFC;
+constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), status = self.s16(0x17E);
+
+// Box at the origin, 100 each way; the record reaches 10 and spans 20.
+const Values centred_box{{box.u16(0), {0, 100, 0, 100}}, {self.u16(0x80), 10}, {self.s16(0x82), 20}};
+
+// Some builds cut the routines into bodies that hand over in registers: both forms must agree.
+TEST(StageGPushOutTests, BoxPushesTheRecordOutThroughItsShallowerSide) {
+    const Rows rows{
+        {"clear in x", {x, 125}, {}, {}, only(), 0},
+        {"clear in z", {{x, 0}, {z, 500}}, {}, {}, only(), 0},
+        {"shallower in x", {{x, 95}, {z, 0}}, {}, {}, only({x, 110}), 1},
+        {"on the -x side", {{x, -95}, {z, 3}}, {}, {}, only({x, -110}), 3},
+        {"equal depths go along z, and the centre line counts as +", {{x, 0}, {z, 0}}, {}, {}, only({z, 110}), 4},
+        {"on the -z side", {{x, 0}, {z, -100}}, {}, {}, only({z, -110}), 2},
+        // 20 more on the half extents and 40 on the spans: 125 + 130 is inside 260.
+        {"a negative status widens the box", {{x, 125}, {z, 0}, {status, -1}}, {}, {}, only({x, 130}), 1},
+        {"positions wrap: a box at 65535 stands at -1",
+         {{box.u16(0), 65535}, {x, 0}, {z, 0}},
+         {},
+         {},
+         only({x, 109}),
+         1},
+    };
+    for (const char* module : {"stage-g-08", "stage-g-01"}) play({module, box_test, {self, box}, centred_box}, rows);
+}
+
+// Both reach 10 and span 20, both 10 high from their y.
+const Values two_records{{self.u16(0x80), 10},    {self.s16(0x82), 20},   {self.s16(0x86), 10},
+                         {other.u16(0x80), 10},   {other.s16(0x82), 20},  {other.s16(0x86), 10},
+                         {other.u16(0x2E), 1000}, {other.u16(0x32), 300}, {other.u16(0x36), 500}};
+
+TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
+    const Rows rows{
+        {"clear in x", {{x, 1050}, {y, 300}, {z, 500}}, {}, {}, only(), 0},
+        {"clear in z", {{x, 1000}, {y, 300}, {z, 450}}, {}, {}, only(), 0},
+        {"clear in height", {{x, 1000}, {y, 321}, {z, 500}}, {}, {}, only(), 0},
+        {"shallower in x", {{x, 1015}, {y, 310}, {z, 505}}, {}, {}, only({x, 1020}), 2},
+        {"on the -x side", {{x, 985}, {y, 310}, {z, 505}}, {}, {}, only({x, 980}), 2},
+        {"equal depths go along z", {{x, 1000}, {y, 300}, {z, 500}}, {}, {}, only({z, 520}), 1},
+        {"on the -z side", {{x, 1004}, {y, 300}, {z, 485}}, {}, {}, only({z, 480}), 1},
+        // The tops lead the height window: 5 and 5 let the mover stand 10 above.
+        {"above within the tops",
+         {{self.u16(0x84), 5}, {other.u16(0x84), 5}, {x, 1000}, {y, 290}, {z, 495}},
+         {},
+         {},
+         only({z, 480}),
+         1},
+        // 50 more on each reach and 100 on the span: 60 + 70 is inside 140.
+        {"a negative status widens both", {{status, -1}, {x, 1060}, {y, 300}, {z, 500}}, {}, {}, only({x, 1070}), 2},
+    };
+    for (const char* module : {"stage-g-08", "stage-g-16", "stage-g-01"})
+        play({module, pair_test, {self, other}, two_records}, rows);
+}
+
+}  // namespace
+}  // namespace test

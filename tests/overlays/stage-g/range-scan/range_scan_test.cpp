@@ -1,0 +1,50 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record point = record(0), first = record(1), second = record(2), list = record(9);
+constexpr Address scan = 0x8010FD30, isqrt = 0x80084080;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800152), px = point.u16(0x2C), py = point.u16(0x30),
+                pz = point.u16(0x34), first_mark = first.u8(0x2B), second_mark = second.u8(0x2B);
+
+// Entries of kind 34 at x 100, y 0, z 0, reaching 50, their window from 20 above y, 40 long.
+Values entry(Record e, int x = 100) {
+    return {{e.u8(0), 1}, {e.u8(2), 34}, {e.u16(0x2E), x}, {e.s16(0x80), 50}, {e.u16(0x84), 20}, {e.s16(0x86), 40}};
+}
+const Values listed{{mem.u32(0x1F80014C), list}, {count, 2}, {list.u32(0), {first, second}}};
+
+TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
+    // a1 = 10 more reach; a2 = 50 more height either way.
+    play({"stage-g-01 stage-g-02", scan, {point, 10, 50}, {listed, entry(first), entry(second), {px, 130}}},
+         {
+             {"an empty list", {count, 0}, {}, {}, only({cursor, 0}), 0},
+             {"in reach", {}, {}, {{isqrt, 30 * 30}}, only({{first_mark, 1}, {cursor, 1}}), 1},
+             {"just in reach", {px, 160}, {}, {etc}, {first_mark, 1}, 1},
+             {"just out of reach: the next is not visited", {px, 161}, {}, {{isqrt, 61 * 61}}, only({cursor, 1}), 0},
+             {"flags other than 1 are passed over",
+              {first.u8(0), 3},
+              {},
+              {etc},
+              only({{second_mark, 1}, {cursor, 0}}),
+              1},
+             {"other kinds are passed over", {first.u8(2), 35}, {}, {etc}, only({{second_mark, 1}, {cursor, 0}}), 1},
+             {"none of the kind", {{first.u8(2), 35}, {second.u8(0), 0}}, {}, {}, only({cursor, 0}), 0},
+             // 70 above the entry's y is the window's top, 140 further its bottom.
+             {"the window's top", {py, -70}, {}, {etc}, {first_mark, 1}, 1},
+             {"above it", {py, -71}, {}, {etc}, only({cursor, 1}), 0},
+             {"the window's bottom", {py, 70}, {}, {etc}, {first_mark, 1}, 1},
+             {"below it", {py, 71}, {}, {etc}, only({cursor, 1}), 0},
+             {"z counts too", {{px, 100}, {pz, 61}}, {}, {{isqrt, 61 * 61}}, only({cursor, 1}), 0},
+             // 40000 less 0 is -25536 in 16 bits.
+             {"differences wrap",
+              {{first.u16(0x2E), 0}, {first.s16(0x80), 30000}, {px, 40000}},
+              {},
+              {{isqrt, 25536 * 25536}},
+              {first_mark, 1},
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test
