@@ -20,6 +20,14 @@ constexpr s16 sink = 32;  // each probe starts this far below the object
 constexpr s16 far_z = 11000;
 constexpr u16 beyond_far_z = 0x800;  // reported as the surface code while the object stands there
 
+/// Sets the probe offset to (x, the probe height, z): x first, then the height is read before z is stored.
+void set_probe_offset(Ref<ShortVector> offsets, Ref<ActorSetActor> self, s32 x, s32 z) {
+    offsets->x() = x;
+    const u16 height = u16(self->probe_height());
+    offsets->z() = z;
+    offsets->y() = height;
+}
+
 Answer probe_ground() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
     constexpr Ref<ActorSetActor> self{s1};
@@ -55,9 +63,7 @@ Answer probe_ground() {
 
     centre:
         JOIN(0x8010B6A8, 10);
-        offsets->x() = 0;
-        offsets->z() = 0;
-        offsets->y() = self->probe_height();
+        set_probe_offset(offsets, self, 0, 0);
         CALL(stage_g_ground_query(position, offsets, 1), 0x8010B6D0, 4);
         self->contact() = u8(v0);
         if (u8(v0) != 0) goto found;
@@ -67,17 +73,13 @@ Answer probe_ground() {
         ahead_z = mul(-s32(v0), s16(reach)) >> 12;
         CALL(resident_cos(self->heading()), 0x8010B708, 11);
         ahead_x = mul(v0, s16(reach)) >> 12;
-        offsets->x() = ahead_x;
-        offsets->z() = ahead_z;
-        offsets->y() = self->probe_height();
+        set_probe_offset(offsets, self, ahead_x, ahead_z);
         CALL(stage_g_ground_query(position, offsets, 1), 0x8010B734, 4);
         self->contact() = u8(v0);
         if (u8(v0) != 0) goto found;
 
         BLOCK(0x8010B744, 9);
-        offsets->x() = -ahead_x;
-        offsets->z() = -ahead_z;
-        offsets->y() = self->probe_height();
+        set_probe_offset(offsets, self, -ahead_x, -ahead_z);
         CALL(stage_g_ground_query(position, offsets, 1), 0x8010B768, 4);
         self->contact() = u8(v0);
         if (u8(v0) != 0) goto found;
