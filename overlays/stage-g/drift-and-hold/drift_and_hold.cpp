@@ -12,7 +12,7 @@ enum Step : u8 { drift_start, drifting, hold_start, holding };
 constexpr u8 drift_pose = 224, hold_pose = 223, pose_mode = 4, drift_sound = 58;
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_footfall = 7;
-constexpr u8 held_main_state = 4, held_state = ActorSetState::waiting;
+constexpr u8 held_state = ActorSetState::waiting;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
 constexpr Fall fall{.hard_landing = 7680};
 
@@ -129,7 +129,7 @@ Answer drift_or_hold() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010BD50, 7);
         action_done = one;
-        self->main_state() = held_main_state;
+        self->main_state() = ActorSetMode::held;
         self->state() = held_state;
         self->sub_state() = 0;
         self->step() = 0;

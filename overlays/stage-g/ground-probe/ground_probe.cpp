@@ -10,11 +10,10 @@ namespace {
 constexpr u8 empty_cell = 0xFF;
 constexpr s16 empty_cell_y = -2060, empty_cell_ground = -1920;
 
-/// The surface that hands a standing object on to its set type, in the room that has it.
+/// A landing on this surface hands an object of type 0 or 1 on to type 6, in the one room whose grid has it.
 constexpr s16 handing_surface = 0x2009;
 constexpr u8 handing_room = 7, handed_type = 6;
 constexpr u8 last_type_handed = 1;
-constexpr u8 main_state_held = 4;
 
 constexpr s16 sink = 32;  // each probe starts this far below the object
 constexpr s16 far_z = 11000;
@@ -100,7 +99,7 @@ Answer probe_ground() {
         JOIN(0x8010B7BC, 5);
         if (object_gate_byte != 0) goto take_surface;
         BLOCK(0x8010B7D0, 4);
-        if (self->main_state() == main_state_held) goto take_surface;
+        if (self->main_state() == ActorSetMode::held) goto take_surface;
         BLOCK(0x8010B7E0, 5);
         if (self->state() > last_type_handed) goto take_surface;
         BLOCK(0x8010B7F4, 4);
