@@ -20,6 +20,7 @@ struct Twin {
     Routine probe;
     Fall fall;
     Frame frame{32, 16, s0, s1, ra};
+    bool clears_step_apart = false;  // stage G ends the hold with two byte stores where stage F stores one halfword
 };
 
 Answer wait_or_hold(Twin twin) {
@@ -80,7 +81,12 @@ Answer wait_or_hold(Twin twin) {
             action_done = one;
             self->main_state() = held_main_state;
             self->state() = held_state;
-            self->sub_state_and_step() = 0;
+            if (twin.clears_step_apart) {
+                self->sub_state() = 0;
+                self->step() = 0;
+            } else {
+                self->sub_state_and_step() = 0;
+            }
         }
     leave:
         JOIN(0x8010E434, 5);
@@ -94,6 +100,6 @@ Answer wait_or_hold(Twin twin) {
 BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({{0x8010DF90}, {}}));
 BODY(stage_g, func_8010B8B8,
      stage_f::actor_states::wait_or_hold(
-         {{0x8010B634}, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last}));
+         {{0x8010B634}, {.hard_landing = 0x1E00}, stage_f::actor_states::saves_s1_last, true}));
 BODY(stage_i, func_8010C7D4,
      stage_f::actor_states::wait_or_hold({{0x8010C4C4}, {.gravity = 0x360, .top_speed = 0x3E00}}));

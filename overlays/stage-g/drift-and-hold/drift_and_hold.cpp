@@ -12,7 +12,7 @@ enum Step : u8 { drift_start, drifting, hold_start, holding };
 constexpr u8 drift_pose = 224, hold_pose = 223, pose_mode = 4, drift_sound = 58;
 constexpr u8 drift_frames = 30;
 constexpr u16 hold_frames = 30, first_footfall = 7;
-constexpr u8 held_main_state = 4, held_state = ActorSetState::waiting;
+constexpr u8 held_state = ActorSetState::waiting;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
 constexpr Fall fall{.hard_landing = 7680};
 
@@ -37,11 +37,14 @@ Answer drift_or_hold() {
             CALL(resident_80054198(self), 0x8010BB24, 4);
             CALL(resident_object_change_state(self, drift_pose, pose_mode), 0x8010BB34, 4);
             CALL(play_sound(drift_sound, 0, 0), 0x8010BB44, 9);
-            self->drift_frames() = drift_frames;
-            self->step() = 0;
-            self->effect_timer() = first_footfall;
-            self->effect_alternate() = 0;
-            ++self->sub_state();
+            {
+                const u8 next = self->sub_state() + 1;
+                self->drift_frames() = drift_frames;
+                self->step() = 0;
+                self->effect_timer() = first_footfall;
+                self->effect_alternate() = 0;
+                self->sub_state() = next;
+            }
             goto drift;
         }
         WHEN(drifting) goto drift;
@@ -51,8 +54,11 @@ Answer drift_or_hold() {
 
     drift:
         JOIN(0x8010BB68, 7);
-        self->input_level() = 3;
-        self->input_direction() = self->input_direction() & InputDirection::angle;
+        {
+            const u8 direction = self->input_direction();
+            self->input_level() = 3;
+            self->input_direction() = direction & InputDirection::angle;
+        }
         CALL(steer_with_turnaround(self), 0x8010BB84, 3);
         CALL(resident_80054E80(self, 0), 0x8010BB90, 3);
         CALL(resident_cos(self->heading()), 0x8010BB9C, 7);
@@ -61,8 +67,11 @@ Answer drift_or_hold() {
         self->fine_x() = self->fine_x() + along_x;
         self->fine_z() = self->fine_z() - (mul(self->speed(), v0) >> 4);
         scratch_vector->x() = 0;
-        scratch_vector->z() = 0;
-        scratch_vector->y() = self->probe_height();
+        {
+            const u16 height = u16(self->probe_height());
+            scratch_vector->z() = 0;
+            scratch_vector->y() = height;
+        }
         CALL(stage_g_wall_push_out(word(self->position()), scratch_vector), 0x8010BC04, 2);
         CALL(advance_animation(self), 0x8010BC0C, 5);
         self->y() = self->y() + lift;
@@ -106,8 +115,11 @@ Answer drift_or_hold() {
         CALL(resident_80054198(self), 0x8010BCEC, 4);
         CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010BCFC, 4);
         CALL(play_sound(drift_sound, 0, 0), 0x8010BD0C, 6);
-        self->timer() = hold_frames;
-        ++self->sub_state();
+        {
+            const u8 next = self->sub_state() + 1;
+            self->timer() = hold_frames;
+            self->sub_state() = next;
+        }
         goto leave;
 
     hold:
@@ -117,7 +129,7 @@ Answer drift_or_hold() {
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8010BD50, 7);
         action_done = one;
-        self->main_state() = held_main_state;
+        self->main_state() = ActorSetMode::held;
         self->state() = held_state;
         self->sub_state() = 0;
         self->step() = 0;

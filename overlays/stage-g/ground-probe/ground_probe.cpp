@@ -10,15 +10,22 @@ namespace {
 constexpr u8 empty_cell = 0xFF;
 constexpr s16 empty_cell_y = -2060, empty_cell_ground = -1920;
 
-/// The surface that hands a standing object on to its set type, in the room that has it.
+/// A landing on this surface hands an object of type 0 or 1 on to type 6, in the one room whose grid has it.
 constexpr s16 handing_surface = 0x2009;
 constexpr u8 handing_room = 7, handed_type = 6;
 constexpr u8 last_type_handed = 1;
-constexpr u8 main_state_held = 4;
 
 constexpr s16 sink = 32;  // each probe starts this far below the object
 constexpr s16 far_z = 11000;
 constexpr u16 beyond_far_z = 0x800;  // reported as the surface code while the object stands there
+
+/// Sets the probe offset to (x, the probe height, z): x first, then the height is read before z is stored.
+void set_probe_offset(Ref<ShortVector> offsets, Ref<ActorSetActor> self, s32 x, s32 z) {
+    offsets->x() = x;
+    const u16 height = u16(self->probe_height());
+    offsets->z() = z;
+    offsets->y() = height;
+}
 
 Answer probe_ground() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
@@ -55,9 +62,7 @@ Answer probe_ground() {
 
     centre:
         JOIN(0x8010B6A8, 10);
-        offsets->x() = 0;
-        offsets->z() = 0;
-        offsets->y() = self->probe_height();
+        set_probe_offset(offsets, self, 0, 0);
         CALL(stage_g_ground_query(position, offsets, 1), 0x8010B6D0, 4);
         self->contact() = u8(v0);
         if (u8(v0) != 0) goto found;
@@ -67,17 +72,13 @@ Answer probe_ground() {
         ahead_z = mul(-s32(v0), s16(reach)) >> 12;
         CALL(resident_cos(self->heading()), 0x8010B708, 11);
         ahead_x = mul(v0, s16(reach)) >> 12;
-        offsets->x() = ahead_x;
-        offsets->z() = ahead_z;
-        offsets->y() = self->probe_height();
+        set_probe_offset(offsets, self, ahead_x, ahead_z);
         CALL(stage_g_ground_query(position, offsets, 1), 0x8010B734, 4);
         self->contact() = u8(v0);
         if (u8(v0) != 0) goto found;
 
         BLOCK(0x8010B744, 9);
-        offsets->x() = -ahead_x;
-        offsets->z() = -ahead_z;
-        offsets->y() = self->probe_height();
+        set_probe_offset(offsets, self, -ahead_x, -ahead_z);
         CALL(stage_g_ground_query(position, offsets, 1), 0x8010B768, 4);
         self->contact() = u8(v0);
         if (u8(v0) != 0) goto found;
@@ -98,7 +99,7 @@ Answer probe_ground() {
         JOIN(0x8010B7BC, 5);
         if (object_gate_byte != 0) goto take_surface;
         BLOCK(0x8010B7D0, 4);
-        if (self->main_state() == main_state_held) goto take_surface;
+        if (self->main_state() == ActorSetMode::held) goto take_surface;
         BLOCK(0x8010B7E0, 5);
         if (self->state() > last_type_handed) goto take_surface;
         BLOCK(0x8010B7F4, 4);

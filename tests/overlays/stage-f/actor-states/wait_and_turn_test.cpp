@@ -65,6 +65,23 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
            {0x8010B634, sets({contact, 0x81}, 0x81)},
            {animate, 0x80055D5C, {0x8010B634, self}},
            {{fall, 0}}}});
+    // Stage G ends the hold with a byte store to +6 and another to +7, in this order.
+    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 3}, {timer, 1}, {step, 5}, {state, 9}, {done, 7}}},
+         {{.name = "stage G clears the sub-state and +7 apart",
+           .calls = {animate, 0x800551C4},
+           .stores = {{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}}}});
+    // Stage G 13 enters its set-up after the first resident call, with the frame and the record in s0.
+    play({"stage-g-13", 0x8010B91C, {}, {{s0, self}, {s1, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}}},
+         {{.name = "stage G 13 from the set-up",
+           .answers = {0x8010B634, sets({contact, 0x81}, 0x81)},
+           .calls = {{0x80054198, self},
+                     {change_state, self, 225, 4},
+                     {sound, 57, 0, 0},
+                     {0x800551C4, self},
+                     {0x80055D5C, self},
+                     {0x8010B634, self}},
+           .holds = {{timer, 29}, {sub_state, 1}},
+           .exit = 0x80101234}});
     play({"stage-i-01", 0x8010C7D4, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x3C00}}},
          {expect("stage I falls slower, to 0x3E00", {}, {}, {{fall, 0x3E00}})});
 }

@@ -80,5 +80,19 @@ TEST(StageGDrift, HoldsThenHandsTheObjectToTheStage) {
          });
 }
 
+TEST(StageGDrift, StageG09EntersAfterTheSetUpSound) {
+    // The frame stands, the record in s1 and the constant 1 in s0: the rest of the set-up and the first drift frame.
+    play({"stage-g-09",
+          0x8010BB44,
+          {},
+          {{s1, self}, {s0, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}, {heading, 0x400}, {foot, 40}}},
+         {{.name = "the set-up's stores, then a drift frame",
+           .given = {{timer, 99}, {alternate, 1}, {step, 9}},
+           .answers = landed,
+           .calls = walk + Calls{{probe, self}, {effects, self}},
+           .holds = {{drift, 29}, {step, 0}, {timer, 7}, {alternate, 0}, {sub_state, 1}},
+           .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test

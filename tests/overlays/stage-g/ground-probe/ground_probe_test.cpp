@@ -96,5 +96,17 @@ TEST(StageGGroundProbe, HandsOnFromTheSpecialSurfaceInItsRoom) {
          });
 }
 
+TEST(StageGGroundProbe, StageG13EntersAfterTheCentreQuery) {
+    // The frame and the registers stand as the routine left them: here the centre query met an empty cell.
+    const Values in_frame{
+        {s1, self}, {s2, 0x1F8000C0}, {s3, self + 0x2C}, {s5, 0x1F800000}, {stack.u32(40), 0x80101234}};
+    play({"stage-g-13", 0x8010B6D0, {}, in_frame + Values{{v0, 0xFF}, {floor_code, 0x55}, {y, 500}}},
+         {{.name = "an empty cell",
+           .calls = {},
+           .holds = only({{contact, 0x81}, {fall, 0}, {y, 0xF7F4}, {reported, -1920}, {surface, 0x55}}),
+           .result = 0x81,
+           .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test

@@ -35,5 +35,17 @@ TEST(StageGWallProbe, PushesThePointAheadOutOfWalls) {
          });
 }
 
+TEST(StageGWallProbe, StageG13EntersAfterTheSine) {
+    // The frame stands and the record is in s0; a sine of 1.0 at a reach of 100 puts the point at z -100.
+    play({"stage-g-13", 0x8010A7D8, {}, {{reach, 100}, {top, 30}, {bottom, 10}, {heading, 0x400}}},
+         {{.name = "from the sine",
+           .given = {{v0, 0x1000}, {s0, self}, {stack.u32(24), 0x80101234}},
+           .answers = {push_out, 1},
+           .calls = {cos, pushed(0, -20, -100)},
+           .result = 1,
+           .exit = 0x80101234,
+           .start = 0x8010A7F8}});
+}
+
 }  // namespace
 }  // namespace test
