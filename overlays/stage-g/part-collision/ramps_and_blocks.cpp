@@ -146,7 +146,7 @@ Answer ramp_along_z_or_block() {
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<PartedObject> object{s0};
     constexpr Ref<SurfacePart> part{s2};
-    constexpr Int reach{t2}, along{s0}, rise{s0}, bound{v1}, gap{v0}, surface{v1};
+    constexpr Int reach{t2}, along{s0}, rise{s0}, bound{v1}, gap{v1}, surface{v1};
     constexpr Int gap_x{a0}, gap_z{a1}, limit_x{a2}, offset_x{a3}, limit_z{t0}, offset_z{t1};
 
     ROUTINE(0x80111184, 13) {
