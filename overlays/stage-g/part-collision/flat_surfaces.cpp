@@ -8,7 +8,7 @@ namespace {
 
 constexpr u8 handing_type = 1;  // its window is wider across, and its far end hands the mover over
 constexpr s32 wide_edge = 280;
-constexpr s32 hand_over_lead = 200;  // the end begins this far short of the span's end
+constexpr s32 hand_over_lead = 200;    // the end begins this far short of the span's end
 constexpr s32 facing_window = 0x2000;  // an eighth of a turn either side of heading 0, as the test shifts it
 constexpr u8 last_state_handed = 1, handed_state = 5, handed_sub_state = 1;
 
@@ -36,8 +36,7 @@ Answer carry_along_x_with_hand_over() {
         }
         BLOCK(0x80110900, 13);
         v0 = 0;
-        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach,
-                               object->span_length() + 2 * reach)) {
+        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
             goto at_0x80110AA8;
         }
         BLOCK(0x80110934, 4);
@@ -68,8 +67,7 @@ Answer carry_along_x_with_hand_over() {
         mover->z() = bound;
 
         JOIN(0x801109D4, 9);
-        if (part->surface_type() != handing_type ||
-            mover->x() < part->x() + object->span_start() - hand_over_lead) {
+        if (part->surface_type() != handing_type || mover->x() < part->x() + object->span_start() - hand_over_lead) {
             goto at_0x80110A44;
         }
         BLOCK(0x801109F8, 7);
@@ -125,8 +123,7 @@ Answer carry_along_x() {
         }
         BLOCK(0x80110B18, 13);
         v0 = 0;
-        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach,
-                               object->span_length() + 2 * reach)) {
+        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
             goto at_0x80110C6C;
         }
         BLOCK(0x80110B4C, 11);
@@ -190,8 +187,7 @@ Answer carry_along_z() {
         }
         BLOCK(0x80110CDC, 13);
         v0 = 0;
-        if (!in_contact_window(dz(mover, part), u16(object->span_start()) + reach,
-                               object->span_length() + 2 * reach)) {
+        if (!in_contact_window(dz(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
             goto at_0x80110E10;
         }
         BLOCK(0x80110D10, 10);

@@ -14,8 +14,8 @@ struct PartedObject : Actor {
     FIELD(s16, span_start, 0x80)
     FIELD(s16, span_length, 0x82)
     FIELD(s16, surface_height, 0x84)
-    FIELD(s16, extent, 0x86)           // in height, added to the mover's
-    FIELD(Ptr<Part>, top_part, 0xD0)   // part 4: where a ramp's surface ends
+    FIELD(s16, extent, 0x86)            // in height, added to the mover's
+    FIELD(Ptr<Part>, top_part, 0xD0)    // part 4: where a ramp's surface ends
     FIELD(Ptr<Part>, guide_part, 0xE8)  // part 10: near its x, a carrying part holds the mover on one side only
 };
 
@@ -26,7 +26,7 @@ struct SurfacePart : Part {
 
 constexpr u8 wide_mover = 0x10;  // in the mover's draw_flags: it reaches further
 constexpr s32 wide_reach = 90, narrow_reach = 50;
-constexpr s32 edge = 140;     // how far a part holds the mover on its cross axis
+constexpr s32 edge = 140;       // how far a part holds the mover on its cross axis
 constexpr s32 carry_step = 10;  // toward minus on the carried axis, each frame
 
 inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {

@@ -14,8 +14,8 @@ struct Ramp {
 constexpr Ramp ramp_along_x{341, 164}, ramp_along_z{409, 250};
 
 constexpr s32 ramp_lead = 300, ramp_extent = 600;  // added to the vertical window
-constexpr s32 climb = 4;                            // added to y on every carried frame, with the slope's rise
-constexpr s32 ramp_foot = 260;                      // short of it along the x ramp, the mover is only held
+constexpr s32 climb = 4;                           // added to y on every carried frame, with the slope's rise
+constexpr s32 ramp_foot = 260;                     // short of it along the x ramp, the mover is only held
 constexpr s32 deep_edge = 280, far_edge = 320;
 
 inline s32 signed_magnitude(s32 difference) { return s16(difference) < 0 ? s16(-difference) : s16(difference); }
@@ -221,8 +221,7 @@ Answer ramp_along_z_or_block() {
         if (!in_contact_window(dx(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111498;
         BLOCK(0x80111364, 12);
         v0 = 0;
-        if (!in_contact_window(dz(mover, part), u16(object->span_start()) + reach,
-                               object->span_length() + 2 * reach)) {
+        if (!in_contact_window(dz(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
             goto at_0x80111498;
         }
         BLOCK(0x80111394, 2);

@@ -29,7 +29,8 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
               {},
               contact_and_push,
               only(pushed + Values{{gate, 2}, {object_mark, 1}}),
-              any, {{gate, 2}, {object_mark, 1}, {mover_x, 1050}, {mover_z, 520}}},
+              any,
+              {{gate, 2}, {object_mark, 1}, {mover_x, 1050}, {mover_z, 520}}},
              {"moving, 150 to the left", {{type, 1}, {mover_x, 850}}, {}, {etc}, {{gate, 2}, {object_mark, 1}}},
              {"150 to the right", {mover_x, 1150}, {}, {etc}, {{gate, 2}, {object_mark, 1}}},
              {"151 away: only the push", {mover_x, 1151}, {}, contact_and_push, only(pushed)},
@@ -42,12 +43,20 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
               {},
               contact_and_push,
               only(pushed + Values{{sub_state, 1}, {mover.u16(0x7A), 0x230C}, {gate, 2}, {mover.u16(0x7E), 0x2B4E}}),
-              any, {{sub_state, 1}, {mover.u16(0x7A), 0x230C}, {gate, 2}, {mover.u16(0x7E), 0x2B4E}, {mover_x, 1050},
-                         {mover_z, 520}}},
+              any,
+              {{sub_state, 1},
+               {mover.u16(0x7A), 0x230C},
+               {gate, 2},
+               {mover.u16(0x7E), 0x2B4E},
+               {mover_x, 1050},
+               {mover_z, 520}}},
              {"led, but the leader is not ready", {{type, 2}, {leader.u8(8), 1}}, {}, {etc}, only(pushed)},
              {"led, task done", {{type, 2}, {leader.u8(8), 2}, {led_task, 255}}, {}, {etc}, only(pushed)},
              {"type 3: only the push", {{type, 3}, {leader.u8(8), 2}}, {}, {etc}, only(pushed)},
-             {"the reaches fall short of the distance", {distance, 51}, {}, {{touch, mover, object, 60}},
+             {"the reaches fall short of the distance",
+              {distance, 51},
+              {},
+              {{touch, mover, object, 60}},
               only({{gate, 2}, {object_mark, 1}})},
              {"the reaches just meet it", {distance, 50}, {}, {etc}, {pushed}},
          });
@@ -57,7 +66,11 @@ TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
     // Half a turn on from the angle left; a quarter turn is -z, the products shift toward minus infinity.
     play({"stage-g-01", worker, {mover, object}, scene + Values{{gate, 1}}, {touch, 1}},
          {
-             {"a quarter turn", {angle, 0xC00}, {}, {etc, {cos, 0x400}, {sin, 0x400}}, {{mover_x, 1000}, {mover_z, 470}}},
+             {"a quarter turn",
+              {angle, 0xC00},
+              {},
+              {etc, {cos, 0x400}, {sin, 0x400}},
+              {{mover_x, 1000}, {mover_z, 470}}},
              {"answered", {}, {{cos, -1}, {sin, 1}}, {etc}, {{mover_x, 999}, {mover_z, 520}}},
          });
 }
@@ -65,18 +78,20 @@ TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
 TEST(StageGGateContact, StageSixteenEntersAtItsBlocks) {
     // With the registers as they stand at each block.
     const Values registers{{s1, mover}, {s2, object}};
-    play({"stage-g-16", worker, {}, scene + registers},
-         {
-             {.name = "at the gate test",
-              .calls = {cos, sin},
-              .holds = {{gate, 2}, {object_mark, 1}, {mover_x, 1050}},
-              .start = 0x80110584},
-             {.name = "at the type test", .given = {type, 2}, .holds = {{gate, 0}, {mover_x, 1050}}, .start = 0x801105B8},
-             {.name = "at the led type test",
-              .given = {{type, 2}, {leader.u8(8), 2}},
-              .holds = {{gate, 2}, {sub_state, 1}},
-              .start = 0x80110608},
-         });
+    play({"stage-g-16", worker, {}, scene + registers}, {
+                                                            {.name = "at the gate test",
+                                                             .calls = {cos, sin},
+                                                             .holds = {{gate, 2}, {object_mark, 1}, {mover_x, 1050}},
+                                                             .start = 0x80110584},
+                                                            {.name = "at the type test",
+                                                             .given = {type, 2},
+                                                             .holds = {{gate, 0}, {mover_x, 1050}},
+                                                             .start = 0x801105B8},
+                                                            {.name = "at the led type test",
+                                                             .given = {{type, 2}, {leader.u8(8), 2}},
+                                                             .holds = {{gate, 2}, {sub_state, 1}},
+                                                             .start = 0x80110608},
+                                                        });
 }
 
 }  // namespace

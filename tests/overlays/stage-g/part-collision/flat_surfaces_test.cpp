@@ -11,9 +11,18 @@ constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16
 
 // The part at (1000, 500, 2000); its span starts 100 short of it and runs 400; the mover stands 20 + 30 above it,
 // and the vertical window reaches 50 either side of that. The reach is 50.
-const Values scene{{mover.s16(0x84), 30}, {mover.s16(0x86), 40}, {object.s16(0x80), 100}, {object.s16(0x82), 400},
-                   {object.s16(0x84), 20}, {object.s16(0x86), 60}, {p_x, 1000},           {p_y, 500},
-                   {p_z, 2000},           {m_x, 1000},            {m_y, 450},             {m_z, 2000}};
+const Values scene{{mover.s16(0x84), 30},
+                   {mover.s16(0x86), 40},
+                   {object.s16(0x80), 100},
+                   {object.s16(0x82), 400},
+                   {object.s16(0x84), 20},
+                   {object.s16(0x86), 60},
+                   {p_x, 1000},
+                   {p_y, 500},
+                   {p_z, 2000},
+                   {m_x, 1000},
+                   {m_y, 450},
+                   {m_z, 2000}};
 
 const Calls stands{{landing, mover, with({{a1, 20}, {a2, part}, {a3, mover}})}};
 
@@ -37,8 +46,7 @@ const Rows carried_along_x{
 
 TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {
     play({"stage-g-01", 0x801108A0, {mover, object, part}, scene}, carried_along_x);
-    play({"stage-g-01", 0x80110AB8, {mover, object, part}, scene + Values{{object.u32(0xE8), guide}}},
-         carried_along_x);
+    play({"stage-g-01", 0x80110AB8, {mover, object, part}, scene + Values{{object.u32(0xE8), guide}}}, carried_along_x);
 }
 
 TEST(StageGFlatParts, TheFirstHandsAMoverOverAtTheFarEnd) {
@@ -66,17 +74,25 @@ TEST(StageGFlatParts, TheFirstHandsAMoverOverAtTheFarEnd) {
 }
 
 TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearItsGuide) {
-    play({"stage-g-01", 0x80110AB8, {mover, object, part},
+    play({"stage-g-01",
+          0x80110AB8,
+          {mover, object, part},
           scene + Values{{object.u32(0xE8), guide}, {guide.s32(0x2C), 5000}}},
          {
              {"beyond the span's end", {m_x, 1200}, {}, stands, {{m_x, 1090}}},
-             {"near the guide only the low side holds", {{guide.s32(0x2C), 1100}, {m_z, 2190}}, {}, stands,
+             {"near the guide only the low side holds",
+              {{guide.s32(0x2C), 1100}, {m_z, 2190}},
+              {},
+              stands,
               {{m_z, 2190}}},
              {"the low side", {{guide.s32(0x2C), 1100}, {m_z, 1810}}, {}, stands, {{m_z, 1860}}},
              {"140 from the guide", {{guide.s32(0x2C), 860}, {m_z, 2190}}, {}, stands, {{m_z, 2190}}},
              {"141", {{guide.s32(0x2C), 859}, {m_z, 2190}}, {}, stands, {{m_z, 2140}}},
              // Near the guide before the x bound, not after it.
-             {"after the x bound", {{m_x, 1200}, {guide.s32(0x2C), 1250}, {m_z, 2190}}, {}, stands,
+             {"after the x bound",
+              {{m_x, 1200}, {guide.s32(0x2C), 1250}, {m_z, 2190}},
+              {},
+              stands,
               {{m_x, 1090}, {m_z, 2140}}},
          });
 }
@@ -89,7 +105,10 @@ TEST(StageGFlatParts, TheThirdCarriesAlongZ) {
              {"beyond the span's end", {m_z, 2200}, {}, stands, {{m_z, 2090}}},
              {"held on the low x side", {m_x, 810}, {}, stands, {{m_x, 860}}},
              // The high side holds only while the mover is more than 280 short of the span's end.
-             {"the high side", {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1919}}, {}, stands,
+             {"the high side",
+              {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1919}},
+              {},
+              stands,
               {{m_x, 1140}, {m_z, 1909}}},
              {"free near the end", {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1920}}, {}, stands, {{m_x, 1190}}},
              {"its height from the whole word", {p_y, 0x10000 + 500}, {}, {}, only({m_z, 1990}), 0x10000 + 450},

@@ -12,9 +12,17 @@ constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16
 
 // The part at (1000, 500, 2000), the ramp starting 100 short of it; the mover's offsets are 30 and 40, the object's
 // 20 and 60. The reach is 50.
-const Values scene{{mover.s16(0x84), 30}, {mover.s16(0x86), 40}, {object.s16(0x80), 100}, {object.s16(0x82), 400},
-                   {object.s16(0x84), 20}, {object.s16(0x86), 60}, {object.u32(0xD0), top_part},
-                   {p_x, 1000},           {p_y, 500},            {p_z, 2000},           {top_y, 400}};
+const Values scene{{mover.s16(0x84), 30},
+                   {mover.s16(0x86), 40},
+                   {object.s16(0x80), 100},
+                   {object.s16(0x82), 400},
+                   {object.s16(0x84), 20},
+                   {object.s16(0x86), 60},
+                   {object.u32(0xD0), top_part},
+                   {p_x, 1000},
+                   {p_y, 500},
+                   {p_z, 2000},
+                   {top_y, 400}};
 const Answers half_sine{sin, 2048};
 
 TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
@@ -62,7 +70,11 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
     // Carried from z 2100 to 2090, 190 up the ramp: the slope stands at 500 - (95 - 250) - 30.
     play({"stage-g-01", ramp_z, {mover, object, part}, scene + Values{{m_x, 1000}, {m_z, 2100}}, half_sine},
          {
-             {"onto the slope", {m_y, 620}, {}, {{sin, 409}, {sin, 409}, landing}, only({{m_z, 2090}, {m_y, 625}}),
+             {"onto the slope",
+              {m_y, 620},
+              {},
+              {{sin, 409}, {sin, 409}, landing},
+              only({{m_z, 2090}, {m_y, 625}}),
               -155},
              {"above it: climbs", {m_y, 600}, {}, {{sin, 409}, {sin, 409}}, only({{m_z, 2090}, {m_y, 609}}), 1},
              {"held on x", {{m_y, 600}, {m_x, 1150}}, {}, {etc}, {{m_x, 1140}}, 1},
