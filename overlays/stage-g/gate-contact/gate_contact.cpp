@@ -17,7 +17,7 @@ constexpr Cell<u8> led_scene_task{0x800BF8C0};    // once done, the led mover be
 constexpr u8 plain_scene_locked = 0x80;
 
 constexpr u8 led_type = 2;  // types below it begin the plain scene
-constexpr s32 x_window = 150, range_factor = 3;
+constexpr s32 x_window = 150;
 constexpr u8 led_sub_state = 1;
 constexpr s16 led_target_x = 0x230C, led_target_z = 0x2B4E;  // where the led mover goes as its scene begins
 
@@ -26,7 +26,7 @@ Answer touch_gate_object() {
     constexpr Ref<ActorSetActor> mover{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<GateLeader> leader{v0};
-    constexpr Int push_angle{s0}, push_x{s0}, reach{a2}, code{v1}, distance{a0};
+    constexpr Int push_angle{s0}, push_x{s0}, range{a2}, code{v1}, distance{a0};
 
     ROUTINE(0x8011053C, 11) {
         frame.open();
@@ -34,9 +34,9 @@ Answer touch_gate_object() {
         object = a1;
         if (object->flags() & ActorFlag::dealt_with) goto done;
         BLOCK(0x80110568, 5);
-        reach = object->reach();
-        reach = (reach << 1) + reach;
-        CALL(test_within_radius(mover, object, reach), 0x8011057C, 2);
+        range = object->reach();
+        range = (range << 1) + range;  // three times the object's reach
+        CALL(test_within_radius(mover, object, range), 0x8011057C, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80110584, 4);
         if (object_gate_byte != 0) goto push_out;

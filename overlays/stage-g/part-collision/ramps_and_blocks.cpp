@@ -18,7 +18,6 @@ constexpr s32 climb = 4;                           // added to y on every carrie
 constexpr s32 ramp_foot = 260;                     // short of it along the x ramp, the mover is only held
 constexpr s32 deep_edge = 280, far_edge = 320;
 
-inline s32 signed_magnitude(s32 difference) { return s16(difference) < 0 ? s16(-difference) : s16(difference); }
 inline bool is_negative(s32 difference) { return difference & 0x8000; }
 
 /// v0 = 1 when it held or pushed the mover, 0 when the mover lies outside the part; a mover stood on the ramp takes
