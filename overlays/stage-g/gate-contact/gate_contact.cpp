@@ -1,0 +1,93 @@
+// Stage G's gate-setting contact worker: when the mover touches an object near it on x, a scene begins (the gate byte
+// takes the scene value), and in every contact the mover is pushed out to stand the two reaches apart from it.
+#include "game/actor_set.h"
+#include "game/contact.h"
+#include "game/main_actor_contact.h"
+
+namespace stage_g::gate_contact {
+namespace {
+
+/// A record that the mover of type `led_type` follows: it lets the scene begin when its code is the scene's.
+struct GateLeader : Actor {
+    FIELD(u8, gate_code, 0x08)
+};
+
+constexpr Cell<u8> plain_scene_lock{0x800BF9C7};  // bit 7: touching no longer begins the plain scene
+constexpr Cell<u8> led_scene_task{0x800BF8C0};    // once done, the led mover begins no scene
+constexpr u8 plain_scene_locked = 0x80;
+
+constexpr u8 led_type = 2;  // types below it begin the plain scene
+constexpr s32 x_window = 150;
+constexpr u8 led_sub_state = 1;
+constexpr s16 led_target_x = 0x230C, led_target_z = 0x2B4E;  // where the led mover goes as its scene begins
+
+Answer touch_gate_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> mover{s1};
+    constexpr Ref<Actor> object{s2};
+    constexpr Ref<GateLeader> leader{v0};
+    constexpr Int push_angle{s0}, push_x{s0}, range{a2}, code{v1}, distance{a0};
+
+    ROUTINE(0x8011053C, 11) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        if (object->flags() & ActorFlag::dealt_with) goto done;
+        BLOCK(0x80110568, 5);
+        range = object->reach();
+        range = (range << 1) + range;  // three times the object's reach
+        CALL(test_within_radius(mover, object, range), 0x8011057C, 2);
+        if (v0 == 0) goto done;
+        BLOCK(0x80110584, 4);
+        if (object_gate_byte != 0) goto push_out;
+        BLOCK(0x80110594, 9);
+        if (u16(u16(mover->x()) - u16(object->x()) + x_window) > 2 * x_window) goto push_out;
+        BLOCK(0x801105B8, 5);
+        if (mover->state() >= led_type) goto led_way;
+        BLOCK(0x801105CC, 5);
+        if (plain_scene_lock & plain_scene_locked) goto push_out;
+        BLOCK(0x801105E0, 5);
+        object_gate_byte = contact_scene;
+        goto mark_object;
+
+    led_way:
+        BLOCK(0x801105F4, 5);
+        if (led_scene_task == task_done) goto push_out;
+        BLOCK(0x80110608, 2);
+        if (mover->state() != led_type) goto push_out;
+        BLOCK(0x80110610, 6);
+        leader = mover->parent();
+        code = leader->gate_code();
+        if (code != contact_scene) goto push_out;
+        BLOCK(0x80110628, 7);
+        mover->sub_state() = led_sub_state;
+        mover->target_x() = led_target_x;
+        object_gate_byte = code;
+        mover->target_z() = led_target_z;
+        goto push_out;
+
+    mark_object:
+        BLOCK(0x80110644, 1);
+        object->contact() = 1;
+    push_out:
+        JOIN(0x80110648, 7);
+        distance = contact_distance;
+        if (reach_sum(mover, object) < s32(distance)) goto done;
+        BLOCK(0x80110664, 6);
+        push_angle = (at<u16>(contact_angle.address) + 0x800) & 0xFFF;
+        CALL(resident_cos(push_angle), 0x8011067C, 9);
+        a0 = push_angle;
+        push_x = fixed_mul(reach_sum(mover, object), v0);
+        CALL(resident_sin(a0), 0x801106A0, 14);
+        mover->x() = u16(object->x()) + push_x;
+        mover->z() = u16(object->z()) - fixed_mul(reach_sum(mover, object), v0);
+    done:
+        JOIN(0x801106D8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::gate_contact
+
+BODY(stage_g, func_8011053C, stage_g::gate_contact::touch_gate_object());

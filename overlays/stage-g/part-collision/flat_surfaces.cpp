@@ -1,0 +1,229 @@
+// Stage G's flat carrying parts: a mover inside a part's window is held on the part, carried along it toward minus,
+// and stood on it once it has come down to its surface. The first routine's parts of type 1 also hand a mover that
+// faces along +x at their far end over to its next state.
+#include "overlays/stage-g/part-collision/part_collision.h"
+
+namespace stage_g::part_collision {
+namespace {
+
+constexpr u8 handing_type = 1;  // its window is wider across, and its far end hands the mover over
+constexpr s32 wide_edge = 280;
+constexpr s32 hand_over_lead = 200;    // the end begins this far short of the span's end
+constexpr s32 facing_window = 0x2000;  // an eighth of a turn either side of heading 0, as the test shifts it
+constexpr u8 last_state_handed = 1, handed_state = 5, handed_sub_state = 1;
+
+/// Carries the mover toward -x; on a part of type 1 it hands a mover that reaches the far end facing +x over.
+Answer carry_along_x_with_hand_over() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> mover{a3};
+    constexpr Ref<PartedObject> object{t1};
+    constexpr Ref<SurfacePart> part{a2};
+    constexpr Int reach{t0}, window_end{v1}, window_span{a0}, bound{v0}, facing{v0}, surface{a1};
+    constexpr Var<u8> type{v1};
+
+    ROUTINE(0x801108A0, 9) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        reach = wide_reach;
+        if (mover->draw_flags() & wide_mover) goto at_0x801108C8;
+        BLOCK(0x801108C4, 1);
+        reach = narrow_reach;
+        JOIN(0x801108C8, 14);
+        v0 = 0;
+        if (!in_contact_window(dy(mover, part), vertical_lead(mover, object), vertical_span(mover, object))) {
+            goto at_0x80110AA8;
+        }
+        BLOCK(0x80110900, 13);
+        v0 = 0;
+        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+            goto at_0x80110AA8;
+        }
+        BLOCK(0x80110934, 4);
+        type = part->surface_type();
+        ENTRY(0x80110938, 3);
+        if (type != handing_type) goto at_0x80110968;
+        BLOCK(0x80110944, 9);
+        window_end = u16(dz(mover, part) + wide_edge + reach);
+        window_span = 2 * reach + 2 * wide_edge;
+        goto cross_window;
+        BLOCK(0x80110968, 8);
+        window_end = u16(dz(mover, part) + edge + reach);
+        window_span = 2 * reach + 2 * edge;
+    cross_window:
+        JOIN(0x80110988, 3);
+        v0 = 0;
+        if (window_span < window_end) goto at_0x80110AA8;
+
+        BLOCK(0x80110994, 7);
+        bound = u16(part->z()) + edge;
+        if (part->z() + edge < mover->z()) goto store_z;
+        BLOCK(0x801109B0, 4);
+        if (mover->z() >= part->z() - edge) goto at_0x801109D4;
+        BLOCK(0x801109C0, 1);
+        bound = bound - 2 * edge;
+    store_z:
+        JOIN(0x801109C4, 4);
+        mover->z() = bound;
+
+        JOIN(0x801109D4, 9);
+        if (part->surface_type() != handing_type || mover->x() < part->x() + object->span_start() - hand_over_lead) {
+            goto at_0x80110A44;
+        }
+        BLOCK(0x801109F8, 7);
+        facing = s32(0u - (u32(u16(mover->heading())) << 20)) >> 16;
+        if (facing >= 0) goto at_0x80110A18;
+        BLOCK(0x80110A14, 1);
+        facing = -facing;
+        JOIN(0x80110A18, 3);
+        if (facing > facing_window) goto at_0x80110A44;
+        BLOCK(0x80110A24, 5);
+        if (mover->state() > last_state_handed) goto at_0x80110A44;
+        BLOCK(0x80110A38, 3);
+        mover->state() = handed_state;
+        mover->sub_state() = handed_sub_state;
+        mover->step() = 0;
+
+        JOIN(0x80110A44, 5);
+        v0 = 0;
+        if (mover->jump_phase() & JumpPhase::rising) goto at_0x80110AA8;
+        BLOCK(0x80110A58, 15);
+        mover->x() = u16(mover->x()) - carry_step;
+        v0 = u16(part->y());
+        if (mover->y() < standing_height(mover, object, part->y())) goto at_0x80110AA8;
+        BLOCK(0x80110A94, 5);
+        surface = u16(object->surface_height());
+        mover->y() = u16(part->y()) - surface - u16(mover->top());
+        CALL(resident_80022C78(mover), 0x80110AA8, 4);
+        return frame.ret();
+    }
+}
+
+/// Carries the mover toward -x, and holds it on the part's z side away from the guide part.
+Answer carry_along_x() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> mover{a3};
+    constexpr Ref<PartedObject> object{t3};
+    constexpr Ref<SurfacePart> part{a2};
+    constexpr Ref<Part> guide{v1};
+    constexpr Int reach{t0}, bound{v0}, surface{a1};
+
+    ROUTINE(0x80110AB8, 9) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        reach = wide_reach;
+        if (mover->draw_flags() & wide_mover) goto at_0x80110AE0;
+        BLOCK(0x80110ADC, 1);
+        reach = narrow_reach;
+        JOIN(0x80110AE0, 14);
+        v0 = 0;
+        if (!in_contact_window(dy(mover, part), vertical_lead(mover, object), vertical_span(mover, object))) {
+            goto at_0x80110C6C;
+        }
+        BLOCK(0x80110B18, 13);
+        v0 = 0;
+        if (!in_contact_window(dx(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+            goto at_0x80110C6C;
+        }
+        BLOCK(0x80110B4C, 11);
+        v0 = 0;
+        if (!in_contact_window(dz(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80110C6C;
+
+        BLOCK(0x80110B78, 9);
+        bound = u16(object->span_start()) + u16(part->x());
+        if (part->world_x() + object->span_start() >= mover->x()) goto at_0x80110BA0;
+        BLOCK(0x80110B9C, 1);
+        mover->x() = bound;
+        JOIN(0x80110BA0, 10);
+        guide = object->guide_part();
+        if (u16(u16(mover->x()) - u16(guide->x()) + edge) < 2 * edge + 1) goto lower_z;
+        BLOCK(0x80110BC8, 7);
+        bound = u16(part->z()) + edge;
+        if (part->z() + edge >= mover->z()) goto lower_z;
+        BLOCK(0x80110BE4, 2);
+        mover->z() = bound;
+        goto at_0x80110C18;
+    lower_z:
+        BLOCK(0x80110BEC, 7);
+        if (mover->z() >= part->z() - edge) goto at_0x80110C1C;
+        BLOCK(0x80110C08, 4);
+        mover->z() = u16(part->z()) - edge;
+        JOIN(0x80110C18, 1);
+
+        JOIN(0x80110C1C, 15);
+        mover->x() = u16(mover->x()) - carry_step;
+        v0 = u16(part->y());
+        if (mover->y() < standing_height(mover, object, part->y())) goto at_0x80110C6C;
+        BLOCK(0x80110C58, 5);
+        surface = u16(object->surface_height());
+        mover->y() = u16(part->y()) - surface - u16(mover->top());
+        CALL(resident_80022C78(mover), 0x80110C6C, 4);
+        return frame.ret();
+    }
+}
+
+/// Carries the mover toward -z, held within the part's sides on x while it is short of the span's end.
+Answer carry_along_z() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> mover{a3};
+    constexpr Ref<PartedObject> object{t4};
+    constexpr Ref<SurfacePart> part{a2};
+    constexpr Int reach{t0}, bound{v0}, height{v0}, surface{a1};
+    constexpr s32 side_free_stretch = 280;  // at the span's end the mover may leave on +x
+
+    ROUTINE(0x80110C7C, 9) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        reach = wide_reach;
+        if (mover->draw_flags() & wide_mover) goto at_0x80110CA4;
+        BLOCK(0x80110CA0, 1);
+        reach = narrow_reach;
+        JOIN(0x80110CA4, 14);
+        v0 = 0;
+        if (!in_contact_window(dy(mover, part), vertical_lead(mover, object), vertical_span(mover, object))) {
+            goto at_0x80110E10;
+        }
+        BLOCK(0x80110CDC, 13);
+        v0 = 0;
+        if (!in_contact_window(dz(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+            goto at_0x80110E10;
+        }
+        BLOCK(0x80110D10, 10);
+        v0 = 0;
+        if (!in_contact_window(dx(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80110E10;
+
+        BLOCK(0x80110D38, 7);
+        bound = u16(part->x()) - edge;
+        if (mover->x() < part->world_x() - edge) goto at_0x80110D88;
+        BLOCK(0x80110D54, 10);
+        if (mover->z() >= part->world_z() + object->span_start() - side_free_stretch) goto at_0x80110D8C;
+        BLOCK(0x80110D7C, 3);
+        bound = u16(part->x()) + edge;
+        if (part->world_x() + edge >= mover->x()) goto at_0x80110D8C;
+        BLOCK(0x80110D88, 1);
+        mover->x() = bound;
+        JOIN(0x80110D8C, 8);
+        if (part->world_z() + object->span_start() >= mover->z()) goto at_0x80110DBC;
+        BLOCK(0x80110DAC, 4);
+        mover->z() = u16(part->z()) + u16(object->span_start());
+
+        JOIN(0x80110DBC, 14);
+        mover->z() = u16(mover->z()) - carry_step;
+        height = standing_height(mover, object, part->world_y());
+        if (mover->y() < height) goto at_0x80110E10;
+        BLOCK(0x80110DF4, 7);
+        surface = u16(object->surface_height());
+        mover->y() = u16(part->y()) - surface - u16(mover->top());
+        CALL(resident_80022C78(mover), 0x80110E10, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::part_collision
+
+BODY(stage_g, func_801108A0, stage_g::part_collision::carry_along_x_with_hand_over());
+BODY(stage_g, func_80110AB8, stage_g::part_collision::carry_along_x());
+BODY(stage_g, func_80110C7C, stage_g::part_collision::carry_along_z());

@@ -1,0 +1,47 @@
+// What stage G's part routines share: the multi-part object and its parts as they see them, and the windows that a
+// mover must lie in before a part holds, carries or stands it.
+#pragma once
+
+#include "game/contact.h"
+#include "game/main_actor.h"
+
+namespace stage_g::part_collision {
+
+/// A multi-part object whose parts the mover stands on. Along the axis that a part carries the mover, the part's span
+/// starts span_start below the part's coordinate and runs span_length on; the mover stands surface_height above the
+/// part's y.
+struct PartedObject : Actor {
+    FIELD(s16, span_start, 0x80)
+    FIELD(s16, span_length, 0x82)
+    FIELD(s16, surface_height, 0x84)
+    FIELD(s16, extent, 0x86)            // in height, added to the mover's
+    FIELD(Ptr<Part>, top_part, 0xD0)    // part 4: where a ramp's surface ends
+    FIELD(Ptr<Part>, guide_part, 0xE8)  // part 10: near its x, a carrying part holds the mover on one side only
+};
+
+/// One part of it, with the type that picks its routine in the scans' tables.
+struct SurfacePart : Part {
+    FIELD(u8, surface_type, 0x3E)
+};
+
+constexpr u8 wide_mover = 0x10;  // in the mover's draw_flags: it reaches further
+constexpr s32 wide_reach = 90, narrow_reach = 50;
+constexpr s32 edge = 140;       // how far a part holds the mover on its cross axis
+constexpr s32 carry_step = 10;  // toward minus on the carried axis, each frame
+
+inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {
+    return u16(mover->top()) + u16(object->surface_height());
+}
+inline s32 vertical_span(Ptr<Actor> mover, Ptr<PartedObject> object) { return mover->height() + object->extent(); }
+
+/// The mover's half less the part's, both unsigned.
+inline s32 dx(Ptr<Actor> mover, Ptr<Part> part) { return u16(mover->x()) - u16(part->x()); }
+inline s32 dy(Ptr<Actor> mover, Ptr<Part> part) { return u16(mover->y()) - u16(part->y()); }
+inline s32 dz(Ptr<Actor> mover, Ptr<Part> part) { return u16(mover->z()) - u16(part->z()); }
+
+/// The height that the mover stands at on the part, with the part's y as `part_y`.
+inline s32 standing_height(Ptr<Actor> mover, Ptr<PartedObject> object, s32 part_y) {
+    return part_y - object->surface_height() - mover->top();
+}
+
+}  // namespace stage_g::part_collision

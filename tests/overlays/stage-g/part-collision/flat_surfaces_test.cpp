@@ -1,0 +1,129 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record mover = record(0), object = record(1), part = record(2), guide = record(3);
+constexpr Address landing = 0x80022C78;
+constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
+                heading = mover.u16(0x56), state = mover.u8(5), jump = mover.u8(0x145), p_x = part.s32(0x2C),
+                p_y = part.s32(0x30), p_z = part.s32(0x34), p_type = part.u8(0x3E);
+
+// The part at (1000, 500, 2000); its span starts 100 short of it and runs 400; the mover stands 20 + 30 above it,
+// and the vertical window reaches 50 either side of that. The reach is 50.
+const Values scene{{mover.s16(0x84), 30},
+                   {mover.s16(0x86), 40},
+                   {object.s16(0x80), 100},
+                   {object.s16(0x82), 400},
+                   {object.s16(0x84), 20},
+                   {object.s16(0x86), 60},
+                   {p_x, 1000},
+                   {p_y, 500},
+                   {p_z, 2000},
+                   {m_x, 1000},
+                   {m_y, 450},
+                   {m_z, 2000}};
+
+const Calls stands{{landing, mover, with({{a1, 20}, {a2, part}, {a3, mover}})}};
+
+// What the two routines that carry along x share.
+const Rows carried_along_x{
+    {"stands and is carried", {}, {landing, 7}, stands, only({{m_x, 990}, {m_y, 450}}), 7},
+    {"at the top of the vertical window", {m_y, 550}, {landing, 0}, stands, only({{m_x, 990}, {m_y, 450}}), 0},
+    {"above it", {m_y, 551}, {}, {}, only(), 0},
+    {"below it", {m_y, 449}, {}, {}, only(), 0},
+    // The window wraps, the standing height does not: a mover counted as inside lies above the surface.
+    {"wrapped past the top", {{p_y, 32760}, {m_y, -32766}}, {}, {}, only({m_x, 990}), 32760},
+    {"at the span's start", {m_x, 850}, {}, stands, {{m_x, 840}}},
+    {"short of it", {m_x, 849}, {}, {}, only(), 0},
+    {"a wide mover reaches 40 further", {{m_x, 810}, {m_flags, 0x10}}, {}, stands, {{m_x, 800}}},
+    {"a wide mover, 41", {{m_x, 809}, {m_flags, 0x10}}, {}, {}, only(), 0},
+    {"across: held within 140", {m_z, 2190}, {}, stands, {{m_z, 2140}}},
+    {"on the other side", {m_z, 1810}, {}, stands, {{m_z, 1860}}},
+    {"a wide mover is held the same", {{m_z, 2230}, {m_flags, 0x10}}, {}, stands, {{m_z, 2140}}},
+    {"out across", {m_z, 2191}, {}, {}, only(), 0},
+};
+
+TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {
+    play({"stage-g-01", 0x801108A0, {mover, object, part}, scene}, carried_along_x);
+    play({"stage-g-01", 0x80110AB8, {mover, object, part}, scene + Values{{object.u32(0xE8), guide}}}, carried_along_x);
+}
+
+TEST(StageGFlatParts, TheFirstHandsAMoverOverAtTheFarEnd) {
+    const Values far_end{{p_type, 1}, {m_x, 900}};
+    const Values handed{{state, 5}, {mover.u8(6), 1}, {mover.u8(7), 0}};
+    play({"stage-g-01", 0x801108A0, {mover, object, part}, fill(mover + 5, 3, 0xEE) + scene},
+         {
+             {"type 1 is wider across", {{p_type, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
+             {"but only so far", {{p_type, 1}, {m_z, 2331}}, {}, {}, only(), 0},
+             {"facing +x at the far end", far_end + Values{{state, 1}}, {}, stands, handed},
+             {"an eighth of a turn left", far_end + Values{{state, 0}, {heading, 512}}, {}, stands, handed},
+             {"and right", far_end + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, handed},
+             {"just beyond", far_end + Values{{state, 0}, {heading, 513}}, {}, stands, {{state, 0}}},
+             {"facing back", far_end + Values{{state, 0}, {heading, 2048}}, {}, stands, {{state, 0}}},
+             {"in another state", far_end + Values{{state, 2}}, {}, stands, {{state, 2}, {mover.u8(6), 0xEE}}},
+             {"short of the far end", {{p_type, 1}, {m_x, 899}, {state, 0}}, {}, stands, {{state, 0}}},
+             {"type 0 hands nothing over", {{m_x, 900}, {state, 0}}, {}, stands, {{state, 0}}},
+             {"rising: handed over, neither carried nor stood",
+              far_end + Values{{state, 0}, {jump, 1}, {m_z, 2190}},
+              {},
+              {},
+              only(handed + Values{{m_z, 2140}}),
+              0},
+         });
+}
+
+TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearItsGuide) {
+    play({"stage-g-01",
+          0x80110AB8,
+          {mover, object, part},
+          scene + Values{{object.u32(0xE8), guide}, {guide.s32(0x2C), 5000}}},
+         {
+             {"beyond the span's end", {m_x, 1200}, {}, stands, {{m_x, 1090}}},
+             {"near the guide only the low side holds",
+              {{guide.s32(0x2C), 1100}, {m_z, 2190}},
+              {},
+              stands,
+              {{m_z, 2190}}},
+             {"the low side", {{guide.s32(0x2C), 1100}, {m_z, 1810}}, {}, stands, {{m_z, 1860}}},
+             {"140 from the guide", {{guide.s32(0x2C), 860}, {m_z, 2190}}, {}, stands, {{m_z, 2190}}},
+             {"141", {{guide.s32(0x2C), 859}, {m_z, 2190}}, {}, stands, {{m_z, 2140}}},
+             // Near the guide before the x bound, not after it.
+             {"after the x bound",
+              {{m_x, 1200}, {guide.s32(0x2C), 1250}, {m_z, 2190}},
+              {},
+              stands,
+              {{m_x, 1090}, {m_z, 2140}}},
+         });
+}
+
+TEST(StageGFlatParts, TheThirdCarriesAlongZ) {
+    play({"stage-g-01", 0x80110C7C, {mover, object, part}, scene},
+         {
+             {"stands and is carried", {}, {landing, 3}, stands, only({{m_z, 1990}, {m_y, 450}}), 3},
+             {"out along", {m_z, 1849}, {}, {}, only(), 0},
+             {"beyond the span's end", {m_z, 2200}, {}, stands, {{m_z, 2090}}},
+             {"held on the low x side", {m_x, 810}, {}, stands, {{m_x, 860}}},
+             // The high side holds only while the mover is more than 280 short of the span's end.
+             {"the high side",
+              {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1919}},
+              {},
+              stands,
+              {{m_x, 1140}, {m_z, 1909}}},
+             {"free near the end", {{object.s16(0x80), 200}, {m_x, 1190}, {m_z, 1920}}, {}, stands, {{m_x, 1190}}},
+             {"its height from the whole word", {p_y, 0x10000 + 500}, {}, {}, only({m_z, 1990}), 0x10000 + 450},
+         });
+}
+
+TEST(StageGFlatParts, EntriesIntoTheFirst) {
+    const Values registers{{a3, mover}, {t1, object}, {a2, part}, {t0, 50}, {sp, stack}};
+    // The first module enters after the type load, with the type in v1.
+    play({"stage-g-01", 0x80110938, {}, scene + registers},
+         {{"type 1 in v1", {{v1, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
+          {"any other", {{v1, 0}, {p_type, 1}, {m_z, 2330}}, {}, {}, only(), 0}});
+    play({"stage-g-16", 0x80110A94, {}, scene + registers},
+         {{"the stand", {{v0, 500}}, {landing, 4}, stands, only({m_y, 450}), 4}});
+}
+
+}  // namespace
+}  // namespace test

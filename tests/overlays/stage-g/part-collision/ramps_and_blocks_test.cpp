@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record mover = record(0), object = record(1), part = record(2), top_part = record(3);
+constexpr Address landing = 0x80022C78, sin = 0x80083E80;
+constexpr Address ramp_x = 0x80110E20, ramp_z = 0x80111184;
+constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
+                p_x = part.s32(0x2C), p_y = part.s32(0x30), p_z = part.s32(0x34), top_y = top_part.s32(0x30),
+                block_mode = mem.u32(0x1F800094);
+
+// The part at (1000, 500, 2000), the ramp starting 100 short of it; the mover's offsets are 30 and 40, the object's
+// 20 and 60. The reach is 50.
+const Values scene{{mover.s16(0x84), 30},
+                   {mover.s16(0x86), 40},
+                   {object.s16(0x80), 100},
+                   {object.s16(0x82), 400},
+                   {object.s16(0x84), 20},
+                   {object.s16(0x86), 60},
+                   {object.u32(0xD0), top_part},
+                   {p_x, 1000},
+                   {p_y, 500},
+                   {p_z, 2000},
+                   {top_y, 400}};
+const Answers half_sine{sin, 2048};
+
+TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
+    // Along x the block reaches 330 below the part and 50 above it, along z 190 either side.
+    play({"stage-g-01", ramp_x, {mover, object, part}, scene + Values{{block_mode, 1}, {m_y, -5000}}},
+         {
+             {"just above on x", {{m_x, 1100}, {m_z, 2000}}, {}, {}, only({m_x, 1050}), 1},
+             {"deep below on x", {{m_x, 700}, {m_z, 2000}}, {}, {}, only({m_x, 670}), 1},
+             {"near the z edge", {{m_x, 700}, {m_z, 2180}}, {}, {}, only({m_z, 2190}), 1},
+             {"a tie goes along z", {{m_x, 700}, {m_z, 1840}}, {}, {}, only({m_z, 1810}), 1},
+             {"a wide mover", {{m_x, 1100}, {m_z, 2000}, {m_flags, 0x10}}, {}, {}, only({m_x, 1090}), 1},
+             {"outside on x", {{m_x, 1331}, {m_z, 2000}}, {}, {}, only(), 0},
+             {"outside on z", {{m_x, 1000}, {m_z, 1809}}, {}, {}, only(), 0},
+         });
+    // Along x 190 either side, along z 320 below the part and 50 above it; only for a mover below the part's y.
+    play({"stage-g-01", ramp_z, {mover, object, part}, scene + Values{{block_mode, 1}, {m_y, 501}}},
+         {
+             {"just above on z", {{m_x, 1000}, {m_z, 2050}}, {}, {}, only({m_z, 2050}), 1},
+             {"deep below on z", {{m_x, 1100}, {m_z, 1700}}, {}, {}, only({m_z, 1680}), 1},
+             {"near the x edge", {{m_x, 820}, {m_z, 2000}}, {}, {}, only({m_x, 810}), 1},
+             {"more than 320 off on z", {{m_x, 1000}, {m_z, 1679}}, {}, {}, only(), 0},
+             {"outside on x", {{m_x, 1191}, {m_z, 2000}}, {}, {}, only(), 0},
+             // Level with the part it is a ramp, whose window this mover misses.
+             {"level with the part", {{m_y, 500}, {m_x, 1000}, {m_z, 1700}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
+    // Carried from x 1300 to 1290, 390 up the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
+    const Calls carried_and_stood{{sin, 341}, {sin, 341}, {landing, mover, with({a1, 30})}};
+    play({"stage-g-01", ramp_x, {mover, object, part}, scene + Values{{m_x, 1300}, {m_y, 440}, {m_z, 2000}}, half_sine},
+         {
+             {"onto the slope", {m_y, 440}, {}, carried_and_stood, only({{m_x, 1290}, {m_y, 439}}), 31},
+             {"above it: climbs", {m_y, 420}, {}, {{sin, 341}, {sin, 341}}, only({{m_x, 1290}, {m_y, 429}}), 1},
+             {"just onto it", {m_y, 430}, {}, carried_and_stood, {{m_y, 439}}, 31},
+             {"the top part caps it", {{m_y, 420}, {top_y, 489}}, {}, carried_and_stood, {{m_y, 439}}, 439},
+             {"below the top part's level", {{m_y, 420}, {top_y, 488}}, {}, {etc}, {{m_y, 429}}, 1},
+             {"at the ramp's foot: only held", {{m_x, 1159}, {m_z, 2180}}, {}, {}, only({m_z, 2140}), 1},
+             {"held on the other side", {{m_x, 1159}, {m_z, 1820}}, {}, {}, only({m_z, 1860}), 1},
+             {"out on x", {m_x, 1621}, {}, {}, only(), 0},
+             {"out on z", {m_z, 2191}, {}, {}, only(), 0},
+             {"far above", {m_y, 149}, {}, {}, only(), 0},
+             {"far below", {m_y, 851}, {}, {}, only(), 0},
+         });
+    // Carried from z 2100 to 2090, 190 up the ramp: the slope stands at 500 - (95 - 250) - 30.
+    play({"stage-g-01", ramp_z, {mover, object, part}, scene + Values{{m_x, 1000}, {m_z, 2100}}, half_sine},
+         {
+             {"onto the slope",
+              {m_y, 620},
+              {},
+              {{sin, 409}, {sin, 409}, landing},
+              only({{m_z, 2090}, {m_y, 625}}),
+              -155},
+             {"above it: climbs", {m_y, 600}, {}, {{sin, 409}, {sin, 409}}, only({{m_z, 2090}, {m_y, 609}}), 1},
+             {"held on x", {{m_y, 600}, {m_x, 1150}}, {}, {etc}, {{m_x, 1140}}, 1},
+             {"more than 320 up", {{m_y, 600}, {m_z, 2321}}, {}, {}, only(), 0},
+             {"below the ramp's start", {{m_y, 600}, {m_z, 1849}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(StageGRamps, StageSixteenEntersAtItsBlocks) {
+    const Values registers{{s1, mover}, {s0, object}, {s2, part}, {t2, 50}};
+    play({"stage-g-16", ramp_z, {}, scene + registers + Values{{m_x, 1000}, {m_z, 2100}, {m_y, 600}}, half_sine},
+         {
+             {.name = "the block mode's choice",
+              .given = {{a0, 180}, {a1, 10}, {a2, 190}, {a3, 190}, {t0, 50}, {t1, 50}},
+              .holds = only({m_x, 1190}),
+              .result = 1,
+              .start = 0x80111298},
+             {.name = "a negative gap", .given = {v1, -330}, .result = 0, .start = 0x801113A8},
+             {.name = "the stand", .given = {s0, 95}, .holds = only({m_y, 625}), .result = -155, .start = 0x80111480},
+         });
+}
+
+}  // namespace
+}  // namespace test
