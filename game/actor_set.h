@@ -189,6 +189,9 @@ inline constexpr Routine stage_f_surface_flag_query{0x8012F480};
 // push-out answers nonzero when it moved the point.
 inline constexpr Routine stage_g_ground_query{0x80125C5C};
 inline constexpr Routine stage_g_wall_push_out{0x801258A4};
+/// (object): stage G's ground probe of its object set, which keeps the object on the floor and answers its contact
+/// byte.
+inline constexpr Routine stage_g_ground_probe{0x8010B634};
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {

@@ -1,5 +1,5 @@
-// The backward slide type: the object is thrown along the direction in its event byte and slides there, slowing each
-// frame, while it turns to face the way it came from; when the slide has run out it stands and goes back to type 0.
+// The backward slide type: the object slides along the direction in its event byte, slowing each frame, while it
+// turns to face the way it came from; when the slide has run out it stands and goes back to type 0.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 

@@ -18,7 +18,6 @@ constexpr s16 gravity = 864, fall_limit = 11776;
 constexpr s16 facing_minus_x = 2048, facing_plus_x = 0;
 constexpr s32 turn_step = 128;
 constexpr u8 leap_pose = 99, leap_mode = 6;
-constexpr Routine ground_probe{0x8010B634};  // answers the contact byte that it has set
 
 /// The leap's speeds move x and y; z stays.
 void move_by_leap(Ptr<ActorSetActor> self) {
@@ -82,7 +81,7 @@ Answer leap() {
             }
             JOIN(0x8010E36C, 12);
             move_by_leap(self);
-            CALL(ground_probe(self), 0x8010E39C, 2);
+            CALL(stage_g_ground_probe(self), 0x8010E39C, 2);
             if (v0 == 0) goto leave;
             BLOCK(0x8010E3A4, 3);
             CALL(play_sound(landing_thud, 0, 0), 0x8010E3B0, 4);

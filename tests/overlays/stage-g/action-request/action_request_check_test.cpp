@@ -87,7 +87,7 @@ TEST(ActionRequestCheck, CutAndCopiedTheSame) {
     play({"stage-i-01", 0x8010BEF8, {self}, lists}, requests);
 }
 
-// A host that enters the check inside the second search runs it on from there.
+// A host that enters the check inside the first-list search runs it on from there.
 TEST(ActionRequestCheck, EntersAtTheFirstListTest) {
     play({"stage-g-13", 0x8010B1F8, {self}, lists},
          {{"the record is the request's",
@@ -96,6 +96,35 @@ TEST(ActionRequestCheck, EntersAtTheFirstListTest) {
            {},
            only({{partner.u8(0x2B), 3}, {linked, partner}, {accepted, 140}}),
            1}});
+}
+
+// Stage I's stage-i-07 holds only the pieces from the request code on, the second taking and the list searches: the
+// host comes in at the request code with the object in a3 and the scratchpad's base in a0, and the first taking is
+// left to the host.
+TEST(ActionRequestCheck, StageIPiecesWithoutTheFirstTaking) {
+    const Values entered{{a0, 0x1F800000}, {a3, self}};
+    play({"stage-i-07", 0x8010BF14, {}, lists},
+         {{"a plain tie",
+           {entered, {request, 0x1000}},
+           {},
+           {},
+           only({{state, 31}, {sub_state, 0}, {code, 0x1000}, {linked, partner}, {accepted, 137}, {partner.u8(0), 5}}),
+           2},
+          {"a first-list partner goes to the host for its taking",
+           {entered, offered_first, {request, 0x4000}},
+           {},
+           {},
+           only({cursor, 0}),
+           any,
+           any_stores(),
+           {etc},
+           0x8010BF88},
+          {"a second-list partner",
+           {entered, offered_second, {request, 0x4400}},
+           {},
+           {},
+           {{partner.u8(0x2B), 3}, {accepted, 141}, {state, 31}, {sub_state, 6}, {code, 0x4400}},
+           2}});
 }
 
 }  // namespace
