@@ -16,7 +16,7 @@ constexpr u8 held_state = ActorSetState::waiting;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
 constexpr Fall fall{.hard_landing = 7680};
 
-constexpr Routine steer_with_turnaround{0x8010A8D0}, time_step_effects{0x8010AEC4}, probe_ground{0x8010B634};
+constexpr Routine steer_with_turnaround{0x8010A8D0}, time_step_effects{0x8010AEC4};
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -75,7 +75,7 @@ Answer drift_or_hold() {
         CALL(stage_g_wall_push_out(word(self->position()), scratch_vector), 0x8010BC04, 2);
         CALL(advance_animation(self), 0x8010BC0C, 5);
         self->y() = self->y() + lift;
-        CALL(probe_ground(self), 0x8010BC20, 4);
+        CALL(stage_g_ground_probe(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC30, 2);
         CALL(time_step_effects(self), 0x8010BC38, 4);
