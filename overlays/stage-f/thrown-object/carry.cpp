@@ -21,15 +21,16 @@ constexpr Cell<u8> release_bits = animation_actor_flags;  // bit 0: a frozen obj
 constexpr Cell<u8> set_down_cue = conditional_door_task;  // nonzero: a low-carried object is set down
 
 constexpr Ref<ThrownObject> self{s0};
-constexpr Int one{s1};
+// s1 holds 1 for the mode tests; on the way into the carry it takes the height, which outlives the call there.
+constexpr Int one{s1}, carry_height{s1};
 
-/// Clears the flight and puts the object into the resting mode.
+/// Clears the flight state and its step.
 void clear_flight() {
     self->flight_step() = 0;
     self->flight_state() = 0;
 }
 
-/// The carry: the carrier's place and heading, k above it, and the carrier's speed turning the spinner.
+/// The carry: the carrier's place and heading, the height in s1 above it, and the carrier's speed turning the spinner.
 Answer carry() {
     constexpr Ref<Carrier> carrier{v1};
     constexpr Int visible{v0};
@@ -46,10 +47,8 @@ Answer carry() {
         self->fine_x() = from->fine_x();
         self->fine_y() = from->fine_y();
         self->fine_z() = from->fine_z();
-        // The height rides on the mode byte, which the call left as it was.
-        const s32 height = self->mode() == carried_high ? high_carry_height : low_carry_height;
         const Ptr<Spinner> spinner = self->spinner();
-        self->y() = u16(self->y()) + height;
+        self->y() = u16(self->y()) + carry_height;
         self->heading() = from->heading();
         spinner->angle() = spinner->angle() + (from->speed() >> 5);
     }
@@ -150,6 +149,7 @@ Answer dispatch() {
 
     carry_high:
         BLOCK(0x8012BF98, 2);
+        carry_height = high_carry_height;
         goto carry_it;
 
     fly:
@@ -159,10 +159,10 @@ Answer dispatch() {
 
     set_down:
         BLOCK(0x8012C00C, 8);
-        self->flags() = one;
+        self->flags() = 1;
         self->heading() = 0;
         self->spinner()->angle() = 0;
-        self->mode() = one;
+        self->mode() = resting;
         clear_flight();
         goto after_mode;
 
@@ -179,6 +179,7 @@ Answer dispatch() {
 
     carry_low:
         BLOCK(0x8012C054, 4);
+        carry_height = low_carry_height;
         if (set_down_cue != 0) goto set_down;
     carry_it:
         RUN(0x8012C064, 0x8012C07C, carry());
