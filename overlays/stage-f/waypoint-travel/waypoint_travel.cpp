@@ -56,18 +56,15 @@ s32 walking_speed() {
     return speed;
 }
 
-void store_way() {
+/// Stores the way to the target and answers its square: dz squared as it was worked out, dx as read back.
+s32 store_way() {
     const s32 dz = s32(self->target_z()) - s32(u16(self->z()));
     const s32 dx = s32(self->target_x()) - s32(u16(self->x()));
     self->way_x() = dx;
     self->way_z() = dz;
-}
-
-s32 squared_way() {
-    const s32 dz = self->way_z();
-    const s32 across_z = mul(dz, dz);
-    const s32 dx = self->way_x();
-    return across_z + mul(dx, dx);
+    const s32 across_z = mul(s16(dz), s16(dz));
+    const s32 stored_dx = self->way_x();
+    return across_z + mul(stored_dx, stored_dx);
 }
 
 /// The frame count from the distance, never 0, and from it the step that brings the progress to 0.
@@ -132,8 +129,7 @@ Answer travel() {
     measured_speed:
         JOIN(0x8012FCB0, 27);
         s3 = speed;
-        store_way();
-        CALL(resident_isqrt(squared_way()), 0x8012FD1C, 36);
+        CALL(resident_isqrt(store_way()), 0x8012FD1C, 36);
         cut_into_frames(v0, s3);
         if (turn_mode == face_at_once) goto face;
         BLOCK(0x8012FDAC, 2);
@@ -239,8 +235,7 @@ Answer gated_travel() {
     measured_speed:
         JOIN(0x80130034, 27);
         s3 = speed;
-        store_way();
-        CALL(resident_isqrt(squared_way()), 0x801300A0, 36);
+        CALL(resident_isqrt(store_way()), 0x801300A0, 36);
         cut_into_frames(v0, s3);
         if (turn_mode == face_at_once) goto face;
         BLOCK(0x80130130, 2);
