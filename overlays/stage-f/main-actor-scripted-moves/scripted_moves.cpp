@@ -210,8 +210,9 @@ Answer arc_about_controller() {
         if (phase != 0) goto other_phase;
         BLOCK(0x80130780, 12);
         CALL(resident_atan2(-s16(dz), s16(dx)), 0x801307B0, 4);
-        self->angle() = v0 & 0xFFF;
-        if (self->angle() != self->end_angle()) goto measure;
+        v0 = v0 & 0xFFF;
+        self->angle() = v0;
+        if (v0 != self->end_angle()) goto measure;
         BLOCK(0x801307C0, 2);
         v0 = 1;
         goto finish;
