@@ -3,6 +3,7 @@
 // walk on an arc about the controller until the main actor reaches a given angle.
 #include "game/game.h"
 #include "game/main_actor_moves.h"
+#include "game/maths.h"
 #include "game/scratchpad.h"
 
 namespace stage_f::scripted_moves {
@@ -42,14 +43,8 @@ enum : s16 { hold_in_script = 0, pose_at_ends = 1 };
 
 constexpr u8 scripted_state = 0x27;
 constexpr s32 walk_start_pose = 0xCE, walk_end_pose = 0xCD, pose_blend = 4, turn_rate = 256;
-constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10, quarter_turn = 0x400, half_turn = 0x800;
+constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10;
 constexpr u32 walk_phases = 5;
-
-/// A squared distance by halves, through their 16-bit views, the first square taken first.
-s32 sum_of_squares(s32 first, s32 second) {
-    const s32 first_square = mul(s16(first), s16(first));
-    return first_square + mul(s16(second), s16(second));
-}
 
 void hold_main_actor() {
     main_actor->state() = scripted_state;
@@ -76,7 +71,7 @@ Answer walk_to_point(Address phase_table) {
                 const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
                 const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
                 const s32 radius = self->arrival_radius();
-                const s32 distance_squared = sum_of_squares(dx, dz);
+                const s32 distance_squared = sum_of_squares(s16(dx), s16(dz));
                 if (distance_squared >= mul(radius, radius)) goto aim;
             }
             BLOCK(0x80130414, 6);
@@ -99,7 +94,7 @@ Answer walk_to_point(Address phase_table) {
             goto next_phase;
         turn_away:
             BLOCK(0x8013048C, 4);
-            self->turn() = (angle + half_turn) & 0xFFF;
+            self->turn() = (angle + half_turn) & angle_mask;
         next_phase:
             JOIN(0x8013049C, 4);
             self->phase() = self->phase() + 1;
@@ -139,7 +134,7 @@ Answer walk_to_point(Address phase_table) {
             {
                 const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
                 const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
-                a0 = sum_of_squares(dz, dx);
+                a0 = sum_of_squares(s16(dz), s16(dx));
             }
             CALL(resident_isqrt(a0), 0x80130598, 49);
             self->pace() = v0;
@@ -219,19 +214,19 @@ Answer arc_about_controller() {
 
     measure:
         BLOCK(0x801307C8, 8);
-        CALL(resident_isqrt(sum_of_squares(dz, dx)), 0x801307E8, 48);
+        CALL(resident_isqrt(sum_of_squares(s16(dz), s16(dx))), 0x801307E8, 48);
         self->radius() = v0;
         {
             // Bring the angle into the window below the uncrossed angle, then choose the way round.
             const s32 uncrossed = s16(self->end_angle() + self->span());
-            if (uncrossed > full_progress && self->angle() <= uncrossed - full_progress) {
-                self->angle() = self->angle() + full_progress;
+            if (uncrossed > full_turn && self->angle() <= uncrossed - full_turn) {
+                self->angle() = self->angle() + full_turn;
             }
             const s32 angle = self->angle(), end = self->end_angle();
             if (end < angle && angle <= uncrossed) {
                 self->angle_step() = -self->angle_step();
             } else if (uncrossed < angle) {
-                self->angle() = self->angle() - full_progress;
+                self->angle() = self->angle() - full_turn;
             }
         }
         hold_main_actor();

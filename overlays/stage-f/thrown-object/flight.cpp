@@ -1,6 +1,7 @@
 // The thrown object in the air: it swings on its carrier's arm until the carrier throws it, then flies in straight
 // lines with a ballistic fall to its target points and bounces twice on the last, its spin halving at each later
 // bounce, before it comes to rest.
+#include "game/maths.h"
 #include "game/resident.h"
 #include "overlays/stage-f/thrown-object/thrown_object.h"
 
@@ -142,9 +143,9 @@ Answer swing_and_fly() {
         if (carrier->swing_state() == carrier_waits) goto finish;
         BLOCK(0x8012B558, 7);
         CALL(resident_sin(s16(carrier->arm()->angle())), 0x8012B574, 12);
-        self->y() = u16(carrier->y()) - u16(self->height()) - (mul(self->swing_radius(), v0) >> 12);
+        self->y() = u16(carrier->y()) - u16(self->height()) - fixed_mul(self->swing_radius(), v0);
         CALL(resident_cos(s16(carrier->arm()->angle())), 0x8012B5A4, 12);
-        self->z() = u16(carrier->z()) - (mul(self->swing_radius(), v0) >> 12);
+        self->z() = u16(carrier->z()) - fixed_mul(self->swing_radius(), v0);
         if (u32(carrier->swing_state()) < carrier_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
         CALL(resident_80074590(throw_sound, 0, 0), 0x8012B5E4, 21);
