@@ -9,18 +9,12 @@
 namespace stage_f::scripted_moves {
 namespace {
 
-/// The end point of the way, in the controller's waypoint record.
-struct WaypointEnd : Record {
-    FIELD(u16, x, 0x04)
-    FIELD(u16, z, 0x06)
-};
-
 /// The controller of the walk to a point.
 struct WalkController : Actor {
     FIELD(s16, pace, 0x64)  // the speed in its high byte, then the distance, the frame count and the step a frame
     FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
-    FIELD(Ptr<WaypointEnd>, waypoint, 0x6C)
+    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)
     FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: pose it at start and end
     FIELD(u16, target_x, 0x74)  // then the way's x
     FIELD(u16, target_z, 0x76)  // then the way's z
@@ -157,13 +151,13 @@ Answer walk_to_point(Address phase_table) {
                 self->turn() = self->turn() - self->pace();
                 if (self->turn() <= 0) self->turn() = 0;
                 const s32 left = self->turn();
-                const Ptr<WaypointEnd> end = self->waypoint();
+                const Ptr<WaypointRecord> way = self->waypoint();
                 s32 a = mul(s16(self->target_x()), left);
                 if (a < 0) a += 4095;
-                actor->x() = s32(end->x()) - (a >> 12);
+                actor->x() = s32(way->end_x()) - (a >> 12);
                 s32 b = mul(s16(self->target_z()), left);
                 if (b < 0) b += 4095;
-                actor->z() = s32(end->z()) - (b >> 12);
+                actor->z() = s32(way->end_z()) - (b >> 12);
                 if (self->turn() != 0) goto answer_zero;
             }
             BLOCK(0x801306EC, 5);

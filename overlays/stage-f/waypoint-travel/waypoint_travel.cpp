@@ -8,13 +8,6 @@
 namespace stage_f::waypoint_travel {
 namespace {
 
-/// The record whose address an actor keeps while it follows a way.
-struct Waypoint : Record {
-    FIELD(u16, end_x, 0x04)
-    FIELD(u16, end_z, 0x06)
-    FIELD(s16, turn_mode, 0x0A)
-};
-
 /// Gates the gated variant's movement: nonzero halts the actor for the frame.
 struct Hold : Record {
     FIELD(u16, halted, 0x02)
@@ -29,7 +22,7 @@ struct Traveller : Actor {
     FIELD(s16, pace, 0x64)        // the speed in its high byte, then the frame count, then the step a frame
     FIELD(s16, way_direction, 0x66)
     FIELD(s16, stride, 0x6A)
-    FIELD(Ptr<Waypoint>, waypoint, 0x6C)
+    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)
     FIELD(u16, travel_motion, 0x72)  // low 12 bits; bit 15: no arrival motion (in the plain variant)
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
@@ -47,7 +40,7 @@ constexpr u8 no_motion = 0xFF;
 constexpr u16 no_arrival_motion = 0x8000;
 
 constexpr Ref<Traveller> self{s0};
-constexpr Ref<Waypoint> way{s1};
+constexpr Ref<WaypointRecord> way{s1};
 constexpr Int turn_mode{s2};
 
 // The walking speed, in units a frame.
