@@ -39,6 +39,7 @@ struct WaypointRecord : Record {
 
 /// The header of the animation frame that an actor shows.
 struct AnimationFrame : Record {
+    FIELD(u16, number, 0x02)
     FIELD(u16, cue, 0x04)  // 1 on the frames that a sound or an effect goes with
 };
 

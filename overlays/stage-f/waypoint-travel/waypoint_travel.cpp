@@ -8,13 +8,7 @@
 namespace stage_f::waypoint_travel {
 namespace {
 
-/// Gates the gated variant's movement: nonzero halts the actor for the frame.
-struct Hold : Record {
-    FIELD(u16, halted, 0x02)
-};
-
 struct Traveller : Actor {
-    FIELD(Ptr<Hold>, hold, 0x38)
     FIELD(s16, progress, 0x44)  // 4096 at the start, counted down to 0; also the speed of the step along the heading
     FIELD(s16, way_x, 0x48)
     FIELD(s16, way_z, 0x4C)
@@ -198,8 +192,8 @@ Answer travel() {
     }
 }
 
-/// One frame of the gated variant: the record at +0x38 may halt the movement for a frame, and each frame on the way
-/// also makes the follow-up call when the stride answers.
+/// One frame of the gated variant: the actor moves only in frames whose animation frame is numbered 0, and each frame
+/// on the way also makes the follow-up call when the stride answers.
 Answer gated_travel() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int phase{v1}, speed{v1};
@@ -263,7 +257,7 @@ Answer gated_travel() {
     move:
         BLOCK(0x801301C4, 7);
         CALL(resident_80041768(self, self->travel_motion() & 0xFFF, motion_blend), 0x801301E0, 6);
-        if (self->hold()->halted() != 0) goto unmoved;
+        if (self->animation_frame()->number() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
         place_on_way(s3);
