@@ -107,7 +107,7 @@ Answer walk_to_point(Address phase_table) {
             goto answer_zero;
         }
         CASE(0x801304D8, 4) {
-            CALL(resident_80041438(actor, self->turn(), turn_rate), 0x801304E8, 2);
+            CALL(turn_actor_toward(actor, self->turn(), turn_rate), 0x801304E8, 2);
             if (v0 == 0) goto answer_zero;
             BLOCK(0x801304F0, 5);
             self->phase() = self->phase() + 1;

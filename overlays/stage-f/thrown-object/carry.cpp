@@ -11,7 +11,7 @@ enum : u8 { setting_up = 0, running = 1, idle = 2, releasing = 3 };
 
 constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C};
 constexpr s32 object_list = 1, object_class = 5, object_size = 5;
-constexpr s32 model_kind = 12, model_number = 39;
+constexpr s32 model_bank = 12, model_number = 39;
 constexpr s16 low_carry_height = 204, high_carry_height = 245;
 // Where a resting object is held while the stage is frozen.
 constexpr s16 resting_x = 0x2040, resting_y = -0xA64, resting_z = 0x1C69;
@@ -78,7 +78,7 @@ Answer dispatch() {
 
     set_up:
         BLOCK(0x8012BE58, 5);
-        CALL(resident_80051B70(self, model_kind, model_number), 0x8012BE6C, 16);
+        CALL(attach_model(self, model_bank, model_number), 0x8012BE6C, 16);
         variant = self->variant();
         self->draw_flags() = 0;
         self->draw_type() = 0;
@@ -168,13 +168,13 @@ Answer dispatch() {
 
     rest:
         BLOCK(0x8012C02C, 2);
-        CALL(resident_8007778C(self), 0x8012C034, 2);
+        CALL(test_visibility(self), 0x8012C034, 2);
         CALL(probe_ahead(self), 0x8012C03C);
     after_mode:
         BLOCK(0x8012C03C, 2);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8012C044, 2);
-        CALL(resident_800517F8(self), 0x8012C04C, 2);
+        CALL(update_actor_matrix(self), 0x8012C04C, 2);
         goto finish;
 
     carry_low:
@@ -186,12 +186,12 @@ Answer dispatch() {
         JOIN(0x8012C0C8, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8012C0D8, 2);
-        CALL(resident_800517F8(self), 0x8012C0E0, 2);
+        CALL(update_actor_matrix(self), 0x8012C0E0, 2);
         goto finish;
 
     release:
         BLOCK(0x8012C0E8, 2);
-        CALL(resident_8007A624(self), 0x8012C0F0);
+        CALL(release_actor(self), 0x8012C0F0);
     finish:
         BLOCK(0x8012C0F0, 5);
         return frame.ret();
