@@ -14,11 +14,10 @@ struct WalkController : Actor {
     FIELD(s16, pace, 0x64)  // the speed in its high byte, then the distance, the frame count and the step a frame
     FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
-    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)
+    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the script entry
     FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: pose it at start and end
     FIELD(u16, target_x, 0x74)  // then the way's x
     FIELD(u16, target_z, 0x76)  // then the way's z
-    FIELD(u8, phase, 0x78)
 };
 
 /// The controller of the arc: its position is the centre.
@@ -28,7 +27,6 @@ struct ArcController : Actor {
     FIELD(s16, end_angle, 0x72)
     FIELD(s16, span, 0x74)  // the end angle plus the span is never crossed
     FIELD(s16, angle_step, 0x76)
-    FIELD(u8, phase, 0x78)
 };
 
 enum : u8 { approaching, turning, starting, measuring, walking };
@@ -56,7 +54,7 @@ Answer walk_to_point(Address phase_table) {
         frame.open();
         self = a0;
         actor = main_actor;
-        phase = self->phase();
+        phase = self->script_step();
         if (u32(phase) >= walk_phases) goto answer_zero;
         BLOCK(0x8013039C, 8);
         JUMP(Table<u32>{phase_table}[phase])
@@ -91,14 +89,14 @@ Answer walk_to_point(Address phase_table) {
             self->turn() = (angle + half_turn) & angle_mask;
         next_phase:
             JOIN(0x8013049C, 4);
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             goto take_control;
         face:
             BLOCK(0x801304AC, 1);
             actor->heading() = angle;
         skip_turn:
             JOIN(0x801304B0, 2);
-            self->phase() = starting;
+            self->script_step() = starting;
         take_control:
             JOIN(0x801304B8, 3);
             if (self->control() != hold_in_script) goto answer_zero;
@@ -110,7 +108,7 @@ Answer walk_to_point(Address phase_table) {
             CALL(turn_actor_toward(actor, self->turn(), turn_rate), 0x801304E8, 2);
             if (v0 == 0) goto answer_zero;
             BLOCK(0x801304F0, 5);
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             goto answer_zero;
         }
         CASE(0x80130504, 3) {
@@ -119,7 +117,7 @@ Answer walk_to_point(Address phase_table) {
             CALL(main_actor_moves::set_pose(actor, walk_start_pose, pose_blend), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             // The measuring phase's case lies here, so a new walk may also start at its measure.
             ENTRY(0x80130530, 26);
             speed = self->pace() >> 8;
@@ -140,7 +138,7 @@ Answer walk_to_point(Address phase_table) {
                 self->pace() = step;
             }
             self->target_x() = self->target_x() - actor->x();
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             self->target_z() = self->target_z() - actor->z();
             goto answer_zero;
         }
@@ -195,7 +193,7 @@ Answer arc_about_controller() {
         actor = main_actor;
         dx = s32(u16(ref_position->x())) - s32(u16(self->x()));
         dz = s32(u16(ref_position->z())) - s32(u16(self->z()));
-        phase = self->phase();
+        phase = self->script_step();
         if (phase != 0) goto other_phase;
         BLOCK(0x80130780, 12);
         CALL(resident_atan2(-s16(dz), s16(dx)), 0x801307B0, 4);
@@ -225,7 +223,7 @@ Answer arc_about_controller() {
         }
         hold_main_actor();
         actor->speed() = arc_speed;
-        self->phase() = self->phase() + 1;
+        self->script_step() = self->script_step() + 1;
         v0 = 0;
         goto finish;
 
