@@ -29,8 +29,17 @@ struct ScriptStatus {
     enum : u8 { stopped, idling, playing, finished = 255 };
 };
 
+/// An entry of an actor's script in overlay data, at Actor::script_entry once start_actor_script has installed it.
+/// The step routines that carry an actor along a way read its end point and the way's turn mode.
+struct WaypointRecord : Record {
+    FIELD(u16, end_x, 0x04)
+    FIELD(u16, end_z, 0x06)
+    FIELD(s16, turn_mode, 0x0A)  // 0 no turn, 1 turn before travelling, -1 face the way at once, else turn on the way
+};
+
 /// The header of the animation frame that an actor shows.
 struct AnimationFrame : Record {
+    FIELD(u16, number, 0x02)
     FIELD(u16, cue, 0x04)  // 1 on the frames that a sound or an effect goes with
 };
 

@@ -76,10 +76,6 @@ Answer take() {
 
 }  // namespace aim
 
-struct NumberedFrame : AnimationFrame {
-    FIELD(u16, number, 0x02)
-};
-
 constexpr int step_count = 7, shortest_delay = 4, rest_frames = 30, gloat_frames = 60;
 constexpr Table<u32> event_actor_throw_table{0x8010A218};
 constexpr Routine spawn_missile{0x80138998}, take_aim{0x80132B14};
@@ -177,8 +173,7 @@ Answer throw_state() {
         }
         CASE(0x80132EA0, 4) {  // let go
             RUN(0x80132EB0, 0x80132EE4, check_missile());
-            IF (passed(),
-                AND(0x80132EEC, 7, self->release_frame() == self->animation_frame().as<NumberedFrame>()->number())) {
+            IF (passed(), AND(0x80132EEC, 7, self->release_frame() == self->animation_frame()->number())) {
                 BLOCK(0x80132F08, 7);
                 self->missile()->state() = missile_thrown;
                 forget_missile();

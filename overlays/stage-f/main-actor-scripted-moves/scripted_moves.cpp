@@ -3,27 +3,21 @@
 // walk on an arc about the controller until the main actor reaches a given angle.
 #include "game/game.h"
 #include "game/main_actor_moves.h"
+#include "game/maths.h"
 #include "game/scratchpad.h"
 
 namespace stage_f::scripted_moves {
 namespace {
-
-/// The end point of the way, in the controller's waypoint record.
-struct WaypointEnd : Record {
-    FIELD(u16, x, 0x04)
-    FIELD(u16, z, 0x06)
-};
 
 /// The controller of the walk to a point.
 struct WalkController : Actor {
     FIELD(s16, pace, 0x64)  // the speed in its high byte, then the distance, the frame count and the step a frame
     FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
-    FIELD(Ptr<WaypointEnd>, waypoint, 0x6C)
+    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the script entry
     FIELD(s16, control, 0x72)   // 0: hold the main actor in the scripted state; 1: pose it at start and end
     FIELD(u16, target_x, 0x74)  // then the way's x
     FIELD(u16, target_z, 0x76)  // then the way's z
-    FIELD(u8, phase, 0x78)
 };
 
 /// The controller of the arc: its position is the centre.
@@ -33,7 +27,6 @@ struct ArcController : Actor {
     FIELD(s16, end_angle, 0x72)
     FIELD(s16, span, 0x74)  // the end angle plus the span is never crossed
     FIELD(s16, angle_step, 0x76)
-    FIELD(u8, phase, 0x78)
 };
 
 enum : u8 { approaching, turning, starting, measuring, walking };
@@ -42,14 +35,8 @@ enum : s16 { hold_in_script = 0, pose_at_ends = 1 };
 
 constexpr u8 scripted_state = 0x27;
 constexpr s32 walk_start_pose = 0xCE, walk_end_pose = 0xCD, pose_blend = 4, turn_rate = 256;
-constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10, quarter_turn = 0x400, half_turn = 0x800;
+constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10;
 constexpr u32 walk_phases = 5;
-
-/// A squared distance by halves, through their 16-bit views, the first square taken first.
-s32 sum_of_squares(s32 first, s32 second) {
-    const s32 first_square = mul(s16(first), s16(first));
-    return first_square + mul(s16(second), s16(second));
-}
 
 void hold_main_actor() {
     main_actor->state() = scripted_state;
@@ -67,7 +54,7 @@ Answer walk_to_point(Address phase_table) {
         frame.open();
         self = a0;
         actor = main_actor;
-        phase = self->phase();
+        phase = self->script_step();
         if (u32(phase) >= walk_phases) goto answer_zero;
         BLOCK(0x8013039C, 8);
         JUMP(Table<u32>{phase_table}[phase])
@@ -76,7 +63,7 @@ Answer walk_to_point(Address phase_table) {
                 const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
                 const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
                 const s32 radius = self->arrival_radius();
-                const s32 distance_squared = sum_of_squares(dx, dz);
+                const s32 distance_squared = sum_of_squares(s16(dx), s16(dz));
                 if (distance_squared >= mul(radius, radius)) goto aim;
             }
             BLOCK(0x80130414, 6);
@@ -99,17 +86,17 @@ Answer walk_to_point(Address phase_table) {
             goto next_phase;
         turn_away:
             BLOCK(0x8013048C, 4);
-            self->turn() = (angle + half_turn) & 0xFFF;
+            self->turn() = (angle + half_turn) & angle_mask;
         next_phase:
             JOIN(0x8013049C, 4);
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             goto take_control;
         face:
             BLOCK(0x801304AC, 1);
             actor->heading() = angle;
         skip_turn:
             JOIN(0x801304B0, 2);
-            self->phase() = starting;
+            self->script_step() = starting;
         take_control:
             JOIN(0x801304B8, 3);
             if (self->control() != hold_in_script) goto answer_zero;
@@ -118,10 +105,10 @@ Answer walk_to_point(Address phase_table) {
             goto answer_zero;
         }
         CASE(0x801304D8, 4) {
-            CALL(resident_80041438(actor, self->turn(), turn_rate), 0x801304E8, 2);
+            CALL(turn_actor_toward(actor, self->turn(), turn_rate), 0x801304E8, 2);
             if (v0 == 0) goto answer_zero;
             BLOCK(0x801304F0, 5);
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             goto answer_zero;
         }
         CASE(0x80130504, 3) {
@@ -130,7 +117,7 @@ Answer walk_to_point(Address phase_table) {
             CALL(main_actor_moves::set_pose(actor, walk_start_pose, pose_blend), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             // The measuring phase's case lies here, so a new walk may also start at its measure.
             ENTRY(0x80130530, 26);
             speed = self->pace() >> 8;
@@ -139,7 +126,7 @@ Answer walk_to_point(Address phase_table) {
             {
                 const s32 dz = s32(self->target_z()) - s32(u16(actor->z()));
                 const s32 dx = s32(self->target_x()) - s32(u16(actor->x()));
-                a0 = sum_of_squares(dz, dx);
+                a0 = sum_of_squares(s16(dz), s16(dx));
             }
             CALL(resident_isqrt(a0), 0x80130598, 49);
             self->pace() = v0;
@@ -151,7 +138,7 @@ Answer walk_to_point(Address phase_table) {
                 self->pace() = step;
             }
             self->target_x() = self->target_x() - actor->x();
-            self->phase() = self->phase() + 1;
+            self->script_step() = self->script_step() + 1;
             self->target_z() = self->target_z() - actor->z();
             goto answer_zero;
         }
@@ -162,13 +149,13 @@ Answer walk_to_point(Address phase_table) {
                 self->turn() = self->turn() - self->pace();
                 if (self->turn() <= 0) self->turn() = 0;
                 const s32 left = self->turn();
-                const Ptr<WaypointEnd> end = self->waypoint();
+                const Ptr<WaypointRecord> way = self->waypoint();
                 s32 a = mul(s16(self->target_x()), left);
                 if (a < 0) a += 4095;
-                actor->x() = s32(end->x()) - (a >> 12);
+                actor->x() = s32(way->end_x()) - (a >> 12);
                 s32 b = mul(s16(self->target_z()), left);
                 if (b < 0) b += 4095;
-                actor->z() = s32(end->z()) - (b >> 12);
+                actor->z() = s32(way->end_z()) - (b >> 12);
                 if (self->turn() != 0) goto answer_zero;
             }
             BLOCK(0x801306EC, 5);
@@ -206,36 +193,37 @@ Answer arc_about_controller() {
         actor = main_actor;
         dx = s32(u16(ref_position->x())) - s32(u16(self->x()));
         dz = s32(u16(ref_position->z())) - s32(u16(self->z()));
-        phase = self->phase();
+        phase = self->script_step();
         if (phase != 0) goto other_phase;
         BLOCK(0x80130780, 12);
         CALL(resident_atan2(-s16(dz), s16(dx)), 0x801307B0, 4);
-        self->angle() = v0 & 0xFFF;
-        if (self->angle() != self->end_angle()) goto measure;
+        v0 = v0 & 0xFFF;
+        self->angle() = v0;
+        if (v0 != self->end_angle()) goto measure;
         BLOCK(0x801307C0, 2);
         v0 = 1;
         goto finish;
 
     measure:
         BLOCK(0x801307C8, 8);
-        CALL(resident_isqrt(sum_of_squares(dz, dx)), 0x801307E8, 48);
+        CALL(resident_isqrt(sum_of_squares(s16(dz), s16(dx))), 0x801307E8, 48);
         self->radius() = v0;
         {
             // Bring the angle into the window below the uncrossed angle, then choose the way round.
             const s32 uncrossed = s16(self->end_angle() + self->span());
-            if (uncrossed > full_progress && self->angle() <= uncrossed - full_progress) {
-                self->angle() = self->angle() + full_progress;
+            if (uncrossed > full_turn && self->angle() <= uncrossed - full_turn) {
+                self->angle() = self->angle() + full_turn;
             }
             const s32 angle = self->angle(), end = self->end_angle();
             if (end < angle && angle <= uncrossed) {
                 self->angle_step() = -self->angle_step();
             } else if (uncrossed < angle) {
-                self->angle() = self->angle() - full_progress;
+                self->angle() = self->angle() - full_turn;
             }
         }
         hold_main_actor();
         actor->speed() = arc_speed;
-        self->phase() = self->phase() + 1;
+        self->script_step() = self->script_step() + 1;
         v0 = 0;
         goto finish;
 

@@ -11,7 +11,7 @@ enum : u8 { setting_up = 0, running = 1, idle = 2, releasing = 3 };
 
 constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C};
 constexpr s32 object_list = 1, object_class = 5, object_size = 5;
-constexpr s32 model_kind = 12, model_number = 39;
+constexpr s32 model_bank = 12, model_number = 39;
 constexpr s16 low_carry_height = 204, high_carry_height = 245;
 // Where a resting object is held while the stage is frozen.
 constexpr s16 resting_x = 0x2040, resting_y = -0xA64, resting_z = 0x1C69;
@@ -21,15 +21,16 @@ constexpr Cell<u8> release_bits = animation_actor_flags;  // bit 0: a frozen obj
 constexpr Cell<u8> set_down_cue = conditional_door_task;  // nonzero: a low-carried object is set down
 
 constexpr Ref<ThrownObject> self{s0};
-constexpr Int one{s1};
+// s1 holds 1 for the mode tests; on the way into the carry it takes the height, which outlives the call there.
+constexpr Int one{s1}, carry_height{s1};
 
-/// Clears the flight and puts the object into the resting mode.
+/// Clears the flight state and its step.
 void clear_flight() {
     self->flight_step() = 0;
     self->flight_state() = 0;
 }
 
-/// The carry: the carrier's place and heading, k above it, and the carrier's speed turning the spinner.
+/// The carry: the carrier's place and heading, the height in s1 above it, and the carrier's speed turning the spinner.
 Answer carry() {
     constexpr Ref<Carrier> carrier{v1};
     constexpr Int visible{v0};
@@ -46,10 +47,8 @@ Answer carry() {
         self->fine_x() = from->fine_x();
         self->fine_y() = from->fine_y();
         self->fine_z() = from->fine_z();
-        // The height rides on the mode byte, which the call left as it was.
-        const s32 height = self->mode() == carried_high ? high_carry_height : low_carry_height;
         const Ptr<Spinner> spinner = self->spinner();
-        self->y() = u16(self->y()) + height;
+        self->y() = u16(self->y()) + carry_height;
         self->heading() = from->heading();
         spinner->angle() = spinner->angle() + (from->speed() >> 5);
     }
@@ -79,7 +78,7 @@ Answer dispatch() {
 
     set_up:
         BLOCK(0x8012BE58, 5);
-        CALL(resident_80051B70(self, model_kind, model_number), 0x8012BE6C, 16);
+        CALL(attach_model(self, model_bank, model_number), 0x8012BE6C, 16);
         variant = self->variant();
         self->draw_flags() = 0;
         self->draw_type() = 0;
@@ -150,6 +149,7 @@ Answer dispatch() {
 
     carry_high:
         BLOCK(0x8012BF98, 2);
+        carry_height = high_carry_height;
         goto carry_it;
 
     fly:
@@ -159,38 +159,39 @@ Answer dispatch() {
 
     set_down:
         BLOCK(0x8012C00C, 8);
-        self->flags() = one;
+        self->flags() = 1;
         self->heading() = 0;
         self->spinner()->angle() = 0;
-        self->mode() = one;
+        self->mode() = resting;
         clear_flight();
         goto after_mode;
 
     rest:
         BLOCK(0x8012C02C, 2);
-        CALL(resident_8007778C(self), 0x8012C034, 2);
+        CALL(test_visibility(self), 0x8012C034, 2);
         CALL(probe_ahead(self), 0x8012C03C);
     after_mode:
         BLOCK(0x8012C03C, 2);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8012C044, 2);
-        CALL(resident_800517F8(self), 0x8012C04C, 2);
+        CALL(update_actor_matrix(self), 0x8012C04C, 2);
         goto finish;
 
     carry_low:
         BLOCK(0x8012C054, 4);
+        carry_height = low_carry_height;
         if (set_down_cue != 0) goto set_down;
     carry_it:
         RUN(0x8012C064, 0x8012C07C, carry());
         JOIN(0x8012C0C8, 4);
         if (self->visible() == 0) goto finish;
         BLOCK(0x8012C0D8, 2);
-        CALL(resident_800517F8(self), 0x8012C0E0, 2);
+        CALL(update_actor_matrix(self), 0x8012C0E0, 2);
         goto finish;
 
     release:
         BLOCK(0x8012C0E8, 2);
-        CALL(resident_8007A624(self), 0x8012C0F0);
+        CALL(release_actor(self), 0x8012C0F0);
     finish:
         BLOCK(0x8012C0F0, 5);
         return frame.ret();

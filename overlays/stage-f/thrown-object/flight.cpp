@@ -1,11 +1,16 @@
 // The thrown object in the air: it swings on its carrier's arm until the carrier throws it, then flies in straight
 // lines with a ballistic fall to its target points and bounces twice on the last, its spin halving at each later
 // bounce, before it comes to rest.
+#include "game/maths.h"
 #include "game/resident.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-f/thrown-object/thrown_object.h"
 
 namespace stage_f::thrown_object {
 namespace {
+
+using stage_objects::camera_watches, stage_objects::focus_camera_on, stage_objects::release_camera,
+    stage_objects::set_camera_mode;
 
 /// Three halves of a target point, in the overlay's table of six-byte entries.
 struct TargetPoint : Record {
@@ -28,8 +33,8 @@ constexpr s16 throw_rise = -0x3A00, far_throw_rise = -0x2800, bounce_rise = -0x1
 constexpr s16 gravity = 480, fastest_fall = 0x2800;
 constexpr s16 throw_spin = 0x60, throw_speed = 0x740, far_throw_speed = 0x1000, onward_speed = 0x1800;
 constexpr s16 bounce_speed = 0x200;
-constexpr s32 throw_sound = 15, scene_kind = 1, shake = 8;
-// The story step that the first throw onward moves on; at its next step the end of the flight stays silent.
+constexpr s32 throw_sound = 15, throw_scene_lock = 1, throw_scene_mode = 1;
+// The story step that the first throw onward moves on; at its next step the later flights leave the camera alone.
 constexpr u8 throw_awaited = 7, throw_seen = 8;
 
 constexpr Ref<TargetPoint> target{s0};
@@ -125,7 +130,7 @@ Answer swing_and_fly() {
         // The swing: the radius first, then the arm's angle places the object on its circle until the throw.
     swing:
         BLOCK(0x8012B4FC, 5);
-        CALL(resident_8007778C(self), 0x8012B510, 3);
+        CALL(test_visibility(self), 0x8012B510, 3);
         step = self->flight_step();
         if (step == taking_radius) goto take_radius;
         BLOCK(0x8012B51C, 2);
@@ -142,12 +147,12 @@ Answer swing_and_fly() {
         if (carrier->swing_state() == carrier_waits) goto finish;
         BLOCK(0x8012B558, 7);
         CALL(resident_sin(s16(carrier->arm()->angle())), 0x8012B574, 12);
-        self->y() = u16(carrier->y()) - u16(self->height()) - (mul(self->swing_radius(), v0) >> 12);
+        self->y() = u16(carrier->y()) - u16(self->height()) - fixed_mul(self->swing_radius(), v0);
         CALL(resident_cos(s16(carrier->arm()->angle())), 0x8012B5A4, 12);
-        self->z() = u16(carrier->z()) - (mul(self->swing_radius(), v0) >> 12);
+        self->z() = u16(carrier->z()) - fixed_mul(self->swing_radius(), v0);
         if (u32(carrier->swing_state()) < carrier_throws) goto finish;
         BLOCK(0x8012B5D4, 4);
-        CALL(resident_80074590(throw_sound, 0, 0), 0x8012B5E4, 21);
+        CALL(play_sound(throw_sound, 0, 0), 0x8012B5E4, 21);
         target = target_points + carrier->target_index() * target_size;
         RUN(0x8012B638, 0x8012B6B0, aim());
         JOIN(0x8012B6BC, 3);
@@ -168,9 +173,9 @@ Answer swing_and_fly() {
         self->flight_state() = to_chosen_target;
     thrown:
         JOIN(0x8012B718, 3);
-        CALL(resident_80042354(scene_kind, 1), 0x8012B724, 2);
-        CALL(resident_8006E1C0(shake), 0x8012B72C, 2);
-        CALL(resident_8006CBA8(self + 0x2C), 0x8012B734, 2);
+        CALL(begin_scripted_scene(throw_scene_lock, throw_scene_mode), 0x8012B724, 2);
+        CALL(set_camera_mode(camera_watches), 0x8012B72C, 2);
+        CALL(focus_camera_on(self->position()), 0x8012B734, 2);
         self->flight_step() = 0;
         goto finish;
 
@@ -223,8 +228,8 @@ Answer swing_and_fly() {
         rebound(first_target);
         if (self->flight_step() != first_target_rest) goto plain_tail;
         BLOCK(0x8012B958, 11);
-        CALL(resident_8006E1E4(), 0x8012B984, 2);
-        CALL(resident_80042310(), 0x8012B98C, 4);
+        CALL(release_camera(), 0x8012B984, 2);
+        CALL(end_scripted_scene(), 0x8012B98C, 4);
         come_to_rest();
         goto plain_tail;
 
@@ -295,19 +300,19 @@ Answer swing_and_fly() {
         BLOCK(0x8012BD54, 4);
         if (story_step == throw_seen) goto last_rest;
         BLOCK(0x8012BDA8, 2);
-        CALL(resident_8006E1E4(), 0x8012BDB0, 2);
-        CALL(resident_80042310(), 0x8012BDB8);
+        CALL(release_camera(), 0x8012BDB0, 2);
+        CALL(end_scripted_scene(), 0x8012BDB8);
     last_rest:
         BLOCK(0x8012BDB8, 3);
         come_to_rest();
 
-        // The frame's end: the position is handed on, in the later flights only while the story allows.
+        // The frame's end: the camera is focused on the object, in the later flights only while the story allows.
     quiet_tail:
         JOIN(0x8012BDC4, 4);
         if (story_step == throw_seen) goto finish;
     plain_tail:
         BLOCK(0x8012BDD4, 4);
-        CALL(resident_8006CBA8(self + 0x2C), 0x8012BDE4);
+        CALL(focus_camera_on(self->position()), 0x8012BDE4);
     finish:
         BLOCK(0x8012BDE4, 9);
         return frame.ret();

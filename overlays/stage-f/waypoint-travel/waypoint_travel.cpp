@@ -8,33 +8,18 @@
 namespace stage_f::waypoint_travel {
 namespace {
 
-/// The record whose address an actor keeps while it follows a way.
-struct Waypoint : Record {
-    FIELD(u16, end_x, 0x04)
-    FIELD(u16, end_z, 0x06)
-    FIELD(s16, turn_mode, 0x0A)
-};
-
-/// Gates the gated variant's movement: nonzero halts the actor for the frame.
-struct Hold : Record {
-    FIELD(u16, halted, 0x02)
-};
-
 struct Traveller : Actor {
-    FIELD(Ptr<Hold>, hold, 0x38)
     FIELD(s16, progress, 0x44)  // 4096 at the start, counted down to 0; also the speed of the step along the heading
     FIELD(s16, way_x, 0x48)
     FIELD(s16, way_z, 0x4C)
     FIELD(s16, fall_speed, 0x50)  // 8.8
     FIELD(s16, pace, 0x64)        // the speed in its high byte, then the frame count, then the step a frame
     FIELD(s16, way_direction, 0x66)
-    FIELD(s16, stride, 0x6A)
-    FIELD(Ptr<Waypoint>, waypoint, 0x6C)
-    FIELD(u16, travel_motion, 0x72)  // low 12 bits; bit 15: no arrival motion (in the plain variant)
+    FIELD(s16, way_call_value, 0x6A)  // handed, with the address of +0x68, to the call of every frame on the way
+    FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the script entry
+    FIELD(u16, travel_motion, 0x72)             // low 12 bits; bit 15: no arrival motion (in the plain variant)
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
-    FIELD(u8, phase, 0x78)
-    FIELD(u8, arrival_motion, 0x7B)  // 0xFF: none
 };
 
 enum : u8 { measuring, turning, travelling };
@@ -47,7 +32,7 @@ constexpr u8 no_motion = 0xFF;
 constexpr u16 no_arrival_motion = 0x8000;
 
 constexpr Ref<Traveller> self{s0};
-constexpr Ref<Waypoint> way{s1};
+constexpr Ref<WaypointRecord> way{s1};
 constexpr Int turn_mode{s2};
 
 // The walking speed, in units a frame.
@@ -56,18 +41,15 @@ s32 walking_speed() {
     return speed;
 }
 
-void store_way() {
+/// Stores the way to the target and answers its square: dz squared as it was worked out, dx as read back.
+s32 store_way() {
     const s32 dz = s32(self->target_z()) - s32(u16(self->z()));
     const s32 dx = s32(self->target_x()) - s32(u16(self->x()));
     self->way_x() = dx;
     self->way_z() = dz;
-}
-
-s32 squared_way() {
-    const s32 dz = self->way_z();
-    const s32 across_z = mul(dz, dz);
-    const s32 dx = self->way_x();
-    return across_z + mul(dx, dx);
+    const s32 across_z = mul(s16(dz), s16(dz));
+    const s32 stored_dx = self->way_x();
+    return across_z + mul(stored_dx, stored_dx);
 }
 
 /// The frame count from the distance, never 0, and from it the step that brings the progress to 0.
@@ -112,7 +94,7 @@ Answer travel() {
         frame.open();
         self = a0;
         way = self->waypoint();
-        phase = self->phase();
+        phase = self->script_step();
         turn_mode = way->turn_mode();
         if (phase == turning) goto turn;
         BLOCK(0x8012FC80, 2);
@@ -132,14 +114,13 @@ Answer travel() {
     measured_speed:
         JOIN(0x8012FCB0, 27);
         s3 = speed;
-        store_way();
-        CALL(resident_isqrt(squared_way()), 0x8012FD1C, 36);
+        CALL(resident_isqrt(store_way()), 0x8012FD1C, 36);
         cut_into_frames(v0, s3);
         if (turn_mode == face_at_once) goto face;
         BLOCK(0x8012FDAC, 2);
         if (turn_mode != no_turn) goto aim;
         BLOCK(0x8012FDB4, 7);
-        self->phase() = travelling;
+        self->script_step() = travelling;
         v0 = 0;
         goto finish;
 
@@ -151,13 +132,13 @@ Answer travel() {
         JOIN(0x8012FDE8, 4);
         CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8012FDF8, 5);
         self->way_direction() = v0 & 0xFFF;
-        self->phase() = self->phase() + 1;
+        self->script_step() = self->script_step() + 1;
     turn:
         JOIN(0x8012FE0C, 4);
-        CALL(resident_80041438(self, self->way_direction(), turn_rate), 0x8012FE1C, 2);
+        CALL(turn_actor_toward(self, self->way_direction(), turn_rate), 0x8012FE1C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x8012FE24, 3);
-        self->phase() = self->phase() + 1;
+        self->script_step() = self->script_step() + 1;
     turned:
         JOIN(0x8012FE30, 2);
         if (turn_mode != turn_first) goto move;
@@ -167,7 +148,7 @@ Answer travel() {
 
     move:
         BLOCK(0x8012FE40, 7);
-        CALL(resident_80041768(self, self->travel_motion() & 0xFFF, motion_blend), 0x8012FE5C, 34);
+        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_blend), 0x8012FE5C, 34);
         s3 = advance();
         place_on_way(s3);
         CALL(step_ahead(self, 0), 0x8012FEE4, 2);
@@ -176,7 +157,7 @@ Answer travel() {
         BLOCK(0x8012FEF4, 4);
         if (self->fall_speed() <= hard_landing) goto landed;
         BLOCK(0x8012FF04, 4);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x8012FF14);
+        CALL(play_sound(landing_sound, 0, 0), 0x8012FF14);
     landed:
         BLOCK(0x8012FF14, 2);
         self->fall_speed() = 0;
@@ -191,17 +172,17 @@ Answer travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x8012FF5C, 3);
         v0 = 1;
-        if (self->arrival_motion() == no_motion) goto finish;
+        if (self->idle_animation() == no_motion) goto finish;
         BLOCK(0x8012FF68, 3);
         if (self->travel_motion() & no_arrival_motion) goto finish;
         BLOCK(0x8012FF74, 9);
-        CALL(resident_80041768(self, self->arrival_motion(), motion_blend), 0x8012FF98, 2);
+        CALL(change_actor_motion(self, self->idle_animation(), motion_blend), 0x8012FF98, 2);
         v0 = 1;
         goto finish;
 
     on_the_way:
         BLOCK(0x8012FFA0, 4);
-        CALL(resident_80042EA4(self, self + 0x68, self->stride()), 0x8012FFB0, 1);
+        CALL(resident_80042EA4(self, self + 0x68, self->way_call_value()), 0x8012FFB0, 1);
         v0 = 0;
     finish:
         JOIN(0x8012FFB4, 8);
@@ -209,8 +190,8 @@ Answer travel() {
     }
 }
 
-/// One frame of the gated variant: the record at +0x38 may halt the movement for a frame, and each frame on the way
-/// also makes the follow-up call when the stride answers.
+/// One frame of the gated variant: the actor moves only in frames whose animation frame is numbered 0, and each frame
+/// on the way also makes the follow-up call when the call of that frame answers nonzero.
 Answer gated_travel() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int phase{v1}, speed{v1};
@@ -219,7 +200,7 @@ Answer gated_travel() {
         frame.open();
         self = a0;
         way = self->waypoint();
-        phase = self->phase();
+        phase = self->script_step();
         turn_mode = way->turn_mode();
         if (phase == turning) goto turn;
         BLOCK(0x80130004, 2);
@@ -239,14 +220,13 @@ Answer gated_travel() {
     measured_speed:
         JOIN(0x80130034, 27);
         s3 = speed;
-        store_way();
-        CALL(resident_isqrt(squared_way()), 0x801300A0, 36);
+        CALL(resident_isqrt(store_way()), 0x801300A0, 36);
         cut_into_frames(v0, s3);
         if (turn_mode == face_at_once) goto face;
         BLOCK(0x80130130, 2);
         if (turn_mode != no_turn) goto aim;
         BLOCK(0x80130138, 7);
-        self->phase() = travelling;
+        self->script_step() = travelling;
         v0 = 0;
         goto finish;
 
@@ -258,13 +238,13 @@ Answer gated_travel() {
         JOIN(0x8013016C, 4);
         CALL(resident_atan2(-self->way_z(), self->way_x()), 0x8013017C, 5);
         self->way_direction() = v0 & 0xFFF;
-        self->phase() = self->phase() + 1;
+        self->script_step() = self->script_step() + 1;
     turn:
         JOIN(0x80130190, 4);
-        CALL(resident_80041438(self, self->way_direction(), turn_rate), 0x801301A0, 2);
+        CALL(turn_actor_toward(self, self->way_direction(), turn_rate), 0x801301A0, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x801301A8, 3);
-        self->phase() = self->phase() + 1;
+        self->script_step() = self->script_step() + 1;
     turned:
         JOIN(0x801301B4, 2);
         if (turn_mode != turn_first) goto move;
@@ -274,8 +254,8 @@ Answer gated_travel() {
 
     move:
         BLOCK(0x801301C4, 7);
-        CALL(resident_80041768(self, self->travel_motion() & 0xFFF, motion_blend), 0x801301E0, 6);
-        if (self->hold()->halted() != 0) goto unmoved;
+        CALL(change_actor_motion(self, self->travel_motion() & 0xFFF, motion_blend), 0x801301E0, 6);
+        if (self->animation_frame()->number() != 0) goto unmoved;
         BLOCK(0x801301F8, 34);
         s3 = advance();
         place_on_way(s3);
@@ -285,7 +265,7 @@ Answer gated_travel() {
         BLOCK(0x80130290, 4);
         if (self->fall_speed() <= hard_landing) goto landed;
         BLOCK(0x801302A0, 4);
-        CALL(resident_80074590(landing_sound, 0, 0), 0x801302B0);
+        CALL(play_sound(landing_sound, 0, 0), 0x801302B0);
     landed:
         BLOCK(0x801302B0, 2);
         self->fall_speed() = 0;
@@ -302,15 +282,15 @@ Answer gated_travel() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x801302F8, 3);
         v0 = 1;
-        if (self->arrival_motion() == no_motion) goto finish;
+        if (self->idle_animation() == no_motion) goto finish;
         BLOCK(0x80130304, 7);
-        CALL(resident_80041768(self, self->arrival_motion(), motion_blend), 0x80130320, 2);
+        CALL(change_actor_motion(self, self->idle_animation(), motion_blend), 0x80130320, 2);
         v0 = 1;
         goto finish;
 
     on_the_way:
         BLOCK(0x80130328, 4);
-        CALL(resident_80042EA4(self, self + 0x68, self->stride()), 0x80130338, 2);
+        CALL(resident_80042EA4(self, self + 0x68, self->way_call_value()), 0x80130338, 2);
         if (v0 == 0) goto halted_answer;
         BLOCK(0x80130340, 4);
         CALL(resident_800521F4(0, 0, 0xF1, 2), 0x80130350);

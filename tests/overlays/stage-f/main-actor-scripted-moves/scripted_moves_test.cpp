@@ -94,6 +94,12 @@ const Rows approach_rows = {
 TEST(ScriptedMoves, WalkTheMainActorToAPoint) {
     for (const Copy& copy : copies) {
         play({copy.modules, copy.walk, {self}, walking + phase_cases(copy)}, approach_rows);
+        play({copy.modules, copy.walk, {self}, walking + phase_cases(copy)},
+             {{.name = "a word of the table that is none of the cases leaves for it",
+               .given = {{phase, 1}, {mem.u32(copy.phase_table + 4), 0x80140000}},
+               .calls = {},
+               .stores = only(),
+               .exit = 0x80140000}});
     }
 }
 

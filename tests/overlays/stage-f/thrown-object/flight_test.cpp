@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), carrier = record(1), spinner = record(2), arm = record(3);
-constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, hand_on = 0x8006CBA8;
-constexpr Address sound = 0x80074590, begin_scene = 0x80042354, shake = 0x8006E1C0, end_shake = 0x8006E1E4,
+constexpr Address flight = 0x8012B49C, visibility = 0x8007778C, show = 0x80077EFC, focus_camera = 0x8006CBA8;
+constexpr Address sound = 0x80074590, begin_scene = 0x80042354, camera_mode = 0x8006E1C0, release_camera = 0x8006E1E4,
                   end_scene = 0x80042310;
 constexpr Place state = self.u8(5), step = self.u8(6), story = mem.u8(0x800BF9D6);
 constexpr Address targets = 0x801361E4;
@@ -64,8 +64,8 @@ TEST(ThrownObjectFlight, IsThrownAtTheCarriersTarget) {
                                math::atan2,
                                math::sin,
                                {begin_scene, 1, 1},
-                               {shake, 8},
-                               {hand_on, self + 0x2C}};
+                               {camera_mode, 8},
+                               {focus_camera, self + 0x2C}};
     const Values aimed_ahead = {
         {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {step, 0}};
     play({"stage-f-01", flight, {self}, scene + throwing}, {
@@ -105,12 +105,12 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
              {"rising, it flies on",
               {{step, 1}, {self.s16(0x60), -0x1000}},
               {},
-              {{show, self}, {hand_on, self + 0x2C}},
+              {{show, self}, {focus_camera, self + 0x2C}},
               {{self.u8(1), 1}, {step, 1}, {spinner.u16(0xC), 0x160}, {self.s16(0x60), -0x1000 + 480}}},
              {"falling onto it, the first landing keeps the spin",
               {{step, 1}, {self.s16(0x60), 0}},
               {},
-              {show, hand_on},
+              {show, focus_camera},
               {{step, 2},
                {self.s16(0x60), -0x1400},
                {self.s16(0x44), 512},
@@ -119,22 +119,22 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
              {"the fall is clamped on the first arc",
               {{step, 1}, {self.s16(0x60), 0x2700}, {self.u32(0x30), 0}},
               {},
-              {show, hand_on},
+              {show, focus_camera},
               {{self.s16(0x60), 0x2800}, {self.u32(0x30), 0x2800 * 256}}},
              {"reaching its x, it is put on the target's line",
               {{step, 0}, {self.s16(0x60), -0x1000}, {self.u32(0x2C), 990 << 16}, {self.u32(0x36), 5}},
               {},
-              {show, hand_on},
+              {show, focus_camera},
               {{step, 1}, {self.u16(0x2E), 1000}, {self.u16(0x36), 0}}},
              {"a later landing halves the spin",
               {{step, 2}, {self.s16(0x60), 0}},
               {},
-              {show, hand_on},
+              {show, focus_camera},
               {{step, 3}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x30}}},
              {"the last landing ends the flight, whatever the story",
               {{step, 3}, {self.s16(0x60), 0}, {story, 8}},
               {},
-              {show, end_shake, end_scene, hand_on},
+              {show, release_camera, end_scene, focus_camera},
               {{step, 4}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
          });
 }
@@ -152,9 +152,9 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
              {"short of it, on",
               {self.u32(0x2C), 2010 << 16},
               {},
-              {{show, self}, {hand_on, self + 0x2C}},
+              {{show, self}, {focus_camera, self + 0x2C}},
               {{state, 2}, {self.u8(1), 1}}},
-             {"there, it is aimed at the last target and the awaited story step moves on, silently",
+             {"there, it is aimed at the last target and the awaited story step moves on, the camera left alone",
               {story, 7},
               {},
               {show, math::atan2, math::cos, math::sin, math::isqrt, math::atan2, math::sin},
@@ -181,19 +181,19 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
              {"rising, it lands at once, once it has moved",
               {step, 0},
               {},
-              {show, hand_on},
+              {show, focus_camera},
               {{step, 1}, {self.s16(0x60), -0x1400}, {self.s16(0x44), 512}, {self.u16(0x32), 300}}},
              {"a later landing",
               {step, 1},
               {},
-              {show, hand_on},
+              {show, focus_camera},
               {{step, 2}, {self.s16(0x60), -0xE00}, {self.s16(0x52), 0x20}}},
              {"the last landing ends the flight",
               {step, 2},
               {},
-              {show, end_shake, end_scene, hand_on},
+              {show, release_camera, end_scene, focus_camera},
               {{step, 3}, {self.u8(0), 1}, {state, 0}, {self.u8(0x5E), 1}}},
-             {"after the first throw on, it ends in silence",
+             {"after the first throw on, it ends with the camera and the scene left alone",
               {{step, 2}, {story, 8}},
               {},
               {show},
@@ -201,7 +201,7 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
              {"above the target, it flies on",
               {{step, 1}, {self.u32(0x30), 200 << 16}},
               {},
-              {show, hand_on},
+              {show, focus_camera},
               {{step, 1}}},
          });
 }

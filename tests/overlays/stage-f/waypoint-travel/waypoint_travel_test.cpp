@@ -113,6 +113,24 @@ TEST(WaypointTravel, FallsUntilTheGroundHoldsIt) {
          });
 }
 
+TEST(WaypointTravel, EachVariantClearsTheGroundLatchInItsOwnPlace) {
+    const Values travelling = standing
+                              + Values{{phase, 2},
+                                       {way.s16(0xA), 0},
+                                       {progress, 4096},
+                                       {pace, 1024},
+                                       {self.s16(0x48), 100},
+                                       {self.u32(0x30), 0x10'0000},
+                                       {self.u8(0x29), 1},
+                                       {fall, 0}};
+    const Values moved = {{progress, 3072}, {self.u16(0x2E), 125}, {self.u16(0x36), 200}, {fall, 0x800}};
+    const Values latch = {{self.u8(0x29), 0}}, height = {{self.u32(0x30), 0x18'0000}};
+    play({"stage-f-01", plain, {self}, travelling},
+         {{.name = "the plain one clears it before the height", .stores = moved + latch + height}});
+    play({"stage-f-01", gated, {self}, travelling},
+         {{.name = "the gated one after it", .stores = moved + height + latch}});
+}
+
 TEST(WaypointTravel, EachVariantMakesItsOwnArrivalCalls) {
     const Values arriving = standing + Values{{phase, 2}, {way.s16(0xA), 0}, {progress, 10}, {pace, 409}};
     play({"stage-f-01", plain, {self}, arriving},
