@@ -79,8 +79,7 @@ Answer push_out_of_box() {
         v0 = plus_x;
         if (s16(x_push) >= 0) goto pushed;
         BLOCK(0x8010FBD8, 2);
-        v0 = minus_x;
-        goto pushed;
+        return ret(minus_x);
 
         BLOCK(0x8010FBE0, 4);
         self->z() = box->centre_z() + z_push;

@@ -121,7 +121,7 @@ TEST(StageGContactWorkers, FirstListObjectsAreOfferedWhenNear) {
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109C0C, {self, object}, met, touching(0)}, first_list);
 }
 
-TEST(StageGContactWorkers, TheSmallBitAloneLeavesStageIsMoverNoticed) {
+TEST(StageGContactWorkers, StageIReadsTheIntangibleBitAlone) {
     const Calls twice_the_reach{{contact, self, object, 40}, etc};
     play({"stage-g-01", 0x801106F0, {self, object}, {met, {status, 0x8000}}, touching(0)},
          {{"stage G", {}, {}, {{contact, self, object, 20}, etc}, only(pushed_out)}});

@@ -59,5 +59,32 @@ TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
         play({module, pair_test, {self, other}, two_records}, rows);
 }
 
+// The cut builds hand over through the host at the side tests and at the push along z; the push to -x and the push
+// along x of the pair test return from the middle body, and only the push to +x goes on to the stub's return block.
+TEST(StageGPushOutTests, CutBodiesHandOverWhereTheCodeJumps) {
+    struct Case {
+        const char* name;
+        Address start;
+        Values given;
+        std::vector<Address> jumps;
+    };
+    const Case cases[] = {
+        {"box, to +x", box_test, {{x, 95}, {z, 0}}, {0x8010FB6C, 0x8010FBF4}},
+        {"box, to -x", box_test, {{x, -95}, {z, 3}}, {0x8010FB6C}},
+        {"box, to +z", box_test, {{x, 0}, {z, 0}}, {0x8010FB6C, 0x8010FBE0}},
+        {"box, to -z", box_test, {{x, 0}, {z, -100}}, {0x8010FB6C, 0x8010FBE0}},
+        {"box, clear", box_test, {{x, 125}}, {}},
+        {"pair, along x", pair_test, {{x, 1015}, {y, 310}, {z, 505}}, {0x8010FCC4}},
+        {"pair, along z", pair_test, {{x, 1000}, {y, 300}, {z, 500}}, {0x8010FCC4, 0x8010FD20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine machine("stage-g-01");
+        machine.given(c.start == box_test ? centred_box : two_records).given(c.given);
+        machine.call(c.start, self, c.start == box_test ? box : other);
+        EXPECT_EQ(machine.jumps(), c.jumps);
+    }
+}
+
 }  // namespace
 }  // namespace test
