@@ -174,6 +174,8 @@ inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done = main_actor_ready;
+/// main_actor +0x7E: 1 once the actor has settled on the ground after a fade.
+inline constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 
 // The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_vector.
 /// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset

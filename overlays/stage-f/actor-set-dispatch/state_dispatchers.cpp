@@ -23,7 +23,6 @@ constexpr u8 let_go = 3;       // in Actor::flags, as a scene takes the actor ov
 constexpr u8 fade_settle_style = 5;
 constexpr u8 settle_area = 7;
 constexpr int settle_lift = 10;
-constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the handler's tail
 
 enum SubState : u8 { first_call, running };

@@ -10,6 +10,7 @@ namespace stage_g::object_dispatch {
 namespace {
 
 constexpr Table<u32> held_types{0x80109180};
+constexpr u32 held_table_upper = 0x80110000;  // the upper half that the table's address is built from, left in v0
 
 constexpr s16 hard_landing = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
 constexpr Fall stage_g_fall{hard_landing, gravity, top_fall_speed};
@@ -19,7 +20,6 @@ constexpr s32 fall_mode = 4, walk_pose = 4, stride_mode = 2;
 constexpr int stride_sound = 0, stride_pitch = 5, stride_cadence = 7;
 constexpr u8 fade_style = 5, settle_area = 7;  // of transition_style: the object settles after a fade
 constexpr s16 settle_lift = 10;
-constexpr Cell<u16> main_actor_settled{0x800E7EFE};
 
 Answer dispatch_held() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -30,9 +30,10 @@ Answer dispatch_held() {
     ROUTINE(0x8010F01C, 10) {
         frame.open();
         self = a0;
+        answer = held_table_upper;
         if (u32(type = self->state()) >= type_count) goto finish;
         BLOCK(0x8010F044, 7);
-        JUMP(held_types[type])
+        JUMP(held_types[type], v0)
         CASE(0x8010F060, 2) {
             CALL(stand(self), 0x8010F068, 2);
             goto gate_tail;

@@ -11,7 +11,7 @@ namespace stage_g::object_dispatch {
 namespace {
 
 constexpr Table<u32> own_types{0x80109090};
-constexpr u8 last_item_step_let_go = 3;  // while item_use_state is below 4, the object leaves the scene too
+constexpr u8 last_item_step_let_go = 3;  // up to this item_use_state, the flags also mark the object as let go
 
 Answer dispatch_own() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -8,8 +8,6 @@
 namespace stage_g::position_triggers {
 namespace {
 
-constexpr u8 held_main_state = 4;
-
 // The zone: x within a window about its centre (wider for a small object), z and y in fixed ranges.
 constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
 constexpr s32 zone_margin = 108, small_zone_margin = 130;
@@ -37,7 +35,7 @@ Answer check_zone() {
 
     ROUTINE(0x8010F798, 5) {
         self = a0;
-        if (self->main_state() != held_main_state) return leave(zone_test_entry);
+        if (self->main_state() != ActorSetMode::held) return leave(zone_test_entry);
         BLOCK(0x8010F7AC, 2);
         return ret(0);
     }

@@ -52,9 +52,10 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
                  {c.name, {gate, 1}, {}, {{c.handler, self}}, only()},
              });
     }
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F060) + Values{{type, 59}}},
-         {{"beyond the table", {}, {}, {}, only()}});
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only()}});
+    // Beyond the table v0 keeps the upper half of the table's address; a case without action, the table word.
+    play({"stage-g-01 stage-g-04", dispatch, {self}, table_of(0x8010F060) + Values{{type, 59}}},
+         {{"beyond the table", {}, {}, {}, only(), 0x80110000}});
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only(), 0x8010F628}});
 }
 
 TEST(StageGFirstDispatcher, TheScenesEnds) {
