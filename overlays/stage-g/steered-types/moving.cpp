@@ -15,16 +15,17 @@ constexpr u32 dust_cadence = 3;  // of run_pass_count: the dust rises on one fra
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int move_x{s0}, answer{v0}, reversal{v1};
+    constexpr Int move_x{s0}, answer{v0}, sub_state{v1}, reversal{v1};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010D6B4, 9) {
         frame.open();
         self = a0;
         answer = 1;
-        if (self->sub_state() == 0) goto set_up;
+        sub_state = self->sub_state();
+        if (sub_state == 0) goto set_up;
         BLOCK(0x8010D6D8, 2);
-        if (self->sub_state() == 1) goto steer;
+        if (sub_state == 1) goto steer;
         BLOCK(0x8010D6E0, 2);
         goto leave;
 
