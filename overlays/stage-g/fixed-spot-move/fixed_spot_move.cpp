@@ -8,9 +8,6 @@
 namespace stage_g_fixed_spot {
 namespace {
 
-/// (position, offsets, wants flags): 1 on a floor, with the position's y on it and its height in ground_height; 0 for
-/// none; 255 over a cell without planes.
-constexpr Routine stage_g_ground_query{0x80125C5C};
 constexpr Address sub_state_table = 0x80109068;
 
 enum SubState : u8 { aim, walk, face_spot, climb, climb_to_exit, face_away, rise, leap, land, sub_state_count };
@@ -54,13 +51,6 @@ void set_floor_probe() {
     scratch_vector->z() = 0;
 }
 
-/// After a floor was found: the height is the one that the stage goes by, and the contact flag says the floor.
-void mark_on_floor() {
-    ground_level = ground_height;
-    self->contact() = self->contact() & 1;
-    self->contact() = u8(-s32(self->contact()) & Footing::on_ground);
-}
-
 Answer move_at_fixed_spot() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int dx{s0}, dz{s1}, move_x{s0}, sub_state{v1}, y_half{v0};
@@ -84,7 +74,7 @@ Answer move_at_fixed_spot() {
             dz = s16(second_spot.z - u16(self->z()));
         aim_at_spot:
             JOIN(0x8010E45C, 8);
-            CALL(resident_atan2(-s32(dz), dx), 0x8010E47C, 26);
+            CALL(resident_atan2(-s32(dz), dx), 0x8010E47C, 27);
             self->goal_heading() = v0 & 0xFFF;
             advance();
             self->timer() = walk_frames;
@@ -170,12 +160,16 @@ Answer move_at_fixed_spot() {
             if (u8(v0) == 0) goto climb_effect_step;
             BLOCK(0x8010E6F4, 6);
             advance();
+            // The floor found, its height is the one that the stage goes by, and the contact flag says the floor.
             CALL(resident_object_change_state(self, landed_pose, landed_mode), 0x8010E70C, 10);
-            mark_on_floor();
+            ground_level = ground_height;
+            self->contact() = self->contact() & 1;
+            if (self->contact() == 0) goto climb_effect_step;
+            BLOCK(0x8010E734, 3);
+            self->contact() = Footing::on_ground;
             goto climb_effect_step;
         sink_to_exit:
-            BLOCK(0x8010E734, 3);
-            JOIN(0x8010E740, 9);
+            BLOCK(0x8010E740, 9);
             self->y() = self->y() - climb_step;
             if (self->y() >= second_climb_exit) goto climb_effect_step;
             BLOCK(0x8010E764, 7);

@@ -12,8 +12,6 @@ namespace stage_g_parent_push {
 namespace {
 
 constexpr Routine read_input_direction{0x8010B2D0}, steer{0x8010ACB8};
-/// (position, offsets): pushes the offset point out of the walls of its grid cell, moving the position's x and z.
-constexpr Routine stage_g_wall_push_out{0x801258A4};
 /// (): gives the scene's camera its usual distance and pitch back.
 constexpr Routine restore_camera{0x801167A8};
 constexpr Address sub_state_table = 0x80109050;

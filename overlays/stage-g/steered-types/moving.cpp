@@ -15,16 +15,17 @@ constexpr u32 dust_cadence = 3;  // of run_pass_count: the dust rises on one fra
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int move_x{s0}, answer{v0};
+    constexpr Int move_x{s0}, answer{v0}, sub_state{v1}, reversal{v1};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010D6B4, 9) {
         frame.open();
         self = a0;
         answer = 1;
-        if (self->sub_state() == 0) goto set_up;
+        sub_state = self->sub_state();
+        if (sub_state == 0) goto set_up;
         BLOCK(0x8010D6D8, 2);
-        if (self->sub_state() == 1) goto steer;
+        if (sub_state == 1) goto steer;
         BLOCK(0x8010D6E0, 2);
         goto leave;
 
@@ -71,9 +72,10 @@ Answer move() {
 
     stop:
         JOIN(0x8010D810, 2);
-        if (answer != 0) goto turnaround;
+        if (answer != 0) goto read_reversal;
         BLOCK(0x8010D818, 4);
-        if (self->steering() != Steering::stopped) goto turnaround;
+        reversal = self->steering();
+        if (reversal != Steering::stopped) goto dust_test;
         BLOCK(0x8010D828, 4);
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
@@ -88,10 +90,12 @@ Answer move() {
         JOIN(0x8010D854, 2);
         CALL(resident_object_change_state(self, a1, a2), 0x8010D85C);
 
-    turnaround:
+    read_reversal:
         BLOCK(0x8010D85C, 2);
+        reversal = self->steering();
+    dust_test:
         JOIN(0x8010D864, 2);
-        if (self->steering() != Steering::turning_round) goto step_effects;
+        if (reversal != Steering::turning_round) goto step_effects;
         BLOCK(0x8010D86C, 5);
         if (run_pass_count & dust_cadence) goto step_effects;
         BLOCK(0x8010D880, 12);

@@ -13,15 +13,16 @@ constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above,
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int move_x{s0}, animation_word{s0}, answer{v0};
+    constexpr Int move_x{s0}, animation_word{s0}, answer{v0}, sub_state{v1};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010D288, 9) {
         frame.open();
         self = a0;
-        if (self->sub_state() == 0) goto set_up;
+        sub_state = self->sub_state();
+        if (sub_state == 0) goto set_up;
         BLOCK(0x8010D2AC, 2);
-        if (self->sub_state() < running_sub_states) goto running;
+        if (sub_state < running_sub_states) goto running;
         BLOCK(0x8010D2B4, 2);
         goto floor;
     running:

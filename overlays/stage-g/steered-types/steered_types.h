@@ -12,8 +12,6 @@ namespace stage_g_steered {
 // Stage G's support routines that both types call.
 inline constexpr Routine read_input_direction{0x8010B2D0}, steer_with_turnaround{0x8010A8D0},
     check_action_request{0x8010B068}, run_step_effects{0x8010AEC4}, probe_ground{0x8010B634};
-/// (position, offsets): pushes the offset point out of the walls of its grid cell, moving the position's x and z.
-inline constexpr Routine stage_g_wall_push_out{0x801258A4};
 
 /// What the action request check answers.
 enum ActionRequest { none, accepted };
