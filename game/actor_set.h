@@ -194,6 +194,16 @@ inline constexpr Routine stage_g_wall_push_out{0x801258A4};
 /// (object): stage G's ground probe of its object set, which keeps the object on the floor and answers its contact
 /// byte.
 inline constexpr Routine stage_g_ground_probe{0x8010B634};
+/// (object): stage G's steering step: the speed toward its limit and the heading toward the held direction.
+inline constexpr Routine stage_g_steering_step{0x8010A8D0};
+/// (object): the steering step of an object that pushes its parent.
+inline constexpr Routine stage_g_pushing_steering_step{0x8010ACB8};
+/// (object): the step-effect timer, which makes a step sound or effect as +0x40 runs out.
+inline constexpr Routine stage_g_step_effect_timer{0x8010AEC4};
+/// (object): the direction input from the controller into +0x147 and +0x14B.
+inline constexpr Routine stage_g_direction_input{0x8010B2D0};
+/// (object): the action request check, which takes up a posted request or engages a partner.
+inline constexpr Routine stage_g_action_request_check{0x8010B068};
 
 /// The constants of the landing and fall step, which some twins in stages G and I change.
 struct Fall {

@@ -16,7 +16,6 @@ constexpr u8 held_state = ActorSetState::waiting;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
 constexpr Fall fall{.hard_landing = 7680};
 
-constexpr Routine steer_with_turnaround{0x8010A8D0}, time_step_effects{0x8010AEC4};
 
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -59,7 +58,7 @@ Answer drift_or_hold() {
             self->input_level() = 3;
             self->input_direction() = direction & InputDirection::angle;
         }
-        CALL(steer_with_turnaround(self), 0x8010BB84, 3);
+        CALL(stage_g_steering_step(self), 0x8010BB84, 3);
         CALL(resident_80054E80(self, 0), 0x8010BB90, 3);
         CALL(resident_cos(self->heading()), 0x8010BB9C, 7);
         along_x = mul(self->speed(), v0) >> 4;
@@ -78,7 +77,7 @@ Answer drift_or_hold() {
         CALL(stage_g_ground_probe(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC30, 2);
-        CALL(time_step_effects(self), 0x8010BC38, 4);
+        CALL(stage_g_step_effect_timer(self), 0x8010BC38, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC48, 5);
         if (self->fall_speed() <= fall.hard_landing) goto at_0x8010BC68;

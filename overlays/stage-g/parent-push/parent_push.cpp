@@ -11,7 +11,6 @@
 namespace stage_g_parent_push {
 namespace {
 
-constexpr Routine read_input_direction{0x8010B2D0}, steer{0x8010ACB8};
 /// (): gives the scene's camera its usual distance and pitch back.
 constexpr Routine restore_camera{0x801167A8};
 constexpr Address sub_state_table = 0x80109050;
@@ -94,8 +93,8 @@ Answer push_parent() {
         BLOCK(0x8010DC1C, 7);
         JUMP(Table<u32>{sub_state_table}[sub_state])
         CASE(0x8010DC38, 2) {
-            CALL(read_input_direction(self), 0x8010DC40, 2);
-            CALL(steer(self), 0x8010DC48, 4);
+            CALL(stage_g_direction_input(self), 0x8010DC40, 2);
+            CALL(stage_g_pushing_steering_step(self), 0x8010DC48, 4);
             if (self->speed() == 0) goto lead;
             BLOCK(0x8010DC58, 2);
             CALL(advance_animation(self), 0x8010DC60, 6);

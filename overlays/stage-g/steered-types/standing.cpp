@@ -48,8 +48,8 @@ Answer stand() {
 
     steer:
         JOIN(0x8010D304, 2);
-        CALL(read_input_direction(self), 0x8010D30C, 2);
-        CALL(steer_with_turnaround(self), 0x8010D314, 3);
+        CALL(stage_g_direction_input(self), 0x8010D30C, 2);
+        CALL(stage_g_steering_step(self), 0x8010D314, 3);
         CALL(resident_cos(self->heading()), 0x8010D320, 7);
         move_x = heading_step(self, v0);
         CALL(resident_sin(self->heading()), 0x8010D33C, 19);
@@ -63,7 +63,7 @@ Answer stand() {
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto type_change;
         BLOCK(0x8010D3A8, 2);
-        CALL(check_action_request(self), 0x8010D3B0, 3);
+        CALL(stage_g_action_request_check(self), 0x8010D3B0, 3);
         if (answer == none) goto refused;
         BLOCK(0x8010D3BC, 2);
         if (answer != accepted) {
@@ -120,7 +120,7 @@ Answer stand() {
 
     floor:
         JOIN(0x8010D50C, 2);
-        CALL(probe_ground(self), 0x8010D514, 4);
+        CALL(stage_g_ground_probe(self), 0x8010D514, 4);
         RUN(0x8010D524, 0x8010D574, section::land_or_fall(self, stage_g_fall));
         RUN(0x8010D588, 0x8010D67C, section::close_steered_frame(self, ActorSetState::standing, 7));
         if (!passed()) goto leave;

@@ -10,8 +10,6 @@
 namespace stage_g_steered {
 
 // Stage G's support routines that both types call.
-inline constexpr Routine read_input_direction{0x8010B2D0}, steer_with_turnaround{0x8010A8D0},
-    check_action_request{0x8010B068}, run_step_effects{0x8010AEC4}, probe_ground{0x8010B634};
 
 /// What the action request check answers.
 enum ActionRequest { none, accepted };
