@@ -16,7 +16,6 @@ constexpr u8 held_state = ActorSetState::waiting;
 constexpr s16 lift = 10;  // each frame, so that the probe finds the floor it stands on
 constexpr Fall fall{.hard_landing = 7680};
 
-
 Answer drift_or_hold() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
