@@ -7,25 +7,28 @@
 namespace stage_g::gate_contact {
 namespace {
 
-/// A record that the mover of type `led_type` follows: it lets the scene begin when its code is the scene's.
-struct GateLeader : Actor {
+/// The parent record of a mover of `parent_way_type`: the parent way sets the gate byte only when its code is the
+/// scene's.
+struct GateParent : Actor {
     FIELD(u8, gate_code, 0x08)
 };
 
-constexpr Cell<u8> plain_scene_lock{0x800BF9C7};  // bit 7: touching no longer begins the plain scene
-constexpr Cell<u8> led_scene_task{0x800BF8C0};    // once done, the led mover begins no scene
-constexpr u8 plain_scene_locked = 0x80;
+// The two ways of setting the gate byte: a mover of a type below `parent_way_type` marks the object; one of that type
+// whose parent holds the scene's code takes a sub-state and two fixed values instead.
+constexpr Cell<u8> marking_way_lock{0x800BF9C7};  // bit 7 set: the marking way is closed
+constexpr Cell<u8> parent_way_task{0x800BF8C0};   // done: the parent way is closed
+constexpr u8 marking_way_locked = 0x80;
 
-constexpr u8 led_type = 2;  // types below it begin the plain scene
+constexpr u8 parent_way_type = 2;
 constexpr s32 x_window = 150;
-constexpr u8 led_sub_state = 1;
-constexpr s16 led_target_x = 0x230C, led_target_z = 0x2B4E;  // where the led mover goes as its scene begins
+constexpr u8 parent_way_sub_state = 1;
+constexpr s16 parent_way_target_x = 0x230C, parent_way_target_z = 0x2B4E;
 
 Answer touch_gate_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> mover{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Ref<GateLeader> leader{v0};
+    constexpr Ref<GateParent> parent{v0};
     constexpr Int push_angle{s0}, push_x{s0}, range{a2}, code{v1}, distance{a0};
 
     ROUTINE(0x8011053C, 11) {
@@ -43,27 +46,27 @@ Answer touch_gate_object() {
         BLOCK(0x80110594, 9);
         if (u16(u16(mover->x()) - u16(object->x()) + x_window) > 2 * x_window) goto push_out;
         BLOCK(0x801105B8, 5);
-        if (mover->state() >= led_type) goto led_way;
+        if (mover->state() >= parent_way_type) goto parent_way;
         BLOCK(0x801105CC, 5);
-        if (plain_scene_lock & plain_scene_locked) goto push_out;
+        if (marking_way_lock & marking_way_locked) goto push_out;
         BLOCK(0x801105E0, 5);
         object_gate_byte = contact_scene;
         goto mark_object;
 
-    led_way:
+    parent_way:
         BLOCK(0x801105F4, 5);
-        if (led_scene_task == task_done) goto push_out;
+        if (parent_way_task == task_done) goto push_out;
         BLOCK(0x80110608, 2);
-        if (mover->state() != led_type) goto push_out;
+        if (mover->state() != parent_way_type) goto push_out;
         BLOCK(0x80110610, 6);
-        leader = mover->parent();
-        code = leader->gate_code();
+        parent = mover->parent();
+        code = parent->gate_code();
         if (code != contact_scene) goto push_out;
         BLOCK(0x80110628, 7);
-        mover->sub_state() = led_sub_state;
-        mover->target_x() = led_target_x;
+        mover->sub_state() = parent_way_sub_state;
+        mover->target_x() = parent_way_target_x;
         object_gate_byte = code;
-        mover->target_z() = led_target_z;
+        mover->target_z() = parent_way_target_z;
         goto push_out;
 
     mark_object:

@@ -142,14 +142,15 @@ Answer carry_along_x() {
         bound = u16(part->z()) + edge;
         if (part->z() + edge >= mover->z()) goto lower_z;
         BLOCK(0x80110BE4, 2);
-        mover->z() = bound;
-        goto at_0x80110C18;
+        goto store_z;
     lower_z:
         BLOCK(0x80110BEC, 7);
         if (mover->z() >= part->z() - edge) goto at_0x80110C1C;
         BLOCK(0x80110C08, 4);
-        mover->z() = u16(part->z()) - edge;
+        bound = u16(part->z()) - edge;
+    store_z:
         JOIN(0x80110C18, 1);
+        mover->z() = bound;
 
         JOIN(0x80110C1C, 15);
         mover->x() = u16(mover->x()) - carry_step;

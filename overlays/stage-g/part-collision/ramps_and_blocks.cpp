@@ -92,11 +92,12 @@ Answer ramp_along_x_or_block() {
         v0 = 0;
         if (!in_contact_window(dx(mover, part), 250 + reach, 2 * reach + 820)) goto at_0x80111168;
         BLOCK(0x80110FD8, 11);
+        if (in_contact_window(dz(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x8011100C;
+        BLOCK(0x80111004, 2);  // the last window's miss jumps to the return from here
         v0 = 0;
-        if (!in_contact_window(dz(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111168;
-        BLOCK(0x80111004, 2);
+        goto at_0x80111168;
+        BLOCK(0x8011100C, 7);
         bound = u16(part->z()) + edge;
-        JOIN(0x8011100C, 7);
         if (part->z() + edge < mover->z()) goto at_0x80111038;
         BLOCK(0x80111028, 4);
         bound = u16(part->z()) - edge;
@@ -219,13 +220,14 @@ Answer ramp_along_z_or_block() {
         v0 = 0;
         if (!in_contact_window(dx(mover, part), edge + reach, 2 * reach + 2 * edge)) goto at_0x80111498;
         BLOCK(0x80111364, 12);
-        v0 = 0;
-        if (!in_contact_window(dz(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
-            goto at_0x80111498;
+        if (in_contact_window(dz(mover, part), u16(object->span_start()) + reach, object->span_length() + 2 * reach)) {
+            goto at_0x8011139C;
         }
-        BLOCK(0x80111394, 2);
+        BLOCK(0x80111394, 2);  // as in the ramp along x, the miss jumps to the return from here
+        v0 = 0;
+        goto at_0x80111498;
+        BLOCK(0x8011139C, 3);
         gap = s16(dz(mover, part));
-        JOIN(0x8011139C, 3);
         if (gap >= 0) goto at_0x801113AC;
         BLOCK(0x801113A8, 1);
         gap = -gap;

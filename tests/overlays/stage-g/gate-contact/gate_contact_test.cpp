@@ -3,15 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record mover = record(0), object = record(1), leader = record(2);
+constexpr Record mover = record(0), object = record(1), parent = record(2);
 constexpr Address worker = 0x8011053C, touch = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
                 object_flags = object.u8(0), object_mark = object.u8(0x29), object_x = object.s16(0x2E),
                 object_z = object.s16(0x36), gate = mem.u8(0x1F800137), angle = mem.u32(0x1F80009C),
-                distance = mem.u16(0x1F80008C), plain_lock = mem.u8(0x800BF9C7), led_task = mem.u8(0x800BF8C0);
+                distance = mem.u16(0x1F80008C), marking_lock = mem.u8(0x800BF9C7), parent_task = mem.u8(0x800BF8C0);
 
 // The reaches sum to 50. The push goes half a turn on from the angle that the contact leaves: here along +x.
-const Values scene{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0x10), leader},
+const Values scene{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0x10), parent},
                    {mover_x, 1000},       {mover_z, 500},         {object_x, 1000},
                    {object_z, 520},       {angle, 0x7800},        {distance, 20}};
 
@@ -24,7 +24,7 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
              {"dealt with: no test at all", {object_flags, 2}, {}, {}, only()},
              {"any flag with bit 1", {object_flags, 0xFF}, {}, {}, only()},
              {"no contact", {}, {touch, 0}, {{touch, mover, object, 60}}, only()},
-             {"standing: the plain scene, then the push",
+             {"type 0: the marking way, then the push",
               {},
               {},
               contact_and_push,
@@ -35,11 +35,11 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
              {"150 to the right", {mover_x, 1150}, {}, {etc}, {{gate, 2}, {object_mark, 1}}},
              {"151 away: only the push", {mover_x, 1151}, {}, contact_and_push, only(pushed)},
              {"the x window wraps", {{mover_x, -32700}, {object_x, 32700}}, {}, {etc}, {{gate, 2}}},
-             {"plain scene locked", {plain_lock, 0x80}, {}, {etc}, only(pushed + Values{{plain_lock, 0x80}})},
-             {"other lock bits", {plain_lock, 0x7F}, {}, {etc}, {{gate, 2}}},
+             {"the marking way closed", {marking_lock, 0x80}, {}, {etc}, only(pushed + Values{{marking_lock, 0x80}})},
+             {"other lock bits", {marking_lock, 0x7F}, {}, {etc}, {{gate, 2}}},
              {"a scene runs already", {gate, 1}, {}, contact_and_push, only(pushed + Values{{gate, 1}})},
-             {"led: the scene and the target",
-              {{type, 2}, {leader.u8(8), 2}},
+             {"type 2: the parent way",
+              {{type, 2}, {parent.u8(8), 2}},
               {},
               contact_and_push,
               only(pushed + Values{{sub_state, 1}, {mover.u16(0x7A), 0x230C}, {gate, 2}, {mover.u16(0x7E), 0x2B4E}}),
@@ -50,9 +50,13 @@ TEST(StageGGateContact, BeginsTheSceneAndPushesTheMoverOut) {
                {mover.u16(0x7E), 0x2B4E},
                {mover_x, 1050},
                {mover_z, 520}}},
-             {"led, but the leader is not ready", {{type, 2}, {leader.u8(8), 1}}, {}, {etc}, only(pushed)},
-             {"led, task done", {{type, 2}, {leader.u8(8), 2}, {led_task, 255}}, {}, {etc}, only(pushed)},
-             {"type 3: only the push", {{type, 3}, {leader.u8(8), 2}}, {}, {etc}, only(pushed)},
+             {"type 2, the parent's code 1", {{type, 2}, {parent.u8(8), 1}}, {}, {etc}, only(pushed)},
+             {"type 2, the parent way closed",
+              {{type, 2}, {parent.u8(8), 2}, {parent_task, 255}},
+              {},
+              {etc},
+              only(pushed)},
+             {"type 3: only the push", {{type, 3}, {parent.u8(8), 2}}, {}, {etc}, only(pushed)},
              {"the reaches fall short of the distance",
               {distance, 51},
               {},
@@ -87,8 +91,8 @@ TEST(StageGGateContact, StageSixteenEntersAtItsBlocks) {
                                                              .given = {type, 2},
                                                              .holds = {{gate, 0}, {mover_x, 1050}},
                                                              .start = 0x801105B8},
-                                                            {.name = "at the led type test",
-                                                             .given = {{type, 2}, {leader.u8(8), 2}},
+                                                            {.name = "at the type-2 test",
+                                                             .given = {{type, 2}, {parent.u8(8), 2}},
                                                              .holds = {{gate, 2}, {sub_state, 1}},
                                                              .start = 0x80110608},
                                                         });
