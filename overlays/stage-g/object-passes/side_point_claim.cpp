@@ -67,7 +67,7 @@ Answer claim_side_point() {
         approach_b_z = side_z;
         prompt_code = tie_prompt;
     push_out:
-        JOIN(0x80111F0C, 4);
+        JOIN(0x80111F0C, 5);
         CALL(test_within_radius(mover, object, object->reach()), 0x80111F20, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80111F28, 3);

@@ -11,8 +11,12 @@ constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F80015E), touched
 Values kind_five(Record e) {
     return {{e.u8(0), 1}, {e.u8(2), 5}, {e.u16(0x2E), 100}, {e.u16(0x32), 100}, {e.s16(0x80), 10}, {e.s16(0x86), 10}};
 }
-const Values scene{{mem.u32(0x1F800158), list}, {count, 2},         {list.u32(0), {first, second}},
-                   {self.u16(0x2E), 100},       {self.u16(0x32), 100}, {self.s16(0x80), 10},
+const Values scene{{mem.u32(0x1F800158), list},
+                   {count, 2},
+                   {list.u32(0), {first, second}},
+                   {self.u16(0x2E), 100},
+                   {self.u16(0x32), 100},
+                   {self.s16(0x80), 10},
                    {self.s16(0x86), 10}};
 const Values first_touch{{first.u8(0x2B), 1}, {first.u8(8), 2}};
 const Values second_touch{{second.u8(0x2B), 1}, {second.u8(8), 2}};
@@ -33,7 +37,11 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
               only({{touched, 1}, {cursor, 0}})},
              {"a miss ends the pass", {first.u16(0x2E), 121}, {}, {{isqrt, 21 * 21}}, only({cursor, 1})},
              {"at the summed reach", {first.u16(0x2E), 120}, {}, {isqrt, update, notice, etc}, {first_touch}},
-             {"other kinds are passed over", {first.u8(2), 4}, {}, {isqrt, update, notice}, only({second_touch, {touched, 1}, {cursor, 0}})},
+             {"other kinds are passed over",
+              {first.u8(2), 4},
+              {},
+              {isqrt, update, notice},
+              only({second_touch, {touched, 1}, {cursor, 0}})},
              {"inactive ones too", {first.u8(0), 2}, {}, {isqrt, update, notice}, {second_touch}},
              // h = 110 - the object's y must lie within 0 to 20.
              {"the object 10 above", {first.u16(0x32), 90}, {}, {isqrt, update, notice, etc}, {first_touch}},

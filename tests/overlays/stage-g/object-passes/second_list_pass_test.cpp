@@ -7,9 +7,8 @@ constexpr Record mover = record(0), object = record(1), other = record(2), list 
                  first_segment = record(4), second_segment = record(5);
 constexpr Address pass = 0x80111974, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
                   atan2 = 0x80085690, rigid = 0x8001EC3C;
-constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
-                status = mover.u16(0x17E), request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184),
-                prompt = mem.u8(0x800BF840);
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2), status = mover.u16(0x17E),
+                request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), prompt = mem.u8(0x800BF840);
 
 // The kind table from kind 12 on, and the segment-type table behind it.
 const Values tables{{mem.u32(0x80109284),
@@ -45,19 +44,27 @@ TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
               {{count, 2}, {kind, 12}, {other.u8(0), 1}, {other.u8(2), 17}},
               {0x8010FE90, sets({cursor, 0})},
               {0x8010FE90}},
-             {"a word of no case leaves for it", {{kind, 12}, {mem.u32(0x80109284), 0x80120000}}, {}, {}, {}, any,
-              any_stores(), {etc}, 0x80120000},
+             {"a word of no case leaves for it",
+              {{kind, 12}, {mem.u32(0x80109284), 0x80120000}},
+              {},
+              {},
+              {},
+              any,
+              any_stores(),
+              {etc},
+              0x80120000},
          });
 }
 
 TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
-    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
-         {
-             {"taken", {}, {}, {{0x80022F04, mover, object}}, only({{object.u8(0), 2}, {object.u8(4), 2}, {cursor, 0}})},
-             {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
-             {"an intangible mover", {status, 0x200}, {}, {}, only({cursor, 0})},
-             {"small is not intangible", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
-         });
+    play(
+        {"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
+        {
+            {"taken", {}, {}, {{0x80022F04, mover, object}}, only({{object.u8(0), 2}, {object.u8(4), 2}, {cursor, 0}})},
+            {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
+            {"an intangible mover", {status, 0x200}, {}, {}, only({cursor, 0})},
+            {"small is not intangible", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
+        });
 }
 
 // Kind 18: the object ahead of the mover becomes the target.
@@ -101,7 +108,10 @@ TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
               {{first_segment.u8(0x3E), 4}, {second_segment.u8(0x3E), 1}},
               {0x80111184, 1},
               {0x80111184, 0x80110AB8}},
-             {"types 2 and 3", {{first_segment.u8(0x3E), 2}, {second_segment.u8(0x3E), 3}}, {}, {0x80110C7C, 0x80110E20}},
+             {"types 2 and 3",
+              {{first_segment.u8(0x3E), 2}, {second_segment.u8(0x3E), 3}},
+              {},
+              {0x80110C7C, 0x80110E20}},
              {"type 9 is passed over", {first_segment.u8(0x3E), 9}, {}, {0x80111184}},
              {"no segments", {object.u8(8), 0}, {}, {}},
              {"platforms halted", {mem.u8(0x1F80027A), 1}, {}, {}},
@@ -113,8 +123,8 @@ TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
 // The linked point stands at (1000, y 0, 580): its circle's centre is 80 toward -z, at (1000, 500). The mover
 // reaches 30, so the rim lies 150 from the centre.
 TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
-    const Values linked{{object.u8(0x47), 1},     {object.u32(0xC4), point}, {point.u16(0x2C), 1000},
-                        {point.u16(0x34), 580},   {mover.s16(0x80), 30},     {mover.u16(0x2E), 900},
+    const Values linked{{object.u8(0x47), 1},   {object.u32(0xC4), point}, {point.u16(0x2C), 1000},
+                        {point.u16(0x34), 580}, {mover.s16(0x80), 30},     {mover.u16(0x2E), 900},
                         {mover.u16(0x36), 500}};
     play({"stage-g-01 stage-g-08", 0x801114B0, {mover, object}, linked},
          {
@@ -124,7 +134,10 @@ TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
              {"inside", {}, {}, {rigid, {isqrt, 100 * 100}, {atan2, 0, -100}, cos, sin}, only({mover.u16(0x2E), 850})},
              {"on the rim", {mover.u16(0x2E), 850}, {}, {rigid, isqrt, atan2, cos, sin}, only({mover.u16(0x2E), 850})},
              {"beyond it", {mover.u16(0x2E), 849}, {}, {rigid, isqrt}, only()},
-             {"toward -z", {{mover.u16(0x2E), 1000}, {mover.u16(0x36), 400}}, {}, {etc},
+             {"toward -z",
+              {{mover.u16(0x2E), 1000}, {mover.u16(0x36), 400}},
+              {},
+              {etc},
               only({{mover.u16(0x2E), 1000}, {mover.u16(0x36), 350}})},
              // Both ranges are 10 and the tops 0: the mover's y may lie 20 below the point's, no more.
              {"at the height's end",

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), other = record(2);
-constexpr Address claim_side = 0x80111D24, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50,
-                  isqrt = 0x80084080, atan2 = 0x80085690;
+constexpr Address claim_side = 0x80111D24, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
+                  atan2 = 0x80085690;
 constexpr Place mover_x = mover.u16(0x2E), mover_z = mover.u16(0x36), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), side_x = mem.s16(0x1F800272), side_z = mem.s16(0x1F800276),
                 prompt = mem.u8(0x800BF840);
@@ -19,29 +19,29 @@ const Calls side_calls{{cos, 1024}, {sin, 1024}, {isqrt, 0}, atan2, {contact, mo
 const Calls no_claim{cos, sin, isqrt, {contact, mover, object, 20}};
 
 TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
-    play({"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, {{atan2, 0}, {contact, 0}}},
-         {
-             {"at the side point", {}, {}, side_calls, only(claim)},
-             {"224 from it", {mover_x, 1224}, {}, {cos, sin, {isqrt, 224 * 224}, atan2, contact}, only(claim)},
-             {"225 is too far", {mover_x, 1225}, {}, no_claim, only()},
-             {"facing 1024 away", {}, {atan2, 1024}, side_calls, only(claim)},
-             {"-1024", {}, {atan2, 4096 - 1024}, side_calls, only(claim)},
-             {"1025 is not facing", {}, {atan2, 1025}, side_calls, only()},
-             {"only the angle's 12 bits", {mover.u16(0x56), 5}, {atan2, 0x3005}, side_calls, only(claim)},
-             {"a pending claim", {request, 0x4400}, {}, side_calls, only({request, 0x4400})},
-             {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, side_calls, only()},
-             {"tied to another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, side_calls, only()},
-             {"tied to it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, side_calls, only(claim)},
-             {"a small mover never claims", {mover.u16(0x17E), 0x8000}, {}, {{contact, mover, object, 20}}, only()},
-             // Both ranges 10, tops 0: the mover may stand 20 below the object, no more.
-             {"at the height's end",
-              {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 20}},
-              {},
-              side_calls,
-              only(claim)},
-             {"beyond it", {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 21}}, {}, no_claim,
-              only()},
-         });
+    play(
+        {"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, {{atan2, 0}, {contact, 0}}},
+        {
+            {"at the side point", {}, {}, side_calls, only(claim)},
+            {"224 from it", {mover_x, 1224}, {}, {cos, sin, {isqrt, 224 * 224}, atan2, contact}, only(claim)},
+            {"225 is too far", {mover_x, 1225}, {}, no_claim, only()},
+            {"facing 1024 away", {}, {atan2, 1024}, side_calls, only(claim)},
+            {"-1024", {}, {atan2, 4096 - 1024}, side_calls, only(claim)},
+            {"1025 is not facing", {}, {atan2, 1025}, side_calls, only()},
+            {"only the angle's 12 bits", {mover.u16(0x56), 5}, {atan2, 0x3005}, side_calls, only(claim)},
+            {"a pending claim", {request, 0x4400}, {}, side_calls, only({request, 0x4400})},
+            {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, side_calls, only()},
+            {"tied to another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, side_calls, only()},
+            {"tied to it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, side_calls, only(claim)},
+            {"a small mover never claims", {mover.u16(0x17E), 0x8000}, {}, {{contact, mover, object, 20}}, only()},
+            // Both ranges 10, tops 0: the mover may stand 20 below the object, no more.
+            {"at the height's end",
+             {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 20}},
+             {},
+             side_calls,
+             only(claim)},
+            {"beyond it", {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 21}}, {}, no_claim, only()},
+        });
 }
 
 TEST(StageGSidePointClaim, PushesTheMoverOutOnContact) {

@@ -23,8 +23,13 @@ const Values lists{{mem.u32(0x1F800140), list},
 TEST(StageGTouchedObjectQuery, FirstListBystandersByKind) {
     play({"stage-g-01 stage-g-16", query, {}, lists, {contact, 1}},
          {
-             {"both lists empty", {first_count, 0}, {}, {}, only({{found, 0}, {cursor, 0}}), 0, {{found, 0}, {cursor, 0},
-              {found, 0}, {cursor, 0}}},
+             {"both lists empty",
+              {first_count, 0},
+              {},
+              {},
+              only({{found, 0}, {cursor, 0}}),
+              0,
+              {{found, 0}, {cursor, 0}, {found, 0}, {cursor, 0}}},
              {"found at once: the second list is not searched",
               {second_count, 2},
               {},
@@ -44,8 +49,8 @@ TEST(StageGTouchedObjectQuery, FirstListBystandersByKind) {
 }
 
 TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
-    const Values point_objects{{first_count, 0}, {second_count, 2}, {first.u8(2), 35}, {second.u8(0), 1},
-                               {second.u8(2), 35}};
+    const Values point_objects{
+        {first_count, 0}, {second_count, 2}, {first.u8(2), 35}, {second.u8(0), 1}, {second.u8(2), 35}};
     play({"stage-g-01 stage-g-16", query, {}, {lists, point_objects}},
          {
              {"each is tested", {}, {}, {{point_test, actor, first}, {point_test, actor, second}}, only(), 0},
@@ -62,12 +67,19 @@ TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
 // The point test, with the actor at the fixed point (10049, 8350) or at its linked point.
 TEST(StageGTouchedObjectQuery, PointObjects) {
     const Values hit{{cursor, 0}, {found, first}, {first.u8(0x2B), 1}};
-    play({"stage-g-01 stage-g-16", point_test, {actor, first},
+    play({"stage-g-01 stage-g-16",
+          point_test,
+          {actor, first},
           {{cursor, 3}, {first.u8(3), 2}, {actor.u16(0x2E), 10049}, {actor.u16(0x36), 8350}, {actor.s16(0x86), 0}}},
          {
              // y + 2200 must lie within 0 to 300.
              {"at the fixed point", {actor.u16(0x32), -2200}, {}, {{isqrt, 0}}, only(hit), 1},
-             {"240 from it", {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10289}}, {}, {{isqrt, 240 * 240}}, only(hit), 1},
+             {"240 from it",
+              {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10289}},
+              {},
+              {{isqrt, 240 * 240}},
+              only(hit),
+              1},
              {"241 is too far", {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10290}}, {}, {isqrt}, only()},
              {"the range's top", {actor.u16(0x32), -2200 + 300}, {}, {isqrt}, only(hit), 1},
              {"beyond it", {actor.u16(0x32), -2200 + 301}, {}, {isqrt}, only()},
@@ -75,9 +87,18 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
              {"no linked point", {first.u8(3), 0}, {}, {}, only()},
          });
     // The linked point at (500, 0, 600); the actor reaches 20, so it must be within 200 of (500, 500).
-    play({"stage-g-01 stage-g-16", point_test, {actor, first},
-          {{cursor, 3}, {first.u8(0x47), 1}, {first.u32(0xC4), point}, {point.u16(0x2C), 500}, {point.u16(0x34), 600},
-           {actor.s16(0x80), 20}, {actor.u16(0x2E), 500}, {actor.u16(0x36), 500}, {actor.s16(0x86), 5},
+    play({"stage-g-01 stage-g-16",
+          point_test,
+          {actor, first},
+          {{cursor, 3},
+           {first.u8(0x47), 1},
+           {first.u32(0xC4), point},
+           {point.u16(0x2C), 500},
+           {point.u16(0x34), 600},
+           {actor.s16(0x80), 20},
+           {actor.u16(0x2E), 500},
+           {actor.u16(0x36), 500},
+           {actor.s16(0x86), 5},
            {first.s16(0x86), 5}}},
          {
              {"at the point", {}, {}, {{isqrt, 0}}, only(hit), 1},
