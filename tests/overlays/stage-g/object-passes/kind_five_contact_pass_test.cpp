@@ -52,5 +52,17 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
          });
 }
 
+TEST(StageGKindFiveContactPass, StageG08EntersAtTheKindTest) {
+    play({"stage-g-08",
+          0x80112020,
+          {},
+          {scene, kind_five(first), {{s1, self}, {s0, first}, {s3, 1}, {s4, 0x1F800000}, {stack.u32(36), 0x80101234}}}},
+         {{.name = "the last object in hand",
+           .calls = {isqrt, {update, first}, {notice, 47, 65}},
+           .holds = only({first_touch, {touched, 1}}),
+           .exit = 0x80101234},
+          {.name = "another kind", .given = {first.u8(2), 6}, .calls = {}, .holds = only(), .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test

@@ -76,5 +76,18 @@ TEST(StageGPairPass, FirstListBystandersAndKindEight) {
          });
 }
 
+TEST(StageGPairPass, StageG08EntersAtTheKindTest) {
+    play(
+        {"stage-g-08",
+         0x801121AC,
+         {},
+         {table, lists, {{a1, first}, {s2, subject}, {s1, 0x1F800000}, {s3, 0x80109324}, {stack.u32(32), 0x80101234}}}},
+        {{.name = "the entry in hand, then the first list",
+          .given = {{first.u8(2), 14}, {actor_count, 1}, {first.u8(0xC), 9}},
+          .calls = {{pair, subject, first}, {pair, subject, first}},
+          .holds = only({cursor, 0}),
+          .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test

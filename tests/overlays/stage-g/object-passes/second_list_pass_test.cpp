@@ -154,5 +154,23 @@ TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
          });
 }
 
+TEST(StageGSecondListPass, StageG08EntersAtTheClaimTests) {
+    // After the contact test of kind 18, with the frame standing and the last object in hand.
+    play({"stage-g-08",
+          0x80111AC4,
+          {},
+          {{s3, mover},
+           {s0, object},
+           {s5, 0x1F800000},
+           {s6, 0x801092FC},
+           {stack.u32(44), 0x80101234},
+           {mem.u32(0x1F80009C), 0x800},
+           {mover.u16(0x56), 0x800}}},
+         {{.name = "the claim, then the end of the pass",
+           .calls = {},
+           .holds = only({{request, 0x1200}, {request_record, object}, {prompt, 75}}),
+           .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test

@@ -67,5 +67,18 @@ TEST(StageGSidePointClaim, PushesTheMoverOutOnContact) {
          });
 }
 
+TEST(StageGSidePointClaim, StageG08EntersAfterTheDirection) {
+    // atan2 has answered; the side point's offsets stand in s3 and s0.
+    play({"stage-g-08",
+          0x80111E70,
+          {},
+          {placed, {{v0, 0x1000}, {s2, mover}, {s1, object}, {s3, 7}, {s0, 60}, {stack.u32(32), 0x80101234}}},
+          {contact, 0}},
+         {{.name = "the claim, then the contact test",
+           .calls = {{contact, mover, object, 20}},
+           .holds = only({claim, {side_x, 7}}),
+           .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test

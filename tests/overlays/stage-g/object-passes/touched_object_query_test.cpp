@@ -109,5 +109,18 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
          });
 }
 
+TEST(StageGTouchedObjectQuery, StageG16EntersAtTheDoubleReach) {
+    play({"stage-g-16",
+          0x8011187C,
+          {},
+          {lists, {{s0, first}, {s1, 2}, {s3, actor}, {stack.u32(36), 0x80101234}}},
+          {contact, 1}},
+         {{.name = "the object in hand is found",
+           .calls = {{contact, actor, first, 60}},
+           .holds = only({first.u8(0x2B), 2}),
+           .result = first,
+           .exit = 0x80101234}});
+}
+
 }  // namespace
 }  // namespace test
