@@ -17,7 +17,7 @@ Answer meet_kind_five_objects() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> record{s1};
     constexpr Entry entry{s2};
-    constexpr Ref<ListedObject> object{s0};
+    constexpr Ref<PassedObject> object{s0};
     constexpr Var<u8> one{s3};
 
     ROUTINE(0x80111FB4, 15) {

@@ -17,7 +17,7 @@ struct Segment : Part {
 };
 
 /// An object of the lists, with what the passes read beyond a partner's fields.
-struct ListedObject : PartnerRecord {
+struct PassedObject : PartnerRecord {
     static constexpr u8 short_contact = 2;  // in `variant`: the object is met only through the resident routine
 
     FIELD(u8, segment_count, 0x08)

@@ -21,7 +21,7 @@ Answer meet_second_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<ActorSetActor> mover{s3};
     constexpr Entry entry{s4};
-    constexpr Ref<ListedObject> object{s0};
+    constexpr Ref<PassedObject> object{s0};
     constexpr Cursor<SegmentSlot> slot{s2};
     constexpr Int segment_index{s1}, index{v1}, angle{v1}, turn{v0};
     constexpr Ref<Segment> segment{a2};
@@ -181,7 +181,7 @@ Answer meet_second_list() {
 Answer push_out_around_linked_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s1};
-    constexpr Ref<ListedObject> object{s2};
+    constexpr Ref<PassedObject> object{s2};
     constexpr Ref<LinkedPoint> point{v1};  // read afresh after every call
     constexpr Int dx{s0}, dz{s3}, angle{s3}, x_push{s0};
 
@@ -189,7 +189,7 @@ Answer push_out_around_linked_point() {
         frame.open();
         mover = a0;
         object = a1;
-        if (object->variant() != ListedObject::short_contact) goto at_0x801114EC;
+        if (object->variant() != PassedObject::short_contact) goto at_0x801114EC;
         BLOCK(0x801114DC, 2);
         CALL(meet_rigid_object(mover, object), 0x801114E4, 2);
         goto finish;

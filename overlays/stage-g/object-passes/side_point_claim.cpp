@@ -15,7 +15,7 @@ s32 side_radius(Ptr<Actor> mover, Ptr<Actor> object) { return object->reach() + 
 Answer claim_side_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> mover{s2};
-    constexpr Ref<ListedObject> object{s1};
+    constexpr Ref<PassedObject> object{s1};
     constexpr Int side_x{s3}, side_z{s0}, x_push{s0}, angle{v0}, turn{v0};
 
     ROUTINE(0x80111D24, 12) {

@@ -23,7 +23,7 @@ Answer find_touched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s3};
     constexpr Entry bystanders{s2}, point_objects{s0};
-    constexpr Ref<ListedObject> object{s0}, point_object{a1};
+    constexpr Ref<PassedObject> object{s0}, point_object{a1};
     constexpr Var<u8> first_mark{s1}, kind{v1};
     constexpr Int reach{a2};
 
@@ -98,7 +98,7 @@ Answer find_touched_object() {
 Answer touch_point_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
-    constexpr Ref<ListedObject> object{s1};
+    constexpr Ref<PassedObject> object{s1};
     constexpr Ref<LinkedPoint> point{v1};
 
     ROUTINE(0x80111640, 11) {
