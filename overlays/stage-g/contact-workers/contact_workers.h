@@ -1,31 +1,10 @@
-// What the contact workers of stage G's object passes share: the posting of a request for the action request check,
-// the window ahead of the mover in which an object must lie to be offered, and the push-out past both reaches.
+// What the contact workers of stage G's object passes share besides the target claim: the push-out past both reaches.
 #pragma once
 
-#include "game/actor_set.h"
-#include "game/contact.h"
 #include "game/main_actor.h"
-#include "game/progress.h"
-#include "game/scratchpad.h"
+#include "game/target_claim.h"
 
 namespace stage_g::contact_workers {
-
-/// What the workers leave in prompt_code as they post, one for each request.
-enum Prompt : u8 { front_tie_prompt = 75, first_list_prompt = 76, second_list_prompt = 77, side_tie_prompt = 78 };
-
-/// The turn from the mover's heading to the contact, as fine_angle_difference gives it, must be no larger than this
-/// either way; half a turn fails always.
-constexpr s32 ahead_window = 16 * eighth_turn, wide_ahead_window = 16 * quarter_turn;
-
-/// The contact's direction from the mover toward the object.
-inline s32 contact_heading() { return at<u16>(contact_angle.address) & angle_mask; }
-
-/// Names the object to the action request check.
-inline void post_request(u16 event, Ptr<PartnerRecord> object, u8 prompt) {
-    pending_event = event;
-    pending_partner = object;
-    prompt_code = prompt;
-}
 
 namespace section {
 

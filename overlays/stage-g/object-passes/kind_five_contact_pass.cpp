@@ -1,0 +1,64 @@
+// A record against the kind-5 objects of the third list's second array: touching one marks the record, and the first
+// touch of an object marks the object too, updates it and puts up a notice. The first of them that the record misses
+// ends the pass.
+#include "game/services.h"
+#include "overlays/stage-g/object-passes/listed_objects.h"
+
+namespace stage_g::object_passes {
+namespace {
+
+constexpr u8 met_kind = 5;
+/// What the object's part count holds once it has been touched.
+constexpr u8 touched_part_count = 2;
+constexpr s32 touch_notice = 47;
+
+/// a0: the record.
+Answer meet_kind_five_objects() {
+    constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
+    constexpr Ref<Actor> record{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<PassedObject> object{s0};
+    constexpr Var<u8> one{s3};
+
+    ROUTINE(0x80111FB4, 15) {
+        frame.open();
+        record = a0;
+        if (!begin_list_b(entry, item_lists)) goto finish;
+        BLOCK(0x80111FF0, 3);
+        s4 = scratchpad, one = 1;
+        do {
+            JOIN(0x80111FFC, 9);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x80112020, 4);
+            if (object->kind() != met_kind) goto next;
+            BLOCK(0x80112030, 18);
+            CALL(measure_distance(u16(record->x()) - u16(object->x()), u16(record->z()) - u16(object->z())), 0x80112078,
+                 7);
+            if (reach_sum(record, object) < s32(u16(v0))) goto finish;
+            BLOCK(0x80112094, 14);
+            {
+                const s32 dy = u16(record->y()) - u16(object->y());
+                const s32 lead = u16(object->top()) + (u16(record->height()) - u16(record->top()));
+                if (!in_contact_window(dy, lead, record->height() + object->height())) goto finish;
+            }
+            BLOCK(0x801120CC, 5);
+            record->contact() = one;
+            if (object->hand_over() != 0) goto next;
+            BLOCK(0x801120E0, 8);
+            object->hand_over() = one;
+            object->part_count() = touched_part_count;
+            CALL(update_actor_matrix(object), 0x80112100, 3);
+            CALL(show_notice(touch_notice), 0x8011210C);
+        next:
+            BLOCK(0x8011210C, 5);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x80112120, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_passes
+
+BODY(stage_g, func_80111FB4, stage_g::object_passes::meet_kind_five_objects());

@@ -1,0 +1,73 @@
+// One object of the third list, the subject, against the first two lists: the resident pair routines meet it with
+// the objects of the second list whose kinds the overlay's table names, with the first list's bystanders, and with
+// its objects of kind 8. The subject is not left out where it is listed itself.
+#include "overlays/stage-g/object-passes/listed_objects.h"
+
+namespace stage_g::object_passes {
+namespace {
+
+constexpr Table<u32> paired_kinds{0x80109324};
+constexpr int first_tabled_kind = 14, tabled_kinds = 26;
+constexpr int paired_kind = 8;
+constexpr u32 meets_the_pair = 0x801121D8;
+
+/// a0: the subject.
+Answer pair_with_first_lists() {
+    constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
+    constexpr Ref<Actor> subject{s2};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> object{a1};
+    constexpr Int index{v1};
+
+    ROUTINE(0x80112140, 15) {
+        frame.open();
+        subject = a0;
+        if (!begin_list_a(entry, object_lists)) goto first_lists;
+        BLOCK(0x8011217C, 3);
+        s1 = scratchpad, s3 = paired_kinds.address;
+        do {
+            JOIN(0x80112188, 9);
+            if (!take_active(entry, object)) goto next_object;
+            BLOCK(0x801121AC, 6);
+            if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next_object;
+            BLOCK(0x801121C4, 5);
+            JUMP(paired_kinds[index])
+            CASE(meets_the_pair, 2) {
+                CALL(resident_800241FC(subject, object), 0x801121E0);
+            }
+            ALSO(0x801121E0);
+            END_JUMP
+        next_object:
+            BLOCK(0x801121E0, 4);
+        } while (object_pass_cursor != 0);
+    first_lists:
+        BLOCK(0x801121F0, 9);
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        BLOCK(0x80112214, 1);
+        s1 = scratchpad;
+        do {
+            JOIN(0x80112218, 9);
+            if (!take_active(entry, object)) goto next_actor;
+            BLOCK(0x8011223C, 4);
+            if (object->category() != bystander_category) goto by_kind;
+            BLOCK(0x8011224C, 2);
+            CALL(resident_800241FC(subject, object), 0x80112254, 2);
+            goto next_actor;
+        by_kind:
+            BLOCK(0x8011225C, 4);
+            if (object->kind() != paired_kind) goto next_actor;
+            BLOCK(0x8011226C, 2);
+            CALL(resident_8002423C(subject, object), 0x80112274);
+        next_actor:
+            BLOCK(0x80112274, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x80112284, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_passes
+
+BODY(stage_g, func_80112140, stage_g::object_passes::pair_with_first_lists());

@@ -1,0 +1,233 @@
+// The mover against every active object of the second list: the object's kind picks, through a table of the
+// overlay, a contact worker, a resident routine, a claim of the frame's target, the push-out around a linked point or
+// a walk over the object's segments, whose types pick their handlers through a second table.
+#include "game/main_actor_contact.h"
+#include "overlays/stage-g/object-passes/listed_objects.h"
+
+namespace stage_g::object_passes {
+namespace {
+
+constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
+constexpr int first_tabled_kind = 12, tabled_kinds = 30, segment_types = 9;
+/// The mover's flags while it is held in place: its segments are not walked.
+constexpr u8 held_in_place = 7;
+/// What the flags and the main state of an object become that the mover has taken.
+constexpr u8 taken = 2;
+/// Around a linked point the mover stays this much beyond its reach, and the point's circle lies this much toward -z.
+constexpr s32 linked_margin = 120, linked_z_offset = 80;
+
+/// a0: the mover, `main_actor` where the dispatcher calls it.
+Answer meet_second_list() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<ActorSetActor> mover{s3};
+    constexpr Entry entry{s4};
+    constexpr Ref<PassedObject> object{s0};
+    constexpr Cursor<SegmentSlot> slot{s2};
+    constexpr Int segment_index{s1}, index{v1}, angle{v1}, turn{v0};
+    constexpr Ref<Segment> segment{a2};
+
+    ROUTINE(0x80111974, 18) {
+        frame.open();
+        mover = a0;
+        if (!begin_list_a(entry, object_lists)) goto finish;
+        BLOCK(0x801119BC, 3);
+        s5 = scratchpad, s6 = segment_cases.address;
+        do {
+            JOIN(0x801119C8, 9);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x801119EC, 6);
+            if (u32(index = object->kind() - first_tabled_kind) >= u32(tabled_kinds)) goto next;
+            BLOCK(0x80111A04, 7);
+            JUMP(kind_cases[index])
+            CASE(0x80111A20, 3) {
+                CALL(offer_engagement(mover, object), 0x80111A2C, 2);
+                goto next;
+            }
+            CASE(0x80111A34, 3) {
+                CALL(resident_80020868(mover, object), 0x80111A40, 2);
+                goto next;
+            }
+            CASE(0x80111A48, 3) {
+                CALL(resident_8002311C(mover, object), 0x80111A54, 2);
+                goto next;
+            }
+            CASE(0x80111A5C, 3) {
+                CALL(meet_gate_setter(mover, object), 0x80111A68, 2);
+                goto next;
+            }
+            CASE(0x80111A70, 3) {
+                CALL(resident_80023764(mover, object), 0x80111A7C, 2);
+                goto next;
+            }
+            CASE(0x80111A84, 3) {
+                CALL(meet_side_tie(mover, object), 0x80111A90, 2);
+                goto next;
+            }
+            CASE(0x80111A98, 4) {  // the object ahead of the mover becomes the frame's target
+                CALL(test_within_radius(mover, object, object->reach()), 0x80111AA8, 2);
+                if (v0 == 0) goto next;
+                BLOCK(0x80111AB0, 5);
+                if ((u16(mover->status()) & MainStatus::unnoticed) != 0) goto next;
+                BLOCK(0x80111AC4, 6);
+                angle = contact_heading();
+                if (pending_event != 0) goto next;
+                BLOCK(0x80111ADC, 4);
+                if (object_gate_byte != 0) goto next;
+                BLOCK(0x80111AEC, 4);
+                if ((object->flags() & ActorFlag::dealt_with) != 0) goto next;
+                BLOCK(0x80111AFC, 6);
+                turn = fine_angle_difference(angle, u16(mover->heading()));
+                if (turn >= 0) goto at_0x80111B18;
+                BLOCK(0x80111B14, 1);
+                turn = -turn;
+                JOIN(0x80111B18, 3);
+                if (turn > ahead_window) goto next;
+                BLOCK(0x80111B24, 4);
+                if (mover->state() != ActorSetState::tied) goto at_0x80111B44;
+                BLOCK(0x80111B34, 4);
+                if (u32(mover->parent()) != word(object)) goto next;
+                BLOCK(0x80111B44, 10);
+                post_request(PendingEvent::front_tie, object, front_tie_prompt);
+                goto next;
+            }
+            CASE(0x80111B6C, 3) {
+                CALL(linked_point_push_out(mover, object), 0x80111B78, 2);
+                goto next;
+            }
+            CASE(0x80111B80, 4) {  // the segments, each by its type
+                if (platforms_halted != 0) goto next;
+                BLOCK(0x80111B90, 5);
+                if (mover->flags() == held_in_place) goto next;
+                BLOCK(0x80111BA4, 5);
+                segment_index = 0;
+                slot = object;
+                if (object->segment_count() == 0) goto next;
+                do {
+                    BLOCK(0x80111BB8, 7);
+                    segment = slot->segment();
+                    if (u32(index = segment->segment_type()) >= u32(segment_types)) goto next_segment;
+                    BLOCK(0x80111BD4, 5);
+                    JUMP(segment_cases[index])
+                    CASE(0x80111BE8, 3) {
+                        CALL(meet_segment_box(mover, object, segment), 0x80111BF4, 2);
+                        if (v0 != 0) goto next;
+                        BLOCK(0x80111BFC, 2);
+                        goto next_segment;
+                    }
+                    CASE(0x80111C04, 3) {
+                        CALL(meet_segment_box_sided(mover, object, segment), 0x80111C10, 2);
+                        if (v0 != 0) goto next;
+                        BLOCK(0x80111C18, 2);
+                        goto next_segment;
+                    }
+                    CASE(0x80111C20, 3) {
+                        CALL(meet_segment_box_along_z(mover, object, segment), 0x80111C2C, 2);
+                        if (v0 != 0) goto next;
+                        BLOCK(0x80111C34, 2);
+                        goto next_segment;
+                    }
+                    CASE(0x80111C3C, 3) {
+                        CALL(meet_segment_slope(mover, object, segment), 0x80111C48, 2);
+                        if (v0 != 0) goto next;
+                        BLOCK(0x80111C50, 2);
+                        goto next_segment;
+                    }
+                    CASE(0x80111C58, 3) {
+                        CALL(meet_segment_ramp(mover, object, segment), 0x80111C64);
+                        goto next_segment;
+                    }
+                    ALSO(0x80111C64);
+                    END_JUMP
+                next_segment:
+                    BLOCK(0x80111C64, 6);
+                    ++slot;
+                    ++segment_index;
+                } while (segment_index < s32(object->segment_count()));
+                BLOCK(0x80111C7C, 2);
+                goto next;
+            }
+            CASE(0x80111C84, 4) {
+                CALL(offer_tie_ahead(mover, object, 2), 0x80111C94, 2);
+                goto next;
+            }
+            CASE(0x80111C9C, 4) {
+                CALL(offer_tie_ahead(mover, object, 3), 0x80111CAC, 2);
+                goto next;
+            }
+            CASE(0x80111CB4, 5) {  // the mover takes the object
+                if ((u16(mover->status()) & MainStatus::intangible) != 0) goto next;
+                BLOCK(0x80111CC8, 3);
+                CALL(test_actor_contact(mover, object), 0x80111CD4, 2);
+                if (v0 == 0) goto next;
+                BLOCK(0x80111CDC, 3);
+                object->flags() = taken;
+                object->main_state() = taken;
+                goto at_0x80111CE8;
+            }
+            ALSO(0x80111CE8);
+            END_JUMP
+            JOIN(0x80111CE8, 1);  // the kinds that meet nothing here
+        next:
+            JOIN(0x80111CEC, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x80111CFC, 10);
+        return frame.ret();
+    }
+}
+
+/// a0: the mover, a1: an object with a linked point. After the resident routine has met the pair, a mover within the
+/// object's height is set on the rim of a circle around the point, on the side where it stood.
+Answer push_out_around_linked_point() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ActorSetActor> mover{s1};
+    constexpr Ref<PassedObject> object{s2};
+    constexpr Ref<LinkedPoint> point{v1};  // read afresh after every call
+    constexpr Int dx{s0}, dz{s3}, angle{s3}, x_push{s0};
+
+    ROUTINE(0x801114B0, 11) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        if (object->variant() != PassedObject::short_contact) goto at_0x801114EC;
+        BLOCK(0x801114DC, 2);
+        CALL(meet_rigid_object(mover, object), 0x801114E4, 2);
+        goto finish;
+
+        BLOCK(0x801114EC, 3);
+        CALL(meet_rigid_object(mover, object), 0x801114F8, 4);
+        if (object->has_linked_point() == 0) goto finish;
+        BLOCK(0x80111508, 19);
+        point = object->linked_point();
+        dx = s16(u16(mover->x()) - u16(point->x()));
+        dz = s16(u16(mover->z()) + linked_z_offset - u16(point->z()));
+        CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80111554, 6);
+        if (mover->reach() + linked_margin < s32(u16(v0))) goto finish;
+        BLOCK(0x8011156C, 13);
+        point = object->linked_point();
+        {
+            const s32 dy = u16(mover->y()) - u16(point->y());
+            if (!in_contact_window(dy, u16(mover->top()) + u16(object->top()), mover->height() + object->height()))
+                goto finish;
+        }
+        BLOCK(0x801115A0, 4);
+        CALL(resident_atan2(-s16(dz), s16(dx)), 0x801115B0, 3);
+        a0 = v0;
+        angle = v0;
+        CALL(resident_cos(a0), 0x801115BC, 8);
+        x_push = fixed_mul(v0, mover->reach() + linked_margin);
+        CALL(resident_sin(angle), 0x801115DC, 17);
+        point = object->linked_point();
+        mover->x() = point->x() + x_push;
+        mover->z() = point->z() - (fixed_mul(v0, mover->reach() + linked_margin) + linked_z_offset);
+    finish:
+        JOIN(0x80111620, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_passes
+
+BODY(stage_g, func_80111974, stage_g::object_passes::meet_second_list());
+BODY(stage_g, func_801114B0, stage_g::object_passes::push_out_around_linked_point());

@@ -1,0 +1,88 @@
+// A kind-5 object of the third list against the mover: a mover standing at the point a quarter turn round from the
+// object's heading, facing the object, claims it as the frame's target and names that point; a mover that touches
+// the object is set on the rim of the object's contact circle.
+#include "overlays/stage-g/object-passes/listed_objects.h"
+
+namespace stage_g::object_passes {
+namespace {
+
+/// The side point lies this much beyond both reaches, and the mover must stand less than `side_range` from it.
+constexpr s32 side_margin = 30, side_range = 225;
+
+s32 side_radius(Ptr<Actor> mover, Ptr<Actor> object) { return object->reach() + mover->reach() + side_margin; }
+
+/// a0: the mover, a1: the object.
+Answer claim_side_point() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PassedObject> object{s1};
+    constexpr Int side_x{s3}, side_z{s0}, x_push{s0}, angle{v0}, turn{v0};
+
+    ROUTINE(0x80111D24, 12) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        if ((u16(mover->status()) & MainStatus::small) != 0) goto push_out;
+        BLOCK(0x80111D54, 3);
+        CALL(resident_cos(object->heading() + quarter_turn), 0x80111D60, 12);
+        side_x = fixed_mul(v0, side_radius(mover, object));
+        CALL(resident_sin(object->heading() + quarter_turn), 0x80111D90, 26);
+        side_z = fixed_mul(v0, side_radius(mover, object));
+        {
+            const s32 dx = s16(u16(mover->x()) - (u16(object->x()) + side_x));
+            const s32 dz = s16(u16(mover->z()) - (u16(object->z()) - side_z));
+            a0 = sum_of_squares(dx, dz);
+        }
+        CALL(resident_isqrt(a0), 0x80111DF8, 4);
+        if (u32(u16(v0)) >= u32(side_range)) goto push_out;
+        BLOCK(0x80111E08, 14);
+        {
+            const s32 dy = u16(mover->y()) - u16(object->y());
+            if (!in_contact_window(dy, u16(mover->top()) + u16(object->top()), mover->height() + object->height()))
+                goto push_out;
+        }
+        BLOCK(0x80111E40, 12);
+        CALL(resident_atan2(-s16(u16(object->z()) - u16(mover->z())), s16(u16(object->x()) - u16(mover->x()))),
+             0x80111E70, 6);
+        angle = v0 & angle_mask;
+        if (pending_event != 0) goto push_out;
+        BLOCK(0x80111E88, 4);
+        if (object_gate_byte != 0) goto push_out;
+        BLOCK(0x80111E98, 6);
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x80111EB4;
+        BLOCK(0x80111EB0, 1);
+        turn = -turn;
+        JOIN(0x80111EB4, 3);
+        if (turn > wide_ahead_window) goto push_out;
+        BLOCK(0x80111EC0, 5);
+        if (mover->state() != ActorSetState::tied) goto claim;
+        BLOCK(0x80111ED4, 4);
+        if (u32(mover->parent()) != word(object)) goto push_out;
+    claim:
+        BLOCK(0x80111EE4, 10);
+        pending_event = PendingEvent::tie;
+        pending_partner = object;
+        approach_b_x = side_x;
+        approach_b_z = side_z;
+        prompt_code = tie_prompt;
+    push_out:
+        JOIN(0x80111F0C, 5);
+        CALL(test_within_radius(mover, object, object->reach()), 0x80111F20, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80111F28, 3);
+        // The whole word, not its angle: the turn functions take it as it stands.
+        CALL(resident_cos(contact_angle + half_turn), 0x80111F34, 11);
+        x_push = along_reach(mover, object, v0);
+        CALL(resident_sin(contact_angle + half_turn), 0x80111F60, 13);
+        place_beside(mover, object, x_push, along_reach(mover, object, v0));
+    finish:
+        JOIN(0x80111F94, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_passes
+
+BODY(stage_g, func_80111D24, stage_g::object_passes::claim_side_point());

@@ -1,0 +1,150 @@
+// Which object the main actor touches: the first bystander of the first list within a reach that its kind scales,
+// or else the first object of kind 35 of the second list that stands at its point. Both lists are searched through
+// their second arrays.
+#include "overlays/stage-g/object-passes/listed_objects.h"
+
+namespace stage_g::object_passes {
+namespace {
+
+/// What the first list's object that is found, and the second list's, show in their event byte.
+constexpr u8 found_in_first_list = 2, found_in_second_list = 1;
+constexpr u8 reach_kind_a = 1, reach_kind_b = 21, reach_kind_c = 53, far_reach_kind = 24;
+constexpr u8 point_kind = 35;
+/// A point object of this variant stands at the stage's fixed point, the others at their linked point.
+constexpr u8 at_fixed_point = 2;
+constexpr s32 fixed_point_x = 10049, fixed_point_z = 8350, fixed_point_range = 241;
+constexpr s32 fixed_point_rise = 2200, fixed_point_height = 300;
+constexpr s32 linked_point_z_offset = 100, linked_point_margin = 180;
+
+constexpr Routine touches_point_object{0x80111640};
+
+/// No arguments. Answers the object found, or 0.
+Answer find_touched_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MainActor> actor{s3};
+    constexpr Entry bystanders{s2}, point_objects{s0};
+    constexpr Ref<PassedObject> object{s0}, point_object{a1};
+    constexpr Var<u8> first_mark{s1}, kind{v1};
+    constexpr Int reach{a2};
+
+    ROUTINE(0x801117B0, 20) {
+        frame.open();
+        selected_object_ptr = 0;
+        actor = main_actor;
+        if (!begin_list_b(bystanders, actor_lists)) goto second_list;
+        BLOCK(0x80111800, 1);
+        first_mark = found_in_first_list;
+        do {
+            JOIN(0x80111804, 9);
+            if (!take_active(bystanders, object)) goto next_bystander;
+            BLOCK(0x80111828, 4);
+            if (object->category() != bystander_category) goto next_bystander;
+            BLOCK(0x80111838, 4);
+            if ((kind = object->kind()) == reach_kind_b) goto double_reach;
+            BLOCK(0x80111848, 3);
+            if (kind < reach_kind_b + 1) goto low_kinds;
+            BLOCK(0x80111854, 3);
+            if (kind == reach_kind_c) goto double_reach;
+            BLOCK(0x80111860, 2);
+            if (kind != far_reach_kind) goto next_bystander;
+            BLOCK(0x80111868, 3);
+            reach = 4 * object->reach();
+            goto test;
+        low_kinds:
+            BLOCK(0x80111874, 2);
+            if (kind != reach_kind_a) goto next_bystander;
+        double_reach:
+            BLOCK(0x8011187C, 4);
+            reach = 2 * object->reach();
+        test:
+            JOIN(0x8011188C, 7);
+            CALL(test_within_radius(actor, object, reach), 0x801118A8, 2);
+            if (v0 == 0) goto next_bystander;
+            BLOCK(0x801118B0, 4);
+            object->hand_over() = first_mark;
+            v0 = object;
+            goto leave;
+        next_bystander:
+            BLOCK(0x801118C0, 4);
+        } while (object_pass_cursor != 0);
+    second_list:
+        BLOCK(0x801118D0, 10);
+        point_objects = object_lists->list_b();
+        selected_object_ptr = 0;
+        if ((object_pass_cursor = object_lists->count_b()) == 0) goto answer;
+        BLOCK(0x801118F8, 1);
+        s2 = point_kind;
+        do {
+            JOIN(0x801118FC, 9);
+            if (!take_active(point_objects, point_object)) goto next_point_object;
+            BLOCK(0x80111920, 4);
+            if (point_object->kind() != point_kind) goto next_point_object;
+            BLOCK(0x80111930, 2);
+            CALL(touches_point_object(actor, point_object), 0x80111938);
+        next_point_object:
+            BLOCK(0x80111938, 4);
+        } while (object_pass_cursor != 0);
+    answer:
+        BLOCK(0x80111948, 1);
+        v0 = selected_object_ptr;
+    leave:
+        JOIN(0x8011194C, 10);
+        return frame.ret();
+    }
+}
+
+/// a0: the main actor, a1: an object of kind 35. When the actor stands at the object's point, the object is found
+/// and the search ends.
+Answer touch_point_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<PassedObject> object{s1};
+    constexpr Ref<LinkedPoint> point{v1};
+
+    ROUTINE(0x80111640, 11) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        if (object->variant() != at_fixed_point) goto at_linked_point;
+        BLOCK(0x8011166C, 14);
+        CALL(measure_distance(fixed_point_x - u16(actor->x()), fixed_point_z - u16(actor->z())), 0x801116A4, 4);
+        if (u32(u16(v0)) >= u32(fixed_point_range)) goto finish;
+        BLOCK(0x801116B4, 10);
+        if (!in_contact_window(u16(actor->y()), fixed_point_rise + u16(actor->top()),
+                               actor->height() + fixed_point_height))
+            goto finish;
+        BLOCK(0x801116DC, 2);
+        goto found;
+    at_linked_point:
+        BLOCK(0x801116E4, 4);
+        if (object->has_linked_point() == 0) goto finish;
+        BLOCK(0x801116F4, 16);
+        point = object->linked_point();
+        CALL(measure_distance(u16(actor->x()) - u16(point->x()),
+                              u16(actor->z()) + linked_point_z_offset - u16(point->z())),
+             0x80111734, 6);
+        if (actor->reach() + linked_point_margin < s32(u16(v0))) goto finish;
+        BLOCK(0x8011174C, 15);
+        point = object->linked_point();
+        {
+            const s32 dy = u16(actor->y()) - u16(point->y());
+            if (!in_contact_window(dy, u16(actor->top()) + u16(object->top()), actor->height() + object->height()))
+                goto finish;
+        }
+    found:
+        BLOCK(0x80111788, 5);
+        end_walk();
+        selected_object_ptr = object;
+        object->hand_over() = found_in_second_list;
+        v0 = found_in_second_list;
+    finish:
+        JOIN(0x8011179C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::object_passes
+
+BODY(stage_g, func_801117B0, stage_g::object_passes::find_touched_object());
+BODY(stage_g, func_80111640, stage_g::object_passes::touch_point_object());

@@ -1,0 +1,68 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2), list = record(9);
+constexpr Address pass = 0x80111FB4, isqrt = 0x80084080, update = 0x800517F8, notice = 0x8004ED94;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F80015E), touched = self.u8(0x29);
+
+// Two kind-5 objects at (100, y 100, 0) with self at (100, 100, 0); reaches 10 each; tops 0 and heights 10.
+Values kind_five(Record e) {
+    return {{e.u8(0), 1}, {e.u8(2), 5}, {e.u16(0x2E), 100}, {e.u16(0x32), 100}, {e.s16(0x80), 10}, {e.s16(0x86), 10}};
+}
+const Values scene{{mem.u32(0x1F800158), list},
+                   {count, 2},
+                   {list.u32(0), {first, second}},
+                   {self.u16(0x2E), 100},
+                   {self.u16(0x32), 100},
+                   {self.s16(0x80), 10},
+                   {self.s16(0x86), 10}};
+const Values first_touch{{first.u8(0x2B), 1}, {first.u8(8), 2}};
+const Values second_touch{{second.u8(0x2B), 1}, {second.u8(8), 2}};
+
+TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
+    play({"stage-g-01 stage-g-08", pass, {self}, {scene, kind_five(first), kind_five(second)}},
+         {
+             {"an empty list", {count, 0}, {}, {}, only({cursor, 0})},
+             {"both touched for the first time",
+              {},
+              {},
+              {{isqrt, 0}, {update, first}, {notice, 47, 65}, isqrt, {update, second}, notice},
+              only({first_touch, second_touch, {touched, 1}, {cursor, 0}})},
+             {"touched before: only the record is marked",
+              {{first.u8(0x2B), 1}, {second.u8(0x2B), 3}},
+              {},
+              {isqrt, isqrt},
+              only({{touched, 1}, {cursor, 0}})},
+             {"a miss ends the pass", {first.u16(0x2E), 121}, {}, {{isqrt, 21 * 21}}, only({cursor, 1})},
+             {"at the summed reach", {first.u16(0x2E), 120}, {}, {isqrt, update, notice, etc}, {first_touch}},
+             {"other kinds are passed over",
+              {first.u8(2), 4},
+              {},
+              {isqrt, update, notice},
+              only({second_touch, {touched, 1}, {cursor, 0}})},
+             {"inactive ones too", {first.u8(0), 2}, {}, {isqrt, update, notice}, {second_touch}},
+             // h = 110 - the object's y must lie within 0 to 20.
+             {"the object 10 above", {first.u16(0x32), 90}, {}, {isqrt, update, notice, etc}, {first_touch}},
+             {"11 above ends the pass", {first.u16(0x32), 89}, {}, {isqrt}, only({cursor, 1})},
+             {"10 below", {first.u16(0x32), 110}, {}, {isqrt, update, notice, etc}, {first_touch}},
+             {"11 below ends the pass", {first.u16(0x32), 111}, {}, {isqrt}, only({cursor, 1})},
+             {"the update may end the pass", {}, {update, sets({cursor, 0})}, {isqrt, update, notice}, {cursor, 0}},
+         });
+}
+
+TEST(StageGKindFiveContactPass, StageG08EntersAtTheKindTest) {
+    play({"stage-g-08",
+          0x80112020,
+          {},
+          {scene, kind_five(first), {{s1, self}, {s0, first}, {s3, 1}, {s4, 0x1F800000}, {stack.u32(36), 0x80101234}}}},
+         {{.name = "the last object in hand",
+           .calls = {isqrt, {update, first}, {notice, 47, 65}},
+           .holds = only({first_touch, {touched, 1}}),
+           .exit = 0x80101234},
+          {.name = "another kind", .given = {first.u8(2), 6}, .calls = {}, .holds = only(), .exit = 0x80101234}});
+}
+
+}  // namespace
+}  // namespace test

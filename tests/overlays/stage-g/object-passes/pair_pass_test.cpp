@@ -1,0 +1,93 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record subject = record(0), first = record(1), second = record(2), objects = record(9), actors = record(10);
+constexpr Address pair_pass = 0x80112140, pair = 0x800241FC, kind_8_pair = 0x8002423C;
+constexpr Place cursor = mem.u8(0x1F800182), object_count = mem.u8(0x1F800150), actor_count = mem.u8(0x1F800144);
+
+// Kinds 14 and 39 pair in the second list, 15 does not.
+const Values table{{mem.u32(0x80109324), {0x801121D8, 0x801121E0}}, {mem.u32(0x80109324 + 4 * 25), 0x801121D8}};
+const Values lists{{mem.u32(0x1F800148), objects},
+                   {objects.u32(0), {first, second}},
+                   {mem.u32(0x1F80013C), actors},
+                   {actors.u32(0), {first, second}},
+                   {first.u8(0), 1},
+                   {second.u8(0), 1}};
+
+TEST(StageGPairPass, SecondListByTheKindTable) {
+    play({"stage-g-01 stage-g-08", pair_pass, {subject}, {table, lists, {object_count, 2}}},
+         {
+             {"kinds 14 and 39",
+              {{first.u8(2), 14}, {second.u8(2), 39}},
+              {},
+              {{pair, subject, first}, {pair, subject, second}},
+              only({cursor, 0})},
+             {"kind 15 is not paired", {{first.u8(2), 15}, {second.u8(2), 14}}, {}, {{pair, subject, second}}},
+             {"kinds 13 and 40 are outside the table",
+              {{first.u8(2), 13}, {second.u8(2), 40}},
+              {},
+              {},
+              only({cursor, 0})},
+             {"inactive", {{first.u8(2), 14}, {first.u8(0), 2}, {second.u8(2), 14}}, {}, {{pair, subject, second}}},
+             {"the subject itself",
+              {{mem.u32(0x1F800148), actors},
+               {actors.u32(0), subject},
+               {subject.u8(0), 1},
+               {subject.u8(2), 14},
+               {object_count, 1}},
+              {},
+              {{pair, subject, subject}}},
+             {"a pair routine that clears the count ends the walk",
+              {{first.u8(2), 14}, {second.u8(2), 14}},
+              {pair, sets({cursor, 0})},
+              {pair}},
+             {"a word of no case leaves for it",
+              {{first.u8(2), 14}, {mem.u32(0x80109324), 0x80120000}},
+              {},
+              {},
+              {},
+              any,
+              any_stores(),
+              {etc},
+              0x80120000},
+         });
+}
+
+TEST(StageGPairPass, FirstListBystandersAndKindEight) {
+    play({"stage-g-01 stage-g-08", pair_pass, {subject}, {table, lists, {actor_count, 2}}},
+         {
+             {"a bystander, then kind 8",
+              {{first.u8(0xC), 9}, {second.u8(2), 8}},
+              {},
+              {{pair, subject, first}, {kind_8_pair, subject, second}},
+              only({cursor, 0})},
+             {"a bystander of kind 8 meets the first only",
+              {{first.u8(0xC), 9}, {first.u8(2), 8}},
+              {},
+              {{pair, subject, first}}},
+             {"other kinds meet nothing", {first.u8(2), 7}, {}, {}, only({cursor, 0})},
+             {"inactive", {{first.u8(0), 0}, {first.u8(2), 8}}, {}, {}},
+             {"a pair routine that clears the count ends the walk",
+              {{first.u8(2), 8}, {second.u8(2), 8}},
+              {kind_8_pair, sets({cursor, 0})},
+              {kind_8_pair}},
+         });
+}
+
+TEST(StageGPairPass, StageG08EntersAtTheKindTest) {
+    play(
+        {"stage-g-08",
+         0x801121AC,
+         {},
+         {table, lists, {{a1, first}, {s2, subject}, {s1, 0x1F800000}, {s3, 0x80109324}, {stack.u32(32), 0x80101234}}}},
+        {{.name = "the entry in hand, then the first list",
+          .given = {{first.u8(2), 14}, {actor_count, 1}, {first.u8(0xC), 9}},
+          .calls = {{pair, subject, first}, {pair, subject, first}},
+          .holds = only({cursor, 0}),
+          .exit = 0x80101234}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,176 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record mover = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
+                 first_segment = record(4), second_segment = record(5);
+constexpr Address pass = 0x80111974, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
+                  atan2 = 0x80085690, rigid = 0x8001EC3C;
+constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2), status = mover.u16(0x17E),
+                request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), prompt = mem.u8(0x800BF840);
+
+// The kind table from kind 12 on, and the segment-type table behind it.
+const Values tables{{mem.u32(0x80109284),
+                     {0x80111A20, 0x80111A34, 0x80111A48, 0x80111A5C, 0x80111A70, 0x80111A84, 0x80111A98, 0x80111B6C,
+                      0x80111B80, 0x80111C84, 0x80111C9C, 0x80111CB4, 0x80111CE8}},
+                    {mem.u32(0x80109284 + 4 * 29), 0x80111CE8},
+                    {mem.u32(0x801092FC), {0x80111BE8, 0x80111C04, 0x80111C20, 0x80111C3C, 0x80111C58}}};
+const Values listed{{mem.u32(0x1F800148), list}, {count, 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
+
+TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
+    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed}},
+         {
+             {"an empty list", {count, 0}, {}, {}, only({cursor, 0})},
+             {"inactive", {{kind, 12}, {object.u8(0), 2}}, {}, {}, only({cursor, 0})},
+             {"below the table", {kind, 11}, {}, {}, only({cursor, 0})},
+             {"above it", {kind, 42}, {}, {}, only({cursor, 0})},
+             {"the table's last kind meets nothing", {kind, 41}, {}, {}, only({cursor, 0})},
+             {"kind 12", {kind, 12}, {}, {{0x8010FE90, mover, object}}, only({cursor, 0})},
+             {"kind 13", {kind, 13}, {}, {{0x80020868, mover, object}}},
+             {"kind 14", {kind, 14}, {}, {{0x8002311C, mover, object}}},
+             {"kind 15", {kind, 15}, {}, {{0x8011053C, mover, object}}},
+             {"kind 16", {kind, 16}, {}, {{0x80023764, mover, object}}},
+             {"kind 17", {kind, 17}, {}, {{0x8010FFF4, mover, object}}},
+             {"kind 19", {kind, 19}, {}, {{0x801114B0, mover, object}}},
+             {"kind 21", {kind, 21}, {}, {{0x801101D4, mover, object, 2}}},
+             {"kind 22", {kind, 22}, {}, {{0x801101D4, mover, object, 3}}},
+             {"kind 24", {kind, 24}, {}, {}, only({cursor, 0})},
+             {"every object in turn",
+              {{count, 2}, {kind, 12}, {other.u8(0), 1}, {other.u8(2), 17}},
+              {},
+              {{0x8010FE90, mover, object}, {0x8010FFF4, mover, other}}},
+             {"a routine that clears the count ends the pass",
+              {{count, 2}, {kind, 12}, {other.u8(0), 1}, {other.u8(2), 17}},
+              {0x8010FE90, sets({cursor, 0})},
+              {0x8010FE90}},
+             {"a word of no case leaves for it",
+              {{kind, 12}, {mem.u32(0x80109284), 0x80120000}},
+              {},
+              {},
+              {},
+              any,
+              any_stores(),
+              {etc},
+              0x80120000},
+         });
+}
+
+TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
+    play(
+        {"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
+        {
+            {"taken", {}, {}, {{0x80022F04, mover, object}}, only({{object.u8(0), 2}, {object.u8(4), 2}, {cursor, 0}})},
+            {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
+            {"an intangible mover", {status, 0x200}, {}, {}, only({cursor, 0})},
+            {"small is not intangible", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
+        });
+}
+
+// Kind 18: the object ahead of the mover becomes the target.
+Answers touching(int angle) { return {contact, sets({mem.u32(0x1F80009C), angle}, 1)}; }
+
+TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
+    const Values claim{{request, 0x1200}, {request_record, object}, {prompt, 75}, {cursor, 0}};
+    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 18}, {object.s16(0x80), 40}}, touching(0)},
+         {
+             {"no contact", {}, {contact, 0}, {{contact, mover, object, 40}}, only({cursor, 0})},
+             {"ahead", {}, {}, {{contact, mover, object, 40}}, only(claim)},
+             {"512 either way", {}, touching(512), {etc}, only(claim)},
+             {"-512", {}, touching(4096 - 512), {etc}, only(claim)},
+             {"513 is not", {}, touching(513), {etc}, only({cursor, 0})},
+             {"only the angle's 12 bits", {mover.u16(0x56), 100}, touching(0x7064), {etc}, only(claim)},
+             {"a pending claim", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, {cursor, 0}})},
+             {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, {etc}, only({cursor, 0})},
+             {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({cursor, 0})},
+             {"a small mover", {status, 0x8000}, {}, {etc}, only({cursor, 0})},
+             {"an intangible mover", {status, 0x200}, {}, {etc}, only({cursor, 0})},
+             {"tied to another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, {etc}, only({cursor, 0})},
+             {"tied to it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, {etc}, {claim}},
+         });
+}
+
+TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
+    const Values segmented{{kind, 20},
+                           {object.u8(8), 2},
+                           {object.u32(0xC0), {first_segment, second_segment}},
+                           {first_segment.u8(0x3E), 0},
+                           {second_segment.u8(0x3E), 4}};
+    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, segmented}},
+         {
+             {"each segment in turn",
+              {},
+              {},
+              {{0x801108A0, mover, object, first_segment}, {0x80111184, mover, object, second_segment}},
+              only({cursor, 0})},
+             {"a handler that settles the mover ends the walk", {}, {0x801108A0, 1}, {0x801108A0}},
+             {"the ramp's answer does not",
+              {{first_segment.u8(0x3E), 4}, {second_segment.u8(0x3E), 1}},
+              {0x80111184, 1},
+              {0x80111184, 0x80110AB8}},
+             {"types 2 and 3",
+              {{first_segment.u8(0x3E), 2}, {second_segment.u8(0x3E), 3}},
+              {},
+              {0x80110C7C, 0x80110E20}},
+             {"type 9 is passed over", {first_segment.u8(0x3E), 9}, {}, {0x80111184}},
+             {"no segments", {object.u8(8), 0}, {}, {}},
+             {"platforms halted", {mem.u8(0x1F80027A), 1}, {}, {}},
+             {"a mover held in place", {mover.u8(0), 7}, {}, {}},
+             {"the count is read afresh", {}, {0x801108A0, sets({object.u8(8), 1})}, {0x801108A0}},
+         });
+}
+
+// The linked point stands at (1000, y 0, 580): its circle's centre is 80 toward -z, at (1000, 500). The mover
+// reaches 30, so the rim lies 150 from the centre.
+TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
+    const Values linked{{object.u8(0x47), 1},   {object.u32(0xC4), point}, {point.u16(0x2C), 1000},
+                        {point.u16(0x34), 580}, {mover.s16(0x80), 30},     {mover.u16(0x2E), 900},
+                        {mover.u16(0x36), 500}};
+    play({"stage-g-01 stage-g-08", 0x801114B0, {mover, object}, linked},
+         {
+             {"the short form", {object.u8(3), 2}, {}, {{rigid, mover, object}}, only()},
+             {"no linked point", {object.u8(0x47), 0}, {}, {{rigid, mover, object}}, only()},
+             // 100 toward -x of the centre: pushed out to 150.
+             {"inside", {}, {}, {rigid, {isqrt, 100 * 100}, {atan2, 0, -100}, cos, sin}, only({mover.u16(0x2E), 850})},
+             {"on the rim", {mover.u16(0x2E), 850}, {}, {rigid, isqrt, atan2, cos, sin}, only({mover.u16(0x2E), 850})},
+             {"beyond it", {mover.u16(0x2E), 849}, {}, {rigid, isqrt}, only()},
+             {"toward -z",
+              {{mover.u16(0x2E), 1000}, {mover.u16(0x36), 400}},
+              {},
+              {etc},
+              only({{mover.u16(0x2E), 1000}, {mover.u16(0x36), 350}})},
+             // Both ranges are 10 and the tops 0: the mover's y may lie 20 below the point's, no more.
+             {"at the height's end",
+              {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 20}},
+              {},
+              {etc},
+              {mover.u16(0x2E), 850}},
+             {"beyond the height",
+              {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 21}},
+              {},
+              {rigid, isqrt},
+              only()},
+             {"above the point", {mover.u16(0x32), 0xFFFF}, {}, {rigid, isqrt}, only()},
+         });
+}
+
+TEST(StageGSecondListPass, StageG08EntersAtTheClaimTests) {
+    // After the contact test of kind 18, with the frame standing and the last object in hand.
+    play({"stage-g-08",
+          0x80111AC4,
+          {},
+          {{s3, mover},
+           {s0, object},
+           {s5, 0x1F800000},
+           {s6, 0x801092FC},
+           {stack.u32(44), 0x80101234},
+           {mem.u32(0x1F80009C), 0x800},
+           {mover.u16(0x56), 0x800}}},
+         {{.name = "the claim, then the end of the pass",
+           .calls = {},
+           .holds = only({{request, 0x1200}, {request_record, object}, {prompt, 75}}),
+           .exit = 0x80101234}});
+}
+
+}  // namespace
+}  // namespace test

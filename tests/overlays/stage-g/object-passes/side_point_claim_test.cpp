@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record mover = record(0), object = record(1), other = record(2);
+constexpr Address claim_side = 0x80111D24, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
+                  atan2 = 0x80085690;
+constexpr Place mover_x = mover.u16(0x2E), mover_z = mover.u16(0x36), request = mem.u16(0x1F80018E),
+                request_record = mem.u32(0x1F800184), side_x = mem.s16(0x1F800272), side_z = mem.s16(0x1F800276),
+                prompt = mem.u8(0x800BF840);
+
+// The object stands at (1000, 500) facing 0 and reaches 20, the mover 10: the side point lies a quarter turn on,
+// 60 toward -z, where the mover stands. The object lies at angle 0 from it unless a row says otherwise.
+const Values placed{{object.u16(0x2E), 1000}, {object.u16(0x36), 500}, {object.s16(0x80), 20},
+                    {mover.s16(0x80), 10},    {mover_x, 1000},         {mover_z, 440}};
+const Values claim{{request, 0x1000}, {request_record, object}, {side_x, 0}, {side_z, 60}, {prompt, 73}};
+const Calls side_calls{{cos, 1024}, {sin, 1024}, {isqrt, 0}, atan2, {contact, mover, object, 20}};
+const Calls no_claim{cos, sin, isqrt, {contact, mover, object, 20}};
+
+TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
+    play(
+        {"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, {{atan2, 0}, {contact, 0}}},
+        {
+            {"at the side point", {}, {}, side_calls, only(claim)},
+            {"224 from it", {mover_x, 1224}, {}, {cos, sin, {isqrt, 224 * 224}, atan2, contact}, only(claim)},
+            {"225 is too far", {mover_x, 1225}, {}, no_claim, only()},
+            {"facing 1024 away", {}, {atan2, 1024}, side_calls, only(claim)},
+            {"-1024", {}, {atan2, 4096 - 1024}, side_calls, only(claim)},
+            {"1025 is not facing", {}, {atan2, 1025}, side_calls, only()},
+            {"only the angle's 12 bits", {mover.u16(0x56), 5}, {atan2, 0x3005}, side_calls, only(claim)},
+            {"a pending claim", {request, 0x4400}, {}, side_calls, only({request, 0x4400})},
+            {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, side_calls, only()},
+            {"tied to another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, side_calls, only()},
+            {"tied to it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, side_calls, only(claim)},
+            {"a small mover never claims", {mover.u16(0x17E), 0x8000}, {}, {{contact, mover, object, 20}}, only()},
+            // Both ranges 10, tops 0: the mover may stand 20 below the object, no more.
+            {"at the height's end",
+             {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 20}},
+             {},
+             side_calls,
+             only(claim)},
+            {"beyond it", {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 21}}, {}, no_claim, only()},
+        });
+}
+
+TEST(StageGSidePointClaim, PushesTheMoverOutOnContact) {
+    // Contact toward +x of the mover: it ends 30 toward -x of the object.
+    const Answers touching{{atan2, 0}, {contact, sets({mem.u32(0x1F80009C), 0}, 1)}};
+    play({"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, touching},
+         {
+             {"claimed and pushed out",
+              {},
+              {},
+              {cos, sin, isqrt, atan2, contact, {cos, 2048}, {sin, 2048}},
+              only({claim, {mover_x, 970}, {mover_z, 500}})},
+             {"a small mover is still pushed out",
+              {mover.u16(0x17E), 0x8000},
+              {},
+              {contact, cos, sin},
+              only({{mover_x, 970}, {mover_z, 500}})},
+             {"the whole contact word",
+              {},
+              {{atan2, 0}, {contact, sets({mem.u32(0x1F80009C), 0x10000}, 1)}},
+              {cos, sin, isqrt, atan2, contact, {cos, 0x10800}, {sin, 0x10800}},
+              {{mover_x, 970}}},
+         });
+}
+
+TEST(StageGSidePointClaim, StageG08EntersAfterTheDirection) {
+    // atan2 has answered; the side point's offsets stand in s3 and s0.
+    play({"stage-g-08",
+          0x80111E70,
+          {},
+          {placed, {{v0, 0x1000}, {s2, mover}, {s1, object}, {s3, 7}, {s0, 60}, {stack.u32(32), 0x80101234}}},
+          {contact, 0}},
+         {{.name = "the claim, then the contact test",
+           .calls = {{contact, mover, object, 20}},
+           .holds = only({claim, {side_x, 7}}),
+           .exit = 0x80101234}});
+}
+
+}  // namespace
+}  // namespace test

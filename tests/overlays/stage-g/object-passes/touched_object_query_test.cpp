@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = {0x800E7E80}, first = record(1), second = record(2), point = record(3), list = record(9),
+                 other_list = record(10);
+constexpr Address query = 0x801117B0, contact = 0x8002300C, isqrt = 0x80084080, point_test = 0x80111640;
+constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
+                second_count = mem.u8(0x1F800152);
+
+// First list: a bystander of kind 21 reaching 30. Second list: two objects of kind 35.
+const Values lists{{mem.u32(0x1F800140), list},
+                   {first_count, 1},
+                   {list.u32(0), first},
+                   {first.u8(0), 1},
+                   {first.u8(0xC), 9},
+                   {first.u8(2), 21},
+                   {first.s16(0x80), 30},
+                   {mem.u32(0x1F80014C), other_list},
+                   {other_list.u32(0), {first, second}}};
+
+TEST(StageGTouchedObjectQuery, FirstListBystandersByKind) {
+    play({"stage-g-01 stage-g-16", query, {}, lists, {contact, 1}},
+         {
+             {"both lists empty",
+              {first_count, 0},
+              {},
+              {},
+              only({{found, 0}, {cursor, 0}}),
+              0,
+              {{found, 0}, {cursor, 0}, {found, 0}, {cursor, 0}}},
+             {"found at once: the second list is not searched",
+              {second_count, 2},
+              {},
+              {{contact, actor, first, 60}},
+              only({{first.u8(0x2B), 2}, {cursor, 0}}),
+              first},
+             {"kind 1", {first.u8(2), 1}, {}, {{contact, actor, first, 60}}, {}, first},
+             {"kind 53", {first.u8(2), 53}, {}, {{contact, actor, first, 60}}, {}, first},
+             {"kind 24 reaches four times", {first.u8(2), 24}, {}, {{contact, actor, first, 120}}, {}, first},
+             {"other kinds are passed over", {first.u8(2), 22}, {}, {}, only({cursor, 0}), 0},
+             {"kind 0 too", {first.u8(2), 0}, {}, {}, {}, 0},
+             {"not a bystander", {first.u8(0xC), 8}, {}, {}, {}, 0},
+             {"inactive", {first.u8(0), 2}, {}, {}, {}, 0},
+             {"no contact", {}, {contact, 0}, {contact}, only({cursor, 0}), 0},
+             {"each entry takes one count", {{first_count, 2}, {list.u32(4), second}}, {contact, 0}, {contact}, {}, 0},
+         });
+}
+
+TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
+    const Values point_objects{
+        {first_count, 0}, {second_count, 2}, {first.u8(2), 35}, {second.u8(0), 1}, {second.u8(2), 35}};
+    play({"stage-g-01 stage-g-16", query, {}, {lists, point_objects}},
+         {
+             {"each is tested", {}, {}, {{point_test, actor, first}, {point_test, actor, second}}, only(), 0},
+             {"the first found ends the search",
+              {},
+              {point_test, sets({{cursor, 0}, {found, second}})},
+              {point_test},
+              {},
+              second},
+             {"other kinds are passed over", {first.u8(2), 34}, {}, {{point_test, actor, second}}, {}, 0},
+         });
+}
+
+// The point test, with the actor at the fixed point (10049, 8350) or at its linked point.
+TEST(StageGTouchedObjectQuery, PointObjects) {
+    const Values hit{{cursor, 0}, {found, first}, {first.u8(0x2B), 1}};
+    play({"stage-g-01 stage-g-16",
+          point_test,
+          {actor, first},
+          {{cursor, 3}, {first.u8(3), 2}, {actor.u16(0x2E), 10049}, {actor.u16(0x36), 8350}, {actor.s16(0x86), 0}}},
+         {
+             // y + 2200 must lie within 0 to 300.
+             {"at the fixed point", {actor.u16(0x32), -2200}, {}, {{isqrt, 0}}, only(hit), 1},
+             {"240 from it",
+              {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10289}},
+              {},
+              {{isqrt, 240 * 240}},
+              only(hit),
+              1},
+             {"241 is too far", {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10290}}, {}, {isqrt}, only()},
+             {"the range's top", {actor.u16(0x32), -2200 + 300}, {}, {isqrt}, only(hit), 1},
+             {"beyond it", {actor.u16(0x32), -2200 + 301}, {}, {isqrt}, only()},
+             {"below it", {actor.u16(0x32), -2201}, {}, {isqrt}, only()},
+             {"no linked point", {first.u8(3), 0}, {}, {}, only()},
+         });
+    // The linked point at (500, 0, 600); the actor reaches 20, so it must be within 200 of (500, 500).
+    play({"stage-g-01 stage-g-16",
+          point_test,
+          {actor, first},
+          {{cursor, 3},
+           {first.u8(0x47), 1},
+           {first.u32(0xC4), point},
+           {point.u16(0x2C), 500},
+           {point.u16(0x34), 600},
+           {actor.s16(0x80), 20},
+           {actor.u16(0x2E), 500},
+           {actor.u16(0x36), 500},
+           {actor.s16(0x86), 5},
+           {first.s16(0x86), 5}}},
+         {
+             {"at the point", {}, {}, {{isqrt, 0}}, only(hit), 1},
+             {"200 away", {actor.u16(0x2E), 700}, {}, {{isqrt, 200 * 200}}, only(hit), 1},
+             {"201 is too far", {actor.u16(0x2E), 701}, {}, {isqrt}, only()},
+             {"10 below the point", {actor.u16(0x32), 10}, {}, {isqrt}, only(hit), 1},
+             {"11 below", {actor.u16(0x32), 11}, {}, {isqrt}, only()},
+         });
+}
+
+TEST(StageGTouchedObjectQuery, StageG16EntersAtTheDoubleReach) {
+    play({"stage-g-16",
+          0x8011187C,
+          {},
+          {lists, {{s0, first}, {s1, 2}, {s3, actor}, {stack.u32(36), 0x80101234}}},
+          {contact, 1}},
+         {{.name = "the object in hand is found",
+           .calls = {{contact, actor, first, 60}},
+           .holds = only({first.u8(0x2B), 2}),
+           .result = first,
+           .exit = 0x80101234}});
+}
+
+}  // namespace
+}  // namespace test
