@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), anchor = record(2), base 
 constexpr Address step = 0x801146D8, state_table = 0x801094A4;
 constexpr Address cos = 0x80083F50, sin = 0x80083E80, visibility = 0x8007778C, update_matrix = 0x800517F8;
 constexpr Place state = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50), y = self.s16(0x32),
-                levels = self.u8(0x18), progress = mem.u8(0x800BFA03);
+                progress = mem.u8(0x800BFA03);
 
 const Values world{{self.u32(0x10), parent},
                    {parent.u32(0xD0), anchor},
