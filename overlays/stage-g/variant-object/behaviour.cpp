@@ -1,0 +1,188 @@
+// The variant object's behaviour routine. Its first call moves it on to running and runs the set-up step of its
+// variant; every later call runs the variant's per-frame step, until a step ends it and it is handed back.
+#include "overlays/stage-g/variant-object/variant_object.h"
+
+namespace stage_g_variant {
+namespace {
+
+constexpr Table<u32> set_up_steps{0x801094BC}, frame_steps{0x801094F4};
+constexpr u32 variant_count = 13;
+
+constexpr Routine launch_and_fade{0x801146D8};
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<VariantObject> self{s2}, made{v0};
+    constexpr Int life{v1}, variant{v1}, running{a0}, below_two{v0}, value{v1};
+    constexpr Int scratch{s0}, view{s1}, yaw{v0};
+
+    ROUTINE(0x80114900, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        running = Life::running;
+        below_two = s32(life) < 2;
+        if (life == Life::running) goto per_frame;
+        BLOCK(0x80114928, 2);
+        if (below_two == 0) goto idle_or_ending;
+        BLOCK(0x80114930, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80114938, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80114940, 6);
+        variant = self->variant();
+        self->main_state() = running;
+        if (u32(variant) >= variant_count) goto finish;
+        BLOCK(0x80114958, 6);
+        JUMP(set_up_steps[variant], v0)
+        CASE(0x80114984, 4) {
+            // The companion: once the model is attached, a record of variant 1 above this one.
+            CALL(attach_model(self, model_bank, companion_model), 0x80114994, 2);
+            a0 = self;
+            if (v0 != 0) goto finish;
+            BLOCK(0x8011499C, 7);
+            self->pitch() = 0;
+            self->heading() = 0;
+            self->roll() = 0;
+            CALL(resident_actor_alloc(self, companion_kind, allocation_group, allocation_size), 0x801149B8, 2);
+            if (!made) goto finish;
+            BLOCK(0x801149C0, 13);
+            place_companion(made, self);
+            goto finish;
+        }
+        CASE(0x801149F4, 8) {
+            self->resource() = v0 = sprite_images;
+            CALL(attach_sprite(self, variant_sprite_table, tall_sprite), 0x80114A14, 4);
+            v1 = tall_draw_type;
+            goto clear_sprite_fields;
+        }
+        CASE(0x80114A24, 8) {
+            self->resource() = v0 = sprite_images;
+            CALL(attach_sprite(self, variant_sprite_table, short_sprite), 0x80114A44, 3);
+            v1 = short_draw_type;
+        clear_sprite_fields:
+            JOIN(0x80114A50, 8);
+            clear_sprite(self, u8(v1));
+            goto finish;
+        }
+        CASE(0x80114A70, 10) {
+            CALL(attach_model(self, model_bank, linked_model()), 0x80114A98, 2);
+            a0 = self;
+            if (v0 != 0) goto finish;
+            BLOCK(0x80114AA0, 11);
+            set_up_linked(self);
+            CALL(update_actor_matrix(self), 0x80114ACC, 2);
+            goto finish;
+        }
+        CASE(0x80114AD4, 4) {
+            CALL(attach_model(self, model_bank, turned_model), 0x80114AE4, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x80114AEC, 6);
+            set_up_turned(self);
+            goto finish;
+        }
+        ALSO(0x80114CB0);
+        END_JUMP
+
+    per_frame:
+        BLOCK(0x80114B04, 5);
+        variant = self->variant();
+        if (u32(variant) >= variant_count) goto finish;
+        BLOCK(0x80114B18, 6);
+        JUMP(frame_steps[variant], v0)
+        CASE(0x80114B30, 2) {
+            CALL(test_visibility(self), 0x80114B38, 2);
+            CALL(update_actor_matrix(self), 0x80114B40, 2);
+            goto finish;
+        }
+        CASE(0x80114B48, 5) {
+            // Faces the view, and takes the view's rotation with its own position for its transform.
+            if (in_room == 0) {
+                BLOCK(0x80114B5C, 2);
+                self->main_state() = v0 = Life::released;
+                goto finish;
+            }
+            BLOCK(0x80114B64, 6);
+            self->visible() = v0 = self->parent()->visible();
+            CALL(advance_sprite_animation(self), 0x80114B7C, 9);
+            view = view_origin.address;
+            scratch = work_matrix.address;
+            yaw = view_yaw;
+            // The flow controller comes in here, with the frame and s0 to s2 as they stand.
+            ENTRY(0x80114B90, 4);
+            a0 = scratch;
+            yaw = -yaw;
+            self->heading() = yaw;
+            CALL(resident_80051794(a0), 0x80114BA0, 3);
+            CALL(resident_800847F0(self->rotation(), work_matrix), 0x80114BAC, 4);
+            CALL(multiply_rotations(view_matrix, work_matrix, self->transform()), 0x80114BBC, 7);
+            v0 = translate_to_position(self);
+            goto finish;
+        }
+        CASE(0x80114BD8, 4) {
+            self->visible() = v0 = 1;
+            CALL(advance_sprite_animation(self), 0x80114BE8, 2);
+            goto finish;
+        }
+        CASE(0x80114BF0, 4) {
+            // Plays the variant's state table to its end.
+            value = self->sub_state();
+            v0 = 1;
+            if (value == script_starting) goto start_script;
+            BLOCK(0x80114C00, 2);
+            if (value == script_playing) goto play_script;
+            BLOCK(0x80114C08, 2);
+            goto finish;
+        start_script:
+            BLOCK(0x80114C10, 6);
+            self->sub_state() = v0;
+            CALL(resident_object_set_state_table(self, 0, scripted_state_table), 0x80114C28, 3);
+            self->script_status() = v0 = script_started;
+            goto finish;
+        play_script:
+            BLOCK(0x80114C34, 2);
+            CALL(resident_object_step_state_table(self), 0x80114C3C, 4);
+            value = self->script_status();
+            v0 = Life::released;
+            if (value != script_ended) goto finish;
+            BLOCK(0x80114C4C, 2);
+            self->main_state() = v0;
+            CALL(end_scripted_scene(), 0x80114C54, 2);
+            goto finish;
+        }
+        CASE(0x80114C5C, 5) {
+            // Changes the linked record's model once, when the progress byte reaches 3.
+            if (variant_progress == linked_model_shown) {
+                BLOCK(0x80114C70, 4);
+                CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x80114C80, 2);
+                variant_progress = linked_model_changed;
+            }
+            JOIN(0x80114C88, 2);
+            CALL(test_visibility(self), 0x80114C90, 2);
+            goto finish;
+        }
+        CASE(0x80114C98, 2) {
+            CALL(launch_and_fade(self), 0x80114CA0, 2);
+            goto finish;
+        }
+        ALSO(0x80114CB0);
+        END_JUMP
+
+    idle_or_ending:
+        BLOCK(0x80114970, 3);
+        if (life == Life::ending) goto finish;
+        BLOCK(0x8011497C, 2);
+        BLOCK(0x80114CA8, 2);
+        CALL(release_actor(self), 0x80114CB0);
+    finish:
+        BLOCK(0x80114CB0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_variant
+
+BODY(stage_g, func_80114900, stage_g_variant::behave());

@@ -1,0 +1,159 @@
+// The per-frame steps of the variant object as routines of their own. The behaviour routine holds the same steps
+// inline; stage Q holds the scripted one at its own address, with answers of its own.
+#include "overlays/stage-g/variant-object/variant_object.h"
+
+namespace stage_g_variant {
+namespace {
+
+constexpr Ref<VariantObject> self{s0};
+
+/// Answers update_actor_matrix's answer.
+Answer show() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80114D54, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x80114D68, 2);
+        CALL(update_actor_matrix(self), 0x80114D70, 4);
+        return frame.ret();
+    }
+}
+
+/// Faces the view, and takes the view's rotation with its own position for its transform. Out of the room it ends
+/// and answers 3; else it answers its x.
+Answer face_view() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<VariantObject> self{s2};
+    constexpr Int scratch{s0}, view{s1}, yaw{v0};
+
+    ROUTINE(0x80114DE4, 9) {
+        v0 = in_room;
+        frame.open();
+        self = a0;
+        if (v0 == 0) {
+            BLOCK(0x80114E08, 3);
+            self->main_state() = v0 = Life::released;
+            goto leave;
+        }
+        BLOCK(0x80114E14, 6);
+        self->visible() = v0 = self->parent()->visible();
+        CALL(advance_sprite_animation(self), 0x80114E2C, 9);
+        view = view_origin.address;
+        scratch = work_matrix.address;
+        yaw = view_yaw;
+        a0 = scratch;
+        yaw = -yaw;
+        self->heading() = yaw;
+        CALL(resident_80051794(a0), 0x80114E50, 3);
+        CALL(resident_800847F0(self->rotation(), work_matrix), 0x80114E5C, 4);
+        CALL(multiply_rotations(view_matrix, work_matrix, self->transform()), 0x80114E6C, 6);
+        v0 = translate_to_position(self);
+    leave:
+        JOIN(0x80114E84, 6);
+        return frame.ret();
+    }
+}
+
+/// Shows itself this frame and steps its sprite; answers the animation's answer.
+Answer animate() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80114F00, 5) {
+        frame.open();
+        a0.as<VariantObject>()->visible() = v0 = 1;
+        CALL(advance_sprite_animation(a0.as<Record>()), 0x80114F14, 4);
+        return frame.ret();
+    }
+}
+
+Answer do_nothing() {
+    ROUTINE(0x80114F90, 2) {
+        return ret();
+    }
+}
+
+/// What the scripted step answers. Stage G's answers what its compares and its callee leave; stage Q's answers 1 once
+/// the table has ended and 0 on every other way out, which leaves at once.
+struct ScriptAnswers {
+    Address state_table;
+    s32 idle, playing;
+    bool ended_answers_one;
+};
+
+/// Plays a state table to its end, then ends the object.
+Answer play_script(ScriptAnswers how) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int phase{v1}, status{v1};
+
+    ROUTINE(0x80114F98, 8) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        v0 = 1;
+        if (phase == script_starting) goto start;
+        BLOCK(0x80114FB8, 2);
+        if (phase == script_playing) goto play;
+        BLOCK(0x80114FC0, 2);
+        v0 = how.idle;
+        if (how.ended_answers_one) return frame.ret();
+        goto leave;
+    start:
+        BLOCK(0x80114FC8, 6);
+        self->sub_state() = 1;
+        CALL(resident_object_set_state_table(self, 0, how.state_table), 0x80114FE0, 3);
+        self->script_status() = script_started;
+        v0 = how.idle;
+        if (how.ended_answers_one) return frame.ret();
+        goto leave;
+    play:
+        BLOCK(0x80114FEC, 2);
+        CALL(resident_object_step_state_table(self), 0x80114FF4, 4);
+        status = self->script_status();
+        v0 = Life::released;
+        if (status != script_ended) {
+            v0 = how.playing;
+            if (how.ended_answers_one) return frame.ret();
+            goto leave;
+        }
+        BLOCK(0x80115004, 2);
+        self->main_state() = v0;
+        CALL(end_scripted_scene(), 0x8011500C);
+    leave:
+        BLOCK(0x8011500C, 4);
+        if (how.ended_answers_one) v0 = 1;  // only the return from end_scripted_scene comes here
+        return frame.ret();
+    }
+}
+
+/// Changes the linked record's model once, when the progress byte reaches 3; answers test_visibility's answer.
+Answer watch_progress() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<VariantObject> self{s1};
+    constexpr Int progress{s0};
+
+    ROUTINE(0x80115090, 11) {
+        frame.open();
+        self = a0;
+        progress = area_number.address;  // the game reaches the progress byte from here
+        if (variant_progress == linked_model_shown) {
+            BLOCK(0x801150BC, 3);
+            CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x801150C8, 2);
+            variant_progress = linked_model_changed;
+        }
+        JOIN(0x801150D0, 2);
+        CALL(test_visibility(self), 0x801150D8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_variant
+
+BODY(stage_g, func_80114D54, stage_g_variant::show());
+BODY(stage_g, func_80114DE4, stage_g_variant::face_view());
+BODY(stage_g, func_80114F00, stage_g_variant::animate());
+BODY(stage_g, func_80114F90, stage_g_variant::do_nothing());
+BODY(stage_g, func_80114F98, stage_g_variant::play_script({stage_g_variant::scripted_state_table, 1, 3, false}));
+BODY(stage_q, func_8010CCD8, stage_g_variant::play_script({0x8010E3FC, 0, 0, true}));
+BODY(stage_g, func_80115090, stage_g_variant::watch_progress());

@@ -1,0 +1,122 @@
+// The launch step of the variant object: it circles a point that its parent names, is thrown up from its base and
+// falls back onto it, waits there for the progress byte, and fades out before it ends.
+#include "overlays/stage-g/variant-object/variant_object.h"
+
+namespace stage_g_variant {
+namespace {
+
+constexpr Table<u32> phase_steps{0x801094A4};
+
+// The circle around the anchor: 16 units across x, 32 across z, 128 above it.
+constexpr s32 circle_x = 16, circle_z = 32, circle_height = 128;
+// The throw: a speed of 8.8 units a frame, pulled back each frame, and no faster than the cap on the way down.
+constexpr s16 launch_speed = -12288, launch_pull = 896, fall_cap = 8192;
+constexpr s32 landing_reach = 64, landed_depth = 32;
+constexpr u8 full_level = 127;
+constexpr s32 fade_step = 4;
+
+/// A level sinks the object by half of itself below its landing depth.
+s32 sunk_y(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - landed_depth); }
+
+void set_levels(Ptr<VariantObject> self, u8 level) {
+    self->level_third() = level;
+    self->level_second() = level;
+    self->level() = level;
+}
+
+Answer launch_and_fade() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<VariantObject> self{s0};
+    constexpr Ref<LaunchBase> base{a0};
+    constexpr Ref<LaunchParent> parent{s1};
+    constexpr Int phase{v1}, turn{v0}, speed{v0};
+
+    ROUTINE(0x801146D8, 11) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        parent = self->parent();
+        if (u32(phase) >= launch_phase_count) goto every_frame;
+        BLOCK(0x80114704, 6);
+        JUMP(phase_steps[phase], v0)
+        CASE(0x8011471C, 3) {
+            // Following: on the circle around the anchor, by its own heading.
+            CALL(resident_cos(self->heading()), 0x80114728, 13);
+            self->x() = u16(parent->anchor()->x()) + ((turn * circle_x) >> 12);
+            self->y() = u16(parent->anchor()->y()) + circle_height;
+            CALL(resident_sin(self->heading()), 0x8011475C, 7);
+            self->z() = u16(parent->anchor()->z()) - ((turn * circle_z) >> 12);
+            goto every_frame;
+        }
+        CASE(0x80114778, 20) {
+            // Launching: from the base, upward.
+            self->vertical_speed() = launch_speed;
+            self->pull() = launch_pull;
+            base = parent->base();
+            self->base() = base;
+            self->x() = u16(base->x());
+            self->y() = u16(base->y());
+            self->state() = flying;
+            self->z() = u16(base->z());
+            goto every_frame;
+        }
+        CASE(0x801147C8, 11) {
+            // Flying: until it comes down to within reach of the base's height.
+            base = self->base();
+            speed = u16(self->vertical_speed()) + u16(self->pull());
+            self->vertical_speed() = speed;
+            if (s16(speed) >= fall_cap) {
+                BLOCK(0x801147F4, 1);
+                self->vertical_speed() = fall_cap;
+            }
+            JOIN(0x801147F8, 7);
+            self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+            if (self->vertical_speed() < 0) goto every_frame;
+            BLOCK(0x80114814, 6);
+            if (self->y() < base->y() - landing_reach) goto every_frame;
+            BLOCK(0x8011482C, 9);
+            set_levels(self, full_level);
+            self->y() = u16(base->y()) - landed_depth;
+            self->state() = waiting;
+            goto every_frame;
+        }
+        CASE(0x80114850, 5) {
+            // Waiting on the base for the progress byte.
+            if (variant_progress == launch_released) {
+                BLOCK(0x80114864, 5);
+                self->draw_flags() = 3;
+                self->state() = fading;
+            }
+            goto sink;
+        }
+        CASE(0x80114878, 9) {
+            // Fading: the level sinks it into the base until the level has run out.
+            v0 = self->level() - fade_step;
+            set_levels(self, u8(v0));
+            if (s8(v0) > 0) goto sink;
+            BLOCK(0x8011489C, 8);
+            variant_progress = launch_done;
+            set_levels(self, 0);
+            self->main_state() = Life::released;
+        sink:
+            JOIN(0x801148BC, 6);
+            self->y() = sunk_y(self);
+        }
+        END_JUMP
+
+    every_frame:
+        JOIN(0x801148D4, 2);
+        CALL(test_visibility(self), 0x801148DC, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x801148E4, 2);
+        CALL(update_actor_matrix(self), 0x801148EC);
+    leave:
+        BLOCK(0x801148EC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_variant
+
+BODY(stage_g, func_801146D8, stage_g_variant::launch_and_fade());

@@ -1,0 +1,77 @@
+// The set-up steps of the variant object as routines of their own: the two sprite variants, the linked variant whose
+// model follows the progress byte, and the turned one. The behaviour routine holds the same steps inline.
+#include "overlays/stage-g/variant-object/variant_object.h"
+
+namespace stage_g_variant {
+namespace {
+
+constexpr Ref<VariantObject> self{s0};
+
+struct SpriteSetUp {
+    s32 sprite;
+    u8 draw_type;
+};
+
+/// Attaches the variant's sprite and clears its other fields; answers the draw type.
+Answer set_up_sprite(SpriteSetUp how) {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80114D80, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = v0 = sprite_images;
+        CALL(attach_sprite(self, variant_sprite_table, how.sprite), 0x80114DAC, 14);
+        clear_sprite(self, how.draw_type);
+        v0 = how.draw_type;
+        return frame.ret();
+    }
+}
+
+/// Answers attach_model's nonzero answer when the model is not attached, else update_actor_matrix's.
+Answer set_up_linked_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011501C, 13) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, linked_model()), 0x80115050, 2);
+        a0 = self;
+        if (v0 != 0) goto leave;
+        BLOCK(0x80115058, 10);
+        set_up_linked(self);
+        CALL(update_actor_matrix(self), 0x80115080);
+    leave:
+        BLOCK(0x80115080, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers the fixed heading whether or not the model is attached.
+Answer set_up_turned_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int answer{v0}, attached{v1};
+
+    ROUTINE(0x80115148, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, turned_model), 0x80115164, 2);
+        attached = v0;
+        answer = turned_heading;
+        if (attached == 0) {
+            BLOCK(0x8011516C, 4);
+            set_up_turned(self);
+        }
+        JOIN(0x8011517C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_variant
+
+BODY(stage_g, func_80114D80,
+     stage_g_variant::set_up_sprite({stage_g_variant::tall_sprite, stage_g_variant::tall_draw_type}));
+BODY(stage_g, func_80114E9C,
+     stage_g_variant::set_up_sprite({stage_g_variant::short_sprite, stage_g_variant::short_draw_type}));
+BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_model());
+BODY(stage_g, func_80115148, stage_g_variant::set_up_turned_model());

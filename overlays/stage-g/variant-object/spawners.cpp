@@ -1,0 +1,87 @@
+// The spawners of the variant object: the companion set-up, which makes its record above its maker once its model is
+// attached, the standalone one that also begins a scripted scene, and the child of a parent record.
+#include "overlays/stage-g/variant-object/variant_object.h"
+
+namespace stage_g_variant {
+namespace {
+
+constexpr Ref<VariantObject> self{s0}, made{v0};
+
+/// Answers the new record, 0 when none was free, or attach_model's nonzero answer when the model is not attached.
+Answer spawn_companion() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80114CC8, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, companion_model), 0x80114CE4, 2);
+        a0 = self;
+        if (v0 != 0) goto leave;
+        BLOCK(0x80114CEC, 7);
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        CALL(resident_actor_alloc(self, companion_kind, allocation_group, allocation_size), 0x80114D08, 2);
+        if (!made) goto leave;
+        BLOCK(0x80114D10, 13);
+        place_companion(made, self);
+    leave:
+        JOIN(0x80114D44, 4);
+        return frame.ret();
+    }
+}
+
+/// Makes a record of the standalone variant where the caller stands, then begins a scripted scene, whose answer it
+/// gives.
+Answer spawn_standalone() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80114F24, 8) {
+        frame.open();
+        self = a0;
+        CALL(resident_actor_alloc(self, standalone_kind, allocation_group, allocation_size), 0x80114F44, 2);
+        if (made) {
+            BLOCK(0x80114F4C, 10);
+            made->behaviour() = variant_object_behaviour;
+            made->variant() = Variant::standalone;
+            made->x() = u16(self->x());
+            made->y() = u16(self->y());
+            made->z() = u16(self->z());
+        }
+        JOIN(0x80114F74, 3);
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80114F80, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers a child of the parent record, or 0 when none was free.
+Answer spawn_child() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<VariantObject> parent{s0};
+
+    ROUTINE(0x801150EC, 8) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc_alt(1, allocation_group, 1), 0x8011510C, 2);
+        if (!made) goto none;
+        BLOCK(0x80115114, 8);
+        made->kind() = child_kind;
+        made->variant() = Variant::child;
+        made->behaviour() = variant_object_behaviour;
+        made->parent() = parent;
+        goto leave;
+    none:
+        BLOCK(0x80115134, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80115138, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_variant
+
+BODY(stage_g, func_80114CC8, stage_g_variant::spawn_companion());
+BODY(stage_g, func_80114F24, stage_g_variant::spawn_standalone());
+BODY(stage_g, func_801150EC, stage_g_variant::spawn_child());

@@ -1,0 +1,141 @@
+// Stage G's variant object: one behaviour routine that runs a dozen kinds of object, chosen by Actor::variant. Each
+// variant has a set-up step for its first call and a per-frame step for the later ones, picked through two tables of
+// overlay data. The routine holds the steps inline; most of them also stand alone as routines of their own.
+#pragma once
+
+#include "game/game.h"
+#include "game/part.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/sprite_actor.h"
+#include "game/transform.h"
+
+namespace stage_g_variant {
+
+/// The behaviour routine that every variant object has at Actor::behaviour.
+inline constexpr Routine variant_object_behaviour{0x80114900};
+
+/// Values of Actor::variant that the spawners write. Which steps they select is the content of the two tables.
+struct Variant {
+    enum : u8 {
+        companion = 1,  // the record that the companion set-up makes, above its maker
+        standalone = 3,
+        child = 12,  // made for a parent, which keeps it as its companion
+    };
+};
+
+/// The launch step's phases: Actor::state.
+enum LaunchPhase : u8 { following, launching, flying, waiting, fading, launch_phase_count };
+
+/// What the launch step starts from and lands on: a record that keeps its point as three halves.
+struct LaunchBase : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+};
+
+struct VariantObject : sprite_actor::SpriteActor {
+    FIELD(Ptr<LaunchBase>, base, 0x14)  // of the launch step, taken from its parent
+    // The launch step's fade level, always written to all three.
+    FIELD(u8, level, 0x18)
+    FIELD(u8, level_second, 0x19)
+    FIELD(u8, level_third, 0x1A)
+    FIELD(s16, pull, 0x50)  // added to Actor::vertical_speed each frame
+    NESTED(Matrix, transform, 0x98)
+    FIELD(Ptr<VariantObject>, linked, 0xC0)
+    FIELD(u8, link_mark, 0x3F)  // of a linked record: the linked set-up writes linked_part_flag
+};
+
+/// The launch step's parent, which names the part that the object circles and the base that it is thrown from.
+struct LaunchParent : Actor {
+    FIELD(Ptr<LaunchBase>, base, 0x10)
+    FIELD(Ptr<Part>, anchor, 0xD0)
+};
+
+// The progress byte that the variants follow. The model of one set-up step depends on it, one per-frame step raises it
+// from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
+inline constexpr Cell<u8> variant_progress{0x800BFA03};
+inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_released = 15, launch_done = 16;
+
+// Models and sprites that the steps ask for.
+inline constexpr s32 model_bank = 12;
+inline constexpr s32 companion_model = 38, linked_first_model = 56, linked_second_model = 57, turned_model = 62;
+inline constexpr Address variant_sprite_table{0x80139100};
+inline constexpr s32 tall_sprite = 22, short_sprite = 20;
+inline constexpr u8 tall_draw_type = 19, short_draw_type = 16;
+
+inline constexpr s32 companion_rise = 310;  // the companion stands this much further along y than its maker
+inline constexpr s16 turned_heading = 2200;
+inline constexpr u8 linked_part_flag = 80;  // byte +0x3F of the linked record
+inline constexpr u8 shaded = 0x04;          // in Actor::draw_flags
+
+// What actor_alloc is asked for.
+inline constexpr s32 companion_kind = 129, standalone_kind = 1, allocation_group = 3, allocation_size = 16;
+inline constexpr u8 child_kind = 16;
+
+/// The scripted scene that the standalone spawner begins.
+inline constexpr s32 scene_lock = 1, scene_mode = 1;
+
+/// The state table that the scripted variant plays.
+inline constexpr Address scripted_state_table{0x80129A7C};
+enum ScriptPhase : u8 { script_starting, script_playing };
+inline constexpr u8 script_started = 1, script_ended = 255;
+
+/// Where the camera-facing variant takes its heading and the view's rotation.
+inline constexpr Cell<u16> view_yaw{0x1F8000F2};
+
+// ---- what the behaviour routine's inline steps and the routines of their own share ----
+
+/// The companion's behaviour, variant and place, just above its maker.
+inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> maker) {
+    made->behaviour() = variant_object_behaviour;
+    made->variant() = Variant::companion;
+    made->x() = u16(maker->x());
+    made->y() = u16(maker->y()) + companion_rise;
+    made->z() = u16(maker->z());
+}
+
+/// The fields of a sprite variant once its sprite is attached.
+inline void clear_sprite(Ptr<VariantObject> self, u8 draw_type) {
+    self->draw_flags() = 1;
+    self->palette() = 0;
+    self->draw_type() = draw_type;
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+    self->flip() = 0;
+    self->depth_bias() = 0;
+}
+
+/// The linked record's model follows the progress byte: the second once the byte has reached 4.
+inline s32 linked_model() { return variant_progress < linked_model_changed ? linked_first_model : linked_second_model; }
+
+/// Shades the object, flags its linked record and clears its rotation, before its matrix is updated.
+inline void set_up_linked(Ptr<VariantObject> self) {
+    self->draw_flags() = self->draw_flags() | shaded;
+    // The game writes through the link unchecked; a record without one has no byte to flag.
+    if (const Ptr<VariantObject> linked = self->linked()) linked->link_mark() = linked_part_flag;
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+}
+
+/// The turned variant: no draw flags, and a fixed heading.
+inline void set_up_turned(Ptr<VariantObject> self) {
+    self->draw_flags() = 0;
+    self->pitch() = 0;
+    self->heading() = turned_heading;
+    self->roll() = 0;
+}
+
+/// The transform's translation is the object's position; answers its x.
+inline s32 translate_to_position(Ptr<VariantObject> self) {
+    const s32 x = self->x(), y = self->y(), z = self->z();
+    self->transform()->translation()->x() = x;
+    self->transform()->translation()->y() = y;
+    self->transform()->translation()->z() = z;
+    return x;
+}
+
+}  // namespace stage_g_variant

@@ -1,0 +1,181 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
+constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
+constexpr Address attach_model = 0x80051B70, alloc = 0x80072DDC, attach_sprite = 0x80077B38, update_matrix = 0x800517F8,
+                  visibility = 0x8007778C, advance_sprite = 0x80077B5C, prepare = 0x80051794, rotate = 0x800847F0,
+                  multiply = 0x80084110, set_table = 0x80040CDC, step_table = 0x80041098, end_scene = 0x80042310,
+                  part_model = 0x80051B04, release = 0x8007A624, launch_step = 0x801146D8;
+constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
+                in_room = mem.u8(0x800BF816);
+
+/// A record of the variant whose table entry leads to `step`.
+Values variant_at(u32 table, u8 v, u32 step) { return {{variant, v}, {mem.u32(table + 4 * v), step}}; }
+
+const Values rotation{self.s16(0x54), {5, 6, 7}};
+const Values cleared{self.s16(0x54), {0, 0, 0}};
+
+TEST(StageGVariantObject, LifeCycle) {
+    play({"stage-g-01", behaviour, {self}},
+         {
+             {"a new record of variant 12 sets up by its own entry",
+              {variant_at(set_up_table, 12, 0x80114AD4), rotation, {self.u8(0x0D), 9}},
+              {},
+              {{attach_model, self, 12, 62}},
+              only({{main_state, 1}, {self.u8(0x0D), 0}, {self.s16(0x54), {0, 2200, 0}}})},
+             {"and runs by its own entry later",
+              {variant_at(frame_table, 12, 0x80114C98), {main_state, 1}},
+              {},
+              {{launch_step, self}},
+              only()},
+             {"a variant beyond the tables only moves on",
+              {{variant, 13}, {main_state, 0}},
+              {},
+              {},
+              only({main_state, 1})},
+             {"and runs nothing", {{variant, 13}, {main_state, 1}}, {}, {}, only()},
+             {"idle", {variant_at(frame_table, 12, 0x80114C98), {main_state, 2}}, {}, {}, only()},
+             {"ending", {{main_state, 3}}, {}, {{release, self}}, only()},
+             {"beyond ending", {{main_state, 200}}, {}, {{release, self}}, only()},
+             {"an entry that leads straight to the end",
+              variant_at(frame_table, 4, 0x80114CB0) + Values{{main_state, 1}},
+              {},
+              {},
+              only()},
+         });
+}
+
+TEST(StageGVariantObject, CompanionSetUp) {
+    const Values placed{{variant_at(set_up_table, 0, 0x80114984)},
+                        rotation,
+                        {self.u16(0x2E), 100},
+                        {self.u16(0x32), 32512},
+                        {self.u16(0x36), 0xFF00}};
+    play({"stage-g-01", behaviour, {self}},
+         {
+             {"the companion stands above, its y wrapping",
+              placed,
+              {alloc, made},
+              {{attach_model, self, 12, 38}, {alloc, self, 129, 3, 16}},
+              only({{main_state, 1},
+                    cleared,
+                    {made.u32(0x1C), behaviour},
+                    {made.u8(3), 1},
+                    {made.u16(0x2E), 100},
+                    {made.u16(0x32), 32822},
+                    {made.u16(0x36), 0xFF00}})},
+             {"no record free", placed, {alloc, 0}, {attach_model, alloc}, only({{main_state, 1}, cleared})},
+             {"the model is not attached", placed, {attach_model, 1}, {attach_model}, only({main_state, 1})},
+         });
+}
+
+TEST(StageGVariantObject, SpriteAndModelSetUps) {
+    const Values resource{mem.u32(0x800ECF80), 0x80150000};
+    const Values sprite_fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
+    const Values dirty{fill(self.address + 0x08, 0x58, 0xEE)};
+    play({"stage-g-01", behaviour, {self}},
+         {
+             {"the tall sprite",
+              variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
+              {},
+              {{attach_sprite, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
+              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, sprite_fields, {self.u8(0x0B), 19}})},
+             {"the short sprite",
+              variant_at(set_up_table, 3, 0x80114A24) + dirty + resource,
+              {},
+              {{attach_sprite, self, 0x80139100, 20}},
+              only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, sprite_fields, {self.u8(0x0B), 16}})},
+             {"the linked model before the progress byte reaches 4",
+              variant_at(set_up_table, 5, 0x80114A70) + rotation
+                  + Values{{progress, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
+              {},
+              {{attach_model, self, 12, 56}, {update_matrix, self, with({self.s16(0x58), 0})}},
+              only({{main_state, 1}, {self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared})},
+             {"and after",
+              variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 200}, {self.u32(0xC0), linked}},
+              {},
+              {{attach_model, self, 12, 57}, update_matrix},
+              {}},
+             {"a linked model without a link writes nothing through it",
+              variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 4}, {self.u32(0xC0), 0}},
+              {},
+              {{attach_model, self, 12, 57}, update_matrix},
+              only({{main_state, 1}, {self.u8(0x0D), 4}})},
+             {"the linked model is not attached",
+              variant_at(set_up_table, 5, 0x80114A70) + Values{{self.u32(0xC0), linked}},
+              {attach_model, 2},
+              {attach_model},
+              only({main_state, 1})},
+         });
+}
+
+TEST(StageGVariantObject, FacingTheView) {
+    const Values running{variant_at(frame_table, 6, 0x80114B48) + Values{{main_state, 1}, {self.u32(0x10), parent}}};
+    const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
+    const Calls rest{{prepare, 0x1F800000, with({self.u16(0x56), 0xFC00})},
+                     {rotate, self + 0x54, 0x1F800000},
+                     {multiply, 0x1F8000F8, 0x1F800000, self + 0x98, with({{s1, 0x1F8000D0}, {s0, 0x1F800000}})}};
+    const Values translated{{self.s32(0xAC), -256}, {self.s32(0xB0), 20}, {self.s32(0xB4), 30}};
+    play(
+        {"stage-g-01", behaviour, {self}},
+        {
+            {"out of the room it ends", running + Values{{in_room, 0}}, {}, {}, only({main_state, 3})},
+            {"in the room",
+             running + placed + Values{{in_room, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
+             {},
+             Calls{{advance_sprite, self, with({self.u8(1), 7})}} + rest,
+             only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, translated})},
+            // The flow controller comes in with the frame open and its own registers.
+            {.name = "entered by the flow controller",
+             .given = placed
+                      + Values{{v0, 1024}, {s0, 0x1F800000}, {s1, 0x1F8000D0}, {s2, self}, {stack.u32(28), 0x80106C88}},
+             .calls = rest,
+             .holds = only({{self.u16(0x56), 0xFC00}, translated}),
+             .exit = 0x80106C88,
+             .start = 0x80114B90},
+        });
+}
+
+TEST(StageGVariantObject, OtherFrameSteps) {
+    play({"stage-g-01", behaviour, {self}, {{main_state, 1}}},
+         {
+             {"shown", variant_at(frame_table, 0, 0x80114B30), {}, {{visibility, self}, {update_matrix, self}}, only()},
+             {"animated",
+              variant_at(frame_table, 1, 0x80114BD8),
+              {},
+              {{advance_sprite, self, with({self.u8(1), 1})}},
+              only({self.u8(1), 1})},
+             {"the script starts",
+              variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 0}},
+              {},
+              {{set_table, self, 0, 0x80129A7C, with({sub_state, 1})}},
+              only({{sub_state, 1}, {self.u8(0x70), 1}})},
+             {"the script plays on",
+              variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 254}},
+              {},
+              {{step_table, self}},
+              only()},
+             {"the script has ended",
+              variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 255}},
+              {},
+              {step_table, {end_scene, with({main_state, 3})}},
+              only({main_state, 3})},
+             {"a later script phase", variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 2}}, {}, {}, only()},
+             {"the linked model changes once",
+              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 3}, {self.u32(0xC0), linked}},
+              {},
+              {{part_model, linked, 12, 57}, {visibility, self}},
+              only({progress, 4})},
+             {"and not again",
+              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 4}, {self.u32(0xC0), linked}},
+              {},
+              {{visibility, self}},
+              only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,206 @@
+// The steps of the variant object as routines of their own, and stage Q's copy of the scripted one.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
+constexpr Address attach_model = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, attach_sprite = 0x80077B38,
+                  update_matrix = 0x800517F8, visibility = 0x8007778C, advance_sprite = 0x80077B5C,
+                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
+                  step_table = 0x80041098, end_scene = 0x80042310, begin_scene = 0x80042354, part_model = 0x80051B04;
+constexpr Place main_state = self.u8(4), sub_state = self.u8(6), status = self.u8(0x70), progress = mem.u8(0x800BFA03),
+                in_room = mem.u8(0x800BF816);
+const Values rotation{self.s16(0x54), {5, 6, 7}};
+const Values cleared{self.s16(0x54), {0, 0, 0}};
+const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 32512}, {self.u16(0x36), 0xFF00}};
+
+TEST(StageGVariantSpawners, Companion) {
+    play({"stage-g-01", 0x80114CC8, {self}, placed + rotation},
+         {
+             {"made above its maker",
+              {},
+              {alloc, made},
+              {{attach_model, self, 12, 38}, {alloc, self, 129, 3, 16, with(cleared)}},
+              only({cleared,
+                    {made.u32(0x1C), 0x80114900},
+                    {made.u8(3), 1},
+                    {made.u16(0x2E), 100},
+                    {made.u16(0x32), 32822},
+                    {made.u16(0x36), 0xFF00}}),
+              made},
+             {"no record free", {}, {alloc, 0}, {attach_model, alloc}, only(cleared), 0},
+             {"the model is not attached", {}, {attach_model, 5}, {attach_model}, only(), 5},
+             {.name = "the spawn part entered alone",
+              .given = {{s0, self}, {a0, self}, {stack.u32(20), 0x80101234}},
+              .answers = {alloc, made},
+              .calls = {{alloc, self, 129, 3, 16}},
+              .holds = {cleared, {made.u8(3), 1}},
+              .result = made,
+              .exit = 0x80101234,
+              .start = 0x80114CEC},
+         });
+}
+
+TEST(StageGVariantSpawners, StandaloneAndChild) {
+    play({"stage-g-01", 0x80114F24, {self}, placed},
+         {
+             {"made where the caller stands, then the scene begins",
+              {},
+              {{alloc, made}, {begin_scene, 44}},
+              {{alloc, self, 1, 3, 16}, {begin_scene, 1, 1, with({made.u8(3), 3})}},
+              only({{made.u32(0x1C), 0x80114900},
+                    {made.u8(3), 3},
+                    {made.u16(0x2E), 100},
+                    {made.u16(0x32), 32512},
+                    {made.u16(0x36), 0xFF00}}),
+              44},
+             {"no record free: the scene begins all the same",
+              {},
+              {{alloc, 0}, {begin_scene, 44}},
+              {alloc, {begin_scene, 1, 1}},
+              only(),
+              44},
+         });
+    play({"stage-g-01", 0x801150EC, {parent}},
+         {
+             {"a child of the parent",
+              {},
+              {alloc_alt, made},
+              {{alloc_alt, 1, 3, 1}},
+              only({{made.u8(2), 16}, {made.u8(3), 12}, {made.u32(0x1C), 0x80114900}, {made.u32(0x10), parent}}),
+              made},
+             {"none free", {}, {alloc_alt, 0}, {{alloc_alt, 1, 3, 1}}, only(), 0},
+         });
+}
+
+TEST(StageGVariantSetUps, Sprites) {
+    const Values resource{mem.u32(0x800ECF80), 0x80150000};
+    const Values fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
+    for (auto [start, sprite, type] : {std::tuple{0x80114D80u, 22, 19}, {0x80114E9Cu, 20, 16}}) {
+        play({"stage-g-01", start, {self}, fill(self.address + 0x08, 0x58, 0xEE) + resource},
+             {{"the sprite and its fields",
+               {},
+               {},
+               {{attach_sprite, self, 0x80139100, sprite, with({self.u32(0x3C), 0x80150000})}},
+               only({{self.u32(0x3C), 0x80150000}, fields, {self.u8(0x0B), type}}),
+               type,
+               {{self.u32(0x3C), 0x80150000},
+                {self.u8(0x0D), 1},
+                {self.u16(0x5C), 0},
+                {self.u8(0x0B), type},
+                cleared,
+                {self.u8(0x47), 0},
+                {self.u8(8), 0}}}});
+    }
+}
+
+TEST(StageGVariantSetUps, Models) {
+    play({"stage-g-01", 0x8011501C, {self}, rotation + Values{{self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}}},
+         {
+             {"the first model while the byte is below 4",
+              {progress, 3},
+              {update_matrix, 9},
+              {{attach_model, self, 12, 56}, {update_matrix, self, with({self.s16(0x58), 0})}},
+              only({{self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared}),
+              9},
+             {"the second from 4 on", {progress, 4}, {}, {{attach_model, self, 12, 57}, update_matrix}},
+             {"and at 200", {progress, 200}, {}, {{attach_model, self, 12, 57}, update_matrix}},
+             {"not attached", {}, {attach_model, 6}, {attach_model}, only(), 6},
+             {"no link to flag",
+              {self.u32(0xC0), 0},
+              {},
+              {attach_model, update_matrix},
+              only({{self.u8(0x0D), 0x15}, cleared})},
+         });
+    play({"stage-g-01", 0x80115148, {self}, rotation + Values{{self.u8(0x0D), 9}}},
+         {
+             {"turned",
+              {},
+              {},
+              {{attach_model, self, 12, 62}},
+              only({{self.u8(0x0D), 0}, {self.s16(0x54), {0, 2200, 0}}}),
+              2200},
+             {"not attached", {}, {attach_model, 1}, {attach_model}, only(), 2200},
+         });
+}
+
+TEST(StageGVariantFrameSteps, ShowFaceAnimateWatch) {
+    play(
+        {"stage-g-01", 0x80114D54, {self}},
+        {{"shown", {}, {{visibility, 1}, {update_matrix, 8}}, {{visibility, self}, {update_matrix, self}}, only(), 8}});
+    const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
+    play({"stage-g-01", 0x80114DE4, {self}, placed + Values{{self.u32(0x10), parent}, {parent.u8(1), 7}}},
+         {
+             {"out of the room", {in_room, 0}, {}, {}, only({main_state, 3}), 3},
+             {"facing the view",
+              {{in_room, 1}, {mem.u16(0x1F8000F2), 1024}},
+              {},
+              {{advance_sprite, self, with({self.u8(1), 7})},
+               {prepare, 0x1F800000, with({self.u16(0x56), 0xFC00})},
+               {rotate, self + 0x54, 0x1F800000},
+               {multiply, 0x1F8000F8, 0x1F800000, self + 0x98}},
+              only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, {self.s32(0xAC), {-256, 20, 30}}}),
+              -256},
+             {"a yaw of 0",
+              {{in_room, 1}, {mem.u16(0x1F8000F2), 0}, {self.u16(0x56), 9}},
+              {},
+              {etc},
+              {{self.u16(0x56), 0}}},
+             {.name = "resumed after the matrix is prepared",
+              .given = {{s0, 0x1F800000}, {s1, 0x1F8000D0}, {s2, self}, {stack.u32(28), 0x80101234}},
+              .calls = {{rotate, self + 0x54, 0x1F800000}, {multiply, 0x1F8000F8, 0x1F800000, self + 0x98}},
+              .holds = only({self.s32(0xAC), {-256, 20, 30}}),
+              .exit = 0x80101234,
+              .start = 0x80114E50},
+         });
+    play({"stage-g-01", 0x80114F00, {self}}, {{"animated",
+                                               {},
+                                               {advance_sprite, 4},
+                                               {{advance_sprite, self, with({self.u8(1), 1})}},
+                                               only({self.u8(1), 1}),
+                                               4}});
+    play({"stage-g-01", 0x80114F90, {self}, {{v0, 77}}}, {{"does nothing", {}, {}, {}, only(), 77}});
+    play({"stage-g-01", 0x80115090, {self}, {{self.u32(0xC0), linked}}},
+         {
+             {"the linked model changes at 3",
+              {progress, 3},
+              {visibility, 2},
+              {{part_model, linked, 12, 57, with({progress, 3})}, {visibility, self, with({progress, 4})}},
+              only({progress, 4}),
+              2},
+             {"not at 4", {progress, 4}, {}, {{visibility, self}}, only()},
+         });
+}
+
+// Stage G's scripted step answers what its compares and callee leave; stage Q's answers 1 only once it has ended.
+TEST(StageGVariantFrameSteps, ScriptedStepAndItsStageQCopy) {
+    struct Form {
+        const char* modules;
+        Address start, table;
+        s32 idle, playing, ended;
+    };
+    for (const Form& form :
+         {Form{"stage-g-01", 0x80114F98, 0x80129A7C, 1, 3, 44}, Form{"stage-q-01", 0x8010CCD8, 0x8010E3FC, 0, 0, 1}}) {
+        play({form.modules, form.start, {self}, {{main_state, 1}}},
+             {
+                 {"starts the table",
+                  {sub_state, 0},
+                  {},
+                  {{set_table, self, 0, form.table, with({sub_state, 1})}},
+                  only({{sub_state, 1}, {status, 1}}),
+                  form.idle},
+                 {"plays on", {{sub_state, 1}, {status, 254}}, {}, {{step_table, self}}, only(), form.playing},
+                 {"has ended",
+                  {{sub_state, 1}, {status, 1}},
+                  {{step_table, sets({status, 255}, 0)}, {end_scene, 44}},
+                  {step_table, {end_scene, with({main_state, 3})}},
+                  only({{status, 255}, {main_state, 3}}),
+                  form.ended},
+                 {"a later phase", {sub_state, 2}, {}, {}, only(), form.idle},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test
