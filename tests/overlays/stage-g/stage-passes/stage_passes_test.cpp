@@ -139,6 +139,9 @@ TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
              {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
              {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
          });
+    // One module may also enter at the exit's stores.
+    play({"stage-g-08", 0x80112704, {}, {{v0, 0x1F800000}}},
+         {{.name = "the stores alone", .result = 0x800BF808, .stores = exit_taken}});
 }
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
