@@ -1,0 +1,214 @@
+// Reactions of a record to another that it meets, which the stage's data names for some kinds of object: one ends
+// the other record on contact, one claims it as the target ahead of the record, and one walks the segments of a
+// segmented object with the contact handler of each segment's type. The flow controller also enters the claim past
+// its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
+#include "game/actor_set.h"
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+
+namespace stage_g::contact_reactions {
+namespace {
+
+/// A segment of a segmented object; its type picks the contact handler.
+struct Segment : Part {
+    FIELD(u8, type, 0x3E)
+};
+
+/// The segmented object, seen through the place of one segment's pointer: `segment` is the pointer at this place.
+struct SegmentSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Segment>, segment, 0xC0)
+};
+
+struct SegmentedObject : Actor {
+    FIELD(u8, segment_count, 0x08)
+};
+
+/// The contact handler of each segment type, as blocks of the walk below.
+constexpr Table<u32> segment_handlers{0x801093AC};
+constexpr u8 segment_types = 9;
+
+constexpr Routine meet_segment_box{0x801108A0}, meet_segment_box_sideways{0x80110AB8},
+    meet_segment_box_along_z{0x80110C7C}, meet_segment_slope{0x80110E20}, meet_segment_ramp{0x80111184};
+
+/// A record in this state meets no segment.
+constexpr u8 edge_state = 7;
+
+/// The prompt that goes with the claim.
+constexpr u8 claim_prompt = 75;
+/// The turn from the record's heading to the contact, in sixteenths, may be this much either way.
+constexpr s32 claim_window = 16 * eighth_turn;
+
+/// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
+/// two touched.
+constexpr u8 ended = 2;
+static_assert(ended == ActorFlag::dealt_with && ended == Life::ending);
+
+/// Ends the other record when the resident test says that the two touch.
+Answer end_on_contact() {
+    constexpr Frame frame{24, 16, ra, s0};
+    constexpr Ref<MainActor> record{a0};
+    constexpr Ref<Actor> other{s0};
+
+    ROUTINE(0x8011281C, 7) {
+        frame.open();
+        other = a1;
+        if ((v0 = u16(record->status()) & MainStatus::intangible) != 0) goto finish;
+        BLOCK(0x80112838, 3);
+        CALL(test_actor_contact(record, other), 0x80112844, 2);
+        // The test's delay slot sets the answer on both ways.
+        if (v0 == 0) {
+            v0 = ended;
+            goto finish;
+        }
+        BLOCK(0x8011284C, 2);
+        v0 = ended;
+        other->flags() = ActorFlag::dealt_with;
+        other->main_state() = Life::ending;
+    finish:
+        JOIN(0x80112854, 4);
+        return frame.ret();
+    }
+}
+
+/// Claims the other record as the target when the two touch, nothing is claimed yet, no scene runs and the record
+/// faces the contact; a record tied to a partner claims only that partner.
+Answer claim_ahead() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ActorSetActor> record{s0};
+    constexpr Ref<PartnerRecord> other{s1};
+    constexpr Int angle{a0}, turn{v1};
+
+    ROUTINE(0x80112864, 8) {
+        frame.open();
+        other = a1;
+        record = a0;
+        CALL(test_within_radius(record, other, other->reach()), 0x80112884, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8011288C, 5);
+        v0 = scratchpad;
+        if (u16(record->status()) & MainStatus::unnoticed) goto finish;
+        BLOCK(0x801128A0, 6);
+        v0 = at<u16>(contact_angle.address);
+        angle = v0 & angle_mask;
+        if (pending_event != 0) goto finish;
+        BLOCK(0x801128B8, 5);
+        v0 = scratchpad;
+        ENTRY(0x801128BC, 4);
+        if ((v0 = object_gate_byte) != 0) goto finish;
+        BLOCK(0x801128CC, 5);
+        v0 = ActorFlag::dealt_with;
+        if (other->flags() & ActorFlag::dealt_with) goto finish;
+        BLOCK(0x801128E0, 7);
+        turn = fine_angle_difference(angle, u16(record->heading()));
+        if (turn >= 0) goto compare;
+        BLOCK(0x801128FC, 1);
+        turn = -turn;
+    compare:
+        JOIN(0x80112900, 3);
+        v0 = ActorSetState::tied;
+        if (turn > claim_window) goto finish;
+        BLOCK(0x8011290C, 4);
+        if (record->state() != ActorSetState::tied) {
+            v0 = PendingEvent::front_tie;
+            goto claim;
+        }
+        BLOCK(0x8011291C, 4);
+        v0 = PendingEvent::front_tie;
+        if (u32(record->parent()) != word(other)) goto finish;
+    claim:
+        BLOCK(0x8011292C, 6);
+        pending_event = PendingEvent::front_tie;
+        pending_partner = other;
+        prompt_code = claim_prompt;
+        v0 = claim_prompt;
+    finish:
+        JOIN(0x80112944, 5);
+        return frame.ret();
+    }
+}
+
+/// Runs the contact handler of each segment's type, until one of the first four answers nonzero: that answer is the
+/// walk's. Types without a handler are passed over, and the count is read again after every segment.
+Answer meet_segments() {
+    constexpr Frame frame{40, 16, s2, s1, ra, s4, s3, s0};
+    constexpr Ref<MainActor> record{s2};
+    constexpr Ref<SegmentedObject> object{s1};
+    constexpr Int index{s0}, table{s4};
+    constexpr Cursor<SegmentSlot> slot{s3};
+    constexpr Ref<Segment> segment{a2};
+    constexpr Var<u8> type{v1};
+
+    ROUTINE(0x80112958, 12) {
+        v0 = platforms_halted;
+        frame.open();
+        record = a0;
+        object = a1;
+        if (v0 != 0) goto finish;
+        BLOCK(0x80112988, 4);
+        v0 = edge_state;
+        if (record->flags() == edge_state) goto finish;
+        BLOCK(0x80112998, 4);
+        index = 0;
+        if ((v0 = object->segment_count()) == 0) goto finish;
+        BLOCK(0x801129A8, 3);
+        table = segment_handlers.address, slot = object;
+        do {
+            JOIN(0x801129B4, 7);
+            segment = slot->segment();
+            if ((type = segment->type()) >= segment_types) goto passed_over;
+            BLOCK(0x801129D0, 5);
+            JUMP_OUT(segment_handlers[type])
+            CASE(0x801129E4, 3) {
+                CALL(meet_segment_box(record, object, segment), 0x801129F0, 2);
+                ++slot;
+                if (v0 != 0) goto finish;
+                BLOCK(0x801129F8, 2);
+                goto next;
+            }
+            CASE(0x80112A00, 3) {
+                CALL(meet_segment_box_sideways(record, object, segment), 0x80112A0C, 2);
+                ++slot;
+                if (v0 != 0) goto finish;
+                BLOCK(0x80112A14, 2);
+                goto next;
+            }
+            CASE(0x80112A1C, 3) {
+                CALL(meet_segment_box_along_z(record, object, segment), 0x80112A28, 2);
+                ++slot;
+                if (v0 != 0) goto finish;
+                BLOCK(0x80112A30, 2);
+                goto next;
+            }
+            CASE(0x80112A38, 3) {
+                CALL(meet_segment_slope(record, object, segment), 0x80112A44, 2);
+                ++slot;
+                if (v0 != 0) goto finish;
+                BLOCK(0x80112A4C, 2);
+                goto next;
+            }
+            CASE(0x80112A54, 3) {
+                CALL(meet_segment_ramp(record, object, segment), 0x80112A60);
+            }
+            END_JUMP
+        passed_over:
+            BLOCK(0x80112A60, 1);
+            ++slot;
+        next:
+            JOIN(0x80112A64, 5);
+        } while (++index < s32(object->segment_count()));
+        v0 = 0;
+    finish:
+        BLOCK(0x80112A78, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::contact_reactions
+
+BODY(stage_g, func_8011281C, stage_g::contact_reactions::end_on_contact());
+BODY(stage_g, func_80112864, stage_g::contact_reactions::claim_ahead());
+BODY(stage_g, func_80112958, stage_g::contact_reactions::meet_segments());

@@ -1,0 +1,147 @@
+// Stage G's per-frame dispatcher. The main actor's state decides, through a table of the stage's data, whether its
+// contact passes and the edge probe run; then every stage object of the third list meets the other lists, and last
+// the main actor may take the exit past the stage's corner.
+#include "overlays/stage-g/stage-passes/passes.h"
+
+namespace stage_g::stage_passes {
+namespace {
+
+/// For each main actor state below 8, where the dispatch goes on: the main actor's passes, or the stage objects.
+constexpr Table<u32> state_table{0x8010938C};
+constexpr u32 listed_states = 8;
+
+Answer dispatch_stage() {
+    constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
+    constexpr Ref<MainActor> actor{s2};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> object{a1}, stage_object{a0};
+    constexpr Cursor<EdgeBox> box{s1};
+    constexpr Int probed{s0}, edge{s3}, state{v1}, kind{v1}, side{v0};
+
+    ROUTINE(0x801122A4, 10) {
+        frame.open();
+        actor = main_actor;
+        CALL(resident_8002288C(main_actor), 0x801122CC, 5);
+        if (u32(state = actor->flags()) >= listed_states) goto stage_objects;
+        BLOCK(0x801122E0, 7);
+        JUMP(state_table[state])
+        CASE(0x801122FC, 4) {
+            if (actor->health() == 0) goto first_list;
+            BLOCK(0x8011230C, 4);
+            if (scene_lock != 0) goto first_list;
+            BLOCK(0x8011231C, 5);
+            if (actor->status() & MainStatus::intangible) goto first_list;
+            BLOCK(0x80112330, 10);
+            s1 = scratchpad;
+            if (!begin_list_a(entry, item_lists)) goto first_list;
+            do {
+                BLOCK(0x80112358, 9);
+                take_next(entry, object);
+                if (object->flags() != taking_part) goto next_contact;
+                BLOCK(0x8011237C, 6);
+                if ((kind = object->kind()) == side_claim_kind) goto side_claim;
+                BLOCK(0x80112394, 4);
+                if (s32(kind) > side_claim_kind) goto next_contact;
+                BLOCK(0x801123A4, 2);
+                CALL(resident_80022060(actor, object), 0x801123AC, 2);
+                goto next_contact;
+            side_claim:
+                BLOCK(0x801123B4, 2);
+                CALL(meet_side_claim_object(actor, object), 0x801123BC);
+            next_contact:
+                BLOCK(0x801123BC, 4);
+            } while (object_pass_cursor != 0);
+
+        first_list:
+            BLOCK(0x801123CC, 8);
+            s1 = scratchpad;
+            if (!begin_list_a(entry, actor_lists)) goto second_list;
+            do {
+                BLOCK(0x801123EC, 10);
+                if (!take_active(entry, object)) goto next_first;
+                BLOCK(0x80112414, 5);
+                if (object->category() != engaged_category) goto by_kind;
+                BLOCK(0x80112428, 3);
+                CALL(meet_engaged_object(actor, object), 0x80112434, 2);
+                goto next_first;
+            by_kind:
+                BLOCK(0x8011243C, 4);
+                if (object->kind() != placed_kind) goto next_first;
+                BLOCK(0x8011244C, 2);
+                CALL(meet_placed_object(actor, object), 0x80112454);
+            next_first:
+                BLOCK(0x80112454, 5);
+            } while (object_pass_cursor != 0);
+        second_list:
+            BLOCK(0x80112468, 2);
+            CALL(meet_second_list(actor), 0x80112470, 6);
+
+            if (!in_room) goto stage_objects;
+            BLOCK(0x80112488, 5);
+            if (room_number != edge_room) goto stage_objects;
+            BLOCK(0x8011249C, 5);
+            if (freed_areas & edge_area_changed) goto stage_objects;
+            BLOCK(0x801124B0, 4);
+            box = edge_boxes, probed = 0, edge = edge_state;
+            do {
+                JOIN(0x801124C0, 3);
+                CALL(push_out_of_box(actor, box), 0x801124CC, 3);
+                if (side == 0) goto next_box;
+                BLOCK(0x801124D8, 5);
+                if (actor->flags() & held_at_edge) goto next_box;
+                BLOCK(0x801124EC, 5);
+                if (actor->state() > last_free_state) goto next_box;
+                BLOCK(0x80112500, 6);
+                hold_at_edge(actor, side);
+            next_box:
+                JOIN(0x80112518, 4);
+                ++box;
+            } while (++probed < edge_box_count);
+        }
+        ALSO(0x80112528);
+        END_JUMP
+
+    stage_objects:
+        BLOCK(0x80112528, 9);
+        s1 = scratchpad;
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto exit_corner;
+        do {
+            BLOCK(0x8011254C, 10);
+            take_next(entry, stage_object, outer_pass_cursor);
+            if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
+            BLOCK(0x80112574, 5);
+            if ((kind = stage_object->kind()) == plain_kind) goto meet;
+            BLOCK(0x80112588, 2);
+            if (kind == second_kind) goto meet;
+            BLOCK(0x80112590, 3);
+            if (kind != third_kind) goto next_object;
+        meet:
+            BLOCK(0x8011259C, 2);
+            CALL(object_meets_lists(stage_object), 0x801125A4, 1);
+        next_object:
+            JOIN(0x801125A8, 4);
+        } while (outer_pass_cursor != 0);
+
+    exit_corner:
+        BLOCK(0x801125B8, 4);
+        if (actor->busy()) goto finish;
+        BLOCK(0x801125C8, 5);
+        if (scene_lock != 0) goto finish;
+        BLOCK(0x801125DC, 4);
+        if (exit_request) goto finish;
+        BLOCK(0x801125EC, 5);
+        if (actor->x() <= exit_line_x) goto finish;
+        BLOCK(0x80112600, 5);
+        if (actor->z() >= exit_line_z) goto finish;
+        BLOCK(0x80112614, 9);
+        take_exit();
+    finish:
+        JOIN(0x80112638, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::stage_passes
+
+BODY(stage_g, func_801122A4, stage_g::stage_passes::dispatch_stage());

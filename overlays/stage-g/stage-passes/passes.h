@@ -1,0 +1,71 @@
+// What stage G's per-frame dispatcher and its steps on a given record share: the objects that each pass hands on, the
+// two edge boxes of the room where the record is held at an edge, and the exit that the record takes past a corner
+// of the stage.
+#pragma once
+
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_objects.h"
+
+namespace stage_g::stage_passes {
+
+/// The contact pass takes only listed objects whose flag byte is exactly this.
+constexpr u8 taking_part = ActorFlag::active;
+/// Kinds below this meet the record through the resident contact; this kind through the side-point claim.
+constexpr u8 side_claim_kind = 5;
+/// The first list's objects that the pass hands on: one category, whatever the kind, and one kind.
+constexpr u8 engaged_category = bystander_category, placed_kind = 8;
+/// What the pass over the third list hands to the objects' own contact pass.
+constexpr u8 plain_kind = 0, second_kind = 4, third_kind = 5;
+
+constexpr Routine meet_side_claim_object{0x80111D24}, meet_engaged_object{0x801106F0}, meet_placed_object{0x80110370},
+    meet_second_list{0x80111974}, push_out_of_box{0x8010FAB0}, object_meets_lists{0x80112140};
+
+// ---- the edge boxes ----
+
+/// A box of the stage's data that the record is pushed out of: centre and half widths in x and z.
+struct EdgeBox : Record {
+    static constexpr u32 size = 8;
+};
+inline constexpr Address edge_boxes = 0x801287E8;
+constexpr int edge_box_count = 2;
+/// The high half of the boxes' address, which the probe leaves in v0 when the room has changed.
+constexpr u32 edge_boxes_page = 0x80130000;
+
+/// The probe runs in one room only, and not once that room's area has changed to its second form.
+constexpr u8 edge_room = 7;
+constexpr u16 edge_area_changed = 1 << 2;
+/// The state that the push sends the record into, in both its state bytes. Its flag byte then has the bit
+/// `held_at_edge`, which keeps the second box from changing the state again.
+constexpr u8 edge_state = 7, held_at_edge = 0x04;
+/// Only a record in one of the first two states is sent into it.
+constexpr u8 last_free_state = 1;
+
+/// Sends the record into the edge state, facing away from the box side that it was pushed out of (1 to 4), in a
+/// byte angle.
+inline void hold_at_edge(Ptr<MainActor> record, s32 side) {
+    record->flags() = edge_state;
+    record->event() = u8((side - 1) << 6);
+    record->state() = edge_state;
+    record->sub_state() = 0;
+    record->step() = 0;
+}
+
+// ---- the exit past the corner ----
+
+/// The record takes the exit once it is beyond this x and short of this z.
+constexpr s16 exit_line_x = 10000, exit_line_z = 2800;
+constexpr u16 exit_to = 0x0102;  // area 1, section 2
+/// The high half of progress_flags' addresses, which the tests leave in v0.
+constexpr u32 progress_page = 0x800C0000;
+
+inline void take_exit() {
+    transition_style = 1;
+    object_gate_byte = contact_scene;
+    stage_objects::request_exit(exit_to);
+}
+
+}  // namespace stage_g::stage_passes

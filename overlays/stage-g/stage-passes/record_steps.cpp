@@ -1,0 +1,199 @@
+// The dispatcher's steps as routines of their own, on the record in a0: the exit past the corner with and without its
+// gates, the edge probe, the contact pass over the third list and the pass over the first. The flow controller also
+// enters the gated exit past its first test, with a0 = 0 or 1; every way out of it then answers nonzero, which the
+// controller counts on.
+#include "overlays/stage-g/stage-passes/passes.h"
+
+namespace stage_g::stage_passes {
+namespace {
+
+/// Takes the exit when the record stands past the corner, unless the record is busy, a scene runs or an exit is on
+/// its way. v0 is never 0.
+Answer gated_exit() {
+    constexpr Ref<MainActor> record{a0};
+
+    ROUTINE(0x80112654, 4) {
+        // The test's delay slot loads the flags' page on both ways, and the flow controller enters there.
+        if (record->busy()) {
+            v0 = progress_page;
+            goto finish;
+        }
+        ENTRY(0x80112660, 1);
+        v0 = progress_page;
+        BLOCK(0x80112664, 5);
+        a1 = progress_flags;
+        if ((v0 = scene_lock) != 0) goto finish;
+        BLOCK(0x80112678, 4);
+        if ((v0 = exit_request) != 0) goto finish;
+        BLOCK(0x80112688, 5);
+        v0 = 1;
+        if (record->x() <= exit_line_x) goto finish;
+        BLOCK(0x8011269C, 5);
+        v0 = scratchpad;
+        if (record->z() >= exit_line_z) goto finish;
+        BLOCK(0x801126B0, 9);
+        v1 = scratchpad, a0 = 1;
+        take_exit();
+        v0 = exit_to;
+    finish:
+        JOIN(0x801126D4, 2);
+        return ret();
+    }
+}
+
+/// The same test of the position alone.
+Answer exit_at_corner() {
+    constexpr Ref<MainActor> record{a0};
+
+    ROUTINE(0x801126DC, 5) {
+        v0 = 1;
+        if (record->x() <= exit_line_x) goto finish;
+        BLOCK(0x801126F0, 5);
+        v0 = scratchpad;
+        if (record->z() >= exit_line_z) goto finish;
+        BLOCK(0x80112704, 11);
+        a0 = 1;
+        take_exit();
+        v0 = progress_flags, v1 = exit_to;
+    finish:
+        JOIN(0x80112730, 2);
+        return ret();
+    }
+}
+
+/// In the edge room, pushes the record out of the two edge boxes, and sends it into the edge state from the first
+/// that it was in.
+Answer probe_edges() {
+    constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
+    constexpr Ref<MainActor> record{s0};
+    constexpr Int probed{s1}, edge{s3}, side{v0};
+    constexpr Cursor<EdgeBox> box{s2};
+
+    ROUTINE(0x80112738, 12) {
+        frame.open();
+        record = a0;
+        if ((v0 = in_room) == 0) goto finish;
+        BLOCK(0x80112768, 4);
+        v0 = progress_page;
+        if (room_number != edge_room) goto finish;
+        BLOCK(0x80112778, 5);
+        v0 = edge_boxes_page;
+        if (freed_areas & edge_area_changed) goto finish;
+        BLOCK(0x8011278C, 3);
+        box = edge_boxes, probed = 0, edge = edge_state;
+        do {
+            JOIN(0x80112798, 3);
+            CALL(push_out_of_box(record, box), 0x801127A4, 2);
+            if (side == 0) goto next_box;
+            BLOCK(0x801127AC, 5);
+            if (record->flags() & held_at_edge) goto next_box;
+            BLOCK(0x801127C0, 5);
+            if (record->state() > last_free_state) goto next_box;
+            BLOCK(0x801127D4, 6);
+            hold_at_edge(record, side);
+        next_box:
+            JOIN(0x801127EC, 4);
+            ++box;
+        } while (++probed < edge_box_count);
+        BLOCK(0x801127FC, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80112800, 7);
+        return frame.ret();
+    }
+}
+
+/// The record against the stage objects of the third list, while it has health, no scene runs and contacts reach it.
+Answer meet_third_list() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<MainActor> record{s2};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> object{a1};
+    constexpr Int kind{v0};
+
+    ROUTINE(0x80112B5C, 10) {
+        frame.open();
+        record = a0;
+        v0 = progress_page;
+        if (record->health() == 0) goto finish;
+        BLOCK(0x80112B84, 4);
+        if ((v0 = scene_lock) != 0) goto finish;
+        BLOCK(0x80112B94, 5);
+        v0 = scratchpad;
+        if (record->status() & MainStatus::intangible) goto finish;
+        BLOCK(0x80112BA8, 6);
+        s1 = scratchpad, v0 = 0;
+        if (!begin_list_a(entry, item_lists)) goto finish;
+        do {
+            BLOCK(0x80112BC0, 9);
+            take_next(entry, object);
+            if (object->flags() != taking_part) goto next;
+            BLOCK(0x80112BE4, 7);
+            v1 = scratchpad;
+            if ((kind = object->kind()) < side_claim_kind) goto resident_contact;
+            BLOCK(0x80112C00, 3);
+            if (kind == side_claim_kind) goto side_claim;
+            BLOCK(0x80112C0C, 2);
+            goto test;
+        resident_contact:
+            BLOCK(0x80112C14, 2);
+            CALL(resident_80022060(record, object), 0x80112C1C, 2);
+            goto next;
+        side_claim:
+            BLOCK(0x80112C24, 2);
+            CALL(meet_side_claim_object(record, object), 0x80112C2C);
+        next:
+            BLOCK(0x80112C2C, 1);
+        test:
+            JOIN(0x80112C30, 3);
+        } while (object_pass_cursor != 0);
+        BLOCK(0x80112C3C, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80112C40, 6);
+        return frame.ret();
+    }
+}
+
+/// The record against the first list: the engaged category, whatever its kind, and the placed kind.
+Answer meet_first_list() {
+    constexpr Frame frame{32, 16, s2, s0, ra, s1};
+    constexpr Ref<MainActor> record{s2};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> object{a1};
+
+    ROUTINE(0x80112A98, 12) {
+        frame.open();
+        record = a0;
+        s1 = scratchpad, v0 = 0;
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        do {
+            BLOCK(0x80112AC8, 10);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x80112AF0, 6);
+            if (object->category() != engaged_category) goto by_kind;
+            BLOCK(0x80112B08, 2);
+            CALL(meet_engaged_object(record, object), 0x80112B10, 2);
+            goto next;
+        by_kind:
+            BLOCK(0x80112B18, 4);
+            if (object->kind() != placed_kind) goto next;
+            BLOCK(0x80112B28, 2);
+            CALL(meet_placed_object(record, object), 0x80112B30);
+        next:
+            BLOCK(0x80112B30, 5);
+        } while ((v0 = object_pass_cursor) != 0);
+    finish:
+        BLOCK(0x80112B44, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::stage_passes
+
+BODY(stage_g, func_80112654, stage_g::stage_passes::gated_exit());
+BODY(stage_g, func_801126DC, stage_g::stage_passes::exit_at_corner());
+BODY(stage_g, func_80112738, stage_g::stage_passes::probe_edges());
+BODY(stage_g, func_80112B5C, stage_g::stage_passes::meet_third_list());
+BODY(stage_g, func_80112A98, stage_g::stage_passes::meet_first_list());

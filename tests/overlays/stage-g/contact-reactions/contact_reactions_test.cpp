@@ -1,0 +1,111 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1), first = record(2), second = record(3), third = record(4);
+constexpr Address end_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x80112958, touch = 0x80022F04,
+                  within = 0x8002300C, box = 0x801108A0, sideways = 0x80110AB8, along_z = 0x80110C7C,
+                  slope = 0x80110E20, ramp = 0x80111184;
+constexpr Place status = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
+                claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), prompt = mem.u8(0x800BF840),
+                gate_byte = mem.u8(0x1F800137);
+
+TEST(StageGContactReactions, TheOtherRecordEndsOnContact) {
+    play({"stage-g-01 stage-g-02 stage-g-08", end_on_contact, {self, other}, {}},
+         {
+             {"touching", {}, {touch, 1}, {{touch, self, other}}, only({{other.u8(0), 2}, {other.u8(4), 2}}), 2},
+             {"apart", {}, {touch, 0}, {{touch, self, other}}, only(), 2},
+             {"intangible", {status, 0x0200}, {}, {}, only(), 0x200},
+         });
+}
+
+const Values claimed_values{{claim_word, 0x1200}, {claimed, other}, {prompt, 75}};
+
+TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
+    // The contact lies at 0x0A00; a heading of 0x0800 is 512 short of it, which still counts as ahead.
+    const Calls met{{within, self, other, 40}};
+    const Values facing{{other.s16(0x80), 40}, {angle, 0xFA00}, {heading, 0x0800}};
+    play({"stage-g-01 stage-g-02 stage-g-08", claim, {self, other}, facing},
+         {
+             {.name = "ahead",
+              .answers = {within, 1},
+              .calls = met,
+              .holds = {{a0, 0xA00}},
+              .result = 75,
+              .stores = claimed_values},
+             {"513 short of it", {heading, 0x07FF}, {within, 1}, met, only(), 31},
+             {"513 past it", {heading, 0x0C01}, {within, 1}, met, only(), 31},
+             {"no contact", {}, {within, 0}, met, only(), 0},
+             {"small", {status, 0x8000}, {within, 1}, met, only(), 0x1F800000},
+             {"claimed already", {claim_word, 0x1000}, {within, 1}, met, only(), 0xFA00},
+             {"a scene", {gate_byte, 3}, {within, 1}, met, only(), 3},
+             {"the other left out", {other.u8(0), 3}, {within, 1}, met, only(), 2},
+             {"tied to it", {{self.u8(5), 31}, {self.u32(0x10), other}}, {within, 1}, met, {}, 75, claimed_values},
+             {"tied to another", {{self.u8(5), 31}, {self.u32(0x10), first}}, {within, 1}, met, only(), 0x1200},
+         });
+    // The flow controller enters past the first tests, with the caller's frame and registers as they stand.
+    const Values caller{{stack.u32(16), {self, other, 0x80109000}},
+                        {s0, self},
+                        {s1, other},
+                        {a0, 0xA00},
+                        {v0, 0x1F800000},
+                        {heading, 0x0800}};
+    play({"stage-g-01", 0x801128BC, {}, caller}, {
+                                                     {.name = "claims and returns to the caller",
+                                                      .holds = {{s0, self}, {s1, other}, {sp, stack + 32}},
+                                                      .result = 75,
+                                                      .stores = claimed_values,
+                                                      .exit = 0x80109000},
+                                                     {.name = "a scene",
+                                                      .given = {gate_byte, 1},
+                                                      .holds = only({sp, stack + 32}),
+                                                      .result = 1,
+                                                      .exit = 0x80109000},
+                                                 });
+}
+
+TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
+    // Three segments; the table leads types 0 to 4 to the five handlers, type 5 straight on.
+    const Values object{
+        {other.u8(8), 3},
+        {other.u32(0xC0), {first, second, third}},
+        {mem.u32(0x801093AC), {0x801129E4, 0x80112A00, 0x80112A1C, 0x80112A38, 0x80112A54, 0x80112A60}}};
+    const auto types = [](int a, int b, int c) {
+        return Values{{first.u8(0x3E), a}, {second.u8(0x3E), b}, {third.u8(0x3E), c}};
+    };
+    play({"stage-g-01 stage-g-02 stage-g-08", segments, {self, other}, object},
+         {
+             {"the four box handlers, none met",
+              types(0, 1, 2),
+              {},
+              {{box, self, other, first}, {sideways, self, other, second}, {along_z, self, other, third}},
+              only(),
+              0},
+             {"the slope, the ramp and a type that the table passes over",
+              types(3, 4, 5),
+              {ramp, 9},
+              {{slope, self, other, first}, {ramp, self, other, second}},
+              only(),
+              0},
+             {"the first that meets ends the walk",
+              types(4, 0, 1),
+              {box, 6},
+              {ramp, {box, self, other, second}},
+              only(),
+              6},
+             {"types past the table", types(9, 200, 255), {}, {}, only(), 0},
+             {"a handler that drops the count",
+              types(1, 1, 1),
+              {sideways, [](Machine& m) { m.set(other.u8(8), 1); }},
+              {sideways},
+              {},
+              0},
+             {"platforms halted", {mem.u8(0x1F80027A), 4}, {}, {}, only(), 4},
+             {"the record at an edge", {self.u8(0), 7}, {}, {}, only(), 7},
+             {"no segments", {other.u8(8), 0}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

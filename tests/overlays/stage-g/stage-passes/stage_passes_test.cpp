@@ -1,0 +1,199 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth = record(7);
+constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact = 0x80022060, side_claim = 0x80111D24,
+                  engaged = 0x801106F0, placed = 0x80110370, second_list = 0x80111974, box_push = 0x8010FAB0,
+                  object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
+constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), health = actor.s16(0x16E), busy = actor.u8(0x17B),
+                status = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36), scene_lock = mem.s8(0x800BF80D),
+                exit_request = mem.u8(0x800BF839), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                freed = mem.u16(0x800BFE56);
+
+// State 0 runs the main actor's passes, 1 goes straight to the stage objects, 2 leaves for a foreign word.
+const Values states{
+    {table, {0x801122FC, 0x80112528, 0x80115000, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC, 0x801122FC}},
+    {health, 1}};
+
+const Values exit_taken{{mem.u8(0x1F800236), 1},
+                        {mem.u8(0x1F800137), 2},
+                        {mem.u8(0x800BF80F), 2},
+                        {exit_request, 1},
+                        {mem.u16(0x800BF83A), 0x0102}};
+
+TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
+    play({"stage-g-01", dispatch, {}, states},
+         {
+             {"the passes", {state, 0}, {}, {{prepare, actor}, {second_list, actor}}},
+             {"the stage objects alone", {state, 1}, {}, {{prepare, actor}}},
+             {"above the table", {state, 8}, {}, {{prepare, actor}}},
+             {.name = "a foreign word", .given = {state, 2}, .calls = {{prepare, actor}}, .exit = 0x80115000},
+         });
+}
+
+TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
+    // The third list: kind 3 and kind 5 are met, kind 6 is not, and a flag byte of 3 is not exactly 1. The first
+    // list: the engaged category whatever its kind, kind 8, and kind 8 that is not active.
+    const Values lists = listed(items, {first, second, third, part}) + listed(actors, {fourth, fifth, sixth})
+                         + Values{active(first, 3),  active(second, 5),    active(third, 6),  {part.u8(0), {3, 0, 0}},
+                                  {fourth.u8(0), 1}, {fourth.u8(0x0C), 9}, {fourth.u8(2), 8}, {fifth.u8(0), 3},
+                                  {fifth.u8(2), 8},  {sixth.u8(2), 8},     {state, 0}};
+    const Calls main_actor{{prepare, actor},         {resident_contact, actor, first}, {side_claim, actor, second},
+                           {engaged, actor, fourth}, {placed, actor, fifth},           {second_list, actor}};
+    play({"stage-g-01 stage-g-08", dispatch, {}, states + lists},
+         {
+             {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
+             {"no health", {health, 0}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"a scene", {scene_lock, -1}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"intangible", {status, 0x200}, {}, {prepare, engaged, placed, second_list, {object_pass, second}}},
+             {"a contact that ends the walk",
+              {},
+              {side_claim, [](Machine& m) { m.set(left, 0); }},
+              {prepare, resident_contact, side_claim, engaged, placed, second_list, {object_pass, second}}},
+         });
+}
+
+TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
+    const Values objects =
+        listed(items, {first, second, third, part, fourth})
+        + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1), active(fourth, 6), {state, 8}};
+    play({"stage-g-01", dispatch, {}, states + objects},
+         {
+             {"kinds 0, 4 and 5", {}, {}, {prepare, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
+             {"left out whatever the kind",
+              {second.u8(0), 3},
+              {},
+              {prepare, {object_pass, first}, {object_pass, third}}},
+             {"a routine that lengthens the walk",
+              {mem.u8(items.count), 1},
+              {object_pass,
+               [](Machine& m) {
+                   if (m[a0] == first) m.set(outer_left, 2);
+               }},
+              {prepare, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
+         });
+}
+
+TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
+    const Values edge_room{{state, 0}, {in_room, 1}, {room, 7}, {health, 0}};
+    const Calls probes{prepare, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
+    const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
+    play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_room},
+         {
+             {"out through the -x side", {}, {box_push, {3, 1}}, probes, {held, {actor.u8(0x2B), 0x80}}},
+             {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
+             {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
+             {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
+             {"another room", {room, 6}, {}, {prepare, second_list}},
+             {"outside the rooms", {in_room, 0}, {}, {prepare, second_list}},
+             {"the area changed", {freed, 4}, {}, {prepare, second_list}},
+         });
+}
+
+TEST(StageGDispatcher, TheMainActorTakesTheExitPastTheCorner) {
+    const Values corner{{state, 8}, {x, 10001}, {z, 2799}};
+    play({"stage-g-01", dispatch, {}, states + corner},
+         {
+             {.name = "past the corner", .stores = Values{{outer_left, 0}} + exit_taken},
+             {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
+             {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
+             {.name = "busy", .given = {busy, 1}, .stores = {{outer_left, 0}}},
+             {.name = "a scene", .given = {scene_lock, 1}, .stores = {{outer_left, 0}}},
+             {.name = "an exit on its way", .given = {exit_request, 1}, .stores = {{outer_left, 0}}},
+         });
+}
+
+constexpr Address gated_exit = 0x80112654, corner_exit = 0x801126DC, probe = 0x80112738, third_pass = 0x80112B5C,
+                  first_pass = 0x80112A98;
+constexpr Place busy_of = mover.u8(0x17B), x_of = mover.s16(0x2E), z_of = mover.s16(0x36);
+
+TEST(StageGRecordSteps, TheExitPastTheCornerAnswersWhyItStopped) {
+    const Values corner{{x_of, 10001}, {z_of, 2799}};
+    play({"stage-g-01 stage-g-02 stage-g-08", gated_exit, {mover}, corner},
+         {
+             {.name = "past the corner",
+              .holds = {{a0, 1}, {a1, 0x800BF808}, {v1, 0x1F800000}},
+              .result = 0x0102,
+              .stores = exit_taken},
+             {"busy", {busy_of, 1}, {}, {}, only(), 0x800C0000},
+             {"a scene", {scene_lock, -2}, {}, {}, only(), -2},
+             {"an exit on its way", {exit_request, 3}, {}, {}, only(), 3},
+             {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
+             {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
+         });
+    // The flow controller enters past the record's test, with 0 for the record: the position is read low in memory.
+    play({"stage-g-01", 0x80112660, {0}, {{mem.s16(0x2E), 10001}, {mem.s16(0x36), 0}}},
+         {
+             {.name = "past the corner", .result = 0x0102, .stores = exit_taken},
+             {"at the line", {mem.s16(0x2E), 10000}, {}, {}, only(), 1},
+         });
+    play({"stage-g-01 stage-g-02 stage-g-08", corner_exit, {mover}, corner},
+         {
+             {.name = "past the corner, even with an exit on its way",
+              .given = {exit_request, 1},
+              .holds = {{a0, 1}, {v1, 0x0102}},
+              .result = 0x800BF808,
+              .stores = exit_taken},
+             {"at the line in x", {x_of, 10000}, {}, {}, only(), 1},
+             {"at the line in z", {z_of, 2800}, {}, {}, only(), 0x1F800000},
+         });
+    // One module may also enter at the exit's stores.
+    play({"stage-g-08", 0x80112704, {}, {{v0, 0x1F800000}}},
+         {{.name = "the stores alone", .result = 0x800BF808, .stores = exit_taken}});
+}
+
+TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
+    const Values edge_room{{in_room, 1}, {room, 7}};
+    const Calls probes{{box_push, mover, first_box}, {box_push, mover, second_box}};
+    play({"stage-g-01 stage-g-08", probe, {mover}, edge_room},
+         {
+             {"out through the +z side",
+              {},
+              {box_push, {4, 2}},
+              probes,
+              only({{mover.u8(0), 7}, {mover.u8(0x2B), 0xC0}, {mover.u8(5), 7}}),
+              0},
+             {"out of neither", {}, {}, probes, only(), 0},
+             {"the record held already", {mover.u8(0), 4}, {box_push, 1}, probes, only(), 0},
+             {"outside the rooms", {in_room, 0}, {}, {}, only(), 0},
+             {"another room", {room, 6}, {}, {}, only(), 0x800C0000},
+             {"the area changed", {freed, 0xFFFF}, {}, {}, only(), 0x80130000},
+         });
+}
+
+TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
+    const Values lists =
+        listed(items, {first, second, third, part})
+        + Values{active(first, 4), active(second, 5), active(third, 7), {part.u8(0), {5, 0, 5}}, {mover.s16(0x16E), 1}};
+    play({"stage-g-01 stage-g-08", third_pass, {mover}, lists},
+         {
+             {"kinds below 5 and kind 5",
+              {},
+              {},
+              {{resident_contact, mover, first}, {side_claim, mover, second}},
+              {left, 0},
+              0},
+             {"no health", {mover.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
+             {"a scene", {scene_lock, 4}, {}, {}, only(), 4},
+             {"intangible", {mover.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
+             {"an empty list", {{mem.u8(items.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
+         });
+    // The pass over the first list, which the record's own step leaves without the second list.
+    const Values first_list = listed(actors, {first, second, third})
+                              + Values{{first.u8(0), 1}, {first.u8(0x0C), 9}, active(second, 8), {third.u8(2), 8}};
+    play({"stage-g-01 stage-g-08", first_pass, {mover}, first_list},
+         {
+             {"the engaged category and kind 8",
+              {},
+              {},
+              {{engaged, mover, first}, {placed, mover, second}},
+              {left, 0},
+              0},
+             {"an empty list", {mem.u8(actors.count), 0}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
