@@ -1,5 +1,5 @@
-// The record that populates stage G's area from its spawn lists, keeps its palette rows moving, and runs the sequence
-// that answers the two phases of the door handshake and has a room's list spawned between them.
+// The stage event object: it populates stage G's area from its spawn lists, keeps its palette rows moving, and runs
+// the sequence that answers the two phases of the door handshake and has a room's list spawned between them.
 #include "game/stage_set_up.h"
 
 namespace {

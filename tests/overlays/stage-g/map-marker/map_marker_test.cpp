@@ -26,21 +26,22 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
                        {map.u32(0), 0x04000000 | marker},
                        {marker.u32(0), 0x04000000 | before},
                        {prim, buffer + 52}};
-    play({"stage-g-01 stage-g-08", start, {}, scene},
-         {
-             {"at the corner",
-              fill(map + 4, 3, 0xEE),
-              {},
-              {{mode_setup, mode, 0, 0, 15, 0, with({prim, buffer + 40})}},
-              Values{{marker.u8(4), {255, 32, 32}}, {map.u8(4), {0xEE, 0xEE, 0xEE}}} + at(236, 204) + marker_fields
-                  + map_fields + chain},
-             {"at the far corner", {{ref_x, 2112 + 63 * 182}, {ref_z, 2687 + 63 * 182}}, {}, {mode_setup}, at(299, 141)},
-             {"short of a pixel", {{ref_x, 2112 - 181}, {ref_z, 2687 - 181}}, {}, {mode_setup}, at(236, 204)},
-             {"a pixel short", {{ref_x, 2112 - 182}, {ref_z, 2687 - 182}}, {}, {mode_setup}, at(235, 205)},
-             {"far outside", {{ref_x, -32768}, {ref_z, 32767}}, {}, {mode_setup}, at(236 - 191, 204 - 165)},
-             {"dim", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
-             {"only the blink bit counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
-         });
+    play(
+        {"stage-g-01 stage-g-08", start, {}, scene},
+        {
+            {"at the corner",
+             fill(map + 4, 3, 0xEE),
+             {},
+             {{mode_setup, mode, 0, 0, 15, 0, with({prim, buffer + 40})}},
+             Values{{marker.u8(4), {255, 32, 32}}, {map.u8(4), {0xEE, 0xEE, 0xEE}}} + at(236, 204) + marker_fields
+                 + map_fields + chain},
+            {"at the far corner", {{ref_x, 2112 + 63 * 182}, {ref_z, 2687 + 63 * 182}}, {}, {mode_setup}, at(299, 141)},
+            {"short of a pixel", {{ref_x, 2112 - 181}, {ref_z, 2687 - 181}}, {}, {mode_setup}, at(236, 204)},
+            {"a pixel short", {{ref_x, 2112 - 182}, {ref_z, 2687 - 182}}, {}, {mode_setup}, at(235, 205)},
+            {"far outside", {{ref_x, -32768}, {ref_z, 32767}}, {}, {mode_setup}, at(236 - 191, 204 - 165)},
+            {"dim", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
+            {"only the blink bit counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
+        });
 }
 
 TEST(MapMarker, HeadLeavesTheDivisionUnderWay) {

@@ -31,20 +31,19 @@ TEST(PositionalEffect, SetUpRunsAtOnce) {
 }
 
 TEST(PositionalEffect, LifeCycle) {
-    play({"stage-g-01", object, {self}},
-         {
-             {"released", {life, 2}, {}, {{release, self}}, only()},
-             {"released at 3", {life, 3}, {}, {{release, self}}, only()},
-             {"idle", {life, 4}, {}, {}, only()},
-             {"far beyond", {life, 255}, {}, {}, only()},
-         });
+    play({"stage-g-01", object, {self}}, {
+                                             {"released", {life, 2}, {}, {{release, self}}, only()},
+                                             {"released at 3", {life, 3}, {}, {{release, self}}, only()},
+                                             {"idle", {life, 4}, {}, {}, only()},
+                                             {"far beyond", {life, 255}, {}, {}, only()},
+                                         });
 }
 
 TEST(PositionalEffect, DepthLevel) {
     const Values open_area = Values{running} + Values{{depth_task, 255}};
     auto depth = [](u32 level, u32 music_level = 0x1FFF) {
-        return Calls{{adjust, 0x51, level, level}, {keep, 0x51}, {adjust, 0x52, 0, 0}, {keep, 0x52},
-                     {music, music_level}};
+        return Calls{
+            {adjust, 0x51, level, level}, {keep, 0x51}, {adjust, 0x52, 0, 0}, {keep, 0x52}, {music, music_level}};
     };
     play({"stage-g-01", object, {self}, open_area, kept},
          {
@@ -68,9 +67,9 @@ TEST(PositionalEffect, PointLevel) {
     const Values in_point_room =
         Values{running} + Values{{in_room, 1}, {room, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
     auto point = [](u32 level, u32 pair, u32 music_level = 0x1FFF) {
-        return Calls{{adjust, 0x51, 0, 0},    {keep, 0x51},           {length, 30, s32(-40), 50},
-                     {math::atan2, 50, 30},   {levels, level, 0x345}, {adjust, 0x52, pair >> 16, pair & 0xFFFF},
-                     {keep, 0x52},            {music, music_level}};
+        return Calls{{adjust, 0x51, 0, 0},  {keep, 0x51},           {length, 30, s32(-40), 50},
+                     {math::atan2, 50, 30}, {levels, level, 0x345}, {adjust, 0x52, pair >> 16, pair & 0xFFFF},
+                     {keep, 0x52},          {music, music_level}};
     };
     const Answers answers{{adjust, 1}, {math::atan2, 0x345}, {levels, 0x00400020}};
     play({"stage-g-01", object, {self}, in_point_room, answers},

@@ -43,8 +43,8 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
     Calls all_rows;
     Values after;
     for (int i = 0; i < rows_count; ++i) {
-        all_rows += Calls{{write_vram, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * (i + 1),
-                           sets + 0x1000 * i}};
+        all_rows +=
+            Calls{{write_vram, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * (i + 1), sets + 0x1000 * i}};
         after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
     }
     const Values waiting = every_timer(5);

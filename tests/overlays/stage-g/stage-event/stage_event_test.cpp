@@ -13,11 +13,7 @@ constexpr Place room = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818), busy 
 
 TEST(StageKeeper, FirstFrameSpawnsTheBaseList) {
     play({"stage-g-01 stage-g-08", keeper, {self}},
-         {{"set up",
-           {},
-           {},
-           {{spawn, self, 0, with({life, 1})}, {sounds, 5, 0}, {palettes, 0}},
-           only({life, 1})}});
+         {{"set up", {}, {}, {{spawn, self, 0, with({life, 1})}, {sounds, 5, 0}, {palettes, 0}}, only({life, 1})}});
 }
 
 TEST(StageKeeper, LaterFrames) {
@@ -85,12 +81,13 @@ TEST(HandshakeSequence, StepsByTheTable) {
 
 TEST(HandshakeSequence, OneFlagClearsAndTheListComesTheSameFrame) {
     Machine machine("stage-g-01");
-    machine.given({{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
-                   {mode_ptr, mode},
-                   {life, 1},
-                   {step, 1},
-                   {list, 6},
-                   {busy, 1}})
+    machine
+        .given({{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
+                {mode_ptr, mode},
+                {life, 1},
+                {step, 1},
+                {list, 6},
+                {busy, 1}})
         .answer(sequence, runs);
     machine.call(keeper, self);
     EXPECT_EQ(machine.count(spawn), 0u);
