@@ -16,6 +16,12 @@ constexpr s32 min(s32 a, s32 b) { return b < a ? b : a; }
 constexpr s32 max(s32 a, s32 b) { return a < b ? b : a; }
 constexpr s32 clamp(s32 value, s32 low, s32 high) { return min(max(value, low), high); }
 
+/// The quotient of a signed division by 182, from the high word of the product by its reciprocal (0xB40B40B5), as the
+/// map drawers finish it: toward zero.
+constexpr s32 finish_division(s32 dividend, s32 high) {
+    return (s32(u32(dividend) + u32(high)) >> 7) - (dividend >> 31);
+}
+
 /// A template, so that it can stand beside the C library's.
 template <class V>
 constexpr s32 abs(const V& value) {

@@ -16,6 +16,13 @@ struct StageKeeper : Record {
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 
+// ---- the sequence that answers the door handshake ----
+
+/// The phases of door_handshake: the sequence waits for each `ready`, which others write, and answers it.
+enum Handshake : u8 { first_ready = 1, first_answered = 2, second_ready = 3, second_answered = 4 };
+/// The mode steps that the sequence writes as it answers each phase.
+enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4 };
+
 // ---- spawn lists ----
 
 /// The list of the open stage, which depends on the entrance. Its actors are not registered as children.

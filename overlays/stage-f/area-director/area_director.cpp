@@ -13,10 +13,8 @@ constexpr int sequence_block_count = 6;
 constexpr s32 sound_bank = 22, sound_set = 2;
 constexpr s32 music_level = 1 << 16 | 0x1FFC;
 
-/// The phases of door_handshake: the sequence waits for each `ready`, which others write, and answers it.
-enum Handshake : u8 { first_ready = 1, first_answered = 2, second_ready = 3, second_answered = 4 };
-/// The mode steps that the sequence writes as it answers each phase.
-enum ModeStep : u16 { first_answer_step = 2, second_answer_step = 4, signalled_answer_step = 5 };
+/// The mode step that the sequence writes as it answers the second phase while the area's signal is up.
+constexpr u16 signalled_answer_step = 5;
 
 constexpr Routine spawn_list{0x801138D0}, cycle_colour_rows{0x80113C20}, grey_out_rectangles{0x8012E2A0};
 constexpr Routine run_transition_sequence{0x80113720};

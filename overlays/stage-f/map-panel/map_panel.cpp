@@ -1,6 +1,7 @@
 // The map panel in the screen's lower right, with a marker that blinks where the reference position lies on it: one
 // pixel for each 182 world units, world z along the screen's x and world x down it.
 #include "game/game.h"
+#include "game/maths.h"
 #include "game/packets.h"
 
 namespace {
@@ -20,9 +21,6 @@ constexpr u8 lit_red = 255, lit_green_blue = 32, dim_red = 128, dim_green_blue =
 constexpr u16 blink_bit = 2;  // of run_pass_count: the marker is dim while it is set
 
 constexpr s32 mode_layer = 25;
-
-/// The quotient of a signed division by a constant, from the high word of its product.
-s32 finish_division(s32 dividend, s32 high) { return (s32(u32(dividend) + u32(high)) >> 7) - (dividend >> 31); }
 
 /// Starts the division of the reference position's z, and runs into draw_map_panel.
 Answer start_map_panel() {

@@ -1,0 +1,111 @@
+// A small map in the screen's lower right, with a marker that blinks where the reference position lies on it: one pixel
+// for each 182 world units, world x along the screen's x and world z up it.
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/packets.h"
+
+namespace {
+
+constexpr s32 map_scale = 182;
+constexpr s32 map_origin_x = 2112, map_origin_z = 2687;      // the world point at the map's lower left corner
+constexpr u32 scale_reciprocal = reciprocal(map_scale, 31);  // 0xB40B40B5: the compiled division multiplies by it
+
+constexpr s32 map_x = 240, map_y = 144, map_size = 64, map_bottom = map_y + map_size;
+constexpr u8 map_u = 0, map_v = 176;
+constexpr u16 map_palette = 0x3D7F;
+
+constexpr s32 marker_size = 8, marker_centre = marker_size / 2;
+constexpr u8 marker_u = 64, marker_v = 104;
+constexpr u16 marker_palette = 0x3D3F;
+constexpr u8 lit_red = 255, lit_green_blue = 32, dim_red = 128, dim_green_blue = 64;
+constexpr u16 blink_bit = 2;  // of run_pass_count: the marker is dim while it is set
+
+constexpr s32 mode_layer = 15;
+
+/// Starts the division of the reference position's x, and runs into draw_map.
+Answer start_map() {
+    constexpr Int x_offset{v1}, multiplier{a1};
+
+    ROUTINE(0x80113628, 6) {
+        multiplier = scale_reciprocal;
+        x_offset = ref_position->x() - map_origin_x;
+        mul_high(x_offset, multiplier);
+        return fall_through(0x80113640);
+    }
+}
+
+/// Takes the x offset in v1, the multiplier in a1 and the division of the x offset under way, as its starter leaves
+/// them.
+Answer draw_map() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Int x_offset{v1}, multiplier{a1}, z_offset{a0}, across{t0}, up{v1}, colour{v0}, blue{a2};
+    constexpr Int z_high{a1};  // the z offset's product takes the multiplier's place
+    constexpr Ref<SpritePacket> marker{a3}, map{s2};
+    constexpr Ref<ModePacket> mode{s0};
+
+    ROUTINE(0x80113640, 32) {
+        frame.open();
+        s3 = 0x800C0000, s1 = 0x800F0000;  // the pages of prim_buffer_ptr and ot_base_ptr
+        across = high_word();
+        z_offset = ref_position->z() - map_origin_z;
+        mul_high(z_offset, multiplier);
+        marker = prim_buffer_ptr;
+        marker->command() = gpu::sprite;
+        across = finish_division(x_offset, across);
+        z_high = high_word();
+        up = finish_division(z_offset, z_high);
+        colour = lit_red;
+        if (run_pass_count & blink_bit) {
+            BLOCK(0x801136C0, 1);
+            colour = dim_red;
+        }
+        JOIN(0x801136C4, 6);
+        marker->red() = colour;
+        colour = lit_green_blue;
+        if (run_pass_count & blink_bit) {
+            BLOCK(0x801136DC, 1);
+            colour = dim_green_blue;
+        }
+        JOIN(0x801136E0, 6);
+        marker->green() = colour;
+        blue = lit_green_blue;
+        if (run_pass_count & blink_bit) {
+            BLOCK(0x801136F8, 1);
+            blue = dim_green_blue;
+        }
+        JOIN(0x801136FC, 57);
+        marker->point()->x() = map_x - marker_centre + across;
+        marker->point()->y() = map_bottom - up - marker_centre;
+        marker->palette() = marker_palette;
+        marker->u() = marker_u;
+        marker->v() = marker_v;
+        marker->blue() = blue;
+        marker->width() = marker_size;
+        marker->height() = marker_size;
+        link_packet(marker.get(), ordering_slot(nearest_slot));
+
+        map = prim_buffer_ptr + SpritePacket::size;
+        prim_buffer_ptr = map;
+        map->command() = gpu::sprite | gpu::raw_texture;
+        map->point()->x() = map_x;
+        map->point()->y() = map_y;
+        map->palette() = map_palette;
+        map->u() = map_u;
+        map->v() = map_v;
+        map->width() = map_size;
+        map->height() = map_size;
+        link_packet(map.get(), ordering_slot(nearest_slot));
+
+        mode = word(map) + SpritePacket::size;
+        prim_buffer_ptr = mode;
+        CALL(resident_80083DE0(mode, 0, 0, mode_layer, 0), 0x801137E0, 17);
+        link_packet(mode.get(), ordering_slot(nearest_slot));
+        prim_buffer_ptr += ModePacket::size;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_g, func_80113628, start_map());
+BODY(stage_g, func_80113640, draw_map());

@@ -1,0 +1,151 @@
+// An object that keeps two resident effects running and sets their levels each frame from the reference position: the
+// first grows as the position sinks below a depth in the open area, the second fades with the distance from a fixed
+// point in one room and is heard from its direction.
+#include "game/game.h"
+
+namespace {
+
+enum Effect : s32 { depth_effect = 131, point_effect = 129 };
+constexpr s32 effect_set = 2, starting_level = -127;
+constexpr s32 no_handle = -1;
+
+constexpr s32 depth_start = 2700;  // below y = -2700 the depth effect rises, 15 levels for each 512 units
+constexpr int point_room = 7;
+constexpr s32 point_x = 8926, point_y = -1668, point_z = 9925;
+constexpr s32 near_distance = 700, near_level = 96, far_level = 15;
+constexpr u32 halved_levels_mask = 0x7FFF7FFF;
+constexpr s32 quiet_music = 0x7FFC, music_in_scene = 0x7FFF;
+constexpr u8 halving_gate = 1;  // of object_gate_byte: only this value halves the levels
+
+/// The handles of the two effects, replaced when the resident program reports one ended.
+constexpr Cell<u32> depth_effect_handle{0x801390D8}, point_effect_handle{0x801390DC};
+
+constexpr Ref<Actor> self{s0};
+
+Answer keep_effects_running() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int life{v1}, below_two{v0}, one{s1}, music_base{s3};
+    constexpr Int depth_level{a1}, levels{v1}, music_level{a0};
+    constexpr Var<s16> dx{s2}, dz{s1};
+    constexpr Int point_level{s2};  // takes the x difference's register once that is handed on
+
+    ROUTINE(0x80113394, 12) {
+        frame.open();
+        self = a0;
+        one = 1, music_base = quiet_music;
+        life = self->main_state();
+        below_two = s32(life) < 2;
+        if (life == Life::running) goto running;
+        BLOCK(0x801133C4, 2);
+        if (!below_two) goto two_and_above;
+        BLOCK(0x801133CC, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x801133D4, 2);
+        goto finish;
+    two_and_above:
+        BLOCK(0x801133DC, 3);
+        if (s32(life) < 4) goto release;
+        BLOCK(0x801133E8, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x801133F0, 2);
+        CALL(resident_800752B4(effect_set), 0x801133F8, 5);
+        depth_effect_handle = no_handle;
+        point_effect_handle = no_handle;
+        self->main_state() = Life::running;  // and runs at once
+
+    running:
+        JOIN(0x8011340C, 6);
+        s0 = 0x80140000;  // the base of the handles from here on
+        depth_level = 0;
+        if (lift_task != task_done) goto adjust_depth_effect;
+        BLOCK(0x80113424, 5);
+        if (in_room) goto adjust_depth_effect;
+        BLOCK(0x80113438, 9);
+        depth_level = 15 * (-ref_position->y() - depth_start) >> 9;
+        if (s32(depth_level) >= 0) goto halve_depth_level;
+        BLOCK(0x8011345C, 1);
+        depth_level = 0;
+    halve_depth_level:
+        JOIN(0x80113460, 4);
+        if (object_gate_byte != halving_gate) goto adjust_depth_effect;
+        BLOCK(0x80113470, 1);
+        depth_level = s32(depth_level) >> 1;
+    adjust_depth_effect:
+        JOIN(0x80113474, 4);
+        CALL(resident_8007496C(depth_effect_handle, depth_level, depth_level), 0x80113484, 2);
+        if (v0 != 0) goto keep_depth_effect;
+        BLOCK(0x8011348C, 3);
+        CALL(play_sound(depth_effect, 0, starting_level), 0x80113498, 2);
+        depth_effect_handle = v0;
+        goto point_effect_levels;
+    keep_depth_effect:
+        BLOCK(0x801134A0, 3);
+        CALL(resident_80074A38(depth_effect_handle), 0x801134AC);
+
+    point_effect_levels:
+        BLOCK(0x801134AC, 5);
+        levels = 0;
+        if (!in_room) goto adjust_point_effect;
+        BLOCK(0x801134C0, 5);
+        if (room_number != point_room) goto adjust_point_effect;
+        BLOCK(0x801134D4, 22);
+        dx = point_x - u16(ref_position->x());
+        dz = point_z - u16(ref_position->z());
+        CALL(vector_length_3d(dx, s16(point_y - u16(ref_position->y())), dz), 0x8011352C, 3);
+        v0 = s32(v0) - near_distance;
+        levels = s32(v0) >> 5;  // beyond the near distance the level falls by one for each 32 units
+        if (s32(v0) < 0) {
+            BLOCK(0x80113538, 1);
+            levels = 0;
+        }
+        JOIN(0x8011353C, 6);
+        a1 = dx;
+        point_level = near_level - s32(levels);
+        if (s32(point_level) >= far_level) goto find_direction;
+        BLOCK(0x80113554, 1);
+        point_level = far_level;
+    find_direction:
+        JOIN(0x80113558, 2);
+        CALL(resident_atan2(dz, a1), 0x80113560, 3);
+        CALL(resident_80074A60(point_level, v0), 0x8011356C, 6);
+        levels = v0;
+        if (object_gate_byte != halving_gate) goto adjust_point_effect;
+        BLOCK(0x80113584, 4);
+        levels = u32(levels) >> 1 & halved_levels_mask;
+    adjust_point_effect:
+        JOIN(0x80113594, 5);
+        CALL(resident_8007496C(point_effect_handle, u32(levels) >> 16, u32(levels) & 0xFFFF), 0x801135A8, 2);
+        if (v0 != 0) goto keep_point_effect;
+        BLOCK(0x801135B0, 3);
+        CALL(play_sound(point_effect, 0, starting_level), 0x801135BC, 2);
+        point_effect_handle = v0;
+        goto set_music;
+    keep_point_effect:
+        BLOCK(0x801135C4, 3);
+        CALL(resident_80074A38(point_effect_handle), 0x801135D0);
+
+    set_music:
+        BLOCK(0x801135D0, 6);
+        music_level = s32(music_base) >> 2;
+        if (object_gate_byte != halving_gate) goto call_music;
+        BLOCK(0x801135E8, 1);
+        music_level = music_in_scene;
+    call_music:
+        JOIN(0x801135EC, 4);
+        CALL(resident_80075D24(music_level), 0x801135FC, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x80113604, 2);
+        CALL(resident_8007ADD0(self), 0x8011360C);
+    finish:
+        BLOCK(0x8011360C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_g, func_80113394, keep_effects_running());

@@ -1,0 +1,88 @@
+// Nine rows of sixteen colours in video memory that change by their streams, unless the area has changed its form.
+#include "game/packets.h"
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int palette_row_count = 9;
+constexpr u16 rows_held = 1 << 2;  // of freed_areas: the second area's change stops the streams
+
+constexpr Array<PaletteStream> palette_streams{0x80129074};
+/// Calls until each row's next change; a row changes once its count, taken as signed, is no longer above 0.
+constexpr Table<s8> palette_timers{0x801390CC};
+
+constexpr Cursor<PaletteStream> row{s0};
+constexpr Int timer_at{s1}, row_y_at{s2}, loop_mark{s3}, timers{s4};
+constexpr Int palettes{a2};  // left set for the transfer, as the game leaves it
+
+/// Takes a PaletteRequest. A restart clears the timers, so the next step sends every row its current set. Until the
+/// streams' task is done, every row is sent the first set of its table.
+Answer step_palette_rows() {
+    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
+    constexpr LocalRecord<VramRect> rect{16};
+    constexpr Ref<PaletteStep> step{v1};
+    constexpr Int request{a0}, counter{v0}, palette{a1};
+
+    ROUTINE(0x8011321C, 10) {
+        frame.open();
+        if (request != restart_palettes) goto step_rows;
+        BLOCK(0x80113244, 3);
+        counter = palette_row_count - 1;
+        do {
+            JOIN(0x80113250, 4);
+            palette_timers[counter] = 0;
+        } while (--counter >= 0);
+        BLOCK(0x80113260, 2);
+        goto finish;
+
+    step_rows:
+        BLOCK(0x80113268, 6);
+        if (freed_areas & rows_held) goto finish;
+        BLOCK(0x80113280, 9);
+        row = palette_streams.address, timer_at = palette_timers.address;
+        row_y_at = palette_streams.address + 10, loop_mark = PaletteStep::loop_mark;
+        timers = palette_timers.address, s5 = area_number.address;
+        do {
+            JOIN(0x801132A4, 8);
+            if (--at<s8>(word(timer_at)) > 0) goto next_row;
+
+            BLOCK(0x801132C4, 6);
+            step = row->step();
+            if (step->palette() == loop_mark) {
+                BLOCK(0x801132DC, 4);
+                row->step() = word(step) - step->bytes_back();  // the pair found there is used without a test
+            }
+            JOIN(0x801132EC, 5);
+            step = row->step();
+            palette = 0;
+            if (lift_task == task_done) {
+                BLOCK(0x80113300, 1);
+                palette = step->palette();
+            }
+            JOIN(0x80113304, 17);
+            palettes = row->palettes();
+            at<u8>(word(timer_at)) = step->duration();
+            rect->x() = at<u16>(word(row_y_at) - 2);
+            rect->width() = palette_colours;
+            rect->height() = 1;
+            rect->y() = at<u16>(word(row_y_at));
+            CALL(write_vram(rect, palettes + palette_bytes * palette), 0x80113348, 4);
+            row->step() += PaletteStep::size;
+        next_row:
+            JOIN(0x80113358, 7);
+            ++row;
+            timer_at += 1;
+            row_y_at += PaletteStream::size;
+        } while (s32(timer_at) < s32(timers + palette_row_count));
+
+    finish:
+        BLOCK(0x80113374, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_g, func_8011321C, step_palette_rows());

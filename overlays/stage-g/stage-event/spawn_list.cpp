@@ -1,0 +1,168 @@
+// Spawns those actors of one of stage G's lists whose condition the saved bytes let through.
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int test_count = 13, variant_test_count = 5;
+
+constexpr Table<u32> spawn_lists{0x80128C48}, spawn_tests{0x801093E8}, variant_tests{0x80109420};
+
+// Saved bytes that only the spawn tests read, as stage G uses them.
+constexpr Cell<u8> first_entry_task{0x800BF8C4};
+constexpr Cell<u8> main_entry_task{0x800BF8C6};  // read signed too: 1 to 127 while it is under way
+constexpr Cell<u8> side_entry_task{0x800BF8FD};
+constexpr Cell<u8> entry_signal{0x800BFA04};
+constexpr Cell<u8> entry_count = slot_complete_byte;  // counts up; 5 and above let the last variant through
+constexpr Cell<u8> entry_stage = strip_event_stage;
+constexpr Cell<u8> entry_bits = placed_object_bits;
+constexpr u8 first_count = 1, late_count = 5;
+constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;
+constexpr u8 first_variant_bit = 0x02;
+enum GatedVariant { by_stage = 1, by_main_task };
+
+constexpr Ref<StageKeeper> owner{s4};
+constexpr Int list_number{s6};
+constexpr Cursor<SpawnEntry> entry{s3, s0, 12};  // s0 keeps apace at the entry's behaviour word
+
+/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+Answer spawn_list() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Int code{v1}, variant{v1}, flag{v0};
+
+    ROUTINE(0x80112E98, 20) {
+        frame.open();
+        owner = a0;
+        list_number = a1;
+        owner->child_count() = 0;
+        entry = spawn_lists[list_number];
+        s2 = end_of_list;
+        if (entry->pool() == end_of_list) goto finish;
+        BLOCK(0x80112EE8, 9);
+        s1 = area_number.address, s5 = progress_flags;
+
+    judge_entry:
+        JOIN(0x80112F0C, 2);
+        if (list_number == base_list) goto choose_test;
+        BLOCK(0x80112F14, 4);
+        if (owner->child_count() >= StageKeeper::most_children) goto step_past;
+    choose_test:
+        BLOCK(0x80112F24, 4);
+        if (u32(code = entry->test()) >= test_count) goto spawn;
+        BLOCK(0x80112F34, 7);
+        JUMP(spawn_tests[code])
+        CASE(0x80112F50, 9) {  // the room that the list belongs to, kept even when no actor is made
+            room_x = u16(entry->position()->x());
+            room_floor_y = u16(entry->position()->y());
+            room_z = u16(entry->position()->z());
+            goto spawn;
+        }
+        CASE(0x80112F74, 5) {  // by the variant
+            if (u32(variant = entry->variant()) >= variant_test_count) goto spawn;
+            BLOCK(0x80112F88, 7);
+            JUMP(variant_tests[variant])
+            CASE(0x80112FA4, 4) {
+                if (entry_count != first_count) goto step_past;
+                BLOCK(0x80112FB4, 7);
+                if (entry_bits & first_variant_bit) goto spawn;
+                goto step_past;
+            }
+            CASE(0x80112FD0, 4) {
+                if (entry_count == 0) goto step_past;
+                BLOCK(0x80112FE0, 7);
+                if (entry_stage < early_stage_limit) goto spawn;
+                goto step_past;
+            }
+            CASE(0x80112FFC, 6) {
+                if (entry_stage == third_stage) goto spawn;
+                goto step_past;
+            }
+            CASE(0x80113014, 6) {
+                if (s8(main_entry_task) > 0) goto spawn;
+                goto step_past;
+            }
+            CASE(0x8011302C, 7) {
+                if (entry_count >= late_count) goto spawn;
+                goto step_past;
+            }
+            END_JUMP
+        }
+        CASE(0x80113048, 4) {  // two variants wait for a byte, the others are always made
+            variant = entry->variant();
+            if (variant == by_stage) goto signalled;
+            BLOCK(0x80113058, 2);
+            if (variant == by_main_task) goto main_task_done;
+            BLOCK(0x80113060, 2);
+            goto spawn;
+        signalled:
+            BLOCK(0x80113068, 4);
+            if (entry_stage == signalled_stage) goto spawn;
+            BLOCK(0x80113078, 2);
+            goto step_past;
+        }
+        CASE(0x80113080, 6) {
+            if (entry_count != 0) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80113098, 4) {
+            if (entry_signal == 0) goto step_past;
+            BLOCK(0x801130A8, 6);
+            if (side_entry_task == 0) goto spawn;
+            goto step_past;
+        }
+        CASE(0x801130C0, 3) {
+            flag = main_entry_task;
+            goto unless_done;
+        }
+        ALSO(0x801130CC);
+        CASE(0x801130E4, 6) {
+            if (side_entry_task == task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x801130FC, 4) {
+            if (main_entry_task != task_done) goto step_past;
+            BLOCK(0x8011310C, 3);
+            flag = opening_task;
+            goto unless_done;
+        }
+        CASE(0x80113118, 3) {
+            flag = second_model_switch_task;
+            goto unless_done;
+        }
+        CASE(0x80113124, 6) {
+            if (gated_actor_task == task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x8011313C, 2) {
+            flag = first_entry_task;
+        unless_done:
+            JOIN(0x80113144, 2);
+            if (flag == task_done) goto step_past;
+            goto spawn;
+        }
+        WHEN(0x8011314C) goto spawn;
+        END_JUMP
+
+    main_task_done:
+        BLOCK(0x801130CC, 6);
+        if (main_entry_task == task_done) goto spawn;
+        goto step_past;
+
+    spawn:
+        RUN(0x8011314C, 0x801131BC, spawn_entry(owner, list_number, entry));
+
+    step_past:
+        JOIN(0x801131E0, 5);
+        ++entry;
+        if (entry->pool() != end_of_list) goto judge_entry;
+
+    finish:
+        BLOCK(0x801131F4, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_g, func_80112E98, spawn_list());

@@ -1,0 +1,152 @@
+// The stage event object: it populates stage G's area from its spawn lists, keeps its palette rows moving, and runs
+// the sequence that answers the two phases of the door handshake and has a room's list spawned between them.
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int sequence_step_count = 6;
+constexpr s32 sound_bank = 5;
+
+constexpr Routine spawn_list{0x80112E98}, step_palette_rows{0x8011321C};
+constexpr Routine run_handshake_sequence{0x80112D08};
+constexpr Table<u32> sequence_steps{0x801093D0};
+
+constexpr Ref<StageKeeper> self{s0};
+
+/// Answers 1 on the frame on which the first phase is answered, when the keeper spawns the room's list.
+Answer handshake_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int step{v1}, progress{s1};
+
+    ROUTINE(0x80112D08, 10) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        v0 = 0;
+        if (u32(step) >= sequence_step_count) goto finish;
+        BLOCK(0x80112D30, 7);
+        JUMP(sequence_steps[step])
+        CASE(0x80112D4C, 6) {  // note the list of the room that the first phase leads to
+            v0 = 0;
+            if (door_handshake != first_ready) goto finish;
+            BLOCK(0x80112D64, 5);
+            self->list_number() = room_number + 1;
+            CALL(resident_800269BC(self), 0x80112D78, 2);
+            goto advance;
+        }
+        CASE(0x80112D80, 6) {  // answer the first phase, and have the list spawned
+            progress = progress_flags;
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x80112D98, 2);
+            CALL(resident_800269EC(self), 0x80112DA0, 10);
+            mode_record_ptr->step() = first_answer_step;
+            ++self->state();
+            door_handshake = first_answered;
+            v0 = 1;
+            goto finish;
+        }
+        CASE(0x80112DC8, 5) {
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x80112DDC, 2);
+            CALL(resident_800269FC(self), 0x80112DE4, 2);
+            goto advance;
+        }
+        CASE(0x80112DEC, 5) {
+            v0 = 0;
+            if (door_handshake != second_ready) goto finish;
+            BLOCK(0x80112E00, 2);
+            CALL(resident_800269BC(self), 0x80112E08, 2);
+            goto advance;
+        }
+        CASE(0x80112E10, 6) {  // answer the second phase
+            progress = progress_flags;
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x80112E28, 2);
+            CALL(resident_80026A1C(self), 0x80112E30, 2);
+            CALL(resident_800269EC(self), 0x80112E38, 5);
+            mode_record_ptr->step() = second_answer_step;
+            door_handshake = second_answered;
+            goto advance;
+        }
+        CASE(0x80112E60, 5) {  // the sequence starts again
+            v0 = 0;
+            if (transition_state != 0) goto finish;
+            BLOCK(0x80112E74, 3);
+            self->state() = 0;
+            CALL(resident_800269FC(self), 0x80112E80);
+            goto answer_none;
+        }
+        END_JUMP
+
+    advance:
+        JOIN(0x80112E4C, 5);
+        ++self->state();
+    answer_none:
+        BLOCK(0x80112E80, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80112E84, 5);
+        return frame.ret();
+    }
+}
+
+Answer keep_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, below_two{v0};
+
+    ROUTINE(0x80113824, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        below_two = s32(life) < 2;
+        if (life == Life::running) goto running;
+        BLOCK(0x8011384C, 2);
+        if (!below_two) goto two_and_above;
+        BLOCK(0x80113854, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8011385C, 2);
+        goto finish;
+    two_and_above:
+        BLOCK(0x80113864, 2);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011386C, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80113874, 5);
+        self->main_state() = Life::running;  // already running when the list's actors are made
+        CALL(spawn_list(self, base_list), 0x80113888, 3);
+        CALL(resident_8004D8D8(sound_bank, 0), 0x80113894, 2);
+        CALL(step_palette_rows(restart_palettes), 0x8011389C, 2);
+        goto finish;
+
+    running:
+        BLOCK(0x801138A4, 2);
+        CALL(run_handshake_sequence(self), 0x801138AC, 2);
+        if (v0 != 0) {
+            BLOCK(0x801138B4, 3);
+            CALL(spawn_list(self, self->list_number()), 0x801138C0);
+        }
+        BLOCK(0x801138C0, 2);
+        CALL(resident_80026A68(self), 0x801138C8, 2);
+        CALL(step_palette_rows(step_palettes), 0x801138D0, 2);
+        goto finish;
+
+    release:
+        BLOCK(0x801138D8, 2);
+        CALL(resident_8007ADD0(self), 0x801138E0);
+    finish:
+        BLOCK(0x801138E0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_g, func_80112D08, handshake_sequence());
+BODY(stage_g, func_80113824, keep_stage());

@@ -1,0 +1,55 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address start = 0x80113628, mode_setup = 0x80083DE0;
+constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
+                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
+constexpr Record marker{buffer}, map{buffer + 20}, mode{buffer + 40};
+
+const Values scene{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2112}, {ref_z, 2687}};
+
+Values at(s32 x, s32 y) { return {{marker.s16(8), x}, {marker.s16(10), y}}; }
+
+TEST(MapMarker, DrawsTheMapAndTheMarker) {
+    const Values map_fields{{map.u8(7), 101},
+                            {map.s16(8), {240, 144}},
+                            {map.u8(12), {0, 176}},
+                            {map.u16(14), 0x3D7F},
+                            {map.u16(16), {64, 64}}};
+    const Values marker_fields{
+        {marker.u8(7), 100}, {marker.u8(12), {64, 104}}, {marker.u16(14), 0x3D3F}, {marker.u16(16), {8, 8}}};
+    const Values chain{{slot, mode},
+                       {mode.u32(0), 0x02000000 | map},
+                       {map.u32(0), 0x04000000 | marker},
+                       {marker.u32(0), 0x04000000 | before},
+                       {prim, buffer + 52}};
+    play(
+        {"stage-g-01 stage-g-08", start, {}, scene},
+        {
+            {"at the corner",
+             fill(map + 4, 3, 0xEE),
+             {},
+             {{mode_setup, mode, 0, 0, 15, 0, with({prim, buffer + 40})}},
+             Values{{marker.u8(4), {255, 32, 32}}, {map.u8(4), {0xEE, 0xEE, 0xEE}}} + at(236, 204) + marker_fields
+                 + map_fields + chain},
+            {"at the far corner", {{ref_x, 2112 + 63 * 182}, {ref_z, 2687 + 63 * 182}}, {}, {mode_setup}, at(299, 141)},
+            {"short of a pixel", {{ref_x, 2112 - 181}, {ref_z, 2687 - 181}}, {}, {mode_setup}, at(236, 204)},
+            {"a pixel short", {{ref_x, 2112 - 182}, {ref_z, 2687 - 182}}, {}, {mode_setup}, at(235, 205)},
+            {"far outside", {{ref_x, -32768}, {ref_z, 32767}}, {}, {mode_setup}, at(236 - 191, 204 - 165)},
+            {"dim", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
+            {"only the blink bit counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
+        });
+}
+
+TEST(MapMarker, HeadLeavesTheDivisionUnderWay) {
+    Machine machine("stage-g-01");
+    machine.given(scene + Values{{ref_x, 2112 + 1000}});
+    machine.call(start);
+    EXPECT_EQ(machine[marker.s16(8)], 236 + 5);
+}
+
+}  // namespace
+}  // namespace test

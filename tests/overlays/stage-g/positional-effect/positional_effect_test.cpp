@@ -1,0 +1,96 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address object = 0x80113394;
+constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
+                  adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24, release = 0x8007ADD0;
+constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
+                depth_task = mem.u8(0x800BF8BE), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
+                ref_z = mem.s16(0x1F800164);
+
+/// Both effects running with handles 0x51 and 0x52; the resident program keeps them.
+const Values running{{life, 1}, {handle_a, 0x51}, {handle_b, 0x52}};
+const Answers kept{{adjust, 1}};
+
+TEST(PositionalEffect, SetUpRunsAtOnce) {
+    play({"stage-g-01 stage-g-08", object, {self}, {{handle_a, 7}, {handle_b, 8}}, {{start, {0x61, 0x62}}}},
+         {{"both started",
+           {},
+           {},
+           {{effect_set, 2},
+            {adjust, 0xFFFFFFFF, 0, 0},
+            {start, 131, 0, -127},
+            {adjust, 0xFFFFFFFF, 0, 0},
+            {start, 129, 0, -127},
+            {music, 0x1FFF}},
+           only({{life, 1}, {handle_a, 0x61}, {handle_b, 0x62}})}});
+}
+
+TEST(PositionalEffect, LifeCycle) {
+    play({"stage-g-01", object, {self}}, {
+                                             {"released", {life, 2}, {}, {{release, self}}, only()},
+                                             {"released at 3", {life, 3}, {}, {{release, self}}, only()},
+                                             {"idle", {life, 4}, {}, {}, only()},
+                                             {"far beyond", {life, 255}, {}, {}, only()},
+                                         });
+}
+
+TEST(PositionalEffect, DepthLevel) {
+    const Values open_area = Values{running} + Values{{depth_task, 255}};
+    auto depth = [](u32 level, u32 music_level = 0x1FFF) {
+        return Calls{
+            {adjust, 0x51, level, level}, {keep, 0x51}, {adjust, 0x52, 0, 0}, {keep, 0x52}, {music, music_level}};
+    };
+    play({"stage-g-01", object, {self}, open_area, kept},
+         {
+             {"above the depth", {ref_y, -2700}, {}, depth(0), only()},
+             {"high above", {ref_y, 100}, {}, depth(0), only()},
+             {"below it", {ref_y, -3000}, {}, depth(8), only()},
+             {"halved in a scene", {{ref_y, -3000}, {gate, 1}}, {}, depth(4, 0x7FFF), only()},
+             {"only the first gate value halves", {{ref_y, -3000}, {gate, 2}}, {}, depth(8), only()},
+             {"before the task is done", {{ref_y, -3000}, {depth_task, 254}}, {}, depth(0), only()},
+             {"in a room", {{ref_y, -3000}, {in_room, 1}}, {}, depth(0), only()},
+             {"ended: started again",
+              {ref_y, -3000},
+              {{adjust, {0, 1}}, {start, 0x77}},
+              {{adjust, 0x51, 8, 8}, {start, 131, 0, -127}, {adjust, 0x52}, {keep, 0x52}, music},
+              only({handle_a, 0x77})},
+         });
+}
+
+TEST(PositionalEffect, PointLevel) {
+    // At the point's x and z, with the length and the direction answered.
+    const Values in_point_room =
+        Values{running} + Values{{in_room, 1}, {room, 7}, {ref_x, 8926 - 30}, {ref_y, -1668 + 40}, {ref_z, 9925 - 50}};
+    auto point = [](u32 level, u32 pair, u32 music_level = 0x1FFF) {
+        return Calls{{adjust, 0x51, 0, 0},  {keep, 0x51},           {length, 30, s32(-40), 50},
+                     {math::atan2, 50, 30}, {levels, level, 0x345}, {adjust, 0x52, pair >> 16, pair & 0xFFFF},
+                     {keep, 0x52},          {music, music_level}};
+    };
+    const Answers answers{{adjust, 1}, {math::atan2, 0x345}, {levels, 0x00400020}};
+    play({"stage-g-01", object, {self}, in_point_room, answers},
+         {
+             {"near", {}, {{length, 700}}, point(96, 0x00400020), only()},
+             {"a step out", {}, {{length, 732}}, point(95, 0x00400020), only()},
+             {"far", {}, {{length, 3292}}, point(15, 0x00400020), only()},
+             {"further", {}, {{length, 9000}}, point(15, 0x00400020), only()},
+             {"halved in a scene", {gate, 1}, {{length, 100}}, point(96, 0x00200010, 0x7FFF), only()},
+             {"the depth effect stays quiet in the room",
+              {{depth_task, 255}, {ref_y, -4000}},
+              {{length, 100}},
+              {{adjust, 0x51, 0, 0}, keep, {length, 30, 2332, 50}, math::atan2, levels, adjust, keep, music}},
+             {"another room", {room, 6}, {}, {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, music}, only()},
+             {"ended: started again",
+              {},
+              {{adjust, {1, 0}}, {length, 100}, {start, 0x78}},
+              {adjust, keep, length, math::atan2, levels, adjust, {start, 129, 0, -127}, music},
+              only({handle_b, 0x78})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,88 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address step_rows = 0x8011321C, write_vram = 0x80081218;
+constexpr Address records = 0x80129074, timers = 0x801390CC, stream = 0x80140000, sets = 0x80150000;
+constexpr Place freed = mem.u16(0x800BFE56), streams_task = mem.u8(0x800BF8BE);
+constexpr int rows_count = 9;
+
+Place timer(int i) { return mem.u8(timers + i); }
+Place stream_of(int i) { return mem.u32(records + 12 * i); }
+
+/// Row i reads its pairs from stream + 16 i, its sets from sets + 0x1000 i, and lies at (16 i, 480 + i); its first
+/// pair names set i + 1 for 10 + i calls. The streams' task is done, so the sets are taken from the streams.
+Values rows() {
+    Values values{{streams_task, 255}};
+    for (int i = 0; i < rows_count; ++i) {
+        values = values
+                 + Values{{stream_of(i), stream + 16 * i},
+                          {mem.u32(records + 12 * i + 4), sets + 0x1000 * i},
+                          {mem.u16(records + 12 * i + 8), 16 * i},
+                          {mem.u16(records + 12 * i + 10), 480 + i},
+                          {mem.u8(stream + 16 * i), {u8(i + 1), u8(10 + i)}}};
+    }
+    return values;
+}
+
+Values every_timer(u8 value) {
+    Values values;
+    for (int i = 0; i < rows_count; ++i) values = values + Values{{timer(i), value}};
+    return values;
+}
+
+TEST(PaletteRows, ResetClearsEveryTimerFromTheLast) {
+    Values stores;
+    for (int i = rows_count; i--;) stores = stores + Values{{timer(i), 0}};
+    play({"stage-g-01", step_rows, {0}, every_timer(5) + Values{{freed, 4}}},
+         {{"even while held", {}, {}, {}, only(every_timer(0)), any, stores}});
+}
+
+TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
+    Calls all_rows;
+    Values after;
+    for (int i = 0; i < rows_count; ++i) {
+        all_rows +=
+            Calls{{write_vram, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * (i + 1), sets + 0x1000 * i}};
+        after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
+    }
+    const Values waiting = every_timer(5);
+    play({"stage-g-01 stage-g-08", step_rows, {1}, rows()},
+         {
+             {"after a reset", {}, {}, all_rows, only(after)},
+             {"held", {freed, 0xFFFF}, {}, {}, only()},
+             {"other areas changed", Values{waiting} + Values{{freed, 0xFFFB}}, {}, {}, only(every_timer(4))},
+             {"counting down", waiting, {}, {}, only(every_timer(4))},
+             {"at one", Values{waiting} + Values{{timer(2), 1}}, {}, {all_rows[2]}, {{timer(2), 12}, {timer(1), 4}}},
+             {"at two", Values{waiting} + Values{{timer(8), 2}}, {}, {}, {timer(8), 1}},
+             {"a negative count changes at once", Values{waiting} + Values{{timer(8), 0x81}}, {}, {all_rows[8]}},
+             {"the task not done sends the first set",
+              Values{waiting} + Values{{timer(3), 1}, {streams_task, 254}},
+              {},
+              {{write_vram, any, sets + 0x3000}},
+              {{timer(3), 13}, {stream_of(3), stream + 48 + 2}}},
+             {"a back-step",
+              Values{waiting}
+                  + Values{{timer(1), 1},
+                           {stream_of(1), stream + 16 + 6},
+                           {mem.u8(stream + 16 + 6), {255, 6}},
+                           {mem.u8(stream + 16), {3, 9}}},
+              {},
+              {{write_vram, any, sets + 0x1000 + 32 * 3}},
+              {{timer(1), 9}, {stream_of(1), stream + 16 + 2}}},
+         });
+}
+
+TEST(PaletteRows, EntersAfterATransfer) {
+    // The host comes back after the last row's transfer: the stream steps on and the walk ends.
+    const Address last = records + 12 * 8;
+    play({"stage-g-08",
+          0x80113348,
+          {},
+          rows() + Values{{s0, last}, {s1, timers + 8}, {s2, last + 10}, {s3, 255}, {s4, timers}}},
+         {{"the last row", {}, {}, {}, only({stream_of(8), stream + 16 * 8 + 2})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,173 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record owner = record(0), child = record(1);
+constexpr Address spawn = 0x80112E98, alloc = 0x80072DDC, routine = 0x80120000;
+constexpr Address lists = 0x80128C48, tests = 0x801093E8, variant_tests = 0x80109420, entries = 0x80140000;
+constexpr Place count = owner.s16(8);
+
+struct Entry {
+    u8 pool, category, kind, variant;
+    s16 x, y, z;
+    u8 test;
+};
+
+/// The list at `entries`, ended by 255, and lists 0 to 3 all pointing at it.
+Values list_of(std::initializer_list<Entry> list) {
+    Values values{{mem.u32(lists), {entries, entries, entries, entries}},
+                  {mem.u32(tests),
+                   {0x80112F50, 0x80112F74, 0x80113048, 0x80113080, 0x80113098, 0x801130C0, 0x801130CC, 0x801130E4,
+                    0x801130FC, 0x80113118, 0x80113124, 0x8011313C, 0x8011314C}},
+                  {mem.u32(variant_tests), {0x80112FA4, 0x80112FD0, 0x80112FFC, 0x80113014, 0x8011302C}}};
+    Address at = entries;
+    for (const Entry& e : list) {
+        values = values
+                 + Values{{mem.u8(at), {e.pool, e.category, e.kind, e.variant}},
+                          {mem.s16(at + 4), {e.x, e.y, e.z}},
+                          {mem.u8(at + 10), {e.test, 0x77}},
+                          {mem.u32(at + 12), routine}};
+        at += 16;
+    }
+    return values + Values{{mem.u8(at), 255}};
+}
+
+constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 13};
+
+TEST(StageSpawnList, PlacesAndRecords) {
+    const Values made{{child.s32(0x2C), s32(0xFFFB0000)}, {child.s32(0x30), 6 << 16}, {child.s32(0x34), 7 << 16},
+                      {child.s16(0x54), {0, 0, 0}},       {child.u8(3), 4},           {child.u32(0x1C), routine}};
+    play({"stage-g-01 stage-g-08", spawn, {owner, 0}, {{count, 5}}, {{alloc, child}}},
+         {
+             {"an empty list", list_of({}), {}, {}, only({count, 0})},
+             {"the base list records nothing",
+              list_of({plain}),
+              {},
+              {{alloc, owner, 1, 2, 3}},
+              only(Values{{count, 0}} + made)},
+             {"no actor free", list_of({plain, plain}), {{alloc, 0}}, {alloc, alloc}, only({count, 0})},
+         });
+    play({"stage-g-01", spawn, {owner, 3}, list_of({plain, plain, plain}), {{alloc, {child, 0, child + 0x100}}}},
+         {{"another list records what it makes",
+           {},
+           {},
+           {alloc, alloc, alloc},
+           {{count, 2}, {owner.u32(0xC), {child, child + 0x100}}}}});
+}
+
+TEST(StageSpawnList, RecordsAtMostFifteen) {
+    const std::initializer_list<Entry> twenty{plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
+                                              plain, plain, plain, plain, plain, plain, plain, plain, plain, plain};
+    Machine machine("stage-g-01");
+    machine.given(list_of(twenty)).answer(alloc, child);
+    machine.call(spawn, owner, 3);
+    EXPECT_EQ(machine.count(alloc), 15u);
+    EXPECT_EQ(machine[count], 15);
+    EXPECT_EQ(machine[owner.u32(0x0C + 4 * 14)], child);
+    EXPECT_EQ(machine[owner.u32(0x0C + 4 * 15)], 0);
+    machine.call(spawn, owner, 0);
+    EXPECT_EQ(machine.count(alloc), 20u);
+    EXPECT_EQ(machine[count], 0);
+}
+
+TEST(StageSpawnList, RoomPlaceEvenWithoutAnActor) {
+    Entry room = plain;
+    room.test = 0;
+    play({"stage-g-01", spawn, {owner, 0}, list_of({room}), {{alloc, 0}}},
+         {{"copied before the allocation", {}, {}, {alloc}, only({mem.s16(0x800BF810), {-5, 6, 7}})}});
+}
+
+/// Each test of the two tables, on both sides of its threshold.
+TEST(StageSpawnList, EveryTest) {
+    struct Case {
+        const char* name;
+        u8 test, variant;
+        Values given;
+        bool spawns;
+    };
+    const Place count_byte = mem.u8(0x800BF9F9), stage = mem.u8(0x800BF9FA), bits = mem.u8(0x800BFA01),
+                main_task = mem.u8(0x800BF8C6), signal = mem.u8(0x800BFA04), side = mem.u8(0x800BF8FD),
+                opening = mem.u8(0x800BF91C), model = mem.u8(0x800BF908), gated = mem.u8(0x800BF90F),
+                first = mem.u8(0x800BF8C4);
+    const Case cases[] = {
+        {"variant 0 with its bit", 1, 0, {{count_byte, 1}, {bits, 2}}, true},
+        {"variant 0 without", 1, 0, {{count_byte, 1}, {bits, 0xFD}}, false},
+        {"variant 0 at another count", 1, 0, {{count_byte, 2}, {bits, 2}}, false},
+        {"variant 1 early", 1, 1, {{count_byte, 3}, {stage, 1}}, true},
+        {"variant 1 late", 1, 1, {{count_byte, 3}, {stage, 2}}, false},
+        {"variant 1 before the count", 1, 1, {}, false},
+        {"variant 2 at 3", 1, 2, {stage, 3}, true},
+        {"variant 2 at 4", 1, 2, {stage, 4}, false},
+        {"variant 3 under way", 1, 3, {main_task, 0x7F}, true},
+        {"variant 3 negative", 1, 3, {main_task, 0x80}, false},
+        {"variant 3 not begun", 1, 3, {}, false},
+        {"variant 4 at 5", 1, 4, {count_byte, 5}, true},
+        {"variant 4 at 4", 1, 4, {count_byte, 4}, false},
+        {"variant 5 always", 1, 5, {}, true},
+        {"selector 2, variant 1 signalled", 2, 1, {stage, 20}, true},
+        {"selector 2, variant 1 waiting", 2, 1, {stage, 19}, false},
+        {"selector 2, variant 2 done", 2, 2, {main_task, 255}, true},
+        {"selector 2, variant 2 open", 2, 2, {main_task, 254}, false},
+        {"selector 2, variant 0", 2, 0, {}, true},
+        {"selector 2, variant 3", 2, 3, {}, true},
+        {"counted", 3, 0, {count_byte, 1}, true},
+        {"not counted", 3, 0, {}, false},
+        {"signal, side open", 4, 0, {signal, 1}, true},
+        {"signal, side begun", 4, 0, {{signal, 1}, {side, 1}}, false},
+        {"no signal", 4, 0, {}, false},
+        {"main open", 5, 0, {main_task, 254}, true},
+        {"main done", 5, 0, {main_task, 255}, false},
+        {"main done for 6", 6, 0, {main_task, 255}, true},
+        {"main open for 6", 6, 0, {}, false},
+        {"side done", 7, 0, {side, 255}, true},
+        {"side open", 7, 0, {side, 1}, false},
+        {"main done, opening open", 8, 0, {{main_task, 255}, {opening, 3}}, true},
+        {"both done", 8, 0, {{main_task, 255}, {opening, 255}}, false},
+        {"main open for 8", 8, 0, {}, false},
+        {"model open", 9, 0, {}, true},
+        {"model done", 9, 0, {model, 255}, false},
+        {"gated done", 10, 0, {gated, 255}, true},
+        {"gated open", 10, 0, {gated, 254}, false},
+        {"first open", 11, 0, {first, 0}, true},
+        {"first done", 11, 0, {first, 255}, false},
+        {"by the table alone", 12, 0, {}, true},
+        {"beyond the table", 13, 0, {}, true},
+        {"far beyond", 200, 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entry entry = plain;
+        entry.test = c.test, entry.variant = c.variant;
+        Machine machine("stage-g-01");
+        machine.given(list_of({entry}) + c.given).answer(alloc, child);
+        machine.call(spawn, owner, 0);
+        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u);
+    }
+}
+
+TEST(StageSpawnList, ForeignTableWords) {
+    Entry selector = plain, variant = plain;
+    selector.test = 4, variant.test = 1, variant.variant = 2;
+    play({"stage-g-01", spawn, {owner, 0}},
+         {
+             {.name = "in the selector table",
+              .given = list_of({selector}) + Values{{mem.u32(tests + 16), 0x80100000}},
+              .exit = 0x80100000},
+             {.name = "in the variant table",
+              .given = list_of({variant}) + Values{{mem.u32(variant_tests + 8), 0x80100010}},
+              .exit = 0x80100010},
+         });
+}
+
+TEST(StageSpawnList, EntersAtTheSkipOfAnEntry) {
+    // The host comes back to the skip with the walk's registers: the next entry ends the list.
+    play({"stage-g-08",
+          0x801131E0,
+          {},
+          list_of({plain}) + Values{{s3, entries}, {s0, entries + 12}, {s4, owner}, {s2, 255}, {s6, 0}}},
+         {{"the walk ends", {}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,103 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), mode = record(1);
+constexpr Address keeper = 0x80113824, sequence = 0x80112D08, spawn = 0x80112E98, palettes = 0x8011321C;
+constexpr Address sounds = 0x8004D8D8, step_a = 0x80026A68, release = 0x8007ADD0, open_a = 0x800269BC,
+                  hand = 0x800269EC, close_a = 0x800269FC, enter = 0x80026A1C;
+constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
+constexpr Place room = mem.u8(0x800BF817), handshake = mem.u8(0x800BF818), busy = mem.u8(0x800BF80F),
+                mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
+
+TEST(StageKeeper, FirstFrameSpawnsTheBaseList) {
+    play({"stage-g-01 stage-g-08", keeper, {self}},
+         {{"set up", {}, {}, {{spawn, self, 0, with({life, 1})}, {sounds, 5, 0}, {palettes, 0}}, only({life, 1})}});
+}
+
+TEST(StageKeeper, LaterFrames) {
+    play({"stage-g-01", keeper, {self}, {{life, 1}, {list, 9}}},
+         {
+             {"no spawn asked", {}, {}, {{sequence, self}, {step_a, self}, {palettes, 1}}, only()},
+             {"the sequence asks for the list",
+              {},
+              {{sequence, 1}},
+              {sequence, {spawn, self, 9}, step_a, {palettes, 1}},
+              only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+             {"far beyond", {life, 255}, {}, {}, only()},
+         });
+}
+
+TEST(HandshakeSequence, EntersAfterTheFirstAnswer) {
+    // The host comes back after the hand-over with the object in s0 and the progress base in s1.
+    play({"stage-g-08", 0x80112DA0, {}, {{s0, self}, {s1, 0x800BF808}, {mode_ptr, mode}, {step, 1}}},
+         {{"the first phase answered", {}, {}, {}, only({{mode_step, 2}, {step, 2}, {handshake, 2}}), 1}});
+}
+
+TEST(HandshakeSequence, StepsByTheTable) {
+    const Values table{{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
+                       {mode_ptr, mode}};
+    auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
+    const Rows rows{
+        {"the door opens",
+         at(0, {{handshake, 1}, {room, 4}}),
+         {},
+         {{open_a, self, with({list, 5})}},
+         only({{list, 5}, {step, 1}}),
+         0},
+        {"waiting for the door", at(0, {}), {}, {}, only(), 0},
+        {"the screen is handed over",
+         at(1, {}),
+         {},
+         {{hand, self}},
+         only({{mode_step, 2}, {step, 2}, {handshake, 2}}),
+         1,
+         {{mode_step, 2}, {step, 2}, {handshake, 2}}},
+        {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
+        {"then", at(2, {}), {}, {{close_a, self}}, only({step, 3}), 0},
+        {"busy then", at(2, {{busy, 1}}), {}, {}, only(), 0},
+        {"the door closes", at(3, {{handshake, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
+        {"not yet closed", at(3, {{handshake, 2}}), {}, {}, only(), 0},
+        {"the room is entered",
+         at(4, {}),
+         {},
+         {{enter, self}, {hand, self}},
+         only({{mode_step, 4}, {handshake, 4}, {step, 5}}),
+         0,
+         {{mode_step, 4}, {handshake, 4}, {step, 5}}},
+        {"busy entering", at(4, {{busy, 1}}), {}, {}, only(), 0},
+        {"and again", at(5, {}), {}, {{close_a, self, with({step, 0})}}, only({step, 0}), 0},
+        {"busy at the end", at(5, {{busy, 2}}), {}, {}, only(), 0},
+        {"past the table", at(6, {}), {}, {}, only(), 0},
+        {"far past the table", at(200, {}), {}, {}, only(), 0},
+        {.name = "a foreign word", .given = at(2, {{mem.u32(0x801093D8), 0x80100000}}), .exit = 0x80100000},
+    };
+    play({"stage-g-01 stage-g-08", sequence, {self}}, rows);
+}
+
+TEST(HandshakeSequence, OneFlagClearsAndTheListComesTheSameFrame) {
+    Machine machine("stage-g-01");
+    machine
+        .given({{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
+                {mode_ptr, mode},
+                {life, 1},
+                {step, 1},
+                {list, 6},
+                {busy, 1}})
+        .answer(sequence, runs);
+    machine.call(keeper, self);
+    EXPECT_EQ(machine.count(spawn), 0u);
+    EXPECT_EQ(machine[step], 1);
+    machine.set(busy, 0);
+    machine.call(keeper, self);
+    EXPECT_EQ(machine.count(spawn), 1u);
+    EXPECT_EQ(machine[step], 2);
+    EXPECT_EQ(machine[mode_step], 2);
+}
+
+}  // namespace
+}  // namespace test
