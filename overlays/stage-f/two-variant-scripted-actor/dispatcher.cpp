@@ -191,21 +191,17 @@ Answer spawn_two_variant_actor() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TwoVariantActor> actor{v0};
 
+    STORES(0x8012B450, 0x8012B470, 0x8012B47C, 0x8012B484);
     ROUTINE(0x8012B44C, 7) {
         frame.open();
         CALL(resident_actor_alloc(0, 1, 5, 3), 0x8012B468, 2);
-        if (actor != 0) goto fill;
-        BLOCK(0x8012B470, 2);
-        v0 = 0;
-        goto finish;
-
-    fill:
-        BLOCK(0x8012B478, 6);
+        if (actor == 0) goto finish;  // v0 is then already the answer
+        BLOCK(0x8012B470, 6);
         actor->variant() = Variant::dropping;
         actor->behaviour() = dispatcher_address;
         actor->placing_parent() = 0;
     finish:
-        JOIN(0x8012B490, 3);
+        JOIN(0x8012B488, 5);
         return frame.ret();
     }
 }

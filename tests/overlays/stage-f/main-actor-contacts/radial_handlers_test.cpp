@@ -23,26 +23,32 @@ const Values pushed{{x, 1025}, {z, 1950}};
 
 Values offer(int action, int shown) { return {{code, action}, {focus, object}, {prompt, shown}}; }
 
+const Rows kind_8_contacts{
+    {"faced and touching",
+     {},
+     {},
+     {{touch, actor, object, 180}, {math::cos, 2048}, {math::sin, 2048}},
+     only(offer(5120, 75) + pushed)},
+    {"out of reach of contacts", {status, 0x200}, {}, {}, only()},
+    {"no contact", {}, {touch, 0}, {touch}, only()},
+    {"small: no offer", {status, 0x8000}, {}, {etc}, only(pushed)},
+    {"an offer pending stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
+    {"in a scene", {gate, 1}, {}, {etc}, only(pushed)},
+    {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(offer(5120, 75))},
+    {"turned an eighth away", {heading, -512}, {}, {etc}, offer(5120, 75)},
+    {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},
+    {"a heading past the full turn", {heading, 4096}, {}, {etc}, offer(5120, 75)},
+    {"carrying another record", {{state, 31}, {held, other}}, {}, {etc}, only(pushed)},
+    {"carrying this one", {{state, 31}, {held, object}}, {}, {etc}, offer(5120, 75)},
+};
+
 TEST(Kind8, OffersItsActionWhenFacedAndPushesOut) {
-    play({"stage-f-01", 0x8010BAD0, {actor, object}, placed, halves},
-         {
-             {"faced and touching",
-              {},
-              {},
-              {{touch, actor, object, 180}, {math::cos, 2048}, {math::sin, 2048}},
-              only(offer(5120, 75) + pushed)},
-             {"out of reach of contacts", {status, 0x200}, {}, {}, only()},
-             {"no contact", {}, {touch, 0}, {touch}, only()},
-             {"small: no offer", {status, 0x8000}, {}, {etc}, only(pushed)},
-             {"an offer pending stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
-             {"in a scene", {gate, 1}, {}, {etc}, only(pushed)},
-             {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(offer(5120, 75))},
-             {"turned an eighth away", {heading, -512}, {}, {etc}, offer(5120, 75)},
-             {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},
-             {"a heading past the full turn", {heading, 4096}, {}, {etc}, offer(5120, 75)},
-             {"carrying another record", {{state, 31}, {held, other}}, {}, {etc}, only(pushed)},
-             {"carrying this one", {{state, 31}, {held, object}}, {}, {etc}, offer(5120, 75)},
-         });
+    play({"stage-f-01", 0x8010BAD0, {actor, object}, placed, halves}, kind_8_contacts);
+}
+
+// Stage G holds the same handler at its own address.
+TEST(Kind8, StageGHoldsTheSameHandler) {
+    play({"stage-g-01", 0x80110370, {actor, object}, placed, halves}, kind_8_contacts);
 }
 
 TEST(Kind8, OnePassedOverIsOnlyMarked) {

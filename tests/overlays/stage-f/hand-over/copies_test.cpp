@@ -1,3 +1,5 @@
+// The hand-over check as stages G and I hold it: whole, cut into five bodies, entered inside its first-list walk, and
+// in the pieces that one stage I module keeps.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -79,16 +81,16 @@ const Rows requests{
     {"any other code", {request, 0x0800}, {}, {}, only(), 0},
 };
 
-TEST(ActionRequestCheck, TakesUpThePostedRequest) { play({"stage-g-04", 0x8010B068, {self}, lists}, requests); }
+TEST(HandOverCopies, TakesUpThePostedRequest) { play({"stage-g-04", 0x8010B068, {self}, lists}, requests); }
 
 // Cut into five bodies, the check runs the same; stage I holds it too.
-TEST(ActionRequestCheck, CutAndCopiedTheSame) {
+TEST(HandOverCopies, CutAndCopiedTheSame) {
     play({"stage-g-01", 0x8010B068, {self}, lists}, requests);
     play({"stage-i-01", 0x8010BEF8, {self}, lists}, requests);
 }
 
 // A host that enters the check inside the first-list search runs it on from there.
-TEST(ActionRequestCheck, EntersAtTheFirstListTest) {
+TEST(HandOverCopies, EntersAtTheFirstListTest) {
     play({"stage-g-13", 0x8010B1F8, {self}, lists},
          {{"the record is the request's",
            {offered_first, {a0, partner}, {a1, 0x1F800000}, {a3, self}, {t0, partner}, {request, 0x4000}, {cursor, 1}},
@@ -101,7 +103,7 @@ TEST(ActionRequestCheck, EntersAtTheFirstListTest) {
 // Stage I's stage-i-07 holds only the pieces from the request code on, the second taking and the list searches: the
 // host comes in at the request code with the object in a3 and the scratchpad's base in a0, and the first taking is
 // left to the host.
-TEST(ActionRequestCheck, StageIPiecesWithoutTheFirstTaking) {
+TEST(HandOverCopies, StageIPiecesWithoutTheFirstTaking) {
     const Values entered{{a0, 0x1F800000}, {a3, self}};
     play({"stage-i-07", 0x8010BF14, {}, lists},
          {{"a plain tie",
