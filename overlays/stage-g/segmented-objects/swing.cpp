@@ -7,8 +7,14 @@ namespace {
 
 /// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
 constexpr Cell<u8> event_phase = door_handshake;
-enum Phase : u8 { start_phase = 2, move_phase = 3, short_move_phase = 7, short_end_phase = 8, swing_phase = 9,
-                  swing_back_phase = 10 };
+enum Phase : u8 {
+    start_phase = 2,
+    move_phase = 3,
+    short_move_phase = 7,
+    short_end_phase = 8,
+    swing_phase = 9,
+    swing_back_phase = 10
+};
 enum SwingState : u8 { waiting_state = 3, short_move_state = 6, swing_out_state = 9 };
 
 constexpr Table<u32> swing_states{0x80109434};
