@@ -1,0 +1,214 @@
+// The segmented object's life: at set-up it takes a segment record for each entry of its variant's segment list and
+// turns to the variant's heading; then it runs its variant's routine and is drawn on every frame.
+#include "game/resources.h"
+#include "overlays/stage-g/segmented-objects/segmented_object.h"
+
+namespace stage_g::segmented_objects {
+namespace {
+
+constexpr Table<u8> segment_counts{0x80129A34};  // two bytes a variant, the count first
+constexpr Table<s16> headings_in_degrees{0x80129A58};
+constexpr Table<Ptr<TurnedPartDescription>> segment_lists{0x801299F0};
+constexpr Table<u32> set_up_steps{0x80109464}, running_steps{0x80109484};
+constexpr u32 variant_count = 8;
+
+// The last variant has models of its own and, until area 2 has changed, an animation.
+constexpr u8 animated_variant = 7;
+constexpr u16 area_2_changed = 1 << 2;
+constexpr Cell<u32> shared_models = resource_ptr_table[12], animated_models = resource_ptr_table[28],
+                    animated_resource = resource_ptr_table[29];
+constexpr Address animation_set = 0x80139F38;
+constexpr s32 animation_index = 4;
+constexpr s16 unit_scale = 4096;
+
+constexpr Ref<SegmentedObject> self{s2};
+constexpr Int life{v1}, count{v1}, variant{v1}, step{v1};
+constexpr Int index{s3}, slot{s0}, models{s4};
+constexpr Cursor<TurnedPartDescription> entry{s1};
+constexpr Ref<Segment> segment{v0};
+
+Answer drive() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+
+    ROUTINE(0x801141B4, 13) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x801141E8, 2);
+        if (u32(life) < 2) goto set_up;
+        BLOCK(0x801141F0, 2);
+        if (life == Life::ending) goto epilogue;
+        BLOCK(0x801141F8, 2);
+        if (life == Life::released) goto release;
+        BLOCK(0x80114200, 2);
+        goto epilogue;
+
+    set_up:
+        BLOCK(0x80114208, 11);
+        count = segment_counts[2 * u32(self->variant())];
+        self->segment_count() = count;
+        if (object_stack_count >= s32(count)) goto take_segments;
+        BLOCK(0x80114234, 4);
+        self->main_state() = Life::released;
+        goto epilogue;
+    take_segments:
+        BLOCK(0x80114244, 14);
+        self->segments_held() = count;
+        ++self->main_state();
+        if (self->variant() != animated_variant) goto with_shared_models;
+        BLOCK(0x8011427C, 3);
+        models = animated_models;
+        goto models_chosen;
+    with_shared_models:
+        BLOCK(0x80114288, 3);
+        models = shared_models;
+    models_chosen:
+        JOIN(0x80114294, 31);
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->roll() = 0;
+        self->heading() = divide_by<360>(headings_in_degrees[self->variant()] * 4096);
+        entry = segment_lists[self->variant()];
+        index = 0;
+        slot = self;
+        if (self->segment_count() == 0) goto placed;
+    next_segment:
+        BLOCK(0x80114310, 2);
+        CALL(allocate_part_record(), 0x80114318, 29);
+        at<u32>(slot + 0xC0) = segment;
+        segment->parent_index() = entry->parent_index();
+        segment->offset_x() = entry->offset()->x();
+        segment->offset_y() = entry->offset()->y();
+        segment->offset_z() = entry->offset()->z();
+        segment->pitch() = entry->rotation()->x();
+        segment->heading() = entry->rotation()->y();
+        segment->roll() = entry->rotation()->z();
+        {
+            const s32 model = entry->model();
+            segment->model() = models + at<u32>(models + 4 + 4 * model);
+            segment->model_index() = model;
+        }
+        ++entry;
+        slot = slot + 4;
+        index = index + 1;
+        if (s32(index) < s32(self->segment_count())) goto next_segment;
+    placed:
+        BLOCK(0x8011438C, 5);
+        variant = self->variant();
+        if (u32(variant) >= variant_count) goto epilogue;
+        BLOCK(0x801143A0, 7);
+        JUMP(set_up_steps[variant])
+        CASE(0x801143F8, 4) {
+            self->swing_direction() = 1;
+            self->swing_side() = 0;
+            goto epilogue;
+        }
+        CASE(0x80114408, 4) {
+            self->swing_direction() = 1;
+            self->swing_side() = 1;
+            goto epilogue;
+        }
+        CASE(0x80114418, 6) {
+            // After the change the object keeps one segment to its count; the others stay linked.
+            if (!(freed_areas & area_2_changed)) goto start_animated;
+            BLOCK(0x80114430, 2);
+            self->segment_count() = 1;
+            goto epilogue;
+        start_animated:
+            BLOCK(0x80114438, 15);
+            self->scale_x() = unit_scale;
+            self->scale_y() = unit_scale;
+            self->scale_z() = unit_scale;
+            for (int i = 0; i < 3; ++i) self->animation_offset(i) = 0;
+            self->resource() = animated_resource;
+            CALL(start_animation(self, animation_set, animation_index), 0x80114474, 2);
+            goto epilogue;
+        }
+        END_JUMP
+
+    running:
+        BLOCK(0x8011447C, 5);
+        variant = self->variant();
+        if (u32(variant) >= variant_count) goto draw;
+        BLOCK(0x80114490, 7);
+        JUMP(running_steps[variant])
+        CASE(0x801144AC, 3) {
+            CALL(swing_step(self, self->segment(1)), 0x801144B8, 7);
+            self->segment(2)->angle() = self->segment(1)->angle();
+            goto visibility;
+        }
+        CASE(0x801144E4, 2) {
+            CALL(pair_step(self), 0x801144EC, 2);
+            goto draw;
+        }
+        CASE(0x801144F4, 2) {
+            CALL(pair_step_copy(self), 0x801144FC, 2);
+            goto draw;
+        }
+        CASE(0x80114504, 2) {
+            CALL(chosen_pair_step(self), 0x8011450C, 2);
+            goto draw;
+        }
+        CASE(0x80114514, 3) {
+            CALL(swing_step(self, self->segment(1)), 0x80114520, 5);
+            self->segment(2)->angle() = self->segment(1)->angle();
+        visibility:
+            // The two-step form, on segment 1 alone.
+            JOIN(0x80114534, 4);
+            step = self->visibility_step();
+            if (step == Visibility::hidden) goto hidden;
+            BLOCK(0x80114544, 2);
+            if (s32(step) >= 2) goto draw;
+            BLOCK(0x8011454C, 2);
+            if (step != Visibility::initial) goto draw;
+            BLOCK(0x80114554, 4);
+            if (in_room == 0) goto draw;
+            BLOCK(0x80114564, 3);
+            if (transition_state != 0) goto draw;
+            BLOCK(0x80114570, 7);
+            self->visibility_step() = Visibility::hidden;
+            self->segment(1)->model() = 0;
+            goto draw;
+        hidden:
+            BLOCK(0x8011458C, 5);
+            if (transition_state == 0) goto draw;
+            BLOCK(0x801145A0, 4);
+            CALL(show(self->segment(1)), 0x801145B0, 5);
+            ++self->visibility_step();
+            goto draw;
+        }
+        CASE(0x801145C4, 2) CALL(chain_step(self), 0x801145CC);
+        ALSO(0x801145CC);
+        END_JUMP
+
+    draw:
+        BLOCK(0x801145CC, 4);
+        if (self->variant() != animated_variant) goto draw_plainly;
+        BLOCK(0x801145DC, 5);
+        if (freed_areas & area_2_changed) goto draw_plainly;
+        BLOCK(0x801145F0, 4);
+        self->visible() = true;
+        CALL(advance_animation(self), 0x80114600, 2);
+        CALL(update_jointed_model(self), 0x80114608, 2);
+        goto epilogue;
+    draw_plainly:
+        BLOCK(0x80114610, 3);
+        self->visible() = true;
+        CALL(update_actor_matrix(self), 0x8011461C, 2);
+        goto epilogue;
+
+    release:
+        BLOCK(0x80114624, 2);
+        CALL(release_actor(self), 0x8011462C);
+    epilogue:
+        BLOCK(0x8011462C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::segmented_objects
+
+BODY(stage_g, func_801141B4, stage_g::segmented_objects::drive());

@@ -1,0 +1,56 @@
+// Stage G's segmented objects: an object built from a row of segment records that the resident program hands out and
+// that the variant's segment list fills. One segment swings on the stage's event phases, others follow its angle,
+// and the visible ones are hidden while the room is entered and shown again when the screen changes.
+#pragma once
+
+#include "game/actor.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_g::segmented_objects {
+
+/// A segment record as the object's routines see it.
+struct Segment : Part {
+    FIELD(u16, angle, 0x0A)        // the swinging segment's turn, which its followers copy
+    FIELD(u16, saved_angle, 0x0E)  // its angle when the swing machine started
+    FIELD(u16, model_index, 0x38)
+};
+
+struct SegmentedObject : Actor {
+    FIELD(u8, swing_state, 0x05)
+    FIELD(u8, visibility_step, 0x06)
+    FIELD(u8, segment_count, 0x08)
+    FIELD(u8, segments_held, 0x09)
+    FIELD(u16, swing_limit_mark, 0x40)  // 12 once a swing out has reached its limit; nothing of the class reads it
+    FIELD(u8, swing_direction, 0x46)    // 0: the offset grows, 1: it shrinks, else the segment does not swing
+    FIELD(s16, swing_offset, 0x50)      // from the rest angle, at most a quarter turn either way
+    FIELD(s16, rest_angle, 0x5A)
+    TABLE(u16, animation_offset, 0x88)  // three, cleared where the animated variant starts its animation
+    FIELD(u8, swing_side, 0xBF)
+    TABLE(Ptr<Segment>, segment, 0xC0)  // segment 0 is never touched again after the set-up
+};
+
+/// Values of SegmentedObject::visibility_step. The four-state routines show the segments for good at 3, or at 2 only
+/// while the swing lasts; the two-step ones count up from hidden to 2, shown for good.
+struct Visibility {
+    enum : u8 { initial, hidden, shown_while_swinging, shown_for_good };
+};
+
+/// Swing states from this one on keep the four-state routines' segments shown.
+inline constexpr u8 first_swing_state_shown = 6;
+
+inline constexpr s32 segment_model_bank = 12;
+
+/// Puts the segment's model back, which a hidden segment had lost.
+inline Call show(Ptr<Segment> segment) { return set_part_model(segment, segment_model_bank, segment->model_index()); }
+
+/// (object, segment): one step of the swing machine on the segment.
+inline constexpr Routine swing_step{0x801138F0};
+/// (object): the running routines of the variants.
+inline constexpr Routine pair_step{0x80113BC4}, pair_step_copy{0x80113D08}, chosen_pair_step{0x80113E4C},
+    chain_step{0x80114024};
+/// (surface bits, room number): which pair the chosen-pair routine swings, 3 to 6 for the four.
+inline constexpr Routine choose_pair{0x801176EC};
+
+}  // namespace stage_g::segmented_objects

@@ -1,0 +1,181 @@
+// The swing machine of a segmented object's moving segment: it waits for the stage's event phases and for the
+// resident movement routines, and swings the segment a quarter turn out from its rest angle and back.
+#include "overlays/stage-g/segmented-objects/segmented_object.h"
+
+namespace stage_g::segmented_objects {
+namespace {
+
+/// The event phases that other routines write for the machine; it clears the ones that start or end a swing.
+constexpr Cell<u8> event_phase = door_handshake;
+enum Phase : u8 {
+    start_phase = 2,
+    move_phase = 3,
+    short_move_phase = 7,
+    short_end_phase = 8,
+    swing_phase = 9,
+    swing_back_phase = 10
+};
+enum SwingState : u8 { waiting_state = 3, short_move_state = 6, swing_out_state = 9 };
+
+constexpr Table<u32> swing_states{0x80109434};
+constexpr u32 swing_state_count = 12;
+constexpr s16 swing_speed = 64, quarter_turn = 1024;
+constexpr u16 limit_mark = 12;
+constexpr s32 start_sound = 23, end_sound = 24;
+
+constexpr Ref<SegmentedObject> self{s0};
+constexpr Ref<Segment> segment{a1};
+constexpr Int state{v1}, phase{v1}, wanted{v0}, finished{v0}, direction{v1}, at_limit{a2};
+
+Answer swing_machine() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x801138F0, 8) {
+        frame.open();
+        self = a0;
+        state = self->swing_state();
+        if (u32(state) >= swing_state_count) goto epilogue;
+        BLOCK(0x80113910, 8);
+        JUMP(swing_states[state])
+        CASE(0x80113930, 7) {
+            ++self->swing_state();
+            segment->saved_angle() = segment->angle();
+            CALL(resident_80072FE0(self, segment), 0x8011394C, 2);
+            goto epilogue;
+        }
+        CASE(0x80113954, 4) {
+            phase = event_phase;
+            wanted = start_phase;
+            goto compare_phase;
+        }
+        CASE(0x80113964, 2) {
+            CALL(resident_80073194(self, segment), 0x8011396C, 2);
+            if (finished != 0) goto advance;
+            BLOCK(0x80113974, 2);
+            goto epilogue;
+        }
+        CASE(0x8011397C, 5) {
+            phase = event_phase;
+            if (phase == move_phase) goto advance;
+            BLOCK(0x80113990, 3);
+            wanted = swing_phase;
+            if (phase != short_move_phase) goto test_swing_phase;
+            BLOCK(0x8011399C, 7);
+            event_phase = 0;
+            self->swing_state() = short_move_state;
+            CALL(play_sound(start_sound, 0, 0), 0x801139B8, 2);
+            goto epilogue;
+        test_swing_phase:
+            BLOCK(0x801139C0, 2);
+            if (phase != wanted) goto epilogue;
+            BLOCK(0x801139C8, 5);
+            event_phase = 0;
+            self->swing_state() = swing_out_state;
+            CALL(play_sound(start_sound, 0, 0), 0x801139DC, 2);
+            goto epilogue;
+        }
+        CASE(0x801139E4, 2) {
+            CALL(resident_8007302C(self, segment), 0x801139EC, 2);
+            if (finished == 0) goto epilogue;
+            BLOCK(0x801139F4, 2);
+            goto advance;
+        }
+        CASE(0x801139FC, 2) {
+            CALL(resident_8007302C(self, segment), 0x80113A04, 2);
+            if (finished == 0) goto epilogue;
+            BLOCK(0x80113A0C, 2);
+            goto advance;
+        }
+        CASE(0x80113A14, 4) {
+            phase = event_phase;
+            wanted = short_end_phase;
+            goto compare_phase;
+        }
+        CASE(0x80113A24, 2) {
+            CALL(resident_800730C8(self, segment), 0x80113A2C, 2);
+            if (finished == 0) goto epilogue;
+            BLOCK(0x80113A34, 2);
+            goto close;
+        }
+        CASE(0x80113A3C, 4) {
+            direction = self->swing_direction();
+            at_limit = false;
+            if (direction != 0) goto swing_out_backward;
+            BLOCK(0x80113A4C, 10);
+            self->swing_offset() = self->swing_offset() + swing_speed;
+            if (self->rest_angle() + quarter_turn >= self->swing_offset()) goto turn_out;
+            BLOCK(0x80113A74, 4);
+            self->swing_offset() = quarter_turn;
+            at_limit = true;
+            goto turn_out;
+        swing_out_backward:
+            BLOCK(0x80113A84, 3);
+            if (direction != 1) goto turn_out;
+            BLOCK(0x80113A90, 9);
+            self->swing_offset() = self->swing_offset() - swing_speed;
+            if (self->swing_offset() >= self->rest_angle() - quarter_turn) goto turn_out;
+            BLOCK(0x80113AB4, 3);
+            self->swing_offset() = -quarter_turn;
+            at_limit = true;
+        turn_out:
+            // The limit test counts from the rest angle, the offset stored at the limit does not.
+            JOIN(0x80113AC0, 6);
+            segment->angle() = self->rest_angle() - self->swing_offset();
+            if (!at_limit) goto epilogue;
+            BLOCK(0x80113AD8, 4);
+            self->swing_limit_mark() = limit_mark;
+            goto advance;
+        }
+        CASE(0x80113AE8, 3) {
+            phase = event_phase;
+            wanted = swing_back_phase;
+        compare_phase:
+            JOIN(0x80113AF4, 2);
+            if (phase != wanted) goto epilogue;
+        advance:
+            BLOCK(0x80113AFC, 5);
+            ++self->swing_state();
+            goto epilogue;
+        }
+        CASE(0x80113B10, 4) {
+            direction = self->swing_direction();
+            at_limit = false;
+            if (direction != 0) goto swing_back_backward;
+            BLOCK(0x80113B20, 6);
+            self->swing_offset() = self->swing_offset() - swing_speed;
+            if (self->swing_offset() >= 0) goto turn_back;
+            BLOCK(0x80113B38, 3);
+            self->swing_offset() = 0;
+            at_limit = true;
+            goto turn_back;
+        swing_back_backward:
+            BLOCK(0x80113B44, 3);
+            if (direction != 1) goto turn_back;
+            BLOCK(0x80113B50, 8);
+            self->swing_offset() = self->swing_offset() + swing_speed;
+            if (self->swing_offset() <= 0) goto turn_back;
+            BLOCK(0x80113B70, 2);
+            self->swing_offset() = 0;
+            at_limit = true;
+        turn_back:
+            JOIN(0x80113B78, 7);
+            segment->angle() = self->rest_angle() - self->swing_offset();
+            if (!at_limit) goto epilogue;
+        close:
+            BLOCK(0x80113B94, 6);
+            self->swing_state() = waiting_state;
+            CALL(play_sound(end_sound, 0, 0), 0x80113BAC, 2);
+            event_phase = 0;
+        }
+        ALSO(0x80113BB4);
+        END_JUMP
+    epilogue:
+        JOIN(0x80113BB4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::segmented_objects
+
+BODY(stage_g, func_801138F0, stage_g::segmented_objects::swing_machine());

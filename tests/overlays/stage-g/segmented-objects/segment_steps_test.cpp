@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Record seg[9] = {record(1), record(2), record(3), record(4), record(5),
+                           record(6), record(7), record(8), record(9)};
+constexpr Address swing = 0x801138F0, show = 0x80051B04, selector = 0x801176EC;
+constexpr Place step = self.u8(6), swing_state = self.u8(5), hiding = mem.u8(0x800BF816), showing = mem.u8(0x800BF80F);
+
+// Segment i at +0xC0 + 4i; each with a model pointer, the model index 40 + i and the angle 0x100 + i.
+Values segments() {
+    Values values;
+    for (int i = 0; i < 9; ++i) {
+        values = values
+                 + Values{{self.u32(0xC0 + 4 * i), seg[i]},
+                          {seg[i].u32(0x40), 0x80190000 + i},
+                          {seg[i].u16(0x38), 40 + i},
+                          {seg[i].u16(0x0A), 0x100 + i}};
+    }
+    return values;
+}
+Call shown(int i) { return {show, seg[i], 12, 40 + i}; }
+Values hidden(std::initializer_list<int> list) {
+    Values values;
+    for (int i : list) values = values + Values{{seg[i].u32(0x40), 0}};
+    return values;
+}
+
+// The routines of one moving segment, one follower and one visible segment, with the four-state visibility step.
+const Rows pair_rows{
+    {"swings and hands the angle on", {}, {}, {{swing, self, seg[1]}}, only({seg[2].u16(0x0A), 0x101})},
+    {"hides when the room is entered",
+     {hiding, 1},
+     {},
+     {swing},
+     only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
+    {"but not while the screen changes", {{hiding, 1}, {showing, 1}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
+    {"shows for good when the screen changes",
+     {{step, 1}, {showing, 1}},
+     {},
+     {swing, shown(1)},
+     only({{step, 3}, {seg[2].u16(0x0A), any}})},
+    {"stays hidden before the swing state 6",
+     {{step, 1}, {swing_state, 5}},
+     {},
+     {swing},
+     only({seg[2].u16(0x0A), any})},
+    {"shows while the swing state is 6 or more",
+     {{step, 1}, {swing_state, 6}},
+     {},
+     {swing, shown(1)},
+     only({{step, 2}, {seg[2].u16(0x0A), any}})},
+    {"hides again below it",
+     {{step, 2}, {swing_state, 3}},
+     {},
+     {swing},
+     only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
+    {"", {{step, 2}, {swing_state, 6}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
+    {"shown for good", {{step, 3}, {hiding, 1}, {swing_state, 3}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
+};
+
+TEST(StageGSegmentSteps, PairAndItsTwin) {
+    for (Address entry : {0x80113BC4, 0x80113D08}) {
+        SCOPED_TRACE(entry);
+        play({"stage-g-01 stage-g-02", entry, {self}, {segments()}}, pair_rows);
+    }
+}
+
+TEST(StageGSegmentSteps, ChainOfFour) {
+    const Values followers{{seg[2].u16(0x0A), 0x101}, {seg[3].u16(0x0A), 0x101}, {seg[4].u16(0x0A), 0x101}};
+    play({"stage-g-01 stage-g-02", 0x80114024, {self}, {segments()}},
+         {
+             {"three followers", {}, {}, {{swing, self, seg[1]}}, only(followers)},
+             {"segments 1 and 3 are hidden",
+              {hiding, 1},
+              {},
+              {swing},
+              only(followers + Values{{step, 1}} + hidden({1, 3}))},
+             {"and shown for good",
+              {{step, 1}, {showing, 1}},
+              {},
+              {swing, shown(1), shown(3)},
+              only(followers + Values{{step, 3}})},
+             {"or for the swing",
+              {{step, 1}, {swing_state, 7}},
+              {},
+              {swing, shown(1), shown(3)},
+              only(followers + Values{{step, 2}})},
+             {"", {{step, 2}, {swing_state, 0}}, {}, {swing}, only(followers + Values{{step, 1}} + hidden({1, 3}))},
+         });
+}
+
+TEST(StageGSegmentSteps, ChosenPair) {
+    // The selector's a0 is the main actor's ground bits 4 to 7, its a1 the room number.
+    const Values ground{{mem.u16(0x800E7EEA), 0x1234}, {mem.u8(0x800BF817), 5}};
+    play({"stage-g-01 stage-g-02", 0x80113E4C, {self}, {segments(), ground}},
+         {
+             {"3: the first pair",
+              {},
+              {selector, 3},
+              {{selector, 0x30, 5}, {swing, self, seg[1]}},
+              only({seg[2].u16(0x0A), 0x101})},
+             {"4: the second", {}, {selector, 4}, {selector, {swing, self, seg[3]}}, only({seg[4].u16(0x0A), 0x103})},
+             {"5: the third", {}, {selector, 5}, {selector, {swing, self, seg[5]}}, only({seg[6].u16(0x0A), 0x105})},
+             {"6: the fourth", {}, {selector, 6}, {selector, {swing, self, seg[7]}}, only({seg[8].u16(0x0A), 0x107})},
+             {"others swing nothing", {}, {selector, 0}, {selector}, only()},
+             {"", {}, {selector, 7}, {selector}, only()},
+             {"all four visible segments are hidden",
+              {hiding, 1},
+              {selector, 4},
+              {selector, swing},
+              only(Values{{step, 1}, {seg[4].u16(0x0A), any}} + hidden({1, 3, 5, 7}))},
+             {"and shown, in two steps",
+              {{step, 1}, {showing, 1}},
+              {selector, 0},
+              {selector, shown(1), shown(3), shown(5), shown(7)},
+              only({step, 2})},
+             {"the swing state does not matter here", {{step, 1}, {swing_state, 6}}, {selector, 0}, {selector}, only()},
+             {"2 is the end", {{step, 2}, {hiding, 1}}, {selector, 0}, {selector}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
