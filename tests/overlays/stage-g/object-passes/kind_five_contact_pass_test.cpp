@@ -48,6 +48,19 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
              {"11 above ends the pass", {first.u16(0x32), 89}, {}, {isqrt}, only({cursor, 1})},
              {"10 below", {first.u16(0x32), 110}, {}, {isqrt, update, notice, etc}, {first_touch}},
              {"11 below ends the pass", {first.u16(0x32), 111}, {}, {isqrt}, only({cursor, 1})},
+             // With the record's top 5 and the object's 2, h = 107 - the object's y.
+             {"the record's top lowers it, the object's raises it",
+              {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 87}},
+              {},
+              {isqrt, update, notice, etc},
+              {first_touch}},
+             {"one more ends the pass",
+              {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 86}},
+              {},
+              {isqrt},
+              only({cursor, 1})},
+             {"the other end", {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 107}}, {}, {etc}, {first_touch}},
+             {"past it", {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 108}}, {}, {isqrt}, only({cursor, 1})},
              {"the update may end the pass", {}, {update, sets({cursor, 0})}, {isqrt, update, notice}, {cursor, 0}},
          });
 }
