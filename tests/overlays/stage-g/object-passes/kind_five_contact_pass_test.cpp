@@ -59,8 +59,16 @@ TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
               {},
               {isqrt},
               only({cursor, 1})},
-             {"the other end", {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 107}}, {}, {etc}, {first_touch}},
-             {"past it", {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 108}}, {}, {isqrt}, only({cursor, 1})},
+             {"the other end",
+              {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 107}},
+              {},
+              {etc},
+              {first_touch}},
+             {"past it",
+              {{self.u16(0x84), 5}, {first.u16(0x84), 2}, {first.u16(0x32), 108}},
+              {},
+              {isqrt},
+              only({cursor, 1})},
              {"the update may end the pass", {}, {update, sets({cursor, 0})}, {isqrt, update, notice}, {cursor, 0}},
          });
 }
