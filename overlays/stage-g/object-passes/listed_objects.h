@@ -33,11 +33,11 @@ struct SegmentSlot : Record {
 };
 
 // The overlay's contact workers, (mover, object) unless said.
-inline constexpr Routine offer_engagement{0x8010FE90}, meet_gate_setter{0x8011053C}, meet_side_tie{0x8010FFF4};
+inline constexpr Routine offer_engagement{0x8010FE90}, touch_gate_object{0x8011053C}, offer_side_tie{0x8010FFF4};
 inline constexpr Routine offer_tie_ahead{0x801101D4};  // (mover, object, how many of its reaches)
 inline constexpr Routine linked_point_push_out{0x801114B0};
-// The segment handlers, (mover, object, segment): all but the last answer nonzero when they settled the mover.
-inline constexpr Routine meet_segment_box{0x801108A0}, meet_segment_box_sided{0x80110AB8},
-    meet_segment_box_along_z{0x80110C7C}, meet_segment_slope{0x80110E20}, meet_segment_ramp{0x80111184};
+// The part routines, (mover, object, segment): all but the last answer nonzero when they settled the mover.
+inline constexpr Routine carry_along_x_with_hand_over{0x801108A0}, carry_along_x{0x80110AB8}, carry_along_z{0x80110C7C},
+    ramp_along_x_or_block{0x80110E20}, ramp_along_z_or_block{0x80111184};
 
 }  // namespace stage_g::object_passes

@@ -9,10 +9,8 @@ namespace {
 
 constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
 constexpr int first_tabled_kind = 12, tabled_kinds = 30, segment_types = 9;
-/// The mover's flags while it is held in place: its segments are not walked.
-constexpr u8 held_in_place = 7;
-/// What the flags and the main state of an object become that the mover has taken.
-constexpr u8 taken = 2;
+/// While the mover's first byte holds this, no object's segments are walked.
+constexpr u8 segments_off = 7;
 /// Around a linked point the mover stays this much beyond its reach, and the point's circle lies this much toward -z.
 constexpr s32 linked_margin = 120, linked_z_offset = 80;
 
@@ -52,7 +50,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111A5C, 3) {
-                CALL(meet_gate_setter(mover, object), 0x80111A68, 2);
+                CALL(touch_gate_object(mover, object), 0x80111A68, 2);
                 goto next;
             }
             CASE(0x80111A70, 3) {
@@ -60,7 +58,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111A84, 3) {
-                CALL(meet_side_tie(mover, object), 0x80111A90, 2);
+                CALL(offer_side_tie(mover, object), 0x80111A90, 2);
                 goto next;
             }
             CASE(0x80111A98, 4) {  // the object ahead of the mover becomes the frame's target
@@ -97,7 +95,7 @@ Answer meet_second_list() {
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (platforms_halted != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (mover->flags() == held_in_place) goto next;
+                if (mover->flags() == segments_off) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;
@@ -109,31 +107,31 @@ Answer meet_second_list() {
                     BLOCK(0x80111BD4, 5);
                     JUMP(segment_cases[index])
                     CASE(0x80111BE8, 3) {
-                        CALL(meet_segment_box(mover, object, segment), 0x80111BF4, 2);
+                        CALL(carry_along_x_with_hand_over(mover, object, segment), 0x80111BF4, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111BFC, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C04, 3) {
-                        CALL(meet_segment_box_sided(mover, object, segment), 0x80111C10, 2);
+                        CALL(carry_along_x(mover, object, segment), 0x80111C10, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111C18, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C20, 3) {
-                        CALL(meet_segment_box_along_z(mover, object, segment), 0x80111C2C, 2);
+                        CALL(carry_along_z(mover, object, segment), 0x80111C2C, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111C34, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C3C, 3) {
-                        CALL(meet_segment_slope(mover, object, segment), 0x80111C48, 2);
+                        CALL(ramp_along_x_or_block(mover, object, segment), 0x80111C48, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111C50, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C58, 3) {
-                        CALL(meet_segment_ramp(mover, object, segment), 0x80111C64);
+                        CALL(ramp_along_z_or_block(mover, object, segment), 0x80111C64);
                         goto next_segment;
                     }
                     ALSO(0x80111C64);
@@ -160,8 +158,8 @@ Answer meet_second_list() {
                 CALL(test_actor_contact(mover, object), 0x80111CD4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111CDC, 3);
-                object->flags() = taken;
-                object->main_state() = taken;
+                object->flags() = ActorFlag::dealt_with;
+                object->main_state() = Life::ending;
                 goto at_0x80111CE8;
             }
             ALSO(0x80111CE8);

@@ -1,5 +1,5 @@
 // The settle step of a swing offset: the offset moves 64 toward zero from the side that the record's direction byte
-// names and stops there, and the other record takes the base less the offset as its angle.
+// names and stops there, and the other record takes the base less the offset.
 #include "game/actor.h"
 
 namespace stage_g::offset_settle {
@@ -15,12 +15,13 @@ struct Settling : Record {
 };
 
 struct SettleTarget : Record {
-    FIELD(u16, angle, 0x0A)
+    FIELD(u16, base_less_offset, 0x0A)
 };
 
 constexpr s32 settle_step = 64;
 
-/// a0: the settling record, a1: the one that takes the angle. Answers 1 when the offset came to rest in this call.
+/// a0: the settling record, a1: the one that takes the base less the offset. Answers 1 when the offset came to rest in
+/// this call.
 Answer settle_offset() {
     constexpr Ref<Settling> self{a0};
     constexpr Ref<SettleTarget> target{a1};
@@ -53,7 +54,7 @@ Answer settle_offset() {
         arrived = 1;
     pass_on:
         JOIN(0x801146C0, 6);
-        target->angle() = self->base() - u16(self->offset());
+        target->base_less_offset() = self->base() - u16(self->offset());
         return ret(arrived);
     }
 }

@@ -57,14 +57,19 @@ TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
 }
 
 TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
-    play(
-        {"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
-        {
-            {"taken", {}, {}, {{0x80022F04, mover, object}}, only({{object.u8(0), 2}, {object.u8(4), 2}, {cursor, 0}})},
-            {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
-            {"an intangible mover", {status, 0x200}, {}, {}, only({cursor, 0})},
-            {"small is not intangible", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
-        });
+    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
+         {
+             {"taken",
+              {},
+              {},
+              {{0x80022F04, mover, object}},
+              only({{object.u8(0), 2}, {object.u8(4), 2}, {cursor, 0}}),
+              any,
+              {{cursor, 1}, {cursor, 0}, {object.u8(0), 2}, {object.u8(4), 2}}},
+             {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
+             {"an intangible mover", {status, 0x200}, {}, {}, only({cursor, 0})},
+             {"small is not intangible", {status, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
+         });
 }
 
 // Kind 18: the object ahead of the mover becomes the target.
@@ -75,7 +80,13 @@ TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
     play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 18}, {object.s16(0x80), 40}}, touching(0)},
          {
              {"no contact", {}, {contact, 0}, {{contact, mover, object, 40}}, only({cursor, 0})},
-             {"ahead", {}, {}, {{contact, mover, object, 40}}, only(claim)},
+             {"ahead",
+              {},
+              {},
+              {{contact, mover, object, 40}},
+              only(claim),
+              any,
+              {{cursor, 1}, {cursor, 0}, {request, 0x1200}, {request_record, object}, {prompt, 75}}},
              {"512 either way", {}, touching(512), {etc}, only(claim)},
              {"-512", {}, touching(4096 - 512), {etc}, only(claim)},
              {"513 is not", {}, touching(513), {etc}, only({cursor, 0})},

@@ -22,7 +22,13 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
     play(
         {"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, {{atan2, 0}, {contact, 0}}},
         {
-            {"at the side point", {}, {}, side_calls, only(claim)},
+            {"at the side point", {}, {}, side_calls, only(claim), any, claim},
+            // Facing a quarter turn on, the side point lies toward -x of the object.
+            {"a turned object",
+             {{object.s16(0x56), 1024}, {mover_x, 940}, {mover_z, 500}},
+             {},
+             {{cos, 2048}, {sin, 2048}, {isqrt, 0}, {atan2, 0, 60}, contact},
+             only({{request, 0x1000}, {request_record, object}, {side_x, -60}, {side_z, 0}, {prompt, 73}})},
             {"224 from it", {mover_x, 1224}, {}, {cos, sin, {isqrt, 224 * 224}, atan2, contact}, only(claim)},
             {"225 is too far", {mover_x, 1225}, {}, no_claim, only()},
             {"facing 1024 away", {}, {atan2, 1024}, side_calls, only(claim)},
