@@ -13,7 +13,6 @@ namespace {
 using namespace stage_f;
 
 struct ProgressRoutineActor : Actor {
-    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, phase, 0x05)
     FIELD(u8, reaction_step, 0x06)
     FIELD(u8, routine, 0x5E)
@@ -113,7 +112,7 @@ Answer first_routine() {
 
     reacting:
         BLOCK(0x801286C0, 3);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x801286CC, 2);
         CALL(animate_actor(self), 0x801286D4, 2);
         CALL(run_script(self), 0x801286DC, 4);
@@ -218,7 +217,7 @@ Answer second_routine() {
 
     reacting:
         BLOCK(0x801288EC, 3);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x801288F8, 2);
         CALL(run_script(self), 0x80128900, 4);
         if (self->script_status() != sequence_ended) goto tail;
@@ -291,7 +290,7 @@ Answer third_routine() {
 
     reacting:
         BLOCK(0x80128A88, 4);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x80128A98, 2);
         CALL(animate_actor(self), 0x80128AA0, 2);
         CALL(run_script(self), 0x80128AA8, 4);
@@ -391,7 +390,7 @@ Answer progress_routine_actor() {
         BLOCK(0x80128C2C, 8);
         CALL(set_part_model(self->part(self->parts_held() - 1), part_bank, part_model), 0x80128C4C, 8);
         self->resource() = animations;
-        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80128C6C, 17);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80128C6C, 17);
         self->draw_type() = draw_style;
         self->reach() = radius;
         self->top() = top;
@@ -435,7 +434,7 @@ Answer progress_routine_actor() {
         CALL(third_routine_at(self), 0x80128D60);
     tail:
         BLOCK(0x80128D60, 4);
-        if (self->request() == 0) goto clear_event;
+        if (self->visible() == 0) goto clear_event;
         BLOCK(0x80128D70, 2);
         CALL(update_jointed_model(self), 0x80128D78);
     clear_event:
