@@ -169,8 +169,6 @@ struct PendingEvent {
         engage_second_b = 0x4800,
     };
 };
-inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
-inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done = main_actor_ready;

@@ -55,9 +55,6 @@ struct VariantActor : sprite_actor::SpriteActor {
     FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
 };
 
-// The progress bytes that the variants follow.
-inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};  // task_done once the event sequence has played
-
 /// The sprite table that the variant actors' resource set-ups hand to attach_sprite.
 inline constexpr Address variant_sprite_table{0x8013FF68};
 /// The resource that their set-ups copy into Actor::resource first.

@@ -8,7 +8,6 @@ namespace stage_f_four_routine {
 namespace {
 
 using section::pass_short_tree_of_four;
-using stage_f_variant::event_sequence_task;
 
 struct State {
     enum : u8 { set_up, running, idle, released };

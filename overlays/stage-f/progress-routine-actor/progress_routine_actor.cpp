@@ -53,7 +53,6 @@ constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
 constexpr u8 third_room = 10;
 constexpr Address plain_reply = 0x80135168, chosen_reply = 0x801353F4;
 constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
-using stage_f_variant::event_sequence_task;
 constexpr Cell<u8> later_reply_task{0x800BF931};
 constexpr s32 reply_query = 5;
 
