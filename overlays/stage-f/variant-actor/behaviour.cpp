@@ -159,7 +159,7 @@ Answer behave() {
             goto finish;
         show_sprite:
             BLOCK(0x80116F18, 1);
-            self->call_flag() = value;
+            self->visible() = value;
         update_matrix:
             JOIN(0x80116F1C, 2);
             CALL(update_actor_matrix(self), 0x80116F24, 2);
@@ -194,7 +194,7 @@ Answer behave() {
                 goto finish;
             }
             BLOCK(0x80117018, 3);
-            self->call_flag() = v0 = 1;
+            self->visible() = v0 = 1;
             CALL(advance_sprite_animation(self), 0x80117024, 2);
             goto finish;
         }

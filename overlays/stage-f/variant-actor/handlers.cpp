@@ -151,7 +151,7 @@ Answer show_when_let() {
         goto finish;
     show:
         BLOCK(0x801172D8, 2);
-        self->call_flag() = state;
+        self->visible() = state;
         CALL(update_actor_matrix(self), 0x801172E0);
     finish:
         BLOCK(0x801172E0, 4);
@@ -187,7 +187,7 @@ Answer step_sprite() {
     STORES(0x80117664, 0x8011766C);
     ROUTINE(0x8011765C, 5) {
         frame.open();
-        self->call_flag() = v0 = 1;
+        self->visible() = v0 = 1;
         CALL(advance_sprite_animation(self), 0x80117670, 4);
         return frame.ret();
     }

@@ -111,7 +111,7 @@ inline Answer sweep_heading(Ptr<VariantActor> self) {
         self->phase() = v0;
     done_for_now:
         JOIN(0x94, 4);
-        v0 = self->call_flag();
+        v0 = self->visible();
         return done(v0 != 0);
     }
 }
