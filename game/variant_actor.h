@@ -54,8 +54,6 @@ struct VariantActor : sprite_actor::SpriteActor {
     FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
 };
 
-/// The sprite table that the variant actors' resource set-ups hand to attach_sprite.
-inline constexpr Address variant_sprite_table{0x8013FF68};
 /// The resource that their set-ups copy into Actor::resource first.
 inline constexpr Cell<u32> variant_sprite_resource{0x800ECF80};
 

@@ -20,7 +20,6 @@ constexpr s16 landed_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x 
 constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, hand_over_cue = 2;
 constexpr s32 landing_motion = 2, lifted_motion = 32958, main_motion_blend = 4, landed_motion = 10, landed_blend = 4;
 
-
 Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<StepRecord> self{s1};

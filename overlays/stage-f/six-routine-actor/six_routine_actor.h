@@ -35,7 +35,6 @@ inline constexpr Cell<u32> actor_images = resource_ptr_table[14];
 
 // Sequences that several routines play.
 inline constexpr Address early_reply_script{0x8013F780};
-inline constexpr Address early_scene_reply{0x8013F730};  // the second and third routines' answer while the gate is shut
 
 inline constexpr u8 trigger_code = 3;       // the value of the event byte that the routines answer
 inline constexpr u8 idle_motion = 23;       // each routine's set-up motion
