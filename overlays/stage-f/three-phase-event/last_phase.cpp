@@ -16,7 +16,7 @@ struct Pair {
     enum : u8 { first_running, second_running };
 };
 
-constexpr Address open_sequence = 0x800A3D18, collected_sequence = 0x80133ED4, uncollected_sequence = 0x80133EBC;
+constexpr Address collected_sequence = 0x80133ED4, uncollected_sequence = 0x80133EBC;
 constexpr s16 place_x = 5500, place_y = -3340, freed_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u8 standing_motion = 23;
 constexpr u8 collected_choice = 6, first_choice = 2;
@@ -89,7 +89,7 @@ Answer last_phase() {
         goto started;
     gate_open:
         BLOCK(0x801208DC, 4);
-        CALL(start_actor_script(self, open_sequence), 0x801208EC, 1);
+        CALL(start_actor_script(self, common_idle_script), 0x801208EC, 1);
         self->phase_step() = event;
     started:
         JOIN(0x801208F0, 4);
