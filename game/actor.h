@@ -46,8 +46,9 @@ struct AnimationFrame : Record {
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
     FIELD(u8, flags, 0x00)
-    FIELD(u8, visible, 0x01)  // in view this frame: gates drawing, sounds and effects
-    FIELD(u8, kind, 0x02)     // the key of the contact walks
+    // In view this frame: it gates drawing, sounds and effects, and many dispatchers update the model by it.
+    FIELD(u8, visible, 0x01)
+    FIELD(u8, kind, 0x02)  // the key of the contact walks
     FIELD(u8, variant, 0x03)
 
     FIELD(u8, main_state, 0x04)

@@ -152,11 +152,12 @@ inline constexpr u8 event_holds_actor = 1;
 /// Whether the actor stands on ground: anything but 0 in Actor::contact. 2 and 3 also keep it out of the wall push.
 inline constexpr u8 first_wall_free_contact = Footing::carried, wall_free_contacts = 2;
 
-/// The partner and event that a contact handler of the object pass posts for the actor, and the points beside the
-/// partner that two of them post with it. 1 in the partner word is no record but a flag that a partner is named.
-inline constexpr Cell<Ptr<PartnerRecord>> pending_partner{0x1F800184};
+/// The partner and event that a contact handler of the object pass posts for the actor, in the focus object and the
+/// interaction code, and the points beside the partner that two of them post with it. 1 in the partner word is no
+/// record but a flag that a partner is named.
+inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
-inline constexpr Cell<s16> pending_event{0x1F80018E};
+inline constexpr Cell<s16> pending_event = at<s16>(interaction_code.address);
 /// Values of pending_event. With the bit `tie` the action request check ties the actor to the partner; the others have
 /// it engage a partner that waits in one of the object lists.
 struct PendingEvent {
@@ -169,8 +170,6 @@ struct PendingEvent {
         engage_second_b = 0x4800,
     };
 };
-inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
-inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 
 /// 0 while a scripted action of the actor runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done = main_actor_ready;

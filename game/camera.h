@@ -8,7 +8,8 @@ struct CameraArrived {
     enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
 };
 
-/// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset.
+/// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset (mode is the
+/// main actor's byte +0x1EC, where scenes also store 7 and 8).
 struct Camera : Record {
     FIELD(u8, follow_state, 0x02)     // 0x800E800A  stage F's follow controller: its table index
     FIELD(u8, area_state, 0x03)       // 0x800E800B  state of the area's camera routine

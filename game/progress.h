@@ -52,9 +52,10 @@ inline constexpr Cell<s32> area_counter{0x800BF854};
 inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has been seen; a drifting item exists
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
-inline constexpr Cell<s32> second_area_latch{0x800BF864};
-/// Stage F's hanging rope publishes its record here, for the actor that walks on it; the arch height reports there.
-inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};
+inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it
+/// Stage F's hanging rope publishes its record in the same word, for the actor that walks on it; the arch height
+/// reports there.
+inline constexpr Cell<Ptr<Actor>> rope_actor_ptr = at<Ptr<Actor>>(second_area_latch.address);
 /// Stage F: the record whose halfwords +0x60 to +0x64 report a height over a band of z.
 // Stage D's companion of the progress script; stage Z's scene steps keep the effect that they start there.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
@@ -102,6 +103,8 @@ inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the ma
 // Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
 inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
 inline constexpr Cell<u8> conditional_door_task{0x800BF8D8};  // stage F: once begun, one door answers the main actor
+/// Stage F: task_done once the variant actors' event sequence has played; the actor set's target points open then.
+inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};
 /// Stage F: 0 before the tethered drop, task_done after it; other values let it start at once. The follower sets and
 /// clears a bit of it as it follows, and 255 picks the four-variant actor's last variant.
 inline constexpr Cell<u8> tethered_drop_task{0x800BF8DB};
@@ -148,7 +151,8 @@ inline constexpr Cell<u8> opening_task{0x800BF91C};
 inline constexpr Cell<u8> closing_task{0x800BF91D};
 inline constexpr Cell<u8> third_task{0x800BF91E};  // stage F's home-placed actor answers by it after the two before it
 inline constexpr Cell<u8> hinted_task{0x800BF91F};
-inline constexpr Cell<u8> slots_closed{0x800BF925};  // 255: stage F's four-slot actor offers no slot
+/// 255: stage F's four-slot actor offers no slot, and stage Z's figure goes to its closing scene.
+inline constexpr Cell<u8> slots_closed{0x800BF925};
 inline constexpr Cell<u8> room_watch_task{0x800BF922};
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
@@ -203,7 +207,7 @@ inline constexpr Cell<u8> opening_stage{0x800BF9D5};   // stage F: 3 once the th
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // A bit for each of several two-way choices: stage D's variant-table actor reads bit 0, four of stage E's doors
-// bits 1 to 4.
+// bits 1 to 4, and stage A's exits mark the crossings in it.
 inline constexpr Cell<u8> choice_bits{0x800BF9DB};
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};      // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};   // stage D: raised as its scenes are played, up to 15 and more

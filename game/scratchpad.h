@@ -68,5 +68,9 @@ inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at 
 inline constexpr Cell<u8> scene_step_flag{0x1F800233};            // stage E's event prop raises it as its scene goes on
 inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main actor's, for after a change of item
-inline constexpr Cell<u8> platforms_halted{0x1F80027A};           // set while an item is used: platforms stand still
+// Two points that go with a posted event or an interaction request: beside a partner, or where the action that takes
+// the request up leads.
+inline constexpr Cell<u16> approach_a_x{0x1F80026C}, approach_a_z{0x1F800270};
+inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
+inline constexpr Cell<u8> platforms_halted{0x1F80027A};  // set while an item is used: platforms stand still
 inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state

@@ -90,8 +90,8 @@ inline constexpr Table<u8> chain_kind_classes{0x80134C08};
 
 // ---- behaviour set E ----
 
-/// The object data that every set-up of behaviour set E hands to resident_object_set_state_table.
-inline constexpr Address set_e_object_data{0x801393C0};
+/// The state table that every set-up of behaviour set E hands to resident_object_set_state_table.
+inline constexpr Address set_e_state_table{0x801393C0};
 /// What a contact leaves in the event byte of a set E object that it sets off.
 inline constexpr u8 set_e_triggered = 3;
 

@@ -38,8 +38,10 @@ inline constexpr Routine spawn_thrown_object{0x8012C104};
 /// (parent, selector): a child that runs its own behaviour under that selector and clears it when it is through, or 0.
 inline constexpr Routine spawn_selector_child{0x8012C770};
 
-/// The object data that the state tables of most of stage F's scripted and sequence actors run with.
-inline constexpr Address stage_f_object_data = 0x8014005C;
+/// The state table that most of stage F's scripted and sequence actors run their sequences with.
+inline constexpr Address stage_f_state_table = 0x8014005C;
+/// The sprite table that stage F's sprite actors hand to attach_sprite.
+inline constexpr Address stage_f_sprite_table = 0x8013FF68;
 /// The first sequence of a gated actor when the gate is shut.
 inline constexpr Address shut_gate_sequence = 0x8013F730;
 

@@ -40,8 +40,7 @@ struct Placement {
 
 /// The sprite variants use the fields of a sprite actor.
 struct VariantActor : sprite_actor::SpriteActor {
-    FIELD(u8, call_flag, 0x01)  // nonzero: the update ends with update_actor_matrix
-    FIELD(u8, phase, 0x06)      // of the update that the variant runs
+    FIELD(u8, phase, 0x06)  // of the update that the variant runs
     FIELD(s16, countdown, 0x40)
     FIELD(s16, event_counter, 0x40)  // of a parent: what an event sequence follows
     FIELD(s16, rise_speed, 0x4A)     // 8.8 per frame
@@ -55,11 +54,6 @@ struct VariantActor : sprite_actor::SpriteActor {
     FIELD(Ptr<Part>, linked_part, 0xD0)  // of a parent: the part whose height an orbiting follower takes
 };
 
-// The progress bytes that the variants follow.
-inline constexpr Cell<u8> event_sequence_task{0x800BF8DC};  // task_done once the event sequence has played
-
-/// The sprite table that the variant actors' resource set-ups hand to attach_sprite.
-inline constexpr Address variant_sprite_table{0x8013FF68};
 /// The resource that their set-ups copy into Actor::resource first.
 inline constexpr Cell<u32> variant_sprite_resource{0x800ECF80};
 

@@ -1,6 +1,7 @@
 // The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
 // the second until the third is launched and pushed on the object stack, moves the view through its shots and
 // lowers the second group again, keeping step with the sequence byte of the saved game.
+#include "game/camera.h"
 #include "game/game.h"
 
 namespace stage_d::twelve_step_sequence {
@@ -9,7 +10,6 @@ namespace {
 constexpr Table<u32> steps{0x80109C78};
 constexpr u32 step_count = 12;
 constexpr Address view = 0x800E8008;  // the main actor's view record
-constexpr Cell<u8> view_mode{0x800E806C};
 constexpr Address opening_shot = 0x8014A1B0, closing_shot = 0x8014A1BC, closing_move = 0x8014A1C8,
                   rising_shot = 0x8014A1E0;
 constexpr Routine set_view_shot = resident_8006CBD0, count_points = resident_800270F8, place_points{0x8012A6A0};
@@ -44,7 +44,7 @@ Answer run_step() {
             if (sequence_progress != begun) goto out;
             BLOCK(0x8012A9FC, 8);
             ++self->state();
-            view_mode = 7;
+            camera->mode() = 7;
             CALL(set_view_shot(shots, opening_shot), 0x8012AA1C, 3);
             self->timer() = 30;
             goto out;

@@ -92,7 +92,7 @@ Answer set_up_lookup_object() {
         CALL(attach_jointed_model(self, part_count, resource_ptr_table[15], model_parts), 0x80120454, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012045C, 5);
-        CALL(resident_object_set_state_table(self, set_e_object_data, first_lookup_script), 0x80120470, 13);
+        CALL(resident_object_set_state_table(self, set_e_state_table, first_lookup_script), 0x80120470, 13);
         if (lookup_form_task == task_done) {
             self->form() = 1;
             motion = 0;

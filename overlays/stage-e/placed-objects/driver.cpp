@@ -65,7 +65,7 @@ Answer placed_object() {
         self->height() = 384;
         self->event() = 0;
         self->contact() = 0;  // in the call's delay slot
-        CALL(resident_object_set_state_table(self, set_e_object_data, common_scene_script), 0x8011F8AC, 3);
+        CALL(resident_object_set_state_table(self, set_e_state_table, common_scene_script), 0x8011F8AC, 3);
         type = self->variant();
         if (type == first_type) goto place_first;
         BLOCK(0x8011F8B8, 3);
@@ -81,7 +81,7 @@ Answer placed_object() {
         self->y() = first_y;
         self->z() = first_z;
         self->idle_animation() = 2;
-        CALL(start_animation(self, set_e_object_data, 2), 0x8011F90C, 12);
+        CALL(start_animation(self, set_e_state_table, 2), 0x8011F90C, 12);
         choose_first_worker(self);
         goto at_0x8011FA14;
 
@@ -115,7 +115,7 @@ Answer placed_object() {
         self->z() = second_z;
         self->heading() = half_turn;
         self->idle_animation() = 0;
-        CALL(start_animation(self, set_e_object_data, 0), 0x8011FA14, 5);
+        CALL(start_animation(self, set_e_state_table, 0), 0x8011FA14, 5);
         {
             const u8 life_now = self->main_state();
             self->state() = 0;

@@ -69,7 +69,7 @@ Answer step() {
         choose_script(self, script);
         goto at_0x8011E2BC;
         BLOCK(0x8011E2BC, 4);
-        CALL(resident_object_set_state_table(self, set_e_object_data, script), 0x8011E2CC, 5);
+        CALL(resident_object_set_state_table(self, set_e_state_table, script), 0x8011E2CC, 5);
         {
             const u8 state_now = self->state();
             self->script_status() = ScriptStatus::playing;
@@ -115,7 +115,7 @@ Answer table_switch_object() {
         self->heading() = quarter_turn;
         self->idle_animation() = 1;
         CALL(set_part_model(self->part(link - 1), link_model_bank, link_model), 0x8011E3A0, 5);
-        CALL(start_animation(self, set_e_object_data, idle_animation), 0x8011E3B4, 4);
+        CALL(start_animation(self, set_e_state_table, idle_animation), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();
             self->event() = 0;

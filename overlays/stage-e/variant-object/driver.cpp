@@ -58,7 +58,7 @@ Answer variant_object() {
         BLOCK(0x8011E4F8, 8);
         self->form() = form;
         script = self->form() == 5 ? fourth_talk_script : late_script;
-        CALL(resident_object_set_state_table(self, set_e_object_data, script), 0x8011E518, 3);
+        CALL(resident_object_set_state_table(self, set_e_state_table, script), 0x8011E518, 3);
         self->state() = arriving;
         goto at_0x8011E5CC;
     early:
@@ -67,7 +67,7 @@ Answer variant_object() {
         goto at_0x8011E5B0;
         BLOCK(0x8011E5B0, 7);
         self->form() = form;
-        CALL(resident_object_set_state_table(self, set_e_object_data, second_idle_script), 0x8011E5CC, 4);
+        CALL(resident_object_set_state_table(self, set_e_state_table, second_idle_script), 0x8011E5CC, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011E5DC, 5);
         {
             const u8 life_now = self->main_state();

@@ -10,7 +10,6 @@ struct LinkedHalf : Record {
 };
 
 struct ActionEffect : Actor {
-    FIELD(u8, shown, 0x01)
     FIELD(s16, effect_heading, 0x68)
     FIELD(u16, effect_spread, 0x6A)
     FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
@@ -98,7 +97,7 @@ Answer follow_action() {
     step:
         JOIN(0x8010DDD4, 4);
         CALL(step_record(self, 1), 0x8010DDE4, 3);
-        self->shown() = 1;
+        self->visible() = 1;
         goto at_0x8010DE00;
 
     release:

@@ -11,8 +11,8 @@ constexpr int styled_list = 10;  // the list of the rooms whose style byte is se
 constexpr Table<u32> spawn_lists{0x801321D4}, spawn_tests{0x80109484};
 
 // Saved bytes that only the spawn tests read. Tasks run from 0 to task_done.
-constexpr Cell<u8> pair_task{0x800BF8D8};  // once begun, the bits below keep the pair's entries out
-constexpr Cell<u8> pair_taken_bits{0x800BFA45};
+constexpr Cell<u8> pair_task = conditional_door_task;  // once begun, the bits below keep the pair's entries out
+constexpr Cell<u8> pair_taken_bits = animation_actor_flags;
 constexpr Cell<u8> bonus_task{0x800BF93C};  // read only once third_card_bonus is set
 
 constexpr int early_phases = 8, late_phase = 9;  // of story_step

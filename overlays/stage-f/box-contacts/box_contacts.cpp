@@ -83,8 +83,6 @@ Answer meet_platform() {
     constexpr int narrow_margin = 50, wide_margin = 90, near_half = 100, far_reach = 8900;
     constexpr u8 scene_state = 4, scene_sub_state = 41;
     constexpr int low_height = -2700, small_height = -2630;
-    constexpr Cell<u8> platform_scene_ready{0x800BF934};  // 255 once the scene may begin
-    constexpr Cell<s16> scene_offset_a{0x1F800166}, scene_offset_b{0x1F800190};
     enum Contact : u8 { on_it = 2, at_the_near_end = 3 };
 
     ROUTINE(0x8010ABE4, 10) {
@@ -110,7 +108,7 @@ Answer meet_platform() {
         BLOCK(0x8010ACD4, 2);
         CALL(report_landing(actor, margin), 0x8010ACDC, 5);
         flag = on_it;
-        if (platform_scene_ready != 255) goto mark;
+        if (first_program_task != task_done) goto mark;  // the scene may begin once the first program is done
         BLOCK(0x8010ACF0, 4);
         if (actor->main_state() == scene_state) goto by_reach;
         BLOCK(0x8010AD00, 4);
@@ -124,8 +122,8 @@ Answer meet_platform() {
         actor->state() = scene_sub_state;
         actor->sub_state() = 0;
         actor->step() = 0;
-        scene_offset_a = 0;
-        scene_offset_b = 0;
+        scripted_pad_buttons = 0;
+        scripted_input_bits = 0;
     by_reach:
         JOIN(0x8010AD4C, 6);
         flag = on_it;
@@ -294,8 +292,8 @@ Answer meet_solid_box() {
         BLOCK(0x8010B180, 8);
         interaction_code = box_code;
         focus_object_ptr = box;
-        request_offset_a = 0;
-        request_offset_b = request_back_offset;
+        approach_a_x = 0;
+        approach_a_z = request_back_offset;
         prompt_code = box_prompt;
     finish:
         JOIN(0x8010B1A0, 8);

@@ -20,8 +20,6 @@ constexpr s16 landed_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x 
 constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, hand_over_cue = 2;
 constexpr s32 landing_motion = 2, lifted_motion = 32958, main_motion_blend = 4, landed_motion = 10, landed_blend = 4;
 
-constexpr Routine spawn_follower{0x80117344};
-
 Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<StepRecord> self{s1};
@@ -45,7 +43,7 @@ Answer drop_and_lift() {
             dropped->fine_y() = dropped->fine_y() + (s32(s16(speed)) << 8);
             if (dropped->y() < landed_y) goto not_done;
             BLOCK(0x8012152C, 3);
-            CALL(spawn_follower(dropped, 0), 0x80121538, 9);
+            CALL(stage_f_variant::spawn_variant_follower(dropped, 0), 0x80121538, 9);
             self->follower() = v0;
             self->wait_count() = 0;
             self->fall_speed() = lift_speed;

@@ -31,7 +31,6 @@ constexpr s16 cloud_depth_bias = -200;
 constexpr u32 least_size = 9;
 
 constexpr s32 point_count = 22;
-constexpr Address point_scale = 0x800A1CD4;
 constexpr ImageSheet cloud_image{0x80132DD4};
 
 /// Three words, loaded before any is stored, between any addresses.
@@ -221,7 +220,7 @@ Answer scatter_points() {
                 point->z() = u16(centre->z()) + (z_offset >> 12);
                 point->y() = u16(centre->y()) + a3;
             }
-            CALL(resident_800318A0(point_address, point_scale, self->rotation()), 0x80114C34, 7);
+            CALL(resident_800318A0(point_address, effect_default_scale, self->rotation()), 0x80114C34, 7);
             t0 = point_address;
             gte::load_from(gte::VXY0, t0);
             gte::load_from(gte::VZ0, t0 + 4);

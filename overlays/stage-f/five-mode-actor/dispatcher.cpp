@@ -45,7 +45,7 @@ Answer five_mode_actor() {
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = animations;
-        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x8012845C, 35);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x8012845C, 35);
         self->draw_type() = draw_style;
         self->reach() = radius;
         self->width() = 2 * radius;
@@ -94,7 +94,7 @@ Answer five_mode_actor() {
 
     tail:
         BLOCK(0x80128554, 4);
-        if (self->request() == 0) goto clear_event;
+        if (self->visible() == 0) goto clear_event;
         BLOCK(0x80128564, 2);
         CALL(update_jointed_model(self), 0x8012856C);
     clear_event:

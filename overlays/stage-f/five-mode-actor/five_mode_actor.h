@@ -14,7 +14,6 @@ namespace stage_f_five_mode {
 using namespace stage_f;
 
 struct FiveModeActor : Actor {
-    FIELD(u8, request, 0x01)     // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, mode_state, 0x05)  // 0 is the mode's own set-up
     FIELD(u8, mode_step, 0x06)
     FIELD(u32, walk_area, 0x14)     // the area record of the walk

@@ -68,7 +68,7 @@ Answer opening_mode() {
 
     first_playing:
         BLOCK(0x80127A28, 3);
-        self->request() = one;
+        self->visible() = one;
         CALL(submit_actor(self), 0x80127A34, 2);
         CALL(run_script(self), 0x80127A3C, 8);
         if (self->script_status() == sequence_ended) {
@@ -107,7 +107,7 @@ Answer opening_mode() {
 
     repeat_playing:
         BLOCK(0x80127AD0, 3);
-        self->request() = one;
+        self->visible() = one;
         CALL(submit_actor(self), 0x80127ADC, 2);
         CALL(run_script(self), 0x80127AE4, 4);
         if (self->script_status() != sequence_ended) goto tail;
@@ -162,7 +162,7 @@ Answer first_scene_mode() {
         BLOCK(0x80127C10, 2);
         if (state != FirstSceneState::playing) goto tail;
         BLOCK(0x80127C18, 3);
-        self->request() = one;
+        self->visible() = one;
         CALL(submit_actor(self), 0x80127C24, 2);
         CALL(run_script(self), 0x80127C2C, 4);
         if (self->script_status() != sequence_ended) goto sound_cue_test;

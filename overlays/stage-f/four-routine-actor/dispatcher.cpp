@@ -8,7 +8,6 @@ namespace stage_f_four_routine {
 namespace {
 
 using section::pass_short_tree_of_four;
-using stage_f_variant::event_sequence_task;
 
 struct State {
     enum : u8 { set_up, running, idle, released };
@@ -39,7 +38,7 @@ Answer four_routine_actor() {
             BLOCK(0x8012999C, 8);
             CALL(set_part_model(self->part()[self->model_part_number() - 1], part_bank, part_model), 0x801299BC, 8);
             self->resource() = body_resource;
-            CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x801299DC, 19);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x801299DC, 19);
             self->draw_type() = 64;
             self->flags() = ready_mark;
             self->reach() = reach;
@@ -107,7 +106,7 @@ Answer four_routine_actor() {
             BLOCK(0x80129AE8, 2);
             CALL(last_routine(self), 0x80129AF0, 4);
         after_routine:
-            if (self->request() == 0) goto clear_event;
+            if (self->visible() == 0) goto clear_event;
             BLOCK(0x80129B00, 2);
             CALL(update_jointed_model(self), 0x80129B08, 2);
         clear_event:

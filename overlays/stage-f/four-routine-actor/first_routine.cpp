@@ -80,7 +80,7 @@ Answer first_routine_body() {
         }
         WHEN(Phase::sequence) {
             BLOCK(0x80128F64, 3);
-            self->request() = one;
+            self->visible() = one;
             CALL(submit_actor(self), 0x80128F70, 2);
             CALL(animate_actor(self), 0x80128F78, 2);
             CALL(run_script(self), 0x80128F80, 4);

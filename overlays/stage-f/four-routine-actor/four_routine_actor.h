@@ -13,7 +13,6 @@ namespace stage_f_four_routine {
 using namespace stage_f;
 
 struct FourRoutineActor : Actor {
-    FIELD(u8, request, 0x01)            // the dispatcher updates the model after a routine while it is nonzero
     FIELD(u8, phase, 0x05)              // Phase
     FIELD(u8, sequence_part, 0x06)      // which part of the triggered sequence runs
     FIELD(u8, sequence_step, 0x07)      // the step within some parts

@@ -40,7 +40,7 @@ Answer four_variant_actor() {
 
     set_up:
         BLOCK(0x80121B08, 5);
-        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80121B1C, 6);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80121B1C, 6);
         self->idle_animation() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80121B34, 8);
         self->roll() = 0;
@@ -109,7 +109,7 @@ Answer four_variant_actor() {
         CALL(last_variant(self), 0x80121C2C);
     after_variant:
         BLOCK(0x80121C2C, 4);
-        if (self->request() != 0) {
+        if (self->visible() != 0) {
             BLOCK(0x80121C3C, 2);
             CALL(update_jointed_model(self), 0x80121C44);
         }

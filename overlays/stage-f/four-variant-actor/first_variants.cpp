@@ -80,7 +80,7 @@ Answer first_variant() {
 
     turning_back:
         BLOCK(0x801210DC, 3);
-        self->request() = one;
+        self->visible() = one;
         CALL(submit_actor(self), 0x801210E8, 4);
         a0 = self;
         if (self->script_status() != sequence_ended) goto full_closing;
@@ -93,7 +93,7 @@ Answer first_variant() {
 
     sequence:
         BLOCK(0x80121114, 2);
-        self->request() = one;
+        self->visible() = one;
         CALL(submit_actor(self), 0x8012111C, 4);
         if (self->script_status() != sequence_ended) goto full_closing;
         BLOCK(0x8012112C, 4);
@@ -153,7 +153,7 @@ Answer second_variant() {
         }
         CASE(0x801212C4, 4) {
             one = 1;
-            self->request() = one;
+            self->visible() = one;
             CALL(submit_actor(self), 0x801212D4, 2);
             CALL(run_script(self), 0x801212DC, 4);
             a0 = self;
@@ -166,7 +166,7 @@ Answer second_variant() {
             goto short_closing;
         }
         CASE(0x80121308, 4) {
-            self->request() = 1;
+            self->visible() = 1;
             CALL(submit_actor(self), 0x80121318, 2);
             CALL(run_script(self), 0x80121320, 4);
             if (self->script_status() != sequence_ended) goto short_closing;

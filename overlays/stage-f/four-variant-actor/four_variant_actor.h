@@ -12,7 +12,6 @@ namespace stage_f_four_variant {
 using namespace stage_f;
 
 struct ScriptedActor : Actor {
-    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, variant_step, 0x05)
     FIELD(u8, sub_step, 0x06)  // of the script steps
     FIELD(u8, chosen_variant, 0x5E)

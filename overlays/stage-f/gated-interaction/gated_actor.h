@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/progress.h"
+#include "game/resources.h"
 #include "game/services.h"
 #include "game/stage_f_support.h"
 
@@ -24,7 +25,6 @@ struct Interaction {
     enum : u8 { waiting, first_sequence, second_sequence };
 };
 
-inline constexpr Address object_data = 0x8014005C, state_table = 0x800A3CD0;
 inline constexpr u8 standing_motion = 23, trigger_event = 3;
 /// What the actor writes into script_status right after it starts a sequence.
 inline constexpr u8 sequence_started = 1;

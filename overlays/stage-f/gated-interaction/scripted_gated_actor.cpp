@@ -55,7 +55,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80122150, 6);
-        CALL(resident_object_set_state_table(self, object_data, state_table), 0x80122168, 6);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_scene_script), 0x80122168, 6);
         if (freed_areas & area_7_freed) {
             BLOCK(0x80122180, 4);
             self->y() = u16(self->y()) - freed_area_drop;

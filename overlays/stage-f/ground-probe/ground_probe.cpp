@@ -5,8 +5,7 @@
 namespace stage_f::ground_probe {
 namespace {
 
-constexpr Cell<u8> target_points_open{0x800BF8DC}, target_room{0x800BF817};
-constexpr u8 points_open = 0xFF, room_of_point_b = 12;
+constexpr u8 room_of_point_b = 12;
 
 /// Bits of the ground attribute.
 struct Surface {
@@ -18,7 +17,7 @@ enum : u8 { running_to_entry = 6, stopping_at_point = 7 };
 enum : u8 { faced_point = 1, facing_point = 2 };  // the target point test's answers
 constexpr u8 stop_facing_angle = 0, stop_facing_point = 9;
 
-constexpr Cell<u8> surface_low_byte{0x1F8001A6};
+constexpr Cell<u8> surface_low_byte = at<u8>(ground_flags.address);  // the entry index and the reversed bit
 constexpr Routine target_point_test{0x8010DE18};
 
 constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;
@@ -37,10 +36,10 @@ Answer test_target_point() {
         frame.open();
         self = a0;
         v0 = 0;
-        if (target_points_open != points_open) goto leave;
+        if (event_sequence_task != task_done) goto leave;  // the target points open with the event sequence
         if (in_room == 0) {
             point = target_point_a;
-        } else if (target_room == room_of_point_b) {
+        } else if (room_number == room_of_point_b) {
             point = target_point_b;
         } else {
             goto leave;

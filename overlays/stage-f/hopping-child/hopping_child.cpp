@@ -6,6 +6,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f_hopping_child {
 namespace {
@@ -24,8 +25,7 @@ struct HopKind {
     enum : u8 { short_hop, long_hop };
 };
 
-constexpr u8 calling_in = 3;  // the parent's phase that ends the hopping
-constexpr Address sprite_table = 0x8013FF68;
+constexpr u8 calling_in = 3;                      // the parent's phase that ends the hopping
 constexpr Table<u8> sprite_by_index{0x80134DCC};  // by index - 1
 constexpr s32 hop_sound = 15, first_pitch = 24, second_pitch = 17, hop_volume = -30;
 
@@ -69,7 +69,7 @@ Answer hopping_child() {
         self->spin() = 0;
         self->depth_bias() = 0;
         self->palette() = 0;
-        CALL(attach_sprite(self, sprite_table, sprite_by_index[self->index() - 1]), 0x80127024, 7);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, sprite_by_index[self->index() - 1]), 0x80127024, 7);
         self->flip() = 0;
         self->flags() = ActorFlag::dealt_with;
         self->alternate() = self->index() & 1;

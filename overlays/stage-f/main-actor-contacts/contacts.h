@@ -34,10 +34,6 @@ inline void offer_action(Ptr<Actor> object, s32 code, s32 prompt) {
     prompt_code = prompt;
 }
 
-/// Halves that go with some requests, for the action that takes them up.
-inline constexpr Cell<s16> request_offset_a{0x1F80026C}, request_offset_b{0x1F800270}, request_offset_c{0x1F800272},
-    request_offset_d{0x1F800276};
-
 /// Whether the player's heading lies within `limit` of `angle`, in blocks of 6, 1 and 3: the difference, its sign, the
 /// compare. RUN(first, first + 0x1C, ...).
 inline Answer facing_test(Int angle, Ptr<Actor> player, s32 limit) {

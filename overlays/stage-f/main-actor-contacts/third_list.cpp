@@ -56,8 +56,8 @@ Answer meet_acted_on() {
         BLOCK(0x8010B86C, 13);
         interaction_code = act_code;
         focus_object_ptr = object;
-        request_offset_c = 0;
-        request_offset_d = 0;
+        approach_b_x = 0;
+        approach_b_z = 0;
         prompt_code = act_prompt;
     contact:
         JOIN(0x8010B8A0, 4);

@@ -10,37 +10,6 @@ namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, last_z{t4}, packed{t5}, flags{t6}, depth{t1};
 
-/// Loads three corners. The word that holds the third's z stays in `last_z`, for the sake of its other half.
-template <class Face>
-void load_three_corners(Ptr<Face> face, Cell<u32> third_z) {
-    gte::load(gte::VXY0, face->xy0());
-    const u32 z0_z1 = face->z0_z1();
-    gte::set(gte::VZ0, z0_z1);
-    gte::load(gte::VXY1, face->xy1());
-    gte::set(gte::VZ1, z0_z1 >> 16);
-    gte::load(gte::VXY2, face->xy2());
-    gte::set(gte::VZ2, last_z = third_z);
-}
-
-void take_average_depth(gte::Command average) {
-    gte::run(average);
-    gte::get(gte::OTZ, depth);
-}
-
-/// Links the packet in if its depth has a slot other than the two at the ends. Blocks 7, 2, 7; last at 0x24.
-template <class P>
-Answer sort_in(Cursor<P> packet) {
-    SECTION(0) {
-        JOIN(0x00, 7);
-        depth = compress_depth(depth);
-        IF (depth < farthest_slot, AND(0x1C, 2, depth > nearest_slot)) {
-            BLOCK(0x24, 7);
-            emit_slot_first(packet, ordering_slot(ordering_table, depth));
-        }
-        return done();
-    }
-}
-
 // ---- triangles ----
 
 constexpr Cursor<TriangleFace> triangle{t0};
@@ -51,7 +20,7 @@ Answer build_triangle() {
     constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, colour0{t4}, projection{v1}, area{v1};
 
     SECTION(0x80131230) {
-        load_three_corners(triangle.get(), triangle->z2_uv2());
+        load_three_corners(triangle.get(), triangle->z2_uv2(), last_z);
         packet->corner(2)->texture() = word(last_z) >> 16;
         gte::run(gte::RTPT);
         packet->corner(0)->texture() = triangle->texture0();
@@ -82,9 +51,10 @@ Answer build_triangle() {
             RUN(0x801312C4, 0x80131320, section::triangle_corner_depth(flags, depth, t2, t3));
         } else {
             BLOCK(0x8013132C, 5);
-            take_average_depth(gte::AVSZ3);
+            take_average_depth(gte::AVSZ3, depth);
         }
-        RUN(0x80131340, 0x80131364, sort_in(packet));
+        JOIN(0x80131340, 7);
+        RUN(0x8013135C, 0x80131364, section::link_in_inner_slot(packet, ordering_table, depth));
         return done();
     }
 }
@@ -114,24 +84,12 @@ Answer build_triangles() {
 constexpr Cursor<QuadFace> quad{t0};
 constexpr Cursor<QuadPacket> quad_packet{t8};
 
-void copy_quad_surface() {
-    quad_packet->corner(0)->texture() = quad->texture0();
-    quad_packet->corner(1)->texture() = quad->texture1();
-    const u32 front = quad->packed_front();
-    quad_packet->corner(0)->colour() = first_colour(front, colour_and_top);
-    quad_packet->corner(1)->colour() = second_colour(front, colour_and_top);
-    packed = quad->packed();
-    quad_packet->corner(2)->colour() = first_colour(packed, colour_and_top);
-    quad_packet->corner(3)->colour() = second_colour(packed, colour_and_top);
-    copy_last_uvs(quad, quad_packet);
-}
-
 /// A quad is not tested against the screen.
 Answer build_quad() {
     constexpr Cursor<QuadPacket> packet = quad_packet;
 
     SECTION(0x801313F0) {
-        load_three_corners(quad.get(), quad->z2_z3());
+        load_three_corners(quad.get(), quad->z2_z3(), last_z);
         gte::run(gte::RTPT);
         if (projection_failed()) return done();
 
@@ -141,7 +99,7 @@ Answer build_quad() {
 
         BLOCK(0x8013140C, 33);
         store_points(packet);
-        copy_quad_surface();
+        copy_quad_surface(quad, quad_packet, packed);
         gte::load(gte::VXY0, quad->xy3());
         gte::set(gte::VZ0, word(last_z) >> 16);
         gte::run(gte::RTPS);
@@ -153,9 +111,10 @@ Answer build_quad() {
             RUN(0x801314A0, 0x80131520, section::quad_corner_depth(flags, depth, t2, t3, t4));
         } else {
             BLOCK(0x8013152C, 5);
-            take_average_depth(gte::AVSZ4);
+            take_average_depth(gte::AVSZ4, depth);
         }
-        RUN(0x80131540, 0x80131564, sort_in(packet));
+        JOIN(0x80131540, 7);
+        RUN(0x8013155C, 0x80131564, section::link_in_inner_slot(packet, ordering_table, depth));
         return done();
     }
 }

@@ -63,30 +63,12 @@ constexpr Cursor<TriangleFace> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 constexpr LocalTable<s32> rule_1_depths{0}, rule_2_depths{12};
 
-void project_triangle() {
-    constexpr auto face = triangle;
-    constexpr auto packet = triangle_packet;
-    gte::load(gte::VXY0, face->xy0());
-    staged = face->z0_z1();
-    gte::load(gte::VXY1, face->xy1());
-    gte::set(gte::VZ0, staged);
-    gte::load(gte::VXY2, face->xy2());
-    staged = u32(staged) >> 16;
-    gte::set(gte::VZ1, staged);
-    gte::load(gte::VZ2, face->z2_uv2());
-    packet->corner(0)->colour() = face->colour0();
-    gte::run(gte::RTPT);
-    packet->corner(0)->texture() = face->texture0();
-    packet->corner(1)->texture() = face->texture1();
-    packed = face->packed();
-}
-
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
     constexpr Int rule{v1};
 
     SECTION(0x8012C880) {
-        project_triangle();
+        project_face(triangle, triangle_packet, staged, packed);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8012C880, 8);
@@ -172,46 +154,13 @@ constexpr Cursor<QuadFace> quad{t5, t3, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 constexpr LocalTable<s32> rule_1_quad_depths{0}, rule_2_quad_depths{16};
 
-void project_quad() {
-    constexpr auto face = quad;
-    constexpr auto packet = quad_packet;
-    staged = face->z0_z1();
-    gte::load(gte::VXY0, face->xy0());
-    gte::set(gte::VZ0, staged);
-    staged = u32(staged) >> 16;
-    gte::set(gte::VZ1, staged);
-    gte::load(gte::VXY1, face->xy1());
-    staged = face->z2_z3();
-    gte::load(gte::VXY2, face->xy2());
-    gte::set(gte::VZ2, staged);
-    packed = face->packed_front();
-    v0 = colour_and_top;
-    packet->corner(0)->colour() = first_colour(packed, colour_and_top);
-    gte::run(gte::RTPT);
-    packet->corner(1)->colour() = second_colour(packed, colour_only);
-    packed = face->packed();
-}
-
-/// The fourth corner goes through RTPS once the first three are stored.
-void project_fourth_corner() {
-    constexpr auto face = quad;
-    constexpr auto packet = quad_packet;
-    staged = face->z2_z3();
-    gte::load(gte::VXY0, face->xy3());
-    staged = u32(staged) >> 16;
-    gte::set(gte::VZ0, staged);
-    packet->corner(2)->colour() = first_colour(packed, colour_only);
-    gte::run(gte::RTPS);
-    packet->corner(3)->colour() = second_colour(packed, colour_only);
-    packet->corner(1)->texture() = face->texture1();
-}
-
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
     constexpr Int front{a3}, back{v1}, other{a0}, flags_byte{v0}, rule{v1};
 
     SECTION(0x8012CB48) {
-        project_quad();
+        project_face(quad, quad_packet, staged, packed);
+        v0 = colour_and_top;  // the mask stays in v0
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8012CB48, 9);
@@ -221,7 +170,7 @@ Answer draw_quad() {
 
         BLOCK(0x8012CB6C, 23);
         store_points(packet);
-        project_fourth_corner();
+        project_last_corner(quad, quad_packet, staged, packed);
         v0 = word(packet) + 0x2C;
         if (projection_failed(poly_test_word)) return done();
 

@@ -76,19 +76,7 @@ Answer draw_triangle() {
     constexpr Int packed{v1}, rule{a0};
 
     SECTION(0x8012DC58) {
-        gte::load(gte::VXY0, face->xy0());
-        staged = face->z0_z1();
-        gte::load(gte::VXY1, face->xy1());
-        gte::set(gte::VZ0, staged);
-        gte::load(gte::VXY2, face->xy2());
-        staged = u32(staged) >> 16;
-        gte::set(gte::VZ1, staged);
-        gte::load(gte::VZ2, face->z2_uv2());
-        packet->corner(0)->colour() = face->colour0();
-        gte::run(gte::RTPT);
-        packet->corner(0)->texture() = face->texture0();
-        packet->corner(1)->texture() = face->texture1();
-        packed = face->packed();
+        project_face(face, packet, staged, packed);
         if (projection_failed(second_test_word)) return done();
 
         BLOCK(0x8012DC58, 8);

@@ -4,6 +4,7 @@
 // spawns a follower.
 #include "game/compare_tree.h"
 #include "game/sprite_actor.h"
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {
@@ -26,7 +27,6 @@ struct PairParent : Actor {
     FIELD(Ptr<Actor>, first_end, 0xDC)
 };
 
-constexpr Address sprite_entries = 0x8013FF68;
 constexpr s32 first_entry = 8, second_entry = 9;
 constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
@@ -53,7 +53,7 @@ Answer behave() {
                 self->spin() = 0;
                 self->depth_bias() = 0;
                 self->resource() = sprite_images;
-                CALL(attach_sprite(self, sprite_entries, second_entry), 0x801190F4, 15);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, second_entry), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->palette() = 0;
@@ -92,7 +92,7 @@ Answer behave() {
                 entry = first_entry;
             show:
                 JOIN(0x801191C4, 5);
-                CALL(attach_sprite(self, sprite_entries, entry), 0x801191D8, 4);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, entry), 0x801191D8, 4);
                 ++self->sub_state();
                 goto finish;
             flips:
@@ -150,12 +150,12 @@ Answer flip_entries() {
         if (phase == 0) goto show_first;
         BLOCK(0x801192A8, 5);
         a0 = self;
-        a1 = sprite_entries;
+        a1 = stage_f::stage_f_sprite_table;
         a2 = second_entry;
         goto show;
     show_first:
         BLOCK(0x801192BC, 3);
-        a1 = sprite_entries;
+        a1 = stage_f::stage_f_sprite_table;
         a2 = first_entry;
     show:
         JOIN(0x801192C8, 2);

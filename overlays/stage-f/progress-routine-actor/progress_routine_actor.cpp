@@ -13,7 +13,6 @@ namespace {
 using namespace stage_f;
 
 struct ProgressRoutineActor : Actor {
-    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, phase, 0x05)
     FIELD(u8, reaction_step, 0x06)
     FIELD(u8, routine, 0x5E)
@@ -54,7 +53,6 @@ constexpr s16 third_x = 3984, third_y = -3924, third_z = 9540;
 constexpr u8 third_room = 10;
 constexpr Address plain_reply = 0x80135168, chosen_reply = 0x801353F4;
 constexpr u8 unset_reply = 0, first_chosen_reply = 29, second_chosen_reply = 30, third_chosen_reply = 32;
-using stage_f_variant::event_sequence_task;
 constexpr Cell<u8> later_reply_task{0x800BF931};
 constexpr s32 reply_query = 5;
 
@@ -113,7 +111,7 @@ Answer first_routine() {
 
     reacting:
         BLOCK(0x801286C0, 3);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x801286CC, 2);
         CALL(animate_actor(self), 0x801286D4, 2);
         CALL(run_script(self), 0x801286DC, 4);
@@ -218,7 +216,7 @@ Answer second_routine() {
 
     reacting:
         BLOCK(0x801288EC, 3);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x801288F8, 2);
         CALL(run_script(self), 0x80128900, 4);
         if (self->script_status() != sequence_ended) goto tail;
@@ -291,7 +289,7 @@ Answer third_routine() {
 
     reacting:
         BLOCK(0x80128A88, 4);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x80128A98, 2);
         CALL(animate_actor(self), 0x80128AA0, 2);
         CALL(run_script(self), 0x80128AA8, 4);
@@ -391,7 +389,7 @@ Answer progress_routine_actor() {
         BLOCK(0x80128C2C, 8);
         CALL(set_part_model(self->part(self->parts_held() - 1), part_bank, part_model), 0x80128C4C, 8);
         self->resource() = animations;
-        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80128C6C, 17);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80128C6C, 17);
         self->draw_type() = draw_style;
         self->reach() = radius;
         self->top() = top;
@@ -435,7 +433,7 @@ Answer progress_routine_actor() {
         CALL(third_routine_at(self), 0x80128D60);
     tail:
         BLOCK(0x80128D60, 4);
-        if (self->request() == 0) goto clear_event;
+        if (self->visible() == 0) goto clear_event;
         BLOCK(0x80128D70, 2);
         CALL(update_jointed_model(self), 0x80128D78);
     clear_event:

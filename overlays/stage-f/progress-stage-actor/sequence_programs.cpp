@@ -69,7 +69,7 @@ Answer first_meeting_steps() {
         sequence = closing_sequence;
     start:
         JOIN(0x8011E500, 3);
-        CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E50C, 2);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E50C, 2);
         self->script_status() = one;
         goto answer_0;
 
@@ -134,7 +134,7 @@ Answer replay_steps() {
         sequence = closing_sequence;
     start:
         JOIN(0x8011E638, 4);
-        CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E648, 2);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E648, 2);
         self->script_status() = one;
         goto answer_0;
 
@@ -203,7 +203,7 @@ Answer choice_steps() {
             sequence = short_closing_sequence;
         start:
             JOIN(0x8011E7B8, 9);
-            CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E7DC, 3);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E7DC, 3);
             self->script_status() = 1;
             goto answer_0;
         }
@@ -215,7 +215,7 @@ Answer choice_steps() {
             if (u32(count - 1) >= last_count) goto back_to_branch;
             BLOCK(0x8011E81C, 36);
             sequence = count_sequences + count_sequence_size * u32(count);
-            CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011E8AC);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011E8AC);
         back_to_branch:
             BLOCK(0x8011E8AC, 6);
             self->script_status() = 1;
@@ -264,7 +264,7 @@ Answer count_steps() {
         BLOCK(0x8011E94C, 8);
         self->sub_state() = one;
         CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8011E96C, 6);
-        CALL(resident_object_set_state_table(self, stage_f_object_data, opening_sequence), 0x8011E984, 3);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, opening_sequence), 0x8011E984, 3);
         self->script_status() = one;
         self->sequences_played() = 0;
         goto answer_0;
@@ -293,7 +293,7 @@ Answer count_steps() {
         sequence = count_sequences + count_sequence_size * u32(played);
     start:
         JOIN(0x8011EAA8, 5);
-        CALL(resident_object_set_state_table(self, stage_f_object_data, sequence), 0x8011EABC);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011EABC);
     played_one:
         BLOCK(0x8011EABC, 3);
         self->script_status() = one;

@@ -21,17 +21,6 @@ struct PushTrigger : Actor {
     FIELD(s16, push_direction, 0x60)  // 4096 to the turn
 };
 
-/// The stretch of the main actor through which the resident program takes the hand-over; the push sequence reaches
-/// it through one base register.
-struct HandOver : Record {
-    FIELD(u8, request, 0x64)   // 0x800E806C
-    FIELD(u8, progress, 0x66)  // 0x800E806E  3 once the resident program is ready for the push
-    // Three values that go with the request.
-    FIELD(s16, scaled_view_distance, 0x6C)  // 0x800E8074
-    FIELD(s16, first_value, 0x6E)           // 0x800E8076
-    FIELD(s16, second_value, 0x70)          // 0x800E8078
-};
-
 struct State {
     enum : u8 { set_up, running, halted, released };
 };
@@ -40,17 +29,15 @@ struct PushStep {
     enum : u8 { waiting, handing_over, waiting_for_resident, pushing, done, past_end };
 };
 
-constexpr Ptr<HandOver> hand_over_block{0x800E8008};
 constexpr Table<u32> push_step_table{0x80109710};
 
 constexpr u16 take_over_ability = 0x200;  // in ability_flags
 constexpr s32 facing_limit = 8192;        // 16 times the widest folded heading difference that still faces it
 constexpr s16 fixed_push_direction = 4032, pushed_heading = 3072;
 constexpr s32 push_frames = 24, push_top_speed = 512, push_speed_step = 32;
-constexpr u8 resident_ready = 3;
 constexpr s32 contact_task = 124;
 constexpr u16 exit_to = 0x602;
-constexpr s16 hand_over_first = 128, hand_over_second = -512;
+constexpr s16 hand_over_pitch = 128, hand_over_heading = -512;
 constexpr s32 view_distance_scale = 5;
 
 constexpr Routine run_push_sequence{0x8011B10C};
@@ -59,14 +46,14 @@ Answer push_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PushTrigger> self{s0};
     constexpr Ref<MainActor> player{s1};
-    constexpr Ref<HandOver> hand_over{a1};
+    constexpr Ref<Camera> hand_over{a1};  // the push sequence reaches the camera record through one base register
     constexpr Int step{v1}, angle{v0}, folded{v0};
 
     ROUTINE(0x8011B10C, 14) {
         frame.open();
         self = a0;
         player = main_actor;
-        hand_over = hand_over_block;
+        hand_over = camera;
         step = self->step();
         if (step >= PushStep::past_end) goto finish;
         BLOCK(0x8011B144, 6);
@@ -107,16 +94,16 @@ Answer push_sequence() {
         CASE(0x8011B260, 16) {
             self->step() = PushStep::waiting_for_resident;
             a0 = word(self) + 0x2C;
-            hand_over->request() = 1;
-            hand_over->first_value() = hand_over_first;
+            hand_over->mode() = 1;  // distance and pitch hold
+            hand_over->pitch() = hand_over_pitch;
             v1 = standard_view_distance;
-            hand_over->second_value() = hand_over_second;
-            hand_over->scaled_view_distance() = s32(s16(v1)) * view_distance_scale;
+            hand_over->heading() = hand_over_heading;
+            hand_over->distance() = s32(s16(v1)) * view_distance_scale;
             CALL(focus_camera_on(a0.as<Position>()), 0x8011B2A0, 2);
             goto finish;
         }
         CASE(0x8011B2A8, 4) {
-            if (hand_over->progress() != resident_ready) goto finish;
+            if (hand_over->arrived() != CameraArrived::fully) goto finish;
             BLOCK(0x8011B2B8, 6);
             self->pushes_left() = push_frames;
             self->push_speed() = 0;

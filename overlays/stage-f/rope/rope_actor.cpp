@@ -100,13 +100,12 @@ Answer spawn_straight_rope() {
 /// The hanging rope's set-up, for a caller that makes the rope itself.
 Answer set_up_hanging_rope() {
     constexpr Ref<Rope> rope{a0};
-    constexpr Address progress_page = 0x800C0000;  // the upper half of rope_actor_ptr's address, left in v0
 
     STORES(0x80118278, 0x8011827C, 0x80118284, 0x80118290);
     ROUTINE(0x80118270, 9) {
         v1 = rope->line();
         publish_at_rest(rope, Ref<RopeLine>{v1});
-        v0 = progress_page;
+        v0 = progress_page;  // the upper half of rope_actor_ptr's address
         return ret();
     }
 }

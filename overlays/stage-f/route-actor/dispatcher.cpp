@@ -11,7 +11,7 @@ constexpr Routine run_first_route{0x801182E8}, run_second_route{0x80118BB4};
 constexpr Routine spawn_companion{0x8012B3FC};
 
 constexpr int model_parts = 9;
-constexpr Address part_table = 0x80131C10, state_data = 0x8014106C, state_table = 0x800A3D18;
+constexpr Address part_table = 0x80131C10, state_table = 0x8014106C;
 constexpr Cell<u32> models = resource_ptr_table[31], animation = resource_ptr_table[32];
 
 /// Where the actor starts: at the first route's start before the story has begun, else at the second's.
@@ -45,7 +45,7 @@ Answer behave() {
         if (v0 != 0) goto finish;
         BLOCK(0x80118F5C, 7);
         actor->resource() = animation;
-        CALL(resident_object_set_state_table(actor, state_data, state_table), 0x80118F78, 4);
+        CALL(resident_object_set_state_table(actor, state_table, common_idle_script), 0x80118F78, 4);
         CALL(set_actor_motion(actor, 0, 0), 0x80118F88, 5);
         if (story_step != 0) goto second_start;
         BLOCK(0x80118F9C, 7);
@@ -88,7 +88,7 @@ Answer behave() {
         CALL(run_second_route(actor), 0x80119028);
     closing:
         BLOCK(0x80119028, 4);
-        if (actor->closing_calls() == 0) goto finish;
+        if (actor->visible() == 0) goto finish;
         BLOCK(0x80119038, 2);
         CALL(animate_actor(actor), 0x80119040, 2);
         CALL(update_jointed_model(actor), 0x80119048, 2);

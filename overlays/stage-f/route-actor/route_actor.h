@@ -20,7 +20,6 @@ struct Carrier : Actor {
 };
 
 struct RouteActor : Actor {
-    FIELD(u8, closing_calls, 0x01)  // nonzero: the dispatcher animates the actor and updates its model
     FIELD(u8, route_step, 0x05)
     FIELD(Ptr<Carrier>, carrier, 0x10)
     FIELD(s16, frame_count, 0x40)  // the pause and the glide; the landings of the bounces

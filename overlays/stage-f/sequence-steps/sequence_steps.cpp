@@ -21,17 +21,17 @@ struct CueByteFrame : AnimationFrame {
 
 /// The record of an actor that these steps run for.
 struct StepActor : Actor {
-    FIELD(u32, object_data, 0x7C)  // as the set-ups hand it to resident_object_set_state_table
+    FIELD(u32, state_table, 0x7C)  // as the set-ups hand it to resident_object_set_state_table
 };
 
 // ---- the motion set by the argument ----
 
 /// Bit 15 of the argument picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
-constexpr Address set_bit_data = common_motions, clear_bit_data = stage_f_object_data;
+constexpr Address set_bit_table = common_motions, clear_bit_table = stage_f_state_table;
 constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
 constexpr u16 motion_mask = 0x7FFF;
 
-/// Sets the motion that the entry's argument names, with the object data and the resource that bit 15 of it picks.
+/// Sets the motion that the entry's argument names, with the state table and the resource that bit 15 of it picks.
 Answer set_argument_motion() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StepActor> self{a0};
@@ -42,17 +42,17 @@ Answer set_argument_motion() {
         a2 = 0;
         if (self->script_argument()[0] < 0) goto bit_set;
         BLOCK(0x80128DB8, 6);
-        data = clear_bit_data;
+        data = clear_bit_table;
         resource = clear_bit_resource;
         goto store;
 
     bit_set:
         BLOCK(0x80128DD0, 4);
-        data = set_bit_data;
+        data = set_bit_table;
         resource = set_bit_resource;
     store:
         JOIN(0x80128DE0, 5);
-        self->object_data() = data;
+        self->state_table() = data;
         self->resource() = resource;
         CALL(set_actor_motion(self, u16(self->script_argument()[0]) & motion_mask, 0), 0x80128DF4, 4);
         return frame.ret(1);

@@ -1,5 +1,6 @@
 // The reacting actor: one behaviour routine that sets the actor up, waits for its trigger, then plays its sequence and,
 // as outside steps move it on, poses the main actor and turns it to face away from the actor.
+#include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/resources.h"
@@ -14,7 +15,6 @@ using namespace stage_f;
 using section::pass_short_tree_of_four;
 
 struct ReactingActor : Actor {
-    FIELD(u8, request, 0x01)         // written 1 on every run frame
     FIELD(u8, phase, 0x05)           // Phase
     FIELD(u8, reaction, 0x06)        // Reaction; outside steps move it from none to pose
     FIELD(u8, follows_script, 0x5E)  // nonzero: the reaction animates the actor every frame
@@ -34,7 +34,6 @@ struct Reaction {
 
 constexpr Address model_set = 0x80131B48, idle_script = 0x801359FC, reaction_sequence = 0x80135A24;
 constexpr Cell<u32> model_resource = resource_ptr_table[37], body_resource = resource_ptr_table[14];
-constexpr Cell<u8> main_actor_pose{0x800E806C};  // the main actor's byte +0x1EC
 constexpr s32 model_parts = 15, idle_motion = 21;
 constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, held_status = 1, script_ended = 255, pose_code = 8;
 constexpr s16 start_heading = 2048, reach = 190, width = 380, top = 140, height = 260;
@@ -57,7 +56,7 @@ Answer reacting_actor() {
             if (v0 != 0) goto finish;
             BLOCK(0x80129CAC, 7);
             self->resource() = body_resource;
-            CALL(resident_object_set_state_table(self, stage_f_object_data, idle_script), 0x80129CC8, 4);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, idle_script), 0x80129CC8, 4);
             CALL(set_actor_motion(self, idle_motion, 0), 0x80129CD8, 24);
             self->draw_type() = 64;
             self->flags() = ready_mark;
@@ -76,7 +75,7 @@ Answer reacting_actor() {
         }
         WHEN(State::running) {
             BLOCK(0x80129D38, 4);
-            self->request() = 1;
+            self->visible() = 1;
             CALL(submit_actor(self), 0x80129D48, 2);
             CALL(run_script(self), 0x80129D50, 4);
             phase = self->phase();
@@ -113,7 +112,7 @@ Answer reacting_actor() {
 
         pose:
             BLOCK(0x80129DF0, 6);
-            main_actor_pose = pose_code;
+            camera->mode() = pose_code;
             self->reaction() = Reaction::facing;
             goto end_of_frame;
 

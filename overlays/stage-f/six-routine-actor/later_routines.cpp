@@ -8,8 +8,6 @@
 namespace stage_f_six_routine_actor {
 namespace {
 
-using stage_f_variant::event_sequence_task;
-
 struct FourthPhase {
     enum : u8 { set_up, waiting, replying, leaving };
 };

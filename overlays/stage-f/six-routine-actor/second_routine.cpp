@@ -32,7 +32,7 @@ struct Leaper : SixRoutineActor {
     FIELD(s16, bob_phase, 0x60)
     FIELD(s16, hop_step, 0x62)
     FIELD(s16, bob_base_y, 0x62)
-    FIELD(u32, state_data, 0x7C)
+    FIELD(u32, state_table, 0x7C)  // as the set-up hands it to resident_object_set_state_table
     FIELD(u8, air_phase, 0xBF)
 };
 
@@ -211,7 +211,7 @@ Answer second_routine() {
             if (v0 != 0) goto later_intro;
             BLOCK(0x80123AD8, 6);
             self->flags() = seen;
-            CALL(start_actor_script(self, early_scene_reply), 0x80123AF0, 4);
+            CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x80123AF0, 4);
             self->script_status() = ScriptStatus::playing;
             self->phase_step() = 1;
             goto common_exit;
@@ -290,7 +290,7 @@ Answer second_routine() {
                 if (self->y() < -0xCF8) goto common_exit;
                 BLOCK(0x80123D08, 8);
                 self->draw_type() = (self->draw_type() & drawn_mask) | drawn_in_front;
-                CALL(resident_800416A8(self, 14, actor_state_data), 0x80123D28, 4);
+                CALL(resident_800416A8(self, 14, stage_f_state_table), 0x80123D28, 4);
                 CALL(set_actor_motion(self, idle_motion, 0), 0x80123D38, 8);
                 self->y() = -0xCF8;
                 self->x() = 0x26CA;
@@ -860,7 +860,7 @@ Answer second_routine() {
         a0 = divide((s32(self->z()) - sag_near_z) * 2048, sag_length);
         CALL(resident_sin(a0), 0x80124BC8, 15);
         self->bob_base_y() = ((s32(v0) << 7) >> 12) + rope_top;
-        self->state_data() = actor_state_data;
+        self->state_table() = stage_f_state_table;
         self->swing_angle() = 0;
         self->resource() = actor_images;
         CALL(set_actor_motion(self, rest_motion, 0), 0x80124C04, 2);

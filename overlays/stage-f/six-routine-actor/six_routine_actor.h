@@ -27,17 +27,14 @@ inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 inline constexpr u16 second_form = 0x80;
 
 // The overlay's own routines that the kind calls.
-using stage_f::area_walk, stage_f::begin_gated_scene, stage_f::gate_query, stage_f::settle_on_ground,
-    stage_f::take_trigger;
+using stage_f::area_walk, stage_f::stage_f_state_table, stage_f::begin_gated_scene, stage_f::gate_query,
+    stage_f::settle_on_ground, stage_f::take_trigger;
 
 /// The data that the set-up gives the actor, and that the second routine gives it again when it comes to rest.
 inline constexpr Cell<u32> actor_images = resource_ptr_table[14];
-/// The actor's state data: the set-up hands it to resident_object_set_state_table, the second routine uses it again.
-inline constexpr Address actor_state_data{0x8014005C};
 
 // Sequences that several routines play.
 inline constexpr Address early_reply_script{0x8013F780};
-inline constexpr Address early_scene_reply{0x8013F730};  // the second and third routines' answer while the gate is shut
 
 inline constexpr u8 trigger_code = 3;       // the value of the event byte that the routines answer
 inline constexpr u8 idle_motion = 23;       // each routine's set-up motion

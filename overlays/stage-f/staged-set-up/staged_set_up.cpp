@@ -6,7 +6,6 @@ namespace {
 
 enum SetUpStep : u8 { waiting_for_gate, starting, set_up };
 
-constexpr Cell<u8> set_up_gate{0x800BF9D5};  // the first step runs only while it is 1
 constexpr Address set_up_script = 0x80132E34;
 
 constexpr Ref<Actor> self{s1};
@@ -27,7 +26,7 @@ Answer staged_set_up() {
         BLOCK(0x801153B4, 2);
         if (step != waiting_for_gate) goto closing;
         BLOCK(0x801153BC, 4);
-        if (set_up_gate != 1) goto closing;
+        if (opening_stage != 1) goto closing;  // the first step waits for the opening's first stage
         BLOCK(0x801153CC, 3);
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
         CALL(start_actor_script(self, set_up_script), 0x801153E8, 4);

@@ -1,11 +1,12 @@
 // The three-phase event actor's behaviour routine: it picks its phase from the game's progress at set-up, and on
 // every active frame runs the body of that phase.
+#include "game/resources.h"
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/three-phase-event/event_actor.h"
 
 namespace stage_f_three_phase_event {
 namespace {
 
-constexpr Address object_data = 0x8014005C, state_table = 0x800A3D18;
 constexpr Routine exchange_phase{0x80120120}, scripted_event_phase{0x80120344}, last_phase{0x801207AC};
 
 /// From this story step on the actor starts in its last phase.
@@ -41,7 +42,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80120A54, 6);
-        CALL(resident_object_set_state_table(self, object_data, state_table), 0x80120A6C, 8);
+        CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_idle_script), 0x80120A6C, 8);
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;

@@ -16,8 +16,7 @@ struct Pair {
     enum : u8 { first_running, second_running };
 };
 
-constexpr Address closed_sequence = 0x8013F730, open_sequence = 0x800A3D18, collected_sequence = 0x80133ED4,
-                  uncollected_sequence = 0x80133EBC;
+constexpr Address collected_sequence = 0x80133ED4, uncollected_sequence = 0x80133EBC;
 constexpr s16 place_x = 5500, place_y = -3340, freed_place_y = -3372, place_z = 12000, place_heading = 1024;
 constexpr u8 standing_motion = 23;
 constexpr u8 collected_choice = 6, first_choice = 2;
@@ -85,12 +84,12 @@ Answer last_phase() {
         a0 = self;
         if (v0 != 0) goto gate_open;
         BLOCK(0x801208CC, 2);
-        CALL(start_actor_script(self, closed_sequence), 0x801208D4, 2);
+        CALL(start_actor_script(self, stage_f::shut_gate_sequence), 0x801208D4, 2);
         self->phase_step() = two;
         goto started;
     gate_open:
         BLOCK(0x801208DC, 4);
-        CALL(start_actor_script(self, open_sequence), 0x801208EC, 1);
+        CALL(start_actor_script(self, common_idle_script), 0x801208EC, 1);
         self->phase_step() = event;
     started:
         JOIN(0x801208F0, 4);
@@ -134,7 +133,7 @@ Answer last_phase() {
         BLOCK(0x80120988, 6);
         a1 = uncollected_sequence;
         // The test reuses the status byte that has just read as finished.
-        if (stage_f_variant::event_sequence_task != word(status)) goto first_time;
+        if (event_sequence_task != word(status)) goto first_time;
         BLOCK(0x801209A0, 2);
         choice = step;  // 3, once the event sequence has played: the sub-state's own number
         goto choose;

@@ -42,7 +42,7 @@ Answer three_variant_actor() {
 
     set_up:
         BLOCK(0x80122D5C, 5);
-        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80122D70, 6);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80122D70, 6);
         self->idle_animation() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122D88, 9);
         self->roll() = 0;
@@ -104,7 +104,7 @@ Answer three_variant_actor() {
         CALL(lasting_roaming_variant(self), 0x80122E54);
     after_variant:
         BLOCK(0x80122E54, 4);
-        if (self->request() != 0) {
+        if (self->visible() != 0) {
             BLOCK(0x80122E64, 2);
             CALL(update_jointed_model(self), 0x80122E6C);
         }

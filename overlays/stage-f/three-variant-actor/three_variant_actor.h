@@ -11,7 +11,6 @@ namespace stage_f_three_variant {
 using namespace stage_f;
 
 struct ThreeVariantActor : Actor {
-    FIELD(u8, request, 0x01)  // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, variant_step, 0x05)
     FIELD(u8, sequence_step, 0x06)
     FIELD(Ptr<Actor>, child, 0x10)

@@ -3,6 +3,7 @@
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/stage_f_support.h"
 
 namespace stage_f_triggered_animation {
 namespace {
@@ -23,7 +24,7 @@ struct Phase {
     enum : u8 { waiting, playing };
 };
 
-constexpr Address sprite_table = 0x8013FF68, played_table = 0x80133114;
+constexpr Address played_table = 0x80133114;
 constexpr s32 sprite_index = 4;
 constexpr u8 draw_type = 16, played_bit = 0x02;
 constexpr u16 closing_code = 51;
@@ -51,7 +52,7 @@ Answer triggered_animation() {
     set_up:
         BLOCK(0x8011B4CC, 11);
         self->resource() = sprite_images;
-        CALL(attach_sprite(self, sprite_table, sprite_index), 0x8011B4F8, 20);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, sprite_index), 0x8011B4F8, 20);
         self->draw_type() = draw_type;
         self->reach() = 170;
         self->width() = 340;

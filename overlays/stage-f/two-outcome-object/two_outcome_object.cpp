@@ -22,7 +22,6 @@ constexpr s32 scene_lock = 1, scene_mode = 3;
 constexpr s32 part_total = 15;
 constexpr Cell<u32> object_models = resource_ptr_table[36], object_resource = resource_ptr_table[35];
 constexpr Address part_table = 0x80133274;
-constexpr Address motion_set = 0x8001B4DC;  // of the resident program
 constexpr Address first_outcome_table = 0x801332EC, second_outcome_table = 0x8013339C;
 constexpr s32 linked_model_bank = 36, first_linked_model = 17, second_linked_model = 18;
 constexpr u32 first_linked = 11, second_linked = 12;  // the part records at +0xEC and +0xF0
@@ -55,7 +54,7 @@ Answer behave() {
         if (v0 != 0) goto finish;
         BLOCK(0x8011D7A4, 6);
         self->resource() = object_resource;
-        CALL(start_animation(self, motion_set, 0), 0x8011D7BC, 25);
+        CALL(start_animation(self, figure_animations, 0), 0x8011D7BC, 25);
         self->scale_x() = 2048;
         self->scale_y() = 2048;
         self->scale_z() = 2048;
@@ -114,13 +113,13 @@ Answer behave() {
         BLOCK(0x8011D8C4, 4);
         if (event_actor_stage != ready_stage) goto second;
         BLOCK(0x8011D8D4, 5);
-        CALL(resident_object_set_state_table(self, motion_set, first_outcome_table), 0x8011D8E8, 5);
+        CALL(resident_object_set_state_table(self, figure_animations, first_outcome_table), 0x8011D8E8, 5);
         falling_object_stage = done_stage;
         self->outcome_phase() = phase + 2;
         goto playing;
     second:
         BLOCK(0x8011D8FC, 5);
-        CALL(resident_object_set_state_table(self, motion_set, second_outcome_table), 0x8011D910, 2);
+        CALL(resident_object_set_state_table(self, figure_animations, second_outcome_table), 0x8011D910, 2);
         self->outcome_phase() = phase + 1;
     playing:
         JOIN(0x8011D918, 4);

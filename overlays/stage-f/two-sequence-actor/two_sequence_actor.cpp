@@ -10,7 +10,6 @@ namespace {
 using namespace stage_f;
 
 struct TwoSequenceActor : Actor {
-    FIELD(u8, request, 0x01)      // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, active_step, 0x05)  // of the active state
     FIELD(u8, sequence_step, 0x06)
 };
@@ -82,7 +81,7 @@ Answer two_sequences() {
 
     turning_back:
         BLOCK(0x80121EFC, 3);
-        self->request() = one;
+        self->visible() = one;
         CALL(submit_actor(self), 0x80121F08, 4);
         if (self->script_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F18, 3);
@@ -94,7 +93,7 @@ Answer two_sequences() {
 
     second_sequence:
         BLOCK(0x80121F34, 2);
-        self->request() = one;
+        self->visible() = one;
         CALL(submit_actor(self), 0x80121F3C, 4);
         if (self->script_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
@@ -172,7 +171,7 @@ Answer two_sequence_actor() {
 
     set_up:
         BLOCK(0x8012204C, 5);
-        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x80122060, 6);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x80122060, 6);
         self->idle_animation() = idle_motion;
         CALL(set_actor_motion(self, idle_motion, 0), 0x80122078, 10);
         self->heading() = facing;
@@ -189,7 +188,7 @@ Answer two_sequence_actor() {
     active:
         BLOCK(0x801220B8, 2);
         CALL(state_body(self), 0x801220C0, 4);
-        if (self->request() != 0) {
+        if (self->visible() != 0) {
             BLOCK(0x801220D0, 2);
             CALL(update_jointed_model(self), 0x801220D8);
         }

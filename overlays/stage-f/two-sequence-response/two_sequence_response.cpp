@@ -12,7 +12,6 @@ namespace {
 using namespace stage_f;
 
 struct ResponseActor : Actor {
-    FIELD(u8, request, 0x01)            // the dispatcher updates the model after a frame while it is nonzero
     FIELD(u8, placement_pending, 0x03)  // in the second mode: the move to the fixed point is still to come
     FIELD(u8, sequence_state, 0x05)
     FIELD(u8, sequence_step, 0x06)
@@ -89,7 +88,7 @@ Answer play_second_sequence() {
 
     running:
         BLOCK(0x80127588, 4);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x80127598, 2);
         CALL(animate_actor(self), 0x801275A0, 4);
         if (self->script_status() != sequence_ended) goto step_script;
@@ -174,7 +173,7 @@ Answer two_sequence_response() {
         if (v0 != 0) goto finish;
         BLOCK(0x80127710, 7);
         self->resource() = animations;
-        CALL(resident_object_set_state_table(self, stage_f_object_data, common_idle_script), 0x8012772C, 23);
+        CALL(resident_object_set_state_table(self, stage_f_state_table, common_idle_script), 0x8012772C, 23);
         self->draw_type() = draw_style;
         self->flags() = standing;
         self->reach() = radius;
@@ -230,7 +229,7 @@ Answer two_sequence_response() {
 
     first_running:
         BLOCK(0x8012786C, 4);
-        self->request() = 1;
+        self->visible() = 1;
         CALL(submit_actor(self), 0x8012787C, 2);
         CALL(animate_actor(self), 0x80127884, 4);
         if (self->script_status() != sequence_ended) goto step_script;
@@ -249,7 +248,7 @@ Answer two_sequence_response() {
     tail:
         BLOCK(0x801278B8, 4);
         self->event() = 0;
-        if (self->request() == 0) goto finish;
+        if (self->visible() == 0) goto finish;
         BLOCK(0x801278C8, 2);
         CALL(update_jointed_model(self), 0x801278D0, 2);
         goto finish;

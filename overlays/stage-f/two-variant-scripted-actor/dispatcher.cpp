@@ -1,5 +1,6 @@
 // The two-variant scripted actor's behaviour routine with its set-ups, its finish and its spawner.
 #include "game/compare_tree.h"
+#include "game/stage_f_support.h"
 #include "overlays/stage-f/two-variant-scripted-actor/two_variant_actor.h"
 
 namespace stage_f_two_variant {
@@ -8,7 +9,6 @@ namespace {
 constexpr Routine dispatcher_address{0x8012B1B4}, set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0},
     run_dropping{0x8012AFC0};
 
-constexpr Address sprite_table = 0x8013FF68;
 constexpr s32 sprite_index = 5, model_bank = 12, drop_model = 31;
 constexpr s32 outcome_task = 36, drop_task = 41;
 
@@ -25,7 +25,7 @@ Answer set_up_beside_parent_body() {
         frame.open();
         self = a0;
         self->resource() = sprite_images;
-        CALL(attach_sprite(self, sprite_table, sprite_index), 0x8012ACEC, 19);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, sprite_index), 0x8012ACEC, 19);
         self->draw_type() = sprite_actor::plain_sprite;
         self->width() = 80;
         self->height() = 80;

@@ -60,7 +60,7 @@ Answer behave() {
             }
             CASE(0x80116C64, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, fixed_sprite), 0x80116C84, 14);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80116C84, 14);
                 finish_fixed_sprite(self);
                 v0 = fixed_sprite_z;
                 goto finish;
@@ -79,20 +79,20 @@ Answer behave() {
             }
             CASE(0x80116CF4, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, biased_sprite), 0x80116D14, 3);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80116D14, 3);
                 self->draw_type() = v0 = sprite_draw_type;
                 goto clear_options;
             }
             CASE(0x80116D20, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, cleared_sprite), 0x80116D40, 8);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x80116D40, 8);
                 finish_cleared_sprite(self);
                 v0 = sprite_draw_type;
                 goto finish;
             }
             CASE(0x80116D60, 8) {
                 self->resource() = v0 = variant_sprite_resource;
-                CALL(attach_sprite(self, variant_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
+                CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80116D80, 4);
                 self->draw_type() = sprite_draw_type;
                 self->draw_flags() = v0 = 1;
             clear_options:
@@ -159,7 +159,7 @@ Answer behave() {
             goto finish;
         show_sprite:
             BLOCK(0x80116F18, 1);
-            self->call_flag() = value;
+            self->visible() = value;
         update_matrix:
             JOIN(0x80116F1C, 2);
             CALL(update_actor_matrix(self), 0x80116F24, 2);
@@ -194,7 +194,7 @@ Answer behave() {
                 goto finish;
             }
             BLOCK(0x80117018, 3);
-            self->call_flag() = v0 = 1;
+            self->visible() = v0 = 1;
             CALL(advance_sprite_animation(self), 0x80117024, 2);
             goto finish;
         }

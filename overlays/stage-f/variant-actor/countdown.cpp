@@ -89,7 +89,7 @@ Answer count_down() {
         END_JUMP
     flag:
         BLOCK(0x80116B70, 2);
-        self->call_flag() = v0 = 1;
+        self->visible() = v0 = 1;
     finish:
         JOIN(0x80116B78, 4);
         return frame.ret();

@@ -94,7 +94,7 @@ Answer follow_event_counter() {
         }
         BLOCK(0x80115BF4, 6);
         parent = self->parent();
-        self->call_flag() = a0 = 1;
+        self->visible() = a0 = 1;
         count = parent->event_counter();
         goto pick_event;
 
@@ -310,7 +310,7 @@ Answer follow_event_counter() {
 
     tail:
         JOIN(0x80116504, 4);
-        v0 = self->call_flag();
+        v0 = self->visible();
         if (v0 == 0) goto finish;
         BLOCK(0x80116514, 2);
         CALL(update_actor_matrix(self), 0x8011651C);

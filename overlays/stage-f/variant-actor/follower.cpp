@@ -93,7 +93,7 @@ Answer follow() {
     placed:
         JOIN(0x801169D8, 2);
         CALL(test_visibility(self), 0x801169E0, 4);
-        v0 = self->call_flag();
+        v0 = self->visible();
         if (v0 == 0) goto finish;
         BLOCK(0x801169F0, 2);
         CALL(update_actor_matrix(self), 0x801169F8);

@@ -17,7 +17,7 @@ Answer set_up_fixed_sprite() {
         frame.open();
         self = a0;
         self->resource() = v0 = variant_sprite_resource;
-        CALL(attach_sprite(self, variant_sprite_table, fixed_sprite), 0x80117218, 17);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, fixed_sprite), 0x80117218, 17);
         finish_fixed_sprite(self);
         return frame.ret(fixed_sprite_z);
     }
@@ -32,7 +32,7 @@ Answer set_up_biased_sprite() {
         frame.open();
         self = a0;
         self->resource() = v0 = variant_sprite_resource;
-        CALL(attach_sprite(self, variant_sprite_table, biased_sprite), 0x80117418, 11);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_sprite), 0x80117418, 11);
         self->draw_type() = sprite_draw_type;
         clear_options_with_bias(self);
         return frame.ret(u8(sprite_depth_bias));
@@ -48,7 +48,7 @@ Answer set_up_cleared_sprite() {
         frame.open();
         self = a0;
         self->resource() = v0 = variant_sprite_resource;
-        CALL(attach_sprite(self, variant_sprite_table, cleared_sprite), 0x801174D0, 11);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, cleared_sprite), 0x801174D0, 11);
         finish_cleared_sprite(self);
         return frame.ret(sprite_draw_type);
     }
@@ -63,7 +63,7 @@ Answer set_up_biased_flagged_sprite() {
         frame.open();
         self = a0;
         self->resource() = v0 = variant_sprite_resource;
-        CALL(attach_sprite(self, variant_sprite_table, biased_flagged_sprite), 0x80117628, 13);
+        CALL(attach_sprite(self, stage_f::stage_f_sprite_table, biased_flagged_sprite), 0x80117628, 13);
         self->draw_type() = sprite_draw_type;
         self->draw_flags() = 1;
         clear_options_with_bias(self);
@@ -151,7 +151,7 @@ Answer show_when_let() {
         goto finish;
     show:
         BLOCK(0x801172D8, 2);
-        self->call_flag() = state;
+        self->visible() = state;
         CALL(update_actor_matrix(self), 0x801172E0);
     finish:
         BLOCK(0x801172E0, 4);
@@ -187,7 +187,7 @@ Answer step_sprite() {
     STORES(0x80117664, 0x8011766C);
     ROUTINE(0x8011765C, 5) {
         frame.open();
-        self->call_flag() = v0 = 1;
+        self->visible() = v0 = 1;
         CALL(advance_sprite_animation(self), 0x80117670, 4);
         return frame.ret();
     }

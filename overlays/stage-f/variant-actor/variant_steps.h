@@ -2,6 +2,7 @@
 // sprite set-ups and the placement ahead of a parent.
 #pragma once
 
+#include "game/stage_f_support.h"
 #include "game/variant_actor.h"
 #include "runtime/blocks.h"
 
@@ -10,8 +11,8 @@ namespace stage_f_variant {
 /// Actor::state of the sprite that waits for its go-ahead.
 enum SpriteState : u8 { waiting, shown };
 
-/// The entries of variant_sprite_table that the sprite set-ups take, named for what each set-up writes after it, and
-/// the models that the model variants take.
+/// The entries of stage_f::stage_f_sprite_table that the sprite set-ups take, named for what each set-up writes after
+/// it, and the models that the model variants take.
 inline constexpr int fixed_sprite = 12, biased_sprite = 13, cleared_sprite = 7, biased_flagged_sprite = 16;
 inline constexpr int model_bank = 12, sweeping_model = 20, pulsing_model = 55;
 inline constexpr u8 sprite_draw_type = sprite_actor::plain_sprite;
@@ -111,7 +112,7 @@ inline Answer sweep_heading(Ptr<VariantActor> self) {
         self->phase() = v0;
     done_for_now:
         JOIN(0x94, 4);
-        v0 = self->call_flag();
+        v0 = self->visible();
         return done(v0 != 0);
     }
 }

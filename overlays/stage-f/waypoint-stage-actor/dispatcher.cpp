@@ -1,6 +1,7 @@
 // The waypoint-staged actor's behaviour routine: a set-up that picks the starting stage from the progress bytes, and
 // a frame that runs the state routine of its phase between the resident upkeep calls; with the two short phases.
 #include "game/compare_tree.h"
+#include "game/resources.h"
 #include "overlays/stage-f/waypoint-stage-actor/waypoint_stage_actor.h"
 
 namespace stage_f::waypoint_stage {
@@ -10,7 +11,6 @@ constexpr int model_parts = 15, idle_motion = 23;
 constexpr u16 second_form_reach = 192, second_form_width = 384, second_form_drop = 25, set_up_heading = 3200;
 constexpr u8 second_form_draw_type = 64;
 constexpr Address first_form_parts = 0x80131618, second_form_parts = 0x80131690;
-constexpr Address state_table = 0x800A3CD0;
 constexpr Cell<u32> staged_models = resource_ptr_table[22];
 
 constexpr Routine wait_hopping{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
@@ -120,7 +120,7 @@ Answer behave() {
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;
-            CALL(resident_object_set_state_table(self, stage_f_object_data, state_table), 0x8012A10C, 4);
+            CALL(resident_object_set_state_table(self, stage_f_state_table, common_scene_script), 0x8012A10C, 4);
             CALL(set_actor_motion(self, idle_motion, 0), 0x8012A11C, 8);
             RUN(0x8012A13C, 0x8012A20C, choose_stage(self));
             JOIN(0x8012A210, 5);

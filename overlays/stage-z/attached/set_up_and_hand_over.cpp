@@ -82,7 +82,6 @@ constexpr Ref<ModelDescriptor> descriptor{s1};
 constexpr Ref<Actor> parent{s2};
 constexpr Int kind{s4};
 
-constexpr Address shared_sprites = 0x80017334;
 /// The resident table of 8-byte entries whose second half the record keeps, from kind 16 on.
 constexpr Address resident_sizes = 0x800A29CC;
 constexpr Cell<u32> shared_resource = resource_ptr_table[0], item_resource = resource_ptr_table[10];
@@ -199,7 +198,7 @@ Answer set_up() {
         }
         CASE(0x801342EC, 8) {
             take_sprite_resource(shared_resource);
-            CALL(attach_sprite(self, shared_sprites, 0), 0x8013430C, 15);
+            CALL(attach_sprite(self, image_words.address, 0), 0x8013430C, 15);
             start_sprite_form();
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
@@ -215,7 +214,7 @@ Answer set_up() {
         CASE(0x801343CC, 6) {
             take_sprite_resource(shared_resource);
             a2 = 189;
-            a1 = shared_sprites;
+            a1 = image_words.address;
             goto sprite_call;
         }
         CASE(0x80134400, 7) {

@@ -180,7 +180,7 @@ Answer behave() {
         goto resident_pair;
     play:
         BLOCK(0x8011A52C, 2);
-        self->request() = step;
+        self->visible() = step;
         CALL(submit_actor(self), 0x8011A534, 4);
         if (self->script_status() != ScriptStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
@@ -211,7 +211,7 @@ Answer behave() {
 
     tail:
         BLOCK(0x8011A5B4, 4);
-        if (self->request() != 0) {
+        if (self->visible() != 0) {
             BLOCK(0x8011A5C4, 2);
             CALL(update_jointed_model(self), 0x8011A5CC);
         }

@@ -7,7 +7,6 @@
 namespace stage_z::fixed_place {
 
 struct FixedPlace : Actor {
-    FIELD(u8, request, 0x01)     // nonzero: the model is updated after the step
     FIELD(u8, step_index, 0x05)  // the variant's step; in the first variant an index into its step table
     FIELD(u8, event_step, 0x06)  // the worker's step, or the sub-step of a sequence step
     FIELD(u8, spawn_step, 0x07)  // the worker's spawning and waiting

@@ -29,8 +29,8 @@ constexpr int kept_item = 102;  // the item after which it takes no more
 /// Its task in the progress bytes: done, it takes no items.
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC;
-constexpr Address greeting_start = 0x800A3D70, own_greeting_end = 0x8013CEDC, item_greeting_end = 0x8013CDD4,
-                  item_taken = 0x8013CE04, kept_item_answer = 0x8013CE1C, other_item_answer = 0x8013CEA4;
+constexpr Address own_greeting_end = 0x8013CEDC, item_greeting_end = 0x8013CDD4, item_taken = 0x8013CE04,
+                  kept_item_answer = 0x8013CE1C, other_item_answer = 0x8013CEA4;
 
 constexpr Routine run_item_mode{0x80115B48};
 
@@ -64,7 +64,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         if (event == signalled) {
             BLOCK(0x80115BBC, 3);
             CALL(begin_scripted_scene(1, 1), 0x80115BC8, 4);
-            CALL(start_actor_script(self, greeting_start), 0x80115BD8, 6);
+            CALL(start_actor_script(self, common_talk_script), 0x80115BD8, 6);
             self->script_status() = playing;
             self->sub_state() = 0;
             ++self->state();
@@ -264,7 +264,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FD0, 3);
         CALL(change_actor_motion(self, self->idle_animation(), 4), 0x80115FDC, 3);
         CALL(begin_scripted_scene(1, 1), 0x80115FE8, 4);
-        CALL(start_actor_script(self, greeting_start), 0x80115FF8, 6);
+        CALL(start_actor_script(self, common_talk_script), 0x80115FF8, 6);
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = 0;
         ++self->state();

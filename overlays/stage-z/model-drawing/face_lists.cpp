@@ -128,30 +128,11 @@ constexpr Cursor<TriangleFace> triangle{t5, t3, 34};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 36};
 constexpr Int triangle_flags{t4};
 
-/// The corners, as the triangle's list gives them: the word of the first two z stays in t4.
-void project_triangle() {
-    constexpr auto face = triangle;
-    constexpr auto packet = triangle_packet;
-    gte::load(gte::VXY0, face->xy0());
-    triangle_flags = face->z0_z1();
-    gte::load(gte::VXY1, face->xy1());
-    gte::set(gte::VZ0, triangle_flags);
-    gte::load(gte::VXY2, face->xy2());
-    triangle_flags = u32(triangle_flags) >> 16;
-    gte::set(gte::VZ1, triangle_flags);
-    gte::load(gte::VZ2, face->z2_uv2());
-    packet->corner(0)->colour() = face->colour0();
-    gte::run(gte::RTPT);
-    packet->corner(0)->texture() = face->texture0();
-    packet->corner(1)->texture() = face->texture1();
-    packed = face->packed();
-}
-
 Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x801348EC) {
-        project_triangle();
+        project_face(triangle, triangle_packet, triangle_flags, packed);
         gte::get(gte::FLAG, triangle_flags);
         poly_test_word = triangle_flags;
         if (poly_test_word < 0) return done();
@@ -237,44 +218,11 @@ constexpr Cursor<QuadFace> quad{t6, t5, 16};
 constexpr Cursor<QuadPacket> quad_packet{t2, t0, 48};
 constexpr Int quad_flags{t3}, z_word{t4};
 
-void project_quad() {
-    constexpr auto face = quad;
-    constexpr auto packet = quad_packet;
-    z_word = face->z0_z1();
-    gte::load(gte::VXY0, face->xy0());
-    gte::set(gte::VZ0, z_word);
-    z_word = u32(z_word) >> 16;
-    gte::set(gte::VZ1, z_word);
-    gte::load(gte::VXY1, face->xy1());
-    z_word = face->z2_z3();
-    gte::load(gte::VXY2, face->xy2());
-    gte::set(gte::VZ2, z_word);
-    packed = face->packed_front();
-    packet->corner(0)->colour() = first_colour(packed, colour_and_top);
-    gte::run(gte::RTPT);
-    packet->corner(1)->colour() = second_colour(packed, colour_only);
-    packed = face->packed();
-}
-
-/// The fourth corner goes through RTPS once the first three are stored.
-void project_fourth_corner() {
-    constexpr auto face = quad;
-    constexpr auto packet = quad_packet;
-    z_word = face->z2_z3();
-    gte::load(gte::VXY0, face->xy3());
-    z_word = u32(z_word) >> 16;
-    gte::set(gte::VZ0, z_word);
-    packet->corner(2)->colour() = first_colour(packed, colour_only);
-    gte::run(gte::RTPS);
-    packet->corner(3)->colour() = second_colour(packed, colour_only);
-    packet->corner(1)->texture() = face->texture1();
-}
-
 Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x80134C14) {
-        project_quad();
+        project_face(quad, quad_packet, z_word, packed);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80134C14, 9);
@@ -284,7 +232,7 @@ Answer draw_quad() {
 
         BLOCK(0x80134C38, 23);
         store_points(packet);
-        project_fourth_corner();
+        project_last_corner(quad, quad_packet, z_word, packed);
         v0 = word(packet) + 44;
         if (projection_failed(poly_test_word)) return done();
 

@@ -130,7 +130,7 @@ Answer behave() {
         }
     after_phase:
         BLOCK(0x8011AB8C, 4);
-        v0 = self->post_step_flag();
+        v0 = self->visible();
         self->contact() = 0;
         self->flag_byte() = 0;
         goto after_step;
@@ -175,7 +175,7 @@ Answer behave() {
         END_JUMP
     closing:
         BLOCK(0x8011AC60, 4);
-        v0 = self->post_step_flag();
+        v0 = self->visible();
         self->contact() = 0;
         self->flag_byte() = 0;
         self->effect_countdown() = 0;

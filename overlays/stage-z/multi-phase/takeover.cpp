@@ -47,7 +47,7 @@ Answer take_over() {
         JOIN(0x8011CA44, 14);
         {
             const s16 x = self->x(), z = self->z();
-            const u8 updated = self->post_step_flag();
+            const u8 updated = self->visible();
             self->effect_countdown() = 0;
             self->contact() = 0;
             self->flag_byte() = 0;

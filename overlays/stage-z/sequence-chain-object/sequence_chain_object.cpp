@@ -30,7 +30,6 @@ constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
 // The chained variant's sequences.
 constexpr Address opening = 0x8013E26C, common_line = 0x8013E294, first_meeting = 0x8013E2AC;
 constexpr Address collector_line = 0x8013E2C4, late_line = 0x8013E2DC, hand_over = 0x8013E384;
-constexpr Address plain_line = 0x800A3E38;
 
 // The saved game's bytes that steer the chain; the first two are tasks.
 constexpr Cell<s8> collector_task_signed = at<s8>(collector_task.address);
@@ -162,7 +161,7 @@ Answer run_chain() {
                 step = 3;
             } else {
                 BLOCK(0x8011FD7C, 3);
-                CALL(start_actor_script(self, plain_line), 0x8011FD88, 1);
+                CALL(start_actor_script(self, third_talk_script), 0x8011FD88, 1);
                 step = 1;
             }
             JOIN(0x8011FD8C, 4);

@@ -1,5 +1,6 @@
 // The figure's scene of the variant that the saved flags pick: two scripts of the variant, then a closing one, again
 // while a flag is set.
+#include "game/camera.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
@@ -11,7 +12,6 @@ constexpr Table<u32> step_cases{0x80109840};
 constexpr Address first_scripts[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
 constexpr Address second_scripts[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
 constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
-constexpr Cell<u8> main_actor_pose_request{0x800E806C};
 constexpr u8 facing_pose = 8;
 
 constexpr Routine watch_position = resident_8006CBA8;
@@ -108,7 +108,7 @@ Answer play_variant_scene() {
             ENTRY(0x80114B90, 8);
             self->script_status() = ScriptStatus::idling;
             self->sub_state() = v0 + 1;
-            main_actor_pose_request = facing_pose;
+            camera->mode() = facing_pose;
             CALL(watch_position(a0), 0x80114BB0, 2);
             answer = 0;
             goto finish;
