@@ -49,7 +49,7 @@ Answer spawn_standalone() {
             made->z() = u16(self->z());
         }
         JOIN(0x80114F74, 3);
-        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80114F80, 4);
+        CALL(begin_scripted_scene(1, 1), 0x80114F80, 4);
         return frame.ret();
     }
 }

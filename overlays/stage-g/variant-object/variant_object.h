@@ -3,6 +3,7 @@
 // overlay data. The routine holds the steps inline; most of them also stand alone as routines of their own.
 #pragma once
 
+#include "game/camera.h"
 #include "game/game.h"
 #include "game/part.h"
 #include "game/progress.h"
@@ -62,8 +63,9 @@ inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_rel
 inline constexpr s32 model_bank = 12;
 inline constexpr s32 companion_model = 38, linked_first_model = 56, linked_second_model = 57, turned_model = 62;
 inline constexpr Address variant_sprite_table{0x80139100};
-inline constexpr s32 tall_sprite = 22, short_sprite = 20;
-inline constexpr u8 tall_draw_type = 19, short_draw_type = 16;
+// The two sprite set-ups differ only in the sprite and the draw type.
+inline constexpr s32 first_sprite = 22, second_sprite = 20;
+inline constexpr u8 first_draw_type = 19, second_draw_type = 16;
 
 inline constexpr s32 companion_rise = 310;  // the companion stands this much further along y than its maker
 inline constexpr s16 turned_heading = 2200;
@@ -74,16 +76,14 @@ inline constexpr u8 shaded = 0x04;          // in Actor::draw_flags
 inline constexpr s32 companion_kind = 129, standalone_kind = 1, allocation_group = 3, allocation_size = 16;
 inline constexpr u8 child_kind = 16;
 
-/// The scripted scene that the standalone spawner begins.
-inline constexpr s32 scene_lock = 1, scene_mode = 1;
 
 /// The state table that the scripted variant plays.
 inline constexpr Address scripted_state_table{0x80129A7C};
 enum ScriptPhase : u8 { script_starting, script_playing };
 inline constexpr u8 script_started = 1, script_ended = 255;
 
-/// Where the camera-facing variant takes its heading and the view's rotation.
-inline constexpr Cell<u16> view_yaw{0x1F8000F2};
+/// The view's matrix lies this far past its origin; the camera-facing steps reach it from the origin's register.
+inline constexpr u32 view_matrix_offset = view_matrix.address - view_origin.address;
 
 // ---- what the behaviour routine's inline steps and the routines of their own share ----
 
