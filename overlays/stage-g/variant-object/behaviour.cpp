@@ -46,7 +46,7 @@ Answer behave() {
             self->pitch() = 0;
             self->heading() = 0;
             self->roll() = 0;
-            CALL(resident_actor_alloc(self, companion_kind, allocation_group, allocation_size), 0x801149B8, 2);
+            CALL(resident_actor_alloc(self, companion_pool, allocation_category, allocation_kind), 0x801149B8, 2);
             if (!made) goto finish;
             BLOCK(0x801149C0, 13);
             place_companion(made, self);

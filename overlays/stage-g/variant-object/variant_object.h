@@ -36,6 +36,11 @@ struct LaunchBase : Record {
     FIELD(s16, z, 0x30)
 };
 
+/// The record that the linked variant keeps a link to: its set-up marks it, and a per-frame step changes its model.
+struct LinkedRecord : Record {
+    FIELD(u8, mark, 0x3F)
+};
+
 struct VariantObject : sprite_actor::SpriteActor {
     FIELD(Ptr<LaunchBase>, base, 0x14)  // of the launch step, taken from its parent
     // The launch step's fade level, always written to all three.
@@ -44,8 +49,7 @@ struct VariantObject : sprite_actor::SpriteActor {
     FIELD(u8, level_third, 0x1A)
     FIELD(s16, pull, 0x50)  // added to Actor::vertical_speed each frame
     NESTED(Matrix, transform, 0x98)
-    FIELD(Ptr<VariantObject>, linked, 0xC0)
-    FIELD(u8, link_mark, 0x3F)  // of a linked record: the linked set-up writes linked_part_flag
+    FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
 /// The launch step's parent, which names the part that the object circles and the base that it is thrown from.
@@ -69,13 +73,12 @@ inline constexpr u8 first_draw_type = 19, second_draw_type = 16;
 
 inline constexpr s32 companion_rise = 310;  // the companion stands this much further along y than its maker
 inline constexpr s16 turned_heading = 2200;
-inline constexpr u8 linked_part_flag = 80;  // byte +0x3F of the linked record
-inline constexpr u8 shaded = 0x04;          // in Actor::draw_flags
+inline constexpr u8 linked_mark = 80;         // of the linked record
+inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::draw_flags
 
-// What actor_alloc is asked for.
-inline constexpr s32 companion_kind = 129, standalone_kind = 1, allocation_group = 3, allocation_size = 16;
+// What resident_actor_alloc is asked for: pool, category and kind, as in the stage set-up lists.
+inline constexpr s32 companion_pool = 129, standalone_pool = 1, allocation_category = 3, allocation_kind = 16;
 inline constexpr u8 child_kind = 16;
-
 
 /// The state table that the scripted variant plays.
 inline constexpr Address scripted_state_table{0x80129A7C};
@@ -111,11 +114,12 @@ inline void clear_sprite(Ptr<VariantObject> self, u8 draw_type) {
 /// The linked record's model follows the progress byte: the second once the byte has reached 4.
 inline s32 linked_model() { return variant_progress < linked_model_changed ? linked_first_model : linked_second_model; }
 
-/// Shades the object, flags its linked record and clears its rotation, before its matrix is updated.
+/// Sets the linked variant's draw flag, marks its linked record and clears its rotation, before its matrix is
+/// updated.
 inline void set_up_linked(Ptr<VariantObject> self) {
-    self->draw_flags() = self->draw_flags() | shaded;
-    // The game writes through the link unchecked; a record without one has no byte to flag.
-    if (const Ptr<VariantObject> linked = self->linked()) linked->link_mark() = linked_part_flag;
+    self->draw_flags() = self->draw_flags() | linked_draw_flag;
+    // The game writes through the link unchecked; a record without one has no byte to mark.
+    if (const Ptr<LinkedRecord> linked = self->linked()) linked->mark() = linked_mark;
     self->pitch() = 0;
     self->heading() = 0;
     self->roll() = 0;
