@@ -46,7 +46,7 @@ Answer behave() {
             self->pitch() = 0;
             self->heading() = 0;
             self->roll() = 0;
-            CALL(resident_actor_alloc(self, companion_kind, allocation_group, allocation_size), 0x801149B8, 2);
+            CALL(resident_actor_alloc(self, companion_pool, allocation_category, allocation_kind), 0x801149B8, 2);
             if (!made) goto finish;
             BLOCK(0x801149C0, 13);
             place_companion(made, self);
@@ -54,14 +54,14 @@ Answer behave() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = sprite_images;
-            CALL(attach_sprite(self, variant_sprite_table, tall_sprite), 0x80114A14, 4);
-            v1 = tall_draw_type;
+            CALL(attach_sprite(self, variant_sprite_table, first_sprite), 0x80114A14, 4);
+            v1 = first_draw_type;
             goto clear_sprite_fields;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = sprite_images;
-            CALL(attach_sprite(self, variant_sprite_table, short_sprite), 0x80114A44, 3);
-            v1 = short_draw_type;
+            CALL(attach_sprite(self, variant_sprite_table, second_sprite), 0x80114A44, 3);
+            v1 = second_draw_type;
         clear_sprite_fields:
             JOIN(0x80114A50, 8);
             clear_sprite(self, u8(v1));
@@ -109,15 +109,15 @@ Answer behave() {
             CALL(advance_sprite_animation(self), 0x80114B7C, 9);
             view = view_origin.address;
             scratch = work_matrix.address;
-            yaw = view_yaw;
+            yaw = u16(view_heading);
             // The flow controller comes in here, with the frame and s0 to s2 as they stand.
             ENTRY(0x80114B90, 4);
             a0 = scratch;
             yaw = -yaw;
             self->heading() = yaw;
             CALL(resident_80051794(a0), 0x80114BA0, 3);
-            CALL(resident_800847F0(self->rotation(), work_matrix), 0x80114BAC, 4);
-            CALL(multiply_rotations(view_matrix, work_matrix, self->transform()), 0x80114BBC, 7);
+            CALL(resident_800847F0(self->rotation(), scratch), 0x80114BAC, 4);
+            CALL(multiply_rotations(view + view_matrix_offset, scratch, self->transform()), 0x80114BBC, 7);
             v0 = translate_to_position(self);
             goto finish;
         }

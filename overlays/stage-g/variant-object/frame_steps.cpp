@@ -41,13 +41,13 @@ Answer face_view() {
         CALL(advance_sprite_animation(self), 0x80114E2C, 9);
         view = view_origin.address;
         scratch = work_matrix.address;
-        yaw = view_yaw;
+        yaw = u16(view_heading);
         a0 = scratch;
         yaw = -yaw;
         self->heading() = yaw;
         CALL(resident_80051794(a0), 0x80114E50, 3);
-        CALL(resident_800847F0(self->rotation(), work_matrix), 0x80114E5C, 4);
-        CALL(multiply_rotations(view_matrix, work_matrix, self->transform()), 0x80114E6C, 6);
+        CALL(resident_800847F0(self->rotation(), scratch), 0x80114E5C, 4);
+        CALL(multiply_rotations(view + view_matrix_offset, scratch, self->transform()), 0x80114E6C, 6);
         v0 = translate_to_position(self);
     leave:
         JOIN(0x80114E84, 6);

@@ -70,8 +70,8 @@ Answer set_up_turned_model() {
 }  // namespace stage_g_variant
 
 BODY(stage_g, func_80114D80,
-     stage_g_variant::set_up_sprite({stage_g_variant::tall_sprite, stage_g_variant::tall_draw_type}));
+     stage_g_variant::set_up_sprite({stage_g_variant::first_sprite, stage_g_variant::first_draw_type}));
 BODY(stage_g, func_80114E9C,
-     stage_g_variant::set_up_sprite({stage_g_variant::short_sprite, stage_g_variant::short_draw_type}));
+     stage_g_variant::set_up_sprite({stage_g_variant::second_sprite, stage_g_variant::second_draw_type}));
 BODY(stage_g, func_8011501C, stage_g_variant::set_up_linked_model());
 BODY(stage_g, func_80115148, stage_g_variant::set_up_turned_model());

@@ -21,7 +21,7 @@ Answer spawn_companion() {
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
-        CALL(resident_actor_alloc(self, companion_kind, allocation_group, allocation_size), 0x80114D08, 2);
+        CALL(resident_actor_alloc(self, companion_pool, allocation_category, allocation_kind), 0x80114D08, 2);
         if (!made) goto leave;
         BLOCK(0x80114D10, 13);
         place_companion(made, self);
@@ -39,7 +39,7 @@ Answer spawn_standalone() {
     ROUTINE(0x80114F24, 8) {
         frame.open();
         self = a0;
-        CALL(resident_actor_alloc(self, standalone_kind, allocation_group, allocation_size), 0x80114F44, 2);
+        CALL(resident_actor_alloc(self, standalone_pool, allocation_category, allocation_kind), 0x80114F44, 2);
         if (made) {
             BLOCK(0x80114F4C, 10);
             made->behaviour() = variant_object_behaviour;
@@ -49,7 +49,7 @@ Answer spawn_standalone() {
             made->z() = u16(self->z());
         }
         JOIN(0x80114F74, 3);
-        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80114F80, 4);
+        CALL(begin_scripted_scene(1, 1), 0x80114F80, 4);
         return frame.ret();
     }
 }
@@ -62,7 +62,7 @@ Answer spawn_child() {
     ROUTINE(0x801150EC, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc_alt(1, allocation_group, 1), 0x8011510C, 2);
+        CALL(resident_actor_alloc_alt(1, 3, 1), 0x8011510C, 2);
         if (!made) goto none;
         BLOCK(0x80115114, 8);
         made->kind() = child_kind;

@@ -3,6 +3,7 @@
 // overlay data. The routine holds the steps inline; most of them also stand alone as routines of their own.
 #pragma once
 
+#include "game/camera.h"
 #include "game/game.h"
 #include "game/part.h"
 #include "game/progress.h"
@@ -35,6 +36,11 @@ struct LaunchBase : Record {
     FIELD(s16, z, 0x30)
 };
 
+/// The record that the linked variant keeps a link to: its set-up marks it, and a per-frame step changes its model.
+struct LinkedRecord : Record {
+    FIELD(u8, mark, 0x3F)
+};
+
 struct VariantObject : sprite_actor::SpriteActor {
     FIELD(Ptr<LaunchBase>, base, 0x14)  // of the launch step, taken from its parent
     // The launch step's fade level, always written to all three.
@@ -43,8 +49,7 @@ struct VariantObject : sprite_actor::SpriteActor {
     FIELD(u8, level_third, 0x1A)
     FIELD(s16, pull, 0x50)  // added to Actor::vertical_speed each frame
     NESTED(Matrix, transform, 0x98)
-    FIELD(Ptr<VariantObject>, linked, 0xC0)
-    FIELD(u8, link_mark, 0x3F)  // of a linked record: the linked set-up writes linked_part_flag
+    FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
 /// The launch step's parent, which names the part that the object circles and the base that it is thrown from.
@@ -62,28 +67,26 @@ inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_rel
 inline constexpr s32 model_bank = 12;
 inline constexpr s32 companion_model = 38, linked_first_model = 56, linked_second_model = 57, turned_model = 62;
 inline constexpr Address variant_sprite_table{0x80139100};
-inline constexpr s32 tall_sprite = 22, short_sprite = 20;
-inline constexpr u8 tall_draw_type = 19, short_draw_type = 16;
+// The two sprite set-ups differ only in the sprite and the draw type.
+inline constexpr s32 first_sprite = 22, second_sprite = 20;
+inline constexpr u8 first_draw_type = 19, second_draw_type = 16;
 
 inline constexpr s32 companion_rise = 310;  // the companion stands this much further along y than its maker
 inline constexpr s16 turned_heading = 2200;
-inline constexpr u8 linked_part_flag = 80;  // byte +0x3F of the linked record
-inline constexpr u8 shaded = 0x04;          // in Actor::draw_flags
+inline constexpr u8 linked_mark = 80;         // of the linked record
+inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::draw_flags
 
-// What actor_alloc is asked for.
-inline constexpr s32 companion_kind = 129, standalone_kind = 1, allocation_group = 3, allocation_size = 16;
+// What resident_actor_alloc is asked for: pool, category and kind, as in the stage set-up lists.
+inline constexpr s32 companion_pool = 129, standalone_pool = 1, allocation_category = 3, allocation_kind = 16;
 inline constexpr u8 child_kind = 16;
-
-/// The scripted scene that the standalone spawner begins.
-inline constexpr s32 scene_lock = 1, scene_mode = 1;
 
 /// The state table that the scripted variant plays.
 inline constexpr Address scripted_state_table{0x80129A7C};
 enum ScriptPhase : u8 { script_starting, script_playing };
 inline constexpr u8 script_started = 1, script_ended = 255;
 
-/// Where the camera-facing variant takes its heading and the view's rotation.
-inline constexpr Cell<u16> view_yaw{0x1F8000F2};
+/// The view's matrix lies this far past its origin; the camera-facing steps reach it from the origin's register.
+inline constexpr u32 view_matrix_offset = view_matrix.address - view_origin.address;
 
 // ---- what the behaviour routine's inline steps and the routines of their own share ----
 
@@ -111,11 +114,12 @@ inline void clear_sprite(Ptr<VariantObject> self, u8 draw_type) {
 /// The linked record's model follows the progress byte: the second once the byte has reached 4.
 inline s32 linked_model() { return variant_progress < linked_model_changed ? linked_first_model : linked_second_model; }
 
-/// Shades the object, flags its linked record and clears its rotation, before its matrix is updated.
+/// Sets the linked variant's draw flag, marks its linked record and clears its rotation, before its matrix is
+/// updated.
 inline void set_up_linked(Ptr<VariantObject> self) {
-    self->draw_flags() = self->draw_flags() | shaded;
-    // The game writes through the link unchecked; a record without one has no byte to flag.
-    if (const Ptr<VariantObject> linked = self->linked()) linked->link_mark() = linked_part_flag;
+    self->draw_flags() = self->draw_flags() | linked_draw_flag;
+    // The game writes through the link unchecked; a record without one has no byte to mark.
+    if (const Ptr<LinkedRecord> linked = self->linked()) linked->mark() = linked_mark;
     self->pitch() = 0;
     self->heading() = 0;
     self->roll() = 0;

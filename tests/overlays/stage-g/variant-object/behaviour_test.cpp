@@ -78,12 +78,12 @@ TEST(StageGVariantObject, SpriteAndModelSetUps) {
     const Values dirty{fill(self.address + 0x08, 0x58, 0xEE)};
     play({"stage-g-01", behaviour, {self}},
          {
-             {"the tall sprite",
+             {"the first sprite set-up",
               variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
               {},
               {{attach_sprite, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, sprite_fields, {self.u8(0x0B), 19}})},
-             {"the short sprite",
+             {"the second sprite set-up",
               variant_at(set_up_table, 3, 0x80114A24) + dirty + resource,
               {},
               {{attach_sprite, self, 0x80139100, 20}},
@@ -133,6 +133,16 @@ TEST(StageGVariantObject, FacingTheView) {
              .given = placed
                       + Values{{v0, 1024}, {s0, 0x1F800000}, {s1, 0x1F8000D0}, {s2, self}, {stack.u32(28), 0x80106C88}},
              .calls = rest,
+             .holds = only({{self.u16(0x56), 0xFC00}, translated}),
+             .exit = 0x80106C88,
+             .start = 0x80114B90},
+            // What the rest of the case passes comes from s0 and s1 as they stand, not from fixed addresses.
+            {.name = "entered with other work registers",
+             .given = placed
+                      + Values{{v0, 1024}, {s0, 0x1F800040}, {s1, 0x1F800010}, {s2, self}, {stack.u32(28), 0x80106C88}},
+             .calls = {{prepare, 0x1F800040, with({self.u16(0x56), 0xFC00})},
+                       {rotate, self + 0x54, 0x1F800040},
+                       {multiply, 0x1F800038, 0x1F800040, self + 0x98}},
              .holds = only({{self.u16(0x56), 0xFC00}, translated}),
              .exit = 0x80106C88,
              .start = 0x80114B90},
