@@ -125,7 +125,7 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
              {"both sides blocked",
               {},
               {floor_probe, 1},
-              {etc, right_side, left_side},
+              {etc, right_side, math::cos, math::sin, left_side},
               only(offsets + Values{{probe_result, 1}}),
               1},
          });
