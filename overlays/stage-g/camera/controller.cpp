@@ -115,7 +115,7 @@ Answer run_camera_controller() {
             goto far_off;
         by_actor:
             BLOCK(0x80116224, 15);
-            record->elevation() = area_section == low_view_section           ? low_elevation
+            record->elevation() = area_section == low_view_section              ? low_elevation
                                   : (actor->surface_flags() & raising_surfaces) ? raised_elevation
                                                                                 : standard_elevation;
             if (actor->far_view() == 0) goto near_in;

@@ -74,8 +74,7 @@ Answer probe_view_path() {
         // A quarter turn to the side that the yaw lies toward, then the other.
     choose_side:
         BLOCK(0x80115C28, 6);
-        CALL(resident_turn_direction(s16(u16(actor->heading()) + quarter_turn), s16(record->yaw()), 0), 0x80115C40,
-             12);
+        CALL(resident_turn_direction(s16(u16(actor->heading()) + quarter_turn), s16(record->yaw()), 0), 0x80115C40, 12);
         side = (u16(actor->heading()) + (v0 != 0 ? quarter_turn : -quarter_turn)) & angle_mask;
         CALL(resident_cos(side), 0x80115C70, 8);
         offset_x = ahead_x(v0);

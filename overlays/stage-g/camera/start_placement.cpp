@@ -125,8 +125,7 @@ Answer start_at_first_point() {
         record->yaw() = open_room_yaw;
         record->distance_term() = open_room_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
-        record->target_height() =
-            u16(actor->y()) + (mul(v0, camera_distance + record->distance_term()) >> 12);
+        record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_term()) >> 12);
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
     hand_over:
         BLOCK(0x801154BC, 3);

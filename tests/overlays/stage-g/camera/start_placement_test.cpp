@@ -9,8 +9,8 @@ constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F),
                 base = mem.s16(0x1F8000EE);
-constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA),
-                target = camera.s16(0xE), yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
+constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
+                yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
 
 /// Room 2's start points: number n holds (n, 100 + n, 200 + n) and heading 300 + n.
 Values start_points(Record holder) {
@@ -21,7 +21,9 @@ Values start_points(Record holder) {
 
 TEST(StageGStartPlacement, ARecordAtAStartPoint) {
     const auto at = [](int n) {
-        return Values{{placed.u16(0x2E), n}, {placed.u16(0x32), 100 + n}, {placed.u16(0x36), 200 + n},
+        return Values{{placed.u16(0x2E), n},
+                      {placed.u16(0x32), 100 + n},
+                      {placed.u16(0x36), 200 + n},
                       {placed.u16(0x56), 300 + n}};
     };
     play({"stage-g-01", place, {placed, 1}, start_points(placed)},
@@ -37,11 +39,12 @@ TEST(StageGStartPlacement, ARecordAtAStartPoint) {
 }
 
 TEST(StageGStartPlacement, FirstPointWithAFixedView) {
-    const Values start = start_points(actor) + Values{{mem.u16(0x80129BA4 + 6 * 2), {7, 8, 9}},
-                                                      {mem.u16(0x80129B8C + 6 * 7), {17, 18, 19}},
-                                                      {mem.u32(0x1F800184), 0x1234},
-                                                      {mem.s16(0x1F8001C6), 5},
-                                                      {sub_state, 3}};
+    const Values start = start_points(actor)
+                         + Values{{mem.u16(0x80129BA4 + 6 * 2), {7, 8, 9}},
+                                  {mem.u16(0x80129B8C + 6 * 7), {17, 18, 19}},
+                                  {mem.u32(0x1F800184), 0x1234},
+                                  {mem.s16(0x1F8001C6), 5},
+                                  {sub_state, 3}};
     const Calls hands_over{{stand, actor}, {place_resident, camera, actor + 0x2C}};
     play({"stage-g-01", first_start, {}, start},
          {
@@ -70,11 +73,12 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
 }
 
 TEST(StageGStartPlacement, FirstPointInTheOpenRoom) {
-    const Values start = start_points(actor) + Values{{mem.u32(0x80129B6C + 28), points},
-                                                      {room, 7},
-                                                      {actor.u16(0x6A), 0x10},
-                                                      {actor.u16(0x32), 0},
-                                                      {base, -2000}};
+    const Values start = start_points(actor)
+                         + Values{{mem.u32(0x80129B6C + 28), points},
+                                  {room, 7},
+                                  {actor.u16(0x6A), 0x10},
+                                  {actor.u16(0x32), 0},
+                                  {base, -2000}};
     play({"stage-g-01", first_start, {}, start, {{math::sin, 4096}}},
          {
              {"placed around the actor",
@@ -96,13 +100,14 @@ TEST(StageGStartPlacement, FirstPointInTheOpenRoom) {
 }
 
 TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
-    const Values start = start_points(actor) + Values{{mem.u32(0x80129B6C + 28), points},
-                                                      {actor.u8(0x16B), 8},
-                                                      {in_room, 1},
-                                                      {adjustment, 99},
-                                                      {mem.u32(0x1F800184), 0x1234}};
-    const Values common{{actor.u8(0x16B), 0}, {in_room, 0},   {mem.u32(0x1F800184), 0}, {state, 3},
-                        {sub_state, 0},       {adjustment, 0}, {elevation, 376},        {actor.u16(0x32), 101}};
+    const Values start = start_points(actor)
+                         + Values{{mem.u32(0x80129B6C + 28), points},
+                                  {actor.u8(0x16B), 8},
+                                  {in_room, 1},
+                                  {adjustment, 99},
+                                  {mem.u32(0x1F800184), 0x1234}};
+    const Values common{{actor.u8(0x16B), 0}, {in_room, 0},    {mem.u32(0x1F800184), 0}, {state, 3},
+                        {sub_state, 0},       {adjustment, 0}, {elevation, 376},         {actor.u16(0x32), 101}};
     play({"stage-g-01", second_start, {}, start},
          {
              {"behind the actor",
