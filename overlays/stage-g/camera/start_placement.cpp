@@ -8,7 +8,6 @@ namespace {
 
 /// A start point of a room: the integer halves of a position, and a heading.
 struct StartPoint : Record {
-    static constexpr u32 size = 8;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record camera{0x800E8008}, actor = record(0), point = record(1);
 constexpr Address beside = 0x80115794, height = 0x80115994, push_out = 0x8011518C, defaults = 0x801167A8;
-constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6);
+constexpr Place view_y = mem.s16(0x1F8000D6);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
 constexpr Place base = mem.s16(0x1F8000EE), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
 constexpr Place arrived = camera.u8(0x66), mode = camera.u8(0x64), elevation = camera.s16(0xA),
