@@ -1,0 +1,269 @@
+// Stage G's camera controller: each frame it sets the camera record up, follows the main actor at the follow distance
+// and elevation, applies the fixed set-ups that the room asks for, holds the view for a timed spell, or follows
+// closely while a scene has the object gate.
+#include "overlays/stage-g/camera/stage_camera.h"
+
+namespace stage_g_camera {
+namespace {
+
+/// A fixed place of the view in the stage's data: the integer halves of a position.
+struct SetUpPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+constexpr Table<u32> state_bodies{0x80109528};
+constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by the room less first_set_up_room
+constexpr Array<SetUpPoint> room_points{0x80129BA4}, band_points{0x80129B8C}, high_points{0x80129BD0};
+
+constexpr int state_count = 6;
+constexpr u8 first_set_up_room = 3, set_up_rooms = 5, first_high_room = 5;
+
+/// Elevations and distance adjustments of the follow, the room view and the close follow.
+constexpr s16 standard_elevation = 376, low_elevation = 64, raised_elevation = 640, room_elevation = 16,
+              close_elevation = 352;
+constexpr s32 far_adjustment = 864, close_adjustment = 800;
+constexpr s16 standard_distance = -2570;
+/// The stretch of the area that keeps the view low, and the surface bits that raise it.
+constexpr u8 low_view_section = 8;
+constexpr u16 raising_surfaces = 0xC800;
+
+/// transition_style values after which the view starts in the close follow.
+constexpr u8 first_close_style = 5, close_styles = 2;
+
+/// Where the depth split, the bands of x and the height split of the fixed set-ups fall.
+constexpr s32 depth_split_z = 7900, first_band_x = 4801, second_band_x = 6301, third_band_x = 7601,
+              high_split_y = -4100;
+constexpr s16 deep_point_x = 9863, deep_point_y = -3120, deep_point_z = 6829;
+
+constexpr u16 hold_frames = 90;
+
+/// The band of the set-up points that an x lies in.
+s32 x_band(s32 x) { return x < first_band_x ? 0 : x < second_band_x ? 1 : x < third_band_x ? 2 : 3; }
+
+/// Puts the view at once at the follow distance and elevation from the actor, along yaw plus half a turn; the
+/// caller's block goes on for `tail` more.
+Answer place_from_actor(Ref<StageCamera> record, Ref<MainActor> actor, int tail) {
+    constexpr Int angle{s0}, reach{s1};
+
+    SECTION(0) {
+        CALL(resident_cos(record->elevation()), 0x00, 10);
+        reach = ground_reach(0 - (camera_distance + record->distance_term()), v0);
+        angle = (record->yaw() + half_turn) & angle_mask;
+        CALL(resident_cos(angle), 0x28, 9);
+        view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
+        CALL(resident_sin(angle), 0x4C, tail);
+        view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+        record->arrived() |= CameraArrived::horizontally;
+        return done();
+    }
+}
+
+Answer run_camera_controller() {
+    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Ref<StageCamera> record{s4};
+    constexpr Ref<MainActor> actor{s5};
+    constexpr Int angle{s0}, reach{s1};
+    constexpr Ref<SetUpPoint> chosen{v1};
+
+    ROUTINE(0x80115F58, 15) {
+        frame.open();
+        record = a0, actor = main_actor;
+        if (record->state() >= state_count) goto finish;
+        BLOCK(0x80115F94, 7);
+        JUMP(state_bodies[record->state()])
+        CASE(0x80115FB0, 28) {
+            // Set-up: the defaults, the view placed behind the actor, then the follow or the close follow.
+            stage_camera->alternate_distance() = default_alternate_distance;
+            stage_camera->alternate_elevation() = default_alternate_elevation;
+            record->probe_result() = 0;
+            record->distance_term() = 0;
+            camera_distance = standard_distance;
+            record->timer() = 0;
+            record->sub_state() = 0;
+            record->state() += 1;
+            record->elevation() = area_section == low_view_section ? low_elevation : standard_elevation;
+            record->yaw() = u16(actor->heading()) + half_turn;
+            CALL(resident_sin(record->elevation()), 0x80116020, 17);
+            record->target_height() = u16(actor->y()) + (mul(v0, camera_distance) >> 12);
+            RUN(0x80116064, 0x801160B0, place_from_actor(record, actor, 18));
+            if (u32(transition_style - first_close_style) >= close_styles) goto at_0x801161B4;
+            BLOCK(0x801160F8, 10);
+            record->elevation() = close_elevation;
+            record->distance_term() = close_adjustment;
+            record->state() = close_follow;
+            RUN(0x80116120, 0x8011616C, place_from_actor(record, actor, 13));
+            CALL(approach_height(record, record->reference_height()), 0x801161A0, 3);
+            CALL(resident_8006E3B0(record, actor->position()), 0x801161AC, 2);
+            goto finish;
+        }
+        CASE(0x801161B4, 3) {
+            // Follow, and turn the yaw after the actor.
+            CALL(resident_8006E3F4(record, actor->position()), 0x801161C0, 7);
+            CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x801161DC, 3);
+            CALL(approach_height(record, actor->y()), 0x801161E8, 3);
+            CALL(turn_yaw(record, actor), 0x801161F4, 4);
+            // The elevation and distance for the next frame.
+            if (in_room == 0) goto by_actor;
+            BLOCK(0x80116204, 4);
+            if (room_number == open_room) goto by_actor;
+            BLOCK(0x80116214, 4);
+            record->elevation() = room_elevation;
+            goto far_off;
+        by_actor:
+            BLOCK(0x80116224, 15);
+            record->elevation() = area_section == low_view_section              ? low_elevation
+                                  : (actor->surface_flags() & raising_surfaces) ? raised_elevation
+                                                                                : standard_elevation;
+            if (actor->far_view() == 0) goto near_in;
+        far_off:
+            BLOCK(0x80116260, 3);
+            record->distance_term() = far_adjustment;
+            goto finish;
+        near_in:
+            BLOCK(0x8011626C, 3);
+            record->distance_term() = 0;
+            goto finish;
+        }
+        CASE(0x80116278, 6) {
+            // Fixed set-ups: the room picks one of four, or the room's own point.
+            if (u32(room_number - first_set_up_room) >= set_up_rooms) goto room_point;
+            BLOCK(0x80116290, 9);
+            JUMP(set_up_bodies[room_number - first_set_up_room])
+            CASE(0x801162B4, 7) {
+                // Orbit: placed behind the actor at once.
+                CALL(resident_cos(record->elevation()), 0x801162D0, 12);
+                reach = ground_reach(0 - (camera_distance + record->distance_term()), v0);
+                angle = (record->yaw() + half_turn) & angle_mask;
+                CALL(resident_cos(angle), 0x80116300, 9);
+                view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
+                CALL(resident_sin(angle), 0x80116324, 14);
+                view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+                record->arrived() |= CameraArrived::horizontally;
+                CALL(approach_height(record, actor->y()), 0x8011635C, 3);
+                CALL(resident_8006E3B0(record, actor->position()), 0x80116368, 2);
+                goto fixed;
+            }
+            CASE(0x80116370, 3) {
+                // Split by depth: the room's point, or one fixed place further in.
+                CALL(resident_8006E3F4(record, actor->position()), 0x8011637C, 4);
+                if (actor->z() >= depth_split_z) goto deep;
+                BLOCK(0x8011638C, 30);
+                chosen = room_points[room_number];
+                point->x() = chosen->x();
+                point->y() = chosen->y();
+                point->z() = chosen->z();
+                goto hand_point;
+            deep:
+                BLOCK(0x80116404, 7);
+                point->x() = deep_point_x;
+                point->y() = deep_point_y;
+                point->z() = deep_point_z;
+                goto hand_point;
+            }
+            CASE(0x80116420, 3) {
+                // Bands of x.
+                CALL(resident_8006E3F4(record, actor->position()), 0x8011642C, 26);
+                chosen = band_points[x_band(actor->x())];
+                point->x() = chosen->x();
+                point->y() = chosen->y();
+                point->z() = chosen->z();
+                goto hand_point;
+            }
+            CASE(0x80116494, 3) {
+                // Split by height: the high set-up is written straight into the view, and taken back once.
+                CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
+                if (actor->y() >= high_split_y) goto not_high;
+                BLOCK(0x801164B0, 34);
+                chosen = high_points[room_number - first_high_room];
+                view_origin->x() = chosen->x();
+                view_origin->y() = chosen->y();
+                view_origin->z() = chosen->z();
+                record->sub_state() = 1;
+                goto fixed;
+            not_high:
+                BLOCK(0x80116538, 3);
+                if (record->sub_state() == 0) goto eased;
+                BLOCK(0x80116544, 25);
+                chosen = room_points[room_number];
+                view_origin->x() = chosen->x();
+                view_origin->y() = chosen->y();
+                view_origin->z() = chosen->z();
+                record->sub_state() = 0;
+                goto fixed;
+            eased:
+                BLOCK(0x801165A8, 25);
+                chosen = room_points[room_number];
+                point->x() = chosen->x();
+                point->y() = chosen->y();
+                point->z() = chosen->z();
+                goto hand_point;
+            }
+            END_JUMP
+        room_point:
+            BLOCK(0x8011660C, 3);
+            CALL(resident_8006E3F4(record, actor->position()), 0x80116618, 23);
+            chosen = room_points[room_number];
+            point->x() = chosen->x();
+            point->y() = chosen->y();
+            point->z() = chosen->z();
+        hand_point:
+            JOIN(0x80116674, 5);
+            CALL(resident_8006CEC4(view_origin, word(point), 0), 0x80116688);
+        fixed:
+            BLOCK(0x80116688, 3);
+            record->arrived() = CameraArrived::fully;
+            goto finish;
+        }
+        CASE(0x80116694, 3) {
+            // Timed hold: only the height follows.
+            if (record->sub_state() != 0) goto counting;
+            BLOCK(0x801166A0, 5);
+            record->timer() = hold_frames;
+            record->sub_state() = 1;
+            goto hold;
+        counting:
+            BLOCK(0x801166B4, 6);
+            if (--record->timer() == 0) goto end_hold;
+            BLOCK(0x801166CC, 4);
+            if (transition_state != 0) goto hold;
+        end_hold:
+            BLOCK(0x801166DC, 5);
+            record->state() = follow;
+            record->sub_state() = 0;
+        hold:
+            JOIN(0x801166F0, 3);
+            CALL(resident_8006E3F4(record, actor->position()), 0x801166FC, 3);
+            CALL(approach_height(record, actor->y()), 0x80116708, 2);
+            goto finish;
+        }
+        CASE(0x80116710, 5) {
+            record->state() += 1;
+            CALL(resident_8006CBA8(actor->position()), 0x80116724, 4);
+            record->distance_term() = close_adjustment;
+            record->elevation() = close_elevation;
+        }
+        ALSO(0x80116734);
+        END_JUMP
+        JOIN(0x80116734, 3);
+        // Close follow, toward the reference height, while the object gate is set.
+        CALL(resident_8006E3F4(record, actor->position()), 0x80116740, 7);
+        CALL(approach_beside(record, actor, s16(record->yaw() + half_turn)), 0x8011675C, 3);
+        CALL(approach_height(record, record->reference_height()), 0x80116768, 4);
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x80116778, 3);
+        record->state() = follow;
+        record->sub_state() = 0;
+    finish:
+        JOIN(0x80116784, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_camera
+
+BODY(stage_g, func_80115F58, stage_g_camera::run_camera_controller());

@@ -1,0 +1,205 @@
+// How stage G's view closes on the place that its camera record wants: a sixteenth of the way in the ground plane,
+// kept out of three obstacle rectangles, and an eighth of the way in height; and the defaults of the alternate
+// distance and elevation.
+#include "overlays/stage-g/camera/stage_camera.h"
+
+namespace stage_g_camera {
+namespace {
+
+/// An upright rectangle of the stage's data that the wanted place is pushed out of: its centre and half sizes.
+struct ObstacleRectangle : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, centre_x, 0)
+    FIELD(u16, half_x, 2)
+    FIELD(u16, centre_z, 4)
+    FIELD(u16, half_z, 6)
+};
+
+constexpr Array<ObstacleRectangle> obstacle_rectangles{0x80129BDC};
+constexpr int obstacle_count = 3;
+
+/// Values of what push_out_of_obstacles answers.
+enum ObstaclePush : u8 { no_obstacle, pushed_in_x, pushed_in_z };
+
+/// How far the wanted place keeps from the rectangles, how near counts as arrived in the ground plane, and how near
+/// the height snaps.
+constexpr s32 obstacle_clearance = 600, near_enough = 400, height_snap = 10;
+
+constexpr Routine keep_out_of_obstacles{0x8011518C};
+
+/// Whether an offset lies within `reach` of a centre, the sum taken modulo 65536 as the game's test does.
+bool within(s32 offset, s32 reach) { return s32(2 * s16(reach)) >= s32((reach + offset) & 0xFFFF); }
+
+/// Pushes the integer halves of a point out of the first rectangle, widened by a1, that holds it. Answers how.
+Answer push_out_of_obstacles() {
+    constexpr Frame frame{8, 0, s0, s1};
+    constexpr Ref<Position> point{a0};
+    constexpr Int clearance{a1};
+    constexpr Cursor<ObstacleRectangle> rectangle{a2};
+    constexpr Int left{a3}, x_offset{t0}, x_reach{t1}, z_offset{t2}, z_reach{t3}, x_push{s0}, z_push{s1};
+
+    ROUTINE(0x8011518C, 7) {
+        frame.open();
+        rectangle = obstacle_rectangles;
+        left = obstacle_count;
+    next_rectangle:
+        JOIN(0x801151A8, 11);
+        x_offset = point->x() - rectangle->centre_x();
+        x_reach = clearance + rectangle->half_x();
+        if (!within(x_offset, x_reach)) goto passed;
+        BLOCK(0x801151D4, 11);
+        z_offset = point->z() - rectangle->centre_z();
+        z_reach = clearance + rectangle->half_z();
+        if (!within(z_offset, z_reach)) goto passed;
+        BLOCK(0x80115200, 25);
+        // Out through the nearer side on each axis; then along the axis that the point is less deep in.
+        x_push = s16(x_offset) < 0 ? rectangle->centre_x() - x_reach : rectangle->centre_x() + x_reach;
+        z_push = s16(z_offset) < 0 ? rectangle->centre_z() - z_reach : rectangle->centre_z() + z_reach;
+        x_offset = s16(x_offset) < 0 ? 0 - x_offset : x_offset;
+        z_offset = s16(z_offset) < 0 ? 0 - z_offset : z_offset;
+        if (s16(x_reach) - s16(x_offset) >= s16(z_reach) - s16(z_offset)) goto push_in_z;
+        BLOCK(0x80115264, 4);
+        point->x() = x_push;
+        v0 = pushed_in_x;
+        goto finish;
+    push_in_z:
+        BLOCK(0x80115274, 4);
+        point->z() = z_push;
+        v0 = pushed_in_z;
+        goto finish;
+    passed:
+        BLOCK(0x80115284, 4);
+        ++rectangle;
+        if (--left != 0) goto next_rectangle;
+        BLOCK(0x80115294, 1);
+        v0 = no_obstacle;
+    finish:
+        JOIN(0x80115298, 4);
+        return frame.ret();
+    }
+}
+
+/// Moves the view a sixteenth of the way toward its place at the follow distance from `actor` along a2, and marks
+/// it arrived in the ground plane when it is near. Outside a room the place keeps out of the obstacle rectangles.
+Answer approach_beside_actor() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr LocalRecord<Position> wanted{16};
+    constexpr Ref<StageCamera> record{s4};
+    constexpr Ref<Actor> actor{s2};
+    constexpr Int angle{s0}, length{s1}, reach{s3}, dx{s1}, dz{s3}, direction{s0}, remaining{s1};
+
+    ROUTINE(0x80115794, 14) {
+        frame.open();
+        record = a0, actor = a1, angle = a2 & angle_mask;
+        length = camera_distance + record->distance_term();
+        if (record->mode() != alternate_mode) goto own_distance;
+        BLOCK(0x801157CC, 4);
+        length = record->alternate_distance();
+        if (in_room == 0) goto own_elevation;
+        BLOCK(0x801157DC, 4);
+        if (room_number == open_room) goto own_elevation;
+        BLOCK(0x801157EC, 4);
+        CALL(resident_cos(record->alternate_elevation()), 0x801157FC, 2);
+        goto place;
+    own_elevation:
+        BLOCK(0x80115804, 4);
+        CALL(resident_cos(record->elevation()), 0x80115814, 2);
+        goto place;
+    own_distance:
+        BLOCK(0x8011581C, 4);
+        length = 0 - length;
+        CALL(resident_cos(record->elevation()), 0x8011582C);
+    place:
+        BLOCK(0x8011582C, 11);
+        reach = ground_reach(length, v0);
+        CALL(resident_cos(angle), 0x80115858, 9);
+        wanted->x() = u16(actor->x()) + (mul(reach, v0) >> 12);
+        CALL(resident_sin(angle), 0x8011587C, 10);
+        wanted->z() = u16(actor->z()) - (mul(reach, v0) >> 12);
+        if (in_room != 0) goto kept_out;
+        BLOCK(0x801158A4, 3);
+        CALL(keep_out_of_obstacles(word(wanted), obstacle_clearance), 0x801158B0);
+    kept_out:
+        BLOCK(0x801158B0, 15);
+        dz = s16(u16(wanted->z()) - u16(view_origin->z()));
+        dx = s16(u16(wanted->x()) - u16(view_origin->x()));
+        CALL(resident_atan2(0 - dz, dx), 0x801158EC, 9);
+        direction = s16(v0);
+        CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80115910, 5);
+        remaining = s16(v0);
+        CALL(resident_cos(direction), 0x80115924, 9);
+        view_origin->fine_x() += mul(v0, remaining);
+        CALL(resident_sin(direction), 0x80115948, 8);
+        view_origin->fine_z() -= mul(v0, remaining);
+        if (remaining > near_enough) goto finish;
+        BLOCK(0x80115968, 3);
+        record->arrived() |= CameraArrived::horizontally;
+    finish:
+        JOIN(0x80115974, 8);
+        return frame.ret();
+    }
+}
+
+/// Sets the target height to a1 plus the rise that the follow length gives, and moves the view's height an eighth of
+/// the way there, or onto it when it is within ten.
+Answer approach_target_height() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StageCamera> record{s0};
+    constexpr Int base{s1}, elevation{a0}, rise{v0}, target{a1}, gap{v1};
+
+    ROUTINE(0x80115994, 9) {
+        frame.open();
+        record = a0, base = a1;
+        if (record->mode() != alternate_mode) goto own_distance;
+        BLOCK(0x801159B8, 5);
+        elevation = record->elevation();
+        if (in_room == 0) goto rise_at;
+        BLOCK(0x801159CC, 5);
+        if (room_number == open_room) goto rise_at;
+        BLOCK(0x801159E0, 1);
+        elevation = record->alternate_elevation();
+    rise_at:
+        JOIN(0x801159E4, 5);
+        CALL(resident_sin(elevation), 0x801159F8, 3);
+        rise = u32(0 - mul(v0, record->alternate_distance())) >> 12;
+        goto settle;
+    own_distance:
+        BLOCK(0x80115A04, 7);
+        CALL(resident_sin(record->elevation()), 0x80115A20, 5);
+        rise = u32(mul(v0, camera_distance + record->distance_term())) >> 12;
+    settle:
+        JOIN(0x80115A34, 9);
+        target = rise + base;
+        record->target_height() = target;
+        gap = u16(view_origin->y()) - target;
+        if (u32((gap + height_snap) & 0xFFFF) >= 2 * height_snap + 1) goto move;
+        BLOCK(0x80115A58, 6);
+        view_origin->y() = target;
+        record->arrived() |= CameraArrived::vertically;
+        goto finish;
+    move:
+        BLOCK(0x80115A70, 10);
+        view_origin->fine_y() -= s32(u32(gap) << 16) >> 3;
+    finish:
+        JOIN(0x80115A98, 5);
+        return frame.ret();
+    }
+}
+
+/// The alternate distance and elevation's defaults, through the record's fixed address.
+Answer set_alternate_defaults() {
+    ROUTINE(0x801167A8, 7) {
+        v0 = stage_camera;
+        stage_camera->alternate_distance() = default_alternate_distance;
+        stage_camera->alternate_elevation() = default_alternate_elevation;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_camera
+
+BODY(stage_g, func_8011518C, stage_g_camera::push_out_of_obstacles());
+BODY(stage_g, func_80115794, stage_g_camera::approach_beside_actor());
+BODY(stage_g, func_80115994, stage_g_camera::approach_target_height());
+BODY(stage_g, func_801167A8, stage_g_camera::set_alternate_defaults());

@@ -1,0 +1,117 @@
+// Whether stage G's view can keep its usual place behind the main actor: two points on the line behind it, then the
+// view's own place, then the two sides a quarter turn off, each put to the floor probe. A clear side gives the yaw to
+// turn to.
+#include "overlays/stage-g/camera/stage_camera.h"
+
+namespace stage_g_camera {
+namespace {
+
+/// The floor probe of stage G's area: a0 a 16.16 position, a1 the offsets added to it; 0 means clear.
+constexpr Routine floor_probe{0x80125F7C};
+
+/// How far behind the actor, or to its side, the probe looks first; the second point lies half as far.
+constexpr s32 probe_distance = 1200;
+
+/// The offset `probe_distance` along an angle whose cosine and sine are given.
+s32 ahead_x(s32 cos) { return mul(probe_distance, cos) >> 12; }
+s32 ahead_z(s32 sin) { return (0 - mul(probe_distance, sin)) >> 12; }
+
+/// Half of an offset, rounded toward zero.
+s32 halved(s32 offset) {
+    const s32 value = s16(offset);
+    return (value < 0 ? value + 1 : value) >> 1;
+}
+
+/// a0: the camera record. Answers and keeps in the record's probe_result whether the view is clear, blocked, or
+/// has a clear side, whose yaw it then leaves in side_yaw.
+Answer probe_view_path() {
+    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr LocalRecord<Position> view_place{16};
+    constexpr Ref<StageCamera> record{s5};
+    constexpr Ref<MainActor> actor{s4};
+    constexpr Int angle{s0}, offset_x{s1}, offset_z{s2}, side{s3};
+
+    ROUTINE(0x80115AAC, 16) {
+        frame.open();
+        record = a0, actor = main_actor;
+        v0 = 0;
+        if (in_room != 0) goto restore;
+
+        // Behind the actor, far and then half as far.
+        BLOCK(0x80115AEC, 7);
+        angle = (u16(actor->heading()) + half_turn) & angle_mask;
+        CALL(resident_cos(angle), 0x80115B08, 8);
+        offset_x = ahead_x(v0);
+        CALL(resident_sin(angle), 0x80115B28, 17);
+        offset_z = ahead_z(v0);
+        scratch_vector->x() = offset_x;
+        scratch_vector->y() = actor->foot_offset();
+        scratch_vector->z() = offset_z;
+        CALL(floor_probe(actor->position(), scratch_vector), 0x80115B6C, 18);
+        record->probe_result() = v0;
+        scratch_vector->x() = halved(offset_x);
+        scratch_vector->y() = actor->foot_offset();
+        scratch_vector->z() = halved(offset_z);
+        CALL(floor_probe(actor->position(), scratch_vector), 0x80115BB4, 6);
+        v0 = (record->probe_result() | v0) & 0xFF;
+        record->probe_result() = v0;
+        if (v0 == 0) goto answer;
+
+        // Where the view stands now.
+        BLOCK(0x80115BCC, 15);
+        view_place->x() = view_origin->x();
+        view_place->y() = actor->y();
+        view_place->z() = view_origin->z();
+        scratch_vector->x() = 0;
+        scratch_vector->y() = actor->foot_offset();
+        scratch_vector->z() = 0;
+        CALL(floor_probe(word(view_place), scratch_vector), 0x80115C08, 2);
+        if (v0 != 0) goto choose_side;
+        BLOCK(0x80115C10, 4);
+        CALL(resident_turn_direction(actor->heading(), s16(record->yaw()), 0), 0x80115C20, 2);
+        if (v0 == 0) goto answer;
+
+        // A quarter turn to the side that the yaw lies toward, then the other.
+    choose_side:
+        BLOCK(0x80115C28, 6);
+        CALL(resident_turn_direction(s16(u16(actor->heading()) + quarter_turn), s16(record->yaw()), 0), 0x80115C40, 12);
+        side = (u16(actor->heading()) + (v0 != 0 ? quarter_turn : -quarter_turn)) & angle_mask;
+        CALL(resident_cos(side), 0x80115C70, 8);
+        offset_x = ahead_x(v0);
+        CALL(resident_sin(side), 0x80115C90, 17);
+        scratch_vector->x() = offset_x;
+        scratch_vector->y() = actor->foot_offset();
+        scratch_vector->z() = ahead_z(v0);
+        CALL(floor_probe(actor->position(), scratch_vector), 0x80115CD4, 2);
+        if (v0 != 0) goto other_side;
+        BLOCK(0x80115CDC, 2);
+        record->side_yaw() = side - half_turn;
+        goto side_is_clear;
+    other_side:
+        BLOCK(0x80115CE4, 2);
+        CALL(resident_cos(side + half_turn), 0x80115CEC, 8);
+        offset_x = ahead_x(v0);
+        CALL(resident_sin(side + half_turn), 0x80115D0C, 14);
+        scratch_vector->x() = offset_x;
+        scratch_vector->y() = actor->foot_offset();
+        scratch_vector->z() = ahead_z(v0);
+        CALL(floor_probe(actor->position(), scratch_vector), 0x80115D44, 2);
+        if (v0 != 0) goto answer;
+        BLOCK(0x80115D4C, 1);
+        record->side_yaw() = side;
+    side_is_clear:
+        JOIN(0x80115D50, 2);
+        record->probe_result() = side_found;
+    answer:
+        JOIN(0x80115D58, 1);
+        v0 = record->probe_result();
+    restore:
+        JOIN(0x80115D5C, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_camera
+
+BODY(stage_g, func_80115AAC, stage_g_camera::probe_view_path());

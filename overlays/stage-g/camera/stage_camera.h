@@ -1,0 +1,53 @@
+// Stage G's camera: the record that its controller steps, the follow routines that move the view toward where the
+// record wants it, and the constants that they share.
+#pragma once
+
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/transform.h"
+
+namespace stage_g_camera {
+
+/// Values of StageCamera::state.
+enum ControllerState : u8 { set_up, follow, fixed_set_up, timed_hold, enter_close_follow, close_follow };
+
+/// Values of StageCamera::probe_result; the floor probe's answers 1 and 0xFF, alone or together, mean blocked.
+enum ProbeResult : u8 { path_clear, side_found = 2 };
+
+/// The camera record as stage G's controller keeps it.
+struct StageCamera : Camera {
+    FIELD(u8, state, 0x02)
+    FIELD(u8, sub_state, 0x03)  // the yaw follow keeps its own states here while the controller follows
+    FIELD(s16, target_height, 0x0E)
+    FIELD(s16, reference_height, 0x3E)  // what the close follow aims the height at
+    FIELD(u16, yaw, 0x52)               // the view stands along yaw + half a turn from the actor
+    FIELD(u8, probe_result, 0x65)       // ProbeResult
+    FIELD(u16, timer, 0x68)
+    FIELD(u16, side_yaw, 0x6A)  // the yaw whose direction the obstruction probe found clear
+    FIELD(s16, alternate_distance, 0x6C)
+    FIELD(s16, alternate_elevation, 0x6E)
+};
+
+inline constexpr Ptr<StageCamera> stage_camera{0x800E8008};
+
+/// StageCamera::mode: the alternate distance holds, and in a room the alternate elevation too.
+inline constexpr u8 alternate_mode = 1;
+/// The room whose views keep the record's own elevation in the alternate mode.
+inline constexpr u8 open_room = 7;
+
+/// The defaults of the alternate distance and elevation.
+inline constexpr s16 default_alternate_distance = 1280, default_alternate_elevation = 160;
+
+// The follow routines, and the resident routines that take the view's position.
+inline constexpr Routine approach_beside{0x80115794}, approach_height{0x80115994}, turn_yaw{0x80115D84},
+    place_beside_main_actor{0x801167C4};
+
+/// The ground-plane reach that a follow length gives at an elevation whose cosine is `cos`: the low half of the
+/// product shifted down.
+inline s32 ground_reach(s32 length, s32 cos) { return s16(u32(mul(length, cos)) >> 12); }
+
+}  // namespace stage_g_camera

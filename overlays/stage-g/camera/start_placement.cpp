@@ -1,0 +1,194 @@
+// Start placement in stage G: a record put at a start point of the room, and the two set-ups that put the main actor
+// at its first or second start point and ready the camera for the first frames, at a fixed point of the room or
+// around the actor.
+#include "overlays/stage-g/camera/stage_camera.h"
+
+namespace stage_g_camera {
+namespace {
+
+/// A start point of a room: the integer halves of a position, and a heading.
+struct StartPoint : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u16, heading, 6)
+};
+
+/// A fixed place of the view: the integer halves of a position.
+struct ViewPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+/// The start point lists, one per room.
+constexpr Table<u32> start_point_lists{0x80129B6C};
+constexpr Array<ViewPoint> room_points{0x80129BA4}, band_points{0x80129B8C};
+
+/// The room whose view takes its point by the band of the actor's start bits.
+constexpr u8 banded_room = 4;
+
+/// A small main actor stands this much higher at its start.
+constexpr s32 small_start_rise = 70;
+
+/// What the set-ups give the main actor's state bytes and the camera.
+constexpr u8 standing_state = 36, scripted_state = 6, scripted_sub_state = 4;
+constexpr s16 open_room_elevation = 280, standard_elevation = 376;
+constexpr u16 open_room_yaw = 7168;
+constexpr s32 open_room_adjustment = 352;
+
+/// The start point that number n and bits 4 to 7 of the record's surface flags name.
+Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
+    const u32 list = start_point_lists[room_number];
+    return Ptr<StartPoint>{list + 8 * n + ((record->surface_flags() & 0xF0) >> 1)};
+}
+
+/// a0: the record, a1: the start point number.
+Answer place_at_start_point() {
+    constexpr Ref<MainActor> record{a0};
+    constexpr Ref<StartPoint> start{v1};
+    constexpr Int y{v0};
+
+    ROUTINE(0x801168A0, 17) {
+        start = start_point(record, a1);
+        record->x() = start->x();
+        y = start->y();
+        if (record->status() >= 0) goto stand;
+        BLOCK(0x801168E4, 1);
+        y = y + small_start_rise;
+    stand:
+        JOIN(0x801168E8, 8);
+        record->y() = y;
+        record->z() = start->z();
+        record->heading() = start->heading();
+        return ret();
+    }
+}
+
+/// The main actor at its first start point, and the camera in its fixed set-ups.
+Answer start_at_first_point() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<StageCamera> record{s1};
+    constexpr Ref<StartPoint> start{v1};
+    constexpr Ref<ViewPoint> view{v1};
+    constexpr Int y{v0};
+
+    ROUTINE(0x801152A8, 24) {
+        frame.open();
+        actor = main_actor, record = stage_camera;
+        start = start_point(actor, 0);
+        actor->x() = start->x();
+        y = start->y();
+        if (actor->status() >= 0) goto stand;
+        BLOCK(0x80115308, 1);
+        y = y + small_start_rise;
+    stand:
+        JOIN(0x8011530C, 19);
+        actor->y() = y;
+        focus_object_ptr = 0;
+        start_cleared_half = 0;
+        actor->z() = start->z();
+        in_room = 1;
+        record->state() = fixed_set_up;
+        record->sub_state() = 0;
+        actor->heading() = start->heading();
+        if (room_number == open_room) goto around_actor;
+        BLOCK(0x80115358, 4);
+        if (room_number != banded_room) goto by_room;
+        BLOCK(0x80115368, 20);
+        view = band_points[u8(actor->surface_flags()) >> 5];
+        goto fixed_view;
+    by_room:
+        BLOCK(0x801153B8, 27);
+        view = room_points[room_number];
+    fixed_view:
+        JOIN(0x80115424, 3);
+        view_origin->x() = view->x();
+        view_origin->y() = view->y();
+        view_origin->z() = view->z();
+        CALL(resident_80054198(actor), 0x80115430, 3);
+        actor->state() = standing_state;
+        actor->sub_state() = 0;
+        goto hand_over;
+
+    around_actor:
+        BLOCK(0x8011543C, 16);
+        record->elevation() = open_room_elevation;
+        transition_state = 1;
+        actor->state() = scripted_state;
+        actor->sub_state() = scripted_sub_state;
+        actor->step() = 0;
+        actor->surface_flags() = 0;
+        record->yaw() = open_room_yaw;
+        record->distance_term() = open_room_adjustment;
+        CALL(resident_sin(record->elevation()), 0x8011547C, 16);
+        record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_term()) >> 12);
+        CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
+    hand_over:
+        BLOCK(0x801154BC, 3);
+        CALL(resident_8006E3B0(record, actor->position()), 0x801154C8, 5);
+        return frame.ret();
+    }
+}
+
+/// The main actor at its second start point, and the camera in its timed hold behind or before it.
+Answer start_at_second_point() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<StageCamera> record{s1};
+    constexpr Ref<StartPoint> start{v1};
+    constexpr Int y{v0}, yaw{v0};
+
+    ROUTINE(0x801154DC, 28) {
+        frame.open();
+        actor = main_actor, record = stage_camera;
+        actor->ground_mode() = 0;
+        in_room = 0;
+        focus_object_ptr = 0;
+        start = start_point(actor, 1);
+        actor->x() = start->x();
+        y = start->y();
+        if (actor->status() >= 0) goto stand;
+        BLOCK(0x8011554C, 1);
+        y = y + small_start_rise;
+    stand:
+        JOIN(0x80115550, 18);
+        actor->y() = y;
+        start_cleared_half = 0;
+        actor->z() = start->z();
+        record->state() = timed_hold;
+        record->sub_state() = 0;
+        actor->heading() = start->heading();
+        if (room_number != open_room) goto standing;
+        BLOCK(0x80115598, 9);
+        actor->state() = scripted_state;
+        actor->sub_state() = scripted_sub_state;
+        actor->step() = 1;
+        actor->surface_flags() = 0;
+        yaw = u16(actor->heading());
+        goto set_yaw;
+    standing:
+        BLOCK(0x801155BC, 3);
+        CALL(resident_80054198(actor), 0x801155C8, 6);
+        actor->state() = standing_state;
+        actor->sub_state() = 0;
+        yaw = u16(actor->heading()) + half_turn;
+    set_yaw:
+        JOIN(0x801155E0, 8);
+        record->yaw() = yaw;
+        record->distance_term() = 0;
+        record->elevation() = standard_elevation;
+        CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x80115600, 3);
+        CALL(resident_8006E3B0(record, actor->position()), 0x8011560C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_camera
+
+BODY(stage_g, func_801168A0, stage_g_camera::place_at_start_point());
+BODY(stage_g, func_801152A8, stage_g_camera::start_at_first_point());
+BODY(stage_g, func_801154DC, stage_g_camera::start_at_second_point());

@@ -1,0 +1,194 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record camera{0x800E8008}, actor{0x800E7E80};
+constexpr Address controller = 0x80115F58, beside = 0x80115794, height = 0x80115994, yaw_follow = 0x80115D84;
+constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, fixed_resident = 0x8006CEC4,
+                  focus_resident = 0x8006CBA8;
+constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
+constexpr Place base = mem.s16(0x1F8000EE), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+constexpr Place section = mem.u8(0x800BF871), style = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
+                transition = mem.u8(0x800BF80F);
+constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
+                yaw = camera.u16(0x52), adjustment = camera.s32(0x58), probe_result = camera.u8(0x65),
+                arrived = camera.u8(0x66), timer = camera.u16(0x68);
+
+const Values bodies{{mem.u32(0x80109528), {0x80115FB0, 0x801161B4, 0x80116278, 0x80116694, 0x80116710, 0x80116734}},
+                    {mem.u32(0x80109540), {0x80116370, 0x80116420, 0x80116494, 0x80116494, 0x801162B4}}};
+
+TEST(StageGCameraController, StatesOutsideTheTable) {
+    play({"stage-g-01", controller, {camera}, bodies}, {
+                                                           {"state 6 returns", {state, 6}, {}, {}, only()},
+                                                           {.name = "a word of no body goes to the host",
+                                                            .given = {{state, 3}, {mem.u32(0x80109528 + 12), nowhere}},
+                                                            .calls = {},
+                                                            .holds = only(),
+                                                            .exit = nowhere},
+                                                       });
+}
+
+TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
+    const Values start = bodies + fill(camera, 0x70, 0xEE)
+                         + Values{{state, 0},
+                                  {actor.s16(0x2E), 1000},
+                                  {actor.s16(0x32), 300},
+                                  {actor.s16(0x36), 2000},
+                                  {actor.u16(0x56), 0x900},
+                                  {camera.s16(0x3E), 77}};
+    // Sine 0 and cosine 1: the view stands 2570 along the actor's own heading, 0x900, where the cosine is 1 too.
+    const Values placed{{camera.s16(0x6C), 1280}, {camera.s16(0x6E), 160}, {probe_result, 0}, {timer, 0},
+                        {sub_state, 0},           {base, -2570},           {yaw, 0x1100},     {target, 300},
+                        {view_x, 1000 + 2570}};
+    play({"stage-g-01", controller, {camera}, start, {{math::sin, 0}, {math::cos, 4096}}},
+         {
+             {"then the follow in the same call",
+              {style, 4},
+              {},
+              {
+                  {math::sin, 376},
+                  {math::cos, 376},
+                  {math::cos, 0x900},
+                  {math::sin, 0x900},
+                  {follow_resident, camera, actor + 0x2C},
+                  {beside, camera, actor, 0x1900},
+                  {height, camera, 300},
+                  {yaw_follow, camera, actor},
+              },
+              placed + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {view_z, 2000}}},
+             {"low in section 8", {{style, 7}, {section, 8}}, {}, {{math::sin, 64}, etc}, {{elevation, 64}}},
+             {"straight into the close follow after styles 5 and 6",
+              {style, 6},
+              {},
+              {{math::sin, 376},
+               {math::cos, 376},
+               {math::cos, 0x900},
+               {math::sin, 0x900},
+               {math::cos, 352},
+               math::cos,
+               math::sin,
+               {height, camera, 77},
+               {place_resident, camera, actor + 0x2C}},
+              placed
+                  + Values{{state, 5},
+                           {elevation, 352},
+                           {adjustment, 800},
+                           {view_x, 1000 + 2570 - 800},
+                           {arrived, 0xEF}}},
+         });
+}
+
+TEST(StageGCameraController, FollowChoosesTheNextElevation) {
+    const Values start = bodies + Values{{state, 1}, {yaw, 0x10}, {actor.s16(0x32), 300}};
+    const Calls follows{{follow_resident, camera, actor + 0x2C},
+                        {beside, camera, actor, 0x810},
+                        {height, camera, 300},
+                        {yaw_follow, camera, actor}};
+    play({"stage-g-01", controller, {camera}, start},
+         {
+             {"a room's view", {{in_room, 1}, {room, 3}}, {}, follows, only({{elevation, 16}, {adjustment, 864}})},
+             {"room 7 goes by the actor",
+              {{in_room, 1}, {room, 7}},
+              {},
+              follows,
+              only({{elevation, 376}, {adjustment, 0}})},
+             {"outside a room, any room", {room, 3}, {}, follows, only({{elevation, 376}, {adjustment, 0}})},
+             {"raising surfaces", {actor.u16(0x6A), 0x0800}, {}, follows, only({{elevation, 640}, {adjustment, 0}})},
+             {"section 8 first",
+              {{actor.u16(0x6A), 0x4000}, {section, 8}, {actor.u8(0x17A), 1}},
+              {},
+              follows,
+              only({{elevation, 64}, {adjustment, 864}})},
+         });
+}
+
+TEST(StageGCameraController, FixedSetUps) {
+    // The room's points at 0x80129BA4, the bands' at 0x80129B8C, the high set-ups' at 0x80129BD0.
+    const Values start = bodies
+                         + Values{{state, 2},
+                                  {mem.u16(0x80129BA4), {10, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42,
+                                                         50, 51, 52, 60, 61, 62, 70, 71, 72, 80, 81, 82}},
+                                  {mem.u16(0x80129B8C), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                                  {mem.u16(0x80129BD0), {91, 92, 93, 94, 95, 96}}};
+    const auto handed = [](s32 x, s32 y, s32 z) {
+        return Calls{{follow_resident, camera, actor + 0x2C},
+                     {fixed_resident, 0x1F8000D0, halves({any, x, any, y, any, z}), 0}};
+    };
+    const Values fixed{{arrived, 3}};
+    play(
+        {"stage-g-01", controller, {camera}, start},
+        {
+            {"below the set-up rooms: the room's point", {room, 2}, {}, handed(30, 31, 32), only(fixed)},
+            {"band 0 at 4800", {{room, 4}, {actor.s16(0x2E), 4800}}, {}, handed(1, 2, 3), only(fixed)},
+            {"band 1 at 4801", {{room, 4}, {actor.s16(0x2E), 4801}}, {}, handed(4, 5, 6)},
+            {"band 1 at 6300", {{room, 4}, {actor.s16(0x2E), 6300}}, {}, handed(4, 5, 6)},
+            {"band 2 at 6301", {{room, 4}, {actor.s16(0x2E), 6301}}, {}, handed(7, 8, 9)},
+            {"band 2 at 7600", {{room, 4}, {actor.s16(0x2E), 7600}}, {}, handed(7, 8, 9)},
+            {"band 3 at 7601", {{room, 4}, {actor.s16(0x2E), 7601}}, {}, handed(10, 11, 12)},
+            {"depth 7899: the room's point", {{room, 3}, {actor.s16(0x36), 7899}}, {}, handed(40, 41, 42), only(fixed)},
+            {"depth 7900: the fixed place", {{room, 3}, {actor.s16(0x36), 7900}}, {}, handed(9863, -3120, 6829)},
+            {"height -4101: the high set-up, straight",
+             {{room, 6}, {actor.s16(0x32), -4101}},
+             {},
+             {{follow_resident, camera, actor + 0x2C}},
+             only(fixed + Values{{view_x, 94}, {view_y, 95}, {view_z, 96}, {sub_state, 1}})},
+            {"-4100 after it: the room's point, straight",
+             {{room, 5}, {actor.s16(0x32), -4100}, {sub_state, 1}},
+             {},
+             {{follow_resident, camera, actor + 0x2C}},
+             only(fixed + Values{{view_x, 60}, {view_y, 61}, {view_z, 62}, {sub_state, 0}})},
+            {"-4100 otherwise: the room's point, eased",
+             {{room, 5}, {actor.s16(0x32), -4100}},
+             {},
+             handed(60, 61, 62),
+             only(fixed)},
+            {"the orbit",
+             {{room, 7}, {base, -1000}, {actor.s16(0x2E), 500}, {actor.s16(0x32), 40}, {yaw, 0x800}},
+             {},
+             {{math::cos, 0},
+              {math::cos, 0},
+              {math::sin, 0},
+              {height, camera, 40},
+              {place_resident, camera, actor + 0x2C}},
+             only(fixed + Values{{view_x, 1500}})},
+        });
+}
+
+TEST(StageGCameraController, TimedHold) {
+    const Values start = bodies + Values{{state, 3}, {actor.s16(0x32), 300}, {transition, 1}};
+    const Calls height_only{{follow_resident, camera, actor + 0x2C}, {height, camera, 300}};
+    play(
+        {"stage-g-01", controller, {camera}, start},
+        {
+            {"the first call starts the timer", {}, {}, height_only, only({{timer, 90}, {sub_state, 1}})},
+            {"then counts", {{sub_state, 1}, {timer, 2}}, {}, height_only, only({timer, 1})},
+            {"and ends", {{sub_state, 1}, {timer, 1}}, {}, height_only, only({{timer, 0}, {state, 1}, {sub_state, 0}})},
+            {"the transition's end ends it",
+             {{sub_state, 1}, {timer, 50}, {transition, 0}},
+             {},
+             height_only,
+             only({{timer, 49}, {state, 1}, {sub_state, 0}})},
+        });
+}
+
+TEST(StageGCameraController, CloseFollowWhileTheGateIsSet) {
+    const Values start = bodies + Values{{yaw, 0x10}, {camera.s16(0x3E), 77}, {gate, 1}};
+    const Calls close{{follow_resident, camera, actor + 0x2C}, {beside, camera, actor, 0x810}, {height, camera, 77}};
+    play({"stage-g-01", controller, {camera}, start}, {
+                                                          {"entered",
+                                                           {state, 4},
+                                                           {},
+                                                           Calls{{focus_resident, actor + 0x2C}} + close,
+                                                           only({{state, 5}, {adjustment, 800}, {elevation, 352}})},
+                                                          {"kept", {state, 5}, {}, close, only()},
+                                                          {"left when the gate opens",
+                                                           {{state, 5}, {gate, 0}, {sub_state, 4}},
+                                                           {},
+                                                           close,
+                                                           only({{state, 1}, {sub_state, 0}})},
+                                                      });
+}
+
+}  // namespace
+}  // namespace test

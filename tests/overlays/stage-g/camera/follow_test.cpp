@@ -1,0 +1,118 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record camera{0x800E8008}, actor = record(0), point = record(1);
+constexpr Address beside = 0x80115794, height = 0x80115994, push_out = 0x8011518C, defaults = 0x801167A8;
+constexpr Place view_y = mem.s16(0x1F8000D6);
+constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
+constexpr Place base = mem.s16(0x1F8000EE), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+constexpr Place arrived = camera.u8(0x66), mode = camera.u8(0x64), elevation = camera.s16(0xA),
+                alternate_distance = camera.s16(0x6C), alternate_elevation = camera.s16(0x6E), target = camera.s16(0xE);
+
+/// Three obstacle rectangles: centre x, half x, centre z, half z.
+Values rectangles(std::initializer_list<Word> halves) { return Values(mem.u16(0x80129BDC), halves); }
+
+TEST(StageGCameraFollow, ObstaclePushOut) {
+    const Place x = point.s16(2), z = point.s16(10);
+    const auto row = [](const char* name, s32 px, s32 pz, Values given, Values holds, s32 result) {
+        return Row{name, Values{{point.s16(2), px}, {point.s16(10), pz}} + given, {}, {}, only(holds), result};
+    };
+    play({"stage-g-01", push_out, {point, 0}},
+         {
+             row("nearer the x side", 1050, 2000, rectangles({1000, 100, 2000, 200}), {x, 1100}, 1),
+             row("on the centre line: out along +x", 1000, 2050, rectangles({1000, 100, 2000, 300}), {x, 1100}, 1),
+             row("equal depths: along z", 1000, 2000, rectangles({1000, 100, 2000, 100}), {z, 2100}, 2),
+             row("below the centre: out along -z", 1000, 1950, rectangles({1000, 300, 2000, 100}), {z, 1900}, 2),
+             row("on the enlarged edge counts", 1100, 2000, rectangles({1000, 100, 2000, 200}), {x, 1100}, 1),
+             row("one beyond", 1101, 2000, rectangles({1000, 100, 2000, 200}), {}, 0),
+             row("only the first that holds it", 1050, 2000,
+                 rectangles({5000, 10, 5000, 10, 1000, 100, 2000, 200, 1000, 500, 2000, 500}), {x, 1100}, 1),
+             {"the clearance widens them",
+              {{x, 1650}, {z, 2000}, {a1, 600}, rectangles({1000, 100, 2000, 100})},
+              {},
+              {},
+              only({x, 1700}),
+              1},
+         });
+}
+
+TEST(StageGCameraFollow, GroundPlaneApproach) {
+    // Length 1000 at elevation 0 along 0x800: the place lies 1000 west of the actor at (5000, 3000).
+    const Values start{{base, -1000}, {actor.s16(0x2E), 5000}, {actor.s16(0x36), 3000}};
+    const Calls placed{{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}};
+    play(
+        {"stage-g-01", beside, {camera, actor, 0x1800}, start, {{math::isqrt, 400}}},
+        {
+            {"outside a room: kept out of the rectangles, arrived at 400",
+             {},
+             {},
+             placed + Calls{{push_out, stack - 56 + 16, 600}, {math::atan2, -3000, 4000}, etc},
+             {arrived, 1}},
+            {.name = "401 is not arrived", .given = {arrived, 2}, .answers = {math::isqrt, 401}, .holds = {arrived, 2}},
+            {"a rectangle moves the place",
+             rectangles({4000, 100, 3000, 100}),
+             {push_out, runs},
+             placed + Calls{push_out, {math::atan2, -3700, 4000}, etc}},
+            {"in a room it is not kept out",
+             {{in_room, 1}, {room, 7}},
+             {},
+             placed + Calls{{math::atan2, -3000, 4000}, etc}},
+            {"the alternate distance outside a room keeps the own elevation",
+             {{mode, 1}, {alternate_elevation, 0x99}, {alternate_distance, 2000}},
+             {},
+             placed + Calls{push_out, {math::atan2, -3000, 3000}, etc}},
+            {"and in room 7",
+             {{mode, 1}, {in_room, 1}, {room, 7}, {elevation, 0x30}, {alternate_elevation, 0x99}},
+             {},
+             {{math::cos, 0x30}, etc}},
+            {"another room takes the alternate elevation",
+             {{mode, 1}, {in_room, 1}, {room, 3}, {alternate_elevation, 0x99}, {alternate_distance, 1000}},
+             {},
+             {{math::cos, 0x99}, {math::cos, 0x800}, {math::sin, 0x800}, math::atan2, etc}},
+        });
+}
+
+TEST(StageGCameraFollow, GroundPlaneStepIsTheRootTimesTheDirection) {
+    Machine machine("stage-g-01");
+    machine.given({{base, -1600}}).answer(math::isqrt, 100);
+    machine.call(beside, camera, actor, 0);
+    EXPECT_EQ(machine[fine_x], 100 * 4096);
+    EXPECT_EQ(machine[fine_z], 0);
+}
+
+TEST(StageGCameraFollow, HeightSnapsWithinTen) {
+    // Base 100 and no follow length: the target is 100.
+    play({"stage-g-01", height, {camera, 100}, {{fine_y, 0x006E8000}}},
+         {
+             {"ten above", {}, {}, {math::sin}, only({{view_y, 100}, {arrived, 2}, {target, 100}})},
+             {.name = "eleven above",
+              .given = {fine_y, 0x006F0000},
+              .holds = only({{fine_y, 0x006F0000 - 11 * 8192}, {target, 100}})},
+             {.name = "ten below", .given = {fine_y, 0x005A0000}, .holds = {{view_y, 100}, {arrived, 2}}},
+             {"the follow length rises",
+              {{base, -1000}, {elevation, 1024}},
+              {},
+              {{math::sin, 1024}},
+              {target, 100 - 1000}},
+             {"the alternate distance falls the other way",
+              {{mode, 1}, {alternate_distance, 1000}, {elevation, 1024}},
+              {},
+              {{math::sin, 1024}},
+              {target, 100 - 1000}},
+             {"the alternate elevation in a room",
+              {{mode, 1}, {in_room, 1}, {alternate_elevation, 0x55}},
+              {},
+              {{math::sin, 0x55}}},
+             {"but not in room 7", {{mode, 1}, {in_room, 1}, {room, 7}, {elevation, 0x44}}, {}, {{math::sin, 0x44}}},
+         });
+}
+
+TEST(StageGCameraFollow, DefaultsStoreOnlyTheirTwoHalves) {
+    play({"stage-g-01", defaults, {}, fill(camera, 0x70, 0xEE)},
+         {{"", {}, {}, {}, only({{alternate_distance, 1280}, {alternate_elevation, 160}}), 0x800E8008}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,127 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), placed = record(1);
+constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0x801154DC, behind = 0x801167C4,
+                  stand = 0x80054198, place_resident = 0x8006E3B0;
+constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), transition = mem.u8(0x800BF80F),
+                base = mem.s16(0x1F8000EE);
+constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
+                yaw = camera.u16(0x52), adjustment = camera.s32(0x58);
+
+/// Room 2's start points: number n holds (n, 100 + n, 200 + n) and heading 300 + n.
+Values start_points(Record holder) {
+    Values list{{mem.u32(0x80129B6C + 4 * 2), points}};
+    for (int n = 0; n < 6; ++n) list = list + Values{{points.u16(8 * n), {n, 100 + n, 200 + n, 300 + n}}};
+    return list + Values{{room, 2}, {holder.u16(0x6A), 0}};
+}
+
+TEST(StageGStartPlacement, ARecordAtAStartPoint) {
+    const auto at = [](int n) {
+        return Values{{placed.u16(0x2E), n},
+                      {placed.u16(0x32), 100 + n},
+                      {placed.u16(0x36), 200 + n},
+                      {placed.u16(0x56), 300 + n}};
+    };
+    play({"stage-g-01", place, {placed, 1}, start_points(placed)},
+         {
+             {"number 1", {}, {}, {}, only(at(1))},
+             {"the record's bits 4 to 7 add to it", {placed.u16(0x6A), 0xFF3F}, {}, {}, only(at(4))},
+             {"a small record stands higher, in the half",
+              {{placed.s16(0x17E), -1}, {points.u16(8 + 2), 0xFFD0}},
+              {},
+              {},
+              {placed.u16(0x32), 0x16}},
+         });
+}
+
+TEST(StageGStartPlacement, FirstPointWithAFixedView) {
+    const Values start = start_points(actor)
+                         + Values{{mem.u16(0x80129BA4 + 6 * 2), {7, 8, 9}},
+                                  {mem.u16(0x80129B8C + 6 * 7), {17, 18, 19}},
+                                  {mem.u32(0x1F800184), 0x1234},
+                                  {mem.s16(0x1F8001C6), 5},
+                                  {sub_state, 3}};
+    const Calls hands_over{{stand, actor}, {place_resident, camera, actor + 0x2C}};
+    play({"stage-g-01", first_start, {}, start},
+         {
+             {"the room's point",
+              {},
+              {},
+              hands_over,
+              {{actor.u16(0x2E), 0},
+               {actor.u16(0x56), 300},
+               {mem.u32(0x1F800184), 0},
+               {mem.s16(0x1F8001C6), 0},
+               {in_room, 1},
+               {state, 2},
+               {sub_state, 0},
+               {view_x, 7},
+               {view_y, 8},
+               {view_z, 9},
+               {actor.u8(5), 36},
+               {actor.u8(6), 0}}},
+             {"room 4 by the band of the start bits",
+              {{room, 4}, {mem.u32(0x80129B6C + 16), points}, {actor.u16(0x6A), 0xE0}},
+              {},
+              hands_over,
+              {{view_x, 17}, {view_y, 18}, {view_z, 19}}},
+         });
+}
+
+TEST(StageGStartPlacement, FirstPointInTheOpenRoom) {
+    const Values start = start_points(actor)
+                         + Values{{mem.u32(0x80129B6C + 28), points},
+                                  {room, 7},
+                                  {actor.u16(0x6A), 0x10},
+                                  {actor.u16(0x32), 0},
+                                  {base, -2000}};
+    play({"stage-g-01", first_start, {}, start, {{math::sin, 4096}}},
+         {
+             {"placed around the actor",
+              {},
+              {},
+              {{math::sin, 280}, {behind, camera, 1024}, {place_resident, camera, actor + 0x2C}},
+              {{actor.u16(0x2E), 1},
+               {actor.u16(0x6A), 0},
+               {actor.u8(5), 6},
+               {actor.u8(6), 4},
+               {actor.u8(7), 0},
+               {transition, 1},
+               {elevation, 280},
+               {yaw, 7168},
+               {adjustment, 352},
+               {target, 101 - 2000 + 352},
+               {state, 2}}},
+         });
+}
+
+TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
+    const Values start = start_points(actor)
+                         + Values{{mem.u32(0x80129B6C + 28), points},
+                                  {actor.u8(0x16B), 8},
+                                  {in_room, 1},
+                                  {adjustment, 99},
+                                  {mem.u32(0x1F800184), 0x1234}};
+    const Values common{{actor.u8(0x16B), 0}, {in_room, 0},    {mem.u32(0x1F800184), 0}, {state, 3},
+                        {sub_state, 0},       {adjustment, 0}, {elevation, 376},         {actor.u16(0x32), 101}};
+    play({"stage-g-01", second_start, {}, start},
+         {
+             {"behind the actor",
+              {},
+              {},
+              {{stand, actor}, {behind, camera, 301}, {place_resident, camera, actor + 0x2C}},
+              common + Values{{yaw, 301 + 2048}, {actor.u8(5), 36}, {actor.u8(6), 0}}},
+             {"facing it in the open room",
+              {{room, 7}, {actor.u8(7), 9}},
+              {},
+              {{behind, camera, 301 + 2048}, {place_resident, camera, actor + 0x2C}},
+              common + Values{{yaw, 301}, {actor.u8(5), 6}, {actor.u8(6), 4}, {actor.u8(7), 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,140 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record camera{0x800E8008}, actor{0x800E7E80};
+constexpr Address turn = 0x80115620, yaw_follow = 0x80115D84, probe = 0x80115AAC, floor_probe = 0x80125F7C,
+                  turn_direction = 0x80077768;
+constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), probe_result = camera.u8(0x65),
+                timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
+constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), far_view = actor.u8(0x17A);
+constexpr Place forced = mem.s16(0x1F8001C6), transition = mem.u8(0x800BF80F), in_room = mem.u8(0x800BF816);
+constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
+
+TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
+    // a0 the target, a1 the current angle, a2 the mode; the step never passes the target.
+    const auto row = [](const char* name, s32 target, s32 current, s32 mode, s32 result) {
+        return Row{name, {{a0, target}, {a1, current}, {a2, mode}}, {}, {}, only(), result};
+    };
+    play({"stage-g-01", turn, {}}, {
+                                       row("no distance: the current angle, masked", 5, 4101, 2, 5),
+                                       row("within 15: one", 0, 10, 0, 9),
+                                       row("within 15 in a scaled mode: still one", 10, 0, 2, 1),
+                                       row("16 ahead: two", 16, 0, 0, 2),
+                                       row("16 ahead, mode 2", 16, 0, 2, 4),
+                                       row("47 ahead, mode 1", 47, 0, 1, 4),
+                                       row("100 ahead", 100, 0, 0, 8),
+                                       row("100 ahead, mode 2", 100, 0, 2, 16),
+                                       row("256 ahead: sixteen", 256, 0, 0, 16),
+                                       row("256 ahead, mode 1: thirty-two", 256, 0, 1, 32),
+                                       row("100 behind", 0, 100, 0, 92),
+                                       row("exactly opposite turns back", 2048, 0, 0, 4080),
+                                       row("exactly opposite, mode 1", 2048, 0, 1, 4064),
+                                       row("2047 ahead turns on", 2047, 0, 0, 16),
+                                       row("31 behind, mode 2", 0, 31, 2, 27),
+                                       row("past zero backward wraps", 4000, 10, 0, 2),
+                                   });
+}
+
+TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
+    const Values start{{heading, 0x300}, {yaw, 0x200}, {side_yaw, 0x700}, {camera.u8(2), 1}};
+    const Call toward_heading{turn, 0x300, 0x200, 1}, toward_heading_fine{turn, 0x300, 0x200, 0},
+        toward_side{turn, 0x700, 0x200, 0};
+    play({"stage-g-01", yaw_follow, {camera, actor}, start, {{turn, 0x777}}},
+         {
+             {"forced turn, even in a transition and with the far view",
+              {{forced, 1}, {transition, 1}, {far_view, 1}, {sub_state, 9}},
+              {},
+              {{turn, 0x300, 0x200, 2}},
+              only({yaw, 0x777})},
+             {"a transition holds it", {transition, 1}, {}, {}, only()},
+             {"so does the far view", {far_view, 1}, {}, {}, only()},
+             {"following, slower than 3584: settle", {speed, 3583}, {}, {}, only({{sub_state, 1}, {timer, 20}})},
+             {"following at 3584", {speed, 3584}, {}, {{probe, camera}, toward_heading}, only({yaw, 0x777})},
+             {"following, the probe answers", {speed, 3584}, {probe, 1}, {probe}, only()},
+             {"settling at 3328 counts down", {{sub_state, 1}, {speed, 3328}, {timer, 5}}, {}, {}, only({timer, 4})},
+             {"the settle ends", {{sub_state, 1}, {timer, 1}}, {}, {}, only({{timer, 0}, {sub_state, 2}})},
+             {"a spent timer wraps", {sub_state, 1}, {}, {}, only({timer, 0xFFFF})},
+             {"3329 ends the settle", {{sub_state, 1}, {speed, 3329}, {timer, 5}}, {}, {}, only({sub_state, 0})},
+             {"searching at 2816 follows again", {{sub_state, 2}, {speed, 2816}}, {}, {}, only({sub_state, 0})},
+             {"searching, clear behind",
+              {{sub_state, 2}, {speed, 2815}},
+              {},
+              {probe, toward_heading_fine},
+              only({yaw, 0x777})},
+             {"searching, a side found",
+              {sub_state, 2},
+              {probe, sets({probe_result, 2}, 2)},
+              {probe, toward_side},
+              only({{probe_result, 2}, {sub_state, 3}, {yaw, 0x777}})},
+             {"searching, blocked",
+              {sub_state, 2},
+              {probe, sets({probe_result, 0xFF}, 0xFF)},
+              {probe},
+              only({probe_result, 0xFF})},
+             {"holding the side", {sub_state, 3}, {}, {probe, toward_side}, only({yaw, 0x777})},
+             {"holding, the side is blocked", {sub_state, 3}, {probe, 1}, {probe}, only()},
+             {"holding, any speed ends it", {{sub_state, 3}, {speed, -1}}, {}, {}, only({sub_state, 0})},
+             {"another sub-state does nothing", {sub_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
+    // Heading 0: the view stands toward 2048, so the first point lies 1200 along -x and the second 600.
+    const Call far_behind{floor_probe, actor + 0x2C, 0x1F8000C0,
+                          with({{offset_x, -1200}, {offset_y, 40}, {offset_z, 0}})},
+        near_behind{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, -600}, {offset_y, 40}, {offset_z, 0}})},
+        at_view{floor_probe, any, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
+        left_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
+        right_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
+    const Values start{{actor.s16(0x62), 40}, {side_yaw, 0x1234}, {yaw, 0x10}};
+    const Calls blocked_behind{math::cos, math::sin, far_behind, near_behind};
+    const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
+    play({"stage-g-01", probe, {camera}, start},
+         {
+             {"in a room it looks at nothing", {in_room, 1}, {}, {}, only(), 0},
+             {"clear behind", {}, {}, blocked_behind, only(offsets), 0},
+             {"1, then -1", {}, {floor_probe, {1, -1}}, {etc}, {{probe_result, 0xFF}, {side_yaw, 0x1234}}, 0xFF},
+             {"255, then clear", {}, {floor_probe, {255, 0, 1}}, {etc}, {probe_result, 0xFF}, 0xFF},
+             {"blocked, but the view's place is clear and the yaw agrees",
+              {},
+              {floor_probe, {1, 0, 0}},
+              {etc, near_behind, at_view, {turn_direction, 0, 0x10, 0}},
+              only(offsets + Values{{probe_result, 1}}),
+              1},
+             {"the first side, a quarter turn ahead, is clear",
+              {},
+              {{floor_probe, {1, 1, 1, 0}}, {turn_direction, 1}},
+              {etc, at_view, {turn_direction, 1024, 0x10, 0}, math::cos, math::sin, left_side},
+              only(offsets + Values{{probe_result, 2}, {side_yaw, 0xFC00}}),
+              2},
+             {"the other side is clear",
+              {},
+              {{floor_probe, {1, 1, 1, 1, 0}}, {turn_direction, 1}},
+              {etc, left_side, {math::cos, 3072}, {math::sin, 3072}, right_side},
+              only(offsets + Values{{probe_result, 2}, {side_yaw, 1024}}),
+              2},
+             {"turning the other way: the first side",
+              {},
+              {{floor_probe, {1, 1, 0, 0}}, {turn_direction, {1, 0}}},
+              {etc, {math::cos, 3072}, math::sin, right_side},
+              only(offsets + Values{{probe_result, 2}, {side_yaw, 1024}}),
+              2},
+             {"and its other side, unmasked",
+              {},
+              {{floor_probe, {1, 1, 0, 1, 0}}, {turn_direction, {1, 0}}},
+              {etc, {math::cos, 5120}, {math::sin, 5120}, left_side},
+              only(offsets + Values{{probe_result, 2}, {side_yaw, 3072}}),
+              2},
+             {"both sides blocked",
+              {},
+              {floor_probe, 1},
+              {etc, right_side, math::cos, math::sin, left_side},
+              only(offsets + Values{{probe_result, 1}}),
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test
