@@ -8,7 +8,7 @@ namespace stage_g::object_passes {
 namespace {
 
 constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
-constexpr int first_tabled_kind = 12, tabled_kinds = 30, segment_types = 9;
+constexpr int first_tabled_kind = 12, tabled_kinds = 30;
 /// The mover's flags while it is held in place: its segments are not walked.
 constexpr u8 held_in_place = 7;
 /// What the flags and the main state of an object become that the mover has taken.

@@ -1,0 +1,24 @@
+// Stage G's segmented objects as its contact passes see them: the segments that an object keeps, the type that picks
+// each segment's contact handler, and the handlers.
+#pragma once
+
+#include "game/actor.h"
+#include "game/part.h"
+
+/// A segment of a segmented object: its type picks the contact handler.
+struct Segment : Part {
+    FIELD(u8, segment_type, 0x3E)
+};
+
+/// One slot of a segmented object's segment table; a Cursor steps through them from the object's address.
+struct SegmentSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Segment>, segment, 0xC0)
+};
+
+/// The segment types that the handler tables have a word for.
+inline constexpr u8 segment_types = 9;
+
+/// The segment handlers, (mover, object, segment): all but the last answer nonzero when they settled the mover.
+inline constexpr Routine meet_segment_box{0x801108A0}, meet_segment_box_sided{0x80110AB8},
+    meet_segment_box_along_z{0x80110C7C}, meet_segment_slope{0x80110E20}, meet_segment_ramp{0x80111184};
