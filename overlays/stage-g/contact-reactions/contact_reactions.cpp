@@ -3,7 +3,7 @@
 // segmented object with the contact handler of each segment's type. The flow controller also enters the claim past
 // its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
 #include "game/main_actor.h"
-#include "game/stage_g_segments.h"
+#include "game/stage_g_passes.h"
 #include "game/target_claim.h"
 
 namespace stage_g::contact_reactions {
@@ -16,8 +16,6 @@ struct SegmentedObject : Actor {
 /// The contact handler of each segment type, as blocks of the walk below.
 constexpr Table<u32> segment_handlers{0x801093AC};
 
-/// A record in this state meets no segment.
-constexpr u8 edge_state = 7;
 
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
 /// two touched.

@@ -9,8 +9,6 @@ namespace {
 
 constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
 constexpr int first_tabled_kind = 12, tabled_kinds = 30;
-/// The mover's flags while it is held in place: its segments are not walked.
-constexpr u8 held_in_place = 7;
 /// What the flags and the main state of an object become that the mover has taken.
 constexpr u8 taken = 2;
 /// Around a linked point the mover stays this much beyond its reach, and the point's circle lies this much toward -z.
@@ -97,7 +95,7 @@ Answer meet_second_list() {
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (platforms_halted != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (mover->flags() == held_in_place) goto next;
+                if (mover->flags() == edge_state) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;

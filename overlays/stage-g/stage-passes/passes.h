@@ -8,6 +8,7 @@
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/stage_g_passes.h"
 #include "game/stage_objects.h"
 
 namespace stage_g::stage_passes {
@@ -35,17 +36,16 @@ constexpr int edge_box_count = 2;
 /// The high half of the boxes' address, which the probe leaves in v0 when the room has changed.
 constexpr u32 edge_boxes_page = 0x80130000;
 
-/// The probe runs in one room only, and not once that room's area has changed to its second form.
+/// The probe runs in one room only, and not once area 2 has changed to its second form.
 constexpr u8 edge_room = 7;
-constexpr u16 edge_area_changed = 1 << 2;
-/// The state that the push sends the record into, in both its state bytes. Its flag byte then has the bit
-/// `held_at_edge`, which keeps the second box from changing the state again.
-constexpr u8 edge_state = 7, held_at_edge = 0x04;
+constexpr u16 edge_area_changed = 1 << 2;  // in freed_areas
+/// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
+constexpr u8 held_at_edge = 0x04;
 /// Only a record in one of the first two states is sent into it.
 constexpr u8 last_free_state = 1;
 
-/// Sends the record into the edge state, facing away from the box side that it was pushed out of (1 to 4), in a
-/// byte angle.
+/// Sends the record into the edge state, and notes the side of the box that it was pushed out through (1 to 4) as a
+/// quarter turn in its event byte.
 inline void hold_at_edge(Ptr<MainActor> record, s32 side) {
     record->flags() = edge_state;
     record->event() = u8((side - 1) << 6);

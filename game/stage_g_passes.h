@@ -1,9 +1,14 @@
-// Stage G's segmented objects as its contact passes see them: the segments that an object keeps, the type that picks
-// each segment's contact handler, and the handlers.
+// What stage G's object passes and contact reactions share: the state in which the edge probe holds a record, and the
+// segmented objects as the passes see them, with the segments that an object keeps, the type that picks each
+// segment's contact handler, and the handlers.
 #pragma once
 
 #include "game/actor.h"
 #include "game/part.h"
+
+/// The state that the edge probe sends a record into, in its flag byte and its state byte. A record in it meets no
+/// segment.
+inline constexpr u8 edge_state = 7;
 
 /// A segment of a segmented object: its type picks the contact handler.
 struct Segment : Part {
