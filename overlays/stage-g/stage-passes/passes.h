@@ -17,12 +17,12 @@ namespace stage_g::stage_passes {
 constexpr u8 taking_part = ActorFlag::active;
 /// Kinds below this meet the record through the resident contact; this kind through the side-point claim.
 constexpr u8 side_claim_kind = 5;
-/// The first list's objects that the pass hands on: one category, whatever the kind, and one kind.
-constexpr u8 engaged_category = bystander_category, placed_kind = 8;
+/// Besides the bystanders, whatever their kind, the first list's pass hands on the objects of this kind.
+constexpr u8 first_list_kind = 8;
 /// What the pass over the third list hands to the objects' own contact pass.
 constexpr u8 plain_kind = 0, second_kind = 4, third_kind = 5;
 
-constexpr Routine meet_side_claim_object{0x80111D24}, meet_engaged_object{0x801106F0}, meet_placed_object{0x80110370},
+constexpr Routine meet_side_claim_object{0x80111D24}, meet_engaged_object{0x801106F0}, meet_kind_8{0x80110370},
     meet_second_list{0x80111974}, push_out_of_box{0x8010FAB0}, object_meets_lists{0x80112140};
 
 // ---- the edge boxes ----

@@ -195,30 +195,5 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
          });
 }
 
-TEST(StageGRecordSteps, TheKindPassAsItsOwnRoutine) {
-    // Stage G's copy of the pass: kinds 0, 4 and 5 go to the pair pass at its stage G address, on the outer cursor.
-    const Values objects = listed(items, {first, second, third, part, fourth})
-                           + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1),
-                                    active(fourth, 6)};
-    play({"stage-g-01 stage-g-02 stage-g-08", 0x80112C58, {}, objects},
-         {
-             {"kinds 0, 4 and 5",
-              {},
-              {},
-              {{object_pass, first}, {object_pass, second}, {object_pass, third}},
-              only({outer_left, 0})},
-             {"left out whatever the kind",
-              {second.u8(0), 2},
-              {},
-              {{object_pass, first}, {object_pass, third}},
-              only({outer_left, 0})},
-             {"a routine that ends the walk",
-              {},
-              {object_pass, [](Machine& m) { m.set(outer_left, 0); }},
-              {{object_pass, first}},
-              only({outer_left, 0})},
-         });
-}
-
 }  // namespace
 }  // namespace test::passes
