@@ -16,7 +16,6 @@ struct SegmentedObject : Actor {
 /// The contact handler of each segment type, as blocks of the walk below.
 constexpr Table<u32> segment_handlers{0x801093AC};
 
-
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
 /// two touched.
 constexpr u8 ended = 2;

@@ -80,7 +80,11 @@ TEST(StageObjectPass, StageGsCopyHandsOnToItsOwnPairPass) {
     const Address pair_pass = 0x80112140;
     play({"stage-g-01 stage-g-02 stage-g-08", 0x80112C58, {}, listed},
          {
-             {"kinds 0, 4 and 5", {}, {}, {{pair_pass, first}, {pair_pass, second}, {pair_pass, third}}, only({cursor, 0})},
+             {"kinds 0, 4 and 5",
+              {},
+              {},
+              {{pair_pass, first}, {pair_pass, second}, {pair_pass, third}},
+              only({cursor, 0})},
              {"a dealt-with one", {second.u8(0), 2}, {}, {{pair_pass, first}, {pair_pass, third}}, only({cursor, 0})},
          });
 }
