@@ -2,25 +2,12 @@
 // the other record on contact, one claims it as the target ahead of the record, and one walks the segments of a
 // segmented object with the contact handler of each segment's type. The flow controller also enters the claim past
 // its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
-#include "game/actor_set.h"
-#include "game/contact.h"
 #include "game/main_actor.h"
-#include "game/progress.h"
-#include "game/scratchpad.h"
+#include "game/stage_g_passes.h"
+#include "game/target_claim.h"
 
 namespace stage_g::contact_reactions {
 namespace {
-
-/// A segment of a segmented object; its type picks the contact handler.
-struct Segment : Part {
-    FIELD(u8, type, 0x3E)
-};
-
-/// The segmented object, seen through the place of one segment's pointer: `segment` is the pointer at this place.
-struct SegmentSlot : Record {
-    static constexpr u32 size = 4;
-    FIELD(Ptr<Segment>, segment, 0xC0)
-};
 
 struct SegmentedObject : Actor {
     FIELD(u8, segment_count, 0x08)
@@ -28,18 +15,6 @@ struct SegmentedObject : Actor {
 
 /// The contact handler of each segment type, as blocks of the walk below.
 constexpr Table<u32> segment_handlers{0x801093AC};
-constexpr u8 segment_types = 9;
-
-constexpr Routine meet_segment_box{0x801108A0}, meet_segment_box_sideways{0x80110AB8},
-    meet_segment_box_along_z{0x80110C7C}, meet_segment_slope{0x80110E20}, meet_segment_ramp{0x80111184};
-
-/// A record in this state meets no segment.
-constexpr u8 edge_state = 7;
-
-/// The prompt that goes with the claim.
-constexpr u8 claim_prompt = 75;
-/// The turn from the record's heading to the contact, in sixteenths, may be this much either way.
-constexpr s32 claim_window = 16 * eighth_turn;
 
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
 /// two touched.
@@ -109,7 +84,7 @@ Answer claim_ahead() {
     compare:
         JOIN(0x80112900, 3);
         v0 = ActorSetState::tied;
-        if (turn > claim_window) goto finish;
+        if (turn > ahead_window) goto finish;
         BLOCK(0x8011290C, 4);
         if (record->state() != ActorSetState::tied) {
             v0 = PendingEvent::front_tie;
@@ -120,10 +95,8 @@ Answer claim_ahead() {
         if (u32(record->parent()) != word(other)) goto finish;
     claim:
         BLOCK(0x8011292C, 6);
-        pending_event = PendingEvent::front_tie;
-        pending_partner = other;
-        prompt_code = claim_prompt;
-        v0 = claim_prompt;
+        post_request(PendingEvent::front_tie, other, front_tie_prompt);
+        v0 = front_tie_prompt;
     finish:
         JOIN(0x80112944, 5);
         return frame.ret();
@@ -158,39 +131,39 @@ Answer meet_segments() {
         do {
             JOIN(0x801129B4, 7);
             segment = slot->segment();
-            if ((type = segment->type()) >= segment_types) goto passed_over;
+            if ((type = segment->segment_type()) >= segment_types) goto passed_over;
             BLOCK(0x801129D0, 5);
             JUMP_OUT(segment_handlers[type])
             CASE(0x801129E4, 3) {
-                CALL(meet_segment_box(record, object, segment), 0x801129F0, 2);
+                CALL(carry_along_x_with_hand_over(record, object, segment), 0x801129F0, 2);
                 ++slot;
                 if (v0 != 0) goto finish;
                 BLOCK(0x801129F8, 2);
                 goto next;
             }
             CASE(0x80112A00, 3) {
-                CALL(meet_segment_box_sideways(record, object, segment), 0x80112A0C, 2);
+                CALL(carry_along_x(record, object, segment), 0x80112A0C, 2);
                 ++slot;
                 if (v0 != 0) goto finish;
                 BLOCK(0x80112A14, 2);
                 goto next;
             }
             CASE(0x80112A1C, 3) {
-                CALL(meet_segment_box_along_z(record, object, segment), 0x80112A28, 2);
+                CALL(carry_along_z(record, object, segment), 0x80112A28, 2);
                 ++slot;
                 if (v0 != 0) goto finish;
                 BLOCK(0x80112A30, 2);
                 goto next;
             }
             CASE(0x80112A38, 3) {
-                CALL(meet_segment_slope(record, object, segment), 0x80112A44, 2);
+                CALL(ramp_along_x_or_block(record, object, segment), 0x80112A44, 2);
                 ++slot;
                 if (v0 != 0) goto finish;
                 BLOCK(0x80112A4C, 2);
                 goto next;
             }
             CASE(0x80112A54, 3) {
-                CALL(meet_segment_ramp(record, object, segment), 0x80112A60);
+                CALL(ramp_along_z_or_block(record, object, segment), 0x80112A60);
             }
             END_JUMP
         passed_over:

@@ -4,17 +4,13 @@
 
 #include "game/main_actor.h"
 #include "game/object_walk.h"
+#include "game/stage_g_passes.h"
 #include "game/target_claim.h"
 
 namespace stage_g::object_passes {
 
 /// Where an object with a linked point keeps it: x, y and z as a part has them.
 using LinkedPoint = Part;
-
-/// A segment of a segmented object: its type picks the contact handler.
-struct Segment : Part {
-    FIELD(u8, segment_type, 0x3E)
-};
 
 /// An object of the lists, with what the passes read beyond a partner's fields.
 struct PassedObject : PartnerRecord {
@@ -26,18 +22,9 @@ struct PassedObject : PartnerRecord {
     FIELD(Ptr<LinkedPoint>, linked_point, 0xC4)
 };
 
-/// One slot of a segmented object's segment table; a Cursor steps through them from the object's address.
-struct SegmentSlot : Record {
-    static constexpr u32 size = 4;
-    FIELD(Ptr<Segment>, segment, 0xC0)
-};
-
 // The overlay's contact workers, (mover, object) unless said.
 inline constexpr Routine offer_engagement{0x8010FE90}, touch_gate_object{0x8011053C}, offer_side_tie{0x8010FFF4};
 inline constexpr Routine offer_tie_ahead{0x801101D4};  // (mover, object, how many of its reaches)
 inline constexpr Routine linked_point_push_out{0x801114B0};
-// The part routines, (mover, object, segment): all but the last answer nonzero when they settled the mover.
-inline constexpr Routine carry_along_x_with_hand_over{0x801108A0}, carry_along_x{0x80110AB8}, carry_along_z{0x80110C7C},
-    ramp_along_x_or_block{0x80110E20}, ramp_along_z_or_block{0x80111184};
 
 }  // namespace stage_g::object_passes

@@ -8,9 +8,7 @@ namespace stage_g::object_passes {
 namespace {
 
 constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
-constexpr int first_tabled_kind = 12, tabled_kinds = 30, segment_types = 9;
-/// While the mover's first byte holds this, no object's segments are walked.
-constexpr u8 segments_off = 7;
+constexpr int first_tabled_kind = 12, tabled_kinds = 30;
 /// Around a linked point the mover stays this much beyond its reach, and the point's circle lies this much toward -z.
 constexpr s32 linked_margin = 120, linked_z_offset = 80;
 
@@ -95,7 +93,7 @@ Answer meet_second_list() {
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (platforms_halted != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (mover->flags() == segments_off) goto next;
+                if (mover->flags() == edge_state) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;

@@ -60,15 +60,15 @@ Answer dispatch_stage() {
                 BLOCK(0x801123EC, 10);
                 if (!take_active(entry, object)) goto next_first;
                 BLOCK(0x80112414, 5);
-                if (object->category() != engaged_category) goto by_kind;
+                if (object->category() != bystander_category) goto by_kind;
                 BLOCK(0x80112428, 3);
                 CALL(meet_engaged_object(actor, object), 0x80112434, 2);
                 goto next_first;
             by_kind:
                 BLOCK(0x8011243C, 4);
-                if (object->kind() != placed_kind) goto next_first;
+                if (object->kind() != first_list_kind) goto next_first;
                 BLOCK(0x8011244C, 2);
-                CALL(meet_placed_object(actor, object), 0x80112454);
+                CALL(meet_kind_8(actor, object), 0x80112454);
             next_first:
                 BLOCK(0x80112454, 5);
             } while (object_pass_cursor != 0);

@@ -8,6 +8,7 @@
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/stage_g_passes.h"
 #include "game/stage_objects.h"
 
 namespace stage_g::stage_passes {
@@ -16,12 +17,12 @@ namespace stage_g::stage_passes {
 constexpr u8 taking_part = ActorFlag::active;
 /// Kinds below this meet the record through the resident contact; this kind through the side-point claim.
 constexpr u8 side_claim_kind = 5;
-/// The first list's objects that the pass hands on: one category, whatever the kind, and one kind.
-constexpr u8 engaged_category = bystander_category, placed_kind = 8;
+/// Besides the bystanders, whatever their kind, the first list's pass hands on the objects of this kind.
+constexpr u8 first_list_kind = 8;
 /// What the pass over the third list hands to the objects' own contact pass.
 constexpr u8 plain_kind = 0, second_kind = 4, third_kind = 5;
 
-constexpr Routine meet_side_claim_object{0x80111D24}, meet_engaged_object{0x801106F0}, meet_placed_object{0x80110370},
+constexpr Routine meet_side_claim_object{0x80111D24}, meet_engaged_object{0x801106F0}, meet_kind_8{0x80110370},
     meet_second_list{0x80111974}, push_out_of_box{0x8010FAB0}, object_meets_lists{0x80112140};
 
 // ---- the edge boxes ----
@@ -35,17 +36,16 @@ constexpr int edge_box_count = 2;
 /// The high half of the boxes' address, which the probe leaves in v0 when the room has changed.
 constexpr u32 edge_boxes_page = 0x80130000;
 
-/// The probe runs in one room only, and not once that room's area has changed to its second form.
+/// The probe runs in one room only, and not once area 2 has changed to its second form.
 constexpr u8 edge_room = 7;
-constexpr u16 edge_area_changed = 1 << 2;
-/// The state that the push sends the record into, in both its state bytes. Its flag byte then has the bit
-/// `held_at_edge`, which keeps the second box from changing the state again.
-constexpr u8 edge_state = 7, held_at_edge = 0x04;
+constexpr u16 edge_area_changed = 1 << 2;  // in freed_areas
+/// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
+constexpr u8 held_at_edge = 0x04;
 /// Only a record in one of the first two states is sent into it.
 constexpr u8 last_free_state = 1;
 
-/// Sends the record into the edge state, facing away from the box side that it was pushed out of (1 to 4), in a
-/// byte angle.
+/// Sends the record into the edge state, and notes the side of the box that it was pushed out through (1 to 4) as a
+/// quarter turn in its event byte.
 inline void hold_at_edge(Ptr<MainActor> record, s32 side) {
     record->flags() = edge_state;
     record->event() = u8((side - 1) << 6);

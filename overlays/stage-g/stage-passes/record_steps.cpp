@@ -155,7 +155,7 @@ Answer meet_third_list() {
     }
 }
 
-/// The record against the first list: the engaged category, whatever its kind, and the placed kind.
+/// The record against the first list: the bystanders, whatever their kind, and kind 8.
 Answer meet_first_list() {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Ref<MainActor> record{s2};
@@ -171,15 +171,15 @@ Answer meet_first_list() {
             BLOCK(0x80112AC8, 10);
             if (!take_active(entry, object)) goto next;
             BLOCK(0x80112AF0, 6);
-            if (object->category() != engaged_category) goto by_kind;
+            if (object->category() != bystander_category) goto by_kind;
             BLOCK(0x80112B08, 2);
             CALL(meet_engaged_object(record, object), 0x80112B10, 2);
             goto next;
         by_kind:
             BLOCK(0x80112B18, 4);
-            if (object->kind() != placed_kind) goto next;
+            if (object->kind() != first_list_kind) goto next;
             BLOCK(0x80112B28, 2);
-            CALL(meet_placed_object(record, object), 0x80112B30);
+            CALL(meet_kind_8(record, object), 0x80112B30);
         next:
             BLOCK(0x80112B30, 5);
         } while ((v0 = object_pass_cursor) != 0);
