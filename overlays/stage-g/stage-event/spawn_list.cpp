@@ -14,9 +14,9 @@ constexpr Cell<u8> first_entry_task{0x800BF8C4};
 constexpr Cell<u8> main_entry_task{0x800BF8C6};  // read signed too: 1 to 127 while it is under way
 constexpr Cell<u8> side_entry_task{0x800BF8FD};
 constexpr Cell<u8> entry_signal{0x800BFA04};
-constexpr u8 first_count = 1, late_count = 5;  // of slot_complete_byte
+constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
 constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of strip_event_stage
-constexpr u8 first_variant_bit = 0x02;  // of placed_object_bits
+constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
 enum GatedVariant { by_stage = 1, by_main_task };
 
 constexpr Ref<StageKeeper> owner{s4};

@@ -74,17 +74,19 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {mode.u32(0), 0x02000000 | map},
                        {slot, mode},
                        {prim, buffer + 52}};
-    play({"stage-g-01", start, {}, scene},
-         {{.name = "dim, a pixel in",
-           .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
-           .calls = {mode_setup},
-           .stores = order}});
+    play({"stage-g-01", start, {}, scene}, {{.name = "dim, a pixel in",
+                                             .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
+                                             .calls = {mode_setup},
+                                             .stores = order}});
 }
 
 TEST(MapMarker, BodyTakesTheHeadsRegisters) {
     // Entered after the head, the body finishes the x division from v1 and HI as they stand and multiplies z by a1.
     play({"stage-g-01", 0x80113640, {}, scene},
-         {{"the head's x", {{v1, 1000}, {hi, 24}, {a1, 0xB40B40B5}, {ref_x, 0}, {ref_z, 2687 + 1000}}, {}, {mode_setup},
+         {{"the head's x",
+           {{v1, 1000}, {hi, 24}, {a1, 0xB40B40B5}, {ref_x, 0}, {ref_z, 2687 + 1000}},
+           {},
+           {mode_setup},
            at(236 + 8, 204 - 5)}});
 }
 
