@@ -16,10 +16,10 @@ constexpr s32 min(s32 a, s32 b) { return b < a ? b : a; }
 constexpr s32 max(s32 a, s32 b) { return a < b ? b : a; }
 constexpr s32 clamp(s32 value, s32 low, s32 high) { return min(max(value, low), high); }
 
-/// The quotient of a signed division by 182, from the high word of the product by its reciprocal (0xB40B40B5), as the
-/// map drawers finish it: toward zero.
-constexpr s32 finish_division(s32 dividend, s32 high) {
-    return (s32(u32(dividend) + u32(high)) >> 7) - (dividend >> 31);
+/// The quotient of a signed division by a constant, from the high word of the product by its reciprocal, as the
+/// compiled code finishes it: the sum of the two shifted right by `shift`, rounded toward zero.
+constexpr s32 finish_division(s32 dividend, s32 high, int shift) {
+    return (s32(u32(dividend) + u32(high)) >> (shift & 31)) - (dividend >> 31);
 }
 
 /// A template, so that it can stand beside the C library's.

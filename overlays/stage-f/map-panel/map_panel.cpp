@@ -9,6 +9,7 @@ namespace {
 constexpr s32 map_scale = 182;
 constexpr s32 map_origin_x = 2560, map_origin_z = 5760;      // the world point at the panel's top-left corner
 constexpr u32 scale_reciprocal = reciprocal(map_scale, 31);  // 0xB40B40B5: the compiled division multiplies by it
+constexpr int scale_shift = 7;                               // and shifts the high word of the product by this
 
 constexpr s32 panel_x = 240, panel_y = 164, panel_size = 64;
 constexpr u8 panel_u = 192, panel_v = 80;
@@ -56,9 +57,9 @@ Answer draw_map_panel() {
         mul_high(x_offset, multiplier);
         marker = prim_buffer_ptr;
         marker->command() = gpu::sprite;
-        across = finish_division(z_offset, across);
+        across = finish_division(z_offset, across, scale_shift);
         x_high = high_word();
-        down = finish_division(x_offset, x_high);
+        down = finish_division(x_offset, x_high, scale_shift);
         colour = lit_red;
         if (run_pass_count & blink_bit) {
             BLOCK(0x80114130, 1);

@@ -9,6 +9,7 @@ namespace {
 constexpr s32 map_scale = 182;
 constexpr s32 map_origin_x = 2112, map_origin_z = 2687;      // the world point at the map's lower left corner
 constexpr u32 scale_reciprocal = reciprocal(map_scale, 31);  // 0xB40B40B5: the compiled division multiplies by it
+constexpr int scale_shift = 7;                               // and shifts the high word of the product by this
 
 constexpr s32 map_x = 240, map_y = 144, map_size = 64, map_bottom = map_y + map_size;
 constexpr u8 map_u = 0, map_v = 176;
@@ -51,9 +52,9 @@ Answer draw_map() {
         mul_high(z_offset, multiplier);
         marker = prim_buffer_ptr;
         marker->command() = gpu::sprite;
-        across = finish_division(x_offset, across);
+        across = finish_division(x_offset, across, scale_shift);
         z_high = high_word();
-        up = finish_division(z_offset, z_high);
+        up = finish_division(z_offset, z_high, scale_shift);
         colour = lit_red;
         if (run_pass_count & blink_bit) {
             BLOCK(0x801136C0, 1);

@@ -14,12 +14,9 @@ constexpr Cell<u8> first_entry_task{0x800BF8C4};
 constexpr Cell<u8> main_entry_task{0x800BF8C6};  // read signed too: 1 to 127 while it is under way
 constexpr Cell<u8> side_entry_task{0x800BF8FD};
 constexpr Cell<u8> entry_signal{0x800BFA04};
-constexpr Cell<u8> entry_count = slot_complete_byte;  // counts up; 5 and above let the last variant through
-constexpr Cell<u8> entry_stage = strip_event_stage;
-constexpr Cell<u8> entry_bits = placed_object_bits;
-constexpr u8 first_count = 1, late_count = 5;
-constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;
-constexpr u8 first_variant_bit = 0x02;
+constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
+constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of strip_event_stage
+constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
 enum GatedVariant { by_stage = 1, by_main_task };
 
 constexpr Ref<StageKeeper> owner{s4};
@@ -63,19 +60,19 @@ Answer spawn_list() {
             BLOCK(0x80112F88, 7);
             JUMP(variant_tests[variant])
             CASE(0x80112FA4, 4) {
-                if (entry_count != first_count) goto step_past;
+                if (slot_complete_byte != first_count) goto step_past;
                 BLOCK(0x80112FB4, 7);
-                if (entry_bits & first_variant_bit) goto spawn;
+                if (placed_object_bits & first_variant_bit) goto spawn;
                 goto step_past;
             }
             CASE(0x80112FD0, 4) {
-                if (entry_count == 0) goto step_past;
+                if (slot_complete_byte == 0) goto step_past;
                 BLOCK(0x80112FE0, 7);
-                if (entry_stage < early_stage_limit) goto spawn;
+                if (strip_event_stage < early_stage_limit) goto spawn;
                 goto step_past;
             }
             CASE(0x80112FFC, 6) {
-                if (entry_stage == third_stage) goto spawn;
+                if (strip_event_stage == third_stage) goto spawn;
                 goto step_past;
             }
             CASE(0x80113014, 6) {
@@ -83,7 +80,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x8011302C, 7) {
-                if (entry_count >= late_count) goto spawn;
+                if (slot_complete_byte >= late_count) goto spawn;
                 goto step_past;
             }
             END_JUMP
@@ -97,12 +94,12 @@ Answer spawn_list() {
             goto spawn;
         signalled:
             BLOCK(0x80113068, 4);
-            if (entry_stage == signalled_stage) goto spawn;
+            if (strip_event_stage == signalled_stage) goto spawn;
             BLOCK(0x80113078, 2);
             goto step_past;
         }
         CASE(0x80113080, 6) {
-            if (entry_count != 0) goto spawn;
+            if (slot_complete_byte != 0) goto spawn;
             goto step_past;
         }
         CASE(0x80113098, 4) {

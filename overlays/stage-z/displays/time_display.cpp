@@ -1,5 +1,6 @@
 // The area's clock: its time in minutes, seconds, tenths and hundredths, then two fixed images and six marks.
 #include "game/game.h"
+#include "game/maths.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ constexpr Cell<Address> mark_images{0x80140E44};  // two words: lit, then blinki
 constexpr Routine draw_image = resident_8007E6DC;
 
 s32 sign(s32 value) { return value >> 31; }
-
-/// The high word of the product that the caller issued, as the compiled division by a constant finishes it.
-s32 finish_division(s32 dividend, s32 high, int shift) {
-    return (s32(u32(dividend) + u32(high)) >> shift) - sign(dividend);
-}
 
 /// Reads the clock and divides it into minutes; the rest is divided by the next routine, which it runs into.
 Answer start_time_display() {

@@ -44,6 +44,52 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
         });
 }
 
+TEST(MapMarker, StoresInTheOrderOfTheList) {
+    // The marker's command and colours come first; the map's fields follow the marker's order.
+    const Values order{{marker.u8(7), 100},
+                       {marker.u8(4), 128},
+                       {marker.u8(5), 64},
+                       {marker.s16(8), 237},
+                       {marker.s16(10), 202},
+                       {marker.u16(14), 0x3D3F},
+                       {marker.u8(12), 64},
+                       {marker.u8(13), 104},
+                       {marker.u8(6), 64},
+                       {marker.u16(16), 8},
+                       {marker.u16(18), 8},
+                       {marker.u32(0), 0x04000000 | before},
+                       {slot, marker},
+                       {prim, buffer + 20},
+                       {map.u8(7), 101},
+                       {map.s16(8), 240},
+                       {map.s16(10), 144},
+                       {map.u16(14), 0x3D7F},
+                       {map.u8(12), 0},
+                       {map.u8(13), 176},
+                       {map.u16(16), 64},
+                       {map.u16(18), 64},
+                       {map.u32(0), 0x04000000 | marker},
+                       {slot, map},
+                       {prim, buffer + 40},
+                       {mode.u32(0), 0x02000000 | map},
+                       {slot, mode},
+                       {prim, buffer + 52}};
+    play({"stage-g-01", start, {}, scene}, {{.name = "dim, a pixel in",
+                                             .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
+                                             .calls = {mode_setup},
+                                             .stores = order}});
+}
+
+TEST(MapMarker, BodyTakesTheHeadsRegisters) {
+    // Entered after the head, the body finishes the x division from v1 and HI as they stand and multiplies z by a1.
+    play({"stage-g-01", 0x80113640, {}, scene},
+         {{"the head's x",
+           {{v1, 1000}, {hi, 24}, {a1, 0xB40B40B5}, {ref_x, 0}, {ref_z, 2687 + 1000}},
+           {},
+           {mode_setup},
+           at(236 + 8, 204 - 5)}});
+}
+
 TEST(MapMarker, HeadLeavesTheDivisionUnderWay) {
     Machine machine("stage-g-01");
     machine.given(scene + Values{{ref_x, 2112 + 1000}});

@@ -79,6 +79,7 @@ TEST(PositionalEffect, PointLevel) {
              {"far", {}, {{length, 3292}}, point(15, 0x00400020), only()},
              {"further", {}, {{length, 9000}}, point(15, 0x00400020), only()},
              {"halved in a scene", {gate, 1}, {{length, 100}}, point(96, 0x00200010, 0x7FFF), only()},
+             {"each half halved alone", {gate, 1}, {{length, 100}, {levels, 0x0001FFFF}}, point(96, 0x7FFF, 0x7FFF)},
              {"the depth effect stays quiet in the room",
               {{depth_task, 255}, {ref_y, -4000}},
               {{length, 100}},

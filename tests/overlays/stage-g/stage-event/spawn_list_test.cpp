@@ -56,6 +56,28 @@ TEST(StageSpawnList, PlacesAndRecords) {
            {{count, 2}, {owner.u32(0xC), {child, child + 0x100}}}}});
 }
 
+TEST(StageSpawnList, StoresInOrder) {
+    Entry room = plain;
+    room.test = 0;
+    play({"stage-g-01", spawn, {owner, 3}, list_of({room}), {{alloc, child}}},
+         {{.name = "the room's place, the actor, then the record",
+           .calls = {alloc},
+           .stores = {{count, 0},
+                      {mem.u16(0x800BF810), 0xFFFB},
+                      {mem.u16(0x800BF812), 6},
+                      {mem.u16(0x800BF814), 7},
+                      {child.s32(0x2C), s32(0xFFFB0000)},
+                      {child.s32(0x30), 6 << 16},
+                      {child.s32(0x34), 7 << 16},
+                      {child.u16(0x54), 0},
+                      {child.u16(0x56), 0},
+                      {child.u16(0x58), 0},
+                      {child.u8(3), 4},
+                      {child.u32(0x1C), routine},
+                      {owner.u32(0x0C), child},
+                      {owner.u16(8), 1}}}});
+}
+
 TEST(StageSpawnList, RecordsAtMostFifteen) {
     const std::initializer_list<Entry> twenty{plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
                                               plain, plain, plain, plain, plain, plain, plain, plain, plain, plain};
