@@ -7,19 +7,15 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/segment_record.h"
 
 namespace stage_g::contact_reactions {
 namespace {
 
-/// A segment of a segmented object; its type picks the contact handler.
-struct Segment : Part {
-    FIELD(u8, type, 0x3E)
-};
-
 /// The segmented object, seen through the place of one segment's pointer: `segment` is the pointer at this place.
 struct SegmentSlot : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<Segment>, segment, 0xC0)
+    FIELD(Ptr<SegmentRecord>, segment, 0xC0)
 };
 
 struct SegmentedObject : Actor {
@@ -138,7 +134,7 @@ Answer meet_segments() {
     constexpr Ref<SegmentedObject> object{s1};
     constexpr Int index{s0}, table{s4};
     constexpr Cursor<SegmentSlot> slot{s3};
-    constexpr Ref<Segment> segment{a2};
+    constexpr Ref<SegmentRecord> segment{a2};
     constexpr Var<u8> type{v1};
 
     ROUTINE(0x80112958, 12) {
@@ -158,7 +154,7 @@ Answer meet_segments() {
         do {
             JOIN(0x801129B4, 7);
             segment = slot->segment();
-            if ((type = segment->type()) >= segment_types) goto passed_over;
+            if ((type = segment->segment_type()) >= segment_types) goto passed_over;
             BLOCK(0x801129D0, 5);
             JUMP_OUT(segment_handlers[type])
             CASE(0x801129E4, 3) {

@@ -4,6 +4,7 @@
 
 #include "game/main_actor.h"
 #include "game/object_walk.h"
+#include "game/segment_record.h"
 #include "game/target_claim.h"
 
 namespace stage_g::object_passes {
@@ -11,25 +12,20 @@ namespace stage_g::object_passes {
 /// Where an object with a linked point keeps it: x, y and z as a part has them.
 using LinkedPoint = Part;
 
-/// A segment of a segmented object: its type picks the contact handler.
-struct Segment : Part {
-    FIELD(u8, segment_type, 0x3E)
-};
-
 /// An object of the lists, with what the passes read beyond a partner's fields.
 struct PassedObject : PartnerRecord {
     static constexpr u8 short_contact = 2;  // in `variant`: the object is met only through the resident routine
 
     FIELD(u8, segment_count, 0x08)
     FIELD(u8, has_linked_point, 0x47)
-    TABLE(Ptr<Segment>, segment, 0xC0)
+    TABLE(Ptr<SegmentRecord>, segment, 0xC0)
     FIELD(Ptr<LinkedPoint>, linked_point, 0xC4)
 };
 
 /// One slot of a segmented object's segment table; a Cursor steps through them from the object's address.
 struct SegmentSlot : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<Segment>, segment, 0xC0)
+    FIELD(Ptr<SegmentRecord>, segment, 0xC0)
 };
 
 // The overlay's contact workers, (mover, object) unless said.

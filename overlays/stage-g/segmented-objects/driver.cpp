@@ -25,7 +25,7 @@ constexpr Ref<SegmentedObject> self{s2};
 constexpr Int life{v1}, count{v1}, variant{v1}, step{v1};
 constexpr Int index{s3}, slot{s0}, models{s4};
 constexpr Cursor<TurnedPartDescription> entry{s1};
-constexpr Ref<Segment> segment{v0};
+constexpr Ref<SegmentRecord> segment{v0};
 
 Answer drive() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
@@ -47,14 +47,14 @@ Answer drive() {
     set_up:
         BLOCK(0x80114208, 11);
         count = segment_counts[2 * u32(self->variant())];
-        self->segment_count() = count;
+        self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_segments;
         BLOCK(0x80114234, 4);
         self->main_state() = Life::released;
         goto epilogue;
     take_segments:
         BLOCK(0x80114244, 14);
-        self->segments_held() = count;
+        self->parts_held() = count;
         ++self->main_state();
         if (self->variant() != animated_variant) goto with_shared_models;
         BLOCK(0x8011427C, 3);
@@ -73,7 +73,7 @@ Answer drive() {
         entry = segment_lists[self->variant()];
         index = 0;
         slot = self;
-        if (self->segment_count() == 0) goto placed;
+        if (self->part_count() == 0) goto placed;
     next_segment:
         BLOCK(0x80114310, 2);
         CALL(allocate_part_record(), 0x80114318, 29);
@@ -93,7 +93,7 @@ Answer drive() {
         ++entry;
         slot = slot + 4;
         index = index + 1;
-        if (s32(index) < s32(self->segment_count())) goto next_segment;
+        if (s32(index) < s32(self->part_count())) goto next_segment;
     placed:
         BLOCK(0x8011438C, 5);
         variant = self->variant();
@@ -114,7 +114,7 @@ Answer drive() {
             // After the change the object keeps one segment to its count; the others stay linked.
             if (!(freed_areas & area_2_changed)) goto start_animated;
             BLOCK(0x80114430, 2);
-            self->segment_count() = 1;
+            self->part_count() = 1;
             goto epilogue;
         start_animated:
             BLOCK(0x80114438, 15);
