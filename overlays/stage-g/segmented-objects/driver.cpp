@@ -135,9 +135,13 @@ Answer drive() {
         BLOCK(0x80114490, 7);
         JUMP(running_steps[variant])
         CASE(0x801144AC, 3) {
-            CALL(swing_step(self, self->segment(1)), 0x801144B8, 7);
+            // The first test of the visibility step stands here again; the others are the shared ones below.
+            CALL(swing_step(self, self->segment(1)), 0x801144B8, 9);
             self->segment(2)->angle() = self->segment(1)->angle();
-            goto visibility;
+            step = self->visibility_step();
+            if (step == Visibility::hidden) goto hidden;
+            BLOCK(0x801144DC, 2);
+            goto shown_or_initial;
         }
         CASE(0x801144E4, 2) {
             CALL(pair_step(self), 0x801144EC, 2);
@@ -154,11 +158,11 @@ Answer drive() {
         CASE(0x80114514, 3) {
             CALL(swing_step(self, self->segment(1)), 0x80114520, 5);
             self->segment(2)->angle() = self->segment(1)->angle();
-        visibility:
             // The two-step form, on segment 1 alone.
             JOIN(0x80114534, 4);
             step = self->visibility_step();
             if (step == Visibility::hidden) goto hidden;
+        shown_or_initial:
             BLOCK(0x80114544, 2);
             if (s32(step) >= 2) goto draw;
             BLOCK(0x8011454C, 2);
