@@ -12,3 +12,9 @@ struct SegmentRecord : Part {
     FIELD(u16, model_index, 0x38)  // in the object's model block
     FIELD(u8, segment_type, 0x3E)
 };
+
+/// One slot of a segmented object's part table: a Cursor steps through them from the object's address.
+struct SegmentSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<SegmentRecord>, segment, 0xC0)
+};

@@ -12,12 +12,6 @@
 namespace stage_g::contact_reactions {
 namespace {
 
-/// The segmented object, seen through the place of one segment's pointer: `segment` is the pointer at this place.
-struct SegmentSlot : Record {
-    static constexpr u32 size = 4;
-    FIELD(Ptr<SegmentRecord>, segment, 0xC0)
-};
-
 struct SegmentedObject : Actor {
     FIELD(u8, segment_count, 0x08)
 };

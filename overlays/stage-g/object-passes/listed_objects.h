@@ -22,12 +22,6 @@ struct PassedObject : PartnerRecord {
     FIELD(Ptr<LinkedPoint>, linked_point, 0xC4)
 };
 
-/// One slot of a segmented object's segment table; a Cursor steps through them from the object's address.
-struct SegmentSlot : Record {
-    static constexpr u32 size = 4;
-    FIELD(Ptr<SegmentRecord>, segment, 0xC0)
-};
-
 // The overlay's contact workers, (mover, object) unless said.
 inline constexpr Routine offer_engagement{0x8010FE90}, touch_gate_object{0x8011053C}, offer_side_tie{0x8010FFF4};
 inline constexpr Routine offer_tie_ahead{0x801101D4};  // (mover, object, how many of its reaches)

@@ -23,7 +23,8 @@ constexpr s16 unit_scale = 4096;
 
 constexpr Ref<SegmentedObject> self{s2};
 constexpr Int life{v1}, count{v1}, variant{v1}, step{v1};
-constexpr Int index{s3}, slot{s0}, models{s4};
+constexpr Int index{s3}, models{s4};
+constexpr Cursor<SegmentSlot> slot{s0};
 constexpr Cursor<TurnedPartDescription> entry{s1};
 constexpr Ref<SegmentRecord> segment{v0};
 
@@ -77,7 +78,7 @@ Answer drive() {
     next_segment:
         BLOCK(0x80114310, 2);
         CALL(allocate_part_record(), 0x80114318, 29);
-        at<u32>(slot + 0xC0) = segment;
+        slot->segment() = segment;
         segment->parent_index() = entry->parent_index();
         segment->offset_x() = entry->offset()->x();
         segment->offset_y() = entry->offset()->y();
@@ -91,7 +92,7 @@ Answer drive() {
             segment->model_index() = model;
         }
         ++entry;
-        slot = slot + 4;
+        ++slot;
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_segment;
     placed:
