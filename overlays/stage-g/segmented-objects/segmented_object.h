@@ -35,7 +35,9 @@ inline constexpr u8 first_swing_state_shown = 6;
 inline constexpr s32 segment_model_bank = 12;
 
 /// Puts the segment's model back, which a hidden segment had lost.
-inline Call show(Ptr<SegmentRecord> segment) { return set_part_model(segment, segment_model_bank, segment->model_index()); }
+inline Call show(Ptr<SegmentRecord> segment) {
+    return set_part_model(segment, segment_model_bank, segment->model_index());
+}
 
 /// (object, segment): one step of the swing machine on the segment.
 inline constexpr Routine swing_step{0x801138F0};
