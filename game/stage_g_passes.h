@@ -1,25 +1,15 @@
 // What stage G's object passes and contact reactions share: the state in which the edge probe holds a record, and the
-// segmented objects as the passes see them, with the segments that an object keeps, the type that picks each
-// segment's contact handler, and the handlers.
+// number of segment types that the handler tables have a word for, and the segments' contact handlers (the segment
+// record itself is game/segment_record.h's).
 #pragma once
 
 #include "game/actor.h"
 #include "game/part.h"
+#include "game/segment_record.h"
 
 /// The state that the edge probe sends a record into, in its flag byte and its state byte. A record in it meets no
 /// segment.
 inline constexpr u8 edge_state = 7;
-
-/// A segment of a segmented object: its type picks the contact handler.
-struct Segment : Part {
-    FIELD(u8, segment_type, 0x3E)
-};
-
-/// One slot of a segmented object's segment table; a Cursor steps through them from the object's address.
-struct SegmentSlot : Record {
-    static constexpr u32 size = 4;
-    FIELD(Ptr<Segment>, segment, 0xC0)
-};
 
 /// The segment types that the handler tables have a word for.
 inline constexpr u8 segment_types = 9;

@@ -3,6 +3,8 @@
 // segmented object with the contact handler of each segment's type. The flow controller also enters the claim past
 // its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
 #include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
 #include "game/stage_g_passes.h"
 #include "game/target_claim.h"
 
@@ -111,7 +113,7 @@ Answer meet_segments() {
     constexpr Ref<SegmentedObject> object{s1};
     constexpr Int index{s0}, table{s4};
     constexpr Cursor<SegmentSlot> slot{s3};
-    constexpr Ref<Segment> segment{a2};
+    constexpr Ref<SegmentRecord> segment{a2};
     constexpr Var<u8> type{v1};
 
     ROUTINE(0x80112958, 12) {

@@ -18,7 +18,7 @@ struct PassedObject : PartnerRecord {
 
     FIELD(u8, segment_count, 0x08)
     FIELD(u8, has_linked_point, 0x47)
-    TABLE(Ptr<Segment>, segment, 0xC0)
+    TABLE(Ptr<SegmentRecord>, segment, 0xC0)
     FIELD(Ptr<LinkedPoint>, linked_point, 0xC4)
 };
 

@@ -20,7 +20,7 @@ Answer meet_second_list() {
     constexpr Ref<PassedObject> object{s0};
     constexpr Cursor<SegmentSlot> slot{s2};
     constexpr Int segment_index{s1}, index{v1}, angle{v1}, turn{v0};
-    constexpr Ref<Segment> segment{a2};
+    constexpr Ref<SegmentRecord> segment{a2};
 
     ROUTINE(0x80111974, 18) {
         frame.open();

@@ -17,7 +17,7 @@ Answer carry_along_x_with_hand_over() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
     constexpr Ref<PartedObject> object{t1};
-    constexpr Ref<SurfacePart> part{a2};
+    constexpr Ref<SegmentRecord> part{a2};
     constexpr Int reach{t0}, window_end{v1}, window_span{a0}, bound{v0}, facing{v0}, surface{a1};
     constexpr Var<u8> type{v1};
 
@@ -40,7 +40,7 @@ Answer carry_along_x_with_hand_over() {
             goto at_0x80110AA8;
         }
         BLOCK(0x80110934, 4);
-        type = part->surface_type();
+        type = part->segment_type();
         ENTRY(0x80110938, 3);
         if (type != handing_type) goto at_0x80110968;
         BLOCK(0x80110944, 9);
@@ -67,7 +67,7 @@ Answer carry_along_x_with_hand_over() {
         mover->z() = bound;
 
         JOIN(0x801109D4, 9);
-        if (part->surface_type() != handing_type || mover->x() < part->x() + object->span_start() - hand_over_lead) {
+        if (part->segment_type() != handing_type || mover->x() < part->x() + object->span_start() - hand_over_lead) {
             goto at_0x80110A44;
         }
         BLOCK(0x801109F8, 7);
@@ -104,7 +104,7 @@ Answer carry_along_x() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
     constexpr Ref<PartedObject> object{t3};
-    constexpr Ref<SurfacePart> part{a2};
+    constexpr Ref<SegmentRecord> part{a2};
     constexpr Ref<Part> guide{v1};
     constexpr Int reach{t0}, bound{v0}, surface{a1};
 
@@ -169,7 +169,7 @@ Answer carry_along_z() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
     constexpr Ref<PartedObject> object{t4};
-    constexpr Ref<SurfacePart> part{a2};
+    constexpr Ref<SegmentRecord> part{a2};
     constexpr Int reach{t0}, bound{v0}, height{v0}, surface{a1};
     constexpr s32 side_free_stretch = 280;  // at the span's end the mover may leave on +x
 

@@ -4,6 +4,7 @@
 
 #include "game/contact.h"
 #include "game/main_actor.h"
+#include "game/segment_record.h"
 
 namespace stage_g::part_collision {
 
@@ -17,11 +18,6 @@ struct PartedObject : Actor {
     FIELD(s16, extent, 0x86)            // in height, added to the mover's
     FIELD(Ptr<Part>, top_part, 0xD0)    // part 4: where a ramp's surface ends
     FIELD(Ptr<Part>, guide_part, 0xE8)  // part 10: near its x, a carrying part holds the mover on one side only
-};
-
-/// One part of it, with the type that picks its routine in the scans' tables.
-struct SurfacePart : Part {
-    FIELD(u8, surface_type, 0x3E)
 };
 
 constexpr u8 wide_mover = 0x10;  // in the mover's draw_flags: it reaches further

@@ -23,9 +23,10 @@ constexpr s16 unit_scale = 4096;
 
 constexpr Ref<SegmentedObject> self{s2};
 constexpr Int life{v1}, count{v1}, variant{v1}, step{v1};
-constexpr Int index{s3}, slot{s0}, models{s4};
+constexpr Int index{s3}, models{s4};
+constexpr Cursor<SegmentSlot> slot{s0};
 constexpr Cursor<TurnedPartDescription> entry{s1};
-constexpr Ref<Segment> segment{v0};
+constexpr Ref<SegmentRecord> segment{v0};
 
 Answer drive() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
@@ -47,14 +48,14 @@ Answer drive() {
     set_up:
         BLOCK(0x80114208, 11);
         count = segment_counts[2 * u32(self->variant())];
-        self->segment_count() = count;
+        self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_segments;
         BLOCK(0x80114234, 4);
         self->main_state() = Life::released;
         goto epilogue;
     take_segments:
         BLOCK(0x80114244, 14);
-        self->segments_held() = count;
+        self->parts_held() = count;
         ++self->main_state();
         if (self->variant() != animated_variant) goto with_shared_models;
         BLOCK(0x8011427C, 3);
@@ -73,11 +74,11 @@ Answer drive() {
         entry = segment_lists[self->variant()];
         index = 0;
         slot = self;
-        if (self->segment_count() == 0) goto placed;
+        if (self->part_count() == 0) goto placed;
     next_segment:
         BLOCK(0x80114310, 2);
         CALL(allocate_part_record(), 0x80114318, 29);
-        at<u32>(slot + 0xC0) = segment;
+        slot->segment() = segment;
         segment->parent_index() = entry->parent_index();
         segment->offset_x() = entry->offset()->x();
         segment->offset_y() = entry->offset()->y();
@@ -91,9 +92,9 @@ Answer drive() {
             segment->model_index() = model;
         }
         ++entry;
-        slot = slot + 4;
+        ++slot;
         index = index + 1;
-        if (s32(index) < s32(self->segment_count())) goto next_segment;
+        if (s32(index) < s32(self->part_count())) goto next_segment;
     placed:
         BLOCK(0x8011438C, 5);
         variant = self->variant();
@@ -114,7 +115,7 @@ Answer drive() {
             // After the change the object keeps one segment to its count; the others stay linked.
             if (!(freed_areas & area_2_changed)) goto start_animated;
             BLOCK(0x80114430, 2);
-            self->segment_count() = 1;
+            self->part_count() = 1;
             goto epilogue;
         start_animated:
             BLOCK(0x80114438, 15);
@@ -135,9 +136,13 @@ Answer drive() {
         BLOCK(0x80114490, 7);
         JUMP(running_steps[variant])
         CASE(0x801144AC, 3) {
-            CALL(swing_step(self, self->segment(1)), 0x801144B8, 7);
+            // The first test of the visibility step stands here again; the others are the shared ones below.
+            CALL(swing_step(self, self->segment(1)), 0x801144B8, 9);
             self->segment(2)->angle() = self->segment(1)->angle();
-            goto visibility;
+            step = self->visibility_step();
+            if (step == Visibility::hidden) goto hidden;
+            BLOCK(0x801144DC, 2);
+            goto shown_or_initial;
         }
         CASE(0x801144E4, 2) {
             CALL(pair_step(self), 0x801144EC, 2);
@@ -154,11 +159,11 @@ Answer drive() {
         CASE(0x80114514, 3) {
             CALL(swing_step(self, self->segment(1)), 0x80114520, 5);
             self->segment(2)->angle() = self->segment(1)->angle();
-        visibility:
             // The two-step form, on segment 1 alone.
             JOIN(0x80114534, 4);
             step = self->visibility_step();
             if (step == Visibility::hidden) goto hidden;
+        shown_or_initial:
             BLOCK(0x80114544, 2);
             if (s32(step) >= 2) goto draw;
             BLOCK(0x8011454C, 2);

@@ -69,7 +69,7 @@ Answer pair() {
 Answer chosen_pair() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int choice{v1};
-    constexpr Ref<Segment> moving{v0}, follower{v1};
+    constexpr Ref<SegmentRecord> moving{v0}, follower{v1};
     constexpr u32 surface_bits = 0xF0;
 
     ROUTINE(0x80113E4C, 10) {

@@ -6,29 +6,21 @@
 #include "game/actor.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
+#include "game/segment_record.h"
 #include "game/services.h"
 
 namespace stage_g::segmented_objects {
 
-/// A segment record as the object's routines see it.
-struct Segment : Part {
-    FIELD(u16, angle, 0x0A)        // the swinging segment's turn, which its followers copy
-    FIELD(u16, saved_angle, 0x0E)  // its angle when the swing machine started
-    FIELD(u16, model_index, 0x38)
-};
-
 struct SegmentedObject : Actor {
     FIELD(u8, swing_state, 0x05)
     FIELD(u8, visibility_step, 0x06)
-    FIELD(u8, segment_count, 0x08)
-    FIELD(u8, segments_held, 0x09)
     FIELD(u16, swing_limit_mark, 0x40)  // 12 once a swing out has reached its limit; nothing of the class reads it
     FIELD(u8, swing_direction, 0x46)    // 0: the offset grows, 1: it shrinks, else the segment does not swing
     FIELD(s16, swing_offset, 0x50)      // from the rest angle, at most a quarter turn either way
     FIELD(s16, rest_angle, 0x5A)
     TABLE(u16, animation_offset, 0x88)  // three, cleared where the animated variant starts its animation
     FIELD(u8, swing_side, 0xBF)
-    TABLE(Ptr<Segment>, segment, 0xC0)  // segment 0 is never touched again after the set-up
+    TABLE(Ptr<SegmentRecord>, segment, 0xC0)  // segment 0 is never touched again after the set-up
 };
 
 /// Values of SegmentedObject::visibility_step. The four-state routines show the segments for good at 3, or at 2 only
@@ -43,7 +35,9 @@ inline constexpr u8 first_swing_state_shown = 6;
 inline constexpr s32 segment_model_bank = 12;
 
 /// Puts the segment's model back, which a hidden segment had lost.
-inline Call show(Ptr<Segment> segment) { return set_part_model(segment, segment_model_bank, segment->model_index()); }
+inline Call show(Ptr<SegmentRecord> segment) {
+    return set_part_model(segment, segment_model_bank, segment->model_index());
+}
 
 /// (object, segment): one step of the swing machine on the segment.
 inline constexpr Routine swing_step{0x801138F0};

@@ -24,7 +24,7 @@ constexpr u16 limit_mark = 12;
 constexpr s32 start_sound = 23, end_sound = 24;
 
 constexpr Ref<SegmentedObject> self{s0};
-constexpr Ref<Segment> segment{a1};
+constexpr Ref<SegmentRecord> segment{a1};
 constexpr Int state{v1}, phase{v1}, wanted{v0}, finished{v0}, direction{v1}, at_limit{a2};
 
 Answer swing_machine() {

@@ -59,6 +59,12 @@ const Rows pair_rows{
      only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
     {"", {{step, 2}, {swing_state, 6}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
     {"shown for good", {{step, 3}, {hiding, 1}, {swing_state, 3}}, {}, {swing}, only({seg[2].u16(0x0A), any})},
+    {.name = "the step is written before the hiding",
+     .given = {hiding, 1},
+     .stores = {{seg[2].u16(0x0A), 0x101}, {step, 1}, {seg[1].u32(0x40), 0}}},
+    {.name = "and after it, below swing state 6",
+     .given = {{step, 2}, {swing_state, 5}},
+     .stores = {{seg[2].u16(0x0A), 0x101}, {seg[1].u32(0x40), 0}, {step, 1}}},
 };
 
 TEST(StageGSegmentSteps, PairAndItsTwin) {
@@ -89,6 +95,14 @@ TEST(StageGSegmentSteps, ChainOfFour) {
               {swing, shown(1), shown(3)},
               only(followers + Values{{step, 2}})},
              {"", {{step, 2}, {swing_state, 0}}, {}, {swing}, only(followers + Values{{step, 1}} + hidden({1, 3}))},
+             {.name = "followers in order, then the step, then the hiding",
+              .given = {hiding, 1},
+              .stores = {{seg[2].u16(0x0A), 0x101},
+                         {seg[3].u16(0x0A), 0x101},
+                         {seg[4].u16(0x0A), 0x101},
+                         {step, 1},
+                         {seg[1].u32(0x40), 0},
+                         {seg[3].u32(0x40), 0}}},
          });
 }
 
@@ -112,6 +126,14 @@ TEST(StageGSegmentSteps, ChosenPair) {
               {selector, 4},
               {selector, swing},
               only(Values{{step, 1}, {seg[4].u16(0x0A), any}} + hidden({1, 3, 5, 7}))},
+             {.name = "the step first, then the four in order",
+              .given = {hiding, 1},
+              .answers = {selector, 0},
+              .stores = {{step, 1},
+                         {seg[1].u32(0x40), 0},
+                         {seg[3].u32(0x40), 0},
+                         {seg[5].u32(0x40), 0},
+                         {seg[7].u32(0x40), 0}}},
              {"and shown, in two steps",
               {{step, 1}, {showing, 1}},
               {selector, 0},
