@@ -29,7 +29,6 @@ struct CodeMatchObject : Actor {
     FIELD(u8, outcome, 0x5E)
     FIELD(u8, expected_index, 0xBE)
     FIELD(u8, sounds_on, 0xBF)  // nonzero: the acceptance and the end of the turn are heard
-    FIELD(Ptr<Record>, first_part, 0xC0)
 };
 
 // The main actor's surface flags, as the machines read them: the top four bits are the category, the low five bits
