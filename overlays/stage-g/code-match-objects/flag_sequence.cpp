@@ -37,8 +37,9 @@ Answer flag_sequence() {
         v0 = 0x80110000;
         if (u32(step) >= sequence_step_count) goto leave;
         BLOCK(0x80116C40, 7);
+        v0 = sequence_steps[step];
         v1 = sequence_steps.address + (step << 2);
-        JUMP(sequence_steps[step], v0)
+        JUMP(v0)
         CASE(0x80116C5C, 5) {
             v1 = coded_category;
             {
