@@ -95,7 +95,8 @@ Answer code_match_object() {
             if (u32(a0) >= variant_count) goto set_up_done;
             BLOCK(0x80117244, 8);
             v1 = variant_setup_cases.address + (a0 << 2);
-            JUMP_OUT(variant_setup_cases[a0], v0) END_JUMP
+            JUMP_OUT(variant_setup_cases[a0], v0)
+            END_JUMP
 
             BLOCK(0x80117264, 4);
             turns_by_falling();

@@ -11,7 +11,14 @@ constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, s
 constexpr u32 sequence_step_count = 6;
 
 /// Values of door_handshake that this machine writes and waits for.
-enum Handshake : u8 { first_taken = 1, released = 2, second_taken = 3, returned = 4, first_by_flag = 5, second_by_flag = 6 };
+enum Handshake : u8 {
+    first_taken = 1,
+    released = 2,
+    second_taken = 3,
+    returned = 4,
+    first_by_flag = 5,
+    second_by_flag = 6
+};
 
 constexpr Routine is_ready = resident_80072E60, start_release = resident_80072EFC;
 constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_volume = 15;
@@ -187,7 +194,8 @@ Answer flag_sequence() {
             if (u32(a1) >= 8) return continue_at(second_code_zero);
             BLOCK(0x80116F64, 8);
             v1 = second_code_cases.address + (a1 << 2);
-            JUMP_OUT(second_code_cases[a1], v0) END_JUMP
+            JUMP_OUT(second_code_cases[a1], v0)
+            END_JUMP
             RUN(0x80116F84, 0x80116FF0, code_of_case(variant));
             JOIN(0x80116FF4, 4);
             {

@@ -99,6 +99,8 @@ Answer has_third_variant_mark() {
 }  // namespace stage_g::record_predicates
 
 BODY(stage_g, func_8011A010, stage_g::record_predicates::in_mark_pair());
-BODY(stage_g, func_8011A058, stage_g::record_predicates::has_single_mark(stage_g::record_predicates::first_single_mark));
-BODY(stage_g, func_8011A098, stage_g::record_predicates::has_single_mark(stage_g::record_predicates::second_single_mark));
+BODY(stage_g, func_8011A058,
+     stage_g::record_predicates::has_single_mark(stage_g::record_predicates::first_single_mark));
+BODY(stage_g, func_8011A098,
+     stage_g::record_predicates::has_single_mark(stage_g::record_predicates::second_single_mark));
 BODY(stage_g, func_8011A0D8, stage_g::record_predicates::has_third_variant_mark());

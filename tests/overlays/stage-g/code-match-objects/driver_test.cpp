@@ -17,8 +17,8 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
         {self.u32(0xC0), part},
         {self.u8(0x28), 0x01},
     };
-    const Values common_stores{{self.u8(0x5E), 2}, {self.u16(0x50), 0}, {self.u32(0x14), 0}, {self.u8(0xBF), 1},
-                               {self.u8(0x28), 0x81}, {life, 1}, {self.u16(0x5A), 700}};
+    const Values common_stores{{self.u8(0x5E), 2},    {self.u16(0x50), 0}, {self.u32(0x14), 0},  {self.u8(0xBF), 1},
+                               {self.u8(0x28), 0x81}, {life, 1},           {self.u16(0x5A), 700}};
     play({"stage-g-01 stage-g-02", driver, {self}, set_up_words},
          {
              {"idle", {life, 2}, {}, {}, only()},

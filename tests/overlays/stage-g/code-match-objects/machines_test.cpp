@@ -7,11 +7,10 @@ constexpr Record self = record(0), linked = record(1), player{0x800E7E80};
 constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, sound = 0x80074590,
                   reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, update = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
-                direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56),
-                base = self.u16(0x5A), outcome = self.u8(0x5E), index = self.u8(0xBE), sounds = self.u8(0xBF),
-                flags = player.u16(0x6A), busy = player.u8(0x17B), handshake = mem.u8(0x800BF818),
-                stored_index = mem.u8(0x800BF817), in_room = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F),
-                link_ids = mem.s16(0x80129C04);
+                direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
+                outcome = self.u8(0x5E), index = self.u8(0xBE), sounds = self.u8(0xBF), flags = player.u16(0x6A),
+                busy = player.u8(0x17B), handshake = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
+                in_room = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
 
 // The case bodies of the code selection, from the first; the second machine's are 0x274 and 0x49C further on.
 constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
@@ -35,7 +34,11 @@ TEST(StageGCodeMatch, TimedRelease) {
               .stores = {{countdown, 60}, {sub, 1}, {link, linked}}},
              {"bits 0x40 pick 4, whose id is no link", {{flags, 0x2048}, {code, 4}}, {}, {}, {{sub, 1}, {link, 0}}},
              {"another code waits", {{flags, 0x2028}, {code, 4}}, {}, {}, only()},
-             {"index 4 with bits", {{flags, 0x202A}, {code, 10}, {mem.s16(0x80129C04 + 20), 9}}, {}, {{request, 9, 2}}, {sub, 1}},
+             {"index 4 with bits",
+              {{flags, 0x202A}, {code, 10}, {mem.s16(0x80129C04 + 20), 9}},
+              {},
+              {{request, 9, 2}},
+              {sub, 1}},
              {.name = "14 is code 0 without the table",
               .given = {{flags, 0x200E}, {code, 0}, {mem.u32(0x80109554), 0}},
               .calls = {},
@@ -56,7 +59,11 @@ TEST(StageGCodeMatch, TimedRelease) {
 
 TEST(StageGCodeMatch, TimedReleaseEntries) {
     // The third case body, entered as a routine of its own: code 11, with the frame open.
-    play({"stage-g-15", 0x80116AF8, {}, {{s0, self}, {a1, player}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}}, {request, linked}},
+    play({"stage-g-15",
+          0x80116AF8,
+          {},
+          {{s0, self}, {a1, player}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}},
+          {request, linked}},
          {{"code 11 links", {}, {}, {{request, 3, 2}}, {{sub, 1}, {link, linked}}}});
 }
 
@@ -67,26 +74,30 @@ const Values sequence_tables = {
 TEST(StageGCodeMatch, FirstCode) {
     // 6 is index 1, whose case gives code 2.
     const Values coded{{flags, 0x2006}, {index, 1}, {code, 2}, {mem.s16(0x80129C04 + 4), 9}};
-    play({"stage-g-01 stage-g-02 stage-g-15", sequence, {self}, {sequence_tables, case_table(0x8010958C, 0x274)},
+    play({"stage-g-01 stage-g-02 stage-g-15",
+          sequence,
+          {self},
+          {sequence_tables, case_table(0x8010958C, 0x274)},
           {request, linked}},
          {
              {.name = "acceptance",
               .given = {coded, {sounds, 1}},
               .calls = {{request, 9, 2}, {sound, 23, 0, 15}, {reset, player}},
               .stores = {{handshake, 1},
-               {stored_index, 1},
-               {mem.u16(0x1F8001C6), 1},
-               {outcome, 0},
-               {link, linked},
-               {player.u8(0x145), 0},
-               {player.u8(5), 0},
-               {player.u8(6), 0},
-               {player.u8(7), 0},
-               {sub, 1}}},
+                         {stored_index, 1},
+                         {mem.u16(0x1F8001C6), 1},
+                         {outcome, 0},
+                         {link, linked},
+                         {player.u8(0x145), 0},
+                         {player.u8(5), 0},
+                         {player.u8(6), 0},
+                         {player.u8(7), 0},
+                         {sub, 1}}},
              {.name = "0x2009 leaves the main actor alone",
               .given = {{flags, 0x2009}, {index, 7}, {code, 0}, {link_ids, -1}},
               .calls = {},
-              .stores = {{handshake, 1}, {stored_index, 7}, {mem.u16(0x1F8001C6), 1}, {outcome, 0}, {link, 0}, {sub, 1}}},
+              .stores =
+                  {{handshake, 1}, {stored_index, 7}, {mem.u16(0x1F8001C6), 1}, {outcome, 0}, {link, 0}, {sub, 1}}},
              {"another index waits", {coded, {index, 2}}, {}, {}, only()},
              {"another code is rejected", {coded, {code, 3}}, {}, {}, only({{outcome, 1}, {sub, 1}})},
              {"busy on the category waits", {coded, {busy, 1}}, {}, {}, only()},
@@ -101,7 +112,10 @@ TEST(StageGCodeMatch, FlagSequence) {
              {"not ready", {sub, 1}, {}, {{ready, self}}, only()},
              {"ready in the room", {{sub, 1}, {in_room, 1}}, {ready, 1}, {ready, {release, self}}, only({sub, 2})},
              {"waits for the release", {{sub, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
-             {"the release", {{sub, 2}, {handshake, 2}, {link, linked}}, {}, {},
+             {"the release",
+              {{sub, 2}, {handshake, 2}, {link, linked}},
+              {},
+              {},
               only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
              // The index that the first code stored picks the case: 1 gives code 2, through the host.
              {"the second code",
