@@ -1,0 +1,104 @@
+// The behaviour routines that run the code-match machines by the object's phase, with the arguments that they were
+// given: the first machine until the hand-over byte is all ones, the second after it.
+#include "overlays/stage-g/code-match-objects/code_match.h"
+
+namespace stage_g::code_match {
+namespace {
+
+constexpr Routine timed_release_machine{0x801169D8}, flag_sequence_machine{0x80116C14};
+
+/// Values of Actor::state: the machine whose phase the object is in.
+enum Phase : u8 { first_machine_phase, second_machine_phase };
+
+constexpr Frame frame{24, 16, ra};
+constexpr Ref<CodeMatchObject> self{a0};
+
+/// a0: the object. The first phase runs the first machine, or moves to the second phase and runs nothing; the second
+/// phase runs the second machine; any other phase runs nothing.
+Answer machine_by_phase() {
+    constexpr Int phase{v1};
+
+    STORES(0x80117790, 0x801177CC);
+    ROUTINE(0x8011778C, 6) {
+        frame.open();
+        phase = self->state();
+        v0 = 1;
+        if (phase == first_machine_phase) goto first_phase;
+        BLOCK(0x801177A4, 2);
+        if (phase == second_machine_phase) goto second_phase;
+        BLOCK(0x801177AC, 2);
+        goto leave;
+    first_phase:
+        BLOCK(0x801177B4, 5);
+        v1 = lift_task;
+        v0 = task_done;
+        {
+            const bool kept = v1 != task_done;
+            v0 = second_machine_phase;
+            if (kept) goto run_first;
+        }
+        BLOCK(0x801177C8, 2);
+        self->state() = second_machine_phase;
+        goto leave;
+    run_first:
+        BLOCK(0x801177D0, 2);
+        CALL(timed_release_machine(), 0x801177D8, 2);
+        goto leave;
+    second_phase:
+        BLOCK(0x801177E0, 2);
+        CALL(flag_sequence_machine(), 0x801177E8);
+    leave:
+        BLOCK(0x801177E8, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Runs the second machine whatever the phase.
+Answer second_machine_always() {
+    STORES(0x80117BD0);
+    ROUTINE(0x80117BCC, 4) {
+        frame.open();
+        CALL(flag_sequence_machine(), 0x80117BDC, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Runs the first machine in the first phase and nothing after it.
+Answer first_machine_only() {
+    STORES(0x80117C10);
+    ROUTINE(0x80117C0C, 6) {
+        frame.open();
+        v0 = self->state();
+        if (v0 != first_machine_phase) goto leave;
+        BLOCK(0x80117C24, 2);
+        CALL(timed_release_machine(), 0x80117C2C);
+    leave:
+        BLOCK(0x80117C2C, 4);
+        return frame.ret();
+    }
+}
+
+/// A behaviour that does nothing.
+Answer rest() {
+    ROUTINE(0x80117BC4, 2) {
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::code_match
+
+BODY(stage_g, func_8011778C, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_801177F8, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_80117864, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_801178D0, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_8011793C, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_801179A8, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_80117A14, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_80117A80, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_80117AEC, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_80117B58, stage_g::code_match::machine_by_phase());
+BODY(stage_g, func_80117BC4, stage_g::code_match::rest());
+BODY(stage_g, func_80117BCC, stage_g::code_match::second_machine_always());
+BODY(stage_g, func_80117BEC, stage_g::code_match::second_machine_always());
+BODY(stage_g, func_80117C0C, stage_g::code_match::first_machine_only());

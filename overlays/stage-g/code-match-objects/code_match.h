@@ -1,0 +1,199 @@
+// Objects that wait for the main actor to stand on ground of the coded category whose code is their own, and then run
+// a sequence of their own: the record, the two maps from the surface flags to a code, and the compiled chains that
+// compute them, which several routines of this folder share.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_g::code_match {
+
+/// Values of Actor::sub_state in the first machine, the one with the timed release.
+enum TimedStep : u8 { waiting_for_code, counting_down };
+
+/// Values of Actor::sub_state in the second machine, the one with the flag sequence.
+enum SequenceStep : u8 { first_code, wait_ready, wait_release, second_code, wait_return, turn_back };
+
+/// Values of CodeMatchObject::outcome.
+enum Outcome : u8 { accepted, rejected, turned_back };
+
+/// Values of CodeMatchObject::turn_direction.
+enum TurnDirection : u8 { offset_rises, offset_falls };
+
+struct CodeMatchObject : Actor {
+    FIELD(u8, expected_code, 0x03)  // the variant byte: the code that it answers to
+    FIELD(Ptr<Actor>, link, 0x14)   // the record that a match hands out; 0 while there is none
+    FIELD(s16, release_countdown, 0x40)
+    FIELD(u8, turn_direction, 0x46)
+    FIELD(u16, heading_offset, 0x50)  // tested as signed after each step
+    FIELD(u16, base_heading, 0x5A)
+    FIELD(u8, outcome, 0x5E)
+    FIELD(u8, expected_index, 0xBE)
+    FIELD(u8, sounds_on, 0xBF)  // nonzero: the acceptance and the end of the turn are heard
+};
+
+// The main actor's surface flags, as the machines read them: the top four bits are the category, the low five bits
+// give match_index, and bits 4 to 7 pick among the codes of some indexes.
+inline constexpr s32 category_bits = 0xF000, coded_category = 0x2000, index_bits = 0x1F, variant_bits = 0xF0;
+/// With exactly these flags an acceptance leaves the main actor as it is.
+inline constexpr s32 undisturbed_flags = 0x2009;
+
+/// match_link_id_table: the id that resident_8007E038 hands a linked record out for, by code; -1 for no link.
+inline constexpr Table<s16> match_link_ids{0x80129C04};
+inline constexpr s16 no_link_id = -1;
+inline constexpr s32 link_kind = 2;  // the second argument of every such request
+inline constexpr Routine request_linked_record = resident_8007E038;
+
+/// One test of the compiled chain: compares with the constant in v0 and loads the next constant in the delay slot.
+inline bool matches_then_load(Int value, s32 following) {
+    const bool hit = value == Int{v0};
+    v0 = following;
+    return hit;
+}
+
+/// The chain that turns the low five bits of the surface flags (in `low`) into match_index in v1, from the test for 6
+/// on: the caller has tested 5 and set v1 = 0 in its delay slot, which is also the index of every value that no test
+/// takes. RUN(first, first + 0x7C, ...)
+inline Answer index_the_low_bits(Int low) {
+    constexpr Int index{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        v0 = 6;
+        if (matches_then_load(low, 7)) {
+            BLOCK(0x0C, 2);
+            index = 1;
+            return done();
+        }
+        BLOCK(0x14, 2);
+        if (matches_then_load(low, 8)) {
+            BLOCK(0x1C, 2);
+            index = 2;
+            return done();
+        }
+        BLOCK(0x24, 2);
+        if (matches_then_load(low, 10)) {
+            BLOCK(0x2C, 2);
+            index = 3;
+            return done();
+        }
+        BLOCK(0x34, 2);
+        if (matches_then_load(low, 12)) {
+            BLOCK(0x3C, 2);
+            index = 4;
+            return done();
+        }
+        BLOCK(0x44, 2);
+        if (matches_then_load(low, 13)) {
+            BLOCK(0x4C, 2);
+            index = 5;
+            return done();
+        }
+        BLOCK(0x54, 2);
+        if (matches_then_load(low, 9)) {
+            BLOCK(0x5C, 2);
+            index = 6;
+            return done();
+        }
+        BLOCK(0x64, 2);
+        if (matches_then_load(low, 14)) {
+            BLOCK(0x6C, 2);
+            index = 7;
+            return done();
+        }
+        BLOCK(0x74, 2);
+        if (low != Int{v0}) return done();
+        BLOCK(0x7C, 1);
+        index = 8;
+        return done();
+    }
+}
+
+/// The eight case bodies that a table word of match_index leads to, leaving match_code in v1; bits 4 to 7 of the
+/// surface flags (in `variant`) pick among the codes of three of them. The word is in v0: the caller has loaded it
+/// and, where the jump leaves to the host, the host comes back at a case. The last case is also where an index of 8
+/// or more goes. RUN(first, first + 0x6C, ...)
+inline Answer code_of_case(Int variant) {
+    constexpr Int code{v1};
+
+    SECTION(0) {
+        JUMP(v0)
+        CASE(0x00, 2) code = 1;
+        CASE(0x08, 2) code = 2;
+        CASE(0x10, 2) code = 11;
+        CASE(0x18, 2) {
+            v0 = 0x20;
+            if (variant == 0) {
+                BLOCK(0x20, 2);
+                code = 6;
+                return done();
+            }
+            BLOCK(0x28, 2);
+            code = 5;
+            if (variant == 0x20) return done();
+            BLOCK(0x30, 3);
+            v0 = 0x40;
+            code = 3;
+            if (variant != 0x40) return done();
+            BLOCK(0x3C, 2);
+            code = 4;
+        }
+        CASE(0x44, 2) {
+            code = 10;
+            if (variant != 0) return done();
+            BLOCK(0x4C, 2);
+            code = 9;
+        }
+        CASE(0x54, 2) {
+            code = 8;
+            if (variant != 0) return done();
+            BLOCK(0x5C, 2);
+            code = 7;
+        }
+        CASE(0x64, 2) code = 12;
+        CASE(0x6C, 1) code = 0;
+        END_JUMP
+        return done();
+    }
+}
+
+/// The turn back: moves the heading offset 64 toward 0 from the side that the direction names, and clamps it to 0 in
+/// the call in which it crosses 0, setting `clamped` to 1 then; another direction leaves the offset alone. The loads
+/// and the first test run in the caller's block. RUN(first, first + 0x58, ...)
+inline Answer step_heading_offset(Ref<CodeMatchObject> self, Int clamped) {
+    constexpr Int direction{v1}, offset{v0};
+    constexpr s32 turn_step = 0x40;
+
+    SECTION(0) {
+        direction = self->turn_direction();
+        clamped = 0;
+        if (direction == offset_rises) goto rise;
+        BLOCK(0x00, 3);
+        v0 = 1;
+        if (direction == offset_falls) goto fall;
+        BLOCK(0x0C, 2);
+        return done();
+    rise:
+        BLOCK(0x14, 7);
+        offset = self->heading_offset() + turn_step;
+        self->heading_offset() = offset;
+        offset = offset << 16;
+        if (offset <= 0) return done();
+        BLOCK(0x30, 2);
+        self->heading_offset() = 0;
+        goto clamp;
+    fall:
+        BLOCK(0x38, 7);
+        offset = self->heading_offset() - turn_step;
+        self->heading_offset() = offset;
+        offset = offset << 16;
+        if (offset >= 0) return done();
+        BLOCK(0x54, 1);
+        self->heading_offset() = 0;
+    clamp:
+        JOIN(0x58, 1);
+        clamped = 1;
+        return done();
+    }
+}
+
+}  // namespace stage_g::code_match

@@ -1,0 +1,297 @@
+// The per-frame routine of the code-match objects: the set-up that readies the turn back and the variant's own
+// fields, the run that picks by variant which machine runs, and the hand-back.
+#include "game/compare_tree.h"
+#include "overlays/stage-g/code-match-objects/code_match.h"
+
+namespace stage_g::code_match {
+namespace {
+
+constexpr Table<u8> variant_setup_ids{0x80129BF4};
+constexpr Table<u32> variant_setup_cases{0x801095CC}, variant_run_cases{0x80109604};
+constexpr u32 variant_count = 14;
+constexpr s32 model_bank = 12;
+
+constexpr Routine timed_release_machine{0x801169D8}, flag_sequence_machine{0x80116C14};
+
+/// Values of Actor::state while the object runs: the machine whose phase it is in.
+enum Phase : u8 { first_machine_phase, second_machine_phase };
+
+/// Where a standard run step goes on.
+enum RunStep : u8 { by_phase, hand_over, first_machine };
+
+constexpr Ref<CodeMatchObject> self{s0};
+constexpr Int phase{v1};
+
+/// The standard run step after its first block, which reads the phase: in the first machine's phase the object moves
+/// to the second once the hand-over byte is all ones, and runs the first machine otherwise. RUN(first, first + 0x14,
+/// ...)
+Answer standard_run_step() {
+    SECTION(0) {
+        phase = self->state();
+        v0 = 1;
+        if (phase != first_machine_phase) return done(by_phase);
+        BLOCK(0x00, 5);
+        v1 = lift_task;
+        v0 = task_done;
+        {
+            const bool handed = v1 == task_done;
+            v0 = 1;
+            if (handed) return done(hand_over);
+        }
+        BLOCK(0x14, 2);
+        return done(first_machine);
+    }
+}
+
+/// The set-up case bodies that turn the offset down, leaving the variant's index for the caller to store.
+void turns_by_falling() {
+    v0 = 1;
+    self->turn_direction() = offset_falls;
+}
+
+/// The set-up case bodies that silence the object and leave its first part without a model.
+void silenced() {
+    constexpr Ref<Part> first_part{v0};
+    first_part = self->part(0);
+    self->sounds_on() = 0;
+    first_part->model() = 0;
+}
+
+Answer code_match_object() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int life{v1}, one{s1};
+
+    STORES(0x80117190, 0x80117198, 0x8011719C, 0x8011720C, 0x80117218, 0x8011721C, 0x80117220, 0x80117228, 0x80117234,
+           0x80117240, 0x80117268, 0x80117270, 0x8011727C, 0x80117284, 0x80117294, 0x801172A4, 0x801172B4, 0x801172C4,
+           0x801172D4, 0x801172E4, 0x801172F4, 0x80117304, 0x80117308, 0x80117318, 0x8011731C, 0x8011732C, 0x80117330,
+           0x80117338, 0x80117540, 0x801175A8, 0x801175B0);
+    ROUTINE(0x8011718C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x801171B0, 0x801171DC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801171E4, 7);
+            CALL(attach_model(self, model_bank, variant_setup_ids[self->variant()]), 0x80117200, 2);
+            {
+                const bool refused = v0 != 0;
+                v0 = turned_back;
+                if (refused) goto leave;
+            }
+            BLOCK(0x80117208, 15);
+            v1 = self->spawn_flags();
+            self->outcome() = turned_back;
+            v0 = self->main_state();
+            a0 = self->variant();
+            self->heading_offset() = 0;
+            self->link() = 0;
+            self->sounds_on() = one;
+            self->spawn_flags() = v1 | 0x80;
+            v1 = u16(self->heading());
+            self->main_state() = v0 + 1;
+            self->base_heading() = v1;
+            if (u32(a0) >= variant_count) goto set_up_done;
+            BLOCK(0x80117244, 8);
+            v1 = variant_setup_cases.address + (a0 << 2);
+            JUMP_OUT(variant_setup_cases[a0], v0)
+            END_JUMP
+
+            BLOCK(0x80117264, 4);
+            turns_by_falling();
+            self->expected_index() = 0;
+            goto set_up_done;
+            BLOCK(0x80117274, 3);
+            turns_by_falling();
+            goto store_index;
+            BLOCK(0x80117280, 4);
+            turns_by_falling();
+            v0 = 2;
+            goto store_index;
+            BLOCK(0x80117290, 4);
+            turns_by_falling();
+            v0 = 4;
+            goto store_index;
+            BLOCK(0x801172A0, 4);
+            turns_by_falling();
+            v0 = 4;
+            goto store_index;
+            BLOCK(0x801172B0, 4);
+            turns_by_falling();
+            v0 = 4;
+            goto store_index;
+            BLOCK(0x801172C0, 4);
+            turns_by_falling();
+            v0 = 4;
+            goto store_index;
+            BLOCK(0x801172D0, 4);
+            turns_by_falling();
+            v0 = 6;
+            goto store_index;
+            BLOCK(0x801172E0, 4);
+            turns_by_falling();
+            v0 = 6;
+            goto store_index;
+            BLOCK(0x801172F0, 4);
+            turns_by_falling();
+            v0 = 5;
+            goto store_index;
+            BLOCK(0x80117300, 5);
+            silenced();
+            v0 = 3;
+            goto store_index;
+            BLOCK(0x80117314, 5);
+            silenced();
+            v0 = 7;
+            goto store_index;
+            BLOCK(0x80117328, 4);
+            silenced();
+            v0 = 8;
+        store_index:
+            JOIN(0x80117338, 1);
+            self->expected_index() = v0;
+        set_up_done:
+            JOIN(0x8011733C, 2);
+            CALL(update_actor_matrix(self), 0x80117344, 2);
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011734C, 5);
+            v1 = self->variant();
+            v0 = 0x80110000;
+            if (u32(v1) >= variant_count) goto run_tail;
+            BLOCK(0x80117360, 7);
+            v0 = variant_run_cases[v1];
+            v1 = variant_run_cases.address + (v1 << 2);
+            JUMP(v0)
+            CASE(0x8011737C, 4) {
+                phase = self->state();
+                v0 = progress_page;
+                if (phase == first_machine_phase) goto hand_over_test;
+                BLOCK(0x8011738C, 1);
+                v0 = 1;
+            by_phase_step:
+                JOIN(0x80117390, 2);
+                if (phase == second_machine_phase) goto second_machine;
+                BLOCK(0x80117398, 2);
+                goto run_tail;
+            hand_over_test:
+                BLOCK(0x801173A0, 4);
+                v1 = lift_task;
+                v0 = task_done;
+                {
+                    const bool handed = v1 == task_done;
+                    v0 = 1;
+                    if (handed) goto hand_over_phase;
+                }
+                BLOCK(0x801173B0, 2);
+                goto first_machine_step;
+            }
+            CASE(0x801173B8, 4) {
+                RUN(0x801173C8, 0x801173DC, standard_run_step());
+                goto stepped;
+            }
+            CASE(0x801173E4, 4) {
+                RUN(0x801173F4, 0x80117408, standard_run_step());
+                goto stepped;
+            }
+            CASE(0x80117410, 4) {
+                RUN(0x80117420, 0x80117434, standard_run_step());
+                goto stepped;
+            }
+            CASE(0x8011743C, 4) {
+                RUN(0x8011744C, 0x80117460, standard_run_step());
+                goto stepped;
+            }
+            CASE(0x80117468, 4) {
+                RUN(0x80117478, 0x8011748C, standard_run_step());
+                goto stepped;
+            }
+            CASE(0x80117494, 4) {
+                RUN(0x801174A4, 0x801174B8, standard_run_step());
+                goto stepped;
+            }
+            CASE(0x801174C0, 4) {
+                RUN(0x801174D0, 0x801174E4, standard_run_step());
+                goto stepped;
+            }
+            CASE(0x801174EC, 4) {
+                RUN(0x801174FC, 0x80117510, standard_run_step());
+            stepped:
+                if (verdict() == by_phase) goto by_phase_step;
+                if (verdict() == hand_over) goto hand_over_phase;
+                goto first_machine_step;
+            }
+            CASE(0x80117518, 4) {
+                // The last copy runs on into the hand-over instead of jumping to it.
+                phase = self->state();
+                v0 = 1;
+                if (phase != first_machine_phase) goto by_phase_step;
+                BLOCK(0x80117528, 5);
+                v1 = lift_task;
+                v0 = task_done;
+                {
+                    const bool kept = v1 != task_done;
+                    v0 = 1;
+                    if (kept) goto first_machine_step;
+                }
+            }
+            ALSO(0x80117544);
+            ALSO(0x80117554);
+            ALSO(0x8011756C);
+            END_JUMP
+        hand_over_phase:
+            BLOCK(0x8011753C, 2);
+            self->state() = second_machine_phase;
+            goto run_tail;
+        second_machine:
+            BLOCK(0x80117544, 2);
+            CALL(flag_sequence_machine(self), 0x8011754C, 2);
+            goto run_tail;
+            BLOCK(0x80117554, 4);
+            if (self->state() != first_machine_phase) goto run_tail;
+        first_machine_step:
+            BLOCK(0x80117564, 2);
+            CALL(timed_release_machine(self), 0x8011756C);
+        run_tail:
+            BLOCK(0x8011756C, 2);
+            CALL(test_visibility(self), 0x80117574, 2);
+            {
+                const bool hidden = v0 == 0;
+                v0 = progress_page;
+                if (hidden) goto visible_marked;
+            }
+            BLOCK(0x8011757C, 4);
+            {
+                const bool answered = self->outcome() != accepted;
+                v0 = progress_page;
+                if (answered) goto visible_marked;
+            }
+            BLOCK(0x8011758C, 2);
+            CALL(update_actor_matrix(self), 0x80117594, 1);
+            v0 = progress_page;
+        visible_marked:
+            JOIN(0x80117598, 4);
+            if (in_room == 0) goto touched_cleared;
+            BLOCK(0x801175A8, 1);
+            self->visible() = 0;
+        touched_cleared:
+            JOIN(0x801175AC, 2);
+            self->contact() = 0;
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801175B4, 2);
+            CALL(release_actor(self), 0x801175BC);
+        }
+    leave:
+        BLOCK(0x801175BC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::code_match
+
+BODY(stage_g, func_8011718C, stage_g::code_match::code_match_object());

@@ -1,0 +1,297 @@
+// The second code-match machine: the object answers a first code, waits on the handshake byte while the resident
+// program plays its part, answers a second code from the index that the first one left, and turns back to its base
+// heading at the end.
+#include "game/main_actor_moves.h"
+#include "overlays/stage-g/code-match-objects/code_match.h"
+
+namespace stage_g::code_match {
+namespace {
+
+constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, second_code_cases{0x801095AC};
+constexpr u32 sequence_step_count = 6;
+
+/// Values of door_handshake that this machine writes and waits for.
+enum Handshake : u8 {
+    first_taken = 1,
+    released = 2,
+    second_taken = 3,
+    returned = 4,
+    first_by_flag = 5,
+    second_by_flag = 6
+};
+
+constexpr Routine is_ready = resident_80072E60, start_release = resident_80072EFC;
+constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_volume = 15;
+
+/// a0: the object. Each call is one frame of the machine on sub-state +6; sub-states of 6 or more do nothing.
+Answer flag_sequence() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<CodeMatchObject> self{s0};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<Actor> linked{v1};
+    constexpr Int step{v1}, low{a0}, index{v1}, index_copy{a1}, variant{a0}, code{v1}, id{a0}, clamped{a0};
+    constexpr Address first_code_zero = 0x80116DC8, second_code_zero = 0x80116FF0;
+
+    STORES(0x80116C18, 0x80116C24, 0x80116C28, 0x80116DF8, 0x80116E00, 0x80116E08, 0x80116E1C, 0x80116E3C, 0x80116E40,
+           0x80116E74, 0x80116E78, 0x80116E7C, 0x80116E84, 0x80116E8C, 0x80116EC0, 0x80116F04, 0x80116F08, 0x80116F10,
+           0x80117008, 0x80117018, 0x80117040, 0x80117044, 0x80117048, 0x80117050, 0x80117070, 0x8011707C, 0x801170B8,
+           0x801170EC, 0x80117100, 0x80117110, 0x80117120, 0x8011713C, 0x80117170, 0x80117174);
+    ROUTINE(0x80116C14, 11) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        player = main_actor;
+        v0 = 0x80110000;
+        if (u32(step) >= sequence_step_count) goto leave;
+        BLOCK(0x80116C40, 7);
+        v0 = sequence_steps[step];
+        v1 = sequence_steps.address + (step << 2);
+        JUMP(v0)
+        CASE(0x80116C5C, 5) {
+            v1 = coded_category;
+            {
+                const bool off_code = (s16(player->surface_flags()) & category_bits) != coded_category;
+                v0 = progress_page;
+                if (off_code) goto first_by_handshake;
+            }
+            BLOCK(0x80116C70, 4);
+            {
+                const bool free = player->busy() == 0;
+                v0 = progress_page;
+                if (free) goto index_first;
+            }
+        first_by_handshake:
+            BLOCK(0x80116C80, 4);
+            v1 = door_handshake;
+            v0 = first_by_flag;
+            if (v1 != first_by_flag) goto leave;
+        index_first:
+            BLOCK(0x80116C90, 6);
+            index = 0;
+            low = player->surface_flags() & index_bits;
+            v0 = 5;
+            index_copy = low;
+            if (low == 5) goto first_indexed;
+            // The chain's last test reads the copy in a1; it holds the same value.
+            RUN(0x80116CA8, 0x80116D24, index_the_low_bits(low));
+        first_indexed:
+            JOIN(0x80116D28, 6);
+            index_copy = index;
+            variant = player->surface_flags() & variant_bits;
+            v0 = 0x80110000;
+            if (u32(index_copy) >= 8) return continue_at(first_code_zero);
+            BLOCK(0x80116D40, 7);
+            v1 = first_code_cases.address + (index_copy << 2);
+            v0 = first_code_cases[index_copy];
+            RUN(0x80116D5C, 0x80116DC8, code_of_case(variant));
+            JOIN(0x80116DCC, 4);
+            a0 = code;
+            if (index_copy != self->expected_index()) goto leave;
+            BLOCK(0x80116DDC, 4);
+            {
+                const bool other_code = self->expected_code() != a0;
+                v0 = 1;
+                if (other_code) goto reject_first;
+            }
+            BLOCK(0x80116DEC, 17);
+            door_handshake = first_taken;
+            room_number = index_copy;
+            start_cleared_half = 1;
+            v1 = match_link_ids.address;
+            self->outcome() = accepted;
+            id = match_link_ids[a0];
+            v0 = no_link_id;
+            if (id == no_link_id) goto no_link;
+            BLOCK(0x80116E30, 2);
+            CALL(request_linked_record(id, link_kind), 0x80116E38, 2);
+            self->link() = v0;
+            goto linked_up;
+        no_link:
+            BLOCK(0x80116E40, 1);
+            self->link() = 0;
+        linked_up:
+            JOIN(0x80116E44, 4);
+            a0 = accept_sound;
+            if (self->sounds_on() == 0) goto first_heard;
+            BLOCK(0x80116E54, 3);
+            CALL(play_sound(accept_sound, 0, sound_volume), 0x80116E60);
+        first_heard:
+            BLOCK(0x80116E60, 4);
+            v1 = s16(player->surface_flags());
+            v0 = undisturbed_flags;
+            a0 = player;
+            if (v1 == undisturbed_flags) goto advance;
+            BLOCK(0x80116E70, 2);
+            player->jump_phase() = 0;
+            CALL(main_actor_moves::reset_stance(player), 0x80116E78, 4);
+            player->state() = 0;
+            player->sub_state() = 0;
+            player->step() = 0;
+            goto advance;
+        reject_first:
+            BLOCK(0x80116E88, 2);
+            self->outcome() = rejected;
+            goto advance;
+        }
+        CASE(0x80116E90, 2) {
+            CALL(is_ready(self), 0x80116E98, 2);
+            {
+                const bool waiting = v0 == 0;
+                v0 = progress_page;
+                if (waiting) goto leave;
+            }
+            BLOCK(0x80116EA0, 4);
+            a0 = self;
+            if (in_room == 0) goto leave;
+            BLOCK(0x80116EB0, 5);
+            ++self->sub_state();
+            CALL(start_release(self), 0x80116EC4, 2);
+            goto leave;
+        }
+        CASE(0x80116ECC, 6) {
+            v0 = progress_page;
+            v1 = progress_flags;
+            a0 = door_handshake;
+            v0 = released;
+            if (a0 != released) goto leave;
+            BLOCK(0x80116EE4, 4);
+            if (transition_state != 0) goto leave;
+            BLOCK(0x80116EF4, 5);
+            v0 = self->sub_state() + 1;
+            linked = self->link();
+            self->sub_state() = v0;
+            if (v1 == 0) goto leave;
+            BLOCK(0x80116F08, 3);
+            linked->main_state() = a0;
+            self->link() = 0;
+            goto leave;
+        }
+        CASE(0x80116F14, 5) {
+            v1 = coded_category;
+            {
+                const bool off_code = (s16(player->surface_flags()) & category_bits) != coded_category;
+                v0 = progress_page;
+                if (off_code) goto second_by_handshake;
+            }
+            BLOCK(0x80116F28, 4);
+            {
+                const bool free = player->busy() == 0;
+                v0 = progress_page;
+                if (free) goto code_second;
+            }
+        second_by_handshake:
+            BLOCK(0x80116F38, 4);
+            v1 = door_handshake;
+            v0 = second_by_flag;
+            if (v1 != second_by_flag) goto leave;
+        code_second:
+            // The second code comes from the index that the first one left, with the bits that hold now.
+            BLOCK(0x80116F48, 7);
+            v1 = player->surface_flags();
+            a1 = room_number;
+            variant = v1 & variant_bits;
+            v0 = 0x80110000;
+            if (u32(a1) >= 8) return continue_at(second_code_zero);
+            BLOCK(0x80116F64, 8);
+            v1 = second_code_cases.address + (a1 << 2);
+            JUMP_OUT(second_code_cases[a1], v0)
+            END_JUMP
+            RUN(0x80116F84, 0x80116FF0, code_of_case(variant));
+            JOIN(0x80116FF4, 4);
+            {
+                const bool other_code = self->expected_code() != code;
+                v0 = progress_page;
+                if (other_code) goto reject_second;
+            }
+            BLOCK(0x80117004, 6);
+            v1 = second_taken;
+            door_handshake = second_taken;
+            v0 = self->sounds_on();
+            self->outcome() = accepted;
+            if (v0 == 0) goto second_heard;
+            BLOCK(0x8011701C, 4);
+            CALL(play_sound(accept_sound, 0, sound_volume), 0x8011702C);
+        second_heard:
+            BLOCK(0x8011702C, 4);
+            v1 = s16(player->surface_flags());
+            v0 = undisturbed_flags;
+            a0 = player;
+            if (v1 == undisturbed_flags) goto advance;
+            BLOCK(0x8011703C, 2);
+            player->jump_phase() = 0;
+            CALL(main_actor_moves::reset_stance(player), 0x80117044, 4);
+            player->state() = 0;
+            player->sub_state() = 0;
+            player->step() = 0;
+            goto advance;
+        reject_second:
+            // Only after a first code was taken: the object then faces its base heading again.
+            BLOCK(0x80117054, 4);
+            {
+                const bool settled = self->outcome() != accepted;
+                v0 = rejected;
+                if (settled) goto mark_rejected;
+            }
+            BLOCK(0x80117064, 4);
+            v0 = self->base_heading();
+            self->heading() = v0;
+            CALL(update_actor_matrix(self), 0x80117074, 1);
+            v0 = rejected;
+        mark_rejected:
+            JOIN(0x80117078, 2);
+            self->outcome() = rejected;
+            goto advance;
+        }
+        CASE(0x80117080, 6) {
+            v0 = progress_page;
+            a0 = progress_flags;
+            v1 = door_handshake;
+            v0 = returned;
+            if (v1 != returned) goto leave;
+            BLOCK(0x80117098, 4);
+            v0 = transition_state;
+            if (v0 != 0) goto leave;
+        advance:
+            BLOCK(0x801170A8, 5);
+            v0 = self->sub_state() + 1;
+            self->sub_state() = v0;
+            goto leave;
+        }
+        CASE(0x801170BC, 4) {
+            RUN(0x801170CC, 0x80117124, step_heading_offset(self, clamped));
+            JOIN(0x80117128, 6);
+            v0 = self->base_heading();
+            v1 = self->heading_offset();
+            v0 = v0 - v1;
+            self->heading() = v0;
+            if (clamped == 0) goto leave;
+            BLOCK(0x80117140, 4);
+            {
+                const bool answered = self->outcome() != accepted;
+                v0 = turned_back;
+                if (answered) goto end_turn;
+            }
+            BLOCK(0x80117150, 4);
+            a0 = end_of_turn_sound;
+            if (self->sounds_on() == 0) goto end_heard;
+            BLOCK(0x80117160, 3);
+            CALL(play_sound(end_of_turn_sound, 0, sound_volume), 0x8011716C);
+        end_heard:
+            BLOCK(0x8011716C, 1);
+            v0 = turned_back;
+        end_turn:
+            JOIN(0x80117170, 2);
+            self->sub_state() = first_code;
+            self->outcome() = turned_back;
+        }
+        END_JUMP
+    leave:
+        JOIN(0x80117178, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::code_match
+
+BODY(stage_g, func_80116C14, stage_g::code_match::flag_sequence());

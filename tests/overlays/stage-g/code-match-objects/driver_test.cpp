@@ -1,0 +1,97 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address driver = 0x8011718C, attach = 0x80051B70, update = 0x800517F8, visible = 0x8007778C,
+                  release = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
+constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), hand_over = mem.u8(0x800BF8BE),
+                in_room = mem.u8(0x800BF816);
+
+TEST(StageGCodeMatchDriver, LifeCycle) {
+    const Values set_up_words{
+        {mem.u32(0x801095CC), {0x80117264, 0x80117290, 0x80117300, 0x80117328}},
+        {mem.u8(0x80129BF4), {30, 31, 32, 33}},
+        {self.s16(0x56), 700},
+        {self.u32(0xC0), part},
+        {self.u8(0x28), 0x01},
+    };
+    const Values common_stores{{self.u8(0x5E), 2},    {self.u16(0x50), 0}, {self.u32(0x14), 0},  {self.u8(0xBF), 1},
+                               {self.u8(0x28), 0x81}, {life, 1},           {self.u16(0x5A), 700}};
+    play({"stage-g-01 stage-g-02", driver, {self}, set_up_words},
+         {
+             {"idle", {life, 2}, {}, {}, only()},
+             {"beyond the life cycle", {life, 7}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"the model is not ready", {variant, 1}, {attach, 1}, {{attach, self, 12, 31}}, only()},
+             {.name = "the first set-up case",
+              .calls = {{attach, self, 12, 30}, {update, self}},
+              .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 0}}},
+             {.name = "a falling turn with index 4",
+              .given = {variant, 1},
+              .calls = {{attach, self, 12, 31}, {update, self}},
+              .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 4}}},
+             {.name = "a silent one",
+              .given = {variant, 2},
+              .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 3}}},
+             {.name = "the last case runs on into the index",
+              .given = {variant, 3},
+              .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 8}}},
+             {.name = "no case beyond the variants, but the id is still read",
+              .given = {{variant, 14}, {mem.u8(0x80129BF4 + 14), 44}},
+              .calls = {{attach, self, 12, 44}, {update, self}},
+              .stores = common_stores},
+         });
+}
+
+TEST(StageGCodeMatchDriver, Run) {
+    // The run targets by variant: the first copy, a middle one, the last, the second machine, the first machine
+    // alone, and the tail alone.
+    const Values run_words{
+        {mem.u32(0x80109604), {0x8011737C, 0x8011743C, 0x80117518, 0x80117544, 0x80117554, 0x8011756C}},
+        {life, 1},
+        {self.u8(1), 1},
+        {self.u8(0x29), 1},
+        {self.u8(0x5E), 2},
+    };
+    const Rows rows{
+        {"the first phase runs the first machine", {}, {}, {{timed, self}, {visible, self}}, {phase, 0}},
+        {"the hand-over moves to the second phase",
+         {hand_over, 0xFF},
+         {},
+         {{visible, self}},
+         only({{phase, 1}, {self.u8(0x29), 0}})},
+        {"the second phase", {phase, 1}, {}, {{sequence, self}, {visible, self}}, {}},
+        {"a later phase runs neither", {phase, 2}, {}, {{visible, self}}, only({self.u8(0x29), 0})},
+    };
+    for (u32 copy : {0u, 1u, 2u}) {
+        SCOPED_TRACE(copy);
+        play({"stage-g-01 stage-g-02", driver, {self}, {run_words, {variant, copy}}}, rows);
+    }
+    play({"stage-g-01 stage-g-02", driver, {self}, run_words},
+         {
+             {"the second machine whatever the phase",
+              {{variant, 3}, {phase, 0}, {hand_over, 0xFF}},
+              {},
+              {{sequence, self}, {visible, self}},
+              only({self.u8(0x29), 0})},
+             {"the first machine without the hand-over",
+              {{variant, 4}, {hand_over, 0xFF}},
+              {},
+              {{timed, self}, {visible, self}},
+              only({self.u8(0x29), 0})},
+             {"the first machine only in the first phase", {{variant, 4}, {phase, 1}}, {}, {{visible, self}}, {}},
+             {"the tail alone", {variant, 5}, {}, {{visible, self}}, {}},
+             {"no target beyond the variants", {variant, 14}, {}, {{visible, self}}, {}},
+             {"seen with an accepted code",
+              {{variant, 5}, {self.u8(0x5E), 0}, {in_room, 1}},
+              {visible, 1},
+              {{visible, self}, {update, self}},
+              only({{self.u8(1), 0}, {self.u8(0x29), 0}})},
+             {"seen after the turn back", {variant, 5}, {visible, 1}, {{visible, self}}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,165 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), player{0x800E7E80};
+constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, sound = 0x80074590,
+                  reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, update = 0x800517F8;
+constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
+                direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
+                outcome = self.u8(0x5E), index = self.u8(0xBE), sounds = self.u8(0xBF), flags = player.u16(0x6A),
+                busy = player.u8(0x17B), handshake = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
+                in_room = mem.u8(0x800BF816), transition = mem.u8(0x800BF80F), link_ids = mem.s16(0x80129C04);
+
+// The case bodies of the code selection, from the first; the second machine's are 0x274 and 0x49C further on.
+constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
+                                  0x80116B2C, 0x80116B3C, 0x80116B4C, 0x80116B54};
+Values case_table(Address table, u32 shift) {
+    return {{mem.u32(table),
+             {code_cases[0] + shift, code_cases[1] + shift, code_cases[2] + shift, code_cases[3] + shift,
+              code_cases[4] + shift, code_cases[5] + shift, code_cases[6] + shift, code_cases[7] + shift}}};
+}
+
+TEST(StageGCodeMatch, TimedRelease) {
+    const Values ids{{link_ids, {-1, 7, -1, -1, -1, 9}}};
+    play({"stage-g-01 stage-g-02 stage-g-15", timed, {self}, {case_table(0x80109554, 0), ids}, {request, linked}},
+         {
+             {"a sub-state of 2 does nothing", {{sub, 2}, {flags, 0x2006}, {code, 2}}, {}, {}, only()},
+             {"off the coded category", {{flags, 0x1006}, {code, 2}}, {}, {}, only()},
+             // 8 is index 3, whose case picks 5 by bits 0x20; 10 is index 4, which gives 10 with any bits.
+             {.name = "a match links the record",
+              .given = {{flags, 0x2028}, {code, 5}},
+              .calls = {{request, 9, 2}},
+              .stores = {{countdown, 60}, {sub, 1}, {link, linked}}},
+             {"bits 0x40 pick 4, whose id is no link", {{flags, 0x2048}, {code, 4}}, {}, {}, {{sub, 1}, {link, 0}}},
+             {"another code waits", {{flags, 0x2028}, {code, 4}}, {}, {}, only()},
+             {"index 4 with bits",
+              {{flags, 0x202A}, {code, 10}, {mem.s16(0x80129C04 + 20), 9}},
+              {},
+              {{request, 9, 2}},
+              {sub, 1}},
+             {.name = "14 is code 0 without the table",
+              .given = {{flags, 0x200E}, {code, 0}, {mem.u32(0x80109554), 0}},
+              .calls = {},
+              .stores = {{countdown, 60}, {sub, 1}, {link, 0}}},
+             {"an unlisted value is index 0", {{flags, 0x200B}, {code, 1}}, {}, {{request, 7, 2}}, {sub, 1}},
+             {.name = "an unlisted table word leaves to the host",
+              .given = {{flags, 0x2005}, {mem.u32(0x80109554), 0x80001230}},
+              .stores = {},
+              .exit = 0x80001230},
+             {"counting down", {{sub, 1}, {countdown, 5}, {link, linked}}, {}, {}, only({countdown, 4})},
+             {.name = "the last count releases off the category",
+              .given = {{sub, 1}, {countdown, 1}, {link, linked}, {flags, 0x1000}},
+              .stores = {{countdown, 0}, {linked.u8(4), 2}, {link, 0}, {sub, 0}}},
+             {"held while on the category", {{sub, 1}, {countdown, 0}, {flags, 0x2000}}, {}, {}, only()},
+             {"release without a link", {{sub, 1}, {link, 0}}, {}, {}, only({sub, 0})},
+         });
+}
+
+TEST(StageGCodeMatch, TimedReleaseEntries) {
+    // The third case body, entered as a routine of its own: code 11, with the frame open.
+    play({"stage-g-15",
+          0x80116AF8,
+          {},
+          {{s0, self}, {a1, player}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}},
+          {request, linked}},
+         {{"code 11 links", {}, {}, {{request, 3, 2}}, {{sub, 1}, {link, linked}}}});
+}
+
+const Values sequence_tables = {
+    {mem.u32(0x80109574), {0x80116C5C, 0x80116E90, 0x80116ECC, 0x80116F14, 0x80117080, 0x801170BC}},
+    {mem.u32(0x80109574 + 4 * 5), 0x801170BC}};
+
+TEST(StageGCodeMatch, FirstCode) {
+    // 6 is index 1, whose case gives code 2.
+    const Values coded{{flags, 0x2006}, {index, 1}, {code, 2}, {mem.s16(0x80129C04 + 4), 9}};
+    play({"stage-g-01 stage-g-02 stage-g-15",
+          sequence,
+          {self},
+          {sequence_tables, case_table(0x8010958C, 0x274)},
+          {request, linked}},
+         {
+             {.name = "acceptance",
+              .given = {coded, {sounds, 1}},
+              .calls = {{request, 9, 2}, {sound, 23, 0, 15}, {reset, player}},
+              .stores = {{handshake, 1},
+                         {stored_index, 1},
+                         {mem.u16(0x1F8001C6), 1},
+                         {outcome, 0},
+                         {link, linked},
+                         {player.u8(0x145), 0},
+                         {player.u8(5), 0},
+                         {player.u8(6), 0},
+                         {player.u8(7), 0},
+                         {sub, 1}}},
+             {.name = "0x2009 leaves the main actor alone",
+              .given = {{flags, 0x2009}, {index, 7}, {code, 0}, {link_ids, -1}},
+              .calls = {},
+              .stores =
+                  {{handshake, 1}, {stored_index, 7}, {mem.u16(0x1F8001C6), 1}, {outcome, 0}, {link, 0}, {sub, 1}}},
+             {"another index waits", {coded, {index, 2}}, {}, {}, only()},
+             {"another code is rejected", {coded, {code, 3}}, {}, {}, only({{outcome, 1}, {sub, 1}})},
+             {"busy on the category waits", {coded, {busy, 1}}, {}, {}, only()},
+             {"the flag opens the gate", {coded, {busy, 1}, {handshake, 5}}, {}, {etc}, {sub, 1}},
+         });
+}
+
+TEST(StageGCodeMatch, FlagSequence) {
+    play({"stage-g-01 stage-g-02 stage-g-15", sequence, {self}, {sequence_tables, case_table(0x801095AC, 0x49C)}},
+         {
+             {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
+             {"not ready", {sub, 1}, {}, {{ready, self}}, only()},
+             {"ready in the room", {{sub, 1}, {in_room, 1}}, {ready, 1}, {ready, {release, self}}, only({sub, 2})},
+             {"waits for the release", {{sub, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+             {"the release",
+              {{sub, 2}, {handshake, 2}, {link, linked}},
+              {},
+              {},
+              only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
+             // The index that the first code stored picks the case: 1 gives code 2, through the host.
+             {"the second code",
+              {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 2}, {flags, 0x2009}, {sounds, 1}},
+              {},
+              {{sound, 23, 0, 15}},
+              only({{handshake, 3}, {outcome, 0}, {sub, 4}})},
+             {"a stored index of 8 gives code 0",
+              {{sub, 3}, {handshake, 6}, {stored_index, 8}, {code, 0}, {flags, 0x2009}},
+              {},
+              {},
+              only({{handshake, 3}, {outcome, 0}, {sub, 4}})},
+             {"rejected after an acceptance: the heading snaps back",
+              {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
+              {},
+              {{update, self}},
+              only({{heading, 300}, {outcome, 1}, {sub, 4}})},
+             {"rejected twice", {{sub, 3}, {handshake, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
+             {"the return", {{sub, 4}, {handshake, 4}}, {}, {}, only({sub, 5})},
+         });
+}
+
+TEST(StageGCodeMatch, TurnBack) {
+    const Values turning{{sub, 5}, {base, 1000}};
+    play({"stage-g-01 stage-g-02", sequence, {self}, {sequence_tables, turning}},
+         {
+             {"rising", {offset, -128}, {}, {}, only({{offset, -64}, {heading, 1064}})},
+             {"landing on 0 goes on", {offset, -64}, {}, {}, only({{offset, 0}, {heading, 1000}})},
+             {.name = "past 0 ends the turn",
+              .given = {{offset, 0}, {sounds, 1}, {outcome, 0}},
+              .calls = {{sound, 24, 0, 15}},
+              .stores = {{offset, 64}, {offset, 0}, {heading, 1000}, {sub, 0}, {outcome, 2}}},
+             {"silent after a rejection", {{offset, 0}, {sounds, 1}, {outcome, 1}}, {}, {}, {{sub, 0}, {outcome, 2}}},
+             {"falling from 64", {{direction, 1}, {offset, 64}}, {}, {}, only({{offset, 0}, {heading, 1000}})},
+             {.name = "falling past 0",
+              .given = {{direction, 1}, {offset, 0}},
+              .stores = {{offset, -64}, {offset, 0}, {heading, 1000}, {sub, 0}, {outcome, 2}}},
+             {"another direction only rebuilds the heading",
+              {{direction, 2}, {offset, 10}},
+              {},
+              {},
+              only({heading, 990})},
+         });
+}
+
+}  // namespace
+}  // namespace test
