@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/vector.h"
+#include "runtime/blocks.h"
 
 /// Bits of Camera::arrived.
 struct CameraArrived {
