@@ -48,7 +48,7 @@ Answer table_sized_object() {
                 self->flags() = one;
                 self->contact() = 0;
                 self->main_state() = next + 1;
-                size = model_sizes + 4 * (type_models[type] - first_sized_model);
+                size = model_sizes + ModelSize::size * (type_models[type] - first_sized_model);
                 value = size->reach();
                 self->reach() = value;
                 value = s16(value) * 2;
