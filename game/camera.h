@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/vector.h"
+#include "runtime/blocks.h"
 
 /// Bits of Camera::arrived.
 struct CameraArrived {
@@ -37,6 +38,9 @@ struct Camera : Record {
 };
 
 inline constexpr Ptr<Camera> camera{0x800E8008};
+
+/// (): stage G's: gives the scene's camera its usual distance and pitch back, 1280 at +0x6C and 160 at +0x6E.
+inline constexpr Routine stage_g_restore_camera{0x801167A8};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};  // negative

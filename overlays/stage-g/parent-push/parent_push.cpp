@@ -11,8 +11,6 @@
 namespace stage_g_parent_push {
 namespace {
 
-/// (): gives the scene's camera its usual distance and pitch back.
-constexpr Routine restore_camera{0x801167A8};
 constexpr Address sub_state_table = 0x80109050;
 
 enum SubState : u8 { pushing, slide_set_up, sliding, turning, first_wait, second_wait, sub_state_count };
@@ -251,7 +249,7 @@ Answer push_parent() {
             CALL(resident_object_change_state(self, last_pose, last_mode), 0x8010E1B8, 4);
             self->sub_state() = pushing;
             object_gate_byte = 0;
-            CALL(restore_camera(), 0x8010E1C8, 2);
+            CALL(stage_g_restore_camera(), 0x8010E1C8, 2);
             CALL(resident_8006E1E4(), 0x8010E1D0);
         }
         END_JUMP

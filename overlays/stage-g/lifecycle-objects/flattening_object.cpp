@@ -1,0 +1,142 @@
+// An object of one part that, once something raises its event byte, plays a sound and squashes its height over eight
+// frames, and then stays flat. Type 0 starts flat and no event moves it.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_g_flattening_object {
+namespace {
+
+constexpr int model_bank = 12, flat_model = 14, standing_model = 39;
+constexpr int squash_sound = 136;
+constexpr s16 squash_frames = 8, squash_step = 464;  // 4096 falls to 384
+
+enum State : u8 { standing, squashing, flat };
+enum Event : u8 { untouched = 0, squashed = 2 };  // any other nonzero value starts the squash
+
+struct FlatteningObject : Actor {
+    FIELD(s16, rest_y, 0x60)  // where it was set up
+};
+
+constexpr Ref<FlatteningObject> self{s0};
+
+Answer flattening_object() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int life{s1}, one{v1}, in_view{v0}, next{v0}, y{v0}, type{v1}, state{v1}, count{v0};
+    constexpr Ref<Part> part{v0};
+
+    STORES(0x80117D68, 0x80117D70, 0x80117D74, 0x80117DB8, 0x80117DD4, 0x80117DD8, 0x80117DE0, 0x80117DE8, 0x80117DEC,
+           0x80117DF4, 0x80117DF8, 0x80117DFC, 0x80117E00, 0x80117E04, 0x80117E10, 0x80117E18, 0x80117E1C, 0x80117E28,
+           0x80117E34, 0x80117E40, 0x80117E4C, 0x80117E58, 0x80117E64, 0x80117E70, 0x80117E74, 0x80117E78, 0x80117E7C,
+           0x80117E88, 0x80117E94, 0x80117EA0, 0x80117EA8, 0x80117EC0, 0x80117F30, 0x80117F3C, 0x80117F48, 0x80117F60,
+           0x80117F74, 0x80117F78, 0x80117F80, 0x80117F90);
+    ROUTINE(0x80117D64, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x80117D88, 0x80117DB0, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80117DB8, 5);
+            self->part_count() = one;
+            if (object_stack_count <= 0) {
+                BLOCK(0x80117DCC, 3);
+                self->main_state() = Life::released;
+            } else {
+                BLOCK(0x80117DD8, 15);
+                self->reach() = 80;
+                self->width() = 160;
+                next = self->main_state();
+                self->parts_held() = one;
+                self->flags() = ActorFlag::active;
+                self->draw_flags() = 0;
+                self->draw_type() = 0;
+                self->contact() = 0;
+                self->top() = 196;
+                self->height() = 196;
+                next = next + 1;
+                self->main_state() = next;
+                CALL(allocate_part_record(), 0x80117E14, 38);
+                self->part(0) = part;
+                part->parent_index() = -1;
+                self->part(0)->offset_x() = 0;
+                self->part(0)->offset_y() = 0;
+                self->part(0)->offset_z() = 0;
+                self->part(0)->pitch() = 0;
+                self->part(0)->heading() = 0;
+                self->part(0)->roll() = 0;
+                part = self->part(0);
+                self->scale_x() = fixed_one;
+                self->scale_y() = fixed_one;
+                self->scale_z() = fixed_one;
+                part->scale_x() = fixed_one;
+                self->part(0)->scale_y() = fixed_one;
+                self->part(0)->scale_z() = fixed_one;
+                y = self->y();
+                type = self->variant();
+                self->event() = untouched;
+                self->rest_y() = y;
+                if (type == 0) {
+                    BLOCK(0x80117EAC, 6);
+                    self->state() = flat;
+                    CALL(set_part_model(self->part(0), model_bank, flat_model), 0x80117EC4, 2);
+                } else {
+                    BLOCK(0x80117ECC, 4);
+                    CALL(set_part_model(self->part(0), model_bank, standing_model), 0x80117EDC, 2);
+                }
+            }
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80117EE4, 2);
+            CALL(test_visibility(self), 0x80117EEC, 2);
+            if (!in_view) goto finish;
+            BLOCK(0x80117EF4, 4);
+            state = self->state();
+            if (state == squashing) {
+                BLOCK(0x80117F54, 7);
+                count = u16(self->timer()) - 1;
+                self->timer() = count;
+                if (u16(count) == 0) {
+                    BLOCK(0x80117F70, 5);
+                    count = self->state();
+                    self->event() = squashed;
+                    self->flags() = ActorFlag::dealt_with;
+                    self->state() = count + 1;
+                }
+                JOIN(0x80117F84, 4);
+                self->scale_y() = u16(self->scale_y()) - squash_step;
+            } else {
+                BLOCK(0x80117F04, 2);
+                if (state < squashing) {
+                    BLOCK(0x80117F0C, 2);
+                    if (state == standing) {
+                        BLOCK(0x80117F14, 4);
+                        if (self->event() != untouched) {
+                            BLOCK(0x80117F24, 10);
+                            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+                            count = self->state();
+                            self->timer() = squash_frames;
+                            self->state() = count + 1;
+                            CALL(play_sound(squash_sound, 0, 0), 0x80117F4C, 2);
+                        }
+                    }
+                }
+            }
+            JOIN(0x80117F94, 2);
+            CALL(stage_objects::update_scaled_model(self), 0x80117F9C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80117FA4, 2);
+            CALL(release_actor(self), 0x80117FAC);
+        }
+    finish:
+        BLOCK(0x80117FAC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_flattening_object
+
+BODY(stage_g, func_80117D64, stage_g_flattening_object::flattening_object());

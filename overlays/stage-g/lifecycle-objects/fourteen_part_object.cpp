@@ -1,0 +1,140 @@
+// An object built of fourteen parts, each placed from an entry of a part list and given a model of a shared resource
+// block. It waits for a progress byte to read 255, and from then on steps the stage's two phase counters every frame.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_g_fourteen_part_object {
+namespace {
+
+constexpr u8 part_total = 14;
+constexpr u8 part_draw_mode = 30, part_modes_apply = 4;
+constexpr u8 activation_value = 255;
+constexpr s32 phase_step = 12;
+
+/// How the part list gives a part.
+struct PartEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(u8, owner_flags, 0)
+    NESTED(ShortVector, offset, 2)
+    NESTED(ShortVector, rotation, 8)
+    FIELD(s16, model_index, 0xE)  // into the resource block's table of model offsets
+};
+
+constexpr Address part_list = 0x80129C6C;
+constexpr Cell<u32> model_resource = resource_ptr_table[30];
+constexpr Cell<u8> activation_progress{0x800BF8BE};
+/// (step): moves the stage's two phase counters on.
+constexpr Routine advance_phase_counters{0x801255C0};
+
+enum State : u8 { waiting, active };
+
+constexpr Ref<Actor> self{s1};
+
+Answer fourteen_part_object() {
+    constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
+    constexpr Int life{s0}, one{a0}, next{v1}, state{v0};
+    constexpr Int base{s4}, model_offsets{s5}, made{s3}, owner{a0}, offset{v1};
+    constexpr Cursor<PartEntry> entry{s0};
+    constexpr Ref<Actor> slot{s2};  // self moved on by four bytes a part, so that its part 0 is the part being made
+    constexpr Ref<Part> part{v0};
+
+    STORES(0x80118358, 0x80118360, 0x80118364, 0x80118368, 0x8011836C, 0x80118370, 0x80118374, 0x801183BC, 0x801183DC,
+           0x801183E8, 0x801183F0, 0x801183F8, 0x80118404, 0x80118410, 0x80118438, 0x8011843C, 0x80118448, 0x8011844C,
+           0x80118458, 0x80118464, 0x80118470, 0x8011847C, 0x80118488, 0x80118494, 0x801184B4, 0x801184C0, 0x801184E0,
+           0x801184E8, 0x801184F0, 0x801184FC, 0x80118510, 0x80118548, 0x80118550);
+    ROUTINE(0x80118354, 13) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x80118388, 0x801183B4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801183BC, 7);
+            self->part_count() = part_total;
+            if (object_stack_count < part_total) {
+                BLOCK(0x801183D8, 2);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x801183E0, 16);
+            next = self->main_state();
+            self->parts_held() = part_total;
+            self->flags() = one;
+            self->main_state() = next + 1;
+            base = model_resource;
+            self->draw_flags() = part_modes_apply;
+            made = 0;
+            self->draw_type() = 0;
+            model_offsets = base + 4;
+            if (s32(made) < s32(self->part_count())) {
+                BLOCK(0x80118420, 3);
+                entry = part_list;
+                slot = self;
+                do {
+                    JOIN(0x8011842C, 2);
+                    made = made + 1;
+                    CALL(allocate_part_record(), 0x80118434, 41);
+                    slot->part(0) = part;
+                    part->parent_index() = -1;
+                    owner = entry->owner_flags();
+                    part->draw_mode() = part_draw_mode;
+                    part->owner_flags() = owner;
+                    part->offset_x() = entry->offset()->x();
+                    part->offset_y() = entry->offset()->y();
+                    part->offset_z() = entry->offset()->z();
+                    part->pitch() = entry->rotation()->x();
+                    part->heading() = entry->rotation()->y();
+                    part->roll() = entry->rotation()->z();
+                    offset = entry->model_index();
+                    offset = model_offsets.table<u32>()[offset];
+                    slot = word(slot) + 4;
+                    part->model() = offset + base;
+                    part->scale_x() = u16(entry->model_index());
+                    ++entry;
+                } while (s32(made) < s32(self->part_count()));
+            }
+            BLOCK(0x801184D8, 10);
+            self->reach() = 570;
+            self->width() = 1140;
+            self->top() = 128;
+            self->height() = 210;
+            CALL(resident_80051C8C(self), 0x80118500, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80118508, 3);
+            self->visible() = life;
+            CALL(stage_objects::show_object(self), 0x80118514, 4);
+            state = self->state();
+            if (state == waiting) {
+                BLOCK(0x80118534, 5);
+                if (activation_progress == activation_value) {
+                    BLOCK(0x80118548, 3);
+                    self->state() = life;
+                    self->timer() = 0;
+                }
+            } else {
+                BLOCK(0x80118524, 2);
+                if (state == active) {
+                    BLOCK(0x80118554, 2);
+                    CALL(advance_phase_counters(phase_step), 0x8011855C, 2);
+                } else {
+                    BLOCK(0x8011852C, 2);
+                }
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80118564, 2);
+            CALL(release_actor(self), 0x8011856C);
+        }
+    finish:
+        BLOCK(0x8011856C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_fourteen_part_object
+
+BODY(stage_g, func_80118354, stage_g_fourteen_part_object::fourteen_part_object());

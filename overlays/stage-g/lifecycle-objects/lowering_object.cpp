@@ -1,0 +1,168 @@
+// An object of one part that, once something raises its event byte, moves 120 units down over eight frames, waits
+// there until the byte is cleared, and comes back up over eight more. It ends as soon as the main actor is out of the
+// room. One type starts lowered when its progress bit is set.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_g_lowering_object {
+namespace {
+
+constexpr s16 move_frames = 8, move_step = 15, lowered_depth = 120;
+constexpr u8 part_draw_mode = 8, part_modes_apply = 4;
+constexpr u8 remembered_type = 101;  // the type that remembers being lowered
+constexpr u32 model_offset = 0x4C;   // the word of the resource block that places the part's model
+
+constexpr Cell<u32> part_resource = resource_ptr_table[28];
+constexpr Cell<u8> lowered_progress{0x800BFA0B};  // bit 0: the remembered type was left lowered
+
+enum State : u8 { resting, lowering, lowered, rising };
+enum Event : u8 { untouched = 0, moved = 2 };  // any other nonzero value starts the move down
+
+struct LoweringObject : Actor {
+    FIELD(s16, rest_y, 0x60)  // where it was set up
+};
+
+constexpr Ref<LoweringObject> self{s1};
+
+Answer lowering_object() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int life{s0}, one{v1}, in_view{v0}, base{s0}, state{v1}, count{v0}, y{v0};
+    constexpr Ref<Part> part{v0};
+
+    STORES(0x80117FC4, 0x80117FCC, 0x80117FD0, 0x80118014, 0x8011802C, 0x80118030, 0x80118038, 0x80118048, 0x80118050,
+           0x80118058, 0x80118060, 0x80118064, 0x80118068, 0x80118070, 0x80118078, 0x8011807C, 0x80118088, 0x80118094,
+           0x801180A0, 0x801180AC, 0x801180B8, 0x801180C4, 0x801180D8, 0x801180E4, 0x801180F0, 0x801180F4, 0x80118118,
+           0x80118124, 0x80118128, 0x80118134, 0x80118150, 0x801181B8, 0x801181C8, 0x801181DC, 0x801181E4, 0x8011820C,
+           0x80118218, 0x80118228, 0x80118238, 0x8011823C, 0x80118240, 0x80118250);
+    ROUTINE(0x80117FC0, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x80117FE4, 0x8011800C, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80118014, 5);
+            self->part_count() = one;
+            if (object_stack_count <= 0) goto end_object;
+            BLOCK(0x80118028, 19);
+            count = self->main_state();
+            self->parts_held() = 1;
+            self->flags() = ActorFlag::active;
+            self->main_state() = count + 1;
+            base = part_resource;
+            self->draw_flags() = part_modes_apply;
+            self->reach() = 60;
+            self->width() = 120;
+            self->draw_type() = 0;
+            self->contact() = 0;
+            self->top() = 196;
+            self->height() = 196;
+            CALL(allocate_part_record(), 0x80118074, 36);
+            self->part(0) = part;
+            part->parent_index() = -1;
+            self->part(0)->offset_x() = 0;
+            self->part(0)->offset_y() = 0;
+            self->part(0)->offset_z() = 0;
+            self->part(0)->pitch() = 0;
+            self->part(0)->heading() = 0;
+            self->part(0)->roll() = 0;
+            count = at<u32>(base + model_offset);
+            base = base + count;
+            self->part(0)->model() = base;
+            self->part(0)->draw_mode() = part_draw_mode;
+            y = self->y();
+            state = self->variant();
+            self->event() = untouched;
+            self->rest_y() = y;
+            if (state != remembered_type) goto finish;
+            BLOCK(0x80118104, 5);
+            if (!(lowered_progress & 1)) goto finish;
+            BLOCK(0x80118118, 8);
+            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            y = self->y();
+            self->event() = moved;
+            self->state() = lowered;
+            self->y() = y + lowered_depth;
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80118138, 5);
+            if (!in_room) goto end_object;
+            BLOCK(0x80118154, 2);
+            CALL(test_visibility(self), 0x8011815C, 2);
+            if (!in_view) goto finish;
+            BLOCK(0x80118164, 4);
+            state = self->state();
+            RUN(0x80118174, 0x8011819C, section::pass_short_tree_of_four(state));
+            SELECT(state)
+            WHEN(resting) {
+                BLOCK(0x801181A4, 4);
+                if (self->event() != untouched) {
+                    BLOCK(0x801181B4, 2);
+                    self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+                    goto start_move;
+                }
+            }
+            WHEN(lowering) {
+                BLOCK(0x801181BC, 7);
+                count = u16(self->timer()) - 1;
+                self->timer() = count;
+                if (u16(count) == 0) {
+                    BLOCK(0x801181D8, 4);
+                    count = self->state();
+                    self->event() = moved;
+                    self->state() = count + 1;
+                }
+                JOIN(0x801181E8, 3);
+                y = u16(self->y()) + move_step;
+                goto store_height;
+            }
+            WHEN(lowered) {
+                BLOCK(0x801181F4, 4);
+                if (self->event() == untouched) {
+                start_move:
+                    BLOCK(0x80118204, 6);
+                    count = self->state();
+                    self->timer() = move_frames;
+                    self->state() = count + 1;
+                }
+            }
+            WHEN(rising) {
+                BLOCK(0x8011821C, 7);
+                count = u16(self->timer()) - 1;
+                self->timer() = count;
+                if (u16(count) == 0) {
+                    BLOCK(0x80118238, 3);
+                    self->state() = resting;
+                    self->event() = untouched;
+                    self->flags() = life;
+                }
+                JOIN(0x80118244, 3);
+                y = u16(self->y()) - move_step;
+            store_height:
+                JOIN(0x80118250, 1);
+                self->y() = y;
+            }
+            JOIN(0x80118254, 2);
+            CALL(update_actor_matrix(self), 0x8011825C, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80118264, 2);
+            CALL(release_actor(self), 0x8011826C);
+        }
+        goto finish;
+    end_object:
+        BLOCK(0x8011814C, 2);
+        self->main_state() = Life::released;
+    finish:
+        BLOCK(0x8011826C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_lowering_object
+
+BODY(stage_g, func_80117FC0, stage_g_lowering_object::lowering_object());

@@ -1,0 +1,163 @@
+// An object that counts three steps in a progress byte, its height following the count: each step shows a notice,
+// and the third marks the byte done. Until then a three-step script, started by a contact, can mark it done as well.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_g_progress_counter {
+namespace {
+
+constexpr int model_bank = 12, counter_model = 59;
+constexpr int completion_task = 12;
+constexpr u8 counted_out = 3;    // steps before the count is done
+constexpr u8 count_mask = 0x7F;  // of the progress byte; its top bit marks the object done
+constexpr u8 done_bit = 0x80;
+constexpr u8 done_by_count = 128;  // in the state byte, which stops the script
+constexpr u8 step_request = 1;     // the event value that counts a step
+constexpr u8 preset_done = 255;
+
+constexpr Address progress_page = 0x800BF870;
+constexpr Cell<u8> counter_progress{progress_page + 0x157}, counter_preset{progress_page + 0x50};
+constexpr Table<u16> count_heights{0x80129D4C};
+constexpr Table<s16> count_notices{0x80129D54};
+constexpr Address counter_script = 0x80129D5C, counter_state_table = 0x800A3CC0;
+
+enum ScriptStep : u8 { awaiting_contact, playing_first, playing_second };
+constexpr u8 script_started = 1;
+
+constexpr Ref<Actor> self{s1};
+
+Answer progress_counter_object() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Int life{s0}, one{s2}, no_part_free{v0}, in_view{v0}, next{v1}, value{v0};
+    constexpr Int page{s2}, count{s0}, step{s0}, started{v1};
+
+    STORES(0x80118594, 0x8011859C, 0x801185A0, 0x801185A4, 0x80118614, 0x8011861C, 0x80118624, 0x80118628, 0x8011862C,
+           0x80118630, 0x80118634, 0x80118640, 0x8011866C, 0x80118680, 0x8011868C, 0x801186F4, 0x80118708, 0x80118714,
+           0x8011872C, 0x80118734, 0x8011873C, 0x80118740, 0x801187A4, 0x801187C8, 0x801187D4, 0x801187F8, 0x80118808,
+           0x80118814, 0x8011881C);
+    ROUTINE(0x80118590, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x801185B8, 0x801185E4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801185EC, 3);
+            CALL(attach_model(self, model_bank, counter_model), 0x801185F8, 2);
+            if (no_part_free) goto finish;
+            BLOCK(0x80118600, 17);
+            next = self->main_state();
+            self->reach() = 187;
+            self->width() = 384;
+            self->flags() = one;
+            self->top() = 400;
+            self->height() = 400;
+            self->contact() = 0;
+            self->event() = 0;
+            next = next + 1;
+            self->main_state() = next;
+            CALL(resident_object_set_state_table(self, 0, counter_state_table), 0x80118644, 15);
+            a0 = progress_page;
+            self->y() = count_heights[counter_progress & count_mask];
+            if (counter_preset == preset_done) {
+                BLOCK(0x80118680, 4);
+                self->main_state() = Life::ending;
+                self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            }
+            goto show;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80118690, 2);
+            CALL(test_visibility(self), 0x80118698, 2);
+            if (!in_view) goto clear_requests;
+            BLOCK(0x801186A0, 4);
+            if (self->event() == step_request) {
+                BLOCK(0x801186B0, 10);
+                page = progress_page;
+                count = counter_progress & count_mask;
+                CALL(show_notice(count_notices[count]), 0x801186D8, 13);
+                count = count + 1;
+                self->y() = count_heights[count];
+                value = counter_progress;
+                counter_progress = value + 1;
+                CALL(update_actor_matrix(self), 0x8011870C, 3);
+                self->event() = 0;
+                if (count == counted_out) {
+                    BLOCK(0x80118718, 2);
+                    CALL(stage_objects::finish_task(completion_task), 0x80118720, 9);
+                    counter_progress = counter_progress | done_bit;
+                    self->main_state() = Life::ending;
+                    self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+                    self->state() = done_by_count;
+                }
+            }
+            JOIN(0x80118744, 4);
+            started = script_started;
+            if (self->state() == 0) {
+                BLOCK(0x80118754, 4);
+                step = self->sub_state();
+                RUN(0x80118764, 0x80118784, section::pass_short_tree_of_three(step));
+                SELECT(step)
+                WHEN(awaiting_contact) {
+                    BLOCK(0x8011878C, 4);
+                    if (self->contact()) {
+                        BLOCK(0x8011879C, 3);
+                        value = self->sub_state();
+                        self->script_status() = started;
+                        goto next_step;
+                    }
+                }
+                WHEN(playing_first) {
+                    BLOCK(0x801187A8, 4);
+                    if (self->script_status() == ScriptStatus::finished) {
+                        BLOCK(0x801187B8, 3);
+                        CALL(start_actor_script(self, counter_script), 0x801187C4, 2);
+                        value = self->sub_state();
+                        self->script_status() = script_started;
+                    next_step:
+                        JOIN(0x801187CC, 3);
+                        self->sub_state() = value + 1;
+                    }
+                }
+                WHEN(playing_second) {
+                    BLOCK(0x801187D8, 4);
+                    if (self->script_status() == ScriptStatus::finished) {
+                        BLOCK(0x801187E8, 9);
+                        counter_progress = counter_progress | done_bit;
+                        ++self->state();
+                    }
+                }
+                JOIN(0x8011880C, 2);
+                CALL(run_script(self), 0x80118814);
+            }
+        clear_requests:
+            BLOCK(0x80118814, 3);
+            self->contact() = 0;
+            self->event() = 0;
+            goto finish;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80118820, 2);
+            CALL(test_visibility(self), 0x80118828, 2);
+            if (in_view) {
+            show:
+                BLOCK(0x80118830, 2);
+                CALL(update_actor_matrix(self), 0x80118838, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80118840, 2);
+            CALL(release_actor(self), 0x80118848);
+        }
+    finish:
+        BLOCK(0x80118848, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_progress_counter
+
+BODY(stage_g, func_80118590, stage_g_progress_counter::progress_counter_object());

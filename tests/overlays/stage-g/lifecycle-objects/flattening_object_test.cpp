@@ -1,0 +1,74 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, set_model = 0x80051B04, visible = 0x8007778C,
+                  sound = 0x80074590, scaled = 0x80051844, release = 0x8007A624;
+constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
+                height_scale = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
+
+TEST(StageGFlatteningObject, SetUp) {
+    const Values made{{self.u8(8), 1},
+                      {self.u8(9), 1},
+                      {self.u8(0), 1},
+                      {life, 1},
+                      {self.u16(0x80), {80, 160, 196, 196}},
+                      {self.u32(0xC0), part},
+                      {part.u16(0), {0, 0, 0, 0xFFFF, 0, 0, 0}},
+                      {self.u16(0xB8), {4096, 4096, 4096}},
+                      {part.u16(0x38), {4096, 4096, 4096}},
+                      {self.u16(0x60), 1234}};
+    const Values cleared{{self.u8(0xB), 0}, {self.u8(0xD), 0}, {self.u8(0x29), 0}, {event, 0}};
+    play({"stage-g-01 stage-g-02",
+          start,
+          {self},
+          Values{{stack_count, 1}, {self.u16(0x32), 1234}, {type, 5}} + fill(part, 0x40, 0xEE)
+              + Values{{self.u8(0xB), 9}, {self.u8(0xD), 9}, {self.u8(0x29), 9}, {event, 9}},
+          {alloc, part}},
+         {
+             {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"standing", {}, {}, {alloc, {set_model, part, 12, 39}}, made + cleared + Values{{state, 0}}},
+             {"type 0 starts flat", {type, 0}, {}, {alloc, {set_model, part, 12, 14}}, made + Values{{state, 2}}},
+         });
+}
+
+TEST(StageGFlatteningObject, Squashes) {
+    const Values running{{life, 1}, {self.u16(0xBA), 4096}};
+    play({"stage-g-01 stage-g-02", start, {self}, running, {visible, 1}},
+         {
+             {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
+             {"waiting", {}, {}, {visible, {scaled, self}}, only()},
+             {"struck",
+              {event, 1},
+              {},
+              {visible, {sound, 136, 0, 0}, scaled},
+              only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
+             {"squashing",
+              {{state, 1}, {timer, 5}},
+              {},
+              {visible, scaled},
+              only({{timer, 4}, {height_scale, 4096 - 464}})},
+             {"the last frame",
+              {{state, 1}, {timer, 1}},
+              {},
+              {visible, scaled},
+              only({{timer, 0}, {event, 2}, {self.u8(0), 2}, {state, 2}, {height_scale, 4096 - 464}})},
+             {"a timer of 0 wraps", {{state, 1}, {timer, 0}}, {}, {visible, scaled}, {{timer, 0xFFFF}, {state, 1}}},
+             {"flat stays flat", {{state, 2}, {event, 1}}, {}, {visible, scaled}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StageGFlatteningObject, EightFramesFlattenIt) {
+    Machine machine("stage-g-01");
+    machine.given({{life, 1}, {height_scale, 4096}, {event, 1}}).answer(visible, 1);
+    for (int run = 0; run < 9; ++run) machine.call(start, self);
+    EXPECT_THAT(machine, Holds({{height_scale, 384}, {state, 2}, {event, 2}, {self.u8(0), 2}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,92 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), block = record(1);
+constexpr Address start = 0x80118354, alloc = 0x8007AAE8, finish = 0x80051C8C, show = 0x80077EBC, phases = 0x801255C0,
+                  release = 0x8007A624;
+constexpr Address entries = 0x80129C6C;
+constexpr Place life = self.u8(4), state = self.u8(5), stack_count = mem.s16(0x800ED098),
+                activation = mem.u8(0x800BF8BE);
+
+Record part(int i) { return record(2 + i); }
+
+TEST(StageGFourteenPartObject, SetUp) {
+    Values scene{{stack_count, 14}, {mem.u32(0x800ECFD0), block}, {block.u32(4), {0x100, 0x200, 0x300}}};
+    for (int i = 0; i < 14; ++i) {
+        scene = scene
+                + Values{{mem.u8(entries + 16 * i), 0x10 + i},
+                         {mem.u16(entries + 16 * i + 2), {1, 2, 3, 4, 5, 6}},
+                         {mem.s16(entries + 16 * i + 14), i % 3}};
+    }
+    const Values first{{part(0).u16(0), {1, 2, 3, 0xFFFF, 4, 5, 6}},
+                       {part(0).u16(0x38), 0},
+                       {part(0).u8(0x3E), {0x10, 30}},
+                       {part(0).u32(0x40), block + 0x100}};
+    const Values last{
+        {part(13).u8(0x3E), {0x10 + 13, 30}}, {part(13).u16(0x38), 1}, {part(13).u32(0x40), block + 0x200}};
+    const Values links{{self.u32(0xC0),
+                        {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9),
+                         part(10), part(11), part(12), part(13)}}};
+    const Values record_fields{{self.u8(0), 1},
+                               {life, 1},
+                               {self.u8(8), 14},
+                               {self.u8(9), 14},
+                               {self.u8(0xB), 0},
+                               {self.u8(0xD), 4},
+                               {self.u16(0x80), {570, 1140, 128, 210}}};
+    play({"stage-g-01 stage-g-02",
+          start,
+          {self},
+          scene,
+          {alloc,
+           {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9), part(10),
+            part(11), part(12), part(13)}}},
+         {
+             {"one part short", {stack_count, 13}, {}, {}, only({{self.u8(8), 14}, {life, 3}})},
+             {"fourteen parts",
+              {},
+              {},
+              {alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               alloc,
+               {finish, self}},
+              record_fields + links + first + last + Values{{state, 0}}},
+             {"a negative model index reads before the offsets",
+              {{mem.s16(entries + 14), -1}, {block.u32(0), 0x50}},
+              {},
+              {etc},
+              {{part(0).u32(0x40), block + 0x50}, {part(0).u16(0x38), 0xFFFF}}},
+         });
+}
+
+TEST(StageGFourteenPartObject, StepsThePhasesOnceActive) {
+    play({"stage-g-01 stage-g-02", start, {self}, {life, 1}},
+         {
+             {"waiting", {activation, 254}, {}, {{show, self}}, only({self.u8(1), 1})},
+             {"activated",
+              {{activation, 255}, {self.u16(0x40), 9}},
+              {},
+              {{show, self}},
+              only({{self.u8(1), 1}, {state, 1}, {self.u16(0x40), 0}})},
+             {"active", {state, 1}, {}, {{show, self}, {phases, 12}}, only({self.u8(1), 1})},
+             {"a state beyond", {state, 2}, {}, {{show, self}}, only({self.u8(1), 1})},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,86 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), block = record(2);
+constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, visible = 0x8007778C, matrix = 0x800517F8,
+                  release = 0x8007A624;
+constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), event = self.u8(0x2B), timer = self.u16(0x40),
+                y = self.u16(0x32), stack_count = mem.s16(0x800ED098), in_room = mem.u8(0x800BF816),
+                remembered = mem.u8(0x800BFA0B);
+
+TEST(StageGLoweringObject, SetUp) {
+    const Values scene{{stack_count, 1},         {y, 500},           {type, 7},  {mem.u32(0x800ECFC8), block},
+                       {block.u32(0x4C), 0x300}, {self.u8(0x29), 9}, {event, 9}, {self.u8(0xB), 9}};
+    const Values made{{self.u8(8), 1},
+                      {self.u8(9), 1},
+                      {self.u8(0), 1},
+                      {life, 1},
+                      {self.u8(0xB), 0},
+                      {self.u8(0xD), 4},
+                      {self.u8(0x29), 0},
+                      {event, 0},
+                      {self.u16(0x80), {60, 120, 196, 196}},
+                      {self.u32(0xC0), part},
+                      {part.u16(0), {0, 0, 0, 0xFFFF, 0, 0, 0}},
+                      {part.u8(0x3F), 8},
+                      {part.u32(0x40), block + 0x300},
+                      {self.u16(0x60), 500}};
+    play({"stage-g-01 stage-g-02", start, {self}, scene, {alloc, part}},
+         {
+             {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"at rest", {}, {}, {alloc}, made + Values{{state, 0}, {y, 500}}},
+             {"the remembered type, not yet lowered", {type, 101}, {}, {alloc}, made + Values{{state, 0}, {y, 500}}},
+             {"the remembered type, left lowered",
+              {{type, 101}, {remembered, 1}},
+              {},
+              {alloc},
+              Values{{self.u8(0), 3}, {event, 2}, {state, 2}, {y, 620}, {life, 1}, {self.u16(0x60), 500}}},
+             {"another type ignores the bit",
+              {{type, 100}, {remembered, 1}},
+              {},
+              {alloc},
+              made + Values{{state, 0}, {y, 500}}},
+         });
+}
+
+TEST(StageGLoweringObject, MovesDownAndBack) {
+    play({"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {in_room, 1}, {y, 500}}, {visible, 1}},
+         {
+             {"out of the room", {{in_room, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
+             {"out of view", {event, 1}, {visible, 0}, {visible}, only()},
+             {"waiting", {}, {}, {visible, {matrix, self}}, only()},
+             {"struck", {event, 1}, {}, {visible, matrix}, only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
+             {"lowering", {{state, 1}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 515}})},
+             {"lowered",
+              {{state, 1}, {timer, 1}},
+              {},
+              {visible, matrix},
+              only({{timer, 0}, {event, 2}, {state, 2}, {y, 515}})},
+             {"held down", {{state, 2}, {event, 2}}, {}, {visible, matrix}, only()},
+             {"let go", {{state, 2}, {event, 0}}, {}, {visible, matrix}, only({{timer, 8}, {state, 3}})},
+             {"rising", {{state, 3}, {timer, 5}}, {}, {visible, matrix}, only({{timer, 4}, {y, 485}})},
+             {"back at rest",
+              {{state, 3}, {timer, 1}, {self.u8(0), 3}, {event, 5}},
+              {},
+              {visible, matrix},
+              only({{timer, 0}, {state, 0}, {event, 0}, {self.u8(0), 1}, {y, 485}})},
+             {"a state beyond", {state, 4}, {}, {visible, matrix}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StageGLoweringObject, ComesBackWhereItStarted) {
+    Machine machine("stage-g-01");
+    machine.given({{life, 1}, {in_room, 1}, {y, 500}, {event, 1}}).answer(visible, 1);
+    for (int run = 0; run < 9; ++run) machine.call(start, self);
+    EXPECT_THAT(machine, Holds({{y, 620}, {state, 2}}));
+    machine.given({event, 0});
+    for (int run = 0; run < 9; ++run) machine.call(start, self);
+    EXPECT_THAT(machine, Holds({{y, 500}, {state, 0}, {self.u8(0), 1}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,105 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address start = 0x80118590, attach = 0x80051B70, state_table = 0x80040CDC, visible = 0x8007778C,
+                  notice = 0x8004ED94, matrix = 0x800517F8, finish_task = 0x80040C00, start_script = 0x80040D68,
+                  step_script = 0x80041098, release = 0x8007A624;
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
+                event = self.u8(0x2B), status = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
+                preset = mem.u8(0x800BF8C0);
+
+// The heights run straight into the notices, so a count past three takes a notice for its height.
+const Values tables{{mem.u16(0x80129D4C), {100, 200, 300, 400}}, {mem.s16(0x80129D54), {-7, 11, 12, 13, 14}}};
+
+TEST(StageGProgressCounter, SetUp) {
+    const Values made{{self.u8(0), 1}, {life, 1}, {contact, 0}, {event, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
+    play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {contact, 5}, {event, 5}}},
+         {
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 59}}, only()},
+             {"counted once",
+              {},
+              {},
+              {{attach, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {matrix, self}},
+              only(made + Values{{y, 200}})},
+             {"already done",
+              {preset, 255},
+              {},
+              {attach, state_table, matrix},
+              only(Values{{self.u8(0), 3},
+                          {life, 2},
+                          {contact, 0},
+                          {event, 0},
+                          {self.u16(0x80), {187, 384, 400, 400}},
+                          {y, 200}})},
+         });
+}
+
+TEST(StageGProgressCounter, CountsSteps) {
+    const Values running{{life, 1}, {state, 9}, {contact, 3}};
+    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {visible, 1}},
+         {
+             {"out of view: the requests are dropped",
+              {event, 1},
+              {visible, 0},
+              {visible},
+              only({{contact, 0}, {event, 0}})},
+             {"a step",
+              {{event, 1}, {progress, 1}},
+              {},
+              {visible, {notice, 11, 65}, {matrix, self}},
+              only({{y, 300}, {progress, 2}, {contact, 0}, {event, 0}})},
+             {"only 1 asks for a step", {event, 2}, {}, {visible}, only({{contact, 0}, {event, 0}})},
+             {"the third step",
+              {{event, 1}, {progress, 2}, {state, 0}},
+              {},
+              {visible, notice, matrix, {finish_task, 12}},
+              only({{y, 400}, {progress, 0x83}, {life, 2}, {self.u8(0), 3}, {state, 128}, {contact, 0}, {event, 0}})},
+             {"past three, never done",
+              {{event, 1}, {progress, 3}},
+              {},
+              {visible, {notice, 13, 65}, matrix},
+              only({{y, -7}, {progress, 4}, {contact, 0}, {event, 0}})},
+             {"a done count counts from its low bits",
+              {{event, 1}, {progress, 0x80}},
+              {},
+              {visible, {notice, -7, 65}, matrix},
+              only({{y, 200}, {progress, 0x81}, {contact, 0}, {event, 0}})},
+         });
+}
+
+TEST(StageGProgressCounter, PlaysItsScript) {
+    const Values running{{life, 1}, {state, 0}};
+    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {visible, 1}},
+         {
+             {"no contact", {}, {}, {visible, {step_script, self}}, only()},
+             {"touched", {contact, 1}, {}, {visible, step_script}, only({{status, 1}, {step, 1}, {contact, 0}})},
+             {"first part playing", {{step, 1}, {status, 2}}, {}, {visible, step_script}, only()},
+             {"first part over",
+              {{step, 1}, {status, 255}},
+              {},
+              {visible, {start_script, self, 0x80129D5C}, step_script},
+              only({{status, 1}, {step, 2}})},
+             {"second part over",
+              {{step, 2}, {status, 255}, {progress, 1}},
+              {},
+              {visible, step_script},
+              only({{progress, 0x81}, {state, 1}})},
+             {"a step beyond", {step, 3}, {}, {visible, step_script}, only()},
+         });
+}
+
+TEST(StageGProgressCounter, IdleAndReleased) {
+    play({"stage-g-01 stage-g-02", start, {self}},
+         {
+             {"idle out of view", {life, 2}, {}, {visible}, only()},
+             {"idle in view", {life, 2}, {visible, 1}, {visible, {matrix, self}}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
