@@ -14,8 +14,7 @@ constexpr int state_count = 6;
 constexpr u8 first_set_up_room = 3, set_up_rooms = 5, first_high_room = 5;
 
 /// Elevations and distance adjustments of the follow, the room view and the close follow.
-constexpr s16 low_elevation = 64, raised_elevation = 640, room_elevation = 16,
-              close_elevation = 352;
+constexpr s16 low_elevation = 64, raised_elevation = 640, room_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
 constexpr s16 standard_distance = -2570;
 /// The stretch of the area that keeps the view low, and the surface bits that raise it.

@@ -90,12 +90,8 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
         left_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
         right_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
     // The view stands at (700, -900); the actor's height is 55.
-    const Values start{{actor.s16(0x62), 40},
-                       {side_yaw, 0x1234},
-                       {yaw, 0x10},
-                       {mem.s16(0x1F8000D2), 700},
-                       {mem.s16(0x1F8000DA), -900},
-                       {actor.s16(0x32), 55}};
+    const Values start{{actor.s16(0x62), 40},      {side_yaw, 0x1234},          {yaw, 0x10},
+                       {mem.s16(0x1F8000D2), 700}, {mem.s16(0x1F8000DA), -900}, {actor.s16(0x32), 55}};
     const Calls blocked_behind{math::cos, math::sin, far_behind, near_behind};
     const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
     play({"stage-g-01", probe, {camera}, start},
