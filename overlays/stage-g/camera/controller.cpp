@@ -6,24 +6,15 @@
 namespace stage_g_camera {
 namespace {
 
-/// A fixed place of the view in the stage's data: the integer halves of a position.
-struct SetUpPoint : Record {
-    static constexpr u32 size = 6;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
-};
-
 constexpr Table<u32> state_bodies{0x80109528};
 constexpr Table<u32> set_up_bodies{0x80109540};  // indexed by the room less first_set_up_room
-constexpr Array<SetUpPoint> room_points{0x80129BA4}, band_points{0x80129B8C}, high_points{0x80129BD0};
+constexpr Array<SetUpPoint> high_points{0x80129BD0};
 
 constexpr int state_count = 6;
 constexpr u8 first_set_up_room = 3, set_up_rooms = 5, first_high_room = 5;
 
 /// Elevations and distance adjustments of the follow, the room view and the close follow.
-constexpr s16 standard_elevation = 376, low_elevation = 64, raised_elevation = 640, room_elevation = 16,
-              close_elevation = 352;
+constexpr s16 low_elevation = 64, raised_elevation = 640, room_elevation = 16, close_elevation = 352;
 constexpr s32 far_adjustment = 864, close_adjustment = 800;
 constexpr s16 standard_distance = -2570;
 /// The stretch of the area that keeps the view low, and the surface bits that raise it.
@@ -109,7 +100,7 @@ Answer run_camera_controller() {
             // The elevation and distance for the next frame.
             if (in_room == 0) goto by_actor;
             BLOCK(0x80116204, 4);
-            if (room_number == open_room) goto by_actor;
+            if (room_number == orbit_room) goto by_actor;
             BLOCK(0x80116214, 4);
             record->elevation() = room_elevation;
             goto far_off;

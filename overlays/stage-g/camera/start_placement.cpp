@@ -14,17 +14,14 @@ struct StartPoint : Record {
     FIELD(u16, heading, 6)
 };
 
-/// A fixed place of the view: the integer halves of a position.
-struct ViewPoint : Record {
-    static constexpr u32 size = 6;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
+/// The main actor as the start set-up reads it: bits 4 to 7 of its surface flags add to the start point number, and
+/// bits 5 to 7 of their low byte pick the banded view.
+struct StartingActor : MainActor {
+    FIELD(u8, low_surface_flags, 0x6A)
 };
 
 /// The start point lists, one per room.
 constexpr Table<u32> start_point_lists{0x80129B6C};
-constexpr Array<ViewPoint> room_points{0x80129BA4}, band_points{0x80129B8C};
 
 /// The room whose view takes its point by the band of the actor's start bits.
 constexpr u8 banded_room = 4;
@@ -34,19 +31,19 @@ constexpr s32 small_start_rise = 70;
 
 /// What the set-ups give the main actor's state bytes and the camera.
 constexpr u8 standing_state = 36, scripted_state = 6, scripted_sub_state = 4;
-constexpr s16 open_room_elevation = 280, standard_elevation = 376;
-constexpr u16 open_room_yaw = 7168;
-constexpr s32 open_room_adjustment = 352;
+constexpr s16 orbit_elevation = 280;
+constexpr u16 orbit_yaw = 7168;
+constexpr s32 orbit_adjustment = 352;
 
 /// The start point that number n and bits 4 to 7 of the record's surface flags name.
-Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
+Ptr<StartPoint> start_point(Ref<StartingActor> record, s32 n) {
     const u32 list = start_point_lists[room_number];
     return Ptr<StartPoint>{list + 8 * n + ((record->surface_flags() & 0xF0) >> 1)};
 }
 
 /// a0: the record, a1: the start point number.
 Answer place_at_start_point() {
-    constexpr Ref<MainActor> record{a0};
+    constexpr Ref<StartingActor> record{a0};
     constexpr Ref<StartPoint> start{v1};
     constexpr Int y{v0};
 
@@ -66,13 +63,20 @@ Answer place_at_start_point() {
     }
 }
 
+/// The view put straight at a fixed point.
+void set_view(Ref<SetUpPoint> view) {
+    view_origin->x() = view->x();
+    view_origin->y() = view->y();
+    view_origin->z() = view->z();
+}
+
 /// The main actor at its first start point, and the camera in its fixed set-ups.
 Answer start_at_first_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<StartingActor> actor{s0};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<StartPoint> start{v1};
-    constexpr Ref<ViewPoint> view{v1};
+    constexpr Ref<SetUpPoint> view{v1};
     constexpr Int y{v0};
 
     ROUTINE(0x801152A8, 24) {
@@ -94,20 +98,19 @@ Answer start_at_first_point() {
         record->state() = fixed_set_up;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (room_number == open_room) goto around_actor;
+        if (room_number == orbit_room) goto around_actor;
         BLOCK(0x80115358, 4);
         if (room_number != banded_room) goto by_room;
         BLOCK(0x80115368, 20);
-        view = band_points[u8(actor->surface_flags()) >> 5];
+        view = band_points[actor->low_surface_flags() >> 5];
+        set_view(view);
         goto fixed_view;
     by_room:
         BLOCK(0x801153B8, 27);
         view = room_points[room_number];
+        set_view(view);
     fixed_view:
         JOIN(0x80115424, 3);
-        view_origin->x() = view->x();
-        view_origin->y() = view->y();
-        view_origin->z() = view->z();
         CALL(resident_80054198(actor), 0x80115430, 3);
         actor->state() = standing_state;
         actor->sub_state() = 0;
@@ -115,14 +118,14 @@ Answer start_at_first_point() {
 
     around_actor:
         BLOCK(0x8011543C, 16);
-        record->elevation() = open_room_elevation;
+        record->elevation() = orbit_elevation;
         transition_state = 1;
         actor->state() = scripted_state;
         actor->sub_state() = scripted_sub_state;
         actor->step() = 0;
         actor->surface_flags() = 0;
-        record->yaw() = open_room_yaw;
-        record->distance_term() = open_room_adjustment;
+        record->yaw() = orbit_yaw;
+        record->distance_term() = orbit_adjustment;
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
         record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_term()) >> 12);
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
@@ -136,7 +139,7 @@ Answer start_at_first_point() {
 /// The main actor at its second start point, and the camera in its timed hold behind or before it.
 Answer start_at_second_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<StartingActor> actor{s0};
     constexpr Ref<StageCamera> record{s1};
     constexpr Ref<StartPoint> start{v1};
     constexpr Int y{v0}, yaw{v0};
@@ -161,7 +164,7 @@ Answer start_at_second_point() {
         record->state() = timed_hold;
         record->sub_state() = 0;
         actor->heading() = start->heading();
-        if (room_number != open_room) goto standing;
+        if (room_number != orbit_room) goto standing;
         BLOCK(0x80115598, 9);
         actor->state() = scripted_state;
         actor->sub_state() = scripted_sub_state;

@@ -58,6 +58,11 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
               },
               placed + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {view_z, 2000}}},
              {"low in section 8", {{style, 7}, {section, 8}}, {}, {{math::sin, 64}, etc}, {{elevation, 64}}},
+             // The elevation's sine a quarter, then cosine 0 and sine 1 along the placement angle.
+             {.name = "the target height and z take the sines",
+              .given = {style, 4},
+              .answers = {{math::sin, {1024, 4096}}, {math::cos, {4096, 0}}},
+              .holds = {{target, 300 - 643}, {view_x, 1000}, {view_z, 2000 - 2570}}},
              {"straight into the close follow after styles 5 and 6",
               {style, 6},
               {},

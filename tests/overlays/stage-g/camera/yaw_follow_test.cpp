@@ -85,10 +85,13 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
     const Call far_behind{floor_probe, actor + 0x2C, 0x1F8000C0,
                           with({{offset_x, -1200}, {offset_y, 40}, {offset_z, 0}})},
         near_behind{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, -600}, {offset_y, 40}, {offset_z, 0}})},
-        at_view{floor_probe, any, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
+        at_view{floor_probe, halves({any, 700, any, 55, any, -900}), 0x1F8000C0,
+                with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
         left_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, -1200}})},
         right_side{floor_probe, actor + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_z, 1200}})};
-    const Values start{{actor.s16(0x62), 40}, {side_yaw, 0x1234}, {yaw, 0x10}};
+    // The view stands at (700, -900); the actor's height is 55.
+    const Values start{{actor.s16(0x62), 40},      {side_yaw, 0x1234},          {yaw, 0x10},
+                       {mem.s16(0x1F8000D2), 700}, {mem.s16(0x1F8000DA), -900}, {actor.s16(0x32), 55}};
     const Calls blocked_behind{math::cos, math::sin, far_behind, near_behind};
     const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
     play({"stage-g-01", probe, {camera}, start},
