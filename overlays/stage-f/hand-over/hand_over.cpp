@@ -107,7 +107,7 @@ Answer check_hand_over() {
         if (record->hand_over() != on_offer_first) goto first_passed_over;
         BLOCK(0x8010D9DC, 2);
         answer = taken;
-        taking_base = walk_base;
+        taking_base = scratchpad;  // the walk's own, whatever a1 holds: the taking relies on it
         if (word(record) == u32(wanted)) goto at_0x8010D8DC;
         BLOCK(0x8010D9E4, 1);
     first_passed_over:

@@ -80,5 +80,29 @@ TEST(HandOver, TakesUpThePendingEvent) {
          });
 }
 
+// The host enters the walks with only the event code in v1 and the actor in a3; the takings find the record in a0,
+// 3 in v0 and, after the first list, the scratchpad's base in t3, whatever a1 held.
+TEST(HandOver, WalksHandTheirRegistersOn) {
+    const Values entered{{a1, 0x12345678}, {a3, self}};
+    play({"stage-f-01", 0x8010D944, {}, lists},
+         {
+             {"a pick-up",
+              {entered, on_offer_first, {v1, 0x4000}, {event, 0x4000}},
+              {},
+              {},
+              {{a0, partner}, {t3, 0x1F800000}, {a3, self}, {partner.u8(0x2B), 3}, {linked, partner}, {prompt, 0x8C}},
+              1},
+             {"a carry",
+              {entered, on_offer_second, {v1, 0x4400}, {event, 0x4400}},
+              {},
+              {},
+              {{a0, partner}, {a3, self}, {state, 0x1F}, {sub_state, 6}, {code, 0x4400}},
+              2},
+         });
+    // The event code goes on zero-extended: a tie with the top bit set is stored and left as it stands.
+    play({"stage-f-01", 0x8010D84C, {self}, lists},
+         {{"a tie with the top bit", {event, 0x9000}, {}, {}, {{v1, 0x9000}, {code, 0x9000}}, 2}});
+}
+
 }  // namespace
 }  // namespace test
