@@ -118,8 +118,9 @@ Answer carry() {
         JOIN(0x801197C4, 5);
         if (run_pass_count & sound_cadence) goto advance;
         BLOCK(0x801197D8, 3);
-        CALL(play_sound(carry_sound, 0, 0), 0x801197E4, 25);
+        CALL(play_sound(carry_sound, 0, 0), 0x801197E4);
     advance:
+        BLOCK(0x801197E4, 25);
         carried->fine_x() = carried->fine_x() + mul(carrier->motion_x(), carrier->speed());
         carried->fine_z() = carried->fine_z() + mul(carrier->motion_z(), carrier->speed());
         carrier->distance_left() = s16(u16(carrier->distance_left()) - (carrier->speed() >> 8));

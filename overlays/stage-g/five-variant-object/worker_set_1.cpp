@@ -5,79 +5,11 @@
 namespace stage_g::five_variant_object {
 namespace {
 
-constexpr Routine wait_for_key{0x8011A10C}, carry_object{0x80118B50}, swap_object{0x80118C54};
-
 // Keys that start the set; the alternating key swaps to one of two objects in turn.
 constexpr u8 first_key = 0x7F, alternating_key = 0x80, single_key = 0x92;
 constexpr u8 started_phase = 0x81, near_point_reached = 3, swapped_without_key = 2;
 
 constexpr Ref<FiveVariantObject> self{s0};
-constexpr Int state{v1};
-
-/// Runs the set's state for this frame; the trigger byte lasts one frame.
-Answer drive() {
-    constexpr Frame frame{24, 16, s0, ra};
-
-    ROUTINE(0x80119ADC, 8) {
-        frame.open();
-        self = a0;
-        state = self->state();
-        if (state == WorkerState::entry_wait) goto wait_for_entry;
-        BLOCK(0x80119AFC, 2);
-        if (s32(state) >= 2) goto later_states;
-        BLOCK(0x80119B04, 2);
-        if (state == WorkerState::waiting) goto waiting;
-        BLOCK(0x80119B0C, 2);
-        self->event() = 0;
-        goto epilogue;
-    later_states:
-        BLOCK(0x80119B14, 3);
-        if (state == WorkerState::moving) goto moving;
-        BLOCK(0x80119B20, 2);
-        if (state == WorkerState::replacing) goto replacing;
-        BLOCK(0x80119B28, 2);
-        self->event() = 0;
-        goto epilogue;
-
-    waiting:
-        BLOCK(0x80119B30, 2);
-        CALL(wait_for_key(self), 0x80119B38, 2);
-        self->event() = 0;
-        goto epilogue;
-
-    wait_for_entry:
-        BLOCK(0x80119B40, 2);
-        CALL(entry_wait(self), 0x80119B48, 3);
-        if (u16(v0) == 0) goto clear_trigger;
-        BLOCK(0x80119B54, 4);
-        if (self->move_mode() == 0) goto back_to_waiting;
-        BLOCK(0x80119B64, 3);
-        self->state() = WorkerState::moving;
-        self->sub_state() = 0;
-        goto clear_trigger;
-    back_to_waiting:
-        BLOCK(0x80119B70, 4);
-        self->state() = WorkerState::waiting;
-        set_1_phase = 0;
-        goto clear_trigger;
-
-    moving:
-        BLOCK(0x80119B80, 2);
-        CALL(carry_object(self), 0x80119B88, 2);
-        self->event() = 0;
-        goto epilogue;
-
-    replacing:
-        BLOCK(0x80119B90, 2);
-        CALL(swap_object(self), 0x80119B98);
-    clear_trigger:
-        BLOCK(0x80119B98, 1);
-        self->event() = 0;
-    epilogue:
-        JOIN(0x80119B9C, 4);
-        return frame.ret();
-    }
-}
 
 constexpr Int key{s1}, use_state{s2}, base{s3};
 
@@ -381,8 +313,9 @@ Answer swap_object_body() {
         a1 = second_shot;
     start_shot:
         JOIN(0x80118FEC, 2);
-        CALL(start_camera_move(view, a1, shot_frames), 0x80118FF4, 5);
+        CALL(start_camera_move(view, a1, shot_frames), 0x80118FF4);
     next_sub_state:
+        BLOCK(0x80118FF4, 5);
         object->sub_state() = object->sub_state() + 1;
         goto epilogue;
 
@@ -404,7 +337,6 @@ Answer swap_object_body() {
 }  // namespace
 }  // namespace stage_g::five_variant_object
 
-BODY(stage_g, func_80119ADC, stage_g::five_variant_object::drive());
 BODY(stage_g, func_8011A10C, stage_g::five_variant_object::wait_for_key_body());
 BODY(stage_g, func_80118B50, stage_g::five_variant_object::carry_object_body());
 BODY(stage_g, func_80118C54, stage_g::five_variant_object::swap_object_body());
