@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), handled = record(1), spark = record(2);
+constexpr Record self = record(0), spark = record(2);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
                   scroll = 0x801255A4, rand = 0x8009A450, sound = 0x80074590, effect = 0x8003116C, animate = 0x80076D68,
                   start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
