@@ -44,13 +44,13 @@ struct FiveVariantObject : Actor {
 /// A record that the worker sets spawn at a point; a copy of the key task's top bit tells it its form.
 struct SpawnedMark : Actor {};
 
-// Bytes of the state of play that these objects keep.
+// Bytes of the state of play that these objects keep. The first two variants start once lift_task is done; the
+// alternating key swaps by bits 0 and 1 of strip_companion_bits.
 inline constexpr Cell<u8> start_gate{0x800BF8BE};       // the first two variants start once it reads task_done
 inline constexpr Cell<u8> key_object_task{0x800BF901};  // done: the keys map to their later objects
 inline constexpr Cell<u8> set_1_phase{0x800BF9FE};      // bit 0x80: the first set carries the object to its far point
 inline constexpr u8 far_point_bit = 0x80;
 inline constexpr Cell<u8> set_3_rounds{0x800BFA0B};
-inline constexpr Cell<u8> alternating_id_bits{0x800BFA0F};
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};  // 0 none yet, 1 one made without it, bit 1 handed out
 inline constexpr Cell<u16> id_stock{0x800BF9D0};           // two bits a table id
 inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};

@@ -175,14 +175,14 @@ Answer swap_object_body() {
         BLOCK(0x80118D04, 4);
         if (object->object_id() != alternating_key) goto single_or_table;
         BLOCK(0x80118D14, 5);
-        if (!(alternating_id_bits & 1)) goto second_of_pair;
+        if (!(strip_companion_bits & 1)) goto second_of_pair;
         BLOCK(0x80118D28, 4);
-        alternating_id_bits = alternating_id_bits & 0xFE;
+        strip_companion_bits = strip_companion_bits & 0xFE;
         choice = first_alternate;
         goto store_choice;
     second_of_pair:
         BLOCK(0x80118D38, 4);
-        alternating_id_bits = alternating_id_bits & 0xFD;
+        strip_companion_bits = strip_companion_bits & 0xFD;
         choice = second_alternate;
         goto store_choice;
     single_or_table:
