@@ -1,0 +1,343 @@
+// The five-variant object's life: a set-up that builds its parts and, for the worker sets, a child; then one routine
+// of its variant each frame between the show and the model update.
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+constexpr Table<u8> part_counts{0x8012A114};  // two bytes a variant, the count first
+constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8012A100};
+constexpr Table<u32> set_up_cases{0x8010965C}, running_cases{0x80109674};
+constexpr Cell<u32> part_models = resource_ptr_table[28], own_resource = resource_ptr_table[29];
+constexpr s16 unit_scale = 0x1000;
+
+/// What a worker set's child is made from.
+struct ChildDescription : Record {
+    static constexpr u32 size = 16;
+    FIELD(u8, kind_high, 0)  // its low seven bits are the kind id's high ones; the whole byte becomes the spawn flags
+    FIELD(u8, kind_low, 1)
+    FIELD(u8, kind, 2)
+    FIELD(u8, variant, 3)
+    FIELD(s16, x, 4)
+    FIELD(s16, y, 6)
+    FIELD(s16, z, 8)
+    FIELD(Routine, behaviour, 12)
+};
+constexpr Array<ChildDescription> child_descriptions{0x80129C4C};
+
+constexpr Routine set_up{0x80118880}, spawn_child{0x80118280}, animated_step{0x80119990}, spawning_step{0x801199EC},
+    set_1_driver{0x80119ADC}, set_2_driver{0x80119BAC}, set_3_driver{0x80119C7C};
+
+constexpr Ref<FiveVariantObject> self{s0};
+constexpr Int life{v1}, variant{v1};
+
+Answer drive() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80119880, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x801198A0, 2);
+        if (s32(life) >= 2) goto idle_or_released;
+        BLOCK(0x801198A8, 2);
+        if (life == Life::set_up) goto set_up_record;
+        BLOCK(0x801198B0, 2);
+        goto epilogue;
+    idle_or_released:
+        BLOCK(0x801198B8, 3);
+        if (life == Life::ending) goto epilogue;
+        BLOCK(0x801198C4, 2);
+        if (life == Life::released) goto release;
+        BLOCK(0x801198CC, 2);
+        goto epilogue;
+
+    set_up_record:
+        BLOCK(0x801198D4, 2);
+        CALL(set_up(self), 0x801198DC, 2);
+        goto epilogue;
+
+    running:
+        BLOCK(0x801198E4, 3);
+        self->visible() = true;
+        CALL(stage_objects::show_object(self), 0x801198F0, 5);
+        variant = self->variant();
+        if (u32(variant) >= Variant::count) goto update_model;
+        BLOCK(0x80119904, 7);
+        JUMP(running_cases[variant])
+        CASE(0x80119920, 2) {
+            CALL(animated_step(self), 0x80119928, 2);
+            goto update_model;
+        }
+        CASE(0x80119930, 2) {
+            CALL(spawning_step(self), 0x80119938, 2);
+            goto update_model;
+        }
+        CASE(0x80119940, 2) {
+            CALL(set_1_driver(self), 0x80119948, 2);
+            goto update_model;
+        }
+        CASE(0x80119950, 2) {
+            CALL(set_2_driver(self), 0x80119958, 2);
+            goto update_model;
+        }
+        CASE(0x80119960, 2) CALL(set_3_driver(self), 0x80119968);
+        ALSO(0x80119968);
+        END_JUMP
+    update_model:
+        BLOCK(0x80119968, 2);
+        CALL(update_jointed_model(self), 0x80119970, 2);
+        goto epilogue;
+
+    release:
+        BLOCK(0x80119978, 2);
+        CALL(release_actor(self), 0x80119980);
+    epilogue:
+        BLOCK(0x80119980, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<FiveVariantObject> record{s2};
+constexpr Int count{s1}, index{s3}, link{s4}, models{s5}, kind{v1};
+constexpr Cursor<TurnedPartDescription> entry{s0};
+constexpr Ref<Part> part{v0};
+
+/// Builds the parts that the variant's list describes and sets the constants of its variant.
+Answer set_up_parts() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+
+    STORES(0x80118884, 0x80118890, 0x80118894, 0x80118898, 0x8011889C, 0x801188A0, 0x801188A4, 0x801188A8, 0x801188C4,
+           0x801188EC, 0x80118900, 0x80118904, 0x80118908, 0x8011890C, 0x80118910, 0x80118940, 0x8011894C, 0x8011895C,
+           0x8011896C, 0x8011897C, 0x8011898C, 0x8011899C, 0x801189AC, 0x801189CC, 0x801189D8, 0x801189E4, 0x801189F0,
+           0x80118A0C, 0x80118A10, 0x80118A14, 0x80118A1C, 0x80118A20, 0x80118A24, 0x80118A30, 0x80118A34, 0x80118A78,
+           0x80118A80, 0x80118A90, 0x80118A98, 0x80118AB4, 0x80118ABC, 0x80118AC4, 0x80118ACC, 0x80118AF8, 0x80118B00,
+           0x80118B08, 0x80118B0C, 0x80118B10, 0x80118B1C, 0x80118B24);
+    ROUTINE(0x80118880, 25) {
+        frame.open();
+        record = a0;
+        count = part_counts[2 * u32(record->variant())];
+        record->part_count() = count;
+        v0 = Life::released;
+        if (object_stack_count < s32(record->part_count())) goto store_life;
+
+        BLOCK(0x801188E4, 19);
+        record->parts_held() = count;
+        models = part_models;
+        record->draw_flags() = 0;
+        record->draw_type() = 0;
+        actor_presets::clear_rotation(record);
+        entry = part_lists[record->variant()];
+        if (record->part_count() == 0) goto parts_built;
+        BLOCK(0x80118930, 2);
+        index = 0;
+        link = record + 0xC0;
+    next_part:
+        JOIN(0x80118938, 2);
+        index = index + 1;
+        CALL(allocate_part_record(), 0x80118940, 50);
+        at<u32>(link) = part;
+        part_at_link(link)->parent_index() = entry->parent_index();
+        part_at_link(link)->offset_x() = entry->offset()->x();
+        part_at_link(link)->offset_y() = entry->offset()->y();
+        part_at_link(link)->offset_z() = entry->offset()->z();
+        part_at_link(link)->pitch() = entry->rotation()->x();
+        part_at_link(link)->heading() = entry->rotation()->y();
+        part_at_link(link)->roll() = entry->rotation()->z();
+        {
+            const s32 model = entry->model();
+            part_at_link(link)->model() = at<u32>(models + 4 + 4 * model) + models;
+        }
+        part_at_link(link)->scale_x() = unit_scale;
+        part_at_link(link)->scale_y() = unit_scale;
+        part_at_link(link)->scale_z() = unit_scale;
+        ++entry;
+        link = link + 4;
+        if (s32(index) < s32(record->part_count())) goto next_part;
+
+    parts_built:
+        BLOCK(0x80118A08, 15);
+        record->scale_x() = unit_scale;
+        record->scale_y() = unit_scale;
+        record->scale_z() = unit_scale;
+        for (int i = 0; i < 3; ++i) at<s16>(record + 0x88 + 2 * i) = 0;
+        {
+            const u32 resource = own_resource;
+            record->entry_index() = 0;
+            record->resource() = resource;
+        }
+        kind = record->variant();
+        if (u32(kind) >= Variant::count) goto finish;
+        BLOCK(0x80118A44, 7);
+        JUMP(set_up_cases[kind])
+        CASE(0x80118A60, 5) {
+            CALL(start_animation(record, animation_set, 0), 0x80118A74, 6);
+            record->reach() = 400;
+            record->width() = 800;
+            v0 = 0x5A7;
+            goto last_two_extents;
+        }
+        CASE(0x80118A8C, 4) {
+            v0 = 10;
+            record->reach() = 10;
+            record->width() = 10;
+            goto last_two_extents;
+        }
+        CASE(0x80118A9C, 5) {
+            CALL(start_animation(record, animation_set, 2), 0x80118AB0, 5);
+            record->reach() = 220;
+            record->width() = 440;
+            v0 = 0x1B3;
+        last_two_extents:
+            JOIN(0x80118AC4, 3);
+            record->top() = s16(v0);
+            record->height() = s16(v0);
+            goto finish;
+        }
+        CASE(0x80118AD0, 4) {
+            CALL(spawn_child(record, s32(kind) - Variant::set_2), 0x80118AE0, 5);
+            CALL(start_animation(record, animation_set, 3), 0x80118AF4, 8);
+            set_extents(record, 220, 440, 0x1B3, 0x1B3);
+            record->limit_reached() = 0;
+        }
+        END_JUMP
+
+    finish:
+        JOIN(0x80118B14, 4);
+        record->flags() = 1;
+        v0 = record->main_state() + 1;
+    store_life:
+        JOIN(0x80118B24, 11);
+        record->main_state() = u8(v0);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<FiveVariantObject> parent{s1};
+constexpr Ref<ChildDescription> description{s0};
+constexpr Ref<Actor> child{v0};
+
+/// Makes the child that a worker set's variant takes from its description, and links the two.
+Answer make_child() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    STORES(0x80118284, 0x80118298, 0x801182A8, 0x801182D0, 0x801182DC, 0x801182E8, 0x801182EC, 0x801182FC, 0x8011830C,
+           0x8011831C, 0x80118324, 0x80118328, 0x8011832C, 0x80118330, 0x8011833C);
+    ROUTINE(0x80118280, 17) {
+        frame.open();
+        parent = a0;
+        description = child_descriptions[a1].address;
+        CALL(resident_8007AA38(parent, (description->kind_high() & 0x7F) << 8 | description->kind_low(), 0, 0),
+             0x801182C4, 3);
+        if (child == 0) goto epilogue;
+        BLOCK(0x801182D0, 28);
+        child->parent() = parent;
+        child->kind() = description->kind();
+        child->spawn_flags() = description->kind_high();
+        parent->companion() = child;
+        child->fine_x() = s32(description->x()) << 16;
+        child->fine_y() = s32(description->y()) << 16;
+        child->fine_z() = s32(description->z()) << 16;
+        actor_presets::clear_rotation(child);
+        child->variant() = description->variant();
+        child->behaviour() = description->behaviour();
+    epilogue:
+        JOIN(0x80118340, 5);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<FiveVariantObject> object{a0};
+constexpr Int state{v1};
+
+/// Animates once the start gate has opened.
+Answer animate_after_gate() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80119990, 6) {
+        frame.open();
+        state = object->state();
+        if (state == 1) goto animate;
+        BLOCK(0x801199A8, 2);
+        if (state == 0) goto wait_for_gate;
+        BLOCK(0x801199B0, 2);
+        goto epilogue;
+    wait_for_gate:
+        BLOCK(0x801199B8, 5);
+        if (lift_task != task_done) goto epilogue;
+        BLOCK(0x801199CC, 2);
+        object->state() = 1;
+        goto epilogue;
+    animate:
+        BLOCK(0x801199D4, 2);
+        CALL(advance_animation(object), 0x801199DC);
+    epilogue:
+        BLOCK(0x801199DC, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<FiveVariantObject> spawner{s0};
+constexpr Int spawn_state{s1}, next_countdown{v0};
+constexpr Ref<Actor> spawned{v0};
+constexpr Address spawned_behaviour = 0x80123470;
+constexpr u8 spawned_kind = 32, spawned_variant = 2;
+constexpr u16 first_countdown = 30;
+
+/// Once the start gate has opened, steps the shared phase counters and now and then spawns a kind-32 record.
+Answer spawn_after_gate() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x801199EC, 9) {
+        frame.open();
+        spawner = a0;
+        spawn_state = spawner->state();
+        if (spawn_state == 1) goto run;
+        BLOCK(0x80119A10, 2);
+        if (spawn_state == 0) goto wait_for_gate;
+        BLOCK(0x80119A18, 2);
+        goto epilogue;
+    wait_for_gate:
+        BLOCK(0x80119A20, 5);
+        if (lift_task != task_done) goto epilogue;
+        BLOCK(0x80119A34, 4);
+        spawner->state() = 1;
+        next_countdown = first_countdown;
+        spawner->frame_phase() = 0;
+        goto store_countdown;
+
+    run:
+        BLOCK(0x80119A44, 6);
+        spawner->frame_phase() = (spawner->frame_phase() + 1) & 7;
+        CALL(advance_phase_counters(32), 0x80119A5C, 7);
+        if (--spawner->countdown() != 0) goto epilogue;
+        BLOCK(0x80119A78, 4);
+        CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
+        if (spawned == 0) goto reload;
+        BLOCK(0x80119A94, 8);
+        spawned->variant() = spawned_variant;
+        spawned->flags() = u8(spawn_state);
+        spawned->behaviour() = Routine{spawned_behaviour};
+        actor_presets::mark_as_child(spawned);
+    reload:
+        BLOCK(0x80119AB4, 2);
+        CALL(resident_rand(), 0x80119ABC, 2);
+        next_countdown = (next_countdown & 0xFF) + first_countdown;
+    store_countdown:
+        JOIN(0x80119AC4, 1);
+        spawner->countdown() = u16(next_countdown);
+    epilogue:
+        JOIN(0x80119AC8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_80119880, stage_g::five_variant_object::drive());
+BODY(stage_g, func_80118880, stage_g::five_variant_object::set_up_parts());
+BODY(stage_g, func_80118280, stage_g::five_variant_object::make_child());
+BODY(stage_g, func_80119990, stage_g::five_variant_object::animate_after_gate());
+BODY(stage_g, func_801199EC, stage_g::five_variant_object::spawn_after_gate());

@@ -1,0 +1,148 @@
+// Two steps that every worker set shares: the wait for a script entry to start and end, and the straight-line carry
+// of the handled object to a point.
+#include "game/maths.h"
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+constexpr Ref<FiveVariantObject> self{s0};
+constexpr Int answer{v0}, sub_state{v1};
+
+/// Starts the chosen entry once the object's script has ended, and answers 1 once the entry has ended too.
+Answer wait_for_entry() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x80119F7C, 0x80119F80, 0x80119FE4, 0x80119FF0);
+    ROUTINE(0x80119F78, 5) {
+        frame.open();
+        self = a0;
+        CALL(run_script(self), 0x80119F8C, 4);
+        if (self->script_flags() != 0xFF) goto not_yet;
+        BLOCK(0x80119F9C, 4);
+        sub_state = self->sub_state();
+        if (sub_state == 1) goto ended;
+        BLOCK(0x80119FAC, 2);
+        if (sub_state == 0) goto start_entry;
+        BLOCK(0x80119FB4, 2);
+        goto not_yet;
+
+    start_entry:
+        BLOCK(0x80119FBC, 8);
+        CALL(start_actor_script(self, entry_scripts[self->entry_index()]), 0x80119FDC, 6);
+        self->script_status() = ScriptStatus::idling;
+        self->sub_state() = self->sub_state() + 1;
+        goto not_yet;
+
+    ended:
+        BLOCK(0x80119FF4, 2);
+        answer = 1;
+        goto epilogue;
+    not_yet:
+        BLOCK(0x80119FFC, 1);
+        answer = 0;
+    epilogue:
+        JOIN(0x8011A000, 4);
+        return frame.ret();
+    }
+}
+
+// Sub-states of the carry.
+struct Carry {
+    enum : u8 { aim, accelerate, cruise };
+};
+
+constexpr s16 acceleration = 128, top_speed = 0x800;
+constexpr u32 sound_cadence = 7;  // of run_pass_count: the carry is heard on one frame in eight
+constexpr s32 carry_sound = 132;
+
+constexpr Ref<FiveVariantObject> carrier{s2};
+constexpr Ref<Actor> carried{s0};
+constexpr Int target_x{s1}, target_z{s3}, dx{s1}, dz{s3}, angle{s0}, state{v1};
+
+/// Carries the handled object toward (x, z): aims on the first frame, then speeds up to a cruise and snaps onto the
+/// point when the distance is used up. Answers 1 on the frame of arrival.
+Answer carry() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+    STORES(0x80119698, 0x801196A0, 0x801196A8, 0x801196B4, 0x801196B8, 0x801196F8, 0x80119748, 0x80119768, 0x80119778,
+           0x80119784, 0x80119794, 0x801197B4, 0x801197BC, 0x80119800, 0x80119820, 0x80119838, 0x8011984C, 0x80119850,
+           0x80119854, 0x8011985C);
+    ROUTINE(0x80119694, 14) {
+        frame.open();
+        carrier = a0;
+        target_x = a1;
+        target_z = a2;
+        carried = handled_object_ptr;
+        state = carrier->sub_state();
+        if (state == Carry::accelerate) goto accelerate;
+        BLOCK(0x801196CC, 3);
+        if (s32(state) >= 2) goto cruise_or_other;
+        BLOCK(0x801196D8, 2);
+        if (state == Carry::aim) goto aim;
+        BLOCK(0x801196E0, 2);
+        goto not_there;
+    cruise_or_other:
+        BLOCK(0x801196E8, 2);
+        if (state == Carry::cruise) goto cruise;
+        BLOCK(0x801196F0, 2);
+        goto not_there;
+
+    aim:
+        BLOCK(0x801196F8, 17);
+        carrier->speed() = 0;
+        // The targets are not needed again on this frame: their registers take the offsets.
+        dx = s16(target_x - u16(carried->x()));
+        dz = s16(target_z - u16(carried->z()));
+        CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x8011973C, 4);
+        carrier->distance_left() = s16(v0);
+        CALL(resident_atan2(dz, dx), 0x8011974C, 4);
+        angle = (0 - v0) & 0xFFF;
+        CALL(resident_cos(angle), 0x8011975C, 4);
+        carrier->motion_x() = s16(s32(v0) >> 4);
+        CALL(resident_sin(angle), 0x8011976C, 7);
+        carrier->motion_z() = s16(s32(0 - v0) >> 4);
+        carrier->sub_state() = carrier->sub_state() + 1;
+        goto not_there;
+
+    accelerate:
+        BLOCK(0x80119788, 9);
+        carrier->speed() = carrier->speed() + acceleration;
+        if (carrier->speed() < top_speed) goto step;
+        BLOCK(0x801197AC, 5);
+        carrier->speed() = top_speed;
+        carrier->sub_state() = carrier->sub_state() + 1;
+    cruise:
+        JOIN(0x801197C0, 1);
+    step:
+        JOIN(0x801197C4, 5);
+        if (run_pass_count & sound_cadence) goto advance;
+        BLOCK(0x801197D8, 3);
+        CALL(play_sound(carry_sound, 0, 0), 0x801197E4);
+    advance:
+        BLOCK(0x801197E4, 25);
+        carried->fine_x() = carried->fine_x() + mul(carrier->motion_x(), carrier->speed());
+        carried->fine_z() = carried->fine_z() + mul(carrier->motion_z(), carrier->speed());
+        carrier->distance_left() = s16(u16(carrier->distance_left()) - (carrier->speed() >> 8));
+        if (carrier->distance_left() > 0) goto not_there;
+        BLOCK(0x80119848, 6);
+        v0 = 1;
+        carried->x() = s16(target_x);
+        carried->z() = s16(target_z);
+        carrier->speed() = 0;
+        carrier->sub_state() = Carry::aim;
+        goto epilogue;
+    not_there:
+        BLOCK(0x80119860, 1);
+        v0 = 0;
+    epilogue:
+        JOIN(0x80119864, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_80119F78, stage_g::five_variant_object::wait_for_entry());
+BODY(stage_g, func_80119694, stage_g::five_variant_object::carry());

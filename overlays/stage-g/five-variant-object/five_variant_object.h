@@ -1,0 +1,75 @@
+// An object of five variants: two wait for a task and then animate or spawn, three run a worker set that makes a
+// handled object from the item in use, carries it to a point and swaps it for another while the camera plays a shot.
+#pragma once
+
+#include "game/actor.h"
+#include "game/camera.h"
+#include "game/mode.h"
+#include "game/part.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+#include "runtime/blocks.h"
+
+namespace stage_g::five_variant_object {
+
+struct Variant {
+    enum : u8 { animated, spawning, set_1, set_2, set_3, count };
+};
+
+/// The states of a worker set, on Actor::state.
+struct WorkerState {
+    enum : u8 { waiting, entry_wait, moving, replacing };
+};
+
+/// The record whose level the ramp step moves.
+struct RampRecord : Record {
+    FIELD(s16, level, 0x08)
+};
+
+struct FiveVariantObject : Actor {
+    FIELD(u8, limit_reached, 0x47)   // 1 once the ramp has reached its top, 0 once it is back at the bottom
+    FIELD(u16, frame_phase, 0x40)    // the spawning variant's frame counter, 0 to 7
+    FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
+    FIELD(u16, countdown, 0x42)      // frames to the next spawn, or runs of the swap's animation
+    FIELD(s16, distance_left, 0x42)  // of the handled object's move
+    FIELD(u8, entry_index, 0x5E)     // of the script entry that the entry wait starts
+    FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by
+    FIELD(u16, id_from_table, 0x62)  // 1 when the id came from the low part of the id table
+    FIELD(Ptr<RampRecord>, ramp, 0xC4)
+};
+
+/// A record that the worker sets spawn at a point; a copy of the key task's top bit tells it its form.
+struct SpawnedMark : Actor {};
+
+// Bytes of the state of play that these objects keep. The first two variants start once lift_task is done; the
+// alternating key swaps by bits 0 and 1 of strip_companion_bits.
+inline constexpr Cell<u8> start_gate{0x800BF8BE};       // the first two variants start once it reads task_done
+inline constexpr Cell<u8> key_object_task{0x800BF901};  // done: the keys map to their later objects
+inline constexpr Cell<u8> set_1_phase{0x800BF9FE};      // bit 0x80: the first set carries the object to its far point
+inline constexpr u8 far_point_bit = 0x80;
+inline constexpr Cell<u8> set_3_rounds{0x800BFA0B};
+inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};  // 0 none yet, 1 one made without it, bit 1 handed out
+inline constexpr Cell<u16> id_stock{0x800BF9D0};           // two bits a table id
+inline constexpr Table<u8> id_taken_bytes{0x800BFAB4};
+
+// Overlay data.
+inline constexpr Address animation_set = 0x80139F38;  // also the state table that the handled object's owner runs
+inline constexpr Address handled_object_states = 0x80129E18;
+inline constexpr Table<u32> entry_scripts{0x80129FB8};  // by FiveVariantObject::entry_index
+
+// The routines that the worker sets share.
+inline constexpr Routine entry_wait{0x80119F78}, move_handled_object{0x80119694}, ramp_step{0x80119D58},
+    make_handled_object{0x80119DEC}, replace_handled_object{0x80119E68}, map_key_to_id{0x8011A280};
+/// Modes of replace_handled_object.
+struct Maker {
+    enum : u8 { spawner, by_id, by_key_id };
+};
+
+// Stage G routines of other families.
+inline constexpr Routine advance_scroll_counter{0x801255A4}, advance_phase_counters{0x801255C0},
+    spawn_two_variant_object{0x8011C94C};
+
+}  // namespace stage_g::five_variant_object

@@ -1,0 +1,176 @@
+// The handled object that the worker sets carry about: made from the item in use, replaced by one of three makers,
+// and the id that a key maps to.
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+/// (owner, id): an object for the id, or 0. The first serves the item in use, the second any id.
+constexpr Routine make_object_for_item = resident_8006FB0C, make_object_for_id = resident_8006FC34;
+
+constexpr Ref<FiveVariantObject> self{s0};
+constexpr Ref<Actor> made{v0};
+constexpr Int progress{s1};
+
+/// Makes the handled object for the item in use, and sets the owner's script up for it.
+Answer make() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+
+    STORES(0x80119DF0, 0x80119DF4, 0x80119E00, 0x80119E14, 0x80119E38, 0x80119E4C);
+    ROUTINE(0x80119DEC, 9) {
+        frame.open();
+        self = a0;
+        progress = progress_flags;
+        CALL(make_object_for_item(self, item_use_number), 0x80119E10, 2);
+        handled_object_ptr = made;
+        if (made != 0) goto set_up;
+        BLOCK(0x80119E18, 2);
+        v0 = 0;
+        goto epilogue;
+
+    set_up:
+        BLOCK(0x80119E20, 7);
+        made->selector() = 0;
+        CALL(resident_object_set_state_table(self, animation_set, handled_object_states), 0x80119E3C, 5);
+        self->script_status() = ScriptStatus::idling;
+        CALL(begin_scripted_scene(1, 1), 0x80119E50, 1);
+        v0 = 1;
+    epilogue:
+        JOIN(0x80119E54, 5);
+        return frame.ret();
+    }
+}
+
+/// Bits of the replacement's byte +0x5F.
+constexpr u8 replaced_bit = 0x01;
+
+constexpr Ref<Actor> old_object{s1}, replacement{v0}, current{v1};
+constexpr Int mode{s2};
+
+/// Puts a new handled object in the old one's place, made by the spawner, by id, or by id for the item in use.
+Answer replace() {
+    constexpr Frame frame{32, 16, s0, s2, s1, ra};
+
+    STORES(0x80119E6C, 0x80119E74, 0x80119E80, 0x80119E90, 0x80119F04, 0x80119F10, 0x80119F14, 0x80119F20, 0x80119F2C,
+           0x80119F38, 0x80119F44, 0x80119F48, 0x80119F50);
+    ROUTINE(0x80119E68, 11) {
+        frame.open();
+        self = a0;
+        mode = a1;
+        old_object = handled_object_ptr;
+        if (mode == Maker::by_id) goto by_id;
+        BLOCK(0x80119E94, 3);
+        if (s32(mode) >= 2) goto two_or_more;
+        BLOCK(0x80119EA0, 2);
+        if (mode == Maker::spawner) goto by_spawner;
+        BLOCK(0x80119EA8, 2);
+        goto nothing_made;
+    two_or_more:
+        BLOCK(0x80119EB0, 3);
+        if (mode == Maker::by_key_id) goto by_key_id;
+        // No caller passes another mode; it makes nothing rather than take a stale v0 for an object.
+        BLOCK(0x80119EBC, 2);
+        goto nothing_made;
+
+    by_spawner:
+        BLOCK(0x80119EC4, 2);
+        CALL(spawn_two_variant_object(a0, 0), 0x80119ECC, 2);
+        goto test_made;
+    by_id:
+        BLOCK(0x80119ED4, 3);
+        CALL(make_object_for_id(self, self->object_id()), 0x80119EE0, 2);
+        goto test_made;
+    by_key_id:
+        BLOCK(0x80119EE8, 3);
+        CALL(make_object_for_item(self, self->object_id()), 0x80119EF4, 1);
+    test_made:
+        JOIN(0x80119EF8, 2);
+        if (replacement == 0) goto nothing_made;
+        BLOCK(0x80119F00, 15);
+        self->move_mode() = 0;
+        current = handled_object_ptr;
+        current->main_state() = Life::ending;
+        handled_object_ptr = replacement;
+        replacement->x() = s16(u16(old_object->x()));
+        replacement->y() = s16(u16(old_object->y()));
+        replacement->z() = s16(u16(old_object->z()));
+        if (mode == Maker::spawner) goto made;
+        BLOCK(0x80119F3C, 6);
+        v1 = replacement->turn_code();
+        replacement->state() = 1;
+        at<u16>(replacement + 0x60) = 0;
+        replacement->turn_code() = u8(v1 | replaced_bit);
+    made:
+        JOIN(0x80119F54, 2);
+        v0 = 1;
+        goto epilogue;
+    nothing_made:
+        BLOCK(0x80119F5C, 1);
+        v0 = 0;
+    epilogue:
+        JOIN(0x80119F60, 6);
+        return frame.ret();
+    }
+}
+
+constexpr Table<u32> key_cases{0x8010968C};  // by key, from the first
+constexpr u8 first_mapped_key = 0x79, mapped_keys = 13;
+constexpr Ref<FiveVariantObject> owner{a0};
+constexpr Int offset{v1}, id{v0};
+
+/// Maps the item in use to the id of the object that replaces the handled one; answers 0 for a key it refuses.
+Answer map_key() {
+    STORES(0x8011A2C0, 0x8011A2E0, 0x8011A2E8, 0x8011A308, 0x8011A328, 0x8011A334);
+    ROUTINE(0x8011A280, 7) {
+        offset = u8(item_use_number) - first_mapped_key;
+        if (u32(offset) >= mapped_keys) goto refused;
+        BLOCK(0x8011A29C, 7);
+        JUMP(key_cases[offset])
+        CASE(0x8011A2B8, 3) {
+            owner->object_id() = 0x49;
+            goto accepted;
+        }
+        CASE(0x8011A2C4, 5) {
+            id = 0x7A;
+            if (key_object_task != task_done) goto store_id;
+            BLOCK(0x8011A2D8, 3);
+            owner->object_id() = 0x7B;
+            goto accepted;
+        store_id:
+            BLOCK(0x8011A2E4, 2);
+            owner->object_id() = s16(id);
+            goto accepted;
+        }
+        CASE(0x8011A2EC, 5) {
+            if (key_object_task != task_done) goto key_itself;
+            BLOCK(0x8011A300, 3);
+            owner->object_id() = 0x83;
+            goto accepted;
+        }
+        CASE(0x8011A30C, 5) {
+            if (key_object_task != task_done) goto key_itself;
+            BLOCK(0x8011A320, 3);
+            owner->object_id() = 0x84;
+            goto accepted;
+        key_itself:
+            BLOCK(0x8011A32C, 3);
+            owner->object_id() = s16(u8(item_use_number));
+            goto accepted;
+        }
+        ALSO(0x8011A338);
+        END_JUMP
+    refused:
+        BLOCK(0x8011A338, 2);
+        return ret(0);
+    accepted:
+        BLOCK(0x8011A340, 2);
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_80119DEC, stage_g::five_variant_object::make());
+BODY(stage_g, func_80119E68, stage_g::five_variant_object::replace());
+BODY(stage_g, func_8011A280, stage_g::five_variant_object::map_key());

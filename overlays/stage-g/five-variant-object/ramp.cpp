@@ -1,0 +1,47 @@
+// The ramp that the second and third worker sets raise and lower: a level in a linked record, stepped by 0x80.
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+constexpr s16 level_step = 0x80, top_level = 0x400;
+
+constexpr Ref<FiveVariantObject> self{a0};
+constexpr Ref<RampRecord> ramp{v1};
+
+/// Steps the level up (a1 = 0) or down; answers 1 on the call that reaches the top or the bottom.
+Answer step_ramp() {
+    STORES(0x80119D74, 0x80119D98, 0x80119DA4, 0x80119DBC, 0x80119DD8, 0x80119DE0);
+    ROUTINE(0x80119D58, 2) {
+        if (a1 != 0) goto down;
+        BLOCK(0x80119D60, 13);
+        ramp = self->ramp();
+        ramp->level() = s16(u16(ramp->level()) + level_step);
+        ramp = self->ramp();
+        if (ramp->level() < top_level) goto not_yet;
+        BLOCK(0x80119D94, 5);
+        ramp->level() = top_level;
+        self->limit_reached() = 1;
+        return ret(1);
+
+    down:
+        BLOCK(0x80119DA8, 12);
+        ramp = self->ramp();
+        ramp->level() = s16(u16(ramp->level()) - level_step);
+        ramp = self->ramp();
+        if (ramp->level() > 0) goto not_yet;
+        BLOCK(0x80119DD8, 3);
+        ramp->level() = 0;
+        self->limit_reached() = 0;
+        return ret(1);
+
+    not_yet:
+        BLOCK(0x80119DE4, 2);
+        return ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_80119D58, stage_g::five_variant_object::step_ramp());

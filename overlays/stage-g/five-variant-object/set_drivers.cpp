@@ -1,0 +1,173 @@
+// The drivers of the three worker sets: each runs its set's state for the frame and then clears the trigger byte,
+// which so lasts one frame.
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+/// Where the first two sets differ: their state routines, and what an entry of the second half leads to.
+struct SetSteps {
+    Routine waiting, carrying, swapping;
+    bool second_half_clears_phase;  // the first set clears its phase; the second lowers its level next
+};
+
+constexpr SetSteps set_1{Routine{0x8011A10C}, Routine{0x80118B50}, Routine{0x80118C54}, true};
+constexpr SetSteps set_2{Routine{0x8011903C}, Routine{0x8011A1F0}, Routine{0x801191B0}, false};
+
+/// Sub-states of the waiting state of the second and third sets.
+struct WaitForKey {
+    enum : u8 { for_key = 2, lower_level = 3 };
+};
+
+constexpr Ref<FiveVariantObject> self{s0};
+constexpr Int state{v1};
+
+Answer drive(SetSteps steps) {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80119ADC, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == WorkerState::entry_wait) goto wait_for_entry;
+        BLOCK(0x80119AFC, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x80119B04, 2);
+        if (state == WorkerState::waiting) goto waiting;
+        BLOCK(0x80119B0C, 2);
+        self->event() = 0;
+        goto epilogue;
+    later_states:
+        BLOCK(0x80119B14, 3);
+        if (state == WorkerState::moving) goto moving;
+        BLOCK(0x80119B20, 2);
+        if (state == WorkerState::replacing) goto replacing;
+        BLOCK(0x80119B28, 2);
+        self->event() = 0;
+        goto epilogue;
+
+    waiting:
+        BLOCK(0x80119B30, 2);
+        CALL(steps.waiting(self), 0x80119B38, 2);
+        self->event() = 0;
+        goto epilogue;
+
+    wait_for_entry:
+        BLOCK(0x80119B40, 2);
+        CALL(entry_wait(self), 0x80119B48, 3);
+        if (u16(v0) == 0) goto clear_trigger;
+        BLOCK(0x80119B54, 4);
+        if (self->move_mode() == 0) goto second_half_done;
+        BLOCK(0x80119B64, 3);
+        self->state() = WorkerState::moving;
+        self->sub_state() = 0;
+        goto clear_trigger;
+    second_half_done:
+        BLOCK(0x80119B70, 4);
+        self->state() = WorkerState::waiting;
+        if (steps.second_half_clears_phase) {
+            set_1_phase = 0;
+        } else {
+            self->sub_state() = WaitForKey::lower_level;
+        }
+        goto clear_trigger;
+
+    moving:
+        BLOCK(0x80119B80, 2);
+        CALL(steps.carrying(self), 0x80119B88, 2);
+        self->event() = 0;
+        goto epilogue;
+
+    replacing:
+        BLOCK(0x80119B90, 2);
+        CALL(steps.swapping(self), 0x80119B98);
+    clear_trigger:
+        BLOCK(0x80119B98, 1);
+        self->event() = 0;
+    epilogue:
+        JOIN(0x80119B9C, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Routine set_3_waiting{0x80119390}, set_3_carrying{0x8011A348}, set_3_swapping{0x80119510};
+
+constexpr Ref<FiveVariantObject> record{s1};
+constexpr Int set_state{s0};
+
+/// The third set's driver: an entry of the second half sends it back to wait for the next key.
+Answer drive_set_3() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    STORES(0x80119C80, 0x80119C88, 0x80119C8C, 0x80119CB4, 0x80119CD0, 0x80119CE0, 0x80119D08, 0x80119D10, 0x80119D14,
+           0x80119D18, 0x80119D1C, 0x80119D24, 0x80119D34, 0x80119D40);
+    ROUTINE(0x80119C7C, 9) {
+        frame.open();
+        record = a0;
+        set_state = record->state();
+        if (set_state == WorkerState::entry_wait) goto wait_for_entry;
+        BLOCK(0x80119CA0, 2);
+        if (s32(set_state) >= 2) goto later_states;
+        BLOCK(0x80119CA8, 2);
+        if (set_state == WorkerState::waiting) goto waiting;
+        BLOCK(0x80119CB0, 2);
+        record->event() = 0;
+        goto epilogue;
+    later_states:
+        BLOCK(0x80119CB8, 3);
+        if (set_state == WorkerState::moving) goto moving;
+        BLOCK(0x80119CC4, 2);
+        if (set_state == WorkerState::replacing) goto replacing;
+        BLOCK(0x80119CCC, 2);
+        record->event() = 0;
+        goto epilogue;
+
+    waiting:
+        BLOCK(0x80119CD4, 2);
+        CALL(set_3_waiting(record), 0x80119CDC, 2);
+        record->event() = 0;
+        goto epilogue;
+
+    wait_for_entry:
+        BLOCK(0x80119CE4, 2);
+        CALL(entry_wait(record), 0x80119CEC, 3);
+        if (u16(v0) == 0) goto clear_trigger;
+        BLOCK(0x80119CF8, 4);
+        if (record->move_mode() == 0) goto second_half_done;
+        BLOCK(0x80119D08, 3);
+        record->state() = WorkerState::moving;
+        record->sub_state() = 0;
+        goto clear_trigger;
+    second_half_done:
+        // The state register still holds 1, which the flags and the move mode take.
+        BLOCK(0x80119D14, 5);
+        record->flags() = u8(set_state);
+        record->state() = WorkerState::waiting;
+        record->sub_state() = WaitForKey::for_key;
+        record->move_mode() = s16(set_state);
+        goto clear_trigger;
+
+    moving:
+        BLOCK(0x80119D28, 2);
+        CALL(set_3_carrying(record), 0x80119D30, 2);
+        record->event() = 0;
+        goto epilogue;
+
+    replacing:
+        BLOCK(0x80119D38, 2);
+        CALL(set_3_swapping(record), 0x80119D40);
+    clear_trigger:
+        BLOCK(0x80119D40, 1);
+        record->event() = 0;
+    epilogue:
+        JOIN(0x80119D44, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_80119ADC, stage_g::five_variant_object::drive(stage_g::five_variant_object::set_1));
+BODY(stage_g, func_80119BAC, stage_g::five_variant_object::drive(stage_g::five_variant_object::set_2));
+BODY(stage_g, func_80119C7C, stage_g::five_variant_object::drive_set_3());

@@ -1,0 +1,342 @@
+// The first worker set, of the five-variant object's third variant: on a key it makes the handled object, runs an
+// entry, carries the object to a point, then swaps it for an object chosen from the key or a stocked table.
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+// Keys that start the set; the alternating key swaps to one of two objects in turn.
+constexpr u8 first_key = 0x7F, alternating_key = 0x80, single_key = 0x92;
+constexpr u8 started_phase = 0x81, near_point_reached = 3, swapped_without_key = 2;
+
+constexpr Ref<FiveVariantObject> self{s0};
+
+constexpr Int key{s1}, use_state{s2}, base{s3};
+
+/// Waits for the phase to start the carry at once, or for a key on a triggered frame, and then makes the object.
+Answer wait_for_key_body() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+    STORES(0x8011A110, 0x8011A118, 0x8011A120, 0x8011A124, 0x8011A128, 0x8011A140, 0x8011A144, 0x8011A14C, 0x8011A1B0,
+           0x8011A1B4, 0x8011A1B8, 0x8011A1C0, 0x8011A1C8, 0x8011A1CC, 0x8011A1D0);
+    ROUTINE(0x8011A10C, 12) {
+        frame.open();
+        self = a0;
+        base = area_number.address;
+        if (set_1_phase != 1) goto triggered;
+        BLOCK(0x8011A13C, 5);
+        self->state() = WorkerState::moving;
+        self->sub_state() = 0;
+        self->move_mode() = 1;
+        goto epilogue;
+
+    triggered:
+        BLOCK(0x8011A150, 4);
+        v1 = self->event();
+        if (v1 != 1) goto epilogue;
+        BLOCK(0x8011A160, 5);
+        use_state = item_use_state;
+        if (use_state != v1) goto epilogue;
+        BLOCK(0x8011A174, 7);
+        key = item_use_number;
+        if (u32(u8(key - first_key)) < 2) goto make;
+        BLOCK(0x8011A190, 2);
+        if (key != single_key) goto epilogue;
+    make:
+        BLOCK(0x8011A198, 2);
+        CALL(make_handled_object(self), 0x8011A1A0, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x8011A1AC, 10);
+        key = item_use_number;
+        self->id_from_table() = 0;
+        self->move_mode() = s16(use_state);
+        self->object_id() = s16(key);
+        set_1_phase = started_phase;
+        self->state() = WorkerState::entry_wait;
+        self->sub_state() = 0;
+        self->entry_index() = 0;
+    epilogue:
+        JOIN(0x8011A1D4, 7);
+        return frame.ret();
+    }
+}
+
+constexpr s32 near_point_x = 280, far_point_x = 330, point_z = 270;
+
+/// Carries the handled object onto the object, or to one of two points beside it, and steps the scroll counter.
+Answer carry_object_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    STORES(0x80118B54, 0x80118B5C, 0x80118B60, 0x80118B94, 0x80118BE0, 0x80118BE8, 0x80118BF0, 0x80118C24, 0x80118C28);
+    ROUTINE(0x80118B50, 9) {
+        frame.open();
+        self = a0;
+        if (self->move_mode() == 0) goto beside;
+        BLOCK(0x80118B74, 4);
+        CALL(move_handled_object(self, self->x(), self->z()), 0x80118B84, 3);
+        if (u16(v0) == 0) goto scroll;
+        BLOCK(0x80118B90, 2);
+        self->state() = WorkerState::replacing;
+        goto scroll;
+
+    beside:
+        BLOCK(0x80118B98, 6);
+        if (!(set_1_phase & far_point_bit)) goto near_point;
+        BLOCK(0x80118BB0, 9);
+        CALL(move_handled_object(self, s16(u16(self->x()) - far_point_x), s16(u16(self->z()) - point_z)), 0x80118BD4,
+             3);
+        if (u16(v0) == 0) goto scroll;
+        BLOCK(0x80118BE0, 5);
+        self->state() = WorkerState::entry_wait;
+        self->sub_state() = 0;
+        self->entry_index() = 4;
+        goto scroll;
+
+    near_point:
+        BLOCK(0x80118BF4, 9);
+        CALL(move_handled_object(self, s16(u16(self->x()) - near_point_x), s16(u16(self->z()) - point_z)), 0x80118C18,
+             3);
+        if (u16(v0) == 0) goto scroll;
+        BLOCK(0x80118C24, 2);
+        set_1_phase = near_point_reached;
+        self->state() = WorkerState::waiting;
+    scroll:
+        JOIN(0x80118C2C, 5);
+        CALL(advance_scroll_counter(self->speed() >> 8), 0x80118C40, 5);
+        return frame.ret();
+    }
+}
+
+// The swap's sub-states.
+struct Swap {
+    enum : u8 { choose, first_shot, animate, second_shot };
+};
+
+constexpr Table<s16> table_ids{0x8012A120};
+constexpr Table<s16> stock_bit_positions{0x8012A140};  // for table indexes 4 to 15
+constexpr s32 unstocked_indexes = 4, low_indexes = 12;
+constexpr u8 one_time_id = 0x4A, single_key_object = 0x93, first_alternate = 0x81, second_alternate = 0x82;
+constexpr s32 stocked_only_if_untaken[] = {0x60, 0x5C};
+constexpr Address first_shot = 0x80129DD0, second_shot = 0x80129DDC;
+constexpr s32 shot_frames = 30;
+constexpr u16 swap_runs = 6;
+constexpr u32 spark_cadence = 7;
+constexpr s32 spark_sound = 133, spark_effect = 8, spark_side = 180, spark_rise = 50;
+
+constexpr Ref<FiveVariantObject> object{s1};
+constexpr Ref<Camera> view{s3};
+constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, stock{a0}, shift{a2};
+constexpr Ref<Actor> spark{v0};
+
+/// Swaps the handled object: chooses what comes next, plays the camera's shots and sparks while the object animates.
+Answer swap_object_body() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr LocalRecord<Position> spot{16};
+
+    STORES(0x80118C58, 0x80118C64, 0x80118C68, 0x80118C6C, 0x80118C70, 0x80118CE8, 0x80118CF0, 0x80118CF4, 0x80118CF8,
+           0x80118D00, 0x80118D2C, 0x80118D3C, 0x80118D54, 0x80118D80, 0x80118DA8, 0x80118DB4, 0x80118E14, 0x80118E68,
+           0x80118E88, 0x80118EA4, 0x80118EB0, 0x80118EDC, 0x80118EF4, 0x80118F48, 0x80118F58, 0x80118F6C, 0x80118F88,
+           0x80118FAC, 0x80118FCC, 0x80118FD8, 0x80119004, 0x80119018, 0x8011901C);
+    ROUTINE(0x80118C54, 12) {
+        frame.open();
+        object = a0;
+        view = camera;
+        sub_state = object->sub_state();
+        one_or_two = 1;
+        if (sub_state == one_or_two) goto wait_first_shot;
+        BLOCK(0x80118C84, 3);
+        if (s32(sub_state) >= 2) goto later_sub_states;
+        BLOCK(0x80118C90, 2);
+        if (sub_state == Swap::choose) goto choose;
+        BLOCK(0x80118C98, 2);
+        goto epilogue;
+    later_sub_states:
+        BLOCK(0x80118CA0, 3);
+        one_or_two = 2;
+        if (sub_state == one_or_two) goto animate;
+        BLOCK(0x80118CAC, 2);
+        if (sub_state == Swap::second_shot) goto wait_second_shot;
+        BLOCK(0x80118CB4, 2);
+        goto epilogue;
+
+    choose:
+        BLOCK(0x80118CBC, 6);
+        if (set_1_phase & far_point_bit) goto choose_by_key;
+        BLOCK(0x80118CD4, 3);
+        CALL(replace_handled_object(object, Maker::spawner), 0x80118CE0, 9);
+        object->object_id() = -1;
+        set_1_phase = swapped_without_key;
+        object->countdown() = swap_runs;
+        view->shake() = u8(one_or_two);
+        object->sub_state() = Swap::animate;
+        goto epilogue;
+
+    choose_by_key:
+        BLOCK(0x80118D04, 4);
+        if (object->object_id() != alternating_key) goto single_or_table;
+        BLOCK(0x80118D14, 5);
+        if (!(strip_companion_bits & 1)) goto second_of_pair;
+        BLOCK(0x80118D28, 4);
+        strip_companion_bits = strip_companion_bits & 0xFE;
+        choice = first_alternate;
+        goto store_choice;
+    second_of_pair:
+        BLOCK(0x80118D38, 4);
+        strip_companion_bits = strip_companion_bits & 0xFD;
+        choice = second_alternate;
+        goto store_choice;
+    single_or_table:
+        BLOCK(0x80118D48, 2);
+        if (object->object_id() != single_key) goto one_time_or_table;
+        choice = single_key_object;
+    store_choice:
+        JOIN(0x80118D50, 2);
+        object->object_id() = s16(choice);
+        goto by_key_id;
+
+    one_time_or_table:
+        BLOCK(0x80118D58, 4);
+        v1 = one_time_id_choice;
+        if (v1 != 0) goto choice_made_before;
+        BLOCK(0x80118D68, 2);
+        CALL(resident_rand(), 0x80118D70, 5);
+        index = choice & 1;
+        one_time_id_choice = one_time_id_choice + 1;
+        goto one_time_or_not;
+    choice_made_before:
+        BLOCK(0x80118D84, 2);
+        index = v1 == 1;
+    one_time_or_not:
+        JOIN(0x80118D8C, 2);
+        if (index == 0) goto from_table;
+        BLOCK(0x80118D94, 9);
+        one_time_id_choice = one_time_id_choice | 2;
+        object->object_id() = one_time_id;
+        goto by_key_id;
+
+    from_table:
+        BLOCK(0x80118DB8, 2);
+        CALL(resident_rand(), 0x80118DC0, 11);
+        index = choice & 15;
+        v1 = table_ids[index];
+        if (v1 == stocked_only_if_untaken[0]) goto untaken_or_stocked;
+        BLOCK(0x80118DEC, 2);
+        if (v1 != stocked_only_if_untaken[1]) goto stocked;
+    untaken_or_stocked:
+        BLOCK(0x80118DF4, 7);
+        if (id_taken_bytes[v1] != 0) goto stocked_after_test;
+        BLOCK(0x80118E10, 2);
+        object->object_id() = s16(u16(table_ids[index]));
+        goto low_index_test;
+    stocked_after_test:
+        BLOCK(0x80118E18, 1);
+    stocked:
+        JOIN(0x80118E1C, 5);
+        stock = id_stock;
+        if (s32(index) < unstocked_indexes) goto store_table_id;
+        BLOCK(0x80118E30, 11);
+        shift = stock_bit_positions[index - unstocked_indexes];
+        if (((s32(stock) >> (shift & 31)) & 3) <= 0) goto exhausted;
+        BLOCK(0x80118E5C, 4);
+        id_stock = u16(stock - (1 << (shift & 31)));
+        goto keep_index;
+    exhausted:
+        BLOCK(0x80118E6C, 1);
+        index = 0;
+    keep_index:
+        JOIN(0x80118E70, 1);
+    store_table_id:
+        JOIN(0x80118E74, 6);
+        object->object_id() = s16(u16(table_ids[index]));
+    low_index_test:
+        JOIN(0x80118E8C, 3);
+        if (s32(index) >= low_indexes) goto by_key_id;
+        BLOCK(0x80118E98, 7);
+        object->id_from_table() = 1;
+        object->object_id() = object->object_id() | 0x80;
+        mode = Maker::by_id;
+        goto replace;
+    by_key_id:
+        BLOCK(0x80118EB4, 2);
+        mode = Maker::by_key_id;
+    replace:
+        JOIN(0x80118EBC, 2);
+        CALL(replace_handled_object(object, mode), 0x80118EC4, 7);
+        a1 = first_shot;
+        object->countdown() = swap_runs;
+        goto start_shot;
+
+    wait_first_shot:
+        BLOCK(0x80118EE0, 2);
+        CALL(continue_camera_move(view), 0x80118EE8, 2);
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80118EF0, 2);
+        view->shake() = u8(one_or_two);
+        goto next_sub_state;
+
+    animate:
+        BLOCK(0x80118EF8, 6);
+        if (run_pass_count & spark_cadence) goto count_runs;
+        BLOCK(0x80118F10, 3);
+        CALL(play_sound(spark_sound, 0, 0), 0x80118F1C, 2);
+        CALL(resident_rand(), 0x80118F24, 3);
+        if (!(v0 & 1)) goto spark_on_left;
+        BLOCK(0x80118F30, 3);
+        v0 = u16(object->x()) + spark_side;
+        goto place_spark;
+    spark_on_left:
+        BLOCK(0x80118F3C, 3);
+        v0 = u16(object->x()) - spark_side;
+    place_spark:
+        JOIN(0x80118F48, 10);
+        spot->x() = s16(v0);
+        spot->z() = object->z();
+        spot->y() = s16(u16(object->y()) - spark_rise);
+        CALL(spawn_effect_at(spark_effect, word(spot), 0), 0x80118F70, 3);
+        if (spark == 0) goto count_runs;
+        BLOCK(0x80118F7C, 4);
+        actor_presets::mark_as_child(spark);
+    count_runs:
+        JOIN(0x80118F8C, 2);
+        CALL(advance_animation(object), 0x80118F94, 3);
+        if (v0 != 1) goto epilogue;
+        BLOCK(0x80118FA0, 7);
+        if (--object->countdown() != 0) goto epilogue;
+        BLOCK(0x80118FBC, 5);
+        view->shake() = 0;
+        if (set_1_phase & far_point_bit) goto second_shot_start;
+        BLOCK(0x80118FD0, 3);
+        object->state() = WorkerState::moving;
+        goto clear_sub_state;
+    second_shot_start:
+        BLOCK(0x80118FDC, 4);
+        a1 = second_shot;
+    start_shot:
+        JOIN(0x80118FEC, 2);
+        CALL(start_camera_move(view, a1, shot_frames), 0x80118FF4);
+    next_sub_state:
+        BLOCK(0x80118FF4, 5);
+        object->sub_state() = object->sub_state() + 1;
+        goto epilogue;
+
+    wait_second_shot:
+        BLOCK(0x80119008, 2);
+        CALL(continue_camera_move(view), 0x80119010, 2);
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80119018, 1);
+        object->state() = WorkerState::moving;
+    clear_sub_state:
+        JOIN(0x8011901C, 1);
+        object->sub_state() = 0;
+    epilogue:
+        JOIN(0x80119020, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_8011A10C, stage_g::five_variant_object::wait_for_key_body());
+BODY(stage_g, func_80118B50, stage_g::five_variant_object::carry_object_body());
+BODY(stage_g, func_80118C54, stage_g::five_variant_object::swap_object_body());

@@ -1,0 +1,254 @@
+// The second worker set, of the five-variant object's fourth variant: once its child signals, it raises the ramp,
+// makes the handled object from a mapped key, carries it onto itself, lowers the ramp, swaps the object under two
+// camera shots and a marker, raises the ramp again and carries the new object away.
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+// Sub-states of the waiting state.
+struct Waiting {
+    enum : u8 { for_child, raise, for_key, lower };
+};
+
+constexpr u8 child_ready = 2;
+constexpr u8 object_taken = 2, cycle_over = 1;  // values of Actor::flags
+
+constexpr Ref<FiveVariantObject> self{s0};
+constexpr Int sub_state{s1}, one{s2};
+
+/// Waits for the child, raises the ramp, waits for a key, or lowers the ramp, by sub-state.
+Answer wait_with_ramp() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+
+    STORES(0x80119040, 0x80119048, 0x8011904C, 0x80119050, 0x801190B8, 0x801190F4, 0x801190FC, 0x80119144, 0x80119148,
+           0x8011914C, 0x80119154, 0x80119180, 0x8011918C, 0x80119190, 0x80119194);
+    ROUTINE(0x8011903C, 10) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        one = 1;
+        if (sub_state == Waiting::raise) goto raise;
+        BLOCK(0x80119064, 2);
+        if (s32(sub_state) >= 2) goto later_sub_states;
+        BLOCK(0x8011906C, 2);
+        if (sub_state == Waiting::for_child) goto for_child;
+        BLOCK(0x80119074, 2);
+        goto epilogue;
+    later_sub_states:
+        BLOCK(0x8011907C, 3);
+        if (sub_state == Waiting::for_key) goto for_key;
+        BLOCK(0x80119088, 2);
+        if (sub_state == Waiting::lower) goto lower;
+        BLOCK(0x80119090, 2);
+        goto epilogue;
+
+    for_child:
+        BLOCK(0x80119098, 6);
+        if (self->companion()->event() != child_ready) goto epilogue;
+        BLOCK(0x801190B0, 3);
+        self->move_mode() = s16(one);
+        goto next_sub_state;
+
+    raise:
+        BLOCK(0x801190BC, 3);
+        CALL(ramp_step(self, 0), 0x801190C8, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x801190D4, 4);
+        if (self->move_mode() == 0) goto carry_away;
+        BLOCK(0x801190E4, 1);
+    next_sub_state:
+        JOIN(0x801190E8, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto epilogue;
+    carry_away:
+        BLOCK(0x801190F8, 2);
+        self->state() = WorkerState::moving;
+        goto clear_sub_state;
+
+    for_key:
+        BLOCK(0x80119100, 4);
+        if (self->event() != one) goto epilogue;
+        BLOCK(0x80119110, 4);
+        if (item_use_state != one) goto epilogue;
+        BLOCK(0x80119120, 2);
+        CALL(map_key_to_id(self), 0x80119128, 2);
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80119130, 2);
+        CALL(make_handled_object(self), 0x80119138, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x80119144, 5);
+        self->flags() = object_taken;
+        self->state() = WorkerState::entry_wait;
+        self->sub_state() = 0;
+        self->entry_index() = 1;
+        goto epilogue;
+
+    lower:
+        BLOCK(0x80119158, 2);
+        CALL(ramp_step(self, 1), 0x80119160, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x8011916C, 4);
+        if (self->move_mode() == 0) goto cycle_done;
+        BLOCK(0x8011917C, 2);
+        self->state() = WorkerState::replacing;
+        goto clear_sub_state;
+    cycle_done:
+        BLOCK(0x80119184, 4);
+        self->companion()->event() = 0;
+        self->flags() = cycle_over;
+    clear_sub_state:
+        JOIN(0x80119194, 1);
+        self->sub_state() = 0;
+    epilogue:
+        JOIN(0x80119198, 6);
+        return frame.ret();
+    }
+}
+
+constexpr s32 away_distance = 450;
+
+/// Carries the handled object onto the object, or away from it; then lowers the ramp, or runs the last entry.
+Answer carry_on_or_away() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x8011A1F4, 0x8011A1FC, 0x8011A22C, 0x8011A234, 0x8011A260, 0x8011A268, 0x8011A26C);
+    ROUTINE(0x8011A1F0, 8) {
+        frame.open();
+        self = a0;
+        if (self->move_mode() == 0) goto away;
+        BLOCK(0x8011A210, 4);
+        CALL(move_handled_object(a0, self->x(), self->z()), 0x8011A220, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x8011A22C, 3);
+        self->state() = WorkerState::waiting;
+        self->sub_state() = Waiting::lower;
+        goto epilogue;
+
+    away:
+        BLOCK(0x8011A238, 7);
+        CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - away_distance)), 0x8011A254, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x8011A260, 4);
+        self->state() = WorkerState::entry_wait;
+        self->sub_state() = 0;
+        self->entry_index() = 5;
+    epilogue:
+        JOIN(0x8011A270, 4);
+        return frame.ret();
+    }
+}
+
+// Sub-states of the swap.
+struct Swap {
+    enum : u8 { replace, first_shot, animate, second_shot };
+};
+
+constexpr Address first_shot = 0x80129DF4, second_shot = 0x80129DE8;
+constexpr s32 shot_frames = 30;
+constexpr u16 swap_runs = 6;
+constexpr u32 sound_cadence = 7;
+constexpr s32 marker_effect = 0x301, marker_bias = -40, marker_rise = 180, marker_back = 200;
+constexpr s32 swap_sound = 0x86, done_sound = 0x2A, done_sound_pitch = 0x11;
+constexpr u8 dismissed = Life::ending;
+
+constexpr Ref<Camera> view{s3};
+constexpr Ref<SpawnedMark> marker{v0};
+constexpr Int swap_state{s1};
+
+/// Swaps the handled object for one made by its id, under a camera shot, and leaves a marker until the swap's
+/// animation has run.
+Answer swap_with_marker() {
+    constexpr Frame frame{56, 32, s0, s3, ra, s2, s1};
+    constexpr LocalRecord<Position> spot{16};
+
+    STORES(0x801191B4, 0x801191C0, 0x801191C4, 0x801191C8, 0x801191CC, 0x80119238, 0x80119254, 0x80119260, 0x80119270,
+           0x80119284, 0x80119294, 0x801192A4, 0x801192BC, 0x80119300, 0x80119330, 0x80119344, 0x80119358, 0x8011936C,
+           0x80119370);
+    ROUTINE(0x801191B0, 12) {
+        frame.open();
+        self = a0;
+        swap_state = self->sub_state();
+        one = 1;
+        view = camera;
+        if (swap_state == Swap::first_shot) goto wait_first_shot;
+        BLOCK(0x801191E0, 3);
+        if (s32(swap_state) >= 2) goto later_sub_states;
+        BLOCK(0x801191EC, 2);
+        if (swap_state == Swap::replace) goto replace;
+        BLOCK(0x801191F4, 2);
+        goto epilogue;
+    later_sub_states:
+        BLOCK(0x801191FC, 3);
+        if (swap_state == Swap::animate) goto animate;
+        BLOCK(0x80119208, 2);
+        if (swap_state == Swap::second_shot) goto wait_second_shot;
+        BLOCK(0x80119210, 2);
+        goto epilogue;
+
+    replace:
+        BLOCK(0x80119218, 2);
+        CALL(replace_handled_object(a0, Maker::by_key_id), 0x80119220, 7);
+        self->countdown() = swap_runs;
+        CALL(start_camera_move(view, first_shot, shot_frames), 0x8011923C, 2);
+        goto next_sub_state;
+
+    wait_first_shot:
+        BLOCK(0x80119244, 2);
+        CALL(continue_camera_move(view), 0x8011924C, 2);
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80119254, 13);
+        view->shake() = u8(one);
+        spot->x() = s16(u16(self->x()));
+        spot->y() = s16(u16(self->y()) - marker_rise);
+        spot->z() = s16(u16(self->z()) - marker_back);
+        CALL(spawn_effect_at(marker_effect, word(spot), marker_bias), 0x80119288, 3);
+        if (marker == 0) goto next_sub_state;
+        BLOCK(0x80119294, 11);
+        self->parent() = marker;
+        actor_presets::mark_as_child(marker);
+        marker->event() = key_object_task >> 7;
+        goto next_sub_state;
+
+    animate:
+        BLOCK(0x801192C0, 6);
+        if (run_pass_count & sound_cadence) goto count_runs;
+        BLOCK(0x801192D8, 3);
+        CALL(play_sound(swap_sound, 0, 0), 0x801192E4);
+    count_runs:
+        BLOCK(0x801192E4, 2);
+        CALL(advance_animation(self), 0x801192EC, 2);
+        if (v0 != one) goto epilogue;
+        BLOCK(0x801192F4, 7);
+        if (--self->countdown() != 0) goto epilogue;
+        BLOCK(0x80119310, 3);
+        CALL(play_sound(done_sound, done_sound_pitch, 0), 0x8011931C, 6);
+        view->shake() = 0;
+        CALL(start_camera_move(view, second_shot, shot_frames), 0x80119334, 4);
+        if (self->parent() == 0) goto next_sub_state;
+        BLOCK(0x80119344, 1);
+        self->parent()->main_state() = dismissed;
+    next_sub_state:
+        JOIN(0x80119348, 5);
+        self->sub_state() = self->sub_state() + 1;
+        goto epilogue;
+
+    wait_second_shot:
+        BLOCK(0x8011935C, 2);
+        CALL(continue_camera_move(view), 0x80119364, 2);
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x8011936C, 2);
+        self->state() = WorkerState::waiting;
+        self->sub_state() = Waiting::raise;
+    epilogue:
+        JOIN(0x80119374, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_8011903C, stage_g::five_variant_object::wait_with_ramp());
+BODY(stage_g, func_8011A1F0, stage_g::five_variant_object::carry_on_or_away());
+BODY(stage_g, func_801191B0, stage_g::five_variant_object::swap_with_marker());

@@ -1,0 +1,257 @@
+// The third worker set, of the five-variant object's fifth variant: like the second, but for two keys of its own;
+// a round counter decides after each carry whether it runs another entry or swaps the object.
+#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+
+namespace stage_g::five_variant_object {
+namespace {
+
+// Sub-states of the waiting state.
+struct Waiting {
+    enum : u8 { for_child, raise, for_key, lower };
+};
+
+constexpr u8 child_ready = 2;
+constexpr u8 object_taken = 2, cycle_over = 1;  // values of Actor::flags
+constexpr u8 first_key = 0x83;                  // and the one after it
+
+constexpr Ref<FiveVariantObject> self{s0};
+constexpr Int sub_state{s1}, one{s2};
+constexpr Ref<Actor> child{v0};
+
+/// Waits for the child, raises the ramp, waits for one of the set's keys, or lowers the ramp, by sub-state.
+Answer wait_with_ramp() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+
+    STORES(0x80119394, 0x8011939C, 0x801193A0, 0x801193A4, 0x8011940C, 0x80119448, 0x80119450, 0x801194A8, 0x801194AC,
+           0x801194B0, 0x801194B8, 0x801194E4, 0x801194EC, 0x801194F0, 0x801194F4);
+    ROUTINE(0x80119390, 10) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        one = 1;
+        if (sub_state == Waiting::raise) goto raise;
+        BLOCK(0x801193B8, 2);
+        if (s32(sub_state) >= 2) goto later_sub_states;
+        BLOCK(0x801193C0, 2);
+        if (sub_state == Waiting::for_child) goto for_child;
+        BLOCK(0x801193C8, 2);
+        goto epilogue;
+    later_sub_states:
+        BLOCK(0x801193D0, 3);
+        if (sub_state == Waiting::for_key) goto for_key;
+        BLOCK(0x801193DC, 2);
+        if (sub_state == Waiting::lower) goto lower;
+        BLOCK(0x801193E4, 2);
+        goto epilogue;
+
+    for_child:
+        BLOCK(0x801193EC, 6);
+        if (self->companion()->event() != child_ready) goto epilogue;
+        BLOCK(0x80119404, 3);
+        self->move_mode() = s16(one);
+        goto next_sub_state;
+
+    raise:
+        BLOCK(0x80119410, 3);
+        CALL(ramp_step(self, 0), 0x8011941C, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x80119428, 4);
+        if (self->move_mode() == 0) goto carry_away;
+        BLOCK(0x80119438, 1);
+    next_sub_state:
+        JOIN(0x8011943C, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto epilogue;
+    carry_away:
+        BLOCK(0x8011944C, 2);
+        self->state() = WorkerState::moving;
+        goto clear_sub_state;
+
+    for_key:
+        BLOCK(0x80119454, 4);
+        if (self->event() != one) goto epilogue;
+        BLOCK(0x80119464, 5);
+        if (item_use_state != one) goto epilogue;
+        BLOCK(0x80119478, 7);
+        if (u32(u8(item_use_number - first_key)) >= 2) goto epilogue;
+        BLOCK(0x80119494, 2);
+        CALL(make_handled_object(self), 0x8011949C, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x801194A8, 5);
+        self->flags() = object_taken;
+        self->state() = WorkerState::entry_wait;
+        self->sub_state() = 0;
+        self->entry_index() = 2;
+        goto epilogue;
+
+    lower:
+        BLOCK(0x801194BC, 2);
+        CALL(ramp_step(self, 1), 0x801194C4, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x801194D0, 4);
+        if (self->move_mode() == 0) goto cycle_done;
+        BLOCK(0x801194E0, 2);
+        self->state() = WorkerState::replacing;
+        goto clear_sub_state;
+    cycle_done:
+        BLOCK(0x801194E8, 3);
+        // The record's own flags are written before the child's trigger byte.
+        child = self->companion();
+        self->flags() = cycle_over;
+        child->event() = 0;
+    clear_sub_state:
+        JOIN(0x801194F4, 1);
+        self->sub_state() = 0;
+    epilogue:
+        JOIN(0x801194F8, 6);
+        return frame.ret();
+    }
+}
+
+constexpr s32 away_distance = 450;
+
+/// Carries the handled object onto the object or away from it, and counts the rounds: the first carry onto it
+/// of a count of 0 runs another entry, every other carry lowers the ramp.
+Answer carry_and_count() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x8011A34C, 0x8011A354, 0x8011A398, 0x8011A3A0, 0x8011A3A8, 0x8011A3AC, 0x8011A3B4, 0x8011A3F0, 0x8011A3F8,
+           0x8011A3FC);
+    ROUTINE(0x8011A348, 8) {
+        frame.open();
+        self = a0;
+        if (self->move_mode() == 0) goto away;
+        BLOCK(0x8011A368, 4);
+        CALL(move_handled_object(a0, self->x(), self->z()), 0x8011A378, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x8011A384, 5);
+        if (set_3_rounds != 0) goto lower;
+        BLOCK(0x8011A398, 8);
+        set_3_rounds = 1;
+        self->state() = WorkerState::entry_wait;
+        self->move_mode() = 0;
+        self->sub_state() = 0;
+        self->entry_index() = 5;
+        goto epilogue;
+
+    away:
+        BLOCK(0x8011A3B8, 7);
+        CALL(move_handled_object(self, self->x(), s16(u16(self->z()) - away_distance)), 0x8011A3D4, 3);
+        if (u16(v0) == 0) goto epilogue;
+        BLOCK(0x8011A3E0, 5);
+        set_3_rounds = set_3_rounds + 1;
+    lower:
+        JOIN(0x8011A3F4, 3);
+        self->state() = WorkerState::waiting;
+        self->sub_state() = Waiting::lower;
+    epilogue:
+        JOIN(0x8011A400, 4);
+        return frame.ret();
+    }
+}
+
+// Sub-states of the swap.
+struct Swap {
+    enum : u8 { replace, first_shot, animate, second_shot };
+};
+
+constexpr s16 replacement_id = 0x48;
+constexpr Address first_shot = 0x80129E0C, second_shot = 0x80129E00;
+constexpr s32 shot_frames = 30;
+constexpr u16 swap_runs = 6;
+constexpr u32 spark_cadence = 7;
+constexpr s32 swap_sound = 0x87, spark_effect = 0x302, spark_bias = -40;
+
+constexpr Ref<Camera> view{s2};
+constexpr Ref<Actor> spark{v0};
+constexpr Int swap_state{v1}, constant_one{s1}, shot{a1};
+
+/// Swaps the handled object for the fixed replacement under two camera shots, with sparks at the object while the
+/// swap's animation runs.
+Answer swap_with_sparks() {
+    constexpr Frame frame{32, 16, s0, s2, ra, s1};
+
+    STORES(0x80119514, 0x80119520, 0x80119524, 0x80119528, 0x80119580, 0x8011959C, 0x801195B4, 0x80119604, 0x80119628,
+           0x80119644, 0x80119660, 0x80119674, 0x80119678);
+    ROUTINE(0x80119510, 11) {
+        frame.open();
+        self = a0;
+        swap_state = self->sub_state();
+        constant_one = 1;
+        view = camera;
+        if (swap_state == Swap::first_shot) goto wait_first_shot;
+        BLOCK(0x8011953C, 3);
+        if (s32(swap_state) >= 2) goto later_sub_states;
+        BLOCK(0x80119548, 2);
+        if (swap_state == Swap::replace) goto replace;
+        BLOCK(0x80119550, 2);
+        goto epilogue;
+    later_sub_states:
+        BLOCK(0x80119558, 3);
+        if (swap_state == Swap::animate) goto animate;
+        BLOCK(0x80119564, 2);
+        if (swap_state == Swap::second_shot) goto wait_second_shot;
+        BLOCK(0x8011956C, 2);
+        goto epilogue;
+
+    replace:
+        BLOCK(0x80119574, 4);
+        self->object_id() = replacement_id;
+        CALL(replace_handled_object(self, Maker::by_key_id), 0x80119584, 7);
+        self->countdown() = swap_runs;
+        shot = first_shot;
+        goto start_shot;
+
+    wait_first_shot:
+        BLOCK(0x801195A0, 2);
+        CALL(continue_camera_move(view), 0x801195A8, 2);
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x801195B0, 2);
+        view->shake() = u8(constant_one);
+        goto next_sub_state;
+
+    animate:
+        BLOCK(0x801195B8, 6);
+        if (run_pass_count & spark_cadence) goto count_runs;
+        BLOCK(0x801195D0, 3);
+        CALL(play_sound(swap_sound, 0, 0), 0x801195DC, 4);
+        CALL(spawn_effect_at(spark_effect, self + 0x2C, spark_bias), 0x801195EC, 3);
+        if (spark == 0) goto count_runs;
+        BLOCK(0x801195F8, 4);
+        actor_presets::mark_as_child(spark);
+    count_runs:
+        JOIN(0x80119608, 2);
+        CALL(advance_animation(self), 0x80119610, 3);
+        if (v0 != constant_one) goto epilogue;
+        BLOCK(0x8011961C, 7);
+        if (--self->countdown() != 0) goto epilogue;
+        BLOCK(0x80119638, 4);
+        shot = second_shot;
+        view->shake() = 0;
+    start_shot:
+        JOIN(0x80119648, 2);
+        CALL(start_camera_move(view, shot, shot_frames), 0x80119650);
+    next_sub_state:
+        BLOCK(0x80119650, 5);
+        self->sub_state() = self->sub_state() + 1;
+        goto epilogue;
+
+    wait_second_shot:
+        BLOCK(0x80119664, 2);
+        CALL(continue_camera_move(view), 0x8011966C, 2);
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80119674, 2);
+        self->state() = WorkerState::waiting;
+        self->sub_state() = Waiting::raise;
+    epilogue:
+        JOIN(0x8011967C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::five_variant_object
+
+BODY(stage_g, func_80119390, stage_g::five_variant_object::wait_with_ramp());
+BODY(stage_g, func_8011A348, stage_g::five_variant_object::carry_and_count());
+BODY(stage_g, func_80119510, stage_g::five_variant_object::swap_with_sparks());

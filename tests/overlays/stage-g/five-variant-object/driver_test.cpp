@@ -1,0 +1,139 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), child = record(2), layout = record(3), models = record(4),
+                 spawned = record(5);
+constexpr Address driver = 0x80119880, set_up = 0x80118880;
+constexpr Address show = 0x80077EBC, update_model = 0x800518FC, release = 0x8007A624, alloc_part = 0x8007AAE8,
+                  start_animation = 0x80077C40, spawn_child = 0x8007AA38, advance_animation = 0x80076D68,
+                  alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
+constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
+                gate = mem.u8(0x800BF8BE);
+
+Values running_case(u8 v, u32 target) { return {{variant, v}, {mem.u32(0x80109674 + 4 * v), target}}; }
+
+TEST(StageGFiveVariantObject, Driver) {
+    play({"stage-g-01", driver, {self}},
+         {
+             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
+             {"variant 2 runs the first set between show and update",
+              {running_case(2, 0x80119940), {life, 1}},
+              {},
+              {{show, self}, {0x80119ADC, self}, {update_model, self}},
+              only({self.u8(1), 1})},
+             {"variant 4", {running_case(4, 0x80119960), {life, 1}}, {}, {show, {0x80119C7C, self}, update_model}},
+             {"variant 5 only shows and updates", {{variant, 5}, {life, 1}}, {}, {show, update_model}},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"beyond released", {life, 4}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+/// Variant 3 with one part: model slot 2 of the models block, and child description 0.
+const Values one_part_of_variant_3{
+    {variant, 3},
+    {mem.u8(0x8012A114 + 6), 1},
+    {mem.u32(0x8012A100 + 12), layout},
+    {layout.u16(0), {0xFFFF, 1, 2, 3, 4, 5, 6, 2}},
+    {mem.u32(0x800ECFC8), models},
+    {models.u32(12), 0x100},
+    {mem.u32(0x800ECFCC), 0x80150000},
+    {mem.u32(0x8010965C + 12), 0x80118AD0},
+    {mem.u8(0x80129C4C), {0x81, 0x23, 7, 9}},
+    {mem.s16(0x80129C50), {10, -20, 30}},
+    {mem.u32(0x80129C58), 0x80125000},
+    {self.u16(0x54), {5, 6, 7}},
+};
+
+TEST(StageGFiveVariantObject, SetUp) {
+    play({"stage-g-01",
+          set_up,
+          {self},
+          one_part_of_variant_3,
+          {{alloc_part, part}, {spawn_child, child}, {0x80118280, runs}}},
+         {
+             {"parts, child and constants",
+              {stack_count, 1},
+              {},
+              {alloc_part, etc, {spawn_child, self, 0x123, 0, 0}, {start_animation, self, 0x80139F38, 3}},
+              {{self.u8(8), 1},
+               {self.u8(9), 1},
+               {self.u32(0xC0), part},
+               {part.u16(0), {1, 2, 3, 0xFFFF, 4, 5, 6}},
+               {part.u16(0x38), {0x1000, 0x1000, 0x1000}},
+               {part.u32(0x40), models.address + 0x100},
+               {self.u16(0x54), {0, 0, 0}},
+               {self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
+               {self.u32(0x3C), 0x80150000},
+               {self.s16(0x80), {220, 440, 435, 435}},
+               {self.u8(0x47), 0},
+               {self.u8(0), 1},
+               {life, 1},
+               {self.u32(0x14), child},
+               {child.u32(0x10), self},
+               {child.u8(2), {7, 9}},
+               {child.u8(0x28), 0x81},
+               {child.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
+               {child.u32(0x1C), 0x80125000}}},
+             {"too few objects free", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"variant 4 takes the second child description",
+              {{variant, 4},
+               {stack_count, 0},
+               {mem.u8(0x8012A114 + 8), 0},
+               {mem.u32(0x8012A100 + 16), layout},
+               {mem.u32(0x8010965C + 16), 0x80118AD0},
+               {mem.u8(0x80129C5C), {0, 5}}},
+              {},
+              {etc, {spawn_child, self, 5}, {start_animation, self, 0x80139F38, 3}},
+              {{self.u8(8), 0}, {life, 1}, {self.u32(0x14), child}}},
+             {"variant 0's constants",
+              {{variant, 0}, {stack_count, 0}, {mem.u8(0x8012A114), 0}, {mem.u32(0x8010965C), 0x80118A60}},
+              {},
+              {{start_animation, self, 0x80139F38, 0}},
+              {{self.s16(0x80), {400, 800, 1447, 1447}}, {life, 1}}},
+             {"variant 1's constants",
+              {{variant, 1}, {stack_count, 0}, {mem.u8(0x8012A114 + 2), 0}, {mem.u32(0x8010965C + 4), 0x80118A8C}},
+              {},
+              {},
+              {{self.s16(0x80), {10, 10, 10, 10}}, {life, 1}}},
+         });
+}
+
+TEST(StageGFiveVariantObject, GatedVariants) {
+    play({"stage-g-01", 0x80119990, {self}}, {
+                                                 {"variant 0 waits", {state, 0}, {}, {}, only()},
+                                                 {"and starts", {{state, 0}, {gate, 0xFF}}, {}, {}, only({state, 1})},
+                                                 {"then animates", {state, 1}, {}, {{advance_animation, self}}, only()},
+                                             });
+    const Values running{{state, 1}, {self.u16(0x40), 7}};
+    play(
+        {"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},
+        {
+            {"variant 1 opens its gate with a countdown of 30",
+             {{gate, 0xFF}, {self.u16(0x40), 5}},
+             {},
+             {},
+             only({{state, 1}, {self.u16(0x40), {0, 30}}})},
+            {"counts", running + Values{self.u16(0x42), 2}, {}, {{phase_counters, 32}}, only({self.u16(0x40), {0, 1}})},
+            {"and spawns when the count runs out",
+             running + Values{self.u16(0x42), 1},
+             {},
+             {phase_counters, {alloc, self, 0, 2, 32}, rand},
+             only({{self.u16(0x40), {0, 0xFF + 30}},
+                   {spawned.u8(3), 2},
+                   {spawned.u8(0), 1},
+                   {spawned.u32(0x1C), 0x80123470},
+                   {spawned.u8(0x28), 0x80}})},
+            {"reloading the count when nothing was made",
+             running + Values{self.u16(0x42), 1},
+             {alloc, 0},
+             {phase_counters, alloc, rand},
+             only({self.u16(0x40), {0, 0xFF + 30}})},
+            {"any other state", {{state, 2}, {gate, 0xFF}}, {}, {}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test

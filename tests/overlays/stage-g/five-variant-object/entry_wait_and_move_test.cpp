@@ -1,0 +1,68 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), handled = record(1);
+constexpr Address step_script = 0x80041098, start_script = 0x80040D68, sound = 0x80074590;
+constexpr Place sub_state = self.u8(6), ended = self.u8(0x71), speed = self.s16(0x44), left = self.s16(0x42),
+                handled_ptr = mem.u32(0x800BF844), passes = mem.u16(0x1F80017C);
+
+TEST(StageGFiveVariantShared, EntryWait) {
+    play({"stage-g-01", 0x80119F78, {self}},
+         {
+             {"the script still runs", {sub_state, 1}, {}, {{step_script, self}}, only(), 0},
+             {"it has ended: the chosen entry starts",
+              {{ended, 0xFF}, {self.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
+              {},
+              {step_script, {start_script, self, 0x80130000}},
+              only({{self.u8(0x70), 1}, {sub_state, 1}}),
+              0},
+             {"and once it has ended too", {{ended, 0xFF}, {sub_state, 1}}, {}, {step_script}, only(), 1},
+             {"other sub-states", {{ended, 0xFF}, {sub_state, 2}}, {}, {step_script}, only(), 0},
+         });
+}
+
+TEST(StageGFiveVariantShared, Carry) {
+    const Values object{
+        {handled_ptr, handled}, {handled.s32(0x2C), 100 << 16}, {handled.s32(0x34), 200 << 16}, {passes, 1}};
+    play({"stage-g-01", 0x80119694, {self, 130, 160}, object},
+         {
+             {"aims",
+              {{sub_state, 0}, {speed, 99}},
+              {},
+              {etc},
+              only({{speed, 0}, {left, 50}, {self.s16(0x48), 0x99}, {self.s16(0x4C), -205}, {sub_state, 1}}),
+              0},
+             {"speeds up, with the sound on every eighth pass",
+              {{sub_state, 1},
+               {speed, 0x100},
+               {left, 50},
+               {self.s16(0x48), 0x99},
+               {self.s16(0x4C), -0xCC},
+               {passes, 16}},
+              {},
+              {{sound, 132, 0, 0}},
+              only({{speed, 0x180},
+                    {left, 49},
+                    {handled.s32(0x2C), (100 << 16) + 0x99 * 0x180},
+                    {handled.s32(0x34), (200 << 16) - 0xCC * 0x180}}),
+              0},
+             {"reaches its top speed",
+              {{sub_state, 1}, {speed, 0x780}, {left, 50}},
+              {},
+              {},
+              only({{speed, 0x800}, {sub_state, 2}, {left, 42}}),
+              0},
+             {"arrives and snaps, keeping the fractions",
+              {{sub_state, 2}, {speed, 0x800}, {left, 3}, {handled.u16(0x2C), 0x1234}},
+              {},
+              {},
+              only({{speed, 0}, {sub_state, 0}, {left, -5}, {handled.s16(0x2E), 130}, {handled.s16(0x36), 160}}),
+              1},
+             {"does nothing beyond", {sub_state, 3}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,92 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), ramp = record(1), old_object = record(2), made = record(3);
+constexpr Address for_item = 0x8006FB0C, for_id = 0x8006FC34, spawner = 0x8011C94C, set_states = 0x80040CDC,
+                  begin_scene = 0x80042354;
+constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled = mem.u32(0x800BF844), key = mem.u8(0x800BF80B),
+                key_task = mem.u8(0x800BF901), id = self.s16(0x60);
+
+TEST(StageGFiveVariantHandled, Ramp) {
+    const Values linked{{self.u32(0xC4), ramp}, {limit, 7}};
+    play(
+        {"stage-g-01", 0x80119D58, {self, 0}, linked},
+        {
+            {"up to the top", {level, 0x380}, {}, {}, only({{level, 0x400}, {limit, 1}}), 1},
+            {"up on the way", {level, 0x300}, {}, {}, only({level, 0x380}), 0},
+            {"a negative level keeps rising", {level, 0xFFC0}, {}, {}, only({level, 0x40}), 0},
+            {"and wraps", {level, 0x8000}, {}, {}, only({level, 0x8080}), 0},
+            {.name = "down to the bottom",
+             .given = {{a1, 1}, {level, 0x80}},
+             .holds = only({{level, 0}, {limit, 0}}),
+             .result = 1},
+            {.name = "down past it",
+             .given = {{a1, 9}, {level, 0x40}},
+             .holds = only({{level, 0}, {limit, 0}}),
+             .result = 1},
+            {.name = "down on the way", .given = {{a1, 1}, {level, 0x400}}, .holds = only({level, 0x380}), .result = 0},
+            {.name = "a level taken for negative is cleared at once",
+             .given = {{a1, 1}, {level, 0x9000}},
+             .holds = only({{level, 0}, {limit, 0}}),
+             .result = 1},
+        });
+}
+
+TEST(StageGFiveVariantHandled, Make) {
+    play({"stage-g-01", 0x80119DEC, {self}, {{key, 0x7F}, {handled, 0x12345678}, {made.u8(0x5E), 9}}},
+         {
+             {"made",
+              {},
+              {for_item, made},
+              {{for_item, self, 0x7F}, {set_states, self, 0x80139F38, 0x80129E18}, {begin_scene, 1, 1}},
+              only({{handled, made}, {made.u8(0x5E), 0}, {self.u8(0x70), 1}}),
+              1},
+             {"none", {}, {for_item, 0}, {for_item}, only({handled, 0}), 0},
+         });
+}
+
+TEST(StageGFiveVariantHandled, Replace) {
+    const Values placed{{handled, old_object},
+                        {old_object.u16(0x2E), 0x8001},
+                        {old_object.u16(0x32), 2},
+                        {old_object.u16(0x36), 3},
+                        {id, -3},
+                        {self.u16(0x40), 1},
+                        {made.u8(0x5F), 0x40},
+                        {made.u16(0x60), 9},
+                        {made.u8(5), 4}};
+    const Values moved{{self.u16(0x40), 0},      {old_object.u8(4), 2}, {handled, made},
+                       {made.u16(0x2E), 0x8001}, {made.u16(0x32), 2},   {made.u16(0x36), 3}};
+    const Values marked{{made.u8(5), 1}, {made.u16(0x60), 0}, {made.u8(0x5F), 0x41}};
+    play({"stage-g-01", 0x80119E68, {self, 0}, placed, {{for_item, made}, {for_id, made}, {spawner, made}}},
+         {
+             {"by the spawner", {}, {}, {{spawner, self, 0}}, only(moved), 1},
+             {"by id", {a1, 1}, {}, {{for_id, self, -3}}, only(moved + marked), 1},
+             {"by id for the item", {a1, 2}, {}, {{for_item, self, -3}}, only(moved + marked), 1},
+             {"nothing made", {a1, 2}, {for_item, 0}, {for_item}, only(), 0},
+             {"an unknown mode makes nothing", {a1, 3}, {}, {}, only(), 0},
+         });
+}
+
+TEST(StageGFiveVariantHandled, KeyMapping) {
+    // The table's words lead key 0x79 + i to its case; these keys pick one each.
+    const Values cases{{mem.u32(0x8010968C), {0x8011A2B8, 0x8011A2C4, 0x8011A2EC, 0x8011A30C, 0x8011A338}}, {id, 5}};
+    play({"stage-g-01", 0x8011A280, {self}, cases},
+         {
+             {"key 79", {key, 0x79}, {}, {}, only({id, 0x49}), 1},
+             {"key 7A, its task open", {key, 0x7A}, {}, {}, only({id, 0x7A}), 1},
+             {"and done", {{key, 0x7A}, {key_task, 0xFF}}, {}, {}, only({id, 0x7B}), 1},
+             {"key 7B keeps itself", {key, 0x7B}, {}, {}, only({id, 0x7B}), 1},
+             {"or turns to 83", {{key, 0x7B}, {key_task, 0xFF}}, {}, {}, only({id, 0x83}), 1},
+             {"key 7C keeps itself", {key, 0x7C}, {}, {}, only({id, 0x7C}), 1},
+             {"or turns to 84", {{key, 0x7C}, {key_task, 0xFF}}, {}, {}, only({id, 0x84}), 1},
+             {"refused by the table", {key, 0x7D}, {}, {}, only(), 0},
+             {"below the range", {key, 0x78}, {}, {}, only(), 0},
+             {"above it", {key, 0x86}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

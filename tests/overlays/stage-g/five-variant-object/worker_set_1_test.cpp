@@ -1,0 +1,163 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spark = record(2);
+constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
+                  scroll = 0x801255A4, rand = 0x8009A450, sound = 0x80074590, effect = 0x8003116C, animate = 0x80076D68,
+                  start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
+constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
+                id = self.s16(0x60), phase = mem.u8(0x800BF9FE), use_state = mem.u8(0x800BF80A),
+                key = mem.u8(0x800BF80B), shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
+                pair_bits = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
+
+TEST(StageGFiveVariantSet1, Driver) {
+    play({"stage-g-01", 0x80119ADC, {self}, {trigger, 1}},
+         {
+             {"waiting", {state, 0}, {}, {{0x8011A10C, self}}, only({trigger, 0})},
+             {"entry not ended", {state, 1}, {entry_wait, 0x10000}, {entry_wait}, only({trigger, 0})},
+             {"entry ended, on to the carry",
+              {{state, 1}, {mode, 1}, {sub_state, 4}},
+              {entry_wait, 1},
+              {entry_wait},
+              only({{trigger, 0}, {state, 2}, {sub_state, 0}})},
+             {"entry ended, back to waiting",
+              {{state, 1}, {phase, 0x81}},
+              {entry_wait, 1},
+              {entry_wait},
+              only({{trigger, 0}, {state, 0}, {phase, 0}})},
+             {"carrying", {state, 2}, {}, {{0x80118B50, self}}, only({trigger, 0})},
+             {"swapping", {state, 3}, {}, {{0x80118C54, self}}, only({trigger, 0})},
+             {"beyond", {state, 4}, {}, {}, only({trigger, 0})},
+         });
+}
+
+TEST(StageGFiveVariantSet1, KeyStart) {
+    const Values keyed{{trigger, 1}, {use_state, 1}, {self.u8(0x5E), 9}, {self.u16(0x62), 9}};
+    const Values started{{self.u16(0x62), 0}, {mode, 1}, {phase, 0x81}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 0}};
+    play({"stage-g-01", 0x8011A10C, {self}, {}, {make, 1}},
+         {
+             {"the phase starts the carry", {phase, 1}, {}, {}, only({{state, 2}, {sub_state, 0}, {mode, 1}})},
+             {"no trigger", {{use_state, 1}, {key, 0x7F}}, {}, {}, only()},
+             {"no item in use", {{trigger, 1}, {key, 0x7F}}, {}, {}, only()},
+             {"key 7F", keyed + Values{key, 0x7F}, {}, {{make, self}}, only(started + Values{id, 0x7F})},
+             {"key 80", keyed + Values{key, 0x80}, {}, {make}, only(started + Values{id, 0x80})},
+             {"key 92", keyed + Values{key, 0x92}, {}, {make}, only(started + Values{id, 0x92})},
+             {"key 81 refused", keyed + Values{key, 0x81}, {}, {}, only()},
+             {"key 91 refused", keyed + Values{key, 0x91}, {}, {}, only()},
+             {"no object made", keyed + Values{key, 0x7F}, {make, 0x10000}, {make}, only()},
+         });
+}
+
+TEST(StageGFiveVariantSet1, Carry) {
+    const Values at{{self.u16(0x2E), 100}, {self.u16(0x36), 0x8000}, {self.s16(0x44), 0x800}};
+    play({"stage-g-01", 0x80118B50, {self}, at},
+         {
+             {"onto the object", {mode, 1}, {move, 1}, {{move, self, 100, -32768}, {scroll, 8}}, only({state, 3})},
+             {"far point",
+              {phase, 0x80},
+              {move, 1},
+              {{move, self, 100 - 330, 0x8000 - 270}, scroll},
+              only({{state, 1}, {sub_state, 0}, {self.u8(0x5E), 4}})},
+             {"near point",
+              {phase, 0x01},
+              {move, 0x10001},
+              {{move, self, 100 - 280, 0x8000 - 270}, scroll},
+              only({{phase, 3}, {state, 0}})},
+             {"on the way", {self.u8(0x44), 0xFF}, {move, 0x10000}, {move, {scroll, 8}}, only()},
+         });
+}
+
+TEST(StageGFiveVariantSet1, Choice) {
+    const Values chosen{{sub_state, 0}, {phase, 0x80}};
+    const Values shot{{self.u16(0x42), 6}, {sub_state, 1}};
+    const Calls first_shot{{start_shot, 0x800E8008, 0x80129DD0, 30}};
+    play({"stage-g-01", 0x80118C54, {self}, chosen},
+         {
+             {"without the key bit, by the spawner",
+              {phase, 0},
+              {},
+              {{replace, self, 0}},
+              only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {shake, 1}, {sub_state, 2}})},
+             {"the alternating key, first of the pair",
+              {{id, 0x80}, {pair_bits, 3}},
+              {},
+              Calls{{replace, self, 2}} + first_shot,
+              only(shot + Values{{pair_bits, 2}, {id, 0x81}})},
+             {"and the second",
+              {{id, 0x80}, {pair_bits, 2}},
+              {},
+              {{replace, self, 2}, start_shot},
+              only(shot + Values{{pair_bits, 0}, {id, 0x82}})},
+             {"the single key", {id, 0x92}, {}, {{replace, self, 2}, start_shot}, only(shot + Values{id, 0x93})},
+             {"the one-time id on a first random bit",
+              {one_time, 0},
+              {rand, 1},
+              {rand, {replace, self, 2}, start_shot},
+              only(shot + Values{{one_time, 3}, {id, 0x4A}})},
+             {"always after one choice without it",
+              {one_time, 1},
+              {},
+              {{replace, self, 2}, start_shot},
+              only(shot + Values{{one_time, 3}, {id, 0x4A}})},
+             {"a low table index keeps the stock",
+              {{one_time, 2}, {mem.s16(0x8012A120 + 6), 0x44}, {stock, 0xFFFF}},
+              {rand, 0x13},
+              {rand, {replace, self, 1}, start_shot},
+              only(shot + Values{{id, 0xC4}, {self.u16(0x62), 1}})},
+             {"a stocked index takes one from its field",
+              {{one_time, 2}, {mem.s16(0x8012A120 + 26), 0x50}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x80}},
+              {rand, 13},
+              {rand, {replace, self, 2}, start_shot},
+              only(shot + Values{{id, 0x50}, {stock, 0x40}})},
+             {"an exhausted one falls back to entry 0",
+              {{one_time, 2}, {mem.s16(0x8012A120), 0x33}, {mem.s16(0x8012A140 + 18), 6}, {stock, 0x3F}},
+              {rand, 13},
+              {rand, {replace, self, 1}, start_shot},
+              only(shot + Values{{id, 0xB3}, {self.u16(0x62), 1}})},
+             {"an untaken id skips the stock",
+              {{one_time, 2}, {mem.s16(0x8012A120 + 10), 0x5C}, {mem.s16(0x8012A140 + 2), 0}, {stock, 0}},
+              {rand, 5},
+              {rand, {replace, self, 1}, start_shot},
+              only(shot + Values{{id, 0xDC}, {self.u16(0x62), 1}})},
+         });
+}
+
+TEST(StageGFiveVariantSet1, Shots) {
+    const Values animating{
+        {sub_state, 2}, {self.u16(0x2E), 1000}, {self.u16(0x32), 40}, {self.u16(0x36), 7}, {self.u16(0x42), 1}};
+    play({"stage-g-01", 0x80118C54, {self}, {}, {{effect, spark}, {animate, 1}}},
+         {
+             {"first shot running", {sub_state, 1}, {}, {{continue_shot, 0x800E8008}}, only()},
+             {"first shot done",
+              {sub_state, 1},
+              {continue_shot, 5},
+              {continue_shot},
+              only({{shake, 1}, {sub_state, 2}})},
+             {"a spark on the right; the count ends without the key bit",
+              animating + Values{shake, 1},
+              {rand, 1},
+              {{sound, 133, 0, 0}, rand, {effect, 8, halves({any, 1180, any, -10, any, 7}), 0}, {animate, self}},
+              only({{spark.u8(0x28), 0x80}, {self.u16(0x42), 0}, {shake, 0}, {state, 2}, {sub_state, 0}})},
+             {"on the left, with the key bit: the second shot",
+              animating + Values{{phase, 0x80}, {passes, 8}},
+              {{rand, 0}, {effect, 0}},
+              {sound, rand, {effect, 8, halves({any, 820})}, animate, {start_shot, 0x800E8008, 0x80129DDC, 30}},
+              only({{self.u16(0x42), 0}, {sub_state, 3}})},
+             {"no spark on other passes, no count unless the animation answers 1",
+              animating + Values{passes, 3},
+              {animate, 2},
+              {animate},
+              only()},
+             {"second shot done",
+              {sub_state, 3},
+              {continue_shot, 1},
+              {continue_shot},
+              only({{state, 2}, {sub_state, 0}})},
+             {"beyond", {sub_state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

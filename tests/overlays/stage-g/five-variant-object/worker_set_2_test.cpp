@@ -1,0 +1,121 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), marker = record(2), old_marker = record(3);
+constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
+                  ramp = 0x80119D58, map_key = 0x8011A280, sound = 0x80074590, effect = 0x8003116C,
+                  animate = 0x80076D68, start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
+constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
+                use_state = mem.u8(0x800BF80A), shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+
+TEST(StageGFiveVariantSet2, Driver) {
+    play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}},
+         {
+             {"waiting", {state, 0}, {}, {{0x8011903C, self}}, only({trigger, 0})},
+             {"an entry of the second half ends: the level comes down",
+              {state, 1},
+              {entry_wait, 1},
+              {entry_wait},
+              only({{trigger, 0}, {state, 0}, {sub_state, 3}})},
+             {"one of the first half",
+              {{state, 1}, {mode, 1}},
+              {entry_wait, 1},
+              {entry_wait},
+              only({{trigger, 0}, {state, 2}, {sub_state, 0}})},
+             {"carrying", {state, 2}, {}, {{0x8011A1F0, self}}, only({trigger, 0})},
+             {"swapping", {state, 3}, {}, {{0x801191B0, self}}, only({trigger, 0})},
+             {"beyond", {state, 9}, {}, {}, only({trigger, 0})},
+         });
+}
+
+TEST(StageGFiveVariantSet2, Waiting) {
+    const Values keyed{{sub_state, 2}, {trigger, 1}, {use_state, 1}};
+    play({"stage-g-01", 0x8011903C, {self}, {self.u32(0x14), child}, {{ramp, 1}, {map_key, 1}, {make, 1}}},
+         {
+             {"the child has not signalled", {child.u8(0x2B), 1}, {}, {}, only()},
+             {"it has", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
+             {"raising", {sub_state, 1}, {ramp, 0x10000}, {{ramp, self, 0}}, only()},
+             {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {ramp}, only({sub_state, 2})},
+             {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
+             {"no trigger", {{sub_state, 2}, {use_state, 1}}, {}, {}, only()},
+             {"no item in use", {{sub_state, 2}, {trigger, 1}}, {}, {}, only()},
+             {"a refused key", keyed, {map_key, 0}, {{map_key, self}}, only()},
+             {"no object made", keyed, {make, 0x10000}, {map_key, {make, self}}, only()},
+             {"the object is made",
+              keyed,
+              {},
+              {map_key, make},
+              only({{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 1}})},
+             {"lowering", {sub_state, 3}, {ramp, 0}, {{ramp, self, 1}}, only()},
+             {"lowered in the first half", {{sub_state, 3}, {mode, 1}}, {}, {ramp}, only({{state, 3}, {sub_state, 0}})},
+             {"lowered at the end of the cycle",
+              {{sub_state, 3}, {child.u8(0x2B), 2}},
+              {},
+              {ramp},
+              only({{child.u8(0x2B), 0}, {self.u8(0), 1}, {sub_state, 0}})},
+             {"beyond", {sub_state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(StageGFiveVariantSet2, Carry) {
+    const Values at{{self.u16(0x2E), 0xFF00}, {self.u16(0x36), 0x8100}, {state, 2}};
+    play({"stage-g-01", 0x8011A1F0, {self}, at, {move, 1}},
+         {
+             {"onto the object", {mode, 1}, {}, {{move, self, -256, -32512}}, only({{state, 0}, {sub_state, 3}})},
+             {"away, the z wrapping",
+              {},
+              {},
+              {{move, self, -256, 0x8100 - 450}},
+              only({{state, 1}, {sub_state, 0}, {self.u8(0x5E), 5}})},
+             {"on the way", {}, {move, 0x10000}, {move}, only()},
+         });
+}
+
+TEST(StageGFiveVariantSet2, Swap) {
+    const Values animating{{sub_state, 2}, {self.u16(0x42), 1}, {self.u32(0x10), old_marker}};
+    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, marker}, {animate, 1}, {continue_shot, 1}}},
+         {
+             {"replaces and starts the first shot",
+              {sub_state, 0},
+              {},
+              {{replace, self, 2}, {start_shot, 0x800E8008, 0x80129DF4, 30}},
+              only({{self.u16(0x42), 6}, {sub_state, 1}})},
+             {"waits for it", {sub_state, 1}, {continue_shot, 0}, {{continue_shot, 0x800E8008}}, only()},
+             {"then leaves a marker",
+              {{sub_state, 1},
+               {self.u16(0x2E), 10},
+               {self.u16(0x32), 100},
+               {self.u16(0x36), 300},
+               {mem.u8(0x800BF901), 0x80}},
+              {},
+              {continue_shot, {effect, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
+              only({{shake, 1},
+                    {self.u32(0x10), marker},
+                    {marker.u8(0x28), 0x80},
+                    {marker.u8(0x2B), 1},
+                    {sub_state, 2}})},
+             {"or none", {sub_state, 1}, {effect, 0}, {continue_shot, effect}, only({{shake, 1}, {sub_state, 2}})},
+             {"counts the animation's runs, sounding on every eighth pass",
+              animating + Values{{self.u16(0x42), 2}, {passes, 8}},
+              {},
+              {{sound, 0x86, 0, 0}, {animate, self}},
+              only({self.u16(0x42), 1})},
+             {"not while it answers other than 1", animating + Values{passes, 1}, {animate, 2}, {animate}, only()},
+             {"and dismisses the marker at the end",
+              animating + Values{{passes, 1}, {shake, 1}},
+              {},
+              {animate, {sound, 0x2A, 0x11, 0}, {start_shot, 0x800E8008, 0x80129DE8, 30}},
+              only({{self.u16(0x42), 0}, {shake, 0}, {old_marker.u8(4), 2}, {sub_state, 3}})},
+             {"the last shot over, the level goes up again",
+              {sub_state, 3},
+              {},
+              {continue_shot},
+              only({{state, 0}, {sub_state, 1}})},
+             {"beyond", {sub_state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,109 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), spark = record(2);
+constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
+                  ramp = 0x80119D58, sound = 0x80074590, effect = 0x8003116C, animate = 0x80076D68,
+                  start_shot = 0x8006CC1C, continue_shot = 0x8006CDCC;
+constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
+                use_state = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), rounds = mem.u8(0x800BFA0B),
+                shake = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+
+TEST(StageGFiveVariantSet3, Driver) {
+    play({"stage-g-01", 0x80119C7C, {self}, {trigger, 1}},
+         {
+             {"waiting", {state, 0}, {}, {{0x80119390, self}}, only({trigger, 0})},
+             {"an entry of the second half ends: back to the key",
+              {{state, 1}, {sub_state, 1}},
+              {entry_wait, 1},
+              {entry_wait},
+              only({{trigger, 0}, {self.u8(0), 1}, {state, 0}, {sub_state, 2}, {mode, 1}})},
+             {"one of the first half",
+              {{state, 1}, {mode, 1}},
+              {entry_wait, 1},
+              {entry_wait},
+              only({{trigger, 0}, {state, 2}, {sub_state, 0}})},
+             {"still running", {state, 1}, {entry_wait, 0x10000}, {entry_wait}, only({trigger, 0})},
+             {"carrying", {state, 2}, {}, {{0x8011A348, self}}, only({trigger, 0})},
+             {"swapping", {state, 3}, {}, {{0x80119510, self}}, only({trigger, 0})},
+             {"beyond", {state, 4}, {}, {}, only({trigger, 0})},
+         });
+}
+
+TEST(StageGFiveVariantSet3, Waiting) {
+    const Values keyed{{sub_state, 2}, {trigger, 1}, {use_state, 1}, {self.s16(0x60), 7}};
+    const Values made{{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 2}};
+    play({"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp, 1}, {make, 1}}},
+         {
+             {"the child signals", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
+             {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {{ramp, self, 0}}, only({sub_state, 2})},
+             {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
+             {"key 83", keyed + Values{key, 0x83}, {}, {{make, self}}, only(made)},
+             {"key 84", keyed + Values{key, 0x84}, {}, {make}, only(made)},
+             {"key 82 refused", keyed + Values{key, 0x82}, {}, {}, only()},
+             {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
+             {"no item in use", keyed + Values{{key, 0x83}, {use_state, 2}}, {}, {}, only()},
+             {"lowered in the first half",
+              {{sub_state, 3}, {mode, 1}},
+              {},
+              {{ramp, self, 1}},
+              only({{state, 3}, {sub_state, 0}})},
+             {.name = "lowered at the end of the cycle, its own flags first",
+              .given = {{sub_state, 3}, {child.u8(0x2B), 2}},
+              .calls = {ramp},
+              .stores = {{self.u8(0), 1}, {child.u8(0x2B), 0}, {sub_state, 0}}},
+         });
+}
+
+TEST(StageGFiveVariantSet3, CarryAndCount) {
+    const Values at{{self.u16(0x2E), 40}, {self.u16(0x36), 500}, {state, 2}};
+    play({"stage-g-01", 0x8011A348, {self}, at, {move, 1}},
+         {
+             {"onto the object on the first round: another entry",
+              {mode, 1},
+              {},
+              {{move, self, 40, 500}},
+              only({{rounds, 1}, {state, 1}, {mode, 0}, {sub_state, 0}, {self.u8(0x5E), 5}})},
+             {"on a later round: the ramp comes down",
+              {{mode, 1}, {rounds, 1}},
+              {},
+              {move},
+              only({{state, 0}, {sub_state, 3}})},
+             {"away, counting the round, wrapping",
+              {rounds, 0xFF},
+              {},
+              {{move, self, 40, 50}},
+              only({{rounds, 0}, {state, 0}, {sub_state, 3}})},
+             {"on the way", {mode, 1}, {move, 0x10000}, {move}, only()},
+         });
+}
+
+TEST(StageGFiveVariantSet3, Swap) {
+    const Values animating{{sub_state, 2}, {self.u16(0x42), 1}};
+    play({"stage-g-01", 0x80119510, {self}, {}, {{effect, spark}, {animate, 1}, {continue_shot, 1}}},
+         {
+             {"sets the replacement's id before it replaces",
+              {sub_state, 0},
+              {},
+              {{replace, self, 2, with({self.s16(0x60), 0x48})}, {start_shot, 0x800E8008, 0x80129E0C, 30}},
+              only({{self.s16(0x60), 0x48}, {self.u16(0x42), 6}, {sub_state, 1}})},
+             {"first shot over", {sub_state, 1}, {}, {{continue_shot, 0x800E8008}}, only({{shake, 1}, {sub_state, 2}})},
+             {"sparks on the eighth pass, even when the animation answers otherwise",
+              animating + Values{passes, 16},
+              {animate, 0},
+              {{sound, 0x87, 0, 0}, {effect, 0x302, self.address + 0x2C, -40}, {animate, self}},
+              only({spark.u8(0x28), 0x80})},
+             {"the last run starts the second shot",
+              animating + Values{{passes, 1}, {shake, 1}},
+              {},
+              {animate, {start_shot, 0x800E8008, 0x80129E00, 30}},
+              only({{self.u16(0x42), 0}, {shake, 0}, {sub_state, 3}})},
+             {"second shot over", {sub_state, 3}, {}, {continue_shot}, only({{state, 0}, {sub_state, 1}})},
+             {"beyond", {sub_state, 5}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
