@@ -60,7 +60,7 @@ struct LaunchParent : Actor {
 
 // The progress byte that the variants follow. The model of one set-up step depends on it, one per-frame step raises it
 // from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
-inline constexpr Cell<u8> variant_progress{0x800BFA03};
+inline constexpr Cell<u8> variant_progress = stage_g_progress;
 inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_released = 15, launch_done = 16;
 
 // Models and sprites that the steps ask for.
