@@ -30,8 +30,12 @@ TEST(ClassSpawners, FamilyMakesItsRecordOrNothing) {
         if (spawner.marks_spawned) written = written + Values{{made.u8(0x28), 0x95}};
         play({"stage-g-01", spawner.entry, {self, 0x1234}, handed},
              {
-                 {"only the variant's low byte", {}, {alloc_alt, made}, {{alloc_alt, spawner.pool, spawner.category, 0}},
-                  only(written), made},
+                 {"only the variant's low byte",
+                  {},
+                  {alloc_alt, made},
+                  {{alloc_alt, spawner.pool, spawner.category, 0}},
+                  only(written),
+                  made},
                  {"none free", {}, {alloc_alt, 0}, {{alloc_alt, spawner.pool, spawner.category, 0}}, only(), 0},
              });
     }

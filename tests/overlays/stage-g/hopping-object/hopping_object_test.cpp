@@ -41,12 +41,9 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
 }
 
 // The parent heads along 0; its two ends average to x 1500, y 15 and z -1 (the sum -3 rounds toward zero).
-const Values pair{{self.u32(0x10), parent},
-                  {parent.u32(0xD0), first_end},
-                  {parent.u32(0xDC), second_end},
-                  {parent.s16(0x56), 0x123},
-                  {first_end.s32(0x2C), {1001, 10, -3}},
-                  {second_end.s32(0x2C), {2000, 20, 0}}};
+const Values pair{
+    {self.u32(0x10), parent},  {parent.u32(0xD0), first_end},         {parent.u32(0xDC), second_end},
+    {parent.s16(0x56), 0x123}, {first_end.s32(0x2C), {1001, 10, -3}}, {second_end.s32(0x2C), {2000, 20, 0}}};
 const Answers turned{{math::cos, 4096}, {math::sin, 2048}};
 const Calls measured{{math::cos, 0x123}, {math::sin, 0x123}};
 // 64 along x, 32 back along z, 96 below.

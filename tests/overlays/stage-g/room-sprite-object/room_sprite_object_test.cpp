@@ -13,7 +13,11 @@ TEST(RoomSpriteObject, ShowsInItsRoomAndCloses) {
     play({"stage-g-01", 0x8011C100, {self}, {{life, 1}}},
          {
              {"set-up in one frame, the step left as it was",
-              {{life, 0}, {step, 1}, fill(self + 0x08, 6, 0xEE), {self.u8(0x47), 9}, {self.u32(0x5A), 0xFFFFFFFF},
+              {{life, 0},
+               {step, 1},
+               fill(self + 0x08, 6, 0xEE),
+               {self.u8(0x47), 9},
+               {self.u32(0x5A), 0xFFFFFFFF},
                {mem.u32(0x800ECF80), 0x80150000}},
               {},
               {{attach, self, 0x80139100, 5, with({self.u32(0x3C), 0x80150000})}, {begin_mode, self, 0}},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address attach = 0x80051B70, matrix = 0x800517F8, visible = 0x8007778C, set_table = 0x80040CDC,
                   show = 0x80077EBC, start = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
-constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B),
-                status = self.u8(0x70), progress = mem.u8(0x800BFA03);
+constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
+                progress = mem.u8(0x800BFA03);
 
 TEST(TriggeredScriptObject, SetsUpWaitsPlaysBothScriptsAndEnds) {
     play({"stage-g-01", 0x8011B904, {self}, {{life, 1}}},
