@@ -48,7 +48,8 @@ constexpr u8 first_hops = 1, first_held = 2, first_goes = 3;
 constexpr u8 second_hops = 3, second_held = 4, second_rises = 5, scene_handed_over = 6;
 
 constexpr s32 model_bank = 12, model = 55;
-constexpr s16 held_distance = 64, held_height = 96, held_heading = 2560;
+constexpr s16 held_height = 96, held_heading = 2560;
+constexpr u32 held_distance_shift = 6;  // the worker holds it 64 along the parent's heading, by a shift
 constexpr s16 take_off_speed = -4608, gravity = 896;
 constexpr s16 rise_x = 10120, rise_y = -1833, rise_z = 8557, rise_step = 160, rise_top = 1024;
 constexpr s32 landing_sound = 14, landing_pitch = -5, landing_volume = -25;
@@ -227,13 +228,13 @@ Answer follow_scene() {
         midpoint_of_ends(parent, end_x);
         self->x() = s16(v0);
         CALL(resident_cos(parent->heading()), 0x8011BD28, 18);
-        v0 = s32(u32(v0) << 6) >> 12;
+        v0 = s32(u32(v0) << held_distance_shift) >> 12;
         v1 = u16(self->x());
         self->x() = s16(v1 + v0);
         midpoint_of_ends(parent, end_z);
         self->z() = s16(v0);
         CALL(resident_sin(parent->heading()), 0x8011BD70, 17);
-        v0 = s32(u32(v0) << 6) >> 12;
+        v0 = s32(u32(v0) << held_distance_shift) >> 12;
         v1 = u16(self->z());
         self->z() = s16(v1 - v0);
         midpoint_of_ends(parent, end_y);
