@@ -243,6 +243,8 @@ inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
+/// Stage G: how far its scene has come, which its variant and scripted objects follow.
+inline constexpr Cell<u8> stage_g_progress{0x800BFA03};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended.
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
 /// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'

@@ -10,6 +10,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
+#include "game/stage_g_assets.h"
 #include "game/transform.h"
 
 namespace stage_g_variant {
@@ -60,13 +61,13 @@ struct LaunchParent : Actor {
 
 // The progress byte that the variants follow. The model of one set-up step depends on it, one per-frame step raises it
 // from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
-inline constexpr Cell<u8> variant_progress{0x800BFA03};
+inline constexpr Cell<u8> variant_progress = stage_g_progress;
 inline constexpr u8 linked_model_shown = 3, linked_model_changed = 4, launch_released = 15, launch_done = 16;
 
 // Models and sprites that the steps ask for.
 inline constexpr s32 model_bank = 12;
 inline constexpr s32 companion_model = 38, linked_first_model = 56, linked_second_model = 57, turned_model = 62;
-inline constexpr Address variant_sprite_table{0x80139100};
+inline constexpr Address variant_sprite_table = stage_g_sprite_table;
 // The two sprite set-ups differ only in the sprite and the draw type.
 inline constexpr s32 first_sprite = 22, second_sprite = 20;
 inline constexpr u8 first_draw_type = 19, second_draw_type = 16;

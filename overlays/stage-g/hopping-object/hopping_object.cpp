@@ -1,0 +1,407 @@
+// An object of stage G that follows the scene's phase: it hops in place, is then held beside its parent between the
+// two records that the parent links to, and in the end either goes away or, as the second of its pair, rises at a
+// fixed point and hands itself to the scene as the handled object.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_g::hopping_object {
+namespace {
+
+/// The parent that the object is held beside: halfway between its two linked records, some way along its heading.
+struct PairParent : Actor {
+    FIELD(Ptr<Actor>, first_end, 0xD0)
+    FIELD(Ptr<Actor>, second_end, 0xDC)
+};
+
+struct HoppingObject : Actor {
+    FIELD(Ptr<PairParent>, holder, 0x10)  // the parent, written by the spawner
+    FIELD(s16, hop_wait, 0x40)            // frames on the ground before the next hop
+    FIELD(s16, turn_rate, 0x52)           // added to the heading on each frame in the air
+};
+
+/// The point that each variant starts at; its y is the ground that the hop lands on.
+struct GroundSpot : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(u16, z, 4)
+};
+constexpr Array<GroundSpot> ground_spots{0x8012A208};
+
+enum Lifecycle : u8 { setting_up, running, idle, ending };
+/// The first of the pair goes away when the scene moves on; the second carries the scene to its end.
+enum Variant : u8 { first_of_pair, second_of_pair };
+/// Actor::state: of the hop, and of the second one's last phase.
+enum HopStep : u8 { on_ground, in_air };
+enum RiseStep : u8 { to_be_placed, rising };
+
+// The scene phase that the pair follows, and the cells that the second writes when it hands itself over.
+constexpr Cell<u8> scene_phase = strip_event_stage;
+constexpr Cell<u8> handed_over{0x800BF9FE};
+constexpr Cell<u8> hop_hold{0x800BFA02};  // bit 0 keeps the objects on the ground
+constexpr u8 hold_on_ground = 0x01;
+
+// The first one hops in phase 1, is held beside the parent in phase 2 and goes in phase 3; the second hops in phase
+// 3, is held in phase 4, rises in phase 5 and then moves the scene on to phase 6.
+constexpr u8 first_hops = 1, first_held = 2, first_goes = 3;
+constexpr u8 second_hops = 3, second_held = 4, second_rises = 5, scene_handed_over = 6;
+
+constexpr s32 model_bank = 12, model = 55;
+constexpr s16 held_height = 96, held_heading = 2560;
+constexpr u32 held_distance_shift = 6;  // the worker holds it 64 along the parent's heading, by a shift
+constexpr s16 take_off_speed = -4608, gravity = 896;
+constexpr s16 rise_x = 10120, rise_y = -1833, rise_z = 8557, rise_step = 160, rise_top = 1024;
+constexpr s32 landing_sound = 14, landing_pitch = -5, landing_volume = -25;
+
+constexpr Routine worker{0x8011BC0C}, hop{0x8011BACC};
+
+/// Half the sum of the two linked records' words at `offset`, rounded toward zero, left in v0 as the game has it.
+void midpoint_of_ends(Ref<PairParent> parent, s32 offset) {
+    v0 = parent->first_end();
+    v1 = parent->second_end();
+    v0 = v0.as<Actor>()->cell_at<s32>(offset);
+    v1 = v1.as<Actor>()->cell_at<s32>(offset);
+    v0 = v0 + v1;
+    v1 = s32(u32(v0) >> 31);
+    v0 = (v0 + v1) >> 1;
+}
+
+constexpr s32 end_x = 0x2C, end_y = 0x30, end_z = 0x34;
+
+/// The driver that the game runs once a frame for the object.
+Answer run() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<HoppingObject> self{s0};
+    constexpr Ref<GroundSpot> spot{v1};
+    constexpr Int life{v1}, one{s1};
+
+    STORES(0x8011BE4C, 0x8011BE54, 0x8011BE58, 0x8011BEB0, 0x8011BEB4, 0x8011BEC4, 0x8011BEC8, 0x8011BECC, 0x8011BED0,
+           0x8011BEEC, 0x8011BEF8, 0x8011BF04, 0x8011BF08, 0x8011BF0C, 0x8011BF10, 0x8011BF18, 0x8011BF20, 0x8011BF3C);
+    ROUTINE(0x8011BE48, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == running) goto run_step;
+        RUN(0x8011BE6C, 0x8011BE90, section::pass_effect_tree(life));
+        SELECT(life)
+        WHEN(setting_up) goto set_up;
+        WHEN(idle, ending) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8011BE98, 3);
+        CALL(attach_model(self, model_bank, model), 0x8011BEA4, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8011BEAC, 30);
+        self->width() = 200;
+        self->height() = 200;
+        spot = ground_spots[self->variant()];
+        self->flags() = u8(one);
+        self->reach() = 100;
+        self->top() = 100;
+        self->event() = 0;
+        self->x() = spot->x();
+        self->y() = spot->y();
+        {
+            const u16 z = spot->z();
+            const u8 next = self->main_state() + 1;
+            self->roll() = 0;
+            self->heading() = 0;
+            self->pitch() = 0;
+            self->hop_wait() = 0;
+            self->main_state() = next;
+            self->z() = z;
+            v1 = z;
+        }
+        goto leave;
+
+    run_step:
+        BLOCK(0x8011BF24, 5);
+        if (in_room == 0) {
+            BLOCK(0x8011BF38, 2);
+            self->main_state() = ending;
+            goto leave;
+        }
+        BLOCK(0x8011BF40, 2);
+        CALL(worker(self), 0x8011BF48, 2);
+        CALL(test_visibility(self), 0x8011BF50, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011BF58, 2);
+        CALL(update_actor_matrix(self), 0x8011BF60, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8011BF68, 2);
+        CALL(release_actor(self), 0x8011BF70);
+    leave:
+        BLOCK(0x8011BF70, 5);
+        return frame.ret();
+    }
+}
+
+/// One frame of the phase that the scene is in, for the variant.
+Answer follow_scene() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<HoppingObject> self{s1};
+    constexpr Ref<PairParent> parent{s0};
+    constexpr Int variant{a0}, phase{v1};
+
+    STORES(0x8011BC10, 0x8011BC18, 0x8011BC1C, 0x8011BC88, 0x8011BC90, 0x8011BCEC, 0x8011BCF0, 0x8011BD18, 0x8011BD38,
+           0x8011BD60, 0x8011BD80, 0x8011BDB0, 0x8011BDD4, 0x8011BDDC, 0x8011BDE8, 0x8011BDF4, 0x8011BE04, 0x8011BE1C,
+           0x8011BE24, 0x8011BE2C, 0x8011BE30);
+    ROUTINE(0x8011BC0C, 9) {
+        frame.open();
+        self = a0;
+        variant = self->variant();
+        v0 = 1;
+        if (variant == first_of_pair) goto first;
+        BLOCK(0x8011BC30, 2);
+        v0 = s32(progress_page);
+        if (variant == second_of_pair) goto second;
+        BLOCK(0x8011BC38, 2);
+        goto leave;
+
+    first:
+        BLOCK(0x8011BC40, 5);
+        phase = scene_phase;
+        v0 = phase < 3;
+        if (phase == first_held) goto first_placed;
+        BLOCK(0x8011BC54, 2);
+        v0 = 1;
+        if (phase >= 3) goto first_late;
+        BLOCK(0x8011BC5C, 2);
+        if (phase == first_hops) goto hop_in_place;
+        BLOCK(0x8011BC64, 2);
+        goto leave;
+    first_late:
+        BLOCK(0x8011BC6C, 3);
+        v0 = 3;
+        if (phase == first_goes) goto first_ends;
+        BLOCK(0x8011BC78, 2);
+        goto leave;
+
+    first_placed:
+        BLOCK(0x8011BC80, 3);
+        parent = self->holder();
+        self->roll() = 0;
+        goto hold_beside_parent;
+
+    first_ends:
+        BLOCK(0x8011BC8C, 2);
+        self->main_state() = u8(phase);
+        goto leave;
+
+    second:
+        BLOCK(0x8011BC94, 5);
+        a1 = s32(area_number.address);
+        phase = scene_phase;
+        v0 = phase < 5;
+        if (phase == second_held) goto second_placed;
+        BLOCK(0x8011BCA8, 2);
+        v0 = 3;
+        if (phase >= 5) goto second_late;
+        BLOCK(0x8011BCB0, 2);
+        if (phase == second_hops) goto hop_in_place;
+        BLOCK(0x8011BCB8, 2);
+        goto leave;
+    second_late:
+        BLOCK(0x8011BCC0, 3);
+        v0 = 5;
+        if (phase == second_rises) goto rise;
+        BLOCK(0x8011BCCC, 2);
+        goto leave;
+
+    hop_in_place:
+        BLOCK(0x8011BCD4, 2);
+        CALL(hop(self), 0x8011BCDC, 2);
+        goto leave;
+
+    second_placed:
+        BLOCK(0x8011BCE4, 4);
+        parent = self->holder();
+        self->heading() = held_heading;
+        self->roll() = 0;
+    hold_beside_parent:
+        JOIN(0x8011BCF4, 13);
+        midpoint_of_ends(parent, end_x);
+        self->x() = s16(v0);
+        CALL(resident_cos(parent->heading()), 0x8011BD28, 18);
+        v0 = s32(u32(v0) << held_distance_shift) >> 12;
+        v1 = u16(self->x());
+        self->x() = s16(v1 + v0);
+        midpoint_of_ends(parent, end_z);
+        self->z() = s16(v0);
+        CALL(resident_sin(parent->heading()), 0x8011BD70, 17);
+        v0 = s32(u32(v0) << held_distance_shift) >> 12;
+        v1 = u16(self->z());
+        self->z() = s16(v1 - v0);
+        midpoint_of_ends(parent, end_y);
+        v0 = v0 + held_height;
+        self->y() = s16(v0);
+        goto leave;
+
+    rise:
+        BLOCK(0x8011BDB4, 4);
+        v1 = self->state();
+        v0 = rise_x;
+        if (v1 == to_be_placed) goto place_for_rise;
+        BLOCK(0x8011BDC4, 2);
+        if (v1 == variant) goto keep_rising;
+        BLOCK(0x8011BDCC, 2);
+        goto leave;
+
+    place_for_rise:
+        BLOCK(0x8011BDD4, 9);
+        self->x() = rise_x;
+        self->y() = rise_y;
+        {
+            const u8 next = self->state() + 1;
+            self->z() = rise_z;
+            self->state() = next;
+        }
+        goto leave;
+
+    keep_rising:
+        BLOCK(0x8011BDF8, 9);
+        {
+            const s16 angle = s16(u16(self->roll()) + rise_step);
+            self->roll() = angle;
+            v0 = rise_top;
+            if (angle < rise_top) goto leave;
+        }
+        BLOCK(0x8011BE1C, 6);
+        self->roll() = rise_top;
+        handled_object_ptr = self;
+        handed_over = u8(v1);
+        scene_phase = scene_handed_over;
+    leave:
+        JOIN(0x8011BE34, 5);
+        return frame.ret();
+    }
+}
+
+/// One frame of hopping in place: a random wait on the ground, then a jump with a random spin.
+Answer hop_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HoppingObject> self{s0};
+    constexpr Ref<GroundSpot> spot{a1};
+    constexpr Int step{v1};
+
+    STORES(0x8011BAD0, 0x8011BAD8, 0x8011BB20, 0x8011BB34, 0x8011BB48, 0x8011BB54, 0x8011BB60, 0x8011BB70, 0x8011BB8C,
+           0x8011BBB4, 0x8011BBC8, 0x8011BBD0, 0x8011BBE8, 0x8011BBF8);
+    ROUTINE(0x8011BACC, 8) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        v0 = 1;
+        if (step == on_ground) goto wait;
+        BLOCK(0x8011BAEC, 2);
+        if (step == in_air) goto fly;
+        BLOCK(0x8011BAF4, 2);
+        goto leave;
+
+    wait:
+        BLOCK(0x8011BAFC, 6);
+        v0 = hop_hold & hold_on_ground;
+        if (v0 != 0) goto leave;
+        BLOCK(0x8011BB14, 7);
+        {
+            const s16 left = s16(u16(self->hop_wait()) - 1);
+            self->hop_wait() = left;
+            v0 = take_off_speed;
+            if (left > 0) goto leave;
+        }
+        BLOCK(0x8011BB30, 2);
+        self->vertical_speed() = take_off_speed;
+        CALL(resident_rand(), 0x8011BB38, 5);
+        self->turn_rate() = s16(256 - (v0 & 0x1FF));
+        CALL(resident_rand(), 0x8011BB4C, 6);
+        {
+            const u8 next = self->state() + 1;
+            self->roll() = s16(v0 & 0xFF);
+            self->state() = next;
+        }
+        goto leave;
+
+    fly:
+        BLOCK(0x8011BB64, 24);
+        {
+            const u16 speed = u16(self->vertical_speed());
+            const u16 turn = u16(self->turn_rate());
+            self->vertical_speed() = s16(speed + gravity);
+            const u16 heading = u16(self->heading());
+            spot = ground_spots[self->variant()];
+            self->heading() = s16(heading + turn);
+        }
+        {
+            const s32 rise = s32(u32(s32(self->vertical_speed())) << 8);
+            const s32 y = self->fine_y() + rise;
+            const s32 ground = s32(u32(s32(spot->y())) << 16);
+            self->fine_y() = y;
+            v0 = y < ground;
+            if (v0 != 0) goto leave;
+        }
+        BLOCK(0x8011BBC4, 4);
+        {
+            const u16 ground = u16(spot->y());
+            self->roll() = 0;
+            self->y() = s16(ground);
+        }
+        CALL(resident_rand(), 0x8011BBD4, 6);
+        self->hop_wait() = s16(v0 & 0x7F);
+        CALL(play_sound(landing_sound, landing_pitch, landing_volume), 0x8011BBEC, 4);
+        self->state() = u8(self->state() - 1);
+    leave:
+        JOIN(0x8011BBFC, 4);
+        return frame.ret();
+    }
+}
+
+/// Holds the record beside the reference record, `distance` along the reference's heading from the midpoint of its
+/// two linked records and `height` below it.
+Answer place_beside() {
+    constexpr Frame frame{40, 16, s1, s0, ra, s3, s2};
+    constexpr Ref<HoppingObject> self{s1};
+    constexpr Ref<PairParent> parent{s0};
+    constexpr Int distance{s2}, height{s3};
+
+    STORES(0x8011BFF8, 0x8011C000, 0x8011C008, 0x8011C00C, 0x8011C010, 0x8011C014, 0x8011C03C, 0x8011C068, 0x8011C090,
+           0x8011C0B4, 0x8011C0E0);
+    ROUTINE(0x8011BFF4, 22) {
+        frame.open();
+        self = a0;
+        parent = a1;
+        self->roll() = 0;
+        distance = a2;
+        midpoint_of_ends(parent, end_x);
+        self->x() = s16(v0);
+        height = a3;
+        CALL(resident_cos(parent->heading()), 0x8011C04C, 21);
+        distance = s16(distance);
+        t0 = mul(v0, distance);
+        v0 = u16(self->x());
+        v1 = t0 >> 12;
+        self->x() = s16(v0 + v1);
+        midpoint_of_ends(parent, end_z);
+        self->z() = s16(v0);
+        CALL(resident_sin(parent->heading()), 0x8011C0A0, 24);
+        t0 = mul(v0, distance);
+        v0 = u16(self->z());
+        v1 = t0 >> 12;
+        self->z() = s16(v0 - v1);
+        midpoint_of_ends(parent, end_y);
+        height = height + v0;
+        self->y() = s16(height);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::hopping_object
+
+BODY(stage_g, func_8011BE48, stage_g::hopping_object::run());
+BODY(stage_g, func_8011BC0C, stage_g::hopping_object::follow_scene());
+BODY(stage_g, func_8011BACC, stage_g::hopping_object::hop_step());
+BODY(stage_g, func_8011BFF4, stage_g::hopping_object::place_beside());

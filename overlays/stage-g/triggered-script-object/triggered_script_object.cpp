@@ -1,0 +1,133 @@
+// An object of stage G that waits, while it is in view, for something to set its event byte, then plays the common
+// scene script and a table of its own one after the other before it waits again. Once the stage's progress byte has
+// reached its last value the object is let go.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_g::triggered_script_object {
+namespace {
+
+enum Lifecycle : u8 { setting_up, running, idle, ending };
+enum Step : u8 { waiting, playing };
+/// Which of the two scripts plays while the step is `playing`: Actor::sub_state.
+enum Script : u8 { scene_script, own_script };
+
+constexpr s32 model_bank = 12, model = 58;
+constexpr u8 progress_end = 3;  // stage_g_progress at this or above ends the object
+constexpr u8 script_started = 2, script_ended = 255;
+constexpr Address own_script_table{0x8012A1C8};
+
+/// The driver that the game runs once a frame for the object.
+Answer run() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Actor> self{s0}, shown{s1};
+    constexpr Int life{v1}, step{v0}, one{s1};
+
+    STORES(0x8011B908, 0x8011B910, 0x8011B914, 0x8011B978, 0x8011B980, 0x8011B988, 0x8011B990, 0x8011B994, 0x8011B998,
+           0x8011B99C, 0x8011B9A0, 0x8011B9A4, 0x8011B9B0, 0x8011B9D8, 0x8011BA34, 0x8011BA38, 0x8011BA44, 0x8011BA50,
+           0x8011BA88, 0x8011BA94, 0x8011BA98, 0x8011BA9C);
+    ROUTINE(0x8011B904, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == running) goto run_step;
+        RUN(0x8011B928, 0x8011B954, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(setting_up) goto set_up;
+        WHEN(ending) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8011B95C, 3);
+        CALL(attach_model(self, model_bank, model), 0x8011B968, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8011B970, 17);
+        {
+            const u8 next = self->main_state() + 1;
+            self->reach() = 60;
+            self->width() = 120;
+            self->top() = 100;
+            self->flags() = u8(one);
+            self->height() = 200;
+            self->event() = 0;
+            self->roll() = 0;
+            self->heading() = 0;
+            self->pitch() = 0;
+            self->main_state() = next;
+        }
+        CALL(update_actor_matrix(self), 0x8011B9B4, 2);
+        goto leave;
+
+    run_step:
+        BLOCK(0x8011B9BC, 6);
+        if (stage_g_progress >= progress_end) {
+            BLOCK(0x8011B9D4, 2);
+            self->main_state() = ending;
+            goto leave;
+        }
+        BLOCK(0x8011B9DC, 4);
+        step = self->state();
+        if (step == waiting) goto wait;
+        BLOCK(0x8011B9EC, 2);
+        if (step == life) goto play;
+        BLOCK(0x8011B9F4, 2);
+        goto leave;
+
+    wait:
+        BLOCK(0x8011B9FC, 2);
+        CALL(test_visibility(self), 0x8011BA04, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011BA0C, 4);
+        if (self->event() == 0) goto leave;
+        BLOCK(0x8011BA1C, 4);
+        CALL(resident_object_set_state_table(self, 0, common_scene_script), 0x8011BA2C, 7);
+        {
+            const u8 next = self->state() + 1;
+            self->script_status() = script_started;
+            self->sub_state() = scene_script;
+            self->state() = next;
+        }
+        goto leave;
+
+    play:
+        BLOCK(0x8011BA48, 3);
+        shown = self;
+        self->visible() = u8(step);
+        CALL(resident_80077EBC(self), 0x8011BA54, 4);
+        if (self->script_status() != script_ended) goto step_script;
+        BLOCK(0x8011BA64, 4);
+        if (self->sub_state() != scene_script) goto back_to_waiting;
+        BLOCK(0x8011BA74, 3);
+        CALL(start_actor_script(self, own_script_table), 0x8011BA80, 6);
+        {
+            const u8 next = self->sub_state() + 1;
+            self->script_status() = script_started;
+            self->sub_state() = next;
+        }
+        goto step_script;
+
+    back_to_waiting:
+        BLOCK(0x8011BA98, 2);
+        self->event() = 0;
+        self->state() = waiting;
+    step_script:
+        JOIN(0x8011BAA0, 2);
+        CALL(run_script(shown), 0x8011BAA8, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x8011BAB0, 2);
+        CALL(release_actor(self), 0x8011BAB8);
+    leave:
+        BLOCK(0x8011BAB8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::triggered_script_object
+
+BODY(stage_g, func_8011B904, stage_g::triggered_script_object::run());

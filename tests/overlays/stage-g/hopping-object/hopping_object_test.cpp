@@ -1,0 +1,135 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
+constexpr Address attach = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, release = 0x8007A624,
+                  worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450, sound = 0x80074590;
+constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
+                speed = self.s16(0x4A), turn = self.s16(0x52), heading = self.s16(0x56), angle = self.s16(0x58),
+                fine_y = self.s32(0x30), in_room = mem.u8(0x800BF816), phase = mem.u8(0x800BF9FA),
+                hold = mem.u8(0x800BFA02);
+
+// The spots of variants 0 and 1: x, y, z.
+const Values spots{mem.u16(0x8012A208), {11, 0xFFCE, 33, 7, 100, 9}};
+
+TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
+    play({"stage-g-01", 0x8011BE48, {self}, {{life, 1}, {in_room, 1}}},
+         {
+             {"set-up waits for its model", {life, 0}, {attach, 1}, {{attach, self, 12, 55}}, only()},
+             {"set-up at the variant's spot",
+              {spots, {life, 0}, {variant, 1}, fill(self + 0x54, 6, 0xEE), {wait, 5}, {self.u8(0x2B), 9}},
+              {},
+              {{attach, self, 12, 55}},
+              only({{self.s16(0x80), {100, 200, 100, 200}},
+                    {self.u8(0), 1},
+                    {self.u8(0x2B), 0},
+                    {self.u16(0x2E), 7},
+                    {self.u16(0x32), 100},
+                    {self.u16(0x36), 9},
+                    {self.u16(0x54), {0, 0, 0}},
+                    {wait, 0},
+                    {life, 1}})},
+             {"out of the room it ends", {in_room, 0}, {}, {}, only({life, 3})},
+             {"runs its worker, out of view", {}, {}, {{worker, self}, {visible, self}}, only()},
+             {"in view", {}, {visible, 1}, {{worker, self}, {visible, self}, {matrix, self}}, only()},
+             {"idle lets it go", {life, 2}, {}, {{release, self}}, only()},
+             {"so does ending", {life, 3}, {}, {{release, self}}, only()},
+             {"above that nothing", {life, 4}, {}, {}, only()},
+         });
+}
+
+// The parent heads along 0; its two ends average to x 1500, y 15 and z -1 (the sum -3 rounds toward zero).
+const Values pair{
+    {self.u32(0x10), parent},  {parent.u32(0xD0), first_end},         {parent.u32(0xDC), second_end},
+    {parent.s16(0x56), 0x123}, {first_end.s32(0x2C), {1001, 10, -3}}, {second_end.s32(0x2C), {2000, 20, 0}}};
+const Answers turned{{math::cos, 4096}, {math::sin, 2048}};
+const Calls measured{{math::cos, 0x123}, {math::sin, 0x123}};
+// 64 along x, 32 back along z, 96 below.
+const Values held{{self.s16(0x2E), 1564}, {self.s16(0x36), -33}, {self.s16(0x32), 111}, {angle, 0}};
+
+TEST(HoppingObject, WorkerFollowsTheScenePhase) {
+    play({"stage-g-01", 0x8011BC0C, {self}, {pair, {angle, 77}, {life, 1}}, turned},
+         {
+             {"the first hops in phase 1", {phase, 1}, {}, {{hop, self}}, only()},
+             {"the first is held beside its parent in phase 2", {phase, 2}, {}, measured, only(held)},
+             {"the first goes in phase 3", {phase, 3}, {}, {}, only({life, 3})},
+             {"the first waits in phase 0", {phase, 0}, {}, {}, only()},
+             {"the first has no phase 4", {phase, 4}, {}, {}, only()},
+             {"the second hops in phase 3", {{phase, 3}, {variant, 1}}, {}, {{hop, self}}, only()},
+             {"the second is held and turned in phase 4",
+              {{phase, 4}, {variant, 1}},
+              {},
+              measured,
+              only(held + Values{{heading, 2560}})},
+             {"the second has no phase 2", {{phase, 2}, {variant, 1}}, {}, {}, only()},
+             {"the second has no phase 6", {{phase, 6}, {variant, 1}}, {}, {}, only()},
+             {"a third variant does nothing", {{phase, 1}, {variant, 2}}, {}, {}, only()},
+             {"phase 5 places the second",
+              {{phase, 5}, {variant, 1}},
+              {},
+              {},
+              only({{self.s16(0x2E), 10120}, {self.s16(0x32), -1833}, {self.s16(0x36), 8557}, {step, 1}})},
+             {"then it rises", {{phase, 5}, {variant, 1}, {step, 1}}, {}, {}, only({angle, 237})},
+             {"and at the top hands itself over",
+              {{phase, 5}, {variant, 1}, {step, 1}, {angle, 900}},
+              {},
+              {},
+              only({{angle, 1024}, {mem.u32(0x800BF844), self}, {mem.u8(0x800BF9FE), 1}, {phase, 6}})},
+             {"a later step of phase 5 does nothing", {{phase, 5}, {variant, 1}, {step, 2}}, {}, {}, only()},
+         });
+}
+
+TEST(HoppingObject, HopsWaitsAndLands) {
+    play({"stage-g-01", 0x8011BACC, {self}, {spots, {variant, 1}}},
+         {
+             {"held on the ground", {{hold, 3}, {wait, 5}}, {}, {}, only()},
+             {"waits on the ground", {{hold, 2}, {wait, 5}}, {}, {}, only({wait, 4})},
+             {"takes off after the set-up's zero",
+              {wait, 0},
+              {rand, {0x3FF, 0x1FF}},
+              {rand, rand},
+              only({{wait, -1}, {speed, -4608}, {turn, -255}, {angle, 0xFF}, {step, 1}})},
+             {"the smallest spin",
+              {wait, 1},
+              {rand, {0x200, 0}},
+              {rand, rand},
+              only({{wait, 0}, {speed, -4608}, {turn, 256}, {angle, 0}, {step, 1}})},
+             {"rises under gravity and spins",
+              {{step, 1}, {speed, -4608}, {turn, -255}, {heading, 100}, {fine_y, 50 << 16}},
+              {},
+              {},
+              only({{speed, -3712}, {heading, -155}, {fine_y, (50 << 16) - 3712 * 256}})},
+             {"lands on its spot, keeping the fraction",
+              {{step, 1}, {speed, -896}, {fine_y, (100 << 16) + 0x1234}, {angle, 40}},
+              {rand, 0x1FF},
+              {rand, {sound, 14, -5, -25}},
+              only({{speed, 0}, {self.u16(0x32), 100}, {angle, 0}, {wait, 0x7F}, {step, 0}})},
+             {"lands at exactly its height",
+              {{step, 1}, {speed, -896}, {fine_y, 100 << 16}},
+              {},
+              {rand, sound},
+              only({{speed, 0}, {step, 0}})},
+             {"a spot below zero is compared signed",
+              {{step, 1}, {variant, 0}, {speed, -896}, {fine_y, -60 << 16}},
+              {},
+              {},
+              only({speed, 0})},
+             {"a later step does nothing", {step, 2}, {}, {}, only()},
+         });
+}
+
+TEST(HoppingObject, PlacesBesideAReference) {
+    play({"stage-g-01", 0x8011BFF4, {self, parent, 0x10040, 96}, {pair, {angle, 77}}, turned},
+         {{"only the low half of the distance counts", {}, {}, measured, only(held)}});
+    play({"stage-g-01", 0x8011BFF4, {self, parent, 0xFFC0, -10}, {pair, {angle, 77}}, turned},
+         {{"a negative distance and a height above",
+           {},
+           {},
+           measured,
+           only({{self.s16(0x2E), 1436}, {self.s16(0x36), 31}, {self.s16(0x32), 5}, {angle, 0}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,64 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x80051B70, matrix = 0x800517F8, visible = 0x8007778C, set_table = 0x80040CDC,
+                  show = 0x80077EBC, start = 0x80040D68, step_table = 0x80041098, release = 0x8007A624;
+constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
+                progress = mem.u8(0x800BFA03);
+
+TEST(TriggeredScriptObject, SetsUpWaitsPlaysBothScriptsAndEnds) {
+    play({"stage-g-01", 0x8011B904, {self}, {{life, 1}}},
+         {
+             {"set-up waits for its model", {life, 0}, {attach, 1}, {{attach, self, 12, 58}}, only()},
+             {"set-up",
+              {{life, 0}, fill(self + 0x54, 6, 0xEE), {trigger, 9}},
+              {},
+              {{attach, self, 12, 58}, {matrix, self}},
+              only({{self.s16(0x80), 60},
+                    {self.s16(0x82), 120},
+                    {self.s16(0x84), 100},
+                    {self.s16(0x86), 200},
+                    {self.u8(0), 1},
+                    {trigger, 0},
+                    {self.u16(0x54), {0, 0, 0}},
+                    {life, 1}})},
+             {"the progress byte ends it, read unsigned", {{progress, 255}, {step, 1}}, {}, {}, only({life, 3})},
+             {"the last lifecycle lets it go", {life, 3}, {}, {{release, self}}, only()},
+             {"idle lifecycles", {life, 2}, {}, {}, only()},
+             {"above the last", {life, 4}, {}, {}, only()},
+             {"waits out of view, the trigger unread", {trigger, 1}, {visible, 0}, {{visible, self}}, only()},
+             {"in view without a trigger", {}, {visible, 1}, {{visible, self}}, only()},
+             {"a trigger plays the scene script",
+              {{trigger, 1}, {sub, 7}},
+              {visible, 1},
+              {{visible, self}, {set_table, self, 0, 0x800A3CD0}},
+              only({{status, 2}, {sub, 0}, {step, 1}})},
+             {"the scene script runs",
+              {{step, 1}, {status, 2}},
+              {},
+              {{show, self, with({self.u8(1), 1})}, {step_table, self}},
+              only({self.u8(1), 1})},
+             {"its end starts the object's own table",
+              {{step, 1}, {status, 255}},
+              {},
+              {{show, self}, {start, self, 0x8012A1C8}, {step_table, self}},
+              only({{self.u8(1), 1}, {status, 2}, {sub, 1}})},
+             {"the end of the own table waits again",
+              {{step, 1}, {status, 255}, {sub, 1}, {trigger, 5}},
+              {},
+              {{show, self}, {step_table, self}},
+              only({{self.u8(1), 1}, {trigger, 0}, {step, 0}})},
+             {"a later sub-step ends it the same way",
+              {{step, 1}, {status, 255}, {sub, 4}, {trigger, 5}},
+              {},
+              {{show, self}, {step_table, self}},
+              only({{self.u8(1), 1}, {trigger, 0}, {step, 0}})},
+             {"a later step does nothing", {step, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
