@@ -245,10 +245,10 @@ Answer swing_and_leave() {
         CASE(0x8011A774, 11) {
             {
                 const u16 roll = self->roll(), roll_step = self->roll_speed();
-                self->roll() = roll + roll_step;
+                self->roll() = v0 = s16(roll + roll_step);
             }
             self->fine_x() = self->fine_x() + draw_back_step;
-            if (self->roll() >= drawn_back) goto aim;
+            if (s32(v0) >= drawn_back) goto aim;
             BLOCK(0x8011A7A0, 3);
             goto next_step;
         }
@@ -273,8 +273,8 @@ Answer swing_and_leave() {
             goto store_next;
         }
         CASE(0x8011A854, 7) {
-            self->timer() = u16(self->timer()) - 1;
-            if (self->timer() > 0) goto aim;
+            self->timer() = v0 = s16(u16(self->timer()) - 1);
+            if (s32(v0) > 0) goto aim;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::released;
             CALL(resident_80040B48(leaving_event), 0x8011A87C);
