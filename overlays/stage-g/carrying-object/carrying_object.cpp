@@ -208,7 +208,7 @@ Answer arrive_and_settle() {
         SELECT(state)
         WHEN(awaiting_start) {
             BLOCK(0x8011ACA4, 4);
-            if (arrival_progress != arrival_starts) goto finish;
+            if (story_progress != arrival_starts) goto finish;
             BLOCK(0x8011ACB4, 3);
             view->mode() = view_watching;
             CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
@@ -252,7 +252,7 @@ Answer arrive_and_settle() {
             self->fine_x() = v1 = self->fine_x() - s32(self->glide_speed()) * 256;
             if (s32(rest) < s32(v1)) goto turn_parts;
             BLOCK(0x8011AD78, 11);
-            arrival_progress = arrival_sliding;
+            story_progress = arrival_sliding;
             self->vertical_speed() = bounce_speed;
             {
                 const u8 next = self->sub_state() + 1;
@@ -285,7 +285,7 @@ Answer arrive_and_settle() {
             }
             BLOCK(0x8011AE34, 8);
             view->mode() = view_released;
-            arrival_progress = arrival_done;
+            story_progress = arrival_done;
             {
                 const u8 next = self->state() + 1;
                 self->sub_state() = 0;

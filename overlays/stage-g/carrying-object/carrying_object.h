@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/progress.h"
 
 namespace stage_g::carrying_object {
 
@@ -23,8 +24,7 @@ struct CarryingObject : Actor {
     FIELD(s16, fall_acceleration, 0x50)    // added to the vertical speed
 };
 
-/// How far the carries and the arrival have gone; shared with the rest of the stage.
-inline constexpr Cell<u8> arrival_progress{0x800BFA03};
+/// Values of story_progress: the arrival waits for the first, and writes the others as it goes.
 inline constexpr u8 arrival_starts = 5, arrival_sliding = 7, arrival_done = 6;
 inline constexpr u8 carry_back_entrance = 8;  // of area_section: the main actor comes back on the object
 

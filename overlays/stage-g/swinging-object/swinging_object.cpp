@@ -3,6 +3,7 @@
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/progress.h"
 #include "game/stage_f_support.h"
 #include "game/transform.h"
 
@@ -27,8 +28,7 @@ constexpr u8 far_view_mode = 8, leaving_event = 0x49;
 constexpr u16 dust_size = 0x980;
 constexpr u8 dust_kind = 21;
 
-/// How often the object has been triggered: 1 makes a short swing that starts over, 2 aims the view every frame.
-constexpr Cell<u8> swing_count{0x800BFA04};
+/// Values of swing_progress: 1 makes a short swing that starts over, 2 aims the view every frame of the swing.
 constexpr u8 short_swing = 1, watched_swing = 2;
 
 constexpr Table<u32> steps{0x801096C0};
@@ -137,7 +137,7 @@ Answer swing_and_leave() {
         CASE(0x8011A460, 4) {
             if (self->event() == 0) goto tail;
             BLOCK(0x8011A470, 4);
-            if (swing_count == short_swing) {
+            if (swing_progress == short_swing) {
                 BLOCK(0x8011A480, 5);
                 self->roll_lower() = near_lower;
                 self->roll_upper() = near_upper;
@@ -179,14 +179,14 @@ Answer swing_and_leave() {
             JOIN(0x8011A5A8, 10);
             self->timer() = u16(self->timer()) - 1;
             progress = area_number.address;
-            if (swing_count != watched_swing) goto timed;
+            if (swing_progress != watched_swing) goto timed;
             BLOCK(0x8011A5D0, 2);
             RUN(0x8011A5D8, 0x8011A5D8, aim_view());
         timed:
             BLOCK(0x8011A60C, 4);
             if (self->timer() > 0) goto tail;
             BLOCK(0x8011A61C, 4);
-            if (swing_count == short_swing) {
+            if (swing_progress == short_swing) {
                 BLOCK(0x8011A62C, 4);
                 self->flags() = 1;
                 self->pitch() = 0;
@@ -204,7 +204,7 @@ Answer swing_and_leave() {
             }
         counted:
             JOIN(0x8011A65C, 7);
-            swing_count = swing_count + 1;
+            swing_progress = swing_progress + 1;
             goto tail;
         }
         CASE(0x8011A678, 11) {
@@ -263,7 +263,7 @@ Answer swing_and_leave() {
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
             CALL(play_sound(second_landing_sound, 0, 0), 0x8011A810, 4);
             CALL(play_sound(third_landing_sound, 0, 0), 0x8011A820, 11);
-            swing_count = swing_count + 1;
+            swing_progress = swing_progress + 1;
             {
                 const u8 state = self->state();
                 self->part_count() = 0;
@@ -350,13 +350,12 @@ Answer run_swinging_object() {
             BLOCK(0x8011AA04, 4);
             running_variant = self->variant();
             v0 = u32(running_variant) < 2;
-            if (running_variant == 1) goto first_standing;
-            BLOCK(0x8011AA14, 2);
-            if (u32(running_variant) >= 2) {
-                BLOCK(0x8011AA2C, 3);
-                if (running_variant == 2) goto second_standing;
-                BLOCK(0x8011AA38, 2);
-                if (running_variant != 3) goto finish;
+            RUN(0x8011AA14, 0x8011AA38, section::pass_tree_of_three(running_variant));
+            SELECT(running_variant)
+            WHEN(0) goto swing;
+            WHEN(1) goto first_standing;
+            WHEN(2) goto second_standing;
+            WHEN(3) {
                 BLOCK(0x8011AA40, 4);
                 if (in_room == 0) {
                     BLOCK(0x8011AA50, 2);
@@ -365,10 +364,7 @@ Answer run_swinging_object() {
                 }
                 goto swing;
             }
-            BLOCK(0x8011AA1C, 2);
-            if (running_variant == 0) goto swing;
-            BLOCK(0x8011AA24, 2);
-            goto finish;
+            else goto finish;
         swing:
             BLOCK(0x8011AA58, 2);
             CALL(swing_worker(self), 0x8011AA60, 2);
