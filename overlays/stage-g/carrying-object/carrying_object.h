@@ -15,13 +15,13 @@ constexpr u8 part_total = 5;
 constexpr s32 rest_x = 0x2C000000;        // 11264.0, where the object comes to rest
 constexpr s32 floor_y = s32(0xF2C20000);  // -3390.0, the level that it bounces on
 constexpr s16 rest_x_half = 0x2C00, far_x_half = 0x38A4, floor_y_half = -3390, rest_z_half = 0x2D82;
-constexpr s16 bounce_speed = -10240;      // upward, at each bounce
-constexpr s16 tilt_offset = 0xD3E;        // the tilt is twice the height above the floor
+constexpr s16 bounce_speed = -10240;  // upward, at each bounce
+constexpr s16 tilt_offset = 0xD3E;    // the tilt is twice the height above the floor
 
 struct CarryingObject : Actor {
-    FIELD(s16, glide_speed, 0x48)          // along x, 8.8 of a unit per frame
+    FIELD(s16, glide_speed, 0x48)  // along x, 8.8 of a unit per frame
     FIELD(s16, glide_acceleration, 0x4E)
-    FIELD(s16, fall_acceleration, 0x50)    // added to the vertical speed
+    FIELD(s16, fall_acceleration, 0x50)  // added to the vertical speed
 };
 
 /// Values of story_progress: the arrival waits for the first, and writes the others as it goes.

@@ -1,11 +1,10 @@
 // The two carries of the carrying object: out along +x with the main actor riding, and back along -x with the main
 // actor stepping off at the end.
-#include "overlays/stage-g/carrying-object/carrying_object.h"
-
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "overlays/stage-g/carrying-object/carrying_object.h"
 
 namespace stage_g::carrying_object {
 namespace {
@@ -14,7 +13,7 @@ constexpr u8 ridden_state = 0x21;
 constexpr u8 mount_pose = 25, pose_mode = 4, landing_pose_mode = 8, step_off_pose = 2;
 constexpr s16 jump_on_speed = -12800, first_fall_acceleration = 0x380;
 constexpr s16 ride_level = -3410, step_off_level = -3200;  // less the main actor's own top
-constexpr s16 mount_x = 0x2BF2, step_off_x = 0x29FE;        // 11250 and 10750
+constexpr s16 mount_x = 0x2BF2, step_off_x = 0x29FE;       // 11250 and 10750
 constexpr s16 jump_step = 12, step_off_step = 16;
 constexpr s16 ride_acceleration = 0xC0, top_speed = 0x4000, top_step_off_speed = 0x3000;
 constexpr s16 least_part_turn = 256;

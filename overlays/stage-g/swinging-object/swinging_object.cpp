@@ -33,7 +33,7 @@ constexpr u8 short_swing = 1, watched_swing = 2;
 
 constexpr Table<u32> steps{0x801096C0};
 constexpr Table<u16> view_point{0x8012A158};  // the integer halves of the point that the view turns to
-constexpr LocalTable<u16> point{0x10};         // three 16.16 words, of which only the upper halves are written
+constexpr LocalTable<u16> point{0x10};        // three 16.16 words, of which only the upper halves are written
 
 constexpr Routine swing_worker{0x8011A410};
 

@@ -19,31 +19,54 @@ constexpr Place flags = self.u8(0), shown_byte = self.u8(1), variant = self.u8(3
 Values part_entries() {
     Values entries;
     for (int i = 0; i < 5; ++i) {
-        entries = entries + Values{{mem.u16(0x8012A160 + 10 * i), {u32(i - 1), u32(10 + i), u32(20 + i), u32(30 + i), u32(40 + i)}}};
+        entries =
+            entries
+            + Values{{mem.u16(0x8012A160 + 10 * i), {u32(i - 1), u32(10 + i), u32(20 + i), u32(30 + i), u32(40 + i)}}};
     }
     return entries;
 }
 
 Values part_holds(Record part, int i) {
-    return {{part.u16(6), u32(i - 1)}, {part.u16(0), u32(10 + i)}, {part.u16(2), u32(20 + i)},
-            {part.u16(4), u32(30 + i)}, {part.u16(8), 0},          {part.u16(0xA), 0},
+    return {{part.u16(6), u32(i - 1)},  {part.u16(0), u32(10 + i)}, {part.u16(2), u32(20 + i)},
+            {part.u16(4), u32(30 + i)}, {part.u16(8), 0},           {part.u16(0xA), 0},
             {part.u16(0xC), 0}};
 }
 
 TEST(StageGCarryingObject, SetUpTakesFivePartsAndPlacesByVariant) {
-    const Values set_up{{flags, 1},           {self.u8(9), 5},      {self.u8(0xB), 0},      {self.u8(0xD), 0},
-                        {part_count, 5},      {life, 1},            {self.s16(0x80), 300},  {self.s16(0x82), 600},
-                        {self.s16(0x84), 180}, {self.s16(0x86), 360}, {self.s16(0x54), 0},  {self.s16(0x56), 0},
-                        {tilt, 0},            {self.u32(0xC0), {p0, p1, p2, p3, p4}}};
-    const Values parts = part_holds(p0, 0) + part_holds(p1, 1) + part_holds(p2, 2) + part_holds(p3, 3) + part_holds(p4, 4);
-    const Values given = part_entries() + Values{{stack_count, 5}, fill(self + 0xB, 3, 0xEE), fill(self + 0x54, 6, 0xEE)};
-    const Calls taken{take_part, {part_model, p0, 12, 40}, take_part, {part_model, p1, 12, 41}, take_part,
-                      {part_model, p2, 12, 42}, take_part, {part_model, p3, 12, 43}, take_part, {part_model, p4, 12, 44}};
+    const Values set_up{{flags, 1},
+                        {self.u8(9), 5},
+                        {self.u8(0xB), 0},
+                        {self.u8(0xD), 0},
+                        {part_count, 5},
+                        {life, 1},
+                        {self.s16(0x80), 300},
+                        {self.s16(0x82), 600},
+                        {self.s16(0x84), 180},
+                        {self.s16(0x86), 360},
+                        {self.s16(0x54), 0},
+                        {self.s16(0x56), 0},
+                        {tilt, 0},
+                        {self.u32(0xC0), {p0, p1, p2, p3, p4}}};
+    const Values parts =
+        part_holds(p0, 0) + part_holds(p1, 1) + part_holds(p2, 2) + part_holds(p3, 3) + part_holds(p4, 4);
+    const Values given =
+        part_entries() + Values{{stack_count, 5}, fill(self + 0xB, 3, 0xEE), fill(self + 0x54, 6, 0xEE)};
+    const Calls taken{take_part, {part_model, p0, 12, 40}, take_part, {part_model, p1, 12, 41},
+                      take_part, {part_model, p2, 12, 42}, take_part, {part_model, p3, 12, 43},
+                      take_part, {part_model, p4, 12, 44}};
     const Answers parts_given{take_part, {p0, p1, p2, p3, p4}};
     play({"stage-g-01", driver, {self}, given, parts_given},
          {
-             {"variant 0 far out", {}, {}, taken, only(set_up + parts + Values{{x_half, 0x38A4}, {y_half, -3390}, {self.s16(0x36), 11650}})},
-             {"variant 1 at rest", {variant, 1}, {}, taken, only(set_up + parts + Values{{x_half, 0x2C00}, {y_half, -3390}, {self.s16(0x36), 11650}})},
+             {"variant 0 far out",
+              {},
+              {},
+              taken,
+              only(set_up + parts + Values{{x_half, 0x38A4}, {y_half, -3390}, {self.s16(0x36), 11650}})},
+             {"variant 1 at rest",
+              {variant, 1},
+              {},
+              taken,
+              only(set_up + parts + Values{{x_half, 0x2C00}, {y_half, -3390}, {self.s16(0x36), 11650}})},
              {"variant 1 brought back",
               {{variant, 1}, {section, 8}},
               {},
@@ -67,9 +90,15 @@ TEST(StageGCarryingObject, RunsByVariantAndState) {
               {visible, 1},
               {{visible, self}, {state_table, self, 0, 0x8012A194}},
               only({{trigger, 0}, {actor.u8(0), 2}, {self.u8(0x70), 2}, {sub_state, 0}, {state, 1}})},
-             {"carries out", {{variant, 1}, {state, 1}}, {}, {{shown, self}, {carry_out, self}, {matrix, self}},
+             {"carries out",
+              {{variant, 1}, {state, 1}},
+              {},
+              {{shown, self}, {carry_out, self}, {matrix, self}},
               only({shown_byte, 1})},
-             {"carries back", {{variant, 1}, {state, 2}}, {}, {{shown, self}, {carry_back, self}, {matrix, self}},
+             {"carries back",
+              {{variant, 1}, {state, 2}},
+              {},
+              {{shown, self}, {carry_back, self}, {matrix, self}},
               only({shown_byte, 1})},
              {"no such state", {{variant, 1}, {state, 3}}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -79,8 +108,8 @@ TEST(StageGCarryingObject, RunsByVariantAndState) {
 
 const Values linked{self.u32(0xC0), {p0, p1, p2, p3, p4}};
 const Values parts_at_zero{{p0.u16(0xC), 0}, {p1.u16(0xC), 0}, {p2.u16(0xC), 0}, {p3.u16(0xC), 0}, {p4.u16(0xC), 0}};
-const Values parts_turned{{p1.u16(0xC), u32(-2560)}, {p2.u16(0xC), u32(-2560)}, {p3.u16(0xC), u32(-2560)},
-                          {p4.u16(0xC), u32(-2560)}};
+const Values parts_turned{
+    {p1.u16(0xC), u32(-2560)}, {p2.u16(0xC), u32(-2560)}, {p3.u16(0xC), u32(-2560)}, {p4.u16(0xC), u32(-2560)}};
 
 TEST(StageGCarryingObject, ArrivesSlidesAndBouncesToRest) {
     play({"stage-g-01", arrival, {self}, linked + Values{{part_count, 5}}},
