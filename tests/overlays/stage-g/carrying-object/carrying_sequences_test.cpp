@@ -8,11 +8,11 @@ constexpr Record actor{0x800E7E80};
 constexpr Address carry_out = 0x8011AEF0, carry_back = 0x8011B1FC, pose = 0x80054DAC, step_table = 0x80041098,
                   sound = 0x80074590, rand = 0x8009A450;
 constexpr Place event = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
-                x_half = self.s16(0x2E), y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40),
-                speed = self.s16(0x48), y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50),
-                tilt = self.s16(0x58), script = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
-                actor_y = actor.s32(0x30), actor_y_half = actor.s16(0x32), actor_top = actor.s16(0x84),
-                gate = mem.u8(0x1F800137), section = mem.u8(0x800BF871);
+                y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
+                y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), tilt = self.s16(0x58),
+                script = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E), actor_y = actor.s32(0x30),
+                actor_y_half = actor.s16(0x32), actor_top = actor.s16(0x84), gate = mem.u8(0x1F800137),
+                section = mem.u8(0x800BF871);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3, p4}}, {self.u8(8), 5}};
 Values parts_at(s32 roll) {
