@@ -243,10 +243,14 @@ inline constexpr Cell<u8> launch_bits{0x800BF9FD};
 inline constexpr Cell<u8> finished_entry_bits{0x800BF9FC};
 inline constexpr Cell<u8> event_choice{0x800BF9FF};  // stage E: what the event spawner made, 3 or 4; 0 when none
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
-/// Stage G: how far its scene has come, which its variant and scripted objects follow.
-inline constexpr Cell<u8> stage_g_progress{0x800BFA03};
 /// Stage E: bit 0, the placed objects' first table has been played; bit 1, the first type has ended.
 inline constexpr Cell<u8> placed_object_bits{0x800BFA01};
+/// Stage G: how far its objects' story has gone. Each object waits for a value of its own and writes the next: the
+/// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.
+inline constexpr Cell<u8> story_progress{0x800BFA03};
+/// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
+/// list waits for it to be nonzero.
+inline constexpr Cell<u8> swing_progress{0x800BFA04};
 /// Stage E: a bit for each object once released, which spawns and followers test; bit 1 also lets the followers'
 /// sequence go on.
 inline constexpr Cell<u8> removal_bits{0x800BFA06};

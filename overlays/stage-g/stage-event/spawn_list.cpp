@@ -13,7 +13,6 @@ constexpr Table<u32> spawn_lists{0x80128C48}, spawn_tests{0x801093E8}, variant_t
 constexpr Cell<u8> first_entry_task{0x800BF8C4};
 constexpr Cell<u8> main_entry_task{0x800BF8C6};  // read signed too: 1 to 127 while it is under way
 constexpr Cell<u8> side_entry_task{0x800BF8FD};
-constexpr Cell<u8> entry_signal{0x800BFA04};
 constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
 constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of strip_event_stage
 constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
@@ -103,7 +102,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113098, 4) {
-            if (entry_signal == 0) goto step_past;
+            if (swing_progress == 0) goto step_past;
             BLOCK(0x801130A8, 6);
             if (side_entry_task == 0) goto spawn;
             goto step_past;

@@ -15,7 +15,7 @@ enum Step : u8 { waiting, playing };
 enum Script : u8 { scene_script, own_script };
 
 constexpr s32 model_bank = 12, model = 58;
-constexpr u8 progress_end = 3;  // stage_g_progress at this or above ends the object
+constexpr u8 progress_end = 3;  // story_progress at this or above ends the object
 constexpr u8 script_started = 2, script_ended = 255;
 constexpr Address own_script_table{0x8012A1C8};
 
@@ -63,7 +63,7 @@ Answer run() {
 
     run_step:
         BLOCK(0x8011B9BC, 6);
-        if (stage_g_progress >= progress_end) {
+        if (story_progress >= progress_end) {
             BLOCK(0x8011B9D4, 2);
             self->main_state() = ending;
             goto leave;

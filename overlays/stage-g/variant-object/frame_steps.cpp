@@ -136,10 +136,10 @@ Answer watch_progress() {
         frame.open();
         self = a0;
         progress = area_number.address;  // the game reaches the progress byte from here
-        if (variant_progress == linked_model_shown) {
+        if (story_progress == linked_model_shown) {
             BLOCK(0x801150BC, 3);
             CALL(set_part_model(self->linked(), model_bank, linked_second_model), 0x801150C8, 2);
-            variant_progress = linked_model_changed;
+            story_progress = linked_model_changed;
         }
         JOIN(0x801150D0, 2);
         CALL(test_visibility(self), 0x801150D8, 5);

@@ -1,0 +1,333 @@
+// The life of the five-part carrying object: its set-up, and the arrival of its first variant.
+#include "overlays/stage-g/carrying-object/carrying_object.h"
+
+#include "game/camera.h"
+#include "game/compare_tree.h"
+#include "game/scratchpad.h"
+
+namespace stage_g::carrying_object {
+namespace {
+
+constexpr u8 model_bank = 12;
+constexpr s16 reach = 300, width = 600, top = 180, height = 360;
+constexpr s16 hold_back_frames = 60, slide_speed = 0x5000;
+constexpr s16 first_fall_acceleration = 0x380, fall_acceleration_step = 3584;
+constexpr u8 bounce_total = 4;  // the slide, then three bounces
+constexpr u8 view_watching = 8, view_released = 7;
+constexpr u8 carry_mode = 2;
+constexpr u8 script_started = 2;
+
+constexpr Array<PartDescription> part_table{0x8012A160};
+constexpr u32 carry_states = 0x8012A194;
+constexpr Routine arrive{0x8011AC40}, carry_out{0x8011AEF0}, carry_back{0x8011B1FC};
+
+Answer run_carrying_object() {
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
+    constexpr Ref<CarryingObject> self{s1}, slot{s2};
+    constexpr Cursor<PartDescription> entry{s0};
+    constexpr Int life{a1}, index{s3}, variant{v1}, running_variant{a0}, state{v1}, x_half{v0};
+    constexpr Ref<Part> part{v0};
+
+    STORES(0x8011B5C8, 0x8011B5D0, 0x8011B5D4, 0x8011B5D8, 0x8011B5DC, 0x8011B624, 0x8011B644, 0x8011B64C, 0x8011B65C,
+           0x8011B660, 0x8011B670, 0x8011B688, 0x8011B694, 0x8011B6A0, 0x8011B6AC, 0x8011B6B4, 0x8011B6B8, 0x8011B6BC,
+           0x8011B6C0, 0x8011B6EC, 0x8011B6F4, 0x8011B6FC, 0x8011B704, 0x8011B70C, 0x8011B710, 0x8011B714, 0x8011B71C,
+           0x8011B750, 0x8011B75C, 0x8011B760, 0x8011B768, 0x8011B774, 0x8011B814, 0x8011B81C, 0x8011B824, 0x8011B828,
+           0x8011B834, 0x8011B838, 0x8011B854);
+    ROUTINE(0x8011B5C4, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = u32(life) < 2;
+        RUN(0x8011B5F0, 0x8011B61C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            v0 = part_total;
+            BLOCK(0x8011B624, 7);
+            self->part_count() = part_total;
+            if (object_stack_count < part_total) {
+                BLOCK(0x8011B640, 2);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x8011B648, 11);
+            self->parts_held() = part_total;
+            {
+                const u8 next = self->main_state() + 1;
+                const u8 count = self->part_count();
+                index = 0;
+                self->draw_flags() = 0;
+                self->draw_type() = 0;
+                self->main_state() = next;
+                if (!(u32(life) < count)) goto placed;
+            }
+            BLOCK(0x8011B674, 3);
+            entry = part_table.address;
+            slot = self;
+            do {
+                JOIN(0x8011B680, 2);
+                index = index + 1;
+                CALL(resident_8007AAE8(), 0x8011B688, 18);
+                slot->part(0) = part;
+                part->parent_index() = entry->parent_index();
+                part->offset_x() = entry->offset()->x();
+                part->offset_y() = entry->offset()->y();
+                {
+                    const s16 z = entry->offset()->z();
+                    part->pitch() = 0;
+                    part->heading() = 0;
+                    part->roll() = 0;
+                    part->offset_z() = z;
+                }
+                a2 = entry->model();
+                slot = word(slot) + 4;
+                CALL(resident_80051B04(part, model_bank, a2), 0x8011B6D0, 5);
+                entry = word(entry) + PartDescription::size;
+            } while (s32(index) < s32(self->part_count()));
+        placed:
+            BLOCK(0x8011B6E4, 15);
+            variant = self->variant();
+            self->flags() = 1;
+            self->reach() = reach;
+            self->width() = width;
+            self->top() = top;
+            self->height() = height;
+            self->roll() = 0;
+            self->heading() = 0;
+            self->pitch() = 0;
+            if (variant == 0) {
+                BLOCK(0x8011B734, 2);
+                x_half = far_x_half;
+                goto place_x;
+            }
+            BLOCK(0x8011B720, 3);
+            if (variant != 1) {
+                BLOCK(0x8011B72C, 2);
+                goto finish;
+            }
+            BLOCK(0x8011B73C, 4);
+            x_half = rest_x_half;
+            if (area_section == carry_back_entrance) {
+                BLOCK(0x8011B74C, 5);
+                self->x() = far_x_half;
+                self->state() = carrying_back;
+                goto place_y;
+            }
+        place_x:
+            BLOCK(0x8011B760, 1);
+            self->x() = x_half;
+        place_y:
+            JOIN(0x8011B764, 5);
+            self->y() = floor_y_half;
+            self->z() = rest_z_half;
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011B778, 4);
+            running_variant = self->variant();
+            if (running_variant == 0) {
+                BLOCK(0x8011B798, 2);
+                CALL(arrive(self), 0x8011B7A0, 2);
+                goto tail;
+            }
+            BLOCK(0x8011B788, 2);
+            if (running_variant != 1) {
+                BLOCK(0x8011B790, 2);
+                goto tail;
+            }
+            BLOCK(0x8011B7A8, 4);
+            state = self->state();
+            RUN(0x8011B7B8, 0x8011B7D8, section::pass_short_tree_of_three(state));
+            SELECT(state)
+            WHEN(awaiting_trigger) {
+                BLOCK(0x8011B7E0, 2);
+                CALL(resident_8007778C(self), 0x8011B7E8, 2);
+                if (v0 == 0) goto tail;
+                BLOCK(0x8011B7F0, 4);
+                if (self->event() == 0) goto tail;
+                BLOCK(0x8011B800, 8);
+                self->event() = 0;
+                main_actor->flags() = carry_mode;
+                CALL(resident_object_set_state_table(self, 0, carry_states), 0x8011B820, 6);
+                {
+                    const u8 next = self->state() + 1;
+                    self->script_status() = script_started;
+                    self->sub_state() = 0;
+                    self->state() = next;
+                }
+                goto tail;
+            }
+            WHEN(carrying_out) {
+                BLOCK(0x8011B838, 3);
+                self->visible() = 1;
+                CALL(resident_80077EBC(self), 0x8011B844, 2);
+                CALL(carry_out(self), 0x8011B84C, 2);
+                goto tail;
+            }
+            WHEN(carrying_back) {
+                BLOCK(0x8011B854, 3);
+                self->visible() = 1;
+                CALL(resident_80077EBC(self), 0x8011B860, 2);
+                CALL(carry_back(self), 0x8011B868);
+            }
+        tail:
+            BLOCK(0x8011B868, 4);
+            if (self->visible() == 0) goto finish;
+            BLOCK(0x8011B878, 2);
+            CALL(resident_800517F8(self), 0x8011B880, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011B888, 2);
+            CALL(resident_8007A624(self), 0x8011B890);
+        }
+    finish:
+        BLOCK(0x8011B890, 7);
+        return frame.ret();
+    }
+}
+
+/// The first variant: waits for its start, holds back, slides in and bounces to rest, then becomes the carrier.
+Answer arrive_and_settle() {
+    constexpr Frame frame{32, 16, s0, s2, ra, s1};
+    constexpr Ref<CarryingObject> self{s0}, slot{a2};
+    constexpr Ref<Camera> view{s2};
+    constexpr Int one{s1}, state{v1}, bounce{v1}, index{a1}, rest{a0};
+    constexpr Ref<Part> part{a0};
+
+    STORES(0x8011AC44, 0x8011AC50, 0x8011AC54, 0x8011AC58, 0x8011ACBC, 0x8011ACC8, 0x8011ACD0, 0x8011ACD4, 0x8011ACE0,
+           0x8011ACF0, 0x8011AD10, 0x8011AD1C, 0x8011AD68, 0x8011AD7C, 0x8011AD84, 0x8011AD90, 0x8011AD94, 0x8011ADA0,
+           0x8011ADB4, 0x8011ADC8, 0x8011ADE0, 0x8011ADF4, 0x8011ADFC, 0x8011AE00, 0x8011AE18, 0x8011AE20, 0x8011AE38,
+           0x8011AE40, 0x8011AE48, 0x8011AE50, 0x8011AE5C, 0x8011AE90, 0x8011AEC0, 0x8011AEC4, 0x8011AEC8, 0x8011AECC);
+    ROUTINE(0x8011AC40, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        one = 1;
+        view = camera;
+        RUN(0x8011AC6C, 0x8011AC9C, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(awaiting_start) {
+            BLOCK(0x8011ACA4, 4);
+            if (story_progress != arrival_starts) goto finish;
+            BLOCK(0x8011ACB4, 3);
+            view->mode() = view_watching;
+            CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
+            {
+                const u8 next = self->state() + 1;
+                self->timer() = hold_back_frames;
+                self->glide_speed() = slide_speed;
+                self->sub_state() = 0;
+                self->state() = next;
+            }
+            goto finish;
+        }
+        WHEN(holding_back) {
+            BLOCK(0x8011ACE4, 7);
+            self->timer() = v0 = s16(u16(self->timer()) - 1);
+            if (s32(v0) > 0) goto finish;
+            BLOCK(0x8011AD00, 5);
+            self->state() = self->state() + 1;
+            goto finish;
+        }
+        WHEN(sliding_in) {
+            BLOCK(0x8011AD14, 3);
+            self->visible() = one;
+            CALL(resident_80077EBC(self), 0x8011AD20, 4);
+            bounce = self->sub_state();
+            if (bounce == 1) goto first_bounce;
+            BLOCK(0x8011AD30, 2);
+            if (u32(bounce) >= 2) {
+                BLOCK(0x8011AD48, 2);
+                if (u32(bounce) >= 4) goto turn_parts;
+                BLOCK(0x8011AD50, 2);
+                goto bouncing;
+            }
+            BLOCK(0x8011AD38, 2);
+            rest = rest_x;
+            if (bounce == 0) goto slide;
+            BLOCK(0x8011AD40, 2);
+            goto turn_parts;
+        slide:
+            BLOCK(0x8011AD58, 8);
+            self->fine_x() = v1 = self->fine_x() - s32(self->glide_speed()) * 256;
+            if (s32(rest) < s32(v1)) goto turn_parts;
+            BLOCK(0x8011AD78, 11);
+            story_progress = arrival_sliding;
+            self->vertical_speed() = bounce_speed;
+            {
+                const u8 next = self->sub_state() + 1;
+                self->fine_x() = rest_x;
+                self->fall_acceleration() = first_fall_acceleration;
+                self->sub_state() = next;
+            }
+            goto turn_parts;
+        first_bounce:
+            BLOCK(0x8011ADA4, 5);
+            self->roll() = (u16(self->y()) + tilt_offset) * 2;
+        bouncing:
+            JOIN(0x8011ADB8, 14);
+            {
+                const u16 speed = u16(self->vertical_speed()) + u16(self->fall_acceleration());
+                self->vertical_speed() = speed;
+                self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
+            }
+            if (s32(v0) < floor_y) goto turn_parts;
+            BLOCK(0x8011ADF0, 17);
+            {
+                const u8 landed = self->sub_state();
+                self->fine_y() = floor_y;
+                self->roll() = 0;
+                self->vertical_speed() = bounce_speed;
+                const u8 next = self->sub_state() + 1;
+                self->fall_acceleration() = landed * fall_acceleration_step;
+                self->sub_state() = next;
+                if (u8(next) < bounce_total) goto turn_parts;
+            }
+            BLOCK(0x8011AE34, 8);
+            view->mode() = view_released;
+            story_progress = arrival_done;
+            {
+                const u8 next = self->state() + 1;
+                self->sub_state() = 0;
+                self->state() = next;
+            }
+        turn_parts:
+            // The view follows the object; every part but the first turns against the slide.
+            JOIN(0x8011AE54, 8);
+            view->focus()->x() = u16(self->x());
+            index = 1;
+            slot = word(self) + 4;
+            if (!(u32(self->part_count()) > 1)) goto finish;
+            do {
+                BLOCK(0x8011AE74, 13);
+                part = slot->part(0);
+                part->roll() = u16(part->roll()) - (self->glide_speed() >> 3);
+                index = index + 1;
+                slot = word(slot) + 4;
+            } while (s32(index) < s32(self->part_count()));
+            BLOCK(0x8011AEA8, 2);
+            goto finish;
+        }
+        WHEN(awaiting_gate) {
+            BLOCK(0x8011AEB0, 4);
+            if (object_gate_byte == 0) {
+                BLOCK(0x8011AEC0, 3);
+                self->variant() = one;
+                self->state() = awaiting_trigger;
+                self->sub_state() = 0;
+            }
+            JOIN(0x8011AECC, 3);
+            self->visible() = one;
+            CALL(resident_80077EBC(self), 0x8011AED8);
+        }
+    finish:
+        BLOCK(0x8011AED8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::carrying_object
+
+BODY(stage_g, func_8011AC40, stage_g::carrying_object::arrive_and_settle());
+BODY(stage_g, func_8011B5C4, stage_g::carrying_object::run_carrying_object());

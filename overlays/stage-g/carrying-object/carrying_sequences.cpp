@@ -1,0 +1,392 @@
+// The two carries of the carrying object: out along +x with the main actor riding, and back along -x with the main
+// actor stepping off at the end.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-g/carrying-object/carrying_object.h"
+
+namespace stage_g::carrying_object {
+namespace {
+
+constexpr u8 ridden_state = 0x21;
+constexpr u8 mount_pose = 25, pose_mode = 4, landing_pose_mode = 8, step_off_pose = 2;
+constexpr s16 jump_on_speed = -12800, first_fall_acceleration = 0x380;
+constexpr s16 ride_level = -3410, step_off_level = -3200;  // less the main actor's own top
+constexpr s16 mount_x = 0x2BF2, step_off_x = 0x29FE;       // 11250 and 10750
+constexpr s16 jump_step = 12, step_off_step = 16;
+constexpr s16 ride_acceleration = 0xC0, top_speed = 0x4000, top_step_off_speed = 0x3000;
+constexpr s16 least_part_turn = 256;
+constexpr s16 exit_x = 0x32C8;  // 13000: the carry out leaves the area here
+constexpr u8 exit_transition = 2, exit_manner = 1;
+constexpr u16 exit_area = 0x400;
+constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
+constexpr u8 turn_sound = 0x89, land_sound = 3, halt_sound = 0x32, bounce_sound = 0x2F;
+constexpr s16 halt_sound_pan = -6, halt_sound_volume = 0x37, bounce_sound_pan = -14;
+constexpr u8 main_actor_carried = 2, main_actor_free = 3;
+constexpr u8 bounces_done = 5;  // the step whose frames can end the carry back
+
+constexpr Table<u32> landing_poses{0x801096DC};  // four, of which a random one is taken
+constexpr LocalTable<u32> poses{0x10};
+constexpr Table<u32> carry_back_steps{0x801096EC};
+
+/// The carry out: the main actor jumps on, and the object speeds away along +x with it.
+Answer carry_out() {
+    constexpr Frame frame{48, 32, s0, s1, ra, s2};
+    constexpr Ref<CarryingObject> self{s0};
+    constexpr Ref<MainActor> rider{s1};
+    constexpr Int sub_state{v1}, level{s2}, turn{a2}, index{a1};
+    constexpr Ref<CarryingObject> slot{a0};
+    constexpr Ref<Part> first{v0}, part{v1}, wrapped{a0};
+    constexpr Int turned{v1};
+
+    STORES(0x8011AEF4, 0x8011AF00, 0x8011AF04, 0x8011AF08, 0x8011AF70, 0x8011AF78, 0x8011AF7C, 0x8011AF88, 0x8011AF90,
+           0x8011AFB0, 0x8011AFC8, 0x8011AFDC, 0x8011AFF0, 0x8011B034, 0x8011B038, 0x8011B03C, 0x8011B048, 0x8011B05C,
+           0x8011B068, 0x8011B094, 0x8011B098, 0x8011B0A8, 0x8011B0BC, 0x8011B0D4, 0x8011B0DC, 0x8011B0E8, 0x8011B0F0,
+           0x8011B0F4, 0x8011B104, 0x8011B118, 0x8011B130, 0x8011B15C, 0x8011B190, 0x8011B1C4, 0x8011B1E0);
+    ROUTINE(0x8011AEF0, 11) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        a0 = 1;
+        rider = main_actor;
+        RUN(0x8011AF1C, 0x8011AF48, section::pass_wide_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(0) {
+            // Waits for the state table to run out, then sends the main actor on its jump.
+            BLOCK(0x8011AF50, 4);
+            a0 = rider;
+            if (self->script_status() != ScriptStatus::finished) goto step_table;
+            BLOCK(0x8011AF60, 3);
+            CALL(resident_80054DAC(rider, mount_pose, pose_mode), 0x8011AF6C, 10);
+            rider->state() = ridden_state;
+            rider->sub_state() = 0;
+            self->vertical_speed() = jump_on_speed;
+            {
+                const u8 next = self->sub_state() + 1;
+                self->fall_acceleration() = first_fall_acceleration;
+                self->sub_state() = next;
+            }
+        step_table:
+            JOIN(0x8011AF94, 2);
+            CALL(resident_object_step_state_table(self), 0x8011AF9C, 2);
+            goto finish;
+        }
+        WHEN(1) {
+            // The main actor's jump along +x, until it comes down onto the object.
+            BLOCK(0x8011AFA4, 9);
+            {
+                const s16 x = u16(rider->x()) + jump_step;
+                rider->x() = x;
+                if (!(x >= mount_x)) goto jumped;
+            }
+            BLOCK(0x8011AFC8, 1);
+            rider->x() = mount_x;
+        jumped:
+            JOIN(0x8011AFCC, 14);
+            {
+                const u16 speed = u16(self->vertical_speed()) + u16(self->fall_acceleration());
+                self->vertical_speed() = speed;
+                rider->fine_y() = rider->fine_y() + s32(s16(speed)) * 256;
+            }
+            level = ride_level;
+            if (self->vertical_speed() < 0) goto finish;
+            BLOCK(0x8011B004, 6);
+            {
+                const s16 top = rider->top();
+                a0 = land_sound;
+                if (rider->y() < s32(level) - top) goto finish;
+            }
+            BLOCK(0x8011B01C, 14);
+            poses[0] = landing_poses[0];
+            poses[1] = landing_poses[1];
+            poses[2] = landing_poses[2];
+            a3 = landing_poses[3];
+            poses[3] = a3;
+            CALL(play_sound(land_sound, 0, 0), 0x8011B054, 6);
+            {
+                const s16 top = rider->top();
+                rider->x() = mount_x;
+                rider->y() = s32(level) - top;
+            }
+            CALL(resident_rand(), 0x8011B06C, 8);
+            CALL(resident_80054DAC(rider, poses[v0 & 3], landing_pose_mode), 0x8011B08C, 13);
+            first = self->part(1);
+            self->glide_speed() = 0;
+            self->glide_acceleration() = ride_acceleration;
+            first->roll() = u16(first->roll()) & 0xFFF;
+            self->sub_state() = self->sub_state() + 1;
+            goto finish;
+        }
+        WHEN(2) {
+            BLOCK(0x8011B0C0, 5);
+            if (self->x() < exit_x) goto speed_up;
+            BLOCK(0x8011B0D4, 13);
+            // Past the exit point: the screen changes over to the area beyond.
+            transition_style = sub_state;
+            object_gate_byte = sub_state;
+            transition_state = exit_transition;
+            exit_request = exit_manner;
+            exit_destination = exit_area;
+            self->sub_state() = self->sub_state() + 1;
+            goto speed_up;
+        }
+        WHEN(3) goto speed_up;
+        else goto finish;
+
+    speed_up:
+        JOIN(0x8011B108, 10);
+        {
+            const s16 speed = u16(self->glide_speed()) + u16(self->glide_acceleration());
+            self->glide_speed() = speed;
+            if (!(speed >= top_speed)) goto sped;
+        }
+        BLOCK(0x8011B130, 1);
+        self->glide_speed() = top_speed;
+    sped:
+        JOIN(0x8011B134, 11);
+        turn = self->glide_speed() >> 6;
+        self->fine_x() = self->fine_x() + s32(self->glide_speed()) * 256;
+        if (s32(turn) < least_part_turn) {
+            BLOCK(0x8011B160, 1);
+            turn = least_part_turn;
+        }
+        // Every part but the first turns with the speed; the first is kept within a turn, with a sound as it passes.
+        JOIN(0x8011B164, 5);
+        index = 1;
+        if (!(u32(self->part_count()) > 1)) goto wrap;
+        BLOCK(0x8011B178, 1);
+        slot = word(self) + 4;
+        do {
+            JOIN(0x8011B17C, 11);
+            part = slot->part(0);
+            part->roll() = u16(part->roll()) + u16(turn);
+            index = index + 1;
+            slot = word(slot) + 4;
+        } while (s32(index) < s32(self->part_count()));
+    wrap:
+        BLOCK(0x8011B1A8, 7);
+        wrapped = self->part(1);
+        v0 = wrapped->roll();
+        turned = u16(wrapped->roll());
+        if (s32(v0) < 4096) goto follow;
+        BLOCK(0x8011B1C4, 5);
+        wrapped->roll() = turned & 0xFFF;
+        CALL(play_sound(turn_sound, 0, 0), 0x8011B1D8);
+    follow:
+        BLOCK(0x8011B1D8, 3);
+        rider->x() = u16(self->x());
+    finish:
+        JOIN(0x8011B1E4, 6);
+        return frame.ret();
+    }
+}
+
+/// The carry back: the main actor is put on the object far out, the object drives in along -x and stops with a
+/// bounce, and the main actor steps off onto the ground.
+Answer carry_back() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<CarryingObject> self{s1};
+    constexpr Ref<MainActor> rider{s2};
+    constexpr Int step{v1}, turn{a2}, held{s0}, arrived{a1}, index{a1};
+    constexpr Ref<CarryingObject> slot{a0};
+    constexpr Ref<Part> part{v0}, wrapped{a0};
+    constexpr Int turned{v1};
+
+    STORES(0x8011B200, 0x8011B20C, 0x8011B210, 0x8011B214, 0x8011B250, 0x8011B258, 0x8011B260, 0x8011B268, 0x8011B270,
+           0x8011B278, 0x8011B280, 0x8011B28C, 0x8011B290, 0x8011B294, 0x8011B2A0, 0x8011B2B4, 0x8011B2CC, 0x8011B318,
+           0x8011B34C, 0x8011B370, 0x8011B3A8, 0x8011B3B0, 0x8011B3BC, 0x8011B3C4, 0x8011B3C8, 0x8011B3D0, 0x8011B3DC,
+           0x8011B3F0, 0x8011B428, 0x8011B450, 0x8011B464, 0x8011B488, 0x8011B48C, 0x8011B490, 0x8011B4A8, 0x8011B4B0,
+           0x8011B4C0, 0x8011B4DC, 0x8011B4F4, 0x8011B50C, 0x8011B528, 0x8011B580, 0x8011B588, 0x8011B590, 0x8011B594,
+           0x8011B59C, 0x8011B5A4, 0x8011B5A8);
+    ROUTINE(0x8011B1FC, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        rider = main_actor;
+        if (u32(step) >= 6) goto finish;
+        BLOCK(0x8011B22C, 7);
+        JUMP(carry_back_steps[step])
+        CASE(0x8011B248, 23) {
+            // The main actor rides on the object, far out and facing in.
+            const s16 top = rider->top();
+            rider->flags() = main_actor_carried;
+            rider->x() = far_x_half;
+            rider->z() = rest_z_half;
+            rider->heading() = 0x800;
+            rider->state() = ridden_state;
+            rider->sub_state() = 0;
+            rider->y() = ride_level - top;
+            const u8 next = self->sub_state() + 1;
+            self->timer() = 0;
+            self->glide_speed() = 0;
+            self->glide_acceleration() = ride_acceleration;
+            self->sub_state() = next;
+            goto finish;
+        }
+        CASE(0x8011B2A4, 10) {
+            {
+                const s16 speed = u16(self->glide_speed()) + u16(self->glide_acceleration());
+                self->glide_speed() = speed;
+                if (!(speed >= top_speed)) goto sped;
+            }
+            BLOCK(0x8011B2CC, 1);
+            self->glide_speed() = top_speed;
+        sped:
+            JOIN(0x8011B2D0, 7);
+            turn = self->glide_speed() >> 6;
+            if (s32(turn) < least_part_turn) {
+                BLOCK(0x8011B2EC, 1);
+                turn = least_part_turn;
+            }
+            // Every part but the first turns against the drive; the first is kept within a turn, with a sound.
+            JOIN(0x8011B2F0, 5);
+            index = 1;
+            slot = word(self) + 4;
+            if (!(u32(self->part_count()) > 1)) goto wrap;
+            do {
+                BLOCK(0x8011B304, 11);
+                part = slot->part(0);
+                part->roll() = u16(part->roll()) - u16(turn);
+                index = index + 1;
+                slot = word(slot) + 4;
+            } while (s32(index) < s32(self->part_count()));
+        wrap:
+            BLOCK(0x8011B330, 7);
+            wrapped = self->part(1);
+            v0 = wrapped->roll();
+            turned = u16(wrapped->roll());
+            if (!(s32(v0) < -4095)) goto drive;
+            BLOCK(0x8011B34C, 5);
+            wrapped->roll() = turned & 0xFFF;
+            CALL(play_sound(turn_sound, 0, 0), 0x8011B360);
+        drive:
+            BLOCK(0x8011B360, 10);
+            self->fine_x() = self->fine_x() - s32(self->glide_speed()) * 256;
+            a0 = rider;
+            if (self->x() >= rest_x_half + 1) goto follow;
+            BLOCK(0x8011B388, 3);
+            // At the rest point: the main actor braces, and the object brakes with a bounce.
+            CALL(resident_80054DAC(rider, mount_pose, pose_mode), 0x8011B394, 8);
+            held = stopping_acceleration;
+            self->glide_speed() = stopping_speed;
+            self->glide_acceleration() = stopping_acceleration;
+            CALL(play_sound(halt_sound, halt_sound_pan, halt_sound_volume), 0x8011B3B4, 8);
+            {
+                const u8 next = self->sub_state() + 1;
+                self->fine_x() = rest_x;
+                self->vertical_speed() = bounce_speed;
+                self->fall_acceleration() = stopping_acceleration;
+                self->sub_state() = next;
+            }
+        follow:
+            JOIN(0x8011B3D4, 3);
+            rider->x() = u16(self->x());
+            goto finish;
+        }
+        CASE(0x8011B3E0, 10) {
+            // The first frame of the bounce tilts the object by its height; the parts go on turning while it bounces.
+            self->roll() = (u16(self->y()) + tilt_offset) * 2;
+            ENTRY(0x8011B3F4, 5);
+            index = 1;
+            slot = word(self) + 4;
+            if (!(u32(self->part_count()) > 1)) goto bounce;
+            BLOCK(0x8011B408, 1);
+            part = slot->part(0);
+            do {
+                JOIN(0x8011B40C, 13);
+                part->roll() = u16(part->roll()) + u16(self->glide_speed() >> 2);
+                index = index + 1;
+                slot = word(slot) + 4;
+                part = slot->part(0);
+            } while (s32(index) < s32(self->part_count()));
+            goto bounce;
+        }
+        ALSO(0x8011B3F4);
+        ALSO(0x8011B440);
+        ALSO(0x8011B4B4);
+        END_JUMP
+
+    bounce:
+        BLOCK(0x8011B440, 13);
+        held = floor_y;
+        {
+            const u16 speed = u16(self->vertical_speed()) + u16(self->fall_acceleration());
+            self->vertical_speed() = speed;
+            self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
+        }
+        a0 = bounce_sound;
+        if (s32(v0) < s32(held)) goto step_off;
+        BLOCK(0x8011B474, 3);
+        CALL(play_sound(bounce_sound, bounce_sound_pan, 0), 0x8011B480, 13);
+        {
+            const u8 bounced = self->sub_state();
+            self->roll() = 0;
+            self->fine_y() = held;
+            self->vertical_speed() = bounce_speed;
+            const u8 next = self->sub_state() + 1;
+            self->fall_acceleration() = bounced * bounce_acceleration_step;
+            self->sub_state() = next;
+        }
+    step_off:
+        // The main actor steps off along -x on an arc down to the ground.
+        JOIN(0x8011B4B4, 9);
+        {
+            const s16 x = u16(rider->x()) - step_off_step;
+            rider->x() = x;
+            arrived = 0;
+            if (!(x <= step_off_x)) goto stepping;
+        }
+        BLOCK(0x8011B4D8, 3);
+        rider->x() = step_off_x;
+        arrived = 1;
+    stepping:
+        JOIN(0x8011B4E4, 10);
+        {
+            const s16 speed = u16(self->glide_speed()) + u16(self->glide_acceleration());
+            self->glide_speed() = speed;
+            if (!(speed >= top_step_off_speed)) goto falling;
+        }
+        BLOCK(0x8011B50C, 1);
+        self->glide_speed() = top_step_off_speed;
+    falling:
+        JOIN(0x8011B510, 12);
+        {
+            const s16 speed = self->glide_speed();
+            const s32 y = rider->fine_y();
+            const s16 top = rider->top();
+            held = step_off_level;
+            rider->fine_y() = y + s32(speed) * 256;
+            if (rider->y() < step_off_level - top) goto landed;
+        }
+        BLOCK(0x8011B540, 1);
+        arrived = arrived + 1;
+    landed:
+        JOIN(0x8011B544, 4);
+        if (self->sub_state() != bounces_done) goto finish;
+        BLOCK(0x8011B554, 2);
+        if (arrived != 2) goto finish;
+        BLOCK(0x8011B55C, 3);
+        CALL(play_sound(land_sound, 0, 0), 0x8011B568, 4);
+        CALL(resident_80054DAC(rider, step_off_pose, pose_mode), 0x8011B578, 13);
+        {
+            const s16 top = rider->top();
+            rider->x() = step_off_x;
+            rider->y() = step_off_level - top;
+        }
+        self->event() = 0;
+        rider->flags() = main_actor_free;
+        area_section = 0;
+        object_gate_byte = 0;
+        self->state() = awaiting_trigger;
+    finish:
+        JOIN(0x8011B5AC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::carrying_object
+
+BODY(stage_g, func_8011AEF0, stage_g::carrying_object::carry_out());
+BODY(stage_g, func_8011B1FC, stage_g::carrying_object::carry_back());

@@ -1,0 +1,465 @@
+// An object that swings two of its angles back and forth each time it is triggered; on the last trigger it swings
+// further, rises, draws back along -x, comes down to the ground and goes. Its other variants only stand and are drawn.
+#include "game/camera.h"
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/stage_f_support.h"
+#include "game/transform.h"
+
+namespace stage_g::swinging_object {
+namespace {
+
+/// The steps of the swinging variants, in the order in which they hand over.
+enum Step : u8 { waiting, swinging, swinging_out, rising, drawing_back, coming_down, counting_down };
+
+constexpr u8 model_bank = 12, swinging_model = 52, standing_model = 51;
+constexpr u8 link_draw_mode = 236;
+constexpr s16 pitch_speed = 24, roll_speed = 32;
+constexpr s16 reach = 100, width = 200, top = 60, height = 120;
+constexpr s16 pitch_bound = 96, rising_pitch_bound = 128, swing_out_bound = 224;
+constexpr s16 near_lower = -224, near_upper = 192, far_lower = -280, far_upper = 224;
+constexpr s16 near_frames = 40 + 10, far_frames = 40, leaving_frames = 5;
+constexpr s16 swung_out = -279, risen = -1023, drawn_back = -2047;
+constexpr s32 rise_step = s32(0xFFFDA000), draw_back_step = s32(0xFFF60000);
+constexpr u16 descent_step = 16;
+constexpr u8 swing_sound = 0x89, landing_sound = 12, second_landing_sound = 0x8B, third_landing_sound = 0x74;
+constexpr u8 far_view_mode = 8, leaving_event = 0x49;
+constexpr u16 dust_size = 0x980;
+constexpr u8 dust_kind = 21;
+
+/// Values of swing_progress: 1 makes a short swing that starts over, 2 aims the view every frame of the swing.
+constexpr u8 short_swing = 1, watched_swing = 2;
+
+constexpr Table<u32> steps{0x801096C0};
+constexpr Table<u16> view_point{0x8012A158};  // the integer halves of the point that the view turns to
+constexpr LocalTable<u16> point{0x10};        // three 16.16 words, of which only the upper halves are written
+
+constexpr Routine swing_worker{0x8011A410};
+
+struct SwingingObject : Actor {
+    FIELD(s16, pitch_speed, 0x48)
+    FIELD(s16, roll_speed, 0x4C)
+    FIELD(s16, roll_lower, 0x60)
+    FIELD(s16, roll_upper, 0x62)
+    FIELD(Ptr<Part>, link, 0xC0)  // a record of another's, whose draw mode the set-up fixes
+};
+
+constexpr Ref<SwingingObject> self{s0};
+
+/// The set-up of the swinging variants, once the model is attached.
+void set_up_swing() {
+    const u8 flags = self->draw_flags();
+    const Ptr<Part> link = self->link();
+    self->draw_flags() = flags | ActorFlag::immovable;
+    link->draw_mode() = link_draw_mode;
+    self->flags() = 1;
+    self->reach() = reach;
+    self->width() = width;
+    self->top() = top;
+    self->height() = height;
+    self->pitch_speed() = pitch_speed;
+    v0 = roll_speed;
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+    self->event() = 0;
+    self->roll_speed() = roll_speed;
+}
+
+/// The set-up of the standing variants.
+void set_up_standing() {
+    self->flags() = 2;
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+}
+
+/// Turns the view to the fixed point from the object. Blocks from the return of the first call on.
+Answer aim_view() {
+    SECTION(0) {
+        CALL(resident_8006CBA8(self->position()), 0x00, 13);
+        {
+            const u16 x = view_point[0], y = view_point[1], z = view_point[2];
+            a3 = y;
+            point[1] = x;
+            point[3] = y;
+            point[5] = z;
+        }
+        return leave_to_callee(resident_8006CEC4(view_origin, point, 0), 0x34);
+    }
+}
+
+/// Advances both angles; the pitch speed turns back at the pitch bound. Blocks from the negation of the pitch on.
+Answer swing_both(s16 bound) {
+    constexpr Int magnitude{v0};
+    SECTION(0) {
+        {
+            const u16 roll = self->roll(), roll_step = self->roll_speed();
+            const u16 pitch = self->pitch(), pitch_step = self->pitch_speed();
+            self->pitch() = pitch + pitch_step;
+            magnitude = s16(pitch + pitch_step);
+            a0 = u16(roll + roll_step);
+        }
+        if (s32(magnitude) < 0) {
+            BLOCK(0x00, 1);
+            magnitude = -s32(magnitude);
+        }
+        JOIN(0x04, 3);
+        self->roll() = a0;
+        if (s32(magnitude) < bound) return done();
+        BLOCK(0x10, 4);
+        self->pitch_speed() = -self->pitch_speed();
+        return done();
+    }
+}
+
+/// The worker of the swinging variants, run each frame that the object is seen.
+Answer swing_and_leave() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr Int step{v1}, timer_value{v0}, progress{s1};
+
+    STORES(0x8011A414, 0x8011A41C, 0x8011A424, 0x8011A480, 0x8011A488, 0x8011A4C8, 0x8011A4CC, 0x8011A4D4, 0x8011A4DC,
+           0x8011A4E4, 0x8011A4EC, 0x8011A504, 0x8011A508, 0x8011A514, 0x8011A538, 0x8011A558, 0x8011A568, 0x8011A5A4,
+           0x8011A5B4, 0x8011A5FC, 0x8011A600, 0x8011A608, 0x8011A62C, 0x8011A630, 0x8011A638, 0x8011A640, 0x8011A654,
+           0x8011A658, 0x8011A674, 0x8011A690, 0x8011A6B0, 0x8011A6C0, 0x8011A6E4, 0x8011A71C, 0x8011A740, 0x8011A750,
+           0x8011A784, 0x8011A79C, 0x8011A7BC, 0x8011A834, 0x8011A840, 0x8011A844, 0x8011A850, 0x8011A860, 0x8011A870,
+           0x8011A8A8, 0x8011A8AC, 0x8011A8B4);
+    ROUTINE(0x8011A410, 6) {
+        frame.open();
+        self = a0;
+        CALL(resident_8007778C(self), 0x8011A428, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8011A430, 5);
+        if (u32(step = self->state()) >= 7) goto tail;
+        BLOCK(0x8011A444, 7);
+        JUMP(steps[step])
+        CASE(0x8011A460, 4) {
+            if (self->event() == 0) goto tail;
+            BLOCK(0x8011A470, 4);
+            if (swing_progress == short_swing) {
+                BLOCK(0x8011A480, 5);
+                self->roll_lower() = near_lower;
+                self->roll_upper() = near_upper;
+                timer_value = near_frames;
+                goto start_swing;
+            }
+            BLOCK(0x8011A494, 2);
+            CALL(resident_8006E1C0(far_view_mode), 0x8011A49C, 2);
+            RUN(0x8011A4A4, 0x8011A4A4, aim_view());
+            BLOCK(0x8011A4D8, 5);
+            self->roll_lower() = far_lower;
+            self->roll_upper() = far_upper;
+            timer_value = far_frames;
+        start_swing:
+            JOIN(0x8011A4EC, 11);
+            self->timer() = timer_value;
+            {
+                const u8 next = self->state() + 1;
+                self->flags() = 2;
+                self->event() = 0;
+                self->state() = next;
+            }
+            CALL(play_sound(swing_sound, 0, 0), 0x8011A518, 2);
+            goto tail;
+        }
+        CASE(0x8011A520, 11) {
+            RUN(0x8011A54C, 0x8011A55C, swing_both(pitch_bound));
+            JOIN(0x8011A56C, 6);
+            {
+                const s16 roll = self->roll(), lower = self->roll_lower();
+                if (!(lower < roll)) goto turn_roll;
+            }
+            BLOCK(0x8011A584, 5);
+            if (s16(self->roll()) < s16(self->roll_upper())) goto count_down;
+        turn_roll:
+            BLOCK(0x8011A598, 4);
+            self->roll_speed() = -self->roll_speed();
+        count_down:
+            JOIN(0x8011A5A8, 10);
+            self->timer() = u16(self->timer()) - 1;
+            progress = area_number.address;
+            if (swing_progress != watched_swing) goto timed;
+            BLOCK(0x8011A5D0, 2);
+            RUN(0x8011A5D8, 0x8011A5D8, aim_view());
+        timed:
+            BLOCK(0x8011A60C, 4);
+            if (self->timer() > 0) goto tail;
+            BLOCK(0x8011A61C, 4);
+            if (swing_progress == short_swing) {
+                BLOCK(0x8011A62C, 4);
+                self->flags() = 1;
+                self->pitch() = 0;
+                self->roll() = 0;
+                CALL(resident_80042310(), 0x8011A63C, 2);
+                self->state() = waiting;
+                goto counted;
+            }
+            BLOCK(0x8011A644, 6);
+            {
+                const s16 speed = self->roll_speed();
+                const u8 next = self->state() + 1;
+                self->roll_speed() = speed * 2;
+                self->state() = next;
+            }
+        counted:
+            JOIN(0x8011A65C, 7);
+            swing_progress = swing_progress + 1;
+            goto tail;
+        }
+        CASE(0x8011A678, 11) {
+            RUN(0x8011A6A4, 0x8011A6B4, swing_both(pitch_bound));
+            JOIN(0x8011A6C4, 5);
+            if (self->roll() >= swing_out_bound) {
+                BLOCK(0x8011A6D8, 4);
+                self->roll_speed() = -self->roll_speed();
+            }
+            JOIN(0x8011A6E8, 5);
+            if (self->roll() >= swung_out) goto aim;
+            BLOCK(0x8011A6FC, 3);
+            goto next_step;
+        }
+        CASE(0x8011A708, 11) {
+            a0 = rise_step;
+            {
+                const u16 roll = self->roll(), roll_step = self->roll_speed();
+                self->roll() = roll + roll_step;
+            }
+            v1 = self->fine_y();
+            v0 = s16(self->pitch());
+            if (s32(v0) < 0) {
+                BLOCK(0x8011A734, 1);
+                v0 = -s32(v0);
+            }
+            JOIN(0x8011A738, 3);
+            self->fine_y() = s32(v1) + s32(a0);
+            if (s32(v0) >= rising_pitch_bound) {
+                BLOCK(0x8011A744, 4);
+                self->pitch_speed() = -self->pitch_speed();
+            }
+            JOIN(0x8011A754, 5);
+            if (self->roll() >= risen) goto aim;
+            BLOCK(0x8011A768, 3);
+            goto next_step;
+        }
+        CASE(0x8011A774, 11) {
+            {
+                const u16 roll = self->roll(), roll_step = self->roll_speed();
+                self->roll() = v0 = s16(roll + roll_step);
+            }
+            self->fine_x() = self->fine_x() + draw_back_step;
+            if (s32(v0) >= drawn_back) goto aim;
+            BLOCK(0x8011A7A0, 3);
+            goto next_step;
+        }
+        CASE(0x8011A7AC, 5) {
+            self->y() = u16(self->y()) + descent_step;
+            CALL(stage_f::stage_g_probe_contact(self), 0x8011A7C0, 2);
+            a1 = word(self->position());
+            if (v0 == 0) goto aim;
+            BLOCK(0x8011A7C8, 5);
+            CALL(resident_80027144(self->link()->model(), self->position(), dust_size, dust_kind), 0x8011A7DC, 4);
+            CALL(play_sound(landing_sound, 0, 0), 0x8011A7EC, 5);
+            CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
+            CALL(play_sound(second_landing_sound, 0, 0), 0x8011A810, 4);
+            CALL(play_sound(third_landing_sound, 0, 0), 0x8011A820, 11);
+            swing_progress = swing_progress + 1;
+            {
+                const u8 state = self->state();
+                self->part_count() = 0;
+                self->timer() = leaving_frames;
+                v0 = state;
+            }
+            goto store_next;
+        }
+        CASE(0x8011A854, 7) {
+            self->timer() = v0 = s16(u16(self->timer()) - 1);
+            if (s32(v0) > 0) goto aim;
+            BLOCK(0x8011A870, 3);
+            self->main_state() = Life::released;
+            CALL(resident_80040B48(leaving_event), 0x8011A87C);
+            goto aim;
+        }
+        END_JUMP
+
+    next_step:
+        v0 = self->state();
+    store_next:
+        JOIN(0x8011A84C, 2);
+        self->state() = v0 + 1;
+    aim:
+        BLOCK(0x8011A87C, 2);
+        RUN(0x8011A884, 0x8011A884, aim_view());
+    tail:
+        BLOCK(0x8011A8B8, 2);
+        CALL(resident_800517F8(self), 0x8011A8C0);
+    finish:
+        BLOCK(0x8011A8C0, 5);
+        return frame.ret();
+    }
+}
+
+/// The class's life: set-up by variant, then the worker or the standing frame, and the hand-back at the end.
+Answer run_swinging_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, variant{v1}, running_variant{a0};
+
+    STORES(0x8011A8D8, 0x8011A8E0, 0x8011A938, 0x8011A984, 0x8011A98C, 0x8011A994, 0x8011A99C, 0x8011A9A4, 0x8011A9AC,
+           0x8011A9B4, 0x8011A9BC, 0x8011A9C4, 0x8011A9C8, 0x8011A9CC, 0x8011A9D0, 0x8011A9D8, 0x8011A9F0, 0x8011A9F4,
+           0x8011A9F8, 0x8011AA00, 0x8011AA54, 0x8011AA84, 0x8011AA8C);
+    ROUTINE(0x8011A8D4, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        a0 = 1;
+        v0 = u32(life) < 2;
+        RUN(0x8011A8F4, 0x8011A920, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011A928, 5);
+            variant = self->variant();
+            self->main_state() = Life::running;  // on every path, so the set-up runs once
+            if (u32(variant) >= 3) {
+                BLOCK(0x8011A954, 3);
+                v0 = 3;
+                if (variant != 3) goto finish;
+                goto swinging_set_up;
+            }
+            BLOCK(0x8011A93C, 2);
+            a1 = model_bank;
+            if (variant != 0) goto standing_set_up;
+            BLOCK(0x8011A944, 2);
+            PASS(0x8011A94C, 2, variant != 0);
+            if (variant != 0) goto finish;
+        swinging_set_up:
+            BLOCK(0x8011A960, 4);
+            CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011A970, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x8011A978, 25);
+            set_up_swing();
+            goto finish;
+        standing_set_up:
+            BLOCK(0x8011A9DC, 3);
+            CALL(resident_80051B70(self, a1, standing_model), 0x8011A9E8, 2);
+            if (v0 != 0) goto finish;
+            BLOCK(0x8011A9F0, 5);
+            set_up_standing();
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011AA04, 4);
+            running_variant = self->variant();
+            v0 = u32(running_variant) < 2;
+            RUN(0x8011AA14, 0x8011AA38, section::pass_tree_of_three(running_variant));
+            SELECT(running_variant)
+            WHEN(0) goto swing;
+            WHEN(1) goto first_standing;
+            WHEN(2) goto second_standing;
+            WHEN(3) {
+                BLOCK(0x8011AA40, 4);
+                if (in_room == 0) {
+                    BLOCK(0x8011AA50, 2);
+                    self->main_state() = running_variant;  // 3: the object is done with the room
+                    goto finish;
+                }
+                goto swing;
+            }
+            else goto finish;
+        swing:
+            BLOCK(0x8011AA58, 2);
+            CALL(swing_worker(self), 0x8011AA60, 2);
+            goto finish;
+        first_standing:
+            BLOCK(0x8011AA68, 5);
+            if (in_room == 0) {
+                BLOCK(0x8011AA7C, 3);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            v0 = 1;
+            goto show;
+        second_standing:
+            BLOCK(0x8011AA88, 1);
+            v0 = 1;
+        show:
+            JOIN(0x8011AA8C, 3);
+            self->visible() = v0;
+            CALL(resident_80077EBC(self), 0x8011AA98, 2);
+            CALL(resident_800517F8(self), 0x8011AAA0, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011AAA8, 2);
+            CALL(resident_8007A624(self), 0x8011AAB0);
+        }
+    finish:
+        BLOCK(0x8011AAB0, 4);
+        return frame.ret();
+    }
+}
+
+/// The set-up of the swinging variants as a routine of its own; it leaves the life byte alone.
+Answer set_up_swinging() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x8011AB38, 0x8011AB44, 0x8011AB64, 0x8011AB6C, 0x8011AB74, 0x8011AB7C, 0x8011AB84, 0x8011AB8C, 0x8011AB94,
+           0x8011AB9C, 0x8011ABA4, 0x8011ABA8, 0x8011ABAC, 0x8011ABB0, 0x8011ABB4);
+    ROUTINE(0x8011AB34, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_80051B70(self, model_bank, swinging_model), 0x8011AB50, 2);
+        if (v0 != 0) goto finish;
+        BLOCK(0x8011AB58, 24);
+        set_up_swing();
+    finish:
+        BLOCK(0x8011ABB8, 4);
+        return frame.ret();
+    }
+}
+
+/// The set-up of the standing variants as a routine of its own; it leaves the life byte alone.
+Answer set_up_standing_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x8011ABCC, 0x8011ABD8, 0x8011ABEC, 0x8011ABF0, 0x8011ABF4, 0x8011ABF8);
+    ROUTINE(0x8011ABC8, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_80051B70(self, model_bank, standing_model), 0x8011ABE4, 2);
+        {
+            const bool refused = v0 != 0;
+            v0 = 2;
+            if (refused) goto finish;
+        }
+        BLOCK(0x8011ABEC, 4);
+        set_up_standing();
+    finish:
+        BLOCK(0x8011ABFC, 4);
+        return frame.ret();
+    }
+}
+
+/// The frame of a standing variant as a routine of its own.
+Answer show_standing() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x8011AC10, 0x8011AC1C, 0x8011AC24);
+    ROUTINE(0x8011AC0C, 7) {
+        frame.open();
+        self = a0;
+        v0 = 1;
+        self->visible() = 1;
+        CALL(resident_80077EBC(self), 0x8011AC28, 2);
+        CALL(resident_800517F8(self), 0x8011AC30, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::swinging_object
+
+BODY(stage_g, func_8011A410, stage_g::swinging_object::swing_and_leave());
+BODY(stage_g, func_8011A8D4, stage_g::swinging_object::run_swinging_object());
+BODY(stage_g, func_8011AB34, stage_g::swinging_object::set_up_swinging());
+BODY(stage_g, func_8011ABC8, stage_g::swinging_object::set_up_standing_alone());
+BODY(stage_g, func_8011AC0C, stage_g::swinging_object::show_standing());

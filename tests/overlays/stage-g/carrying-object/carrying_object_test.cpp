@@ -1,0 +1,161 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
+constexpr Record actor{0x800E7E80};
+constexpr Address driver = 0x8011B5C4, arrival = 0x8011AC40, carry_out = 0x8011AEF0, carry_back = 0x8011B1FC,
+                  release = 0x8007A624, take_part = 0x8007AAE8, part_model = 0x80051B04, visible = 0x8007778C,
+                  state_table = 0x80040CDC, shown = 0x80077EBC, matrix = 0x800517F8, view_from = 0x8006CBA8;
+constexpr Place flags = self.u8(0), shown_byte = self.u8(1), variant = self.u8(3), life = self.u8(4),
+                state = self.u8(5), sub_state = self.u8(6), part_count = self.u8(8), trigger = self.u8(0x2B),
+                x = self.s32(0x2C), x_half = self.s16(0x2E), y = self.s32(0x30), y_half = self.s16(0x32),
+                timer = self.s16(0x40), speed = self.s16(0x48), y_speed = self.s16(0x4A), y_accel = self.s16(0x50),
+                tilt = self.s16(0x58), stack_count = mem.s16(0x800ED098), progress = mem.u8(0x800BFA03),
+                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), view_mode = mem.u8(0x800E806C),
+                focus_x = mem.s16(0x800E8042);
+
+Values part_entries() {
+    Values entries;
+    for (int i = 0; i < 5; ++i) {
+        entries =
+            entries
+            + Values{{mem.u16(0x8012A160 + 10 * i), {u32(i - 1), u32(10 + i), u32(20 + i), u32(30 + i), u32(40 + i)}}};
+    }
+    return entries;
+}
+
+Values part_holds(Record part, int i) {
+    return {{part.u16(6), u32(i - 1)},  {part.u16(0), u32(10 + i)}, {part.u16(2), u32(20 + i)},
+            {part.u16(4), u32(30 + i)}, {part.u16(8), 0},           {part.u16(0xA), 0},
+            {part.u16(0xC), 0}};
+}
+
+TEST(StageGCarryingObject, SetUpTakesFivePartsAndPlacesByVariant) {
+    const Values set_up{{flags, 1},
+                        {self.u8(9), 5},
+                        {self.u8(0xB), 0},
+                        {self.u8(0xD), 0},
+                        {part_count, 5},
+                        {life, 1},
+                        {self.s16(0x80), 300},
+                        {self.s16(0x82), 600},
+                        {self.s16(0x84), 180},
+                        {self.s16(0x86), 360},
+                        {self.s16(0x54), 0},
+                        {self.s16(0x56), 0},
+                        {tilt, 0},
+                        {self.u32(0xC0), {p0, p1, p2, p3, p4}}};
+    const Values parts =
+        part_holds(p0, 0) + part_holds(p1, 1) + part_holds(p2, 2) + part_holds(p3, 3) + part_holds(p4, 4);
+    const Values given =
+        part_entries() + Values{{stack_count, 5}, fill(self + 0xB, 3, 0xEE), fill(self + 0x54, 6, 0xEE)};
+    const Calls taken{take_part, {part_model, p0, 12, 40}, take_part, {part_model, p1, 12, 41},
+                      take_part, {part_model, p2, 12, 42}, take_part, {part_model, p3, 12, 43},
+                      take_part, {part_model, p4, 12, 44}};
+    const Answers parts_given{take_part, {p0, p1, p2, p3, p4}};
+    play({"stage-g-01", driver, {self}, given, parts_given},
+         {
+             {"variant 0 far out",
+              {},
+              {},
+              taken,
+              only(set_up + parts + Values{{x_half, 0x38A4}, {y_half, -3390}, {self.s16(0x36), 11650}})},
+             {"variant 1 at rest",
+              {variant, 1},
+              {},
+              taken,
+              only(set_up + parts + Values{{x_half, 0x2C00}, {y_half, -3390}, {self.s16(0x36), 11650}})},
+             {"variant 1 brought back",
+              {{variant, 1}, {section, 8}},
+              {},
+              taken,
+              only(set_up + parts + Values{{x_half, 0x38A4}, {state, 2}, {y_half, -3390}, {self.s16(0x36), 11650}})},
+             {"variant 2: not placed", {variant, 2}, {}, taken, only(set_up + parts)},
+             {"too few on the stack", {stack_count, 4}, {}, {}, only({{part_count, 5}, {life, 3}})},
+         });
+}
+
+TEST(StageGCarryingObject, RunsByVariantAndState) {
+    play({"stage-g-01", driver, {self}, {life, 1}},
+         {
+             {"variant 0 arrives", {}, {}, {{arrival, self}}, only()},
+             {"variant 0 shown after", {shown_byte, 1}, {}, {{arrival, self}, {matrix, self}}, only()},
+             {"variant 2 only the tail", {{variant, 2}, {shown_byte, 1}}, {}, {{matrix, self}}, only()},
+             {"waits for the trigger", {{variant, 1}, {trigger, 1}}, {visible, 0}, {{visible, self}}, only()},
+             {"seen, untriggered", {variant, 1}, {visible, 1}, {{visible, self}}, only()},
+             {"triggered",
+              {{variant, 1}, {trigger, 1}, {sub_state, 9}},
+              {visible, 1},
+              {{visible, self}, {state_table, self, 0, 0x8012A194}},
+              only({{trigger, 0}, {actor.u8(0), 2}, {self.u8(0x70), 2}, {sub_state, 0}, {state, 1}})},
+             {"carries out",
+              {{variant, 1}, {state, 1}},
+              {},
+              {{shown, self}, {carry_out, self}, {matrix, self}},
+              only({shown_byte, 1})},
+             {"carries back",
+              {{variant, 1}, {state, 2}},
+              {},
+              {{shown, self}, {carry_back, self}, {matrix, self}},
+              only({shown_byte, 1})},
+             {"no such state", {{variant, 1}, {state, 3}}, {}, {}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+const Values linked{self.u32(0xC0), {p0, p1, p2, p3, p4}};
+const Values parts_at_zero{{p0.u16(0xC), 0}, {p1.u16(0xC), 0}, {p2.u16(0xC), 0}, {p3.u16(0xC), 0}, {p4.u16(0xC), 0}};
+const Values parts_turned{
+    {p1.u16(0xC), u32(-2560)}, {p2.u16(0xC), u32(-2560)}, {p3.u16(0xC), u32(-2560)}, {p4.u16(0xC), u32(-2560)}};
+
+TEST(StageGCarryingObject, ArrivesSlidesAndBouncesToRest) {
+    play({"stage-g-01", arrival, {self}, linked + Values{{part_count, 5}}},
+         {
+             {"waits for its start", {progress, 4}, {}, {}, only()},
+             {"starts",
+              {{progress, 5}, {sub_state, 3}},
+              {},
+              {{view_from, self + 0x2C}},
+              only({{view_mode, 8}, {timer, 60}, {speed, 0x5000}, {sub_state, 0}, {state, 1}})},
+             {"holds back", {{state, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
+             {"held back", {{state, 1}, {timer, 0}}, {}, {}, only({{timer, -1}, {state, 2}})},
+             {"slides, the parts but the first turning",
+              {{state, 2}, {speed, 0x5000}, {x, 0x2E000000}, {x_half, 0x2E00}},
+              {},
+              {{shown, self}},
+              only(parts_turned + Values{{shown_byte, 1}, {x, 0x2E000000 - 0x500000}, {focus_x, 0x2DB0}})},
+             {"reaches the rest point",
+              {{state, 2}, {speed, 0x5000}, {x, 0x2C500000}},
+              {},
+              {{shown, self}},
+              {{progress, 7}, {x, 0x2C000000}, {y_speed, -10240}, {y_accel, 0x380}, {sub_state, 1}, {focus_x, 0x2C00}}},
+             {"first bounce tilts by its height",
+              {{state, 2}, {sub_state, 1}, {y, s32(0xF0000000)}, {y_speed, 0}, {y_accel, 0x100}},
+              {},
+              {{shown, self}},
+              {{tilt, u32(((0xF000 + 0xD3E) * 2) & 0xFFFF)}, {y_speed, 0x100}, {y, s32(0xF0000000) + 0x10000}}},
+             {"lands exactly on the floor",
+              {{state, 2}, {sub_state, 2}, {y, s32(0xF2C20000)}, {y_speed, 0}, {y_accel, 0}, {tilt, 9}},
+              {},
+              {{shown, self}},
+              {{y, s32(0xF2C20000)}, {tilt, 0}, {y_speed, -10240}, {y_accel, 2 * 3584}, {sub_state, 3}, {state, 2}}},
+             {"last bounce hands over to the gate",
+              {{state, 2}, {sub_state, 3}, {y, s32(0xF2C30000)}},
+              {},
+              {{shown, self}},
+              {{y_accel, 3 * 3584}, {sub_state, 0}, {state, 3}, {view_mode, 7}, {progress, 6}}},
+             {"waits for the gate", {{state, 3}, {gate, 1}}, {}, {{shown, self}}, only({shown_byte, 1})},
+             {"becomes the carrier",
+              {{state, 3}, {sub_state, 4}},
+              {},
+              {{shown, self}},
+              only({{variant, 1}, {state, 0}, {sub_state, 0}, {shown_byte, 1}})},
+             {"no such state", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,178 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), link = record(1);
+constexpr Address driver = 0x8011A8D4, worker = 0x8011A410, attach = 0x80051B70, release = 0x8007A624,
+                  shown = 0x80077EBC, matrix = 0x800517F8, visible = 0x8007778C, sound = 0x80074590,
+                  view_mode = 0x8006E1C0, view_from = 0x8006CBA8, view_to = 0x8006CEC4, scene_end = 0x80042310,
+                  probe = 0x8010A868, dust = 0x80027144, shake = 0x800521F4, event = 0x80040B48;
+constexpr Place flags = self.u8(0), shown_byte = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
+                parts = self.u8(8), draw_flags = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
+                y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), pitch_speed = self.s16(0x48),
+                roll_speed = self.s16(0x4C), pitch = self.s16(0x54), heading = self.s16(0x56), roll = self.s16(0x58),
+                lower = self.s16(0x60), upper = self.s16(0x62), in_room = mem.u8(0x800BF816),
+                count = mem.u8(0x800BFA04);
+
+const Values swing_set_up{{draw_flags, 0x44},
+                          {link.u8(0x3F), 0xEC},
+                          {flags, 1},
+                          {self.s16(0x80), 100},
+                          {self.s16(0x82), 200},
+                          {self.s16(0x84), 60},
+                          {self.s16(0x86), 120},
+                          {pitch_speed, 24},
+                          {pitch, 0},
+                          {heading, 0},
+                          {roll, 0},
+                          {trigger, 0},
+                          {roll_speed, 32}};
+const Values standing_set_up{{flags, 2}, {pitch, 0}, {heading, 0}, {roll, 0}};
+const Values used{{draw_flags, 0x40}, {self.u32(0xC0), link}, fill(self + 0x54, 6, 0x77), {trigger, 1}};
+
+TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
+    play(
+        {"stage-g-01", driver, {self}, used},
+        {
+            {"variant 0 set up", {}, {}, {{attach, self, 12, 52}}, only(swing_set_up + Values{{life, 1}})},
+            {"variant 3 set up", {variant, 3}, {}, {{attach, self, 12, 52}}, only(swing_set_up + Values{{life, 1}})},
+            {"refused: only the life moves on", {}, {attach, 1}, {attach}, only({life, 1})},
+            {"variant 2 set up", {variant, 2}, {}, {{attach, self, 12, 51}}, only(standing_set_up + Values{{life, 1}})},
+            {"variant 1 refused", {variant, 1}, {attach, 3}, {attach}, only({life, 1})},
+            {"variant 4: nothing to set up", {variant, 4}, {}, {}, only({life, 1})},
+            {"variant 0 runs the worker", {life, 1}, {}, {{worker, self}}, only()},
+            {"variant 3 runs while in the room", {{life, 1}, {variant, 3}, {in_room, 1}}, {}, {{worker, self}}, only()},
+            {"variant 3 ends outside", {{life, 1}, {variant, 3}}, {}, {}, only({life, 3})},
+            {"variant 1 ends outside", {{life, 1}, {variant, 1}}, {}, {}, only({life, 3})},
+            {"variant 1 shown",
+             {{life, 1}, {variant, 1}, {in_room, 1}},
+             {},
+             {{shown, self}, {matrix, self}},
+             only({shown_byte, 1})},
+            {"variant 2 shown", {{life, 1}, {variant, 2}}, {}, {{shown, self}, {matrix, self}}, only({shown_byte, 1})},
+            {"variant 5 idles", {{life, 1}, {variant, 5}}, {}, {}, only()},
+            {"idle", {life, 2}, {}, {}, only()},
+            {"released", {life, 3}, {}, {{release, self}}, only()},
+        });
+}
+
+const Values step_table{mem.u32(0x801096C0),
+                        {0x8011A460, 0x8011A520, 0x8011A678, 0x8011A708, 0x8011A774, 0x8011A7AC, 0x8011A854}};
+const Values view_point{mem.u16(0x8012A158), {7, 8, 9}};
+const Calls aim{{view_from, self + 0x2C}, {view_to, 0x1F8000D0, halves({any, 7, any, 8, any, 9}), 0, with({a3, 8})}};
+
+TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
+    const Values given = step_table + view_point + Values{{self.u32(0xC0), link}, {link.u32(0x40), 0x80150000}};
+    play({"stage-g-01", worker, {self}, given, {visible, 1}},
+         {
+             {"unseen: nothing, not even the tail", {trigger, 1}, {visible, 0}, {{visible, self}}, only()},
+             {"waits for the trigger", {}, {}, {visible, {matrix, self}}, only()},
+             {"first trigger: short swing",
+              {{trigger, 1}, {count, 1}},
+              {},
+              {visible, {sound, 0x89, 0, 0}, {matrix, self}},
+              only({{lower, -224}, {upper, 192}, {timer, 50}, {flags, 2}, {trigger, 0}, {step, 1}})},
+             {"other triggers turn the view and swing wide",
+              {trigger, 1},
+              {},
+              Calls{visible, {view_mode, 8}} + aim + Calls{{sound, 0x89, 0, 0}, {matrix, self}},
+              only({{lower, -280}, {upper, 224}, {timer, 40}, {flags, 2}, {trigger, 0}, {step, 1}})},
+             {"swing: pitch turns back at 96, roll between its limits",
+              {{step, 1},
+               {pitch, 90},
+               {pitch_speed, 24},
+               {roll, 0},
+               {roll_speed, 32},
+               {lower, -224},
+               {upper, 192},
+               {timer, 5}},
+              {},
+              {visible, {matrix, self}},
+              only({{pitch, 114}, {pitch_speed, -24}, {roll, 32}, {timer, 4}})},
+             {"swing: a roll on the limit turns back, a negative pitch is measured by size",
+              {{step, 1},
+               {pitch, -90},
+               {pitch_speed, 2},
+               {roll, 160},
+               {roll_speed, 32},
+               {lower, -224},
+               {upper, 192},
+               {timer, 5}},
+              {},
+              {etc},
+              only({{pitch, -88}, {roll, 192}, {roll_speed, -32}, {timer, 4}})},
+             {"short swing over: starts again",
+              {{step, 1}, {count, 1}, {timer, 1}, {pitch, 5}, {roll, 5}, {lower, -224}, {upper, 192}},
+              {},
+              {visible, scene_end, {matrix, self}},
+              only({{flags, 1}, {pitch, 0}, {roll, 0}, {step, 0}, {count, 2}, {timer, 0}})},
+             {"watched swing over: goes on, faster",
+              {{step, 1}, {count, 2}, {timer, 0}, {roll_speed, 32}, {lower, -224}, {upper, 192}},
+              {},
+              Calls{visible} + aim + Calls{{matrix, self}},
+              only({{roll_speed, 64}, {step, 2}, {count, 3}, {timer, -1}, {roll, 32}})},
+             {"swing out ends below -279",
+              {{step, 2}, {roll, -270}, {roll_speed, -16}},
+              {},
+              Calls{visible} + aim + Calls{{matrix, self}},
+              only({{roll, -286}, {step, 3}})},
+             {"swing out turns back at 224",
+              {{step, 2}, {roll, 220}, {roll_speed, 4}},
+              {},
+              {etc},
+              only({{roll, 224}, {roll_speed, -4}})},
+             {"rising: the pitch speed flips while the pitch stays at 128",
+              {{step, 3}, {pitch, -128}, {pitch_speed, 5}, {roll, -1000}, {roll_speed, -64}, {y, 0x100000}},
+              {},
+              {etc},
+              only({{y, 0x100000 - 0x26000}, {pitch_speed, -5}, {roll, -1064}, {step, 4}})},
+             {"drawing back",
+              {{step, 4}, {roll, -2000}, {roll_speed, -64}, {x, 0x200000}},
+              {},
+              {etc},
+              only({{x, 0x200000 - 0xA0000}, {roll, -2064}, {step, 5}})},
+             {"coming down: still in the air",
+              {{step, 5}, {y_half, 100}},
+              {},
+              {etc, {probe, self}, etc},
+              only({y_half, 116})},
+             {"coming down: lands",
+              {{step, 5}, {y_half, 100}, {count, 3}, {parts, 4}},
+              {probe, 1},
+              Calls{visible,
+                    {probe, self},
+                    {dust, 0x80150000, self + 0x2C, 0x980, 21},
+                    {sound, 12, 0, 0},
+                    {shake, 0, 0x81, 0, 4},
+                    {sound, 0x8B, 0, 0},
+                    {sound, 0x74, 0, 0}}
+                  + aim + Calls{{matrix, self}},
+              only({{y_half, 116}, {count, 4}, {parts, 0}, {timer, 5}, {step, 6}})},
+             {"counting down", {{step, 6}, {timer, 2}}, {}, {etc, {matrix, self}}, only({timer, 1})},
+             {"counted out",
+              {{step, 6}, {timer, 1}},
+              {},
+              {visible, {event, 0x49}, etc, {matrix, self}},
+              only({{timer, 0}, {life, 3}})},
+             {"no such step", {step, 7}, {}, {visible, {matrix, self}}, only()},
+         });
+}
+
+TEST(StageGSwingingObject, StandAloneArmsLeaveTheLifeAlone) {
+    play({"stage-g-01", 0x8011AB34, {self}, used + Values{{life, 9}}},
+         {
+             {"set up", {}, {}, {{attach, self, 12, 52}}, only(swing_set_up), 32},
+             {"refused", {}, {attach, 5}, {attach}, only(), 5},
+         });
+    play({"stage-g-01", 0x8011ABC8, {self}, used + Values{{life, 9}}},
+         {
+             {"set up", {}, {}, {{attach, self, 12, 51}}, only(standing_set_up), 2},
+             {"refused", {}, {attach, 5}, {attach}, only(), 2},
+         });
+    play({"stage-g-01", 0x8011AC0C, {self}, {life, 9}},
+         {{"shown", {}, {matrix, 6}, {{shown, self}, {matrix, self}}, only({shown_byte, 1}), 6}});
+}
+
+}  // namespace
+}  // namespace test
