@@ -91,9 +91,12 @@ inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done,
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_task{0x800BF8BD};
 // Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
+// Stage G: once done, the fourteen-part object steps the phase counters.
 inline constexpr Cell<u8> lift_task{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
 inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
+// Stage G: once done, the step counter object starts counted out and the gate contact's parent way is closed.
+inline constexpr Cell<u8> counted_out_task{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 inline constexpr Cell<u8> placed_object_task{0x800BF8C1};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
@@ -194,6 +197,10 @@ inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 
 inline constexpr Cell<u8> route_tally{0x800BF9C4};      // hopper routes run, in the high nibble; a bit per variant run
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // stage Z's staged object, sliding block and keeper follow it
 inline constexpr Cell<u8> scene_stage{0x800BF9C6};      // how far the scenes of stage Z's stretch have come
+/// Stage G: bits 0-6 count the step counter object's steps, and counter_steps_done marks them done (by the third step
+/// or by the object's script); once marked, the gate contact's marking way is closed.
+inline constexpr Cell<u8> counter_steps{0x800BF9C7};
+inline constexpr u8 counter_steps_done = 0x80;
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it

@@ -15,9 +15,7 @@ struct GateParent : Actor {
 
 // The two ways of setting the gate byte: a mover of a type below `parent_way_type` marks the object; one of that type
 // whose parent holds the scene's code takes a sub-state and two fixed values instead.
-constexpr Cell<u8> marking_way_lock{0x800BF9C7};  // bit 7 set: the marking way is closed
-constexpr Cell<u8> parent_way_task{0x800BF8C0};   // done: the parent way is closed
-constexpr u8 marking_way_locked = 0x80;
+// counter_steps_done in counter_steps closes the marking way; counted_out_task done closes the parent way.
 
 constexpr u8 parent_way_type = 2;
 constexpr s32 x_window = 150;
@@ -48,14 +46,14 @@ Answer touch_gate_object() {
         BLOCK(0x801105B8, 5);
         if (mover->state() >= parent_way_type) goto parent_way;
         BLOCK(0x801105CC, 5);
-        if (marking_way_lock & marking_way_locked) goto push_out;
+        if (counter_steps & counter_steps_done) goto push_out;
         BLOCK(0x801105E0, 5);
         object_gate_byte = contact_scene;
         goto mark_object;
 
     parent_way:
         BLOCK(0x801105F4, 5);
-        if (parent_way_task == task_done) goto push_out;
+        if (counted_out_task == task_done) goto push_out;
         BLOCK(0x80110608, 2);
         if (mover->state() != parent_way_type) goto push_out;
         BLOCK(0x80110610, 6);

@@ -1,5 +1,5 @@
 // An object built of fourteen parts, each placed from an entry of a part list and given a model of a shared resource
-// block. It waits for a progress byte to read 255, and from then on steps the stage's two phase counters every frame.
+// block. It waits until lift_task is done, and from then on steps the stage's two phase counters every frame.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -9,7 +9,6 @@ namespace {
 
 constexpr u8 part_total = 14;
 constexpr u8 part_draw_mode = 30, part_modes_apply = 4;
-constexpr u8 activation_value = 255;
 constexpr s32 phase_step = 12;
 
 /// How the part list gives a part.
@@ -23,7 +22,6 @@ struct PartEntry : Record {
 
 constexpr Address part_list = 0x80129C6C;
 constexpr Cell<u32> model_resource = resource_ptr_table[30];
-constexpr Cell<u8> activation_progress{0x800BF8BE};
 /// (step): moves the stage's two phase counters on.
 constexpr Routine advance_phase_counters{0x801255C0};
 
@@ -109,7 +107,7 @@ Answer fourteen_part_object() {
             state = self->state();
             if (state == waiting) {
                 BLOCK(0x80118534, 5);
-                if (activation_progress == activation_value) {
+                if (lift_task == task_done) {
                     BLOCK(0x80118548, 3);
                     self->state() = life;
                     self->timer() = 0;

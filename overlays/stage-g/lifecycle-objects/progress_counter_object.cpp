@@ -9,15 +9,12 @@ namespace {
 
 constexpr int model_bank = 12, counter_model = 59;
 constexpr int completion_task = 12;
-constexpr u8 counted_out = 3;    // steps before the count is done
-constexpr u8 count_mask = 0x7F;  // of the progress byte; its top bit marks the object done
-constexpr u8 done_bit = 0x80;
+constexpr u8 counted_out = 3;      // steps before the count is done
+constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
 constexpr u8 done_by_count = 128;  // in the state byte, which stops the script
 constexpr u8 step_request = 1;     // the event value that counts a step
-constexpr u8 preset_done = 255;
 
-constexpr Address progress_page = 0x800BF870;
-constexpr Cell<u8> counter_progress{progress_page + 0x157}, counter_preset{progress_page + 0x50};
+// A height for each count; a count past three reads on into the notices, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
 constexpr Table<s16> count_notices{0x80129D54};
 constexpr Address counter_script = 0x80129D5C, counter_state_table = 0x800A3CC0;
@@ -59,9 +56,9 @@ Answer progress_counter_object() {
             next = next + 1;
             self->main_state() = next;
             CALL(resident_object_set_state_table(self, 0, counter_state_table), 0x80118644, 15);
-            a0 = progress_page;
-            self->y() = count_heights[counter_progress & count_mask];
-            if (counter_preset == preset_done) {
+            a0 = area_number.address;
+            self->y() = count_heights[counter_steps & count_mask];
+            if (counted_out_task == task_done) {
                 BLOCK(0x80118680, 4);
                 self->main_state() = Life::ending;
                 self->flags() = ActorFlag::active | ActorFlag::dealt_with;
@@ -75,19 +72,19 @@ Answer progress_counter_object() {
             BLOCK(0x801186A0, 4);
             if (self->event() == step_request) {
                 BLOCK(0x801186B0, 10);
-                page = progress_page;
-                count = counter_progress & count_mask;
+                page = area_number.address;
+                count = counter_steps & count_mask;
                 CALL(show_notice(count_notices[count]), 0x801186D8, 13);
                 count = count + 1;
                 self->y() = count_heights[count];
-                value = counter_progress;
-                counter_progress = value + 1;
+                value = counter_steps;
+                counter_steps = value + 1;
                 CALL(update_actor_matrix(self), 0x8011870C, 3);
                 self->event() = 0;
                 if (count == counted_out) {
                     BLOCK(0x80118718, 2);
                     CALL(stage_objects::finish_task(completion_task), 0x80118720, 9);
-                    counter_progress = counter_progress | done_bit;
+                    counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::ending;
                     self->flags() = ActorFlag::active | ActorFlag::dealt_with;
                     self->state() = done_by_count;
@@ -125,7 +122,7 @@ Answer progress_counter_object() {
                     BLOCK(0x801187D8, 4);
                     if (self->script_status() == ScriptStatus::finished) {
                         BLOCK(0x801187E8, 9);
-                        counter_progress = counter_progress | done_bit;
+                        counter_steps = counter_steps | counter_steps_done;
                         ++self->state();
                     }
                 }

@@ -1,0 +1,23 @@
+// A handler that puts the main actor's two preset values back (the scene camera's usual distance and pitch) and
+// answers 1.
+#include "game/game.h"
+
+namespace stage_g_main_actor_preset {
+namespace {
+
+Answer main_actor_preset() {
+    constexpr Frame frame{24, 16, ra};
+
+    STORES(0x80118864);
+    ROUTINE(0x80118860, 4) {
+        frame.open();
+        CALL(stage_g_restore_camera(), 0x80118870, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g_main_actor_preset
+
+BODY(stage_g, func_80118860, stage_g_main_actor_preset::main_actor_preset());
