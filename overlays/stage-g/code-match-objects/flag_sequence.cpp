@@ -86,7 +86,8 @@ Answer flag_sequence() {
             RUN(0x80116D5C, 0x80116DC8, code_of_case(variant));
             JOIN(0x80116DCC, 4);
             a0 = code;
-            if (index_copy != self->expected_index()) goto leave;
+            v0 = self->expected_index();
+            if (index_copy != v0) goto leave;
             BLOCK(0x80116DDC, 4);
             {
                 const bool other_code = self->expected_code() != a0;
@@ -141,8 +142,9 @@ Answer flag_sequence() {
                 if (waiting) goto leave;
             }
             BLOCK(0x80116EA0, 4);
+            v0 = in_room;
             a0 = self;
-            if (in_room == 0) goto leave;
+            if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);
             ++self->sub_state();
             CALL(start_release(self), 0x80116EC4, 2);
@@ -155,7 +157,8 @@ Answer flag_sequence() {
             v0 = released;
             if (a0 != released) goto leave;
             BLOCK(0x80116EE4, 4);
-            if (transition_state != 0) goto leave;
+            v0 = transition_state;
+            if (v0 != 0) goto leave;
             BLOCK(0x80116EF4, 5);
             v0 = self->sub_state() + 1;
             linked = self->link();
