@@ -141,7 +141,7 @@ TEST(StageGCodeMatch, FlagSequence) {
              {"rejected after an acceptance: the heading snaps back",
               {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
               {},
-              {{update, self}},
+              {{update, self, 1}},  // a1 still holds the stored index
               only({{heading, 300}, {outcome, 1}, {sub, 4}})},
              {"rejected twice", {{sub, 3}, {handshake, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
              {"the return", {{sub, 4}, {handshake, 4}}, {}, {}, only({sub, 5})},
