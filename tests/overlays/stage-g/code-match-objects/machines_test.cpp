@@ -67,6 +67,20 @@ TEST(StageGCodeMatch, TimedReleaseEntries) {
          {{"code 11 links", {}, {}, {{request, 3, 2}}, {{sub, 1}, {link, linked}}}});
 }
 
+TEST(StageGCodeMatch, FlagSequenceEntries) {
+    // The second code's table jump, entered on its own, goes on (through the host) at the word of the index in a1;
+    // the reset after an accepted code, entered at its call, clears the main actor and advances.
+    play({"stage-g-15",
+          0x80116F64,
+          {},
+          {{s0, self}, {s1, player}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {flags, 0x2009}}},
+         {{.name = "the word of the stored index", .stores = {{handshake, 3}, {outcome, 0}, {sub, 1}}}});
+    play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, player}, {a0, player}, {sub, 3}}},
+         {{.name = "the reset",
+           .calls = {{reset, player}},
+           .stores = {{player.u8(0x145), 0}, {player.u8(5), 0}, {player.u8(6), 0}, {player.u8(7), 0}, {sub, 4}}}});
+}
+
 const Values sequence_tables = {
     {mem.u32(0x80109574), {0x80116C5C, 0x80116E90, 0x80116ECC, 0x80116F14, 0x80117080, 0x801170BC}},
     {mem.u32(0x80109574 + 4 * 5), 0x801170BC}};
