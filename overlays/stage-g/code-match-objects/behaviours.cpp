@@ -5,11 +5,6 @@
 namespace stage_g::code_match {
 namespace {
 
-constexpr Routine timed_release_machine{0x801169D8}, flag_sequence_machine{0x80116C14};
-
-/// Values of Actor::state: the machine whose phase the object is in.
-enum Phase : u8 { first_machine_phase, second_machine_phase };
-
 constexpr Frame frame{24, 16, ra};
 constexpr Ref<CodeMatchObject> self{a0};
 

@@ -19,6 +19,9 @@ enum Outcome : u8 { accepted, rejected, turned_back };
 /// Values of CodeMatchObject::turn_direction.
 enum TurnDirection : u8 { offset_rises, offset_falls };
 
+/// Values of Actor::state in the routines that run the machines: the machine whose phase the object is in.
+enum Phase : u8 { first_machine_phase, second_machine_phase };
+
 struct CodeMatchObject : Actor {
     FIELD(u8, expected_code, 0x03)  // the variant byte: the code that it answers to
     FIELD(Ptr<Actor>, link, 0x14)   // the record that a match hands out; 0 while there is none
@@ -42,6 +45,9 @@ inline constexpr Table<s16> match_link_ids{0x80129C04};
 inline constexpr s16 no_link_id = -1;
 inline constexpr s32 link_kind = 2;  // the second argument of every such request
 inline constexpr Routine request_linked_record = resident_8007E038;
+
+/// The two machines, which the behaviour routines and the driver run with the object in a0.
+inline constexpr Routine timed_release_machine{0x801169D8}, flag_sequence_machine{0x80116C14};
 
 /// One test of the compiled chain: compares with the constant in v0 and loads the next constant in the delay slot.
 inline bool matches_then_load(Int value, s32 following) {

@@ -11,11 +11,6 @@ constexpr Table<u32> variant_setup_cases{0x801095CC}, variant_run_cases{0x801096
 constexpr u32 variant_count = 14;
 constexpr s32 model_bank = 12;
 
-constexpr Routine timed_release_machine{0x801169D8}, flag_sequence_machine{0x80116C14};
-
-/// Values of Actor::state while the object runs: the machine whose phase it is in.
-enum Phase : u8 { first_machine_phase, second_machine_phase };
-
 /// Where a standard run step goes on.
 enum RunStep : u8 { by_phase, hand_over, first_machine };
 
@@ -70,7 +65,9 @@ Answer code_match_object() {
         self = a0;
         life = self->main_state();
         one = 1;
+        v0 = life < 2;
         RUN(0x801171B0, 0x801171DC, section::pass_tree_of_four(life));
+        if (life > 1) v0 = 3;  // what the tree leaves past the test for 2
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801171E4, 7);
@@ -250,7 +247,8 @@ Answer code_match_object() {
             CALL(flag_sequence_machine(self), 0x8011754C, 2);
             goto run_tail;
             BLOCK(0x80117554, 4);
-            if (self->state() != first_machine_phase) goto run_tail;
+            v0 = self->state();
+            if (v0 != first_machine_phase) goto run_tail;
         first_machine_step:
             BLOCK(0x80117564, 2);
             CALL(timed_release_machine(self), 0x8011756C);
@@ -273,7 +271,8 @@ Answer code_match_object() {
             v0 = progress_page;
         visible_marked:
             JOIN(0x80117598, 4);
-            if (in_room == 0) goto touched_cleared;
+            v0 = in_room;
+            if (v0 == 0) goto touched_cleared;
             BLOCK(0x801175A8, 1);
             self->visible() = 0;
         touched_cleared:

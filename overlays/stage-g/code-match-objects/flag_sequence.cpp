@@ -1,6 +1,7 @@
 // The second code-match machine: the object answers a first code, waits on the handshake byte while the resident
 // program plays its part, answers a second code from the index that the first one left, and turns back to its base
 // heading at the end.
+#include "game/door.h"
 #include "game/main_actor_moves.h"
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
@@ -10,15 +11,8 @@ namespace {
 constexpr Table<u32> sequence_steps{0x80109574}, first_code_cases{0x8010958C}, second_code_cases{0x801095AC};
 constexpr u32 sequence_step_count = 6;
 
-/// Values of door_handshake that this machine writes and waits for.
-enum Handshake : u8 {
-    first_taken = 1,
-    released = 2,
-    second_taken = 3,
-    returned = 4,
-    first_by_flag = 5,
-    second_by_flag = 6
-};
+/// The values of door_handshake: this machine writes riding_in and riding_out, and waits for the others.
+using Handshake = doors::Handshake;
 
 constexpr Routine is_ready = resident_80072E60, start_release = resident_80072EFC;
 constexpr s32 accept_sound = 23, end_of_turn_sound = 24, sound_volume = 15;
@@ -63,8 +57,8 @@ Answer flag_sequence() {
         first_by_handshake:
             BLOCK(0x80116C80, 4);
             v1 = door_handshake;
-            v0 = first_by_flag;
-            if (v1 != first_by_flag) goto leave;
+            v0 = Handshake::walking_in;
+            if (v1 != Handshake::walking_in) goto leave;
         index_first:
             BLOCK(0x80116C90, 6);
             index = 0;
@@ -86,7 +80,8 @@ Answer flag_sequence() {
             RUN(0x80116D5C, 0x80116DC8, code_of_case(variant));
             JOIN(0x80116DCC, 4);
             a0 = code;
-            if (index_copy != self->expected_index()) goto leave;
+            v0 = self->expected_index();
+            if (index_copy != v0) goto leave;
             BLOCK(0x80116DDC, 4);
             {
                 const bool other_code = self->expected_code() != a0;
@@ -94,7 +89,7 @@ Answer flag_sequence() {
                 if (other_code) goto reject_first;
             }
             BLOCK(0x80116DEC, 17);
-            door_handshake = first_taken;
+            door_handshake = Handshake::riding_in;
             room_number = index_copy;
             start_cleared_half = 1;
             v1 = match_link_ids.address;
@@ -141,8 +136,9 @@ Answer flag_sequence() {
                 if (waiting) goto leave;
             }
             BLOCK(0x80116EA0, 4);
+            v0 = in_room;
             a0 = self;
-            if (in_room == 0) goto leave;
+            if (v0 == 0) goto leave;
             BLOCK(0x80116EB0, 5);
             ++self->sub_state();
             CALL(start_release(self), 0x80116EC4, 2);
@@ -152,10 +148,11 @@ Answer flag_sequence() {
             v0 = progress_page;
             v1 = progress_flags;
             a0 = door_handshake;
-            v0 = released;
-            if (a0 != released) goto leave;
+            v0 = Handshake::inside;
+            if (a0 != Handshake::inside) goto leave;
             BLOCK(0x80116EE4, 4);
-            if (transition_state != 0) goto leave;
+            v0 = transition_state;
+            if (v0 != 0) goto leave;
             BLOCK(0x80116EF4, 5);
             v0 = self->sub_state() + 1;
             linked = self->link();
@@ -182,8 +179,8 @@ Answer flag_sequence() {
         second_by_handshake:
             BLOCK(0x80116F38, 4);
             v1 = door_handshake;
-            v0 = second_by_flag;
-            if (v1 != second_by_flag) goto leave;
+            v0 = Handshake::walking_out;
+            if (v1 != Handshake::walking_out) goto leave;
         code_second:
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
@@ -204,8 +201,8 @@ Answer flag_sequence() {
                 if (other_code) goto reject_second;
             }
             BLOCK(0x80117004, 6);
-            v1 = second_taken;
-            door_handshake = second_taken;
+            v1 = Handshake::riding_out;
+            door_handshake = Handshake::riding_out;
             v0 = self->sounds_on();
             self->outcome() = accepted;
             if (v0 == 0) goto second_heard;
@@ -246,8 +243,8 @@ Answer flag_sequence() {
             v0 = progress_page;
             a0 = progress_flags;
             v1 = door_handshake;
-            v0 = returned;
-            if (v1 != returned) goto leave;
+            v0 = Handshake::outside;
+            if (v1 != Handshake::outside) goto leave;
             BLOCK(0x80117098, 4);
             v0 = transition_state;
             if (v0 != 0) goto leave;

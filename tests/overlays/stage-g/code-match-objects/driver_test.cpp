@@ -21,8 +21,9 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
                                {self.u8(0x28), 0x81}, {life, 1},           {self.u16(0x5A), 700}};
     play({"stage-g-01 stage-g-02", driver, {self}, set_up_words},
          {
-             {"idle", {life, 2}, {}, {}, only()},
-             {"beyond the life cycle", {life, 7}, {}, {}, only()},
+             // The lifecycle test leaves 3 in v0 past its test for 2.
+             {.name = "idle", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
+             {.name = "beyond the life cycle", .given = {life, 7}, .calls = {}, .holds = only(), .result = 3},
              {"released", {life, 3}, {}, {{release, self}}, only()},
              {"the model is not ready", {variant, 1}, {attach, 1}, {{attach, self, 12, 31}}, only()},
              {.name = "the first set-up case",
@@ -84,11 +85,17 @@ TEST(StageGCodeMatchDriver, Run) {
              {"the first machine only in the first phase", {{variant, 4}, {phase, 1}}, {}, {{visible, self}}, {}},
              {"the tail alone", {variant, 5}, {}, {{visible, self}}, {}},
              {"no target beyond the variants", {variant, 14}, {}, {{visible, self}}, {}},
-             {"seen with an accepted code",
-              {{variant, 5}, {self.u8(0x5E), 0}, {in_room, 1}},
-              {visible, 1},
-              {{visible, self}, {update, self}},
-              only({{self.u8(1), 0}, {self.u8(0x29), 0}})},
+             // A run frame ends with the byte of 0x800BF816 in v0.
+             {.name = "seen with an accepted code",
+              .given = {{variant, 5}, {self.u8(0x5E), 0}, {in_room, 0x21}},
+              .answers = {visible, 1},
+              .calls = {{visible, self}, {update, self}},
+              .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),
+              .result = 0x21},
+             {.name = "the first machine alone leaves the room byte",
+              .given = {{variant, 4}, {phase, 1}},
+              .calls = {{visible, self}},
+              .result = 0},
              {"seen after the turn back", {variant, 5}, {visible, 1}, {{visible, self}}, {}},
          });
 }

@@ -67,6 +67,20 @@ TEST(StageGCodeMatch, TimedReleaseEntries) {
          {{"code 11 links", {}, {}, {{request, 3, 2}}, {{sub, 1}, {link, linked}}}});
 }
 
+TEST(StageGCodeMatch, FlagSequenceEntries) {
+    // The second code's table jump, entered on its own, goes on (through the host) at the word of the index in a1;
+    // the reset after an accepted code, entered at its call, clears the main actor and advances.
+    play({"stage-g-15",
+          0x80116F64,
+          {},
+          {{s0, self}, {s1, player}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {flags, 0x2009}}},
+         {{.name = "the word of the stored index", .stores = {{handshake, 3}, {outcome, 0}, {sub, 1}}}});
+    play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, player}, {a0, player}, {sub, 3}}},
+         {{.name = "the reset",
+           .calls = {{reset, player}},
+           .stores = {{player.u8(0x145), 0}, {player.u8(5), 0}, {player.u8(6), 0}, {player.u8(7), 0}, {sub, 4}}}});
+}
+
 const Values sequence_tables = {
     {mem.u32(0x80109574), {0x80116C5C, 0x80116E90, 0x80116ECC, 0x80116F14, 0x80117080, 0x801170BC}},
     {mem.u32(0x80109574 + 4 * 5), 0x801170BC}};
@@ -98,7 +112,7 @@ TEST(StageGCodeMatch, FirstCode) {
               .calls = {},
               .stores =
                   {{handshake, 1}, {stored_index, 7}, {mem.u16(0x1F8001C6), 1}, {outcome, 0}, {link, 0}, {sub, 1}}},
-             {"another index waits", {coded, {index, 2}}, {}, {}, only()},
+             {.name = "another index waits", .given = {coded, {index, 2}}, .calls = {}, .holds = only(), .result = 2},
              {"another code is rejected", {coded, {code, 3}}, {}, {}, only({{outcome, 1}, {sub, 1}})},
              {"busy on the category waits", {coded, {busy, 1}}, {}, {}, only()},
              {"the flag opens the gate", {coded, {busy, 1}, {handshake, 5}}, {}, {etc}, {sub, 1}},
@@ -110,8 +124,18 @@ TEST(StageGCodeMatch, FlagSequence) {
          {
              {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
              {"not ready", {sub, 1}, {}, {{ready, self}}, only()},
+             {.name = "ready outside the room",
+              .given = {sub, 1},
+              .answers = {ready, 1},
+              .calls = {{ready, self}},
+              .holds = only(),
+              .result = 0},
              {"ready in the room", {{sub, 1}, {in_room, 1}}, {ready, 1}, {ready, {release, self}}, only({sub, 2})},
-             {"waits for the release", {{sub, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+             {.name = "waits for the release",
+              .given = {{sub, 2}, {handshake, 2}, {transition, 0x41}},
+              .calls = {},
+              .holds = only(),
+              .result = 0x41},
              {"the release",
               {{sub, 2}, {handshake, 2}, {link, linked}},
               {},
@@ -131,7 +155,7 @@ TEST(StageGCodeMatch, FlagSequence) {
              {"rejected after an acceptance: the heading snaps back",
               {{sub, 3}, {handshake, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
               {},
-              {{update, self}},
+              {{update, self, 1}},  // a1 still holds the stored index
               only({{heading, 300}, {outcome, 1}, {sub, 4}})},
              {"rejected twice", {{sub, 3}, {handshake, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
              {"the return", {{sub, 4}, {handshake, 4}}, {}, {}, only({sub, 5})},

@@ -28,6 +28,7 @@ TEST(StageGRecordPredicates, SingleMarks) {
                  {"another", {mark, wanted + 1}, {}, {}, only(), 2},
                  {"a second mark", {{mark, wanted}, {second_mark, -1}}, {}, {}, only(), 2},
                  {"another variant", {{mark, wanted}, {variant, 1}}, {}, {}, only(), 2},
+                 {"the mark is read signed into a0", {mark, 0xFF00 | wanted}, {}, {}, {a0, 0xFFFFFF00 | wanted}, 2},
              });
     }
 }
