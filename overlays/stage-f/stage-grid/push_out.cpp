@@ -1,6 +1,8 @@
 // The push-out of the stage grid: keeps a point in x and z out of the blocking surfaces. A blocking plane that holds
 // the point and lies at or up to 128 units beyond its y pushes it out through one of its edges along that edge's
 // normal; a second pass does the same for one more plane at the moved point.
+#include <initializer_list>
+
 #include "overlays/stage-f/stage-grid/grid.h"
 
 namespace stage_f::grid {
@@ -13,12 +15,23 @@ constexpr Table<u32> push_targets{0x8010A5C0};
 constexpr Routine push_through_edge{0x8012EB7C};
 constexpr s32 passes = 2;
 
+/// The edge push's registers: the plane's edge mask, its four edge values, and the edge chosen with its value.
+constexpr Int mask{t0}, edge_0{t1}, edge_1{t2}, edge_2{t3}, edge_3{t4}, edge{t5}, value{t6};
+
+/// Chooses, of `edges`, the edge of the largest value, the lower edge on a tie, as each case's compare tree does.
+void take_largest(std::initializer_list<u32> edges) {
+    const s32 values[] = {s32(edge_0), s32(edge_1), s32(edge_2), s32(edge_3)};
+    u32 best = *edges.begin();
+    for (const u32 e : edges)
+        if (values[best] < values[e]) best = e;
+    edge = best, value = values[best];
+}
+
 /// (plane, point): moves the point along the outward normal of the edge, among those of the plane's edge mask, that
 /// it lies least far inside of.
 Answer push_through_edge_body() {
     constexpr Ref<GridPlane> plane{a0};
     constexpr Ref<Position> point{a1};
-    constexpr Int mask{t0}, edge_0{t1}, edge_1{t2}, edge_2{t3}, edge_3{t4}, edge{t5}, value{t6};
 
     ROUTINE(0x8012EB7C, 15) {
         mask = plane->flags() & PlaneFlags::push_edges;
@@ -37,84 +50,39 @@ Answer push_through_edge_body() {
             goto push;
         }
         CASE(0x8012EBC8, 6) {
-            if (edge_0 < edge_1)
-                edge = 1, value = edge_1;
-            else
-                edge = 0, value = edge_0;
+            take_largest({0, 1});
             goto push;
         }
         CASE(0x8012EBE0, 8) {
-            if (edge_0 < edge_2)
-                edge = 2, value = edge_2;
-            else
-                edge = 0, value = edge_0;
+            take_largest({0, 2});
             goto push;
         }
         CASE(0x8012EC00, 7) {
-            if (edge_0 < edge_3)
-                edge = 3, value = edge_3;
-            else
-                edge = 0, value = edge_0;
+            take_largest({0, 3});
             goto push;
         }
         CASE(0x8012EC1C, 7) {
-            if (edge_1 < edge_2)
-                edge = 2, value = edge_2;
-            else
-                edge = 1, value = edge_1;
+            take_largest({1, 2});
             goto push;
         }
         CASE(0x8012EC38, 7) {
-            if (edge_1 < edge_3)
-                edge = 3, value = edge_3;
-            else
-                edge = 1, value = edge_1;
+            take_largest({1, 3});
             goto push;
         }
         CASE(0x8012EC54, 7) {
-            if (edge_2 < edge_3)
-                edge = 3, value = edge_3;
-            else
-                edge = 2, value = edge_2;
+            take_largest({2, 3});
             goto push;
         }
         CASE(0x8012EC70, 11) {
-            if (edge_0 < edge_3) {
-                if (edge_1 < edge_3)
-                    edge = 3, value = edge_3;
-                else
-                    edge = 1, value = edge_1;
-            } else if (edge_0 < edge_1) {
-                edge = 1, value = edge_1;
-            } else {
-                edge = 0, value = edge_0;
-            }
+            take_largest({0, 1, 3});
             goto push;
         }
         CASE(0x8012EC9C, 16) {
-            if (edge_0 < edge_3) {
-                if (edge_2 < edge_3)
-                    edge = 3, value = edge_3;
-                else
-                    edge = 2, value = edge_2;
-            } else if (edge_0 < edge_2) {
-                edge = 2, value = edge_2;
-            } else {
-                edge = 0, value = edge_0;
-            }
+            take_largest({0, 2, 3});
             goto push;
         }
         CASE(0x8012ECDC, 13) {
-            if (edge_1 < edge_3) {
-                if (edge_2 < edge_3)
-                    edge = 3, value = edge_3;
-                else
-                    edge = 2, value = edge_2;
-            } else if (edge_1 < edge_2) {
-                edge = 2, value = edge_2;
-            } else {
-                edge = 1, value = edge_1;
-            }
+            take_largest({1, 2, 3});
             goto push;
         }
         CASE(0x8012ED10, 6) {
@@ -122,16 +90,7 @@ Answer push_through_edge_body() {
             goto push;
         }
         CASE(0x8012ED28, 13) {
-            if (edge_0 < edge_2) {
-                if (edge_1 < edge_2)
-                    edge = 2, value = edge_2;
-                else
-                    edge = 1, value = edge_1;
-            } else if (edge_0 < edge_1) {
-                edge = 1, value = edge_1;
-            } else {
-                edge = 0, value = edge_0;
-            }
+            take_largest({0, 1, 2});
             goto push;
         }
         CASE(0x8012ED5C, 5) {
@@ -142,10 +101,7 @@ Answer push_through_edge_body() {
         END_JUMP
 
         BLOCK(0x8012ED70, 23);
-        edge = 0, value = edge_0;
-        if (value < edge_1) edge = 1, value = edge_1;
-        if (value < edge_2) edge = 2, value = edge_2;
-        if (value < edge_3) edge = 3, value = edge_3;
+        take_largest({0, 1, 2, 3});
     push:
         JOIN(0x8012EDCC, 15);
         point->fine_x() = point->fine_x() - mul(plane->edge_normal(edge)->x(), value);
