@@ -8,22 +8,23 @@ namespace stage_g::class_spawners {
 namespace {
 
 // The drivers that the spawners install.
-constexpr Routine five_part_mover_driver{0x8011B5C4}, hopping_object_driver{0x8011BE48}, two_variant_driver{0x8011C52C},
+constexpr Routine carrying_object_driver{0x8011B5C4}, hopping_object_driver{0x8011BE48}, two_variant_driver{0x8011C52C},
     swinging_object_driver{0x8011A8D4};
 
 // What resident_actor_alloc_alt is asked for, and the kinds that the new records are given.
-constexpr s32 mover_pool = 3, hopper_pool = 1, two_variant_pool = 3, alloc_category = 4, two_variant_category = 9;
-constexpr u8 mover_kind = 37, hopper_kind = 40, two_variant_kind = 1;
+constexpr s32 carrier_pool = 3, hopper_pool = 1, two_variant_pool = 3, alloc_category = 4, two_variant_category = 9;
+constexpr u8 carrier_kind = 37, hopper_kind = 40, two_variant_kind = 1;
 constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
 
-// The swinging object's own spawner asks resident_actor_alloc for a record and stands it at a fixed point.
-constexpr s32 swinging_pool = 0, swinging_class = 0x81, swinging_category = 4, swinging_kind = 36;
+// The swinging object's own spawner asks resident_actor_alloc for a record, for no owner, and stands it at a fixed
+// point.
+constexpr s32 swinging_pool = 0x81, swinging_category = 4, swinging_kind = 36;
 constexpr s16 swinging_x = 3540, swinging_y = -2090, swinging_z = 6050;
 
 constexpr Ref<Actor> made{v0};
 
-/// A five-part mover for the parent in a0, of the variant in a1. Answers the record, or 0 when none was free.
-Answer spawn_five_part_mover() {
+/// A carrying object for the parent in a0, of the variant in a1. Answers the record, or 0 when none was free.
+Answer spawn_carrying_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int variant{s0};
@@ -33,14 +34,14 @@ Answer spawn_five_part_mover() {
         frame.open();
         parent = a0;
         variant = a1;
-        CALL(resident_actor_alloc_alt(mover_pool, alloc_category, 0), 0x8011B8D4, 12);
+        CALL(resident_actor_alloc_alt(carrier_pool, alloc_category, 0), 0x8011B8D4, 12);
         // The game's code writes the new record without a test; with none free, nothing is written.
         if (made) {
-            v1 = mover_kind;
-            made->kind() = mover_kind;
-            v1 = s32(five_part_mover_driver.address);
+            v1 = carrier_kind;
+            made->kind() = carrier_kind;
+            v1 = s32(carrying_object_driver.address);
             made->variant() = u8(variant);
-            made->behaviour() = five_part_mover_driver;
+            made->behaviour() = carrying_object_driver;
             made->parent() = parent;
         }
         return frame.ret();
@@ -118,7 +119,7 @@ Answer spawn_swinging_object() {
     ROUTINE(0x8011AAC0, 9) {
         frame.open();
         maker = a0;
-        CALL(resident_actor_alloc(swinging_pool, swinging_class, swinging_category, swinging_kind), 0x8011AAE4, 3);
+        CALL(resident_actor_alloc(0, swinging_pool, swinging_category, swinging_kind), 0x8011AAE4, 3);
         placed = v0;
         v0 = 1;
         if (placed == 0) goto none;
@@ -146,6 +147,6 @@ Answer spawn_swinging_object() {
 }  // namespace stage_g::class_spawners
 
 BODY(stage_g, func_8011AAC0, stage_g::class_spawners::spawn_swinging_object());
-BODY(stage_g, func_8011B8AC, stage_g::class_spawners::spawn_five_part_mover());
+BODY(stage_g, func_8011B8AC, stage_g::class_spawners::spawn_carrying_object());
 BODY(stage_g, func_8011BF84, stage_g::class_spawners::spawn_hopping_object());
 BODY(stage_g, func_8011C94C, stage_g::class_spawners::spawn_two_variant_object());

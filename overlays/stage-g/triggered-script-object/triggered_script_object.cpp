@@ -81,6 +81,7 @@ Answer run() {
         CALL(test_visibility(self), 0x8011BA04, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011BA0C, 4);
+        a1 = 0;
         if (self->event() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
         CALL(resident_object_set_state_table(self, 0, common_scene_script), 0x8011BA2C, 7);
