@@ -35,7 +35,7 @@ Answer spawn_carrying_object() {
         parent = a0;
         variant = a1;
         CALL(resident_actor_alloc_alt(carrier_pool, alloc_category, 0), 0x8011B8D4, 12);
-        // The game's code writes the new record without a test; with none free, nothing is written.
+        // With no record free nothing is written, and the answer is the allocator's 0.
         if (made) {
             v1 = carrier_kind;
             made->kind() = carrier_kind;
@@ -93,7 +93,7 @@ Answer spawn_two_variant_object() {
         frame.open();
         variant = a1;
         CALL(resident_actor_alloc_alt(two_variant_pool, two_variant_category, 0), 0x8011C96C, 13);
-        // As above: the game's code has no test, and with no record free nothing is read or written.
+        // As above: with no record free nothing is read or written.
         if (made) {
             v1 = two_variant_kind;
             made->kind() = two_variant_kind;

@@ -88,11 +88,15 @@ Answer run() {
         SELECT(life)
         WHEN(setting_up) goto set_up;
         WHEN(idle, ending) goto release;
-        else goto leave;
+        else {
+            v0 = 0;  // the compare tree's last test
+            goto leave;
+        }
 
     set_up:
         BLOCK(0x8011BE98, 3);
         CALL(attach_model(self, model_bank, model), 0x8011BEA4, 2);
+        v1 = 100;
         if (v0 != 0) goto leave;
         BLOCK(0x8011BEAC, 30);
         self->width() = 200;

@@ -44,7 +44,10 @@ Answer run() {
         WHEN(setting_up) goto set_up;
         WHEN(closing) goto close;
         WHEN(ending) goto release;
-        else goto leave;
+        else {
+            v0 = 3;  // the compare tree's last constant
+            goto leave;
+        }
 
     set_up:
         BLOCK(0x8011C158, 8);
@@ -97,6 +100,7 @@ Answer run() {
     show:
         BLOCK(0x8011C224, 4);
         v0 = in_room;
+        a0 = self;
         if (v0 != 0) goto keep_showing;
         BLOCK(0x8011C234, 4);
         self->flags() = set_aside;

@@ -38,7 +38,10 @@ Answer run() {
         SELECT(life)
         WHEN(setting_up) goto set_up;
         WHEN(ending) goto release;
-        else goto leave;
+        else {
+            v0 = 3;  // the compare tree's last constant
+            goto leave;
+        }
 
     set_up:
         BLOCK(0x8011B95C, 3);

@@ -17,7 +17,11 @@ const Values spots{mem.u16(0x8012A208), {11, 0xFFCE, 33, 7, 100, 9}};
 TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
     play({"stage-g-01", 0x8011BE48, {self}, {{life, 1}, {in_room, 1}}},
          {
-             {"set-up waits for its model", {life, 0}, {attach, 1}, {{attach, self, 12, 55}}, only()},
+             {"set-up waits for its model, 100 left in v1",
+              {life, 0},
+              {attach, 1},
+              {{attach, self, 12, 55}},
+              only() + Values{v1, 100}},
              {"set-up at the variant's spot",
               {spots, {life, 0}, {variant, 1}, fill(self + 0x54, 6, 0xEE), {wait, 5}, {self.u8(0x2B), 9}},
               {},
@@ -36,7 +40,7 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
              {"in view", {}, {visible, 1}, {{worker, self}, {visible, self}, {matrix, self}}, only()},
              {"idle lets it go", {life, 2}, {}, {{release, self}}, only()},
              {"so does ending", {life, 3}, {}, {{release, self}}, only()},
-             {"above that nothing", {life, 4}, {}, {}, only()},
+             {"above that nothing, the tree's last test left in v0", {life, 4}, {}, {}, only(), 0},
          });
 }
 

@@ -39,11 +39,15 @@ TEST(RoomSpriteObject, ShowsInItsRoomAndCloses) {
               {},
               {{keep_mode, self, 0}, {show, self, with({self.u8(1), 1})}},
               only({self.u8(1), 1})},
-             {"leaving the room sets it aside", {{step, 1}, {flags, 1}}, {}, {}, only({{flags, 2}, {step, 0}})},
+             {"leaving the room sets it aside, the record left in a0",
+              {{step, 1}, {flags, 1}},
+              {},
+              {},
+              only({{flags, 2}, {step, 0}}) + Values{a0, self}},
              {"a later step does nothing", {{step, 2}, {in_room, 1}, {room, 3}}, {}, {}, only()},
              {"closing takes one frame", {life, 2}, {}, {{event, 79}, {close, self}}, only({life, 3})},
              {"the last lifecycle lets it go", {life, 3}, {}, {{release, self}}, only()},
-             {"above that nothing", {life, 4}, {}, {}, only()},
+             {"above that nothing, the tree's 3 left in v0", {life, 4}, {}, {}, only(), 3},
          });
 }
 
