@@ -108,24 +108,23 @@ Answer run() {
         self->event() = 0;
         self->x() = spot->x();
         self->y() = spot->y();
-        {
-            const u16 z = spot->z();
-            const u8 next = self->main_state() + 1;
-            self->roll() = 0;
-            self->heading() = 0;
-            self->pitch() = 0;
-            self->hop_wait() = 0;
-            self->main_state() = next;
-            self->z() = z;
-            v1 = z;
-        }
+        v1 = spot->z();
+        v0 = self->main_state();
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->hop_wait() = 0;
+        v0 = v0 + 1;
+        self->main_state() = u8(v0);
+        self->z() = s16(v1);
         goto leave;
 
     run_step:
         BLOCK(0x8011BF24, 5);
         if (in_room == 0) {
             BLOCK(0x8011BF38, 2);
-            self->main_state() = ending;
+            v0 = ending;
+            self->main_state() = u8(v0);
             goto leave;
         }
         BLOCK(0x8011BF40, 2);
@@ -260,11 +259,10 @@ Answer follow_scene() {
         BLOCK(0x8011BDD4, 9);
         self->x() = rise_x;
         self->y() = rise_y;
-        {
-            const u8 next = self->state() + 1;
-            self->z() = rise_z;
-            self->state() = next;
-        }
+        v0 = self->state();
+        self->z() = rise_z;
+        v0 = v0 + 1;
+        self->state() = u8(v0);
         goto leave;
 
     keep_rising:
@@ -322,11 +320,10 @@ Answer hop_step() {
         CALL(resident_rand(), 0x8011BB38, 5);
         self->turn_rate() = s16(256 - (v0 & 0x1FF));
         CALL(resident_rand(), 0x8011BB4C, 6);
-        {
-            const u8 next = self->state() + 1;
-            self->roll() = s16(v0 & 0xFF);
-            self->state() = next;
-        }
+        v1 = self->state();
+        self->roll() = s16(v0 & 0xFF);
+        v1 = v1 + 1;
+        self->state() = u8(v1);
         goto leave;
 
     fly:
@@ -339,14 +336,16 @@ Answer hop_step() {
             spot = ground_spots[self->variant()];
             self->heading() = s16(heading + turn);
         }
-        {
-            const s32 rise = s32(u32(s32(self->vertical_speed())) << 8);
-            const s32 y = self->fine_y() + rise;
-            const s32 ground = s32(u32(s32(spot->y())) << 16);
-            self->fine_y() = y;
-            v0 = y < ground;
-            if (v0 != 0) goto leave;
-        }
+        // The new y, in 16.16, against the spot's height in the upper half.
+        a0 = self->vertical_speed();
+        v0 = self->fine_y();
+        v1 = spot->y();
+        a0 = s32(u32(a0) << 8);
+        v0 = v0 + a0;
+        v1 = s32(u32(v1) << 16);
+        self->fine_y() = v0;
+        v0 = v0 < v1;
+        if (v0 != 0) goto leave;
         BLOCK(0x8011BBC4, 4);
         {
             const u16 ground = u16(spot->y());

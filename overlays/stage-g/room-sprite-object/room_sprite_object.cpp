@@ -90,11 +90,10 @@ Answer run() {
         v1 = room_number;
         if (v1 != shown_room) goto leave;
         BLOCK(0x8011C210, 5);
-        {
-            const u8 next = self->state() + 1;
-            self->flags() = u8(life);
-            self->state() = next;
-        }
+        v0 = self->state();
+        self->flags() = u8(life);
+        v0 = v0 + 1;
+        self->state() = u8(v0);
         goto leave;
 
     show:
@@ -103,7 +102,7 @@ Answer run() {
         a0 = self;
         if (v0 != 0) goto keep_showing;
         BLOCK(0x8011C234, 4);
-        self->flags() = set_aside;
+        self->flags() = v0 = set_aside;
         self->state() = waiting;
         goto leave;
     keep_showing:
@@ -119,7 +118,9 @@ Answer run() {
         CALL(close_sprite(self), 0x8011C270);
     next_lifecycle:
         BLOCK(0x8011C270, 5);
-        self->main_state() = u8(self->main_state() + 1);
+        v0 = self->main_state();
+        v0 = v0 + 1;
+        self->main_state() = u8(v0);
         goto leave;
 
     release:

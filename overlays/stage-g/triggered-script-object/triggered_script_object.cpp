@@ -68,7 +68,8 @@ Answer run() {
         BLOCK(0x8011B9BC, 6);
         if (story_progress >= progress_end) {
             BLOCK(0x8011B9D4, 2);
-            self->main_state() = ending;
+            v0 = ending;
+            self->main_state() = u8(v0);
             goto leave;
         }
         BLOCK(0x8011B9DC, 4);
@@ -88,12 +89,11 @@ Answer run() {
         if (self->event() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
         CALL(resident_object_set_state_table(self, 0, common_scene_script), 0x8011BA2C, 7);
-        {
-            const u8 next = self->state() + 1;
-            self->script_status() = script_started;
-            self->sub_state() = scene_script;
-            self->state() = next;
-        }
+        v1 = self->state();
+        self->script_status() = v0 = script_started;
+        self->sub_state() = scene_script;
+        v1 = v1 + 1;
+        self->state() = u8(v1);
         goto leave;
 
     play:
