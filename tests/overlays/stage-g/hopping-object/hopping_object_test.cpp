@@ -34,8 +34,8 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
                     {self.u16(0x36), 9},
                     {self.u16(0x54), {0, 0, 0}},
                     {wait, 0},
-                    {life, 1}}) +
-                  Values{v1, 9},
+                    {life, 1}})
+                  + Values{v1, 9},
               1},
              {"out of the room it ends", {in_room, 0}, {}, {}, only({life, 3}), 3},
              {"runs its worker, out of view", {}, {}, {{worker, self}, {visible, self}}, only()},
@@ -106,8 +106,8 @@ TEST(HoppingObject, HopsWaitsAndLands) {
               {{step, 1}, {speed, -4608}, {turn, -255}, {heading, 100}, {fine_y, 50 << 16}},
               {},
               {},
-              only({{speed, -3712}, {heading, -155}, {fine_y, (50 << 16) - 3712 * 256}}) +
-                  Values{{a0, -3712 * 256}, {v1, 100 << 16}}},
+              only({{speed, -3712}, {heading, -155}, {fine_y, (50 << 16) - 3712 * 256}})
+                  + Values{{a0, -3712 * 256}, {v1, 100 << 16}}},
              {"lands on its spot, keeping the fraction",
               {{step, 1}, {speed, -896}, {fine_y, (100 << 16) + 0x1234}, {angle, 40}},
               {rand, 0x1FF},
