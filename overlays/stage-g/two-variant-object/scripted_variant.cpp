@@ -77,7 +77,7 @@ Answer wait() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
     constexpr Int touch{s0};
-    constexpr Ref<TwoVariantObject> made{v0};
+    constexpr Ref<Actor> made{v0};
 
     STORES(0x8011CB24, 0x8011CB2C, 0x8011CB30, 0x8011CB34, 0x8011CB88, 0x8011CB8C, 0x8011CB90, 0x8011CBB4, 0x8011CBB8);
     ROUTINE(0x8011CB20, 10) {
@@ -98,7 +98,7 @@ Answer wait() {
         handled_object_ptr = made;
         if (made == 0) goto keep_touch;
         BLOCK(0x8011CB8C, 1);
-        made->mode() = 0;
+        made->selector() = 0;  // the handled object's own mode
     keep_touch:
         JOIN(0x8011CB90, 2);
         self->sub_state() = u8(touch);
