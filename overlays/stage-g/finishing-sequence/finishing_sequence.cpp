@@ -1,0 +1,126 @@
+// The closing sequence that several of stage G's objects play before they change state: two scripts, one after the
+// other, a turn back to the heading that the object had when it began, and a short wait.
+#include "game/actor.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+#include "runtime/blocks.h"
+
+namespace stage_g::finishing_sequence {
+namespace {
+
+/// What the caller's record points to: the second script, and the choice that the script is to play it with.
+struct Closing : Record {
+    FIELD(u32, script, 0x0C)
+    FIELD(u8, script_choice, 0x10)
+};
+
+struct FinishingActor : Actor {
+    FIELD(Ptr<Closing>, closing, 0x14)
+    FIELD(u8, saved_heading, 0x47)  // the heading's top eight of its twelve bits
+};
+
+/// Actor::sub_state.
+struct Step {
+    enum : u8 { opening, second_script, waiting, turning_back, counting_down, count };
+};
+
+constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
+constexpr u8 playing = 3, done = 9;      // Actor::flags
+constexpr u8 script_started = 2, script_over = 0xFF;
+constexpr s32 turn_rate = 0x100;
+constexpr s16 closing_frames = 20;
+
+/// One frame of the sequence. Answers 1 on the frame on which it ends, and makes no closing calls then.
+Answer finish() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FinishingActor> self{s1};
+    constexpr Ref<Closing> closing{s0};
+    constexpr Int step{v1};
+
+    STORES(0x8011CD18, 0x8011CD24, 0x8011CD28, 0x8011CD30, 0x8011CD78, 0x8011CD84, 0x8011CD94, 0x8011CDC8, 0x8011CDD0,
+           0x8011CDD8, 0x8011CE2C, 0x8011CE38, 0x8011CE48, 0x8011CE58);
+    ROUTINE(0x8011CD14, 8) {
+        frame.open();
+        self = a0;
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011CD34, 5);
+        step = self->sub_state();
+        if (u32(step) >= Step::count) goto closing_calls;
+        BLOCK(0x8011CD48, 7);
+        JUMP(steps[step])
+        CASE(0x8011CD64, 9) {
+            {
+                const u16 heading = u16(self->heading());
+                self->flags() = playing;
+                self->saved_heading() = u8(heading >> 4);
+            }
+            CALL(start_actor_script(self, common_idle_script), 0x8011CD88, 4);
+            v0 = self->sub_state();
+            self->script_status() = script_started;
+            goto next_step;
+        }
+        CASE(0x8011CD98, 4) {
+            if (self->script_flags() != script_over) goto closing_calls;
+            BLOCK(0x8011CDA8, 5);
+            closing = self->closing();
+            CALL(start_actor_script(self, Address(closing->script())), 0x8011CDBC, 8);
+            {
+                const u8 choice = closing->script_choice();
+                const u8 next = self->sub_state() + 1;
+                self->script_status() = script_started;
+                self->script_choice() = choice;
+                self->sub_state() = next;
+            }
+            goto closing_calls;
+        }
+        CASE(0x8011CDDC, 4) {
+            if (self->script_flags() != script_over) goto closing_calls;
+            BLOCK(0x8011CDEC, 3);
+            v0 = self->sub_state();
+            goto next_step;
+        }
+        CASE(0x8011CDF8, 5) {
+            // The saved heading has lost its low four bits.
+            CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_rate), 0x8011CE0C, 2);
+            if (v0 == 0) goto closing_calls;
+            BLOCK(0x8011CE14, 2);
+            CALL(stage_objects::release_camera(), 0x8011CE1C, 2);
+            CALL(end_scripted_scene(), 0x8011CE24, 3);
+            v0 = self->sub_state();
+            self->timer() = closing_frames;
+        next_step:
+            JOIN(0x8011CE30, 1);
+            v0 = v0 + 1;
+            JOIN(0x8011CE34, 2);
+            self->sub_state() = u8(v0);
+            goto closing_calls;
+        }
+        CASE(0x8011CE3C, 7) {
+            {
+                const s16 left = s16(u16(self->timer()) - 1);
+                self->timer() = left;
+                if (left > 0) goto closing_calls;
+            }
+            BLOCK(0x8011CE58, 3);
+            self->flags() = done;
+            v0 = 1;
+            goto leave;
+        }
+        END_JUMP
+
+    closing_calls:
+        BLOCK(0x8011CE64, 2);
+        CALL(run_script(self), 0x8011CE6C, 2);
+        CALL(animate_actor(self), 0x8011CE74, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8011CE78, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::finishing_sequence
+
+BODY(stage_g, func_8011CD14, stage_g::finishing_sequence::finish());

@@ -1,0 +1,117 @@
+// A cycle of eight passes of the handled object: each time a signal comes up, the object that the scene holds is let
+// go with a sound and, until the eighth pass, another is made in its place; then the signal is awaited down again.
+#include "game/actor.h"
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "runtime/blocks.h"
+
+namespace stage_g::handled_object_exchange {
+namespace {
+
+/// The record whose halfword the passes wait on.
+struct SignalRecord : Record {
+    FIELD(u16, signal, 0x04)  // 1 and any other nonzero value make objects of two modes
+};
+
+struct Exchanger : Actor {
+    FIELD(Ptr<SignalRecord>, signal_source, 0x38)
+    FIELD(u16, passes_left, 0x40)
+};
+
+/// Actor::sub_state.
+struct Step {
+    enum : u8 { starting, awaiting_signal, awaiting_quiet };
+};
+
+constexpr u16 pass_count = 8;
+constexpr u8 let_go = 2;                      // Actor::main_state of the object that a pass lets go
+constexpr u8 first_mode = 1, other_mode = 4;  // Actor::selector of the object made in its place
+constexpr s32 pass_sound = 8, pass_pitch = 6, pass_volume = -30;
+
+/// (owner, 0): a new handled object, or 0.
+constexpr Routine make_handled_object = resident_8006FDE8;
+
+/// One frame of the cycle. Answers 1 on the frame on which the eighth pass ends.
+Answer exchange() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Exchanger> self{s0};
+    constexpr Int step{v1};
+    constexpr Ref<Actor> made{v0};
+
+    STORES(0x8011C814, 0x8011C81C, 0x8011C820, 0x8011C864, 0x8011C86C, 0x8011C8A4, 0x8011C8B4, 0x8011C8C4, 0x8011C8E0,
+           0x8011C8EC, 0x8011C90C, 0x8011C914, 0x8011C930);
+    ROUTINE(0x8011C810, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == Step::awaiting_signal) goto await_signal;
+        RUN(0x8011C834, 0x8011C854, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(Step::starting) goto start;
+        WHEN(Step::awaiting_quiet) goto await_quiet;
+        else goto answer_no;
+
+    start:
+        BLOCK(0x8011C85C, 5);
+        {
+            const u8 next = self->sub_state() + 1;
+            self->passes_left() = pass_count;
+            self->sub_state() = next;
+        }
+    await_signal:
+        JOIN(0x8011C870, 6);
+        if (self->signal_source()->signal() == 0) goto answer_no;
+        BLOCK(0x8011C888, 8);
+        {
+            // A pass after one in which no object could be made finds none to let go.
+            const Ptr<Actor> held = handled_object_ptr;
+            if (held != 0) held->main_state() = let_go;
+        }
+        CALL(play_sound(pass_sound, pass_pitch, pass_volume), 0x8011C8A8, 7);
+        {
+            const u16 left = u16(self->passes_left() - 1);
+            self->passes_left() = left;
+            if (left != 0) goto make_next;
+        }
+        BLOCK(0x8011C8C4, 3);
+        self->sub_state() = Step::starting;
+        v0 = 1;
+        goto leave;
+
+    make_next:
+        BLOCK(0x8011C8D0, 5);
+        self->sub_state() = u8(self->sub_state() + 1);
+        CALL(make_handled_object(self, 0), 0x8011C8E4, 3);
+        handled_object_ptr = made;
+        if (made == 0) goto answer_no;
+        BLOCK(0x8011C8F0, 6);
+        v1 = other_mode;
+        if (self->signal_source()->signal() != 1) goto other;
+        BLOCK(0x8011C908, 2);
+        made->selector() = first_mode;
+        goto answer_no;
+    other:
+        BLOCK(0x8011C910, 2);
+        made->selector() = u8(v1);
+        goto answer_no;
+
+    await_quiet:
+        BLOCK(0x8011C918, 6);
+        v0 = Step::awaiting_signal;
+        if (self->signal_source()->signal() != 0) goto answer_no;
+        BLOCK(0x8011C930, 1);
+        self->sub_state() = u8(v0);
+    answer_no:
+        JOIN(0x8011C934, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8011C938, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::handled_object_exchange
+
+BODY(stage_g, func_8011C810, stage_g::handled_object_exchange::exchange());

@@ -1,0 +1,27 @@
+// Spawns a record of kind 29 and clears the scene signal: a routine that stage G runs from its tables.
+#include "game/progress.h"
+#include "runtime/blocks.h"
+
+namespace stage_g::scene_spawn {
+namespace {
+
+/// (any, variant): a record of kind 29 with its behaviour installed, or 0.
+constexpr Routine spawn_kind_29{0x801229D4};
+
+/// Answers 1 whatever the spawner made; a0 goes to it as it came.
+Answer spawn() {
+    constexpr Frame frame{24, 16, ra};
+
+    STORES(0x8011C9A4, 0x8011C9B8);
+    ROUTINE(0x8011C9A0, 4) {
+        frame.open();
+        CALL(spawn_kind_29(a0, 0), 0x8011C9B0, 6);
+        scene_signal = 0;
+        return frame.ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::scene_spawn
+
+BODY(stage_g, func_8011C9A0, stage_g::scene_spawn::spawn());

@@ -1,0 +1,321 @@
+// The two-variant object's driver, the hopping variant's handler and the scripted variant's set-up.
+#include "game/compare_tree.h"
+#include "overlays/stage-g/two-variant-object/two_variant_object.h"
+
+namespace stage_g::two_variant_object {
+namespace {
+
+constexpr s32 model_parts = 15;
+constexpr Cell<u32> model_block = resource_ptr_table[19];
+constexpr Cell<u32> animation_block = resource_ptr_table[14];
+
+/// The state that the set-up sets every object's record to before its variant's own.
+void set_up_common(Ref<TwoVariantObject> self, u32 animations) {
+    self->draw_type() = 0x40;
+    self->flags() = 9;
+    self->reach() = 170;
+    self->width() = 340;
+    self->top() = 128;
+    self->height() = 240;
+    self->event() = 0;
+    self->contact() = 0;
+    self->resource() = animations;
+}
+
+/// Runs once a frame for every object of the class: a set-up over two frames, then the variant's handler.
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TwoVariantObject> self{s1};
+    constexpr Int life{s0}, one{s2}, variant{v1};
+
+    STORES(0x8011C530, 0x8011C538, 0x8011C53C, 0x8011C540, 0x8011C5A0, 0x8011C5B4, 0x8011C5D4, 0x8011C5DC, 0x8011C5E4,
+           0x8011C5EC, 0x8011C5F4, 0x8011C5FC, 0x8011C600, 0x8011C604, 0x8011C60C, 0x8011C638, 0x8011C644, 0x8011C680,
+           0x8011C684, 0x8011C688, 0x8011C694, 0x8011C6A0, 0x8011C6E4, 0x8011C6EC);
+    ROUTINE(0x8011C52C, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto run_frame;
+        BLOCK(0x8011C554, 2);
+        if (u32(life) >= 2) goto late_life;
+        BLOCK(0x8011C55C, 2);
+        v0 = self->state();
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8011C564, 2);
+        goto leave;
+    late_life:
+        BLOCK(0x8011C56C, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011C578, 2);
+        goto leave;
+
+        // The first frame only arms the set-up; a model that can't be had yet disarms it again.
+    set_up:
+        BLOCK(0x8011C580, 2);
+        if (v0 == 0) goto arm;
+        BLOCK(0x8011C588, 4);
+        goto attach;
+    arm:
+        BLOCK(0x8011C598, 3);
+        self->state() = u8(one);
+        goto leave;
+    attach:
+        BLOCK(0x8011C5A4, 8);
+        self->state() = 0;
+        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x8011C5C4, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8011C5CC, 17);
+        {
+            const u32 animations = animation_block;
+            variant = self->variant();
+            set_up_common(self, animations);
+        }
+        if (variant == Variant::scripted) goto scripted;
+        BLOCK(0x8011C610, 2);
+        if (variant == Variant::hopping) goto hopping;
+        BLOCK(0x8011C618, 2);
+        goto start_running;
+    hopping:
+        BLOCK(0x8011C620, 10);
+        self->y() = -1960;
+        self->heading() = 0x600;
+        CALL(resident_object_set_state_table(self, animation_set, hopping_states), 0x8011C648, 4);
+        CALL(resident_800416A8(self, -1, 0), 0x8011C658, 4);
+        CALL(set_actor_motion(self, 0x58, 0), 0x8011C668, 2);
+        goto start_running;
+    scripted:
+        BLOCK(0x8011C670, 2);
+        CALL(scripted_set_up(self), 0x8011C678, 8);
+    start_running : {
+        const u8 next = self->main_state() + 1;
+        self->idle_animation() = 0x29;
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->main_state() = next;
+    }
+        goto leave;
+
+    run_frame:
+        BLOCK(0x8011C698, 3);
+        self->visible() = u8(one);
+        CALL(submit_actor(self), 0x8011C6A4, 4);
+        v0 = self->variant();
+        if (v0 == Variant::hopping) goto hopping_frame;
+        BLOCK(0x8011C6B4, 2);
+        if (v0 == one) goto scripted_frame;
+        BLOCK(0x8011C6BC, 2);
+        goto update_model;
+    hopping_frame:
+        BLOCK(0x8011C6C4, 2);
+        CALL(hopping_handler(self), 0x8011C6CC, 2);
+        goto update_model;
+    scripted_frame:
+        BLOCK(0x8011C6D4, 2);
+        CALL(scripted_handler(self), 0x8011C6DC);
+    update_model:
+        BLOCK(0x8011C6DC, 2);
+        CALL(update_jointed_model(self), 0x8011C6E4, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011C6F0, 2);
+        CALL(release_actor(self), 0x8011C6F8);
+    leave:
+        BLOCK(0x8011C6F8, 6);
+        return frame.ret();
+    }
+}
+
+// The hopping variant's arc: from where it stands to a fixed point, in 24 steps of x and z, down to a fixed ground.
+constexpr s32 target_x = 9400, target_z = 8500, ground_y = -1860;
+constexpr s16 take_off_speed = -10240, first_fall_rate = 896;
+constexpr u32 arc_steps = 24;
+
+/// Phase 0 hops; then it signals the scene, waits for its answer, and offers and waits on its script status.
+struct HopPhase {
+    enum : u8 { hopping, signalling, handing_over };
+};
+struct HopStep {
+    enum : u8 { waiting, in_arc, in_place, landed };
+};
+constexpr Cell<u8> jump_signal{0x800BF9FE};  // it starts when this reads 3
+constexpr u8 jump_now = 3;
+constexpr Cell<u8> scene_phase = strip_event_stage;
+constexpr u8 hop_done = 7, scene_answered = 10;
+constexpr u8 status_offered = 2, status_taken = 3;
+
+/// A step of the arc toward `target` for a distance: the whole steps in the high byte and what is left in the low,
+/// as the game packs it.
+s16 arc_step(s32 distance) {
+    const s32 whole = divide_by<arc_steps>(distance);
+    return s16((whole << 8) + (distance - s32(arc_steps) * whole));
+}
+
+/// One frame of the hopping variant.
+Answer hop() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoVariantObject> self{s0};
+    constexpr Int phase{v1}, step{v1};
+
+    STORES(0x8011C2A4, 0x8011C2AC, 0x8011C34C, 0x8011C374, 0x8011C380, 0x8011C390, 0x8011C3C0, 0x8011C3EC, 0x8011C400,
+           0x8011C410, 0x8011C424, 0x8011C434, 0x8011C454, 0x8011C468, 0x8011C488, 0x8011C498, 0x8011C4A0, 0x8011C4B0,
+           0x8011C4B8, 0x8011C4C0, 0x8011C4CC, 0x8011C4E8, 0x8011C4F4, 0x8011C508);
+    ROUTINE(0x8011C2A0, 8) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        if (phase == HopPhase::signalling) goto wait_for_answer;
+        RUN(0x8011C2C0, 0x8011C2E0, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(HopPhase::hopping) goto hop_phase;
+        WHEN(HopPhase::handing_over) goto wait_for_status;
+        else goto closing_calls;
+
+    hop_phase:
+        BLOCK(0x8011C2E8, 4);
+        step = self->sub_state();
+        if (step == HopStep::in_arc) goto move_across;
+        RUN(0x8011C2F8, 0x8011C320, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(HopStep::waiting) goto wait_for_signal;
+        WHEN(HopStep::in_place) goto fall;
+        WHEN(HopStep::landed) goto signal_scene;
+        else goto closing_calls;
+
+    wait_for_signal:
+        BLOCK(0x8011C328, 4);
+        if (jump_signal != jump_now) goto closing_calls;
+        BLOCK(0x8011C338, 6);
+        self->draw_type() = self->draw_type() & 0x3F;
+        CALL(change_actor_motion(self, 20, 4), 0x8011C350, 40);
+        {
+            const s32 dx = target_x - self->x();
+            const s32 dz = target_z - self->z();
+            self->vertical_speed() = take_off_speed;
+            self->fall_rate() = first_fall_rate;
+            self->sub_state() = u8(self->sub_state() + 1);
+            self->motion_x() = arc_step(dx);
+            self->motion_z() = arc_step(dz);
+        }
+        goto closing_calls;
+
+        // The whole 16.16 word is held against the target's integer, so x and z stop short only near zero.
+    move_across:
+        BLOCK(0x8011C3F0, 8);
+        {
+            const s32 x = self->fine_x() + s32(u32(s32(self->motion_x())) << 8);
+            self->fine_x() = x;
+            if (x > target_x) goto move_z;
+        }
+        BLOCK(0x8011C410, 1);
+        self->x() = target_x;
+    move_z:
+        JOIN(0x8011C414, 8);
+        {
+            const s32 z = self->fine_z() + s32(u32(s32(self->motion_z())) << 8);
+            self->fine_z() = z;
+            if (z > target_z) goto fall;
+        }
+        BLOCK(0x8011C434, 1);
+        self->z() = target_z;
+    fall:
+        JOIN(0x8011C438, 13);
+        {
+            const u32 speed = u32(u16(self->vertical_speed())) + u16(self->fall_rate());
+            self->fine_y() = self->fine_y() + s32(u32(s32(s16(speed))) << 8);
+            const s16 y = self->y();
+            self->vertical_speed() = s16(speed);
+            if (y < ground_y) goto closing_calls;
+        }
+        BLOCK(0x8011C46C, 8);
+        self->draw_type() = u8((self->draw_type() & 0xC0) | 0x40);
+        CALL(change_actor_motion(self, 0x58, 4), 0x8011C48C, 12);
+        {
+            // Each landing sends it up again at the same speed, falling three times as fast.
+            const s16 rate = self->fall_rate();
+            const u8 next = self->sub_state() + 1;
+            self->y() = ground_y;
+            self->vertical_speed() = take_off_speed;
+            self->fall_rate() = s16(rate + rate + rate);
+            self->sub_state() = next;
+        }
+        goto closing_calls;
+
+    signal_scene:
+        BLOCK(0x8011C4BC, 5);
+        scene_phase = hop_done;
+        v0 = self->state();
+        self->sub_state() = 0;
+        goto next_phase;
+
+    wait_for_answer:
+        BLOCK(0x8011C4D0, 5);
+        if (scene_phase != scene_answered) goto closing_calls;
+        BLOCK(0x8011C4E4, 2);
+        v0 = self->state();
+        self->script_status() = status_offered;
+    next_phase:
+        JOIN(0x8011C4EC, 3);
+        self->state() = u8(v0 + 1);
+        goto closing_calls;
+
+    wait_for_status:
+        BLOCK(0x8011C4F8, 4);
+        v0 = status_taken;
+        if (self->script_status() != status_taken) goto closing_calls;
+        BLOCK(0x8011C508, 1);
+        self->main_state() = u8(v0);
+    closing_calls:
+        JOIN(0x8011C50C, 2);
+        CALL(run_script(self), 0x8011C514, 2);
+        CALL(animate_actor(self), 0x8011C51C, 4);
+        return frame.ret();
+    }
+}
+
+constexpr s32 first_part_model = 16, second_part_model = 17, part_bank = 19;
+
+/// The scripted variant's set-up: its parts' models, its state table and heading, the ground under it, and the mode
+/// that the state of play gives it.
+Answer set_up_scripted() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoVariantObject> self{s0};
+
+    STORES(0x8011C9CC, 0x8011C9D8, 0x8011CA2C, 0x8011CA4C, 0x8011CA64);
+    ROUTINE(0x8011C9C8, 8) {
+        frame.open();
+        self = a0;
+        CALL(set_part_model(self->first_part(), part_bank, first_part_model), 0x8011C9E8, 4);
+        CALL(set_part_model(self->second_part(), part_bank, second_part_model), 0x8011C9F8, 6);
+        CALL(resident_object_set_state_table(self, animation_set, scripted_states), 0x8011CA10, 4);
+        CALL(set_actor_motion(self, 45, 0), 0x8011CA20, 4);
+        self->heading() = 0xA00;
+        CALL(settle_on_ground(self), 0x8011CA30, 6);
+        if (opening_task != 0) goto pick_by_choice;
+        BLOCK(0x8011CA48, 2);
+        self->mode() = Mode::first_row;
+        goto leave;
+    pick_by_choice:
+        BLOCK(0x8011CA50, 4);
+        v0 = Mode::start_over;
+        if (script_choice_flag == 0) goto store_mode;
+        BLOCK(0x8011CA60, 1);
+        v0 = Mode::last_row;
+    store_mode:
+        JOIN(0x8011CA64, 1);
+        self->mode() = u8(v0);
+    leave:
+        JOIN(0x8011CA68, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::two_variant_object
+
+BODY(stage_g, func_8011C52C, stage_g::two_variant_object::run());
+BODY(stage_g, func_8011C2A0, stage_g::two_variant_object::hop());
+BODY(stage_g, func_8011C9C8, stage_g::two_variant_object::set_up_scripted());

@@ -1,0 +1,272 @@
+// The scripted variant of the two-variant object: it waits to be touched, then plays a row of scripts, each one
+// started once the one before has run out. Its mode picks the scripts and whether the row starts it over or ends it.
+#include "game/compare_tree.h"
+#include "overlays/stage-g/two-variant-object/two_variant_object.h"
+
+namespace stage_g::two_variant_object {
+namespace {
+
+/// Actor::state of the scripted variant.
+struct Phase {
+    enum : u8 { waiting_for_contact, playing_row, acting_on_mode, closing_row };
+};
+/// Actor::sub_state while the row plays.
+struct RowStep {
+    enum : u8 { opening, by_mode, last };
+};
+
+/// Actor::event: how it was touched.
+constexpr u8 touched_with_item = 2, touched = 3;
+/// The item that, in use when the object is touched, becomes the handled object.
+constexpr u32 item_in_use_mask = 0xFFFF0000, item_in_use = 0x85010000;
+constexpr Cell<u32> item_use_word{progress_flags};
+
+// Scripts of the row, in overlay data.
+constexpr Address choice_script = 0x8012A508, last_script = 0x8012A538;
+constexpr Table<u32> mode_scripts{0x8012A568};  // by TwoVariantObject::mode
+constexpr Address first_row_end_script = fourth_talk_script;
+
+constexpr u8 script_started = 1, script_over = 0xFF;
+constexpr s32 scene_lock = 1, scene_mode = 3;
+constexpr s32 closing_cue = 0x85, closing_cue_mode = 1;
+
+/// Once a frame: the current script's step and the animation, then the phase's work.
+Answer run() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoVariantObject> self{s0};
+    constexpr Int phase{v1};
+
+    STORES(0x8011CA7C, 0x8011CA80);
+    ROUTINE(0x8011CA78, 5) {
+        frame.open();
+        self = a0;
+        CALL(run_script(self), 0x8011CA8C, 2);
+        CALL(animate_actor(self), 0x8011CA94, 4);
+        phase = self->state();
+        if (phase == Phase::playing_row) goto play_row;
+        RUN(0x8011CAA4, 0x8011CAD0, section::pass_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(Phase::waiting_for_contact) goto wait;
+        WHEN(Phase::acting_on_mode) goto act;
+        WHEN(Phase::closing_row) goto close;
+        else goto leave;
+
+    wait:
+        BLOCK(0x8011CAD8, 2);
+        CALL(wait_for_contact(self), 0x8011CAE0, 2);
+        goto leave;
+    play_row:
+        BLOCK(0x8011CAE8, 2);
+        CALL(play_script_row(self), 0x8011CAF0, 2);
+        goto leave;
+    act:
+        BLOCK(0x8011CAF8, 2);
+        CALL(act_on_mode(self), 0x8011CB00, 2);
+        goto leave;
+    close:
+        BLOCK(0x8011CB08, 2);
+        CALL(close_row(self), 0x8011CB10);
+    leave:
+        BLOCK(0x8011CB10, 4);
+        return frame.ret();
+    }
+}
+
+/// Phase 0: a touch starts the row. Touched while the item is in use, it first makes the handled object.
+Answer wait() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TwoVariantObject> self{s1};
+    constexpr Int touch{s0};
+    constexpr Ref<Actor> made{v0};
+
+    STORES(0x8011CB24, 0x8011CB2C, 0x8011CB30, 0x8011CB34, 0x8011CB88, 0x8011CB8C, 0x8011CB90, 0x8011CBB4, 0x8011CBB8);
+    ROUTINE(0x8011CB20, 10) {
+        frame.open();
+        self = a0;
+        touch = self->event();
+        if (touch == touched_with_item) goto with_item;
+        BLOCK(0x8011CB48, 2);
+        if (touch == touched) goto start_row;
+        BLOCK(0x8011CB50, 2);
+        goto leave;
+
+    with_item:
+        BLOCK(0x8011CB58, 8);
+        if ((item_use_word & item_in_use_mask) != item_in_use) goto leave;
+        BLOCK(0x8011CB78, 3);
+        CALL(resident_8006FB0C(self, item_use_number), 0x8011CB84, 2);
+        handled_object_ptr = made;
+        if (made == 0) goto keep_touch;
+        BLOCK(0x8011CB8C, 1);
+        made->selector() = 0;  // the handled object's own mode
+    keep_touch:
+        JOIN(0x8011CB90, 2);
+        self->sub_state() = u8(touch);
+    start_row:
+        JOIN(0x8011CB98, 2);
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x8011CBA0, 4);
+        CALL(start_actor_script(self, common_scene_script), 0x8011CBB0, 3);
+        self->script_status() = script_started;
+        self->state() = Phase::playing_row;
+    leave:
+        JOIN(0x8011CBBC, 6);
+        return frame.ret();
+    }
+}
+
+/// Phase 1: each time a script has run out, the next of the row.
+Answer play_row() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TwoVariantObject> self{s1};
+    constexpr Int step{s0};
+
+    STORES(0x8011CBD8, 0x8011CBE0, 0x8011CBE4, 0x8011CC1C, 0x8011CC2C, 0x8011CC60, 0x8011CC88, 0x8011CC90, 0x8011CCA8,
+           0x8011CCAC, 0x8011CCB0, 0x8011CCB8);
+    ROUTINE(0x8011CBD4, 9) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != script_over) goto leave;
+        BLOCK(0x8011CBF8, 4);
+        step = self->sub_state();
+        if (step == RowStep::by_mode) goto by_mode;
+        BLOCK(0x8011CC08, 2);
+        if (u32(step) >= 2) goto later_steps;
+        BLOCK(0x8011CC10, 2);
+        if (step == RowStep::opening) goto opening;
+        BLOCK(0x8011CC18, 2);
+        self->script_status() = script_started;
+        goto leave;
+    later_steps:
+        BLOCK(0x8011CC20, 2);
+        if (step == RowStep::last) goto last;
+        BLOCK(0x8011CC28, 2);
+        self->script_status() = script_started;
+        goto leave;
+
+        // The choice script opens the row only where the state of play asks for it.
+    opening:
+        BLOCK(0x8011CC30, 5);
+        if (script_choice_flag == 0) goto by_mode;
+        BLOCK(0x8011CC44, 3);
+        CALL(start_actor_script(self, choice_script), 0x8011CC50, 5);
+        self->sub_state() = u8(self->sub_state() + 1);
+        goto started;
+
+    by_mode:
+        BLOCK(0x8011CC64, 8);
+        CALL(start_actor_script(self, mode_scripts[self->mode()]), 0x8011CC84, 4);
+        self->state() = Phase::acting_on_mode;
+        self->sub_state() = 0;
+        goto started;
+
+    last:
+        BLOCK(0x8011CC94, 4);
+        CALL(start_actor_script(self, last_script), 0x8011CCA4, 4);
+        self->state() = Phase::closing_row;
+        self->sub_state() = 0;
+        self->mode() = Mode::last_row;
+    started:
+        JOIN(0x8011CCB4, 2);
+        self->script_status() = script_started;
+    leave:
+        JOIN(0x8011CCBC, 5);
+        return frame.ret();
+    }
+}
+
+/// Phase 2: once the mode's script has run out, the first row goes on to one of two endings, the second starts
+/// over and the last ends the object. In the last mode the main actor keeps facing away from the reference point.
+Answer act() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoVariantObject> self{s0};
+    constexpr Int mode{v1};
+
+    STORES(0x8011C714, 0x8011C71C, 0x8011C77C, 0x8011C780, 0x8011C794, 0x8011C7B4, 0x8011C7BC, 0x8011C7C0, 0x8011C7FC);
+    ROUTINE(0x8011C710, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != script_over) goto face;
+        BLOCK(0x8011C730, 4);
+        mode = self->mode();
+        if (mode == Mode::start_over) goto start_over;
+        RUN(0x8011C740, 0x8011C760, section::pass_short_tree_of_three(mode));
+        SELECT(mode)
+        WHEN(Mode::first_row) goto first_row_done;
+        WHEN(Mode::last_row) goto end;
+        else goto face;
+
+    first_row_done:
+        BLOCK(0x8011C768, 5);
+        if (script_choice_flag == 0) goto start_over_next;
+        BLOCK(0x8011C77C, 6);
+        self->flags() = 2;
+        self->mode() = Mode::last_row;
+        a1 = mode_scripts[Mode::last_row];
+        goto start_script;
+    start_over_next:
+        BLOCK(0x8011C794, 4);
+        self->mode() = Mode::start_over;
+        a1 = s32(first_row_end_script);
+    start_script:
+        JOIN(0x8011C7A4, 2);
+        CALL(start_actor_script(self, Address(u32(a1))), 0x8011C7AC, 3);
+        self->script_status() = script_started;
+        goto face;
+
+    start_over:
+        BLOCK(0x8011C7B8, 2);
+        self->state() = Phase::waiting_for_contact;
+        goto face;
+
+    end:
+        BLOCK(0x8011C7C0, 1);
+        self->main_state() = Life::released;
+    face:
+        JOIN(0x8011C7C4, 2);
+        mode = self->mode();
+        v0 = Mode::last_row;
+        JOIN(0x8011C7CC, 2);
+        if (mode != v0) goto leave;
+        BLOCK(0x8011C7D4, 8);
+        {
+            const s16 from_z = s16(ref_position->z() - self->z());
+            const s16 from_x = s16(self->x() - ref_position->x());
+            a0 = from_z;
+            a1 = from_x;
+        }
+        CALL(resident_atan2(a0, a1), 0x8011C7F4, 3);
+        main_actor->heading() = s16(v0 & 0xFFF);
+    leave:
+        JOIN(0x8011C800, 4);
+        return frame.ret();
+    }
+}
+
+/// Phase 3: once the last script has run out, the object starts over in the second mode.
+Answer close() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TwoVariantObject> self{s0};
+
+    STORES(0x8011CCD4, 0x8011CCDC, 0x8011CCFC, 0x8011CD00);
+    ROUTINE(0x8011CCD0, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != script_over) goto leave;
+        BLOCK(0x8011CCF0, 2);
+        CALL(resident_8004D4F4(closing_cue, closing_cue_mode), 0x8011CCF8, 3);
+        self->mode() = Mode::start_over;
+        self->state() = Phase::waiting_for_contact;
+    leave:
+        JOIN(0x8011CD04, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::two_variant_object
+
+BODY(stage_g, func_8011CA78, stage_g::two_variant_object::run());
+BODY(stage_g, func_8011CB20, stage_g::two_variant_object::wait());
+BODY(stage_g, func_8011CBD4, stage_g::two_variant_object::play_row());
+BODY(stage_g, func_8011C710, stage_g::two_variant_object::act());
+BODY(stage_g, func_8011CCD0, stage_g::two_variant_object::close());

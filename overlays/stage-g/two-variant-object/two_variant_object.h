@@ -1,0 +1,48 @@
+// An object of two variants. The first waits for its signal, hops in an arc to a fixed point, hops once more in place
+// and then trades signals with the scene; the second waits to be touched and then plays a row of scripts, which its
+// mode picks and which either start it over or end it.
+#pragma once
+
+#include "game/actor.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "runtime/blocks.h"
+
+namespace stage_g::two_variant_object {
+
+struct TwoVariantObject : Actor {
+    FIELD(s16, fall_rate, 0x50)  // the hopping variant's gain in vertical speed per frame, 8.8
+    FIELD(u8, mode, 0x5E)        // the scripted variant's: picks its scripts and how its row ends
+    FIELD(Ptr<Record>, first_part, 0xD0)
+    FIELD(Ptr<Record>, second_part, 0xDC)
+};
+
+struct Variant {
+    enum : u8 { hopping, scripted };
+};
+
+/// TwoVariantObject::mode.
+struct Mode {
+    enum : u8 { first_row, start_over, last_row };
+};
+
+// Overlay data that the resident routines read.
+inline constexpr Address animation_set = 0x80139240;
+inline constexpr Address hopping_states = 0x8012A214, scripted_states = 0x8012A3C0;
+inline constexpr Address part_table = 0x801290E0;
+
+/// Nonzero: the scripted variant takes the other of two scripts at several points.
+inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
+
+// The routines of the class.
+inline constexpr Routine hopping_handler{0x8011C2A0}, scripted_set_up{0x8011C9C8}, scripted_handler{0x8011CA78},
+    wait_for_contact{0x8011CB20}, play_script_row{0x8011CBD4}, act_on_mode{0x8011C710}, close_row{0x8011CCD0};
+
+/// Moves the record up from below its height until it finds the ground.
+inline constexpr Routine settle_on_ground{0x80126C18};
+
+}  // namespace stage_g::two_variant_object

@@ -1,0 +1,146 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first_part = record(1), second_part = record(2);
+constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion_index = 0x800416A8, set_motion = 0x80041718,
+                  change_motion = 0x80041768, submit = 0x80077E7C, update_model = 0x800518FC, release = 0x8007A624,
+                  step_script = 0x80041098, animate = 0x8004190C, part_model = 0x80051B04, settle = 0x80126C18,
+                  hop = 0x8011C2A0, scripted_set_up = 0x8011C9C8, scripted = 0x8011CA78;
+constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
+                status = self.u8(0x70), mode = self.u8(0x5E), signal = mem.u8(0x800BF9FE), scene = mem.u8(0x800BF9FA);
+
+const Values resources{{mem.u32(0x800ECFA4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
+const Values common{{self.u8(0xB), 0x40},         {self.u8(0), 9},       {self.s16(0x80), {170, 340, 128, 240}},
+                    {self.u32(0x3C), 0x80160000}, {self.u8(0x7B), 0x29}, {life, 1}};
+
+TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
+    play({"stage-g-01 stage-g-02", 0x8011C52C, {self}, resources},
+         {
+             {"the first frame arms the set-up", {}, {}, {}, only({phase, 1})},
+             {"no model yet: disarmed again",
+              {phase, 1},
+              {attach, 1},
+              {{attach, self, 15, 0x80150000, 0x801290E0}},
+              only({phase, 0})},
+             {"the hopping variant",
+              {{phase, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 6}, {self.s16(0x54), 7}, {self.s16(0x58), 8}},
+              {},
+              {{attach, self, 15, 0x80150000, 0x801290E0},
+               {state_table, self, 0x80139240, 0x8012A214},
+               {motion_index, self, -1, 0},
+               {set_motion, self, 0x58, 0}},
+              only(common
+                   + Values{{phase, 0},
+                            {self.u8(0x29), 0},
+                            {self.u8(0x2B), 0},
+                            {self.s16(0x54), 0},
+                            {self.s16(0x58), 0},
+                            {self.s16(0x32), -1960},
+                            {self.s16(0x56), 0x600}})},
+             {"the scripted variant sets itself up",
+              {{phase, 1}, {variant, 1}},
+              {},
+              {{attach, self, 15, 0x80150000, 0x801290E0}, {scripted_set_up, self}},
+              only(common + Values{{phase, 0}})},
+             {"a third variant only takes the common fields",
+              {{phase, 1}, {variant, 2}},
+              {},
+              {attach},
+              only(common + Values{{phase, 0}})},
+             {"running the hopping variant",
+              {{life, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 6}},
+              {},
+              {{submit, self}, {hop, self}, {update_model, self}},
+              only({{self.u8(1), 1}, {self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
+             {"running the scripted variant", {{life, 1}, {variant, 1}}, {}, {submit, scripted, update_model}},
+             {"running a third variant", {{life, 1}, {variant, 2}}, {}, {submit, update_model}},
+             {"idle does nothing", {life, 2}, {}, {}, only()},
+             {"final hands the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond final nothing", {life, 4}, {}, {}, only()},
+         });
+}
+
+constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
+                fine_z = self.s32(0x34), step_x = self.s16(0x48), speed = self.s16(0x4A), step_z = self.s16(0x4C),
+                rate = self.s16(0x50);
+const Calls closing{step_script, animate};
+
+TEST(TwoVariantObject, HoppingVariantAimsHopsAndTradesSignals) {
+    play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
+         {
+             {"waits for its signal", {signal, 2}, {}, closing, only()},
+             {"aims from short of the point and from beyond it",
+              {{signal, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
+              {},
+              {{change_motion, self, 20, 4}, step_script, animate},
+              only({{flags, 0x3F}, {speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 256}, {step_z, -257}})},
+             {"already there",
+              {{signal, 3}, {x, 9400}, {z, 8500}},
+              {},
+              {change_motion, step_script, animate},
+              only({{speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
+             {"the clamp holds the whole word, so only a small one is clamped",
+              {{sub, 1}, {fine_x, 0x1F00}, {step_x, 1}, {fine_z, 0x10000}, {step_z, 0}, {fine_y, -3000 << 16}},
+              {},
+              closing,
+              only({{fine_x, 0x24B80000 | 0x2000}, {fine_z, 0x10000}, {fine_y, -3000 << 16}})},
+             {"a landing triples the fall rate and hops again",
+              {{sub, 1},
+               {fine_x, 0x30000000},
+               {fine_z, 0x30000000},
+               {fine_y, -1861 << 16},
+               {speed, 0x100},
+               {rate, 896},
+               {flags, 0x9F}},
+              {},
+              {{change_motion, self, 0x58, 4}, step_script, animate},
+              only({{fine_x, 0x30000000},
+                    {fine_z, 0x30000000},
+                    {self.u16(0x30), 0x8000},
+                    {self.s16(0x32), -1860},
+                    {speed, -10240},
+                    {rate, 2688},
+                    {sub, 2},
+                    {flags, 0xC0}})},
+             {"the second hop only falls",
+              {{sub, 2}, {fine_x, 5}, {fine_y, -3000 << 16}, {speed, -256}, {rate, 512}},
+              {},
+              closing,
+              only({{fine_y, (-3000 << 16) + 256 * 256}, {speed, 256}})},
+             {"landed: it signals the scene", {sub, 3}, {}, closing, only({{scene, 7}, {sub, 0}, {phase, 1}})},
+             {"waits for the answer", {{phase, 1}, {scene, 9}}, {}, closing, only()},
+             {"offers its status", {{phase, 1}, {scene, 10}}, {}, closing, only({{status, 2}, {phase, 2}})},
+             {"ends when it is taken", {{phase, 2}, {status, 3}}, {}, closing, only({life, 3})},
+             {"not before", {{phase, 2}, {status, 2}}, {}, closing, only()},
+             {"no fourth step or phase", {sub, 4}, {}, closing, only()},
+             {"", {phase, 3}, {}, closing, only()},
+         });
+}
+
+TEST(TwoVariantObject, ScriptedVariantTakesItsModeFromTheStateOfPlay) {
+    const Values parts{{self.u32(0xD0), first_part}, {self.u32(0xDC), second_part}, {mode, 9}};
+    const Calls set_up{{part_model, first_part, 19, 16},
+                       {part_model, second_part, 19, 17},
+                       {state_table, self, 0x80139240, 0x8012A3C0},
+                       {set_motion, self, 45, 0},
+                       {settle, self}};
+    play({"stage-g-01 stage-g-02", 0x8011C9C8, {self}, parts},
+         {
+             {"before the opening task",
+              {mem.u8(0x800BFAFD), 1},
+              {},
+              set_up,
+              only({{self.s16(0x56), 0xA00}, {mode, 0}})},
+             {"after it", {mem.u8(0x800BF91C), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 1}})},
+             {"after it, with the other script chosen",
+              {{mem.u8(0x800BF91C), 1}, {mem.u8(0x800BFAFD), 1}},
+              {},
+              set_up,
+              only({{self.s16(0x56), 0xA00}, {mode, 2}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), made = record(1);
+constexpr Address step_script = 0x80041098, animate = 0x8004190C, make_object = 0x8006FB0C, begin_scene = 0x80042354,
+                  start_script = 0x80040D68, atan2 = 0x80085690, cue = 0x8004D4F4;
+constexpr Place phase = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), mode = self.u8(0x5E),
+                status = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
+                handled = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
+const Values over{flags, 0xFF};
+const Values scripts{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
+
+TEST(TwoVariantScripted, HandlerStepsTheScriptThenRunsThePhase) {
+    play({"stage-g-01 stage-g-02", 0x8011CA78, {self}},
+         {
+             {"phase 0", {}, {}, {{step_script, self}, {animate, self}, {0x8011CB20, self}}, only()},
+             {"phase 1", {phase, 1}, {}, {step_script, animate, 0x8011CBD4}, only()},
+             {"phase 2", {phase, 2}, {}, {step_script, animate, 0x8011C710}, only()},
+             {"phase 3", {phase, 3}, {}, {step_script, animate, 0x8011CCD0}, only()},
+             {"no phase 4", {phase, 4}, {}, {step_script, animate}, only()},
+         });
+}
+
+TEST(TwoVariantScripted, ATouchStartsTheRow) {
+    const Calls row_start{{begin_scene, 1, 3}, {start_script, self, 0x800A3CD0}};
+    play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
+         {
+             {"untouched", {}, {}, {}, only()},
+             {"touched", {event, 3}, {}, row_start, only({{status, 1}, {phase, 1}})},
+             {"touched with the item: the handled object is made",
+              {event, 2},
+              {make_object, made},
+              Calls{{make_object, self, 0x85}} + row_start,
+              only({{handled, made}, {sub, 2}, {status, 1}, {phase, 1}})},
+             {"none could be made",
+              {{event, 2}, {handled, 0x80123456}},
+              {},
+              Calls{make_object} + row_start,
+              only({{handled, 0}, {sub, 2}, {status, 1}, {phase, 1}})},
+             {"another item in use", {{event, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
+         });
+}
+
+TEST(TwoVariantScripted, TheRowPlaysAScriptEachTimeOneHasRunOut) {
+    play({"stage-g-01 stage-g-02", 0x8011CBD4, {self}, {scripts, {phase, 1}, {mode, 1}}},
+         {
+             {"the script still runs", {sub, 1}, {}, {}, only()},
+             {"the choice script opens it",
+              {over, {choice, 1}},
+              {},
+              {{start_script, self, 0x8012A508}},
+              only({{sub, 1}, {status, 1}})},
+             {"or the mode's script at once",
+              over,
+              {},
+              {{start_script, self, 0x80170100}},
+              only({{phase, 2}, {sub, 0}, {status, 1}})},
+             {"the mode's script",
+              {over, {sub, 1}, {mode, 2}},
+              {},
+              {{start_script, self, 0x80170200}},
+              only({{phase, 2}, {sub, 0}, {status, 1}})},
+             {"the last script",
+              {over, {sub, 2}},
+              {},
+              {{start_script, self, 0x8012A538}},
+              only({{phase, 3}, {sub, 0}, {mode, 2}, {status, 1}})},
+             {"no fourth step", {over, {sub, 3}}, {}, {}, only({status, 1})},
+         });
+}
+
+TEST(TwoVariantScripted, TheModeEndsTheRow) {
+    const Values placed{
+        {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
+    play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {scripts, placed}, {atan2, 0x1234}},
+         {
+             {"the first row goes on", {over}, {}, {{start_script, self, 0x800A3E58}}, only({{mode, 1}, {status, 1}})},
+             {"to the last mode with the other script chosen, facing at once",
+              {over, {choice, 1}},
+              {},
+              {{start_script, self, 0x80170200}, {atan2, -30, 60}},
+              only({{self.u8(0), 2}, {mode, 2}, {status, 1}, {heading, 0x234}})},
+             {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
+             {"the last ends it", {over, {mode, 2}}, {}, {atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
+             {"faces while the script runs", {mode, 2}, {}, {atan2}, only({heading, 0x234})},
+             {"an unknown mode", {over, {mode, 3}}, {}, {}, only()},
+         });
+}
+
+TEST(TwoVariantScripted, TheLastScriptStartsItOver) {
+    play({"stage-g-01 stage-g-02", 0x8011CCD0, {self}, {{phase, 3}, {mode, 2}}},
+         {
+             {"still running", {}, {}, {}, only()},
+             {"over", over, {}, {{cue, 0x85, 1}}, only({{mode, 1}, {phase, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
