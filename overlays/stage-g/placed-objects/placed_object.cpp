@@ -1,7 +1,8 @@
 // The class of stage G's placed objects: the driver that sets an object up from its placement entry (or hands the
 // record to another class), and the state steps of the standing and the roaming kind.
-#include "game/compare_tree.h"
 #include "overlays/stage-g/placed-objects/placed_object.h"
+
+#include "game/compare_tree.h"
 
 namespace stage_g::placed_objects {
 namespace {

@@ -10,7 +10,7 @@ namespace stage_g::placed_objects {
 /// One 20-byte entry of a placement list; ObjectParameters reads the same record.
 struct PlacementEntry : ObjectParameters {
     static constexpr u32 size = 20;
-    FIELD(u8, type_base, 1)  // plus the entry's index in its pass, less 128: the object's type byte
+    FIELD(u8, type_base, 1)   // plus the entry's index in its pass, less 128: the object's type byte
     FIELD(u8, part_model, 3)  // the model that its linked part takes, or no_part_model
     FIELD(s16, y, 6)
     FIELD(s16, heading, 0x0A)

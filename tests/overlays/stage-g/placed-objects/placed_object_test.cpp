@@ -11,12 +11,12 @@ constexpr Address attach = 0x800519E0, part_model = 0x80051B04, state_table = 0x
                   release = 0x8007A624;
 constexpr Place flags = self.u8(0), seen = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), parts_held = self.u8(9), contact = self.u8(0x29), flag = self.u8(0x2B),
-                heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B),
-                gate = mem.u8(0x1F800137), request = mem.u8(0x800BFA05);
+                heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
+                request = mem.u8(0x800BFA05);
 
 const Values resources{{mem.u32(0x800ECF90), 0x1400}, {mem.u32(0x800ECFA8), 0x2000}, {mem.u32(0x800ECFAC), 0x2100}};
-const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5}, {entry.u32(0xC), 0x80131000}, {parts_held, 2},
-                    {self.u32(0xC4), part}, {idle, 4}};
+const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(0xC), 0x80131000},
+                    {parts_held, 2},         {self.u32(0xC4), part}, {idle, 4}};
 
 TEST(PlacedObject, SetsUpFromItsEntry) {
     const Calls linked{{state_table, self, 0x80139240, 0x80131000}, {motion, self, 4, 0}, {settle, self}};
@@ -54,19 +54,20 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
 
 TEST(PlacedObject, HandsItselfOver) {
     const Values behaviours{{mem.u32(0x8012AD0C + 4 * 5), 0x8011B904}};
-    play({"stage-g-01", driver, {self}, resources + placed + behaviours + Values{{type, 0x25}, {life, 0}, {heading, 9}}},
-         {
-             {"to the entry's routine",
-              {},
-              {},
-              {{attach, self, 16, 0x2000, 0x80129158}},
-              {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
-             {"an empty entry ends the record",
-              {type, 0x46},
-              {},
-              {{attach, self, 15, 0x2100, 0x80129158}, {release, self}},
-              {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
-         });
+    play(
+        {"stage-g-01", driver, {self}, resources + placed + behaviours + Values{{type, 0x25}, {life, 0}, {heading, 9}}},
+        {
+            {"to the entry's routine",
+             {},
+             {},
+             {{attach, self, 16, 0x2000, 0x80129158}},
+             {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
+            {"an empty entry ends the record",
+             {type, 0x46},
+             {},
+             {{attach, self, 15, 0x2100, 0x80129158}, {release, self}},
+             {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
+        });
 }
 
 TEST(PlacedObject, DriverRunsAndEnds) {
@@ -113,11 +114,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
              {"a scene holds it", {gate, 1}, {}, {visible, {animate, self}}, only()},
              {"starts roaming", {flag, 1}, {}, {visible, animate}, only({{flags, 3}, {sub_state, 0}, {state, 2}})},
              {"held still", {flag, 2}, {}, {visible, animate}, only()},
-             {"triggered",
-              {flag, 3},
-              {},
-              {visible, animate, {scene, 1, 1}},
-              only({{sub_state, 0}, {state, 1}})},
+             {"triggered", {flag, 3}, {}, {visible, animate, {scene, 1, 1}}, only({{sub_state, 0}, {state, 1}})},
              {"the sequence finishes", {state, 1}, {{sequence, 1}}, {{sequence, self}}, only({state, 0})},
              {"roams", {state, 2}, {}, {visible, animate, {wander, self}}, only()},
              {"not while out of view", {state, 2}, {{visible, 0}}, {visible}, only()},

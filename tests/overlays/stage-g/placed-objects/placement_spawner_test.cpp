@@ -28,21 +28,17 @@ const Values lists{{mem.u32(0x8012AA68 + 8), standing_list},
 
 const Calls two_records{{alloc, 3, 9, 0}, {alloc, 3, 9, 0}};
 // The first standing entry's record, in the order of its stores.
-const Values first_standing{{first.u32(0x1C), 0x8011D4E8}, {first.u8(2), 21},         {first.u8(3), 0x90},
-                            {first.u16(0x56), 1024},       {first.u32(0x14), standing_list}, {first.u8(0x5F), 0x11},
-                            {first.u8(0x7B), 4},           {first.u16(0x2E), 100},    {first.u16(0x32), 0xFFCE},
-                            {first.u16(0x36), 300}};
+const Values first_standing{
+    {first.u32(0x1C), 0x8011D4E8},    {first.u8(2), 21},      {first.u8(3), 0x90}, {first.u16(0x56), 1024},
+    {first.u32(0x14), standing_list}, {first.u8(0x5F), 0x11}, {first.u8(0x7B), 4}, {first.u16(0x2E), 100},
+    {first.u16(0x32), 0xFFCE},        {first.u16(0x36), 300}};
 // The second counts one more: 0x90 + 1 - 128.
 const Values second_standing{{second.u8(3), 0x11}, {second.u32(0x14), standing_list + 20}, {second.u16(0x2E), 7}};
 
 TEST(PlacementSpawner, SetsUpTheStandingSet) {
     play({"stage-g-01", manager, {self}, lists + Values{{life, 0}, {slot(3), 5}}, {{alloc, {first, second}}}},
          {
-             {"both entries",
-              {},
-              {},
-              two_records,
-              Values{{slot(3), 0}, {life, 1}} + first_standing + second_standing},
+             {"both entries", {}, {}, two_records, Values{{slot(3), 0}, {life, 1}} + first_standing + second_standing},
              {"out of records it tries again whole",
               {},
               {{alloc, {first, 0}}},
@@ -52,23 +48,26 @@ TEST(PlacementSpawner, SetsUpTheStandingSet) {
          });
     Values cleared;
     for (u32 i = 0; i < 16; ++i) cleared = cleared + Values{{slot(i), 0}};
-    play({"stage-g-01", manager, {self}, lists + Values{{life, 0}, {mem.u8(standing_list + 20), 0xFF}}, {{alloc, first}}},
+    play({"stage-g-01",
+          manager,
+          {self},
+          lists + Values{{life, 0}, {mem.u8(standing_list + 20), 0xFF}},
+          {{alloc, first}}},
          {{"one entry, the stores in order", {}, {}, {alloc}, {}, any, cleared + first_standing + Values{{life, 1}}}});
 }
 
 TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
-    const Values tracked_record{{first.u8(0x28), 0x81}, {slot(0), first}, {first.u8(3), 0x85},
-                                {first.u32(0x14), tracked_list}};
-    play({"stage-g-01", manager, {self}, lists + Values{{life, 1}, {state, 0}, {in_room, 1}, {room, 7}},
+    const Values tracked_record{
+        {first.u8(0x28), 0x81}, {slot(0), first}, {first.u8(3), 0x85}, {first.u32(0x14), tracked_list}};
+    play({"stage-g-01",
+          manager,
+          {self},
+          lists + Values{{life, 1}, {state, 0}, {in_room, 1}, {room, 7}},
           {{alloc, first}}},
          {
              {"in the room's event", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
              {"out of records: no state change", {}, {{alloc, 0}}, {alloc}, only()},
-             {"an empty list still counts as out",
-              {mem.u32(0x8012ACF0 + 8), empty_list},
-              {},
-              {},
-              only({state, 1})},
+             {"an empty list still counts as out", {mem.u32(0x8012ACF0 + 8), empty_list}, {}, {}, only({state, 1})},
              {"another room", {room, 6}, {}, {}, only()},
              {"still in the event", {state, 1}, {}, {}, only()},
              {"over: each tracked record ends",
@@ -85,11 +84,7 @@ TEST(PlacementSpawner, ServesTheRequest) {
          {
              {"renewed after the room is left", {request, 1}, {}, {}, only({request, 2})},
              {"not while in the room", {{request, 1}, {in_room, 1}}, {}, {}, only()},
-             {"renewed now",
-              {request, 2},
-              {},
-              two_records,
-              Values{{request, 0}} + first_standing + second_standing},
+             {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
              {"even in another room's event",
               {{request, 2}, {in_room, 1}, {room, 6}},
               {},
@@ -101,12 +96,11 @@ TEST(PlacementSpawner, ServesTheRequest) {
 }
 
 TEST(PlacementSpawner, EndsAndIdles) {
-    play({"stage-g-01", manager, {self}, lists},
-         {
-             {"lifecycle 2", {life, 2}, {}, {{release, self}}, only()},
-             {"lifecycle 3", {life, 3}, {}, {{release, self}}, only()},
-             {"past them", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-g-01", manager, {self}, lists}, {
+                                                     {"lifecycle 2", {life, 2}, {}, {{release, self}}, only()},
+                                                     {"lifecycle 3", {life, 3}, {}, {{release, self}}, only()},
+                                                     {"past them", {life, 4}, {}, {}, only()},
+                                                 });
 }
 
 }  // namespace
