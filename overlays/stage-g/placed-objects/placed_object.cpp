@@ -101,9 +101,10 @@ Answer behave() {
         self->contact() = 0;
     keep_fields:
         JOIN(0x8011D5D0, 5);
-        if (self->variant() & PlacedType::placed) goto placed_set_up;
+        v1 = self->variant();
+        if (v1 & PlacedType::placed) goto placed_set_up;
         BLOCK(0x8011D5E4, 10);
-        self->behaviour() = v0 = hand_over_behaviours[self->variant() & PlacedType::hand_over_mask];
+        self->behaviour() = v0 = hand_over_behaviours[v1 & PlacedType::hand_over_mask];
         if (v0 == 0) goto release;
         BLOCK(0x8011D60C, 3);
         self->heading() = 0;

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address manager = 0x8011D788, alloc = 0x8007A980, release = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
 constexpr Place life = self.u8(4), state = self.u8(5), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
