@@ -1,0 +1,208 @@
+// How an object of stage G's classes roams about the home point of its parameters: it pauses, picks a direction
+// (back toward home once it strays out of nine tenths of its range, else at random or along a fixed axis), turns to
+// it and walks a while, and stops when it meets a wall or the edge of its range. One call is one run; Actor::sub_state
+// holds the phase.
+#include "game/compare_tree.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::home_wander {
+namespace {
+
+enum Phase : u8 { deciding, turning, walking, pausing };
+
+/// Bits of the stop flags: why a walk ends.
+struct Stop {
+    enum : u32 { met_wall = 1, at_x_edge = 2, at_z_edge = 4 };
+};
+
+constexpr s16 walk_speed = 3584;
+constexpr int turn_rate = 256, blend = 8;
+constexpr int walk_motion = 6, short_walk_motion = 7;  // the second for idle motions 1 to 3
+
+/// How far the object stands from its home point along one axis.
+s32 distance(s16 home, s16 position) {
+    const s32 d = s32(home) - s32(position);
+    return d < 0 ? -d : d;
+}
+
+/// The edge of the home range on the object's side of the home point.
+u16 edge(s16 home, s16 position, u16 range) {
+    return home < position ? u16(u16(home) + range) : u16(u16(home) - range);
+}
+
+Answer wander() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ClassObject> self{s1};
+    constexpr Ref<ObjectParameters> home{s2};
+    constexpr Int stop{s0}, outside{s0}, random_direction{s3}, phase{v1}, motion{a1};
+
+    ROUTINE(0x8011CE8C, 12) {
+        frame.open();
+        self = a0;
+        home = self->parameters();
+        if (self->event() & hold_still) goto leave;
+        BLOCK(0x8011CEBC, 5);
+        if (object_gate_byte) goto leave;
+        BLOCK(0x8011CED0, 3);
+        phase = self->sub_state();
+        v0 = 1;
+        if (phase == turning) goto turn;
+        v0 = s32(phase) < 2;
+        RUN(0x8011CEDC, 0x8011CF08, section::pass_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(deciding) {
+            goto decide;
+        }
+        WHEN(walking) {
+            goto walk;
+        }
+        WHEN(pausing) {
+            goto pause;
+        }
+        goto leave;
+
+    decide:
+        BLOCK(0x8011CF10, 2);
+        CALL(resident_rand(), 0x8011CF18, 2);
+        random_direction = v0 & 0x7F;
+        CALL(resident_rand(), 0x8011CF20, 6);
+        self->countdown() = (v0 & 0x1F) + 16;
+        if (!(random_direction & 0x60)) goto measure;
+        BLOCK(0x8011CF38, 3);
+        self->sub_state() = pausing;
+        goto leave;
+
+        // Nine tenths of the range tell whether the object has strayed; where they round to 0 the object is put back
+        // on the edge itself.
+    measure:
+        BLOCK(0x8011CF44, 14);
+        a2 = divide_by<10>(9 * s32(home->range()));
+        a3 = s16(a2) != 0 ? s16(a2) : s16(home->range());
+        outside = 0;
+        if (!(self->mode() & ObjectMode::bound_x)) goto measure_z;
+        BLOCK(0x8011CF7C, 28);
+        if (s32(a3) < distance(home->home_x(), self->x())) {
+            if (s16(a2) == 0) self->x() = edge(home->home_x(), self->x(), home->range());
+            outside = 1;
+        }
+    measure_z:
+        JOIN(0x8011CFEC, 4);
+        if (!(self->mode() & ObjectMode::bound_z)) goto choose;
+        BLOCK(0x8011CFFC, 24);
+        if (s32(a3) < distance(home->home_z(), self->z())) {
+            if (s16(a2) == 0) self->z() = edge(home->home_z(), self->z(), home->range());
+            outside = 1;
+        }
+    choose:
+        JOIN(0x8011D05C, 3);
+        if (outside != 0) goto toward_home;
+        BLOCK(0x8011D068, 5);
+        if ((self->mode() & ObjectMode::kind_mask) == ObjectMode::any_direction) goto at_random;
+        BLOCK(0x8011D07C, 10);
+        self->countdown() = u16(self->countdown()) * 2;
+        v0 = (self->side() & 1) << 4;
+        self->direction() = v0;
+        if (!(self->mode() & ObjectMode::bound_z)) goto chosen;
+        BLOCK(0x8011D0A4, 4);
+        self->direction() = v0 + 8;
+        goto chosen;
+    at_random:
+        BLOCK(0x8011D0D4, 3);
+        self->direction() = random_direction;
+        goto chosen;
+    toward_home:
+        BLOCK(0x8011D0E0, 7);
+        CALL(resident_atan2(self->z() - home->home_z(), home->home_x() - self->x()), 0x8011D0FC, 3);
+        v0 = (v0 & 0xFFF) >> 7;
+        self->direction() = v0;
+        if ((self->mode() & ObjectMode::kind_mask) == ObjectMode::any_direction) goto chosen;
+        BLOCK(0x8011D108, 9);
+        self->side() = (v0 >> 4) & 1;
+    chosen:
+        JOIN(0x8011D12C, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    turn:
+        BLOCK(0x8011D13C, 5);
+        CALL(turn_actor_toward(self, self->direction() << 7, turn_rate), 0x8011D150, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011D158, 6);
+        motion = walk_motion;
+        if (u32(self->idle_motion() - 1) >= 3) goto start_walk;
+        BLOCK(0x8011D170, 1);
+        motion = short_walk_motion;
+    start_walk:
+        JOIN(0x8011D174, 4);
+        CALL(change_actor_motion(self, motion, blend), 0x8011D184, 6);
+        self->speed() = walk_speed;
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+        // The walk plays its sound once each time the animation's cue comes up.
+    walk:
+        BLOCK(0x8011D19C, 6);
+        if (self->animation_frame()->cue() == 0) goto cue_down;
+        BLOCK(0x8011D1B4, 3);
+        if (self->mode() & ObjectMode::cue_latched) goto count_down;
+        BLOCK(0x8011D1C0, 8);
+        CALL(play_sound(0, 0, 0), 0x8011D1E0, 4);
+        self->mode() = self->mode() | ObjectMode::cue_latched;
+        goto count_down;
+    cue_down:
+        BLOCK(0x8011D1F0, 3);
+        self->mode() = self->mode() & ~ObjectMode::cue_latched;
+    count_down:
+        JOIN(0x8011D1FC, 4);
+        self->countdown() = v0 = u16(self->countdown()) - 1;
+        if (s16(v0) > 0) goto step;
+        BLOCK(0x8011D20C, 3);
+        CALL(change_actor_motion(self, self->idle_motion(), blend), 0x8011D218, 2);
+        CALL(resident_rand(), 0x8011D220, 4);
+        self->countdown() = v0 & 0x1F;
+        self->sub_state() = pausing;
+    step:
+        JOIN(0x8011D230, 3);
+        CALL(stage_g_step_ahead(self, 1), 0x8011D23C, 5);
+        stop = v0;
+        if (!(self->mode() & ObjectMode::bound_x)) goto clamp_z;
+        BLOCK(0x8011D250, 12);
+        if (!(home->range() < distance(home->home_x(), self->x()))) goto clamp_z;
+        BLOCK(0x8011D280, 14);
+        self->x() = edge(home->home_x(), self->x(), home->range());
+        stop = stop | Stop::at_x_edge;
+    clamp_z:
+        JOIN(0x8011D2B8, 3);
+        if (!(self->mode() & ObjectMode::bound_z)) goto probe;
+        BLOCK(0x8011D2C4, 22);
+        if (home->range() < distance(home->home_z(), self->z())) {
+            self->z() = edge(home->home_z(), self->z(), home->range());
+            stop = stop | Stop::at_z_edge;
+        }
+    probe:
+        JOIN(0x8011D31C, 2);
+        CALL(stage_g_probe_contact(self), 0x8011D324, 2);
+        if (stop == 0) goto leave;
+        BLOCK(0x8011D32C, 3);
+        CALL(change_actor_motion(self, self->idle_motion(), blend), 0x8011D338, 2);
+        CALL(resident_rand(), 0x8011D340, 5);
+        self->countdown() = v0 & 0x3F;
+        self->sub_state() = pausing;
+        goto leave;
+
+    pause:
+        BLOCK(0x8011D354, 7);
+        self->countdown() = v0 = u16(self->countdown()) - 1;
+        if (s16(v0) > 0) goto leave;
+        BLOCK(0x8011D370, 1);
+        self->sub_state() = deciding;
+    leave:
+        JOIN(0x8011D374, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::home_wander
+
+BODY(stage_g, func_8011CE8C, stage_g::home_wander::wander());

@@ -1,0 +1,271 @@
+// The class of stage G's placed objects: the driver that sets an object up from its placement entry (or hands the
+// record to another class), and the state steps of the standing and the roaming kind.
+#include "overlays/stage-g/placed-objects/placed_object.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_g::placed_objects {
+namespace {
+
+enum Standing : u8 { waiting, in_sequence, roaming };
+
+constexpr Table<u32> hand_over_behaviours{0x8012AD0C};  // by the type's hand-over bits; 0 ends the record
+constexpr Address part_table = 0x80129158;
+constexpr Cell<u32> placed_resource = resource_ptr_table[14];
+constexpr Cell<u32> first_models = resource_ptr_table[20], other_models = resource_ptr_table[21];
+constexpr int parts = 15, more_parts = 16;
+constexpr int part_bank = 27, stop_blend = 8;
+
+/// Waits, in view and with no scene under way, for the trigger, and then plays the sequence: done(true) on the run
+/// that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first + 0x74, ...).
+Answer standing_steps(Ref<PlacedObject> self, Int state) {
+    SECTION(0x00) {
+        if (state == waiting) goto wait;
+        BLOCK(0x00, 2);
+        if (state == in_sequence) goto sequence;
+        BLOCK(0x08, 2);
+        return done(false);
+
+    wait:
+        BLOCK(0x10, 2);
+        CALL(test_visibility(self), 0x18, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x20, 2);
+        CALL(advance_animation(self), 0x28, 5);
+        if (object_gate_byte) return done(false);
+        BLOCK(0x3C, 4);
+        if (self->event() != triggered) return done(false);
+        BLOCK(0x4C, 3);
+        CALL(begin_scripted_scene(1, 1), 0x58, 5);
+        self->sub_state() = 0;
+        self->state() = self->state() + 1;
+        return done(false);
+
+    sequence:
+        BLOCK(0x6C, 2);
+        CALL(stage_g_five_step_sequence(self), 0x74, 2);
+        return done(v0 != 0);
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PlacedObject> self{s0};
+    constexpr Int life{v1}, state{v1}, parts_a1{a1};
+
+    ROUTINE(0x8011D4E8, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = 1;
+        if (life == class_running) goto run;
+        v0 = s32(life) < 2;
+        BLOCK(0x8011D508, 2);
+        if (v0 != 0) goto set_up;
+        BLOCK(0x8011D510, 2);
+        if (life == class_ending) goto release;
+        BLOCK(0x8011D518, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8011D520, 7);
+        self->resource() = placed_resource;
+        v1 = self->variant();
+        parts_a1 = parts;
+        if (!(v1 & PlacedType::more_parts)) goto parts_chosen;
+        BLOCK(0x8011D53C, 1);
+        parts_a1 = more_parts;
+    parts_chosen:
+        JOIN(0x8011D540, 3);
+        if (!(v1 & PlacedType::other_models)) goto first_set;
+        BLOCK(0x8011D54C, 4);
+        a2 = other_models;
+        goto models_chosen;
+    first_set:
+        BLOCK(0x8011D55C, 3);
+        a2 = first_models;
+    models_chosen:
+        JOIN(0x8011D568, 7);
+        CALL(attach_jointed_model(self, parts_a1, a2, part_table), 0x8011D584, 2);
+        if (v0 != 0) goto keep_fields;
+        BLOCK(0x8011D58C, 17);
+        self->draw_type() = 0x40;
+        self->flags() = at_rest;
+        self->reach() = 170;
+        self->width() = 340;
+        self->top() = 200;
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->height() = 360;
+        self->event() = 0;
+        self->contact() = 0;
+    keep_fields:
+        JOIN(0x8011D5D0, 5);
+        v1 = self->variant();
+        if (v1 & PlacedType::placed) goto placed_set_up;
+        BLOCK(0x8011D5E4, 10);
+        self->behaviour() = v0 = hand_over_behaviours[v1 & PlacedType::hand_over_mask];
+        if (v0 == 0) goto release;
+        BLOCK(0x8011D60C, 3);
+        self->heading() = 0;
+        goto leave;
+
+    placed_set_up:
+        BLOCK(0x8011D618, 6);
+        a2 = self->entry()->part_model();
+        if (a2 == no_part_model) goto parts_linked;
+        BLOCK(0x8011D630, 4);
+        CALL(set_part_model(self->part()[self->parts_held() - 1], part_bank, a2), 0x8011D640);
+    parts_linked:
+        BLOCK(0x8011D640, 6);
+        CALL(resident_object_set_state_table(self, class_state_tables, self->entry()->sequences()), 0x8011D658, 4);
+        CALL(set_actor_motion(self, self->idle_motion(), 0), 0x8011D668, 2);
+        CALL(stage_g_settle_on_ground(self), 0x8011D670, 5);
+        self->main_state() = self->main_state() + 1;
+        goto leave;
+
+    run:
+        BLOCK(0x8011D684, 5);
+        v0 = class_ending;
+        if (placement_request != renew_now) goto keep_running;
+        BLOCK(0x8011D698, 1);
+        self->main_state() = u8(v0);
+    keep_running:
+        JOIN(0x8011D69C, 5);
+        if (self->mode() & ObjectMode::kind_mask) goto roams;
+        BLOCK(0x8011D6B0, 4);
+        state = self->state();
+        v0 = 1;
+        RUN(0x8011D6C0, 0x8011D734, standing_steps(self, state));
+        if (!passed()) goto upkeep;
+        BLOCK(0x8011D73C, 2);
+        self->state() = waiting;
+        goto upkeep;
+    roams:
+        BLOCK(0x8011D744, 2);
+        CALL(roaming_steps(self), 0x8011D74C);
+    upkeep:
+        BLOCK(0x8011D74C, 4);
+        if (self->visible() == 0) goto run_end;
+        BLOCK(0x8011D75C, 2);
+        CALL(update_jointed_model(self), 0x8011D764);
+    run_end:
+        BLOCK(0x8011D764, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011D770, 2);
+        CALL(release_actor(self), 0x8011D778);
+    leave:
+        BLOCK(0x8011D778, 4);
+        return frame.ret();
+    }
+}
+
+/// The standing steps as a body of their own, for the tables that reach them.
+Answer stand() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PlacedObject> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011DBD8, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = 1;
+        RUN(0x8011DBF8, 0x8011DC6C, standing_steps(self, state));
+        if (!passed()) goto leave;
+        BLOCK(0x8011DC74, 1);
+        self->state() = waiting;
+    leave:
+        JOIN(0x8011DC78, 4);
+        return frame.ret();
+    }
+}
+
+/// A roaming object waits like a standing one, and between its sequences roams about its home until the flag byte or
+/// a scene holds it still.
+Answer roam() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PlacedObject> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011D390, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = 1;
+        if (state == in_sequence) goto sequence;
+        v0 = s32(state) < 2;
+        RUN(0x8011D3B0, 0x8011D3D4, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(waiting) {
+            goto wait;
+        }
+        WHEN(roaming) {
+            goto roam_about;
+        }
+        goto leave;
+
+    wait:
+        BLOCK(0x8011D3DC, 2);
+        CALL(test_visibility(self), 0x8011D3E4, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011D3EC, 2);
+        CALL(advance_animation(self), 0x8011D3F4, 5);
+        if (object_gate_byte) goto leave;
+        BLOCK(0x8011D408, 4);
+        if (self->event() & hold_still) goto check_trigger;
+        BLOCK(0x8011D418, 5);
+        self->flags() = roaming_flags;
+        self->sub_state() = 0;
+        self->state() = roaming;
+    check_trigger:
+        JOIN(0x8011D42C, 4);
+        if (self->event() != triggered) goto leave;
+        BLOCK(0x8011D43C, 3);
+        CALL(begin_scripted_scene(1, 1), 0x8011D448, 5);
+        self->sub_state() = 0;
+        self->state() = self->state() + 1;
+        goto leave;
+
+    sequence:
+        BLOCK(0x8011D45C, 2);
+        CALL(stage_g_five_step_sequence(self), 0x8011D464, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011D46C, 2);
+        self->state() = waiting;
+        goto leave;
+
+    roam_about:
+        BLOCK(0x8011D474, 2);
+        CALL(test_visibility(self), 0x8011D47C, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011D484, 2);
+        CALL(advance_animation(self), 0x8011D48C, 4);
+        if (self->event() & hold_still) goto stop;
+        BLOCK(0x8011D49C, 5);
+        if (!object_gate_byte) goto walk;
+    stop:
+        BLOCK(0x8011D4B0, 6);
+        self->flags() = at_rest;
+        CALL(change_actor_motion(self, self->idle_motion(), stop_blend), 0x8011D4C8, 2);
+        self->state() = waiting;
+        goto leave;
+    walk:
+        BLOCK(0x8011D4D0, 2);
+        CALL(stage_g_home_wander(self), 0x8011D4D8);
+    leave:
+        BLOCK(0x8011D4D8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::placed_objects
+
+BODY(stage_g, func_8011D4E8, stage_g::placed_objects::behave());
+BODY(stage_g, func_8011D390, stage_g::placed_objects::roam());
+BODY(stage_g, func_8011DBD8, stage_g::placed_objects::stand());

@@ -1,0 +1,130 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), home = record(1), frame_record = record(2);
+constexpr Address wander = 0x8011CE8C;
+constexpr Address rand = 0x8009A450, atan2 = 0x80085690, turn = 0x80041438, change_motion = 0x80041768,
+                  sound = 0x80074590, step_ahead = 0x8010A73C, probe_ground = 0x8010A868;
+constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
+                side = self.u16(0x42), speed = self.u16(0x44), direction = self.u8(0x47), mode = self.u8(0x5F),
+                idle = self.u8(0x7B), flag = self.u8(0x2B), gate = mem.u8(0x1F800137), cue = frame_record.u16(4);
+
+// Home at (1000, 2000), range 100: nine tenths is 90.
+const Values at_home{{self.u32(0x14), home},
+                     {home.u16(4), 1000},
+                     {home.u16(8), 2000},
+                     {home.u16(0x12), 100},
+                     {self.u32(0x38), frame_record},
+                     {x, 1000},
+                     {z, 2000}};
+
+TEST(StageGHomeWander, HeldStillDoesNothing) {
+    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 0}}},
+         {
+             {"bit 1 of the flag byte", {flag, 2}, {}, {}, only()},
+             {"the flag byte's value 3 holds too", {flag, 3}, {}, {}, only()},
+             {"the gate byte", {gate, 1}, {}, {}, only()},
+             {"a phase past pausing", {phase, 4}, {}, {}, only()},
+         });
+}
+
+TEST(StageGHomeWander, DecidesWhereToGo) {
+    // The first number picks the direction and whether to pause; the second the time.
+    const Answers numbers{{rand, {0x1F, 0x25}}};
+    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 0}, {flag, 1}}, numbers},
+         {
+             {"a pause instead", {}, {{rand, {0x20, 0x25}}}, {rand, rand}, only({{timer, 21}, {phase, 3}})},
+             {"inside, on the fixed axis, twice as long",
+              {{mode, 0x10}, {side, 1}},
+              {},
+              {rand, rand},
+              only({{timer, 42}, {direction, 16}, {phase, 1}})},
+             {"on the fixed axis bounded in z, side 1: direction 24",
+              {{mode, 0x12}, {side, 1}},
+              {},
+              {rand, rand},
+              only({{timer, 42}, {direction, 16}, {direction, 24}, {phase, 1}})},
+             {"inside, at random", {mode, 0x03}, {}, {rand, rand}, only({{timer, 21}, {direction, 0x1F}, {phase, 1}})},
+             {"past nine tenths: back toward home",
+              {{mode, 0x11}, {x, 1091}, {z, 2500}},
+              {{atan2, 0x7A34}},
+              {rand, rand, {atan2, 500, -91}},
+              only({{timer, 21}, {direction, 20}, {side, 1}, {phase, 1}})},
+             {"heading home at random keeps the side word",
+              {{mode, 0x13}, {z, 1909}, {side, 7}},
+              {{atan2, 0x0234}},
+              {rand, rand, {atan2, -91, 0}},
+              only({{timer, 21}, {direction, 4}, {phase, 1}})},
+             {"a range of 1 snaps to the edge",
+              {{mode, 0x11}, {home.u16(0x12), 1}, {x, 990}},
+              {{atan2, 0}},
+              {rand, rand, {atan2, 0, 1}},
+              only({{x, 999}, {timer, 21}, {direction, 0}, {side, 0}, {phase, 1}})},
+             {"a range of -10 gives a limit of -9: always outside",
+              {{mode, 0x12}, {home.u16(0x12), 0xFFF6}},
+              {{atan2, 0x80}},
+              {rand, rand, {atan2, 0, 0}},
+              only({{timer, 21}, {direction, 1}, {side, 0}, {phase, 1}})},
+         });
+}
+
+TEST(StageGHomeWander, TurnsThenWalks) {
+    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 1}, {direction, 3}}, {{turn, 1}}},
+         {
+             {"still turning", {}, {{turn, 0}}, {{turn, self, 384, 256}}, only()},
+             {"idle motion 0 walks with 6",
+              {idle, 0},
+              {},
+              {turn, {change_motion, self, 6, 8}},
+              only({{speed, 3584}, {phase, 2}})},
+             {"1 to 3 with 7", {idle, 1}, {}, {turn, {change_motion, self, 7, 8}}, {phase, 2}},
+             {"3", {idle, 3}, {}, {turn, {change_motion, self, 7, 8}}, {phase, 2}},
+             {"4 with 6", {idle, 4}, {}, {turn, {change_motion, self, 6, 8}}, {phase, 2}},
+         });
+}
+
+TEST(StageGHomeWander, WalksPausesAndStops) {
+    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 2}, {timer, 5}, {idle, 23}}, {{rand, 0x7F}}},
+         {
+             {"a step", {}, {}, {{step_ahead, self, 1}, {probe_ground, self}}, only({timer, 4})},
+             {"the cue comes up: one sound",
+              {cue, 1},
+              {},
+              {{sound, 0, 0, 0}, step_ahead, probe_ground},
+              only({{timer, 4}, {mode, 0x80}})},
+             {"the cue stays up: no sound", {{cue, 1}, {mode, 0x80}}, {}, {step_ahead, probe_ground}, only({timer, 4})},
+             {"the cue goes down", {mode, 0x81}, {}, {step_ahead, probe_ground}, only({{timer, 4}, {mode, 0x01}})},
+             {"a wall stops it",
+              {},
+              {{step_ahead, 1}},
+              {step_ahead, probe_ground, {change_motion, self, 23, 8}, rand},
+              only({{timer, 0x3F}, {phase, 3}})},
+             {"the full range, not nine tenths, bounds the walk",
+              {{mode, 0x02}, {z, 1900}},
+              {},
+              {step_ahead, probe_ground},
+              only({timer, 4})},
+             {"the edge stops it, clamped",
+              {{mode, 0x02}, {z, 1890}},
+              {},
+              {step_ahead, probe_ground, change_motion, rand},
+              only({{z, 1900}, {timer, 0x3F}, {phase, 3}})},
+             {"time up and at the edge: it stops twice",
+              {{timer, 1}, {mode, 0x01}, {x, 1101}},
+              {},
+              {{change_motion, self, 23, 8}, rand, step_ahead, probe_ground, {change_motion, self, 23, 8}, rand},
+              only({{x, 1100}, {timer, 0x3F}, {phase, 3}})},
+             {"time up only",
+              {timer, 1},
+              {},
+              {change_motion, rand, step_ahead, probe_ground},
+              only({{timer, 0x1F}, {phase, 3}})},
+             {"pausing", {{phase, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
+             {"a pause of 0 ends at once", {{phase, 3}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {phase, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,132 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), entry = record(1), part = record(2);
+constexpr Address driver = 0x8011D4E8, roaming = 0x8011D390, standing = 0x8011DBD8;
+constexpr Address attach = 0x800519E0, part_model = 0x80051B04, state_table = 0x80040CDC, motion = 0x80041718,
+                  settle = 0x80126C18, visible = 0x8007778C, animate = 0x80076D68, scene = 0x80042354,
+                  sequence = 0x8011CD14, wander = 0x8011CE8C, change_motion = 0x80041768, model = 0x800518FC,
+                  release = 0x8007A624;
+constexpr Place flags = self.u8(0), seen = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), parts_held = self.u8(9), contact = self.u8(0x29), flag = self.u8(0x2B),
+                heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
+                request = mem.u8(0x800BFA05);
+
+const Values resources{{mem.u32(0x800ECF90), 0x1400}, {mem.u32(0x800ECFA8), 0x2000}, {mem.u32(0x800ECFAC), 0x2100}};
+const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(0xC), 0x80131000},
+                    {parts_held, 2},         {self.u32(0xC4), part}, {idle, 4}};
+
+TEST(PlacedObject, SetsUpFromItsEntry) {
+    const Calls linked{{state_table, self, 0x80139240, 0x80131000}, {motion, self, 4, 0}, {settle, self}};
+    play({"stage-g-01", driver, {self}, resources + placed + Values{{type, 0x85}, {life, 0}}},
+         {
+             {"a placed object",
+              {},
+              {},
+              Calls{{attach, self, 15, 0x2000, 0x80129158}, {part_model, part, 27, 5}} + linked,
+              {},
+              any,
+              {{self.u32(0x3C), 0x1400},
+               {self.u8(0x0B), 0x40},
+               {flags, 9},
+               {self.u16(0x80), 170},
+               {self.u16(0x82), 340},
+               {self.u16(0x84), 200},
+               {self.u16(0x58), 0},
+               {self.u16(0x54), 0},
+               {self.u16(0x86), 360},
+               {flag, 0},
+               {contact, 0},
+               {life, 1}}},
+             {"more parts and the other models, and no part model",
+              {{type, 0xE5}, {entry.u8(3), 0xFF}},
+              {},
+              Calls{{attach, self, 16, 0x2100, 0x80129158}} + linked},
+             {"a model that is not attached keeps the fields",
+              {{flags, 7}, {flag, 3}},
+              {{attach, 1}},
+              Calls{attach, part_model} + linked,
+              only({{self.u32(0x3C), 0x1400}, {life, 1}})},
+         });
+}
+
+TEST(PlacedObject, HandsItselfOver) {
+    const Values behaviours{{mem.u32(0x8012AD0C + 4 * 5), 0x8011B904}};
+    play(
+        {"stage-g-01", driver, {self}, resources + placed + behaviours + Values{{type, 0x25}, {life, 0}, {heading, 9}}},
+        {
+            {"to the entry's routine",
+             {},
+             {},
+             {{attach, self, 16, 0x2000, 0x80129158}},
+             {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
+            {"an empty entry ends the record",
+             {type, 0x46},
+             {},
+             {{attach, self, 15, 0x2100, 0x80129158}, {release, self}},
+             {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
+        });
+}
+
+TEST(PlacedObject, DriverRunsAndEnds) {
+    play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {contact, 6}}},
+         {
+             {"a standing object past its states", {}, {}, {}, only({{contact, 0}, {flag, 0}})},
+             {"in view its model", {seen, 1}, {}, {{model, self}}, only({{contact, 0}, {flag, 0}})},
+             {"the request to renew still runs it",
+              {{request, 2}, {state, 1}},
+              {{sequence, 1}},
+              {{sequence, self}},
+              only({{life, 3}, {state, 0}, {contact, 0}, {flag, 0}})},
+             {"a roaming object", {mode, 0x11}, {}, {{roaming, self}}, only({{contact, 0}, {flag, 0}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"past ending", {life, 4}, {}, {}, only()},
+         });
+}
+
+// The standing steps, inline in the driver and as a body of their own.
+TEST(PlacedObject, StandingStepsWaitAndPlay) {
+    for (const Address start : {driver, standing}) {
+        const Values after_run = start == driver ? Values{{contact, 0}, {flag, 0}} : Values{};
+        play({"stage-g-01", start, {self}, placed + Values{{life, 1}, {state, 0}, {sub_state, 4}}, {{visible, 1}}},
+             {
+                 {"out of view", {flag, 3}, {{visible, 0}}, {{visible, self}}, only(after_run)},
+                 {"a scene holds it", {{flag, 3}, {gate, 1}}, {}, {visible, {animate, self}}, only(after_run)},
+                 {"untriggered", {flag, 2}, {}, {visible, animate}, only(after_run)},
+                 {"triggered",
+                  {flag, 3},
+                  {},
+                  {visible, animate, {scene, 1, 1}},
+                  only(Values{{sub_state, 0}, {state, 1}} + after_run)},
+                 {"the sequence goes on", {state, 1}, {}, {{sequence, self}}, only(after_run)},
+                 {"and finishes", {state, 1}, {{sequence, 1}}, {sequence}, only(Values{{state, 0}} + after_run)},
+             });
+    }
+}
+
+TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
+    play({"stage-g-01", roaming, {self}, placed + Values{{state, 0}, {sub_state, 4}, {flags, 9}}, {{visible, 1}}},
+         {
+             {"out of view", {}, {{visible, 0}}, {{visible, self}}, only()},
+             {"a scene holds it", {gate, 1}, {}, {visible, {animate, self}}, only()},
+             {"starts roaming", {flag, 1}, {}, {visible, animate}, only({{flags, 3}, {sub_state, 0}, {state, 2}})},
+             {"held still", {flag, 2}, {}, {visible, animate}, only()},
+             {"triggered", {flag, 3}, {}, {visible, animate, {scene, 1, 1}}, only({{sub_state, 0}, {state, 1}})},
+             {"the sequence finishes", {state, 1}, {{sequence, 1}}, {{sequence, self}}, only({state, 0})},
+             {"roams", {state, 2}, {}, {visible, animate, {wander, self}}, only()},
+             {"not while out of view", {state, 2}, {{visible, 0}}, {visible}, only()},
+             {"held still it stops",
+              {{state, 2}, {flag, 2}},
+              {},
+              {visible, animate, {change_motion, self, 4, 8}},
+              only({{flags, 9}, {state, 0}})},
+             {"so does a scene", {{state, 2}, {gate, 1}}, {}, {visible, animate, change_motion}, only({state, 0})},
+             {"past its states", {state, 3}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

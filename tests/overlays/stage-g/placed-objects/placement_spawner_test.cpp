@@ -1,0 +1,107 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Address manager = 0x8011D788, alloc = 0x8007A980, release = 0x8007ADD0;
+constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
+constexpr Place life = self.u8(4), state = self.u8(5), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
+
+Place slot(u32 i) { return self.u32(0x0C + 4 * i); }
+
+// The lists of selector 2: two standing entries and one tracked one, each 20 bytes and closed by 0xFF.
+const Values lists{{mem.u32(0x8012AA68 + 8), standing_list},
+                   {mem.u32(0x8012ACF0 + 8), tracked_list},
+                   {selector, 2},
+                   {mem.u8(standing_list), {0x11, 0x10, 4}},
+                   {mem.u16(standing_list + 4), {100, 0xFFCE, 300, 1024}},
+                   {mem.u8(standing_list + 20), {0x00, 0x90, 6}},
+                   {mem.u16(standing_list + 24), {7, 8, 9, 10}},
+                   {mem.u8(standing_list + 40), 0xFF},
+                   {mem.u8(tracked_list), {0x03, 0x05, 1}},
+                   {mem.u16(tracked_list + 4), {1, 2, 3, 4}},
+                   {mem.u8(tracked_list + 20), 0xFF},
+                   {mem.u8(empty_list), 0xFF},
+                   {first.u8(0x28), 0x01}};
+
+const Calls two_records{{alloc, 3, 9, 0}, {alloc, 3, 9, 0}};
+// The first standing entry's record, in the order of its stores.
+const Values first_standing{
+    {first.u32(0x1C), 0x8011D4E8},    {first.u8(2), 21},      {first.u8(3), 0x90}, {first.u16(0x56), 1024},
+    {first.u32(0x14), standing_list}, {first.u8(0x5F), 0x11}, {first.u8(0x7B), 4}, {first.u16(0x2E), 100},
+    {first.u16(0x32), 0xFFCE},        {first.u16(0x36), 300}};
+// The second counts one more: 0x90 + 1 - 128.
+const Values second_standing{{second.u8(3), 0x11}, {second.u32(0x14), standing_list + 20}, {second.u16(0x2E), 7}};
+
+TEST(PlacementSpawner, SetsUpTheStandingSet) {
+    play({"stage-g-01", manager, {self}, lists + Values{{life, 0}, {slot(3), 5}}, {{alloc, {first, second}}}},
+         {
+             {"both entries", {}, {}, two_records, Values{{slot(3), 0}, {life, 1}} + first_standing + second_standing},
+             {"out of records it tries again whole",
+              {},
+              {{alloc, {first, 0}}},
+              two_records,
+              Values{{slot(3), 0}, {life, 0}, {first.u8(3), 0x90}}},
+             {"an empty list", {mem.u32(0x8012AA68 + 8), empty_list}, {}, {}, only({{slot(3), 0}, {life, 1}})},
+         });
+    Values cleared;
+    for (u32 i = 0; i < 16; ++i) cleared = cleared + Values{{slot(i), 0}};
+    play({"stage-g-01",
+          manager,
+          {self},
+          lists + Values{{life, 0}, {mem.u8(standing_list + 20), 0xFF}},
+          {{alloc, first}}},
+         {{"one entry, the stores in order", {}, {}, {alloc}, {}, any, cleared + first_standing + Values{{life, 1}}}});
+}
+
+TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
+    const Values tracked_record{
+        {first.u8(0x28), 0x81}, {slot(0), first}, {first.u8(3), 0x85}, {first.u32(0x14), tracked_list}};
+    play({"stage-g-01",
+          manager,
+          {self},
+          lists + Values{{life, 1}, {state, 0}, {in_room, 1}, {room, 7}},
+          {{alloc, first}}},
+         {
+             {"in the room's event", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
+             {"out of records: no state change", {}, {{alloc, 0}}, {alloc}, only()},
+             {"an empty list still counts as out", {mem.u32(0x8012ACF0 + 8), empty_list}, {}, {}, only({state, 1})},
+             {"another room", {room, 6}, {}, {}, only()},
+             {"still in the event", {state, 1}, {}, {}, only()},
+             {"over: each tracked record ends",
+              {{state, 1}, {in_room, 0}, {slot(0), first}, {slot(15), second}, {request, 2}},
+              {},
+              {},
+              only({{first.u8(4), 3}, {slot(0), 0}, {second.u8(4), 3}, {slot(15), 0}, {state, 0}})},
+             {"no other state does anything", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(PlacementSpawner, ServesTheRequest) {
+    play({"stage-g-01", manager, {self}, lists + Values{{life, 1}, {state, 0}}, {{alloc, {first, second}}}},
+         {
+             {"renewed after the room is left", {request, 1}, {}, {}, only({request, 2})},
+             {"not while in the room", {{request, 1}, {in_room, 1}}, {}, {}, only()},
+             {"renewed now", {request, 2}, {}, two_records, Values{{request, 0}} + first_standing + second_standing},
+             {"even in another room's event",
+              {{request, 2}, {in_room, 1}, {room, 6}},
+              {},
+              two_records,
+              {{request, 0}, {state, 0}}},
+             {"out of records the rest is not made", {request, 2}, {{alloc, 0}}, {alloc}, only({request, 0})},
+             {"other values stay", {request, 3}, {}, {}, only()},
+         });
+}
+
+TEST(PlacementSpawner, EndsAndIdles) {
+    play({"stage-g-01", manager, {self}, lists}, {
+                                                     {"lifecycle 2", {life, 2}, {}, {{release, self}}, only()},
+                                                     {"lifecycle 3", {life, 3}, {}, {{release, self}}, only()},
+                                                     {"past them", {life, 4}, {}, {}, only()},
+                                                 });
+}
+
+}  // namespace
+}  // namespace test
