@@ -1,0 +1,70 @@
+// What stage G's object classes share: the fields that every class gives the same meaning, the record of parameters
+// that a class keeps the address of, and the routines that several classes call.
+#pragma once
+
+#include "game/actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_f_support.h"
+
+namespace stage_g {
+
+/// The record in overlay data whose address an object keeps: its first bytes become the object's mode and idle
+/// motion, and a wandering object roams about the home point that it gives.
+struct ObjectParameters : Record {
+    FIELD(u8, mode, 0x00)
+    FIELD(u8, idle_motion, 0x02)
+    FIELD(s16, home_x, 0x04)
+    FIELD(s16, home_z, 0x08)
+    FIELD(s16, range, 0x12)  // how far x and z may lie from home
+};
+
+/// An object of one of stage G's classes.
+struct ClassObject : Actor {
+    FIELD(Ptr<ObjectParameters>, parameters, 0x14)
+    FIELD(s16, countdown, 0x40)
+    FIELD(u16, side, 0x42)        // bit 0: the half of the turn that the last heading home lay in
+    FIELD(u8, direction, 0x47)    // where a wander turns to, in 128ths of a turn
+    FIELD(u8, mode, 0x5F)         // ObjectMode
+    FIELD(u8, marker, 0x70)       // written whenever the class hands a sequence to start_actor_script
+    FIELD(u8, condition, 0x71)    // written outside the class; 255 lets a waiting handler go on
+    FIELD(u8, step, 0x78)         // progress of a sequence step routine
+    FIELD(u8, idle_motion, 0x7B)  // the motion that it stands in
+};
+
+/// Bits of ClassObject::mode.
+struct ObjectMode {
+    enum : u8 {
+        bound_x = 0x01,      // the home range bounds x
+        bound_z = 0x02,      // and z; on the fixed axis it walks along z
+        kind_mask = 0x0F,    // 0: it stands; else it roams
+        any_direction = 3,   // the kind that picks its directions at random
+        cue_latched = 0x80,  // the walk's animation cue was up on the last walking run
+    };
+};
+
+/// Values of Actor::main_state for the class drivers.
+enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending };
+
+/// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
+inline constexpr u8 triggered = 3, hold_still = 2;
+
+/// The class table that every class driver hands to resident_object_set_state_table.
+inline constexpr Address class_state_tables = 0x80139240;
+
+/// The record that a class's partner handlers share, 0 when there is none.
+inline constexpr Cell<Ptr<Actor>> partner_record = handled_object_ptr;
+
+/// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
+inline constexpr Routine stage_g_home_wander{0x8011CE8C};
+/// (object, probe): one step along the heading at the object's speed; with probe, 1 when the step met a wall.
+inline constexpr Routine stage_g_step_ahead{0x8010A73C};
+/// (object): Actor::contact, probed afresh below the object when it is 0.
+using stage_f::stage_g_probe_contact;
+/// (object): puts the object on the ground below it, trying upward from 128 above.
+inline constexpr Routine stage_g_settle_on_ground{0x80126C18};
+/// (object): one step of the five-phase sequence that the object's parameters name; 1 once it has finished.
+inline constexpr Routine stage_g_five_step_sequence{0x8011CD14};
+
+}  // namespace stage_g
