@@ -14,6 +14,7 @@ using stage_objects::focus_camera_on, stage_objects::release_camera;
 
 /// The two records that the long sequence makes; the second becomes the stage's partner record.
 struct Partner : ClassObject {
+    FIELD(u8, variant, 0x5E)
     FIELD(u16, first_setting, 0x60)
     FIELD(u16, second_setting, 0x62)
 };
@@ -118,7 +119,7 @@ Answer run() {
             partner_record = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
-            partner->mode() = roaming;
+            partner->variant() = roaming;
             partner->first_setting() = partnered_setting;
             partner->second_setting() = partnered_second_setting;
             partner->heading() = self->heading();
