@@ -33,8 +33,8 @@ struct SceneActor : Actor {
 };
 
 enum State : u8 { waiting, opening_script, closing_script, long_sequence };
-/// `partnered` plays the long sequence and then stands as `staged`; `greeting` becomes `roaming` when it ends.
-enum Variant : u8 { plain, greeting, roaming, partnered, staged = 255 };
+/// `partnered` plays the long sequence and then stands as `staged`; `roaming_next` becomes `roaming` when it ends.
+enum Variant : u8 { plain, roaming_next, roaming, partnered, staged = 255 };
 /// The sub-states of the long sequence, one block of the jump table each.
 enum Step : u8 {
     await_count_3,
@@ -49,7 +49,7 @@ enum Step : u8 {
 };
 
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
-constexpr Cell<u8> staging_selector{0x800BF8FD}, greeting_done{0x800BFB00};
+constexpr Cell<u8> staging_selector{0x800BF8FD}, roaming_next_selected{0x800BFB00};
 constexpr Cell<u8> stage_counter = swing_progress;
 constexpr u8 first_count = 3, second_count = 4;
 
@@ -77,7 +77,7 @@ Answer run() {
     constexpr Ref<StagedObject> self{s0};
     constexpr Ref<Partner> partner{v0};
     constexpr Ref<ObjectParameters> parameters{v0};
-    constexpr Int life{v1}, selector{v1}, state{v1}, variant{v0}, none{s1};
+    constexpr Int life{v1}, selector{v1}, state{v1}, none{s1};
 
     ROUTINE(0x8011E7C8, 9) {
         frame.open();
@@ -130,10 +130,10 @@ Answer run() {
 
         selected:
             BLOCK(0x8011E92C, 5);
-            if (greeting_done == 0) goto plain_set_up;
+            if (roaming_next_selected == 0) goto plain_set_up;
             BLOCK(0x8011E940, 6);
             CALL(resident_object_set_state_table(self, class_state_tables, partnered_table), 0x8011E958, 3);
-            self->variant() = greeting;
+            self->variant() = roaming_next;
             goto selected_motion;
         plain_set_up:
             BLOCK(0x8011E964, 4);
@@ -245,14 +245,14 @@ Answer close_script() {
         BLOCK(0x8011EAF4, 4);
         self->flags() = 1;
         variant = self->variant();
-        if (variant == greeting) goto greeted;
+        if (variant == roaming_next) goto turned_roaming;
         BLOCK(0x8011EB04, 2);
-        if (variant > greeting) goto above_greeting;
+        if (variant > roaming_next) goto above_roaming_next;
         BLOCK(0x8011EB0C, 2);
         if (variant == plain) goto plain_end;
         BLOCK(0x8011EB14, 2);
         goto back_to_waiting;
-    above_greeting:
+    above_roaming_next:
         BLOCK(0x8011EB1C, 3);
         if (variant == roaming) goto roaming_end;
         BLOCK(0x8011EB28, 3);
@@ -269,7 +269,7 @@ Answer close_script() {
         self->sub_state() = 0;
         goto partner_steps;
 
-    greeted:
+    turned_roaming:
         BLOCK(0x8011EB60, 1);
         self->variant() = roaming;
     roaming_end:

@@ -19,14 +19,21 @@ struct Wanderer : ClassObject {
 };
 
 enum State : u8 { wandering, opening_script, closing_script };
-/// Which scripts the sequence plays; `first_meeting` becomes `after_meeting` once it has been played through.
-enum Variant : u8 { first_meeting, after_meeting, meeting_done, early, first_task_done, both_tasks_done };
+/// Which scripts the sequence plays; `sequence_unplayed` becomes `sequence_played` once it has been played through.
+enum Variant : u8 {
+    sequence_unplayed,
+    sequence_played,
+    sequence_task_done,
+    early_task_undone,
+    first_task_done,
+    both_tasks_done
+};
 
 constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
 constexpr Table<u32> opening_scripts{0x8012AEFC};  // by variant
 
 // The progress bytes that pick the variant.
-constexpr Cell<u8> early_task{0x800BF8C3}, meeting_task{0x800BF906};
+constexpr Cell<u8> early_task{0x800BF8C3}, sequence_task{0x800BF906};
 constexpr u8 task_done = 255;
 
 constexpr s32 part_bank = 20, part_model = 15;
@@ -57,25 +64,25 @@ Answer run() {
 
             // The first row that the progress bytes match gives the variant.
             done = task_done;
-            variant = early;
+            variant = early_task_undone;
             if (early_task == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_model_switch_task != task_done) goto by_meeting;
+            if (first_model_switch_task != task_done) goto by_sequence_task;
             BLOCK(0x8011E53C, 5);
             variant = both_tasks_done;
             if (second_model_switch_task == task_done) goto set_variant;
             BLOCK(0x8011E550, 2);
             variant = first_task_done;
             goto set_variant;
-        by_meeting:
+        by_sequence_task:
             BLOCK(0x8011E558, 5);
-            variant = first_meeting;
-            if (meeting_task == 0) goto set_variant;
+            variant = sequence_unplayed;
+            if (sequence_task == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
-            variant = meeting_done;
-            if (meeting_task == task_done) goto set_variant;
+            variant = sequence_task_done;
+            if (sequence_task == task_done) goto set_variant;
             BLOCK(0x8011E574, 1);
-            variant = after_meeting;
+            variant = sequence_played;
         set_variant:
             JOIN(0x8011E578, 12);
             self->variant() = variant;
@@ -172,7 +179,7 @@ Answer open_sequence() {
         BLOCK(0x8011E70C, 7);
         CALL(start_actor_script(self, opening_scripts[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
-        if (self->variant() != early) goto change_motion;
+        if (self->variant() != early_task_undone) goto change_motion;
         BLOCK(0x8011E73C, 1);
         motion = early_motion;
     change_motion:
@@ -186,7 +193,7 @@ Answer open_sequence() {
     }
 }
 
-/// Once the opening script has run out, goes back to wandering; a first meeting counts as played from then on.
+/// Once the opening script has run out, goes back to wandering; an unplayed sequence counts as played from then on.
 Answer close_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Wanderer> self{s0};
@@ -196,9 +203,9 @@ Answer close_sequence() {
         self = a0;
         if (self->condition() != ScriptStatus::finished) goto leave;
         BLOCK(0x8011E78C, 4);
-        if (self->variant() != first_meeting) goto change_motion;
+        if (self->variant() != sequence_unplayed) goto change_motion;
         BLOCK(0x8011E79C, 1);
-        self->variant() = after_meeting;
+        self->variant() = sequence_played;
     change_motion:
         JOIN(0x8011E7A0, 4);
         CALL(change_actor_motion(self, closing_motion, motion_blend), 0x8011E7B0, 2);
