@@ -1,0 +1,518 @@
+// An object of stage G whose part in the stage follows game progress: it wanders, plays scripts when its flag byte
+// asks, and at the right points of a progress counter plays a long sequence that makes two partner records, turns the
+// scene's second actor and the main actor toward it and pushes both along one step vector.
+#include "game/camera.h"
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/stage_g_objects.h"
+#include "game/stage_objects.h"
+
+namespace stage_g::progress_staged_object {
+namespace {
+
+using stage_objects::focus_camera_on, stage_objects::release_camera;
+
+/// The two records that the long sequence makes; the second becomes the stage's partner record.
+struct Partner : ClassObject {
+    FIELD(u8, variant, 0x5E)
+    FIELD(u16, first_setting, 0x60)
+    FIELD(u16, second_setting, 0x62)
+};
+
+struct StagedObject : ClassObject {
+    FIELD(Ptr<Partner>, first_partner, 0x14)  // in place of the parameters once the sequence has made its partners
+    FIELD(s16, push_x, 0x48)                  // the step vector of the push, 4096 to one
+    FIELD(s16, push_z, 0x4C)
+    FIELD(u8, variant, 0x5E)
+};
+
+/// The scene's second actor, which the long sequence turns and pushes.
+struct SceneActor : Actor {
+    FIELD(s16, pushed_x, 0x4E)
+    FIELD(s16, pushed_z, 0x52)
+};
+
+enum State : u8 { waiting, opening_script, closing_script, long_sequence };
+/// `partnered` plays the long sequence and then stands as `staged`; `roaming_next` becomes `roaming` when it ends.
+enum Variant : u8 { plain, roaming_next, roaming, partnered, staged = 255 };
+/// The sub-states of the long sequence, one block of the jump table each.
+enum Step : u8 {
+    await_count_3,
+    await_count_4,
+    making_partners,
+    await_clear,
+    face_the_object,
+    await_clear_again,
+    set_push,
+    push,
+    finish
+};
+
+// Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
+constexpr Cell<u8> staging_selector{0x800BF8FD}, roaming_next_selected{0x800BFB00};
+constexpr Cell<u8> stage_counter = swing_progress;
+constexpr u8 first_count = 3, second_count = 4;
+
+constexpr Ptr<ObjectParameters> roaming_parameters{0x8012AF14};
+constexpr Address staged_table{0x8012AF40}, partnered_table{0x8012B0C8}, roaming_table{0x8012B100},
+    plain_table{0x8012B130};
+constexpr Table<u32> sequence_steps{0x80109718};
+
+constexpr s16 staged_x = 3258, staged_z = 5000, staged_heading = 3072, partnered_heading = 2048;
+constexpr s32 partnered_motion = 17, selected_motion = 19, closing_blend = 8;
+constexpr s32 driver_partner_kind = 1, sequence_partner_kind = 2, second_partner_kind = 75;
+constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_pitch = 1024;
+constexpr u16 partnered_setting = 64, partnered_second_setting = 32;
+constexpr u8 partner_mode_bit = 0x01;
+constexpr s16 make_wait = 17, push_runs = 20;
+constexpr u32 push_shift = 9;
+constexpr u8 camera_follows = 8;
+
+constexpr Routine handlers[] = {Routine{0x8011EF70}, Routine{0x8011EFC8}, Routine{0x8011EAD4}, Routine{0x8011ECC8}};
+constexpr Routine make_partners_routine{0x8011F028};
+
+/// The class driver that the game runs once a frame for the object.
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StagedObject> self{s0};
+    constexpr Ref<Partner> partner{v0};
+    constexpr Ref<ObjectParameters> parameters{v0};
+    constexpr Int life{v1}, selector{v1}, state{v1}, none{s1};
+
+    ROUTINE(0x8011E7C8, 9) {
+        frame.open();
+        self = a0;
+        none = staged;
+        life = self->main_state();
+        RUN(0x8011E7EC, 0x8011E818, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(class_setting_up) {
+            BLOCK(0x8011E820, 5);
+            selector = staging_selector;
+            if (selector == 1) goto selected;
+            BLOCK(0x8011E834, 2);
+            if (selector == 0) goto counted;
+            BLOCK(0x8011E83C, 2);
+            if (selector == 255) goto roaming_set_up;
+            BLOCK(0x8011E844, 2);
+            goto next_life;
+
+        counted:
+            BLOCK(0x8011E84C, 5);
+            if (stage_counter == 0) goto partnered_set_up;
+            BLOCK(0x8011E860, 8);
+            CALL(resident_object_set_state_table(self, class_state_tables, staged_table), 0x8011E880, 4);
+            CALL(set_actor_motion(self, 0, 0), 0x8011E890, 10);
+            self->x() = staged_x;
+            self->z() = staged_z;
+            self->heading() = staged_heading;
+            self->variant() = staged;
+            self->state() = long_sequence;
+            goto next_life;
+
+        partnered_set_up:
+            BLOCK(0x8011E8B8, 6);
+            CALL(resident_object_set_state_table(self, class_state_tables, partnered_table), 0x8011E8D0, 4);
+            CALL(set_actor_motion(self, partnered_motion, 0), 0x8011E8E0, 5);
+            self->heading() = partnered_heading;
+            CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
+            partner_record = v0;
+            if (partner == 0) goto partnered_variant;
+            BLOCK(0x8011E904, 7);
+            partner->variant() = roaming;
+            partner->first_setting() = partnered_setting;
+            partner->second_setting() = partnered_second_setting;
+            partner->heading() = self->heading();
+        partnered_variant:
+            JOIN(0x8011E920, 3);
+            self->variant() = partnered;
+            goto next_life;
+
+        selected:
+            BLOCK(0x8011E92C, 5);
+            if (roaming_next_selected == 0) goto plain_set_up;
+            BLOCK(0x8011E940, 6);
+            CALL(resident_object_set_state_table(self, class_state_tables, partnered_table), 0x8011E958, 3);
+            self->variant() = roaming_next;
+            goto selected_motion;
+        plain_set_up:
+            BLOCK(0x8011E964, 4);
+            CALL(resident_object_set_state_table(self, class_state_tables, plain_table), 0x8011E974, 1);
+            self->variant() = plain;
+        selected_motion:
+            JOIN(0x8011E978, 4);
+            CALL(set_actor_motion(self, selected_motion, 0), 0x8011E988, 2);
+            goto next_life;
+
+        roaming_set_up:
+            BLOCK(0x8011E990, 5);
+            CALL(resident_object_set_state_table(self, class_state_tables, roaming_table), 0x8011E9A4, 4);
+            CALL(set_actor_motion(self, 0, 0), 0x8011E9B4, 9);
+            self->variant() = roaming;
+            parameters = roaming_parameters;
+            self->parameters() = parameters;
+            self->mode() = parameters->mode();
+            self->idle_motion() = parameters->idle_motion();
+
+        next_life:
+            JOIN(0x8011E9D8, 5);
+            self->main_state() = self->main_state() + 1;
+        }
+        WHEN(class_running) {
+            BLOCK(0x8011E9EC, 5);
+            if (self->variant() == none) goto step;
+            BLOCK(0x8011EA00, 4);
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x8011EA10);
+        step:
+            BLOCK(0x8011EA10, 2);
+            CALL(run_script(self), 0x8011EA18, 2);
+            CALL(animate_actor(self), 0x8011EA20, 3);
+            state = self->state();
+            RUN(0x8011EA2C, 0x8011EA58, section::pass_tree_of_four(state));
+            SELECT(state)
+            WHEN(waiting) {
+                BLOCK(0x8011EA60, 2);
+                CALL(handlers[waiting](self), 0x8011EA68, 2);
+            }
+            WHEN(opening_script) {
+                BLOCK(0x8011EA70, 2);
+                CALL(handlers[opening_script](self), 0x8011EA78, 2);
+            }
+            WHEN(closing_script) {
+                BLOCK(0x8011EA80, 2);
+                CALL(handlers[closing_script](self), 0x8011EA88, 2);
+            }
+            WHEN(long_sequence) {
+                BLOCK(0x8011EA90, 2);
+                CALL(handlers[long_sequence](self), 0x8011EA98);
+            }
+            BLOCK(0x8011EA98, 4);
+            if (self->visible() == 0) goto clear_flag;
+            BLOCK(0x8011EAA8, 2);
+            CALL(update_jointed_model(self), 0x8011EAB0);
+        clear_flag:
+            BLOCK(0x8011EAB0, 2);
+            self->event() = 0;
+        }
+        WHEN(class_ending) {
+            BLOCK(0x8011EAB8, 2);
+            CALL(release_actor(self), 0x8011EAC0);
+        }
+        BLOCK(0x8011EAC0, 5);
+        return frame.ret();
+    }
+}
+
+/// Waits for the flag byte to start the opening script; the roaming variant wanders about its home meanwhile.
+Answer wait_for_flag() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedObject> self{s0};
+
+    ROUTINE(0x8011EF70, 8) {
+        frame.open();
+        self = a0;
+        if (self->event() == triggered) {
+            BLOCK(0x8011EF90, 5);
+            self->flags() = 2;
+            self->marker() = 1;
+            self->state() = opening_script;
+            goto leave;
+        }
+        BLOCK(0x8011EFA4, 3);
+        if (self->variant() != roaming) goto leave;
+        BLOCK(0x8011EFB0, 2);
+        CALL(stage_g_home_wander(self), 0x8011EFB8);
+    leave:
+        BLOCK(0x8011EFB8, 4);
+        return frame.ret();
+    }
+}
+
+/// Ends the closing script by variant once it has run out; while the script runs, the partnered variant turns the
+/// partner and the main actor toward the object on the script's steps.
+Answer close_script() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedObject> self{s0};
+    constexpr Ref<ObjectParameters> parameters{v0};
+    constexpr Int condition{v1}, variant{v1}, step{v1};
+
+    ROUTINE(0x8011EAD4, 8) {
+        frame.open();
+        self = a0;
+        condition = self->condition();
+        if (condition != ScriptStatus::finished) goto running;
+        BLOCK(0x8011EAF4, 4);
+        self->flags() = 1;
+        variant = self->variant();
+        if (variant == roaming_next) goto turned_roaming;
+        BLOCK(0x8011EB04, 2);
+        if (variant > roaming_next) goto above_roaming_next;
+        BLOCK(0x8011EB0C, 2);
+        if (variant == plain) goto plain_end;
+        BLOCK(0x8011EB14, 2);
+        goto back_to_waiting;
+    above_roaming_next:
+        BLOCK(0x8011EB1C, 3);
+        if (variant == roaming) goto roaming_end;
+        BLOCK(0x8011EB28, 3);
+        if (variant == partnered) goto partnered_end;
+        BLOCK(0x8011EB34, 2);
+        goto back_to_waiting;
+
+    plain_end:
+        BLOCK(0x8011EB44, 4);
+        CALL(start_actor_script(self, plain_table), 0x8011EB54);
+    back_to_waiting:
+        BLOCK(0x8011EB54, 3);
+        self->state() = waiting;
+        self->sub_state() = 0;
+        goto partner_steps;
+
+    turned_roaming:
+        BLOCK(0x8011EB60, 1);
+        self->variant() = roaming;
+    roaming_end:
+        JOIN(0x8011EB64, 4);
+        CALL(change_actor_motion(self, 0, closing_blend), 0x8011EB74, 4);
+        CALL(start_actor_script(self, roaming_table), 0x8011EB84, 9);
+        parameters = roaming_parameters;
+        self->parameters() = parameters;
+        self->mode() = parameters->mode();
+        self->idle_motion() = parameters->idle_motion();
+        self->state() = waiting;
+        self->sub_state() = 0;
+        goto partner_steps;
+
+    partnered_end:
+        BLOCK(0x8011EBA8, 11);
+        self->variant() = staged;
+        stage_counter = stage_counter + 1;
+        CALL(resident_object_set_state_table(self, class_state_tables, staged_table), 0x8011EBD4, 4);
+        CALL(set_actor_motion(self, 0, 0), 0x8011EBE4, 4);
+        self->state() = long_sequence;
+        self->sub_state() = 0;
+        goto leave;
+
+    running:
+        BLOCK(0x8011EBF4, 2);
+        if (condition != 0) goto partner_steps;
+        BLOCK(0x8011EBFC, 4);
+        self->marker() = 1;
+        self->sub_state() = self->sub_state() + 1;
+
+    partner_steps:
+        JOIN(0x8011EC0C, 4);
+        if (self->variant() != partnered) goto leave;
+        BLOCK(0x8011EC1C, 4);
+        step = self->sub_state();
+        if (step == 3) goto follow_camera;
+        BLOCK(0x8011EC2C, 2);
+        if (step > 3) goto above_3;
+        BLOCK(0x8011EC34, 2);
+        if (step == 1) goto turn_partner;
+        BLOCK(0x8011EC3C, 2);
+        goto leave;
+    above_3:
+        BLOCK(0x8011EC44, 3);
+        if (step == 4) goto face_main_actor;
+        BLOCK(0x8011EC50, 2);
+        goto leave;
+
+    turn_partner:
+        // The set-up may have left no partner; the game writes through the word all the same.
+        BLOCK(0x8011EC58, 5);
+        partner_record->heading() = self->heading();
+        goto leave;
+
+    follow_camera:
+        BLOCK(0x8011EC6C, 3);
+        camera->mode() = camera_follows;
+    face_main_actor:
+        JOIN(0x8011EC78, 2);
+        CALL(focus_camera_on(self->position()), 0x8011EC80, 9);
+        CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011ECA4, 3);
+        main_actor->heading() = v0 & 0xFFF;
+    leave:
+        JOIN(0x8011ECB0, 4);
+        return frame.ret();
+    }
+}
+
+/// The long sequence, one sub-state a run: it waits for the counter, makes the partners, turns the scene's second
+/// actor and the main actor toward the object, pushes both along the main actor's heading and hands back to the
+/// closing script.
+Answer long_sequence_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StagedObject> self{s0};
+    constexpr Ref<SceneActor> scene{v1};
+    constexpr Int step{v1}, dx{a0}, dz{v0};
+
+    ROUTINE(0x8011ECC8, 9) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() < face_the_object) goto dispatch;
+        BLOCK(0x8011ECEC, 3);
+        CALL(focus_camera_on(self->position()), 0x8011ECF8);
+    dispatch:
+        BLOCK(0x8011ECF8, 5);
+        step = self->sub_state();
+        if (step > finish) goto leave;
+        BLOCK(0x8011ED0C, 6);
+        JUMP(sequence_steps[step])
+        CASE(0x8011ED28, 6) {
+            if (stage_counter < first_count) goto leave;
+            BLOCK(0x8011ED40, 2);
+            goto mark_and_advance;
+        }
+        CASE(0x8011ED48, 5) {
+            if (stage_counter < second_count) goto leave;
+            BLOCK(0x8011ED5C, 9);
+            self->flags() = 2;
+            self->marker() = 1;
+            self->variant() = plain;
+            self->countdown() = make_wait;
+            goto advance;
+        }
+        CASE(0x8011ED80, 7) {
+            self->countdown() = self->countdown() - 1;
+            if (self->countdown() > 0) goto leave;
+            BLOCK(0x8011ED9C, 2);
+            CALL(make_partners_routine(self), 0x8011EDA4, 3);
+            if (v0 == 0) goto leave;
+            BLOCK(0x8011EDB0, 2);
+            goto advance;
+        }
+        CASE(0x8011EDB8, 3) goto await_clear_test;
+        CASE(0x8011EDC4, 9) {
+            scene = scratch_actor_ptr;
+            CALL(resident_atan2(scene->z() - self->z(), self->x() - scene->x()), 0x8011EDE8, 11);
+            scene = scratch_actor_ptr;
+            scene->heading() = v0 & 0xFFF;
+            CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011EE14, 3);
+            main_actor->heading() = v0 & 0xFFF;
+            JOIN(0x8011EE20, 3);
+            goto await_clear_test;
+        }
+        CASE(0x8011EE2C, 4) {
+            if (self->condition() != 0) goto leave;
+            BLOCK(0x8011EE3C, 6);
+            self->countdown() = push_runs;
+            CALL(resident_cos(main_actor->heading()), 0x8011EE54, 4);
+            self->push_x() = v0;
+            CALL(resident_sin(main_actor->heading()), 0x8011EE64, 6);
+            self->push_z() = -v0;
+            goto advance;
+        }
+        CASE(0x8011EE7C, 31) {
+            scene = scratch_actor_ptr;
+            dz = self->push_z() >> push_shift;
+            dx = self->push_x() >> push_shift;
+            scene->pushed_z() = scene->pushed_z() - dz;
+            main_actor->z() = main_actor->z() - dz;
+            scene->pushed_x() = scene->pushed_x() - dx;
+            main_actor->x() = main_actor->x() - dx;
+            self->countdown() = self->countdown() - 1;
+            if (u16(self->countdown()) == 0) goto mark_and_advance;
+            BLOCK(0x8011EEF8, 2);
+            goto leave;
+        }
+        CASE(0x8011EF20, 4) {
+            if (self->condition() != ScriptStatus::finished) goto leave;
+            BLOCK(0x8011EF30, 2);
+            self->flags() = 1;
+            CALL(release_camera(), 0x8011EF38, 8);
+            stage_counter = stage_counter + 1;
+            self->state() = closing_script;
+            self->sub_state() = 0;
+            goto leave;
+        }
+        ALSO(0x8011EE20);
+        END_JUMP
+
+    await_clear_test:
+        BLOCK(0x8011EF00, 2);
+        if (self->condition() != 0) goto leave;
+    mark_and_advance:
+        BLOCK(0x8011EF08, 4);
+        self->marker() = 1;
+    advance:
+        JOIN(0x8011EF18, 2);
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    leave:
+        BLOCK(0x8011EF58, 4);
+        return frame.ret();
+    }
+}
+
+/// Makes the long sequence's two partners at their place; the second becomes the stage's partner record. 0 when
+/// either could not be made, after giving back the first.
+Answer make_partners() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StagedObject> self{s1};
+    constexpr Ref<Partner> first{s0}, second{v0};
+
+    ROUTINE(0x8011F028, 11) {
+        frame.open();
+        self = a0;
+        CALL(resident_8006FDE8(self, sequence_partner_kind), 0x8011F054, 3);
+        first = v0;
+        if (first == 0) goto failed;
+        BLOCK(0x8011F060, 14);
+        self->first_partner() = first;
+        first->state() = 1;
+        first->x() = partner_x;
+        first->y() = partner_y;
+        first->z() = partner_z;
+        first->first_setting() = 0;
+        CALL(resident_8006FB0C(self, second_partner_kind), 0x8011F098, 3);
+        if (second == 0) goto second_failed;
+        BLOCK(0x8011F0A4, 16);
+        {
+            const u8 mode = second->mode();
+            partner_record = second;
+            second->state() = 1;
+            second->x() = partner_x;
+            second->y() = partner_y;
+            second->z() = partner_z;
+            second->pitch() = second_partner_pitch;
+            second->first_setting() = 0;
+            second->mode() = mode | partner_mode_bit;
+        }
+        v0 = 1;
+        goto leave;
+
+    second_failed:
+        BLOCK(0x8011F0E4, 4);
+        first->main_state() = class_ending;
+        self->first_partner() = 0;
+    failed:
+        JOIN(0x8011F0F4, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8011F0F8, 5);
+        return frame.ret();
+    }
+}
+
+/// Makes the record that the object keeps at +0x14 the stage's partner record.
+Answer publish_partner() {
+    constexpr Ref<StagedObject> self{a0};
+
+    ROUTINE(0x8011F10C, 5) {
+        partner_record = self->first_partner();
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::progress_staged_object
+
+BODY(stage_g, func_8011E7C8, stage_g::progress_staged_object::run());
+BODY(stage_g, func_8011EF70, stage_g::progress_staged_object::wait_for_flag());
+BODY(stage_g, func_8011EAD4, stage_g::progress_staged_object::close_script());
+BODY(stage_g, func_8011ECC8, stage_g::progress_staged_object::long_sequence_step());
+BODY(stage_g, func_8011F028, stage_g::progress_staged_object::make_partners());
+BODY(stage_g, func_8011F10C, stage_g::progress_staged_object::publish_partner());

@@ -1,0 +1,104 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), follower = record(2);
+constexpr Address part_model = 0x80051B04, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
+                  step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
+                  start = 0x80040D68, scene = 0x80042354, change_motion = 0x80041768, wander = 0x8011CE8C,
+                  state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
+constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
+                marker = self.u8(0x70), condition = self.u8(0x71);
+constexpr Place early = mem.u8(0x800BF8C3), meeting = mem.u8(0x800BF906), first = mem.u8(0x800BF907),
+                second = mem.u8(0x800BF908), gate = mem.u8(0x1F800137);
+
+const Values parameters = {{mem.u8(0x8012AE70), 0x21}, {mem.u8(0x8012AE72), 7}};
+
+TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
+    const Values set_up = {{life, 1}, {self.u32(0x14), 0x8012AE70}, {self.u8(0x5F), 0x21}, {self.u8(0x7B), 7}};
+    const Calls calls = {
+        {part_model, part, 20, 15}, {set_table, self, 0x80139240, 0x800A3CD0}, {set_motion, self, 0, 0}};
+    const auto row = [&](const char* name, Values progress, u32 picked) {
+        return Row{name,
+                   {{life, 0}, {early, 1}, {follower.u32(0x40), 0xDEADBEEF}, parameters, progress},
+                   {},
+                   calls,
+                   only({set_up, {variant, picked}, {follower.u32(0x40), 0}})};
+    };
+    play({"stage-g-01", 0x8011E47C, {self}, {{self.u32(0xCC), part}, {self.u32(0xD0), follower}}},
+         {
+             row("the early task undone wins over all", {{early, 0}, {first, 255}, {second, 255}}, 3),
+             row("both model tasks", {{first, 255}, {second, 255}}, 5),
+             row("the first model task alone", {{first, 255}, {second, 17}}, 4),
+             row("no meeting yet", {{first, 254}, {meeting, 0}}, 0),
+             row("the meeting done", {meeting, 255}, 2),
+             row("a meeting under way", {{first, 254}, {meeting, 7}}, 1),
+         });
+}
+
+TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
+    const Calls before = {{submit, self, with({self.u8(1), 1})}, {step_table, self}, {animate, self}};
+    const auto row = [&](const char* name, u32 which, Calls handler) {
+        return Row{name,
+                   {{state, which}, {flag, 3}},
+                   {},
+                   {before, handler, {update, self}},
+                   only({{self.u8(1), 1}, {flag, 0}})};
+    };
+    play({"stage-g-01", 0x8011E47C, {self}, {{life, 1}}, {{state0, 0}, {state1, 0}, {state2, 0}}},
+         {
+             row("wandering", 0, {{state0, self}}),
+             row("the opening script", 1, {{state1, self}}),
+             row("the closing script", 2, {{state2, self}}),
+             row("no handler above the last state", 3, {}),
+             row("nor at 255", 255, {}),
+             {"idle", {life, 2}, {}, {}, only()},
+             {"ending lets it go", {{life, 3}, {flag, 3}}, {}, {{release, self}}, only()},
+             {"above the last lifecycle", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
+    play({"stage-g-01", 0x8011E674, {self}}, {
+                                                 {"the flag starts the sequence, without a wander",
+                                                  {flag, 3},
+                                                  {},
+                                                  {{start, self, 0x800A3D18}, {scene, 1, 1, with({marker, 1})}},
+                                                  only({{marker, 1}, {state, 1}})},
+                                                 {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
+                                                 {"bit 1 alone wanders too", {flag, 2}, {}, {{wander, self}}, only()},
+                                                 {"a scene holds it still", {{flag, 1}, {gate, 2}}, {}, {}, only()},
+                                             });
+}
+
+TEST(TriggeredWanderer, PlaysTheVariantsScriptsOnceEachHasRunOut) {
+    const Values scripts = {{mem.u32(0x8012AEFC), {0x80100000, 0x80100010, 0x80100020, 0x80100030}}};
+    play({"stage-g-01", 0x8011E6EC, {self}, scripts},
+         {
+             {"waits for the script before", {condition, 254}, {}, {}, only()},
+             {"the opening script of the variant",
+              {{condition, 255}, {variant, 1}},
+              {},
+              {{start, self, 0x80100010}, {change_motion, self, 10, 4}},
+              only({{marker, 1}, {state, 2}})},
+             {"the early variant moves otherwise",
+              {{condition, 255}, {variant, 3}},
+              {},
+              {{start, self, 0x80100030}, {change_motion, self, 19, 4}},
+              only({{marker, 1}, {state, 2}})},
+         });
+    play({"stage-g-01", 0x8011E76C, {self}, {{condition, 255}, {state, 2}, {sub, 5}}},
+         {
+             {"waits for the opening script", {condition, 0}, {}, {}, only()},
+             {"a first meeting counts as played",
+              {variant, 0},
+              {},
+              {{change_motion, self, 0, 4, with({variant, 1})}},
+              only({{variant, 1}, {state, 0}, {sub, 0}})},
+             {"the other variants stay", {variant, 5}, {}, {{change_motion, self, 0, 4}}, only({{state, 0}, {sub, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
