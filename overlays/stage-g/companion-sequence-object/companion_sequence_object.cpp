@@ -23,13 +23,13 @@ struct Companion : Record {
 };
 
 struct SequencedObject : Actor {
-    FIELD(Ptr<Companion>, link, 0x10)  // the requested record, then the companion
+    FIELD(Ptr<Companion>, link, 0x10)        // the requested record, then the companion
     FIELD(Ptr<Actor>, waiting_record, 0x14)  // its state goes on by one when the companion arrives
     FIELD(u16, bob_angle, 0x44)
     FIELD(u16, approach_step, 0x48)  // the companion's, then this object's own as it moves off
     FIELD(u16, rise_step, 0x4A)
     FIELD(u16, approach_growth, 0x4E)
-    FIELD(u16, bob_centre, 0x50)   // the companion's y about which it bobs; in the lift, the growth of rise_step
+    FIELD(u16, bob_centre, 0x50)  // the companion's y about which it bobs; in the lift, the growth of rise_step
     FIELD(u16, rise_growth, 0x50)
 };
 
@@ -316,7 +316,7 @@ Answer run_state() {
         self->sub_state() = wait_script;
         self->state() = self->state() + 1;
     tail:
-        BLOCK(0x8011FFCC, 2);
+        JOIN(0x8011FFCC, 2);
         CALL(run_script(self), 0x8011FFD4, 2);
         CALL(animate_actor(self), 0x8011FFDC, 8);
         return frame.ret();

@@ -14,7 +14,7 @@ enum State : u8 { waiting, in_scene };
 /// The steps of the scene, on sub_state: each waits for the script before it to finish.
 enum SceneStep : u8 { choose_scene, arm_hold, hold };
 
-constexpr u8 scene_request = 3;               // the value of Actor::event that starts the scene
+constexpr u8 scene_request = 3;                // the value of Actor::event that starts the scene
 constexpr u8 scene_flags = 3, done_flags = 9;  // Actor::flags in the scene and after it
 constexpr s16 hold_frames = 16;
 constexpr s16 set_up_heading = 0x0C00;

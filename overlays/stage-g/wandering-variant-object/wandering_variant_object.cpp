@@ -67,7 +67,7 @@ Answer run_state() {
         goto leave;
 
     wait:
-        BLOCK(0x8011F27C, 6);
+        BLOCK(0x8011F27C, 7);
         CALL(test_visibility(self), 0x8011F298, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F2A0, 2);

@@ -4,22 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), awaited = record(1), partner = record(2);
-constexpr Address count = 0x8004ED0C, show = 0x8004D650, motion = 0x80041768, pose = 0x800440E4,
-                  spawn = 0x8006FB0C, main_actor = 0x800E7E80;
+constexpr Address count = 0x8004ED0C, show = 0x8004D650, motion = 0x80041768, pose = 0x800440E4, spawn = 0x8006FB0C,
+                  main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78), done = self.u8(0x79), ready = mem.u8(0x800BF80E), notices = mem.u8(0x800BF822),
                 partner_word = mem.u32(0x800BF844);
 
 constexpr Place steps_table = mem.u32(0x8010973C);
 
 TEST(FinishingSteps, HandOverRunsItsFiveSteps) {
-    play({"stage-g-01", 0x8011F120, {self}, {{steps_table, {0x8011F160, 0x8011F180, 0x8011F19C, 0x8011F1DC, 0x8011F210}}, {self.u32(0x38), awaited}, {partner_word, partner}}},
+    play({"stage-g-01",
+          0x8011F120,
+          {self},
+          {{steps_table, {0x8011F160, 0x8011F180, 0x8011F19C, 0x8011F1DC, 0x8011F210}},
+           {self.u32(0x38), awaited},
+           {partner_word, partner}}},
          {
-             {"counts and shows the item in one call",
-              {},
-              {},
-              {{count, 147, 4}, {show, 147, 1}},
-              only({step, 1}),
-              0},
+             {"counts and shows the item in one call", {}, {}, {{count, 147, 4}, {show, 147, 1}}, only({step, 1}), 0},
              {"waits for the main actor", {step, 1}, {}, {}, only(), 0},
              {"reaches once it is ready", {{step, 1}, {ready, 1}}, {}, {{motion, self, 32, 4}}, only({step, 2}), 0},
              {"waits for the awaited record to live", {step, 2}, {}, {}, only(), 0},

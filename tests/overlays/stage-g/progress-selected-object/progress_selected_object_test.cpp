@@ -8,9 +8,8 @@ constexpr Address set_table = 0x80040CDC, motion = 0x80041718, model = 0x800518F
                   handler = 0x8011F6EC, visible = 0x8007778C, animate = 0x8004190C, scene = 0x80042354,
                   start = 0x80040D68, submit = 0x80077E7C, step_table = 0x80041098;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags = self.u8(0), shown = self.u8(1),
-                event = self.u8(0x2B), marker = self.u8(0x70), countdown = self.u16(0x40),
-                choice = mem.u8(0x800BF9F9), bits = mem.u8(0x800BFA01), gate = mem.u8(0x1F800137),
-                cases = mem.u32(0x80109750);
+                event = self.u8(0x2B), marker = self.u8(0x70), countdown = self.u16(0x40), choice = mem.u8(0x800BF9F9),
+                bits = mem.u8(0x800BFA01), gate = mem.u8(0x1F800137), cases = mem.u32(0x80109750);
 
 TEST(ProgressSelectedObject, DriverSetsUpRunsAndReleases) {
     play({"stage-g-01", 0x8011F8E0, {self}, {{life, 1}}},
@@ -20,7 +19,10 @@ TEST(ProgressSelectedObject, DriverSetsUpRunsAndReleases) {
               {},
               {{set_table, self, 0x80139240, 0x800A3D18}, {motion, self, 0, 0}},
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 0x0C00}, {life, 1}})},
-             {"a run in view", {event, 3}, {handler, sets({shown, 1})}, {{handler, self}, {model, self}},
+             {"a run in view",
+              {event, 3},
+              {handler, sets({shown, 1})},
+              {{handler, self}, {model, self}},
               only({{shown, 1}, {event, 0}})},
              {"a run out of view", {event, 3}, {}, {{handler, self}}, only({event, 0})},
              {"idle", {{life, 2}, {event, 3}}, {}, {}, only()},
@@ -37,8 +39,7 @@ TEST(ProgressSelectedObject, WaitsForTheRequestAndPlaysTheChosenScene) {
           {{cases, {0x8011F80C, 0x8011F84C, 0x8011F85C, 0x8011F80C, 0x8011F84C, 0x8011F85C}}}},
          {
              {"out of view, nothing else", {event, 3}, {visible, 0}, {{visible, self}}, only()},
-             {"the gate holds it without the tail", {{event, 3}, {gate, 1}}, {visible, 1}, {{visible, self}},
-              only()},
+             {"the gate holds it without the tail", {{event, 3}, {gate, 1}}, {visible, 1}, {{visible, self}}, only()},
              {"without the request only the tail",
               {event, 7},
               {visible, 1},
@@ -84,9 +85,15 @@ TEST(ProgressSelectedObject, WaitsForTheRequestAndPlaysTheChosenScene) {
               {},
               {{submit, self}, {start, self, 0x8012B470}, {step_table, self}, {animate, self}},
               only({{shown, 1}, {marker, 2}, {sub, 1}})},
-             {"arms the hold", {{state, 1}, {marker, 255}, {sub, 1}}, {}, scene_run,
+             {"arms the hold",
+              {{state, 1}, {marker, 255}, {sub, 1}},
+              {},
+              scene_run,
               only({{shown, 1}, {countdown, 16}, {sub, 2}})},
-             {"counts the hold", {{state, 1}, {marker, 255}, {sub, 2}, {countdown, 16}}, {}, scene_run,
+             {"counts the hold",
+              {{state, 1}, {marker, 255}, {sub, 2}, {countdown, 16}},
+              {},
+              scene_run,
               only({{shown, 1}, {countdown, 15}})},
              {"the last count ends the scene",
               {{state, 1}, {marker, 255}, {sub, 2}, {countdown, 1}},

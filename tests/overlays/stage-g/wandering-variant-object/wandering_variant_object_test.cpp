@@ -15,11 +15,8 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags =
 
 TEST(WanderingVariantObject, DriverSetsUpRunsAndReleases) {
     const Values parameters = {{mem.u8(0x8012B380), 0x21}, {mem.u8(0x8012B382), 0x17}};
-    const Values set_up = {{self.u16(0x56), 0x0C02},
-                           {self.u32(0x14), 0x8012B380},
-                           {self.u8(0x5F), 0x21},
-                           {idle, 0x17},
-                           {life, 1}};
+    const Values set_up = {
+        {self.u16(0x56), 0x0C02}, {self.u32(0x14), 0x8012B380}, {self.u8(0x5F), 0x21}, {idle, 0x17}, {life, 1}};
     play({"stage-g-01", 0x8011F504, {self}, {{life, 1}, parameters}},
          {
              {"set-up in its area's first form",
@@ -59,7 +56,10 @@ TEST(WanderingVariantObject, WaitsWandersAndPlaysItsScene) {
               {visible, 1},
               {{visible, self}, {animate, self}},
               only({{flags, 3}, {sub, 0}, {state, 1}})},
-             {"the waiting variant does not wander", {variant, 1}, {visible, 1}, {{visible, self}, {animate, self}},
+             {"the waiting variant does not wander",
+              {variant, 1},
+              {visible, 1},
+              {{visible, self}, {animate, self}},
               only()},
              {"a held flag other than the request changes nothing",
               {event, 7},
