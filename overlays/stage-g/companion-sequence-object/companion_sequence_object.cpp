@@ -1,0 +1,382 @@
+// An object of stage G that plays its part in a scene paced by the story's progress byte. It waits for its script,
+// asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the scene's
+// second actor and the main actor toward itself when the companion arrives, and moves off; then it bobs the
+// companion, lifts it away with a growing step and hands it back to its own life.
+#include "game/game.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_g_assets.h"
+
+namespace stage_g::companion_sequence_object {
+namespace {
+
+/// The companion as this object moves it: its integer x, y and z lie at +0x2C, +0x2E and +0x30.
+struct Companion : Record {
+    FIELD(u8, main_state, 0x04)
+    FIELD(u8, state, 0x05)
+    FIELD(u32, owner, 0x10)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+};
+
+struct SequencedObject : Actor {
+    FIELD(Ptr<Companion>, link, 0x10)        // the requested record, then the companion
+    FIELD(Ptr<Actor>, waiting_record, 0x14)  // its state goes on by one when the companion arrives
+    FIELD(u16, bob_angle, 0x44)
+    FIELD(u16, approach_step, 0x48)  // the companion's, then this object's own as it moves off
+    FIELD(u16, rise_step, 0x4A)
+    FIELD(u16, approach_growth, 0x4E)
+    FIELD(u16, bob_centre, 0x50)  // the companion's y about which it bobs; in the lift, the growth of rise_step
+    FIELD(u16, rise_growth, 0x50)
+};
+
+enum State : u8 { waiting, bringing_in, lifting_away };
+/// The steps of bringing_in, on sub_state.
+enum BringStep : u8 { wait_script, ask_for_record, release_record, make_companion, companion_near, approach, move_off };
+/// The steps of lifting_away, on sub_state.
+enum LiftStep : u8 { bob, rise, hold_up, hold_down };
+
+/// The values of story_progress that this object waits for and writes, in the order of the scene.
+enum Progress : u8 {
+    scene_start = 8,
+    script_done = 9,
+    request_now = 10,
+    record_released = 11,
+    companion_now = 12,
+    companion_close = 13,
+    moved_off = 14,
+    lift_now = 17,
+    lift_done = 18,
+};
+
+constexpr Cell<u8> main_actor_mode{0x800E806C};  // the main actor's scene mode: 8, then 7, then 8 again
+constexpr Cell<u8> main_actor_hold{0x800E807E};  // set while it holds still after the companion's arrival
+
+constexpr Table<u32> bringing_steps{0x80109768};
+constexpr u32 bringing_step_count = 7;
+constexpr Address class_sequence = 0x8012B490, waiting_script = 0x8012B4C0;
+
+constexpr Routine settle_at = resident_8006CBA8, request_record = resident_8007DEF8, turn_toward = resident_800313A0,
+                  play_cue = resident_80074810;
+constexpr s32 companion_effect = 768;
+constexpr s32 request_kind = 5, request_count = 10;
+constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_start_z = 11650;
+constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
+constexpr s16 lift_top = -4200, lift_limit = -4199, lift_vector_drop = 200;
+constexpr u16 approach_limit = 48, approach_growth = 2, rise_growth = 2;
+constexpr s16 hold_frames = 15, lift_hold = 20, release_hold = 40, move_off_rise = 8, move_off_spin = 64,
+              bob_speed = 64;
+constexpr s32 arrival_cue = 141, bob_cue = 142, lift_cue = 143, release_cue = 144;
+constexpr s32 turn_mode = 2, turn_offset = -80;
+constexpr u16 bob_cue_interval_mask = 0x3F;
+
+/// a0: the object. One frame of its part in the scene.
+Answer run_state() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<SequencedObject> self{s0};
+    constexpr Ref<Companion> companion{s1}, link{v1};
+    constexpr Ref<Actor> second{a1}, waiting_one{v1};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Int state{v1}, step{v1}, word{v0}, value{v0}, distance{a0};
+
+    ROUTINE(0x8011F9B4, 10) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == bringing_in) goto bring_in;
+        BLOCK(0x8011F9DC, 3);
+        if (state == lifting_away) goto lift_away;
+        BLOCK(0x8011F9E8, 2);
+        if (state == waiting) goto wait;
+        BLOCK(0x8011F9F0, 2);
+        goto tail;
+
+    bring_in:
+        BLOCK(0x8011FA0C, 5);
+        step = self->sub_state();
+        if (u32(step) >= bringing_step_count) goto show;
+        BLOCK(0x8011FA20, 6);
+        word = bringing_steps[step];
+        JUMP(word)
+        CASE(0x8011FA70, 2) {
+            CALL(settle_at(self + 0x2C), 0x8011FA78, 4);
+            if (self->script_status() != ScriptStatus::finished) goto show;
+            BLOCK(0x8011FA88, 8);
+            main_actor_mode = 7;
+            story_progress = script_done;
+            self->link() = 0;
+            self->sub_state() = self->sub_state() + 1;
+            goto show;
+        }
+        CASE(0x8011FAA8, 5) {
+            if (story_progress != request_now) goto release_step;
+            BLOCK(0x8011FABC, 3);
+            CALL(request_record(request_kind, request_count, 0), 0x8011FAC8, 2);
+            self->link() = Ptr<Companion>(v0);
+            if (v0 == 0) goto release_step;
+            BLOCK(0x8011FAD0, 4);
+            self->sub_state() = self->sub_state() + 1;
+        release_step:
+            JOIN(0x8011FAE0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto show;
+            BLOCK(0x8011FAF0, 4);
+            link = self->link();
+            if (link == 0) goto restart_script;
+            BLOCK(0x8011FB00, 4);
+            if (link->main_state() != Life::ending) goto restart_script;
+            BLOCK(0x8011FB10, 5);
+            link->main_state() = Life::released;
+            story_progress = record_released;
+            self->sub_state() = self->sub_state() + 1;
+            goto show;
+        restart_script:
+            BLOCK(0x8011FB24, 4);
+            CALL(start_actor_script(self, waiting_script), 0x8011FB34, 3);
+            self->script_status() = ScriptStatus::playing;
+            goto show;
+        }
+        CASE(0x8011FB40, 5) {
+            if (story_progress != companion_now) goto show;
+            BLOCK(0x8011FB54, 10);
+            spot->x() = companion_start_x;
+            spot->y() = companion_start_y;
+            spot->z() = companion_start_z;
+            CALL(resident_8003116C(companion_effect, spot, 0), 0x8011FB7C, 3);
+            link = v0;
+            if (v0 == 0) goto no_companion;
+            BLOCK(0x8011FB88, 13);
+            link->owner() = self;
+            self->heading() = 2048;
+            self->approach_step() = 0;
+            self->approach_growth() = approach_growth;
+            self->bob_centre() = spot->y();
+            self->link() = link;
+            self->sub_state() = self->sub_state() + 1;
+            goto show;
+        no_companion:
+            BLOCK(0x8011FBBC, 3);
+            self->link() = 0;
+            goto show;
+        }
+        CASE(0x8011FBC8, 7) {
+            if (self->link()->x() >= near_x) goto approach_step;
+            BLOCK(0x8011FBE4, 6);
+            story_progress = companion_close;
+            self->sub_state() = self->sub_state() + 1;
+        approach_step:
+            JOIN(0x8011FBFC, 9);
+            value = u16(self->approach_step() + self->approach_growth());
+            self->approach_step() = value;
+            if (s16(value) < s16(approach_limit)) goto close_in;
+            BLOCK(0x8011FC20, 1);
+            self->approach_step() = approach_limit;
+        close_in:
+            JOIN(0x8011FC24, 12);
+            link = self->link();
+            link->x() = link->x() - self->approach_step();
+            distance = s16(link->x() - self->x());
+            if (distance >= arrival_distance) goto bob_in;
+            BLOCK(0x8011FC54, 12);
+            second = scratch_actor_ptr;
+            CALL(resident_atan2(second->z() - self->z(), self->x() - second->x()), 0x8011FC84, 11);
+            scratch_actor_ptr->heading() = v0 & 0xFFF;
+            CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011FCB0, 13);
+            main_actor->heading() = v0 & 0xFFF;
+            main_actor_hold = 1;
+            self->timer() = hold_frames;
+            CALL(turn_toward(turn_mode, self + 0x2C, turn_offset, self + 0x54), 0x8011FCE4, 3);
+            CALL(play_cue(arrival_cue, 0), 0x8011FCF0, 10);
+            waiting_one = self->waiting_record();
+            waiting_one->state() = waiting_one->state() + 1;
+            self->sub_state() = self->sub_state() + 1;
+            distance = arrived_distance;
+        bob_in:
+            JOIN(0x8011FD18, 3);
+            CALL(resident_sin(s32(u32(distance) << 17) >> 16), 0x8011FD24, 5);
+            link = self->link();
+            link->y() = self->bob_centre() + (s32(v0) >> 5);
+            goto show;
+        }
+        CASE(0x8011FD38, 5) {
+            if (main_actor_hold == 0) goto move_off_step;
+            BLOCK(0x8011FD4C, 4);
+            if (self->timer() == 0) goto end_hold;
+            BLOCK(0x8011FD5C, 2);
+            self->timer() = self->timer() - 1;
+            goto move_off_step;
+        end_hold:
+            BLOCK(0x8011FD64, 2);
+            main_actor_hold = 0;
+        move_off_step:
+            JOIN(0x8011FD6C, 15);
+            self->y() = self->y() - move_off_rise;
+            self->roll() = self->roll() + move_off_spin;
+            self->x() = self->x() - self->approach_step();
+            if (self->x() >= off_x) goto show;
+            BLOCK(0x8011FDA8, 12);
+            story_progress = moved_off;
+            value = self->link()->y();
+            self->rise_step() = 0;
+            self->bob_angle() = 0;
+            self->sub_state() = bob;
+            self->state() = self->state() + 1;
+            self->bob_centre() = value;
+        }
+        ALSO(0x8011FAE0);
+        ALSO(0x8011FBFC);
+        END_JUMP
+    show:
+        JOIN(0x8011FDD8, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011FDE8, 2);
+        goto tail;
+
+    lift_away:
+        BLOCK(0x8011FDF0, 4);
+        step = self->sub_state();
+        companion = self->link();
+        if (step == rise) goto rise_step;
+        BLOCK(0x8011FE00, 2);
+        if (step != bob) goto later_lift_steps;
+        BLOCK(0x8011FE08, 11);
+        self->bob_angle() = self->bob_angle() + bob_speed;
+        if ((run_pass_count & bob_cue_interval_mask) != 0) goto bob_step;
+        BLOCK(0x8011FE34, 8);
+        CALL(play_cue(bob_cue, 0), 0x8011FE54);
+    bob_step:
+        BLOCK(0x8011FE54, 3);
+        CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
+        companion->y() = self->bob_centre() + (s32(v0) >> 7);
+        if (story_progress != lift_now) goto tail;
+        BLOCK(0x8011FE84, 13);
+        self->rise_step() = 0;
+        self->rise_growth() = rise_growth;
+        main_actor_mode = 8;
+        spot->x() = companion->x();
+        spot->y() = companion->y();
+        spot->z() = companion->z();
+        CALL(settle_at(spot), 0x8011FEB8, 3);
+        CALL(play_cue(lift_cue, 0), 0x8011FEC4, 2);
+        self->sub_state() = self->sub_state() + 1;
+        goto tail;
+
+    rise_step:
+        BLOCK(0x8011FECC, 12);
+        self->rise_step() = self->rise_step() + self->rise_growth();
+        companion->y() = companion->y() - self->rise_step();
+        if (companion->y() >= lift_limit) goto lifted_spot;
+        BLOCK(0x8011FEFC, 7);
+        companion->y() = lift_top;
+        self->timer() = lift_hold;
+        self->sub_state() = self->sub_state() + 1;
+    lifted_spot:
+        JOIN(0x8011FF18, 12);
+        spot->x() = companion->x();
+        spot->y() = companion->y() + lift_vector_drop;
+        spot->z() = companion->z();
+        CALL(settle_at(spot), 0x8011FF48, 2);
+        goto tail;
+
+    later_lift_steps:
+        BLOCK(0x8011FF50, 2);
+        if (step != hold_up) goto last_lift_step;
+        BLOCK(0x8011FF58, 4);
+        value = u16(self->timer() - 1);
+        self->timer() = value;
+        if (u16(value) != 0) goto tail;
+        BLOCK(0x8011FF68, 3);
+        CALL(play_cue(release_cue, 0), 0x8011FF74, 10);
+        self->timer() = release_hold;
+        companion->main_state() = Life::ending;
+        companion->state() = 0;
+        self->sub_state() = self->sub_state() + 1;
+        goto tail;
+    last_lift_step:
+        BLOCK(0x8011FF9C, 3);
+        if (step != hold_down) goto tail;
+        BLOCK(0x8011FFA8, 7);
+        value = u16(self->timer() - 1);
+        self->timer() = value;
+        if (u16(value) != 0) goto tail;
+        BLOCK(0x8011FFC4, 2);
+        story_progress = lift_done;
+        self->sub_state() = 0;
+        self->state() = self->state() + 1;
+        goto tail;
+
+    wait:
+        BLOCK(0x8011FA38, 5);
+        if (story_progress != scene_start) goto tail;
+        BLOCK(0x8011FA4C, 9);
+        main_actor_mode = 8;
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = wait_script;
+        self->state() = self->state() + 1;
+    tail:
+        JOIN(0x8011FFCC, 2);
+        CALL(run_script(self), 0x8011FFD4, 2);
+        CALL(animate_actor(self), 0x8011FFDC, 8);
+        return frame.ret();
+    }
+}
+
+constexpr Routine run_state_routine{0x8011F9B4};
+
+/// a0: the object. The behaviour routine: sets it up, then runs its part once a frame.
+Answer drive() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SequencedObject> self{s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80120070, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        BLOCK(0x80120090, 3);
+        if (u32(life) >= 2) goto ending_test;
+        BLOCK(0x8012009C, 2);
+        goto set_up;
+    ending_test:
+        BLOCK(0x801200A4, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x801200B0, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x801200B8, 8);
+        CALL(resident_object_set_state_table(self, stage_g_object_class_table, class_sequence), 0x801200D8, 4);
+        CALL(set_actor_motion(self, 16, 0), 0x801200E8, 7);
+        self->idle_animation() = 0;
+        self->heading() = 2048;
+        self->main_state() = self->main_state() + 1;
+        goto leave;
+
+    run:
+        BLOCK(0x80120104, 2);
+        CALL(run_state_routine(self), 0x8012010C, 4);
+        if (self->visible() == 0) goto settle;
+        BLOCK(0x8012011C, 2);
+        CALL(update_jointed_model(self), 0x80120124);
+    settle:
+        BLOCK(0x80120124, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8012012C, 2);
+        CALL(release_actor(self), 0x80120134);
+    leave:
+        BLOCK(0x80120134, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::companion_sequence_object
+
+BODY(stage_g, func_8011F9B4, stage_g::companion_sequence_object::run_state());
+BODY(stage_g, func_80120070, stage_g::companion_sequence_object::drive());

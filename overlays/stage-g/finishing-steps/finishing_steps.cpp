@@ -1,0 +1,142 @@
+// Two step routines of stage G's scenes. Each runs one step of a short sequence per call on the record's step byte
+// and answers 1 while the sequence stands at its end condition: one hands the scene's partner record over and waits
+// for the notices to clear, the other makes the partner record and waits for the main actor to be ready.
+#include "game/game.h"
+#include "game/progress.h"
+
+namespace stage_g::finishing_steps {
+namespace {
+
+constexpr s32 scene_item = 147;  // the item that both sequences count, spawn and show
+constexpr s32 item_count = 4, shown_count = 1;
+constexpr s32 reach_motion = 32, rest_motion = 0, motion_blend = 4;
+constexpr s32 hand_over_motion = 2, hand_over_frames = 4, receive_motion = 207, receive_frames = 2;
+constexpr s16 partner_lift = -16;
+
+constexpr Table<u32> hand_over_steps{0x8010973C};
+constexpr u32 hand_over_step_count = 5;
+
+constexpr Routine count_item = resident_8004ED0C, show_item = resident_8004D650, pose_main_actor = resident_800440E4,
+                  spawn_partner = resident_8006FB0C;
+
+/// The record that these steps run on. +0x38 names the record whose life the hand-over waits for.
+struct SceneStepper : Actor {
+    FIELD(Ptr<Actor>, awaited, 0x38)
+};
+
+/// The partner that the hand-over lets go of, and that the receiving steps make.
+struct Partner : Actor {
+    FIELD(s16, lift, 0x60)
+};
+
+/// a0: the record. Counts the item in, waits for the main actor, hands the partner over once the awaited record
+/// lives, waits for the record's animation, and answers 1 while no notice is up.
+Answer hand_over_steps_run() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SceneStepper> self{s0};
+    constexpr Ref<Actor> awaited{v0}, partner{v0};
+    constexpr Int step{v1}, word{v0}, motion{a1};
+
+    ROUTINE(0x8011F120, 9) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (u32(step) >= hand_over_step_count) goto finish_waiting;
+        BLOCK(0x8011F144, 6);
+        word = hand_over_steps[step];
+        JUMP(word)
+        CASE(0x8011F160, 3) {
+            CALL(count_item(scene_item, item_count), 0x8011F16C, 3);
+            CALL(show_item(scene_item, shown_count), 0x8011F178, 2);
+            goto advance;
+        }
+        CASE(0x8011F180, 7) {
+            if (main_actor_ready == 0) goto finish_waiting;
+            motion = reach_motion;
+            goto change_motion;
+        }
+        CASE(0x8011F19C, 6) {
+            awaited = self->awaited();
+            // A missing record is one that does not live yet.
+            if (awaited == 0 || awaited->main_state() == Life::set_up) goto finish_waiting;
+            BLOCK(0x8011F1B4, 8);
+            partner = handled_object_ptr;
+            // With no partner published there is nothing to let go of; the guest's low memory is left alone.
+            if (partner != 0) partner->main_state() = Life::ending;
+            CALL(pose_main_actor(main_actor, hand_over_motion, hand_over_frames), 0x8011F1D4, 2);
+            goto advance;
+        }
+        CASE(0x8011F1DC, 4) {
+            motion = rest_motion;
+            if (self->animation_done() != 1) goto finish_waiting;
+        change_motion:
+            BLOCK(0x8011F1EC, 4);
+            CALL(change_actor_motion(self, motion, motion_blend), 0x8011F1FC);
+        advance:
+            BLOCK(0x8011F1FC, 5);
+            self->script_step() = self->script_step() + 1;
+            goto finish_waiting;
+        }
+        CASE(0x8011F210, 7) {
+            v0 = (notice_flags & 1) ^ 1;
+            goto leave;
+        }
+        END_JUMP
+    finish_waiting:
+        BLOCK(0x8011F22C, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8011F230, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the record. Makes the partner record and publishes it, then answers 1 whenever the main actor is ready.
+Answer receive_steps_run() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SceneStepper> self{s0};
+    constexpr Ref<Partner> partner{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011F640, 7) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == 0) goto make_partner;
+        BLOCK(0x8011F65C, 2);
+        if (step == 1) goto wait_for_main_actor;
+        BLOCK(0x8011F664, 3);
+        goto finish_waiting;
+
+    make_partner:
+        BLOCK(0x8011F670, 4);
+        CALL(spawn_partner(self, scene_item), 0x8011F680, 2);
+        partner = v0;
+        if (v0 == 0) goto finish_waiting;
+        BLOCK(0x8011F688, 5);
+        CALL(pose_main_actor(main_actor, receive_motion, receive_frames), 0x8011F69C, 10);
+        handled_object_ptr = partner;
+        partner->lift() = partner_lift;
+        partner->selector() = 0;
+        self->script_step() = self->script_step() + 1;
+        goto finish_waiting;
+
+    wait_for_main_actor:
+        BLOCK(0x8011F6C4, 4);
+        v0 = main_actor_ready != 0;
+        goto leave;
+
+    finish_waiting:
+        BLOCK(0x8011F6D4, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x8011F6D8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::finishing_steps
+
+BODY(stage_g, func_8011F120, stage_g::finishing_steps::hand_over_steps_run());
+BODY(stage_g, func_8011F640, stage_g::finishing_steps::receive_steps_run());

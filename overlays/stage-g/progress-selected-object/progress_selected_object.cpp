@@ -1,0 +1,189 @@
+// An object of stage G that stands until something touches it with the scene request, then plays the common idle
+// script and a scene that the story's progress chooses, and holds a short while before it can be asked again.
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_g_assets.h"
+
+namespace stage_g::progress_selected_object {
+namespace {
+
+enum State : u8 { waiting, in_scene };
+/// The steps of the scene, on sub_state: each waits for the script before it to finish.
+enum SceneStep : u8 { choose_scene, arm_hold, hold };
+
+constexpr u8 scene_request = 3;                // the value of Actor::event that starts the scene
+constexpr u8 scene_flags = 3, done_flags = 9;  // Actor::flags in the scene and after it
+constexpr s16 hold_frames = 16;
+constexpr s16 set_up_heading = 0x0C00;
+
+/// Stage G reads this progress byte as the choice of scene, 1 to 6; other values take the default scene.
+constexpr Cell<u8> scene_choice = slot_complete_byte;
+constexpr Table<u32> scene_cases{0x80109750};
+constexpr u32 scene_case_count = 6;
+constexpr Address first_scene = 0x8012B430, first_scene_again = 0x8012B450, other_scene = 0x8012B460,
+                  default_scene = 0x8012B470;
+
+constexpr Routine run_state_routine{0x8011F6EC};
+
+/// a0: the object. One frame of its state.
+Answer run_state() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int state{v1}, step{v1}, choice{v1}, word{v0}, count{v0}, bits{v0};
+
+    ROUTINE(0x8011F6EC, 7) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == waiting) goto wait;
+        BLOCK(0x8011F708, 2);
+        if (state == in_scene) goto play_scene;
+        BLOCK(0x8011F710, 2);
+        goto tail;
+
+    wait:
+        BLOCK(0x8011F718, 4);
+        CALL(test_visibility(self), 0x8011F728, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011F730, 5);
+        if (object_gate_byte != 0) goto leave;
+        BLOCK(0x8011F744, 4);
+        if (self->event() != scene_request) goto tail;
+        BLOCK(0x8011F754, 2);
+        self->flags() = scene_flags;
+        CALL(begin_scripted_scene(1, 1), 0x8011F75C, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x8011F76C, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = choose_scene;
+        self->state() = self->state() + 1;
+        goto tail;
+
+    play_scene:
+        BLOCK(0x8011F788, 2);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F790, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x8011F7A0, 4);
+        step = self->sub_state();
+        if (step == arm_hold) goto arm;
+        BLOCK(0x8011F7B0, 3);
+        if (u32(step) >= 2) goto later_steps;
+        BLOCK(0x8011F7BC, 7);
+        choice = scene_choice;
+        if (u32(choice - 1) >= scene_case_count) goto default_case;
+        BLOCK(0x8011F7D8, 6);
+        word = scene_cases[choice - 1];
+        JUMP(word)
+        CASE(0x8011F80C, 7) {
+            bits = placed_object_bits;
+            if (bits & 1) goto first_again;
+            BLOCK(0x8011F828, 5);
+            placed_object_bits = bits | 1;
+            a1 = first_scene;
+            goto start_scene;
+        first_again:
+            BLOCK(0x8011F83C, 4);
+            a1 = first_scene_again;
+            goto start_scene;
+        }
+        CASE(0x8011F84C, 4) {
+            a1 = other_scene;
+            goto start_scene;
+        }
+        CASE(0x8011F85C, 3) {
+        default_case:
+            a1 = default_scene;
+        }
+        END_JUMP
+    start_scene:
+        JOIN(0x8011F868, 2);
+        CALL(start_actor_script(self, Address(a1)), 0x8011F870, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = self->sub_state() + 1;
+        goto tail;
+
+    arm:
+        BLOCK(0x8011F7F0, 7);
+        count = self->sub_state();
+        self->timer() = hold_frames;
+        self->sub_state() = count + 1;
+        goto tail;
+
+    later_steps:
+        BLOCK(0x8011F88C, 3);
+        if (step != hold) goto tail;
+        BLOCK(0x8011F898, 7);
+        count = u16(self->timer()) - 1;
+        self->timer() = count;
+        if (u16(count) != 0) goto tail;
+        BLOCK(0x8011F8B4, 2);
+        self->flags() = done_flags;
+        self->state() = waiting;
+    tail:
+        JOIN(0x8011F8BC, 2);
+        CALL(run_script(self), 0x8011F8C4, 2);
+        CALL(animate_actor(self), 0x8011F8CC);
+    leave:
+        BLOCK(0x8011F8CC, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. The behaviour routine: sets it up, then runs its state once a frame.
+Answer drive() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011F8E0, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        BLOCK(0x8011F900, 3);
+        if (u32(life) >= 2) goto ending_test;
+        BLOCK(0x8011F90C, 2);
+        goto set_up;
+    ending_test:
+        BLOCK(0x8011F914, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011F920, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8011F928, 8);
+        CALL(resident_object_set_state_table(self, stage_g_object_class_table, common_idle_script), 0x8011F948, 4);
+        CALL(set_actor_motion(self, 0, 0), 0x8011F958, 7);
+        self->idle_animation() = 0;
+        self->heading() = set_up_heading;
+        self->main_state() = self->main_state() + 1;
+        goto leave;
+
+    run:
+        BLOCK(0x8011F974, 2);
+        CALL(run_state_routine(self), 0x8011F97C, 4);
+        if (self->visible() == 0) goto settle;
+        BLOCK(0x8011F98C, 2);
+        CALL(update_jointed_model(self), 0x8011F994);
+    settle:
+        BLOCK(0x8011F994, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011F99C, 2);
+        CALL(release_actor(self), 0x8011F9A4);
+    leave:
+        BLOCK(0x8011F9A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::progress_selected_object
+
+BODY(stage_g, func_8011F6EC, stage_g::progress_selected_object::run_state());
+BODY(stage_g, func_8011F8E0, stage_g::progress_selected_object::drive());

@@ -1,0 +1,252 @@
+// An object of stage G that wanders about its home area while nothing holds it, and plays a short scene of three
+// scripts when something touches it with the right flag. Which scripts it plays is its variant, chosen at set-up from
+// the progress flags; the first variant only ever waits for the scene.
+#include "game/game.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_g_assets.h"
+
+namespace stage_g::wandering_variant_object {
+namespace {
+
+/// The overlay record that the wander routine reads the home area from.
+struct WanderParameters : Record {
+    FIELD(u8, lead, 0x00)
+    FIELD(u8, idle_motion, 0x02)
+};
+
+struct WanderingObject : Actor {
+    FIELD(Ptr<WanderParameters>, parameters, 0x14)
+    FIELD(u8, variant_chosen, 0x5E)  // Variant
+    FIELD(u8, parameter_lead, 0x5F)  // the parameter record's first byte, for the wander routine
+};
+
+enum State : u8 { waiting, wandering, in_scene };
+/// The scene's scripts, on sub_state.
+enum SceneStep : u8 { greeting, reply, closing };
+enum Variant : u8 { plain, waits_for_scene, late };
+
+/// Values of Actor::event that this object answers.
+constexpr u8 held_bit = 2, scene_request = 3;
+/// Values of Actor::flags.
+constexpr u8 wandering_flags = 3, waiting_flags = 9;
+
+constexpr s16 set_up_heading = 0x0C02;
+constexpr s32 wander_blend = 8;
+constexpr u16 late_area_bit = 4;
+
+constexpr Ptr<WanderParameters> parameters{0x8012B380};
+constexpr Address waiting_scene_script = 0x8012B400, plain_greeting = 0x8012B3DC, other_greeting = 0x8012B3E4,
+                  late_reply = 0x8012B394;
+/// Two bytes a variant; the first is the dialogue that the greeting plays.
+constexpr Address greeting_choices = 0x8012B3D4;
+
+constexpr Cell<u8> late_form_marker{0x800BF93B};  // 255 selects the late variant once its area has changed
+constexpr Cell<u8> reply_changed{0x800BFB47};     // nonzero: the waiting variant gives the late reply, and becomes late
+
+constexpr Routine wander_home_area{0x8011CE8C}, run_state_routine{0x8011F23C};
+
+/// a0: the object. One frame of its state.
+Answer run_state() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<WanderingObject> self{s0};
+    constexpr Int state{v1}, step{v1}, variant{v1};
+
+    ROUTINE(0x8011F23C, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == wandering) goto wander;
+        BLOCK(0x8011F260, 3);
+        if (state == in_scene) goto play_scene;
+        BLOCK(0x8011F26C, 2);
+        if (state == waiting) goto wait;
+        BLOCK(0x8011F274, 2);
+        goto leave;
+
+    wait:
+        BLOCK(0x8011F27C, 7);
+        CALL(test_visibility(self), 0x8011F298, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011F2A0, 2);
+        CALL(animate_actor(self), 0x8011F2A8, 5);
+        if (object_gate_byte != 0) goto leave;
+        BLOCK(0x8011F2BC, 5);
+        if (self->event() & held_bit) goto scene_request_test;
+        BLOCK(0x8011F2D0, 4);
+        if (self->variant_chosen() == waits_for_scene) goto scene_request_test;
+        BLOCK(0x8011F2E0, 5);
+        self->flags() = wandering_flags;
+        self->sub_state() = 0;
+        self->state() = wandering;
+        goto leave;
+
+    scene_request_test:
+        BLOCK(0x8011F2F4, 4);
+        if (self->event() != scene_request) goto leave;
+        BLOCK(0x8011F304, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011F30C, 5);
+        a1 = common_idle_script;
+        if (self->variant_chosen() != waits_for_scene) goto start_waiting_scene;
+        BLOCK(0x8011F320, 2);
+        a1 = waiting_scene_script;
+    start_waiting_scene:
+        JOIN(0x8011F328, 4);
+        CALL(start_actor_script(self, Address(a1)), 0x8011F338, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = greeting;
+        self->state() = in_scene;
+        goto leave;
+
+    wander:
+        BLOCK(0x8011F34C, 2);
+        CALL(test_visibility(self), 0x8011F354, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011F35C, 2);
+        CALL(advance_animation(self), 0x8011F364, 5);
+        if (self->event() & held_bit) goto stop_wandering;
+        BLOCK(0x8011F378, 5);
+        if (object_gate_byte == 0) goto keep_wandering;
+    stop_wandering:
+        BLOCK(0x8011F38C, 5);
+        a1 = self->idle_animation();
+        self->flags() = waiting_flags;
+        CALL(change_actor_motion(self, s32(a1), wander_blend), 0x8011F3A0, 2);
+        self->state() = waiting;
+        goto leave;
+    keep_wandering:
+        BLOCK(0x8011F3A8, 2);
+        CALL(wander_home_area(self), 0x8011F3B0, 2);
+        goto leave;
+
+    play_scene:
+        BLOCK(0x8011F3B8, 2);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F3C0, 2);
+        CALL(animate_actor(self), 0x8011F3C8, 4);
+        if (self->script_status() != ScriptStatus::finished) goto step_script;
+        BLOCK(0x8011F3D8, 4);
+        step = self->sub_state();
+        if (step == reply) goto play_reply;
+        BLOCK(0x8011F3E8, 3);
+        if (u32(step) >= 2) goto later_steps;
+        BLOCK(0x8011F3F4, 11);
+        variant = self->variant_chosen();
+        self->script_choice() = at<u8>(greeting_choices + (u32(variant) << 1));
+        a1 = plain_greeting;
+        if (self->variant_chosen() == plain) goto start_script;
+        BLOCK(0x8011F420, 3);
+        a1 = other_greeting;
+        goto start_script;
+
+    later_steps:
+        BLOCK(0x8011F42C, 3);
+        if (step != closing) goto step_script;
+        BLOCK(0x8011F438, 2);
+        self->state() = waiting;
+        goto step_script;
+
+    play_reply:
+        BLOCK(0x8011F440, 5);
+        variant = self->variant_chosen();
+        if (variant == waits_for_scene) goto waiting_reply;
+        BLOCK(0x8011F454, 3);
+        if (u32(variant) >= 3) goto next_step;
+    plain_reply:
+        BLOCK(0x8011F460, 2);
+        a1 = fourth_talk_script;
+        goto start_script;
+    waiting_reply:
+        BLOCK(0x8011F468, 5);
+        if (reply_changed == 0) goto plain_reply;
+        BLOCK(0x8011F47C, 13);
+        CALL(start_actor_script(self, late_reply), 0x8011F4B0, 2);
+        self->variant_chosen() = late;
+        goto next_step;
+
+    start_script:
+        BLOCK(0x8011F4B8, 3);
+        CALL(start_actor_script(self, Address(a1)), 0x8011F4C4);
+    next_step:
+        BLOCK(0x8011F4C4, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = self->sub_state() + 1;
+    step_script:
+        JOIN(0x8011F4DC, 4);
+        CALL(run_script(self), 0x8011F4EC);
+    leave:
+        BLOCK(0x8011F4EC, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. The behaviour routine: sets it up, then runs its state once a frame.
+Answer drive() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<WanderingObject> self{s0};
+    constexpr Int life{v1}, variant{v1};
+
+    ROUTINE(0x8011F504, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        BLOCK(0x8011F524, 3);
+        if (u32(life) >= 2) goto ending_test;
+        BLOCK(0x8011F530, 2);
+        goto set_up;
+    ending_test:
+        BLOCK(0x8011F538, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011F544, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8011F54C, 9);
+        CALL(resident_object_set_state_table(self, stage_g_object_class_table, common_idle_script), 0x8011F570, 6);
+        variant = plain;
+        if ((freed_areas & late_area_bit) == 0) goto keep_variant;
+        BLOCK(0x8011F588, 6);
+        variant = late;
+        if (late_form_marker == 255) goto keep_variant;
+        BLOCK(0x8011F5A0, 1);
+        variant = waits_for_scene;
+    keep_variant:
+        JOIN(0x8011F5A4, 8);
+        self->variant_chosen() = u8(variant);
+        self->idle_animation() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x8011F5C4, 14);
+        self->heading() = set_up_heading;
+        self->parameters() = parameters;
+        self->parameter_lead() = parameters->lead();
+        self->main_state() = self->main_state() + 1;
+        self->idle_animation() = parameters->idle_motion();
+        goto leave;
+
+    run:
+        BLOCK(0x8011F5FC, 2);
+        CALL(run_state_routine(self), 0x8011F604, 4);
+        if (self->visible() == 0) goto settle;
+        BLOCK(0x8011F614, 2);
+        CALL(update_jointed_model(self), 0x8011F61C);
+    settle:
+        BLOCK(0x8011F61C, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011F624, 2);
+        CALL(release_actor(self), 0x8011F62C);
+    leave:
+        BLOCK(0x8011F62C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::wandering_variant_object
+
+BODY(stage_g, func_8011F23C, stage_g::wandering_variant_object::run_state());
+BODY(stage_g, func_8011F504, stage_g::wandering_variant_object::drive());
