@@ -1,12 +1,12 @@
-// The two carries of the carrying object: out along +x with the main actor riding, and back along -x with the main
+// The two carries of the five-part mover: out along +x with the main actor riding, and back along -x with the main
 // actor stepping off at the end.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "overlays/stage-g/carrying-object/carrying_object.h"
+#include "overlays/stage-g/five-part-mover/five_part_mover.h"
 
-namespace stage_g::carrying_object {
+namespace stage_g::five_part_mover {
 namespace {
 
 constexpr u8 ridden_state = 0x21;
@@ -33,10 +33,10 @@ constexpr Table<u32> carry_back_steps{0x801096EC};
 /// The carry out: the main actor jumps on, and the object speeds away along +x with it.
 Answer carry_out() {
     constexpr Frame frame{48, 32, s0, s1, ra, s2};
-    constexpr Ref<CarryingObject> self{s0};
+    constexpr Ref<FivePartMover> self{s0};
     constexpr Ref<MainActor> rider{s1};
     constexpr Int sub_state{v1}, level{s2}, turn{a2}, index{a1};
-    constexpr Ref<CarryingObject> slot{a0};
+    constexpr Ref<FivePartMover> slot{a0};
     constexpr Ref<Part> first{v0}, part{v1}, wrapped{a0};
     constexpr Int turned{v1};
 
@@ -186,10 +186,10 @@ Answer carry_out() {
 /// bounce, and the main actor steps off onto the ground.
 Answer carry_back() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Ref<CarryingObject> self{s1};
+    constexpr Ref<FivePartMover> self{s1};
     constexpr Ref<MainActor> rider{s2};
     constexpr Int step{v1}, turn{a2}, held{s0}, arrived{a1}, index{a1};
-    constexpr Ref<CarryingObject> slot{a0};
+    constexpr Ref<FivePartMover> slot{a0};
     constexpr Ref<Part> part{v0}, wrapped{a0};
     constexpr Int turned{v1};
 
@@ -386,7 +386,7 @@ Answer carry_back() {
 }
 
 }  // namespace
-}  // namespace stage_g::carrying_object
+}  // namespace stage_g::five_part_mover
 
-BODY(stage_g, func_8011AEF0, stage_g::carrying_object::carry_out());
-BODY(stage_g, func_8011B1FC, stage_g::carrying_object::carry_back());
+BODY(stage_g, func_8011AEF0, stage_g::five_part_mover::carry_out());
+BODY(stage_g, func_8011B1FC, stage_g::five_part_mover::carry_back());
