@@ -146,7 +146,10 @@ Answer carry_out() {
     sped:
         JOIN(0x8011B134, 11);
         turn = self->glide_speed() >> 6;
-        self->fine_x() = self->fine_x() + s32(self->glide_speed()) * 256;
+        {
+            const s16 speed = self->glide_speed();
+            self->fine_x() = self->fine_x() + s32(speed) * 256;
+        }
         if (s32(turn) < least_part_turn) {
             BLOCK(0x8011B160, 1);
             turn = least_part_turn;
@@ -262,7 +265,10 @@ Answer carry_back() {
             CALL(play_sound(turn_sound, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
-            self->fine_x() = self->fine_x() - s32(self->glide_speed()) * 256;
+            {
+                const s16 speed = self->glide_speed();
+                self->fine_x() = self->fine_x() - s32(speed) * 256;
+            }
             a0 = rider;
             if (self->x() >= rest_x_half + 1) goto follow;
             BLOCK(0x8011B388, 3);

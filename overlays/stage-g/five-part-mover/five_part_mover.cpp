@@ -249,7 +249,10 @@ Answer arrive_and_settle() {
             goto turn_parts;
         slide:
             BLOCK(0x8011AD58, 8);
-            self->fine_x() = v1 = self->fine_x() - s32(self->glide_speed()) * 256;
+            {
+                const s16 speed = self->glide_speed();
+                self->fine_x() = v1 = self->fine_x() - s32(speed) * 256;
+            }
             if (s32(rest) < s32(v1)) goto turn_parts;
             BLOCK(0x8011AD78, 11);
             story_progress = arrival_sliding;
@@ -301,7 +304,10 @@ Answer arrive_and_settle() {
             do {
                 BLOCK(0x8011AE74, 13);
                 part = slot->part(0);
-                part->roll() = u16(part->roll()) - (self->glide_speed() >> 3);
+                {
+                    const s16 speed = self->glide_speed();
+                    part->roll() = u16(part->roll()) - (speed >> 3);
+                }
                 index = index + 1;
                 slot = word(slot) + 4;
             } while (s32(index) < s32(self->part_count()));
