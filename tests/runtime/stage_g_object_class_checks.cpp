@@ -22,7 +22,7 @@ struct StageGObjectClassChecks : CheckRuns {
         return call("stage-g-01", entry, resume);
     }
 
-    /// The first guest loads of `noted`, as many as `expected` names, as "half:48" for a halfword at +0x48 of the record.
+    /// The first guest loads of `noted`, as many as `expected` names, as "half:48" for the halfword at +0x48.
     static std::string first_loads(const std::string& noted, const std::string& expected) {
         return matches(noted, "(word|half|byte) ([0-9A-F]+)/", "$1:$2").substr(0, expected.size());
     }

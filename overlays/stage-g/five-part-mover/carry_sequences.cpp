@@ -37,7 +37,7 @@ Answer carry_out() {
     constexpr Ref<MainActor> rider{s1};
     constexpr Int sub_state{v1}, level{s2}, turn{a2}, index{a1};
     constexpr Ref<FivePartMover> slot{a0};
-    constexpr Ref<Part> first{v0}, part{v1}, wrapped{a0};
+    constexpr Ref<Part> wrapping{v0}, part{v1}, wrapped{a0};
     constexpr Int turned{v1};
 
     STORES(0x8011AEF4, 0x8011AF00, 0x8011AF04, 0x8011AF08, 0x8011AF70, 0x8011AF78, 0x8011AF7C, 0x8011AF88, 0x8011AF90,
@@ -111,10 +111,10 @@ Answer carry_out() {
             }
             CALL(resident_rand(), 0x8011B06C, 8);
             CALL(resident_80054DAC(rider, poses[v0 & 3], landing_pose_mode), 0x8011B08C, 13);
-            first = self->part(1);
+            wrapping = self->part(1);
             self->glide_speed() = 0;
             self->glide_acceleration() = ride_acceleration;
-            first->roll() = u16(first->roll()) & 0xFFF;
+            wrapping->roll() = u16(wrapping->roll()) & 0xFFF;
             self->sub_state() = self->sub_state() + 1;
             goto finish;
         }
@@ -154,7 +154,7 @@ Answer carry_out() {
             BLOCK(0x8011B160, 1);
             turn = least_part_turn;
         }
-        // Every part but the first turns with the speed; the first is kept within a turn, with a sound as it passes.
+        // Every part but the first turns with the speed; the second is kept within a turn, with a sound as it passes.
         JOIN(0x8011B164, 5);
         index = 1;
         if (!(u32(self->part_count()) > 1)) goto wrap;
@@ -242,7 +242,7 @@ Answer carry_back() {
                 BLOCK(0x8011B2EC, 1);
                 turn = least_part_turn;
             }
-            // Every part but the first turns against the drive; the first is kept within a turn, with a sound.
+            // Every part but the first turns against the drive; the second is kept within a turn, with a sound.
             JOIN(0x8011B2F0, 5);
             index = 1;
             slot = word(self) + 4;
