@@ -69,9 +69,22 @@ TEST_F(StageGObjectClassChecks, TheFivePartMoverReadsItsSpeedBeforeWhatItMoves) 
     memory[0x06] = 1;
     put_word(0x801096F0, 0x8011B2A4);
     ctx.gpr[s1] = record;
-    const std::string back = "byte:6 word:96F0 half:48 half:4E half:48 byte:8 word:C4 half:C byte:8 word:C4 half:C "
-                             "half:C half:48 word:2C";
+    const std::string back =
+        "byte:6 word:96F0 half:48 half:4E half:48 byte:8 word:C4 half:C byte:8 word:C4 half:C "
+        "half:C half:48 word:2C";
     EXPECT_EQ(first_loads(run(0x8011B1FC, 0, 0), back), back);
+}
+
+// The carry back's step table leads its step 3 (+6 = 3, word at 0x801096F8) into the middle of the block of step 2:
+// the body checks for interrupts there but asks for no slice, and the host cannot resume there.
+TEST_F(StageGObjectClassChecks, TheCarryBacksPartTurnStepIsATableTargetOnly) {
+    memory[0x06] = 3;
+    put_word(0x801096F8, 0x8011B3F4);
+    ctx.gpr[s1] = record;
+    const std::string noted = run(0x8011B1FC, 0, 0);
+    EXPECT_EQ(checks_in(noted).substr(0, 26), "8011B22C 8011B3F4 8011B440");
+    EXPECT_EQ(matches(noted, "block ([0-9A-F]+)", "$1").substr(0, 26), "8011B1FC 8011B22C 8011B440");
+    EXPECT_EQ(matches(run(0x8011B1FC, 0x8011B3F4, 0), "bad ([0-9A-F/]+)", "$1"), "8011B1FC/8011B3F4");
 }
 
 }  // namespace
