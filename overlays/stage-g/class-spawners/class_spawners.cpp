@@ -8,7 +8,7 @@ namespace stage_g::class_spawners {
 namespace {
 
 // The drivers that the spawners install.
-constexpr Routine carrying_object_driver{0x8011B5C4}, hopping_object_driver{0x8011BE48}, two_variant_driver{0x8011C52C},
+constexpr Routine five_part_mover_driver{0x8011B5C4}, hopping_object_driver{0x8011BE48}, two_variant_driver{0x8011C52C},
     swinging_object_driver{0x8011A8D4};
 
 // What resident_actor_alloc_alt is asked for, and the kinds that the new records are given.
@@ -23,8 +23,8 @@ constexpr s16 swinging_x = 3540, swinging_y = -2090, swinging_z = 6050;
 
 constexpr Ref<Actor> made{v0};
 
-/// A carrying object for the parent in a0, of the variant in a1. Answers the record, or 0 when none was free.
-Answer spawn_carrying_object() {
+/// A five-part mover for the parent in a0, of the variant in a1. Answers the record, or 0 when none was free.
+Answer spawn_five_part_mover() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> parent{s1};
     constexpr Int variant{s0};
@@ -39,9 +39,9 @@ Answer spawn_carrying_object() {
         if (made) {
             v1 = carrier_kind;
             made->kind() = carrier_kind;
-            v1 = s32(carrying_object_driver.address);
+            v1 = s32(five_part_mover_driver.address);
             made->variant() = u8(variant);
-            made->behaviour() = carrying_object_driver;
+            made->behaviour() = five_part_mover_driver;
             made->parent() = parent;
         }
         return frame.ret();
@@ -147,6 +147,6 @@ Answer spawn_swinging_object() {
 }  // namespace stage_g::class_spawners
 
 BODY(stage_g, func_8011AAC0, stage_g::class_spawners::spawn_swinging_object());
-BODY(stage_g, func_8011B8AC, stage_g::class_spawners::spawn_carrying_object());
+BODY(stage_g, func_8011B8AC, stage_g::class_spawners::spawn_five_part_mover());
 BODY(stage_g, func_8011BF84, stage_g::class_spawners::spawn_hopping_object());
 BODY(stage_g, func_8011C94C, stage_g::class_spawners::spawn_two_variant_object());

@@ -19,7 +19,7 @@ constexpr s16 pitch_speed = 24, roll_speed = 32;
 constexpr s16 reach = 100, width = 200, top = 60, height = 120;
 constexpr s16 pitch_bound = 96, rising_pitch_bound = 128, swing_out_bound = 224;
 constexpr s16 near_lower = -224, near_upper = 192, far_lower = -280, far_upper = 224;
-constexpr s16 near_frames = 40 + 10, far_frames = 40, leaving_frames = 5;
+constexpr s16 near_frames = 50, far_frames = 40, leaving_frames = 5;
 constexpr s16 swung_out = -279, risen = -1023, drawn_back = -2047;
 constexpr s32 rise_step = s32(0xFFFDA000), draw_back_step = s32(0xFFF60000);
 constexpr u16 descent_step = 16;
@@ -118,6 +118,7 @@ Answer swing_both(s16 bound) {
 Answer swing_and_leave() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1}, timer_value{v0}, progress{s1};
+    constexpr Var<s16> current_roll{v1};
 
     STORES(0x8011A414, 0x8011A41C, 0x8011A424, 0x8011A480, 0x8011A488, 0x8011A4C8, 0x8011A4CC, 0x8011A4D4, 0x8011A4DC,
            0x8011A4E4, 0x8011A4EC, 0x8011A504, 0x8011A508, 0x8011A514, 0x8011A538, 0x8011A558, 0x8011A568, 0x8011A5A4,
@@ -166,12 +167,10 @@ Answer swing_and_leave() {
         CASE(0x8011A520, 11) {
             RUN(0x8011A54C, 0x8011A55C, swing_both(pitch_bound));
             JOIN(0x8011A56C, 6);
-            {
-                const s16 roll = self->roll(), lower = self->roll_lower();
-                if (!(lower < roll)) goto turn_roll;
-            }
+            current_roll = self->roll();  // read once for both limits
+            if (!(self->roll_lower() < current_roll)) goto turn_roll;
             BLOCK(0x8011A584, 5);
-            if (s16(self->roll()) < s16(self->roll_upper())) goto count_down;
+            if (current_roll < self->roll_upper()) goto count_down;
         turn_roll:
             BLOCK(0x8011A598, 4);
             self->roll_speed() = -self->roll_speed();
@@ -412,7 +411,7 @@ Answer set_up_swinging() {
         BLOCK(0x8011AB58, 24);
         set_up_swing();
     finish:
-        BLOCK(0x8011ABB8, 4);
+        JOIN(0x8011ABB8, 4);
         return frame.ret();
     }
 }
@@ -434,7 +433,7 @@ Answer set_up_standing_alone() {
         BLOCK(0x8011ABEC, 4);
         set_up_standing();
     finish:
-        BLOCK(0x8011ABFC, 4);
+        JOIN(0x8011ABFC, 4);
         return frame.ret();
     }
 }

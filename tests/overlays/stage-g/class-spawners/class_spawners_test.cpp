@@ -20,7 +20,7 @@ struct Family {
 
 TEST(ClassSpawners, FamilyMakesItsRecordOrNothing) {
     for (const Family& spawner : {
-             Family{"carrying object", 0x8011B8AC, 3, 4, 37, 0x8011B5C4, true, false},
+             Family{"five-part mover", 0x8011B8AC, 3, 4, 37, 0x8011B5C4, true, false},
              Family{"hopping object", 0x8011BF84, 1, 4, 40, 0x8011BE48, true, true},
              Family{"two-variant object", 0x8011C94C, 3, 9, 1, 0x8011C52C, false, true},
          }) {

@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 
-namespace stage_g::carrying_object {
+namespace stage_g::five_part_mover {
 
 /// The states of the first variant, which brings the object in.
 enum Arrival : u8 { awaiting_start, holding_back, sliding_in, awaiting_gate };
@@ -18,7 +18,7 @@ constexpr s16 rest_x_half = 0x2C00, far_x_half = 0x38A4, floor_y_half = -3390, r
 constexpr s16 bounce_speed = -10240;  // upward, at each bounce
 constexpr s16 tilt_offset = 0xD3E;    // the tilt is twice the height above the floor
 
-struct CarryingObject : Actor {
+struct FivePartMover : Actor {
     FIELD(s16, glide_speed, 0x48)  // along x, 8.8 of a unit per frame
     FIELD(s16, glide_acceleration, 0x4E)
     FIELD(s16, fall_acceleration, 0x50)  // added to the vertical speed
@@ -28,4 +28,4 @@ struct CarryingObject : Actor {
 inline constexpr u8 arrival_starts = 5, arrival_sliding = 7, arrival_done = 6;
 inline constexpr u8 carry_back_entrance = 8;  // of area_section: the main actor comes back on the object
 
-}  // namespace stage_g::carrying_object
+}  // namespace stage_g::five_part_mover

@@ -1,11 +1,11 @@
-// The life of the five-part carrying object: its set-up, and the arrival of its first variant.
-#include "overlays/stage-g/carrying-object/carrying_object.h"
+// The life of the five-part mover: its set-up, and the arrival of its first variant.
+#include "overlays/stage-g/five-part-mover/five_part_mover.h"
 
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 
-namespace stage_g::carrying_object {
+namespace stage_g::five_part_mover {
 namespace {
 
 constexpr u8 model_bank = 12;
@@ -21,9 +21,9 @@ constexpr Array<PartDescription> part_table{0x8012A160};
 constexpr u32 carry_states = 0x8012A194;
 constexpr Routine arrive{0x8011AC40}, carry_out{0x8011AEF0}, carry_back{0x8011B1FC};
 
-Answer run_carrying_object() {
+Answer run_five_part_mover() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
-    constexpr Ref<CarryingObject> self{s1}, slot{s2};
+    constexpr Ref<FivePartMover> self{s1}, slot{s2};
     constexpr Cursor<PartDescription> entry{s0};
     constexpr Int life{a1}, index{s3}, variant{v1}, running_variant{a0}, state{v1}, x_half{v0};
     constexpr Ref<Part> part{v0};
@@ -189,7 +189,7 @@ Answer run_carrying_object() {
 /// The first variant: waits for its start, holds back, slides in and bounces to rest, then becomes the carrier.
 Answer arrive_and_settle() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
-    constexpr Ref<CarryingObject> self{s0}, slot{a2};
+    constexpr Ref<FivePartMover> self{s0}, slot{a2};
     constexpr Ref<Camera> view{s2};
     constexpr Int one{s1}, state{v1}, bounce{v1}, index{a1}, rest{a0};
     constexpr Ref<Part> part{a0};
@@ -249,7 +249,10 @@ Answer arrive_and_settle() {
             goto turn_parts;
         slide:
             BLOCK(0x8011AD58, 8);
-            self->fine_x() = v1 = self->fine_x() - s32(self->glide_speed()) * 256;
+            {
+                const s16 speed = self->glide_speed();
+                self->fine_x() = v1 = self->fine_x() - s32(speed) * 256;
+            }
             if (s32(rest) < s32(v1)) goto turn_parts;
             BLOCK(0x8011AD78, 11);
             story_progress = arrival_sliding;
@@ -301,7 +304,10 @@ Answer arrive_and_settle() {
             do {
                 BLOCK(0x8011AE74, 13);
                 part = slot->part(0);
-                part->roll() = u16(part->roll()) - (self->glide_speed() >> 3);
+                {
+                    const s16 speed = self->glide_speed();
+                    part->roll() = u16(part->roll()) - (speed >> 3);
+                }
                 index = index + 1;
                 slot = word(slot) + 4;
             } while (s32(index) < s32(self->part_count()));
@@ -327,7 +333,7 @@ Answer arrive_and_settle() {
 }
 
 }  // namespace
-}  // namespace stage_g::carrying_object
+}  // namespace stage_g::five_part_mover
 
-BODY(stage_g, func_8011AC40, stage_g::carrying_object::arrive_and_settle());
-BODY(stage_g, func_8011B5C4, stage_g::carrying_object::run_carrying_object());
+BODY(stage_g, func_8011AC40, stage_g::five_part_mover::arrive_and_settle());
+BODY(stage_g, func_8011B5C4, stage_g::five_part_mover::run_five_part_mover());

@@ -1,12 +1,12 @@
-// The two carries of the carrying object: out along +x with the main actor riding, and back along -x with the main
+// The two carries of the five-part mover: out along +x with the main actor riding, and back along -x with the main
 // actor stepping off at the end.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
-#include "overlays/stage-g/carrying-object/carrying_object.h"
+#include "overlays/stage-g/five-part-mover/five_part_mover.h"
 
-namespace stage_g::carrying_object {
+namespace stage_g::five_part_mover {
 namespace {
 
 constexpr u8 ridden_state = 0x21;
@@ -33,11 +33,11 @@ constexpr Table<u32> carry_back_steps{0x801096EC};
 /// The carry out: the main actor jumps on, and the object speeds away along +x with it.
 Answer carry_out() {
     constexpr Frame frame{48, 32, s0, s1, ra, s2};
-    constexpr Ref<CarryingObject> self{s0};
+    constexpr Ref<FivePartMover> self{s0};
     constexpr Ref<MainActor> rider{s1};
     constexpr Int sub_state{v1}, level{s2}, turn{a2}, index{a1};
-    constexpr Ref<CarryingObject> slot{a0};
-    constexpr Ref<Part> first{v0}, part{v1}, wrapped{a0};
+    constexpr Ref<FivePartMover> slot{a0};
+    constexpr Ref<Part> wrapping{v0}, part{v1}, wrapped{a0};
     constexpr Int turned{v1};
 
     STORES(0x8011AEF4, 0x8011AF00, 0x8011AF04, 0x8011AF08, 0x8011AF70, 0x8011AF78, 0x8011AF7C, 0x8011AF88, 0x8011AF90,
@@ -111,10 +111,10 @@ Answer carry_out() {
             }
             CALL(resident_rand(), 0x8011B06C, 8);
             CALL(resident_80054DAC(rider, poses[v0 & 3], landing_pose_mode), 0x8011B08C, 13);
-            first = self->part(1);
+            wrapping = self->part(1);
             self->glide_speed() = 0;
             self->glide_acceleration() = ride_acceleration;
-            first->roll() = u16(first->roll()) & 0xFFF;
+            wrapping->roll() = u16(wrapping->roll()) & 0xFFF;
             self->sub_state() = self->sub_state() + 1;
             goto finish;
         }
@@ -146,12 +146,15 @@ Answer carry_out() {
     sped:
         JOIN(0x8011B134, 11);
         turn = self->glide_speed() >> 6;
-        self->fine_x() = self->fine_x() + s32(self->glide_speed()) * 256;
+        {
+            const s16 speed = self->glide_speed();
+            self->fine_x() = self->fine_x() + s32(speed) * 256;
+        }
         if (s32(turn) < least_part_turn) {
             BLOCK(0x8011B160, 1);
             turn = least_part_turn;
         }
-        // Every part but the first turns with the speed; the first is kept within a turn, with a sound as it passes.
+        // Every part but the first turns with the speed; the second is kept within a turn, with a sound as it passes.
         JOIN(0x8011B164, 5);
         index = 1;
         if (!(u32(self->part_count()) > 1)) goto wrap;
@@ -186,10 +189,10 @@ Answer carry_out() {
 /// bounce, and the main actor steps off onto the ground.
 Answer carry_back() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Ref<CarryingObject> self{s1};
+    constexpr Ref<FivePartMover> self{s1};
     constexpr Ref<MainActor> rider{s2};
     constexpr Int step{v1}, turn{a2}, held{s0}, arrived{a1}, index{a1};
-    constexpr Ref<CarryingObject> slot{a0};
+    constexpr Ref<FivePartMover> slot{a0};
     constexpr Ref<Part> part{v0}, wrapped{a0};
     constexpr Int turned{v1};
 
@@ -239,7 +242,7 @@ Answer carry_back() {
                 BLOCK(0x8011B2EC, 1);
                 turn = least_part_turn;
             }
-            // Every part but the first turns against the drive; the first is kept within a turn, with a sound.
+            // Every part but the first turns against the drive; the second is kept within a turn, with a sound.
             JOIN(0x8011B2F0, 5);
             index = 1;
             slot = word(self) + 4;
@@ -262,7 +265,10 @@ Answer carry_back() {
             CALL(play_sound(turn_sound, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
-            self->fine_x() = self->fine_x() - s32(self->glide_speed()) * 256;
+            {
+                const s16 speed = self->glide_speed();
+                self->fine_x() = self->fine_x() - s32(speed) * 256;
+            }
             a0 = rider;
             if (self->x() >= rest_x_half + 1) goto follow;
             BLOCK(0x8011B388, 3);
@@ -386,7 +392,7 @@ Answer carry_back() {
 }
 
 }  // namespace
-}  // namespace stage_g::carrying_object
+}  // namespace stage_g::five_part_mover
 
-BODY(stage_g, func_8011AEF0, stage_g::carrying_object::carry_out());
-BODY(stage_g, func_8011B1FC, stage_g::carrying_object::carry_back());
+BODY(stage_g, func_8011AEF0, stage_g::five_part_mover::carry_out());
+BODY(stage_g, func_8011B1FC, stage_g::five_part_mover::carry_back());

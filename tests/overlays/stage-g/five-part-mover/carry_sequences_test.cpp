@@ -19,7 +19,7 @@ Values parts_at(s32 roll) {
     return {{p1.s16(0xC), roll}, {p2.s16(0xC), roll}, {p3.s16(0xC), roll}, {p4.s16(0xC), roll}};
 }
 
-TEST(StageGCarryingSequences, CarryOutTakesTheMainActorAlong) {
+TEST(StageGFivePartMoverCarries, CarryOutTakesTheMainActorAlong) {
     const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {actor_top, 10}};
     play({"stage-g-01", carry_out, {self}, given},
          {
@@ -76,7 +76,7 @@ TEST(StageGCarryingSequences, CarryOutTakesTheMainActorAlong) {
          });
 }
 
-TEST(StageGCarryingSequences, CarryBackBringsTheMainActorHome) {
+TEST(StageGFivePartMoverCarries, CarryBackBringsTheMainActorHome) {
     const Values given =
         linked
         + Values{{mem.u32(0x801096EC), {0x8011B248, 0x8011B2A4, 0x8011B3E0, 0x8011B3F4, 0x8011B440, 0x8011B4B4}},

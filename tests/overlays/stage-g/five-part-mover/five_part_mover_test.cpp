@@ -32,7 +32,7 @@ Values part_holds(Record part, int i) {
             {part.u16(0xC), 0}};
 }
 
-TEST(StageGCarryingObject, SetUpTakesFivePartsAndPlacesByVariant) {
+TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
     const Values set_up{{flags, 1},
                         {self.u8(9), 5},
                         {self.u8(0xB), 0},
@@ -77,7 +77,7 @@ TEST(StageGCarryingObject, SetUpTakesFivePartsAndPlacesByVariant) {
          });
 }
 
-TEST(StageGCarryingObject, RunsByVariantAndState) {
+TEST(StageGFivePartMover, RunsByVariantAndState) {
     play({"stage-g-01", driver, {self}, {life, 1}},
          {
              {"variant 0 arrives", {}, {}, {{arrival, self}}, only()},
@@ -111,7 +111,7 @@ const Values parts_at_zero{{p0.u16(0xC), 0}, {p1.u16(0xC), 0}, {p2.u16(0xC), 0},
 const Values parts_turned{
     {p1.u16(0xC), u32(-2560)}, {p2.u16(0xC), u32(-2560)}, {p3.u16(0xC), u32(-2560)}, {p4.u16(0xC), u32(-2560)}};
 
-TEST(StageGCarryingObject, ArrivesSlidesAndBouncesToRest) {
+TEST(StageGFivePartMover, ArrivesSlidesAndBouncesToRest) {
     play({"stage-g-01", arrival, {self}, linked + Values{{part_count, 5}}},
          {
              {"waits for its start", {progress, 4}, {}, {}, only()},
