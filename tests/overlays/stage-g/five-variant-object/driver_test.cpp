@@ -137,10 +137,9 @@ TEST(StageGFiveVariantObject, GatedVariants) {
 
 // The store marks of the driver and the two gated variants, at the store instructions that the text lists.
 TEST(StageGFiveVariantObject, StoreMarks) {
-    play({"stage-g-01", driver, {self}},
-         {{.name = "running frame",
-           .given = {{life, 1}, {variant, 5}},
-           .stores = {{self.u8(1), 1, marked(0x801198EC)}}}});
+    play({"stage-g-01", driver, {self}}, {{.name = "running frame",
+                                           .given = {{life, 1}, {variant, 5}},
+                                           .stores = {{self.u8(1), 1, marked(0x801198EC)}}}});
     play({"stage-g-01", 0x80119990, {self}},
          {{.name = "gate opens", .given = {gate, 0xFF}, .stores = {{state, 1, marked(0x801199D0)}}}});
     play({"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},
