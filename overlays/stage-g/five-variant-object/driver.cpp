@@ -34,6 +34,7 @@ constexpr Int life{v1}, variant{v1};
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
 
+    STORES(0x80119884, 0x8011988C, 0x801198EC);
     ROUTINE(0x80119880, 8) {
         frame.open();
         self = a0;
@@ -255,6 +256,7 @@ constexpr Int state{v1};
 Answer animate_after_gate() {
     constexpr Frame frame{24, 16, ra};
 
+    STORES(0x80119994, 0x801199D0);
     ROUTINE(0x80119990, 6) {
         frame.open();
         state = object->state();
@@ -289,6 +291,8 @@ constexpr u16 first_countdown = 30;
 Answer spawn_after_gate() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
+    STORES(0x801199F0, 0x801199F8, 0x801199FC, 0x80119A34, 0x80119A40, 0x80119A58, 0x80119A68, 0x80119A94, 0x80119AA4,
+           0x80119AA8, 0x80119AB0, 0x80119AC4);
     ROUTINE(0x801199EC, 9) {
         frame.open();
         spawner = a0;
@@ -321,7 +325,7 @@ Answer spawn_after_gate() {
         spawned->behaviour() = Routine{spawned_behaviour};
         actor_presets::mark_as_child(spawned);
     reload:
-        BLOCK(0x80119AB4, 2);
+        JOIN(0x80119AB4, 2);
         CALL(resident_rand(), 0x80119ABC, 2);
         next_countdown = (next_countdown & 0xFF) + first_countdown;
     store_countdown:

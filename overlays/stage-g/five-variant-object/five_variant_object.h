@@ -10,6 +10,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/stage_g_counters.h"
 #include "game/stage_objects.h"
 #include "runtime/blocks.h"
 
@@ -46,7 +47,6 @@ struct SpawnedMark : Actor {};
 
 // Bytes of the state of play that these objects keep. The first two variants start once lift_task is done; the
 // alternating key swaps by bits 0 and 1 of strip_companion_bits.
-inline constexpr Cell<u8> start_gate{0x800BF8BE};       // the first two variants start once it reads task_done
 inline constexpr Cell<u8> key_object_task{0x800BF901};  // done: the keys map to their later objects
 inline constexpr Cell<u8> set_1_phase{0x800BF9FE};      // bit 0x80: the first set carries the object to its far point
 inline constexpr u8 far_point_bit = 0x80;
@@ -69,7 +69,6 @@ struct Maker {
 };
 
 // Stage G routines of other families.
-inline constexpr Routine advance_scroll_counter{0x801255A4}, advance_phase_counters{0x801255C0},
-    spawn_two_variant_object{0x8011C94C};
+inline constexpr Routine spawn_two_variant_object{0x8011C94C};
 
 }  // namespace stage_g::five_variant_object

@@ -25,6 +25,8 @@ constexpr Int state{v1};
 Answer drive(SetSteps steps) {
     constexpr Frame frame{24, 16, s0, ra};
 
+    STORES(0x80119AE0, 0x80119AE8, 0x80119B10, 0x80119B2C, 0x80119B3C, 0x80119B64, 0x80119B6C, 0x80119B74, 0x80119B7C,
+           0x80119B8C, 0x80119B98);
     ROUTINE(0x80119ADC, 8) {
         frame.open();
         self = a0;

@@ -173,7 +173,8 @@ Answer swap_object_body() {
 
     choose_by_key:
         BLOCK(0x80118D04, 4);
-        if (object->object_id() != alternating_key) goto single_or_table;
+        v1 = object->object_id();
+        if (s32(v1) != alternating_key) goto single_or_table;
         BLOCK(0x80118D14, 5);
         if (!(strip_companion_bits & 1)) goto second_of_pair;
         BLOCK(0x80118D28, 4);
@@ -187,10 +188,10 @@ Answer swap_object_body() {
         goto store_choice;
     single_or_table:
         BLOCK(0x80118D48, 2);
-        if (object->object_id() != single_key) goto one_time_or_table;
+        if (s32(v1) != single_key) goto one_time_or_table;
         choice = single_key_object;
     store_choice:
-        JOIN(0x80118D50, 2);
+        BLOCK(0x80118D50, 2);
         object->object_id() = s16(choice);
         goto by_key_id;
 

@@ -2,6 +2,7 @@
 // block. It waits until lift_task is done, and from then on steps the stage's two phase counters every frame.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_g_counters.h"
 #include "game/stage_objects.h"
 
 namespace stage_g_fourteen_part_object {
@@ -22,8 +23,6 @@ struct PartEntry : Record {
 
 constexpr Address part_list = 0x80129C6C;
 constexpr Cell<u32> model_resource = resource_ptr_table[30];
-/// (step): moves the stage's two phase counters on.
-constexpr Routine advance_phase_counters{0x801255C0};
 
 enum State : u8 { waiting, active };
 

@@ -135,5 +135,29 @@ TEST(StageGFiveVariantObject, GatedVariants) {
         });
 }
 
+// The store marks of the driver and the two gated variants, at the store instructions that the text lists.
+TEST(StageGFiveVariantObject, StoreMarks) {
+    play({"stage-g-01", driver, {self}}, {{.name = "running frame",
+                                           .given = {{life, 1}, {variant, 5}},
+                                           .stores = {{self.u8(1), 1, marked(0x801198EC)}}}});
+    play({"stage-g-01", 0x80119990, {self}},
+         {{.name = "gate opens", .given = {gate, 0xFF}, .stores = {{state, 1, marked(0x801199D0)}}}});
+    play({"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},
+         {{.name = "gate opens",
+           .given = {{gate, 0xFF}, {self.u16(0x40), 5}},
+           .stores = {{state, 1, marked(0x80119A34)},
+                      {self.u16(0x40), 0, marked(0x80119A40)},
+                      {self.u16(0x42), 30, marked(0x80119AC4)}}},
+          {.name = "spawn",
+           .given = {{state, 1}, {self.u16(0x40), 7}, {self.u16(0x42), 1}},
+           .stores = {{self.u16(0x40), 0, marked(0x80119A58)},
+                      {self.u16(0x42), 0, marked(0x80119A68)},
+                      {spawned.u8(3), 2, marked(0x80119A94)},
+                      {spawned.u8(0), 1, marked(0x80119AA4)},
+                      {spawned.u32(0x1C), 0x80123470, marked(0x80119AA8)},
+                      {spawned.u8(0x28), 0x80, marked(0x80119AB0)},
+                      {self.u16(0x42), 0xFF + 30, marked(0x80119AC4)}}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -159,5 +159,29 @@ TEST(StageGFiveVariantSet1, Shots) {
          });
 }
 
+// The first set's driver marks its stores at the instructions that the text lists, and the second set's copy of it
+// at the same places 0xD0 further on.
+TEST(StageGFiveVariantSet1, DriverStoreMarks) {
+    play(
+        {"stage-g-01", 0x80119ADC, {self}, {trigger, 1}, {{entry_wait, 1}}},
+        {{.name = "entry ended, back to waiting",
+          .given = {{state, 1}, {phase, 0x81}},
+          .stores = {{state, 0, marked(0x80119B74)}, {phase, 0, marked(0x80119B7C)}, {trigger, 0, marked(0x80119B98)}}},
+         {.name = "on to the carry",
+          .given = {{state, 1}, {mode, 1}},
+          .stores = {{state, 2, marked(0x80119B64)},
+                     {sub_state, 0, marked(0x80119B6C)},
+                     {trigger, 0, marked(0x80119B98)}}},
+         {.name = "beyond", .given = {state, 4}, .stores = {{trigger, 0, marked(0x80119B2C)}}},
+         {.name = "carrying", .given = {state, 2}, .stores = {{trigger, 0, marked(0x80119B8C)}}}});
+    play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}, {{entry_wait, 1}}},
+         {{.name = "second set, back to lower the level",
+           .given = {state, 1},
+           .stores = {{state, 0, marked(0x80119C44)},
+                      {sub_state, 3, marked(0x80119C4C)},
+                      {trigger, 0, marked(0x80119C68)}}},
+          {.name = "second set, beyond", .given = {state, 4}, .stores = {{trigger, 0, marked(0x80119BFC)}}}});
+}
+
 }  // namespace
 }  // namespace test
