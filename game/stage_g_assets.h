@@ -8,5 +8,8 @@ using namespace psx;
 /// The sprites of stage G, by number, for attach_sprite.
 inline constexpr Address stage_g_sprite_table = 0x80139100;
 
-/// The state table that stage G's object classes install at set-up, with a sequence of their own.
-inline constexpr Address stage_g_object_class_table = 0x80139240;
+/// The class table that the set-up of every object class of stage G hands to resident_object_set_state_table.
+inline constexpr Address stage_g_class_table = 0x80139240;
+
+/// The behaviour routine of the kind-32 records that several of stage G's objects create beside themselves.
+inline constexpr Address stage_g_attendant_behaviour = 0x80123470;

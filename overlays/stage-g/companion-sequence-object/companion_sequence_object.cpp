@@ -348,7 +348,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x801200B8, 8);
-        CALL(resident_object_set_state_table(self, stage_g_object_class_table, class_sequence), 0x801200D8, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, class_sequence), 0x801200D8, 4);
         CALL(set_actor_motion(self, 16, 0), 0x801200E8, 7);
         self->idle_animation() = 0;
         self->heading() = 2048;

@@ -155,7 +155,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F928, 8);
-        CALL(resident_object_set_state_table(self, stage_g_object_class_table, common_idle_script), 0x8011F948, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F948, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011F958, 7);
         self->idle_animation() = 0;
         self->heading() = set_up_heading;

@@ -205,7 +205,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011F54C, 9);
-        CALL(resident_object_set_state_table(self, stage_g_object_class_table, common_idle_script), 0x8011F570, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F570, 6);
         variant = plain;
         if ((freed_areas & late_area_bit) == 0) goto keep_variant;
         BLOCK(0x8011F588, 6);

@@ -1,0 +1,268 @@
+// An object of stage G that, once its task is done, idles in a loop: on a cue of its animation it sends out an
+// attendant record, waits for the animation to play through, reacts, and pauses a while. When something sets its
+// event it plays the common start script, then a table of the variant that the story has reached and that variant's
+// follow-up, and goes back to idling. Before its task is done it stays dormant and only keeps its model going.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_g_assets.h"
+
+namespace stage_g::attendant_spawning_object {
+namespace {
+
+/// Values of the state byte.
+enum State : u8 { idling, playing_variant, finishing };
+/// Steps of `idling`: Actor::sub_state.
+enum IdleStep : u8 { awaiting_cue, awaiting_animation_end, pausing };
+/// Values of the selector byte.
+enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
+
+constexpr u8 event_triggered = 3;  // in Actor::event
+constexpr u8 table_handed = 1;     // Actor::script_status, whenever a table is started here
+constexpr u8 table_ended = 255;    // Actor::script_flags
+constexpr u8 animation_played = 1;
+
+constexpr s32 idle_motion = 33, dormant_motion = 1, reaction_motion = 34, motion_blend = 8;
+constexpr s32 part_model_bank = 27, part_model = 3;
+constexpr s16 start_heading = 768, start_timer = 120, pause_base = 30;
+constexpr s32 attendant_pool = 0, attendant_category = 2, attendant_kind = 32;
+
+constexpr Address first_variant_table = 0x8012AD54, second_variant_table = 0x8012AD64;
+constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
+/// Done, it gives the third variant; else the second variant is chosen once this has been set.
+constexpr Cell<u8> third_variant_task{0x800BF901}, second_variant_flag{0x800BFAFB};
+
+constexpr Routine idle_step{0x8011DE1C}, variant_step{0x8011E2D8}, finishing_step{0x8011E3A8};
+
+constexpr Ref<Actor> self{s0};
+
+/// The class driver, run once a frame for the object.
+Answer drive() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, state{v1}, motion{a1}, selector{v0};
+
+    ROUTINE(0x8011DC88, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8011DCAC, 0x8011DCD8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+    set_up:
+        BLOCK(0x8011DCE0, 8);
+        CALL(set_part_model(self->part(s32(self->parts_held()) - 1), part_model_bank, part_model), 0x8011DD00, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_start_script), 0x8011DD18, 6);
+        selector = dormant;
+        motion = dormant_motion;
+        if (lift_task != task_done) goto set_motion;
+        BLOCK(0x8011DD30, 2);
+        selector = first_variant;
+        motion = idle_motion;
+    set_motion:
+        JOIN(0x8011DD38, 4);
+        self->selector() = u8(selector);
+        CALL(set_actor_motion(self, motion, 0), 0x8011DD48, 8);
+        {
+            const u8 next = self->main_state() + 1;
+            self->heading() = start_heading;
+            self->timer() = start_timer;
+            self->main_state() = next;
+        }
+        goto leave;
+
+    run:
+        BLOCK(0x8011DD68, 2);
+        CALL(test_visibility(self), 0x8011DD70, 2);
+        CALL(run_script(self), 0x8011DD78, 2);
+        CALL(animate_actor(self), 0x8011DD80, 4);
+        state = self->state();
+        if (state == playing_variant) goto play_variant;
+        RUN(0x8011DD90, 0x8011DDB0, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(idling) goto idle;
+        WHEN(finishing) goto finish;
+        else goto model;
+
+    idle:
+        BLOCK(0x8011DDB8, 2);
+        CALL(idle_step(self), 0x8011DDC0, 2);
+        goto model;
+    play_variant:
+        BLOCK(0x8011DDC8, 2);
+        CALL(variant_step(self), 0x8011DDD0, 2);
+        goto model;
+    finish:
+        BLOCK(0x8011DDD8, 2);
+        CALL(finishing_step(self), 0x8011DDE0);
+    model:
+        BLOCK(0x8011DDE0, 4);
+        if (self->visible() == 0) goto clear_event;
+        BLOCK(0x8011DDF0, 2);
+        CALL(update_jointed_model(self), 0x8011DDF8);
+    clear_event:
+        BLOCK(0x8011DDF8, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x8011DE00, 2);
+        CALL(release_actor(self), 0x8011DE08);
+    leave:
+        BLOCK(0x8011DE08, 5);
+        return frame.ret();
+    }
+}
+
+/// State `idling`: the loop of cue, attendant, animation end and pause, until the event comes.
+Answer idle() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, left{v0};
+    constexpr Ref<Actor> attendant{v0};
+
+    ROUTINE(0x8011DE1C, 8) {
+        frame.open();
+        self = a0;
+        if (self->selector() == dormant) goto leave;
+        BLOCK(0x8011DE3C, 4);
+        if (self->event() != event_triggered) goto steps;
+        BLOCK(0x8011DE4C, 4);
+        CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DE5C, 4);
+        CALL(start_actor_script(self, common_start_script), 0x8011DE6C, 6);
+        self->script_status() = table_handed;
+        self->timer() = 1;
+        self->state() = playing_variant;
+        self->sub_state() = awaiting_cue;
+        goto leave;
+
+    steps:
+        BLOCK(0x8011DE84, 4);
+        step = self->sub_state();
+        if (step == awaiting_animation_end) goto await_animation_end;
+        BLOCK(0x8011DE94, 2);
+        if (step < pausing) goto first_step;
+        BLOCK(0x8011DE9C, 3);
+        if (step == pausing) goto pause;
+        BLOCK(0x8011DEA8, 2);
+        goto leave;
+    first_step:
+        BLOCK(0x8011DEB0, 2);
+        if (step != awaiting_cue) goto leave;
+
+        BLOCK(0x8011DEB8, 6);
+        if (self->animation_frame()->cue() == 0) goto leave;
+        BLOCK(0x8011DED0, 6);
+        CALL(resident_actor_alloc(self, attendant_pool, attendant_category, attendant_kind), 0x8011DEE8, 3);
+        if (attendant == 0) goto next_step;
+        BLOCK(0x8011DEF4, 4);
+        attendant->flags() = ActorFlag::active;
+        attendant->variant() = 0;
+        attendant->behaviour() = Routine{stage_g_attendant_behaviour};
+    next_step:
+        JOIN(0x8011DF04, 5);
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    await_animation_end:
+        BLOCK(0x8011DF18, 4);
+        if (self->animation_done() != animation_played) goto leave;
+        BLOCK(0x8011DF28, 3);
+        CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DF34, 2);
+        CALL(resident_rand(), 0x8011DF3C, 8);
+        {
+            const s16 pause = s16((v0 & 0xFF) + pause_base);
+            self->timer() = pause;
+            self->sub_state() = self->sub_state() + 1;
+        }
+        goto leave;
+
+    pause:
+        BLOCK(0x8011DF5C, 6);
+        left = u16(self->timer()) - 1;
+        self->timer() = s16(left);
+        if (s16(left) >= 0) goto leave;
+        BLOCK(0x8011DF74, 3);
+        CALL(change_actor_motion(self, idle_motion, motion_blend), 0x8011DF80, 1);
+        self->sub_state() = awaiting_cue;
+    leave:
+        JOIN(0x8011DF84, 5);
+        return frame.ret();
+    }
+}
+
+/// State `playing_variant`: once the start script has ended, the variant's own table; once that has ended, its
+/// follow-up.
+Answer play_variant() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int variant{v0}, table{a1};
+
+    ROUTINE(0x8011E2D8, 8) {
+        frame.open();
+        self = a0;
+        if (self->script_flags() != table_ended) goto leave;
+        BLOCK(0x8011E2F8, 4);
+        if (self->timer() == 0) goto follow_up;
+
+        BLOCK(0x8011E308, 5);
+        variant = third_variant;
+        if (third_variant_task != task_done) goto by_flag;
+        BLOCK(0x8011E31C, 2);
+        goto keep_variant;
+    by_flag:
+        BLOCK(0x8011E324, 4);
+        variant = second_variant_flag != 0 ? second_variant : first_variant;
+    keep_variant:
+        JOIN(0x8011E334, 4);
+        self->selector() = u8(variant);
+        if (variant != second_variant) goto first_table;
+        BLOCK(0x8011E344, 2);
+        table = second_variant_table;
+        goto start_table;
+    first_table:
+        BLOCK(0x8011E34C, 2);
+        table = first_variant_table;
+    start_table:
+        JOIN(0x8011E354, 3);
+        CALL(start_actor_script(self, table), 0x8011E360, 2);
+        self->timer() = 0;
+        goto table_started;
+
+    follow_up:
+        BLOCK(0x8011E368, 8);
+        CALL(start_actor_script(self, follow_up_tables[self->selector()]), 0x8011E388, 2);
+        self->state() = finishing;
+    table_started:
+        JOIN(0x8011E390, 2);
+        self->script_status() = table_handed;
+    leave:
+        JOIN(0x8011E398, 4);
+        return frame.ret();
+    }
+}
+
+/// State `finishing`: back to idling once the follow-up has ended.
+Answer finish() {
+    constexpr Ref<Actor> object{a0};
+
+    ROUTINE(0x8011E3A8, 4) {
+        if (object->script_flags() != table_ended) goto leave;
+        BLOCK(0x8011E3B8, 2);
+        object->state() = idling;
+        object->sub_state() = awaiting_cue;
+    leave:
+        JOIN(0x8011E3C0, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::attendant_spawning_object
+
+BODY(stage_g, func_8011DC88, stage_g::attendant_spawning_object::drive());
+BODY(stage_g, func_8011DE1C, stage_g::attendant_spawning_object::idle());
+BODY(stage_g, func_8011E2D8, stage_g::attendant_spawning_object::play_variant());
+BODY(stage_g, func_8011E3A8, stage_g::attendant_spawning_object::finish());

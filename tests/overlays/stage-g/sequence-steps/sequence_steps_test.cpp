@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), partner = record(1), frame_record = record(2);
+constexpr Address alloc = 0x80072DDC, main_motion = 0x800440E4, change_motion = 0x80041768, focus = 0x8006CBA8,
+                  sound = 0x80074590;
+constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), handled = mem.u32(0x800BF844),
+                heading = mem.u16(0x800E7ED6), camera_mode = mem.u8(0x800E806C), shake = mem.u8(0x800E807E),
+                view_x = mem.u16(0x1F8000D2), view_y = mem.u16(0x1F8000D6), view_z = mem.u16(0x1F8000DA),
+                pass_count = mem.u16(0x1F80017C);
+
+// The partner stands at x 100, z 50 and the main actor at x 40, z 110: the heading asked for is atan2(60, 60).
+const Values standing{
+    {partner.s16(0x2E), 100}, {partner.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 110}};
+const Calls face{{math::atan2, 60, 60}};
+const Values view_points{mem.u16(0x8012AD40), {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+
+TEST(SequenceSteps, WatchedAttendantIsSentOutAndWatched) {
+    const Values cue{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
+    play({"stage-g-01", 0x8011DF98, {self}, {standing, view_points, {handled, partner}}, {math::atan2, 0x1234}},
+         {
+             {"no cue yet", {{step, 0}, {self.u32(0x38), frame_record}}, {}, {}, only(), 0},
+             {"the cue sends the attendant out and turns the main actor to it",
+              {cue, {handled, 0}, {partner.u8(3), 9}},
+              {alloc, partner},
+              {{alloc, self, 0, 2, 32},
+               {main_motion, 0x800E7E80, 196, 0},
+               face,
+               {change_motion, self, 1, 8, with({heading, 0x234})}},
+              only({{partner.u8(0), 1},
+                    {partner.u8(3), 1},
+                    {partner.u32(0x1C), 0x80123470},
+                    {handled, partner},
+                    {heading, 0x234},
+                    {timer, 40},
+                    {counter, 0},
+                    {step, 1}}),
+              0,
+              {{partner.u8(0), 1},
+               {partner.u8(3), 1},
+               {partner.u32(0x1C), 0x80123470},
+               {handled, partner},
+               {heading, 0x234},
+               {timer, 40},
+               {counter, 0},
+               {step, 1}}},
+             {"without a free record the old object is kept and the step goes on",
+              {cue, fill(0, 0x40, 0)},
+              {alloc, 0},
+              {alloc, main_motion, math::atan2, change_motion},
+              only({{heading, 0x234}, {timer, 40}, {counter, 0}, {step, 1}}),
+              0},
+             {"the first wait", {{step, 1}, {timer, 1}}, {}, face, only({{timer, 0}, {heading, 0x234}}), 0},
+             {"the camera watches and the view takes the first point",
+              {{step, 1}, {timer, 0}},
+              {},
+              {{focus, partner + 0x2C}, face},
+              only({{camera_mode, 8},
+                    {timer, 100},
+                    {view_x, 1},
+                    {view_y, 2},
+                    {view_z, 3},
+                    {counter, 1},
+                    {step, 2},
+                    {heading, 0x234}}),
+              0},
+             {"without an object the camera is not aimed",
+              {{step, 1}, {timer, 0}, {handled, 0}, fill(0, 0x40, 0)},
+              {},
+              {math::atan2},
+              only({{camera_mode, 8},
+                    {timer, 100},
+                    {view_x, 1},
+                    {view_y, 2},
+                    {view_z, 3},
+                    {counter, 1},
+                    {step, 2},
+                    {heading, 0x234}}),
+              0},
+             {"the later waits keep the camera on it",
+              {{step, 2}, {timer, 5}},
+              {},
+              {{focus, partner + 0x2C}, face},
+              only({{timer, 4}, {heading, 0x234}}),
+              0},
+             {"the second point",
+              {{step, 2}, {timer, 0}, {counter, 1}},
+              {},
+              {focus, face},
+              only({{timer, 140}, {view_x, 4}, {view_y, 5}, {view_z, 6}, {counter, 2}, {heading, 0x234}}),
+              0},
+             {"the last point ends the views",
+              {{step, 2}, {timer, 0}, {counter, 2}},
+              {},
+              {focus, face},
+              only({{timer, 140}, {view_x, 7}, {view_y, 8}, {view_z, 9}, {step, 3}, {heading, 0x234}}),
+              0},
+             {"waits while the object is busy", {{step, 3}, {partner.u8(0x5E), 1}}, {}, {}, only(), 0},
+             {"and keeps the camera on it", {step, 3}, {}, {{focus, partner + 0x2C}}, only(), 0},
+             {"ends once it has been handed back", {{step, 3}, {handled, 0}}, {}, {}, only({step, 0}), 1},
+             {"no step above", {step, 4}, {}, {}, only(), 0},
+         });
+}
+
+TEST(SequenceSteps, CameraShakesForNinetyOneRuns) {
+    constexpr Place shake_step = self.u8(0x78);
+    play({"stage-g-01", 0x8011E3C8, {self}, {{shake_step, 1}, {shake, 1}}},
+         {
+             {"the first run starts it, with a rumble",
+              {{shake_step, 0}, {shake, 0}, {pass_count, 8}},
+              {},
+              {{sound, 134, 0, 0}},
+              only({{shake, 1}, {timer, 89}, {shake_step, 1}}),
+              0},
+             {"no rumble between", {{timer, 5}, {pass_count, 3}}, {}, {}, only({timer, 4}), 0},
+             {"the rumble comes before the end", {{timer, 1}, {pass_count, 16}}, {}, {sound}, only({timer, 0}), 0},
+             {"the end", {{timer, 0}, {pass_count, 1}}, {}, {}, only({{timer, 0xFFFF}, {shake, 0}}), 1},
+             {"and again after it", {{timer, 0xFFFF}, {pass_count, 1}}, {}, {}, only({{timer, 0xFFFE}, {shake, 0}}), 1},
+             {"no step above", {shake_step, 2}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
