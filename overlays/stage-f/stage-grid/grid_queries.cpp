@@ -13,18 +13,18 @@ Answer ground_query(GridLayout layout) {
     constexpr Ref<ShortVector> offsets{a1};
     constexpr Int wants_flags{a2}, list_pool{t1}, cell_table{t3}, planes{t7}, best_height{t6}, best_flags{s1};
     constexpr Int list{s0}, entry{v0}, dividend{t8}, divisor{t9};
-    constexpr Ref<GridPlane> best{t5}, plane{s2};
+    constexpr Ref<SurfaceRegion> best{t5}, plane{s2};
 
     ROUTINE(0x8012F1BC, 44) {
         frame.open();
         best_flags = 0;
         {
-            const Ptr<GridDescriptor> grid = grid_in_use(layout);
+            const Ptr<SurfaceMapDesc> grid = grid_in_use(layout);
             list_pool = grid->list_pool();
             cell_table = grid->cell_table();
-            planes = grid->planes();
+            planes = grid->regions();
         }
-        place_query_point(position, offsets);
+        place_probe_point(position, offsets);
         entry = cell_entry(cell_table);
         if (u16(entry) != empty_cell) goto walk_list;
         BLOCK(0x8012F26C, 4);
@@ -41,9 +41,9 @@ Answer ground_query(GridLayout layout) {
         JOIN(0x8012F284, 61);
         {
             const u16 index = at<u16>(list);
-            if (index == no_more_planes) goto after_list;
-            plane = planes + index * GridPlane::size;
-            if ((plane->flags() & (PlaneFlags::not_ground | PlaneFlags::blocks)) != 0) goto step_on;
+            if (index == no_more_regions) goto after_list;
+            plane = planes + index * SurfaceRegion::size;
+            if ((plane->flags() & (RegionFlags::not_ground | RegionFlags::blocks)) != 0) goto step_on;
             if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
         }
         BLOCK(0x8012F378, 12);
@@ -53,9 +53,9 @@ Answer ground_query(GridLayout layout) {
         JOIN(0x8012F3C4, 12);
         {
             const s32 height = quotient();
-            const s32 py = query_point->y();
+            const s32 py = probe_point->y();
             if (height > best_height || height > py || height <= py - ground_reach) goto step_on;
-            if ((best_flags & PlaneFlags::final_ground) != 0) goto step_on;
+            if ((best_flags & RegionFlags::final_ground) != 0) goto step_on;
         }
         BLOCK(0x8012F3F4, 3);
         best = plane;
@@ -91,7 +91,7 @@ Answer ground_query(GridLayout layout) {
 constexpr Address flag_walk = 0x8012F550, flag_answer = 0x8012F6C4, unflagged_answer = 0x8012F6E4;
 constexpr Int list_pool{t1}, planes{t7}, best_height{t6}, point_register{t4}, list{a1}, entry{v0}, end_mark{a0};
 constexpr Int dividend{t8}, divisor{t9};
-constexpr Ref<GridPlane> best{t5}, plane{t2};
+constexpr Ref<SurfaceRegion> best{t5}, plane{t2};
 
 /// (position, offsets): the point 40 less in y than position + offsets, and the cell under it.
 Answer begin_flag_query() {
@@ -100,13 +100,13 @@ Answer begin_flag_query() {
 
     ROUTINE(0x8012F480, 44) {
         {
-            const Ptr<GridDescriptor> grid = grid_in_use(stage_f_grids);
+            const Ptr<SurfaceMapDesc> grid = grid_in_use(stage_f_grids);
             list_pool = grid->list_pool();
             t3 = grid->cell_table();
-            planes = grid->planes();
+            planes = grid->regions();
         }
-        place_query_point(position, offsets, flag_query_lift);
-        point_register = query_point;
+        place_probe_point(position, offsets, flag_query_lift);
+        point_register = probe_point;
         entry = cell_entry(t3);
         if (u16(entry) != empty_cell) goto walk_list;
         BLOCK(0x8012F530, 4);
@@ -117,7 +117,7 @@ Answer begin_flag_query() {
     walk_list:
         BLOCK(0x8012F540, 4);
         best_height = 0;
-        end_mark = no_more_planes;
+        end_mark = no_more_regions;
         return leave(flag_walk);
     }
 }
@@ -132,7 +132,7 @@ Answer walk_for_flag() {
         {
             const u16 index = at<u16>(list);
             if (index == u16(end_mark)) goto after_list;
-            plane = planes + index * GridPlane::size;
+            plane = planes + index * SurfaceRegion::size;
             if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
         }
         BLOCK(0x8012F630, 12);
@@ -170,7 +170,7 @@ Answer walk_for_flag() {
 /// Whether the chosen surface blocks.
 Answer answer_flag() {
     ROUTINE(0x8012F6C4, 5) {
-        v0 = best->flags() & PlaneFlags::blocks;
+        v0 = best->flags() & RegionFlags::blocks;
         if (v0 == 0) return leave(unflagged_answer);
         BLOCK(0x8012F6D8, 3);
         ground_height = 0;

@@ -30,11 +30,11 @@ void take_largest(std::initializer_list<u32> edges) {
 /// (plane, point): moves the point along the outward normal of the edge, among those of the plane's edge mask, that
 /// it lies least far inside of.
 Answer push_through_edge_body() {
-    constexpr Ref<GridPlane> plane{a0};
+    constexpr Ref<SurfaceRegion> plane{a0};
     constexpr Ref<Position> point{a1};
 
     ROUTINE(0x8012EB7C, 15) {
-        mask = plane->flags() & PlaneFlags::push_edges;
+        mask = plane->flags() & RegionFlags::push_edges;
         edge_0 = push_edge_values[0];
         edge_1 = push_edge_values[1];
         edge_2 = push_edge_values[2];
@@ -120,7 +120,7 @@ Answer push_out_body() {
     constexpr Local<u32> kept_position{0x28}, kept_offsets{0x2C}, kept_best{0x30};
     constexpr Ref<Position> position{t5};
     constexpr Ref<ShortVector> offsets{t6};
-    constexpr Ref<GridPlane> best{t7}, plane{s2};
+    constexpr Ref<SurfaceRegion> best{t7}, plane{s2};
     constexpr Int pushed{t4}, passes_left{s3}, hits{s0}, best_height{s7}, planes{fp}, list{s1}, entry{v0};
     constexpr Int dividend{t8}, divisor{t9};
 
@@ -134,12 +134,12 @@ Answer push_out_body() {
         passes_left = passes;
         hits = 0;
         {
-            const Ptr<GridDescriptor> grid = grid_in_use(stage_f_grids);
+            const Ptr<SurfaceMapDesc> grid = grid_in_use(stage_f_grids);
             list_pool_kept = grid->list_pool();
             cell_table_kept = grid->cell_table();
-            planes = grid->planes();
+            planes = grid->regions();
         }
-        place_query_point(position, offsets);
+        place_probe_point(position, offsets);
         passes_left = passes_left - 1;
     pass:
         JOIN(0x8012EEB0, 20);
@@ -157,11 +157,11 @@ Answer push_out_body() {
         JOIN(0x8012EF10, 71);
         {
             const u16 index = at<u16>(list);
-            if (index == no_more_planes) goto after_list;
-            plane = planes + index * GridPlane::size;
+            if (index == no_more_regions) goto after_list;
+            plane = planes + index * SurfaceRegion::size;
             const u32 flags = plane->flags();
-            if ((flags & PlaneFlags::blocks) == 0) goto step_on;
-            if ((flags & PlaneFlags::blocks_on_request) != 0 && requested_blocks == 0) goto step_on;
+            if ((flags & RegionFlags::blocks) == 0) goto step_on;
+            if ((flags & RegionFlags::blocks_on_request) != 0 && requested_blocks == 0) goto step_on;
             for (s32 i = 0; i < hits && i < passes; ++i) {  // the list holds one plane a pass
                 if (planes_pushed[i] == word(plane)) goto step_on;
             }
@@ -174,7 +174,7 @@ Answer push_out_body() {
         JOIN(0x8012F078, 13);
         {
             const s32 height = quotient();
-            const s32 py = query_point->y();
+            const s32 py = probe_point->y();
             if (height > best_height || height < py || height > py + beyond_reach) goto step_on;
         }
         BLOCK(0x8012F0AC, 24);
@@ -193,7 +193,7 @@ Answer push_out_body() {
         kept_position = position;
         kept_offsets = offsets;
         kept_best = best;
-        CALL(push_through_edge(best, query_point), 0x8012F134, 10);
+        CALL(push_through_edge(best, probe_point), 0x8012F134, 10);
         pushed = 1;
         planes_pushed[hits] = kept_best;
         hits = hits + 1;
@@ -208,8 +208,8 @@ Answer push_out_body() {
     write_back:
         BLOCK(0x8012F164, 10);
         v0 = pushed;
-        position->fine_x() = query_point->fine_x() - (s32(offsets->x()) << 16);
-        position->fine_z() = query_point->fine_z() - (s32(offsets->z()) << 16);
+        position->fine_x() = probe_point->fine_x() - (s32(offsets->x()) << 16);
+        position->fine_z() = probe_point->fine_z() - (s32(offsets->z()) << 16);
     leave:
         JOIN(0x8012F18C, 12);
         return frame.ret();

@@ -1,0 +1,93 @@
+// The surface map of a stage: a grid of 512-unit square cells over x and z in which each cell lists the surface
+// regions that reach into it. A region is a four-cornered polygon in x and z that carries the equation of its plane in
+// space. The stages' ground, wall and region queries read it; each overlay keeps its own maps and work words.
+#pragma once
+
+#include "game/actor.h"
+
+/// The three tables of one map.
+struct SurfaceMapDesc : Record {
+    FIELD(Address, list_pool, 0x00)   // u16 region numbers, each cell's list ended by no_more_regions
+    FIELD(Address, cell_table, 0x04)  // one u16 per cell, 64 to a row: the place of its list, or empty_cell
+    FIELD(Address, regions, 0x08)
+};
+
+/// A corner, or the outward normal of the edge that starts there.
+struct RegionPoint : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, x, 0)
+    FIELD(s16, z, 2)
+};
+
+/// A surface: A x + B y + C z + 4096 D = 0 over the polygon of its four corners.
+struct SurfaceRegion : Record {
+    static constexpr u32 size = 48;
+    FIELD(u32, flags, 0x04)
+    FIELD(u16, low_flags, 0x04)  // the low half of the flags word, as the queries report it
+    FIELD(s16, x_factor, 0x08)
+    FIELD(s16, y_factor, 0x0A)
+    FIELD(s16, z_factor, 0x0C)
+    FIELD(s16, constant, 0x0E)
+    ARRAY(RegionPoint, corner, 0x10)
+    ARRAY(RegionPoint, edge_normal, 0x20)
+};
+
+struct RegionFlags {
+    enum : u32 {
+        push_edges = 0x000F,         // which edges the push-out may leave through; none is all four
+        blocks_on_request = 0x0100,  // with blocks: only when the caller asks (stage F)
+        not_ground = 0x0800,
+        final_ground = 0x2000,  // once chosen as ground, no later region replaces it
+        blocks = 0x8000,        // a push region, pushed out of; clear, a ground region
+    };
+};
+
+inline constexpr u16 empty_cell = 0xFFFF, no_more_regions = 0xFFFF;
+inline constexpr s32 cell_shift = 9, cells_per_row = 64, cell_rounding = 511;
+
+/// The point being tested: the caller's position with its offsets, 16.16 words.
+inline constexpr Ptr<Position> probe_point{0x1F8001C8};
+
+/// Stores position + offsets (y also lifted by `lift` units) as the point to test, x, y, z in this order.
+inline void place_probe_point(Ptr<Position> position, Ptr<ShortVector> offsets, s32 lift = 0) {
+    probe_point->fine_x() = position->fine_x() + (s32(offsets->x()) << 16);
+    probe_point->fine_y() = position->fine_y() + ((s32(offsets->y()) - lift) << 16);
+    probe_point->fine_z() = position->fine_z() + (s32(offsets->z()) << 16);
+}
+
+/// The cell coordinate of a position coordinate: a division by 512 toward zero. No bound is tested: the map's data
+/// keeps the probed points inside its grid.
+inline s32 cell_of(s32 coordinate) { return (coordinate < 0 ? coordinate + cell_rounding : coordinate) >> cell_shift; }
+
+/// The cell table's entry under the point to test.
+inline u16 cell_entry(Address cell_table) {
+    const s32 column = cell_of(probe_point->x()), row = cell_of(probe_point->z());
+    return Table<u16>{cell_table}[row * cells_per_row + column];
+}
+
+/// How far beyond the region's edge the point (px, pz) lies, times the normal's length: 0 or less is inside.
+inline s32 edge_value(Ptr<SurfaceRegion> region, s32 edge, s32 px, s32 pz) {
+    const s32 dx = px - region->corner(edge)->x(), dz = pz - region->corner(edge)->z();
+    const s32 value = mul(dx, region->edge_normal(edge)->x());
+    return s32(u32(value) + u32(mul(dz, region->edge_normal(edge)->z())));
+}
+
+/// Whether the point to test lies inside the region's polygon, on an edge included. Each edge value is stored as it
+/// is found; the first edge that the point lies beyond ends the test.
+inline bool contains_point(Ptr<SurfaceRegion> region, Table<s32> edge_values) {
+    const s32 px = probe_point->x(), pz = probe_point->z();
+    for (s32 edge = 0; edge < 4; ++edge) {
+        const s32 along = edge_value(region, edge, px, pz);
+        edge_values[edge] = along;
+        if (along > 0) return false;
+    }
+    return true;
+}
+
+/// The region's y at the point to test is this over -B: (A x + C z + 4096 D) / -B, divided as the console does, B = 0
+/// included. Each body divides with its divide checks.
+inline s32 height_dividend(Ptr<SurfaceRegion> region) {
+    const s32 px = probe_point->x(), pz = probe_point->z();
+    const s32 a_x = mul(region->x_factor(), px);
+    return s32(u32(a_x) + u32(mul(region->z_factor(), pz)) + (u32(region->constant()) << 12));
+}

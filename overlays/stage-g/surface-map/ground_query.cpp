@@ -1,0 +1,190 @@
+// Stage G's ground query: the ground region under a point, within 256 units below it, carries the position's height.
+// Of the ground regions in that band the lowest wins, a later one on a tie, unless a region that locks its choice
+// came first; push regions and regions that are no ground only mark the report.
+#include "overlays/stage-g/surface-map/surface_map.h"
+
+namespace stage_g::surface_map {
+namespace {
+
+constexpr s32 ground_band = 256;
+/// Added to the reported flags when a push region or a region that is no ground lay in the band.
+constexpr u16 near_mark_flag = RegionFlags::not_ground;
+constexpr s32 ground_chosen = 1, no_ground = 0;
+
+/// (position, offsets, wants flags): 1 and the position's integer y on the ground under position + offsets, with
+/// ground_height and, asked for in the low half of a2, ground_flags; 0 for none; 255 over a cell without a list.
+Answer ground_query() {
+    constexpr Frame frame{24, 0, s1, s0, s3, s4, s2};
+    constexpr Ref<Position> position{s1};
+    constexpr Ref<ShortVector> offsets{s0};
+    constexpr Ref<SurfaceMapDesc> map{a0};
+    constexpr Ref<SurfaceRegion> choice{t7}, region{t3};
+    constexpr Int wants_flags{s3}, list_pool{t0}, cell_table{a3}, regions{a2}, best_height{t6}, choice_flags{t9};
+    constexpr Int near_mark{t8}, list{t4}, edge_values{s2}, edge{t1}, shape{a1}, edge_out{t0}, number{v1};
+    constexpr Int entry{v0}, inside{v0}, dividend{v0}, divisor{v1};
+    constexpr Int below_best{t2}, below_point{t1}, within_band{a3};
+
+    ROUTINE(0x80125C5C, 18) {
+        frame.open();
+        position = a0;
+        offsets = a1;
+        choice_flags = 0;
+        near_mark = 0;
+        wants_flags = a2;
+        t5 = probe_point;
+        if (in_room == 0) goto area_map_chosen;
+        BLOCK(0x80125CA4, 3);
+        if (room_number != own_map_room) goto room_map_chosen;
+        BLOCK(0x80125CB0, 4);
+        map = own_room_map;
+        goto map_chosen;
+    room_map_chosen:
+        BLOCK(0x80125CC0, 3);
+        map = room_map;
+        goto map_chosen;
+    area_map_chosen:
+        BLOCK(0x80125CCC, 1);
+        map = area_map;
+    map_chosen:
+        JOIN(0x80125CD0, 22);
+        list_pool = map->list_pool();
+        cell_table = map->cell_table();
+        regions = map->regions();
+        place_probe_point(position, offsets);
+        v0 = probe_point->x();
+        if (s32(v0) >= 0) goto x_rounded;
+        BLOCK(0x80125D28, 1);
+        v0 = v0 + cell_rounding;
+    x_rounded:
+        JOIN(0x80125D2C, 3);
+        v1 = s32(v0) >> cell_shift;
+        v0 = probe_point->z();
+        if (s32(v0) >= 0) goto z_rounded;
+        BLOCK(0x80125D38, 1);
+        v0 = v0 + cell_rounding;
+    z_rounded:
+        JOIN(0x80125D3C, 9);
+        entry = Table<u16>{u32(cell_table)}[(s32(v0) >> cell_shift) * cells_per_row + s32(v1)];
+        best_height = highest_choice;
+        if (entry != empty_cell) goto walk_list;
+        BLOCK(0x80125D60, 4);
+        ground_height = 0;
+        v0 = over_empty_cell;
+        goto leave;
+
+    walk_list:
+        BLOCK(0x80125D70, 6);
+        list = list_pool + 2 * entry;
+        choice = 0;
+        number = at<u16>(list);
+        if (number == no_more_regions) goto end_of_list;
+        BLOCK(0x80125D88, 5);
+        edge_values = edge_dist_last;
+        edge = 0;
+
+    next_region:
+        JOIN(0x80125D9C, 6);
+        edge_out = edge_values;
+        region = regions + number * SurfaceRegion::size;
+        shape = region;
+    next_edge:
+        JOIN(0x80125DB4, 15);
+        {
+            const s32 value = walked_edge_value(shape);
+            at<s32>(edge_out) = value;
+            if (value > 0) goto outside;
+        }
+        BLOCK(0x80125DF0, 5);
+        edge = edge + 1;
+        shape = shape + RegionPoint::size;
+        edge_out = edge_out + 4;
+        if (s32(edge) < 4) goto next_edge;
+        BLOCK(0x80125E04, 1);
+        inside = 1;
+    tested:
+        JOIN(0x80125E08, 2);
+        if (inside == 0) goto step_on;
+
+        BLOCK(0x80125E10, 19);
+        dividend = height_dividend(region);
+        divisor = -s32(region->y_factor());
+        RUN(0x80125E5C, 0x80125E74, checked_divide(dividend, divisor));
+        JOIN(0x80125E78, 13);
+        {
+            const s32 height = quotient(), y = probe_point->y();
+            below_best = height <= s32(best_height);
+            below_point = height <= y;
+            within_band = y - ground_band < height;
+            if ((region->flags() & RegionFlags::blocks) == 0) goto ground_region;
+        }
+        BLOCK(0x80125EAC, 2);  // a push region in the band only marks the report
+        if (below_point == 0) goto step_on;
+        BLOCK(0x80125EB4, 2);
+        if (within_band == 0) goto step_on;
+    near:
+        BLOCK(0x80125EBC, 2);
+        near_mark = 1;
+        goto step_on;
+
+    outside:
+        BLOCK(0x80125EC4, 2);
+        inside = 0;
+        goto tested;
+
+    ground_region:
+        BLOCK(0x80125ECC, 2);
+        if (below_best == 0) goto step_on;
+        BLOCK(0x80125ED4, 2);
+        if (below_point == 0) goto step_on;
+        BLOCK(0x80125EDC, 2);
+        if (within_band == 0) goto step_on;
+        BLOCK(0x80125EE4, 2);
+        if ((region->flags() & RegionFlags::not_ground) != 0) goto near;
+        BLOCK(0x80125EEC, 2);
+        if ((choice_flags & RegionFlags::final_ground) != 0) goto step_on;
+        BLOCK(0x80125EF4, 3);
+        choice = region;
+        choice_flags = region->flags();
+        best_height = quotient();
+
+    step_on:
+        JOIN(0x80125F00, 5);
+        list = list + 2;
+        number = at<u16>(list);
+        edge = 0;
+        if (number != no_more_regions) goto next_region;
+
+    end_of_list:
+        BLOCK(0x80125F14, 2);
+        if (word(choice) == 0) goto none_chosen;
+        BLOCK(0x80125F1C, 2);
+        if ((wants_flags << 16) == 0) goto set_height;
+        BLOCK(0x80125F24, 3);
+        v0 = choice->low_flags();
+        ground_flags = u16(v0);
+        if (near_mark == 0) goto set_height;
+        BLOCK(0x80125F30, 2);
+        v0 = v0 | near_mark_flag;
+        ground_flags = u16(v0);
+    set_height:
+        JOIN(0x80125F38, 7);
+        v1 = offsets->y();
+        v0 = ground_chosen;
+        ground_height = s16(best_height);
+        position->y() = s16(best_height - v1);
+        goto leave;
+
+    none_chosen:
+        BLOCK(0x80125F54, 3);
+        ground_height = 0;
+        v0 = no_ground;
+    leave:
+        JOIN(0x80125F60, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::surface_map
+
+BODY(stage_g, func_80125C5C, stage_g::surface_map::ground_query());

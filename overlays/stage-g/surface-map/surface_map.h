@@ -1,0 +1,39 @@
+// Stage G's surface maps: which of its three maps the stage is on, the work words its queries leave, and what they
+// report in the scratchpad.
+#pragma once
+
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/surface_map.h"
+
+namespace stage_g::surface_map {
+
+/// The area's map, and the two of its rooms: room `own_map_room` has a map of its own, the others share one.
+inline constexpr Address area_map = 0x801385B8, room_map = 0x801385C4, own_room_map = 0x801385D0;
+inline constexpr u8 own_map_room = 7;
+
+/// The edge values of the region last tested, which every query writes, and those of the region that the wall
+/// push-out chose in its current pass, which the push-out step reads.
+inline constexpr Table<s32> edge_dist_last{0x801390F0};
+inline constexpr Table<s32> edge_dist_chosen{0x801390E0};
+/// The upper half of both tables' addresses, which the bodies keep in a register.
+inline constexpr u32 edge_tables_high = 0x80140000;
+
+/// The region kind probe reports the last region that holds the point, of any kind and height.
+inline constexpr Cell<s16> probe_region_height{0x1F800240};
+inline constexpr Cell<u16> probe_region_flags{0x1F800242};
+
+/// What the ground query and the region probe answer over a cell without a list.
+inline constexpr s32 over_empty_cell = 255;
+
+/// No region higher than this is ever chosen: the queries' best heights start there.
+inline constexpr s32 highest_choice = 0;
+
+/// The queries walk a region's corners and normals with one register, 4 bytes an edge from the region's address:
+/// the point's edge value for the edge whose corner lies at `walker` + 0x10 and its normal at `walker` + 0x20.
+inline s32 walked_edge_value(u32 walker) {
+    const Ptr<SurfaceRegion> shifted{walker};
+    return edge_value(shifted, 0, probe_point->x(), probe_point->z());
+}
+
+}  // namespace stage_g::surface_map

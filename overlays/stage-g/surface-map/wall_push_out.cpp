@@ -1,0 +1,329 @@
+// Stage G's wall push-out: keeps a point out of the push regions of its cell in x and z. A push region that holds the
+// point and lies at or up to 128 units beyond its y moves it out through its nearest permitted edge; a second pass
+// does the same for one more region at the moved point.
+#include "overlays/stage-g/surface-map/surface_map.h"
+
+namespace stage_g::surface_map {
+namespace {
+
+/// The push-out step's paths by the region's edge mask, from mask 1 on.
+constexpr Table<u32> push_edge_table{0x8010A454};
+constexpr Routine push_out_step{0x80125618};
+constexpr s32 passes = 2, push_reach = 128;
+
+/// The chosen region's edge values, as the paths load them.
+s32 chosen(s32 edge) { return edge_dist_chosen[edge]; }
+/// The edge of the greater value of two, the lower one on a tie.
+s32 greater_of(s32 low, s32 high) { return chosen(low) < chosen(high) ? high : low; }
+
+/// (region, point): moves the point along the outward normal of the edge, among those of the region's edge mask,
+/// that it lies least far inside of. v0 is left holding the new x word.
+Answer push_out_step_body() {
+    constexpr Ref<SurfaceRegion> region{t1};
+    constexpr Ref<Position> point{a1};
+    constexpr Int path{v1}, edge{a2}, best{t0}, candidate{t2};
+
+    ROUTINE(0x80125618, 8) {
+        region = a0;
+        path = (region->flags() & RegionFlags::push_edges) - 1;
+        if (u32(path) >= 15) goto at_0x8012580C;  // no mask: the choice among all four
+        BLOCK(0x80125638, 7);
+        JUMP(push_edge_table[path])
+        CASE(0x80125654, 2) {
+            edge = 0;
+            goto with_high_half;
+        }
+        CASE(0x8012565C, 2) {
+            edge = 1;
+            goto with_high_half;
+        }
+        // The paths for two edges and the last step of those for three set the edge without a branch.
+        CASE(0x80125664, 6) {
+            edge = greater_of(0, 1);
+            goto push;
+        }
+        CASE(0x8012567C, 8) {
+            edge = greater_of(0, 2);
+            goto push;
+        }
+        CASE(0x8012569C, 7) {
+            edge = greater_of(0, 3);
+            goto push;
+        }
+        CASE(0x801256B8, 7) {
+            edge = greater_of(1, 2);
+            goto push;
+        }
+        CASE(0x801256D4, 7) {
+            edge = greater_of(1, 3);
+            goto push;
+        }
+        CASE(0x801256F0, 7) {
+            edge = greater_of(2, 3);
+            goto push;
+        }
+        CASE(0x8012570C, 8) {  // edges 0, 1, 3
+            if (chosen(0) >= chosen(3)) goto edges_0_1_after_3;
+            BLOCK(0x8012572C, 3);
+            edge = greater_of(1, 3);
+            goto push;
+        }
+        CASE(0x80125738, 8) {  // edges 0, 2, 3
+            if (chosen(0) >= chosen(2)) goto edges_0_3_after_2;
+            BLOCK(0x80125758, 3);
+            edge = greater_of(2, 3);
+            goto push;
+        edges_0_3_after_2:
+            BLOCK(0x80125764, 5);
+            edge = greater_of(0, 3);
+            goto push;
+        }
+        CASE(0x80125778, 8) {  // edges 1, 2, 3
+            if (chosen(1) >= chosen(2)) goto edges_1_3_after_2;
+            BLOCK(0x80125798, 3);
+            edge = greater_of(2, 3);
+            goto push;
+        edges_1_3_after_2:
+            BLOCK(0x801257A4, 2);
+            if (chosen(1) >= chosen(3)) goto at_0x8012565C;
+            goto at_0x801257AC;
+        }
+        CASE(0x801257AC, 2) {  // also the end of edges 1, 2, 3 when 3 wins
+            edge = 3;
+            goto with_high_half;
+        edges_0_1_after_3:
+            BLOCK(0x801257B4, 4);
+            edge = greater_of(0, 1);
+            goto push;
+        }
+        CASE(0x801257C4, 8) {  // edges 0, 1, 2
+            if (chosen(0) >= chosen(1)) goto edges_0_2_after_1;
+            BLOCK(0x801257E4, 3);
+            if (chosen(1) < chosen(2)) goto at_0x801257F8;
+            BLOCK(0x801257F0, 2);
+            edge = 1;
+            goto with_high_half;
+        }
+        CASE(0x801257F8, 2) {
+            edge = 2;
+            goto with_high_half;
+        edges_0_2_after_1:
+            BLOCK(0x80125800, 3);
+            edge = greater_of(0, 2);
+            goto push;
+        }
+        ALSO(0x8012580C);
+        END_JUMP_WITH_WORD
+
+        BLOCK(0x8012580C, 6);  // all four: the first greater value wins
+        best = chosen(0);
+        edge = 0;
+        candidate = 1;
+    next_candidate:
+        JOIN(0x80125824, 5);
+        if (chosen(candidate) <= s32(best)) goto step_on;
+        BLOCK(0x80125838, 2);
+        edge = candidate;
+        best = chosen(candidate);
+    step_on:
+        JOIN(0x80125840, 4);
+        candidate = candidate + 1;
+        if (s32(candidate) < 4) goto next_candidate;
+    with_high_half:
+        BLOCK(0x80125850, 1);
+        v0 = edge_tables_high;
+    push:
+        JOIN(0x80125854, 20);
+        {
+            const s32 value = chosen(s32(edge));
+            const s32 x_move = mul(region->edge_normal(s32(edge))->x(), value);
+            v0 = u32(point->fine_x()) - u32(x_move);
+            const s32 z_move = mul(region->edge_normal(s32(edge))->z(), value);
+            const u32 z = u32(point->fine_z()) - u32(z_move);
+            point->fine_x() = s32(v0);
+            point->fine_z() = s32(z);
+        }
+        return ret();
+    }
+}
+
+/// (position, offsets): v0 = 1 when position + offsets was pushed out of a push region; the position's x and z then
+/// take the move, its y never changes.
+Answer wall_push_out() {
+    constexpr Frame frame{96, 56, s7, s3, s0, ra, fp, s6, s5, s4, s2, s1};
+    constexpr LocalTable<u32> pushed_from{16};
+    constexpr Local<u32> list_pool_kept{32}, cell_table_kept{36};
+    constexpr Local<u32> kept_t5{40}, kept_offsets{44}, kept_position{48};
+    constexpr Ref<Position> position{t7};
+    constexpr Ref<ShortVector> offsets{t6};
+    constexpr Ref<SurfaceMapDesc> map{a1};
+    constexpr Ref<SurfaceRegion> choice{s2}, region{t1};
+    constexpr Int best_height{s7}, hits{s0}, passes_left{s3}, pushed{t4}, regions{fp}, edge_values{s4};
+    constexpr Int pushed_list{s5}, end_mark{s6}, list{t3}, entry{v0}, number{v1}, inside{t2};
+    constexpr Int edge{t0}, shape{a1}, edge_out{a3}, listed{a0}, seen{v1}, dividend{t8}, divisor{t9};
+
+    ROUTINE(0x801258A4, 24) {
+        frame.open();
+        position = a0;
+        offsets = a1;
+        best_height = highest_choice;
+        pushed = 0;
+        hits = 0;
+        passes_left = passes;
+        s1 = probe_point;
+        if (in_room == 0) goto area_map_chosen;
+        BLOCK(0x80125904, 3);
+        if (room_number != own_map_room) goto room_map_chosen;
+        BLOCK(0x80125910, 4);
+        map = own_room_map;
+        goto map_chosen;
+    room_map_chosen:
+        BLOCK(0x80125920, 3);
+        map = room_map;
+        goto map_chosen;
+    over_empty_cell:
+        BLOCK(0x8012592C, 2);
+        v0 = 0;  // nothing is written back, not even the first pass's push
+        goto leave;
+    area_map_chosen:
+        BLOCK(0x80125934, 1);
+        map = area_map;
+    map_chosen:
+        JOIN(0x80125938, 23);
+        a0 = passes_left;
+        passes_left = passes_left - 1;
+        list_pool_kept = map->list_pool();
+        cell_table_kept = map->cell_table();
+        regions = map->regions();
+        place_probe_point(position, offsets);
+        if (s32(a0) <= 0) goto write_back;
+        BLOCK(0x80125994, 4);
+        end_mark = no_more_regions;
+        pushed_list = sp + 16;
+        t5 = edge_tables_high;
+        edge_values = edge_dist_last;
+
+    pass:
+        JOIN(0x801259A4, 5);
+        choice = 0;
+        v0 = probe_point->x();
+        if (s32(v0) >= 0) goto x_rounded;
+        BLOCK(0x801259B8, 1);
+        v0 = v0 + cell_rounding;
+    x_rounded:
+        JOIN(0x801259BC, 3);
+        a2 = s32(v0) >> cell_shift;
+        v0 = probe_point->z();
+        if (s32(v0) >= 0) goto z_rounded;
+        BLOCK(0x801259C8, 1);
+        v0 = v0 + cell_rounding;
+    z_rounded:
+        JOIN(0x801259CC, 10);
+        entry = Table<u16>{cell_table_kept}[(s32(v0) >> cell_shift) * cells_per_row + s32(a2)];
+        if (entry == end_mark) goto over_empty_cell;
+        BLOCK(0x801259F4, 7);
+        list = list_pool_kept + 2 * entry;
+        number = at<u16>(list);
+        if (number == end_mark) goto end_of_pass;
+        BLOCK(0x80125A10, 2);
+
+    next_region:
+        JOIN(0x80125A18, 8);
+        region = regions + number * SurfaceRegion::size;
+        if ((region->flags() & RegionFlags::blocks) == 0) goto step_on;
+        BLOCK(0x80125A38, 2);
+        listed = 0;
+        if (s32(hits) <= 0) goto inside_test;
+        BLOCK(0x80125A40, 1);
+        t8 = pushed_list;
+    next_listed:
+        JOIN(0x80125A44, 4);
+        seen = at<u32>(t8);
+        if (u32(seen) == word(region)) goto step_on;
+        BLOCK(0x80125A54, 4);
+        listed = listed + 1;
+        t8 = t8 + 4;
+        if (s32(listed) < s32(hits)) goto next_listed;
+        BLOCK(0x80125A64, 2);
+
+    inside_test:
+        JOIN(0x80125A6C, 3);
+        edge = 0;
+        shape = region;
+        edge_out = edge_values;
+    next_edge:
+        JOIN(0x80125A78, 15);
+        {
+            const s32 value = walked_edge_value(shape);
+            at<s32>(edge_out) = value;
+            if (value > 0) {
+                inside = 0;
+                goto tested;
+            }
+        }
+        BLOCK(0x80125AB4, 5);
+        edge = edge + 1;
+        shape = shape + RegionPoint::size;
+        edge_out = edge_out + 4;
+        if (s32(edge) < 4) goto next_edge;
+        BLOCK(0x80125AC8, 1);
+        inside = 1;
+    tested:
+        JOIN(0x80125ACC, 2);
+        if (inside == 0) goto step_on;
+
+        BLOCK(0x80125AD4, 19);
+        dividend = height_dividend(region);
+        divisor = -s32(region->y_factor());
+        RUN(0x80125B20, 0x80125B38, checked_divide(dividend, divisor));
+        JOIN(0x80125B3C, 10);
+        if (quotient() > s32(best_height)) goto step_on;
+        BLOCK(0x80125B64, 2);
+        if (quotient() < probe_point->y()) goto step_on;
+        BLOCK(0x80125B6C, 2);
+        if (quotient() > probe_point->y() + push_reach) goto step_on;
+        BLOCK(0x80125B74, 12);
+        choice = region;
+        best_height = quotient();
+        for (s32 i = 0; i < 4; ++i) edge_dist_chosen[i] = edge_dist_last[i];
+
+    step_on:
+        JOIN(0x80125BA4, 5);
+        list = list + 2;
+        number = at<u16>(list);
+        if (number != end_mark) goto next_region;
+
+    end_of_pass:
+        BLOCK(0x80125BB8, 2);
+        if (word(choice) == 0) goto write_back;
+        BLOCK(0x80125BC0, 5);
+        kept_t5 = t5;
+        kept_offsets = offsets;
+        kept_position = position;
+        CALL(push_out_step(choice, s1), 0x80125BD4, 11);
+        pushed = 1;
+        pushed_from[s32(hits)] = choice;
+        hits = hits + 1;
+        t5 = kept_t5;
+        offsets = kept_offsets;
+        position = kept_position;
+        v0 = passes_left;
+        passes_left = passes_left - 1;
+        if (s32(v0) > 0) goto pass;
+
+    write_back:
+        BLOCK(0x80125C00, 11);
+        v0 = pushed;
+        position->fine_x() = s32(u32(probe_point->fine_x()) - (u32(offsets->x()) << 16));
+        position->fine_z() = s32(u32(probe_point->fine_z()) - (u32(offsets->z()) << 16));
+    leave:
+        JOIN(0x80125C2C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::surface_map
+
+BODY(stage_g, func_80125618, stage_g::surface_map::push_out_step_body());
+BODY(stage_g, func_801258A4, stage_g::surface_map::wall_push_out());
