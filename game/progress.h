@@ -99,6 +99,7 @@ inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
 inline constexpr Cell<u8> counted_out_task{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 inline constexpr Cell<u8> placed_object_task{0x800BF8C1};
+inline constexpr Cell<u8> closing_dialogue_task{0x800BF8C7};  // stage G: picks a dialogue of the scene object
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
