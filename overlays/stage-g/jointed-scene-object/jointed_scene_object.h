@@ -9,8 +9,8 @@ namespace stage_g::jointed_scene_object {
 using stage_g_classes::class_table, stage_g_classes::sequence_handed;
 
 struct JointedSceneObject : Actor {
-    /// Which of its two handlers the variant with two runs: the series that a free scene starts, or the one that a
-    /// touch starts. Each hands the next runs to the other.
+    /// Which handler the variant with two of them runs: the series that starts once no scene holds the stage, or
+    /// the one that a touch starts. Each hands the next runs to the other.
     FIELD(u8, handler_choice, 0xBF)
 };
 
