@@ -13,8 +13,8 @@ enum State : u8 { waiting, greeting, talking };
 /// Actor::selector: which dialogue the object plays, from stage_g_round_count at set-up.
 enum Variant : u8 { first_round, later_round, last_round, closing };
 
-constexpr u8 touched = 3;           // Actor::event once something has touched it
-constexpr u8 closing_asked = 2;     // closing_request
+constexpr u8 touched = 3;        // Actor::event once something has touched it
+constexpr u8 closing_asked = 2;  // closing_request
 constexpr Address greeting_table{0x8012B504}, closing_table{0x8012B5C8};
 constexpr Table<u32> dialogue_tables{0x8012B5BC};
 constexpr Routine wait{0x80120564}, greet{0x80120610}, talk{0x8012067C};

@@ -15,9 +15,8 @@ constexpr s32 turn_rate = 288;
 constexpr Address placed_opening_table{0x8012B688}, placed_arrival_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
     placed_reply_table{0x8012B918};
 constexpr Table<u32> series_cases{0x80109784};
-constexpr Address series_first_table{0x8012BBFC}, series_companion_table{0x8012BCD4},
-    series_placed_table{0x8012BD54}, series_fourth_table{0x8012BD74}, series_fifth_table{0x8012BDC4},
-    series_last_table{0x8012BE74};
+constexpr Address series_first_table{0x8012BBFC}, series_companion_table{0x8012BCD4}, series_placed_table{0x8012BD54},
+    series_fourth_table{0x8012BD74}, series_fifth_table{0x8012BDC4}, series_last_table{0x8012BE74};
 
 /// Where the placed series puts the object, and where the fourth variant's series puts the main actor.
 constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;

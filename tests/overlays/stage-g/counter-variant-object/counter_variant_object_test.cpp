@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_state_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768,
-                  jointed = 0x800518FC, release = 0x8007A624, animate = 0x8004190C, scene = 0x80042354,
-                  script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, wait = 0x80120564,
-                  greet = 0x80120610, talk = 0x8012067C;
+constexpr Address set_state_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, jointed = 0x800518FC,
+                  release = 0x8007A624, animate = 0x8004190C, scene = 0x80042354, script = 0x80040D68,
+                  submit = 0x80077E7C, step_script = 0x80041098, wait = 0x80120564, greet = 0x80120610,
+                  talk = 0x8012067C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
-                variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71),
-                round = mem.u8(0x800BF901), closing = mem.u8(0x800BFA0B);
+                variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71), round = mem.u8(0x800BF901),
+                closing = mem.u8(0x800BFA0B);
 
 TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
     const Calls per_run = {{submit, self, with({self.u8(1), 1})}, {step_script, self}, {animate, self}};
@@ -21,11 +21,17 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
               {},
               {{set_state_table, self, 0x80139240, 0x8012B504}, {motion, self, 0, 0}},
               only({{variant, 0}, {life, 1}})},
-             {.name = "set-up after one round", .given = {{life, 0}, {round, 1}}, .holds = only({{variant, 0}, {life, 1}})},
+             {.name = "set-up after one round",
+              .given = {{life, 0}, {round, 1}},
+              .holds = only({{variant, 0}, {life, 1}})},
              {.name = "after two", .given = {{life, 0}, {round, 2}}, .holds = only({{variant, 1}, {life, 1}})},
              {.name = "after 254", .given = {{life, 0}, {round, 254}}, .holds = only({{variant, 1}, {life, 1}})},
              {.name = "the last", .given = {{life, 0}, {round, 255}}, .holds = only({{variant, 2}, {life, 1}})},
-             {"waiting", {state, 0}, {}, per_run + Calls{{wait, self}, {jointed, self}}, only({{self.u8(1), 1}, {event, 0}})},
+             {"waiting",
+              {state, 0},
+              {},
+              per_run + Calls{{wait, self}, {jointed, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
              {"greeting", {state, 1}, {}, per_run + Calls{{greet, self}, jointed}, {event, 0}},
              {"talking", {state, 2}, {}, per_run + Calls{{talk, self}, jointed}, {event, 0}},
              {"another state runs no handler", {state, 3}, {}, per_run + Calls{jointed}, {event, 0}},
@@ -41,9 +47,7 @@ TEST(CounterVariantObject, WaitsForATouchOrTheClosingRequest) {
              {"touched: the greeting, the closing request left",
               {{event, 3}, {closing, 2}},
               {},
-              {{script, self, 0x8012B504},
-               {change_motion, self, 0, 8, with({marker, 1})},
-               {scene, 1, 1}},
+              {{script, self, 0x8012B504}, {change_motion, self, 0, 8, with({marker, 1})}, {scene, 1, 1}},
               only({{marker, 1}, {state, 1}})},
              {"asked to close",
               {{event, 2}, {closing, 2}, {variant, 1}},
@@ -77,7 +81,10 @@ TEST(CounterVariantObject, EndsItsTalkByVariant) {
               {},
               {{change_motion, self, 0, 4}},
               only({{round, 8}, {variant, 1}, {state, 0}, {sub_state, 0}})},
-             {"later rounds leave the count", {variant, 2}, {}, {{change_motion, self, 0, 4}},
+             {"later rounds leave the count",
+              {variant, 2},
+              {},
+              {{change_motion, self, 0, 4}},
               only({{state, 0}, {sub_state, 0}})},
              {"after the closing sequence the object ends", {variant, 3}, {}, {}, only({life, 3})},
          });

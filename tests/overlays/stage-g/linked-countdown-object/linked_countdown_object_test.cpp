@@ -4,13 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), other_link = record(2), before_links = record(3);
-constexpr Address set_state_table = 0x80040CDC, part_model = 0x80051B04, motion = 0x80041718,
-                  jointed = 0x800518FC, release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C,
-                  scene = 0x80042354, script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098,
-                  handler = 0x80120144;
+constexpr Address set_state_table = 0x80040CDC, part_model = 0x80051B04, motion = 0x80041718, jointed = 0x800518FC,
+                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, scene = 0x80042354,
+                  script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
-                marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40),
-                lift = mem.u8(0x800BF8BE), round = mem.u8(0x800BF901), gate = mem.u8(0x1F800137);
+                marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40), lift = mem.u8(0x800BF8BE),
+                round = mem.u8(0x800BF901), gate = mem.u8(0x1F800137);
 
 TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
     const Values links = {{self.u32(0xBC), before_links}, {self.u32(0xC0), link}, {self.u32(0xC4), other_link}};
@@ -53,27 +52,36 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysDialogueAndCountdown) {
               {visible, 1},
               {{visible, self}, {animate, self}},
               only()},
-             {"in view, untouched", {{state, 0}, {event, 2}}, {visible, 1}, {visible, {animate, self}, step_script}, only()},
+             {"in view, untouched",
+              {{state, 0}, {event, 2}},
+              {visible, 1},
+              {visible, {animate, self}, step_script},
+              only()},
              {"touched: the idle script and the scene",
               {{state, 0}, {event, 3}, {sub_state, 7}},
               {visible, 1},
-              {visible,
-               animate,
-               {scene, 1, 1, with({self.u8(0), 3})},
-               {script, self, 0x800A3D18},
-               {step_script, self}},
+              {visible, animate, {scene, 1, 1, with({self.u8(0), 3})}, {script, self, 0x800A3D18}, {step_script, self}},
               only({{self.u8(0), 3}, {marker, 2}, {sub_state, 0}, {state, 1}})},
-             {"the sequence still plays", {{marker, 2}, {sub_state, 0}}, {}, playing_calls + Calls{step_script},
+             {"the sequence still plays",
+              {{marker, 2}, {sub_state, 0}},
+              {},
+              playing_calls + Calls{step_script},
               only({self.u8(1), 1})},
              {"the dialogue keeps the choice while no round is counted",
               {{sub_state, 0}, {choice, 10}},
               {},
               playing_calls + Calls{{script, self, 0x8012B4E0}, step_script},
               only({{self.u8(1), 1}, {marker, 2}, {sub_state, 1}})},
-             {"a counted round picks 11", {{sub_state, 0}, {round, 1}}, {}, {etc, {script, self, 0x8012B4E0}, etc},
+             {"a counted round picks 11",
+              {{sub_state, 0}, {round, 1}},
+              {},
+              {etc, {script, self, 0x8012B4E0}, etc},
               {{choice, 11}, {sub_state, 1}}},
              {.name = "the last round picks 12", .given = {{sub_state, 0}, {round, 255}}, .holds = {choice, 12}},
-             {"the countdown is armed", {sub_state, 1}, {}, playing_calls + Calls{step_script},
+             {"the countdown is armed",
+              {sub_state, 1},
+              {},
+              playing_calls + Calls{step_script},
               only({{self.u8(1), 1}, {countdown, 16}, {sub_state, 2}})},
              {.name = "and counted",
               .given = {{sub_state, 2}, {countdown, 16}},
@@ -84,7 +92,11 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysDialogueAndCountdown) {
              {.name = "from 0 it wraps and goes on",
               .given = {{sub_state, 2}, {countdown, 0}},
               .holds = only({{self.u8(1), 1}, {countdown, 0xFFFF}})},
-             {"a later step does nothing", {sub_state, 3}, {}, playing_calls + Calls{step_script}, only({self.u8(1), 1})},
+             {"a later step does nothing",
+              {sub_state, 3},
+              {},
+              playing_calls + Calls{step_script},
+              only({self.u8(1), 1})},
              {"a later state only steps the script", {state, 2}, {}, {{step_script, self}}, only()},
          });
 }
