@@ -99,6 +99,7 @@ inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};
 inline constexpr Cell<u8> counted_out_task{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 inline constexpr Cell<u8> placed_object_task{0x800BF8C1};
+inline constexpr Cell<u8> closing_dialogue_task{0x800BF8C7};  // stage G: picks a dialogue of the scene object
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
@@ -147,6 +148,9 @@ inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list
 /// done ends.
 inline constexpr Cell<u8> mode_object_task{0x800BF913};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
+/// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
+/// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue.
+inline constexpr Cell<u8> stage_g_round_count{0x800BF901};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
@@ -266,7 +270,9 @@ inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> finished_waiters{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
-inline constexpr Cell<u8> item_bits{0x800BFA0C};      // bits 0-4: taken; bit 7: released
+/// Stage G: 2 sends the counter-variant object down its closing sequence, which clears it.
+inline constexpr Cell<u8> closing_request{0x800BFA0B};
+inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
 /// Stage E: bits 0 and 1: the strip-end companions of the fourth and the sixth strip have reached their end.

@@ -24,9 +24,10 @@ inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
 
 // Scripts that actors of any area run.
 /// The state table that many set-ups install first, and that some objects play again when something happens to them.
-inline constexpr Address common_start_script{0x800A3CC0};
+inline constexpr Address common_opening_script{0x800A3CC0};
 inline constexpr Address common_scene_script{0x800A3CD0};
 inline constexpr Address common_reply_script{0x800A3CF0};
+inline constexpr Address common_start_script{0x800A3D08};
 inline constexpr Address common_idle_script{0x800A3D18};
 inline constexpr Address second_idle_script{0x800A3D40};
 inline constexpr Address common_talk_script{0x800A3D70};

@@ -56,7 +56,7 @@ Answer drive() {
     set_up:
         BLOCK(0x8011DCE0, 8);
         CALL(set_part_model(self->part(s32(self->parts_held()) - 1), part_model_bank, part_model), 0x8011DD00, 6);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, common_start_script), 0x8011DD18, 6);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_opening_script), 0x8011DD18, 6);
         selector = dormant;
         motion = dormant_motion;
         if (lift_task != task_done) goto set_motion;
@@ -132,7 +132,7 @@ Answer idle() {
         if (self->event() != event_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
         CALL(change_actor_motion(self, reaction_motion, motion_blend), 0x8011DE5C, 4);
-        CALL(start_actor_script(self, common_start_script), 0x8011DE6C, 6);
+        CALL(start_actor_script(self, common_opening_script), 0x8011DE6C, 6);
         self->script_status() = table_handed;
         self->timer() = 1;
         self->state() = playing_variant;

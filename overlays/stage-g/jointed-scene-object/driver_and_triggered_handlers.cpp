@@ -1,0 +1,484 @@
+// The jointed scene object's life, and the four handlers that share one shape: a trigger arms them, then they play
+// their sequences one after the other as the marker reports each one played.
+#include "game/compare_tree.h"
+#include "overlays/stage-g/jointed-scene-object/jointed_scene_object.h"
+
+namespace stage_g::jointed_scene_object {
+namespace {
+
+constexpr Table<u32> set_up_cases{0x801097A4}, run_cases{0x801097BC};
+constexpr s32 part_count = 15;
+constexpr Address part_table{0x80129258};
+constexpr Cell<u32> jointed_models = resource_ptr_table[23], own_resource = resource_ptr_table[14];
+constexpr s16 facing_side = 1024, facing_back = 3072;
+
+constexpr Address first_variant_table{0x8012B670}, touched_table{0x8012B650}, third_variant_table{0x8012B9F8},
+    fifth_variant_table{0x8012BFA4}, counted_out_table{0x8012B944}, counting_table{0x8012B994},
+    hand_over_table{0x8012B8A8};
+
+constexpr Ref<JointedSceneObject> self{s0};
+
+/// The class driver: a set-up that waits a run between its tries for the parts, then the handler of the variant.
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, type{v1}, stage{v1}, choice{v0}, resources{s1};
+
+    ROUTINE(0x801213AC, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x801213D0, 0x801213FC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else {
+            v0 = 3;  // the compare tree's last constant
+            goto leave;
+        }
+
+    set_up:
+        BLOCK(0x80121404, 4);
+        if (self->state() != 0) goto attach;
+        BLOCK(0x80121414, 2);
+        self->state() = 1;
+        goto leave;
+
+    attach:
+        BLOCK(0x8012141C, 9);
+        resources = resource_ptr_table.address;
+        self->state() = 0;
+        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x80121440, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x80121448, 7);
+        self->resource() = own_resource;
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x80121464, 6);
+        self->idle_animation() = 4;
+        CALL(set_actor_motion(self, 4, 0), 0x8012147C, 20);
+        type = self->variant();
+        self->draw_type() = 64;
+        self->flags() = 9;
+        self->reach() = 170;
+        self->width() = 340;
+        self->top() = 224;
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->height() = 384;
+        self->event() = 0;
+        self->contact() = 0;
+        if (u32(type) >= variant_count) goto settle;
+        BLOCK(0x801214CC, 7);
+        JUMP_OUT(set_up_cases[type])
+        END_JUMP
+
+        BLOCK(0x801214E8, 2);
+        self->heading() = facing_side;
+        goto settle;
+
+        BLOCK(0x801214F0, 6);
+        self->heading() = 0;
+        stage = strip_event_stage;
+        if (stage == placed_series) goto choose_placed_series;
+        BLOCK(0x80121508, 2);
+        if (stage != touched_series) goto spawn_first_hopper;
+        BLOCK(0x80121510, 2);
+        self->handler_choice() = touched_series;
+        goto spawn_first_hopper;
+    choose_placed_series:
+        BLOCK(0x80121518, 1);
+        self->handler_choice() = placed_series;
+    spawn_first_hopper:
+        JOIN(0x8012151C, 5);
+        CALL(spawn_hopping_object(self, 0), 0x80121530, 2);
+        goto settle;
+
+        BLOCK(0x80121538, 4);
+        self->heading() = 0;
+        CALL(spawn_hopping_object(self, 1), 0x80121548, 2);
+        goto settle;
+
+        BLOCK(0x80121550, 6);
+        self->heading() = facing_side;
+        CALL(set_actor_motion(self, 15, 0), 0x80121568, 2);
+        self->idle_animation() = 0;
+        goto settle;
+
+        BLOCK(0x80121570, 1);
+        self->heading() = facing_back;
+    settle:
+        JOIN(0x80121574, 3);
+        CALL(settle_on_surface(self), 0x80121580, 5);
+        {
+            const u8 next = self->main_state() + 1;
+            self->state() = 0;
+            self->main_state() = next;
+        }
+        goto leave;
+
+    run:
+        BLOCK(0x80121594, 5);
+        type = self->variant();
+        if (u32(type) >= variant_count) goto clean_up;
+        BLOCK(0x801215A8, 7);
+        JUMP(run_cases[type])
+        CASE(0x801215C4, 2) {
+            CALL(first_variant_handler(self), 0x801215CC, 2);
+            goto clean_up;
+        }
+        CASE(0x801215D4, 4) {
+            choice = self->handler_choice();
+            if (choice == placed_series) goto placed_series_run;
+            BLOCK(0x801215E4, 2);
+            if (choice == touched_series) goto touched_series_run;
+            BLOCK(0x801215EC, 2);
+            goto clean_up;
+        placed_series_run:
+            BLOCK(0x801215F4, 2);
+            CALL(placed_series_handler(self), 0x801215FC, 2);
+            goto clean_up;
+        touched_series_run:
+            BLOCK(0x80121604, 2);
+            CALL(touched_series_handler(self), 0x8012160C, 2);
+            goto clean_up;
+        }
+        CASE(0x80121614, 2) {
+            CALL(third_variant_handler(self), 0x8012161C, 2);
+            goto clean_up;
+        }
+        CASE(0x80121624, 2) {
+            CALL(fourth_variant_handler(self), 0x8012162C, 2);
+            goto clean_up;
+        }
+        CASE(0x80121634, 2) CALL(fifth_variant_handler(self), 0x8012163C);
+        ALSO(0x8012163C);
+        END_JUMP_WITH_WORD
+    clean_up:
+        JOIN(0x8012163C, 4);
+        if (self->visible() == 0) goto clear_flags;
+        BLOCK(0x8012164C, 2);
+        CALL(update_jointed_model(self), 0x80121654);
+    clear_flags:
+        JOIN(0x80121654, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x80121660, 2);
+        CALL(release_actor(self), 0x80121668);
+    leave:
+        BLOCK(0x80121668, 5);
+        return frame.ret();
+    }
+}
+
+/// The first variant: once armed it plays one sequence and waits again; it ends once its task is done.
+Answer run_first_variant() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80120718, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == armed_wait) goto arm;
+        BLOCK(0x80120738, 2);
+        if (state == playing) goto play;
+        BLOCK(0x80120740, 2);
+        goto tail;
+
+    arm:
+        BLOCK(0x80120748, 5);
+        if (placed_object_task != task_done) goto test_trigger;
+        BLOCK(0x8012075C, 2);
+        self->main_state() = Life::released;
+        goto leave;
+    test_trigger:
+        BLOCK(0x80120764, 2);
+        CALL(test_visibility(self), 0x8012076C, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x80120774, 4);
+        if (self->event() != touched) goto tail;
+        BLOCK(0x80120784, 3);
+        CALL(start_actor_script(self, common_start_script), 0x80120790, 7);
+        {
+            const u8 next = self->state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
+        goto tail;
+
+    play:
+        BLOCK(0x801207AC, 4);
+        if (self->script_status() != ScriptStatus::finished) goto show;
+        BLOCK(0x801207BC, 4);
+        if (self->sub_state() != 0) goto back_to_waiting;
+        BLOCK(0x801207CC, 8);
+        CALL(start_actor_script(self, first_variant_table), 0x801207EC, 6);
+        {
+            const u8 next = self->sub_state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = next;
+        }
+        goto show;
+    back_to_waiting:
+        BLOCK(0x80120804, 1);
+        self->state() = armed_wait;
+    show:
+        JOIN(0x80120808, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80120818);
+    tail:
+        BLOCK(0x80120818, 4);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x80120828, 2);
+        CALL(run_script(self), 0x80120830, 2);
+        CALL(animate_actor(self), 0x80120838);
+    leave:
+        BLOCK(0x80120838, 4);
+        return frame.ret();
+    }
+}
+
+/// The touched series of the variant with two handlers: armed, it plays one of two sequences by the counted-out task,
+/// and once that task is done hands the next runs to the placed series.
+Answer run_touched_series() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1}, step{s1};
+
+    ROUTINE(0x80120A3C, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == armed_wait) goto arm;
+        BLOCK(0x80120A60, 2);
+        if (state == playing) goto play;
+        BLOCK(0x80120A68, 2);
+        goto tail;
+
+    arm:
+        BLOCK(0x80120A70, 2);
+        CALL(test_visibility(self), 0x80120A78, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x80120A80, 4);
+        if (self->event() != touched) goto tail;
+        BLOCK(0x80120A90, 3);
+        CALL(start_actor_script(self, touched_table), 0x80120A9C, 10);
+        self->script_status() = ScriptStatus::playing;
+        CALL(begin_scripted_scene(1, 3), 0x80120AC4, 5);
+        {
+            const u8 next = self->state() + 1;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
+        goto tail;
+
+    play:
+        BLOCK(0x80120AD8, 4);
+        if (self->script_status() != ScriptStatus::finished) goto show;
+        BLOCK(0x80120AE8, 4);
+        step = self->sub_state();
+        if (step == 0) goto first_sequence;
+        BLOCK(0x80120AF8, 2);
+        if (step == 1) goto second_sequence;
+        BLOCK(0x80120B00, 2);
+        goto show;
+
+    first_sequence:
+        BLOCK(0x80120B08, 5);
+        if (counted_out_task != task_done) goto still_counting;
+        BLOCK(0x80120B1C, 3);
+        a1 = counted_out_table;
+        goto hand_first;
+    still_counting:
+        BLOCK(0x80120B28, 1);
+        a1 = counting_table;
+    hand_first:
+        JOIN(0x80120B2C, 2);
+        CALL(resident_80040D68(self, a1), 0x80120B34, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = u8(step + 1);
+        goto show;
+
+    second_sequence:
+        BLOCK(0x80120B48, 5);
+        if (counted_out_task != task_done) goto back_to_waiting;
+        BLOCK(0x80120B5C, 9);
+        self->reach() = 90;
+        self->handler_choice() = placed_series;
+        self->width() = 180;
+        CALL(start_actor_script(self, hand_over_table), 0x80120B80, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = 3;
+        self->state() = playing;
+        goto show;
+    back_to_waiting:
+        BLOCK(0x80120B9C, 1);
+        self->state() = armed_wait;
+    show:
+        JOIN(0x80120BA0, 3);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80120BAC);
+    tail:
+        BLOCK(0x80120BAC, 4);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x80120BBC, 2);
+        CALL(run_script(self), 0x80120BC4, 2);
+        CALL(animate_actor(self), 0x80120BCC);
+    leave:
+        BLOCK(0x80120BCC, 5);
+        return frame.ret();
+    }
+}
+
+/// The third variant: armed, it plays one sequence and then goes idle.
+Answer run_third_variant() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1}, one{s1};
+
+    ROUTINE(0x80120BE0, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->state();
+        if (state == playing) goto play;
+        BLOCK(0x80120C04, 2);
+        if (state >= 2) goto above_playing;
+        BLOCK(0x80120C0C, 2);
+        if (state == armed_wait) goto arm;
+        BLOCK(0x80120C14, 2);
+        goto tail;
+    above_playing:
+        BLOCK(0x80120C1C, 2);
+        if (state == closing) goto close;
+        BLOCK(0x80120C24, 2);
+        goto tail;
+
+    arm:
+        BLOCK(0x80120C2C, 2);
+        CALL(test_visibility(self), 0x80120C34, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x80120C3C, 4);
+        if (self->event() != touched) goto tail;
+        BLOCK(0x80120C4C, 3);
+        CALL(start_actor_script(self, touched_table), 0x80120C58, 10);
+        self->script_status() = ScriptStatus::playing;
+        CALL(begin_scripted_scene(1, 3), 0x80120C80, 5);
+        self->state() = self->state() + 1;
+        goto tail;
+
+    play:
+        BLOCK(0x80120C94, 4);
+        if (self->script_status() != ScriptStatus::finished) goto show;
+        BLOCK(0x80120CA4, 3);
+        CALL(start_actor_script(self, third_variant_table), 0x80120CB0, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = self->state() + 1;
+        goto show;
+
+    close:
+        BLOCK(0x80120CCC, 4);
+        if (self->script_status() != ScriptStatus::finished) goto show;
+        BLOCK(0x80120CDC, 1);
+        self->main_state() = Life::ending;
+    show:
+        JOIN(0x80120CE0, 2);
+        self->visible() = u8(one);
+        CALL(submit_actor(self), 0x80120CE8);
+    tail:
+        BLOCK(0x80120CE8, 4);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x80120CF8, 2);
+        CALL(run_script(self), 0x80120D00, 2);
+        CALL(animate_actor(self), 0x80120D08);
+    leave:
+        BLOCK(0x80120D08, 5);
+        return frame.ret();
+    }
+}
+
+/// The fifth variant: once armed it plays one dialogue, picked by two tasks, and waits again.
+Answer run_fifth_variant() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80121268, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == armed_wait) goto arm;
+        BLOCK(0x80121288, 2);
+        if (state == playing) goto play;
+        BLOCK(0x80121290, 2);
+        goto tail;
+
+    arm:
+        BLOCK(0x80121298, 2);
+        CALL(test_visibility(self), 0x801212A0, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x801212A8, 4);
+        if (self->event() != touched) goto tail;
+        BLOCK(0x801212B8, 3);
+        CALL(start_actor_script(self, common_start_script), 0x801212C4, 7);
+        {
+            const u8 next = self->state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
+        goto tail;
+
+    play:
+        BLOCK(0x801212E0, 4);
+        if (self->script_status() != ScriptStatus::finished) goto show;
+        BLOCK(0x801212F0, 4);
+        if (self->sub_state() != 0) goto back_to_waiting;
+        BLOCK(0x80121300, 4);
+        v0 = 28;
+        if (placed_actor_task != 0) goto not_first;
+        BLOCK(0x80121310, 2);
+        goto store_choice;
+    not_first:
+        BLOCK(0x80121318, 5);
+        v0 = 29;
+        if (closing_dialogue_task != task_done) goto store_choice;
+        BLOCK(0x8012132C, 1);
+        v0 = 32;
+    store_choice:
+        JOIN(0x80121330, 8);
+        self->script_choice() = u8(v0);
+        CALL(start_actor_script(self, fifth_variant_table), 0x80121350, 6);
+        {
+            const u8 next = self->sub_state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = next;
+        }
+        goto show;
+    back_to_waiting:
+        BLOCK(0x80121368, 1);
+        self->state() = armed_wait;
+    show:
+        JOIN(0x8012136C, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8012137C);
+    tail:
+        BLOCK(0x8012137C, 4);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x8012138C, 2);
+        CALL(run_script(self), 0x80121394, 2);
+        CALL(animate_actor(self), 0x8012139C);
+    leave:
+        BLOCK(0x8012139C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::jointed_scene_object
+
+BODY(stage_g, func_801213AC, stage_g::jointed_scene_object::drive());
+BODY(stage_g, func_80120718, stage_g::jointed_scene_object::run_first_variant());
+BODY(stage_g, func_80120A3C, stage_g::jointed_scene_object::run_touched_series());
+BODY(stage_g, func_80120BE0, stage_g::jointed_scene_object::run_third_variant());
+BODY(stage_g, func_80121268, stage_g::jointed_scene_object::run_fifth_variant());

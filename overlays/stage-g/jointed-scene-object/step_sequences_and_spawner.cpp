@@ -1,0 +1,318 @@
+// The jointed scene object's two handlers that step through a series of sequences, and the spawner of the placed
+// object that one of them brings in. The fourth variant's series turns itself, the scene's second actor and the main
+// actor toward a point while some of its sequences play.
+#include "overlays/stage-g/jointed-scene-object/jointed_scene_object.h"
+
+namespace stage_g::jointed_scene_object {
+namespace {
+
+enum PlacedStep : u8 { opening, placement, reply, parting };
+
+constexpr u8 series_started_bit = 0x02;  // placed_object_bits
+constexpr u8 aim_story_limit = 13;       // story_progress from which the fifth step aims no more
+constexpr s32 turn_rate = 288;
+
+constexpr Address placed_opening_table{0x8012B688}, placed_arrival_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
+    placed_reply_table{0x8012B918};
+constexpr Table<u32> series_cases{0x80109784};
+constexpr Address series_first_table{0x8012BBFC}, series_companion_table{0x8012BCD4}, series_placed_table{0x8012BD54},
+    series_fourth_table{0x8012BD74}, series_fifth_table{0x8012BDC4}, series_last_table{0x8012BE74};
+
+/// Where the placed series puts the object, and where the fourth variant's series puts the main actor.
+constexpr s16 placement_x = 11300, placement_y = -4113, placement_z = 9800;
+constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
+
+/// The placed series of the variant with two handlers: once no scene holds the stage it plays an opening, places the
+/// object and plays its arrival, a reply by the counted-out task, and at last goes idle or hands back to the touched
+/// series.
+Answer run_placed_series() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<JointedSceneObject> self{s0};
+    constexpr Int state{s1}, step{v1};
+
+    ROUTINE(0x80120848, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == armed_wait) goto arm;
+        BLOCK(0x8012086C, 2);
+        if (state == playing) goto play;
+        BLOCK(0x80120874, 2);
+        goto tail;
+
+    arm:
+        BLOCK(0x8012087C, 5);
+        if (object_gate_byte != 0) goto tail;
+        BLOCK(0x80120890, 7);
+        placed_object_bits = placed_object_bits | series_started_bit;
+        CALL(begin_scripted_scene(1, 1), 0x801208AC, 4);
+        CALL(start_actor_script(self, common_reply_script), 0x801208BC, 7);
+        {
+            const u8 next = self->state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = opening;
+            self->state() = next;
+        }
+        goto tail;
+
+    play:
+        BLOCK(0x801208D8, 5);
+        if (self->sub_state() < reply) goto test_marker;
+        BLOCK(0x801208EC, 3);
+        self->visible() = u8(state);
+        CALL(submit_actor(self), 0x801208F8);
+    test_marker:
+        BLOCK(0x801208F8, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x80120908, 3);
+        step = self->sub_state();
+        if (step == placement) goto place;
+        BLOCK(0x80120914, 2);
+        if (step < 2) goto below_reply;
+        BLOCK(0x8012091C, 3);
+        if (step == reply) goto answer;
+        BLOCK(0x80120928, 2);
+        if (step == parting) goto part;
+        BLOCK(0x80120930, 2);
+        goto advance;
+    below_reply:
+        BLOCK(0x80120938, 2);
+        if (step != opening) goto advance;
+
+        BLOCK(0x80120940, 5);
+        CALL(start_actor_script(self, placed_opening_table), 0x80120954, 2);
+        goto advance;
+
+    place:
+        BLOCK(0x8012095C, 9);
+        self->x() = placement_x;
+        self->y() = placement_y;
+        self->z() = placement_z;
+        self->heading() = 0;
+        CALL(settle_on_surface(self), 0x80120980, 4);
+        CALL(start_actor_script(self, placed_arrival_table), 0x80120990, 2);
+        goto advance;
+
+    answer:
+        BLOCK(0x80120998, 5);
+        if (counted_out_task != task_done) goto plain_reply;
+        BLOCK(0x801209AC, 7);
+        self->reach() = 90;
+        self->width() = 180;
+        CALL(start_actor_script(self, hand_over_table), 0x801209C8, 2);
+        goto advance;
+    plain_reply:
+        BLOCK(0x801209D0, 3);
+        CALL(start_actor_script(self, placed_reply_table), 0x801209DC, 2);
+        goto advance;
+
+    part:
+        BLOCK(0x801209E4, 5);
+        if (counted_out_task != task_done) goto hand_back;
+        BLOCK(0x801209F8, 2);
+        self->main_state() = Life::ending;
+        goto advance;
+    hand_back:
+        BLOCK(0x80120A00, 2);
+        self->handler_choice() = touched_series;
+        self->state() = armed_wait;
+    advance:
+        JOIN(0x80120A08, 4);
+        {
+            const u8 next = self->sub_state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = next;
+        }
+    tail:
+        JOIN(0x80120A18, 2);
+        CALL(run_script(self), 0x80120A20, 2);
+        CALL(animate_actor(self), 0x80120A28);
+        BLOCK(0x80120A28, 5);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<JointedSceneObject> object{s3};
+constexpr Ref<Actor> player{s4}, second_actor{s0};
+constexpr Int target_x{s2}, target_z{s1};
+
+/// The angle from a record to the target point, as the turn takes it.
+template <class R>
+Call angle_to_target(Ref<R> turning) {
+    return resident_atan2(s32(turning->z()) - s32(target_z), s32(target_x) - s32(turning->x()));
+}
+
+/// The fourth variant's series: armed by a touch, it steps through the table of its seven steps, and while a
+/// sequence of the third, fourth or sixth step plays it turns the three actors of the scene toward a point.
+Answer run_fourth_variant() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int state{v1}, step{v1};
+    constexpr Ref<Actor> made{v0}, companion{v0};
+    constexpr Ref<EffectActor> target_holder{v1};  // the companion's parent: a record with halves at +0x2C and +0x30
+
+    ROUTINE(0x80120F70, 13) {
+        frame.open();
+        object = a0;
+        player = main_actor;
+        state = object->state();
+        if (state == armed_wait) goto arm;
+        BLOCK(0x80120FA4, 3);
+        if (state == playing) goto play;
+        BLOCK(0x80120FB0, 2);
+        goto tail;
+
+    arm:
+        BLOCK(0x80120FB8, 2);
+        CALL(test_visibility(object), 0x80120FC0, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x80120FC8, 4);
+        if (object->event() != touched) goto tail;
+        BLOCK(0x80120FD8, 3);
+        CALL(start_actor_script(object, common_opening_script), 0x80120FE4, 7);
+        object->script_status() = ScriptStatus::playing;
+        {
+            const u8 next = object->state() + 1;
+            object->sub_state() = 0;
+            object->state() = next;
+        }
+        goto tail;
+
+    play:
+        BLOCK(0x80121000, 4);
+        if (object->script_status() != ScriptStatus::finished) goto between_steps;
+        BLOCK(0x80121010, 5);
+        step = object->sub_state();
+        if (u32(step) >= 7) goto advance;
+        BLOCK(0x80121024, 12);
+        JUMP(series_cases[step])
+        CASE(0x80121054, 4) {
+            a1 = series_first_table;
+            goto hand_sequence;
+        }
+        CASE(0x80121064, 9) {
+            player->x() = main_actor_x;
+            player->y() = main_actor_y;
+            player->z() = main_actor_z;
+            CALL(spawn_carrying_object(object, 0), 0x80121088, 5);
+            object->companion() = made;
+            a1 = series_companion_table;
+            goto hand_sequence;
+        }
+        CASE(0x8012109C, 2) {
+            CALL(spawn_placed_object(object), 0x801210A4, 5);
+            object->companion() = made;
+            a1 = series_placed_table;
+            goto hand_sequence;
+        }
+        CASE(0x801210B8, 4) {
+            a1 = series_fourth_table;
+            goto hand_sequence;
+        }
+        CASE(0x801210C8, 4) {
+            a1 = series_fifth_table;
+            goto hand_sequence;
+        }
+        CASE(0x801210D8, 6) {
+            object->reach() = 30;
+            object->width() = 60;
+            a1 = series_last_table;
+        hand_sequence:
+            JOIN(0x801210F0, 3);
+            CALL(resident_80040D68(object, a1), 0x801210FC, 3);
+            object->script_status() = ScriptStatus::playing;
+            goto advance;
+        }
+        CASE(0x80121108, 2) object->main_state() = Life::released;
+        ALSO(0x80121110);
+        END_JUMP_WITH_WORD
+    advance:
+        JOIN(0x80121110, 5);
+        object->sub_state() = object->sub_state() + 1;
+        goto show;
+
+    between_steps:
+        BLOCK(0x80121124, 5);
+        step = object->sub_state();
+        if (u32(step) < 2) goto show;
+        BLOCK(0x80121138, 2);
+        if (u32(step) < 4) goto aim_at_companion;
+        BLOCK(0x80121140, 2);
+        if (step != 5) goto show;
+        BLOCK(0x80121148, 5);
+        if (story_progress >= aim_story_limit) goto show;
+        BLOCK(0x8012115C, 4);
+        // A companion that could not be made is aimed at by nobody.
+        companion = object->companion();
+        if (!companion) goto show;
+        BLOCK(0x8012116C, 4);
+        target_holder = companion->parent();
+        if (!target_holder) goto show;
+        BLOCK(0x8012117C, 3);
+        target_x = target_holder->x();
+        target_z = target_holder->z();
+        goto aim;
+    aim_at_companion:
+        BLOCK(0x80121188, 4);
+        companion = object->companion();
+        if (!companion) goto show;
+        BLOCK(0x80121198, 2);
+        target_x = companion->x();
+        target_z = companion->z();
+    aim:
+        JOIN(0x801211A0, 5);
+        second_actor = scratch_actor_ptr;
+        CALL(angle_to_target(object), 0x801211B4, 5);
+        CALL(turn_actor_toward(object, s16(v0), turn_rate), 0x801211C8, 5);
+        CALL(angle_to_target(second_actor), 0x801211DC, 5);
+        CALL(turn_actor_toward(second_actor, s16(v0), turn_rate), 0x801211F0, 5);
+        CALL(angle_to_target(player), 0x80121204, 5);
+        CALL(turn_actor_toward(player, s16(v0), turn_rate), 0x80121218);
+    show:
+        JOIN(0x80121218, 4);
+        object->visible() = 1;
+        CALL(submit_actor(object), 0x80121228);
+    tail:
+        BLOCK(0x80121228, 4);
+        if (object->visible() == 0) goto leave;
+        BLOCK(0x80121238, 2);
+        CALL(run_script(object), 0x80121240, 2);
+        CALL(animate_actor(object), 0x80121248);
+    leave:
+        BLOCK(0x80121248, 8);
+        return frame.ret();
+    }
+}
+
+/// Brings in the placed object of type 7 at its fixed point, with a linked record of its own. Answers the record, or
+/// 0 when none was free.
+Answer spawn_placed() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> made{s0}, linked{v0};
+    constexpr u8 placed_kind = 21, placed_type = 7;
+
+    ROUTINE(0x8011FFFC, 7) {
+        frame.open();
+        CALL(resident_actor_alloc_alt(3, 9, 0), 0x80120018, 16);
+        made = v0;
+        // With no record free nothing is written, and the answer is the allocator's 0.
+        if (made) {
+            made->kind() = placed_kind;
+            made->variant() = placed_type;
+            made->behaviour() = placed_object_driver;
+            made->x() = 14500;
+            made->y() = -3340;
+            made->z() = 11658;
+            CALL(spawn_linked_record(made), 0x80120058, 6);
+            made->companion() = linked;
+        }
+        v0 = made;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::jointed_scene_object
+
+BODY(stage_g, func_80120848, stage_g::jointed_scene_object::run_placed_series());
+BODY(stage_g, func_80120F70, stage_g::jointed_scene_object::run_fourth_variant());
+BODY(stage_g, func_8011FFFC, stage_g::jointed_scene_object::spawn_placed());

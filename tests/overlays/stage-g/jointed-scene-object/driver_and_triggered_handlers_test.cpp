@@ -1,0 +1,199 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x800519E0, set_state_table = 0x80040CDC, motion = 0x80041718, jointed = 0x800518FC,
+                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, scene = 0x80042354,
+                  script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, settle = 0x80126C18,
+                  hopper = 0x8011BF84;
+constexpr Place flags = self.u8(0), shown = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
+                step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B), marker = self.u8(0x70),
+                choice = self.u8(0xBF), heading = self.u16(0x56), strip = mem.u8(0x800BF9FA),
+                counted_out = mem.u8(0x800BF8C0);
+
+const Values case_tables = {
+    {mem.u32(0x801097A4), {0x801214E8, 0x801214F0, 0x80121538, 0x80121550, 0x80121570}},
+    {mem.u32(0x801097BC), {0x801215C4, 0x801215D4, 0x80121614, 0x80121624, 0x80121634}},
+};
+
+TEST(JointedSceneObject, SetsUpEachVariantAfterItsParts) {
+    const Values shared = {{mem.u32(0x800ECFB4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
+    const Values set_up = {{self.u32(0x3C), 0x80160000},
+                           {self.u8(0x7B), 4},
+                           {self.u8(0x0B), 64},
+                           {flags, 9},
+                           {self.u16(0x80), {170, 340, 224, 384}},
+                           {self.u16(0x58), 0},
+                           {self.u16(0x54), 0},
+                           {event, 0},
+                           {contact, 0},
+                           {state, 0},
+                           {life, 1}};
+    const Calls first_calls = {{attach, self, 15, 0x80150000, 0x80129258, with({state, 0})},
+                               {set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
+                               {motion, self, 4, 0, with({self.u8(0x7B), 4})}};
+    play(
+        {"stage-g-01",
+         0x801213AC,
+         {self},
+         case_tables + shared + Values{{life, 0}, {state, 1}, {event, 3}, {contact, 1}}},
+        {
+            {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
+            {"no parts free: the wait starts again",
+             {},
+             {attach, 1},
+             {{attach, self, 15, 0x80150000, 0x80129258}},
+             only({state, 0})},
+            {"type 0 faces the side",
+             {type, 0},
+             {},
+             first_calls + Calls{{settle, self}},
+             only(set_up + Values{heading, 1024})},
+            {"type 1 with the strip stage at 0 takes the placed series",
+             {{type, 1}, {choice, 7}},
+             {},
+             first_calls + Calls{{hopper, self, 0}, {settle, self}},
+             only(set_up + Values{{heading, 0}, {choice, 0}})},
+            {.name = "at 1 the touched series", .given = {{type, 1}, {strip, 1}, {choice, 7}}, .holds = {choice, 1}},
+            {.name = "above 1 the choice is left", .given = {{type, 1}, {strip, 2}, {choice, 7}}, .holds = {choice, 7}},
+            {"type 2 brings its hopper of type 1",
+             {{type, 2}, {heading, 5}},
+             {},
+             first_calls + Calls{{hopper, self, 1}, settle},
+             {heading, 0}},
+            {"type 3 has motion 15 and no idle animation",
+             {type, 3},
+             {},
+             first_calls + Calls{{motion, self, 15, 0}, settle},
+             only(set_up + Values{{heading, 1024}, {self.u8(0x7B), 0}})},
+            {"type 4 faces back", {type, 4}, {}, first_calls + Calls{settle}, only(set_up + Values{heading, 3072})},
+            {"a later type has no case", {type, 5}, {}, first_calls + Calls{settle}, only(set_up)},
+        });
+}
+
+TEST(JointedSceneObject, RunsTheHandlerOfItsVariant) {
+    play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {event, 3}, {contact, 1}}},
+         {
+             {"type 0, shown",
+              {{type, 0}, {shown, 1}},
+              {},
+              {{0x80120718, self}, {jointed, self}},
+              only({{event, 0}, {contact, 0}})},
+             {"type 0, not shown", {type, 0}, {}, {{0x80120718, self}}, only({{event, 0}, {contact, 0}})},
+             {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {event, 0}},
+             {"the touched series", {{type, 1}, {choice, 1}}, {}, {{0x80120A3C, self}}, {event, 0}},
+             {"another choice runs nothing", {{type, 1}, {choice, 2}}, {}, {}, only({{event, 0}, {contact, 0}})},
+             {"type 2", {type, 2}, {}, {{0x80120BE0, self}}, {event, 0}},
+             {"type 3", {type, 3}, {}, {{0x80120F70, self}}, {event, 0}},
+             {"type 4", {type, 4}, {}, {{0x80121268, self}}, {event, 0}},
+             {"a later type runs nothing",
+              {{type, 5}, {shown, 1}},
+              {},
+              {{jointed, self}},
+              only({{event, 0}, {contact, 0}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"the end step", {life, 3}, {}, {{release, self}}, only()},
+             {"above that, idle", {life, 4}, {}, {}, only()},
+         });
+}
+
+const Calls played = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
+
+TEST(JointedSceneObject, TriggeredHandlersArmOnATouchInView) {
+    struct Member {
+        Address entry, first_table;
+        bool scene, clears_step;
+    };
+    for (const Member& m : {Member{0x80120718, 0x800A3D08, false, true}, Member{0x80120A3C, 0x8012B650, true, true},
+                            Member{0x80120BE0, 0x8012B650, true, false}, Member{0x80121268, 0x800A3D08, false, true}}) {
+        SCOPED_TRACE(m.entry);
+        const Calls armed = m.scene ? Calls{visible, {script, self, m.first_table}, {scene, 1, 3, with({marker, 2})}}
+                                    : Calls{visible, {script, self, m.first_table}};
+        play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {event, 3}}},
+             {
+                 {"out of view", {}, {visible, 0}, {{visible, self}}, only()},
+                 {"in view, untouched", {event, 2}, {visible, 1}, {visible}, only()},
+                 {"armed",
+                  {},
+                  {visible, 1},
+                  armed,
+                  only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
+                 {"armed with the flag set from before",
+                  {shown, 1},
+                  {visible, 1},
+                  armed + Calls{step_script, animate},
+                  {state, 1}},
+                 {"a later state only runs the tail", {{state, 3}, {shown, 1}}, {}, {step_script, animate}, only()},
+             });
+    }
+}
+
+TEST(JointedSceneObject, FirstVariantEndsOnceItsTaskIsDone) {
+    play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {event, 3}, {mem.u8(0x800BF8C1), 255}, {shown, 1}}},
+         {{"no call at all", {}, {}, {}, only({life, 3})}});
+}
+
+TEST(JointedSceneObject, OneSequenceVariantsPlayAndWaitAgain) {
+    for (const auto& [entry, table] : {std::pair{0x80120718u, 0x8012B670u}, std::pair{0x80121268u, 0x8012BFA4u}}) {
+        SCOPED_TRACE(entry);
+        play({"stage-g-01", entry, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
+             {
+                 {"its sequence", {}, {}, Calls{{script, self, table}} + played, {{marker, 2}, {step, 1}, {shown, 1}}},
+                 {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
+                 {"while a sequence plays", {marker, 2}, {}, played, only({shown, 1})},
+             });
+    }
+    const Place pick = self.u8(0x7A), first = mem.u8(0x800BF8C8), second = mem.u8(0x800BF8C7);
+    play({"stage-g-01", 0x80121268, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
+         {
+             {.name = "28 while the first task is not begun", .given = {second, 255}, .holds = {pick, 28}},
+             {.name = "29 after it", .given = {{first, 1}, {second, 254}}, .holds = {pick, 29}},
+             {.name = "32 once the second is done", .given = {{first, 1}, {second, 255}}, .holds = {pick, 32}},
+         });
+}
+
+TEST(JointedSceneObject, ThirdVariantPlaysOnceAndGoesIdle) {
+    play({"stage-g-01", 0x80120BE0, {self}, {{marker, 255}, {step, 4}}},
+         {
+             {"its sequence",
+              {state, 1},
+              {},
+              Calls{{script, self, 0x8012B9F8}} + played,
+              only({{marker, 2}, {state, 2}, {shown, 1}})},
+             {"then idle", {state, 2}, {}, played, only({{life, 2}, {shown, 1}})},
+             {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({shown, 1})},
+         });
+}
+
+TEST(JointedSceneObject, TouchedSeriesHandsOverOnceCountedOut) {
+    play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker, 255}}},
+         {
+             {"the counting sequence",
+              {step, 0},
+              {},
+              Calls{{script, self, 0x8012B994}} + played,
+              only({{marker, 2}, {step, 1}, {shown, 1}})},
+             {.name = "the counted-out one",
+              .given = {{step, 0}, {counted_out, 255}},
+              .calls = Calls{{script, self, 0x8012B944}} + played},
+             {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {shown, 1}})},
+             {"counted out: the hand-over to the placed series",
+              {{step, 1}, {counted_out, 255}, {choice, 1}},
+              {},
+              Calls{{script, self, 0x8012B8A8, with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
+                  + played,
+              only({{self.u16(0x80), 90},
+                    {self.u16(0x82), 180},
+                    {choice, 0},
+                    {marker, 2},
+                    {step, 3},
+                    {state, 1},
+                    {shown, 1}})},
+             {"later steps only show it", {step, 2}, {}, played, only({shown, 1})},
+         });
+}
+
+}  // namespace
+}  // namespace test

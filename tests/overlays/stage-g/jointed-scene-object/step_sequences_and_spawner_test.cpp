@@ -1,0 +1,191 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), holder = record(2), second = record(3), made = record(4),
+                 linked = record(5), player{0x800E7E80};
+constexpr Address animate = 0x8004190C, scene = 0x80042354, script = 0x80040D68, submit = 0x80077E7C,
+                  step_script = 0x80041098, settle = 0x80126C18, visible = 0x8007778C, turn = 0x80041438,
+                  atan2 = 0x80085690, alloc = 0x8007A980, carrier = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
+constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
+                counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), story = mem.u8(0x800BFA03);
+
+TEST(JointedSceneObject, PlacedSeriesStepsThroughItsSequences) {
+    const Calls tail = {{step_script, self}, {animate, self}};
+    const Calls shown_tail = Calls{{submit, self, with({shown, 1})}} + tail;
+    play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
+         {
+             {"held by a scene", {{state, 0}, {gate, 1}}, {}, tail, only()},
+             {"armed",
+              {{state, 0}, {bits, 0x81}, {step, 3}},
+              {},
+              {{scene, 1, 1, with({bits, 0x83})}, {script, self, 0x800A3CF0}, step_script, animate},
+              only({{bits, 0x83}, {marker, 2}, {step, 0}, {state, 1}})},
+             {"the opening", {step, 0}, {}, Calls{{script, self, 0x8012B688}} + tail, only({{marker, 2}, {step, 1}})},
+             {"the placement",
+              {step, 1},
+              {},
+              Calls{{settle, self, with({{self.s16(0x2E), 11300}, {self.s16(0x32), -4113}, {self.s16(0x36), 9800}})},
+                    {script, self, 0x8012B7E0}}
+                  + tail,
+              only({{self.s16(0x2E), 11300},
+                    {self.s16(0x32), -4113},
+                    {self.s16(0x36), 9800},
+                    {self.u16(0x56), 0},
+                    {marker, 2},
+                    {step, 2}})},
+             {"the reply",
+              {step, 2},
+              {},
+              Calls{submit, {script, self, 0x8012B918}} + tail,
+              only({{shown, 1}, {marker, 2}, {step, 3}})},
+             {"the counted-out reply",
+              {{step, 2}, {counted_out, 255}},
+              {},
+              Calls{submit, {script, self, 0x8012B8A8}} + tail,
+              only({{shown, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker, 2}, {step, 3}})},
+             {"the parting hands back to the touched series",
+              {step, 3},
+              {},
+              shown_tail,
+              only({{shown, 1}, {choice, 1}, {state, 0}, {marker, 2}, {step, 4}})},
+             {"or, counted out, goes idle",
+              {{step, 3}, {counted_out, 255}},
+              {},
+              shown_tail,
+              only({{shown, 1}, {life, 2}, {marker, 2}, {step, 4}})},
+             {"later steps only advance", {step, 4}, {}, shown_tail, only({{shown, 1}, {marker, 2}, {step, 5}})},
+             {"the first steps wait unshown", {{step, 1}, {marker, 2}}, {}, tail, only()},
+             {"later ones wait shown", {{step, 2}, {marker, 2}}, {}, shown_tail, only({shown, 1})},
+             {"another state runs the tail", {state, 2}, {}, tail, only()},
+         });
+}
+
+TEST(JointedSceneObject, FourthVariantRunsItsTableOfSteps) {
+    const Values table = {mem.u32(0x80109784),
+                          {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
+    const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
+    play({"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
+         {
+             {"armed by a touch in view",
+              {{state, 0}, {event, 3}, {step, 4}},
+              {visible, 1},
+              {visible, {script, self, 0x800A3CC0}},
+              only({{marker, 2}, {step, 0}, {state, 1}})},
+             {"not touched", {{state, 0}, {event, 2}}, {visible, 1}, {visible}, only()},
+             {"the first step",
+              {step, 0},
+              {},
+              Calls{{script, self, 0x8012BBFC}} + shown_tail,
+              only({{marker, 2}, {step, 1}, {shown, 1}})},
+             {"the second places the main actor and brings the carrier",
+              {step, 1},
+              {carrier, companion},
+              Calls{{carrier, self, 0,
+                     with({{player.s16(0x2E), 11300}, {player.s16(0x32), -3340}, {player.s16(0x36), 12000}})},
+                    {script, self, 0x8012BCD4}}
+                  + shown_tail,
+              only({{player.s16(0x2E), 11300},
+                    {player.s16(0x32), -3340},
+                    {player.s16(0x36), 12000},
+                    {self.u32(0x14), companion},
+                    {marker, 2},
+                    {step, 2},
+                    {shown, 1}})},
+             {"the third brings the placed object",
+              {step, 2},
+              {placed, companion},
+              Calls{{placed, self}, {script, self, 0x8012BD54}} + shown_tail,
+              only({{self.u32(0x14), companion}, {marker, 2}, {step, 3}, {shown, 1}})},
+             {.name = "the fourth", .given = {step, 3}, .calls = Calls{{script, self, 0x8012BD74}} + shown_tail},
+             {.name = "the fifth", .given = {step, 4}, .calls = Calls{{script, self, 0x8012BDC4}} + shown_tail},
+             {"the sixth",
+              {step, 5},
+              {},
+              Calls{{script, self, 0x8012BE74}} + shown_tail,
+              only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {shown, 1}})},
+             {"the last ends it, the marker left", {step, 6}, {}, shown_tail, only({{life, 3}, {step, 7}, {shown, 1}})},
+             {"past the table it only advances", {step, 7}, {}, shown_tail, only({{step, 8}, {shown, 1}})},
+         });
+}
+
+TEST(JointedSceneObject, FourthVariantTurnsTheSceneTowardItsTarget) {
+    const Values scene_set = {{self.u32(0x14), companion},
+                              {companion.s16(0x2E), 1000},
+                              {companion.s16(0x36), 2000},
+                              {companion.u32(0x10), holder},
+                              {holder.s16(0x2C), -500},
+                              {holder.s16(0x30), 700},
+                              {mem.u32(0x1F800214), second},
+                              {self.s16(0x2E), 100},
+                              {self.s16(0x36), 200},
+                              {second.s16(0x2E), 300},
+                              {second.s16(0x36), 400},
+                              {player.s16(0x2E), -100},
+                              {player.s16(0x36), -200},
+                              {state, 1},
+                              {marker, 2}};
+    const Calls idle = {{submit, self}, {step_script, self}, {animate, self}};
+    play({"stage-g-01", 0x80120F70, {self}, scene_set},
+         {
+             {"toward the companion while the third step plays",
+              {step, 2},
+              {atan2, 0x12345},
+              Calls{{atan2, 200 - 2000, 1000 - 100},
+                    {turn, self, 0x2345, 288},
+                    {atan2, 400 - 2000, 1000 - 300},
+                    {turn, second, 0x2345, 288},
+                    {atan2, -200 - 2000, 1000 + 100},
+                    {turn, player, 0x2345, 288}}
+                  + idle,
+              only({shown, 1})},
+             {"the angle is handed on sign-extended",
+              {step, 3},
+              {atan2, 0xC000},
+              {etc, {turn, self, -0x4000, 288}, etc},
+              {}},
+             {"toward the companion's parent while the sixth plays",
+              {{step, 5}, {story, 12}},
+              {atan2, 5},
+              {{atan2, 200 - 700, -500 - 100},
+               turn,
+               {atan2, 400 - 700, -500 - 300},
+               turn,
+               {atan2, -200 - 700, -500 + 100},
+               turn,
+               submit,
+               step_script,
+               animate},
+              {}},
+             {"not once the story has gone on", {{step, 5}, {story, 13}}, {}, idle, only({shown, 1})},
+             {"the other steps do not turn", {step, 4}, {}, idle, only({shown, 1})},
+             {.name = "nor the first", .given = {step, 1}, .calls = idle},
+             {"no companion, no turn", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({shown, 1})},
+             {.name = "nor without its parent", .given = {{step, 5}, {companion.u32(0x10), 0}}, .calls = idle},
+         });
+}
+
+TEST(JointedSceneObject, SpawnsThePlacedObjectWithItsLinkedRecord) {
+    play({"stage-g-01", 0x8011FFFC, {0x12345678}, {}},
+         {
+             {"made, with its link",
+              {},
+              {{alloc, made}, {link, linked}},
+              {{alloc, 3, 9, 0}, {link, made}},
+              only({{made.u8(2), 21},
+                    {made.u8(3), 7},
+                    {made.u32(0x1C), 0x8011D4E8},
+                    {made.s16(0x2E), 14500},
+                    {made.s16(0x32), -3340},
+                    {made.s16(0x36), 11658},
+                    {made.u32(0x14), linked}}),
+              made},
+             {"without a link", {}, {alloc, made}, {alloc, link}, {made.u32(0x14), 0}, made},
+             {"nothing free: nothing written", {}, {alloc, 0}, {alloc}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

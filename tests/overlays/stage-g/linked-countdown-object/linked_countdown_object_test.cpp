@@ -1,0 +1,105 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), link = record(1), other_link = record(2), before_links = record(3);
+constexpr Address set_state_table = 0x80040CDC, part_model = 0x80051B04, motion = 0x80041718, jointed = 0x800518FC,
+                  release = 0x8007A624, visible = 0x8007778C, animate = 0x8004190C, scene = 0x80042354,
+                  script = 0x80040D68, submit = 0x80077E7C, step_script = 0x80041098, handler = 0x80120144;
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
+                marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40), lift = mem.u8(0x800BF8BE),
+                round = mem.u8(0x800BF901), gate = mem.u8(0x1F800137);
+
+TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
+    const Values links = {{self.u32(0xBC), before_links}, {self.u32(0xC0), link}, {self.u32(0xC4), other_link}};
+    play({"stage-g-01", 0x801202DC, {self}, links},
+         {
+             {"set-up through the first link, a first dialogue",
+              {{life, 0}, {self.u8(9), 1}},
+              {},
+              {{set_state_table, self, 0x80139240, 0x800A3D18}, {part_model, link, 27, 4}, {motion, self, 1, 0}},
+              only({{choice, 9}, {self.u8(0x7B), 1}, {self.u16(0x56), 0x0400}, {life, 1}})},
+             {"the second link, the lift done",
+              {{life, 0}, {self.u8(9), 2}, {lift, 255}},
+              {},
+              {etc, {part_model, other_link, 27, 4}, etc},
+              {{choice, 10}, {life, 1}}},
+             {"a link number of 0 reads the word before the links",
+              {{life, 0}, {self.u8(9), 0}, {lift, 254}},
+              {},
+              {etc, {part_model, before_links, 27, 4}, etc},
+              {choice, 9}},
+             {"running, shown: the model follows and the event is cleared",
+              {{life, 1}, {self.u8(1), 1}, {event, 3}},
+              {},
+              {{handler, self}, {jointed, self}},
+              only({event, 0})},
+             {"running, not shown", {{life, 1}, {event, 3}}, {}, {{handler, self}}, only({event, 0})},
+             {"idle", {{life, 2}, {event, 3}}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"above that, idle", {{life, 4}, {event, 3}}, {}, {}, only()},
+         });
+}
+
+TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysDialogueAndCountdown) {
+    const Calls playing_calls = {{submit, self, with({self.u8(1), 1})}, {animate, self}};
+    play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker, 255}}},
+         {
+             {"out of view: no further call", {{state, 0}, {event, 3}}, {visible, 0}, {{visible, self}}, only()},
+             {"a scene holds it",
+              {{state, 0}, {event, 3}, {gate, 1}},
+              {visible, 1},
+              {{visible, self}, {animate, self}},
+              only()},
+             {"in view, untouched",
+              {{state, 0}, {event, 2}},
+              {visible, 1},
+              {visible, {animate, self}, step_script},
+              only()},
+             {"touched: the idle script and the scene",
+              {{state, 0}, {event, 3}, {sub_state, 7}},
+              {visible, 1},
+              {visible, animate, {scene, 1, 1, with({self.u8(0), 3})}, {script, self, 0x800A3D18}, {step_script, self}},
+              only({{self.u8(0), 3}, {marker, 2}, {sub_state, 0}, {state, 1}})},
+             {"the sequence still plays",
+              {{marker, 2}, {sub_state, 0}},
+              {},
+              playing_calls + Calls{step_script},
+              only({self.u8(1), 1})},
+             {"the dialogue keeps the choice while no round is counted",
+              {{sub_state, 0}, {choice, 10}},
+              {},
+              playing_calls + Calls{{script, self, 0x8012B4E0}, step_script},
+              only({{self.u8(1), 1}, {marker, 2}, {sub_state, 1}})},
+             {"a counted round picks 11",
+              {{sub_state, 0}, {round, 1}},
+              {},
+              {etc, {script, self, 0x8012B4E0}, etc},
+              {{choice, 11}, {sub_state, 1}}},
+             {.name = "the last round picks 12", .given = {{sub_state, 0}, {round, 255}}, .holds = {choice, 12}},
+             {"the countdown is armed",
+              {sub_state, 1},
+              {},
+              playing_calls + Calls{step_script},
+              only({{self.u8(1), 1}, {countdown, 16}, {sub_state, 2}})},
+             {.name = "and counted",
+              .given = {{sub_state, 2}, {countdown, 16}},
+              .holds = only({{self.u8(1), 1}, {countdown, 15}})},
+             {.name = "its end sends it back to waiting",
+              .given = {{sub_state, 2}, {countdown, 1}},
+              .holds = only({{self.u8(1), 1}, {countdown, 0}, {self.u8(0), 9}, {state, 0}})},
+             {.name = "from 0 it wraps and goes on",
+              .given = {{sub_state, 2}, {countdown, 0}},
+              .holds = only({{self.u8(1), 1}, {countdown, 0xFFFF}})},
+             {"a later step does nothing",
+              {sub_state, 3},
+              {},
+              playing_calls + Calls{step_script},
+              only({self.u8(1), 1})},
+             {"a later state only steps the script", {state, 2}, {}, {{step_script, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
