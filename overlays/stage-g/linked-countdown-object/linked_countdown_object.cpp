@@ -2,11 +2,11 @@
 // dialogue of its own and a short countdown before it waits again. At set-up it gives one of its linked records a
 // model, and picks the dialogue by two progress bytes.
 #include "game/compare_tree.h"
+#include "game/game.h"
 #include "game/stage_g_assets.h"
 
 namespace stage_g::linked_countdown_object {
 namespace {
-
 
 enum State : u8 { waiting, playing };
 /// Actor::sub_state while `playing`.
