@@ -229,10 +229,13 @@ Answer act() {
         if (mode != v0) goto leave;
         BLOCK(0x8011C7D4, 8);
         {
-            const s16 from_z = s16(ref_position->z() - self->z());
-            const s16 from_x = s16(self->x() - ref_position->x());
-            a0 = from_z;
-            a1 = from_x;
+            // Whole differences of the two halves, read in the game's order.
+            const s32 ref_z = ref_position->z();
+            const s32 z = self->z();
+            const s32 x = self->x();
+            const s32 ref_x = ref_position->x();
+            a0 = ref_z - z;
+            a1 = x - ref_x;
         }
         CALL(resident_atan2(a0, a1), 0x8011C7F4, 3);
         main_actor->heading() = s16(v0 & 0xFFF);

@@ -85,6 +85,15 @@ TEST(TwoVariantScripted, TheModeEndsTheRow) {
              {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
              {"the last ends it", {over, {mode, 2}}, {}, {atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
              {"faces while the script runs", {mode, 2}, {}, {atan2}, only({heading, 0x234})},
+             {"the differences are whole words, not halves",
+              {{mode, 2},
+               {self.s16(0x2E), 30000},
+               {self.s16(0x36), -30000},
+               {mem.s16(0x1F800160), -30000},
+               {mem.s16(0x1F800164), 30000}},
+              {},
+              {{atan2, 60000, 60000}},
+              only({heading, 0x234})},
              {"an unknown mode", {over, {mode, 3}}, {}, {}, only()},
          });
 }
