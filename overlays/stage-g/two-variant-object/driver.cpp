@@ -141,8 +141,7 @@ struct HopPhase {
 struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
-constexpr Cell<u8> jump_signal{0x800BF9FE};  // it starts when this reads 3
-constexpr u8 jump_now = 3;
+constexpr u8 round_to_hop = 3;  // handled_object_round: the object has come to its near point
 constexpr Cell<u8> scene_phase = strip_event_stage;
 constexpr u8 hop_done = 7, scene_answered = 10;
 constexpr u8 status_offered = 2, status_taken = 3;
@@ -187,7 +186,7 @@ Answer hop() {
 
     wait_for_signal:
         BLOCK(0x8011C328, 4);
-        if (jump_signal != jump_now) goto closing_calls;
+        if (handled_object_round != round_to_hop) goto closing_calls;
         BLOCK(0x8011C338, 6);
         self->draw_type() = self->draw_type() & 0x3F;
         CALL(change_actor_motion(self, 20, 4), 0x8011C350, 40);
