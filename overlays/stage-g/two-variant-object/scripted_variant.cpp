@@ -193,7 +193,11 @@ Answer act() {
         SELECT(mode)
         WHEN(Mode::first_row) goto first_row_done;
         WHEN(Mode::last_row) goto end;
-        else goto face;
+        else {
+            // The mode is still at hand, so the tree's way out skips the second read.
+            v0 = Mode::last_row;
+            goto test_mode;
+        }
 
     first_row_done:
         BLOCK(0x8011C768, 5);
@@ -225,6 +229,7 @@ Answer act() {
         JOIN(0x8011C7C4, 2);
         mode = self->mode();
         v0 = Mode::last_row;
+    test_mode:
         JOIN(0x8011C7CC, 2);
         if (mode != v0) goto leave;
         BLOCK(0x8011C7D4, 8);
