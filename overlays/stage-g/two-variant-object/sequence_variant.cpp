@@ -1,4 +1,4 @@
-// The scripted variant of the two-variant object: it waits to be touched, then plays a row of scripts, each one
+// The sequence variant of the two-variant object: it waits to be touched, then plays a row of scripts, each one
 // started once the one before has run out. Its mode picks the scripts and whether the row starts it over or ends it.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/two-variant-object/two_variant_object.h"
@@ -6,7 +6,7 @@
 namespace stage_g::two_variant_object {
 namespace {
 
-/// Actor::state of the scripted variant.
+/// Actor::state of the sequence variant.
 struct Phase {
     enum : u8 { waiting_for_contact, playing_row, acting_on_mode, closing_row };
 };
