@@ -18,8 +18,8 @@ struct StageGSharedTailChecks : CheckRuns {
     }
 };
 
-// The third step, its script over (handshake +0x70 = 255), adds one to the step byte +6 on its way and jumps past the add at
-// 0x8011CE30 that the first step's and the turning step's paths share, straight to the store at 0x8011CE34.
+// The third step, its script over (handshake +0x70 = 255), adds one to the step byte +6 on its way and jumps past the
+// add at 0x8011CE30 that the first step's and the turning step's paths share, straight to the store at 0x8011CE34.
 TEST_F(StageGSharedTailChecks, TheWaitingStepJumpsPastTheSharedAdd) {
     memory[0x06] = 2;
     memory[0x70] = 0xFF;

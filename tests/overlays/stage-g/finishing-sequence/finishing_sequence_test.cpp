@@ -6,8 +6,7 @@ namespace {
 constexpr Record self = record(0), closing = record(1);
 constexpr Address submit = 0x80077E7C, start_script = 0x80040D68, turn = 0x80041438, release_camera = 0x8006E1E4,
                   end_scene = 0x80042310, step_script = 0x80041098, animate = 0x8004190C;
-constexpr Place step = self.u8(6), status = self.u8(0x70), saved = self.u8(0x47),
-                count = self.s16(0x40);
+constexpr Place step = self.u8(6), status = self.u8(0x70), saved = self.u8(0x47), count = self.s16(0x40);
 
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
 const Calls closing_calls{{step_script, self}, {animate, self}};
