@@ -27,6 +27,7 @@ struct Step {
 
 constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
 constexpr u8 playing = 3, done = 9;      // Actor::flags
+// Actor::script_status: the steps wait on the handshake byte that started the script, not on script_flags.
 constexpr u8 script_started = 2, script_over = 0xFF;
 constexpr s32 turn_rate = 0x100;
 constexpr s16 closing_frames = 20;
@@ -61,7 +62,7 @@ Answer finish() {
             goto next_step;
         }
         CASE(0x8011CD98, 4) {
-            if (self->script_flags() != script_over) goto closing_calls;
+            if (self->script_status() != script_over) goto closing_calls;
             BLOCK(0x8011CDA8, 5);
             closing = self->closing();
             CALL(start_actor_script(self, Address(closing->script())), 0x8011CDBC, 8);
@@ -75,10 +76,10 @@ Answer finish() {
             goto closing_calls;
         }
         CASE(0x8011CDDC, 4) {
-            if (self->script_flags() != script_over) goto closing_calls;
+            if (self->script_status() != script_over) goto closing_calls;
             BLOCK(0x8011CDEC, 3);
-            v0 = self->sub_state();
-            goto next_step;
+            v0 = self->sub_state() + 1;  // past the add that the other steps share
+            goto store_step;
         }
         CASE(0x8011CDF8, 5) {
             // The saved heading has lost its low four bits.
@@ -92,6 +93,7 @@ Answer finish() {
         next_step:
             JOIN(0x8011CE30, 1);
             v0 = v0 + 1;
+        store_step:
             JOIN(0x8011CE34, 2);
             self->sub_state() = u8(v0);
             goto closing_calls;

@@ -38,7 +38,6 @@ enum RiseStep : u8 { to_be_placed, rising };
 
 // The scene phase that the pair follows, and the cells that the second writes when it hands itself over.
 constexpr Cell<u8> scene_phase = strip_event_stage;
-constexpr Cell<u8> handed_over{0x800BF9FE};
 constexpr Cell<u8> hop_hold{0x800BFA02};  // bit 0 keeps the objects on the ground
 constexpr u8 hold_on_ground = 0x01;
 
@@ -276,7 +275,7 @@ Answer follow_scene() {
         BLOCK(0x8011BE1C, 6);
         self->roll() = rise_top;
         handled_object_ptr = self;
-        handed_over = u8(v1);
+        handled_object_round = u8(v1);
         scene_phase = scene_handed_over;
     leave:
         JOIN(0x8011BE34, 5);

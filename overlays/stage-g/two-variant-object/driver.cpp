@@ -1,4 +1,4 @@
-// The two-variant object's driver, the hopping variant's handler and the scripted variant's set-up.
+// The two-variant object's driver, the hopping variant's handler and the sequence variant's set-up.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/two-variant-object/two_variant_object.h"
 
@@ -71,7 +71,7 @@ Answer run() {
             variant = self->variant();
             set_up_common(self, animations);
         }
-        if (variant == Variant::scripted) goto scripted;
+        if (variant == Variant::sequence) goto sequence;
         BLOCK(0x8011C610, 2);
         if (variant == Variant::hopping) goto hopping;
         BLOCK(0x8011C618, 2);
@@ -84,9 +84,9 @@ Answer run() {
         CALL(resident_800416A8(self, -1, 0), 0x8011C658, 4);
         CALL(set_actor_motion(self, 0x58, 0), 0x8011C668, 2);
         goto start_running;
-    scripted:
+    sequence:
         BLOCK(0x8011C670, 2);
-        CALL(scripted_set_up(self), 0x8011C678, 8);
+        CALL(sequence_set_up(self), 0x8011C678, 8);
     start_running : {
         const u8 next = self->main_state() + 1;
         self->idle_animation() = 0x29;
@@ -103,16 +103,16 @@ Answer run() {
         v0 = self->variant();
         if (v0 == Variant::hopping) goto hopping_frame;
         BLOCK(0x8011C6B4, 2);
-        if (v0 == one) goto scripted_frame;
+        if (v0 == one) goto sequence_frame;
         BLOCK(0x8011C6BC, 2);
         goto update_model;
     hopping_frame:
         BLOCK(0x8011C6C4, 2);
         CALL(hopping_handler(self), 0x8011C6CC, 2);
         goto update_model;
-    scripted_frame:
+    sequence_frame:
         BLOCK(0x8011C6D4, 2);
-        CALL(scripted_handler(self), 0x8011C6DC);
+        CALL(sequence_handler(self), 0x8011C6DC);
     update_model:
         BLOCK(0x8011C6DC, 2);
         CALL(update_jointed_model(self), 0x8011C6E4, 3);
@@ -141,8 +141,7 @@ struct HopPhase {
 struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
 };
-constexpr Cell<u8> jump_signal{0x800BF9FE};  // it starts when this reads 3
-constexpr u8 jump_now = 3;
+constexpr u8 round_to_hop = 3;  // handled_object_round: the object has come to its near point
 constexpr Cell<u8> scene_phase = strip_event_stage;
 constexpr u8 hop_done = 7, scene_answered = 10;
 constexpr u8 status_offered = 2, status_taken = 3;
@@ -187,7 +186,7 @@ Answer hop() {
 
     wait_for_signal:
         BLOCK(0x8011C328, 4);
-        if (jump_signal != jump_now) goto closing_calls;
+        if (handled_object_round != round_to_hop) goto closing_calls;
         BLOCK(0x8011C338, 6);
         self->draw_type() = self->draw_type() & 0x3F;
         CALL(change_actor_motion(self, 20, 4), 0x8011C350, 40);
@@ -278,9 +277,9 @@ Answer hop() {
 
 constexpr s32 first_part_model = 16, second_part_model = 17, part_bank = 19;
 
-/// The scripted variant's set-up: its parts' models, its state table and heading, the ground under it, and the mode
+/// The sequence variant's set-up: its parts' models, its state table and heading, the ground under it, and the mode
 /// that the state of play gives it.
-Answer set_up_scripted() {
+Answer set_up_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
 
@@ -290,7 +289,7 @@ Answer set_up_scripted() {
         self = a0;
         CALL(set_part_model(self->first_part(), part_bank, first_part_model), 0x8011C9E8, 4);
         CALL(set_part_model(self->second_part(), part_bank, second_part_model), 0x8011C9F8, 6);
-        CALL(resident_object_set_state_table(self, animation_set, scripted_states), 0x8011CA10, 4);
+        CALL(resident_object_set_state_table(self, animation_set, sequence_states), 0x8011CA10, 4);
         CALL(set_actor_motion(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;
         CALL(settle_on_ground(self), 0x8011CA30, 6);
@@ -318,4 +317,4 @@ Answer set_up_scripted() {
 
 BODY(stage_g, func_8011C52C, stage_g::two_variant_object::run());
 BODY(stage_g, func_8011C2A0, stage_g::two_variant_object::hop());
-BODY(stage_g, func_8011C9C8, stage_g::two_variant_object::set_up_scripted());
+BODY(stage_g, func_8011C9C8, stage_g::two_variant_object::set_up_sequence());

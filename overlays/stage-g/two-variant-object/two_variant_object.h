@@ -16,13 +16,13 @@ namespace stage_g::two_variant_object {
 
 struct TwoVariantObject : Actor {
     FIELD(s16, fall_rate, 0x50)  // the hopping variant's gain in vertical speed per frame, 8.8
-    FIELD(u8, mode, 0x5E)        // the scripted variant's: picks its scripts and how its row ends
+    FIELD(u8, mode, 0x5E)        // the sequence variant's: picks its scripts and how its row ends
     FIELD(Ptr<Record>, first_part, 0xD0)
     FIELD(Ptr<Record>, second_part, 0xDC)
 };
 
 struct Variant {
-    enum : u8 { hopping, scripted };
+    enum : u8 { hopping, sequence };  // the second waits to be touched and then plays a sequence of scripts
 };
 
 /// TwoVariantObject::mode.
@@ -32,14 +32,14 @@ struct Mode {
 
 // Overlay data that the resident routines read.
 inline constexpr Address animation_set = 0x80139240;
-inline constexpr Address hopping_states = 0x8012A214, scripted_states = 0x8012A3C0;
+inline constexpr Address hopping_states = 0x8012A214, sequence_states = 0x8012A3C0;
 inline constexpr Address part_table = 0x801290E0;
 
-/// Nonzero: the scripted variant takes the other of two scripts at several points.
+/// Nonzero: the sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> script_choice_flag{0x800BFAFD};
 
 // The routines of the class.
-inline constexpr Routine hopping_handler{0x8011C2A0}, scripted_set_up{0x8011C9C8}, scripted_handler{0x8011CA78},
+inline constexpr Routine hopping_handler{0x8011C2A0}, sequence_set_up{0x8011C9C8}, sequence_handler{0x8011CA78},
     wait_for_contact{0x8011CB20}, play_script_row{0x8011CBD4}, act_on_mode{0x8011C710}, close_row{0x8011CCD0};
 
 /// Moves the record up from below its height until it finds the ground.

@@ -6,8 +6,7 @@ namespace {
 constexpr Record self = record(0), closing = record(1);
 constexpr Address submit = 0x80077E7C, start_script = 0x80040D68, turn = 0x80041438, release_camera = 0x8006E1E4,
                   end_scene = 0x80042310, step_script = 0x80041098, animate = 0x8004190C;
-constexpr Place step = self.u8(6), status = self.u8(0x70), flags = self.u8(0x71), saved = self.u8(0x47),
-                count = self.s16(0x40);
+constexpr Place step = self.u8(6), status = self.u8(0x70), saved = self.u8(0x47), count = self.s16(0x40);
 
 const Values table{mem.u32(0x80109704), {0x8011CD64, 0x8011CD98, 0x8011CDDC, 0x8011CDF8, 0x8011CE3C}};
 const Calls closing_calls{{step_script, self}, {animate, self}};
@@ -24,15 +23,20 @@ TEST(FinishingSequence, PlaysTwoScriptsTurnsBackAndCountsDown) {
               Calls{{submit, self}, {start_script, self, 0x800A3D18}} + closing_calls,
               only({{self.u8(1), 1}, {self.u8(0), 3}, {saved, 0xAB}, {status, 2}, {step, 1}}),
               0},
-             {"waits for it to run out", {step, 1}, {}, Calls{submit} + closing_calls, only({self.u8(1), 1}), 0},
+             {"waits for it to run out, whatever the end byte +0x71 says",
+              {{step, 1}, {self.u8(0x71), 0xFF}},
+              {},
+              Calls{submit} + closing_calls,
+              only({self.u8(1), 1}),
+              0},
              {"then the record's own script",
-              {{step, 1}, {flags, 0xFF}},
+              {{step, 1}, {status, 0xFF}},
               {},
               Calls{submit, {start_script, self, 0x80170000}} + closing_calls,
               only({{self.u8(1), 1}, {status, 2}, {self.u8(0x7A), 4}, {step, 2}}),
               0},
              {"waits for that one",
-              {{step, 2}, {flags, 0xFF}},
+              {{step, 2}, {status, 0xFF}},
               {},
               Calls{submit} + closing_calls,
               only({{self.u8(1), 1}, {step, 3}}),

@@ -7,7 +7,7 @@ constexpr Record self = record(0), first_part = record(1), second_part = record(
 constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion_index = 0x800416A8, set_motion = 0x80041718,
                   change_motion = 0x80041768, submit = 0x80077E7C, update_model = 0x800518FC, release = 0x8007A624,
                   step_script = 0x80041098, animate = 0x8004190C, part_model = 0x80051B04, settle = 0x80126C18,
-                  hop = 0x8011C2A0, scripted_set_up = 0x8011C9C8, scripted = 0x8011CA78;
+                  hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
                 status = self.u8(0x70), mode = self.u8(0x5E), signal = mem.u8(0x800BF9FE), scene = mem.u8(0x800BF9FA);
 
@@ -39,10 +39,10 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
                             {self.s16(0x58), 0},
                             {self.s16(0x32), -1960},
                             {self.s16(0x56), 0x600}})},
-             {"the scripted variant sets itself up",
+             {"the sequence variant sets itself up",
               {{phase, 1}, {variant, 1}},
               {},
-              {{attach, self, 15, 0x80150000, 0x801290E0}, {scripted_set_up, self}},
+              {{attach, self, 15, 0x80150000, 0x801290E0}, {sequence_set_up, self}},
               only(common + Values{{phase, 0}})},
              {"a third variant only takes the common fields",
               {{phase, 1}, {variant, 2}},
@@ -54,7 +54,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
               {},
               {{submit, self}, {hop, self}, {update_model, self}},
               only({{self.u8(1), 1}, {self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"running the scripted variant", {{life, 1}, {variant, 1}}, {}, {submit, scripted, update_model}},
+             {"running the sequence variant", {{life, 1}, {variant, 1}}, {}, {submit, sequence, update_model}},
              {"running a third variant", {{life, 1}, {variant, 2}}, {}, {submit, update_model}},
              {"idle does nothing", {life, 2}, {}, {}, only()},
              {"final hands the record back", {life, 3}, {}, {{release, self}}, only()},
@@ -119,7 +119,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndTradesSignals) {
          });
 }
 
-TEST(TwoVariantObject, ScriptedVariantTakesItsModeFromTheStateOfPlay) {
+TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTheStateOfPlay) {
     const Values parts{{self.u32(0xD0), first_part}, {self.u32(0xDC), second_part}, {mode, 9}};
     const Calls set_up{{part_model, first_part, 19, 16},
                        {part_model, second_part, 19, 17},

@@ -1,4 +1,4 @@
-// The scripted variant of the two-variant object: it waits to be touched, then plays a row of scripts, each one
+// The sequence variant of the two-variant object: it waits to be touched, then plays a row of scripts, each one
 // started once the one before has run out. Its mode picks the scripts and whether the row starts it over or ends it.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/two-variant-object/two_variant_object.h"
@@ -6,7 +6,7 @@
 namespace stage_g::two_variant_object {
 namespace {
 
-/// Actor::state of the scripted variant.
+/// Actor::state of the sequence variant.
 struct Phase {
     enum : u8 { waiting_for_contact, playing_row, acting_on_mode, closing_row };
 };
@@ -193,7 +193,11 @@ Answer act() {
         SELECT(mode)
         WHEN(Mode::first_row) goto first_row_done;
         WHEN(Mode::last_row) goto end;
-        else goto face;
+        else {
+            // The mode is still at hand, so the tree's way out skips the second read.
+            v0 = Mode::last_row;
+            goto test_mode;
+        }
 
     first_row_done:
         BLOCK(0x8011C768, 5);
@@ -225,14 +229,18 @@ Answer act() {
         JOIN(0x8011C7C4, 2);
         mode = self->mode();
         v0 = Mode::last_row;
+    test_mode:
         JOIN(0x8011C7CC, 2);
         if (mode != v0) goto leave;
         BLOCK(0x8011C7D4, 8);
         {
-            const s16 from_z = s16(ref_position->z() - self->z());
-            const s16 from_x = s16(self->x() - ref_position->x());
-            a0 = from_z;
-            a1 = from_x;
+            // Whole differences of the two halves, read in the game's order.
+            const s32 ref_z = ref_position->z();
+            const s32 z = self->z();
+            const s32 x = self->x();
+            const s32 ref_x = ref_position->x();
+            a0 = ref_z - z;
+            a1 = x - ref_x;
         }
         CALL(resident_atan2(a0, a1), 0x8011C7F4, 3);
         main_actor->heading() = s16(v0 & 0xFFF);

@@ -12,7 +12,7 @@ constexpr Place phase = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), mod
 const Values over{flags, 0xFF};
 const Values scripts{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
 
-TEST(TwoVariantScripted, HandlerStepsTheScriptThenRunsThePhase) {
+TEST(TwoVariantSequence, HandlerStepsTheScriptThenRunsThePhase) {
     play({"stage-g-01 stage-g-02", 0x8011CA78, {self}},
          {
              {"phase 0", {}, {}, {{step_script, self}, {animate, self}, {0x8011CB20, self}}, only()},
@@ -23,7 +23,7 @@ TEST(TwoVariantScripted, HandlerStepsTheScriptThenRunsThePhase) {
          });
 }
 
-TEST(TwoVariantScripted, ATouchStartsTheRow) {
+TEST(TwoVariantSequence, ATouchStartsTheRow) {
     const Calls row_start{{begin_scene, 1, 3}, {start_script, self, 0x800A3CD0}};
     play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
          {
@@ -43,7 +43,7 @@ TEST(TwoVariantScripted, ATouchStartsTheRow) {
          });
 }
 
-TEST(TwoVariantScripted, TheRowPlaysAScriptEachTimeOneHasRunOut) {
+TEST(TwoVariantSequence, TheRowPlaysAScriptEachTimeOneHasRunOut) {
     play({"stage-g-01 stage-g-02", 0x8011CBD4, {self}, {scripts, {phase, 1}, {mode, 1}}},
          {
              {"the script still runs", {sub, 1}, {}, {}, only()},
@@ -71,7 +71,7 @@ TEST(TwoVariantScripted, TheRowPlaysAScriptEachTimeOneHasRunOut) {
          });
 }
 
-TEST(TwoVariantScripted, TheModeEndsTheRow) {
+TEST(TwoVariantSequence, TheModeEndsTheRow) {
     const Values placed{
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
     play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {scripts, placed}, {atan2, 0x1234}},
@@ -85,11 +85,20 @@ TEST(TwoVariantScripted, TheModeEndsTheRow) {
              {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
              {"the last ends it", {over, {mode, 2}}, {}, {atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
              {"faces while the script runs", {mode, 2}, {}, {atan2}, only({heading, 0x234})},
+             {"the differences are whole words, not halves",
+              {{mode, 2},
+               {self.s16(0x2E), 30000},
+               {self.s16(0x36), -30000},
+               {mem.s16(0x1F800160), -30000},
+               {mem.s16(0x1F800164), 30000}},
+              {},
+              {{atan2, 60000, 60000}},
+              only({heading, 0x234})},
              {"an unknown mode", {over, {mode, 3}}, {}, {}, only()},
          });
 }
 
-TEST(TwoVariantScripted, TheLastScriptStartsItOver) {
+TEST(TwoVariantSequence, TheLastScriptStartsItOver) {
     play({"stage-g-01 stage-g-02", 0x8011CCD0, {self}, {{phase, 3}, {mode, 2}}},
          {
              {"still running", {}, {}, {}, only()},
