@@ -37,8 +37,11 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
         if (self->event() != triggered) return done(false);
         BLOCK(0x4C, 3);
         CALL(begin_scripted_scene(1, 1), 0x58, 5);
-        self->sub_state() = 0;
-        self->state() = self->state() + 1;
+        {
+            const u8 next = self->state() + 1;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
         return done(false);
 
     sequence:
@@ -227,8 +230,11 @@ Answer roam() {
         if (self->event() != triggered) goto leave;
         BLOCK(0x8011D43C, 3);
         CALL(begin_scripted_scene(1, 1), 0x8011D448, 5);
-        self->sub_state() = 0;
-        self->state() = self->state() + 1;
+        {
+            const u8 next = self->state() + 1;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
         goto leave;
 
     sequence:
