@@ -37,12 +37,12 @@ TEST_F(StageGPlacedObjectChecks, TheManagerChecksAfterEachPassLeavesItsLoop) {
     EXPECT_EQ(checks_in(run(spawner, 0x8011D99C, created, 32)).substr(0, 26), "8011D9A4 8011DA2C 8011DA4C");
 }
 
-// Back from the scene call, both the roaming steps and the standing steps read the state +5 before they clear the
-// sub-state +6, and then write the state raised by one.
+// Back from the scene call, the roaming steps and the standing steps (inline in the driver and alone) read the state
+// +5 before they clear the sub-state +6, and then write the state raised by one.
 TEST_F(StageGPlacedObjectChecks, TheSequenceStartReadsTheStateBeforeClearingTheSubState) {
     memory[0x05] = 4;
-    for (const auto& [routine, resume] : {std::pair{0x8011D390u, 0x8011D448u}, {0x8011D4E8u, 0x8011D718u},
-                                          {0x8011DBD8u, 0x8011DC50u}}) {
+    for (const auto& [routine, resume] :
+         {std::pair{0x8011D390u, 0x8011D448u}, {0x8011D4E8u, 0x8011D718u}, {0x8011DBD8u, 0x8011DC50u}}) {
         const std::string noted = run(routine, resume, 0, 24);
         EXPECT_EQ(matches(noted, "(byte |write8 )([0-9A-F]+)", "$1$2").substr(0, 24), "byte 5 write8 6 write8 5")
             << std::hex << routine;
