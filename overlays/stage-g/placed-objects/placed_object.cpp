@@ -7,7 +7,8 @@
 namespace stage_g::placed_objects {
 namespace {
 
-enum Standing : u8 { waiting, in_sequence, roaming };
+/// Values of Actor::state: the standing kind uses the first two, the roaming kind all three.
+enum PlacedState : u8 { waiting, in_sequence, roaming };
 
 constexpr Table<u32> hand_over_behaviours{0x8012AD0C};  // by the type's hand-over bits; 0 ends the record
 constexpr Address part_table = 0x80129158;
