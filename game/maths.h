@@ -29,6 +29,17 @@ constexpr s32 abs(const V& value) {
     return s32(s32(bits) < 0 ? 0 - bits : bits);
 }
 
+/// How far a position lies from a home point along one axis.
+constexpr s32 distance_from_home(s16 home, s16 position) {
+    const s32 d = s32(home) - s32(position);
+    return d < 0 ? -d : d;
+}
+
+/// The end of a range about a home point on the position's side of it, in the 16-bit arithmetic of the halves.
+constexpr u16 home_range_edge(s16 home, s16 position, u16 range) {
+    return home < position ? u16(u16(home) + range) : u16(u16(home) - range);
+}
+
 /// low <= value <= high, as the one unsigned comparison that the game makes of it.
 constexpr bool is_between(s32 value, s32 low, s32 high) { return u32(value) - u32(low) <= u32(high) - u32(low); }
 

@@ -2,6 +2,7 @@
 // nine tenths of its home area), turns to it and walks a while, and stops at once when it meets a wall or the edge.
 // One call is one frame; Actor::sub_state holds the phase.
 #include "game/compare_tree.h"
+#include "game/maths.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
@@ -18,17 +19,6 @@ constexpr Table<u32> walk_codes{0x80109808};  // by Actor::idle_animation - 1: w
 constexpr u32 walk_code_count = 50;
 constexpr int walk_speed = 3072, turn_rate = 256, blend = 8;
 constexpr int default_walk = 4;
-
-/// How far the actor stands from its home point along one axis.
-s32 distance(s16 home, s16 position) {
-    const s32 d = s32(home) - s32(position);
-    return d < 0 ? -d : d;
-}
-
-/// The edge of the home area on the actor's side of the home point.
-u16 edge(s16 home, s16 position, u16 half_size) {
-    return home < position ? u16(u16(home) + half_size) : u16(u16(home) - half_size);
-}
 
 Answer wander_home() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -77,16 +67,16 @@ Answer wander_home() {
         outside = 0;
         if (!(self->mode() & WanderMode::along_x)) goto measure_z;
         BLOCK(0x8011F260, 28);
-        if (s32(a3) < distance(home->home_x(), self->x())) {
-            if (s16(a2) == 0) self->x() = edge(home->home_x(), self->x(), home->half_size());
+        if (s32(a3) < distance_from_home(home->home_x(), self->x())) {
+            if (s16(a2) == 0) self->x() = home_range_edge(home->home_x(), self->x(), home->half_size());
             outside = 1;
         }
     measure_z:
         JOIN(0x8011F2D0, 4);
         if (!(self->mode() & WanderMode::along_z)) goto decide;
         BLOCK(0x8011F2E0, 24);
-        if (s32(a3) < distance(home->home_z(), self->z())) {
-            if (s16(a2) == 0) self->z() = edge(home->home_z(), self->z(), home->half_size());
+        if (s32(a3) < distance_from_home(home->home_z(), self->z())) {
+            if (s16(a2) == 0) self->z() = home_range_edge(home->home_z(), self->z(), home->half_size());
             outside = 1;
         }
     decide:
@@ -174,16 +164,16 @@ Answer wander_home() {
         stop = v0;
         if (!(self->mode() & WanderMode::along_x)) goto clamp_z;
         BLOCK(0x8011F564, 26);
-        if (home->half_size() < distance(home->home_x(), self->x())) {
-            self->x() = edge(home->home_x(), self->x(), home->half_size());
+        if (home->half_size() < distance_from_home(home->home_x(), self->x())) {
+            self->x() = home_range_edge(home->home_x(), self->x(), home->half_size());
             stop = stop | Stop::at_x_edge;
         }
     clamp_z:
         JOIN(0x8011F5CC, 3);
         if (!(self->mode() & WanderMode::along_z)) goto probe;
         BLOCK(0x8011F5D8, 22);
-        if (home->half_size() < distance(home->home_z(), self->z())) {
-            self->z() = edge(home->home_z(), self->z(), home->half_size());
+        if (home->half_size() < distance_from_home(home->home_z(), self->z())) {
+            self->z() = home_range_edge(home->home_z(), self->z(), home->half_size());
             stop = stop | Stop::at_z_edge;
         }
     probe:

@@ -3,6 +3,7 @@
 // it and walks a while, and stops when it meets a wall or the edge of its range. One call is one run; Actor::sub_state
 // holds the phase.
 #include "game/compare_tree.h"
+#include "game/maths.h"
 #include "game/stage_g_objects.h"
 
 namespace stage_g::home_wander {
@@ -18,17 +19,6 @@ struct Stop {
 constexpr s16 walk_speed = 3584;
 constexpr int turn_rate = 256, blend = 8;
 constexpr int walk_motion = 6, short_walk_motion = 7;  // the second for idle motions 1 to 3
-
-/// How far the object stands from its home point along one axis.
-s32 distance(s16 home, s16 position) {
-    const s32 d = s32(home) - s32(position);
-    return d < 0 ? -d : d;
-}
-
-/// The edge of the home range on the object's side of the home point.
-u16 edge(s16 home, s16 position, u16 range) {
-    return home < position ? u16(u16(home) + range) : u16(u16(home) - range);
-}
 
 Answer wander() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -81,16 +71,16 @@ Answer wander() {
         outside = 0;
         if (!(self->mode() & ObjectMode::bound_x)) goto measure_z;
         BLOCK(0x8011CF7C, 28);
-        if (s32(a3) < distance(home->home_x(), self->x())) {
-            if (s16(a2) == 0) self->x() = edge(home->home_x(), self->x(), home->range());
+        if (s32(a3) < distance_from_home(home->home_x(), self->x())) {
+            if (s16(a2) == 0) self->x() = home_range_edge(home->home_x(), self->x(), home->range());
             outside = 1;
         }
     measure_z:
         JOIN(0x8011CFEC, 4);
         if (!(self->mode() & ObjectMode::bound_z)) goto choose;
         BLOCK(0x8011CFFC, 24);
-        if (s32(a3) < distance(home->home_z(), self->z())) {
-            if (s16(a2) == 0) self->z() = edge(home->home_z(), self->z(), home->range());
+        if (s32(a3) < distance_from_home(home->home_z(), self->z())) {
+            if (s16(a2) == 0) self->z() = home_range_edge(home->home_z(), self->z(), home->range());
             outside = 1;
         }
     choose:
@@ -167,16 +157,16 @@ Answer wander() {
         stop = v0;
         if (!(self->mode() & ObjectMode::bound_x)) goto clamp_z;
         BLOCK(0x8011D250, 12);
-        if (!(home->range() < distance(home->home_x(), self->x()))) goto clamp_z;
+        if (!(home->range() < distance_from_home(home->home_x(), self->x()))) goto clamp_z;
         BLOCK(0x8011D280, 14);
-        self->x() = edge(home->home_x(), self->x(), home->range());
+        self->x() = home_range_edge(home->home_x(), self->x(), home->range());
         stop = stop | Stop::at_x_edge;
     clamp_z:
         JOIN(0x8011D2B8, 3);
         if (!(self->mode() & ObjectMode::bound_z)) goto probe;
         BLOCK(0x8011D2C4, 22);
-        if (home->range() < distance(home->home_z(), self->z())) {
-            self->z() = edge(home->home_z(), self->z(), home->range());
+        if (home->range() < distance_from_home(home->home_z(), self->z())) {
+            self->z() = home_range_edge(home->home_z(), self->z(), home->range());
             stop = stop | Stop::at_z_edge;
         }
     probe:

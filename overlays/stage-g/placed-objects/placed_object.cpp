@@ -7,7 +7,8 @@
 namespace stage_g::placed_objects {
 namespace {
 
-enum Standing : u8 { waiting, in_sequence, roaming };
+/// Values of Actor::state: the standing kind uses the first two, the roaming kind all three.
+enum PlacedState : u8 { waiting, in_sequence, roaming };
 
 constexpr Table<u32> hand_over_behaviours{0x8012AD0C};  // by the type's hand-over bits; 0 ends the record
 constexpr Address part_table = 0x80129158;
@@ -37,8 +38,11 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
         if (self->event() != triggered) return done(false);
         BLOCK(0x4C, 3);
         CALL(begin_scripted_scene(1, 1), 0x58, 5);
-        self->sub_state() = 0;
-        self->state() = self->state() + 1;
+        {
+            const u8 next = self->state() + 1;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
         return done(false);
 
     sequence:
@@ -227,8 +231,11 @@ Answer roam() {
         if (self->event() != triggered) goto leave;
         BLOCK(0x8011D43C, 3);
         CALL(begin_scripted_scene(1, 1), 0x8011D448, 5);
-        self->sub_state() = 0;
-        self->state() = self->state() + 1;
+        {
+            const u8 next = self->state() + 1;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
         goto leave;
 
     sequence:

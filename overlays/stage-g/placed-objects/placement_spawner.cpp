@@ -114,7 +114,7 @@ Answer manage() {
         RUN(0x8011D850, 0x8011D870, create_standing(entry, index));
         if (!passed()) goto leave;
     set_up_done:
-        JOIN(0x8011D8E0, 4);
+        BLOCK(0x8011D8E0, 4);
         self->main_state() = self->main_state() + 1;
         goto leave;
 
@@ -140,7 +140,7 @@ Answer manage() {
         RUN(0x8011D984, 0x8011D9A4, create_tracked(self, entry, index));
         if (!passed()) goto leave;
     tracked_done:
-        JOIN(0x8011DA2C, 3);
+        BLOCK(0x8011DA2C, 3);
         self->state() = self->state() + 1;
 
         // Once the room is left, a request for the standing set turns into one to make it now.
