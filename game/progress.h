@@ -132,6 +132,9 @@ inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal sta
 inline constexpr Cell<u8> companion_task{0x800BF8F6};
 inline constexpr Cell<u8> script_release_task{0x800BF8F7};  // also quiets two of the ranged handles
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
+/// Stage G: once done, the five-variant object's keys map to their later objects and the attendant-spawning object
+/// plays its third variant.
+inline constexpr Cell<u8> key_object_task{0x800BF901};
 /// Stage E: with both done the carrier's parts take their other models; the variant object picks its form by them.
 inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
