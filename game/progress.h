@@ -133,6 +133,10 @@ inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal sta
 inline constexpr Cell<u8> companion_task{0x800BF8F6};
 inline constexpr Cell<u8> script_release_task{0x800BF8F7};  // also quiets two of the ranged handles
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
+/// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
+/// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
+/// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
+inline constexpr Cell<u8> round_count{0x800BF901};
 /// Stage E: with both done the carrier's parts take their other models; the variant object picks its form by them.
 inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
@@ -148,9 +152,6 @@ inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list
 /// done ends.
 inline constexpr Cell<u8> mode_object_task{0x800BF913};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
-/// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
-/// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue.
-inline constexpr Cell<u8> stage_g_round_count{0x800BF901};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.

@@ -7,6 +7,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_f_support.h"
+#include "game/stage_g_assets.h"
 
 namespace stage_g {
 
@@ -49,9 +50,6 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending 
 
 /// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
 inline constexpr u8 triggered = 3, hold_still = 2;
-
-/// The class table that every class driver hands to resident_object_set_state_table.
-inline constexpr Address class_state_tables = 0x80139240;
 
 /// The record that a class's partner handlers share, 0 when there is none.
 inline constexpr Cell<Ptr<Actor>> partner_record = handled_object_ptr;

@@ -26,7 +26,7 @@ constexpr s16 reach = 120, width = 240, top = 120, height = 210;
 constexpr int motion = 9;
 
 constexpr Address part_table = 0x80131960;
-constexpr Address chosen_sequence = 0x80133630, plain_sequence = 0x800A3CC0;
+constexpr Address chosen_sequence = 0x80133630;
 constexpr Table<u32> second_sequences{0x801337B0};  // one per progress value
 
 constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_second_sequence{0x8011E310},
@@ -157,7 +157,7 @@ Answer turn_or_wait_for_touch() {
         goto started;
     plain:
         BLOCK(0x8011E048, 4);
-        CALL(start_actor_script(self, plain_sequence), 0x8011E058);
+        CALL(start_actor_script(self, common_opening_script), 0x8011E058);
     started:
         BLOCK(0x8011E058, 6);
         turning_actor_stage = 1;

@@ -30,8 +30,8 @@ constexpr s32 attendant_pool = 0, attendant_category = 2, attendant_kind = 32;
 
 constexpr Address first_variant_table = 0x8012AD54, second_variant_table = 0x8012AD64;
 constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
-/// Done, it gives the third variant; else the second variant is chosen once this has been set.
-constexpr Cell<u8> third_variant_task{0x800BF901}, second_variant_flag{0x800BFAFB};
+/// Unless round_count is done, the second variant is chosen once this has been set.
+constexpr Cell<u8> second_variant_flag{0x800BFAFB};
 
 constexpr Routine idle_step{0x8011DE1C}, variant_step{0x8011E2D8}, finishing_step{0x8011E3A8};
 
@@ -209,7 +209,7 @@ Answer play_variant() {
 
         BLOCK(0x8011E308, 5);
         variant = third_variant;
-        if (third_variant_task != task_done) goto by_flag;
+        if (round_count != task_done) goto by_flag;
         BLOCK(0x8011E31C, 2);
         goto keep_variant;
     by_flag:

@@ -11,7 +11,7 @@ namespace {
 constexpr u8 sequence_started = 1;  // the marker that hands a sequence over and then waits on the condition byte
 
 enum State : u8 { waiting, greeting, talking };
-/// Actor::selector: which dialogue the object plays, from stage_g_round_count at set-up.
+/// Actor::selector: which dialogue the object plays, from round_count at set-up.
 enum Variant : u8 { first_round, later_round, last_round, closing };
 
 constexpr u8 touched = 3;        // Actor::event once something has touched it
@@ -45,7 +45,7 @@ Answer drive() {
         BLOCK(0x80120444, 7);
         CALL(resident_object_set_state_table(self, stage_g_class_table, greeting_table), 0x80120460, 4);
         CALL(set_actor_motion(self, 0, 0), 0x80120470, 6);
-        round = stage_g_round_count;
+        round = round_count;
         if (round >= 2) goto later;
         BLOCK(0x80120488, 2);
         self->selector() = first_round;
@@ -182,7 +182,7 @@ Answer finish_talk() {
 
     count_round:
         BLOCK(0x801206BC, 10);
-        stage_g_round_count = stage_g_round_count + 1;
+        round_count = round_count + 1;
         self->selector() = self->selector() + 1;
         goto back_to_waiting;
 

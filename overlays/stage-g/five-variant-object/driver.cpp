@@ -1,5 +1,6 @@
 // The five-variant object's life: a set-up that builds its parts and, for the worker sets, a child; then one routine
 // of its variant each frame between the show and the model update.
+#include "game/stage_g_assets.h"
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {
@@ -283,7 +284,6 @@ Answer animate_after_gate() {
 constexpr Ref<FiveVariantObject> spawner{s0};
 constexpr Int spawn_state{s1}, next_countdown{v0};
 constexpr Ref<Actor> spawned{v0};
-constexpr Address spawned_behaviour = 0x80123470;
 constexpr u8 spawned_kind = 32, spawned_variant = 2;
 constexpr u16 first_countdown = 30;
 
@@ -322,7 +322,7 @@ Answer spawn_after_gate() {
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;
         spawned->flags() = u8(spawn_state);
-        spawned->behaviour() = Routine{spawned_behaviour};
+        spawned->behaviour() = Routine{stage_g_attendant_behaviour};
         actor_presets::mark_as_child(spawned);
     reload:
         JOIN(0x80119AB4, 2);

@@ -207,7 +207,7 @@ Answer swap_with_marker() {
         BLOCK(0x80119294, 11);
         self->parent() = marker;
         actor_presets::mark_as_child(marker);
-        marker->event() = key_object_task >> 7;
+        marker->event() = round_count >> 7;
         goto next_sub_state;
 
     animate:

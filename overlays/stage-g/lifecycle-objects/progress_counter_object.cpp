@@ -17,7 +17,7 @@ constexpr u8 step_request = 1;     // the event value that counts a step
 // A height for each count; a count past three reads on into the notices, as the game does.
 constexpr Table<u16> count_heights{0x80129D4C};
 constexpr Table<s16> count_notices{0x80129D54};
-constexpr Address counter_script = 0x80129D5C, counter_state_table = 0x800A3CC0;
+constexpr Address counter_script = 0x80129D5C;
 
 enum ScriptStep : u8 { awaiting_contact, playing_first, playing_second };
 constexpr u8 script_started = 1;
@@ -55,7 +55,7 @@ Answer progress_counter_object() {
             self->event() = 0;
             next = next + 1;
             self->main_state() = next;
-            CALL(resident_object_set_state_table(self, 0, counter_state_table), 0x80118644, 15);
+            CALL(resident_object_set_state_table(self, 0, common_opening_script), 0x80118644, 15);
             a0 = area_number.address;
             self->y() = count_heights[counter_steps & count_mask];
             if (counted_out_task == task_done) {

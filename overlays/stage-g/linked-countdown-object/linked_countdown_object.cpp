@@ -21,7 +21,7 @@ constexpr u8 touched = 3;                        // Actor::event once something 
 constexpr u8 touched_flags = 3, done_flags = 9;  // Actor::flags
 constexpr s32 link_model_bank = 27, link_model = 4;
 constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::script_choice at set-up, by lift_task
-constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the dialogue step, by stage_g_round_count
+constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the dialogue step, by round_count
 constexpr u16 countdown_length = 16;
 constexpr s16 facing = 0x0400;
 constexpr Address dialogue_table{0x8012B4E0};
@@ -139,7 +139,7 @@ Answer handle() {
 
     dialogue:
         BLOCK(0x80120234, 5);
-        round = stage_g_round_count;
+        round = round_count;
         if (round == 0) goto hand_dialogue;
         BLOCK(0x80120248, 2);
         v0 = later_choice;

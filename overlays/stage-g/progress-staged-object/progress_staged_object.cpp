@@ -101,7 +101,7 @@ Answer run() {
             BLOCK(0x8011E84C, 5);
             if (stage_counter == 0) goto partnered_set_up;
             BLOCK(0x8011E860, 8);
-            CALL(resident_object_set_state_table(self, class_state_tables, staged_table), 0x8011E880, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011E880, 4);
             CALL(set_actor_motion(self, 0, 0), 0x8011E890, 10);
             self->x() = staged_x;
             self->z() = staged_z;
@@ -112,7 +112,7 @@ Answer run() {
 
         partnered_set_up:
             BLOCK(0x8011E8B8, 6);
-            CALL(resident_object_set_state_table(self, class_state_tables, partnered_table), 0x8011E8D0, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E8D0, 4);
             CALL(set_actor_motion(self, partnered_motion, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
             CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
@@ -132,12 +132,12 @@ Answer run() {
             BLOCK(0x8011E92C, 5);
             if (roaming_next_selected == 0) goto plain_set_up;
             BLOCK(0x8011E940, 6);
-            CALL(resident_object_set_state_table(self, class_state_tables, partnered_table), 0x8011E958, 3);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
             self->variant() = roaming_next;
             goto selected_motion;
         plain_set_up:
             BLOCK(0x8011E964, 4);
-            CALL(resident_object_set_state_table(self, class_state_tables, plain_table), 0x8011E974, 1);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, plain_table), 0x8011E974, 1);
             self->variant() = plain;
         selected_motion:
             JOIN(0x8011E978, 4);
@@ -146,7 +146,7 @@ Answer run() {
 
         roaming_set_up:
             BLOCK(0x8011E990, 5);
-            CALL(resident_object_set_state_table(self, class_state_tables, roaming_table), 0x8011E9A4, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, roaming_table), 0x8011E9A4, 4);
             CALL(set_actor_motion(self, 0, 0), 0x8011E9B4, 9);
             self->variant() = roaming;
             parameters = roaming_parameters;
@@ -288,7 +288,7 @@ Answer close_script() {
         BLOCK(0x8011EBA8, 11);
         self->variant() = staged;
         stage_counter = stage_counter + 1;
-        CALL(resident_object_set_state_table(self, class_state_tables, staged_table), 0x8011EBD4, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, staged_table), 0x8011EBD4, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011EBE4, 4);
         self->state() = long_sequence;
         self->sub_state() = 0;

@@ -59,7 +59,7 @@ Answer run() {
             BLOCK(0x8011E4D4, 4);
             CALL(set_part_model(self->held_part(), part_bank, part_model), 0x8011E4E4, 8);
             self->follower()->timer_and_counter() = 0;
-            CALL(resident_object_set_state_table(self, class_state_tables, common_scene_script), 0x8011E504, 4);
+            CALL(resident_object_set_state_table(self, stage_g_class_table, common_scene_script), 0x8011E504, 4);
             CALL(set_actor_motion(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.

@@ -10,6 +10,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_g_assets.h"
 #include "runtime/blocks.h"
 
 namespace stage_g::two_variant_object {
@@ -31,7 +32,6 @@ struct Mode {
 };
 
 // Overlay data that the resident routines read.
-inline constexpr Address animation_set = 0x80139240;
 inline constexpr Address hopping_states = 0x8012A214, sequence_states = 0x8012A3C0;
 inline constexpr Address part_table = 0x801290E0;
 
