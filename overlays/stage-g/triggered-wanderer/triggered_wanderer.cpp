@@ -7,16 +7,12 @@
 namespace stage_g::triggered_wanderer {
 namespace {
 
-/// The record that the object keeps at +0xD0.
-struct Follower : Actor {
-    FIELD(u32, timer_and_counter, 0x40)
-};
-
 struct Wanderer : ClassObject {
     FIELD(u8, variant, 0x5E)
-    FIELD(Ptr<Part>, held_part, 0xCC)  // given its model at set-up
-    FIELD(Ptr<Follower>, follower, 0xD0)
 };
+
+/// At set-up the object's fourth part takes its model and the fifth is left with none.
+constexpr int modelled_part = 3, bare_part = 4;
 
 enum State : u8 { wandering, opening_script, closing_script };
 /// Which scripts the sequence plays; `sequence_unplayed` becomes `sequence_played` once it has been played through.
@@ -57,8 +53,8 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E4D4, 4);
-            CALL(set_part_model(self->held_part(), part_bank, part_model), 0x8011E4E4, 8);
-            self->follower()->timer_and_counter() = 0;
+            CALL(set_part_model(self->part(modelled_part), part_bank, part_model), 0x8011E4E4, 8);
+            self->part(bare_part)->model() = 0;
             CALL(resident_object_set_state_table(self, class_state_tables, common_scene_script), 0x8011E504, 4);
             CALL(set_actor_motion(self, 0, 0), 0x8011E514, 5);
 
