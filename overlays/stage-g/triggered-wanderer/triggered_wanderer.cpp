@@ -99,30 +99,20 @@ Answer run() {
             CALL(run_script(self), 0x8011E5DC, 2);
             CALL(animate_actor(self), 0x8011E5E4, 4);
             state = self->state();
-            if (state == opening_script) goto opening;
-            BLOCK(0x8011E5F4, 2);
-            if (state > opening_script) goto above_opening;
-            BLOCK(0x8011E5FC, 2);
-            if (state == wandering) goto wander;
-            BLOCK(0x8011E604, 2);
-            goto after_handler;
-        above_opening:
-            BLOCK(0x8011E60C, 2);
-            if (state == closing_script) goto closing;
-            BLOCK(0x8011E614, 2);
-            goto after_handler;
-        wander:
-            BLOCK(0x8011E61C, 2);
-            CALL(handlers[wandering](self), 0x8011E624, 2);
-            goto after_handler;
-        opening:
-            BLOCK(0x8011E62C, 2);
-            CALL(handlers[opening_script](self), 0x8011E634, 2);
-            goto after_handler;
-        closing:
-            BLOCK(0x8011E63C, 2);
-            CALL(handlers[closing_script](self), 0x8011E644);
-        after_handler:
+            RUN(0x8011E5F4, 0x8011E614, section::pass_short_tree_of_three(state));
+            SELECT(state)
+            WHEN(wandering) {
+                BLOCK(0x8011E61C, 2);
+                CALL(handlers[wandering](self), 0x8011E624, 2);
+            }
+            WHEN(opening_script) {
+                BLOCK(0x8011E62C, 2);
+                CALL(handlers[opening_script](self), 0x8011E634, 2);
+            }
+            WHEN(closing_script) {
+                BLOCK(0x8011E63C, 2);
+                CALL(handlers[closing_script](self), 0x8011E644);
+            }
             BLOCK(0x8011E644, 2);
             CALL(update_jointed_model(self), 0x8011E64C, 2);
             self->event() = 0;
