@@ -49,7 +49,7 @@ enum Step : u8 {
 };
 
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
-constexpr Cell<u8> staging_selector{0x800BF8FD}, roaming_next_selected{0x800BFB00};
+constexpr Cell<u8> roaming_next_selected{0x800BFB00};
 constexpr Cell<u8> stage_counter = swing_progress;
 constexpr u8 first_count = 3, second_count = 4;
 
@@ -88,7 +88,7 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
-            selector = staging_selector;
+            selector = side_entry_task;
             if (selector == 1) goto selected;
             BLOCK(0x8011E834, 2);
             if (selector == 0) goto counted;

@@ -19,18 +19,15 @@ enum State : u8 { wandering, opening_script, closing_script };
 enum Variant : u8 {
     sequence_unplayed,
     sequence_played,
-    sequence_task_done,
-    early_task_undone,
-    first_task_done,
-    both_tasks_done
+    form_task_done,
+    open_task_unbegun,
+    first_switch_done,
+    both_switches_done
 };
 
 constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
 constexpr Table<u32> opening_scripts{0x8012AEFC};  // by variant
 
-// The progress bytes that pick the variant.
-constexpr Cell<u8> early_task{0x800BF8C3}, sequence_task{0x800BF906};
-constexpr u8 task_done = 255;
 
 constexpr s32 part_bank = 20, part_model = 15;
 constexpr s32 early_motion = 19, usual_motion = 10, closing_motion = 0, motion_blend = 4;
@@ -60,23 +57,23 @@ Answer run() {
 
             // The first row that the progress bytes match gives the variant.
             done = task_done;
-            variant = early_task_undone;
-            if (early_task == 0) goto set_variant;
+            variant = open_task_unbegun;
+            if (open_task == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_model_switch_task != task_done) goto by_sequence_task;
+            if (first_model_switch_task != task_done) goto by_form_task;
             BLOCK(0x8011E53C, 5);
-            variant = both_tasks_done;
+            variant = both_switches_done;
             if (second_model_switch_task == task_done) goto set_variant;
             BLOCK(0x8011E550, 2);
-            variant = first_task_done;
+            variant = first_switch_done;
             goto set_variant;
-        by_sequence_task:
+        by_form_task:
             BLOCK(0x8011E558, 5);
             variant = sequence_unplayed;
-            if (sequence_task == 0) goto set_variant;
+            if (fourth_form_task == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
-            variant = sequence_task_done;
-            if (sequence_task == task_done) goto set_variant;
+            variant = form_task_done;
+            if (fourth_form_task == task_done) goto set_variant;
             BLOCK(0x8011E574, 1);
             variant = sequence_played;
         set_variant:
@@ -165,7 +162,7 @@ Answer open_sequence() {
         BLOCK(0x8011E70C, 7);
         CALL(start_actor_script(self, opening_scripts[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
-        if (self->variant() != early_task_undone) goto change_motion;
+        if (self->variant() != open_task_unbegun) goto change_motion;
         BLOCK(0x8011E73C, 1);
         motion = early_motion;
     change_motion:
