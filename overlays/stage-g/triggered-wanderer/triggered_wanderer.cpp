@@ -28,7 +28,6 @@ enum Variant : u8 {
 constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
 constexpr Table<u32> opening_scripts{0x8012AEFC};  // by variant
 
-
 constexpr s32 part_bank = 20, part_model = 15;
 constexpr s32 early_motion = 19, usual_motion = 10, closing_motion = 0, motion_blend = 4;
 constexpr s32 scene_lock = 1, scene_mode = 1;
