@@ -100,6 +100,8 @@ inline constexpr Cell<u8> counted_out_task{0x800BF8C0};
 // Stage E: the first type of placed object takes its second worker once it has begun; once done, it is not spawned.
 inline constexpr Cell<u8> placed_object_task{0x800BF8C1};
 inline constexpr Cell<u8> closing_dialogue_task{0x800BF8C7};  // stage G: picks a dialogue of the scene object
+/// Stage E's spawn tests read it; until it is begun, stage G's triggered wanderer plays its early variant.
+inline constexpr Cell<u8> open_task{0x800BF8C3};
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
@@ -137,6 +139,11 @@ inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> round_count{0x800BF901};
+/// Stage G: read by its spawn tests; 0, 1 and task_done pick the progress-staged object's set-up.
+inline constexpr Cell<u8> side_entry_task{0x800BF8FD};
+/// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
+/// by it too.
+inline constexpr Cell<u8> fourth_form_task{0x800BF906};
 /// Stage E: with both done the carrier's parts take their other models; the variant object picks its form by them.
 inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.

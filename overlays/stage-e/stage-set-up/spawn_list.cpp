@@ -13,9 +13,6 @@ constexpr int low_stage = 21, high_stage = 25, exact_stage = 20;
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
 
-// Saved cells that only the spawn tests read.
-constexpr Cell<u8> open_task{0x800BF8C3};
-
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};

@@ -17,7 +17,6 @@ enum Cycle : u8 { awaiting_trigger, opening, answering, arriving };
 
 // The tasks and items of the saved game that decide the form, besides gate_permit_task and the two model switch
 // tasks.
-inline constexpr Cell<u8> fourth_form_task{0x800BF906};
 inline constexpr Cell<u8> answer_item_held{0x800BFAFA}, early_form_item_held{0x800BFB15};
 
 }  // namespace stage_e::variant_object

@@ -49,7 +49,7 @@ enum Step : u8 {
 };
 
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
-constexpr Cell<u8> staging_selector{0x800BF8FD}, roaming_next_selected{0x800BFB00};
+constexpr Cell<u8> roaming_next_selected{0x800BFB00};
 constexpr Cell<u8> stage_counter = swing_progress;
 constexpr u8 first_count = 3, second_count = 4;
 
@@ -88,7 +88,7 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
-            selector = staging_selector;
+            selector = side_entry_task;
             if (selector == 1) goto selected;
             BLOCK(0x8011E834, 2);
             if (selector == 0) goto counted;
@@ -358,7 +358,7 @@ Answer long_sequence_step() {
         BLOCK(0x8011ECF8, 5);
         step = self->sub_state();
         if (step > finish) goto leave;
-        BLOCK(0x8011ED0C, 6);
+        BLOCK(0x8011ED0C, 7);
         JUMP(sequence_steps[step])
         CASE(0x8011ED28, 6) {
             if (stage_counter < first_count) goto leave;
@@ -375,8 +375,7 @@ Answer long_sequence_step() {
             goto advance;
         }
         CASE(0x8011ED80, 7) {
-            self->countdown() = self->countdown() - 1;
-            if (self->countdown() > 0) goto leave;
+            if (--self->countdown() > 0) goto leave;
             BLOCK(0x8011ED9C, 2);
             CALL(make_partners_routine(self), 0x8011EDA4, 3);
             if (v0 == 0) goto leave;
@@ -412,8 +411,7 @@ Answer long_sequence_step() {
             main_actor->z() = main_actor->z() - dz;
             scene->pushed_x() = scene->pushed_x() - dx;
             main_actor->x() = main_actor->x() - dx;
-            self->countdown() = self->countdown() - 1;
-            if (u16(self->countdown()) == 0) goto mark_and_advance;
+            if (u16(--self->countdown()) == 0) goto mark_and_advance;
             BLOCK(0x8011EEF8, 2);
             goto leave;
         }

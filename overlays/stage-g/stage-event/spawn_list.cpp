@@ -12,8 +12,7 @@ constexpr Table<u32> spawn_lists{0x80128C48}, spawn_tests{0x801093E8}, variant_t
 // Saved bytes that only the spawn tests read, as stage G uses them.
 constexpr Cell<u8> first_entry_task{0x800BF8C4};
 constexpr Cell<u8> main_entry_task{0x800BF8C6};  // read signed too: 1 to 127 while it is under way
-constexpr Cell<u8> side_entry_task{0x800BF8FD};
-constexpr u8 first_count = 1, late_count = 5;                               // of slot_complete_byte
+constexpr u8 first_count = 1, late_count = 5;    // of slot_complete_byte
 constexpr u8 early_stage_limit = 2, third_stage = 3, signalled_stage = 20;  // of strip_event_stage
 constexpr u8 first_variant_bit = 0x02;                                      // of placed_object_bits
 enum GatedVariant { by_stage = 1, by_main_task };

@@ -7,34 +7,26 @@
 namespace stage_g::triggered_wanderer {
 namespace {
 
-/// The record that the object keeps at +0xD0.
-struct Follower : Actor {
-    FIELD(u32, timer_and_counter, 0x40)
-};
-
 struct Wanderer : ClassObject {
     FIELD(u8, variant, 0x5E)
-    FIELD(Ptr<Part>, held_part, 0xCC)  // given its model at set-up
-    FIELD(Ptr<Follower>, follower, 0xD0)
 };
+
+/// At set-up the object's fourth part takes its model and the fifth is left with none.
+constexpr int modelled_part = 3, bare_part = 4;
 
 enum State : u8 { wandering, opening_script, closing_script };
 /// Which scripts the sequence plays; `sequence_unplayed` becomes `sequence_played` once it has been played through.
 enum Variant : u8 {
     sequence_unplayed,
     sequence_played,
-    sequence_task_done,
-    early_task_undone,
-    first_task_done,
-    both_tasks_done
+    form_task_done,
+    open_task_unbegun,
+    first_switch_done,
+    both_switches_done
 };
 
 constexpr Ptr<ObjectParameters> home_parameters{0x8012AE70};
 constexpr Table<u32> opening_scripts{0x8012AEFC};  // by variant
-
-// The progress bytes that pick the variant.
-constexpr Cell<u8> early_task{0x800BF8C3}, sequence_task{0x800BF906};
-constexpr u8 task_done = 255;
 
 constexpr s32 part_bank = 20, part_model = 15;
 constexpr s32 early_motion = 19, usual_motion = 10, closing_motion = 0, motion_blend = 4;
@@ -57,30 +49,30 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E4D4, 4);
-            CALL(set_part_model(self->held_part(), part_bank, part_model), 0x8011E4E4, 8);
-            self->follower()->timer_and_counter() = 0;
+            CALL(set_part_model(self->part(modelled_part), part_bank, part_model), 0x8011E4E4, 8);
+            self->part(bare_part)->model() = 0;
             CALL(resident_object_set_state_table(self, stage_g_class_table, common_scene_script), 0x8011E504, 4);
             CALL(set_actor_motion(self, 0, 0), 0x8011E514, 5);
 
             // The first row that the progress bytes match gives the variant.
             done = task_done;
-            variant = early_task_undone;
-            if (early_task == 0) goto set_variant;
+            variant = open_task_unbegun;
+            if (open_task == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_model_switch_task != task_done) goto by_sequence_task;
+            if (first_model_switch_task != task_done) goto by_form_task;
             BLOCK(0x8011E53C, 5);
-            variant = both_tasks_done;
+            variant = both_switches_done;
             if (second_model_switch_task == task_done) goto set_variant;
             BLOCK(0x8011E550, 2);
-            variant = first_task_done;
+            variant = first_switch_done;
             goto set_variant;
-        by_sequence_task:
+        by_form_task:
             BLOCK(0x8011E558, 5);
             variant = sequence_unplayed;
-            if (sequence_task == 0) goto set_variant;
+            if (fourth_form_task == 0) goto set_variant;
             BLOCK(0x8011E56C, 2);
-            variant = sequence_task_done;
-            if (sequence_task == task_done) goto set_variant;
+            variant = form_task_done;
+            if (fourth_form_task == task_done) goto set_variant;
             BLOCK(0x8011E574, 1);
             variant = sequence_played;
         set_variant:
@@ -103,30 +95,20 @@ Answer run() {
             CALL(run_script(self), 0x8011E5DC, 2);
             CALL(animate_actor(self), 0x8011E5E4, 4);
             state = self->state();
-            if (state == opening_script) goto opening;
-            BLOCK(0x8011E5F4, 2);
-            if (state > opening_script) goto above_opening;
-            BLOCK(0x8011E5FC, 2);
-            if (state == wandering) goto wander;
-            BLOCK(0x8011E604, 2);
-            goto after_handler;
-        above_opening:
-            BLOCK(0x8011E60C, 2);
-            if (state == closing_script) goto closing;
-            BLOCK(0x8011E614, 2);
-            goto after_handler;
-        wander:
-            BLOCK(0x8011E61C, 2);
-            CALL(handlers[wandering](self), 0x8011E624, 2);
-            goto after_handler;
-        opening:
-            BLOCK(0x8011E62C, 2);
-            CALL(handlers[opening_script](self), 0x8011E634, 2);
-            goto after_handler;
-        closing:
-            BLOCK(0x8011E63C, 2);
-            CALL(handlers[closing_script](self), 0x8011E644);
-        after_handler:
+            RUN(0x8011E5F4, 0x8011E614, section::pass_short_tree_of_three(state));
+            SELECT(state)
+            WHEN(wandering) {
+                BLOCK(0x8011E61C, 2);
+                CALL(handlers[wandering](self), 0x8011E624, 2);
+            }
+            WHEN(opening_script) {
+                BLOCK(0x8011E62C, 2);
+                CALL(handlers[opening_script](self), 0x8011E634, 2);
+            }
+            WHEN(closing_script) {
+                BLOCK(0x8011E63C, 2);
+                CALL(handlers[closing_script](self), 0x8011E644);
+            }
             BLOCK(0x8011E644, 2);
             CALL(update_jointed_model(self), 0x8011E64C, 2);
             self->event() = 0;
@@ -179,7 +161,7 @@ Answer open_sequence() {
         BLOCK(0x8011E70C, 7);
         CALL(start_actor_script(self, opening_scripts[self->variant()]), 0x8011E728, 5);
         motion = usual_motion;
-        if (self->variant() != early_task_undone) goto change_motion;
+        if (self->variant() != open_task_unbegun) goto change_motion;
         BLOCK(0x8011E73C, 1);
         motion = early_motion;
     change_motion:

@@ -107,11 +107,10 @@ TEST(ProgressStagedObject, WaitsForTheFlagAndPlaysTheOpeningScript) {
     play({"stage-g-01", 0x8011EFC8, {self}, {{mem.u32(0x8012B370), {0x80100000, 0x80100010, 0x80100020}}}},
          {
              {"waits", {condition, 0}, {}, {}, only()},
-             {"the variant's script",
-              {{condition, 255}, {variant, 2}, {sub, 4}},
-              {},
-              {{start, self, 0x80100020}},
-              only({{state, 2}, {sub, 0}, {marker, 1}})},
+             {.name = "the variant's script, then the state, the sub-state and the marker in this order",
+              .given = {{condition, 255}, {variant, 2}, {sub, 4}},
+              .calls = {{start, self, 0x80100020}},
+              .stores = {{state, 2}, {sub, 0}, {marker, 1}}},
          });
 }
 
@@ -204,6 +203,8 @@ TEST(ProgressStagedObject, PlaysTheLongSequence) {
               {atan2, 0},
               {focus, atan2, atan2},
               only({{scene.u16(0x56), 0}, {main_actor.u16(0x56), 0}})},
+             {"the sixth word leads to the second wait", {{sub, 5}, {condition, 3}}, {}, {focus}, only()},
+             {"past it once clear", {{sub, 5}, {condition, 0}}, {}, {focus}, only({{marker, 1}, {sub, 6}})},
              {"sets up the push from the main actor's heading",
               {{sub, 6}, {main_actor.s16(0x56), 1024}},
               {{cos, 4096}, {sin, 100}},
@@ -239,6 +240,12 @@ TEST(ProgressStagedObject, PlaysTheLongSequence) {
               only({{self.u8(0), 1}, {counter, 5}, {state, 2}, {sub, 0}})},
              {"nothing past the last step but the camera", {sub, 9}, {}, {{focus, self + 0x2C}}, only()},
          });
+    play({"stage-g-01", 0x8011ECC8, {self}, {{mem.u32(0x80109718), {0x8011ED28, 0x80123456}}, {state, 3}}},
+         {{.name = "a word of the table that leads nowhere here leaves to the host",
+           .given = {sub, 1},
+           .calls = {},
+           .holds = only(),
+           .exit = 0x80123456}});
 }
 
 TEST(ProgressStagedObject, MakesItsPartners) {
