@@ -2,6 +2,7 @@
 // asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the scene's
 // second actor and the main actor toward itself when the companion arrives, and moves off; then it bobs the
 // companion, lifts it away with a growing step and hands it back to its own life.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -87,18 +88,27 @@ Answer run_state() {
         self = a0;
         state = self->state();
         if (state == bringing_in) goto bring_in;
-        BLOCK(0x8011F9DC, 3);
-        if (state == lifting_away) goto lift_away;
-        BLOCK(0x8011F9E8, 2);
-        if (state == waiting) goto wait;
-        BLOCK(0x8011F9F0, 2);
+        RUN(0x8011F9DC, 0x8011FA04, section::pass_long_tree_of_three(state));
+        SELECT(state)
+        WHEN(waiting) goto wait;
+        WHEN(lifting_away) goto lift_away;
+        else goto tail;
+
+    wait:
+        BLOCK(0x8011FA0C, 5);
+        if (story_progress != scene_start) goto tail;
+        BLOCK(0x8011FA20, 9);
+        main_actor_mode = 8;
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = wait_script;
+        self->state() = self->state() + 1;
         goto tail;
 
     bring_in:
-        BLOCK(0x8011FA0C, 5);
+        BLOCK(0x8011FA44, 5);
         step = self->sub_state();
         if (u32(step) >= bringing_step_count) goto show;
-        BLOCK(0x8011FA20, 6);
+        BLOCK(0x8011FA58, 6);
         word = bringing_steps[step];
         JUMP(word)
         CASE(0x8011FA70, 2) {
@@ -227,7 +237,7 @@ Answer run_state() {
         }
         ALSO(0x8011FAE0);
         ALSO(0x8011FBFC);
-        END_JUMP
+        END_JUMP_WITH_WORD
     show:
         JOIN(0x8011FDD8, 4);
         self->visible() = 1;
@@ -307,14 +317,6 @@ Answer run_state() {
         self->state() = self->state() + 1;
         goto tail;
 
-    wait:
-        BLOCK(0x8011FA38, 5);
-        if (story_progress != scene_start) goto tail;
-        BLOCK(0x8011FA4C, 9);
-        main_actor_mode = 8;
-        self->script_status() = ScriptStatus::playing;
-        self->sub_state() = wait_script;
-        self->state() = self->state() + 1;
     tail:
         JOIN(0x8011FFCC, 2);
         CALL(run_script(self), 0x8011FFD4, 2);
@@ -336,18 +338,14 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         if (life == Life::running) goto run;
-        BLOCK(0x80120090, 3);
-        if (u32(life) >= 2) goto ending_test;
-        BLOCK(0x8012009C, 2);
-        goto set_up;
-    ending_test:
-        BLOCK(0x801200A4, 3);
-        if (life == Life::released) goto release;
-        BLOCK(0x801200B0, 2);
-        goto leave;
+        RUN(0x80120090, 0x801200BC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
 
     set_up:
-        BLOCK(0x801200B8, 8);
+        BLOCK(0x801200C4, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, class_sequence), 0x801200D8, 4);
         CALL(set_actor_motion(self, 16, 0), 0x801200E8, 7);
         self->idle_animation() = 0;

@@ -1,6 +1,7 @@
 // An object of stage G that wanders about its home area while nothing holds it, and plays a short scene of three
 // scripts when something touches it with the right flag. Which scripts it plays is its variant, chosen at set-up from
 // the progress flags; the first variant only ever waits for the scene.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -59,15 +60,14 @@ Answer run_state() {
         self = a0;
         state = self->state();
         if (state == wandering) goto wander;
-        BLOCK(0x8011F260, 3);
-        if (state == in_scene) goto play_scene;
-        BLOCK(0x8011F26C, 2);
-        if (state == waiting) goto wait;
-        BLOCK(0x8011F274, 2);
-        goto leave;
+        RUN(0x8011F260, 0x8011F284, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(waiting) goto wait;
+        WHEN(in_scene) goto play_scene;
+        else goto leave;
 
     wait:
-        BLOCK(0x8011F27C, 7);
+        BLOCK(0x8011F28C, 3);
         CALL(test_visibility(self), 0x8011F298, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F2A0, 2);
@@ -193,18 +193,14 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         if (life == Life::running) goto run;
-        BLOCK(0x8011F524, 3);
-        if (u32(life) >= 2) goto ending_test;
-        BLOCK(0x8011F530, 2);
-        goto set_up;
-    ending_test:
-        BLOCK(0x8011F538, 3);
-        if (life == Life::released) goto release;
-        BLOCK(0x8011F544, 2);
-        goto leave;
+        RUN(0x8011F524, 0x8011F550, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
 
     set_up:
-        BLOCK(0x8011F54C, 9);
+        BLOCK(0x8011F558, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F570, 6);
         variant = plain;
         if ((freed_areas & late_area_bit) == 0) goto keep_variant;
