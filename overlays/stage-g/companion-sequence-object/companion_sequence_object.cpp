@@ -2,12 +2,14 @@
 // asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the scene's
 // second actor and the main actor toward itself when the companion arrives, and moves off; then it bobs the
 // companion, lifts it away with a growing step and hands it back to its own life.
+#include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_objects.h"
 #include "game/stage_g_assets.h"
 
 namespace stage_g::companion_sequence_object {
@@ -53,8 +55,6 @@ enum Progress : u8 {
     lift_done = 18,
 };
 
-constexpr Cell<u8> main_actor_mode{0x800E806C};  // the main actor's scene mode: 8, then 7, then 8 again
-constexpr Cell<u8> main_actor_hold{0x800E807E};  // set while it holds still after the companion's arrival
 
 constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
@@ -68,7 +68,7 @@ constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_st
 constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
 constexpr s16 lift_top = -4200, lift_limit = -4199, lift_vector_drop = 200;
 constexpr u16 approach_limit = 48, approach_growth = 2, rise_growth = 2;
-constexpr s16 hold_frames = 15, lift_hold = 20, release_hold = 40, move_off_rise = 8, move_off_spin = 64,
+constexpr s16 shake_frames = 15, lift_hold = 20, release_hold = 40, move_off_rise = 8, move_off_spin = 64,
               bob_speed = 64;
 constexpr s32 arrival_cue = 141, bob_cue = 142, lift_cue = 143, release_cue = 144;
 constexpr s32 turn_mode = 2, turn_offset = -80;
@@ -98,7 +98,7 @@ Answer run_state() {
         BLOCK(0x8011FA0C, 5);
         if (story_progress != scene_start) goto tail;
         BLOCK(0x8011FA20, 9);
-        main_actor_mode = 8;
+        camera->mode() = stage_objects::camera_watches;
         self->script_status() = ScriptStatus::playing;
         self->sub_state() = wait_script;
         self->state() = self->state() + 1;
@@ -115,7 +115,7 @@ Answer run_state() {
             CALL(settle_at(self + 0x2C), 0x8011FA78, 4);
             if (self->script_status() != ScriptStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
-            main_actor_mode = 7;
+            camera->mode() = stage_objects::camera_on_track;
             story_progress = script_done;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
@@ -195,8 +195,8 @@ Answer run_state() {
             scratch_actor_ptr->heading() = v0 & 0xFFF;
             CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
-            main_actor_hold = 1;
-            self->timer() = hold_frames;
+            camera->shake() = 1;
+            self->timer() = shake_frames;
             CALL(turn_toward(turn_mode, self + 0x2C, turn_offset, self + 0x54), 0x8011FCE4, 3);
             CALL(play_cue(arrival_cue, 0), 0x8011FCF0, 10);
             waiting_one = self->waiting_record();
@@ -211,15 +211,15 @@ Answer run_state() {
             goto show;
         }
         CASE(0x8011FD38, 5) {
-            if (main_actor_hold == 0) goto move_off_step;
+            if (camera->shake() == 0) goto move_off_step;
             BLOCK(0x8011FD4C, 4);
-            if (self->timer() == 0) goto end_hold;
+            if (self->timer() == 0) goto end_shake;
             BLOCK(0x8011FD5C, 2);
             self->timer() = self->timer() - 1;
             goto move_off_step;
-        end_hold:
+        end_shake:
             BLOCK(0x8011FD64, 2);
-            main_actor_hold = 0;
+            camera->shake() = 0;
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_rise;
@@ -264,7 +264,7 @@ Answer run_state() {
         BLOCK(0x8011FE84, 13);
         self->rise_step() = 0;
         self->rise_growth() = rise_growth;
-        main_actor_mode = 8;
+        camera->mode() = stage_objects::camera_watches;
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();
