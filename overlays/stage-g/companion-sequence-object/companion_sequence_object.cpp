@@ -9,8 +9,8 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_objects.h"
 #include "game/stage_g_assets.h"
+#include "game/stage_objects.h"
 
 namespace stage_g::companion_sequence_object {
 namespace {
@@ -54,7 +54,6 @@ enum Progress : u8 {
     lift_now = 17,
     lift_done = 18,
 };
-
 
 constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
