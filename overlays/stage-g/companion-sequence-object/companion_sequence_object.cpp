@@ -2,12 +2,15 @@
 // asks for a record and lets it go on, brings a companion in from a fixed point along x with a bob, turns the scene's
 // second actor and the main actor toward itself when the companion arrives, and moves off; then it bobs the
 // companion, lifts it away with a growing step and hands it back to its own life.
+#include "game/camera.h"
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_g_assets.h"
+#include "game/stage_objects.h"
 
 namespace stage_g::companion_sequence_object {
 namespace {
@@ -52,9 +55,6 @@ enum Progress : u8 {
     lift_done = 18,
 };
 
-constexpr Cell<u8> main_actor_mode{0x800E806C};  // the main actor's scene mode: 8, then 7, then 8 again
-constexpr Cell<u8> main_actor_hold{0x800E807E};  // set while it holds still after the companion's arrival
-
 constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
 constexpr Address class_sequence = 0x8012B490, waiting_script = 0x8012B4C0;
@@ -67,7 +67,7 @@ constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_st
 constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
 constexpr s16 lift_top = -4200, lift_limit = -4199, lift_vector_drop = 200;
 constexpr u16 approach_limit = 48, approach_growth = 2, rise_growth = 2;
-constexpr s16 hold_frames = 15, lift_hold = 20, release_hold = 40, move_off_rise = 8, move_off_spin = 64,
+constexpr s16 shake_frames = 15, lift_hold = 20, release_hold = 40, move_off_rise = 8, move_off_spin = 64,
               bob_speed = 64;
 constexpr s32 arrival_cue = 141, bob_cue = 142, lift_cue = 143, release_cue = 144;
 constexpr s32 turn_mode = 2, turn_offset = -80;
@@ -87,25 +87,34 @@ Answer run_state() {
         self = a0;
         state = self->state();
         if (state == bringing_in) goto bring_in;
-        BLOCK(0x8011F9DC, 3);
-        if (state == lifting_away) goto lift_away;
-        BLOCK(0x8011F9E8, 2);
-        if (state == waiting) goto wait;
-        BLOCK(0x8011F9F0, 2);
+        RUN(0x8011F9DC, 0x8011FA04, section::pass_long_tree_of_three(state));
+        SELECT(state)
+        WHEN(waiting) goto wait;
+        WHEN(lifting_away) goto lift_away;
+        else goto tail;
+
+    wait:
+        BLOCK(0x8011FA0C, 5);
+        if (story_progress != scene_start) goto tail;
+        BLOCK(0x8011FA20, 9);
+        camera->mode() = stage_objects::camera_watches;
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = wait_script;
+        self->state() = self->state() + 1;
         goto tail;
 
     bring_in:
-        BLOCK(0x8011FA0C, 5);
+        BLOCK(0x8011FA44, 5);
         step = self->sub_state();
         if (u32(step) >= bringing_step_count) goto show;
-        BLOCK(0x8011FA20, 6);
+        BLOCK(0x8011FA58, 6);
         word = bringing_steps[step];
         JUMP(word)
         CASE(0x8011FA70, 2) {
             CALL(settle_at(self + 0x2C), 0x8011FA78, 4);
             if (self->script_status() != ScriptStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
-            main_actor_mode = 7;
+            camera->mode() = stage_objects::camera_on_track;
             story_progress = script_done;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
@@ -185,8 +194,8 @@ Answer run_state() {
             scratch_actor_ptr->heading() = v0 & 0xFFF;
             CALL(resident_atan2(ref_position->z() - self->z(), self->x() - ref_position->x()), 0x8011FCB0, 13);
             main_actor->heading() = v0 & 0xFFF;
-            main_actor_hold = 1;
-            self->timer() = hold_frames;
+            camera->shake() = 1;
+            self->timer() = shake_frames;
             CALL(turn_toward(turn_mode, self + 0x2C, turn_offset, self + 0x54), 0x8011FCE4, 3);
             CALL(play_cue(arrival_cue, 0), 0x8011FCF0, 10);
             waiting_one = self->waiting_record();
@@ -201,15 +210,15 @@ Answer run_state() {
             goto show;
         }
         CASE(0x8011FD38, 5) {
-            if (main_actor_hold == 0) goto move_off_step;
+            if (camera->shake() == 0) goto move_off_step;
             BLOCK(0x8011FD4C, 4);
-            if (self->timer() == 0) goto end_hold;
+            if (self->timer() == 0) goto end_shake;
             BLOCK(0x8011FD5C, 2);
             self->timer() = self->timer() - 1;
             goto move_off_step;
-        end_hold:
+        end_shake:
             BLOCK(0x8011FD64, 2);
-            main_actor_hold = 0;
+            camera->shake() = 0;
         move_off_step:
             JOIN(0x8011FD6C, 15);
             self->y() = self->y() - move_off_rise;
@@ -227,7 +236,7 @@ Answer run_state() {
         }
         ALSO(0x8011FAE0);
         ALSO(0x8011FBFC);
-        END_JUMP
+        END_JUMP_WITH_WORD
     show:
         JOIN(0x8011FDD8, 4);
         self->visible() = 1;
@@ -254,7 +263,7 @@ Answer run_state() {
         BLOCK(0x8011FE84, 13);
         self->rise_step() = 0;
         self->rise_growth() = rise_growth;
-        main_actor_mode = 8;
+        camera->mode() = stage_objects::camera_watches;
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();
@@ -307,14 +316,6 @@ Answer run_state() {
         self->state() = self->state() + 1;
         goto tail;
 
-    wait:
-        BLOCK(0x8011FA38, 5);
-        if (story_progress != scene_start) goto tail;
-        BLOCK(0x8011FA4C, 9);
-        main_actor_mode = 8;
-        self->script_status() = ScriptStatus::playing;
-        self->sub_state() = wait_script;
-        self->state() = self->state() + 1;
     tail:
         JOIN(0x8011FFCC, 2);
         CALL(run_script(self), 0x8011FFD4, 2);
@@ -336,18 +337,14 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         if (life == Life::running) goto run;
-        BLOCK(0x80120090, 3);
-        if (u32(life) >= 2) goto ending_test;
-        BLOCK(0x8012009C, 2);
-        goto set_up;
-    ending_test:
-        BLOCK(0x801200A4, 3);
-        if (life == Life::released) goto release;
-        BLOCK(0x801200B0, 2);
-        goto leave;
+        RUN(0x80120090, 0x801200BC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
 
     set_up:
-        BLOCK(0x801200B8, 8);
+        BLOCK(0x801200C4, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, class_sequence), 0x801200D8, 4);
         CALL(set_actor_motion(self, 16, 0), 0x801200E8, 7);
         self->idle_animation() = 0;

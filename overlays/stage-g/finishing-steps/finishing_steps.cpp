@@ -42,7 +42,7 @@ Answer hand_over_steps_run() {
         self = a0;
         step = self->script_step();
         if (u32(step) >= hand_over_step_count) goto finish_waiting;
-        BLOCK(0x8011F144, 6);
+        BLOCK(0x8011F144, 7);
         word = hand_over_steps[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
@@ -77,16 +77,16 @@ Answer hand_over_steps_run() {
             self->script_step() = self->script_step() + 1;
             goto finish_waiting;
         }
-        CASE(0x8011F210, 7) {
+        CASE(0x8011F210, 6) {
             v0 = (notice_flags & 1) ^ 1;
             goto leave;
         }
         END_JUMP
     finish_waiting:
-        BLOCK(0x8011F22C, 1);
+        BLOCK(0x8011F228, 1);
         v0 = 0;
     leave:
-        JOIN(0x8011F230, 4);
+        JOIN(0x8011F22C, 4);
         return frame.ret();
     }
 }

@@ -1,5 +1,6 @@
 // An object of stage G that stands until something touches it with the scene request, then plays the common idle
 // script and a scene that the story's progress chooses, and holds a short while before it can be asked again.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -97,7 +98,7 @@ Answer run_state() {
         default_case:
             a1 = default_scene;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     start_scene:
         JOIN(0x8011F868, 2);
         CALL(start_actor_script(self, Address(a1)), 0x8011F870, 7);
@@ -143,18 +144,14 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         if (life == Life::running) goto run;
-        BLOCK(0x8011F900, 3);
-        if (u32(life) >= 2) goto ending_test;
-        BLOCK(0x8011F90C, 2);
-        goto set_up;
-    ending_test:
-        BLOCK(0x8011F914, 3);
-        if (life == Life::released) goto release;
-        BLOCK(0x8011F920, 2);
-        goto leave;
+        RUN(0x8011F900, 0x8011F92C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
 
     set_up:
-        BLOCK(0x8011F928, 8);
+        BLOCK(0x8011F934, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F948, 4);
         CALL(set_actor_motion(self, 0, 0), 0x8011F958, 7);
         self->idle_animation() = 0;

@@ -1,26 +1,20 @@
 // An object of stage G that wanders about its home area while nothing holds it, and plays a short scene of three
 // scripts when something touches it with the right flag. Which scripts it plays is its variant, chosen at set-up from
 // the progress flags; the first variant only ever waits for the scene.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_g_assets.h"
+#include "game/stage_g_objects.h"
 
 namespace stage_g::wandering_variant_object {
 namespace {
 
-/// The overlay record that the wander routine reads the home area from.
-struct WanderParameters : Record {
-    FIELD(u8, lead, 0x00)
-    FIELD(u8, idle_motion, 0x02)
-};
-
-struct WanderingObject : Actor {
-    FIELD(Ptr<WanderParameters>, parameters, 0x14)
+struct WanderingObject : ClassObject {
     FIELD(u8, variant_chosen, 0x5E)  // Variant
-    FIELD(u8, parameter_lead, 0x5F)  // the parameter record's first byte, for the wander routine
 };
 
 enum State : u8 { waiting, wandering, in_scene };
@@ -37,7 +31,7 @@ constexpr s16 set_up_heading = 0x0C02;
 constexpr s32 wander_blend = 8;
 constexpr u16 late_area_bit = 4;
 
-constexpr Ptr<WanderParameters> parameters{0x8012B380};
+constexpr Ptr<ObjectParameters> parameters{0x8012B380};
 constexpr Address waiting_scene_script = 0x8012B400, plain_greeting = 0x8012B3DC, other_greeting = 0x8012B3E4,
                   late_reply = 0x8012B394;
 /// Two bytes a variant; the first is the dialogue that the greeting plays.
@@ -46,7 +40,7 @@ constexpr Address greeting_choices = 0x8012B3D4;
 constexpr Cell<u8> late_form_marker{0x800BF93B};  // 255 selects the late variant once its area has changed
 constexpr Cell<u8> reply_changed{0x800BFB47};     // nonzero: the waiting variant gives the late reply, and becomes late
 
-constexpr Routine wander_home_area{0x8011CE8C}, run_state_routine{0x8011F23C};
+constexpr Routine run_state_routine{0x8011F23C};
 
 /// a0: the object. One frame of its state.
 Answer run_state() {
@@ -59,15 +53,14 @@ Answer run_state() {
         self = a0;
         state = self->state();
         if (state == wandering) goto wander;
-        BLOCK(0x8011F260, 3);
-        if (state == in_scene) goto play_scene;
-        BLOCK(0x8011F26C, 2);
-        if (state == waiting) goto wait;
-        BLOCK(0x8011F274, 2);
-        goto leave;
+        RUN(0x8011F260, 0x8011F284, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(waiting) goto wait;
+        WHEN(in_scene) goto play_scene;
+        else goto leave;
 
     wait:
-        BLOCK(0x8011F27C, 7);
+        BLOCK(0x8011F28C, 3);
         CALL(test_visibility(self), 0x8011F298, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F2A0, 2);
@@ -118,7 +111,7 @@ Answer run_state() {
         goto leave;
     keep_wandering:
         BLOCK(0x8011F3A8, 2);
-        CALL(wander_home_area(self), 0x8011F3B0, 2);
+        CALL(stage_g_home_wander(self), 0x8011F3B0, 2);
         goto leave;
 
     play_scene:
@@ -193,18 +186,14 @@ Answer drive() {
         self = a0;
         life = self->main_state();
         if (life == Life::running) goto run;
-        BLOCK(0x8011F524, 3);
-        if (u32(life) >= 2) goto ending_test;
-        BLOCK(0x8011F530, 2);
-        goto set_up;
-    ending_test:
-        BLOCK(0x8011F538, 3);
-        if (life == Life::released) goto release;
-        BLOCK(0x8011F544, 2);
-        goto leave;
+        RUN(0x8011F524, 0x8011F550, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto leave;
 
     set_up:
-        BLOCK(0x8011F54C, 9);
+        BLOCK(0x8011F558, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_idle_script), 0x8011F570, 6);
         variant = plain;
         if ((freed_areas & late_area_bit) == 0) goto keep_variant;
@@ -220,7 +209,7 @@ Answer drive() {
         CALL(set_actor_motion(self, 0, 0), 0x8011F5C4, 14);
         self->heading() = set_up_heading;
         self->parameters() = parameters;
-        self->parameter_lead() = parameters->lead();
+        self->mode() = parameters->mode();
         self->main_state() = self->main_state() + 1;
         self->idle_animation() = parameters->idle_motion();
         goto leave;
