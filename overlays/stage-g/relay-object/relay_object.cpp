@@ -1,7 +1,6 @@
 // An object class of six variants that pass an activation on to each other through a relay byte: one that is set
 // off in its waiting state plays its sequence and leaves the relay byte set for the others of the class that wait,
 // and at the end of its second sequence it moves on to its next variant and waits again.
-#include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/resources.h"
@@ -16,9 +15,10 @@ struct RelayObject : ClassObject {
     FIELD(u8, variant, 0x5E)  // Variant
 };
 
-/// RelayObject::variant: the first type takes the early variants, the second type the later ones.
+/// RelayObject::variant: the second type takes 3 or 5, any other type the rest. Finishing moves 0 to 1, 2 to 4
+/// and 3 to 5.
 struct Variant {
-    enum : u8 { first, first_again, first_late, second, first_last, second_last, count };
+    enum : u8 { first_fresh, first_begun, first_advanced, second_early, first_late, second_late, count };
 };
 enum State : u8 { waiting, playing, finishing };
 
@@ -126,7 +126,7 @@ Answer run() {
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RelayObject> self{s0};
-    constexpr Int variant{v0}, late_variant{v1}, first_test{v1}, done_value{a1};
+    constexpr Int variant{v0}, second_variant{v1}, first_test{v1}, done_value{a1};
 
     ROUTINE(0x801217A0, 11) {
         frame.open();
@@ -140,13 +140,13 @@ Answer set_up() {
         if (v1 != v0) goto first_type;
 
         BLOCK(0x801217CC, 5);
-        late_variant = Variant::second;
+        second_variant = Variant::second_early;
         if (late_variant_task != done) goto second_type_chosen;
         BLOCK(0x801217E0, 1);
-        late_variant = Variant::second_last;
+        second_variant = Variant::second_late;
     second_type_chosen:
         JOIN(0x801217E4, 8);
-        self->variant() = u8(late_variant);
+        self->variant() = u8(second_variant);
         CALL(attach_jointed_model(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
@@ -161,28 +161,28 @@ Answer set_up() {
         done_value = done;
         if (first_test != done_value) goto not_last;
         BLOCK(0x80121854, 2);
-        variant = Variant::first_last;
+        variant = Variant::first_late;
         goto variant_chosen;
     not_last:
         BLOCK(0x8012185C, 5);
-        variant = Variant::first_late;
+        variant = Variant::first_advanced;
         if (gated_actor_task == done) goto variant_chosen;
         BLOCK(0x80121870, 2);
-        variant = Variant::first_again;
+        variant = Variant::first_begun;
         if (first_test == 0) goto first_variant;
         BLOCK(0x80121878, 2);
         goto variant_chosen;
     first_variant:
         BLOCK(0x80121880, 1);
-        variant = Variant::first;
+        variant = Variant::first_fresh;
     variant_chosen:
         JOIN(0x80121884, 6);
         self->variant() = u8(variant);
-        if (self->variant() >= Variant::first_late) goto late_set;
+        if (self->variant() >= Variant::first_advanced) goto later_models;
         BLOCK(0x8012189C, 2);
         a2 = early_models;
         goto models_chosen;
-    late_set:
+    later_models:
         BLOCK(0x801218A4, 1);
         a2 = late_models;
     models_chosen:
@@ -322,7 +322,7 @@ Answer finish() {
         BLOCK(0x80121C20, 4);
         variant = self->variant();
         v0 = 1;
-        if (variant == Variant::first) goto store_variant;
+        if (variant == Variant::first_fresh) goto store_variant;
         BLOCK(0x80121C30, 2);
         {
             const bool other = variant != v0;
