@@ -148,8 +148,10 @@ inline constexpr Cell<u8> fourth_form_task{0x800BF906};
 inline constexpr Cell<u8> first_model_switch_task{0x800BF907}, second_model_switch_task{0x800BF908};
 /// Stage E: once done, the carrier's carry may take the scene gate; the variant object takes its last form.
 inline constexpr Cell<u8> gate_permit_task{0x800BF909};
+/// Stage G: done (255), the relay objects take their last variants.
+inline constexpr Cell<u8> late_variant_task{0x800BF90E};
 /// Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
-/// until it is done.
+/// until it is done. Stage G: done, the relay objects of the first type start from their third variant.
 inline constexpr Cell<u8> gated_actor_task{0x800BF90F};
 // Stage E: once done, the lookup object takes its other variant.
 inline constexpr Cell<u8> lookup_form_task{0x800BF910};

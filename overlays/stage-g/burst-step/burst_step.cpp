@@ -1,0 +1,134 @@
+// A sequence step routine that waits for its signal record, shakes the view while it throws up bursts of effects
+// about a fixed point for 25 runs, and then waits for the story to move on.
+#include "game/camera.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/services.h"
+#include "game/stage_g_objects.h"
+#include "game/vector.h"
+
+namespace stage_g::burst_step {
+namespace {
+
+/// The record whose word turns nonzero to start the sequence.
+struct Signal : Record {
+    FIELD(u16, raised, 4)
+};
+
+/// The record that the routine is run with.
+struct BurstRecord : ClassObject {
+    FIELD(Ptr<Signal>, signal, 0x38)
+    FIELD(s16, runs, 0x72)  // of the bursting step
+};
+
+enum Step : u8 { waiting_for_signal, bursting, waiting_for_story };
+
+constexpr s16 centre_x = 11886, centre_y = -3200, centre_z = 11646;
+constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
+constexpr u8 bursts_begun = 3, bursts_answered = 4;
+constexpr s32 shake_sound = 128, shake_pitch = -8, shake_volume = 30;
+constexpr s32 burst_effect = 0, burst_bias = -30;
+
+/// The scatter of one axis: the square of a random byte over 256, so most offsets are small.
+s32 squared_scatter(u32 random, Int divisor) { return divide(mul(s32(random & 0xFF), s32(random & 0xFF)), divisor); }
+
+Answer step() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Ref<BurstRecord> self{s3};
+    constexpr Int divisor{s2}, calls_left{s1}, offset{s0}, step{v1};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x80120D1C, 11) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        if (step == bursting) goto burst_run;
+        BLOCK(0x80120D48, 2);
+        if (step == waiting_for_signal) goto wait_for_signal;
+        BLOCK(0x80120D50, 2);
+        if (step == waiting_for_story) goto wait_for_story;
+        BLOCK(0x80120D58, 2);
+        goto not_finished;
+
+    wait_for_signal:
+        BLOCK(0x80120D60, 6);
+        if (self->signal()->raised() == 0) goto not_finished;
+        BLOCK(0x80120D78, 9);
+        a3 = 1;
+        camera->shake() = u8(a3);  // the main actor's byte +0x1FE
+        CALL(play_sound(shake_sound, shake_pitch, shake_volume), 0x80120D9C, 5);
+        story_progress = bursts_begun;
+        self->runs() = 0;
+        goto next_step;
+
+        // A burst on every second run; the run that finds the counter at its end moves on.
+    burst_run:
+        BLOCK(0x80120DB0, 6);
+        {
+            const u16 runs = u16(self->runs());
+            self->runs() = s16(runs + 1);
+            if (runs & 1) goto not_finished;
+        }
+        BLOCK(0x80120DC8, 8);
+        spot->x() = centre_x;
+        spot->y() = centre_y;
+        spot->z() = centre_z;
+        CALL(resident_rand(), 0x80120DE8, 4);
+        calls_left = (v0 + 2) & 3;
+        divisor = 256;
+        if (calls_left == 0) goto burst_made;
+
+        // Each position walks on from the one before it; y only goes down.
+    next_call:
+        BLOCK(0x80120DF8, 4);
+        CALL(resident_rand(), 0x80120E08, 18);
+        offset = squared_scatter(v0, divisor);
+        CALL(resident_rand(), 0x80120E50, 3);
+        if ((v0 & 1) == 0) goto move_x;
+        BLOCK(0x80120E5C, 1);
+        offset = -s32(offset);
+    move_x:
+        JOIN(0x80120E60, 5);
+        spot->x() = s16(spot->x() + offset);
+        CALL(resident_rand(), 0x80120E74, 18);
+        offset = squared_scatter(v0, divisor);
+        CALL(resident_rand(), 0x80120EBC, 3);
+        if ((v0 & 1) == 0) goto move_z;
+        BLOCK(0x80120EC8, 1);
+        offset = -s32(offset);
+    move_z:
+        JOIN(0x80120ECC, 5);
+        spot->z() = s16(spot->z() + offset);
+        CALL(resident_rand(), 0x80120EE0, 8);
+        spot->y() = s16(spot->y() - s32(v0 & 0x1F));
+        CALL(spawn_effect_at(burst_effect, spot.get(), burst_bias), 0x80120F00, 3);
+        calls_left = calls_left - 1;
+        if (calls_left != 0) goto next_call;
+
+    burst_made:
+        BLOCK(0x80120F0C, 5);
+        if (self->runs() < bursting_runs) goto not_finished;
+        BLOCK(0x80120F20, 2);
+        camera->shake() = 0;
+    next_step:
+        JOIN(0x80120F28, 5);
+        self->step() = u8(self->step() + 1);
+        goto not_finished;
+
+    wait_for_story:
+        BLOCK(0x80120F3C, 5);
+        v0 = 1;
+        if (story_progress == bursts_answered) goto leave;
+    not_finished:
+        BLOCK(0x80120F50, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80120F54, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::burst_step
+
+BODY(stage_g, func_80120D1C, stage_g::burst_step::step());

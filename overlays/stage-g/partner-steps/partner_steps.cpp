@@ -1,0 +1,132 @@
+// Step routines on the partner record: one makes it and then keeps it facing against the view, one raises its roll
+// to a limit, and one lowers its drop a step at a time. Each answers 1 once its step is done.
+#include "game/camera.h"
+#include "game/resident.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::partner_steps {
+namespace {
+
+/// The partner record, as these steps move it.
+struct Partner : Actor {
+    FIELD(u16, drop, 0x50)
+    FIELD(u8, form, 0x5E)
+    FIELD(u8, partner_flags, 0x5F)  // bit 0 set when it is made
+    FIELD(u16, first_size, 0x60)
+    FIELD(u16, second_size, 0x62)
+};
+
+/// The record that a step routine runs with.
+struct StepOwner : ClassObject {
+    FIELD(Ptr<Partner>, partner, 0x14)
+};
+
+enum Step : u8 { making_partner, facing };
+
+constexpr s32 partner_kind = 23;
+constexpr u16 first_size = 96, second_size = 120;
+constexpr u8 made_form = 1, made_flag = 0x01;
+constexpr s32 roll_step = 400, roll_limit = 3072;
+constexpr s32 drop_step = 150;
+constexpr u32 heading_mask = 0xFFF;
+
+constexpr Cell<Ptr<Partner>> published_partner{partner_record.address};
+
+/// (owner, kind): a new record of the kind, or 0.
+inline constexpr Routine make_partner = resident_8006FB0C;
+
+Answer make_and_face() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepOwner> self{s0};
+    constexpr Ref<Partner> partner{v1};
+
+    ROUTINE(0x801216E0, 8) {
+        frame.open();
+        self = a0;
+        v0 = self->step();
+        v1 = facing;
+        if (v0 == making_partner) goto make;
+        BLOCK(0x80121700, 2);
+        if (v0 == v1) goto face;
+        BLOCK(0x80121708, 2);
+        goto not_done;
+
+        // A failed making publishes 0 too, and tries again on the next run.
+    make:
+        BLOCK(0x80121710, 3);
+        CALL(make_partner(self, partner_kind), 0x8012171C, 7);
+        self->partner() = v0;
+        published_partner = v0;
+        partner = self->partner();
+        if (partner == 0) goto not_done;
+        BLOCK(0x80121738, 13);
+        partner->first_size() = first_size;
+        partner->second_size() = second_size;
+        {
+            const u8 flags = partner->partner_flags();
+            partner->form() = made_form;
+            partner->partner_flags() = u8(flags | made_flag);
+        }
+        self->step() = u8(self->step() + 1);
+        goto not_done;
+
+    face:
+        BLOCK(0x8012176C, 8);
+        {
+            const u16 view = u16(view_heading);
+            partner = self->partner();
+            partner->heading() = s16((0 - u32(view)) & heading_mask);
+        }
+        v0 = 1;
+        goto leave;
+
+    not_done:
+        BLOCK(0x8012178C, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80121790, 4);
+        return frame.ret();
+    }
+}
+
+/// Raises the published partner's roll by a step; once it reaches the limit, it is held there. The limit's store is
+/// a body of its own, which the partner and the limit reach in v1 and v0.
+Answer raise_roll() {
+    constexpr Ref<Partner> partner{v1};
+
+    ROUTINE(0x8012167C, 12) {
+        partner = published_partner;
+        {
+            const u16 roll = u16(u16(partner->roll()) + roll_step);
+            partner->roll() = s16(roll);
+            v0 = roll_limit;
+            if (s16(roll) >= roll_limit) goto hold_at_limit;
+        }
+        BLOCK(0x801216AC, 2);
+        return ret(0);
+
+    hold_at_limit:
+        BLOCK(0x801216B4, 3);
+        partner->roll() = s16(v0);
+        return ret(1);
+    }
+}
+
+/// Lowers the partner's drop by a step, wrapping at 16 bits.
+Answer lower_drop() {
+    constexpr Ref<StepOwner> self{a0};
+    constexpr Ref<Partner> partner{v1};
+
+    ROUTINE(0x801216C0, 8) {
+        partner = self->partner();
+        partner->drop() = u16(partner->drop() - drop_step);
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::partner_steps
+
+BODY(stage_g, func_801216E0, stage_g::partner_steps::make_and_face());
+BODY(stage_g, func_8012167C, stage_g::partner_steps::raise_roll());
+BODY(stage_g, func_801216C0, stage_g::partner_steps::lower_drop());

@@ -1,0 +1,367 @@
+// An object class of six variants that pass an activation on to each other through a relay byte: one that is set
+// off in its waiting state plays its sequence and leaves the relay byte set for the others of the class that wait,
+// and at the end of its second sequence it moves on to its next variant and waits again.
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::relay_object {
+namespace {
+
+struct RelayObject : ClassObject {
+    FIELD(u8, type, 0x03)     // second_type or any other
+    FIELD(u8, variant, 0x5E)  // Variant
+};
+
+/// RelayObject::variant: the second type takes 3 or 5, any other type the rest. Finishing moves 0 to 1, 2 to 4
+/// and 3 to 5.
+struct Variant {
+    enum : u8 { first_fresh, first_begun, first_advanced, second_early, first_late, second_late, count };
+};
+enum State : u8 { waiting, playing, finishing };
+
+/// Relay: 1 asks the waiting objects to play their variant's sequence and pass on 2; 2 asks them to play the shared
+/// one. The third variant clears it when it finishes.
+constexpr Cell<u8> relay{0x800BF9DA};
+enum Relay : u8 { relay_idle, relay_start, relay_passed };
+
+constexpr u8 second_type = 1;
+constexpr u8 done = 0xFF;  // of a progress byte, and of RelayObject::condition
+
+constexpr s32 model_parts = 15;
+constexpr Cell<u32> second_type_models = resource_ptr_table[24];
+constexpr Cell<u32> early_models = resource_ptr_table[26], late_models = resource_ptr_table[25];
+constexpr Cell<u32> relay_resource = resource_ptr_table[14];
+constexpr Address second_type_parts = 0x801292D0, first_type_parts = 0x801293C8;
+constexpr Address relay_states = 0x800A3CD0;
+constexpr s32 second_type_motion = 0, first_type_motion = 35;
+constexpr s16 second_type_heading = 1536;
+
+constexpr Address shared_sequence = 0x8012BFC8, resident_sequence = 0x800A3CC0;
+constexpr Table<u32> variant_sequences{0x8012C248};
+constexpr Table<u32> waiting_cases{0x801097D0};  // by variant: the block of the waiting handler that it takes
+
+constexpr u8 set_up_flags = 9, set_up_draw_type = 64;
+constexpr s16 set_up_reach = 120, set_up_width = 240, set_up_top = 120, set_up_height = 240;
+
+inline constexpr Routine set_up_routine{0x801217A0}, waiting_handler{0x80121948}, playing_handler{0x80121BB4},
+    finishing_handler{0x80121C10};
+
+/// The class driver: the set-up until it succeeds, and then on every run the upkeep around the state's handler.
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<RelayObject> self{s1};
+    constexpr Int life{s0}, state{v1}, one{v1};
+
+    ROUTINE(0x80121AA4, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == one) goto running;
+        v0 = u32(life) < 2;
+        BLOCK(0x80121AC8, 2);
+        if (v0 == 0) goto late_life;
+        BLOCK(0x80121AD0, 2);
+        if (life == class_setting_up) goto set_up;
+        BLOCK(0x80121AD8, 2);
+        goto leave;
+    late_life:
+        BLOCK(0x80121AE0, 3);
+        if (life == class_ending) goto release;
+        BLOCK(0x80121AEC, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80121AF4, 4);
+        CALL(set_up_routine(self), 0x80121B04, 2);
+        goto leave;
+
+    running:
+        BLOCK(0x80121B0C, 3);
+        self->visible() = u8(life);
+        CALL(submit_actor(self), 0x80121B18, 2);
+        CALL(run_script(self), 0x80121B20, 2);
+        CALL(animate_actor(self), 0x80121B28, 4);
+        state = self->state();
+        if (state == playing) goto play;
+        BLOCK(0x80121B38, 3);
+        if (s32(state) >= 2) goto late_state;
+        BLOCK(0x80121B44, 2);
+        if (state == waiting) goto wait;
+        BLOCK(0x80121B4C, 2);
+        goto upkeep;
+    late_state:
+        BLOCK(0x80121B54, 3);
+        if (state != finishing) goto upkeep;
+        BLOCK(0x80121B60, 2);
+        CALL(finishing_handler(self), 0x80121B68, 2);
+        goto upkeep;
+    wait:
+        BLOCK(0x80121B70, 2);
+        CALL(waiting_handler(self), 0x80121B78, 2);
+        goto upkeep;
+    play:
+        BLOCK(0x80121B80, 2);
+        CALL(playing_handler(self), 0x80121B88);
+    upkeep:
+        BLOCK(0x80121B88, 2);
+        CALL(update_jointed_model(self), 0x80121B90, 2);
+        self->event() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x80121B98, 2);
+        CALL(release_actor(self), 0x80121BA0);
+    leave:
+        BLOCK(0x80121BA0, 5);
+        return frame.ret();
+    }
+}
+
+/// The set-up: the variant from the type and the progress bytes, the model, the state table and motion, and the
+/// record's first values. It is run again on every run until the model can be had.
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<RelayObject> self{s0};
+    constexpr Int variant{v0}, second_variant{v1}, first_test{v1}, done_value{a1};
+
+    ROUTINE(0x801217A0, 11) {
+        frame.open();
+        self = a0;
+        {
+            const u32 resource = relay_resource;
+            v1 = self->type();
+            self->resource() = resource;
+        }
+        v0 = second_type;
+        if (v1 != v0) goto first_type;
+
+        BLOCK(0x801217CC, 5);
+        second_variant = Variant::second_early;
+        if (late_variant_task != done) goto second_type_chosen;
+        BLOCK(0x801217E0, 1);
+        second_variant = Variant::second_late;
+    second_type_chosen:
+        JOIN(0x801217E4, 8);
+        self->variant() = u8(second_variant);
+        CALL(attach_jointed_model(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8012180C, 5);
+        CALL(resident_object_set_state_table(self, class_state_tables, relay_states), 0x80121820, 4);
+        CALL(set_actor_motion(self, second_type_motion, 0), 0x80121830, 3);
+        self->heading() = second_type_heading;
+        goto first_values;
+
+    first_type:
+        BLOCK(0x8012183C, 6);
+        first_test = late_variant_task;
+        done_value = done;
+        if (first_test != done_value) goto not_last;
+        BLOCK(0x80121854, 2);
+        variant = Variant::first_late;
+        goto variant_chosen;
+    not_last:
+        BLOCK(0x8012185C, 5);
+        variant = Variant::first_advanced;
+        if (gated_actor_task == done) goto variant_chosen;
+        BLOCK(0x80121870, 2);
+        variant = Variant::first_begun;
+        if (first_test == 0) goto first_variant;
+        BLOCK(0x80121878, 2);
+        goto variant_chosen;
+    first_variant:
+        BLOCK(0x80121880, 1);
+        variant = Variant::first_fresh;
+    variant_chosen:
+        JOIN(0x80121884, 6);
+        self->variant() = u8(variant);
+        if (self->variant() >= Variant::first_advanced) goto later_models;
+        BLOCK(0x8012189C, 2);
+        a2 = early_models;
+        goto models_chosen;
+    later_models:
+        BLOCK(0x801218A4, 1);
+        a2 = late_models;
+    models_chosen:
+        JOIN(0x801218A8, 7);
+        CALL(attach_jointed_model(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x801218CC, 5);
+        CALL(resident_object_set_state_table(self, class_state_tables, relay_states), 0x801218E0, 4);
+        CALL(set_actor_motion(self, first_type_motion, 0), 0x801218F0, 1);
+        self->heading() = 0;
+
+    first_values:
+        JOIN(0x801218F4, 17);
+        self->draw_type() = set_up_draw_type;
+        self->flags() = set_up_flags;
+        {
+            const u8 life = self->main_state();
+            self->pitch() = 0;
+            self->roll() = 0;
+            self->reach() = set_up_reach;
+            self->width() = set_up_width;
+            self->top() = set_up_top;
+            self->height() = set_up_height;
+            self->event() = 0;
+            self->contact() = 0;
+            self->main_state() = u8(life + 1);
+        }
+    leave:
+        JOIN(0x80121938, 4);
+        return frame.ret();
+    }
+}
+
+/// Waits for the flag byte's trigger or for the relay byte. Set off itself, an object plays what its variant's case
+/// gives; set off by the relay, it plays its variant's sequence and passes the relay on, or the shared one.
+Answer wait() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<RelayObject> self{s0};
+    constexpr Int one{s2}, variant{v1}, signal{v1};
+
+    ROUTINE(0x80121948, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        if (self->event() != triggered) goto by_relay;
+        BLOCK(0x80121974, 5);
+        variant = self->variant();
+        if (u32(variant) >= Variant::count) goto to_playing;
+        BLOCK(0x80121988, 6);
+        JUMP(waiting_cases[variant])
+        CASE(0x801219A0, 3) {
+            relay = relay_start;
+            goto shared_sequence_case;
+        }
+        ALSO(0x801219AC);
+        CASE(0x801219C4, 4) {
+            CALL(start_actor_script(self, resident_sequence), 0x801219D4, 2);
+            goto to_playing;
+        }
+        CASE(0x801219DC, 8) {
+            CALL(start_actor_script(self, variant_sequences[self->variant()]), 0x801219FC, 5);
+            self->marker() = u8(one);
+            self->state() = finishing;
+            relay = relay_passed;
+            goto leave;
+        }
+        END_JUMP
+
+    shared_sequence_case:
+        JOIN(0x801219AC, 4);
+        CALL(start_actor_script(self, shared_sequence), 0x801219BC, 2);
+        goto to_playing;
+
+    to_playing:
+        BLOCK(0x80121A10, 3);
+        self->marker() = u8(one);
+        self->state() = playing;
+        goto leave;
+
+    by_relay:
+        BLOCK(0x80121A1C, 4);
+        signal = relay;
+        if (signal == one) goto relayed_start;
+        BLOCK(0x80121A2C, 2);
+        if (signal == relay_passed) goto relayed_pass;
+        BLOCK(0x80121A34, 2);
+        goto leave;
+
+    relayed_start:
+        BLOCK(0x80121A3C, 8);
+        CALL(start_actor_script(self, variant_sequences[self->variant()]), 0x80121A5C, 5);
+        self->marker() = u8(one);
+        self->state() = finishing;
+        relay = relay_passed;
+        goto leave;
+
+    relayed_pass:
+        BLOCK(0x80121A70, 5);
+        CALL(start_actor_script(self, shared_sequence), 0x80121A84, 2);
+        self->marker() = u8(one);
+        self->state() = playing;
+    leave:
+        JOIN(0x80121A8C, 6);
+        return frame.ret();
+    }
+}
+
+/// Plays the variant's sequence once the one before it has ended.
+Answer play() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<RelayObject> self{s0};
+
+    ROUTINE(0x80121BB4, 8) {
+        frame.open();
+        self = a0;
+        if (self->condition() != done) goto leave;
+        BLOCK(0x80121BD4, 7);
+        CALL(start_actor_script(self, variant_sequences[self->variant()]), 0x80121BF0, 4);
+        self->marker() = 1;
+        self->state() = finishing;
+    leave:
+        JOIN(0x80121C00, 4);
+        return frame.ret();
+    }
+}
+
+/// Once the sequence has ended, moves the variant on and waits again. Its tail is a body of its own with three more
+/// entries, which it leaves to by jumps.
+Answer finish() {
+    constexpr Ref<RelayObject> self{a0};
+    constexpr Int variant{v1};
+
+    ROUTINE(0x80121C10, 4) {
+        v1 = self->condition();
+        v0 = 2;
+        if (v1 != done) goto tail_return;
+        BLOCK(0x80121C20, 4);
+        variant = self->variant();
+        v0 = 1;
+        if (variant == Variant::first_fresh) goto store_variant;
+        BLOCK(0x80121C30, 2);
+        {
+            const bool other = variant != v0;
+            v0 = 2;
+            if (other) goto past_first_again;
+        }
+        BLOCK(0x80121C38, 2);
+        self->state() = waiting;
+        return ret();
+    past_first_again:
+        BLOCK(0x80121C40, 2);
+        if (variant == v0) goto add_two;
+
+        // The tail: the second type's first variant clears the relay and moves on to its last.
+        BLOCK(0x80121C48, 3);
+        v0 = 3;
+        if (variant != v0) goto back_to_waiting;
+        BLOCK(0x80121C54, 5);
+        relay = relay_idle;
+    add_two:
+        ENTRY(0x80121C58, 4);
+        v0 = self->variant() + 2;
+    store_variant:
+        ENTRY(0x80121C64, 1);
+        self->variant() = u8(v0);
+    back_to_waiting:
+        JOIN(0x80121C68, 3);
+        self->state() = waiting;
+    tail_return:
+        ENTRY(0x80121C6C, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::relay_object
+
+BODY(stage_g, func_80121AA4, stage_g::relay_object::run());
+BODY(stage_g, func_801217A0, stage_g::relay_object::set_up());
+BODY(stage_g, func_80121948, stage_g::relay_object::wait());
+BODY(stage_g, func_80121BB4, stage_g::relay_object::play());
+BODY(stage_g, func_80121C10, stage_g::relay_object::finish());

@@ -1,0 +1,74 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), partner = record(1), earlier = record(2);
+constexpr Address make = 0x8006FB0C;
+constexpr Place step = self.u8(0x78), link = self.u32(0x14), published = mem.u32(0x800BF844),
+                view = mem.u16(0x1F8000F2), roll = partner.u16(0x58);
+
+TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
+    play({"stage-g-01", 0x801216E0, {self}, {{published, earlier}, {partner.u8(0x5F), 0x40}}},
+         {
+             {.name = "made, published and given its first values",
+              .answers = {make, partner},
+              .calls = {{make, self, 23}},
+              .result = 0,
+              .stores = {{link, partner},
+                         {published, partner},
+                         {partner.u16(0x60), 96},
+                         {partner.u16(0x62), 120},
+                         {partner.u8(0x5E), 1},
+                         {partner.u8(0x5F), 0x41},
+                         {step, 1}}},
+             {"none made: 0 is published over the earlier one and it tries again",
+              {link, 5},
+              {make, 0},
+              {{make, self, 23}},
+              only({{link, 0}, {published, 0}}),
+              0},
+             {"facing: 0", {{step, 1}, {link, partner}, {view, 0}}, {}, {}, only({partner.u16(0x56), 0}), 1},
+             {"facing: 1024 gives 3072",
+              {{step, 1}, {link, partner}, {view, 1024}},
+              {},
+              {},
+              only({partner.u16(0x56), 3072}),
+              1},
+             {"facing: a whole turn gives 0",
+              {{step, 1}, {link, partner}, {view, 4096}, {partner.u16(0x56), 9}},
+              {},
+              {},
+              only({partner.u16(0x56), 0}),
+              1},
+             {"later steps do nothing", {{step, 2}, {link, partner}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(PartnerSteps, RaisesTheRollToItsLimit) {
+    play({"stage-g-01", 0x8012167C, {}, {published, partner}},
+         {
+             {"below the limit", {roll, 2400}, {}, {}, only({roll, 2800}), 0},
+             {.name = "past it: the sum, then the limit",
+              .given = {roll, 2800},
+              .holds = only({roll, 3072}),
+              .result = 1,
+              .stores = {{roll, 3200}, {roll, 3072}}},
+             {"the limit itself", {roll, 2672}, {}, {}, only({roll, 3072}), 1},
+             {"held there", {roll, 3072}, {}, {}, only({roll, 3072}), 1},
+             {"a sum that reads negative is kept", {roll, 0x7F00}, {}, {}, only({roll, 0x8090}), 0},
+         });
+    play({"stage-g-01", 0x801216B4, {}, {{v0, 1234}, {v1, partner}}},
+         {{"the limit's store takes v0 and v1", {}, {}, {}, only({roll, 1234}), 1}});
+}
+
+TEST(PartnerSteps, LowersTheDropWrapping) {
+    play({"stage-g-01", 0x801216C0, {self}, {link, partner}},
+         {
+             {"by 150", {partner.u16(0x50), 1000}, {}, {}, only({partner.u16(0x50), 850}), 1},
+             {"wraps at 16 bits", {partner.u16(0x50), 100}, {}, {}, only({partner.u16(0x50), 0xFFCE}), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

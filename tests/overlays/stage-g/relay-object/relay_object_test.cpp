@@ -1,0 +1,193 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address set_up = 0x801217A0, waiting = 0x80121948, playing = 0x80121BB4, finishing = 0x80121C10;
+constexpr Address submit = 0x80077E7C, step_table = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624, attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
+                  sequence = 0x80040D68;
+constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
+                marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
+                late = mem.u8(0x800BF90E), third = mem.u8(0x800BF90F);
+constexpr Address shared = 0x8012BFC8, resident_sequence = 0x800A3CC0;
+
+TEST(RelayObject, DriverRunsTheLifecycle) {
+    const Calls upkeep_before{{submit, self}, {step_table, self}, {animate, self}};
+    play({"stage-g-01", 0x80121AA4, {self}, {{life, 1}, {flag, 3}}},
+         {
+             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
+             {"state 0",
+              {state, 0},
+              {},
+              {upkeep_before, {waiting, self}, {update, self}},
+              only({{self.u8(1), 1}, {flag, 0}})},
+             {"state 1",
+              {state, 1},
+              {},
+              {upkeep_before, {playing, self}, {update, self}},
+              only({{self.u8(1), 1}, {flag, 0}})},
+             {"state 2",
+              {state, 2},
+              {},
+              {upkeep_before, {finishing, self}, {update, self}},
+              only({{self.u8(1), 1}, {flag, 0}})},
+             {"no handler for state 3",
+              {state, 3},
+              {},
+              {upkeep_before, {update, self}},
+              only({{self.u8(1), 1}, {flag, 0}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
+}
+
+const Values resources{{mem.u32(0x800ECF90), 0x1190},
+                       {mem.u32(0x800ECFB8), 0x11B8},
+                       {mem.u32(0x800ECFBC), 0x11BC},
+                       {mem.u32(0x800ECFC0), 0x11C0},
+                       {self.u16(0x56), 77}};
+Values first_values(u8 chosen, s16 heading) {
+    return {{self.u32(0x3C), 0x1190},
+            {variant, chosen},
+            {self.u16(0x56), heading},
+            {self.u8(0x0B), 64},
+            {self.u8(0), 9},
+            {self.u16(0x54), 0},
+            {self.u16(0x58), 0},
+            {self.s16(0x80), {120, 240, 120, 240}},
+            {flag, 0},
+            {self.u8(0x29), 0},
+            {life, 1}};
+}
+Calls made(Word models, Word parts, s32 motion_number) {
+    return {{attach, self, 15, models, parts},
+            {state_table, self, 0x80139240, 0x800A3CD0},
+            {motion, self, motion_number, 0}};
+}
+
+TEST(RelayObject, SetUpPicksTheVariant) {
+    play({"stage-g-01", 0x801217A0, {self}, resources + Values{{self.u16(0x54), 5}, {flag, 3}, {self.u8(0x29), 1}}},
+         {
+             {"second type, late",
+              {{type, 1}, {late, 255}},
+              {},
+              made(0x11B8, 0x801292D0, 0),
+              only(first_values(5, 1536))},
+             {"second type",
+              {{type, 1}, {late, 0}, {third, 255}},
+              {},
+              made(0x11B8, 0x801292D0, 0),
+              only(first_values(3, 1536))},
+             {"first type, late before third",
+              {{late, 255}, {third, 255}},
+              {},
+              made(0x11BC, 0x801293C8, 35),
+              only(first_values(4, 0))},
+             {"first type, third",
+              {{late, 0}, {third, 255}},
+              {},
+              made(0x11BC, 0x801293C8, 35),
+              only(first_values(2, 0))},
+             {"first type, begun", {{late, 7}, {third, 0}}, {}, made(0x11C0, 0x801293C8, 35), only(first_values(1, 0))},
+             {"first type, fresh", {{late, 0}, {third, 0}}, {}, made(0x11C0, 0x801293C8, 35), only(first_values(0, 0))},
+             {"no model: tried again on the next run",
+              {{type, 1}, {late, 255}},
+              {attach, 1},
+              {{attach, self, 15, 0x11B8, 0x801292D0}},
+              only({{self.u32(0x3C), 0x1190}, {variant, 5}})},
+             {"nor for the first type",
+              {},
+              {attach, 1},
+              {{attach, self, 15, 0x11C0, 0x801293C8}},
+              only({{self.u32(0x3C), 0x1190}, {variant, 0}})},
+         });
+}
+
+// Variants 0 to 3 take the four cases, in the order of the table; variant 5's word leads nowhere in the body.
+const Values tables{{mem.u32(0x801097D0), {0x801219A0, 0x801219AC, 0x801219C4, 0x801219DC, 0x801219DC, 0x80100000}},
+                    {mem.u32(0x8012C248), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}}};
+
+TEST(RelayObject, WaitsForTheTriggerOrTheRelay) {
+    play({"stage-g-01", 0x80121948, {self}, tables + Values{{flag, 3}, {relay, 2}}},
+         {
+             {"set off, the first variant starts the relay",
+              {{variant, 0}, {relay, 0}},
+              {},
+              {{sequence, self, shared}},
+              only({{relay, 1}, {marker, 1}, {state, 1}})},
+             {"the second plays the shared sequence, whatever the relay holds",
+              {variant, 1},
+              {},
+              {{sequence, self, shared}},
+              only({{marker, 1}, {state, 1}})},
+             {"the third plays the resident one",
+              {variant, 2},
+              {},
+              {{sequence, self, resident_sequence}},
+              only({{marker, 1}, {state, 1}})},
+             {"the fourth plays its own and passes the relay on",
+              {{variant, 3}, {relay, 0}},
+              {},
+              {{sequence, self, 0xA3}},
+              only({{marker, 1}, {state, 2}, {relay, 2}})},
+             {"a variant past the table plays nothing", {variant, 6}, {}, {}, only({{marker, 1}, {state, 1}})},
+             {.name = "a word outside the body leaves to it",
+              .given = {variant, 5},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80100000},
+             {"the relay's start",
+              {{flag, 0}, {relay, 1}, {variant, 4}},
+              {},
+              {{sequence, self, 0xA4}},
+              only({{marker, 1}, {state, 2}, {relay, 2}})},
+             {"the relay passed on",
+              {{flag, 2}, {variant, 4}},
+              {},
+              {{sequence, self, shared}},
+              only({{marker, 1}, {state, 1}})},
+             {"no relay", {{flag, 0}, {relay, 0}}, {}, {}, only()},
+         });
+}
+
+TEST(RelayObject, PlaysTheVariantsSequence) {
+    play({"stage-g-01", 0x80121BB4, {self}, tables + Values{variant, 2}},
+         {
+             {"once the last has ended",
+              {condition, 255},
+              {},
+              {{sequence, self, 0xA2}},
+              only({{marker, 1}, {state, 2}})},
+             {"not before", {condition, 254}, {}, {}, only()},
+         });
+}
+
+TEST(RelayObject, FinishesByMovingTheVariantOn) {
+    play({"stage-g-01 stage-g-02", 0x80121C10, {self}, {{condition, 255}, {state, 2}, {relay, 1}}},
+         {
+             {"not yet", {condition, 0}, {}, {}, only(), 2},
+             {"0 becomes 1", {variant, 0}, {}, {}, only({{variant, 1}, {state, 0}})},
+             {"1 stays", {variant, 1}, {}, {}, only({state, 0})},
+             {"2 becomes 4", {variant, 2}, {}, {}, only({{variant, 4}, {state, 0}})},
+             {"3 becomes 5 and clears the relay", {variant, 3}, {}, {}, only({{variant, 5}, {state, 0}, {relay, 0}})},
+             {"4 stays", {variant, 4}, {}, {}, only({state, 0})},
+             {"5 stays", {variant, 5}, {}, {}, only({state, 0})},
+         });
+    // The tail's entries, as the host may reach them.
+    play({"stage-g-02", 0x80121C48, {self}, {{variant, 3}, {state, 2}, {relay, 1}}},
+         {
+             {"with 3 in v1", {v1, 3}, {}, {}, only({{relay, 0}, {variant, 5}, {state, 0}})},
+             {"with another value", {v1, 4}, {}, {}, only({state, 0})},
+             {.name = "the store of the variant",
+              .given = {v0, 9},
+              .holds = only({{variant, 9}, {state, 0}}),
+              .start = 0x80121C64},
+             {.name = "the return", .holds = only(), .start = 0x80121C6C},
+         });
+}
+
+}  // namespace
+}  // namespace test
