@@ -1,0 +1,71 @@
+// The record that one of stage G's objects makes for an item and keeps in linked_record_ptr: found again for the
+// number that an object holds and marked, or put down at a fixed spot.
+#include "game/services.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::linked_record {
+namespace {
+
+struct LinkedRecord : Actor {
+    FIELD(u8, marks, 0x5F)    // bit 0: it has been found again
+    FIELD(s16, number, 0x60)  // on the object that looks it up: the item number
+};
+
+constexpr u8 found_mark = 0x01, found_selector = 2;
+constexpr s16 spot_x = 8900, spot_y = -2800, spot_z = 7870;
+
+/// Puts the linked record down at the spot, 1 when there is one and 0 when not. The placement is a body of its own,
+/// reached by a jump out with its state value already in v0; it answers with that value.
+Answer place() {
+    constexpr Ref<LinkedRecord> linked{a0};
+
+    ROUTINE(0x801221A8, 5) {
+        linked = linked_record_ptr;
+        v0 = 1;
+        if (linked != 0) goto put_down;
+        BLOCK(0x801221BC, 2);
+        return ret(0);
+
+    put_down:
+        BLOCK(0x801221C4, 10);
+        v1 = v0;
+        linked->state() = u8(v1);
+        linked->x() = spot_x;
+        linked->y() = spot_y;
+        linked->number() = 0;
+        linked->z() = spot_z;
+        return ret();
+    }
+}
+
+/// a0: an object that holds an item number. Looks up the record for it, keeps it in linked_record_ptr, and marks it
+/// found; 1 when there is one, 0 when not.
+Answer find() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<LinkedRecord> self{a0}, found{a1};
+
+    ROUTINE(0x801223B4, 5) {
+        frame.open();
+        CALL(make_object_for_item(self, s32(self->number())), 0x801223C8, 5);
+        found = v0;
+        linked_record_ptr = found;
+        v0 = 0;
+        if (found == 0) goto leave;
+        BLOCK(0x801223DC, 6);
+        v0 = 1;
+        {
+            const u8 marks = found->marks();
+            found->selector() = found_selector;
+            found->marks() = u8(marks | found_mark);
+        }
+    leave:
+        JOIN(0x801223F4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::linked_record
+
+BODY(stage_g, func_801221A8, stage_g::linked_record::place());
+BODY(stage_g, func_801223B4, stage_g::linked_record::find());

@@ -1,0 +1,122 @@
+// The number-check object's support: the check of the item number, which takes the number and picks the selector of
+// a known item, and the two cues that fire once each time a value of the animation frame turns from 0 to nonzero.
+#include "overlays/stage-g/number-check-object/number_check_object.h"
+
+namespace stage_g::number_check_object {
+namespace {
+
+/// One case block per known number, from the first on.
+constexpr Table<u32> number_cases{0x801097E8};
+constexpr u32 first_known_number = 119, known_numbers = 8;
+constexpr u16 refused_number = 0xFFFF;
+/// The three items that the check renumbers.
+constexpr u16 first_renumbered = 102, second_renumbered = 103, third_renumbered = 104;
+
+/// a0: the object. Takes the item number into the object; 1 for a known number, whose case sets the selector, and 0
+/// for any other, which leaves the number 0xFFFF. The cases leave for the common exit, a body of its own.
+Answer check() {
+    constexpr Ref<NumberCheckObject> self{a0};
+    constexpr Int progress{v0}, offset{v1};
+
+    ROUTINE(0x801222DC, 11) {
+        progress = progress_flags;
+        self->number() = item_use_number;
+        {
+            const u32 index = u32(item_use_number - first_known_number);
+            offset = s32(index << 2);
+            if (index >= known_numbers) goto refused;
+        }
+        BLOCK(0x80122308, 7);
+        offset = number_cases.address + u32(offset);
+        JUMP(offset.table<u32>()[0], v0)
+        CASE(0x80122324, 5) {
+            self->selector() = Selector::renumbered_item;
+            self->number() = first_renumbered;
+            goto accepted;
+        }
+        CASE(0x80122338, 5) {
+            self->selector() = Selector::renumbered_item;
+            self->number() = second_renumbered;
+            goto accepted;
+        }
+        CASE(0x8012234C, 5) {
+            self->selector() = Selector::renumbered_item;
+            self->number() = third_renumbered;
+            goto accepted;
+        }
+        CASE(0x80122360, 3) {
+            self->selector() = Selector::single_item;
+            goto accepted;
+        }
+        CASE(0x8012236C, 3) {
+            self->selector() = Selector::single_item + 1;
+            goto accepted;
+        }
+        CASE(0x80122378, 3) {
+            self->selector() = Selector::single_item + 2;
+            goto accepted;
+        }
+        CASE(0x80122384, 3) {
+            self->selector() = Selector::single_item + 3;
+            goto accepted;
+        }
+        CASE(0x80122390, 3) {
+            self->selector() = Selector::single_item + 4;
+            goto accepted;
+        }
+        END_JUMP
+
+    refused:
+        BLOCK(0x8012239C, 4);
+        self->number() = refused_number;
+        return ret(0);
+
+    accepted:
+        BLOCK(0x801223AC, 2);
+        return ret(1);
+    }
+}
+
+/// What one of the two cues watches on the object's animation frame, and the sound that it plays.
+struct Cue {
+    s32 watched;  // the offset of a u16 in the frame's header
+    s32 sound, pitch;
+};
+
+/// a0: the object. Plays the cue's sound when its watched value is nonzero while the object is armed, and disarms;
+/// a watched value of 0 arms it again.
+Answer cue_on_rise(Cue cue) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<NumberCheckObject> self{s0};
+
+    ROUTINE(0x801221EC, 8) {
+        frame.open();
+        self = a0;
+        if (self->armed() == 0) goto disarmed;
+        BLOCK(0x8012220C, 6);
+        {
+            const u16 value = self->animation_frame()->cell_at<u16>(cue.watched);
+            a0 = cue.sound;
+            if (value == 0) goto leave;
+        }
+        BLOCK(0x80122224, 3);
+        CALL(play_sound(cue.sound, cue.pitch, 0), 0x80122230, 2);
+        self->armed() = 0;
+        goto leave;
+    disarmed:
+        BLOCK(0x80122238, 6);
+        if (self->animation_frame()->cell_at<u16>(cue.watched) != 0) goto leave;
+        BLOCK(0x80122250, 1);
+        self->armed() = 1;
+    leave:
+        JOIN(0x80122254, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::number_check_object
+
+BODY(stage_g, func_801222DC, stage_g::number_check_object::check());
+BODY(stage_g, func_801221EC, stage_g::number_check_object::cue_on_rise({.watched = 4, .sound = 10, .pitch = -3}));
+BODY(stage_g, func_80122264, stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 51, .pitch = 12}));

@@ -1,0 +1,43 @@
+// An object of stage G that idles until something touches it. A plain touch plays its active phase at once; a touch
+// with an item in use plays it only for the items that it knows, which pick the sequence it plays and the record that
+// it makes for the item. The active phase waits for its sequence to be taken up, plays it, and rests again.
+#pragma once
+
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::number_check_object {
+
+struct NumberCheckObject : ClassObject {
+    FIELD(u16, idle_timer, 0x40)  // while it rests: passes left until its next idle motion
+    FIELD(s16, armed, 0x40)       // while it plays: nonzero until its watched cue has fired
+    FIELD(u16, number, 0x60)      // the item number that the check took; 0xFFFF when it was refused
+};
+
+/// NumberCheckObject::state.
+enum State : u8 { resting, awaiting_sequence, playing };
+
+/// Actor::event values that the resting state acts on.
+inline constexpr u8 touched_with_item = 2, touched = 3;
+
+/// Actor::selector: which sequence the active phase plays. The first round, the later rounds, the one of the three
+/// items that are renumbered, the closing round, and from 4 on the sequences of five single items.
+struct Selector {
+    enum : u8 { first_round, later_round, renumbered_item, closing_round, single_item };
+};
+
+/// 255: the object plays only its closing round. Nonzero: it has played its first.
+inline constexpr Cell<u8> closing_progress{0x800BF905};
+inline constexpr u8 closing_reached = 255;
+inline constexpr Cell<u8> first_round_played{0x800BFA1E};
+
+/// Sequence records in overlay data: the one it rests with, and the one that a known item starts.
+inline constexpr Address rest_sequence = 0x8012C278, item_sequence = 0x8012C298;
+
+/// The class's own routines.
+inline constexpr Routine set_up_object{0x80121C74}, rest{0x80121DA4}, start_sequence{0x80122140}, play{0x80121ED8},
+    check_number{0x801222DC}, cue_on_frame_cue{0x801221EC}, cue_on_frame_number{0x80122264};
+
+}  // namespace stage_g::number_check_object

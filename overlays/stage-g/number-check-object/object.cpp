@@ -1,0 +1,366 @@
+// The number-check object's driver, its set-up and its three states: resting, waiting for its sequence to be taken
+// up, and playing it.
+#include "overlays/stage-g/number-check-object/number_check_object.h"
+
+namespace stage_g::number_check_object {
+namespace {
+
+constexpr s32 model_parts = 16, part_bank = 27, part_model = 5;
+constexpr Cell<u32> model_block = resource_ptr_table[22];
+constexpr Cell<u32> animation_block = resource_ptr_table[14];
+constexpr Address part_table = 0x801291D8;
+
+/// One sequence record per selector value.
+constexpr Table<u32> selector_sequences{0x8012C580};
+constexpr Address selector_sequences_page = 0x80130000;
+
+constexpr s32 rest_motion = 3, idle_blend = 12;
+constexpr s32 first_idle_motion = 23, second_idle_motion = 3;
+constexpr u16 first_idle_wait = 30, idle_wait_base = 30, idle_wait_mask = 255;
+constexpr s16 rest_reach = 170, rest_width = 340, rest_top = 120, rest_height = 240;
+constexpr s16 heading_at_start = 2048;
+
+/// The idle motions of the resting state, on its sub-state; from the third on it only waits.
+enum IdleStep : u8 { first_idle, second_idle };
+
+/// (item number, 1): hands the item that the object has taken back to the resident program.
+constexpr Routine hand_on_item = resident_8004D4F4;
+
+/// a0: the object. Runs once a pass for every object of the class.
+Answer run() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<NumberCheckObject> self{s1};
+    constexpr Int life{s0}, state{v1};
+
+    ROUTINE(0x80122030, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == class_running) goto run_pass;
+        BLOCK(0x80122054, 2);
+        if (u32(life) >= 2) goto later_life;
+        BLOCK(0x8012205C, 2);
+        if (life == class_setting_up) goto set_up;
+        BLOCK(0x80122064, 2);
+        goto leave;
+    later_life:
+        BLOCK(0x8012206C, 3);
+        if (life == class_idle) goto leave;
+        BLOCK(0x80122078, 2);
+        if (life == class_ending) goto end_step;
+        BLOCK(0x80122080, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80122088, 2);
+        CALL(set_up_object(self), 0x80122090, 2);
+        goto leave;
+
+    run_pass:
+        BLOCK(0x80122098, 3);
+        self->visible() = u8(life);
+        CALL(submit_actor(self), 0x801220A4, 2);
+        CALL(run_script(self), 0x801220AC, 2);
+        CALL(animate_actor(self), 0x801220B4, 4);
+        state = self->state();
+        if (state == awaiting_sequence) goto second_state;
+        BLOCK(0x801220C4, 2);
+        if (u32(state) >= 2) goto later_states;
+        BLOCK(0x801220CC, 2);
+        if (state == resting) goto first_state;
+        BLOCK(0x801220D4, 2);
+        goto finish_pass;
+    later_states:
+        BLOCK(0x801220DC, 2);
+        if (state == playing) goto third_state;
+        BLOCK(0x801220E4, 2);
+        goto finish_pass;
+    first_state:
+        BLOCK(0x801220EC, 2);
+        CALL(rest(self), 0x801220F4, 2);
+        goto finish_pass;
+    second_state:
+        BLOCK(0x801220FC, 2);
+        CALL(start_sequence(self), 0x80122104, 2);
+        goto finish_pass;
+    third_state:
+        BLOCK(0x8012210C, 2);
+        CALL(play(self), 0x80122114);
+    finish_pass:
+        BLOCK(0x80122114, 2);
+        CALL(update_jointed_model(self), 0x8012211C, 2);
+        self->event() = 0;
+        goto leave;
+
+    end_step:
+        BLOCK(0x80122124, 2);
+        CALL(release_actor(self), 0x8012212C);
+    leave:
+        BLOCK(0x8012212C, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Its model, parts and state table, its resting shape, and the round that the state of play gives
+/// it; retried on later passes while no model can be had.
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<NumberCheckObject> self{s0};
+    constexpr Int resources{s1}, selector{v0};
+
+    ROUTINE(0x80121C74, 12) {
+        frame.open();
+        self = a0;
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x80121CA4, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x80121CAC, 8);
+        CALL(set_part_model(self->part()[self->parts_held() - 1], part_bank, part_model), 0x80121CCC, 8);
+        self->resource() = animation_block;
+        CALL(resident_object_set_state_table(self, class_state_tables, rest_sequence), 0x80121CEC, 4);
+        CALL(set_actor_motion(self, rest_motion, 0), 0x80121CFC, 28);
+        self->heading() = heading_at_start;
+        self->flags() = 9;
+        self->reach() = rest_reach;
+        self->width() = rest_width;
+        self->top() = rest_top;
+        self->height() = rest_height;
+        {
+            const u8 next = self->main_state() + 1;
+            self->pitch() = 0;
+            self->roll() = 0;
+            self->draw_type() = 0;
+            self->event() = 0;
+            self->contact() = 0;
+            self->idle_timer() = first_idle_wait;
+            self->main_state() = next;
+        }
+        if (closing_progress != closing_reached) goto by_first_round;
+        BLOCK(0x80121D6C, 2);
+        selector = Selector::closing_round;
+        goto store_selector;
+    by_first_round:
+        BLOCK(0x80121D74, 4);
+        selector = first_round_played;
+        if (selector == 0) goto store_selector;
+        BLOCK(0x80121D84, 2);
+        selector = Selector::later_round;
+    store_selector:
+        JOIN(0x80121D8C, 1);
+        self->selector() = u8(selector);
+    leave:
+        JOIN(0x80121D90, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Rests, with an idle motion now and then, until a touch starts its active phase: a plain touch at
+/// once, a touch with an item in use only for an item that the number check knows, for which it makes a record.
+Answer rest_state() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<NumberCheckObject> self{s0};
+    constexpr Ref<Actor> made{v0};
+    constexpr Int progress{s1}, event{v1}, step{v1}, started{v0};
+
+    ROUTINE(0x80121DA4, 9) {
+        frame.open();
+        self = a0;
+        event = self->event();
+        if (event == touched_with_item) goto with_item;
+        BLOCK(0x80121DC8, 2);
+        started = 1;
+        if (event == touched) goto start_active_phase;
+        BLOCK(0x80121DD0, 2);
+        goto idle;
+
+    with_item:
+        BLOCK(0x80121DD8, 6);
+        progress = progress_flags;
+        if (item_use_state != 1) goto idle;
+        BLOCK(0x80121DF0, 2);
+        CALL(check_number(self), 0x80121DF8, 2);
+        if (v0 == 0) goto idle;
+        BLOCK(0x80121E00, 3);
+        CALL(make_object_for_item(self, item_use_number), 0x80121E0C, 2);
+        linked_record_ptr = made;
+        if (made == 0) goto start_item_sequence;
+        BLOCK(0x80121E14, 1);
+        made->selector() = 0;
+    start_item_sequence:
+        JOIN(0x80121E18, 4);
+        CALL(start_actor_script(self, item_sequence), 0x80121E28, 1);
+        started = 1;
+    start_active_phase:
+        JOIN(0x80121E2C, 5);
+        self->reach() = 0;
+        self->width() = 0;
+        self->marker() = u8(started);
+        self->state() = u8(started);
+        goto leave;
+
+    idle:
+        BLOCK(0x80121E40, 7);
+        {
+            const u16 left = u16(self->idle_timer() - 1);
+            self->idle_timer() = left;
+            if (left != 0) goto leave;
+        }
+        BLOCK(0x80121E5C, 4);
+        step = self->sub_state();
+        if (step == second_idle) goto second_motion;
+        BLOCK(0x80121E6C, 2);
+        if (step == first_idle) goto first_motion;
+        BLOCK(0x80121E74, 2);
+        goto reload_timer;
+    first_motion:
+        BLOCK(0x80121E7C, 4);
+        CALL(change_actor_motion(self, first_idle_motion, idle_blend), 0x80121E8C, 5);
+        self->sub_state() = u8(self->sub_state() + 1);
+        goto reload_timer;
+    second_motion:
+        BLOCK(0x80121EA0, 3);
+        CALL(change_actor_motion(self, second_idle_motion, idle_blend), 0x80121EAC, 1);
+        self->sub_state() = first_idle;
+    reload_timer:
+        JOIN(0x80121EB0, 2);
+        CALL(resident_rand(), 0x80121EB8, 3);
+        self->idle_timer() = u16((v0 & idle_wait_mask) + idle_wait_base);
+    leave:
+        JOIN(0x80121EC4, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Once its rest sequence has been taken up, starts the sequence of its selector.
+Answer await_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<NumberCheckObject> self{s0};
+
+    ROUTINE(0x80122140, 8) {
+        frame.open();
+        self = a0;
+        {
+            const bool taken = self->condition() == ScriptStatus::finished;
+            v1 = selector_sequences_page;
+            if (!taken) goto leave;
+        }
+        BLOCK(0x80122160, 7);
+        CALL(start_actor_script(self, selector_sequences[self->selector()]), 0x8012217C, 7);
+        self->marker() = 1;
+        self->armed() = 1;
+        self->state() = playing;
+        self->sub_state() = 0;
+    leave:
+        JOIN(0x80122198, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Plays its sequence, with the cue of its selector, until the sequence has run out; then moves its
+/// selector on to the round that comes next and rests again.
+Answer play_state() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<NumberCheckObject> self{s0};
+    constexpr Int status{v1}, selector{v1}, one{a0}, value{v0};
+
+    ROUTINE(0x80121ED8, 8) {
+        frame.open();
+        self = a0;
+        status = self->condition();
+        one = 1;
+        if (status != ScriptStatus::finished) goto still_playing;
+        BLOCK(0x80121EF8, 4);
+        selector = self->selector();
+        if (selector == one) goto restart_rest;
+        BLOCK(0x80121F08, 2);
+        if (u32(selector) >= 2) goto later_selectors;
+        BLOCK(0x80121F10, 2);
+        if (selector == Selector::first_round) goto first_round_over;
+        BLOCK(0x80121F18, 2);
+        goto item_played;
+    later_selectors:
+        BLOCK(0x80121F20, 3);
+        if (selector == Selector::renumbered_item) goto next_selector;
+        BLOCK(0x80121F2C, 3);
+        a0 = self;
+        if (selector == Selector::closing_round) goto restart_sequence;
+        BLOCK(0x80121F38, 2);
+        goto item_played;
+    first_round_over:
+        BLOCK(0x80121F40, 1);
+        first_round_played = u8(one);
+    next_selector:
+        JOIN(0x80121F44, 3);
+        value = self->selector() + 1;
+        goto store_selector;
+
+        // A single item is handed on, and the rounds go on where the state of play stands.
+    item_played:
+        BLOCK(0x80121F50, 3);
+        CALL(hand_on_item(s16(self->number()), 1), 0x80121F5C, 6);
+        value = Selector::later_round;
+        if (closing_progress != closing_reached) goto later_round;
+        BLOCK(0x80121F74, 2);
+        value = Selector::closing_round;
+        goto store_selector;
+    later_round:
+        BLOCK(0x80121F7C, 1);
+        first_round_played = u8(value);
+    store_selector:
+        JOIN(0x80121F80, 1);
+        self->selector() = u8(value);
+    restart_rest:
+        JOIN(0x80121F84, 1);
+        a0 = self;
+    restart_sequence:
+        JOIN(0x80121F88, 3);
+        CALL(start_actor_script(self, rest_sequence), 0x80121F94, 7);
+        self->reach() = rest_reach;
+        self->width() = rest_width;
+        self->state() = resting;
+        self->sub_state() = 0;
+        goto selector_cue;
+
+        // The sub-state counts the passes on which the sequence stood ready.
+    still_playing:
+        BLOCK(0x80121FB0, 2);
+        if (status != 0) goto selector_cue;
+        BLOCK(0x80121FB8, 4);
+        {
+            const u8 ready_passes = self->sub_state();
+            self->marker() = 1;
+            self->sub_state() = u8(ready_passes + 1);
+        }
+    selector_cue:
+        JOIN(0x80121FC8, 4);
+        selector = self->selector();
+        if (selector == Selector::first_round) goto first_round_cue;
+        BLOCK(0x80121FD8, 2);
+        if (selector == Selector::renumbered_item) goto renumbered_item_cue;
+        BLOCK(0x80121FE0, 2);
+        goto leave;
+    first_round_cue:
+        BLOCK(0x80121FE8, 4);
+        if (self->sub_state() != 0) goto leave;
+        BLOCK(0x80121FF8, 2);
+        CALL(cue_on_frame_cue(self), 0x80122000, 2);
+        goto leave;
+    renumbered_item_cue:
+        BLOCK(0x80122008, 4);
+        if (self->sub_state() != 1) goto leave;
+        BLOCK(0x80122018, 2);
+        CALL(cue_on_frame_number(self), 0x80122020);
+    leave:
+        BLOCK(0x80122020, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::number_check_object
+
+BODY(stage_g, func_80122030, stage_g::number_check_object::run());
+BODY(stage_g, func_80121C74, stage_g::number_check_object::set_up());
+BODY(stage_g, func_80121DA4, stage_g::number_check_object::rest_state());
+BODY(stage_g, func_80122140, stage_g::number_check_object::await_sequence());
+BODY(stage_g, func_80121ED8, stage_g::number_check_object::play_state());

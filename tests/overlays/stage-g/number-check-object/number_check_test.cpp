@@ -1,0 +1,50 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), frame = record(1);
+constexpr Address sound = 0x80074590;
+constexpr Place selector = self.u8(0x5E), number = self.u16(0x60), armed = self.u16(0x40),
+                item_number = mem.u8(0x800BF80B);
+
+TEST(NumberCheckObject, NumberCheckKnowsEightItems) {
+    const Values cases{
+        {mem.u32(0x801097E8),
+         {0x80122324, 0x80122338, 0x8012234C, 0x80122360, 0x8012236C, 0x80122378, 0x80122384, 0x80122390}},
+        {selector, 0xEE}};
+    Rows rows{
+        {"below the first", {item_number, 118}, {}, {}, only({number, 0xFFFF}), 0},
+        {"beyond the last", {item_number, 127}, {}, {}, only({number, 0xFFFF}), 0},
+        {"far beyond", {item_number, 255}, {}, {}, only({number, 0xFFFF}), 0},
+    };
+    // The table, as the game's data gives it: three renumbered items, then five of their own.
+    const u16 renumbered[] = {102, 103, 104};
+    for (u32 n = 119; n <= 126; ++n) {
+        const u32 k = n - 119;
+        rows += Rows{Row{.name = "known",
+                         .given = {item_number, n},
+                         .calls = {},
+                         .holds = only({{selector, k < 3 ? 2 : k + 1}, {number, k < 3 ? renumbered[k] : n}}),
+                         .result = 1}};
+    }
+    play({"stage-g-01 stage-g-02", 0x801222DC, {self}, cases}, rows);
+}
+
+TEST(NumberCheckObject, CuesFireOnceEachTimeTheirValueRises) {
+    for (const auto& [entry, watched, calls] :
+         {std::tuple{0x801221EC, 4, Calls{{sound, 10, -3, 0}}}, std::tuple{0x80122264, 2, Calls{{sound, 51, 12, 0}}}}) {
+        const Place value = frame.u16(watched);
+        play({"stage-g-01 stage-g-02", Address(entry), {self}, {{self.u32(0x38), frame}, {frame.u32(0), 0}}},
+             {
+                 {"armed, it rises: the cue plays and disarms", {{armed, 1}, {value, 5}}, {}, calls, only({armed, 0})},
+                 {"a negative flag is armed too", {{armed, 0x8000}, {value, 1}}, {}, calls, only({armed, 0})},
+                 {"armed, still 0", {armed, 1}, {}, {}, only()},
+                 {"disarmed while it stays up", {value, 5}, {}, {}, only()},
+                 {"back at 0 it arms again", {frame.u16(6 - watched), 5}, {}, {}, only({armed, 1})},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test

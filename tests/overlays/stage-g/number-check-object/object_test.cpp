@@ -1,0 +1,191 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), made = record(2), other_part = record(3);
+constexpr Address attach = 0x800519E0, part_model = 0x80051B04, state_table = 0x80040CDC, set_motion = 0x80041718,
+                  change_motion = 0x80041768, submit = 0x80077E7C, step_script = 0x80041098, animate = 0x8004190C,
+                  update_model = 0x800518FC, release = 0x8007A624, make = 0x8006FB0C, start_script = 0x80040D68,
+                  rand = 0x8009A450, hand_on = 0x8004D4F4;
+constexpr Address set_up = 0x80121C74, rest = 0x80121DA4, play_state = 0x80121ED8, await = 0x80122140,
+                  number_check = 0x801222DC, frame_cue = 0x801221EC, frame_number = 0x80122264;
+constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
+                selector = self.u8(0x5E), number = self.u16(0x60), request = self.u8(0x70), status = self.u8(0x71),
+                reach = self.u16(0x80), width = self.u16(0x82);
+constexpr Place item_state = mem.u8(0x800BF80A), item_number = mem.u8(0x800BF80B), linked = mem.u32(0x800BF844),
+                closing = mem.u8(0x800BF905), first_played = mem.u8(0x800BFA1E);
+
+TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
+    const Calls before{{submit, self}, {step_script, self}, {animate, self}};
+    play({"stage-g-01 stage-g-02", 0x80122030, {self}},
+         {
+             {"set-up", {}, {}, {{set_up, self}}, only()},
+             {"resting",
+              {{life, 1}, {event, 3}},
+              {},
+              before + Calls{{rest, self}, {update_model, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"awaiting",
+              {{life, 1}, {state, 1}},
+              {},
+              before + Calls{{await, self}, {update_model, self}},
+              only({self.u8(1), 1})},
+             {"playing", {{life, 1}, {state, 2}}, {}, before + Calls{{play_state, self}, {update_model, self}}},
+             {"no handler beyond",
+              {{life, 1}, {state, 3}, {event, 2}},
+              {},
+              before + Calls{{update_model, self}},
+              only({{self.u8(1), 1}, {event, 0}})},
+             {"idle", {{life, 2}, {event, 2}}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(NumberCheckObject, SetUpWaitsForItsModelAndPicksItsRound) {
+    const Values resources{{mem.u32(0x800ECFB0), 0x80150000},
+                           {mem.u32(0x800ECF90), 0x80160000},
+                           {self.u8(9), 2},
+                           {self.u32(0xC0), other_part},
+                           {self.u32(0xC4), part},
+                           {self.u32(0xBC), made}};
+    const Calls ready{{attach, self, 16, 0x80150000, 0x801291D8},
+                      {part_model, part, 27, 5},
+                      {state_table, self, 0x80139240, 0x8012C278},
+                      {set_motion, self, 3, 0}};
+    const Values shape{{self.u16(0x56), 2048},
+                       {self.u8(0), 9},
+                       {reach, 170},
+                       {width, 340},
+                       {self.u16(0x84), 120},
+                       {self.u16(0x86), 240},
+                       {self.u32(0x3C), 0x80160000},
+                       {self.u16(0x54), 0},
+                       {self.u16(0x58), 0},
+                       {self.u8(0xB), 0},
+                       {event, 0},
+                       {self.u8(0x29), 0},
+                       {timer, 30},
+                       {life, 1}};
+    play({"stage-g-01 stage-g-02", set_up, {self}, resources + fill(self + 0x29, 3, 0xEE)},
+         {
+             {"no model yet: tried again later", {}, {attach, 1}, {{attach, self, 16, 0x80150000, 0x801291D8}}, only()},
+             {.name = "the first round, its fields stored in order",
+              .calls = ready,
+              .holds = only(shape + Values{{selector, 0}}),
+              .stores = {{self.u32(0x3C), 0x80160000},
+                         {self.u16(0x56), 2048},
+                         {self.u8(0), 9},
+                         {reach, 170},
+                         {width, 340},
+                         {self.u16(0x84), 120},
+                         {self.u16(0x86), 240},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x58), 0},
+                         {self.u8(0xB), 0},
+                         {event, 0},
+                         {self.u8(0x29), 0},
+                         {timer, 30},
+                         {life, 1},
+                         {selector, 0}}},
+             {"a later round", {first_played, 7}, {}, ready, only(shape + Values{{selector, 1}})},
+             {"the closing round", {{first_played, 7}, {closing, 255}}, {}, ready, only(shape + Values{{selector, 3}})},
+             {"a part count of 0 takes the word before the parts",
+              {self.u8(9), 0},
+              {},
+              {attach, {part_model, made, 27, 5}, state_table, set_motion}},
+         });
+}
+
+TEST(NumberCheckObject, RestingStartsOnATouchOrAKnownItemAndIdlesElse) {
+    const Values started{{reach, 0}, {width, 0}, {request, 1}, {state, 1}};
+    const Values with_item{{event, 2},         {item_state, 1}, {item_number, 120}, {linked, 0x80123456},
+                           {made.u8(0x5E), 9}, {reach, 170},    {width, 340},       {timer, 9}};
+    play({"stage-g-01 stage-g-02", rest, {self}},
+         {
+             {"a touch starts it at once", {{event, 3}, {reach, 170}, {width, 340}, {timer, 9}}, {}, {}, only(started)},
+             {"a known item makes its record",
+              with_item,
+              {{number_check, 1}, {make, made}},
+              {{number_check, self}, {make, self, 120}, {start_script, self, 0x8012C298}},
+              only(started + Values{{linked, made}, {made.u8(0x5E), 0}})},
+             {"no record for it: the phase starts all the same",
+              with_item,
+              {{number_check, 1}, {make, 0}},
+              {number_check, make, {start_script, self, 0x8012C298}},
+              only(started + Values{{linked, 0}})},
+             {"a refused item idles", with_item, {}, {{number_check, self}}, only({timer, 8})},
+             {"no item in use idles", with_item + Values{{item_state, 2}}, {}, {}, only({timer, 8})},
+             {"the timer runs down", {timer, 5}, {}, {}, only({timer, 4})},
+             {"and wraps from 0", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
+             {"the first idle motion",
+              {timer, 1},
+              {rand, 0x1234},
+              {{change_motion, self, 23, 12}, rand},
+              only({{sub, 1}, {timer, 0x34 + 30}})},
+             {"the second",
+              {{timer, 1}, {sub, 1}},
+              {rand, 0xFF},
+              {{change_motion, self, 3, 12}, rand},
+              only({{sub, 0}, {timer, 285}})},
+             {"none after that", {{timer, 1}, {sub, 2}}, {}, {rand}, only({timer, 30})},
+         });
+}
+
+TEST(NumberCheckObject, AwaitingStartsTheSelectorsSequence) {
+    const Values table{{mem.u32(0x8012C580), {0x8012D000, 0x8012D100, 0x8012D200, 0x8012D300, 0x8012D400}}};
+    play({"stage-g-01 stage-g-02", await, {self}, table},
+         {
+             {"not yet", {{status, 254}, {selector, 4}, {timer, 9}}, {}, {}, only()},
+             {"its sequence",
+              {{status, 255}, {selector, 4}, {sub, 7}},
+              {},
+              {{start_script, self, 0x8012D400}},
+              only({{request, 1}, {timer, 1}, {state, 2}, {sub, 0}})},
+         });
+}
+
+TEST(NumberCheckObject, PlayingCuesAndEndsWithTheNextRound) {
+    const Values ended{{reach, 170}, {width, 340}, {state, 0}, {sub, 0}};
+    const Values playing{{state, 2}, {sub, 3}, {status, 255}};
+    const Calls rest_again{{start_script, self, 0x8012C278}};
+    play({"stage-g-01 stage-g-02", play_state, {self}},
+         {
+             {"the first round", playing, {}, rest_again, only(ended + Values{{first_played, 1}, {selector, 1}})},
+             {"a later round stays", playing + Values{{selector, 1}}, {}, rest_again, only(ended)},
+             {"the renumbered item goes on to the closing round",
+              playing + Values{{selector, 2}, {number, 103}},
+              {},
+              rest_again,
+              only(ended + Values{{selector, 3}})},
+             {"the closing round stays", playing + Values{{selector, 3}}, {}, rest_again, only(ended)},
+             {"a single item is handed on, then a later round",
+              playing + Values{{selector, 6}, {number, 0xFFFF}},
+              {},
+              {{hand_on, -1, 1}, {start_script, self, 0x8012C278}},
+              only(ended + Values{{first_played, 1}, {selector, 1}})},
+             {"or the closing round",
+              playing + Values{{selector, 8}, {number, 124}, {closing, 255}},
+              {},
+              {{hand_on, 124, 1}, {start_script, self, 0x8012C278}},
+              only(ended + Values{{selector, 3}})},
+             {"ready: counted and requested", {{sub, 0}, {selector, 1}}, {}, {}, only({{request, 1}, {sub, 1}})},
+             {"the first round cues until its first ready pass",
+              {{status, 7}, {selector, 0}},
+              {},
+              {{frame_cue, self}},
+              only()},
+             {"not on that pass", {{status, 0}, {selector, 0}}, {}, {}, only({{request, 1}, {sub, 1}})},
+             {"the renumbered item cues from its first ready pass",
+              {{status, 0}, {selector, 2}},
+              {},
+              {{frame_number, self}},
+              only({{request, 1}, {sub, 1}})},
+             {"up to its second", {{status, 0}, {selector, 2}, {sub, 1}}, {}, {}, only({{request, 1}, {sub, 2}})},
+             {"not before the first", {{status, 7}, {selector, 2}}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
