@@ -117,7 +117,7 @@ Answer set_up() {
         BLOCK(0x80121CAC, 8);
         CALL(set_part_model(self->part()[self->parts_held() - 1], part_bank, part_model), 0x80121CCC, 8);
         self->resource() = animation_block;
-        CALL(resident_object_set_state_table(self, class_state_tables, rest_sequence), 0x80121CEC, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(set_actor_motion(self, rest_motion, 0), 0x80121CFC, 28);
         self->heading() = heading_at_start;
         self->flags() = 9;

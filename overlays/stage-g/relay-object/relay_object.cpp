@@ -150,7 +150,7 @@ Answer set_up() {
         CALL(attach_jointed_model(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
-        CALL(resident_object_set_state_table(self, class_state_tables, relay_states), 0x80121820, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, relay_states), 0x80121820, 4);
         CALL(set_actor_motion(self, second_type_motion, 0), 0x80121830, 3);
         self->heading() = second_type_heading;
         goto first_values;
@@ -190,7 +190,7 @@ Answer set_up() {
         CALL(attach_jointed_model(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
-        CALL(resident_object_set_state_table(self, class_state_tables, relay_states), 0x801218E0, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, relay_states), 0x801218E0, 4);
         CALL(set_actor_motion(self, first_type_motion, 0), 0x801218F0, 1);
         self->heading() = 0;
 
