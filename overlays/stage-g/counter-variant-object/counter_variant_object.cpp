@@ -2,6 +2,7 @@
 // of its variant before it waits again, the first variant raising the count once; a closing request instead plays
 // the closing sequence, after which the object ends.
 #include "game/compare_tree.h"
+#include "game/game.h"
 #include "game/stage_g_assets.h"
 
 namespace stage_g::counter_variant_object {

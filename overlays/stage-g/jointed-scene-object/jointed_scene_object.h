@@ -2,6 +2,7 @@
 // variant's handler waits for its trigger, then plays the sequences of its part of a scene, paced by the marker.
 #pragma once
 
+#include "game/game.h"
 #include "game/stage_g_assets.h"
 
 namespace stage_g::jointed_scene_object {

@@ -2,6 +2,7 @@
 // dialogue of its own and a short countdown before it waits again. At set-up it gives one of its linked records a
 // model, and picks the dialogue by two progress bytes.
 #include "game/compare_tree.h"
+#include "game/game.h"
 #include "game/stage_g_assets.h"
 
 namespace stage_g::linked_countdown_object {
