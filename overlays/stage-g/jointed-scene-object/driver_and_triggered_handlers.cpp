@@ -150,7 +150,6 @@ Answer drive() {
             goto clean_up;
         }
         CASE(0x80121634, 2) CALL(fifth_variant_handler(self), 0x8012163C);
-        ALSO(0x8012163C);
         END_JUMP_WITH_WORD
     clean_up:
         JOIN(0x8012163C, 4);

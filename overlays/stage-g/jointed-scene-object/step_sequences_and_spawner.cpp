@@ -223,7 +223,6 @@ Answer run_fourth_variant() {
             goto advance;
         }
         CASE(0x80121108, 2) object->main_state() = Life::released;
-        ALSO(0x80121110);
         END_JUMP_WITH_WORD
     advance:
         JOIN(0x80121110, 5);

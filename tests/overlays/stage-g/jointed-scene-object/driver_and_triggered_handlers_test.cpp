@@ -93,6 +93,12 @@ TEST(JointedSceneObject, RunsTheHandlerOfItsVariant) {
               {},
               {{jointed, self}},
               only({{event, 0}, {contact, 0}})},
+             // Only the five cases go on in the body; any other word leaves to the host.
+             {.name = "a foreign word leaves to it",
+              .given = {{type, 4}, {mem.u32(0x801097BC + 16), 0x80125000}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80125000},
              {"idle", {life, 2}, {}, {}, only()},
              {"the end step", {life, 3}, {}, {{release, self}}, only()},
              {"above that, idle", {life, 4}, {}, {}, only()},

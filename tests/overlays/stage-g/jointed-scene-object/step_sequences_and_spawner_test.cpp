@@ -108,6 +108,12 @@ TEST(JointedSceneObject, FourthVariantRunsItsTableOfSteps) {
               only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {shown, 1}})},
              {"the last ends it, the marker left", {step, 6}, {}, shown_tail, only({{life, 3}, {step, 7}, {shown, 1}})},
              {"past the table it only advances", {step, 7}, {}, shown_tail, only({{step, 8}, {shown, 1}})},
+             // Only the seven cases go on in the body; any other word leaves to the host.
+             {.name = "a foreign word leaves to it",
+              .given = {{step, 6}, {mem.u32(0x80109784 + 24), 0x80125000}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80125000},
          });
 }
 
