@@ -136,10 +136,12 @@ constexpr Ref<JointedSceneObject> object{s3};
 constexpr Ref<Actor> player{s4}, second_actor{s0};
 constexpr Int target_x{s2}, target_z{s1};
 
-/// The angle from a record to the target point, as the turn takes it.
+/// The angle from a record to the target point, as the turn takes it. The z half is read before the x half.
 template <class R>
 Call angle_to_target(Ref<R> turning) {
-    return resident_atan2(s32(turning->z()) - s32(target_z), s32(target_x) - s32(turning->x()));
+    const s32 z = turning->z();
+    const s32 x = turning->x();
+    return resident_atan2(z - s32(target_z), s32(target_x) - x);
 }
 
 /// The fourth variant's series: armed by a touch, it steps through the table of its seven steps, and while a
