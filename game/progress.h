@@ -149,8 +149,8 @@ inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list
 inline constexpr Cell<u8> mode_object_task{0x800BF913};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
-/// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue.
-inline constexpr Cell<u8> stage_g_round_count{0x800BF901};
+/// pick that object's variant, and 0, 255 and the others the linked countdown object's script choice.
+inline constexpr Cell<u8> stage_g_object_counter{0x800BF901};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
 // An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
@@ -270,8 +270,9 @@ inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> finished_waiters{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
-/// Stage G: 2 sends the counter-variant object down its closing sequence, which clears it.
-inline constexpr Cell<u8> closing_request{0x800BFA0B};
+/// Stage G: 2 sends the counter-variant object straight to its last sequence, after which it ends; the object clears
+/// it.
+inline constexpr Cell<u8> counter_object_trigger{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
