@@ -284,8 +284,9 @@ inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> finished_waiters{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
-/// Stage G: 2 sends the counter-variant object down its closing sequence, which clears it.
-inline constexpr Cell<u8> closing_request{0x800BFA0B};
+/// Stage G: 2 sends the counter-variant object straight to its last sequence, after which it ends; the object clears
+/// it.
+inline constexpr Cell<u8> counter_object_trigger{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit

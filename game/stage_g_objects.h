@@ -66,6 +66,9 @@ inline constexpr Routine stage_g_step_ahead{0x8010A73C};
 using stage_f::stage_g_probe_contact;
 /// (object): puts the object on the ground below it, trying upward from 128 above.
 inline constexpr Routine stage_g_settle_on_ground{0x80126C18};
+/// The placed-object class driver: the behaviour routine of the records that the placement list and other spawners
+/// make.
+inline constexpr Routine stage_g_placed_object_behaviour{0x8011D4E8};
 /// (object): one step of the five-phase sequence that the object's parameters name; 1 once it has finished.
 inline constexpr Routine stage_g_five_step_sequence{0x8011CD14};
 

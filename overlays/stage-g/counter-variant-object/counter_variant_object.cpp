@@ -1,6 +1,6 @@
-// An object of stage G whose variant follows a progress count. Touched, it plays a sequence and then the dialogue
-// of its variant before it waits again, the first variant raising the count once; a closing request instead plays
-// the closing sequence, after which the object ends.
+// An object of stage G whose variant follows a progress count. Touched, it plays a sequence and then the sequence
+// of its variant before it waits again, the first variant raising the count once; the trigger byte instead plays
+// its last sequence, after which the object ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_g_assets.h"
@@ -10,22 +10,23 @@ namespace {
 
 constexpr u8 sequence_started = 1;  // the marker that hands a sequence over and then waits on the condition byte
 
-enum State : u8 { waiting, greeting, talking };
-/// Actor::selector: which dialogue the object plays, from round_count at set-up.
-enum Variant : u8 { first_round, later_round, last_round, closing };
+enum State : u8 { waiting, first_playing, last_playing };
+/// Actor::selector: which sequence the object plays second, from round_count at set-up (below 2, up to
+/// 254, 255); the trigger gives the last, which ends the object.
+enum Variant : u8 { count_below_two, count_below_full, count_full, ending };
 
-constexpr u8 touched = 3;        // Actor::event once something has touched it
-constexpr u8 closing_asked = 2;  // closing_request
-constexpr Address greeting_table{0x8012B504}, closing_table{0x8012B5C8};
-constexpr Table<u32> dialogue_tables{0x8012B5BC};
-constexpr Routine wait{0x80120564}, greet{0x80120610}, talk{0x8012067C};
+constexpr u8 touched = 3;      // Actor::event once something has touched it
+constexpr u8 trigger_set = 2;  // counter_object_trigger
+constexpr Address touch_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
+constexpr Table<u32> variant_sequences{0x8012B5BC};
+constexpr Routine wait{0x80120564}, start_second{0x80120610}, finish{0x8012067C};
 
 constexpr Ref<Actor> self{s0};
 
 /// The class driver: set-up once, then the shared per-run calls around the handler of the state.
 Answer drive() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, state{v1}, round{v1};
+    constexpr Int life{v1}, state{v1}, count{v1};
 
     ROUTINE(0x801203F0, 8) {
         frame.open();
@@ -43,19 +44,19 @@ Answer drive() {
 
     set_up:
         BLOCK(0x80120444, 7);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, greeting_table), 0x80120460, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, touch_sequence), 0x80120460, 4);
         CALL(set_actor_motion(self, 0, 0), 0x80120470, 6);
-        round = round_count;
-        if (round >= 2) goto later;
+        count = round_count;
+        if (count >= 2) goto later;
         BLOCK(0x80120488, 2);
-        self->selector() = first_round;
+        self->selector() = count_below_two;
         goto next_life;
     later:
         BLOCK(0x80120490, 2);
-        v0 = later_round;
-        if (round != task_done) goto variant_chosen;
+        v0 = count_below_full;
+        if (count != task_done) goto variant_chosen;
         BLOCK(0x80120498, 1);
-        v0 = last_round;
+        v0 = count_full;
     variant_chosen:
         JOIN(0x8012049C, 1);
         self->selector() = u8(v0);
@@ -71,16 +72,16 @@ Answer drive() {
         CALL(run_script(self), 0x801204CC, 2);
         CALL(animate_actor(self), 0x801204D4, 4);
         state = self->state();
-        if (state == greeting) goto greet_step;
+        if (state == first_playing) goto second_step;
         BLOCK(0x801204E4, 2);
-        if (state >= 2) goto above_greeting;
+        if (state >= 2) goto above_first;
         BLOCK(0x801204EC, 2);
         if (state == waiting) goto wait_step;
         BLOCK(0x801204F4, 2);
         goto model;
-    above_greeting:
+    above_first:
         BLOCK(0x801204FC, 2);
-        if (state == talking) goto talk_step;
+        if (state == last_playing) goto finish_step;
         BLOCK(0x80120504, 2);
         goto model;
 
@@ -88,13 +89,13 @@ Answer drive() {
         BLOCK(0x8012050C, 2);
         CALL(wait(self), 0x80120514, 2);
         goto model;
-    greet_step:
+    second_step:
         BLOCK(0x8012051C, 2);
-        CALL(greet(self), 0x80120524, 2);
+        CALL(start_second(self), 0x80120524, 2);
         goto model;
-    talk_step:
+    finish_step:
         BLOCK(0x8012052C, 2);
-        CALL(talk(self), 0x80120534);
+        CALL(finish(self), 0x80120534);
     model:
         JOIN(0x80120534, 2);
         CALL(update_jointed_model(self), 0x8012053C, 2);
@@ -110,7 +111,7 @@ Answer drive() {
     }
 }
 
-/// Waits for a touch, which starts the greeting, or for the closing request.
+/// Waits for a touch, which starts the first sequence, or for the trigger byte, which starts the last.
 Answer wait_for_touch() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -119,22 +120,22 @@ Answer wait_for_touch() {
         self = a0;
         if (self->event() != touched) goto not_touched;
         BLOCK(0x80120584, 5);
-        CALL(start_actor_script(self, greeting_table), 0x80120598, 6);
+        CALL(start_actor_script(self, touch_sequence), 0x80120598, 6);
         self->script_status() = sequence_started;
         CALL(change_actor_motion(self, 0, 8), 0x801205B0, 3);
         CALL(begin_scripted_scene(1, 1), 0x801205BC, 3);
-        v0 = greeting;
+        v0 = first_playing;
         goto set_state;
 
     not_touched:
         BLOCK(0x801205C8, 5);
-        if (closing_request != closing_asked) goto leave;
+        if (counter_object_trigger != trigger_set) goto leave;
         BLOCK(0x801205DC, 3);
-        closing_request = 0;
-        CALL(start_actor_script(self, closing_table), 0x801205E8, 4);
+        counter_object_trigger = 0;
+        CALL(start_actor_script(self, trigger_sequence), 0x801205E8, 4);
         self->script_status() = sequence_started;
-        self->selector() = closing;
-        v0 = talking;
+        self->selector() = ending;
+        v0 = last_playing;
     set_state:
         JOIN(0x801205F8, 1);
         self->state() = u8(v0);
@@ -144,8 +145,8 @@ Answer wait_for_touch() {
     }
 }
 
-/// Once the greeting has played, starts the dialogue of the variant.
-Answer greet_then_talk() {
+/// Once the first sequence has played, starts the sequence of the variant.
+Answer start_variant_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80120610, 8) {
@@ -153,18 +154,19 @@ Answer greet_then_talk() {
         self = a0;
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x80120630, 7);
-        CALL(start_actor_script(self, dialogue_tables[self->selector()]), 0x8012064C, 4);
+        CALL(start_actor_script(self, variant_sequences[self->selector()]), 0x8012064C, 4);
         CALL(change_actor_motion(self, 10, 4), 0x8012065C, 4);
         self->script_status() = sequence_started;
-        self->state() = talking;
+        self->state() = last_playing;
     leave:
         JOIN(0x8012066C, 4);
         return frame.ret();
     }
 }
 
-/// Once the dialogue has played: back to waiting, the first round counted, or the end after the closing sequence.
-Answer finish_talk() {
+/// Once the second sequence has played: back to waiting, the count raised by the first variant, or the end after the
+/// last sequence.
+Answer finish_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v1};
 
@@ -174,13 +176,13 @@ Answer finish_talk() {
         if (self->script_flags() != ScriptStatus::finished) goto leave;
         BLOCK(0x8012069C, 4);
         variant = self->selector();
-        if (variant == first_round) goto count_round;
+        if (variant == count_below_two) goto raise_count;
         BLOCK(0x801206AC, 2);
-        if (variant == closing) goto end;
+        if (variant == ending) goto end;
         BLOCK(0x801206B4, 2);
         goto back_to_waiting;
 
-    count_round:
+    raise_count:
         BLOCK(0x801206BC, 10);
         round_count = round_count + 1;
         self->selector() = self->selector() + 1;
@@ -207,5 +209,5 @@ Answer finish_talk() {
 
 BODY(stage_g, func_801203F0, stage_g::counter_variant_object::drive());
 BODY(stage_g, func_80120564, stage_g::counter_variant_object::wait_for_touch());
-BODY(stage_g, func_80120610, stage_g::counter_variant_object::greet_then_talk());
-BODY(stage_g, func_8012067C, stage_g::counter_variant_object::finish_talk());
+BODY(stage_g, func_80120610, stage_g::counter_variant_object::start_variant_sequence());
+BODY(stage_g, func_8012067C, stage_g::counter_variant_object::finish_sequence());

@@ -1,6 +1,6 @@
 // An object of stage G that, once in view and touched, starts the common idle script and a scene, then plays a
-// dialogue of its own and a short countdown before it waits again. At set-up it gives one of its linked records a
-// model, and picks the dialogue by two progress bytes.
+// sequence of its own and a short countdown before it waits again. At set-up it gives one of its linked records a
+// model, and picks its script choice by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_g_assets.h"
@@ -10,7 +10,7 @@ namespace {
 
 enum State : u8 { waiting, playing };
 /// Actor::sub_state while `playing`.
-enum Step : u8 { start_dialogue, arm_countdown, count_down };
+enum Step : u8 { start_own_sequence, arm_countdown, count_down };
 
 struct LinkedCountdownObject : Actor {
     FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up gives a model
@@ -21,10 +21,10 @@ constexpr u8 touched = 3;                        // Actor::event once something 
 constexpr u8 touched_flags = 3, done_flags = 9;  // Actor::flags
 constexpr s32 link_model_bank = 27, link_model = 4;
 constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::script_choice at set-up, by lift_task
-constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the dialogue step, by round_count
+constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the own sequence's step, by round_count
 constexpr u16 countdown_length = 16;
 constexpr s16 facing = 0x0400;
-constexpr Address dialogue_table{0x8012B4E0};
+constexpr Address own_sequence{0x8012B4E0};
 constexpr Routine handler{0x80120144};
 
 constexpr Ref<LinkedCountdownObject> self{s0};
@@ -85,10 +85,10 @@ Answer drive() {
     }
 }
 
-/// Waits to be in view and touched, then plays the idle script, the dialogue and the countdown.
+/// Waits to be in view and touched, then plays the idle script, its own sequence and the countdown.
 Answer handle() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, step{v1}, round{v1}, left{v0};
+    constexpr Int state{v1}, step{v1}, count{v1}, left{v0};
 
     ROUTINE(0x80120144, 8) {
         frame.open();
@@ -116,7 +116,7 @@ Answer handle() {
         {
             const u8 next = self->state() + 1;
             self->script_status() = ScriptStatus::playing;
-            self->sub_state() = start_dialogue;
+            self->sub_state() = start_own_sequence;
             self->state() = next;
         }
         goto tail;
@@ -131,27 +131,27 @@ Answer handle() {
         step = self->sub_state();
         if (step == arm_countdown) goto arm;
         BLOCK(0x8012021C, 2);
-        if (step < arm_countdown) goto dialogue;
+        if (step < arm_countdown) goto choose_and_start;
         BLOCK(0x80120224, 2);
         if (step == count_down) goto count;
         BLOCK(0x8012022C, 2);
         goto tail;
 
-    dialogue:
+    choose_and_start:
         BLOCK(0x80120234, 5);
-        round = round_count;
-        if (round == 0) goto hand_dialogue;
+        count = round_count;
+        if (count == 0) goto start_sequence;
         BLOCK(0x80120248, 2);
         v0 = later_choice;
-        if (round != task_done) goto later_choice_made;
+        if (count != task_done) goto later_choice_made;
         BLOCK(0x80120250, 1);
         v0 = later_choice_done;
     later_choice_made:
         JOIN(0x80120254, 3);
         self->script_choice() = u8(v0);
-    hand_dialogue:
+    start_sequence:
         JOIN(0x80120260, 5);
-        CALL(start_actor_script(self, dialogue_table), 0x80120274, 5);
+        CALL(start_actor_script(self, own_sequence), 0x80120274, 5);
         {
             const u8 next = self->sub_state() + 1;
             self->script_status() = ScriptStatus::playing;

@@ -38,7 +38,6 @@ struct PlacedType {
 inline constexpr Cell<u8> placement_request{0x800BFA05};
 enum PlacementRequest : u8 { no_request, renew_after_room, renew_now };
 
-inline constexpr Routine placed_object_behaviour{0x8011D4E8};
 inline constexpr Routine roaming_steps{0x8011D390};
 
 /// Values of Actor::flags while the object is busy roaming, and at rest.

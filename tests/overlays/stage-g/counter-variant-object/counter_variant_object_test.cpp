@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_state_table = 0x80040CDC, motion = 0x80041718, change_motion = 0x80041768, jointed = 0x800518FC,
                   release = 0x8007A624, animate = 0x8004190C, scene = 0x80042354, script = 0x80040D68,
-                  submit = 0x80077E7C, step_script = 0x80041098, wait = 0x80120564, greet = 0x80120610,
-                  talk = 0x8012067C;
+                  submit = 0x80077E7C, step_script = 0x80041098, wait = 0x80120564, second = 0x80120610,
+                  finish = 0x8012067C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71), round = mem.u8(0x800BF901),
                 closing = mem.u8(0x800BFA0B);
@@ -16,14 +16,12 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
     const Calls per_run = {{submit, self, with({self.u8(1), 1})}, {step_script, self}, {animate, self}};
     play({"stage-g-01", 0x801203F0, {self}, {{life, 1}, {event, 3}}},
          {
-             {"set-up, no round yet",
+             {"set-up, the count at 0",
               {life, 0},
               {},
               {{set_state_table, self, 0x80139240, 0x8012B504}, {motion, self, 0, 0}},
               only({{variant, 0}, {life, 1}})},
-             {.name = "set-up after one round",
-              .given = {{life, 0}, {round, 1}},
-              .holds = only({{variant, 0}, {life, 1}})},
+             {.name = "the count at 1", .given = {{life, 0}, {round, 1}}, .holds = only({{variant, 0}, {life, 1}})},
              {.name = "after two", .given = {{life, 0}, {round, 2}}, .holds = only({{variant, 1}, {life, 1}})},
              {.name = "after 254", .given = {{life, 0}, {round, 254}}, .holds = only({{variant, 1}, {life, 1}})},
              {.name = "the last", .given = {{life, 0}, {round, 255}}, .holds = only({{variant, 2}, {life, 1}})},
@@ -32,8 +30,8 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
               {},
               per_run + Calls{{wait, self}, {jointed, self}},
               only({{self.u8(1), 1}, {event, 0}})},
-             {"greeting", {state, 1}, {}, per_run + Calls{{greet, self}, jointed}, {event, 0}},
-             {"talking", {state, 2}, {}, per_run + Calls{{talk, self}, jointed}, {event, 0}},
+             {"the first sequence", {state, 1}, {}, per_run + Calls{{second, self}, jointed}, {event, 0}},
+             {"the second", {state, 2}, {}, per_run + Calls{{finish, self}, jointed}, {event, 0}},
              {"another state runs no handler", {state, 3}, {}, per_run + Calls{jointed}, {event, 0}},
              {"idle", {life, 2}, {}, {}, only()},
              {"released", {life, 3}, {}, {{release, self}}, only()},
@@ -41,15 +39,15 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
          });
 }
 
-TEST(CounterVariantObject, WaitsForATouchOrTheClosingRequest) {
+TEST(CounterVariantObject, WaitsForATouchOrTheTriggerByte) {
     play({"stage-g-01", 0x80120564, {self}, {}},
          {
-             {"touched: the greeting, the closing request left",
+             {"touched: the first sequence, the trigger byte left",
               {{event, 3}, {closing, 2}},
               {},
               {{script, self, 0x8012B504}, {change_motion, self, 0, 8, with({marker, 1})}, {scene, 1, 1}},
               only({{marker, 1}, {state, 1}})},
-             {"asked to close",
+             {"the trigger byte: the last sequence",
               {{event, 2}, {closing, 2}, {variant, 1}},
               {},
               {{script, self, 0x8012B5C8, with({closing, 0})}},
@@ -58,12 +56,12 @@ TEST(CounterVariantObject, WaitsForATouchOrTheClosingRequest) {
          });
 }
 
-TEST(CounterVariantObject, GreetsThenTalksByItsVariant) {
+TEST(CounterVariantObject, StartsTheSequenceOfItsVariant) {
     const Values dialogues = {mem.u32(0x8012B5BC), {0x80130000, 0x80130100, 0x80130200}};
     play({"stage-g-01", 0x80120610, {self}, dialogues + Values{condition, 255}},
          {
-             {"the greeting still plays", {condition, 254}, {}, {}, only()},
-             {"variant 2's dialogue",
+             {"the first still plays", {condition, 254}, {}, {}, only()},
+             {"variant 2's sequence",
               {variant, 2},
               {},
               {{script, self, 0x80130200}, {change_motion, self, 10, 4}},
@@ -72,21 +70,21 @@ TEST(CounterVariantObject, GreetsThenTalksByItsVariant) {
          });
 }
 
-TEST(CounterVariantObject, EndsItsTalkByVariant) {
+TEST(CounterVariantObject, EndsTheSecondSequenceByVariant) {
     play({"stage-g-01", 0x8012067C, {self}, {{condition, 255}, {state, 2}, {sub_state, 5}, {round, 7}}},
          {
-             {"the dialogue still plays", {condition, 0}, {}, {}, only()},
-             {"the first round is counted once",
+             {"the second still plays", {condition, 0}, {}, {}, only()},
+             {"the first variant raises the count once",
               {variant, 0},
               {},
               {{change_motion, self, 0, 4}},
               only({{round, 8}, {variant, 1}, {state, 0}, {sub_state, 0}})},
-             {"later rounds leave the count",
+             {"the others leave it",
               {variant, 2},
               {},
               {{change_motion, self, 0, 4}},
               only({{state, 0}, {sub_state, 0}})},
-             {"after the closing sequence the object ends", {variant, 3}, {}, {}, only({life, 3})},
+             {"after the last sequence the object ends", {variant, 3}, {}, {}, only({life, 3})},
          });
 }
 

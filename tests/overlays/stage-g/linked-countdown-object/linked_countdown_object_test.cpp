@@ -15,7 +15,7 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
     const Values links = {{self.u32(0xBC), before_links}, {self.u32(0xC0), link}, {self.u32(0xC4), other_link}};
     play({"stage-g-01", 0x801202DC, {self}, links},
          {
-             {"set-up through the first link, a first dialogue",
+             {"set-up through the first link, choice 9",
               {{life, 0}, {self.u8(9), 1}},
               {},
               {{set_state_table, self, 0x80139240, 0x800A3D18}, {part_model, link, 27, 4}, {motion, self, 1, 0}},
@@ -42,7 +42,7 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
          });
 }
 
-TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysDialogueAndCountdown) {
+TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
     const Calls playing_calls = {{submit, self, with({self.u8(1), 1})}, {animate, self}};
     play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker, 255}}},
          {
@@ -67,17 +67,17 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysDialogueAndCountdown) {
               {},
               playing_calls + Calls{step_script},
               only({self.u8(1), 1})},
-             {"the dialogue keeps the choice while no round is counted",
+             {"its own sequence keeps the choice while the count is 0",
               {{sub_state, 0}, {choice, 10}},
               {},
               playing_calls + Calls{{script, self, 0x8012B4E0}, step_script},
               only({{self.u8(1), 1}, {marker, 2}, {sub_state, 1}})},
-             {"a counted round picks 11",
+             {"a count picks 11",
               {{sub_state, 0}, {round, 1}},
               {},
               {etc, {script, self, 0x8012B4E0}, etc},
               {{choice, 11}, {sub_state, 1}}},
-             {.name = "the last round picks 12", .given = {{sub_state, 0}, {round, 255}}, .holds = {choice, 12}},
+             {.name = "a full count picks 12", .given = {{sub_state, 0}, {round, 255}}, .holds = {choice, 12}},
              {"the countdown is armed",
               {sub_state, 1},
               {},

@@ -1,13 +1,15 @@
-// The jointed scene object of stage G: a figure of fifteen parts that comes in five variants by its type byte. Each
-// variant's handler waits for its trigger, then plays the sequences of its part of a scene, paced by the marker.
+// The five-variant object of stage G whose handlers a trigger arms: a model of fifteen parts that comes in five
+// variants by its type byte. Each variant's handler waits for its trigger, then plays its series of sequences, paced
+// by the marker.
 #pragma once
 
 #include "game/game.h"
 #include "game/stage_g_assets.h"
+#include "game/stage_g_objects.h"
 
-namespace stage_g::jointed_scene_object {
+namespace stage_g::triggered_series_object {
 
-struct JointedSceneObject : Actor {
+struct TriggeredSeriesObject : Actor {
     /// Which handler the variant with two of them runs: the series that starts once no scene holds the stage, or
     /// the one that a touch starts. Each hands the next runs to the other.
     FIELD(u8, handler_choice, 0xBF)
@@ -23,8 +25,7 @@ constexpr Routine first_variant_handler{0x80120718}, touched_series_handler{0x80
     third_variant_handler{0x80120BE0}, fifth_variant_handler{0x80121268}, placed_series_handler{0x80120848},
     fourth_variant_handler{0x80120F70}, spawn_placed_object{0x8011FFFC};
 
-/// The routines of other parts of the stage that the class calls.
-constexpr Routine settle_on_surface{0x80126C18}, spawn_hopping_object{0x8011BF84}, spawn_carrying_object{0x8011B8AC},
-    spawn_linked_record{0x801150EC}, placed_object_driver{0x8011D4E8};
+/// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).
+constexpr Routine spawn_hopping_object{0x8011BF84}, spawn_five_part_mover{0x8011B8AC}, spawn_linked_record{0x801150EC};
 
-}  // namespace stage_g::jointed_scene_object
+}  // namespace stage_g::triggered_series_object

@@ -1,9 +1,9 @@
-// The jointed scene object's life, and the four handlers that share one shape: a trigger arms them, then they play
+// The triggered-series object's life, and the four handlers that share one shape: a trigger arms them, then they play
 // their sequences one after the other as the marker reports each one played.
 #include "game/compare_tree.h"
-#include "overlays/stage-g/jointed-scene-object/jointed_scene_object.h"
+#include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
-namespace stage_g::jointed_scene_object {
+namespace stage_g::triggered_series_object {
 namespace {
 
 constexpr Table<u32> set_up_cases{0x801097A4}, run_cases{0x801097BC};
@@ -16,7 +16,7 @@ constexpr Address first_variant_table{0x8012B670}, touched_table{0x8012B650}, th
     fifth_variant_table{0x8012BFA4}, counted_out_table{0x8012B944}, counting_table{0x8012B994},
     hand_over_table{0x8012B8A8};
 
-constexpr Ref<JointedSceneObject> self{s0};
+constexpr Ref<TriggeredSeriesObject> self{s0};
 
 /// The class driver: a set-up that waits a run between its tries for the parts, then the handler of the variant.
 Answer drive() {
@@ -107,7 +107,7 @@ Answer drive() {
         self->heading() = facing_back;
     settle:
         JOIN(0x80121574, 3);
-        CALL(settle_on_surface(self), 0x80121580, 5);
+        CALL(stage_g_settle_on_ground(self), 0x80121580, 5);
         {
             const u8 next = self->main_state() + 1;
             self->state() = 0;
@@ -150,7 +150,6 @@ Answer drive() {
             goto clean_up;
         }
         CASE(0x80121634, 2) CALL(fifth_variant_handler(self), 0x8012163C);
-        ALSO(0x8012163C);
         END_JUMP_WITH_WORD
     clean_up:
         JOIN(0x8012163C, 4);
@@ -475,10 +474,10 @@ Answer run_fifth_variant() {
 }
 
 }  // namespace
-}  // namespace stage_g::jointed_scene_object
+}  // namespace stage_g::triggered_series_object
 
-BODY(stage_g, func_801213AC, stage_g::jointed_scene_object::drive());
-BODY(stage_g, func_80120718, stage_g::jointed_scene_object::run_first_variant());
-BODY(stage_g, func_80120A3C, stage_g::jointed_scene_object::run_touched_series());
-BODY(stage_g, func_80120BE0, stage_g::jointed_scene_object::run_third_variant());
-BODY(stage_g, func_80121268, stage_g::jointed_scene_object::run_fifth_variant());
+BODY(stage_g, func_801213AC, stage_g::triggered_series_object::drive());
+BODY(stage_g, func_80120718, stage_g::triggered_series_object::run_first_variant());
+BODY(stage_g, func_80120A3C, stage_g::triggered_series_object::run_touched_series());
+BODY(stage_g, func_80120BE0, stage_g::triggered_series_object::run_third_variant());
+BODY(stage_g, func_80121268, stage_g::triggered_series_object::run_fifth_variant());

@@ -18,7 +18,7 @@ const Values case_tables = {
     {mem.u32(0x801097BC), {0x801215C4, 0x801215D4, 0x80121614, 0x80121624, 0x80121634}},
 };
 
-TEST(JointedSceneObject, SetsUpEachVariantAfterItsParts) {
+TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
     const Values shared = {{mem.u32(0x800ECFB4), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
     const Values set_up = {{self.u32(0x3C), 0x80160000},
                            {self.u8(0x7B), 4},
@@ -73,7 +73,7 @@ TEST(JointedSceneObject, SetsUpEachVariantAfterItsParts) {
         });
 }
 
-TEST(JointedSceneObject, RunsTheHandlerOfItsVariant) {
+TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
     play({"stage-g-01", 0x801213AC, {self}, case_tables + Values{{life, 1}, {event, 3}, {contact, 1}}},
          {
              {"type 0, shown",
@@ -93,6 +93,12 @@ TEST(JointedSceneObject, RunsTheHandlerOfItsVariant) {
               {},
               {{jointed, self}},
               only({{event, 0}, {contact, 0}})},
+             // Only the five cases go on in the body; any other word leaves to the host.
+             {.name = "a foreign word leaves to it",
+              .given = {{type, 4}, {mem.u32(0x801097BC + 16), 0x80125000}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80125000},
              {"idle", {life, 2}, {}, {}, only()},
              {"the end step", {life, 3}, {}, {{release, self}}, only()},
              {"above that, idle", {life, 4}, {}, {}, only()},
@@ -101,7 +107,7 @@ TEST(JointedSceneObject, RunsTheHandlerOfItsVariant) {
 
 const Calls played = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
 
-TEST(JointedSceneObject, TriggeredHandlersArmOnATouchInView) {
+TEST(TriggeredSeriesObject, TriggeredHandlersArmOnATouchInView) {
     struct Member {
         Address entry, first_table;
         bool scene, clears_step;
@@ -130,12 +136,12 @@ TEST(JointedSceneObject, TriggeredHandlersArmOnATouchInView) {
     }
 }
 
-TEST(JointedSceneObject, FirstVariantEndsOnceItsTaskIsDone) {
+TEST(TriggeredSeriesObject, FirstVariantEndsOnceItsTaskIsDone) {
     play({"stage-g-01", 0x80120718, {self}, {{state, 0}, {event, 3}, {mem.u8(0x800BF8C1), 255}, {shown, 1}}},
          {{"no call at all", {}, {}, {}, only({life, 3})}});
 }
 
-TEST(JointedSceneObject, OneSequenceVariantsPlayAndWaitAgain) {
+TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
     for (const auto& [entry, table] : {std::pair{0x80120718u, 0x8012B670u}, std::pair{0x80121268u, 0x8012BFA4u}}) {
         SCOPED_TRACE(entry);
         play({"stage-g-01", entry, {self}, {{state, 1}, {step, 0}, {marker, 255}}},
@@ -154,7 +160,7 @@ TEST(JointedSceneObject, OneSequenceVariantsPlayAndWaitAgain) {
          });
 }
 
-TEST(JointedSceneObject, ThirdVariantPlaysOnceAndGoesIdle) {
+TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
     play({"stage-g-01", 0x80120BE0, {self}, {{marker, 255}, {step, 4}}},
          {
              {"its sequence",
@@ -167,7 +173,7 @@ TEST(JointedSceneObject, ThirdVariantPlaysOnceAndGoesIdle) {
          });
 }
 
-TEST(JointedSceneObject, TouchedSeriesHandsOverOnceCountedOut) {
+TEST(TriggeredSeriesObject, TouchedSeriesHandsOverOnceCountedOut) {
     play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker, 255}}},
          {
              {"the counting sequence",

@@ -12,7 +12,7 @@ constexpr Place shown = self.u8(1), life = self.u8(4), state = self.u8(5), step 
                 marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 counted_out = mem.u8(0x800BF8C0), bits = mem.u8(0x800BFA01), story = mem.u8(0x800BFA03);
 
-TEST(JointedSceneObject, PlacedSeriesStepsThroughItsSequences) {
+TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
     const Calls tail = {{step_script, self}, {animate, self}};
     const Calls shown_tail = Calls{{submit, self, with({shown, 1})}} + tail;
     play({"stage-g-01", 0x80120848, {self}, {{state, 1}, {marker, 255}}},
@@ -63,7 +63,7 @@ TEST(JointedSceneObject, PlacedSeriesStepsThroughItsSequences) {
          });
 }
 
-TEST(JointedSceneObject, FourthVariantRunsItsTableOfSteps) {
+TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     const Values table = {mem.u32(0x80109784),
                           {0x80121054, 0x80121064, 0x8012109C, 0x801210B8, 0x801210C8, 0x801210D8, 0x80121108}};
     const Calls shown_tail = {{submit, self, with({shown, 1})}, {step_script, self}, {animate, self}};
@@ -108,10 +108,16 @@ TEST(JointedSceneObject, FourthVariantRunsItsTableOfSteps) {
               only({{self.u16(0x80), 30}, {self.u16(0x82), 60}, {marker, 2}, {step, 6}, {shown, 1}})},
              {"the last ends it, the marker left", {step, 6}, {}, shown_tail, only({{life, 3}, {step, 7}, {shown, 1}})},
              {"past the table it only advances", {step, 7}, {}, shown_tail, only({{step, 8}, {shown, 1}})},
+             // Only the seven cases go on in the body; any other word leaves to the host.
+             {.name = "a foreign word leaves to it",
+              .given = {{step, 6}, {mem.u32(0x80109784 + 24), 0x80125000}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80125000},
          });
 }
 
-TEST(JointedSceneObject, FourthVariantTurnsTheSceneTowardItsTarget) {
+TEST(TriggeredSeriesObject, FourthVariantTurnsTheSceneTowardItsTarget) {
     const Values scene_set = {{self.u32(0x14), companion},
                               {companion.s16(0x2E), 1000},
                               {companion.s16(0x36), 2000},
@@ -167,7 +173,7 @@ TEST(JointedSceneObject, FourthVariantTurnsTheSceneTowardItsTarget) {
          });
 }
 
-TEST(JointedSceneObject, SpawnsThePlacedObjectWithItsLinkedRecord) {
+TEST(TriggeredSeriesObject, SpawnsThePlacedObjectWithItsLinkedRecord) {
     play({"stage-g-01", 0x8011FFFC, {0x12345678}, {}},
          {
              {"made, with its link",

@@ -1,9 +1,9 @@
-// The jointed scene object's two handlers that step through a series of sequences, and the spawner of the placed
+// The triggered-series object's two handlers that step through a series of sequences, and the spawner of the placed
 // object that one of them brings in. The fourth variant's series turns itself, the scene's second actor and the main
 // actor toward a point while some of its sequences play.
-#include "overlays/stage-g/jointed-scene-object/jointed_scene_object.h"
+#include "overlays/stage-g/triggered-series-object/triggered_series_object.h"
 
-namespace stage_g::jointed_scene_object {
+namespace stage_g::triggered_series_object {
 namespace {
 
 enum PlacedStep : u8 { opening, placement, reply, parting };
@@ -27,7 +27,7 @@ constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 /// series.
 Answer run_placed_series() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<JointedSceneObject> self{s0};
+    constexpr Ref<TriggeredSeriesObject> self{s0};
     constexpr Int state{s1}, step{v1};
 
     ROUTINE(0x80120848, 9) {
@@ -89,7 +89,7 @@ Answer run_placed_series() {
         self->y() = placement_y;
         self->z() = placement_z;
         self->heading() = 0;
-        CALL(settle_on_surface(self), 0x80120980, 4);
+        CALL(stage_g_settle_on_ground(self), 0x80120980, 4);
         CALL(start_actor_script(self, placed_arrival_table), 0x80120990, 2);
         goto advance;
 
@@ -132,14 +132,16 @@ Answer run_placed_series() {
     }
 }
 
-constexpr Ref<JointedSceneObject> object{s3};
+constexpr Ref<TriggeredSeriesObject> object{s3};
 constexpr Ref<Actor> player{s4}, second_actor{s0};
 constexpr Int target_x{s2}, target_z{s1};
 
-/// The angle from a record to the target point, as the turn takes it.
+/// The angle from a record to the target point, as the turn takes it. The z half is read before the x half.
 template <class R>
 Call angle_to_target(Ref<R> turning) {
-    return resident_atan2(s32(turning->z()) - s32(target_z), s32(target_x) - s32(turning->x()));
+    const s32 z = turning->z();
+    const s32 x = turning->x();
+    return resident_atan2(z - s32(target_z), s32(target_x) - x);
 }
 
 /// The fourth variant's series: armed by a touch, it steps through the table of its seven steps, and while a
@@ -193,7 +195,7 @@ Answer run_fourth_variant() {
             player->x() = main_actor_x;
             player->y() = main_actor_y;
             player->z() = main_actor_z;
-            CALL(spawn_carrying_object(object, 0), 0x80121088, 5);
+            CALL(spawn_five_part_mover(object, 0), 0x80121088, 5);
             object->companion() = made;
             a1 = series_companion_table;
             goto hand_sequence;
@@ -223,7 +225,6 @@ Answer run_fourth_variant() {
             goto advance;
         }
         CASE(0x80121108, 2) object->main_state() = Life::released;
-        ALSO(0x80121110);
         END_JUMP_WITH_WORD
     advance:
         JOIN(0x80121110, 5);
@@ -298,7 +299,7 @@ Answer spawn_placed() {
         if (made) {
             made->kind() = placed_kind;
             made->variant() = placed_type;
-            made->behaviour() = placed_object_driver;
+            made->behaviour() = stage_g_placed_object_behaviour;
             made->x() = 14500;
             made->y() = -3340;
             made->z() = 11658;
@@ -311,8 +312,8 @@ Answer spawn_placed() {
 }
 
 }  // namespace
-}  // namespace stage_g::jointed_scene_object
+}  // namespace stage_g::triggered_series_object
 
-BODY(stage_g, func_80120848, stage_g::jointed_scene_object::run_placed_series());
-BODY(stage_g, func_80120F70, stage_g::jointed_scene_object::run_fourth_variant());
-BODY(stage_g, func_8011FFFC, stage_g::jointed_scene_object::spawn_placed());
+BODY(stage_g, func_80120848, stage_g::triggered_series_object::run_placed_series());
+BODY(stage_g, func_80120F70, stage_g::triggered_series_object::run_fourth_variant());
+BODY(stage_g, func_8011FFFC, stage_g::triggered_series_object::spawn_placed());
