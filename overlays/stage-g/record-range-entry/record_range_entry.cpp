@@ -1,0 +1,174 @@
+// Stage G's entry routine: a selector picks one of 25 range tables, each with its own number and base record, and an
+// entry of that table a run of 32-byte records; the run's bounds go to the resident set-up routine.
+#include "game/game.h"
+
+namespace stage_g::record_range_entry {
+namespace {
+
+/// An entry of a range table.
+struct RecordRun : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, first_record, 0)  // counted from the table's base record
+    FIELD(u16, last_offset, 2)   // records in the run, minus one
+};
+
+/// What one case of the selector table sets; a case without a base of its own takes 0 on the shared way out.
+struct RecordRange {
+    Address range_table;
+    s32 number;
+};
+
+constexpr Table<u32> selector_table{0x8010A4C4};
+constexpr u32 selector_count = 25;
+constexpr u32 record_size = 32;
+
+constexpr Int range_table{v0}, number{a3}, base_record{a2}, entry{a1}, selector{v1};
+
+void choose(RecordRange range) {
+    range_table = range.range_table;
+    number = range.number;
+}
+
+void choose(RecordRange range, s32 base) {
+    choose(range);
+    base_record = base;
+}
+
+/// Takes the selector and the entry number, both as halves; only the selector is checked.
+Answer request_record_range() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RecordRun> run{v0};
+    constexpr Int start{a1}, end{a2};
+
+    ROUTINE(0x8012816C, 6) {
+        frame.open();
+        selector = s16(a0);
+        v0 = u32(selector) < selector_count;
+        if (v0 != 0) {
+            BLOCK(0x80128184, 8);
+            JUMP(selector_table[selector])
+            CASE(0x801281A4, 4) {
+                choose({0x80138B18, 3});
+                goto no_base;
+            }
+            CASE(0x801281B4, 4) {
+                choose({0x80138B30, 26});
+                goto no_base;
+            }
+            CASE(0x801281C4, 5) {
+                choose({0x80138B5C, 19}, 296);
+                goto request;
+            }
+            CASE(0x801281D8, 5) {
+                choose({0x80138BDC, 20}, 101);
+                goto request;
+            }
+            CASE(0x801281EC, 4) {
+                choose({0x80138C20, 7});
+                goto no_base;
+            }
+            CASE(0x801281FC, 4) {
+                choose({0x80138C2C, 6});
+                goto no_base;
+            }
+            CASE(0x8012820C, 5) {
+                choose({0x80138CE0, 6}, 767);
+                goto request;
+            }
+            CASE(0x80128220, 5) {
+                choose({0x80138CE8, 16}, 556);
+                goto request;
+            }
+            CASE(0x80128234, 4) {
+                choose({0x80138D2C, 23});
+                goto no_base;
+            }
+            CASE(0x80128244, 5) {
+                choose({0x80138D98, 4}, 43);
+                goto request;
+            }
+            CASE(0x80128258, 4) {
+                choose({0x80138DC0, 11});
+                goto no_base;
+            }
+            CASE(0x80128268, 5) {
+                choose({0x80138DD4, 15}, 572);
+                goto request;
+            }
+            CASE(0x8012827C, 5) {
+                choose({0x80138E18, 5}, 834);
+                goto request;
+            }
+            CASE(0x80128290, 4) {
+                choose({0x80138E44, 1});
+                goto no_base;
+            }
+            CASE(0x801282A0, 4) {
+                choose({0x80138E50, 25});
+                goto no_base;
+            }
+            CASE(0x801282B0, 5) {
+                choose({0x80138EA8, 19}, 818);
+                goto request;
+            }
+            CASE(0x801282C4, 4) {
+                choose({0x80138EB8, 8});
+                goto no_base;
+            }
+            CASE(0x801282D4, 5) {
+                choose({0x80138EF4, 17}, 366);
+                goto request;
+            }
+            CASE(0x801282E8, 5) {
+                choose({0x80138F10, 23}, 504);
+                goto request;
+            }
+            CASE(0x801282FC, 5) {
+                choose({0x80138F24, 4}, 225);
+                goto request;
+            }
+            CASE(0x80128310, 5) {
+                choose({0x80138F64, 22}, 506);
+                goto request;
+            }
+            CASE(0x80128324, 5) {
+                choose({0x80138FA0, 5}, 1018);
+                goto request;
+            }
+            CASE(0x80128338, 5) {
+                choose({0x80138FDC, 22}, 804);
+                goto request;
+            }
+            CASE(0x8012834C, 5) {
+                choose({0x80139028, 26}, 274);
+                goto request;
+            }
+            CASE(0x80128360, 3) {
+                choose({0x80139078, 30});
+            }
+            END_JUMP
+
+        no_base:
+            JOIN(0x8012836C, 1);
+            base_record = 0;
+        request:
+            JOIN(0x80128370, 17);
+            run = range_table + RecordRun::size * s16(entry);
+            {
+                const u32 records = setup_record_base_ptr;
+                const u32 first = run->first_record();
+                const u32 last = run->last_offset();
+                start = records + record_size * first + record_size * base_record;
+                end = start + record_size * (last + 1);
+            }
+            CALL(resident_overlay_setup(number, start, end, 0), 0x801283B4);
+        }
+        BLOCK(0x801283B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::record_range_entry
+
+BODY(stage_g, func_8012816C, stage_g::record_range_entry::request_record_range());

@@ -1,0 +1,212 @@
+// The three-variant sequence object's driver and its spawner.
+#include "overlays/stage-g/three-variant-sequence-object/three_variant_sequence_object.h"
+
+namespace stage_g::three_variant_sequence_object {
+namespace {
+
+constexpr s32 model_parts = 15;
+constexpr Cell<u32> model_block = resource_ptr_table[18];
+constexpr Cell<u32> animation_block = resource_ptr_table[14];
+constexpr Address part_table = 0x80129348;
+
+// Where the placed variant stands, as 16.16 words.
+constexpr u32 placed_x = 0x266A0000, placed_y = 0xF8F80000, placed_z = 0x28DE0000;
+constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
+constexpr u8 wandering_idle_motion = 15;
+
+/// Runs once a frame for every object of the class: a set-up over two frames, then the variant's work.
+Answer run() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<SequenceObject> self{s0};
+    constexpr Int one{s2}, resources{s1}, life{v1}, variant{v1}, state{v1};
+
+    ROUTINE(0x80122728, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == class_running) goto run_frame;
+        BLOCK(0x80122750, 2);
+        if (life >= 2) goto late_life;
+        BLOCK(0x80122758, 2);
+        if (life == class_setting_up) goto set_up;
+        BLOCK(0x80122760, 2);
+        goto leave;
+    late_life:
+        BLOCK(0x80122768, 3);
+        if (life >= 4) goto leave;
+        BLOCK(0x80122774, 2);
+        goto release;
+
+        // The first frame only arms the set-up; a model that can't be had yet disarms it again.
+    set_up:
+        BLOCK(0x8012277C, 4);
+        if (self->state() != 0) goto attach;
+        BLOCK(0x8012278C, 3);
+        self->state() = u8(one);
+        goto leave;
+    attach:
+        BLOCK(0x80122798, 8);
+        self->state() = 0;
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, model_block, part_table), 0x801227B8, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x801227C0, 7);
+        self->resource() = animation_block;
+        CALL(resident_object_set_state_table(self, class_state_tables, common_idle_script), 0x801227DC, 19);
+        variant = self->variant();
+        self->draw_type() = 64;
+        self->flags() = 9;
+        self->reach() = 170;
+        self->width() = 340;
+        self->top() = 144;
+        self->height() = 240;
+        self->event() = 0;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        if (variant == Variant::wandering) goto wandering;
+        BLOCK(0x80122828, 3);
+        if (variant >= 2) goto above_wandering;
+        BLOCK(0x80122834, 2);
+        if (variant == Variant::placed) goto placed;
+        BLOCK(0x8012283C, 2);
+        goto settle;
+    wandering:
+        BLOCK(0x80122844, 3);
+        self->idle_motion() = wandering_idle_motion;
+        goto facing_quarter;
+    above_wandering:
+        BLOCK(0x80122850, 2);
+        v0 = three_quarter_turn;
+        if (variant == Variant::triggered_pair) goto standing_idle;
+        goto settle;
+    placed:
+        BLOCK(0x80122858, 7);
+        self->fine_x() = s32(placed_x);
+        self->fine_y() = s32(placed_y);
+        self->fine_z() = s32(placed_z);
+        v0 = quarter_turn;
+    standing_idle:
+        JOIN(0x80122874, 4);
+        self->idle_motion() = 0;
+        goto set_heading;
+    facing_quarter:
+        BLOCK(0x80122884, 1);
+        v0 = quarter_turn;
+    set_heading:
+        JOIN(0x80122888, 1);
+        self->heading() = s16(v0);
+    settle:
+        JOIN(0x8012288C, 2);
+        CALL(stage_g_settle_on_ground(self), 0x80122894, 4);
+        CALL(set_actor_motion(self, self->idle_motion(), 0), 0x801228A4, 5);
+        self->main_state() = u8(self->main_state() + 1);
+        goto leave;
+
+    run_frame:
+        BLOCK(0x801228B8, 4);
+        variant = self->variant();
+        if (variant == Variant::wandering) goto wandering_frame;
+        BLOCK(0x801228C8, 2);
+        if (variant >= 2) goto above_wandering_frame;
+        BLOCK(0x801228D0, 2);
+        if (variant == Variant::placed) goto placed_frame;
+        BLOCK(0x801228D8, 2);
+        goto run_tail;
+    above_wandering_frame:
+        BLOCK(0x801228E0, 2);
+        if (variant == Variant::triggered_pair) goto triggered_pair_frame;
+        BLOCK(0x801228E8, 2);
+        goto run_tail;
+
+        // The placed variant plays its sequence, and once it has run out carries on as the wandering one.
+    placed_frame:
+        BLOCK(0x801228F0, 4);
+        state = self->state();
+        if (state == 0) goto start_sequence;
+        BLOCK(0x80122900, 2);
+        if (state == one) goto await_sequence;
+        BLOCK(0x80122908, 2);
+        goto placed_calls;
+    start_sequence:
+        BLOCK(0x80122910, 4);
+        CALL(start_actor_script(self, placed_sequence), 0x80122920, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->state() = u8(self->state() + 1);
+        goto placed_calls;
+    await_sequence:
+        BLOCK(0x80122938, 4);
+        if (self->script_status() != ScriptStatus::finished) goto placed_calls;
+        BLOCK(0x80122948, 2);
+        self->variant() = u8(state);
+        self->state() = 0;
+    placed_calls:
+        JOIN(0x80122950, 1);
+        self->visible() = u8(one);
+        JOIN(0x80122954, 1);
+        JOIN(0x80122958, 2);
+        CALL(submit_actor(self), 0x80122960, 2);
+        CALL(run_script(self), 0x80122968, 2);
+        CALL(animate_actor(self), 0x80122970, 2);
+        goto run_tail;
+
+    wandering_frame:
+        BLOCK(0x80122978, 2);
+        CALL(wandering_handler(self), 0x80122980, 2);
+        goto run_tail;
+    triggered_pair_frame:
+        BLOCK(0x80122988, 2);
+        CALL(triggered_pair_handler(self), 0x80122990);
+    run_tail:
+        BLOCK(0x80122990, 4);
+        if (self->visible() == 0) goto clear_contacts;
+        BLOCK(0x801229A0, 2);
+        CALL(update_jointed_model(self), 0x801229A8);
+    clear_contacts:
+        BLOCK(0x801229A8, 3);
+        self->event() = 0;
+        self->contact() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x801229B4, 2);
+        CALL(release_actor(self), 0x801229BC);
+    leave:
+        BLOCK(0x801229BC, 6);
+        return frame.ret();
+    }
+}
+
+constexpr s32 record_pool = 3, record_category = 9;
+constexpr u8 record_kind = 29;
+constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
+
+/// A record of the class, of the variant in a1. Answers the record, or 0 when none was free.
+Answer spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int variant{s0};
+    constexpr Ref<Actor> made{v0};
+
+    ROUTINE(0x801229D4, 8) {
+        frame.open();
+        variant = a1;
+        CALL(resident_actor_alloc_alt(record_pool, record_category, 0), 0x801229F4, 13);
+        // With no record free nothing is written, and the answer is the allocator's 0.
+        if (made) {
+            made->kind() = record_kind;
+            const u8 flags = made->spawn_flags();
+            made->variant() = u8(variant);
+            made->behaviour() = driver;
+            made->spawn_flags() = u8(flags | spawned);
+        }
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::three_variant_sequence_object
+
+BODY(stage_g, func_80122728, stage_g::three_variant_sequence_object::run());
+BODY(stage_g, func_801229D4, stage_g::three_variant_sequence_object::spawn());

@@ -1,0 +1,210 @@
+// The run handlers of the three-variant sequence object's wandering and triggered variants.
+#include "game/mode.h"
+#include "overlays/stage-g/three-variant-sequence-object/three_variant_sequence_object.h"
+
+namespace stage_g::three_variant_sequence_object {
+namespace {
+
+/// The wandering variant: takes its home, waits in view for a contact, plays the home's sequence on a triggering
+/// one, and otherwise wanders, now and then in a motion of its own.
+enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
+
+constexpr u8 wandering_idle_motion = 15;
+constexpr s32 scene_lock = 1, scene_mode = 1;
+constexpr s32 looking_about = 20, motion_blend = 4;
+constexpr u32 every_32_passes = 0x1F, one_in_four = 3;
+
+Answer wander() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<SequenceObject> self{s0};
+    constexpr Int state{s1}, one{s2}, flags{v1};
+
+    ROUTINE(0x80122404, 9) {
+        {
+            const u8 room = in_room;
+            frame.open();
+            self = a0;
+            if (room != 0) goto by_state;
+        }
+        BLOCK(0x80122428, 3);
+        self->main_state() = class_ending;
+        goto leave;
+
+    by_state:
+        BLOCK(0x80122434, 4);
+        state = self->state();
+        one = 1;
+        if (state == watching) goto watch;
+        BLOCK(0x80122444, 2);
+        if (state >= 2) goto above_watching;
+        BLOCK(0x8012244C, 2);
+        if (state == taking_home) goto take_home;
+        BLOCK(0x80122454, 2);
+        goto leave;
+    above_watching:
+        BLOCK(0x8012245C, 3);
+        if (state == in_sequence) goto play_sequence;
+        BLOCK(0x80122468, 2);
+        if (state == roaming) goto roam;
+        BLOCK(0x80122470, 2);
+        goto leave;
+
+    take_home:
+        BLOCK(0x80122478, 9);
+        {
+            const u8 mode = wander_home->mode();
+            self->parameters() = wander_home;
+            self->idle_motion() = wandering_idle_motion;
+            self->mode() = mode;
+            self->state() = u8(state + 1);
+        }
+    watch:
+        JOIN(0x8012249C, 2);
+        CALL(test_visibility(self), 0x801224A4, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x801224AC, 2);
+        CALL(advance_animation(self), 0x801224B4, 5);
+        if (object_gate_byte != 0) goto leave;
+        BLOCK(0x801224C8, 5);
+        flags = self->event();
+        if ((flags & hold_still) != 0) goto test_trigger;
+        BLOCK(0x801224DC, 2);
+        self->sub_state() = 0;
+        self->state() = roaming;
+        // The flags are not 3 here, so this test always falls to the way out.
+    test_trigger:
+        JOIN(0x801224E4, 4);
+        if (flags != triggered) goto leave;
+        BLOCK(0x801224F4, 2);
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x801224FC, 5);
+        self->sub_state() = 0;
+        self->state() = u8(self->state() + 1);
+        goto leave;
+
+    play_sequence:
+        BLOCK(0x80122510, 2);
+        CALL(stage_g_five_step_sequence(self), 0x80122518, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x80122520, 2);
+        self->state() = u8(one);
+        goto leave;
+
+    roam:
+        BLOCK(0x80122528, 2);
+        CALL(test_visibility(self), 0x80122530, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x80122538, 2);
+        CALL(advance_animation(self), 0x80122540, 5);
+        if ((self->event() & hold_still) != 0) goto stop_roaming;
+        BLOCK(0x80122554, 4);
+        if (object_gate_byte == 0) goto roam_on;
+    stop_roaming:
+        BLOCK(0x80122564, 4);
+        if (self->motion() == looking_about) goto back_to_watching;
+        BLOCK(0x80122574, 3);
+        CALL(change_actor_motion(self, self->idle_motion(), motion_blend), 0x80122580);
+    back_to_watching:
+        BLOCK(0x80122580, 2);
+        self->state() = u8(one);
+        goto leave;
+
+        // Now and then, at rest between wanders, it looks about.
+    roam_on:
+        BLOCK(0x80122588, 2);
+        CALL(stage_g_home_wander(self), 0x80122590, 4);
+        if (self->sub_state() != state) goto leave;
+        BLOCK(0x801225A0, 5);
+        if ((run_pass_count & every_32_passes) != 0) goto leave;
+        BLOCK(0x801225B4, 2);
+        CALL(resident_rand(), 0x801225BC, 3);
+        if ((v0 & one_in_four) != 0) goto leave;
+        BLOCK(0x801225C8, 3);
+        CALL(change_actor_motion(self, looking_about, motion_blend), 0x801225D4);
+    leave:
+        BLOCK(0x801225D4, 6);
+        return frame.ret();
+    }
+}
+
+/// The triggered variant: waits in view for a triggering contact, plays the common sequence and then the dialogue
+/// that game progress picks, and waits again.
+enum PairState : u8 { waiting, in_pair };
+
+/// The dialogues of the second sequence, by how far the game has come.
+constexpr u8 first_dialogue = 30, second_dialogue = 31, last_dialogue = 33;
+constexpr u8 task_done = 255;
+
+Answer play_pair() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SequenceObject> self{s0};
+    constexpr Int state{v1}, dialogue{v1};
+
+    ROUTINE(0x801225EC, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == waiting) goto wait;
+        BLOCK(0x8012260C, 2);
+        if (state == in_pair) goto play;
+        BLOCK(0x80122614, 2);
+        goto tail;
+
+    wait:
+        BLOCK(0x8012261C, 2);
+        CALL(test_visibility(self), 0x80122624, 2);
+        if (v0 == 0) goto tail;
+        BLOCK(0x8012262C, 4);
+        if (self->event() != triggered) goto tail;
+        BLOCK(0x8012263C, 2);
+        CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80122644, 4);
+        CALL(start_actor_script(self, common_idle_script), 0x80122654, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = 0;
+        self->state() = u8(self->state() + 1);
+        goto tail;
+
+    play:
+        BLOCK(0x80122670, 2);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80122678, 2);
+        CALL(run_script(self), 0x80122680, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x80122690, 4);
+        if (self->sub_state() != 0) goto back_to_waiting;
+        BLOCK(0x801226A0, 5);
+        if (slots_closed == task_done) goto by_closing_dialogue;
+        BLOCK(0x801226B4, 2);
+        dialogue = first_dialogue;
+        goto start_dialogue;
+    by_closing_dialogue:
+        BLOCK(0x801226BC, 4);
+        dialogue = second_dialogue;
+        if (closing_dialogue_task != task_done) goto start_dialogue;
+        BLOCK(0x801226CC, 1);
+        dialogue = last_dialogue;
+    start_dialogue:
+        JOIN(0x801226D0, 5);
+        self->script_choice() = u8(dialogue);
+        CALL(start_actor_script(self, dialogue_sequence), 0x801226E4, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = u8(self->sub_state() + 1);
+        goto tail;
+    back_to_waiting:
+        BLOCK(0x801226FC, 1);
+        self->state() = waiting;
+    tail:
+        JOIN(0x80122700, 4);
+        if (self->visible() == 0) goto leave;
+        BLOCK(0x80122710, 2);
+        CALL(animate_actor(self), 0x80122718);
+    leave:
+        BLOCK(0x80122718, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::three_variant_sequence_object
+
+BODY(stage_g, func_80122404, stage_g::three_variant_sequence_object::wander());
+BODY(stage_g, func_801225EC, stage_g::three_variant_sequence_object::play_pair());

@@ -1,0 +1,100 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), made = record(1);
+constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
+                  step_script = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
+                  settle = 0x80126C18, start_script = 0x80040D68, wander = 0x80122404, pair = 0x801225EC,
+                  alloc = 0x8007A980;
+constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), visible = self.u8(1),
+                latch = self.u8(0x29), event = self.u8(0x2B), status = self.u8(0x70), idle = self.u8(0x7B);
+
+const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
+const Values common{{self.u8(0xB), 64},           {self.u8(0), 9}, {self.u16(0x80), {170, 340, 144, 240}},
+                    {self.u32(0x3C), 0x80160000}, {life, 1},       {phase, 0}};
+const Calls set_up_calls{
+    {attach, self, 15, 0x80150000, 0x80129348}, {state_table, self, 0x80139240, 0x800A3D18}, {settle, self}};
+
+TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
+    const Values dirty{{latch, 5}, {event, 6}, {self.u16(0x54), 7}, {self.u16(0x56), 8}, {self.u16(0x58), 9}};
+    const Values cleared{{latch, 0}, {event, 0}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
+    play(
+        {"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {idle, 0x55}}},
+        {
+            {"the first frame arms the set-up", {phase, 0}, {}, {}, only({phase, 1})},
+            {"no model yet: disarmed, and nothing else is written",
+             {},
+             {attach, 1},
+             {{attach, self, 15, 0x80150000, 0x80129348}},
+             only({phase, 0})},
+            {"the placed variant stands at its point",
+             {},
+             {},
+             set_up_calls + Calls{{set_motion, self, 0, 0}},
+             only(common + cleared
+                  + Values{{self.u32(0x2C), {0x266A0000, 0xF8F80000, 0x28DE0000}}, {idle, 0}, {self.u16(0x56), 1024}})},
+            {"the wandering variant",
+             {variant, 1},
+             {},
+             set_up_calls + Calls{{set_motion, self, 15, 0}},
+             only(common + cleared + Values{{idle, 15}, {self.u16(0x56), 1024}})},
+            {"the triggered variant",
+             {variant, 2},
+             {},
+             set_up_calls + Calls{{set_motion, self, 0, 0}},
+             only(common + cleared + Values{{idle, 0}, {self.u16(0x56), 3072}})},
+            {"another variant keeps its idle motion and faces nowhere",
+             {variant, 5},
+             {},
+             set_up_calls + Calls{{set_motion, self, 0x55, 0}},
+             only(common + cleared + Values{{self.u16(0x56), 0}})},
+            {"idle and final hand the record back", {life, 2}, {}, {{release, self}}, only()},
+            {"", {life, 3}, {}, {{release, self}}, only()},
+            {"beyond final nothing", {life, 4}, {}, {}, only()},
+        });
+}
+
+TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingContacts) {
+    const Calls placed_calls{{submit, self}, {step_script, self}, {animate, self}, {update_model, self}};
+    const Values after{{visible, 1}, {latch, 0}, {event, 0}};
+    play({"stage-g-01 stage-g-02", 0x80122728, {self}, {{life, 1}, {latch, 5}, {event, 6}}},
+         {
+             {"the placed variant starts its sequence",
+              {},
+              {},
+              Calls{{start_script, self, 0x8012C5A4}} + placed_calls,
+              only(after + Values{{status, 2}, {phase, 1}})},
+             {"waits for it", {{phase, 1}, {status, 2}}, {}, placed_calls, only(after)},
+             {"and carries on as the wandering variant",
+              {{phase, 1}, {status, 255}},
+              {},
+              placed_calls,
+              only(after + Values{{variant, 1}, {phase, 0}})},
+             {"no third state", {phase, 2}, {}, placed_calls, only(after)},
+             {"the wandering variant's handler",
+              {{variant, 1}, {visible, 1}},
+              {},
+              {{wander, self}, {update_model, self}},
+              only({{latch, 0}, {event, 0}})},
+             {"the triggered variant's, out of view", {variant, 2}, {}, {{pair, self}}, only({{latch, 0}, {event, 0}})},
+             {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {event, 0}})},
+         });
+}
+
+TEST(ThreeVariantSequenceObject, SpawnerMakesAPlacedRecord) {
+    play({"stage-g-01 stage-g-02", 0x801229D4, {0x12345678, 0x102}},
+         {
+             {"made",
+              {made.u8(0x28), 0x01},
+              {alloc, made},
+              {{alloc, 3, 9, 0}},
+              only({{made.u8(2), 29}, {made.u8(3), 2}, {made.u32(0x1C), 0x80122728}, {made.u8(0x28), 0x81}}),
+              made},
+             {"none free: nothing is written", {}, {alloc, 0}, {{alloc, 3, 9, 0}}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

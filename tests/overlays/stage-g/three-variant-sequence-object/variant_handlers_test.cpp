@@ -1,0 +1,106 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address in_view = 0x8007778C, advance = 0x80076D68, begin_scene = 0x80042354, sequence = 0x8011CD14,
+                  wander = 0x8011CE8C, change_motion = 0x80041768, rand = 0x8009A450, submit = 0x80077E7C,
+                  step_script = 0x80041098, animate = 0x8004190C, start_script = 0x80040D68;
+constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), visible = self.u8(1), event = self.u8(0x2B),
+                status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B), motion = self.u8(0x46),
+                room = mem.u8(0x800BF816), gate = mem.u8(0x1F800137), passes = mem.u16(0x1F80017C);
+
+TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
+    const Calls watching{{in_view, self}, {advance, self}};
+    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{room, 1}, {mem.u8(0x8012C67C), 0x13}}, {in_view, 1}},
+         {
+             {"out of the room it ends at once", {{room, 0}, {phase, 1}}, {}, {}, only({life, 3})},
+             {"takes its home and watches on the same frame",
+              {event, 2},
+              {},
+              watching,
+              only({{self.u32(0x14), 0x8012C67C}, {idle, 15}, {self.u8(0x5F), 0x13}, {phase, 1}})},
+             {"out of view", {phase, 1}, {in_view, 0}, {{in_view, self}}, only()},
+             {"held by a scene", {{phase, 1}, {gate, 1}}, {}, watching, only()},
+             {"untouched, it roams", {{phase, 1}, {sub, 5}}, {}, watching, only({{sub, 0}, {phase, 3}})},
+             {"a triggering contact plays the sequence",
+              {{phase, 1}, {event, 3}, {sub, 5}},
+              {},
+              watching + Calls{{begin_scene, 1, 1}},
+              only({{sub, 0}, {phase, 2}})},
+             {"another flag with bit 1 keeps it watching", {{phase, 1}, {event, 6}}, {}, watching, only()},
+             {"the sequence runs", {phase, 2}, {sequence, 0}, {{sequence, self}}, only()},
+             {"and ends", {phase, 2}, {sequence, 1}, {{sequence, self}}, only({phase, 1})},
+             {"no fourth state", {phase, 4}, {}, {}, only()},
+         });
+}
+
+TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndLooksAboutNowAndThen) {
+    const Calls roaming{{in_view, self}, {advance, self}};
+    play({"stage-g-01 stage-g-02", 0x80122404, {self}, {{room, 1}, {phase, 3}, {idle, 15}}, {in_view, 1}},
+         {
+             {"out of view", {}, {in_view, 0}, {{in_view, self}}, only()},
+             {"held by its flags it stands again",
+              {event, 2},
+              {},
+              roaming + Calls{{change_motion, self, 15, 4}},
+              only({phase, 1})},
+             {"held by a scene while looking about, it keeps that motion",
+              {{gate, 1}, {motion, 20}},
+              {},
+              roaming,
+              only({phase, 1})},
+             {"wanders", {{sub, 1}}, {}, roaming + Calls{{wander, self}}, only()},
+             {"at rest on a 32nd pass it may look about",
+              {{sub, 3}, {passes, 0x40}},
+              {rand, 0x104},
+              roaming + Calls{{wander, self}, {rand}, {change_motion, self, 20, 4}},
+              only()},
+             {"or not", {{sub, 3}, {passes, 0x40}}, {rand, 0x101}, roaming + Calls{{wander, self}, {rand}}, only()},
+             {"only on those passes", {{sub, 3}, {passes, 0x41}}, {}, roaming + Calls{{wander, self}}, only()},
+         });
+}
+
+TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
+    const Values after_start{{status, 2}, {sub, 1}};
+    play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {in_view, 1}},
+         {
+             {"out of view", {event, 3}, {in_view, 0}, {{in_view, self}}, only()},
+             {"waits for a triggering contact", {event, 2}, {}, {{in_view, self}}, only()},
+             {"starts the common sequence",
+              {{event, 3}, {sub, 4}, {visible, 1}},
+              {},
+              {{in_view, self}, {begin_scene, 1, 1}, {start_script, self, 0x800A3D18}, {animate, self}},
+              only({{status, 2}, {sub, 0}, {phase, 1}})},
+             {"waits for it to run out",
+              {{phase, 1}, {status, 2}},
+              {},
+              {{submit, self}, {step_script, self}, {animate, self}},
+              only({visible, 1})},
+             {"then the first dialogue",
+              {{phase, 1}, {status, 255}},
+              {},
+              {submit, step_script, {start_script, self, 0x8012C690}, animate},
+              only(after_start + Values{{visible, 1}, {choice, 30}})},
+             {"the second once the slots are closed",
+              {{phase, 1}, {status, 255}, {mem.u8(0x800BF925), 255}},
+              {},
+              {submit, step_script, start_script, animate},
+              only(after_start + Values{{visible, 1}, {choice, 31}})},
+             {"the last when both are done",
+              {{phase, 1}, {status, 255}, {mem.u8(0x800BF925), 255}, {mem.u8(0x800BF8C7), 255}},
+              {},
+              {submit, step_script, start_script, animate},
+              only(after_start + Values{{visible, 1}, {choice, 33}})},
+             {"after the dialogue it waits again",
+              {{phase, 1}, {status, 255}, {sub, 1}},
+              {},
+              {submit, step_script, animate},
+              only({{visible, 1}, {phase, 0}})},
+             {"no third state", {phase, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
