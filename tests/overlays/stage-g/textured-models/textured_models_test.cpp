@@ -9,8 +9,8 @@ constexpr Place test_word = mem.s32(0x1F800080), depth_word = mem.s32(0x1F800084
 constexpr Place scroll_a = mem.u16(0x8012C928), scroll_b = mem.u16(0x8012C92A), scroll_c = mem.u16(0x8012C92C);
 constexpr Address triangles = 0x80124DB8, quads = 0x80125100;
 
-const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}, {scroll_a, 0x50}, {scroll_b, 0x60},
-                      {scroll_c, 0xA0}};
+const Values scene = {
+    {next_packet, packet}, {table.u32(4 * 100), 0x1234}, {scroll_a, 0x50}, {scroll_b, 0x60}, {scroll_c, 0xA0}};
 const Values dropped = {next_packet, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
@@ -34,7 +34,11 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          .result = face,
          .stores = {{next_packet, packet}},
          .commands = {}},
-        {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {dropped, {test_word, 0x80000000}},
+        {"overflow",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {test_word, 0x80000000}},
          face + face_size},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"faces away", {}, {gte::nclip, -5}, {}, dropped},
@@ -96,8 +100,7 @@ TEST(TexturedModels, DrawTriangles) {
                     {packet.u32(0), 0x09001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 40}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip,
-                      gte::avsz3}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
         {"farthest last", depths(1, {0, 100, 400, 900}), {}, {}, in_slot(225)},
         {"nearest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
@@ -145,7 +148,8 @@ TEST(TexturedModels, DrawQuadsFromTheirLastCorner) {
                     {table.u32(400), packet},
                     {next_packet, packet + 52}},
          .commands = {{gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
-                      {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip,
+                      {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+                      gte::nclip,
                       gte::avsz4}},
         // The fourth corner's overflow drops the quad before the others are loaded.
         {.name = "the fourth corner overflows",
@@ -193,23 +197,26 @@ TEST(TexturedModels, ScrollCountersWrap) {
              {"wraps up", {{a0, 10}, {scroll_a, 250}}, {}, {}, only({scroll_a, 4}), 4},
              {"wraps down", {{a0, -5}, {scroll_a, 3}}, {}, {}, only({scroll_a, 254}), 254},
          });
-    play({"stage-g-01 stage-g-02", 0x801255C0, {0}},
-         {
-             {"both wrap",
-              {{a0, 32}, {scroll_b, 380}, {scroll_c, 1792}},
-              {},
-              {},
-              {only({{scroll_b, 28}, {scroll_c, 0}}), {v1, 0x80130000}},
-              0},
-             {"to the limit", {{a0, 12}, {scroll_b, 372}, {scroll_c, 0}}, {}, {}, only({{scroll_b, 0}, {scroll_c, 256}}),
-              u32(-1792)},
-             {"below the limits",
-              {{a0, 12}, {scroll_b, 100}, {scroll_c, 1024}},
-              {},
-              {},
-              only({{scroll_b, 112}, {scroll_c, 1280}}),
-              u32(1024 - 1792)},
-         });
+    play({"stage-g-01 stage-g-02", 0x801255C0, {0}}, {
+                                                         {"both wrap",
+                                                          {{a0, 32}, {scroll_b, 380}, {scroll_c, 1792}},
+                                                          {},
+                                                          {},
+                                                          {only({{scroll_b, 28}, {scroll_c, 0}}), {v1, 0x80130000}},
+                                                          0},
+                                                         {"to the limit",
+                                                          {{a0, 12}, {scroll_b, 372}, {scroll_c, 0}},
+                                                          {},
+                                                          {},
+                                                          only({{scroll_b, 0}, {scroll_c, 256}}),
+                                                          u32(-1792)},
+                                                         {"below the limits",
+                                                          {{a0, 12}, {scroll_b, 100}, {scroll_c, 1024}},
+                                                          {},
+                                                          {},
+                                                          only({{scroll_b, 112}, {scroll_c, 1280}}),
+                                                          u32(1024 - 1792)},
+                                                     });
 }
 
 }  // namespace

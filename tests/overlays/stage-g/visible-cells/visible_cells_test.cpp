@@ -12,10 +12,12 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), tilt
 TEST(StageGViewCone, CoversTheCellsAhead) {
     // Straight ahead the far corners lie 8000 to either side and 16000 on; a quarter-turn tilt pulls all three back
     // by 5000 along the heading, whichever way the tilt goes.
-    const Calls looking_ahead = {{math::sin, 3732}, {math::cos, 3732}, {math::sin, 364}, {math::cos, 364},
-                                 {math::sin, 0},    {math::cos, 0},    {math::sin, 1024}, {math::sin, 0},
-                                 {math::cos, 0},
-                                 {cover, list, words({10, -8}), words({-2, 19}), words({22, 19}), with({count, 0})}};
+    const Calls looking_ahead = {
+        {math::sin, 3732}, {math::cos, 3732},
+        {math::sin, 364},  {math::cos, 364},
+        {math::sin, 0},    {math::cos, 0},
+        {math::sin, 1024}, {math::sin, 0},
+        {math::cos, 0},    {cover, list, words({10, -8}), words({-2, 19}), words({22, 19}), with({count, 0})}};
     play({"stage-g-01 stage-g-02", 0x80123E1C, {list}, {{view_x, 6400}, {view_z, 1280}, {tilt, 1024}, {count, 9}}},
          {
              {.name = "tilted",
@@ -38,8 +40,16 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
              {.name = "turned",
               .given = {heading, 100},
               .answers = {{math::sin, 0}, {math::cos, 0}},
-              .calls = {{math::sin, 3632}, {math::cos, 3632}, {math::sin, 264}, {math::cos, 264}, {math::sin, -100},
-                        {math::cos, -100}, {math::sin, 1024}, {math::sin, -100}, {math::cos, -100}, cover}},
+              .calls = {{math::sin, 3632},
+                        {math::cos, 3632},
+                        {math::sin, 264},
+                        {math::cos, 264},
+                        {math::sin, -100},
+                        {math::cos, -100},
+                        {math::sin, 1024},
+                        {math::sin, -100},
+                        {math::cos, -100},
+                        cover}},
          });
 }
 
@@ -56,7 +66,9 @@ TEST(StageGCells, DrawEachListedCellsTrianglesThenQuads) {
              {.name = "two cells",
               .answers = {{triangles, {grid + 100, grid + 200}}, {quads, 7}},
               .calls = {{triangles, grid + 16, table, 2,
-                         with({{gte::control(0), 0x11}, {gte::control(3), 0x44}, {gte::control(5), 0x66},
+                         with({{gte::control(0), 0x11},
+                               {gte::control(3), 0x44},
+                               {gte::control(5), 0x66},
                                {gte::control(7), 0x88}})},
                         {quads, grid + 100, table, 5},
                         {triangles, grid + 44, table, 0},
