@@ -334,8 +334,9 @@ Answer draw_quads() {
             } while (v0 != 0);
         }
         BLOCK(0x80125540, 7);
+        frame.close();  // the saved registers come back before the buffer's end is stored
         prim_buffer_ptr = quad_packet;
-        return frame.ret(quad);
+        return ret(quad);
     }
 }
 
