@@ -9,3 +9,7 @@ using namespace psx;
 inline constexpr Routine advance_scroll_counter{0x801255A4};
 /// (step): moves the stage's two phase counters on.
 inline constexpr Routine advance_phase_counters{0x801255C0};
+
+// The three texture scrolls that the textured model drawers add, over 16, to the U bytes of the faces that ask for
+// them. The first runs from 0 to 255, the second below 384, the third in steps of 256 below 2048.
+inline constexpr Cell<u16> uv_scroll_a{0x8012C928}, uv_scroll_b{0x8012C92A}, uv_scroll_c{0x8012C92C};

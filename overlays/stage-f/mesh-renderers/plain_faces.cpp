@@ -102,7 +102,7 @@ Answer draw_triangle() {
         BLOCK(0x8012C9F8, 2);
         poly_depth_word = v0;
     squeeze:
-        RUN(0x8012CA08, 0x8012CA38, depth_slot(poly_depth_word));
+        RUN(0x8012CA08, 0x8012CA38, section::depth_slot(poly_depth_word));
         link_length = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -210,7 +210,7 @@ Answer draw_quad() {
         JOIN(0x8012CD3C, 2);
         poly_depth_word = v0;
     squeeze:
-        RUN(0x8012CD4C, 0x8012CD7C, depth_slot(poly_depth_word));
+        RUN(0x8012CD4C, 0x8012CD7C, section::depth_slot(poly_depth_word));
         link_length = tag_length<QuadPacket>;
         if (!passed()) return done();
 

@@ -107,7 +107,7 @@ Answer draw_triangle() {
             JOIN(0x8012DDB0, 2);
             second_depth_word = v0;
         }
-        RUN(0x8012DDC0, 0x8012DDF0, depth_slot(second_depth_word));
+        RUN(0x8012DDC0, 0x8012DDF0, section::depth_slot(second_depth_word));
         link_length = tag_length<TrianglePacket>;
         if (!passed()) return done();
 
@@ -235,7 +235,7 @@ Answer draw_quad() {
             JOIN(0x8012E0E8, 2);
             second_depth_word = v0;
         }
-        RUN(0x8012E0F8, 0x8012E128, depth_slot(second_depth_word));
+        RUN(0x8012E0F8, 0x8012E128, section::depth_slot(second_depth_word));
         link_length = tag_length<QuadPacket>;
         if (!passed()) return done();
 

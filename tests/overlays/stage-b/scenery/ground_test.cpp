@@ -15,12 +15,15 @@ const Values models = {{mem.u32(0x800ECF78), model},
                        {open_model.u16(0), {5, 6}}};
 
 TEST(CellList, TakesItsGridFromTheModel) {
-    play({"stage-b-01", 0x801175D0, {list}, models},
-         {
-             {.name = "sets up",
-              .result = 40,
-              .stores = {{list.u32(12), model}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
-         });
+    // Stage G's copy stands at its own address; the list and its count stay as they were.
+    for (const auto& [module, start] : {std::pair{"stage-b-01", 0x801175D0}, {"stage-g-01", 0x80124678}})
+        play({module, start, {list}, {models, {list.u8(6), 9}, {list.u16(16), 7}}},
+             {
+                 {.name = "sets up",
+                  .holds = {{v1, 30}, {list.u8(6), 9}, {list.u16(16), 7}},
+                  .result = 40,
+                  .stores = {{list.u32(12), model}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
+             });
 }
 
 TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {

@@ -1,0 +1,347 @@
+// Stage G's textured face lists: runs of triangles and of quads become sorted, textured packets, with the texture
+// scroll that each face's flags ask for.
+//
+// Each takes the first face, the ordering table and a count, and answers the address past the last face. A face that
+// fails a test leaves the words already written where the next packet will overwrite them. Every colour keeps its top
+// byte, depth rules 2 and 3 both take the nearest corner, and the screen's columns are tested with the host's
+// wide-screen margin.
+#include "overlays/stage-g/textured-models/textured_models.h"
+
+namespace stage_g::textured_models {
+namespace {
+
+constexpr LocalTable<s32> corner_depths{0};
+
+/// Moves on to the next face, and leaves the count as it was in v0 for the loop's test.
+template <class Face>
+void next_face(Cursor<Face> face) {
+    ++face;
+    v0 = remaining;
+    remaining = remaining - 1;
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t6, t5, 0x22};
+constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
+
+/// The first and the second counter add one amount, which the triangle keeps in a0, in their own order of corners.
+Answer scroll_triangle() {
+    constexpr auto packet = triangle_packet;
+    constexpr Int step{a0};
+
+    SECTION(0x80125020) {
+        if (packed & scrolled_by_c) {
+            BLOCK(0x80125020, 16);
+            for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_c);
+            return done();
+        }
+        BLOCK(0x80125060, 2);
+        if (packed & scrolled_by_b) {
+            BLOCK(0x80125068, 3);
+            step = uv_scroll_b;
+        } else {
+            BLOCK(0x80125074, 3);
+            if (!(packed & scrolled_by_a)) return done();
+            BLOCK(0x80125080, 1);
+            step = uv_scroll_a;
+        }
+        JOIN(0x80125084, 10);
+        step = u32(step) >> 4;
+        for (const int i : {0, 2, 1}) packet->corner(i)->u() += step;
+        return done();
+    }
+}
+
+Answer draw_triangle() {
+    constexpr auto face = triangle;
+    constexpr auto packet = triangle_packet;
+    constexpr Int rule{v1};
+
+    SECTION(0x80124E60) {
+        project_face(face, packet, staged, packed);
+        staged = gte::get(gte::FLAG);  // the triangle keeps the flags where its z word was
+        test_word = staged;
+        if (test_word < 0) return done();
+
+        BLOCK(0x80124E60, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        if (faces_away(test_word)) return done();
+
+        BLOCK(0x80124E80, 8);
+        store_points(packet);
+        RUN(0x80124EA0, 0x80124EF0, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x80124F04, 5);
+        v0 = packed << 4;
+        packet->corner(2)->colour() = v0 & colour_and_top;
+        packed = face_flags(packed);
+        rule = depth_mode(packed);
+        if (rule != by_average) {
+            BLOCK(0x80124F18, 8);
+            store_depths(corner_depths, 3);
+            RUN(0x80124F38, 0x80124FB8, section::extreme_triangle_depth(rule, corner_depths, depth_word));
+        } else {
+            BLOCK(0x80124FC0, 2);
+            store_average_depth(gte::AVSZ3, depth_word);
+        }
+        RUN(0x80124FC8, 0x80124FF8, section::depth_slot(depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x80125008, 6);
+        packet->corner(2)->uv() = face->uv2();
+        RUN(0x80125020, 0x80125084, scroll_triangle());
+
+        JOIN(0x801250AC, 11);
+        link_packet(packet.get(), ordering_slot(a1, depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+/// Takes the first triangle, the ordering table and the count.
+Answer draw_triangles() {
+    constexpr Frame frame{16};
+
+    ROUTINE(0x80124DB8, 13) {
+        frame.open();
+        point_at(triangle, a0);
+        point_at(triangle_packet, prim_buffer_ptr);
+        t8 = colour_and_top;
+        v1 = remaining;
+        remaining = remaining - 1;
+        t7 = test_word.address, t3 = depth_word.address;
+        if (v1 != 0) {
+            BLOCK(0x80124DEC, 3);
+            t9 = counter_page;
+            start_follower(triangle);
+            start_follower(triangle_packet);
+            do {
+                JOIN(0x80124DF8, 26);
+                RUN(0x80124E60, 0x801250AC, draw_triangle());
+                JOIN(0x801250D8, 5);
+                next_face(triangle);
+            } while (v0 != 0);
+        }
+        BLOCK(0x801250EC, 5);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t6, t5, 0x10};
+constexpr Cursor<QuadPacket> quad_packet{t2, a3, 0x30};
+
+/// The fourth corner, alone through RTPS, with the last two colours and the second texture word.
+void project_fourth_corner() {
+    constexpr auto face = quad;
+    constexpr auto packet = quad_packet;
+    constexpr Int texture1{v1};
+    staged = face->z2_z3();
+    gte::load(gte::VXY0, face->xy3());
+    staged = u32(staged) >> 16;
+    gte::set(gte::VZ0, staged);
+    packed = face->packed();
+    packet->corner(2)->colour() = first_colour(packed, colour_and_top);
+    gte::run(gte::RTPS);
+    texture1 = face->texture1();
+    packet->corner(3)->colour() = second_colour(packed, colour_and_top);
+    packet->corner(1)->texture() = texture1;
+}
+
+/// The first three corners through RTPT, with the first two colours.
+void project_first_corners() {
+    constexpr auto face = quad;
+    constexpr auto packet = quad_packet;
+    constexpr Int front{v1};
+    staged = face->z0_z1();
+    gte::load(gte::VXY0, face->xy0());
+    gte::set(gte::VZ0, staged);
+    staged = u32(staged) >> 16;
+    gte::set(gte::VZ1, staged);
+    gte::load(gte::VXY1, face->xy1());
+    staged = face->z2_z3();
+    gte::load(gte::VXY2, face->xy2());
+    gte::set(gte::VZ2, staged);
+    front = face->packed_front();
+    packet->corner(0)->colour() = first_colour(front, colour_and_top);
+    gte::run(gte::RTPT);
+    front = second_colour(front, colour_and_top);
+    packet->corner(1)->colour() = front;
+}
+
+/// The farthest or the nearest of the four depths on the stack, over 4: the better of each pair, then of those two.
+/// After RTPS and then RTPT, the first is the fourth corner's. Blocks 6, 1, 6, 3 for the farthest, 6, 1, 6, 2 for
+/// the nearest, then 2, 2, 2; last at 0x8C.
+Answer extreme_quad_depth(Int rule) {
+    constexpr Int front{t0}, back{v1}, other{a0}, front_wins{v0};
+
+    SECTION(0) {
+        if (rule == by_farthest) {
+            BLOCK(0x00, 6);
+            front = corner_depths[1];
+            back = corner_depths[0];
+            if (!(front > back)) {
+                BLOCK(0x18, 1);
+                front = back;
+            }
+            JOIN(0x1C, 6);
+            back = corner_depths[3];
+            other = corner_depths[2];
+            if (!(back > other)) {
+                BLOCK(0x34, 3);
+                back = other;
+            }
+            front_wins = front > back;
+        } else {
+            BLOCK(0x40, 6);
+            front = corner_depths[1];
+            back = corner_depths[0];
+            if (!(front < back)) {
+                BLOCK(0x58, 1);
+                front = back;
+            }
+            JOIN(0x5C, 6);
+            back = corner_depths[3];
+            other = corner_depths[2];
+            if (!(back < other)) {
+                BLOCK(0x74, 2);
+                back = other;
+            }
+            front_wins = front < back;
+        }
+        JOIN(0x7C, 2);
+        if (front_wins) {
+            BLOCK(0x84, 2);
+            back = front;
+        }
+        JOIN(0x8C, 2);
+        v0 = back >> 2;
+        depth_word = v0;
+        return done();
+    }
+}
+
+/// Each counter is loaded afresh for every corner, the fourth in a block that the three share.
+Answer scroll_quad() {
+    constexpr auto packet = quad_packet;
+    constexpr Int counter{v0};
+
+    SECTION(0x80125410) {
+        if (packed & scrolled_by_c) {
+            BLOCK(0x80125410, 18);
+            for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_c);
+            counter = uv_scroll_c;
+        } else {
+            BLOCK(0x80125458, 2);
+            if (packed & scrolled_by_b) {
+                BLOCK(0x80125460, 18);
+                for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_b);
+                counter = uv_scroll_b;
+            } else {
+                BLOCK(0x801254A8, 2);
+                if (!(packed & scrolled_by_a)) return done();
+                BLOCK(0x801254B0, 16);
+                for (int i = 0; i < 3; ++i) scroll_u(packet->corner(i), uv_scroll_a);
+                counter = uv_scroll_a;
+            }
+        }
+        JOIN(0x801254F0, 4);
+        packet->corner(3)->u() += u32(counter) >> 4;
+        return done();
+    }
+}
+
+Answer draw_quad() {
+    constexpr auto face = quad;
+    constexpr auto packet = quad_packet;
+    constexpr Int rule{v1}, last_uvs{v0};
+
+    SECTION(0x801251A8) {
+        project_fourth_corner();
+        v0 = word(packet) + 0x2C;
+        if (projection_failed(test_word)) return done();
+
+        BLOCK(0x801251A8, 25);
+        store_point(packet->corner(3)->point());
+        project_first_corners();
+        if (projection_failed(test_word)) return done();
+
+        BLOCK(0x8012520C, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = face->texture0();
+        if (faces_away(test_word)) return done();
+
+        BLOCK(0x80125230, 8);
+        store_points(packet);
+        RUN(0x80125250, 0x801252C8, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x801252DC, 4);
+        packed = face_flags(packed);
+        rule = depth_mode(packed);
+        if (rule != by_average) {
+            BLOCK(0x801252EC, 10);
+            store_depths(corner_depths, 4);
+            RUN(0x80125314, 0x801253A0, extreme_quad_depth(rule));
+        } else {
+            BLOCK(0x801253A8, 2);
+            store_average_depth(gte::AVSZ4, depth_word);
+        }
+        RUN(0x801253B0, 0x801253E0, section::depth_slot(depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x801253F0, 8);
+        last_uvs = face->uv2_uv3();
+        packet->corner(2)->texture() = last_uvs;
+        packet->corner(3)->texture() = u32(last_uvs) >> 16;
+        RUN(0x80125410, 0x801254F0, scroll_quad());
+
+        JOIN(0x80125500, 11);
+        link_packet(packet.get(), ordering_slot(s1, depth_word));
+        ++quad_packet;
+        return done();
+    }
+}
+
+/// Takes the first quad, the ordering table and the count; the table's base stays in s1.
+Answer draw_quads() {
+    constexpr Frame frame{24, 16, s1, s0};
+
+    ROUTINE(0x80125100, 16) {
+        frame.open();
+        point_at(quad, a0);
+        s1 = a1;
+        t7 = colour_and_top;
+        v1 = remaining;
+        remaining = remaining - 1;
+        point_at(quad_packet, prim_buffer_ptr);
+        t8 = test_word.address, t3 = depth_word.address;
+        if (v1 != 0) {
+            BLOCK(0x80125140, 5);
+            s0 = a1 = t9 = counter_page;
+            start_follower(quad);
+            start_follower(quad_packet);
+            do {
+                JOIN(0x80125154, 21);
+                RUN(0x801251A8, 0x80125500, draw_quad());
+                JOIN(0x8012552C, 5);
+                next_face(quad);
+            } while (v0 != 0);
+        }
+        BLOCK(0x80125540, 7);
+        frame.close();  // the saved registers come back before the buffer's end is stored
+        prim_buffer_ptr = quad_packet;
+        return ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::textured_models
+
+BODY(stage_g, func_80124DB8, stage_g::textured_models::draw_triangles());
+BODY(stage_g, func_80125100, stage_g::textured_models::draw_quads());

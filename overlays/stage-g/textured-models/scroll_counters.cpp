@@ -1,0 +1,59 @@
+// Steps the texture scrolls that the textured model drawers add to their faces' U bytes.
+#include "overlays/stage-g/textured-models/textured_models.h"
+
+namespace stage_g::textured_models {
+namespace {
+
+constexpr u32 scroll_a_mask = 0xFF;
+constexpr u32 scroll_b_limit = 384;
+constexpr u32 scroll_c_step = 256, scroll_c_limit = 2048, scroll_c_back = scroll_c_limit - scroll_c_step;
+
+/// Takes a signed step, and answers the new value.
+Answer advance_scroll_a() {
+    ROUTINE(0x801255A4, 7) {
+        v1 = counter_page;
+        v0 = uv_scroll_a;
+        v0 = (a0 + v0) & scroll_a_mask;
+        uv_scroll_a = v0;
+        return ret();
+    }
+}
+
+/// Takes the second scroll's step; the third always moves on by one step of its own. Answers the third's old value
+/// less 1792, whether it wrapped or not.
+Answer advance_scrolls_b_and_c() {
+    constexpr Int old_c{a0};
+
+    ROUTINE(0x801255C0, 8) {
+        a1 = counter_page;
+        v0 = uv_scroll_b;
+        v1 = a0 + v0;
+        v0 = v1 & 0xFFFF;
+        uv_scroll_b = v1;
+        if (!(u32(v0) < scroll_b_limit)) {
+            BLOCK(0x801255E0, 2);
+            uv_scroll_b = v1 - scroll_b_limit;
+        }
+        JOIN(0x801255E8, 9);
+        v1 = counter_page;
+        old_c = uv_scroll_c;
+        v0 = old_c + scroll_c_step;
+        uv_scroll_c = v0;
+        {
+            const bool wraps = (u32(v0) & 0xFFFF) >= scroll_c_limit;
+            v0 = old_c - scroll_c_back;
+            if (!wraps) goto finish;
+        }
+        BLOCK(0x8012560C, 1);
+        uv_scroll_c = v0;
+    finish:
+        JOIN(0x80125610, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::textured_models
+
+BODY(stage_g, func_801255A4, stage_g::textured_models::advance_scroll_a());
+BODY(stage_g, func_801255C0, stage_g::textured_models::advance_scrolls_b_and_c());

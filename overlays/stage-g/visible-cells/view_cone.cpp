@@ -1,0 +1,71 @@
+// Lists the ground cells that lie under a cone on the ground in front of the viewer: far ahead, a little behind, and
+// moved back as the view tilts.
+#include "game/cell_list.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_g::visible_cells {
+namespace {
+
+constexpr s32 depth = 16000, half_angle = 364, apex_behind_view = 1600;
+
+constexpr Address wedge_page = 0x800A0000;  // the upper half of the addresses of wedge_depth and wedge_half_angle
+constexpr Routine cover_triangle{0x80124138};
+
+constexpr Ref<CellList> list{s3};
+
+/// The first side turns by the constant, the second by the stored half angle.
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};
+    constexpr Int angle{s4}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+
+    ROUTINE(0x80123E1C, 28) {
+        frame.open();
+        list = a0;
+        s2 = s1 = wedge_page, s0 = view_origin;
+        wedge_depth = depth;
+        wedge_half_angle = half_angle;
+        angle = (view_direction() - half_angle) & angle_mask;
+        apex->z() = view_origin->z();
+        apex->x() = view_origin->x();
+        CALL(resident_sin(angle), 0x80123E8C, 10);
+        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80123EB4, 15);
+        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        {
+            const s32 stored_half_angle = wedge_half_angle;
+            angle = (stored_half_angle + view_direction()) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x80123EF0, 10);
+        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80123F18, 12);
+        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        CALL(resident_sin(view_direction()), 0x80123F48, 12);
+        apex->x() -= sine * apex_behind_view >> 12;
+        CALL(resident_cos(view_direction()), 0x80123F78, 11);
+        apex->z() -= cosine * apex_behind_view >> 12;
+
+        CALL(resident_sin(view_pitch), 0x80123FA4, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x80123FB0, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x80123FB4, 2);
+        CALL(resident_sin(view_direction()), 0x80123FBC, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(view_direction()), 0x80123FD8, 80);
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80124118, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::visible_cells
+
+BODY(stage_g, func_80123E1C, stage_g::visible_cells::list_cells_in_view());

@@ -1,0 +1,223 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record face = record(0), packet = record(1), table = record(4), model = record(8);
+constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
+constexpr Place test_word = mem.s32(0x1F800080), depth_word = mem.s32(0x1F800084);
+constexpr Place scroll_a = mem.u16(0x8012C928), scroll_b = mem.u16(0x8012C92A), scroll_c = mem.u16(0x8012C92C);
+constexpr Address triangles = 0x80124DB8, quads = 0x80125100;
+
+const Values scene = {
+    {next_packet, packet}, {table.u32(4 * 100), 0x1234}, {scroll_a, 0x50}, {scroll_b, 0x60}, {scroll_c, 0xA0}};
+const Values dropped = {next_packet, packet};
+
+Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
+/// The U bytes of a packet's corners, each 12 bytes on from +12.
+Values u_bytes(std::initializer_list<int> values) {
+    Values result;
+    int offset = 0;
+    for (int u : values) result = {result, {packet.u8(12 + 12 * offset++), u}};
+    return result;
+}
+
+/// What holds for both list drawers.
+Rows common_rows(u32 average, int face_size, int packet_size) {
+    const u32 tag = u32(packet_size / 4 - 1) << 24;
+    return {
+        {.name = "empty list",
+         .given = {a2, 0},
+         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
+         .result = face,
+         .stores = {{next_packet, packet}},
+         .commands = {}},
+        {"overflow",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {test_word, 0x80000000}},
+         face + face_size},
+        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
+        {"faces away", {}, {gte::nclip, -5}, {}, dropped},
+        {"off the screen", {}, points(xy(320, 9), xy(400, 9), xy(-1, 9)), {}, dropped},
+        {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
+        {"above and below",
+         {},
+         {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
+         {},
+         dropped},
+        {"last row", {}, points(xy(9, 240), xy(9, 239), xy(9, 300)), {}, in_slot(100)},
+        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
+        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
+        {"squeezed", {}, {average, 3072}, {}, in_slot(1920)},
+        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
+        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
+        // The first face is dropped, and the second's packet lands on its words.
+        {"dropped, then drawn",
+         {a2, 2},
+         {gte::nclip, {0, 1}},
+         {},
+         {{table.u32(400), packet}, {packet.u32(0), 0x1234 | tag}, {next_packet, packet + packet_size}},
+         face + 2 * face_size},
+        {"two in one slot",
+         {a2, 2},
+         {},
+         {},
+         {{table.u32(400), packet + packet_size},
+          {packet.u32(packet_size), packet | tag},
+          {packet.u32(0), 0x1234 | tag},
+          {next_packet, packet + 2 * packet_size}},
+         face + 2 * face_size},
+    };
+}
+
+const Values triangle_face = {{face.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA, 0x222210F0}},
+                              {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
+const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
+
+TEST(TexturedModels, DrawTriangles) {
+    // Both colours keep their top bytes; rules 2 and 3 take the nearest corner.
+    const Rows rows = {
+        {.name = "a packet",
+         .holds = {a2, 0xFFFFFFFF},
+         .result = face + 36,
+         .stores = {{packet.u32(4), 0x3C123456},
+                    {packet.u32(12), 0x111110FA},
+                    {packet.u32(24), 0x222210F0},
+                    {test_word, 0},
+                    {packet.u32(16), 0x20A0C0E0},
+                    {test_word, 1},
+                    {packet.u32(8), xy(-10, 100)},
+                    {packet.u32(20), xy(100, -20)},
+                    {packet.u32(32), xy(400, 300)},
+                    {packet.u32(28), 0x0AB0D0F0},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u16(36), 0x10FF},
+                    {packet.u32(0), 0x09001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 40}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
+        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"farthest last", depths(1, {0, 100, 400, 900}), {}, {}, in_slot(225)},
+        {"nearest", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
+        {"nearest by rule 3", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(25)},
+        // The scroll over 16 goes to every U byte, with 8-bit wrap; the third scroll wins over the others.
+        {"first scroll", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0x04})},
+        {"second scroll", {{flags, 0x0C}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x0F})},
+        {"third scroll", {{flags, 0x1C}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0x05})},
+        {"flags beyond the scrolls", {flags, 0xE0}, {}, {}, u_bytes({0xFA, 0xF0, 0xFF})},
+    };
+    play({"stage-g-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+         rows + common_rows(gte::avsz3, 36, 40));
+}
+
+const Values quad_face = {{face.u32(0), {0x3C123456, 0x20ABCDEF, 0x111110FA, 0x222210F0, 0x404030F8}},
+                          {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
+const Answers quad_answers = {{gte::rtps, sets({gte::sxy2, xy(500, 4)})},
+                              points(xy(400, 1), xy(500, 2), xy(10, 3)),
+                              {gte::nclip, 1},
+                              {gte::avsz4, 100}};
+
+TEST(TexturedModels, DrawQuadsFromTheirLastCorner) {
+    const Rows rows = {
+        {.name = "a packet",
+         .holds = {{a2, 0xFFFFFFFF}, {a3, packet + 52 + 48}},
+         .result = face + 44,
+         .stores = {{packet.u32(28), 0x20A0C0E0},
+                    {packet.u32(40), 0x0AB0D0F0},
+                    {packet.u32(24), 0x222210F0},
+                    {test_word, 0},
+                    {packet.u32(44), xy(500, 4)},
+                    {packet.u32(4), 0x3C103050},
+                    {packet.u32(16), 0xC1204060},
+                    {test_word, 0},
+                    {packet.u32(12), 0x111110FA},
+                    {test_word, 1},
+                    {packet.u32(8), xy(400, 1)},
+                    {packet.u32(20), xy(500, 2)},
+                    {packet.u32(32), xy(10, 3)},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u32(36), 0x404030F8},
+                    {packet.u32(48), 0x4040},
+                    {packet.u32(0), 0x0C001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 52}},
+         .commands = {{gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
+                      {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+                      gte::nclip,
+                      gte::avsz4}},
+        // The fourth corner's overflow drops the quad before the others are loaded.
+        {.name = "the fourth corner overflows",
+         .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
+         .holds = dropped,
+         .commands = {gte::rtps}},
+        {"by the fourth corner alone",
+         {},
+         {{gte::rtps, sets({gte::sxy2, xy(300, 5)})}, points(xy(400, 300), xy(500, 300), xy(-20, 300))},
+         {},
+         in_slot(100)},
+        {"farthest", depths(1, {100, 800, 200, 300}), {}, {}, in_slot(200)},
+        {"farthest is last", depths(1, {100, 200, 300, 800}), {}, {}, in_slot(200)},
+        {"nearest", depths(2, {900, 200, 100, 300}), {}, {}, in_slot(25)},
+        {"nearest is the fourth corner", depths(3, {40, 200, 300, 100}), {}, {}, in_slot(10)},
+        {"first scroll", {flags, 0x04}, {}, {}, u_bytes({0xFF, 0xF5, 0xFD, 0x45})},
+        {"second scroll", {{flags, 0x08}, {scroll_b, 0x100}}, {}, {}, u_bytes({0x0A, 0x00, 0x08, 0x50})},
+        {"third scroll", {{flags, 0x14}, {scroll_c, 0x60}}, {}, {}, u_bytes({0x00, 0xF6, 0xFE, 0x46})},
+        {"no scroll", {flags, 0xE0}, {}, {}, u_bytes({0xFA, 0xF0, 0xF8, 0x40})},
+    };
+    play({"stage-g-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+         rows + common_rows(gte::avsz4, 44, 52));
+}
+
+TEST(TexturedModels, DrawModelTrianglesThenQuads) {
+    play({"stage-g-01 stage-g-02", 0x8012555C, {model, table}, {model.u16(0), {3, 5}}},
+         {
+             {.name = "both lists",
+              .answers = {{triangles, face}, {quads, packet}},
+              .calls = {{triangles, model + 16, table, 3}, {quads, face, table, 5}},
+              .result = packet},
+             {.name = "an empty model",
+              .given = {{model.u16(0), {0, 0}}, {next_packet, packet}},
+              .answers = {{triangles, runs}, {quads, runs}},
+              .holds = only({next_packet, packet}),
+              .result = model + 16,
+              .stores = {{next_packet, packet}, {next_packet, packet}},
+              .commands = {}},
+         });
+}
+
+TEST(TexturedModels, ScrollCountersWrap) {
+    play({"stage-g-01 stage-g-02", 0x801255A4, {0}},
+         {
+             {"wraps up", {{a0, 10}, {scroll_a, 250}}, {}, {}, only({scroll_a, 4}), 4},
+             {"wraps down", {{a0, -5}, {scroll_a, 3}}, {}, {}, only({scroll_a, 254}), 254},
+         });
+    play({"stage-g-01 stage-g-02", 0x801255C0, {0}}, {
+                                                         {"both wrap",
+                                                          {{a0, 32}, {scroll_b, 380}, {scroll_c, 1792}},
+                                                          {},
+                                                          {},
+                                                          {only({{scroll_b, 28}, {scroll_c, 0}}), {v1, 0x80130000}},
+                                                          0},
+                                                         {"to the limit",
+                                                          {{a0, 12}, {scroll_b, 372}, {scroll_c, 0}},
+                                                          {},
+                                                          {},
+                                                          only({{scroll_b, 0}, {scroll_c, 256}}),
+                                                          u32(-1792)},
+                                                         {"below the limits",
+                                                          {{a0, 12}, {scroll_b, 100}, {scroll_c, 1024}},
+                                                          {},
+                                                          {},
+                                                          only({{scroll_b, 112}, {scroll_c, 1280}}),
+                                                          u32(1024 - 1792)},
+                                                     });
+}
+
+}  // namespace
+}  // namespace test
