@@ -1,5 +1,5 @@
 // Step routines on the partner record: one makes it and then keeps it facing against the view, one raises its roll
-// to a limit, and one lowers its drop a step at a time. Each answers 1 once its step is done.
+// to a limit, and one lowers one of its halves a step at a time. Each answers 1 once its step is done.
 #include "game/camera.h"
 #include "game/resident.h"
 #include "game/stage_g_objects.h"
@@ -9,11 +9,10 @@ namespace {
 
 /// The partner record, as these steps move it.
 struct Partner : Actor {
-    FIELD(u16, drop, 0x50)
-    FIELD(u8, form, 0x5E)
-    FIELD(u8, partner_flags, 0x5F)  // bit 0 set when it is made
-    FIELD(u16, first_size, 0x60)
-    FIELD(u16, second_size, 0x62)
+    FIELD(u16, lowered, 0x50)      // what lower_step takes down
+    FIELD(u8, made_flags, 0x5F)    // bit 0 set when it is made
+    FIELD(u16, first_value, 0x60)  // this and the next are given when it is made
+    FIELD(u16, second_value, 0x62)
 };
 
 /// The record that a step routine runs with.
@@ -24,10 +23,10 @@ struct StepOwner : ClassObject {
 enum Step : u8 { making_partner, facing };
 
 constexpr s32 partner_kind = 23;
-constexpr u16 first_size = 96, second_size = 120;
-constexpr u8 made_form = 1, made_flag = 0x01;
+constexpr u16 first_value = 96, second_value = 120;
+constexpr u8 made_selector = 1, made_flag = 0x01;
 constexpr s32 roll_step = 400, roll_limit = 3072;
-constexpr s32 drop_step = 150;
+constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
 
 constexpr Cell<Ptr<Partner>> published_partner{partner_record.address};
@@ -60,12 +59,12 @@ Answer make_and_face() {
         partner = self->partner();
         if (partner == 0) goto not_done;
         BLOCK(0x80121738, 13);
-        partner->first_size() = first_size;
-        partner->second_size() = second_size;
+        partner->first_value() = first_value;
+        partner->second_value() = second_value;
         {
-            const u8 flags = partner->partner_flags();
-            partner->form() = made_form;
-            partner->partner_flags() = u8(flags | made_flag);
+            const u8 flags = partner->made_flags();
+            partner->selector() = made_selector;
+            partner->made_flags() = u8(flags | made_flag);
         }
         self->step() = u8(self->step() + 1);
         goto not_done;
@@ -112,14 +111,14 @@ Answer raise_roll() {
     }
 }
 
-/// Lowers the partner's drop by a step, wrapping at 16 bits.
-Answer lower_drop() {
+/// Takes a step off one of the partner's halves, wrapping at 16 bits.
+Answer lower_step() {
     constexpr Ref<StepOwner> self{a0};
     constexpr Ref<Partner> partner{v1};
 
     ROUTINE(0x801216C0, 8) {
         partner = self->partner();
-        partner->drop() = u16(partner->drop() - drop_step);
+        partner->lowered() = u16(partner->lowered() - lowering_step);
         return ret(1);
     }
 }
@@ -129,4 +128,4 @@ Answer lower_drop() {
 
 BODY(stage_g, func_801216E0, stage_g::partner_steps::make_and_face());
 BODY(stage_g, func_8012167C, stage_g::partner_steps::raise_roll());
-BODY(stage_g, func_801216C0, stage_g::partner_steps::lower_drop());
+BODY(stage_g, func_801216C0, stage_g::partner_steps::lower_step());

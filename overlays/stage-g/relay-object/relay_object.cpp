@@ -35,11 +35,10 @@ constexpr Cell<u32> second_type_models = resource_ptr_table[24];
 constexpr Cell<u32> early_models = resource_ptr_table[26], late_models = resource_ptr_table[25];
 constexpr Cell<u32> relay_resource = resource_ptr_table[14];
 constexpr Address second_type_parts = 0x801292D0, first_type_parts = 0x801293C8;
-constexpr Address relay_states = 0x800A3CD0;
 constexpr s32 second_type_motion = 0, first_type_motion = 35;
 constexpr s16 second_type_heading = 1536;
 
-constexpr Address shared_sequence = 0x8012BFC8, resident_sequence = 0x800A3CC0;
+constexpr Address shared_sequence = 0x8012BFC8;
 constexpr Table<u32> variant_sequences{0x8012C248};
 constexpr Table<u32> waiting_cases{0x801097D0};  // by variant: the block of the waiting handler that it takes
 
@@ -150,7 +149,7 @@ Answer set_up() {
         CALL(attach_jointed_model(self, model_parts, second_type_models, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, relay_states), 0x80121820, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_scene_script), 0x80121820, 4);
         CALL(set_actor_motion(self, second_type_motion, 0), 0x80121830, 3);
         self->heading() = second_type_heading;
         goto first_values;
@@ -190,7 +189,7 @@ Answer set_up() {
         CALL(attach_jointed_model(self, model_parts, a2, first_type_parts), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
-        CALL(resident_object_set_state_table(self, stage_g_class_table, relay_states), 0x801218E0, 4);
+        CALL(resident_object_set_state_table(self, stage_g_class_table, common_scene_script), 0x801218E0, 4);
         CALL(set_actor_motion(self, first_type_motion, 0), 0x801218F0, 1);
         self->heading() = 0;
 
@@ -239,7 +238,7 @@ Answer wait() {
         }
         ALSO(0x801219AC);
         CASE(0x801219C4, 4) {
-            CALL(start_actor_script(self, resident_sequence), 0x801219D4, 2);
+            CALL(start_actor_script(self, common_opening_script), 0x801219D4, 2);
             goto to_playing;
         }
         CASE(0x801219DC, 8) {

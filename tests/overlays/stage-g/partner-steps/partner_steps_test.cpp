@@ -62,7 +62,7 @@ TEST(PartnerSteps, RaisesTheRollToItsLimit) {
          {{"the limit's store takes v0 and v1", {}, {}, {}, only({roll, 1234}), 1}});
 }
 
-TEST(PartnerSteps, LowersTheDropWrapping) {
+TEST(PartnerSteps, LowersOneHalfWrapping) {
     play({"stage-g-01", 0x801216C0, {self}, {link, partner}},
          {
              {"by 150", {partner.u16(0x50), 1000}, {}, {}, only({partner.u16(0x50), 850}), 1},
