@@ -234,7 +234,8 @@ Answer four_phase_route() {
         BLOCK(0x80123330, 5);
         self->y() = hop_rest_y;
         CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x80123344, 7);
-        effect->spawn_flags() = effect->spawn_flags() | child_mark;  // the answer is taken as it comes, untested
+        // The game marks the answer untested; when no effect record was free that would write into low memory.
+        if (effect != 0) effect->spawn_flags() = effect->spawn_flags() | child_mark;
         v0 = self->state();
         goto advance;
 
