@@ -42,9 +42,6 @@ constexpr s16 shrink_x = 256, shrink_yz = 204;
 
 constexpr s32 ring_effect = 0, ring_bias = -90, ring_radius = 70, ring_step = 1024, ring_size = 4;
 
-/// (record): the contact scan against the kind-5 objects, which sets the contact latch on a touch.
-constexpr Routine meet_kind_five_objects{0x80111FB4};
-
 /// Four effects at the corners of a turn about the piece, one at each quarter of its heading, which ends at a whole
 /// turn. v0 holds the last test of the count. RUN(first, first + 0x80, ...)
 Answer place_ring() {
@@ -206,7 +203,7 @@ Answer run() {
         self->sprite_scale()->y() = s16(v0 + stretch_step);
     look_for_contact:
         JOIN(0x80122D70, 2);
-        CALL(meet_kind_five_objects(self), 0x80122D78, 2);
+        CALL(stage_g_meet_kind_five_objects(self), 0x80122D78, 2);
         CALL(stage_g_probe_contact(self), 0x80122D80, 2);
         count = 0;
         if (v0 == 0) goto each_frame;
