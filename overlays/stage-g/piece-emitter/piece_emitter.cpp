@@ -1,0 +1,267 @@
+// A sprite object of stage G in two roles. An emitter waits a delay picked at random and puts out a piece at its own
+// place; a piece slides along -z, falls with growing speed and stretching until something touches it, then leaves a
+// ring of four effects about itself, shrinks for eight frames and ends.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/sprite_actor.h"
+#include "game/stage_g_assets.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::piece_emitter {
+namespace {
+
+struct Piece : sprite_actor::SpriteActor {
+    FIELD(u16, countdown, 0x40)  // the emitter's delay; the piece's shrinking frames
+    FIELD(s16, z_step, 0x42)     // how far a piece moves along -z each frame
+    FIELD(s16, fall_speed, 0x44)
+};
+
+/// Values of Actor::variant.
+enum Role : u8 { emitter, piece };
+/// Values of Actor::state of an emitter.
+enum EmitterPhase : u8 { picking_delay };
+/// Values of Actor::state of a piece.
+enum PiecePhase : u8 { sliding, falling, shrinking };
+
+/// Four delays in frames, picked by two random bits.
+constexpr Table<u16> emitter_delays{0x8012C6A8};
+constexpr Address own_behaviour = 0x80122AC4;
+
+constexpr s32 piece_sprite = 21;
+constexpr s32 piece_pool = 0, piece_category = 2, piece_kind = 31;
+constexpr u8 piece_depth_bias = 208;
+constexpr s16 start_z_step = 10, unit = 4096, start_height = 4095;
+constexpr s16 contact_reach = 80, contact_width = 160, contact_top = 80, contact_height = 80;
+
+constexpr s16 fall_start_z = 13858;  // a sliding piece falls once its z lies below this
+constexpr s16 gravity = 768, top_fall_speed = 0x3000;
+constexpr s16 stretch_step = 102, stretch_limit = 6144;
+constexpr u16 shrinking_frames = 8;
+constexpr s16 shrink_x = 256, shrink_yz = 204;
+
+constexpr s32 ring_effect = 0, ring_bias = -90, ring_radius = 70, ring_step = 1024, ring_size = 4;
+
+/// Four effects at the corners of a turn about the piece, one at each quarter of its heading, which ends at a whole
+/// turn. v0 holds the last test of the count. RUN(first, first + 0x80, ...)
+Answer place_ring() {
+    constexpr Ref<Piece> self{s1};
+    constexpr Int count{s2}, offset_x{s0};
+    constexpr LocalRecord<Position> spot{16};
+
+    SECTION(0) {
+        do {
+            JOIN(0x00, 3);
+            count = count + 1;
+            CALL(resident_cos(self->heading()), 0x0C, 8);
+            offset_x = mul(v0, ring_radius) >> 12;
+            CALL(resident_sin(self->heading()), 0x2C, 21);
+            self->heading() = self->heading() + ring_step;
+            spot->x() = s16(self->x() + offset_x);
+            spot->y() = self->y();
+            spot->z() = s16(self->z() - (mul(v0, ring_radius) >> 12));
+            CALL(spawn_effect_at(ring_effect, word(spot), ring_bias), 0x80, 3);
+            v0 = count < ring_size;
+        } while (v0 != 0);
+        return done();
+    }
+}
+
+/// The behaviour routine of both roles.
+Answer run() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Ref<Piece> self{s1};
+    constexpr Ref<Piece> made{v0};
+    constexpr Int life{s0}, one{a2}, count{s2};
+
+    ROUTINE(0x80122AC4, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto running;
+        BLOCK(0x80122AEC, 2);
+        if (life >= Life::ending) goto finishing;
+        BLOCK(0x80122AF4, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x80122AFC, 2);
+        goto leave;
+    finishing:
+        BLOCK(0x80122B04, 3);
+        if (life > Life::released) goto leave;
+        BLOCK(0x80122B10, 2);
+        goto release;
+
+    set_up:
+        BLOCK(0x80122B18, 4);
+        if (lift_task == 255) goto set_up_fields;
+        BLOCK(0x80122B28, 2);
+        self->main_state() = Life::released;
+        goto leave;
+    set_up_fields:
+        BLOCK(0x80122B30, 30);
+        self->draw_type() = sprite_actor::scaled_sprite;
+        self->sprite_scale()->y() = start_height;
+        self->sprite_scale()->x() = unit;
+        self->sprite_scale()->z() = unit;
+        self->depth_bias() = s8(piece_depth_bias);
+        self->width() = contact_width;
+        self->main_state() = u8(one);
+        self->draw_flags() = 0;
+        self->palette() = 0;
+        actor_presets::clear_rotation(self);
+        self->flip() = 0;
+        self->reach() = contact_reach;
+        self->top() = contact_top;
+        self->height() = contact_height;
+        self->resource() = sprite_images;
+        CALL(attach_sprite(self, stage_g_sprite_table, piece_sprite), 0x80122BA8, 3);
+        self->z_step() = start_z_step;
+        goto leave;
+
+    running:
+        BLOCK(0x80122BB4, 4);
+        if (self->variant() != emitter) goto run_piece;
+        BLOCK(0x80122BC4, 4);
+        if (self->state() != picking_delay) goto count_delay;
+        BLOCK(0x80122BD4, 2);
+        CALL(resident_rand(), 0x80122BDC, 12);
+        self->countdown() = emitter_delays[v0 & 3];
+        self->state() = self->state() + 1;
+        goto leave;
+    count_delay:
+        BLOCK(0x80122C0C, 7);
+        if (--self->countdown() != 0) goto leave;
+        BLOCK(0x80122C28, 5);
+        self->state() = picking_delay;
+        CALL(resident_actor_alloc(self, piece_pool, piece_category, piece_kind), 0x80122C3C, 3);
+        if (made == 0) goto leave;
+        BLOCK(0x80122C48, 14);
+        made->flags() = ActorFlag::active;
+        made->x() = self->x();
+        made->y() = self->y();
+        made->variant() = piece;
+        made->behaviour() = Routine{own_behaviour};
+        made->z() = self->z();
+        goto leave;
+
+    run_piece:
+        BLOCK(0x80122C80, 4);
+        v1 = self->state();
+        if (v1 == falling) goto fall;
+        BLOCK(0x80122C90, 2);
+        if (v1 >= shrinking) goto later_phases;
+        BLOCK(0x80122C98, 2);
+        if (v1 == sliding) goto slide;
+        BLOCK(0x80122CA0, 2);
+        goto each_frame;
+    later_phases:
+        BLOCK(0x80122CA8, 2);
+        if (v1 == shrinking) goto shrink;
+        BLOCK(0x80122CB0, 2);
+        goto each_frame;
+
+    slide:
+        BLOCK(0x80122CB8, 10);
+        {
+            const s16 z = self->z();
+            const s16 step = self->z_step();
+            const s16 moved = s16(z - step);
+            self->z() = moved;
+            if (moved >= fall_start_z) goto each_frame;
+        }
+        BLOCK(0x80122CE0, 4);
+        self->contact() = 0;
+        self->fall_speed() = 0;
+        goto next_phase;
+
+    fall:
+        BLOCK(0x80122CF0, 2);
+        CALL(advance_sprite_animation(self), 0x80122CF8, 4);
+        if (self->z_step() == 0) goto gravity_step;
+        BLOCK(0x80122D08, 5);
+        {
+            const s16 step = self->z_step();
+            self->z_step() = s16(step - 1);
+            self->z() = s16(self->z() - step);
+        }
+    gravity_step:
+        JOIN(0x80122D1C, 9);
+        {
+            const s16 speed = s16(self->fall_speed() + gravity);
+            self->fall_speed() = speed;
+            if (speed <= top_fall_speed) goto move_down;
+        }
+        BLOCK(0x80122D40, 1);
+        self->fall_speed() = top_fall_speed;
+    move_down:
+        JOIN(0x80122D44, 9);
+        self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+        v0 = self->sprite_scale()->y();
+        if (s16(v0) >= stretch_limit) goto look_for_contact;
+        BLOCK(0x80122D68, 2);
+        self->sprite_scale()->y() = s16(v0 + stretch_step);
+    look_for_contact:
+        JOIN(0x80122D70, 2);
+        CALL(stage_g_meet_kind_five_objects(self), 0x80122D78, 2);
+        CALL(stage_g_probe_contact(self), 0x80122D80, 2);
+        count = 0;
+        if (v0 == 0) goto each_frame;
+        BLOCK(0x80122D88, 1);
+        self->heading() = 0;
+        RUN(0x80122D8C, 0x80122E0C, place_ring());
+        BLOCK(0x80122E18, 2);
+        self->countdown() = shrinking_frames;
+    next_phase:
+        JOIN(0x80122E20, 3);
+        self->state() = self->state() + 1;
+        goto each_frame;
+
+    shrink:
+        BLOCK(0x80122E2C, 2);
+        CALL(advance_sprite_animation(self), 0x80122E34, 7);
+        if (--self->countdown() != 0) goto shrink_step;
+        BLOCK(0x80122E50, 1);
+        self->main_state() = Life::released;
+    shrink_step:
+        JOIN(0x80122E54, 9);
+        self->sprite_scale()->x() = s16(self->sprite_scale()->x() - shrink_x);
+        self->sprite_scale()->z() = s16(self->sprite_scale()->z() - shrink_yz);
+        self->sprite_scale()->y() = s16(self->sprite_scale()->y() - shrink_yz);
+
+    each_frame:
+        JOIN(0x80122E78, 2);
+        CALL(test_visibility(self), 0x80122E80, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x80122E88, 2);
+        CALL(release_actor(self), 0x80122E90);
+    leave:
+        BLOCK(0x80122E90, 6);
+        return frame.ret();
+    }
+}
+
+/// The ring of four effects alone, for a record that is not a falling piece. v0 is 0.
+Answer ring() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Ref<Piece> self{s1};
+    constexpr Int count{s2};
+
+    ROUTINE(0x80122EA8, 8) {
+        frame.open();
+        self = a0;
+        count = 0;
+        self->heading() = 0;
+        RUN(0x80122EC8, 0x80122F48, place_ring());
+        BLOCK(0x80122F54, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::piece_emitter
+
+BODY(stage_g, func_80122AC4, stage_g::piece_emitter::run());
+BODY(stage_g, func_80122EA8, stage_g::piece_emitter::ring());

@@ -1,0 +1,152 @@
+// The driver of the route object class: the set-up that places an object at its variant's start point and gives it
+// the steps of its jump, and the frames that run its route.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_g_assets.h"
+#include "overlays/stage-g/route-object/route_object.h"
+
+namespace stage_g::route_object {
+namespace {
+
+constexpr s16 unit = 4096;
+constexpr s16 contact_reach = 50, contact_width = 100, contact_top = 80, contact_height = 80;
+constexpr s16 start_slide_step = 14, start_fall_speed = -6144;
+constexpr s32 jump_divisions = 30;
+
+/// The start point of the six-phase routes, and that of the four-phase route.
+constexpr s16 six_phase_x = 4720, six_phase_y = -3200, six_phase_z = 13240;
+constexpr s16 four_phase_x = 8023, four_phase_y = -3480, four_phase_z = 11071;
+/// Their sprites.
+constexpr s32 first_sprite = 23, second_sprite = 4, four_phase_sprite = 23;
+
+/// (record): one frame of the six-phase route, and of the four-phase route.
+constexpr Routine six_phase_route{0x80122F6C}, four_phase_route{0x8012328C};
+
+Answer drive() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<RouteObject> self{s0};
+    constexpr Int life{v1}, one{a0}, route{v1};
+    constexpr Int start_z{v0};
+
+    ROUTINE(0x80123470, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto running;
+        BLOCK(0x80123490, 2);
+        if (life >= Life::ending) goto finishing;
+        BLOCK(0x80123498, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x801234A0, 2);
+        goto leave;
+    finishing:
+        BLOCK(0x801234A8, 3);
+        if (life > Life::released) goto leave;
+        BLOCK(0x801234B4, 2);
+        goto release;
+
+    set_up:
+        BLOCK(0x801234BC, 27);
+        self->draw_type() = sprite_actor::scaled_sprite;
+        sprite_actor::set_sprite_scale(self, unit);
+        set_extents(self, contact_reach, contact_width, contact_top, contact_height);
+        self->main_state() = u8(one);
+        self->draw_flags() = 0;
+        self->palette() = 0;
+        actor_presets::clear_rotation(self);
+        self->flip() = 0;
+        self->depth_bias() = 0;
+        self->selector() = 0;
+        route = self->variant();
+        self->resource() = sprite_images;
+        if (route == second_six_phase) goto second_start;
+        BLOCK(0x80123528, 3);
+        if (route >= four_phase) goto later_routes;
+        BLOCK(0x80123534, 2);
+        if (route == first_six_phase) goto first_start;
+        BLOCK(0x8012353C, 2);
+        goto jump_steps;
+    later_routes:
+        BLOCK(0x80123544, 3);
+        if (route == four_phase) goto four_phase_start;
+        BLOCK(0x80123550, 2);
+        goto jump_steps;
+
+    first_start:
+        BLOCK(0x80123558, 10);
+        self->x() = six_phase_x;
+        self->y() = six_phase_y;
+        a2 = first_sprite, start_z = six_phase_z;
+        goto attach;
+    second_start:
+        BLOCK(0x80123580, 10);
+        self->x() = six_phase_x;
+        self->y() = six_phase_y;
+        a2 = second_sprite, start_z = six_phase_z;
+        goto attach;
+    four_phase_start:
+        BLOCK(0x801235A8, 9);
+        self->x() = four_phase_x;
+        self->y() = four_phase_y;
+        a2 = four_phase_sprite, start_z = four_phase_z;
+    attach:
+        JOIN(0x801235CC, 2);
+        self->z() = s16(start_z);  // in the call's delay slot
+        CALL(attach_sprite(self, stage_g_sprite_table, a2), 0x801235D4, 2);
+
+    jump_steps:
+        JOIN(0x801235DC, 27);
+        {
+            const s32 dx = jump_target_x - self->x();
+            const s32 dy = jump_target_y - self->y();
+            self->slide_step() = start_slide_step;
+            self->countdown() = jump_frames;
+            self->fall_speed() = start_fall_speed;
+            self->jump_step_x() = s16(divide_by<jump_divisions>(dx));
+            self->jump_step_y() = s16(divide_by<jump_divisions>(dy));
+        }
+        goto leave;
+
+    running:
+        BLOCK(0x80123648, 4);
+        route = self->variant();
+        if (s32(route) < 0) goto each_frame;
+        BLOCK(0x80123658, 2);
+        if (route < four_phase) goto six_phase;
+        BLOCK(0x80123660, 2);
+        if (route == four_phase) goto four_phase_frame;
+        BLOCK(0x80123668, 2);
+        goto each_frame;
+    six_phase:
+        BLOCK(0x80123670, 2);
+        CALL(six_phase_route(self), 0x80123678, 2);
+        goto each_frame;
+    four_phase_frame:
+        BLOCK(0x80123680, 4);
+        if (in_room != 0) goto run_four_phase;
+        BLOCK(0x80123690, 2);
+        self->main_state() = Life::released;
+        goto leave;
+    run_four_phase:
+        BLOCK(0x80123698, 2);
+        CALL(four_phase_route(self), 0x801236A0);
+    each_frame:
+        BLOCK(0x801236A0, 2);
+        CALL(test_visibility(self), 0x801236A8, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x801236B0, 2);
+        CALL(release_actor(self), 0x801236B8);
+    leave:
+        BLOCK(0x801236B8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::route_object
+
+BODY(stage_g, func_80123470, stage_g::route_object::drive());

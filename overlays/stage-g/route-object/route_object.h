@@ -1,0 +1,24 @@
+// The route object of stage G: a sprite that jumps from its start point towards a fixed point and then travels a
+// fixed route through the stage, one of two by its variant, until the route ends it.
+#pragma once
+
+#include "game/sprite_actor.h"
+
+namespace stage_g::route_object {
+
+struct RouteObject : sprite_actor::SpriteActor {
+    FIELD(u16, countdown, 0x40)   // the frames of the jump, then of the shrinking
+    FIELD(s16, slide_step, 0x42)  // how far a slide moves it each frame
+    FIELD(s16, fall_speed, 0x44)  // added, shifted left 8, to the fine y
+    FIELD(s16, jump_step_x, 0x4E)
+    FIELD(s16, jump_step_y, 0x50)
+};
+
+/// Values of Actor::variant: the first two take the six-phase route, the third the four-phase route.
+enum Route : u8 { first_six_phase, second_six_phase, four_phase };
+
+/// Where the jump of every route heads.
+inline constexpr s16 jump_target_x = 5110, jump_target_y = -3410;
+inline constexpr u16 jump_frames = 32;
+
+}  // namespace stage_g::route_object

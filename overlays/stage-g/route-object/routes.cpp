@@ -1,0 +1,313 @@
+// The two routes of the route object, one frame at a time. The six-phase route finishes the jump at its fixed point
+// with an effect, slides along -z, drops to a ledge while still sliding, glides down a fixed slope towards -x, settles
+// with its slide dying away and shrinks for eight frames before it ends. The four-phase route drops to a ledge with
+// an effect, slides along +x, then along -z, and settles with its slide dying away, which ends it.
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_g_objects.h"
+#include "overlays/stage-g/route-object/route_object.h"
+
+namespace stage_g::route_object {
+namespace {
+
+/// The phases of the six-phase route, on Actor::state.
+enum SixPhase : u8 { jump, slide_z, drop, glide, settle, shrink, six_phases };
+/// The phases of the four-phase route.
+enum FourPhase : u8 { hop_and_drop, slide_x, slide_back_z, settle_down, four_phases };
+
+constexpr s16 gravity = 768, top_fall_speed = 0x3000;
+constexpr s16 jump_gravity = 384, top_jump_speed = 6144;
+
+constexpr s32 landing_effect = 0, effect_bias = 0;
+
+// The six-phase route's fixed points.
+constexpr Table<Address> six_phase_table{0x80109808};
+constexpr s16 jump_end_y = -3394;  // where the jump puts it, a little below its target
+constexpr u8 landed_depth_bias = 208;
+constexpr s16 slide_end_z = 9469;
+constexpr s16 ledge_y = -3129, ledge_rest_y = -3130;
+constexpr s16 drop_slide_step = 10, glide_step = 15, settle_step = 5;
+constexpr s32 glide_angle = 307;
+constexpr s16 glide_end_x = 4320;
+constexpr s16 settle_end_y = -1611;
+constexpr u16 shrinking_frames = 8;
+constexpr s16 shrink_x = 256, shrink_yz = 204;
+constexpr u8 glided = 1;  // Actor::selector once it has left the slope
+
+// The four-phase route's fixed points.
+constexpr s16 hop_ledge_y = -2444, hop_rest_y = -2445;
+constexpr s16 slide_end_x = 8969, back_slide_end_z = 10600, settle_down_end_y = -2224;
+constexpr u8 child_mark = 0x80;
+
+/// One frame of the six-phase route.
+Answer six_phase_route() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<RouteObject> self{s0};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80122F6C, 9) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        if (u32(phase) >= six_phases) goto leave;
+        BLOCK(0x80122F90, 7);
+        JUMP(six_phase_table[phase])
+        CASE(0x80122FAC, 9) {
+            {
+                const s16 speed = s16(self->fall_speed() + jump_gravity);
+                self->fall_speed() = speed;
+                if (speed <= top_jump_speed) goto jump_move;
+            }
+            BLOCK(0x80122FD0, 1);
+            self->fall_speed() = top_jump_speed;
+        jump_move:
+            JOIN(0x80122FD4, 18);
+            self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+            {
+                const s16 x = self->x();
+                const s16 step_x = self->jump_step_x();
+                self->x() = s16(x + step_x);
+                const u16 left = u16(self->countdown() - 1);
+                self->countdown() = left;
+                const s16 y = self->y();
+                const s16 step_y = self->jump_step_y();
+                self->y() = s16(y + step_y);
+                if (left != 0) goto leave;
+            }
+            BLOCK(0x8012301C, 8);
+            self->x() = jump_target_x;
+            self->y() = jump_end_y;
+            CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x8012303C, 4);
+            self->depth_bias() = s8(landed_depth_bias);
+            goto advance;
+        }
+        CASE(0x8012304C, 10) {
+            {
+                const s16 z = self->z();
+                const s16 step = self->slide_step();
+                const s16 moved = s16(z - step);
+                self->z() = moved;
+                if (moved >= slide_end_z) goto leave;
+            }
+            BLOCK(0x80123074, 7);
+            self->contact() = 0;
+            self->slide_step() = drop_slide_step;
+            self->fall_speed() = 0;
+            goto advance;
+        }
+        CASE(0x80123090, 2) {
+            CALL(advance_sprite_animation(self), 0x80123098, 11);
+            {
+                const s16 z = self->z();
+                const s16 step = self->slide_step();
+                const s16 speed = s16(self->fall_speed() + gravity);
+                self->fall_speed() = speed;
+                self->z() = s16(z - step);
+                if (speed <= top_fall_speed) goto drop_move;
+            }
+            BLOCK(0x801230C4, 2);
+            self->fall_speed() = top_fall_speed;
+        drop_move:
+            JOIN(0x801230CC, 10);
+            self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+            if (self->y() < ledge_y) goto leave;
+            BLOCK(0x801230F4, 5);
+            self->y() = ledge_rest_y;
+            self->slide_step() = glide_step;
+            goto advance;
+        }
+        CASE(0x80123108, 2) {
+            CALL(resident_sin(glide_angle), 0x80123110, 10);
+            {
+                const s16 y = self->y();
+                const s32 step = self->slide_step();
+                self->y() = s16(y + (mul(v0, step) >> 12));
+            }
+            CALL(resident_cos(glide_angle), 0x80123138, 13);
+            {
+                const s16 x = self->x();
+                const s32 step = self->slide_step();
+                const s16 moved = s16(x - (mul(v0, step) >> 12));
+                self->x() = moved;
+                if (moved >= glide_end_x) goto leave;
+            }
+            BLOCK(0x8012316C, 7);
+            self->slide_step() = settle_step;
+            self->fall_speed() = 0;
+            self->depth_bias() = 0;
+            self->selector() = glided;
+            goto advance;
+        }
+        CASE(0x80123188, 4) {
+            if (self->slide_step() == 0) goto settle_fall;
+            BLOCK(0x80123198, 5);
+            {
+                const s16 step = self->slide_step();
+                self->slide_step() = s16(step - 1);
+                self->x() = s16(self->x() - step);
+            }
+        settle_fall:
+            JOIN(0x801231AC, 9);
+            {
+                const s16 speed = s16(self->fall_speed() + gravity);
+                self->fall_speed() = speed;
+                if (speed <= top_fall_speed) goto settle_move;
+            }
+            BLOCK(0x801231D0, 1);
+            self->fall_speed() = top_fall_speed;
+        settle_move:
+            JOIN(0x801231D4, 10);
+            self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+            if (self->y() < settle_end_y) goto leave;
+            BLOCK(0x801231FC, 3);
+            self->fall_speed() = 0;
+            self->countdown() = shrinking_frames;
+        advance:
+            JOIN(0x80123208, 3);
+            self->state() = self->state() + 1;
+            goto leave;
+        }
+        CASE(0x80123214, 2) {
+            CALL(advance_sprite_animation(self), 0x8012321C, 7);
+            if (--self->countdown() != 0) goto shrink_step;
+            BLOCK(0x80123238, 4);
+            if (self->variant() != second_six_phase) goto ended;
+            BLOCK(0x80123248, 3);
+            partner_record = nullptr;  // the second variant's spawner keeps its address there
+        ended:
+            JOIN(0x80123254, 1);
+            self->main_state() = Life::released;
+        shrink_step:
+            JOIN(0x80123258, 9);
+            self->sprite_scale()->x() = s16(self->sprite_scale()->x() - shrink_x);
+            self->sprite_scale()->z() = s16(self->sprite_scale()->z() - shrink_yz);
+            self->sprite_scale()->y() = s16(self->sprite_scale()->y() - shrink_yz);
+            goto leave;
+        }
+        END_JUMP_WITH_WORD
+
+    leave:
+        JOIN(0x8012327C, 4);
+        return frame.ret();
+    }
+}
+
+/// One frame of the four-phase route.
+Answer four_phase_route() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<RouteObject> self{s0};
+    constexpr Ref<Actor> effect{v0};
+    constexpr Int phase{a0}, step{v1};
+
+    ROUTINE(0x8012328C, 8) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        if (phase == slide_x) goto slide_along_x;
+        BLOCK(0x801232AC, 2);
+        if (phase >= slide_back_z) goto later_phases;
+        BLOCK(0x801232B4, 2);
+        if (phase == hop_and_drop) goto hop;
+        BLOCK(0x801232BC, 2);
+        goto leave;
+    later_phases:
+        BLOCK(0x801232C4, 3);
+        if (phase == slide_back_z) goto slide_along_z;
+        BLOCK(0x801232D0, 2);
+        if (phase == settle_down) goto settle;
+        BLOCK(0x801232D8, 2);
+        goto leave;
+
+    hop:
+        BLOCK(0x801232E0, 9);
+        {
+            const s16 speed = s16(self->fall_speed() + gravity);
+            self->fall_speed() = speed;
+            if (speed <= top_fall_speed) goto hop_move;
+        }
+        BLOCK(0x80123304, 1);
+        self->fall_speed() = top_fall_speed;
+    hop_move:
+        JOIN(0x80123308, 10);
+        self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+        if (self->y() < hop_ledge_y) goto leave;
+        BLOCK(0x80123330, 5);
+        self->y() = hop_rest_y;
+        CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x80123344, 7);
+        // The game marks the answer untested; when no effect record was free that would write into low memory.
+        if (effect != 0) effect->spawn_flags() = effect->spawn_flags() | child_mark;
+        v0 = self->state();
+        goto advance;
+
+    slide_along_x:
+        BLOCK(0x80123360, 10);
+        {
+            const s16 x = self->x();
+            const s16 step = self->slide_step();
+            const s16 moved = s16(x + step);
+            self->x() = moved;
+            if (moved < slide_end_x) goto leave;
+        }
+        BLOCK(0x80123388, 4);
+        self->contact() = 0;
+        self->fall_speed() = 0;
+        v0 = phase + 1;
+        goto store_phase;
+
+    slide_along_z:
+        BLOCK(0x80123398, 10);
+        {
+            const s16 z = self->z();
+            const s16 step = self->slide_step();
+            const s16 moved = s16(z - step);
+            self->z() = moved;
+            if (moved >= back_slide_end_z) goto leave;
+        }
+        BLOCK(0x801233C0, 4);
+        self->contact() = 0;
+        self->fall_speed() = 0;
+        v0 = phase + 1;
+        goto store_phase;
+
+    settle:
+        BLOCK(0x801233D0, 9);
+        step = u16(self->slide_step());
+        self->z() = s16(self->z() - step);
+        if (s16(step) == 0) goto settle_fall;
+        BLOCK(0x801233F4, 1);
+        self->slide_step() = s16(step - 1);
+    settle_fall:
+        JOIN(0x801233F8, 9);
+        {
+            const s16 speed = s16(self->fall_speed() + gravity);
+            self->fall_speed() = speed;
+            if (speed <= top_fall_speed) goto settle_move;
+        }
+        BLOCK(0x8012341C, 1);
+        self->fall_speed() = top_fall_speed;
+    settle_move:
+        JOIN(0x80123420, 10);
+        self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+        if (self->y() < settle_down_end_y) goto leave;
+        BLOCK(0x80123448, 4);
+        self->contact() = 0;
+        self->fall_speed() = 0;
+        self->main_state() = u8(phase);  // the phase is 3, which is also the lifecycle's end
+        v0 = self->state();
+    advance:
+        JOIN(0x80123458, 1);
+        v0 = v0 + 1;
+    store_phase:
+        JOIN(0x8012345C, 1);
+        self->state() = u8(v0);
+    leave:
+        JOIN(0x80123460, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::route_object
+
+BODY(stage_g, func_80122F6C, stage_g::route_object::six_phase_route());
+BODY(stage_g, func_8012328C, stage_g::route_object::four_phase_route());

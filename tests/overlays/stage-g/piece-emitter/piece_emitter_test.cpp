@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), made = record(1);
+constexpr Address sprite = 0x80077B38, animate = 0x80077B5C, visibility = 0x8007778C, release = 0x8007A624,
+                  alloc = 0x80072DDC, rand = 0x8009A450, effect = 0x8003116C, scan = 0x80111FB4, probe = 0x8010A868,
+                  sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
+                step = self.u16(0x42), speed = self.u16(0x44), latch = self.u8(0x29), x = self.u16(0x2E),
+                y = self.u16(0x32), fine_y = self.u32(0x30), z = self.u16(0x36), heading = self.u16(0x56),
+                size_x = self.u16(0x7A), size_y = self.u16(0x7C), size_z = self.u16(0x7E), gate = mem.u8(0x800BF8BE);
+
+/// The four effects about (100, 200, 300), at the quarters of a turn.
+const Calls ring{{cos, 0},    {sin, 0},    {effect, 0, halves({any, 170, any, 200, any, 300}), -90},
+                 {cos, 1024}, {sin, 1024}, {effect, 0, halves({any, 100, any, 200, any, 230}), -90},
+                 {cos, 2048}, {sin, 2048}, {effect, 0, halves({any, 30, any, 200, any, 300}), -90},
+                 {cos, 3072}, {sin, 3072}, {effect, 0, halves({any, 100, any, 200, any, 370}), -90}};
+const Values at_ring{{x, 100}, {y, 200}, {z, 300}};
+
+TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIsFull) {
+    play({"stage-g-01", 0x80122AC4, {self}, {{life, 0}, {mem.u32(0x800ECF80), 0x80170000}}},
+         {
+             {.name = "set-up",
+              .given = {gate, 255},
+              .calls = {{sprite, self, 0x80139100, 21}},
+              .stores = {{self.u8(0x0B), 17},
+                         {size_y, 4095},
+                         {size_x, 4096},
+                         {size_z, 4096},
+                         {self.u8(8), 208},
+                         {self.u16(0x82), 160},
+                         {life, 1},
+                         {self.u8(0x0D), 0},
+                         {self.u16(0x5C), 0},
+                         {self.u16(0x54), 0},
+                         {heading, 0},
+                         {self.u16(0x58), 0},
+                         {self.u8(0x47), 0},
+                         {self.u16(0x80), 80},
+                         {self.u16(0x84), 80},
+                         {self.u16(0x86), 80},
+                         {self.u32(0x3C), 0x80170000},
+                         {step, 10}}},
+             {"gate not full: it ends at once", {gate, 254}, {}, {}, only({life, 3})},
+             {"a finishing record is given back", {life, 2}, {}, {{release, self}}, only()},
+             {"so is an ended one", {life, 3}, {}, {{release, self}}, only()},
+             {"nothing above", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(PieceEmitter, PutsOutAPieceAfterARandomDelay) {
+    const Values delays{mem.u16(0x8012C6A8), {5, 6, 7, 8}};
+    play({"stage-g-01", 0x80122AC4, {self}, {delays, {life, 1}, {phase, 1}, {x, 100}, {y, 200}, {z, 300}}},
+         {
+             {"picks the delay by two random bits", {phase, 0}, {rand, 0x7E}, {rand}, only({{timer, 7}, {phase, 1}})},
+             {"counts it down", {timer, 2}, {}, {}, only({timer, 1})},
+             {.name = "then puts out a piece at its place",
+              .given = {timer, 1},
+              .answers = {alloc, made},
+              .calls = {{alloc, self, 0, 2, 31}},
+              .stores = {{timer, 0},
+                         {phase, 0},
+                         {made.u8(0), 1},
+                         {made.u16(0x2E), 100},
+                         {made.u16(0x32), 200},
+                         {made.u8(3), 1},
+                         {made.u32(0x1C), 0x80122AC4},
+                         {made.u16(0x36), 300}}},
+             {"without a free record it picks again", {timer, 1}, {alloc, 0}, {alloc}, only({{timer, 0}, {phase, 0}})},
+             {"a delay of 0 runs the whole count", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
+         });
+}
+
+TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
+    play({"stage-g-01", 0x80122AC4, {self}, {at_ring, {life, 1}, {variant, 1}, {size_x, 4096}, {size_z, 4096}}},
+         {
+             {"slides along -z", {{z, 14000}, {step, 10}}, {}, {{visibility, self}}, only({z, 13990})},
+             {"falls once z is below the line",
+              {{z, 13867}, {step, 10}, {latch, 1}, {speed, 5}},
+              {},
+              {visibility},
+              only({{z, 13857}, {latch, 0}, {speed, 0}, {phase, 1}})},
+             {"stays at the line", {{z, 13868}, {step, 10}}, {}, {visibility}, only({z, 13858})},
+             {"a falling frame",
+              {{phase, 1}, {step, 3}, {z, 1000}, {speed, 100}, {fine_y, 0x00C80000}, {size_y, 4095}},
+              {},
+              {{animate, self}, {scan, self}, {probe, self}, {visibility, self}},
+              only({{step, 2}, {z, 997}, {speed, 868}, {fine_y, 0x00C80000 + (868 << 8)}, {size_y, 4197}})},
+             {"speed held at its top, no z step, no more stretch",
+              {{phase, 1}, {z, 1000}, {speed, 11521}, {fine_y, 0}, {size_y, 6144}},
+              {},
+              {animate, scan, probe, visibility},
+              only({{speed, 12288}, {fine_y, 12288 << 8}})},
+             {.name = "the top itself stands",
+              .given = {{phase, 1}, {speed, 11520}, {fine_y, 0}, {size_y, 6144}},
+              .stores = {{speed, 12288}, {fine_y, 12288 << 8}}},
+             {"a touch leaves the ring and starts shrinking",
+              {{phase, 1}, {fine_y, 0x00C80000 - (768 << 8)}, {size_y, 6144}},
+              {probe, 1},
+              Calls{animate, scan, probe} + ring + Calls{visibility},
+              only({{speed, 768}, {fine_y, 0x00C80000}, {heading, 4096}, {timer, 8}, {phase, 2}})},
+             {"shrinks",
+              {{phase, 2}, {timer, 2}, {size_y, 5000}},
+              {},
+              {{animate, self}, {visibility, self}},
+              only({{timer, 1}, {size_x, 3840}, {size_z, 3892}, {size_y, 4796}})},
+             {"and ends on the eighth frame",
+              {{phase, 2}, {timer, 1}, {size_x, 2304}, {size_z, 2668}, {size_y, 5000}},
+              {},
+              {animate, visibility},
+              only({{timer, 0}, {life, 3}, {size_x, 2048}, {size_z, 2464}, {size_y, 4796}})},
+             {"no motion from phase 3 on", {phase, 3}, {}, {{visibility, self}}, only()},
+         });
+}
+
+TEST(PieceEmitter, RingAlone) {
+    play({"stage-g-01", 0x80122EA8, {self}, {at_ring, {heading, 77}}},
+         {
+             {"four effects about the record", {}, {}, ring, only({heading, 4096}), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,182 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect_record = record(1);
+constexpr Address sprite = 0x80077B38, animate = 0x80077B5C, visibility = 0x8007778C, release = 0x8007A624,
+                  effect = 0x8003116C, sin = 0x80083E80, cos = 0x80083F50, six_phase = 0x80122F6C,
+                  four_phase = 0x8012328C;
+constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
+                step = self.s16(0x42), speed = self.s16(0x44), latch = self.u8(0x29), x = self.s16(0x2E),
+                y = self.s16(0x32), fine_y = self.u32(0x30), y_low = self.u16(0x30), z = self.s16(0x36),
+                size_x = self.u16(0x7A), size_y = self.u16(0x7C), size_z = self.u16(0x7E), linked = mem.u32(0x800BF844),
+                in_room = mem.u8(0x800BF816);
+
+TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
+    const Values common_set_up{{self.u8(0x0B), 17},  {size_x, 4096},       {size_y, 4096},
+                               {size_z, 4096},       {self.u16(0x80), 50}, {self.u16(0x82), 100},
+                               {self.u16(0x84), 80}, {self.u16(0x86), 80}, {life, 1},
+                               {self.u8(0x0D), 0},   {self.u16(0x5C), 0},  {self.u16(0x54), 0},
+                               {self.u16(0x56), 0},  {self.u16(0x58), 0},  {self.u8(0x47), 0},
+                               {self.u8(8), 0},      {self.u8(0x5E), 0},   {self.u32(0x3C), 0x80170000}};
+    play({"stage-g-01", 0x80123470, {self}, {{life, 0}, {mem.u32(0x800ECF80), 0x80170000}}},
+         {
+             {.name = "first variant",
+              .given = {variant, 0},
+              .calls = {{sprite, self, 0x80139100, 23, with({z, 13240})}},
+              .stores = common_set_up
+                        + Values{{x, 4720},
+                                 {y, -3200},
+                                 {z, 13240},
+                                 {step, 14},
+                                 {timer, 32},
+                                 {speed, -6144},
+                                 {self.s16(0x4E), 13},
+                                 {self.s16(0x50), -7}}},
+             {"second variant",
+              {variant, 1},
+              {},
+              {{sprite, self, 0x80139100, 4}},
+              {{x, 4720}, {y, -3200}, {z, 13240}, {self.s16(0x4E), 13}, {self.s16(0x50), -7}}},
+             {"third variant",
+              {variant, 2},
+              {},
+              {{sprite, self, 0x80139100, 23}},
+              {{x, 8023}, {y, -3480}, {z, 11071}, {self.s16(0x4E), -97}, {self.s16(0x50), 2}}},
+             {.name = "a fourth keeps its place and takes no sprite",
+              .given = {{variant, 3}, {x, 5050}, {y, -3365}, {z, 77}},
+              .calls = {},
+              .stores = common_set_up
+                        + Values{{step, 14}, {timer, 32}, {speed, -6144}, {self.s16(0x4E), 2}, {self.s16(0x50), -1}}},
+         });
+}
+
+TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
+    play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {in_room, 1}}},
+         {
+             {"six-phase route", {variant, 0}, {}, {{six_phase, self}, {visibility, self}}, only()},
+             {"for the second variant too", {variant, 1}, {}, {six_phase, visibility}, only()},
+             {"four-phase route in the room", {variant, 2}, {}, {{four_phase, self}, {visibility, self}}, only()},
+             {"out of the room it ends", {{variant, 2}, {in_room, 0}}, {}, {}, only({life, 3})},
+             {"no route above", {variant, 3}, {}, {{visibility, self}}, only()},
+             {"a finishing record is given back", {life, 2}, {}, {{release, self}}, only()},
+             {"so is an ended one", {life, 3}, {}, {{release, self}}, only()},
+             {"nothing above", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(RouteObject, SixPhaseRoute) {
+    const Values table{mem.u32(0x80109808), {0x80122FAC, 0x8012304C, 0x80123090, 0x80123108, 0x80123188, 0x80123214}};
+    play({"stage-g-01", six_phase, {self}, {table, {size_x, 4096}, {size_y, 4096}, {size_z, 4096}}},
+         {
+             {"no phase 6", {phase, 6}, {}, {}, only()},
+             {"a jump frame",
+              {{x, 4720}, {fine_y, 0}, {timer, 32}, {speed, -6144}, {self.s16(0x4E), 13}, {self.s16(0x50), -7}},
+              {},
+              {},
+              only({{speed, -5760}, {y_low, 0x8000}, {y, -30}, {x, 4733}, {timer, 31}})},
+             {"the jump's last frame, held at its top speed",
+              {{timer, 1}, {speed, 5761}, {fine_y, 0}},
+              {},
+              {{effect, 0, self + 0x2C, 0, with({{x, 5110}, {y, -3394}})}},
+              only({{speed, 6144}, {fine_y, 0xF2BE0000}, {x, 5110}, {timer, 0}, {self.u8(8), 208}, {phase, 1}})},
+             {"slides along -z", {{phase, 1}, {z, 10000}, {step, 14}}, {}, {}, only({z, 9986})},
+             {"until below its line",
+              {{phase, 1}, {z, 9482}, {step, 14}, {latch, 1}, {speed, 9}},
+              {},
+              {},
+              only({{z, 9468}, {latch, 0}, {step, 10}, {speed, 0}, {phase, 2}})},
+             {"drops while it slides",
+              {{phase, 2}, {z, 9000}, {step, 10}, {speed, 0}, {y, -3133}},
+              {},
+              {{animate, self}},
+              only({{z, 8990}, {speed, 768}, {y, -3130}})},
+             {"onto the ledge",
+              {{phase, 2}, {z, 9000}, {step, 10}, {speed, 0}, {y, -3132}},
+              {},
+              {animate},
+              only({{z, 8990}, {speed, 768}, {y, -3130}, {step, 15}, {phase, 3}})},
+             {"glides down the slope",
+              {{phase, 3}, {step, 15}, {x, 4400}, {y, 0}},
+              {{sin, 2048}, {cos, 4096}},
+              {{sin, 307}, {cos, 307}},
+              only({{y, 7}, {x, 4385}})},
+             {"and leaves it",
+              {{phase, 3}, {step, 15}, {x, 4334}, {y, 0}, {speed, 3}, {self.u8(8), 208}},
+              {{sin, 2048}, {cos, 4096}},
+              {sin, cos},
+              only({{y, 7}, {x, 4319}, {step, 5}, {speed, 0}, {self.u8(8), 0}, {self.u8(0x5E), 1}, {phase, 4}})},
+             {"settles as its slide dies away",
+              {{phase, 4}, {step, 5}, {x, 4300}, {y, -1700}, {speed, 0}},
+              {},
+              {},
+              only({{step, 4}, {x, 4295}, {speed, 768}, {y, -1697}})},
+             {"down to rest",
+              {{phase, 4}, {step, 0}, {x, 4300}, {y, -1614}, {speed, 0}},
+              {},
+              {},
+              only({{speed, 0}, {y, -1611}, {timer, 8}, {phase, 5}})},
+             {"shrinks",
+              {{phase, 5}, {timer, 2}},
+              {},
+              {{animate, self}},
+              only({{timer, 1}, {size_x, 3840}, {size_z, 3892}, {size_y, 3892}})},
+             {"the first variant ends",
+              {{phase, 5}, {timer, 1}, {linked, self}},
+              {},
+              {animate},
+              only({{timer, 0}, {life, 3}, {size_x, 3840}, {size_z, 3892}, {size_y, 3892}})},
+             {"the second lets go of its link",
+              {{phase, 5}, {timer, 1}, {variant, 1}, {linked, self}},
+              {},
+              {animate},
+              only({{timer, 0}, {linked, 0}, {life, 3}, {size_x, 3840}, {size_z, 3892}, {size_y, 3892}})},
+             {.name = "a foreign table word leaves for it",
+              .given = {mem.u32(0x80109808), 0x80101000},
+              .exit = 0x80101000},
+         });
+}
+
+TEST(RouteObject, FourPhaseRoute) {
+    play({"stage-g-01", four_phase, {self}, {}},
+         {
+             {"nothing from phase 4", {phase, 4}, {}, {}, only()},
+             {"drops", {{speed, 0}, {y, -2450}}, {}, {}, only({{speed, 768}, {y, -2447}})},
+             {"onto the ledge, with an effect",
+              {{speed, 12000}, {y, -2492}, {effect_record.u8(0x28), 1}},
+              {effect, effect_record},
+              {{effect, 0, self + 0x2C, 0}},
+              only({{speed, 12288}, {y, -2445}, {effect_record.u8(0x28), 0x81}, {phase, 1}})},
+             {"without an effect record it marks nothing",
+              {{speed, 12000}, {y, -2492}},
+              {effect, 0},
+              {effect},
+              only({{speed, 12288}, {y, -2445}, {phase, 1}})},
+             {"slides along +x", {{phase, 1}, {x, 8900}, {step, 14}}, {}, {}, only({x, 8914})},
+             {"up to its line",
+              {{phase, 1}, {x, 8955}, {step, 14}, {latch, 1}, {speed, 5}},
+              {},
+              {},
+              only({{x, 8969}, {latch, 0}, {speed, 0}, {phase, 2}})},
+             {"slides along -z", {{phase, 2}, {z, 11000}, {step, 14}}, {}, {}, only({z, 10986})},
+             {"until below its line",
+              {{phase, 2}, {z, 10613}, {step, 14}, {latch, 1}, {speed, 5}},
+              {},
+              {},
+              only({{z, 10599}, {latch, 0}, {speed, 0}, {phase, 3}})},
+             {"settles as its slide dies away",
+              {{phase, 3}, {z, 10500}, {step, 3}, {speed, 0}, {y, -2300}},
+              {},
+              {},
+              only({{z, 10497}, {step, 2}, {speed, 768}, {y, -2297}})},
+             {"and ends at rest",
+              {{phase, 3}, {z, 10500}, {step, 0}, {speed, 0}, {y, -2227}, {latch, 1}, {life, 1}},
+              {},
+              {},
+              only({{speed, 0}, {y, -2224}, {latch, 0}, {life, 3}, {phase, 4}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
