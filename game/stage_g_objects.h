@@ -55,6 +55,8 @@ inline constexpr Address class_state_tables = 0x80139240;
 
 /// The record that a class's partner handlers share, 0 when there is none.
 inline constexpr Cell<Ptr<Actor>> partner_record = handled_object_ptr;
+/// The same word where one object class holds a record for the others: 0 while none is held.
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr = handled_object_ptr;
 
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
 inline constexpr Routine stage_g_home_wander{0x8011CE8C};
