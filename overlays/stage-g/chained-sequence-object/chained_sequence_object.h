@@ -14,11 +14,11 @@ struct RelatedRecord : Record {
 };
 
 struct ChainedSequenceObject : ClassObject {
-    FIELD(u8, chain_mark, 0x03)      // 1 once the second sequence of the chain has closed it
-    FIELD(u8, own_slot, 0x09)        // 1-based: which of the related records is this object's own
-    FIELD(s16, edge_armed, 0x40)     // the watched value has been seen at zero since the last cue
-    FIELD(u8, pose, 0x46)            // what resident_object_change_state last set
-    FIELD(u16, closing_id, 0x60)     // the item number that the closing handler hands on
+    FIELD(u8, chain_mark, 0x03)               // 1 where the chain closed after its second link, 0 after its fourth
+    FIELD(u8, own_slot, 0x09)                 // 1-based: which of the related records is this object's own
+    FIELD(s16, edge_armed, 0x40)              // the watched value has been seen at zero since the last cue
+    FIELD(u8, pose, 0x46)                     // what resident_object_change_state last set
+    FIELD(u16, handed_id, 0x60)               // the item number that the hand-over passes on
     TABLE(Ptr<RelatedRecord>, related, 0xC0)  // records of the same scene; the second takes a part model
 };
 

@@ -193,7 +193,7 @@ Answer wait_for_event_state() {
         if (number != third_item) goto leave;
     take_link:
         BLOCK(0x801238A8, 8);
-        object->closing_id() = number;
+        object->handed_id() = number;
         CALL(resident_8006FB0C(object, item_use_number), 0x801238C8, 2);
         linked_record_ptr = linked;
         if (linked == 0) goto start_hand_over;
@@ -267,7 +267,7 @@ Answer hand_over_state() {
         self = a0;
         if (self->condition() != ScriptStatus::finished) goto leave;
         BLOCK(0x80123D74, 3);
-        CALL(resident_8004D4F4(s16(self->closing_id()), 1), 0x80123D80, 1);
+        CALL(resident_8004D4F4(s16(self->handed_id()), 1), 0x80123D80, 1);
         self->state() = waiting;
     leave:
         JOIN(0x80123D84, 4);
