@@ -24,8 +24,8 @@ struct ChainedSequenceObject : ClassObject {
 
 /// The record that the object takes into its scenes; linked_record_ptr holds it.
 struct LinkedRecord : Actor {
-    FIELD(u8, link_flags, 0x5F)  // bit 0: marked by the third sequence
-    FIELD(u16, link_hold, 0x62)
+    FIELD(u8, link_flags, 0x5F)  // bit 0: set by the fourth link at its third step
+    FIELD(u16, link_hold, 0x62)  // 32 once it is marked
 };
 
 /// Values of Actor::state within the running life.
