@@ -107,6 +107,20 @@ inline Answer pass_tree_of_four_after_one(Int value) {
     }
 }
 
+/// A switch over 0 to 3 of an unsigned byte that sets 2 and above apart first, each half ending in a jump to the
+/// default: RUN(first, first + 0x2C, ...).
+inline Answer pass_split_tree_of_four(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value == 0);
+        PASS(0x10, 2, false);  // below 2 and neither 0 nor 1
+        PASS(0x18, 3, value > 1);
+        PASS(0x24, 2, value > 2);
+        PASS(0x2C, 2, value > 3);
+        return done();
+    }
+}
+
 /// RUN(first, first + 0x30, ...)
 inline Answer pass_long_tree_of_four(Int value) {
     SECTION(0) {

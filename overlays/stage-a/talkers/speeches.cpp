@@ -54,6 +54,7 @@ BODY(stage_a, func_80130644, start_speech({0x801465F4}));  // the gate keeper
 BODY(stage_b, func_8013A0D8, start_speech({0x80142454}));  // the spokesman
 BODY(stage_b, func_8013A7F8, start_speech({0x801426C0}));  // the carrier
 BODY(stage_g, func_8011EFC8, start_speech({0x8012B370}));  // the progress-staged object's opening script
+BODY(stage_g, func_80123CD8, start_speech({0x8012C914}));  // the chained sequence object's opening link
 
 BODY(stage_a, func_8012D270, branch_on_item(sequenced_object_item_held, 4));
 BODY(stage_a, func_80130714, branch_on_item(unblocking_item_held, 2));

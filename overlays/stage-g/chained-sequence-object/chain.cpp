@@ -1,0 +1,198 @@
+// The chain of the chained sequence object: as each sequence ends it decides from the progress flags whether another
+// link follows, and between the ends it counts the steps at which the linked record is turned, marked and led.
+#include "overlays/stage-g/chained-sequence-object/chained_sequence_object.h"
+
+namespace stage_g::chained_sequence_object {
+namespace {
+
+constexpr s32 scene_lock = 1, fourth_link_scene = 3;
+constexpr s16 linked_turned_heading = 3072;
+constexpr u16 marked_hold = 32;
+constexpr u8 led_pose = 23;
+constexpr s32 rise_sound = 46, rise_pitch = -12, rise_volume = -40;
+
+constexpr Routine cue_on_rise{0x80123DA4};
+
+constexpr Ref<ChainedSequenceObject> self{s0};
+
+/// State 2: the chain's links after the first, and the steps that each link takes on the linked record.
+Answer run_chain_state() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{a1}, status{v1}, link{v1}, open{v1}, count{v1}, value{v0};
+    constexpr Ref<LinkedRecord> linked{v1};
+
+    ROUTINE(0x8012396C, 8) {
+        frame.open();
+        self = a0;
+        step = 0;
+        status = self->condition();
+        if (status != ScriptStatus::finished) goto not_ended;
+        BLOCK(0x8012398C, 4);
+        link = self->selector();
+        if (link == second_link) goto after_second;
+        BLOCK(0x8012399C, 2);
+        if (u32(link) < 2) goto after_first;
+        BLOCK(0x801239A4, 2);
+        if (link == fourth_link) goto after_fourth;
+        BLOCK(0x801239AC, 2);
+        goto start_next;
+
+    after_fourth:
+        BLOCK(0x801239B4, 3);
+        self->selector() = fifth_link;
+        value = 0;
+    mark_chain:
+        JOIN(0x801239C0, 2);
+        self->chain_mark() = value;
+        goto start_next;
+
+    after_first:
+        BLOCK(0x801239C8, 6);
+        value = chain_marks;
+        open = second_link_open;
+        chain_marks = value | first_link_played;
+        if (open == 0) goto start_next;
+        BLOCK(0x801239E0, 2);
+        step = 1;
+        goto start_next;
+
+    after_second:
+        BLOCK(0x801239E8, 5);
+        if (fourth_link_open == 0) goto close_second;
+        BLOCK(0x801239FC, 2);
+        CALL(begin_scripted_scene(scene_lock, fourth_link_scene), 0x80123A04, 2);
+        step = 2;
+        goto start_next;
+    close_second:
+        BLOCK(0x80123A0C, 4);
+        self->selector() = third_link;
+        value = link;  // the old selector, 1
+        goto mark_chain;
+
+    start_next:
+        BLOCK(0x80123A1C, 2);
+        if (step != 0) goto next_link;
+        BLOCK(0x80123A24, 2);
+        goto close_chain;
+    next_link:
+        BLOCK(0x80123A2C, 10);
+        link = self->selector() + step;
+        self->selector() = link;
+        CALL(start_actor_script(self, chain_sequences[link & 0xFF]), 0x80123A54, 2);
+        value = 1;
+        goto restart_count;
+    close_chain:
+        BLOCK(0x80123A5C, 4);
+        CALL(start_actor_script(self, closing_sequence), 0x80123A6C, 3);
+        self->state() = closing;
+        value = 1;
+    restart_count:
+        JOIN(0x80123A78, 3);
+        self->sub_state() = 0;
+        self->marker() = value;
+        goto link_step;
+
+    not_ended:
+        BLOCK(0x80123A84, 2);
+        if (status != 0) goto link_step;
+        BLOCK(0x80123A8C, 4);
+        value = self->sub_state();
+        self->marker() = 1;
+        self->sub_state() = value + 1;
+
+    link_step:
+        JOIN(0x80123A9C, 4);
+        link = self->selector();
+        if (link == second_link) goto turn_linked;
+        BLOCK(0x80123AAC, 2);
+        if (link == fourth_link) goto lead_linked;
+        BLOCK(0x80123AB4, 2);
+        goto leave;
+
+    turn_linked:
+        BLOCK(0x80123ABC, 4);
+        if (self->sub_state() != 1) goto leave;
+        BLOCK(0x80123ACC, 4);
+        linked = linked_record_ptr;
+        if (linked == 0) goto leave;
+        BLOCK(0x80123ADC, 6);
+        linked->heading() = linked_turned_heading;
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    lead_linked:
+        BLOCK(0x80123AF4, 4);
+        count = self->sub_state();
+        if (count == 3) goto mark_linked;
+        BLOCK(0x80123B04, 2);
+        if (u32(count) >= 4) goto test_following;
+        BLOCK(0x80123B0C, 2);
+        if (count == 1) goto animate;
+        BLOCK(0x80123B14, 2);
+        goto leave;
+    test_following:
+        BLOCK(0x80123B1C, 3);
+        if (count == 4) goto follow_heading;
+        BLOCK(0x80123B28, 2);
+        goto leave;
+
+    animate:
+        BLOCK(0x80123B30, 2);
+        CALL(animate_actor(self), 0x80123B38, 4);
+        if (self->pose() != led_pose) goto leave;
+        BLOCK(0x80123B48, 2);
+        CALL(cue_on_rise(self), 0x80123B50, 2);
+        goto leave;
+
+    mark_linked:
+        // The linked record is taken as it stands, with no test for none.
+        BLOCK(0x80123B58, 16);
+        linked = linked_record_ptr;
+        linked->link_flags() = linked->link_flags() | 1;
+        linked = linked_record_ptr;
+        linked->link_hold() = marked_hold;
+        self->sub_state() = self->sub_state() + 1;
+    follow_heading:
+        JOIN(0x80123B98, 4);
+        linked = linked_record_ptr;
+        linked->heading() = self->heading();
+    leave:
+        JOIN(0x80123BA8, 4);
+        return frame.ret();
+    }
+}
+
+/// One sound each time the watched frame number turns from zero to nonzero.
+Answer cue_on_rise_edge() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int watched{v0};
+
+    ROUTINE(0x80123DA4, 8) {
+        frame.open();
+        self = a0;
+        if (self->edge_armed() == 0) goto arm;
+        BLOCK(0x80123DC4, 6);
+        watched = self->animation_frame()->number();
+        if (watched == 0) goto leave;
+        BLOCK(0x80123DDC, 3);
+        CALL(play_sound(rise_sound, rise_pitch, rise_volume), 0x80123DE8, 2);
+        self->edge_armed() = 0;
+        goto leave;
+
+    arm:
+        BLOCK(0x80123DF0, 6);
+        watched = self->animation_frame()->number();
+        if (watched != 0) goto leave;
+        BLOCK(0x80123E08, 1);
+        self->edge_armed() = 1;
+    leave:
+        JOIN(0x80123E0C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::chained_sequence_object
+
+BODY(stage_g, func_8012396C, stage_g::chained_sequence_object::run_chain_state());
+BODY(stage_g, func_80123DA4, stage_g::chained_sequence_object::cue_on_rise_edge());

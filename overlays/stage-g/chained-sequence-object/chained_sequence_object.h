@@ -1,0 +1,52 @@
+// The chained sequence object of stage G: a class whose record plays one sequence after another, picked by a selector
+// that the story's progress flags set, and that takes a linked record into its scenes and turns and marks it.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_g_assets.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::chained_sequence_object {
+
+/// A record of the same scene, whose address the object keeps.
+struct RelatedRecord : Record {
+    FIELD(u32, hold_word, 0x40)  // the set-up clears it in the object's own record
+};
+
+struct ChainedSequenceObject : ClassObject {
+    FIELD(u8, chain_mark, 0x03)               // 1 where the chain closed after its second link, 0 after its fourth
+    FIELD(u8, own_slot, 0x09)                 // 1-based: which of the related records is this object's own
+    FIELD(s16, edge_armed, 0x40)              // the watched value has been seen at zero since the last cue
+    FIELD(u8, pose, 0x46)                     // what resident_object_change_state last set
+    FIELD(u16, handed_id, 0x60)               // the item number that the hand-over passes on
+    TABLE(Ptr<RelatedRecord>, related, 0xC0)  // records of the same scene; the second takes a part model
+};
+
+/// The record that the object takes into its scenes; linked_record_ptr holds it.
+struct LinkedRecord : Actor {
+    FIELD(u8, link_flags, 0x5F)  // bit 0: set by the fourth link at its third step
+    FIELD(u16, link_hold, 0x62)  // 32 once it is marked
+};
+
+/// Values of Actor::state within the running life.
+enum State : u8 { waiting, opening, chaining, closing, handing_over };
+
+/// Values of the selector: the sequence of the chain that plays, an index of chain_sequences.
+enum Link : u8 { first_link, second_link, third_link, fourth_link, fifth_link };
+
+/// Event codes that other code leaves in Actor::event.
+enum Event : u8 { item_used = 2, started = 3 };
+
+inline constexpr Table<u32> chain_sequences{0x8012C914};
+inline constexpr Address closing_sequence = 0x800A3E58;
+
+inline constexpr Cell<u8> fourth_link_open{0x800BFAFE};  // nonzero: the second link goes on to the fourth
+inline constexpr Cell<u8> second_link_open{0x800BFAFF};  // nonzero: the first link goes on to the second
+inline constexpr Cell<u8> chain_marks{0x800BF8FE};       // 255: start at the third link; bit 1: the first has played
+inline constexpr Cell<u8> fifth_start_mark{0x800BF8FF};  // 255: start at the fifth link
+inline constexpr u8 first_link_played = 2, mark_set = 255;
+
+/// (object): state 2, which steps the selector through the chain and works on the linked record.
+inline constexpr Routine run_chain{0x8012396C};
+
+}  // namespace stage_g::chained_sequence_object
