@@ -109,8 +109,9 @@ Answer move_to_point() {
         distance = s16(v0);
         RUN(0x80126328, 0x80126340, checked_divide(distance, frame_distance));
         JOIN(0x80126344, 6);
-        self->pace() = quotient();
-        if (u16(self->pace()) != 0) goto counted;
+        v0 = quotient();
+        self->pace() = v0;
+        if (u16(v0) != 0) goto counted;
         BLOCK(0x8012635C, 1);
         self->pace() = one;
     counted:
