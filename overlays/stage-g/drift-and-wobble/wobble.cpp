@@ -1,0 +1,134 @@
+// The wobble: an object whose three angles are pushed each call by cosines of the pass count taken three ways, and
+// which, once other code has moved it on, shrinks one of its scales and grows the other for seventeen calls before
+// it is handed back.
+#include "game/mode.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::drift_and_wobble {
+namespace {
+
+struct WobblingObject : Actor {
+    FIELD(u8, shrink_gate, 0x05)  // 0 is opened to 1; any other value holds the shrink
+    FIELD(u8, shrink_calls, 0x06)
+    FIELD(u32, data, 0x34)
+    FIELD(u32, data_source, 0x38)
+    FIELD(u16, first_angle, 0x48)
+    FIELD(u16, second_angle, 0x4A)
+    FIELD(u16, third_angle, 0x4C)
+    FIELD(u16, fixed_half, 0x4E)
+    FIELD(s32, shrinking_scale, 0x50)
+    FIELD(s32, growing_scale, 0x54)
+};
+
+enum : u8 { setting_up, wobbling, shrinking, released };
+enum : u8 { gate_closed, gate_open };
+
+/// Where the data pointer points when the object has no source of its own.
+constexpr u32 default_data = 0x80138990;
+constexpr s32 unit_scale = 256, shrink_step = 16, grow_step = 128;
+constexpr u16 fixed_half_value = 120;
+constexpr u8 shrink_length = 17;
+
+/// a0: the object. One call of its life.
+Answer wobble() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<WobblingObject> self{s1};
+    constexpr Int state{v1}, gate{v0}, scale{v0}, calls{v0};
+
+    ROUTINE(0x80126EA8, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        a0 = 1;
+        if (state == wobbling) goto wobble_on;
+        BLOCK(0x80126ECC, 2);
+        if (state >= 2) goto later_states;
+        BLOCK(0x80126ED4, 2);
+        v0 = unit_scale;
+        if (state == setting_up) goto set_up;
+        BLOCK(0x80126EDC, 2);
+        goto leave;
+    later_states:
+        BLOCK(0x80126EE4, 3);
+        if (state == shrinking) goto shrink;
+        BLOCK(0x80126EF0, 2);
+        if (state == released) goto release;
+        BLOCK(0x80126EF8, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80126F00, 9);
+        self->shrinking_scale() = v0;
+        self->growing_scale() = v0;
+        self->visible() = u8(a0);
+        self->main_state() = u8(a0);
+        self->first_angle() = 0;
+        self->second_angle() = 0;
+        self->third_angle() = 0;
+        self->fixed_half() = fixed_half_value;
+
+    wobble_on:
+        JOIN(0x80126F24, 4);
+        v0 = self->data_source();
+        self->data() = v0;
+        if (v0 != 0) goto has_data;
+        BLOCK(0x80126F34, 3);
+        self->data() = default_data;
+    has_data:
+        JOIN(0x80126F40, 4);
+        s0 = scratchpad;
+        CALL(resident_cos(u32(run_pass_count) >> 7), 0x80126F50, 7);
+        self->first_angle() = u16(self->first_angle()) + (s32(v0) >> 5);
+        CALL(resident_cos(u32(run_pass_count) >> 4), 0x80126F6C, 7);
+        self->second_angle() = u16(self->second_angle()) + (s32(v0) >> 7);
+        CALL(resident_cos(u32(run_pass_count) << 1), 0x80126F88, 7);
+        self->visible() = 1;
+        self->third_angle() = u16(self->third_angle()) + (s32(v0) >> 6);
+        goto leave;
+
+    shrink:
+        BLOCK(0x80126FA4, 4);
+        gate = self->shrink_gate();
+        if (gate == gate_closed) goto open_gate;
+        BLOCK(0x80126FB4, 2);
+        if (gate == gate_open) goto shrink_on;
+        BLOCK(0x80126FBC, 2);
+        goto leave;
+    open_gate:
+        BLOCK(0x80126FC4, 1);
+        self->shrink_gate() = gate_open;
+    shrink_on:
+        JOIN(0x80126FC8, 5);
+        scale = self->shrinking_scale() - shrink_step;
+        self->shrinking_scale() = scale;
+        if (scale >= 0) goto shrunk;
+        BLOCK(0x80126FDC, 1);
+        self->shrinking_scale() = 0;
+    shrunk:
+        JOIN(0x80126FE0, 9);
+        calls = u8(self->shrink_calls() + 1);
+        self->shrink_calls() = u8(calls);
+        self->growing_scale() = self->growing_scale() + grow_step;
+        if (u32(calls) < shrink_length) goto shrinking_on;
+        BLOCK(0x80127004, 2);
+        self->main_state() = released;
+    shrinking_on:
+        JOIN(0x8012700C, 3);
+        self->visible() = 1;
+        goto leave;
+
+    release:
+        BLOCK(0x80127018, 2);
+        CALL(release_actor(self), 0x80127020);
+    leave:
+        BLOCK(0x80127020, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::drift_and_wobble
+
+BODY(stage_g, func_80126EA8, stage_g::drift_and_wobble::wobble());

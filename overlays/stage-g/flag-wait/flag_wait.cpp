@@ -1,0 +1,74 @@
+// The hand-over of an object's two values to the door handshake and the start half, after which it reports done at
+// once, or, when its first value asks for it, after sixteen more calls. Its code jumps between three bodies and a
+// second build of the shared tail; it is still one routine.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::flag_wait {
+namespace {
+
+struct WaitingObject : Actor {
+    FIELD(u16, countdown, 0x72)
+    FIELD(u16, handshake_value, 0x74)  // its low byte goes to the handshake; bit 0: wait before reporting done
+    FIELD(u16, start_value, 0x76)
+    FIELD(u8, wait_state, 0x78)
+};
+
+enum : u8 { handing_over, waiting };
+
+constexpr u16 wait_bit = 0x0001, wait_calls = 16;
+
+/// a0: the object. 1 once it is done, else 0.
+Answer hand_over_and_wait() {
+    constexpr Ref<WaitingObject> self{a1};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80126C94, 5) {
+        self = a0;
+        state = self->wait_state();
+        v0 = 1;
+        if (state == handing_over) goto hand_over;
+        BLOCK(0x80126CA8, 2);
+        v0 = 0;
+        if (state == waiting) goto count_down;
+        BLOCK(0x80126CB0, 2);
+        goto leave;
+
+    hand_over:
+        BLOCK(0x80126CB8, 9);
+        state = u8(self->handshake_value());
+        door_handshake = u8(state);
+        a0 = self->start_value();
+        v0 = self->handshake_value() & wait_bit;
+        start_cleared_half = u16(a0);
+        if (v0 != 0) goto start_wait;
+        BLOCK(0x80126CDC, 2);
+        return ret(1);
+
+    start_wait:
+        BLOCK(0x80126CE4, 6);
+        v0 = self->wait_state();
+        self->countdown() = wait_calls;
+        self->wait_state() = u8(v0 + 1);
+        goto not_yet;
+
+    count_down:
+        BLOCK(0x80126CFC, 7);
+        state = u16(self->countdown()) - 1;
+        self->countdown() = u16(state);
+        v0 = 1;
+        if (u16(state) == 0) goto leave;
+    not_yet:
+        BLOCK(0x80126D18, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80126D1C, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::flag_wait
+
+BODY(stage_g, func_80126C94, stage_g::flag_wait::hand_over_and_wait());

@@ -1,0 +1,119 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address drift = 0x80126D24, wobble = 0x80126EA8, release = 0x8007A624;
+constexpr Place state = self.u8(4);
+
+const Values frame_table = {mem.u8(0x8010A4A4), {10, 11, 12, 13, 14, 15}};
+
+TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
+    play({"stage-g-01 stage-g-02", drift, {self}, frame_table},
+         {
+             {"from x = 1000: size 7, moved by -2, the speed eased to -14",
+              {{self.u16(0x2E), 1000}, fill(self + 0x48, 0x14, 0xEE)},
+              {},
+              {},
+              only({{self.u32(0x48), 0x00440000},
+                    {self.u32(0x4C), 0},
+                    {self.u16(0x50), 10},
+                    {self.s16(0x52), 1},
+                    {self.s16(0x54), 1000},
+                    {self.u16(0x56), 7},
+                    {self.s16(0x58), -14},
+                    {self.u16(0x2E), 998},
+                    {self.u8(1), 1},
+                    {state, 1}}),
+              any},
+             {"200 out the size is largest",
+              {{state, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 800}},
+              {},
+              {},
+              {{self.u16(0x56), 17}},
+              any},
+             {"258 past the peak it has none left: released next call, not moved",
+              {{state, 1}, {self.s16(0x54), 1000}, {self.u16(0x2E), 542}, {self.s16(0x58), -25}},
+              {},
+              {},
+              only({{self.s16(0x56), 0}, {state, 2}}),
+              any},
+         });
+}
+
+TEST(EasedDrift, HandsItselfBackWhenDone) {
+    play({"stage-g-01 stage-g-02", drift, {self}, frame_table},
+         {
+             {"state 2", {state, 2}, {}, {{release, self}}, only(), any},
+             {"state 3", {state, 3}, {}, {{release, self}}, only(), any},
+             {"state 4 is idle", {state, 4}, {}, {}, only(), any},
+         });
+}
+
+TEST(EasedDrift, EasesItsSpeedAndStepsItsFrames) {
+    Machine machine("stage-g-01");
+    machine.given(frame_table + Values{{self.u16(0x2E), 1000}});
+    const s16 speeds[] = {-14, -20, -23, -24, -25, -25, -25, -25, -25, -25, -25, -25};
+    const u16 frames[] = {10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 10};
+    for (int call = 0; call < 12; ++call) {
+        machine.call(drift, self);
+        EXPECT_EQ(machine[self.s16(0x58)], speeds[call]) << call;
+        EXPECT_EQ(machine[self.u16(0x50)], frames[call]) << call;
+    }
+    EXPECT_EQ(machine[self.s16(0x52)], 0);
+    EXPECT_EQ(machine[self.u16(0x4A)], 12 * 68);
+}
+
+TEST(Wobble, SetsUpAndWobbles) {
+    play({"stage-g-01 stage-g-02", wobble, {self}, {mem.u16(0x1F80017C), 0}},
+         {
+             {"the set-up runs on into the first wobble; with no source, the default data",
+              {},
+              {},
+              {{math::cos, 0}, {math::cos, 0}, {math::cos, 0}},
+              only({{self.s32(0x50), 256},
+                    {self.s32(0x54), 256},
+                    {self.u8(1), 1},
+                    {state, 1},
+                    {self.u16(0x48), 128},
+                    {self.u16(0x4A), 32},
+                    {self.u16(0x4C), 64},
+                    {self.u16(0x4E), 120},
+                    {self.u32(0x34), 0x80138990}}),
+              any},
+             {"the pass count taken three ways; its own source",
+              {{state, 1}, {mem.u16(0x1F80017C), 0x8100}, {self.u32(0x38), 0x80150000}, {self.u16(0x48), 5}},
+              {},
+              {{math::cos, 0x102}, {math::cos, 0x810}, {math::cos, 0x10200}},
+              {{self.u32(0x34), 0x80150000}, {self.u8(1), 1}},
+              any},
+             {"state 3 hands it back", {state, 3}, {}, {{release, self}}, only(), any},
+             {"state 4 is idle", {state, 4}, {}, {}, only(), any},
+         });
+}
+
+TEST(Wobble, ShrinksForSeventeenCalls) {
+    const Values shrinking = {{state, 2}, {self.s32(0x50), 256}, {self.s32(0x54), 256}};
+    play({"stage-g-01 stage-g-02", wobble, {self}, shrinking},
+         {
+             {"the gate opens on the first call",
+              {},
+              {},
+              {},
+              only({{self.u8(5), 1}, {self.s32(0x50), 240}, {self.u8(6), 1}, {self.s32(0x54), 384}, {self.u8(1), 1}}),
+              any},
+             {"the seventeenth call moves it on", {{self.u8(5), 1}, {self.u8(6), 16}}, {}, {}, {{state, 3}}, any},
+             {"a count of 255 wraps and does not",
+              {{self.u8(5), 1}, {self.u8(6), 255}},
+              {},
+              {},
+              {{state, 2}, {self.u8(6), 0}},
+              any},
+             {"the scale stops at 0", {{self.u8(5), 1}, {self.s32(0x50), 8}}, {}, {}, {{self.s32(0x50), 0}}, any},
+             {"a closed gate holds it", {self.u8(5), 2}, {}, {}, only(), any},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,49 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address entry = 0x80126C94;
+constexpr Place countdown = self.u16(0x72), state = self.u8(0x78);
+constexpr Place handshake = mem.u8(0x800BF818), start_half = mem.u16(0x1F8001C6);
+
+TEST(FlagWait, HandsOverTheValuesAndReportsDone) {
+    play({"stage-g-01 stage-g-02", entry, {self}, {{self.u16(0x76), 0x1234}}},
+         {
+             {"without the wait bit it is done at once, and stays in its first state",
+              {self.u16(0x74), 0x0306},
+              {},
+              {},
+              only({{handshake, 6}, {start_half, 0x1234}}),
+              1},
+             {"with it, the wait starts",
+              {self.u16(0x74), 0x0107},
+              {},
+              {},
+              only({{handshake, 7}, {start_half, 0x1234}, {countdown, 16}, {state, 1}}),
+              0},
+             {"a state of 2 or more is idle", {{state, 2}, {self.u16(0x74), 1}}, {}, {}, only(), 0},
+             {"a countdown found at 0 wraps", {{state, 1}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 0},
+         });
+}
+
+TEST(FlagWait, WaitsSixteenCalls) {
+    Machine machine("stage-g-01");
+    machine.given({{self.u16(0x74), 1}});
+    EXPECT_EQ(machine.call(entry, self), 0);
+    for (int call = 1; call < 16; ++call) EXPECT_EQ(machine.call(entry, self), 0) << call;
+    EXPECT_EQ(machine.call(entry, self), 1);
+    EXPECT_EQ(machine[state], 1);
+    // Past the end the countdown wraps and the wait goes on.
+    EXPECT_EQ(machine.call(entry, self), 0);
+    EXPECT_EQ(machine[countdown], 0xFFFF);
+}
+
+TEST(FlagWait, TheTailStubsClearOrKeepTheAnswer) {
+    play({"stage-g-01 stage-g-02", 0x80126D18, {self}, {{v0, 7}}}, {{"clears", {}, {}, {}, only(), 0}});
+    play({"stage-g-01 stage-g-02", 0x80126D1C, {self}, {{v0, 7}}}, {{"keeps", {}, {}, {}, only(), 7}});
+}
+
+}  // namespace
+}  // namespace test
