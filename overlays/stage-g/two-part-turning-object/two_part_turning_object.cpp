@@ -1,6 +1,6 @@
 // The two-part turning object of stage G: it falls until it meets the ground, waits for a signal while it blinks,
 // turns both parts flat, then on the signal's end turns them back with its second part rising and throwing effects,
-// and settles after a countdown. While a progress byte is set it sits at a fixed place instead.
+// and settles after a countdown. While a room is entered it sits at a fixed place instead.
 #include "game/mode.h"
 #include "game/stage_g_objects.h"
 
@@ -32,8 +32,7 @@ constexpr s32 cue_sound = 28, release_pitch = -10, flag_pitch = -16, cue_volume 
 /// Shows both parts; its drawn count is set back to one at the end of the set-up and halfway through settling.
 constexpr u8 both_parts = 2;
 
-constexpr Cell<u8> held_in_place{0x800BF816};
-constexpr Table<u16> fixed_place{0x80138A18};
+constexpr Table<u16> room_place{0x80138A18};
 constexpr Address part_layout = 0x80138A08;
 /// The second part's entry of the layout: its y and z, which settling restores.
 constexpr Cell<u16> second_part_y{0x80138A14}, second_part_z{0x80138A16};
@@ -104,7 +103,7 @@ Answer drive() {
 
     run_pass:
         BLOCK(0x80127FB0, 5);
-        if (held_in_place != 0) goto pin;
+        if (in_room != 0) goto pin;
         BLOCK(0x80127FC4, 2);
         CALL(test_visibility(self), 0x80127FCC, 2);
         if (v0 == 0) goto clear_contact;
@@ -115,7 +114,7 @@ Answer drive() {
     pin:
         BLOCK(0x80127FEC, 9);
         {
-            const u16 x = fixed_place[0], y = fixed_place[1], z = fixed_place[2];
+            const u16 x = room_place[0], y = room_place[1], z = room_place[2];
             self->x() = x;
             self->y() = y;
             self->z() = z;
