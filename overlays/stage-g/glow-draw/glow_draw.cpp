@@ -1,0 +1,220 @@
+// The glow of stage G: a point that, while it is in view, throws three flares along the line from it through the
+// centre of the screen, and that may carry a sprite with a halo of particles on a wobbling sphere about it.
+#include "game/effects.h"
+
+namespace stage_g::glow_draw {
+namespace {
+
+using namespace effects;
+
+struct Glow : EffectActor {
+    FIELD(u32, sprite_frame, 0x34)       // 0: no sprite and no halo
+    FIELD(u32, next_sprite_frame, 0x38)  // what the sprite's draw answered
+    FIELD(s16, halo_radius, 0x4E)
+    FIELD(s32, width_factor, 0x50)  // scales the sprite's width, and dims the halo's particles
+    FIELD(s32, height_factor, 0x54)
+};
+
+/// Glow::main_state: the flares are drawn only then.
+constexpr u8 flaring = 1;
+
+/// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
+constexpr s32 screen_height = 240, centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 shade_base = 48, last_shade_base = 40, shade_jitter = 31;
+constexpr s32 flare_palette = 6, last_flare_palette = 7;
+constexpr s32 halo_blue = 1020, ring_step = 256, half_turn = 2048, full_turn = 4096, wobble_rate = 7;
+constexpr u32 particle_jitter = 0x7FF;
+constexpr Address scratchpad_start = 0x1F800000;
+
+/// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
+/// pointer past them, or the same one when the shade leaves nothing to draw.
+constexpr Routine draw_flare{0x80127034};
+constexpr ImageSheet halo_image{0x801389C0};
+
+s32 halfword(s32 value) { return s16(value); }
+
+/// a0: the glow. Projects it, draws its flares and then its sprite and halo.
+Answer draw_glow() {
+    constexpr Frame frame{104, 64, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
+    constexpr LocalRecord<ShortVector> centre{32}, halo_point{48};
+    constexpr LocalRecord<ScreenPoint> screen{40};
+    constexpr Local<s32> projection_flags{56}, ring_cosine{60};
+    constexpr Ref<Glow> self{s7}, owner{s3};
+    constexpr Int sx{s1}, sy{s0}, outside{s4}, dx{s5}, dy{s6}, packet{s0}, palette{s2};
+    constexpr Int ring_angle{s5}, ring_sine{s6}, ring_step_size{s4}, along{s2}, phase{s7}, unit{fp};
+    constexpr Int along_cosine{s1}, along_sine{s0}, per_ring{v1};
+
+    ROUTINE(0x80127170, 22) {
+        frame.open();
+        self = a0;
+        centre->x() = self->x();
+        centre->y() = self->y();
+        centre->z() = self->z();
+        outside = 0;
+        CALL(begin_world_points(), 0x801271C8, 15);
+        fp = scratchpad_start;
+        gte::load(gte::VXY0, centre->xy_word());
+        gte::load(gte::VZ0, centre->z_word());
+        gte::run(gte::RTPS);
+        gte::get(gte::FLAG, t4);
+        projection_flags = t4;
+        if (projection_flags < 0) goto leave;
+
+        BLOCK(0x80127204, 5);
+        gte::store(gte::SXY2, screen->xy());
+        sx = screen->x();
+        sy = screen->y();
+        if (s32(sx) >= 0) goto test_top;
+        BLOCK(0x80127218, 1);
+        outside = sx;
+    test_top:
+        JOIN(0x8012721C, 4);
+        if (s32(sy) >= 0) goto test_right;
+        BLOCK(0x8012722C, 1);
+        outside = outside + sy;
+    test_right:
+        JOIN(0x80127230, 2);
+        // Past a widened right edge the point still counts from 320.
+        if (left_of_screen_edge(sx)) goto test_bottom;
+        BLOCK(0x80127238, 3);
+        outside = outside + screen_width - sx;
+    test_bottom:
+        JOIN(0x80127244, 2);
+        if (s32(sy) < screen_height) goto test_distance;
+        BLOCK(0x8012724C, 3);
+        outside = outside + screen_height - sy;
+    test_distance:
+        JOIN(0x80127258, 2);
+        if (s32(outside) < farthest_outside) goto leave;
+
+        BLOCK(0x80127260, 7);
+        dx = centre_x - sx;
+        dy = centre_y - sy;
+        s0 = self;
+        if (self->main_state() != flaring) goto sprite_and_halo;
+
+        BLOCK(0x8012727C, 4);
+        // sy's register now holds the packet pointer: the flares take sy from the frame again.
+        packet = prim_buffer_ptr;
+        palette = flare_palette;
+        CALL(resident_rand(), 0x8012728C, 26);
+        outside = outside + (v0 & shade_jitter);
+        CALL(draw_flare(packet, halfword(sx + ((7 * dx) >> 3)), halfword(screen->y() + ((7 * dy) >> 3)), 12, 12,
+                        halfword(outside + shade_base), palette),
+             0x801272F4, 21);
+        CALL(draw_flare(v0, halfword(sx + ((3 * dx) >> 3)), halfword(screen->y() + ((3 * dy) >> 3)), 32, 32,
+                        halfword(outside + shade_base), palette),
+             0x80127348, 21);
+        CALL(draw_flare(v0, halfword(sx + ((3 * dx) >> 1)), halfword(screen->y() + ((3 * dy) >> 1)), 48, 48,
+                        halfword(outside + last_shade_base), last_flare_palette),
+             0x8012739C, 2);
+        prim_buffer_ptr = v0;
+        s0 = self;
+
+    sprite_and_halo:
+        JOIN(0x801273A4, 7);
+        s1 = s2 = scratchpad_start;
+        s5 = image_scale_x.address;
+        s4 = image_scale_y.address;
+        if (self->sprite_frame() == 0) goto leave;
+        BLOCK(0x801273C0, 2);
+        CALL(begin_world_points(), 0x801273C8, 11);
+        fade_toward_black();
+        gte::load(gte::VXY0, self->position()->xy_word());
+        gte::load(gte::VZ0, self->position()->z_word());
+        CALL(project_effect_point(self->draw_bias()), 0x801273F4, 2);
+        a0 = self;
+        if (v0 == 0) goto draw_sprite;
+        BLOCK(0x801273FC, 2);
+        CALL(resident_80031780(self), 0x80127404, 2);
+        goto leave;
+
+    draw_sprite:
+        BLOCK(0x8012740C, 16);
+        {
+            const s32 size = image_scale_x;
+            const s32 height = mul(self->height_factor(), size);
+            const s32 width = mul(self->width_factor(), size);
+            depth_cue_level = 0;
+            image_scale_y = u32(height) >> 8;
+            image_scale_x = u32(width) >> 8;
+        }
+        CALL(draw_effect_sprite(self, self->sprite_frame()), 0x8012744C, 10);
+        self->next_sprite_frame() = v0;
+        owner = self;
+        set_far_colour(0, 0, halo_blue);
+        CALL(begin_world_points(), 0x80127474, 6);
+
+        // The halo: rings of latitude a sixteenth of a turn apart, their points spaced by the ring's size, each
+        // point's distance wobbling with the phase.
+        unit = full_turn;
+        phase = u16(run_pass_count) << 7;
+        ring_angle = 0;
+        do {
+            JOIN(0x8012748C, 2);
+            CALL(resident_cos(ring_angle), 0x80127494, 3);
+            ring_cosine = v0;
+            CALL(resident_sin(ring_angle), 0x801274A0, 4);
+            ring_sine = v0;
+            per_ring = s32(v0) >> 9;
+            ring_step_size = unit;
+            if (s32(per_ring) <= 0) goto step_found;
+            BLOCK(0x801274B0, 3);
+            RUN(0x801274BC, 0x801274D4, checked_divide(unit, per_ring));
+            JOIN(0x801274D8, 1);
+            ring_step_size = quotient();
+        step_found:
+            JOIN(0x801274DC, 4);
+            if (s32(ring_step_size) >= full_turn) goto next_ring;
+            BLOCK(0x801274EC, 1);
+            along = 0;
+            do {
+                JOIN(0x801274F0, 2);
+                CALL(resident_cos(phase + along), 0x801274F8, 3);
+                along_cosine = v0;
+                CALL(resident_sin(phase + along), 0x80127504, 6);
+                along_sine = v0;
+                CALL(resident_cos(wobble_rate * (ring_angle + along) + phase), 0x8012751C, 47);
+                {
+                    const s32 reach = mul(v0, owner->halo_radius()) >> 12;
+                    const s32 across = mul(reach, ring_sine) >> 12;
+                    halo_point->x() = mul(across, along_cosine) >> 12;
+                    halo_point->x() = u16(halo_point->x()) + u16(owner->x());
+                    const s32 cosine = ring_cosine;
+                    halo_point->y() = mul(reach, cosine) >> 12;
+                    halo_point->y() = u16(halo_point->y()) + u16(owner->y());
+                    halo_point->z() = mul(across, along_sine) >> 12;
+                    halo_point->z() = u16(halo_point->z()) + u16(owner->z());
+                }
+                gte::load(gte::VXY0, halo_point->xy_word());
+                gte::load(gte::VZ0, halo_point->z_word());
+                CALL(project_effect_point(0), 0x801275D8, 2);
+                if (v0 != 0) goto next_particle;
+                BLOCK(0x801275E0, 8);
+                {
+                    const s32 size = s32(image_scale_x) >> 2;
+                    image_scale_x = size;
+                    image_scale_y = size;
+                }
+                CALL(resident_rand(), 0x80127600, 9);
+                depth_cue_level = (v0 & particle_jitter) + (full_turn - (owner->width_factor() << 4));
+                CALL(draw_image(halo_image, halo_image.frames()), 0x80127624);
+            next_particle:
+                BLOCK(0x80127624, 5);
+                along = along + ring_step_size;
+            } while (s32(along + ring_step_size) < full_turn);
+        next_ring:
+            BLOCK(0x80127638, 4);
+            ring_angle = ring_angle + ring_step;
+        } while (s32(ring_angle) < half_turn);
+
+    leave:
+        BLOCK(0x80127648, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::glow_draw
+
+BODY(stage_g, func_80127170, stage_g::glow_draw::draw_glow());

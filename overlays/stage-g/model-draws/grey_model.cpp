@@ -1,0 +1,52 @@
+// The grey model of stage G: one model drawn in a grey level of its own, its texture scrolled by its phase.
+#include "game/effects.h"
+
+namespace stage_g::model_draws {
+namespace {
+
+using namespace effects;
+
+struct GreyModel : EffectActor {
+    FIELD(s16, scroll_phase, 0x50)
+    FIELD(u8, grey_level, 0x56)
+};
+
+struct ColourBytes : Record {
+    FIELD(u8, red, 0)
+    FIELD(u8, green, 1)
+    FIELD(u8, blue, 2)
+};
+
+constexpr s32 model_bias = -50;
+constexpr Address model = 0x8013886C;
+
+/// (position, colour bytes, angles): places the model that draw_effect_model draws next.
+constexpr Routine place_coloured_model = resident_800318A0;
+
+/// a0: the model.
+Answer draw() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr LocalRecord<ColourBytes> colour{16};
+    constexpr Ref<GreyModel> self{s0};
+
+    ROUTINE(0x80127860, 20) {
+        frame.open();
+        self = a0;
+        {
+            const u8 level = self->grey_level();
+            colour->blue() = level;
+            colour->green() = level;
+            colour->red() = level;
+        }
+        fade_toward_black();
+        depth_cue_level = 0;
+        CALL(place_coloured_model(word(self) + 0x2C, colour, word(self) + 0x48), 0x801278B0, 6);
+        CALL(draw_effect_model(model, model_bias, self->scroll_phase()), 0x801278C8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::model_draws
+
+BODY(stage_g, func_80127860, stage_g::model_draws::draw());

@@ -1,0 +1,408 @@
+// The two-part turning object of stage G: it falls until it meets the ground, waits for a signal while it blinks,
+// turns both parts flat, then on the signal's end turns them back with its second part rising and throwing effects,
+// and settles after a countdown. While a room is entered it sits at a fixed place instead.
+#include "game/mode.h"
+#include "game/stage_g_objects.h"
+
+namespace stage_g::two_part_turning_object {
+namespace {
+
+struct TurningObject : ClassObject {
+    FIELD(u8, sound_latch, 0x06)  // 1 from the sound of a rising flag until the flags clear
+    FIELD(u8, red, 0x18)
+    FIELD(u8, green, 0x19)
+    FIELD(u8, blue, 0x1A)
+    FIELD(u8, signal, 0xBF)  // written outside the class
+};
+
+/// TurningObject::state, as the case table in overlay data is laid out.
+enum State : u8 { falling, waiting, turning_flat, awaiting_release, turning_back, settling, state_count };
+
+constexpr s32 parts = 2, model_bank = 12, first_model = 53;
+constexpr s16 upright = 0xF00, flat = 0, lean_limit = 3897, second_part_lean = 256;
+constexpr s32 turn_step = 24, lean_step = 76;
+constexpr u16 fall_step = 8, rise_step = 2, push_step = 18, effect_height = 32;
+constexpr s32 effect_reach = 96, settling_reach = 48;
+constexpr s16 settle_calls = 18, half_settled = 15;
+constexpr u8 blink = 2;
+constexpr u32 blink_period_mask = 31, effect_period_mask = 3;
+constexpr s32 effect_kind = 0, effect_bias = -90, scan_reach = 0, scan_height = 50;
+constexpr s32 cue_sound = 28, release_pitch = -10, flag_pitch = -16, cue_volume = 42;
+
+/// Shows both parts; its drawn count is set back to one at the end of the set-up and halfway through settling.
+constexpr u8 both_parts = 2;
+
+constexpr Table<u16> room_place{0x80138A18};
+constexpr Address part_layout = 0x80138A08;
+/// The second part's entry of the layout: its y and z, which settling restores.
+constexpr Cell<u16> second_part_y{0x80138A14}, second_part_z{0x80138A16};
+constexpr Table<u32> state_cases{0x8010A4AC};
+
+/// (part, horizontal margin, vertical margin): marks the first object of the scanned kind that the part reaches.
+constexpr Routine mark_reached_object{0x8010FD30};
+constexpr Routine set_up_parts{0x801278D8}, run_state{0x80127A20};
+
+/// A view of the object shifted by four bytes a part, so that its first part link is the one in hand.
+struct PartSlot : Record {
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+/// a0: the object. Sets it up once its parts are had, pins it or runs its state, and releases it at the end.
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<TurningObject> self{s0};
+    constexpr Int one{s1}, life{v1}, index{v1}, count{v0};
+
+    ROUTINE(0x80127EDC, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == class_running) goto run_pass;
+        BLOCK(0x80127F00, 2);
+        if (s32(life) >= 2) goto later_life;
+        BLOCK(0x80127F08, 2);
+        if (life == class_setting_up) goto set_up;
+        BLOCK(0x80127F10, 2);
+        goto leave;
+    later_life:
+        BLOCK(0x80127F18, 3);
+        if (life == class_idle) goto leave;
+        BLOCK(0x80127F24, 2);
+        if (life == class_ending) goto end_step;
+        BLOCK(0x80127F2C, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x80127F34, 2);
+        CALL(set_up_parts(self), 0x80127F3C, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x80127F44, 15);
+        self->reach() = 80;
+        self->width() = 160;
+        self->top() = 150;
+        self->height() = 150;
+        {
+            const u8 old_life = self->main_state();
+            count = self->parts_held();
+            self->flags() = one;
+            self->contact() = 0;
+            self->signal() = 0;
+            self->main_state() = old_life + 1;
+        }
+        if (count == 0) goto leave;
+        BLOCK(0x80127F80, 2);
+        index = 0;
+        do {
+            JOIN(0x80127F88, 8);
+            self->part(index)->pitch() = upright;
+            ++index;
+        } while (s32(index) < s32(self->parts_held()));
+        BLOCK(0x80127FA8, 2);
+        goto leave;
+
+    run_pass:
+        BLOCK(0x80127FB0, 5);
+        if (in_room != 0) goto pin;
+        BLOCK(0x80127FC4, 2);
+        CALL(test_visibility(self), 0x80127FCC, 2);
+        if (v0 == 0) goto clear_contact;
+        BLOCK(0x80127FD4, 2);
+        CALL(run_state(self), 0x80127FDC, 2);
+        CALL(update_actor_matrix(self), 0x80127FE4, 2);
+        goto clear_contact;
+    pin:
+        BLOCK(0x80127FEC, 9);
+        {
+            const u16 x = room_place[0], y = room_place[1], z = room_place[2];
+            self->x() = x;
+            self->y() = y;
+            self->z() = z;
+        }
+    clear_contact:
+        JOIN(0x80128010, 2);
+        self->contact() = 0;
+        goto leave;
+
+    end_step:
+        BLOCK(0x80128018, 2);
+        CALL(release_actor(self), 0x80128020);
+    leave:
+        BLOCK(0x80128020, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. Takes its two parts from the object stack and lays them out; with fewer than two there, the object
+/// ends. Answers 1 then, else 0.
+Answer set_up() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<TurningObject> self{s3};
+    constexpr Ref<PartSlot> slot{s0};
+    constexpr Cursor<PartPlacement> placement{s1};
+    constexpr Int index{s2}, count{v0};
+
+    ROUTINE(0x801278D8, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = both_parts;
+        if (object_stack_count >= parts) goto lay_out;
+        BLOCK(0x80127914, 3);
+        self->main_state() = class_ending;
+        v0 = 1;
+        goto leave;
+
+    lay_out:
+        BLOCK(0x80127920, 14);
+        count = parts;
+        self->parts_held() = count;
+        self->draw_flags() = 0;
+        self->red() = 255;
+        self->green() = 255;
+        self->blue() = 255;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        if (count == 0) goto finish;
+        BLOCK(0x80127958, 3);
+        index = 0;
+        placement = part_layout;
+        slot = self;
+        do {
+            JOIN(0x80127964, 2);
+            CALL(allocate_part_record(), 0x8012796C, 28);
+            slot->part() = v0;
+            place_unturned_part(slot->part(), placement);
+            CALL(set_part_model(slot->part(), model_bank, first_model + index), 0x801279DC, 5);
+            ++index;
+            ++placement;
+            slot += width<Ptr<Part>>;
+        } while (s32(index) < s32(self->parts_held()));
+    finish:
+        BLOCK(0x801279F0, 5);
+        self->sound_latch() = 0;
+        self->part_count() = 1;
+        self->event() = 0;
+        v0 = 0;
+    leave:
+        JOIN(0x80127A04, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. One step of its state, then the sound of a rising flag.
+Answer run() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr LocalRecord<Position> effect_spot{16};
+    constexpr Ref<TurningObject> self{s2};
+    constexpr Ref<PartSlot> slot{s0};
+    constexpr Int index{s1}, state{v1}, case_word{v0}, next_state{v0}, latch{v1};
+
+    ROUTINE(0x80127A20, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (u32(state) >= state_count) goto sound_tail;
+        BLOCK(0x80127A4C, 7);
+        case_word = state_cases[state];
+        JUMP(case_word)
+        CASE(0x80127A68, 5) {
+            self->y() = u16(self->y()) + fall_step;
+            CALL(stage_g_probe_contact(self), 0x80127A7C, 2);
+            if (v0 == 0) goto sound_tail;
+            BLOCK(0x80127A84, 3);
+            next_state = self->state() + 1;
+            goto advance;
+        }
+        CASE(0x80127A90, 5) {
+            if (object_gate_byte != 0) goto stop_blinking;
+            BLOCK(0x80127AA4, 5);
+            if ((run_pass_count & blink_period_mask) == 0) goto blink_on;
+        stop_blinking:
+            BLOCK(0x80127AB8, 2);
+            self->draw_flags() = 0;
+            goto test_signal;
+        blink_on:
+            BLOCK(0x80127AC0, 4);
+            self->draw_flags() = self->draw_flags() | blink;
+        test_signal:
+            JOIN(0x80127AD0, 4);
+            if (self->signal() == 0) goto sound_tail;
+            BLOCK(0x80127AE0, 4);
+            self->draw_flags() = 0;
+            next_state = self->state() + 1;
+            goto advance;
+        }
+        CASE(0x80127AF0, 4) {
+            index = 0;
+            if (self->parts_held() == 0) goto parts_flat;
+            BLOCK(0x80127B00, 1);
+            slot = self;
+            do {
+                JOIN(0x80127B04, 5);
+                CALL(resident_angle_approach(flat, slot->part()->pitch(), turn_step), 0x80127B18, 8);
+                slot->part()->pitch() = v0;
+                ++index;
+                slot += width<Ptr<Part>>;
+            } while (s32(index) < s32(self->parts_held()));
+        parts_flat:
+            BLOCK(0x80127B38, 6);
+            if (self->part(0)->pitch() != flat) goto sound_tail;
+            BLOCK(0x80127B50, 3);
+            next_state = self->state() + 1;
+            goto advance;
+        }
+        CASE(0x80127B5C, 4) {
+            if (self->signal() != 0) goto sound_tail;
+            BLOCK(0x80127B6C, 10);
+            {
+                const u8 flags = self->event(), next = self->state() + 1, shown = self->part_count();
+                self->event() = flags | hold_still;
+                self->state() = next;
+                if (shown != both_parts) goto sound_tail;
+            }
+            BLOCK(0x80127B94, 3);
+            CALL(play_sound(cue_sound, release_pitch, cue_volume), 0x80127BA0, 2);
+            goto sound_tail;
+        }
+        CASE(0x80127BA8, 5) {
+            CALL(resident_angle_approach(upright, self->part(0)->pitch(), turn_step), 0x80127BBC, 10);
+            self->part(0)->pitch() = v0;
+            if (self->part(0)->pitch() >= lean_limit) goto push_second_part;
+            BLOCK(0x80127BE4, 5);
+            CALL(resident_angle_approach(second_part_lean, self->part(1)->pitch(), lean_step), 0x80127BF8, 9);
+            self->part(1)->pitch() = v0;
+            self->part(1)->offset_y() = u16(self->part(1)->offset_y()) + rise_step;
+        push_second_part:
+            JOIN(0x80127C1C, 10);
+            self->part(1)->offset_z() = u16(self->part(1)->offset_z()) + push_step;
+            if (self->part_count() != both_parts) goto back_upright;
+            BLOCK(0x80127C44, 5);
+            if ((run_pass_count & effect_period_mask) != 0) goto back_upright;
+            BLOCK(0x80127C58, 3);
+            CALL(resident_sin(self->heading()), 0x80127C64, 6);
+            {
+                const s32 product = s32(v0) * effect_reach;
+                v0 = product;
+                if (product >= 0) goto sine_rounded;
+            }
+            BLOCK(0x80127C7C, 1);
+            v0 = v0 + 4095;
+        sine_rounded:
+            JOIN(0x80127C80, 13);
+            effect_spot->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
+            effect_spot->y() = u16(self->part(1)->y()) + effect_height;
+            CALL(resident_cos(self->heading()), 0x80127CB4, 6);
+            {
+                const s32 product = s32(v0) * effect_reach;
+                v0 = product;
+                if (product >= 0) goto cosine_rounded;
+            }
+            BLOCK(0x80127CCC, 1);
+            v0 = v0 + 4095;
+        cosine_rounded:
+            JOIN(0x80127CD0, 7);
+            effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
+            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127CEC);
+        back_upright:
+            BLOCK(0x80127CEC, 6);
+            if (self->part(0)->pitch() != upright) goto sound_tail;
+            BLOCK(0x80127D04, 8);
+            {
+                self->countdown() = settle_calls;
+                const u8 next = self->state() + 1, shown = self->part_count();
+                self->state() = next;
+                if (shown != both_parts) goto sound_tail;
+            }
+            BLOCK(0x80127D24, 3);
+            CALL(mark_reached_object(self->part(1), scan_reach, scan_height), 0x80127D30, 2);
+            goto sound_tail;
+        }
+        CASE(0x80127D38, 4) {
+            if (self->part_count() != both_parts) goto count_down;
+            BLOCK(0x80127D48, 5);
+            if ((run_pass_count & effect_period_mask) != 0) goto count_down;
+            BLOCK(0x80127D5C, 3);
+            // The effect goes out before its place is worked out, at whatever the frame held there; the place that
+            // follows is never read.
+            CALL(spawn_effect_at(effect_kind, word(effect_spot), effect_bias), 0x80127D68, 3);
+            CALL(resident_sin(self->heading()), 0x80127D74, 6);
+            {
+                const s32 product = s32(v0) * settling_reach;
+                v0 = product;
+                if (product >= 0) goto settling_sine_rounded;
+            }
+            BLOCK(0x80127D8C, 1);
+            v0 = v0 + 4095;
+        settling_sine_rounded:
+            JOIN(0x80127D90, 13);
+            effect_spot->x() = u16(self->part(1)->x()) + (s32(v0) >> 12);
+            effect_spot->y() = u16(self->part(1)->y()) + effect_height;
+            CALL(resident_cos(self->heading()), 0x80127DC4, 6);
+            {
+                const s32 product = s32(v0) * settling_reach;
+                v0 = product;
+                if (product >= 0) goto settling_cosine_rounded;
+            }
+            BLOCK(0x80127DDC, 1);
+            v0 = v0 + 4095;
+        settling_cosine_rounded:
+            JOIN(0x80127DE0, 4);
+            effect_spot->z() = u16(self->part(1)->z()) + (s32(v0) >> 12);
+        count_down:
+            JOIN(0x80127DF0, 4);
+            if (self->countdown() != half_settled) goto tick;
+            BLOCK(0x80127E00, 1);
+            self->part_count() = 1;
+        tick:
+            JOIN(0x80127E04, 7);
+            {
+                const u16 left = u16(self->countdown()) - 1;
+                self->countdown() = left;
+                if (left != 0) goto sound_tail;
+            }
+            BLOCK(0x80127E20, 14);
+            self->event() = 0;
+            self->part(1)->offset_y() = second_part_y;
+            self->part(1)->offset_z() = second_part_z;
+            self->part(1)->pitch() = 0;
+            next_state = waiting;
+        }
+        END_JUMP_WITH_WORD
+    advance:
+        JOIN(0x80127E58, 1);
+        self->state() = next_state;
+
+    sound_tail:
+        JOIN(0x80127E5C, 4);
+        latch = self->sound_latch();
+        if (latch == 0) goto sound_on_flag;
+        BLOCK(0x80127E6C, 2);
+        if (latch != 1) goto leave;
+        BLOCK(0x80127E74, 2);
+        goto quiet_on_clear;
+    sound_on_flag:
+        BLOCK(0x80127E7C, 5);
+        if ((self->event() & 1) == 0) goto leave;
+        BLOCK(0x80127E90, 3);
+        CALL(play_sound(cue_sound, flag_pitch, cue_volume), 0x80127E9C, 5);
+        self->sound_latch() = self->sound_latch() + 1;
+        goto leave;
+    quiet_on_clear:
+        BLOCK(0x80127EB0, 4);
+        if (self->event() != 0) goto leave;
+        BLOCK(0x80127EC0, 1);
+        self->sound_latch() = 0;
+    leave:
+        JOIN(0x80127EC4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_g::two_part_turning_object
+
+BODY(stage_g, func_80127EDC, stage_g::two_part_turning_object::drive());
+BODY(stage_g, func_801278D8, stage_g::two_part_turning_object::set_up());
+BODY(stage_g, func_80127A20, stage_g::two_part_turning_object::run());

@@ -1,0 +1,116 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80127034, project = 0x800317CC,
+                  skip_sprite = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C;
+constexpr Address glow = 0x80127170;
+constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
+                cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
+
+Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
+
+TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
+    const Values flaring{{self.u8(4), 1}, {prim, 0x80100000}};
+    const Answers packets{{flare, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
+    play({"stage-g-01 stage-g-02", glow, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
+         {
+             {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
+              .answers = Answers{projected(100, 80), packets},
+              .calls = {{world, 6, with({ra, 0x801271C8})},
+                        rand,
+                        {flare, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {flare, 0x80100040, 122, 95, 32, 32, 53, 6},
+                        {flare, 0x80100080, 190, 140, 48, 48, 45, 7}},
+              .holds = only({prim, 0x801000C0}),
+              .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
+             {"right of and below it: the shifts round down",
+              {},
+              Answers{projected(300, 200), packets},
+              {world, rand, {flare, any, 177, 130}, {flare, any, 247, 170}, {flare, any, 90, 80}}},
+             {"outside on two sides by 50 in all: still drawn, with the distance taken from the shade",
+              {},
+              Answers{projected(-30, -20), packets},
+              {world, rand, {flare, any, any, any, 12, 12, -45 + 48, 6}, flare, {flare, any, any, any, 48, 48, -5, 7}}},
+             {"by 55: nothing", {}, Answers{projected(-30, -25), packets}, {world}, only()},
+             {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {world}, only()},
+             {"past the right by 51: nothing", {}, Answers{projected(371, 100), packets}, {world}, only()},
+             {"a widened right edge counts nothing before it",
+              {margin, 20},
+              Answers{projected(339, 100), packets},
+              {world, rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+             {"and beyond it still counts from 320",
+              {margin, 20},
+              Answers{projected(371, 100), packets},
+              {world},
+              only()},
+             {"a projection error: nothing", {}, {{gte::rtps, sets({gte::flag, 0x80000000})}}, {world}, only()},
+             {"not flaring: no flares, and the buffer is left alone",
+              {self.u8(4), 2},
+              Answers{projected(100, 80), packets},
+              {world},
+              only()},
+         });
+}
+
+TEST(GlowDraw, SpriteScalesByItsFactorsAndItsHaloPointsWobble) {
+    const Values carried{{self.u32(0x34), 0x80105000},
+                         {self.s16(0x32), -7},
+                         {self.s16(0x2C), {100, 200, 300}},
+                         {self.s16(0x4E), 64},
+                         {self.s32(0x50), -1},
+                         {self.s32(0x54), 3},
+                         {scale_x, 0x200},
+                         {mem.u32(0x801389C0), 0x1234},
+                         {pass, 2}};
+    // The first point of the first ring that has any: the ring a sixteenth of a turn down, where the phase (2 << 7)
+    // makes the wobble's cosine -4096, so the point lies the whole radius out.
+    const s32 ring_sine = *math::compute(math::sin, 256), ring_cosine = *math::compute(math::cos, 256);
+    const s32 reach = -64, across = (reach * ring_sine) >> 12;
+    const Values first_point{{(frame(104) + 48).u16(0), u16(((across * ring_cosine) >> 12) + 100)},
+                             {(frame(104) + 50).u16(0), u16(((reach * ring_cosine) >> 12) + 200)},
+                             {(frame(104) + 52).u16(0), u16(((across * ring_sine) >> 12) + 300)}};
+    Machine machine("stage-g-01 stage-g-02");
+    machine.given(carried)
+        .answer(Answers{projected(100, 80), {project, {0, 1}}, {sprite, 0x80105010}})
+        .ignore({math::sin, math::cos});
+    machine.call(glow, self);
+    EXPECT_THAT(machine, Called({world,
+                                 {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}})},
+                                 {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                                 {sprite, self, 0x80105000, with({{cue, 0}, {scale_y, 0x6}, {scale_x, 0xFFFFFE}})},
+                                 {world, 6, with({gte::control(23), 1020})},
+                                 {project, 0, with(first_point)},
+                                 etc}));
+    EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
+    // Eight rings, of 0, 3, 5, 7, 7, 7, 5 and 3 points; none is in view, so no random number is drawn for them.
+    EXPECT_EQ(machine.count(project), 1 + 37);
+    EXPECT_EQ(machine.count(image), 0);
+    EXPECT_EQ(machine.count(rand), 0);
+
+    machine.answer(project, sets({scale_x, 0x800}, 0)).answer(rand, 0xFFFF);
+    machine.call(glow, self);
+    EXPECT_EQ(machine.count(image), 37);
+    EXPECT_THAT(
+        machine,
+        Called({etc,
+                {image, 0x801389C4, 0x1234, with({{scale_x, 0x200}, {scale_y, 0x200}, {cue, 0x7FF + 4096 + 16}})},
+                etc}));
+}
+
+TEST(GlowDraw, HiddenSpriteSkipsItsFrameAndHalo) {
+    play({"stage-g-01 stage-g-02", glow, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
+         {
+             {"skipped",
+              {},
+              Answers{projected(100, 80), {project, 1}},
+              {world, world, project, {skip_sprite, self}},
+              only()},
+             {"no sprite: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
