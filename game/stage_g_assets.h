@@ -11,5 +11,5 @@ inline constexpr Address stage_g_sprite_table = 0x80139100;
 /// The class table that the set-up of every object class of stage G hands to resident_object_set_state_table.
 inline constexpr Address stage_g_class_table = 0x80139240;
 
-/// The behaviour routine of the kind-32 records that several of stage G's objects create beside themselves.
-inline constexpr Address stage_g_attendant_behaviour = 0x80123470;
+/// The route object's driver: the behaviour routine of the kind-32 records that several of stage G's objects create.
+inline constexpr Address stage_g_route_object_behaviour = 0x80123470;

@@ -161,7 +161,7 @@ Answer idle() {
         BLOCK(0x8011DEF4, 4);
         attendant->flags() = ActorFlag::active;
         attendant->variant() = 0;
-        attendant->behaviour() = Routine{stage_g_attendant_behaviour};
+        attendant->behaviour() = Routine{stage_g_route_object_behaviour};
     next_step:
         JOIN(0x8011DF04, 5);
         self->sub_state() = self->sub_state() + 1;

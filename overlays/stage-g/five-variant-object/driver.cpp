@@ -322,7 +322,7 @@ Answer spawn_after_gate() {
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;
         spawned->flags() = u8(spawn_state);
-        spawned->behaviour() = Routine{stage_g_attendant_behaviour};
+        spawned->behaviour() = Routine{stage_g_route_object_behaviour};
         actor_presets::mark_as_child(spawned);
     reload:
         JOIN(0x80119AB4, 2);

@@ -84,7 +84,7 @@ Answer watch_attendant() {
         BLOCK(0x8011E03C, 6);
         partner->flags() = ActorFlag::active;
         partner->variant() = attendant_variant;
-        partner->behaviour() = Routine{stage_g_attendant_behaviour};
+        partner->behaviour() = Routine{stage_g_route_object_behaviour};
         handled_object_ptr = partner;
     without_partner:
         JOIN(0x8011E054, 5);
