@@ -1,13 +1,13 @@
 // Where stage G's wall push-out checks for interrupts around its walk of the regions already pushed from: the walk
 // ends at the test of its count at 0x80125A64, whether the count ran out, a listed region was found or the list was
-// empty, and the inside test after that test's branch checks too.
+// empty, and the inside test after that test's branch checks too. And what the ground query loads of a region.
 #include <string>
 
 #include "tests/runtime/check_runs.h"
 
 namespace {
 
-enum Register { a0 = 4, a1 = 5, s0 = 16, s1, s2, s3, s4, s5, s6, s7, sp = 29, fp = 30, ra = 31 };
+enum Register { a0 = 4, a1, a2, s0 = 16, s1, s2, s3, s4, s5, s6, s7, sp = 29, fp = 30, ra = 31 };
 
 // Memory is mirrored every 256 bytes, so the map lies between the stack and the work words: the frame from
 // 0x80100000, the position at +0x60, the offsets (all 0) at +0x70, one push region at +0x80, the cell at +0xB0, the
@@ -36,6 +36,19 @@ struct StageGSurfaceMapChecks : CheckRuns {
 
     std::string checks_of(u32 resume) { return checks_in(call("stage-g-01", push_out, resume)); }
 };
+
+// The ground query reads a region's flags word once, in its band tests, and tests and keeps the value it read: over
+// a ground region that it chooses, no later block reads the word again.
+TEST_F(StageGSurfaceMapChecks, TheGroundQueryReadsTheFlagsWordOnce) {
+    put_word(region + 4, 0x0001);
+    put_word(position + 4, u32(-50) << 16);  // 40 above the region: within the band
+    ctx.gpr[a0] = position;
+    ctx.gpr[a1] = 0x80100070;
+    ctx.gpr[a2] = 0;
+    ctx.gpr[sp] = frame + 24;
+    const std::string loads = matches(call("stage-g-01", 0x80125C5C, 0), "(^|, )word ([0-9A-F]+)/", "$2");
+    EXPECT_EQ(loads.substr(loads.find("68 ")), "68 84 0 4 8 C 10");  // after the probe point: the flags, the saves
+}
 
 // The first pass has pushed from no region: the empty walk's branch lands on the count's test.
 TEST_F(StageGSurfaceMapChecks, TheFirstPassChecksAtTheCountTestAndTheInsideTest) {
