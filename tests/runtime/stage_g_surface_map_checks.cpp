@@ -25,7 +25,8 @@ struct StageGSurfaceMapChecks : CheckRuns {
         put_word(region + 4, 0x8001);  // a push region, edge 0 its only push edge
         put_half(region + 0x0A, u16(-4096));
         put_half(region + 0x0E, u16(-90));  // flat at y = -90
-        const s16 corners[] = {-200, -200, 200, -200, 200, 200, -200, 200}, normals[] = {0, -256, 256, 0, 0, 256, -256, 0};
+        const s16 corners[] = {-200, -200, 200, -200, 200, 200, -200, 200},
+                  normals[] = {0, -256, 256, 0, 0, 256, -256, 0};
         for (u32 i = 0; i < 8; ++i) {
             put_half(region + 0x10 + 2 * i, u16(corners[i]));
             put_half(region + 0x20 + 2 * i, u16(normals[i]));
