@@ -39,7 +39,7 @@ struct StageGSurfaceMapChecks : CheckRuns {
 };
 
 // The ground query reads a region's flags word once, in its band tests, and tests and keeps the value it read: over
-// a ground region that it chooses, no later block reads the word again.
+// a ground region that it chooses, no later block reads the word again. Each edge reads the point's x before its z.
 TEST_F(StageGSurfaceMapChecks, TheGroundQueryReadsTheFlagsWordOnce) {
     put_word(region + 4, 0x0001);
     put_word(position + 4, u32(-50) << 16);  // 40 above the region: within the band
@@ -47,8 +47,12 @@ TEST_F(StageGSurfaceMapChecks, TheGroundQueryReadsTheFlagsWordOnce) {
     ctx.gpr[a1] = 0x80100070;
     ctx.gpr[a2] = 0;
     ctx.gpr[sp] = frame + 24;
-    const std::string loads = matches(call("stage-g-01", 0x80125C5C, 0), "(^|, )word ([0-9A-F]+)/", "$2");
+    const std::string noted = call("stage-g-01", 0x80125C5C, 0);
+    const std::string loads = matches(noted, "(^|, )word ([0-9A-F]+)/", "$2");
     EXPECT_EQ(loads.substr(loads.find("68 ")), "68 84 0 4 8 C 10");  // after the probe point: the flags, the saves
+    // The first edge: the probe point's x before its z, then the corner, then the normal.
+    const std::string halves = matches(noted, "(^|, )half ([0-9A-F]+)/", "$2");
+    EXPECT_EQ(halves.substr(halves.find("B4 ") + 3, 38), "1F8001CA 1F8001D2 90 92 A0 A2 1F8001CA");
 }
 
 // The first pass has pushed from no region: the empty walk's branch lands on the count's test.

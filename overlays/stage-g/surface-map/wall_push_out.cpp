@@ -315,8 +315,12 @@ Answer wall_push_out() {
     write_back:
         BLOCK(0x80125C00, 11);
         v0 = pushed;
-        position->fine_x() = s32(u32(probe_point->fine_x()) - (u32(offsets->x()) << 16));
-        position->fine_z() = s32(u32(probe_point->fine_z()) - (u32(offsets->z()) << 16));
+        {
+            const u32 x = u32(probe_point->fine_x());
+            position->fine_x() = s32(x - (u32(offsets->x()) << 16));
+            const u32 z = u32(probe_point->fine_z());
+            position->fine_z() = s32(z - (u32(offsets->z()) << 16));
+        }
     leave:
         JOIN(0x80125C2C, 12);
         return frame.ret();
