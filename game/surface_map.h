@@ -48,11 +48,15 @@ inline constexpr s32 cell_shift = 9, cells_per_row = 64, cell_rounding = 511;
 /// The point being tested: the caller's position with its offsets, 16.16 words.
 inline constexpr Ptr<Position> probe_point{0x1F8001C8};
 
-/// Stores position + offsets (y also lifted by `lift` units) as the point to test, x, y, z in this order.
+/// Stores position + offsets (y also lifted by `lift` units) as the point to test, x, y, z in this order, each reading
+/// the position's word before the offset.
 inline void place_probe_point(Ptr<Position> position, Ptr<ShortVector> offsets, s32 lift = 0) {
-    probe_point->fine_x() = position->fine_x() + (s32(offsets->x()) << 16);
-    probe_point->fine_y() = position->fine_y() + ((s32(offsets->y()) - lift) << 16);
-    probe_point->fine_z() = position->fine_z() + (s32(offsets->z()) << 16);
+    const s32 x = position->fine_x();
+    probe_point->fine_x() = x + (s32(offsets->x()) << 16);
+    const s32 y = position->fine_y();
+    probe_point->fine_y() = y + ((s32(offsets->y()) - lift) << 16);
+    const s32 z = position->fine_z();
+    probe_point->fine_z() = z + (s32(offsets->z()) << 16);
 }
 
 /// The cell coordinate of a position coordinate: a division by 512 toward zero. No bound is tested: the map's data
@@ -89,5 +93,6 @@ inline bool contains_point(Ptr<SurfaceRegion> region, Table<s32> edge_values) {
 inline s32 height_dividend(Ptr<SurfaceRegion> region) {
     const s32 px = probe_point->x(), pz = probe_point->z();
     const s32 a_x = mul(region->x_factor(), px);
-    return s32(u32(a_x) + u32(mul(region->z_factor(), pz)) + (u32(region->constant()) << 12));
+    const s32 c_z = mul(region->z_factor(), pz);
+    return s32(u32(a_x) + u32(c_z) + (u32(region->constant()) << 12));
 }

@@ -22,7 +22,7 @@ Answer ground_query() {
     constexpr Int wants_flags{s3}, list_pool{t0}, cell_table{a3}, regions{a2}, best_height{t6}, choice_flags{t9};
     constexpr Int near_mark{t8}, list{t4}, edge_values{s2}, edge{t1}, shape{a1}, edge_out{t0}, number{v1};
     constexpr Int entry{v0}, inside{v0}, dividend{v0}, divisor{v1};
-    constexpr Int below_best{t2}, below_point{t1}, within_band{a3};
+    constexpr Int below_best{t2}, below_point{t1}, within_band{a3}, region_flags{v1};
 
     ROUTINE(0x80125C5C, 18) {
         frame.open();
@@ -112,10 +112,11 @@ Answer ground_query() {
         JOIN(0x80125E78, 13);
         {
             const s32 height = quotient(), y = probe_point->y();
+            region_flags = region->flags();
             below_best = height <= s32(best_height);
             below_point = height <= y;
             within_band = y - ground_band < height;
-            if ((region->flags() & RegionFlags::blocks) == 0) goto ground_region;
+            if ((region_flags & RegionFlags::blocks) == 0) goto ground_region;
         }
         BLOCK(0x80125EAC, 2);  // a push region in the band only marks the report
         if (below_point == 0) goto step_on;
@@ -139,12 +140,12 @@ Answer ground_query() {
         BLOCK(0x80125EDC, 2);
         if (within_band == 0) goto step_on;
         BLOCK(0x80125EE4, 2);
-        if ((region->flags() & RegionFlags::not_ground) != 0) goto near;
+        if ((region_flags & RegionFlags::not_ground) != 0) goto near;
         BLOCK(0x80125EEC, 2);
         if ((choice_flags & RegionFlags::final_ground) != 0) goto step_on;
         BLOCK(0x80125EF4, 3);
         choice = region;
-        choice_flags = region->flags();
+        choice_flags = region_flags;
         best_height = quotient();
 
     step_on:

@@ -33,7 +33,8 @@ inline constexpr s32 highest_choice = 0;
 /// the point's edge value for the edge whose corner lies at `walker` + 0x10 and its normal at `walker` + 0x20.
 inline s32 walked_edge_value(u32 walker) {
     const Ptr<SurfaceRegion> shifted{walker};
-    return edge_value(shifted, 0, probe_point->x(), probe_point->z());
+    const s32 px = probe_point->x(), pz = probe_point->z();
+    return edge_value(shifted, 0, px, pz);
 }
 
 }  // namespace stage_g::surface_map

@@ -181,7 +181,7 @@ Answer wall_push_out() {
         BLOCK(0x80125920, 3);
         map = room_map;
         goto map_chosen;
-    over_empty_cell:
+    cell_without_list:
         BLOCK(0x8012592C, 2);
         v0 = 0;  // nothing is written back, not even the first pass's push
         goto leave;
@@ -220,7 +220,7 @@ Answer wall_push_out() {
     z_rounded:
         JOIN(0x801259CC, 10);
         entry = Table<u16>{cell_table_kept}[(s32(v0) >> cell_shift) * cells_per_row + s32(a2)];
-        if (entry == end_mark) goto over_empty_cell;
+        if (entry == end_mark) goto cell_without_list;
         BLOCK(0x801259F4, 7);
         list = list_pool_kept + 2 * entry;
         number = at<u16>(list);
@@ -233,21 +233,22 @@ Answer wall_push_out() {
         if ((region->flags() & RegionFlags::blocks) == 0) goto step_on;
         BLOCK(0x80125A38, 2);
         listed = 0;
-        if (s32(hits) <= 0) goto inside_test;
+        if (s32(hits) <= 0) goto end_of_listed;
         BLOCK(0x80125A40, 1);
         t8 = pushed_list;
     next_listed:
         JOIN(0x80125A44, 4);
         seen = at<u32>(t8);
-        if (u32(seen) == word(region)) goto step_on;
+        if (u32(seen) == word(region)) goto end_of_listed;  // found: the walk stops short of the count
         BLOCK(0x80125A54, 4);
         listed = listed + 1;
         t8 = t8 + 4;
         if (s32(listed) < s32(hits)) goto next_listed;
+    end_of_listed:
         BLOCK(0x80125A64, 2);
+        if (listed != hits) goto step_on;
 
-    inside_test:
-        JOIN(0x80125A6C, 3);
+        BLOCK(0x80125A6C, 3);
         edge = 0;
         shape = region;
         edge_out = edge_values;
@@ -314,8 +315,12 @@ Answer wall_push_out() {
     write_back:
         BLOCK(0x80125C00, 11);
         v0 = pushed;
-        position->fine_x() = s32(u32(probe_point->fine_x()) - (u32(offsets->x()) << 16));
-        position->fine_z() = s32(u32(probe_point->fine_z()) - (u32(offsets->z()) << 16));
+        {
+            const u32 x = u32(probe_point->fine_x());
+            position->fine_x() = s32(x - (u32(offsets->x()) << 16));
+            const u32 z = u32(probe_point->fine_z());
+            position->fine_z() = s32(z - (u32(offsets->z()) << 16));
+        }
     leave:
         JOIN(0x80125C2C, 12);
         return frame.ret();
