@@ -8,7 +8,12 @@ namespace {
 
 struct LinkedRecord : Actor {
     FIELD(u8, marks, 0x5F)    // bit 0: it has been found again
-    FIELD(s16, number, 0x60)  // on the object that looks it up: the item number
+    FIELD(u16, number, 0x60)  // cleared when it is put down
+};
+
+/// The object that looks the record up: the number-check class keeps its number here, read signed.
+struct NumberedObject : Actor {
+    FIELD(s16, number, 0x60)
 };
 
 constexpr u8 found_mark = 0x01, found_selector = 2;
@@ -42,7 +47,8 @@ Answer place() {
 /// found; 1 when there is one, 0 when not.
 Answer find() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<LinkedRecord> self{a0}, found{a1};
+    constexpr Ref<NumberedObject> self{a0};
+    constexpr Ref<LinkedRecord> found{a1};
 
     ROUTINE(0x801223B4, 5) {
         frame.open();

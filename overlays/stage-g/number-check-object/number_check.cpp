@@ -105,9 +105,13 @@ Answer cue_on_rise(Cue cue) {
         goto leave;
     disarmed:
         BLOCK(0x80122238, 6);
-        if (self->animation_frame()->cell_at<u16>(cue.watched) != 0) goto leave;
+        {
+            const u16 value = self->animation_frame()->cell_at<u16>(cue.watched);
+            v0 = 1;
+            if (value != 0) goto leave;
+        }
         BLOCK(0x80122250, 1);
-        self->armed() = 1;
+        self->armed() = s16(v0);
     leave:
         JOIN(0x80122254, 4);
         return frame.ret();

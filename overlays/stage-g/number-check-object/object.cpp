@@ -23,9 +23,6 @@ constexpr s16 heading_at_start = 2048;
 /// The idle motions of the resting state, on its sub-state; from the third on it only waits.
 enum IdleStep : u8 { first_idle, second_idle };
 
-/// (item number, 1): hands the item that the object has taken back to the resident program.
-constexpr Routine hand_on_item = resident_8004D4F4;
-
 /// a0: the object. Runs once a pass for every object of the class.
 Answer run() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -294,10 +291,11 @@ Answer play_state() {
         value = self->selector() + 1;
         goto store_selector;
 
-        // A single item is handed on, and the rounds go on where the state of play stands.
+        // A single item's phase ends with the resident call for its number, and the rounds go on where the state of
+        // play stands.
     item_played:
         BLOCK(0x80121F50, 3);
-        CALL(hand_on_item(s16(self->number()), 1), 0x80121F5C, 6);
+        CALL(resident_8004D4F4(s16(self->number()), 1), 0x80121F5C, 6);
         value = Selector::later_round;
         if (closing_progress != closing_reached) goto later_round;
         BLOCK(0x80121F74, 2);

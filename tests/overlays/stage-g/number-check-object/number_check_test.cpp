@@ -40,8 +40,13 @@ TEST(NumberCheckObject, CuesFireOnceEachTimeTheirValueRises) {
                  {"armed, it rises: the cue plays and disarms", {{armed, 1}, {value, 5}}, {}, calls, only({armed, 0})},
                  {"a negative flag is armed too", {{armed, 0x8000}, {value, 1}}, {}, calls, only({armed, 0})},
                  {"armed, still 0", {armed, 1}, {}, {}, only()},
-                 {"disarmed while it stays up", {value, 5}, {}, {}, only()},
-                 {"back at 0 it arms again", {frame.u16(6 - watched), 5}, {}, {}, only({armed, 1})},
+                 // Disarmed, the routine leaves v0 = 1 whatever it reads.
+                 {"disarmed while it stays up", {{value, 5}, {v0, 7}}, {}, {}, only() + Values{v0, 1}},
+                 {"back at 0 it arms again",
+                  {{frame.u16(6 - watched), 5}, {v0, 7}},
+                  {},
+                  {},
+                  only({armed, 1}) + Values{v0, 1}},
              });
     }
 }

@@ -135,15 +135,18 @@ TEST(NumberCheckObject, RestingStartsOnATouchOrAKnownItemAndIdlesElse) {
 
 TEST(NumberCheckObject, AwaitingStartsTheSelectorsSequence) {
     const Values table{{mem.u32(0x8012C580), {0x8012D000, 0x8012D100, 0x8012D200, 0x8012D300, 0x8012D400}}};
-    play({"stage-g-01 stage-g-02", await, {self}, table},
-         {
-             {"not yet", {{status, 254}, {selector, 4}, {timer, 9}}, {}, {}, only()},
-             {"its sequence",
-              {{status, 255}, {selector, 4}, {sub, 7}},
-              {},
-              {{start_script, self, 0x8012D400}},
-              only({{request, 1}, {timer, 1}, {state, 2}, {sub, 0}})},
-         });
+    play({"stage-g-01 stage-g-02", await, {self}, table}, {
+                                                              {"not yet: v1 keeps the table's upper half",
+                                                               {{status, 254}, {selector, 4}, {timer, 9}},
+                                                               {},
+                                                               {},
+                                                               only() + Values{v1, 0x80130000}},
+                                                              {"its sequence",
+                                                               {{status, 255}, {selector, 4}, {sub, 7}},
+                                                               {},
+                                                               {{start_script, self, 0x8012D400}},
+                                                               only({{request, 1}, {timer, 1}, {state, 2}, {sub, 0}})},
+                                                          });
 }
 
 TEST(NumberCheckObject, PlayingCuesAndEndsWithTheNextRound) {
