@@ -1,13 +1,13 @@
-// What stage G's overlay entry routine answers when its selector table leads out of the routine, and where the
-// three-variant sequence object's driver checks for interrupts on its set-up.
+// What stage G's overlay entry routine answers when its selector table leads out of the routine, and where it checks
+// for interrupts on the way to the resident set-up.
 #include <string>
 
 #include "tests/runtime/check_runs.h"
 
 namespace {
 
-constexpr u32 record = 0x80100000, foreign = 0x80124000;
-enum Register { v0 = 2, a0 = 4, a1 = 5, s0 = 16, sp = 29, ra = 31 };
+constexpr u32 foreign = 0x80124000;
+enum Register { a0 = 4, a1 = 5, sp = 29, ra = 31 };
 
 struct StageGEntryChecks : CheckRuns {
     std::string run(u32 entry, u32 resume = 0) {
@@ -23,7 +23,8 @@ struct StageGEntryChecks : CheckRuns {
 };
 
 // Selector 0 reads the word at 0x8010A4C4: one that is none of the 25 case blocks is left to, and it is the body's
-// answer in place of the interrupt check's; a case block's word stays in the body, and a four-instruction case checks where it jumps to the zero base.
+// answer in place of the interrupt check's; a case block's word stays in the body, and a four-instruction case checks
+// where it jumps to the zero base.
 TEST_F(StageGEntryChecks, AForeignSelectorWordIsTheAnswer) {
     ctx.gpr[a0] = 0;
     ctx.gpr[a1] = 0;
