@@ -146,7 +146,8 @@ Answer request_record_range() {
             CASE(0x80128360, 3) {
                 choose({0x80139078, 30});
             }
-            END_JUMP
+            // A word that leads to none of the cases leaves to it, and the body answers that word.
+            END_JUMP_WITH_WORD
 
         no_base:
             JOIN(0x8012836C, 1);

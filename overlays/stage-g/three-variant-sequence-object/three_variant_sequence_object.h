@@ -10,8 +10,11 @@
 namespace stage_g::three_variant_sequence_object {
 
 struct SequenceObject : ClassObject {
-    FIELD(u8, motion, 0x46)  // the motion that the motion routines last set
+    FIELD(u8, motion_code, 0x46)  // at the roam's occasional motion, a stop leaves the motion as it is
 };
+
+/// The motion that the wandering variant stands in.
+inline constexpr u8 wandering_idle_motion = 15;
 
 struct Variant {
     enum : u8 { placed, wandering, triggered_pair };

@@ -9,9 +9,8 @@ namespace {
 /// one, and otherwise wanders, now and then in a motion of its own.
 enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
 
-constexpr u8 wandering_idle_motion = 15;
 constexpr s32 scene_lock = 1, scene_mode = 1;
-constexpr s32 looking_about = 20, motion_blend = 4;
+constexpr s32 occasional_motion = 20, motion_blend = 4;
 constexpr u32 every_32_passes = 0x1F, one_in_four = 3;
 
 Answer wander() {
@@ -100,7 +99,7 @@ Answer wander() {
         if (object_gate_byte == 0) goto roam_on;
     stop_roaming:
         BLOCK(0x80122564, 4);
-        if (self->motion() == looking_about) goto back_to_watching;
+        if (self->motion_code() == occasional_motion) goto back_to_watching;
         BLOCK(0x80122574, 3);
         CALL(change_actor_motion(self, self->idle_motion(), motion_blend), 0x80122580);
     back_to_watching:
@@ -108,7 +107,7 @@ Answer wander() {
         self->state() = u8(one);
         goto leave;
 
-        // Now and then, at rest between wanders, it looks about.
+        // Now and then, at rest between wanders, it takes its occasional motion.
     roam_on:
         BLOCK(0x80122588, 2);
         CALL(stage_g_home_wander(self), 0x80122590, 4);
@@ -119,7 +118,7 @@ Answer wander() {
         CALL(resident_rand(), 0x801225BC, 3);
         if ((v0 & one_in_four) != 0) goto leave;
         BLOCK(0x801225C8, 3);
-        CALL(change_actor_motion(self, looking_about, motion_blend), 0x801225D4);
+        CALL(change_actor_motion(self, occasional_motion, motion_blend), 0x801225D4);
     leave:
         BLOCK(0x801225D4, 6);
         return frame.ret();
