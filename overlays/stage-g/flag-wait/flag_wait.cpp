@@ -10,7 +10,8 @@ namespace {
 
 struct WaitingObject : Actor {
     FIELD(u16, countdown, 0x72)
-    FIELD(u16, handshake_value, 0x74)  // its low byte goes to the handshake; bit 0: wait before reporting done
+    FIELD(u16, handshake_value, 0x74)  // bit 0: wait before reporting done
+    FIELD(u8, handshake_byte, 0x74)    // the low byte, which goes to the handshake
     FIELD(u16, start_value, 0x76)
     FIELD(u8, wait_state, 0x78)
 };
@@ -37,7 +38,7 @@ Answer hand_over_and_wait() {
 
     hand_over:
         BLOCK(0x80126CB8, 9);
-        state = u8(self->handshake_value());
+        state = self->handshake_byte();
         door_handshake = u8(state);
         a0 = self->start_value();
         v0 = self->handshake_value() & wait_bit;

@@ -45,9 +45,11 @@ s32 way_angle_z() { return -s32(self->way_z()); }
 
 /// Stores the way to the target and answers its square: dz squared as it was worked out, dx as read back.
 s32 store_way() {
-    const s32 dz = s32(self->target_z()) - s32(u16(self->z()));
+    const s32 target_z = self->target_z();
+    const s32 dz = target_z - s32(u16(self->z()));
     const s32 dz_squared = mul(s16(dz), s16(dz));
-    self->way_x() = s32(self->target_x()) - s32(u16(self->x()));
+    const s32 target_x = self->target_x();
+    self->way_x() = target_x - s32(u16(self->x()));
     const s32 dx = self->way_x();
     const s32 dx_squared = mul(dx, dx);
     self->way_z() = dz;
@@ -68,7 +70,11 @@ s32 short_of(u16 end, s32 part_left) { return s32(end) - (part_left >> 12); }
 /// The part of one axis of the way that is left: progress times the axis, its low word.
 s32 part_left_of(s32 left, s16 way) { return mul(left, way); }
 
-void apply_fall() { self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8); }
+void apply_fall() {
+    const s32 y = self->fine_y();
+    const s32 fall = self->fall_speed();
+    self->fine_y() = y + (fall << 8);
+}
 
 /// One frame of the move.
 Answer move_to_point() {
