@@ -22,8 +22,6 @@ struct PointMover : Actor {
     FIELD(u16, travel_motion, 0x72)  // low 12 bits
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
-    FIELD(u8, phase, 0x78)
-    FIELD(u8, arrival_motion, 0x7B)
 };
 
 enum : u8 { measuring, turning, sliding };
@@ -86,7 +84,7 @@ Answer move_to_point() {
         self = a0;
         one = 1;
         point = self->point();
-        phase = self->phase();
+        phase = self->script_step();
         turn_mode_bits = u16(point->turn_mode());
         if (phase == turning) goto turn;
         BLOCK(0x80126278, 2);
@@ -132,7 +130,7 @@ Answer move_to_point() {
         BLOCK(0x801263B0, 2);
         if (turn_mode() != no_turn) goto aim;
         BLOCK(0x801263B8, 2);
-        self->phase() = sliding;
+        self->script_step() = sliding;
         goto not_there;
 
     face:
@@ -147,16 +145,16 @@ Answer move_to_point() {
         a1 = self->way_x();
         CALL(resident_atan2(a0, a1), 0x801263E8, 5);
         {
-            const u8 measured = self->phase();
+            const u8 measured = self->script_step();
             self->way_direction() = v0 & 0xFFF;
-            self->phase() = u8(measured + 1);
+            self->script_step() = u8(measured + 1);
         }
     turn:
         JOIN(0x801263FC, 4);
         CALL(turn_actor_toward(self, self->way_direction(), turn_rate), 0x8012640C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x80126414, 5);
-        self->phase() = u8(self->phase() + 1);
+        self->script_step() = u8(self->script_step() + 1);
     turned:
         JOIN(0x80126428, 4);
         v0 = 0;
@@ -212,9 +210,9 @@ Answer move_to_point() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x80126554, 4);
         v0 = 1;
-        if (self->arrival_motion() == no_motion) goto finish;
+        if (self->idle_animation() == no_motion) goto finish;
         BLOCK(0x80126564, 3);
-        CALL(change_actor_motion(self, self->arrival_motion(), motion_blend), 0x80126570, 2);
+        CALL(change_actor_motion(self, self->idle_animation(), motion_blend), 0x80126570, 2);
         v0 = 1;
         goto finish;
 
