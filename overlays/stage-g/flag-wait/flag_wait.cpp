@@ -10,9 +10,9 @@ namespace {
 
 struct WaitingObject : Actor {
     FIELD(u16, countdown, 0x72)
-    FIELD(u16, handshake_value, 0x74)  // its low byte goes to the handshake; bit 0: wait before reporting done
+    FIELD(u16, handshake_value, 0x74)  // bit 0: wait before reporting done
+    FIELD(u8, handshake_byte, 0x74)    // the low byte, which goes to the handshake
     FIELD(u16, start_value, 0x76)
-    FIELD(u8, wait_state, 0x78)
 };
 
 enum : u8 { handing_over, waiting };
@@ -26,7 +26,7 @@ Answer hand_over_and_wait() {
 
     ROUTINE(0x80126C94, 5) {
         self = a0;
-        state = self->wait_state();
+        state = self->script_step();
         v0 = 1;
         if (state == handing_over) goto hand_over;
         BLOCK(0x80126CA8, 2);
@@ -37,7 +37,7 @@ Answer hand_over_and_wait() {
 
     hand_over:
         BLOCK(0x80126CB8, 9);
-        state = u8(self->handshake_value());
+        state = self->handshake_byte();
         door_handshake = u8(state);
         a0 = self->start_value();
         v0 = self->handshake_value() & wait_bit;
@@ -48,9 +48,9 @@ Answer hand_over_and_wait() {
 
     start_wait:
         BLOCK(0x80126CE4, 6);
-        v0 = self->wait_state();
+        v0 = self->script_step();
         self->countdown() = wait_calls;
-        self->wait_state() = u8(v0 + 1);
+        self->script_step() = u8(v0 + 1);
         goto not_yet;
 
     count_down:

@@ -1,5 +1,5 @@
 // A grey, semi-transparent textured quad above a base line and its mirror image below it, both cut from one fixed
-// rectangle of texture and linked into the nearest slot of the ordering table. Its early exit, taken when the grey
+// rectangle of texture and linked into one fixed slot of the ordering table. Its early exit, taken when the grey
 // level is 0 or less, is a body of its own that hands the buffer back untouched.
 #include "game/game.h"
 #include "game/packets.h"

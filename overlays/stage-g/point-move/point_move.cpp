@@ -22,8 +22,6 @@ struct PointMover : Actor {
     FIELD(u16, travel_motion, 0x72)  // low 12 bits
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
-    FIELD(u8, phase, 0x78)
-    FIELD(u8, arrival_motion, 0x7B)
 };
 
 enum : u8 { measuring, turning, sliding };
@@ -45,9 +43,11 @@ s32 way_angle_z() { return -s32(self->way_z()); }
 
 /// Stores the way to the target and answers its square: dz squared as it was worked out, dx as read back.
 s32 store_way() {
-    const s32 dz = s32(self->target_z()) - s32(u16(self->z()));
+    const s32 target_z = self->target_z();
+    const s32 dz = target_z - s32(u16(self->z()));
     const s32 dz_squared = mul(s16(dz), s16(dz));
-    self->way_x() = s32(self->target_x()) - s32(u16(self->x()));
+    const s32 target_x = self->target_x();
+    self->way_x() = target_x - s32(u16(self->x()));
     const s32 dx = self->way_x();
     const s32 dx_squared = mul(dx, dx);
     self->way_z() = dz;
@@ -68,7 +68,11 @@ s32 short_of(u16 end, s32 part_left) { return s32(end) - (part_left >> 12); }
 /// The part of one axis of the way that is left: progress times the axis, its low word.
 s32 part_left_of(s32 left, s16 way) { return mul(left, way); }
 
-void apply_fall() { self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8); }
+void apply_fall() {
+    const s32 y = self->fine_y();
+    const s32 fall = self->fall_speed();
+    self->fine_y() = y + (fall << 8);
+}
 
 /// One frame of the move.
 Answer move_to_point() {
@@ -80,7 +84,7 @@ Answer move_to_point() {
         self = a0;
         one = 1;
         point = self->point();
-        phase = self->phase();
+        phase = self->script_step();
         turn_mode_bits = u16(point->turn_mode());
         if (phase == turning) goto turn;
         BLOCK(0x80126278, 2);
@@ -126,7 +130,7 @@ Answer move_to_point() {
         BLOCK(0x801263B0, 2);
         if (turn_mode() != no_turn) goto aim;
         BLOCK(0x801263B8, 2);
-        self->phase() = sliding;
+        self->script_step() = sliding;
         goto not_there;
 
     face:
@@ -141,16 +145,16 @@ Answer move_to_point() {
         a1 = self->way_x();
         CALL(resident_atan2(a0, a1), 0x801263E8, 5);
         {
-            const u8 measured = self->phase();
+            const u8 measured = self->script_step();
             self->way_direction() = v0 & 0xFFF;
-            self->phase() = u8(measured + 1);
+            self->script_step() = u8(measured + 1);
         }
     turn:
         JOIN(0x801263FC, 4);
         CALL(turn_actor_toward(self, self->way_direction(), turn_rate), 0x8012640C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x80126414, 5);
-        self->phase() = u8(self->phase() + 1);
+        self->script_step() = u8(self->script_step() + 1);
     turned:
         JOIN(0x80126428, 4);
         v0 = 0;
@@ -206,9 +210,9 @@ Answer move_to_point() {
         if (self->progress() != 0) goto on_the_way;
         BLOCK(0x80126554, 4);
         v0 = 1;
-        if (self->arrival_motion() == no_motion) goto finish;
+        if (self->idle_animation() == no_motion) goto finish;
         BLOCK(0x80126564, 3);
-        CALL(change_actor_motion(self, self->arrival_motion(), motion_blend), 0x80126570, 2);
+        CALL(change_actor_motion(self, self->idle_animation(), motion_blend), 0x80126570, 2);
         v0 = 1;
         goto finish;
 

@@ -72,6 +72,39 @@ TEST(MirroredQuadPair, DrawsTheQuadAndItsMirrorInEveryStage) {
     }
 }
 
+TEST(MirroredQuadPair, WritesInTheGamesOrder) {
+    // Texture bytes, colour, page and palette, points, then the tag and the slot; the second packet reads the table
+    // afresh and stores its lower edge last.
+    const auto stores = [](Record at, u32 tag, s32 top, s32 bottom, u8 top_v, u8 bottom_v) {
+        return Values{{at.u8(28), 185},
+                      {at.u8(12), 185},
+                      {at.u8(36), 231},
+                      {at.u8(20), 231},
+                      {at.u8(21), top_v},
+                      {at.u8(13), top_v},
+                      {at.u8(37), bottom_v},
+                      {at.u8(29), bottom_v},
+                      {at.u32(4), 0x2E808080},
+                      {at.u16(22), 53},
+                      {at.u16(14), 502 << 6 | 0x17},
+                      {at.s16(24), 140},
+                      {at.s16(8), 140},
+                      {at.s16(32), 180},
+                      {at.s16(16), 180},
+                      {at.s16(18), top},
+                      {at.s16(10), top},
+                      {at.s16(34), bottom},
+                      {at.s16(26), bottom},
+                      {at.u32(0), tag}};
+    };
+    play({"stage-g-01 stage-g-02", 0x80127034, {}, given},
+         {{.name = "grey 128",
+           .result = s32(buffer.address + 80),
+           .stores = stores(buffer, 0x09000000 | old_list, 70, 100, 81, 103) + Values{{slot, buffer}}
+                     + stores(buffer + 40, 0x09000000 | buffer.address, 100, 130, 103, 81)
+                     + Values{{slot, buffer + 40}}}});
+}
+
 TEST(MirroredQuadPair, ChainsThroughTheBuffer) {
     Machine machine("stage-g-01");
     machine.given({{ot_base, table}, {slot, old_list}});

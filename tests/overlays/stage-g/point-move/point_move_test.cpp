@@ -51,6 +51,12 @@ TEST(PointMove, FacingAtOnceTurnsAndSlidesInTheSameCall) {
                {self.u16(0x2E), 300},
                {self.u16(0x36), 400}},
               1},
+             {"the heading takes the first angle and the turn the second, each cut to 12 bits",
+              {},
+              {math::atan2, {0x1ABC, 0x2DEF}},
+              {math::isqrt, math::atan2, math::atan2, {turn, self, 0xDEF, 256}, etc},
+              {{self.u16(0x56), 0xABC}, {self.s16(0x66), 0xDEF}},
+              1},
          });
 }
 
