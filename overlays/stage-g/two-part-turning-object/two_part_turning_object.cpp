@@ -8,9 +8,9 @@ namespace stage_g::two_part_turning_object {
 namespace {
 
 struct TurningObject : ClassObject {
-    FIELD(u8, sound_latch, 0x06)  // 1 from the sound of a rising flag until the flags clear
+    FIELD(u8, sound_latch, 0x06)       // 1 from the sound of a rising flag until the flags clear
     TABLE(u8, filled_at_set_up, 0x18)  // three bytes, which the set-up fills with 255; this class reads none of them
-    FIELD(u8, signal, 0xBF)  // written outside the class
+    FIELD(u8, signal, 0xBF)            // written outside the class
 };
 
 /// TurningObject::state, as the case table in overlay data is laid out.
