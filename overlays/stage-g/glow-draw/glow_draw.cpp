@@ -178,7 +178,7 @@ Answer draw_glow() {
                 {
                     const s32 reach = mul(v0, owner->halo_radius()) >> 12;
                     const s32 across = mul(reach, ring_sine) >> 12;
-                    // The double stores are the game's: each coordinate is written about the origin before the position is added.
+                    // The double stores are the game's: each coordinate is written about the origin first.
                     const s32 x = mul(across, along_cosine) >> 12;
                     halo_point->x() = x;
                     halo_point->x() = u16(x) + u16(owner->x());
