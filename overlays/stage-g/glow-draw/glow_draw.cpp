@@ -178,13 +178,17 @@ Answer draw_glow() {
                 {
                     const s32 reach = mul(v0, owner->halo_radius()) >> 12;
                     const s32 across = mul(reach, ring_sine) >> 12;
-                    halo_point->x() = mul(across, along_cosine) >> 12;
-                    halo_point->x() = u16(halo_point->x()) + u16(owner->x());
+                    // The double stores are the game's: each coordinate is written about the origin first.
+                    const s32 x = mul(across, along_cosine) >> 12;
+                    halo_point->x() = x;
+                    halo_point->x() = u16(x) + u16(owner->x());
                     const s32 cosine = ring_cosine;
-                    halo_point->y() = mul(reach, cosine) >> 12;
-                    halo_point->y() = u16(halo_point->y()) + u16(owner->y());
-                    halo_point->z() = mul(across, along_sine) >> 12;
-                    halo_point->z() = u16(halo_point->z()) + u16(owner->z());
+                    const s32 y = mul(reach, cosine) >> 12;
+                    halo_point->y() = y;
+                    halo_point->y() = u16(y) + u16(owner->y());
+                    const s32 z = mul(across, along_sine) >> 12;
+                    halo_point->z() = z;
+                    halo_point->z() = u16(z) + u16(owner->z());
                 }
                 gte::load(gte::VXY0, halo_point->xy_word());
                 gte::load(gte::VZ0, halo_point->z_word());

@@ -1,6 +1,6 @@
 // The two-part turning object of stage G: it falls until it meets the ground, waits for a signal while it blinks,
 // turns both parts flat, then on the signal's end turns them back with its second part rising and throwing effects,
-// and settles after a countdown. While a room is entered it sits at a fixed place instead.
+// and settles after a countdown. While the progress byte in_room is set it sits at a fixed place instead.
 #include "game/mode.h"
 #include "game/stage_g_objects.h"
 
@@ -8,11 +8,9 @@ namespace stage_g::two_part_turning_object {
 namespace {
 
 struct TurningObject : ClassObject {
-    FIELD(u8, sound_latch, 0x06)  // 1 from the sound of a rising flag until the flags clear
-    FIELD(u8, red, 0x18)
-    FIELD(u8, green, 0x19)
-    FIELD(u8, blue, 0x1A)
-    FIELD(u8, signal, 0xBF)  // written outside the class
+    FIELD(u8, sound_latch, 0x06)       // 1 from the sound of a rising flag until the flags clear
+    TABLE(u8, filled_at_set_up, 0x18)  // three bytes, which the set-up fills with 255; this class reads none of them
+    FIELD(u8, signal, 0xBF)            // written outside the class
 };
 
 /// TurningObject::state, as the case table in overlay data is laid out.
@@ -24,7 +22,7 @@ constexpr s32 turn_step = 24, lean_step = 76;
 constexpr u16 fall_step = 8, rise_step = 2, push_step = 18, effect_height = 32;
 constexpr s32 effect_reach = 96, settling_reach = 48;
 constexpr s16 settle_calls = 18, half_settled = 15;
-constexpr u8 blink = 2;
+constexpr u8 blink = 2, all_bits = 255;
 constexpr u32 blink_period_mask = 31, effect_period_mask = 3;
 constexpr s32 effect_kind = 0, effect_bias = -90, scan_reach = 0, scan_height = 50;
 constexpr s32 cue_sound = 28, release_pitch = -10, flag_pitch = -16, cue_volume = 42;
@@ -32,7 +30,7 @@ constexpr s32 cue_sound = 28, release_pitch = -10, flag_pitch = -16, cue_volume 
 /// Shows both parts; its drawn count is set back to one at the end of the set-up and halfway through settling.
 constexpr u8 both_parts = 2;
 
-constexpr Table<u16> room_place{0x80138A18};
+constexpr Table<u16> pinned_place{0x80138A18};
 constexpr Address part_layout = 0x80138A08;
 /// The second part's entry of the layout: its y and z, which settling restores.
 constexpr Cell<u16> second_part_y{0x80138A14}, second_part_z{0x80138A16};
@@ -114,7 +112,7 @@ Answer drive() {
     pin:
         BLOCK(0x80127FEC, 9);
         {
-            const u16 x = room_place[0], y = room_place[1], z = room_place[2];
+            const u16 x = pinned_place[0], y = pinned_place[1], z = pinned_place[2];
             self->x() = x;
             self->y() = y;
             self->z() = z;
@@ -157,9 +155,9 @@ Answer set_up() {
         count = parts;
         self->parts_held() = count;
         self->draw_flags() = 0;
-        self->red() = 255;
-        self->green() = 255;
-        self->blue() = 255;
+        self->filled_at_set_up(0) = all_bits;
+        self->filled_at_set_up(1) = all_bits;
+        self->filled_at_set_up(2) = all_bits;
         self->draw_type() = 0;
         self->pitch() = 0;
         self->heading() = 0;
