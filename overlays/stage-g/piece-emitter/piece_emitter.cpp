@@ -196,7 +196,10 @@ Answer run() {
         self->fall_speed() = top_fall_speed;
     move_down:
         JOIN(0x80122D44, 9);
-        self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+        {
+            const s16 speed = self->fall_speed();
+            self->fine_y() = self->fine_y() + (s32(speed) << 8);
+        }
         v0 = self->sprite_scale()->y();
         if (s16(v0) >= stretch_limit) goto look_for_contact;
         BLOCK(0x80122D68, 2);
