@@ -49,6 +49,7 @@ Answer six_phase_route() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RouteObject> self{s0};
     constexpr Int phase{v1};
+    constexpr Var<s16> step{v1};  // the settle's slide step, read once
 
     ROUTINE(0x80122F6C, 9) {
         frame.open();
@@ -144,13 +145,11 @@ Answer six_phase_route() {
             goto advance;
         }
         CASE(0x80123188, 4) {
-            if (self->slide_step() == 0) goto settle_fall;
+            step = self->slide_step();
+            if (step == 0) goto settle_fall;
             BLOCK(0x80123198, 5);
-            {
-                const s16 step = self->slide_step();
-                self->slide_step() = s16(step - 1);
-                self->x() = s16(self->x() - step);
-            }
+            self->slide_step() = s16(step - 1);
+            self->x() = s16(self->x() - step);
         settle_fall:
             JOIN(0x801231AC, 9);
             {
