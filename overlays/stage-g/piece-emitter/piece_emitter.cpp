@@ -73,6 +73,7 @@ Answer run() {
     constexpr Ref<Piece> self{s1};
     constexpr Ref<Piece> made{v0};
     constexpr Int life{s0}, one{a2}, count{s2};
+    constexpr Var<s16> old_step{v0};  // the z step before a falling frame takes one off it
 
     ROUTINE(0x80122AC4, 10) {
         frame.open();
@@ -178,13 +179,11 @@ Answer run() {
     fall:
         BLOCK(0x80122CF0, 2);
         CALL(advance_sprite_animation(self), 0x80122CF8, 4);
-        if (self->z_step() == 0) goto gravity_step;
+        old_step = self->z_step();
+        if (old_step == 0) goto gravity_step;
         BLOCK(0x80122D08, 5);
-        {
-            const s16 step = self->z_step();
-            self->z_step() = s16(step - 1);
-            self->z() = s16(self->z() - step);
-        }
+        self->z_step() = s16(old_step - 1);
+        self->z() = s16(self->z() - old_step);
     gravity_step:
         JOIN(0x80122D1C, 9);
         {
@@ -196,7 +195,10 @@ Answer run() {
         self->fall_speed() = top_fall_speed;
     move_down:
         JOIN(0x80122D44, 9);
-        self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+        {
+            const s16 speed = self->fall_speed();
+            self->fine_y() = self->fine_y() + (s32(speed) << 8);
+        }
         v0 = self->sprite_scale()->y();
         if (s16(v0) >= stretch_limit) goto look_for_contact;
         BLOCK(0x80122D68, 2);

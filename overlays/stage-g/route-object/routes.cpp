@@ -1,7 +1,7 @@
 // The two routes of the route object, one frame at a time. The six-phase route finishes the jump at its fixed point
-// with an effect, slides along -z, drops to a ledge while still sliding, glides down a fixed slope towards -x, settles
-// with its slide dying away and shrinks for eight frames before it ends. The four-phase route drops to a ledge with
-// an effect, slides along +x, then along -z, and settles with its slide dying away, which ends it.
+// with an effect, slides along -z, drops while still sliding until it lands, glides along a fixed direction towards
+// -x, settles with its slide dying away and shrinks for eight frames before it ends. The four-phase route drops until
+// it lands, with an effect, slides along +x, then along -z, and settles with its slide dying away, which ends it.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage_g_objects.h"
@@ -25,25 +25,31 @@ constexpr Table<Address> six_phase_table{0x80109808};
 constexpr s16 jump_end_y = -3394;  // where the jump puts it, a little below its target
 constexpr u8 landed_depth_bias = 208;
 constexpr s16 slide_end_z = 9469;
-constexpr s16 ledge_y = -3129, ledge_rest_y = -3130;
+constexpr s16 drop_end_y = -3129, drop_landing_y = -3130;
 constexpr s16 drop_slide_step = 10, glide_step = 15, settle_step = 5;
 constexpr s32 glide_angle = 307;
 constexpr s16 glide_end_x = 4320;
 constexpr s16 settle_end_y = -1611;
 constexpr u16 shrinking_frames = 8;
 constexpr s16 shrink_x = 256, shrink_yz = 204;
-constexpr u8 glided = 1;  // Actor::selector once it has left the slope
+constexpr u8 glided = 1;  // Actor::selector once the glide is over
 
 // The four-phase route's fixed points.
-constexpr s16 hop_ledge_y = -2444, hop_rest_y = -2445;
+constexpr s16 hop_end_y = -2444, hop_landing_y = -2445;
 constexpr s16 slide_end_x = 8969, back_slide_end_z = 10600, settle_down_end_y = -2224;
-constexpr u8 child_mark = 0x80;
+
+/// Adds the vertical speed, shifted left 8, to the fine y: the speed is read first.
+void move_by_fall_speed(Ptr<RouteObject> self) {
+    const s16 speed = self->fall_speed();
+    self->fine_y() = self->fine_y() + (s32(speed) << 8);
+}
 
 /// One frame of the six-phase route.
 Answer six_phase_route() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<RouteObject> self{s0};
     constexpr Int phase{v1};
+    constexpr Var<s16> step{v1};  // the settle's slide step, read once
 
     ROUTINE(0x80122F6C, 9) {
         frame.open();
@@ -62,7 +68,7 @@ Answer six_phase_route() {
             self->fall_speed() = top_jump_speed;
         jump_move:
             JOIN(0x80122FD4, 18);
-            self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+            move_by_fall_speed(self);
             {
                 const s16 x = self->x();
                 const s16 step_x = self->jump_step_x();
@@ -109,10 +115,10 @@ Answer six_phase_route() {
             self->fall_speed() = top_fall_speed;
         drop_move:
             JOIN(0x801230CC, 10);
-            self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
-            if (self->y() < ledge_y) goto leave;
+            move_by_fall_speed(self);
+            if (self->y() < drop_end_y) goto leave;
             BLOCK(0x801230F4, 5);
-            self->y() = ledge_rest_y;
+            self->y() = drop_landing_y;
             self->slide_step() = glide_step;
             goto advance;
         }
@@ -139,13 +145,11 @@ Answer six_phase_route() {
             goto advance;
         }
         CASE(0x80123188, 4) {
-            if (self->slide_step() == 0) goto settle_fall;
+            step = self->slide_step();
+            if (step == 0) goto settle_fall;
             BLOCK(0x80123198, 5);
-            {
-                const s16 step = self->slide_step();
-                self->slide_step() = s16(step - 1);
-                self->x() = s16(self->x() - step);
-            }
+            self->slide_step() = s16(step - 1);
+            self->x() = s16(self->x() - step);
         settle_fall:
             JOIN(0x801231AC, 9);
             {
@@ -157,7 +161,7 @@ Answer six_phase_route() {
             self->fall_speed() = top_fall_speed;
         settle_move:
             JOIN(0x801231D4, 10);
-            self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+            move_by_fall_speed(self);
             if (self->y() < settle_end_y) goto leave;
             BLOCK(0x801231FC, 3);
             self->fall_speed() = 0;
@@ -229,13 +233,13 @@ Answer four_phase_route() {
         self->fall_speed() = top_fall_speed;
     hop_move:
         JOIN(0x80123308, 10);
-        self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
-        if (self->y() < hop_ledge_y) goto leave;
+        move_by_fall_speed(self);
+        if (self->y() < hop_end_y) goto leave;
         BLOCK(0x80123330, 5);
-        self->y() = hop_rest_y;
+        self->y() = hop_landing_y;
         CALL(spawn_effect_at(landing_effect, self + 0x2C, effect_bias), 0x80123344, 7);
         // The game marks the answer untested; when no effect record was free that would write into low memory.
-        if (effect != 0) effect->spawn_flags() = effect->spawn_flags() | child_mark;
+        if (effect != 0) actor_presets::mark_as_child(effect);
         v0 = self->state();
         goto advance;
 
@@ -287,7 +291,7 @@ Answer four_phase_route() {
         self->fall_speed() = top_fall_speed;
     settle_move:
         JOIN(0x80123420, 10);
-        self->fine_y() = self->fine_y() + (s32(self->fall_speed()) << 8);
+        move_by_fall_speed(self);
         if (self->y() < settle_down_end_y) goto leave;
         BLOCK(0x80123448, 4);
         self->contact() = 0;

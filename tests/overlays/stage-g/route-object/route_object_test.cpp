@@ -138,6 +138,25 @@ TEST(RouteObject, SixPhaseRoute) {
          });
 }
 
+TEST(RouteObject, JumpFromTheSetUpEndsAtItsPointOnTheThirtySecondFrame) {
+    Machine machine("stage-g-01");
+    const Record object = machine.record();
+    machine.given({{object.u8(4), 0}, {object.u8(3), 0}, {mem.u32(0x80109808), 0x80122FAC}});
+    machine.call(0x80123470, object);
+    int frames = 0;
+    do {
+        machine.call(0x80122F6C, object);
+        ++frames;
+        EXPECT_LE(machine[object.s16(0x44)], 6144) << frames;
+        EXPECT_EQ(machine.count(0x8003116C), frames == 32 ? 1 : 0) << frames;
+    } while (machine[object.u8(5)] == 0 && frames < 40);
+    EXPECT_EQ(frames, 32);
+    EXPECT_EQ(machine[object.s16(0x44)], 6144);
+    EXPECT_EQ(machine[object.s16(0x2E)], 5110);
+    EXPECT_EQ(machine[object.s16(0x32)], -3394);
+    EXPECT_EQ(machine[object.u8(8)], 208);
+}
+
 TEST(RouteObject, FourPhaseRoute) {
     play({"stage-g-01", four_phase, {self}, {}},
          {
