@@ -7,10 +7,11 @@ namespace {
 
 constexpr s32 scene_lock = 1, fourth_link_scene = 3;
 constexpr s16 linked_turned_heading = 3072;
-constexpr u16 marked_hold = 32;
-constexpr u8 led_pose = 23;
-constexpr s32 rise_sound = 46, rise_pitch = -12, rise_volume = -40;
+constexpr u16 marked_value = 32;
+constexpr u8 marked = 0x01;
+constexpr u8 cue_pose = 23;  // the pose whose frames the rise cue watches
 
+/// (object): one sound each time the watched value of the object's animation frame turns from zero to nonzero.
 constexpr Routine cue_on_rise{0x80123DA4};
 
 constexpr Ref<ChainedSequenceObject> self{s0};
@@ -139,7 +140,7 @@ Answer run_chain_state() {
     animate:
         BLOCK(0x80123B30, 2);
         CALL(animate_actor(self), 0x80123B38, 4);
-        if (self->pose() != led_pose) goto leave;
+        if (self->pose() != cue_pose) goto leave;
         BLOCK(0x80123B48, 2);
         CALL(cue_on_rise(self), 0x80123B50, 2);
         goto leave;
@@ -148,9 +149,9 @@ Answer run_chain_state() {
         // The linked record is taken as it stands, with no test for none.
         BLOCK(0x80123B58, 16);
         linked = linked_record_ptr;
-        linked->link_flags() = linked->link_flags() | 1;
+        linked->marks() = linked->marks() | marked;
         linked = linked_record_ptr;
-        linked->link_hold() = marked_hold;
+        linked->mark_value() = marked_value;
         self->sub_state() = self->sub_state() + 1;
     follow_heading:
         JOIN(0x80123B98, 4);
@@ -162,37 +163,7 @@ Answer run_chain_state() {
     }
 }
 
-/// One sound each time the watched frame number turns from zero to nonzero.
-Answer cue_on_rise_edge() {
-    constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int watched{v0};
-
-    ROUTINE(0x80123DA4, 8) {
-        frame.open();
-        self = a0;
-        if (self->edge_armed() == 0) goto arm;
-        BLOCK(0x80123DC4, 6);
-        watched = self->animation_frame()->number();
-        if (watched == 0) goto leave;
-        BLOCK(0x80123DDC, 3);
-        CALL(play_sound(rise_sound, rise_pitch, rise_volume), 0x80123DE8, 2);
-        self->edge_armed() = 0;
-        goto leave;
-
-    arm:
-        BLOCK(0x80123DF0, 6);
-        watched = self->animation_frame()->number();
-        if (watched != 0) goto leave;
-        BLOCK(0x80123E08, 1);
-        self->edge_armed() = 1;
-    leave:
-        JOIN(0x80123E0C, 4);
-        return frame.ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_g::chained_sequence_object
 
 BODY(stage_g, func_8012396C, stage_g::chained_sequence_object::run_chain_state());
-BODY(stage_g, func_80123DA4, stage_g::chained_sequence_object::cue_on_rise_edge());

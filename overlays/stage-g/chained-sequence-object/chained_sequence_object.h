@@ -8,24 +8,16 @@
 
 namespace stage_g::chained_sequence_object {
 
-/// A record of the same scene, whose address the object keeps.
-struct RelatedRecord : Record {
-    FIELD(u32, hold_word, 0x40)  // the set-up clears it in the object's own record
-};
-
 struct ChainedSequenceObject : ClassObject {
-    FIELD(u8, chain_mark, 0x03)               // 1 where the chain closed after its second link, 0 after its fourth
-    FIELD(u8, own_slot, 0x09)                 // 1-based: which of the related records is this object's own
-    FIELD(s16, edge_armed, 0x40)              // the watched value has been seen at zero since the last cue
-    FIELD(u8, pose, 0x46)                     // what resident_object_change_state last set
-    FIELD(u16, handed_id, 0x60)               // the item number that the hand-over passes on
-    TABLE(Ptr<RelatedRecord>, related, 0xC0)  // records of the same scene; the second takes a part model
+    FIELD(u8, chain_mark, 0x03)  // 1 where the chain closed after its second link, 0 after its fourth
+    FIELD(u8, pose, 0x46)        // written by the resident motion routines
+    FIELD(u16, handed_id, 0x60)  // the item number that the hand-over passes on
 };
 
 /// The record that the object takes into its scenes; linked_record_ptr holds it.
 struct LinkedRecord : Actor {
-    FIELD(u8, link_flags, 0x5F)  // bit 0: set by the fourth link at its third step
-    FIELD(u16, link_hold, 0x62)  // 32 once it is marked
+    FIELD(u8, marks, 0x5F)        // bit 0: set by the fourth link at its third step
+    FIELD(u16, mark_value, 0x62)  // 32 once it is marked
 };
 
 /// Values of Actor::state within the running life.

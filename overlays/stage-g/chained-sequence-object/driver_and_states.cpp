@@ -106,8 +106,8 @@ Answer set_up() {
         CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x801236FC, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123704, 3);
-        CALL(set_part_model(self->related(1), part_model_bank, part_model), 0x80123710, 12);
-        self->related(self->own_slot() - 1)->hold_word() = 0;
+        CALL(set_part_model(self->part(1), part_model_bank, part_model), 0x80123710, 12);
+        self->part(self->parts_held() - 1)->model() = 0;
         CALL(resident_object_set_state_table(self, stage_g_class_table, idle_script), 0x80123740, 4);
         CALL(set_actor_motion(self, standing_motion, 0), 0x80123750, 6);
         if (fifth_start_mark != mark_set) goto test_third_start;

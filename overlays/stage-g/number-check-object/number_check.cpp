@@ -1,5 +1,6 @@
 // The number-check object's support: the check of the item number, which takes the number and picks the selector of
-// a known item, and the two cues that fire once each time a value of the animation frame turns from 0 to nonzero.
+// a known item, and the cues that fire once each time a value of the animation frame turns from 0 to nonzero (the
+// chained sequence object plays one of them at its own address).
 #include "overlays/stage-g/number-check-object/number_check_object.h"
 
 namespace stage_g::number_check_object {
@@ -77,10 +78,10 @@ Answer check() {
     }
 }
 
-/// What one of the two cues watches on the object's animation frame, and the sound that it plays.
+/// What one of the cues watches on the object's animation frame, and the sound that it plays.
 struct Cue {
     s32 watched;  // the offset of a u16 in the frame's header
-    s32 sound, pitch;
+    s32 sound, pitch, volume = 0;
 };
 
 /// a0: the object. Plays the cue's sound when its watched value is nonzero while the object is armed, and disarms;
@@ -100,7 +101,7 @@ Answer cue_on_rise(Cue cue) {
             if (value == 0) goto leave;
         }
         BLOCK(0x80122224, 3);
-        CALL(play_sound(cue.sound, cue.pitch, 0), 0x80122230, 2);
+        CALL(play_sound(cue.sound, cue.pitch, cue.volume), 0x80122230, 2);
         self->armed() = 0;
         goto leave;
     disarmed:
@@ -124,3 +125,6 @@ Answer cue_on_rise(Cue cue) {
 BODY(stage_g, func_801222DC, stage_g::number_check_object::check());
 BODY(stage_g, func_801221EC, stage_g::number_check_object::cue_on_rise({.watched = 4, .sound = 10, .pitch = -3}));
 BODY(stage_g, func_80122264, stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 51, .pitch = 12}));
+// the chained sequence object's cue in the pose that its fourth link watches
+BODY(stage_g, func_80123DA4,
+     stage_g::number_check_object::cue_on_rise({.watched = 2, .sound = 46, .pitch = -12, .volume = -40}));

@@ -47,6 +47,12 @@ TEST(ChainedSequenceObject, AnEndedLinkLeadsToTheNextOrCloses) {
              only(closed + Values{{selector, 4}, {mark, 0}})},
             {"the fifth link closes", {selector, 4}, {}, {{script, self, 0x800A3E58}}, only(closed)},
             {"so does a selector past the table", {selector, 9}, {}, {{script, self, 0x800A3E58}}, only(closed)},
+            {.name = "a link's end stores the selector and the mark before the state, the count and the request",
+             .given = {selector, 1},
+             .stores = {{selector, 2}, {mark, 1}, {state, 3}, {sub, 0}, {request, 1}}},
+            {.name = "the first link marks its progress byte before the next link starts",
+             .given = {{selector, 0}, {second_open, 1}},
+             .stores = {{marks, 2}, {selector, 1}, {sub, 0}, {request, 1}}},
         });
 }
 
@@ -91,6 +97,14 @@ TEST(ChainedSequenceObject, StepsOfALinkCountTheQuietRuns) {
               {},
               {},
               only({linked.u16(0x56), 0x0123})},
+             {.name = "the marks go to the linked record in the text's order",
+              .given = {{status, 0}, {selector, 3}, {sub, 2}},
+              .stores = {{request, 1},
+                         {sub, 3},
+                         {linked.u8(0x5F), 0x41},
+                         {linked.u16(0x62), 32},
+                         {sub, 4},
+                         {linked.u16(0x56), 0x0123}}},
              {"count 2 does nothing", {{status, 7}, {selector, 3}, {sub, 2}}, {}, {}, only()},
              {"count 5 does nothing", {{status, 7}, {selector, 3}, {sub, 5}}, {}, {}, only()},
              {"the first link takes no step", {{status, 7}, {selector, 0}, {sub, 1}}, {}, {}, only()},
