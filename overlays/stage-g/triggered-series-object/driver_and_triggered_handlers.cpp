@@ -34,18 +34,6 @@ Answer arm_for_touched_sequence() {
     }
 }
 
-/// The handlers' tail: a shown record runs its script and animates. Both ways out go on at the caller's block at
-/// first + 0x20: RUN(first, first + 0x18, ...).
-Answer run_tail() {
-    SECTION(0) {
-        BLOCK(0x00, 4);
-        if (self->visible() == 0) return done();
-        BLOCK(0x10, 2);
-        CALL(run_script(self), 0x18, 2);
-        return leave_to_callee(animate_actor(self), 0x20);
-    }
-}
-
 /// The class driver: a set-up that waits a run between its tries for the parts, then the handler of the variant.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -257,7 +245,7 @@ Answer run_first_variant() {
         self->visible() = 1;
         return leave_to_callee(submit_actor(self), 0x80120818);  // returns into the tail
     tail:
-        RUN(0x80120818, 0x80120830, run_tail());
+        RUN(0x80120818, 0x80120830, run_tail(self));
     leave:
         BLOCK(0x80120838, 4);
         return frame.ret();
@@ -338,7 +326,7 @@ Answer run_touched_series() {
         self->visible() = 1;
         return leave_to_callee(submit_actor(self), 0x80120BAC);  // returns into the tail
     tail:
-        RUN(0x80120BAC, 0x80120BC4, run_tail());
+        RUN(0x80120BAC, 0x80120BC4, run_tail(self));
         BLOCK(0x80120BCC, 5);
         return frame.ret();
     }
@@ -393,7 +381,7 @@ Answer run_third_variant() {
         self->visible() = u8(one);
         return leave_to_callee(submit_actor(self), 0x80120CE8);  // returns into the tail
     tail:
-        RUN(0x80120CE8, 0x80120D00, run_tail());
+        RUN(0x80120CE8, 0x80120D00, run_tail(self));
         BLOCK(0x80120D08, 5);
         return frame.ret();
     }
@@ -464,7 +452,7 @@ Answer run_fifth_variant() {
         self->visible() = 1;
         return leave_to_callee(submit_actor(self), 0x8012137C);  // returns into the tail
     tail:
-        RUN(0x8012137C, 0x80121394, run_tail());
+        RUN(0x8012137C, 0x80121394, run_tail(self));
         BLOCK(0x8012139C, 4);
         return frame.ret();
     }
