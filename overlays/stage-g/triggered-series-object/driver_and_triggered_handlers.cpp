@@ -18,6 +18,27 @@ constexpr Address first_variant_table{0x8012B670}, touched_table{0x8012B650}, th
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
+/// The arming step of the handlers that open with the common start script: a record in view and touched starts it
+/// and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C, ...).
+Answer arm_for_start_script() {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(test_visibility(self), 0x08, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x10, 4);
+        if (self->event() != touched) return done();
+        BLOCK(0x20, 3);
+        CALL(start_actor_script(self, common_start_script), 0x2C, 7);
+        {
+            const u8 next = self->state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
+        return done();
+    }
+}
+
 /// The arming step of the handlers that open with the touched sequence and a scripted scene, which fails while the
 /// record is out of view or untouched: RUN(first, first + 0x2C, ...). Its last call returns to first + 0x54.
 Answer arm_for_touched_sequence() {
@@ -209,19 +230,7 @@ Answer run_first_variant() {
         self->main_state() = Life::released;
         goto leave;
     test_trigger:
-        BLOCK(0x80120764, 2);
-        CALL(test_visibility(self), 0x8012076C, 2);
-        if (v0 == 0) goto tail;
-        BLOCK(0x80120774, 4);
-        if (self->event() != touched) goto tail;
-        BLOCK(0x80120784, 3);
-        CALL(start_actor_script(self, common_start_script), 0x80120790, 7);
-        {
-            const u8 next = self->state() + 1;
-            self->script_status() = ScriptStatus::playing;
-            self->sub_state() = 0;
-            self->state() = next;
-        }
+        RUN(0x80120764, 0x80120790, arm_for_start_script());
         goto tail;
 
     play:
@@ -403,19 +412,7 @@ Answer run_fifth_variant() {
         goto tail;
 
     arm:
-        BLOCK(0x80121298, 2);
-        CALL(test_visibility(self), 0x801212A0, 2);
-        if (v0 == 0) goto tail;
-        BLOCK(0x801212A8, 4);
-        if (self->event() != touched) goto tail;
-        BLOCK(0x801212B8, 3);
-        CALL(start_actor_script(self, common_start_script), 0x801212C4, 7);
-        {
-            const u8 next = self->state() + 1;
-            self->script_status() = ScriptStatus::playing;
-            self->sub_state() = 0;
-            self->state() = next;
-        }
+        RUN(0x80121298, 0x801212C4, arm_for_start_script());
         goto tail;
 
     play:
