@@ -18,6 +18,43 @@ constexpr Address first_variant_table{0x8012B670}, touched_table{0x8012B650}, th
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
+/// The arming step of the handlers that open with the common start script: a record in view and touched starts it
+/// and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C, ...).
+Answer arm_for_start_script() {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(test_visibility(self), 0x08, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x10, 4);
+        if (self->event() != touched) return done();
+        BLOCK(0x20, 3);
+        CALL(start_actor_script(self, common_start_script), 0x2C, 7);
+        {
+            const u8 next = self->state() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->sub_state() = 0;
+            self->state() = next;
+        }
+        return done();
+    }
+}
+
+/// The arming step of the handlers that open with the touched sequence and a scripted scene, which fails while the
+/// record is out of view or untouched: RUN(first, first + 0x2C, ...). Its last call returns to first + 0x54.
+Answer arm_for_touched_sequence() {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(test_visibility(self), 0x08, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x10, 4);
+        if (self->event() != touched) return done(false);
+        BLOCK(0x20, 3);
+        CALL(start_actor_script(self, touched_table), 0x2C, 10);
+        self->script_status() = ScriptStatus::playing;
+        return leave_to_callee(begin_scripted_scene(1, 3), 0x54);
+    }
+}
+
 /// The class driver: a set-up that waits a run between its tries for the parts, then the handler of the variant.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -193,19 +230,7 @@ Answer run_first_variant() {
         self->main_state() = Life::released;
         goto leave;
     test_trigger:
-        BLOCK(0x80120764, 2);
-        CALL(test_visibility(self), 0x8012076C, 2);
-        if (v0 == 0) goto tail;
-        BLOCK(0x80120774, 4);
-        if (self->event() != touched) goto tail;
-        BLOCK(0x80120784, 3);
-        CALL(start_actor_script(self, common_start_script), 0x80120790, 7);
-        {
-            const u8 next = self->state() + 1;
-            self->script_status() = ScriptStatus::playing;
-            self->sub_state() = 0;
-            self->state() = next;
-        }
+        RUN(0x80120764, 0x80120790, arm_for_start_script());
         goto tail;
 
     play:
@@ -227,13 +252,9 @@ Answer run_first_variant() {
     show:
         JOIN(0x80120808, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80120818);
+        return leave_to_callee(submit_actor(self), 0x80120818);  // returns into the tail
     tail:
-        BLOCK(0x80120818, 4);
-        if (self->visible() == 0) goto leave;
-        BLOCK(0x80120828, 2);
-        CALL(run_script(self), 0x80120830, 2);
-        CALL(animate_actor(self), 0x80120838);
+        RUN(0x80120818, 0x80120830, run_tail(self));
     leave:
         BLOCK(0x80120838, 4);
         return frame.ret();
@@ -257,15 +278,9 @@ Answer run_touched_series() {
         goto tail;
 
     arm:
-        BLOCK(0x80120A70, 2);
-        CALL(test_visibility(self), 0x80120A78, 2);
-        if (v0 == 0) goto tail;
-        BLOCK(0x80120A80, 4);
-        if (self->event() != touched) goto tail;
-        BLOCK(0x80120A90, 3);
-        CALL(start_actor_script(self, touched_table), 0x80120A9C, 10);
-        self->script_status() = ScriptStatus::playing;
-        CALL(begin_scripted_scene(1, 3), 0x80120AC4, 5);
+        RUN(0x80120A70, 0x80120A9C, arm_for_touched_sequence());
+        if (!passed()) goto tail;
+        BLOCK(0x80120AC4, 5);
         {
             const u8 next = self->state() + 1;
             self->sub_state() = 0;
@@ -318,14 +333,9 @@ Answer run_touched_series() {
     show:
         JOIN(0x80120BA0, 3);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x80120BAC);
+        return leave_to_callee(submit_actor(self), 0x80120BAC);  // returns into the tail
     tail:
-        BLOCK(0x80120BAC, 4);
-        if (self->visible() == 0) goto leave;
-        BLOCK(0x80120BBC, 2);
-        CALL(run_script(self), 0x80120BC4, 2);
-        CALL(animate_actor(self), 0x80120BCC);
-    leave:
+        RUN(0x80120BAC, 0x80120BC4, run_tail(self));
         BLOCK(0x80120BCC, 5);
         return frame.ret();
     }
@@ -355,15 +365,9 @@ Answer run_third_variant() {
         goto tail;
 
     arm:
-        BLOCK(0x80120C2C, 2);
-        CALL(test_visibility(self), 0x80120C34, 2);
-        if (v0 == 0) goto tail;
-        BLOCK(0x80120C3C, 4);
-        if (self->event() != touched) goto tail;
-        BLOCK(0x80120C4C, 3);
-        CALL(start_actor_script(self, touched_table), 0x80120C58, 10);
-        self->script_status() = ScriptStatus::playing;
-        CALL(begin_scripted_scene(1, 3), 0x80120C80, 5);
+        RUN(0x80120C2C, 0x80120C58, arm_for_touched_sequence());
+        if (!passed()) goto tail;
+        BLOCK(0x80120C80, 5);
         self->state() = self->state() + 1;
         goto tail;
 
@@ -384,14 +388,9 @@ Answer run_third_variant() {
     show:
         JOIN(0x80120CE0, 2);
         self->visible() = u8(one);
-        CALL(submit_actor(self), 0x80120CE8);
+        return leave_to_callee(submit_actor(self), 0x80120CE8);  // returns into the tail
     tail:
-        BLOCK(0x80120CE8, 4);
-        if (self->visible() == 0) goto leave;
-        BLOCK(0x80120CF8, 2);
-        CALL(run_script(self), 0x80120D00, 2);
-        CALL(animate_actor(self), 0x80120D08);
-    leave:
+        RUN(0x80120CE8, 0x80120D00, run_tail(self));
         BLOCK(0x80120D08, 5);
         return frame.ret();
     }
@@ -413,19 +412,7 @@ Answer run_fifth_variant() {
         goto tail;
 
     arm:
-        BLOCK(0x80121298, 2);
-        CALL(test_visibility(self), 0x801212A0, 2);
-        if (v0 == 0) goto tail;
-        BLOCK(0x801212A8, 4);
-        if (self->event() != touched) goto tail;
-        BLOCK(0x801212B8, 3);
-        CALL(start_actor_script(self, common_start_script), 0x801212C4, 7);
-        {
-            const u8 next = self->state() + 1;
-            self->script_status() = ScriptStatus::playing;
-            self->sub_state() = 0;
-            self->state() = next;
-        }
+        RUN(0x80121298, 0x801212C4, arm_for_start_script());
         goto tail;
 
     play:
@@ -460,14 +447,9 @@ Answer run_fifth_variant() {
     show:
         JOIN(0x8012136C, 4);
         self->visible() = 1;
-        CALL(submit_actor(self), 0x8012137C);
+        return leave_to_callee(submit_actor(self), 0x8012137C);  // returns into the tail
     tail:
-        BLOCK(0x8012137C, 4);
-        if (self->visible() == 0) goto leave;
-        BLOCK(0x8012138C, 2);
-        CALL(run_script(self), 0x80121394, 2);
-        CALL(animate_actor(self), 0x8012139C);
-    leave:
+        RUN(0x8012137C, 0x80121394, run_tail(self));
         BLOCK(0x8012139C, 4);
         return frame.ret();
     }

@@ -271,14 +271,9 @@ Answer run_fourth_variant() {
     show:
         JOIN(0x80121218, 4);
         object->visible() = 1;
-        CALL(submit_actor(object), 0x80121228);
+        return leave_to_callee(submit_actor(object), 0x80121228);  // returns into the tail
     tail:
-        BLOCK(0x80121228, 4);
-        if (object->visible() == 0) goto leave;
-        BLOCK(0x80121238, 2);
-        CALL(run_script(object), 0x80121240, 2);
-        CALL(animate_actor(object), 0x80121248);
-    leave:
+        RUN(0x80121228, 0x80121240, run_tail(object));
         BLOCK(0x80121248, 8);
         return frame.ret();
     }

@@ -28,4 +28,16 @@ constexpr Routine first_variant_handler{0x80120718}, touched_series_handler{0x80
 /// The spawners of other classes of the stage that the class calls: (parent, type) each, and (parent).
 constexpr Routine spawn_hopping_object{0x8011BF84}, spawn_five_part_mover{0x8011B8AC}, spawn_linked_record{0x801150EC};
 
+/// The handlers' tail: a shown record runs its script and animates. Both ways out go on at the caller's block at
+/// first + 0x20: RUN(first, first + 0x18, ...).
+inline Answer run_tail(Ptr<TriggeredSeriesObject> record) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        if (record->visible() == 0) return done();
+        BLOCK(0x10, 2);
+        CALL(run_script(record), 0x18, 2);
+        return leave_to_callee(animate_actor(record), 0x20);
+    }
+}
+
 }  // namespace stage_g::triggered_series_object
