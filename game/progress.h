@@ -91,7 +91,7 @@ inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done,
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_task{0x800BF8BD};
 // Stage E: once done, its frame end lifts the main actor no more and recording the eighth slot finishes nothing.
-// Stage G: once done, the fourteen-part object steps the phase counters.
+// Stage G: once done, the fourteen-part object steps two of the texture scrolls.
 inline constexpr Cell<u8> lift_task{0x800BF8BE};
 // Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is.
 inline constexpr Cell<u8> anchored_level_task{0x800BF8BF};

@@ -1,14 +1,14 @@
-// Stage G's counters in overlay data that its objects step each frame.
+// Stage G's texture scrolls in overlay data, which its objects step each frame.
 #pragma once
 
 #include "runtime/blocks.h"
 
 using namespace psx;
 
-/// (step): advances the scroll counter by a signed step.
-inline constexpr Routine advance_scroll_counter{0x801255A4};
-/// (step): moves the stage's two phase counters on.
-inline constexpr Routine advance_phase_counters{0x801255C0};
+/// (step): advances the first texture scroll by a signed step.
+inline constexpr Routine advance_first_scroll{0x801255A4};
+/// (step): advances the second texture scroll by the step and the third by one step of its own.
+inline constexpr Routine advance_later_scrolls{0x801255C0};
 
 // The three texture scrolls that the textured model drawers add, over 16, to the U bytes of the faces that ask for
 // them. The first runs from 0 to 255, the second below 384, the third in steps of 256 below 2048.

@@ -7,9 +7,6 @@
 namespace stage_f::mesh_renderers {
 namespace {
 
-/// The second pair passes each test and each depth through these.
-constexpr Cell<s32> second_test_word{0x1F800080}, second_depth_word{0x1F800084};
-
 constexpr LocalTable<s32> corner_depths{0};
 
 /// The farthest or the nearest of the three depths on the stack, over 4, in v0. The farthest ends in a jump to the

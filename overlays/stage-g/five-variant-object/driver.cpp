@@ -287,7 +287,7 @@ constexpr Ref<Actor> spawned{v0};
 constexpr u8 spawned_kind = 32, spawned_variant = 2;
 constexpr u16 first_countdown = 30;
 
-/// Once the start gate has opened, steps the shared phase counters and now and then spawns a kind-32 record.
+/// Once the start gate has opened, steps two of the stage's texture scrolls and now and then spawns a kind-32 record.
 Answer spawn_after_gate() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -314,7 +314,7 @@ Answer spawn_after_gate() {
     run:
         BLOCK(0x80119A44, 6);
         spawner->frame_phase() = (spawner->frame_phase() + 1) & 7;
-        CALL(advance_phase_counters(32), 0x80119A5C, 7);
+        CALL(advance_later_scrolls(32), 0x80119A5C, 7);
         if (--spawner->countdown() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
         CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_kind), 0x80119A88, 3);

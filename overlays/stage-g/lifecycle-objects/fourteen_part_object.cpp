@@ -1,5 +1,5 @@
 // An object built of fourteen parts, each placed from an entry of a part list and given a model of a shared resource
-// block. It waits until lift_task is done, and from then on steps the stage's two phase counters every frame.
+// block. It waits until lift_task is done, and from then on steps two of the stage's texture scrolls every frame.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_g_counters.h"
@@ -10,7 +10,7 @@ namespace {
 
 constexpr u8 part_total = 14;
 constexpr u8 part_draw_mode = 30, part_modes_apply = 4;
-constexpr s32 phase_step = 12;
+constexpr s32 scroll_step = 12;
 
 /// How the part list gives a part.
 struct PartEntry : Record {
@@ -115,7 +115,7 @@ Answer fourteen_part_object() {
                 BLOCK(0x80118524, 2);
                 if (state == active) {
                     BLOCK(0x80118554, 2);
-                    CALL(advance_phase_counters(phase_step), 0x8011855C, 2);
+                    CALL(advance_later_scrolls(scroll_step), 0x8011855C, 2);
                 } else {
                     BLOCK(0x8011852C, 2);
                 }

@@ -6,23 +6,17 @@ namespace {
 
 constexpr Routine draw_triangles{0x80124DB8}, draw_quads{0x80125100};
 
-/// The counts lead the model; its triangles start 16 bytes in, and its quads follow them.
-struct PolyModel : Record {
-    FIELD(u32, face_counts, 0)  // triangles in the low half, quads in the high
-    NESTED(TriangleFace, faces, 16)
-};
-
 /// Takes the model and the ordering table, and answers the address past its last quad.
 Answer draw_model() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Ref<PolyModel> model{a0};
+    constexpr Ref<PolyBlock> model{a0};  // its quads follow its triangles
     constexpr Int face_counts{s0}, ordering_table{s1};
 
     ROUTINE(0x8012555C, 9) {
         frame.open();
         ordering_table = a1;
         face_counts = model->face_counts();
-        CALL(draw_triangles(model->faces(), a1, u16(face_counts)), 0x80125580, 4);
+        CALL(draw_triangles(model->model_faces(), a1, u16(face_counts)), 0x80125580, 4);
         CALL(draw_quads(v0, ordering_table, u32(face_counts) >> 16), 0x80125590, 5);
         return frame.ret();
     }

@@ -1,14 +1,11 @@
-// What stage G's textured model drawers share: the words that pass each test and depth, and the scroll of the U bytes
-// that a face's flags ask for.
+// What stage G's textured model drawers share: the registers that carry a list, and the scroll of the U bytes that a
+// face's flags ask for.
 #pragma once
 
 #include "game/draw.h"
 #include "game/stage_g_counters.h"
 
 namespace stage_g::textured_models {
-
-/// Each face's tests and depth pass through these.
-inline constexpr Cell<s32> test_word{0x1F800080}, depth_word{0x1F800084};
 
 /// The flags that pick a scroll: the third overrides the other two, the second the first.
 inline constexpr u32 scrolled_by_a = 0x04, scrolled_by_b = 0x08, scrolled_by_c = 0x10;
