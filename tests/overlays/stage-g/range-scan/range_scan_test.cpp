@@ -46,5 +46,33 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
          });
 }
 
+// One module enters the scan at the kind test of an entry, with the frame open and the cursor already on the next
+// entry: an entry of another kind there sends it round the loop to the next, as the whole routine would go.
+TEST(StageGRangeScan, AnEntryAtTheKindTestGoesOnRoundTheLoop) {
+    Machine m("stage-g-26");
+    m.given({listed,
+             entry(second),
+             {first.u8(0), 1},
+             {first.u8(2), 35},
+             {px, 130},
+             {cursor, 1},
+             {frame(48).u32(40), caller},
+             {sp, frame(48)},
+             {s0, first},
+             {s1, 1},
+             {s2, point},
+             {s3, 50},
+             {s4, 100},
+             {s5, 10}});
+    // a0 is the cursor on the next entry, a1 the scratchpad.
+    EXPECT_EQ(m.call(0x8010FDA8, list + 4, 0x1F800000), 1);
+    EXPECT_EQ(m[second_mark], 1);
+    EXPECT_EQ(m[first_mark], 0);
+    EXPECT_EQ(m[cursor], 0);
+    EXPECT_EQ(m.callees(), std::vector<Address>{isqrt});
+    EXPECT_TRUE(m.jumps().empty());  // the loop stays in the entry's own body
+    EXPECT_TRUE(m.returned());
+}
+
 }  // namespace
 }  // namespace test
