@@ -323,8 +323,6 @@ Answer step_on_waiting_link(Routine wait_step) {
 }  // namespace stage_e::attached
 
 BODY(stage_e, func_8010A32C, stage_e::attached::react_to_buttons());
-BODY(stage_h, func_8010B2F8, stage_e::attached::react_to_buttons());
-BODY(stage_j, func_8010AA94, stage_e::attached::react_to_buttons());
 BODY(stage_e, func_8010A530, stage_e::attached::run_wait_step());
 BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_waiting_link(Routine{0x8010A530}));
 BODY(stage_h, func_8010BA04, stage_e::attached::step_on_waiting_link(Routine{0x8010B4E8}));

@@ -1,37 +1,19 @@
 // An object that is linked to a record of the anchored-contact kind and hangs on a parent: a state machine of waits,
 // moves and a choice that the buttons steer, and after each call its place beside the parent.
-#include "game/input.h"
-#include "game/main_actor.h"
-#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/mode.h"
 #include "game/services.h"
+#include "overlays/stage-h/linked-object/linked_object.h"
 
 namespace stage_h::linked_object {
 namespace {
 
-/// Values of `step`, in the order of the routines that the state table leads to.
-enum LinkedState : u8 { handed_on, handed_back, starting, waiting, posing, moving, choosing, linked_states };
-
 constexpr Table<u32> linked_state_table{0x80108FC0};
-/// Counts the wait and reacts to the buttons; a routine of this overlay at the same distance in every copy.
-constexpr Routine react_to_buttons{0x8010B2F8};
-
-constexpr int waiting_pose = 41, pose_blend = 4, even_pose = 40, odd_pose = 39;
-constexpr int forward_pose = 52, back_pose = 61, handed_on_pose = 55, unchosen_pose = 169;
 constexpr int step_sound = 39, forward_pitch = -5, back_pitch = -3, step_volume = -70;
-constexpr int wait_frames = 90, resumed_count = 8;
-constexpr u16 move_forward = 0x10, move_back = 0x40, any_move = 0xF0;
-enum MoveMode { forward_move, back_move, still = 3 };
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
-/// The buttons are read before the mask.
-bool held(Cell<u16> mask) {
-    const u16 buttons = input_bits;
-    return buttons & s16(mask);
-}
 
 /// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when it has come loose of its
 /// link, else 0.
@@ -110,7 +92,7 @@ Answer run_linked_state() {
             CALL(resident_object_change_state(self, a1, a2), 0x8010B654, 1);
         react:
             JOIN(0x8010B658, 2);
-            CALL(moved(react_to_buttons)(self, link), 0x8010B660);
+            CALL(moved(button_reaction)(self, link), 0x8010B660);
         animate:
             BLOCK(0x8010B660, 2);
             CALL(advance_animation(self), 0x8010B668, 2);
@@ -156,10 +138,7 @@ Answer run_linked_state() {
             IF (AT(0x8010B774, 6, held(input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
                 OR(0x8010B79C, 7, held(input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
-                self->step() = handed_on;
-                self->hold_angle() = 0;
-                self->counter() = 0;
-                self->flags() |= ActorFlag::immovable;
+                hand_on(self);
                 CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B7F0, 2);
                 goto placement;
             }
