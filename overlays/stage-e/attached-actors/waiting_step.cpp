@@ -302,6 +302,7 @@ Answer step_on_waiting_link(Routine wait_step) {
     constexpr Ref<Rider> self{a0};
     constexpr Ref<Actor> link{a1};
 
+    STORES(0x8010ACC0);
     ROUTINE(0x8010ACB8, 9) {
         frame.open();
         a2 = a1;

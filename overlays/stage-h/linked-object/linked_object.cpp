@@ -1,9 +1,10 @@
 // An object that is linked to a record of the anchored-contact kind and hangs on a parent: a state machine of waits,
 // moves and a choice that the buttons steer, and after each call its place beside the parent.
+#include "overlays/stage-h/linked-object/linked_object.h"
+
 #include "game/maths.h"
 #include "game/mode.h"
 #include "game/services.h"
-#include "overlays/stage-h/linked-object/linked_object.h"
 
 namespace stage_h::linked_object {
 namespace {
@@ -13,7 +14,6 @@ constexpr int step_sound = 39, forward_pitch = -5, back_pitch = -3, step_volume 
 
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
-
 
 /// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when it has come loose of its
 /// link, else 0.

@@ -10,8 +10,8 @@ inline constexpr Address set_pose = 0x80054D14, animate = 0x80076D68, random = 0
                          sound = 0x80074590, cos = 0x80083F50, sin = 0x80083E80;
 inline constexpr Place step = self.u8(7), timer = self.u16(0x40), counter = self.s16(0x42), side = self.u8(0x147),
                        link_word = self.u32(0x158), buttons = mem.u16(0x800ECF54), mask_a = mem.u16(0x1F80016C),
-                       mask_b = mem.u16(0x1F80016E), tick = mem.u16(0x1F80017C), x = self.s16(0x2E),
-                       y = self.s16(0x32), z = self.s16(0x36);
+                       mask_b = mem.u16(0x1F80016E), tick = mem.u16(0x1F80017C), x = self.s16(0x2E), y = self.s16(0x32),
+                       z = self.s16(0x36);
 
 /// Linked to `link`, hanging on `parent`, whose centre is (1000, 2000, 3000), at distance 100 and height 40.
 inline Values linked() {

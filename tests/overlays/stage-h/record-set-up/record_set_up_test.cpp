@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place seen = mem.u8(0x800BFA1A), main_state = self.u8(4);
 
-const Calls prepared{{0x8006F0E4},       {{0x80055D5C, self}}, {{0x80054198, self}},
+const Calls prepared{{0x8006F0E4},         {{0x80055D5C, self}},       {{0x80054198, self}},
                      {{0x80055284, self}}, {{0x80054D14, self, 2, 0}}, {{0x8003315C, self}}};
 
 /// The rows for a stage whose own bit of the progress byte is `bit`.
