@@ -15,3 +15,6 @@ inline constexpr Routine is_back_at_current_actor{0x8010C0A8};
 
 /// (parent, flag byte, variant): makes an object record of one of the driven kinds.
 inline constexpr Routine spawn_stage_object{0x8010DD30};
+
+/// (record, anchored list record, its anchor): the solid contact of two cylinders, measured at the anchor.
+inline constexpr Routine meet_part_cylinder{0x80109808};

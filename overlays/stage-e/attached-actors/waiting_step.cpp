@@ -297,11 +297,12 @@ Answer run_wait_step() {
 }
 
 /// Runs the step while the linked record is of the waiting kind; `a1` says whether only the placement is made.
-Answer step_on_waiting_link() {
+Answer step_on_waiting_link(Routine wait_step) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Rider> self{a0};
     constexpr Ref<Actor> link{a1};
 
+    STORES(0x8010ACC0);
     ROUTINE(0x8010ACB8, 9) {
         frame.open();
         a2 = a1;
@@ -311,7 +312,7 @@ Answer step_on_waiting_link() {
         BLOCK(0x8010ACDC, 4);
         if (link->kind() != waiting_kind) goto finish;
         BLOCK(0x8010ACEC, 2);
-        CALL(Routine{0x8010A530}(), 0x8010ACF4, 1);
+        CALL(wait_step(), 0x8010ACF4, 1);
         a3 = v0;
     finish:
         JOIN(0x8010ACF8, 4);
@@ -324,4 +325,6 @@ Answer step_on_waiting_link() {
 
 BODY(stage_e, func_8010A32C, stage_e::attached::react_to_buttons());
 BODY(stage_e, func_8010A530, stage_e::attached::run_wait_step());
-BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_waiting_link());
+BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_waiting_link(Routine{0x8010A530}));
+BODY(stage_h, func_8010BA04, stage_e::attached::step_on_waiting_link(Routine{0x8010B4E8}));
+BODY(stage_j, func_8010B3DC, stage_e::attached::step_on_waiting_link(Routine{0x8010AC84}));

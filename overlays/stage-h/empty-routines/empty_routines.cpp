@@ -1,0 +1,18 @@
+// Routines of the stage's tables that have nothing to do.
+#include "game/game.h"
+
+namespace stage_h::empty_routines {
+namespace {
+
+/// Returns at once, with every register as it found it.
+Answer return_at_once() {
+    ROUTINE(0x8010C098, 2) {
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::empty_routines
+
+BODY(stage_h, func_8010C098, stage_h::empty_routines::return_at_once());
+BODY(stage_h, func_8010C0A0, stage_h::empty_routines::return_at_once());

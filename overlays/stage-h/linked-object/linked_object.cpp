@@ -1,0 +1,220 @@
+// An object that is linked to a record of the anchored-contact kind and hangs on a parent: a state machine of waits,
+// moves and a choice that the buttons steer, and after each call its place beside the parent.
+#include "overlays/stage-h/linked-object/linked_object.h"
+
+#include "game/maths.h"
+#include "game/mode.h"
+#include "game/services.h"
+
+namespace stage_h::linked_object {
+namespace {
+
+constexpr Table<u32> linked_state_table{0x80108FC0};
+constexpr int step_sound = 39, forward_pitch = -5, back_pitch = -3, step_volume = -70;
+
+/// 90, 120, 150 or 180 frames, from a random value.
+s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
+
+/// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when it has come loose of its
+/// link, else 0.
+Answer run_linked_state() {
+    constexpr Frame frame{32, 16, s1, s0, ra, s2};
+    constexpr Ref<MainActor> self{s1};
+    constexpr Ref<Actor> link{s0};
+    constexpr Var<s16> angle{s0};  // from the placement on
+    constexpr Ref<Part> parent{s2};
+    constexpr Var<u16> buttons{v1};
+    constexpr Var<u16> height{v1};  // at the placement
+
+    STORES(0x8010B4EC, 0x8010B4F4, 0x8010B4FC, 0x8010B500, 0x8010B508, 0x8010B568, 0x8010B570, 0x8010B57C, 0x8010B584,
+           0x8010B594, 0x8010B5AC, 0x8010B5B8, 0x8010B5F0, 0x8010B610, 0x8010B634, 0x8010B63C, 0x8010B734, 0x8010B740,
+           0x8010B758, 0x8010B7D8, 0x8010B7DC, 0x8010B7E0, 0x8010B7EC, 0x8010B810, 0x8010B840, 0x8010B884, 0x8010B88C,
+           0x8010B898, 0x8010B910, 0x8010B934, 0x8010B944);
+    ROUTINE(0x8010B4E8, 9) {
+        frame.open();
+        self = a0;
+        link = a1;
+        self->hold_step() = 0;
+        if (!a2) goto states;
+        BLOCK(0x8010B50C, 5);
+        a0 = self, a1 = link, a2 = still;
+        goto move_on;
+    states:
+        BLOCK(0x8010B520, 7);
+        if (self->step() >= linked_states) goto placement;
+        JUMP(linked_state_table[u32(self->step())])
+        CASE(0x8010B53C, 2) {
+            CALL(resident_80063098(self), 0x8010B544, 2);
+            goto animate;
+        }
+        CASE(0x8010B54C, 2) {
+            CALL(resident_80063158(self), 0x8010B554, 2);
+            goto animate;
+        }
+        CASE(0x8010B55C, 6) {
+            self->selector() = 0;
+            self->counter() = 0;
+            CALL(resident_object_change_state(self, waiting_pose, pose_blend), 0x8010B574, 12);
+            self->timer() = wait_frames;
+            ++self->step();
+            ENTRY(0x8010B588, 7);
+            if (--self->timer() != 0) goto react;
+            BLOCK(0x8010B5A4, 6);
+            self->timer() = wait_frames;
+            ++self->step();
+            CALL(resident_rand(), 0x8010B5BC, 3);
+            if (v0 & 1) goto odd;
+            BLOCK(0x8010B5C8, 3);
+            a1 = even_pose, a2 = 0;
+            goto change_state;
+        odd:
+            BLOCK(0x8010B5D4, 2);
+            a1 = odd_pose;
+            JOIN(0x8010B5DC, 2);
+            a2 = 0;
+            goto change_state;
+        }
+        ALSO(0x8010B588);
+        CASE(0x8010B5E4, 7) {
+            if (--self->timer() != 0) goto react;
+            BLOCK(0x8010B600, 5);
+            --self->step();
+            CALL(resident_rand(), 0x8010B614, 9);
+            self->timer() = random_wait(v0);
+            if (self->counter() < resumed_count) {
+                BLOCK(0x8010B638, 2);
+                self->counter() = resumed_count;
+            }
+            JOIN(0x8010B640, 3);
+            a1 = waiting_pose, a2 = pose_blend;
+        change_state:
+            JOIN(0x8010B64C, 2);
+            CALL(resident_object_change_state(self, a1, a2), 0x8010B654, 1);
+        react:
+            JOIN(0x8010B658, 2);
+            CALL(moved(button_reaction)(self, link), 0x8010B660);
+        animate:
+            BLOCK(0x8010B660, 2);
+            CALL(advance_animation(self), 0x8010B668, 2);
+            goto placement;
+        }
+        CASE(0x8010B670, 2) {
+            CALL(advance_animation(self), 0x8010B678, 6);
+            buttons = input_bits;
+            if (!(buttons & move_forward)) goto moving_back;
+            BLOCK(0x8010B690, 5);
+            if (run_pass_count & 3) goto forward;
+            BLOCK(0x8010B6A4, 4);
+            CALL(play_sound(step_sound, forward_pitch, step_volume), 0x8010B6B4, 1);
+        forward:
+            JOIN(0x8010B6B8, 3);
+            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B6C4, 4);
+            a0 = self, a1 = link, a2 = forward_move;
+            goto move_on;
+        moving_back:
+            BLOCK(0x8010B6D4, 3);
+            if (!(buttons & move_back)) goto stopped;
+            BLOCK(0x8010B6E0, 5);
+            if (run_pass_count & 3) goto back;
+            BLOCK(0x8010B6F4, 4);
+            CALL(play_sound(step_sound, back_pitch, step_volume), 0x8010B704, 1);
+        back:
+            JOIN(0x8010B708, 3);
+            CALL(resident_object_change_state(self, back_pose, 0), 0x8010B714, 4);
+            a0 = self, a1 = link, a2 = back_move;
+            goto move_on;
+        stopped:
+            BLOCK(0x8010B724, 8);
+            self->step() = waiting;
+            self->counter() = resumed_count;
+            CALL(resident_object_change_state(self, waiting_pose, pose_blend), 0x8010B744, 6);
+            self->timer() = wait_frames;
+            a0 = self, a1 = link, a2 = still;
+            goto move_on;
+        }
+        CASE(0x8010B75C, 6) {
+            buttons = input_bits;
+            if (!(buttons & any_move)) goto unchosen;
+            IF (AT(0x8010B774, 6, held(input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
+                OR(0x8010B79C, 7, held(input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
+                BLOCK(0x8010B7C8, 10);
+                hand_on(self);
+                CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B7F0, 2);
+                goto placement;
+            }
+            BLOCK(0x8010B7F8, 1);
+            JOIN(0x8010B7FC, 5);
+            buttons = input_bits;
+            if (!(buttons & move_forward)) goto chosen_back;
+            BLOCK(0x8010B810, 5);
+            self->step() = moving;
+            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B824, 4);
+            a0 = self, a1 = link, a2 = forward_move;
+            goto move_on;
+        chosen_back:
+            BLOCK(0x8010B834, 3);
+            if (!(buttons & move_back)) goto chosen_still;
+            BLOCK(0x8010B840, 5);
+            self->step() = moving;
+            CALL(resident_object_change_state(self, back_pose, 0), 0x8010B854, 4);
+            a0 = self, a1 = link, a2 = back_move;
+            goto move_on;
+        chosen_still:
+            BLOCK(0x8010B864, 2);
+            CALL(advance_animation(self), 0x8010B86C, 2);
+            a2 = still;
+            goto link_arguments;
+        unchosen:
+            BLOCK(0x8010B874, 10);
+            self->timer() = wait_frames;
+            self->counter() = resumed_count;
+            self->step() = waiting;
+            CALL(resident_object_change_state(self, unchosen_pose, 0), 0x8010B89C, 1);
+            a2 = still;
+        link_arguments:
+            JOIN(0x8010B8A0, 2);
+            a0 = self, a1 = link;
+        }
+        END_JUMP
+    move_on:
+        JOIN(0x8010B8A8, 2);
+        CALL(resident_80062A30(), 0x8010B8B0);
+    placement:
+        BLOCK(0x8010B8B0, 4);
+        v0 = self->held();
+        parent = self->anchor();
+        {
+            const bool linked = v0 != 0;
+            v0 = 1;
+            if (linked) goto beside_parent;
+        }
+        BLOCK(0x8010B8C0, 4);
+        height = u16(parent->y()) + u16(self->hold_height());
+        goto store_height;
+    beside_parent:
+        BLOCK(0x8010B8D0, 7);
+        angle = self->heading() + half_turn;
+        CALL(resident_cos(angle), 0x8010B8EC, 10);
+        {
+            const s32 across = mul(self->hold_distance(), v0) >> 12;
+            self->x() = u16(parent->x()) + across;
+        }
+        CALL(resident_sin(angle), 0x8010B914, 12);
+        {
+            const s32 along = mul(self->hold_distance(), v0) >> 12;
+            self->z() = u16(parent->z()) - along;
+        }
+        height = u16(parent->y()) + u16(self->hold_height());
+        v0 = 0;
+    store_height:
+        JOIN(0x8010B944, 7);
+        self->y() = height;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::linked_object
+
+BODY(stage_h, func_8010B4E8, stage_h::linked_object::run_linked_state());
+BODY(stage_j, func_8010AC84, stage_h::linked_object::run_linked_state());

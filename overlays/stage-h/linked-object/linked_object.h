@@ -1,0 +1,37 @@
+// What the linked object's state machine and its reaction to the buttons share: its states, poses, move modes and
+// button tests.
+#pragma once
+
+#include "game/input.h"
+#include "game/main_actor.h"
+#include "game/main_actor_moves.h"
+
+namespace stage_h::linked_object {
+
+/// Values of `step`, in the order of the routines that the state table leads to.
+enum LinkedState : u8 { handed_on, handed_back, starting, waiting, posing, moving, choosing, linked_states };
+
+/// Counts the wait and reacts to the buttons; it lies at the same distance from the state machine in every copy.
+inline constexpr Routine button_reaction{0x8010B2F8};
+
+inline constexpr int waiting_pose = 41, pose_blend = 4, even_pose = 40, odd_pose = 39, choosing_pose = 168;
+inline constexpr int forward_pose = 52, back_pose = 61, handed_on_pose = 55, unchosen_pose = 169;
+inline constexpr int wait_frames = 90, resumed_count = 8;
+inline constexpr u16 move_forward = 0x10, move_back = 0x40, any_move = 0xF0;
+enum MoveMode { forward_move, back_move, still = 3 };
+
+/// The buttons are read before the mask.
+inline bool held(Cell<u16> mask) {
+    const u16 buttons = input_bits;
+    return buttons & s16(mask);
+}
+
+/// Lets go of the link: back to the first state, the hold angle and count cleared, and no longer pushed aside.
+inline void hand_on(Ref<MainActor> self) {
+    self->step() = handed_on;
+    self->hold_angle() = 0;
+    self->counter() = 0;
+    self->flags() |= ActorFlag::immovable;
+}
+
+}  // namespace stage_h::linked_object

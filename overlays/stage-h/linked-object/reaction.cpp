@@ -1,0 +1,82 @@
+// The linked object's reaction to the buttons while it waits: it counts the frames of the wait, and the masks, the
+// side byte and the move buttons pick what it does next.
+#include "game/progress.h"
+#include "overlays/stage-h/linked-object/linked_object.h"
+
+namespace stage_h::linked_object {
+namespace {
+
+constexpr int first_choice_count = 6, prompt_count = 151, prompt = 72;
+
+/// a0: the object, a1: its linked record. The own side's mask hands the object on (from the sixth frame), the other
+/// side's starts the choice, a move button a move; else the resident program moves it along, and a long wait
+/// raises the prompt.
+Answer react_to_buttons() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<Actor> link{s1};
+    constexpr Var<u16> buttons{v1};
+
+    ROUTINE(0x8010B2F8, 14) {
+        frame.open();
+        self = a0;
+        link = a1;
+        ++self->counter();
+        if (self->counter() < first_choice_count) goto choice_test;
+        IF (AT(0x8010B330, 8, held(input_mask_a)), AND(0x8010B350, 4, self->side() == 0),
+            OR(0x8010B360, 7, held(input_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
+            BLOCK(0x8010B38C, 1);
+            JOIN(0x8010B390, 9);
+            hand_on(self);
+            CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B3B4, 2);
+            goto finish;
+        }
+        BLOCK(0x8010B3BC, 1);
+    choice_test:
+        JOIN(0x8010B3C0, 7);
+        IF (held(input_mask_a), AND(0x8010B3DC, 4, self->side() == 1), OR(0x8010B3EC, 8, held(input_mask_b)),
+            AND(0x8010B40C, 4, self->side() == 0)) {
+            BLOCK(0x8010B41C, 1);
+            JOIN(0x8010B420, 5);
+            self->step() = choosing;
+            CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010B434, 2);
+            goto finish;
+        }
+        BLOCK(0x8010B43C, 5);
+        buttons = input_bits;
+        if (!(buttons & move_forward)) goto back_test;
+        BLOCK(0x8010B450, 5);
+        self->step() = moving;
+        CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B464, 4);
+        a0 = self, a1 = link, a2 = forward_move;
+        goto move_on;
+    back_test:
+        BLOCK(0x8010B474, 3);
+        if (!(buttons & move_back)) goto prompt_test;
+        BLOCK(0x8010B480, 5);
+        self->step() = moving;
+        CALL(resident_object_change_state(self, back_pose, 0), 0x8010B494, 4);
+        a0 = self, a1 = link, a2 = back_move;
+        goto move_on;
+    prompt_test:
+        BLOCK(0x8010B4A4, 5);
+        if (self->counter() < prompt_count) goto still_arguments;
+        BLOCK(0x8010B4B8, 3);
+        prompt_code = prompt;
+    still_arguments:
+        JOIN(0x8010B4C4, 2);
+        a0 = self, a1 = link, a2 = still;
+    move_on:
+        JOIN(0x8010B4CC, 2);
+        CALL(resident_80062A30(), 0x8010B4D4);
+    finish:
+        BLOCK(0x8010B4D4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::linked_object
+
+BODY(stage_h, func_8010B2F8, stage_h::linked_object::react_to_buttons());
+BODY(stage_j, func_8010AA94, stage_h::linked_object::react_to_buttons());

@@ -1,0 +1,57 @@
+// The end check on a record's pending surface code, outside a scene: a pending code is consumed, and the ending
+// kind of surface sets the record on its way out.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+
+namespace stage_h::list_contacts {
+namespace {
+
+constexpr u16 code_pending = 0x8000, code_kind = 0xF00, ending_code = 0x700;
+constexpr u8 ending_flags = 3, ending_main_state = 2, ending_state = 5;
+
+/// a0: the record. Leaves a1 at the base of the progress cells once the scene gate is open.
+Answer check_pending_end() {
+    constexpr Ref<MainActor> self{a0};
+    constexpr Int code{v1};
+
+    STORES(0x8010AD24, 0x8010AD2C, 0x8010AD34, 0x8010AD3C, 0x8010AD44, 0x8010AD48, 0x8010AD4C);
+    ROUTINE(0x8010ACE4, 5) {
+        {
+            const bool in_scene = object_gate_byte != 0;
+            v0 = progress_page;
+            if (in_scene) goto finish;
+        }
+        BLOCK(0x8010ACF8, 5);
+        a1 = progress_flags;
+        v0 = s32(scene_lock);
+        if (v0 != 0) goto finish;
+        BLOCK(0x8010AD0C, 6);
+        v0 = self->surface_flags();
+        code = v0 & code_kind;
+        {
+            const bool pending = v0 & code_pending;
+            v0 = ending_code;
+            if (!pending) goto finish;
+        }
+        BLOCK(0x8010AD24, 3);
+        self->surface_flags() = 0;
+        area_screen_allowed = 0;
+        if (code != v0) goto finish;
+        BLOCK(0x8010AD30, 8);
+        self->flags() = ending_flags;
+        self->main_state() = ending_main_state;
+        self->state() = ending_state;
+        self->sub_state() = 0;
+        self->step() = 0;
+    finish:
+        BLOCK(0x8010AD50, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::list_contacts
+
+BODY(stage_h, func_8010ACE4, stage_h::list_contacts::check_pending_end());
+BODY(stage_o, func_8010BA30, stage_h::list_contacts::check_pending_end());

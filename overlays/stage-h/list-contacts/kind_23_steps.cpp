@@ -1,0 +1,76 @@
+// Single contact steps on a record and a listed record of the anchored-contact kind, as the list passes take them:
+// an anchored record is met at its anchor by the cylinder contact, any other by the resident program's own.
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/stage_h_routines.h"
+
+namespace stage_h::list_contacts {
+namespace {
+
+/// The span that the resident program's contact of a loose record is given.
+constexpr int loose_span = 0x1200;
+
+/// a0: the record, a1: the listed record. Answers what the contact that it picks answered.
+Answer meet_listed_object() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ListedObject> object{a1};
+
+    STORES(0x8010AE28);
+    ROUTINE(0x8010AE24, 6) {
+        frame.open();
+        v1 = object->contact_form();
+        v0 = ListedObject::anchored;
+        if (v1 != v0) goto loose;
+        BLOCK(0x8010AE3C, 3);
+        a2 = object->part(0);
+        CALL(meet_part_cylinder(), 0x8010AE48, 2);
+        goto finish;
+    loose:
+        BLOCK(0x8010AE50, 3);
+        a2 = object->part(0);
+        CALL(resident_8001F650(), 0x8010AE5C);
+    finish:
+        BLOCK(0x8010AE5C, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the record, a1: the listed record. Only a loose record is met, and a record of kind 0 never meets the one
+/// that the main actor holds.
+Answer meet_loose_object() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Ref<ListedObject> object{a1};
+
+    STORES(0x8010AE70);
+    ROUTINE(0x8010AE6C, 6) {
+        frame.open();
+        v1 = object->contact_form();
+        v0 = ListedObject::anchored;
+        if (v1 == v0) goto finish;
+        BLOCK(0x8010AE84, 4);
+        v0 = self->kind();
+        {
+            const bool any_kind = v0 != 0;
+            v0 = 0x800E0000;
+            if (any_kind) goto meet;
+        }
+        BLOCK(0x8010AE94, 4);
+        v0 = main_actor->held();
+        if (a1 == v0) goto finish;
+    meet:
+        BLOCK(0x8010AEA4, 3);
+        a2 = object->part(0);
+        a3 = loose_span;
+        CALL(resident_80020F7C(), 0x8010AEB0);
+    finish:
+        BLOCK(0x8010AEB0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::list_contacts
+
+BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object());
+BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_loose_object());

@@ -1,0 +1,58 @@
+// The set-up of a record for the stage: the resident program prepares it in state 2, and unless the stage's own bit
+// of the progress byte says that it has been seen, a scene begins and the record starts in main state 4.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+
+namespace stage_h::record_set_up {
+namespace {
+
+/// Raised before the record is prepared.
+constexpr Cell<u8> stage_setup_flag{0x1F80027E};
+
+constexpr int set_up_state = 2, scene_mode = 5;
+constexpr u8 scene_main_state = 4;
+
+/// a0: the record. `seen_bit` is the stage's bit of circler_met_bits.
+Answer set_up_record(u8 seen_bit) {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<MainActor> self{s1};
+    constexpr Int one{s0};
+
+    STORES(0x8010B964, 0x8010B970, 0x8010B978, 0x8010B980, 0x8010B98C, 0x8010B994, 0x8010B99C, 0x8010B9EC);
+    ROUTINE(0x8010B960, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        stage_setup_flag = one;
+        CALL(resident_8006F0E4(), 0x8010B984, 3);
+        self->visible() = one;
+        CALL(resident_80055D5C(self), 0x8010B990, 4);
+        self->slope() = 0;
+        self->roll() = 0;
+        CALL(resident_80054198(self), 0x8010B9A0, 2);
+        CALL(resident_80055284(self), 0x8010B9A8, 4);
+        CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);
+        CALL(resident_8003315C(self), 0x8010B9C0, 6);
+        {
+            const bool seen = circler_met_bits & seen_bit;
+            a0 = one;
+            if (seen) goto finish;
+        }
+        BLOCK(0x8010B9D8, 2);
+        CALL(begin_scripted_scene(a0, scene_mode), 0x8010B9E0, 2);
+        CALL(resident_8001CF2C(), 0x8010B9E8, 2);
+        self->main_state() = scene_main_state;
+    finish:
+        JOIN(0x8010B9F0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::record_set_up
+
+BODY(stage_h, func_8010B960, stage_h::record_set_up::set_up_record(0x20));
+BODY(stage_j, func_8010B338, stage_h::record_set_up::set_up_record(0x01));
+BODY(stage_l, func_8010B450, stage_h::record_set_up::set_up_record(0x10));
+BODY(stage_m, func_8010BD50, stage_h::record_set_up::set_up_record(0x02));

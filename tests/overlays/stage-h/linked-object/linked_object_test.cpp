@@ -1,0 +1,127 @@
+#include "tests/overlays/stage-h/linked-object/linked_object.h"
+
+namespace test::linked_object {
+namespace {
+
+/// The state table of the state machine at `entry`, and its rows with its reaction to the buttons at `react`.
+Values state_table(Address entry) {
+    const Address s = entry - 0x8010B4E8;
+    return {mem.u32(0x80108FC0),
+            {0x8010B53C + s, 0x8010B54C + s, 0x8010B55C + s, 0x8010B588 + s, 0x8010B5E4 + s, 0x8010B670 + s,
+             0x8010B75C + s}};
+}
+
+Rows state_rows(Address react) {
+    return {
+        {"placing only",
+         {{step, 3}, {a2, 1}},
+         {},
+         {{move_on, self, link, 3}, cos, sin},
+         only({placed(), {self.u8(0x160), 0}}),
+         0},
+        {"no state", {step, 7}, {}, {cos, sin}, only({placed(), {self.u8(0x160), 0}}), 0},
+        {"no state either", {step, 255}, {}, {cos, sin}, {placed()}, 0},
+        {"unlinked", {{step, 7}, {link_word, 0}}, {}, {}, only({{y, 2040}, {self.u8(0x160), 0}}), 1},
+        {"handed on", {step, 0}, {}, {{0x80063098, self}, {animate, self}, cos, sin}},
+        {"handed back", {step, 1}, {}, {{0x80063158, self}, animate, cos, sin}},
+        {"starts and counts once",
+         {{step, 2}, {counter, 9}, {self.u8(0x5E), 1}},
+         {},
+         {{set_pose, self, 41, 4}, {react, self, link}, animate, cos, sin},
+         {{step, 3}, {timer, 89}, {counter, 0}, {self.u8(0x5E), 0}}},
+        {"waits", {{step, 3}, {timer, 5}}, {}, {{react, self, link}, animate, cos, sin}, {{step, 3}, {timer, 4}}},
+        {"countdown wraps", {{step, 3}, {timer, 0}}, {}, {react, etc}, {{timer, 0xFFFF}}},
+        {"odd draw",
+         {{step, 3}, {timer, 1}},
+         {random, 3},
+         {random, {set_pose, self, 39, 0}, react, animate, cos, sin},
+         {{step, 4}, {timer, 90}}},
+        {"even draw", {{step, 3}, {timer, 1}}, {random, 2}, {random, {set_pose, self, 40, 0}, etc}},
+        {"back to waiting, shortest",
+         {{step, 4}, {timer, 1}, {counter, -5}},
+         {random, 4},
+         {random, {set_pose, self, 41, 4}, react, animate, cos, sin},
+         {{step, 3}, {timer, 90}, {counter, 8}}},
+        {"back to waiting, longest",
+         {{step, 4}, {timer, 1}, {counter, 7}},
+         {random, 7},
+         {etc},
+         {{timer, 180}, {counter, 8}}},
+        {"back to waiting, counted",
+         {{step, 4}, {timer, 1}, {counter, 200}},
+         {random, 1},
+         {etc},
+         {{timer, 120}, {counter, 200}}},
+        {"moves forward",
+         {{step, 5}, {buttons, 0x50}},
+         {},
+         {{animate, self}, {sound, 39, -5, -70}, {set_pose, self, 52, 0}, {move_on, self, link, 0}, cos, sin},
+         {{step, 5}}},
+        {"moves back off the beat",
+         {{step, 5}, {buttons, 0x40}, {tick, 1}},
+         {},
+         {animate, {set_pose, self, 61, 0}, {move_on, self, link, 1}, cos, sin},
+         {{step, 5}}},
+        {"moves back on the beat", {{step, 5}, {buttons, 0x40}, {tick, 4}}, {}, {animate, {sound, 39, -3, -70}, etc}},
+        {"stops moving",
+         {{step, 5}},
+         {},
+         {animate, {set_pose, self, 41, 4}, {move_on, self, link, 3}, cos, sin},
+         {{step, 3}, {counter, 8}, {timer, 90}}},
+        {"no choice made",
+         {{step, 6}, {buttons, 0x300}, {side, 0}},
+         {},
+         {{set_pose, self, 169, 0}, {move_on, self, link, 3}, cos, sin},
+         {{step, 3}, {counter, 8}, {timer, 90}}},
+        {"own side chosen",
+         {{step, 6}, {buttons, 0x110}, {self.u8(0), 0x21}, {self.u16(0x154), 5}, {counter, 3}},
+         {},
+         {{set_pose, self, 55, 0}, cos, sin},
+         {{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 0x25}}},
+        {"other side's mask", {{step, 6}, {buttons, 0x220}, {side, 1}}, {}, {{set_pose, self, 55, 0}, cos, sin}},
+        {"no side: the moves decide",
+         {{step, 6}, {buttons, 0x310}, {side, 2}},
+         {},
+         {{set_pose, self, 52, 0}, {move_on, self, link, 0}, cos, sin},
+         {{step, 5}}},
+        {"back while choosing",
+         {{step, 6}, {buttons, 0x140}, {side, 1}},
+         {},
+         {{set_pose, self, 61, 0}, {move_on, self, link, 1}, cos, sin},
+         {{step, 5}}},
+        {"choice held",
+         {{step, 6}, {buttons, 0x20}},
+         {},
+         {{animate, self}, {move_on, self, link, 3}, cos, sin},
+         {{step, 6}}},
+        {.name = "a word of its own",
+         .given = {{step, 0}, {mem.u32(0x80108FC0), 0x80109000}},
+         .calls = {},
+         .exit = 0x80109000},
+    };
+}
+
+TEST(LinkedObject, RunsItsStateThenPlacesTheObject) {
+    play({"stage-h-01", 0x8010B4E8, {self, link, 0}, {linked(), state_table(0x8010B4E8), {self.u8(0x160), 7}}},
+         state_rows(0x8010B2F8));
+}
+
+TEST(LinkedObject, StandsInStageJ) {
+    play({"stage-j-01", 0x8010AC84, {self, link, 0}, {linked(), state_table(0x8010AC84), {self.u8(0x160), 7}}},
+         state_rows(0x8010AA94));
+}
+
+TEST(LinkedObject, RunsOnlyForAnAnchoredLinkInMode4) {
+    const Values given{linked(), {link.u8(0xC), 4}, {link.u8(2), 23}};
+    const Rows rows{
+        {"its kind", {}, {{0x8010B4E8, 1}}, {{0x8010B4E8, self, link, 5}}, only(), 1},
+        {"another kind", {link.u8(2), 22}, {}, {}, only(), 0},
+        {"another mode", {link.u8(0xC), 5}, {}, {}, only(), 0},
+    };
+    play({"stage-h-01", 0x8010BA04, {self, 5}, given}, rows);
+    play({"stage-j-01", 0x8010B3DC, {self, 5}, given},
+         {{"its kind", {}, {{0x8010AC84, 1}}, {{0x8010AC84, self, link, 5}}, only(), 1}});
+}
+
+}  // namespace
+}  // namespace test::linked_object

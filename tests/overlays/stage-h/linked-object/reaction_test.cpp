@@ -1,0 +1,29 @@
+#include "tests/overlays/stage-h/linked-object/linked_object.h"
+
+namespace test::linked_object {
+namespace {
+
+const Rows reaction_rows{
+    {"hands on",
+     {buttons, 0x100},
+     {},
+     {{set_pose, self, 55, 0}},
+     only({{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 4}})},
+    {"too early to hand on", {{buttons, 0x100}, {counter, 4}}, {}, {{move_on, self, link, 3}}, only({counter, 5})},
+    {"choosing", {{buttons, 0x100}, {side, 1}}, {}, {{set_pose, self, 168, 0}}, only({{counter, 6}, {step, 6}})},
+    {"other mask, own side", {{buttons, 0x200}, {side, 1}}, {}, {{set_pose, self, 55, 0}}},
+    {"forward", {buttons, 0x10}, {}, {{set_pose, self, 52, 0}, {move_on, self, link, 0}}, {{step, 5}}},
+    {"back", {buttons, 0x40}, {}, {{set_pose, self, 61, 0}, {move_on, self, link, 1}}, {{step, 5}}},
+    {"prompted", {counter, 150}, {}, {{move_on, self, link, 3}}, only({{counter, 151}, {mem.u8(0x800BF840), 72}})},
+    {"not yet prompted", {counter, 149}, {}, {move_on}, only({counter, 150})},
+    {"in a scene as well", {mem.u8(0x1F800137), 1}, {}, {{move_on, self, link, 3}}, only({counter, 6})},
+};
+
+TEST(LinkedObject, ReactsToTheButtons) {
+    const Values given{{mask_a, 0x100}, {mask_b, 0x200}, {counter, 5}};
+    play({"stage-h-01", 0x8010B2F8, {self, link}, given}, reaction_rows);
+    play({"stage-j-01", 0x8010AA94, {self, link}, given}, reaction_rows);
+}
+
+}  // namespace
+}  // namespace test::linked_object

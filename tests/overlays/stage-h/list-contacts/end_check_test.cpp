@@ -1,0 +1,37 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place code = self.u16(0x6A), cleared_byte = mem.u8(0x800BF81E), scene_gate = mem.u8(0x1F800137),
+                scene_lock = mem.u8(0x800BF80D);
+
+const Values ending{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
+
+const Rows end_rows{
+    {"ending code", {code, 0x8700}, {}, {}, only({{code, 0}, {cleared_byte, 0}, ending})},
+    {"other bits play no part", {code, 0xF7FF}, {}, {}, only({{code, 0}, {cleared_byte, 0}, ending})},
+    {"another code", {code, 0x8F00}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
+    {"no code", {code, 0x8000}, {}, {}, only({{code, 0}, {cleared_byte, 0}})},
+    {"not pending", {code, 0x7F00}, {}, {}, only()},
+    {"in a scene", {{scene_gate, 1}, {code, 0x8700}}, {}, {}, only()},
+    {"locked", {{scene_lock, 0x80}, {code, 0x8700}}, {}, {}, only()},
+};
+
+TEST(EndCheck, ConsumesAPendingCodeOutsideAScene) {
+    const Values given{fill(self, 0x70, 0xEE), {cleared_byte, 9}};
+    play({"stage-h-01", 0x8010ACE4, {self}, given}, end_rows);
+    play({"stage-o-02", 0x8010BA30, {self}, given}, end_rows);
+}
+
+TEST(EndCheck, LeavesTheProgressBaseInA1OnceTheSceneGateIsOpen) {
+    Machine machine("stage-h-01");
+    const Record record = machine.record();
+    machine.given({{record.u16(0x6A), 0x8700}});
+    machine.call(0x8010ACE4, record);
+    EXPECT_EQ(machine[a1], 0x800BF808u);
+}
+
+}  // namespace
+}  // namespace test
