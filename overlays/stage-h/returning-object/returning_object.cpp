@@ -1,9 +1,10 @@
 // The returning object's driver and state routine: held at the current actor's anchor, let go, stopped, turned and
 // flown home, with one state body a run, and ended at once when the current actor leaves its sending state.
+#include "overlays/stage-h/returning-object/returning_object.h"
+
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_routines.h"
-#include "overlays/stage-h/returning-object/returning_object.h"
 
 namespace stage_h::returning_object {
 namespace {
@@ -21,7 +22,7 @@ constexpr s16 first_variant_offset = -180, other_variant_offset = -60;
 constexpr u32 scratch_page = 0x1F800000;
 constexpr int hold_sound = 11, hold_sound_pitch = -3, hold_sound_volume = 20;
 constexpr int hit_sound = 14, hit_effect = 2;
-/// Where the angles of the hit effect begin: the launch direction, the pitch and the spin.
+/// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
 constexpr u32 hit_angles = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
 constexpr int turn_speed_gain = 40, homing_speed_gain = 50;
@@ -368,7 +369,7 @@ Answer drive() {
         ++self->main_state();
         flight->mode() = 0;
         flight->pitch() = 0;
-        flight->spin() = 0;
+        flight->third_angle() = 0;
         self->flags() = let_go;
         v1 = self->variant();
         v0 = speed_steps[v1];

@@ -16,9 +16,9 @@ struct ReturningObject : Actor {
 /// The halves from +0x60 on, which the routines reach through a register that holds the record's address + 0x60.
 struct FlightHalves : Record {
     FIELD(u16, mode, 0x06)
-    FIELD(s16, launch_direction, 0x08)  // the heading at the set-up; with pitch and spin, the angles of a hit effect
+    FIELD(s16, launch_direction, 0x08)  // the heading at the set-up, and the first angle of a hit effect
     FIELD(u16, pitch, 0x0A)
-    FIELD(u16, spin, 0x0C)
+    FIELD(u16, third_angle, 0x0C)     // the last of the three angles that a hit effect is given
     FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and meets nothing
     FIELD(s16, homing_heading, 0x14)  // to the current actor's anchor
     FIELD(u16, speed_step, 0x16)      // taken off the speed in the last stop step

@@ -17,11 +17,21 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
     play({"stage-h-01", 0x8010D738, {self}},
          {
              {.name = "set-up, then the first run in the same call",
-              .given = {{life, 0}, {variant, 2}, {self.u16(0x56), 0x345}, fill(self + 0x66, 8, 0xEE),
-                        {mem.u8(0x8011A9E6), 9}, {body, 7}, {step, 5}},
+              .given = {{life, 0},
+                        {variant, 2},
+                        {self.u16(0x56), 0x345},
+                        fill(self + 0x66, 8, 0xEE),
+                        {mem.u8(0x8011A9E6), 9},
+                        {body, 7},
+                        {step, 5}},
               .calls = {{set_up, self}, run, {after_run, self}},
-              .holds = only({{mode, 0}, {self.u16(0x68), 0x345}, {pitch, 0}, {self.u16(0x6C), 0}, {life, 1},
-                             {flags, 2}, {self.u16(0x76), 9}}),
+              .holds = only({{mode, 0},
+                             {self.u16(0x68), 0x345},
+                             {pitch, 0},
+                             {self.u16(0x6C), 0},
+                             {life, 1},
+                             {flags, 2},
+                             {self.u16(0x76), 9}}),
               .stores = {{self.u16(0x68), 0x345},
                          {life, 1},
                          {mode, 0},
@@ -50,7 +60,10 @@ TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
               {},
               {},
               only({{step, 1}, {mode, 3}, {body, 8}, {speed, 0}})},
-             {"waiting, met: the countdown stays", {{step, 1}, {event, 1}, {speed, 300}, {countdown, 7}}, {}, {},
+             {"waiting, met: the countdown stays",
+              {{step, 1}, {event, 1}, {speed, 300}, {countdown, 7}},
+              {},
+              {},
               only({{body, 8}, {speed, 0}})},
              {"pausing from a countdown of 0 wraps", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
              {.name = "pausing, last count: the host stores the raised step",
@@ -66,10 +79,16 @@ TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
               .given = {{step, 3}, {speed, 9}},
               .holds = only({{speed, 0}, {flags, 2}, {body, 5}}),
               .stores = {{speed, 0xFFFF}, {speed, 0}, {flags, 2}, {body, 5}}},
-             {"first variant, bit 15 set: stops", {{step, 3}, {speed, 0x9010}}, {}, {},
+             {"first variant, bit 15 set: stops",
+              {{step, 3}, {speed, 0x9010}},
+              {},
+              {},
               only({{speed, 0}, {flags, 2}, {body, 5}})},
              {"other variant at 70 slows on", {{step, 3}, {variant, 1}, {speed, 80}}, {}, {}, only({speed, 70})},
-             {"other variant at 69 stops", {{step, 3}, {variant, 1}, {speed, 79}}, {}, {},
+             {"other variant at 69 stops",
+              {{step, 3}, {variant, 1}, {speed, 79}},
+              {},
+              {},
               only({{speed, 0}, {flags, 2}, {body, 5}})},
              {.name = "slowing, met: the step taken, then stopped",
               .given = {{step, 3}, {variant, 1}, {speed, 200}, {event, 1}},
@@ -80,21 +99,21 @@ TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
 }
 
 // Bodies 0 to 5 in the order of the text; 6 to 8 lead straight to the anchor check.
-const Values sent{{mem.u32(0x1F80024C), current},
-                  {current.u16(4), 0x0501},
-                  {current.u32(0xE4), anchor},
-                  {mem.u32(0x80108FDC),
-                   {0x8010C4A8, 0x8010C4BC, 0x8010C578, 0x8010C6A0, 0x8010C6B0, 0x8010C71C, 0x8010C804, 0x8010C804,
-                    0x8010C804}},
-                  {anchor.u16(0x2C), 1000},
-                  {anchor.u16(0x30), 2000},
-                  {anchor.u16(0x34), 3000},
-                  {self.u32(0x2C), 0x1234ABCD}};
+const Values sent{
+    {mem.u32(0x1F80024C), current},
+    {current.u16(4), 0x0501},
+    {current.u32(0xE4), anchor},
+    {mem.u32(0x80108FDC),
+     {0x8010C4A8, 0x8010C4BC, 0x8010C578, 0x8010C6A0, 0x8010C6B0, 0x8010C71C, 0x8010C804, 0x8010C804, 0x8010C804}},
+    {anchor.u16(0x2C), 1000},
+    {anchor.u16(0x30), 2000},
+    {anchor.u16(0x34), 3000},
+    {self.u32(0x2C), 0x1234ABCD}};
 const Answers turned{{rotate, sets({mem.s16(0x1F8000C8), {5, -7, 9}}, 0)}};
 
 TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
-    const Values placed{{self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993},
-                        {self.u16(0x36), 3009}};
+    const Values placed{
+        {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
     const Calls check_contact{{follow, self, 9}, {path_angles, self}};
     play({"stage-h-01", state_routine, {self}, sent, turned},
          {
@@ -103,8 +122,13 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
               {body, 1},
               {},
               {{rotate, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8}, {sound, 11, -3, 20}, {hold_call, self}},
-              only(placed + Values{{flags, 1}, {body, 2}, {mem.s16(0x1F8000C0), {0, -180, 0}}, {mem.s16(0x1F8000C8), any},
-                                   {mem.s16(0x1F8000CA), any}, {mem.s16(0x1F8000CC), any}})},
+              only(placed
+                   + Values{{flags, 1},
+                            {body, 2},
+                            {mem.s16(0x1F8000C0), {0, -180, 0}},
+                            {mem.s16(0x1F8000C8), any},
+                            {mem.s16(0x1F8000CA), any},
+                            {mem.s16(0x1F8000CC), any}})},
              {"hold, other variant: 60", {{body, 1}, {variant, 4}}, {}, {{rotate, any, halves({0, -60, 0})}, etc}},
              {.name = "release: placed, the stop reset, nothing met, and flown at once",
               .given = {{body, 2}, {step, 3}},
@@ -119,7 +143,11 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
              {.name = "release, met: let go, marked, a sound and an effect",
               .given = {{body, 2}, {step, 3}},
               .answers = {{contact, 1}},
-              .calls = {etc, check_contact, {contact, self, 0, 0}, {sound, 14, 0, 0}, {effect, 2, self + 0x2C, 0, self + 0x68},
+              .calls = {etc,
+                        check_contact,
+                        {contact, self, 0, 0},
+                        {sound, 14, 0, 0},
+                        {effect, 2, self + 0x2C, 0, self + 0x68},
                         etc},
               .holds = {{step, 0}, {body, 3}, {flags, 2}, {event, 2}}},
              {.name = "release, off its path: met without asking",
@@ -131,26 +159,38 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
 }
 
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
-    play({"stage-h-01", state_routine, {self}, sent + Values{{current.u16(4), 0x0502}}},
-         {
-             {"before the first body has run", {body, 0}, {}, {{launch, self}}, only({{body, 1}, {flags, 2}, {life, 3}})},
-             {"in flight: no flight step", {{body, 6}, {speed, 100}}, {}, {}, only({{flags, 2}, {life, 3}})},
-             {"the other byte counts too", {{body, 6}, {current.u16(4), 0x0101}}, {}, {},
-              only({{flags, 2}, {life, 3}})},
-         });
+    play(
+        {"stage-h-01", state_routine, {self}, sent + Values{{current.u16(4), 0x0502}}},
+        {
+            {"before the first body has run",
+             {body, 0},
+             {},
+             {{launch, self}},
+             only({{body, 1}, {flags, 2}, {life, 3}})},
+            {"in flight: no flight step", {{body, 6}, {speed, 100}}, {}, {}, only({{flags, 2}, {life, 3}})},
+            {"the other byte counts too", {{body, 6}, {current.u16(4), 0x0101}}, {}, {}, only({{flags, 2}, {life, 3}})},
+        });
 }
 
 TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
-    const Values flying = sent + Values{{body, 9}, {speed, 16}, {self.s16(0x48), 3}, {self.s16(0x4C), -2},
-                                        {self.u32(0x30), 0x10000}, {self.u32(0x34), 0x20000}};
+    const Values flying = sent
+                          + Values{{body, 9},
+                                   {speed, 16},
+                                   {self.s16(0x48), 3},
+                                   {self.s16(0x4C), -2},
+                                   {self.u32(0x30), 0x10000},
+                                   {self.u32(0x34), 0x20000}};
     play({"stage-h-01", state_routine, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
          {
              {.name = "body 9 runs none and flies",
               .given = {pitch, 0x123},
-              .calls = {{math::sin, 0x123}, {math::cos, 0x123}, {follow, self, 2048}, {path_angles, self},
+              .calls = {{math::sin, 0x123},
+                        {math::cos, 0x123},
+                        {follow, self, 2048},
+                        {path_angles, self},
                         {contact, self, 0, 0}},
-              .holds = only({{self.u32(0x30), 0x90000}, {self.u32(0x2C), 0x1234ABCD - 3072},
-                             {self.u32(0x34), 0x20000 + 2048}})},
+              .holds = only(
+                  {{self.u32(0x30), 0x90000}, {self.u32(0x2C), 0x1234ABCD - 3072}, {self.u32(0x34), 0x20000 + 2048}})},
              {"mirrored pitch 0 climbs at 2048", {{pitch, 0}, {self.u8(0x46), 1}}, {}, {{math::sin, 2048}, etc}},
              {"mirrored pitch 3072 at -1024", {{pitch, 3072}, {self.u8(0x46), 1}}, {}, {{math::sin, -1024}, etc}},
              {"mirrored pitch 0xF000 at 6144", {{pitch, 0xF000}, {self.u8(0x46), 1}}, {}, {{math::sin, 6144}, etc}},
@@ -166,50 +206,64 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
 TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
     play({"stage-h-01", state_routine, {self}, sent + Values{{body, 4}, {pitch, 2000}, {countdown, 7}}},
          {
-             {"speed 20 reaches 60: one step", {speed, 20}, {}, {etc},
+             {"speed 20 reaches 60: one step",
+              {speed, 20},
+              {},
+              {etc},
               {{pitch, 656}, {mode, 2}, {speed, 60}, {body, 5}, {countdown, 7}}},
-             {"speed 21 reaches 61: a second step", {speed, 21}, {}, {etc},
+             {"speed 21 reaches 61: a second step",
+              {speed, 21},
+              {},
+              {etc},
               {{pitch, 656}, {mode, 2}, {speed, 61}, {body, 6}, {countdown, 0}}},
              {"a sum that reads negative is below 61", {speed, 0x7FF0}, {}, {etc}, {{speed, 0x8018}, {body, 5}}},
          });
 }
 
 TEST(ReturningObject, HomingSteersBackToTheAnchor) {
-    const Values homing_in = sent + Values{{body, 5},
-                                           {self.u16(0x68), 0x100},
-                                           {self.u16(0x2E), 940},
-                                           {self.u16(0x32), 1850},
-                                           {self.u16(0x36), 2760}};
+    const Values homing_in =
+        sent
+        + Values{
+            {body, 5}, {self.u16(0x68), 0x100}, {self.u16(0x2E), 940}, {self.u16(0x32), 1850}, {self.u16(0x36), 2760}};
     const Answers aimed{{heading_to, 0x456}, {math::cos, 2048}, {math::sin, 1024}, {math::atan2, 0x321}};
     const Calls steered{{heading_to, self + 0x2C, 1000, 3000},
                         {math::cos, -0x100},
                         {math::sin, -0x100},
                         {math::atan2, 150, (60 * 2048 + 240 * 1024) >> 12},
                         {arrived, self}};
-    play({"stage-h-01", state_routine, {self}, homing_in, aimed},
-         {
-             {"speed 370 reaches 420 and stays", {speed, 370}, {}, {steered, etc},
-              {{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 420}, {body, 5}}},
-             {.name = "speed 371 is held at 420",
-              .given = {speed, 371},
-              .calls = {steered, etc},
-              .holds = {{speed, 420}},
-              .stores = {{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 421}, {speed, 420},
-                         {self.u32(0x30), any}, {self.u32(0x2C), any}, {self.u32(0x34), any}}},
-             {"a sum that reads negative is not held", {speed, 0x7FF0}, {}, {steered, etc}, {{speed, 0x8022}}},
-             {.name = "arrival: let go and done, with no check and no flight",
-              .given = {{speed, 10}, {current.u16(4), 0}},
-              .answers = {{arrived, 1}},
-              .calls = steered,
-              .holds = only({{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 60}, {flags, 2}, {life, 1}})},
-         });
+    play(
+        {"stage-h-01", state_routine, {self}, homing_in, aimed},
+        {
+            {"speed 370 reaches 420 and stays",
+             {speed, 370},
+             {},
+             {steered, etc},
+             {{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 420}, {body, 5}}},
+            {.name = "speed 371 is held at 420",
+             .given = {speed, 371},
+             .calls = {steered, etc},
+             .holds = {{speed, 420}},
+             .stores = {{homing, 1},
+                        {self.u16(0x74), 0x456},
+                        {pitch, 0x321},
+                        {speed, 421},
+                        {speed, 420},
+                        {self.u32(0x30), any},
+                        {self.u32(0x2C), any},
+                        {self.u32(0x34), any}}},
+            {"a sum that reads negative is not held", {speed, 0x7FF0}, {}, {steered, etc}, {{speed, 0x8022}}},
+            {.name = "arrival: let go and done, with no check and no flight",
+             .given = {{speed, 10}, {current.u16(4), 0}},
+             .answers = {{arrived, 1}},
+             .calls = steered,
+             .holds = only({{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 60}, {flags, 2}, {life, 1}})},
+        });
 }
 
 TEST(ReturningObject, HomeFlightTakesTheSizeOfTheClimb) {
-    const Values flying_home = sent + Values{{body, 6}, {homing, 1}, {self.u16(0x74), 0x200}, {pitch, 0x80},
+    const Values flying_home = sent + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
                                              {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
-    play({"stage-h-01", state_routine, {self}, flying_home,
-          {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
+    play({"stage-h-01", state_routine, {self}, flying_home, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
          {
              {"a falling climb turns positive; nothing is met",
               {},
