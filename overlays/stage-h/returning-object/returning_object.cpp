@@ -1,0 +1,400 @@
+// The returning object's driver and state routine: held at the current actor's anchor, let go, stopped, turned and
+// flown home, with one state body a run, and ended at once when the current actor leaves its sending state.
+#include "overlays/stage-h/returning-object/returning_object.h"
+
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_routines.h"
+
+namespace stage_h::returning_object {
+namespace {
+
+/// The state bodies by ReturningObject::body; which word leads to which body is overlay data.
+constexpr Table<u32> state_bodies{0x80108FDC};
+constexpr u32 body_count = 9;
+/// The first body after which the object flies.
+constexpr u8 first_flying_body = 3;
+/// The speed step of the last stop step, by variant.
+constexpr Table<u8> speed_steps{0x8011A9E4};
+
+/// The offset from the anchor along its own y at which the object is held: the first variant's, the others'.
+constexpr s16 first_variant_offset = -180, other_variant_offset = -60;
+constexpr u32 scratch_page = 0x1F800000;
+constexpr int hold_sound = 11, hold_sound_pitch = -3, hold_sound_volume = 20;
+constexpr int hit_sound = 14, hit_effect = 2;
+/// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
+constexpr u32 hit_angles = 0x68;
+constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
+constexpr int turn_speed_gain = 40, homing_speed_gain = 50;
+constexpr s16 turned_speed = 61, homing_top_speed = 420;
+constexpr u16 mirror_pitch = 2048;
+
+constexpr Routine run_state_body{0x8010C448};
+
+constexpr Ref<ReturningObject> self{s4};
+constexpr Ref<FlightHalves> flight{s5};
+constexpr Ref<CurrentActor> current{s6};
+/// The current actor as the placement reads it afresh.
+constexpr Ref<CurrentActor> holder{s2};
+
+/// The first steps of the placement: the offset (0, y, 0) into the scratch vector, by variant.
+Answer set_offset() {
+    constexpr Int offset{v0}, variant{v1};
+
+    SECTION(0x8010C4BC) {
+        BLOCK(0x8010C4BC, 5);
+        offset = scratch_page;
+        variant = self->variant();
+        holder = current_actor_ptr;
+        if (variant != 0) {
+            variant = scratch_page;
+            goto other_variant;
+        }
+        variant = scratch_page;
+        BLOCK(0x8010C4D0, 2);
+        offset = first_variant_offset;
+        goto chosen;
+    other_variant:
+        BLOCK(0x8010C4D8, 1);
+        offset = other_variant_offset;
+    chosen:
+        JOIN(0x8010C4DC, 11);
+        scratch_vector->y() = offset;
+        scratch_vector->x() = 0;
+        scratch_vector->z() = 0;
+        s1 = scratch_page;
+        s0 = scratch_rotated_vector.address;
+        return done();
+    }
+}
+
+Call turn_offset() {
+    return rotate_by_matrix(holder->part(anchor_part)->matrix(), scratch_vector, scratch_rotated_vector);
+}
+
+/// The anchor's x and y plus the turned offset, into the whole halves of the object's x and y.
+void place_x_and_y() {
+    const u16 anchor_x = holder->part(anchor_part)->x();
+    self->x() = anchor_x + u16(scratch_rotated_vector->x());
+    const u16 anchor_y = holder->part(anchor_part)->y();
+    self->y() = anchor_y + u16(scratch_rotated_vector->y());
+}
+
+/// The contact check after `follow_path`, whose answer is in v0: whether the object has met something.
+Answer met_something() {
+    constexpr Int hit{v0};
+
+    SECTION(0x8010C628) {
+        if (s32(v0) >= 0) goto on_its_path;
+        BLOCK(0x8010C628, 2);
+        CALL(read_path_angles(self), 0x8010C630, 2);
+        hit = 1;
+        goto decided;
+    on_its_path:
+        BLOCK(0x8010C638, 2);
+        CALL(read_path_angles(self), 0x8010C640, 4);
+        hit = self->event();
+        if (hit != 0) {
+            hit = 0;
+            goto decided;
+        }
+        BLOCK(0x8010C650, 4);
+        CALL(resident_800495DC(self, 0, 0), 0x8010C660, 1);
+        hit = s32(v0) > 0;
+    decided:
+        JOIN(0x8010C664, 2);
+        a0 = hit_sound;
+        return done(hit != 0);
+    }
+}
+
+/// A hit: let go, marked, a sound and an effect where it met.
+Answer mark_hit() {
+    SECTION(0x8010C66C) {
+        BLOCK(0x8010C66C, 6);
+        self->flags() = let_go;
+        self->event() = hit_event;
+        CALL(play_sound(hit_sound, 0, 0), 0x8010C684, 5);
+        return leave_to_callee(resident_80031470(hit_effect, self->position(), 0, self + hit_angles), 0x8010C698);
+    }
+}
+
+/// One run of the object: its state body, then the anchor check and, once it is let go, its flight.
+Answer run_state() {
+    constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
+    constexpr Int body{a0}, climb{s0}, across{s0};
+    constexpr Ref<FlightHalves> halves{s0};
+    constexpr Ref<Part> anchor{v0};
+    constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0};
+
+    STORES(0x8010C44C, 0x8010C454, 0x8010C45C, 0x8010C460, 0x8010C464, 0x8010C468, 0x8010C46C, 0x8010C470, 0x8010C4DC,
+           0x8010C4F0, 0x8010C4F4, 0x8010C51C, 0x8010C534, 0x8010C550, 0x8010C560, 0x8010C56C, 0x8010C598, 0x8010C5AC,
+           0x8010C5B0, 0x8010C5D8, 0x8010C5F0, 0x8010C608, 0x8010C614, 0x8010C61C, 0x8010C678, 0x8010C680, 0x8010C6BC,
+           0x8010C6CC, 0x8010C6D8, 0x8010C6E0, 0x8010C6F0, 0x8010C70C, 0x8010C718, 0x8010C720, 0x8010C740, 0x8010C7B0,
+           0x8010C7C0, 0x8010C7D8, 0x8010C7F4, 0x8010C800, 0x8010C814, 0x8010C820, 0x8010C8A0, 0x8010C8E0, 0x8010C8F0,
+           0x8010C94C, 0x8010C954, 0x8010C9A8, 0x8010C9EC, 0x8010CA10);
+    ROUTINE(0x8010C448, 16) {
+        frame.open();
+        self = a0;
+        body = self->body();
+        current = current_actor_ptr;
+        v1 = u32(body) < body_count;
+        flight = self + flight_halves;
+        if (v1 == 0) goto anchor_check;
+        BLOCK(0x8010C488, 8);
+        JUMP_OUT(state_bodies[body], v0)
+        END_JUMP
+
+        // ---- the launch body ----
+        BLOCK(0x8010C4A8, 2);
+        CALL(launch_returning_object(self), 0x8010C4B0, 3);
+        v0 = self->body() + 1;
+        goto next_body;
+
+        // ---- the hold body ----
+        RUN(0x8010C4BC, 0x8010C4DC, set_offset());
+        CALL(turn_offset(), 0x8010C508, 19);
+        place_x_and_y();
+        {
+            const u16 anchor_z = holder->part(anchor_part)->z();
+            self->z() = anchor_z + u16(scratch_rotated_vector->z());
+        }
+        CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010C554, 7);
+        a0 = self;
+        v0 = self->body();
+        self->flags() = held;
+        self->body() = v0 + 1;
+        CALL(resident_80069948(self), 0x8010C570, 2);
+        goto anchor_check;
+
+        // ---- the release body ----
+        RUN(0x8010C578, 0x8010C598, set_offset());
+        CALL(turn_offset(), 0x8010C5C4, 23);
+        place_x_and_y();
+        a1 = u16(scratch_rotated_vector->z());
+        v1 = u16(holder->part(anchor_part)->z());
+        v0 = self->body();
+        a0 = self;
+        self->stop_step() = StopStep::braking;
+        self->body() = v0 + 1;
+        self->z() = v1 + a1;
+        CALL(follow_path(self, a1), 0x8010C620, 2);
+        RUN(0x8010C628, 0x8010C664, met_something());
+        if (!passed()) goto anchor_check;
+        RUN(0x8010C66C, 0x8010C684, mark_hit());
+        BLOCK(0x8010C698, 2);
+        goto anchor_check;
+
+        // ---- the stop body ----
+        BLOCK(0x8010C6A0, 2);
+        CALL(take_stop_step(self), 0x8010C6A8, 2);
+        goto anchor_check;
+
+        // ---- the turn body ----
+        BLOCK(0x8010C6B0, 22);
+        ++self->body();
+        flight->pitch() -= turn_pitch_drop;
+        v0 = flight->pitch();
+        flight->mode() = turning_mode;
+        flight->pitch() = v0 - turn_pitch_drop_after;
+        v0 = u16(self->speed()) + turn_speed_gain;
+        self->speed() = v0;
+        if (s16(v0) < turned_speed) goto anchor_check;
+        BLOCK(0x8010C708, 3);
+        v0 = self->body();
+        self->stop_countdown() = 0;
+        v0 = v0 + 1;
+    next_body:
+        JOIN(0x8010C714, 2);
+        self->body() = v0;
+        goto anchor_check;
+
+        // ---- the homing body ----
+        BLOCK(0x8010C71C, 8);
+        flight->homing() = 1;
+        anchor = current->part(anchor_part);
+        a1 = anchor->x();
+        a2 = anchor->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x8010C73C, 15);
+        halves = self + flight_halves;
+        flight->homing_heading() = v0;
+        anchor = current->part(anchor_part);
+        a0 = -halves->launch_direction();
+        dx = anchor->x();
+        dx = dx - self->x();
+        dy = anchor->y();
+        dy = dy - self->y();
+        dz = anchor->z();
+        dz = dz - self->z();
+        CALL(resident_cos(a0), 0x8010C778, 4);
+        a0 = -halves->launch_direction();
+        cosine = v0;
+        CALL(resident_sin(a0), 0x8010C788, 10);
+        v1 = mul(dx, cosine);
+        v0 = mul(dz, v0);
+        a1 = s32(v1 + v0) >> 12;
+        a0 = dy;
+        CALL(resident_atan2(a0, a1), 0x8010C7B0, 10);
+        flight->pitch() = v0;
+        v0 = u16(self->speed()) + homing_speed_gain;
+        self->speed() = v0;
+        if (s16(v0) < homing_top_speed + 1) goto ask_arrival;
+        BLOCK(0x8010C7D8, 1);
+        self->speed() = homing_top_speed;
+    ask_arrival:
+        JOIN(0x8010C7DC, 2);
+        CALL(is_back_at_current_actor(self), 0x8010C7E4, 2);
+        if (v0 == 0) goto anchor_check;
+        BLOCK(0x8010C7EC, 6);
+        self->flags() = let_go;
+        ++self->main_state();
+        goto leave;
+
+        // ---- after every body ----
+    anchor_check:
+        BLOCK(0x8010C804, 4);
+        v1 = current->life_and_state();
+        v0 = let_go;
+        if (v1 == sending_state) goto still_sent;
+        BLOCK(0x8010C814, 4);
+        self->flags() = u8(v0);
+        self->main_state() = Life::released;
+        goto leave;
+    still_sent:
+        BLOCK(0x8010C824, 5);
+        if (self->body() < first_flying_body) goto leave;
+        BLOCK(0x8010C838, 5);
+        if ((self->flight_flags() & FlightFlag::mirrored_pitch) == 0) goto plain_pitch;
+        BLOCK(0x8010C84C, 3);
+        v0 = flight->pitch();
+        climb = mirror_pitch - v0;
+        goto pitch_chosen;
+    plain_pitch:
+        BLOCK(0x8010C858, 1);
+        climb = flight->pitch();
+    pitch_chosen:
+        JOIN(0x8010C85C, 4);
+        if (flight->homing() != 0) goto homing_flight;
+
+        // The free flight: along the pitch and the motion factors, meeting what lies in the way.
+        BLOCK(0x8010C86C, 4);
+        climb = s16(climb);
+        CALL(resident_sin(climb), 0x8010C87C, 10);
+        v1 = self->speed();
+        v0 = mul(v0, v1) << 4;
+        self->fine_y() += v0;
+        CALL(resident_cos(climb), 0x8010C8A4, 20);
+        v1 = self->speed();
+        across = mul(v0, v1) >> 4;
+        v0 = self->motion_x();
+        v0 = mul(across, v0);
+        self->fine_x() += v0;
+        v0 = self->motion_z();
+        a1 = mul(across, v0);
+        self->fine_z() += a1;
+        CALL(follow_path(self, a1), 0x8010C8F4, 2);
+        RUN(0x8010C8FC, 0x8010C938, met_something());
+        if (!passed()) goto leave;
+        RUN(0x8010C940, 0x8010C958, mark_hit());
+        BLOCK(0x8010C96C, 2);
+        goto leave;
+
+        // The flight home: steered by the homing heading, through everything.
+    homing_flight:
+        BLOCK(0x8010C974, 4);
+        climb = s16(climb);
+        CALL(resident_sin(climb), 0x8010C984, 10);
+        v1 = self->speed();
+        v0 = mul(v0, v1) << 4;
+        self->fine_y() += v0;
+        CALL(resident_cos(climb), 0x8010C9AC, 7);
+        v1 = self->speed();
+        across = mul(v0, v1) >> 4;
+        if (s32(across) >= 0) goto across_positive;
+        BLOCK(0x8010C9C8, 1);
+        across = -s32(across);
+    across_positive:
+        JOIN(0x8010C9CC, 3);
+        a0 = flight->homing_heading();
+        CALL(resident_cos(a0), 0x8010C9D8, 9);
+        v0 = mul(v0, across) >> 4;
+        self->fine_x() += v0;
+        a0 = flight->homing_heading();
+        CALL(resident_sin(a0), 0x8010C9FC, 6);
+        v0 = mul(v0, across) >> 4;
+        self->fine_z() -= v0;
+    leave:
+        JOIN(0x8010CA14, 10);
+        return frame.ret();
+    }
+}
+
+/// The driver: the set-up once, then a run a call, and the end report once the record is done.
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ReturningObject> self{s0};
+    constexpr Ref<FlightHalves> flight{s1};
+    constexpr Int life{v1}, flag{v0};
+    constexpr Ref<Record> scratchpad{v1};
+
+    STORES(0x8010D73C, 0x8010D744, 0x8010D748, 0x8010D79C, 0x8010D7AC, 0x8010D7B4, 0x8010D7B8, 0x8010D7BC, 0x8010D7C0,
+           0x8010D7DC, 0x8010D810);
+    ROUTINE(0x8010D738, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = 1;
+        flight = self + flight_halves;
+        if (life == v0) goto run;
+        BLOCK(0x8010D75C, 3);
+        v0 = s32(life) < 2;
+        if (v0 == 0) goto late_life;
+        BLOCK(0x8010D768, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8010D770, 2);
+        goto leave;
+    late_life:
+        BLOCK(0x8010D778, 3);
+        v0 = s32(life) < 4;
+        scratchpad = scratch_page;
+        if (v0 == 0) goto leave;
+        BLOCK(0x8010D784, 2);
+        flag = 1;
+        goto end;
+
+    set_up:
+        BLOCK(0x8010D78C, 2);
+        CALL(set_up_flying_object(self), 0x8010D794, 19);
+        flight->launch_direction() = self->heading();
+        ++self->main_state();
+        flight->mode() = 0;
+        flight->pitch() = 0;
+        flight->third_angle() = 0;
+        self->flags() = let_go;
+        v1 = self->variant();
+        v0 = speed_steps[v1];
+        flight->speed_step() = v0;
+    run:
+        JOIN(0x8010D7E0, 2);
+        CALL(test_visibility(self), 0x8010D7E8, 2);
+        CALL(run_state_body(self), 0x8010D7F0, 4);
+        if (self->variant() == 0) goto leave;
+        BLOCK(0x8010D800, 2);
+        CALL(resident_80051844(self), 0x8010D808, 2);
+        goto leave;
+
+    end:
+        BLOCK(0x8010D810, 3);
+        object_end_flag = u16(flag);
+        CALL(release_actor(self), 0x8010D81C);
+    leave:
+        BLOCK(0x8010D81C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::returning_object
+
+BODY(stage_h, func_8010C448, stage_h::returning_object::run_state());
+BODY(stage_h, func_8010D738, stage_h::returning_object::drive());

@@ -1,0 +1,59 @@
+// The returning object: sent off from the current actor, it runs its speed down, turns and flies home to it.
+#pragma once
+
+#include "game/stage_h_objects.h"
+
+namespace stage_h::returning_object {
+
+/// Angles count 4096 to a turn.
+struct ReturningObject : Actor {
+    FIELD(u8, body, 0x06)       // the state body that the state routine runs, through its table
+    FIELD(u8, stop_step, 0x07)  // StopStep
+    FIELD(u16, stop_countdown, 0x40)
+    FIELD(u8, flight_flags, 0x46)  // FlightFlag
+};
+
+/// The halves from +0x60 on, which the routines reach through a register that holds the record's address + 0x60.
+struct FlightHalves : Record {
+    FIELD(u16, mode, 0x06)
+    FIELD(s16, launch_direction, 0x08)  // the heading at the set-up, and the first angle of a hit effect
+    FIELD(u16, pitch, 0x0A)
+    FIELD(u16, third_angle, 0x0C)     // the last of the three angles that a hit effect is given
+    FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and meets nothing
+    FIELD(s16, homing_heading, 0x14)  // to the current actor's anchor
+    FIELD(u16, speed_step, 0x16)      // taken off the speed in the last stop step
+};
+inline constexpr u32 flight_halves = 0x60;
+
+/// The actor that the object is sent from and comes back to.
+struct CurrentActor : Actor {
+    FIELD(u16, life_and_state, 0x04)  // its main state and state read together, the lower first
+};
+/// Its part that the object is placed at and flies home to.
+inline constexpr s32 anchor_part = 9;
+/// CurrentActor::life_and_state while the object may live on: running, in state 5.
+inline constexpr u16 sending_state = 0x0501;
+
+/// Bits of ReturningObject::flight_flags.
+struct FlightFlag {
+    enum : u8 { mirrored_pitch = 1 };  // the flight climbs at 2048 - pitch
+};
+
+/// Values of ReturningObject::stop_step.
+struct StopStep {
+    enum : u8 { braking, waiting, pausing, slowing };
+};
+
+/// (record): one step of the stop, by ReturningObject::stop_step.
+inline constexpr Routine take_stop_step{0x8010C2F4};
+
+/// The body that a contact during the first stop steps hands the object to.
+inline constexpr u8 body_after_contact = 8;
+/// Values of ReturningObject::flags: set by the hold body, and at every end of a flight stretch.
+inline constexpr u8 held = 1, let_go = 2;
+/// ReturningObject::mode as the stop and the turn leave it.
+inline constexpr u16 stopping_mode = 3, turning_mode = 2;
+/// The contact state that a hit leaves in Actor::event.
+inline constexpr u8 hit_event = 2;
+
+}  // namespace stage_h::returning_object

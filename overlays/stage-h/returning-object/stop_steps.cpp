@@ -1,0 +1,124 @@
+// The returning object's stop: one step a run on its stop step, which brakes it, lets it pause, and runs its speed
+// down until it stands or meets something. The steps are one routine that the game splits at its branch targets:
+// they reach each other by plain jumps, so every path returns to the state routine that called the first.
+#include "overlays/stage-h/returning-object/returning_object.h"
+
+namespace stage_h::returning_object {
+namespace {
+
+/// Where a variant other than the first stops slowing.
+constexpr s16 slowest_speed = 70;
+/// In the middle of the count-up at the pause's entry: the pause's two exits there go to the host, as no body
+/// starts at either.
+constexpr Address raise_held_step = 0x8010C36C, store_held_step = 0x8010C370;
+
+constexpr Ref<ReturningObject> self{a0};
+constexpr Ref<FlightHalves> flight{a1};
+constexpr Int end_flags{a2}, step{v1}, countdown{v1};
+
+Answer stop_step() {
+    STORES(0x8010C33C, 0x8010C340, 0x8010C358, 0x8010C360, 0x8010C368, 0x8010C374, 0x8010C390, 0x8010C3A0, 0x8010C3DC,
+           0x8010C404, 0x8010C430, 0x8010C434, 0x8010C43C);
+    ROUTINE(0x8010C2F4, 4) {
+        step = self->stop_step();
+        end_flags = held;
+        flight = self + flight_halves;
+        if (step == StopStep::waiting) goto wait;
+        BLOCK(0x8010C304, 3);
+        v0 = s32(step) < 2;
+        if (v0 == 0) goto later_steps;
+        BLOCK(0x8010C310, 2);
+        v0 = stopping_mode;
+        if (step == StopStep::braking) goto brake;
+        BLOCK(0x8010C318, 2);
+        return ret();
+
+    later_steps:
+        BLOCK(0x8010C320, 3);
+        end_flags = let_go;
+        v0 = stopping_mode;
+        if (step == StopStep::pausing) goto pause;
+        BLOCK(0x8010C32C, 2);
+        if (step == StopStep::slowing) goto slow;
+        BLOCK(0x8010C334, 2);
+        return ret();
+
+    brake:
+        BLOCK(0x8010C33C, 6);
+        self->stop_step() = u8(end_flags);  // the waiting step
+        flight->mode() = v0;
+    wait:
+        ENTRY(0x8010C344, 4);
+        v0 = self->event();
+        countdown = 1;
+        if (v0 == 0) goto start_countdown;
+        BLOCK(0x8010C354, 4);
+        v0 = body_after_contact;
+        self->body() = v0;
+        self->speed() = 0;
+        return ret();
+
+    start_countdown:
+        BLOCK(0x8010C364, 5);
+        v0 = self->stop_step();
+        self->stop_countdown() = countdown;
+        v0 = v0 + 1;
+        self->stop_step() = v0;
+        return ret();
+
+    pause:
+        BLOCK(0x8010C378, 4);
+        v0 = self->event();
+        if (v0 == 0) goto count_down;
+        BLOCK(0x8010C388, 3);
+        v0 = self->stop_step();
+        self->speed() = 0;
+        return jump_to(raise_held_step);
+    count_down:
+        BLOCK(0x8010C394, 7);
+        v0 = u16(self->stop_countdown()) - 1;
+        self->stop_countdown() = v0;
+        if (u16(v0) != 0) goto done;
+        BLOCK(0x8010C3B0, 3);
+        v0 = self->stop_step() + 1;
+        return jump_to(store_held_step);
+
+    slow:
+        BLOCK(0x8010C3BC, 4);
+        v0 = self->variant();
+        if (v0 != 0) goto slow_other_variant;
+        BLOCK(0x8010C3CC, 8);
+        v0 = u16(self->speed());
+        v1 = flight->speed_step();
+        v0 = u16(v0 - v1);
+        self->speed() = v0;
+        if (v0 & 0x8000) goto end_stop;
+        BLOCK(0x8010C3EC, 2);
+        goto test_contact;
+    slow_other_variant:
+        BLOCK(0x8010C3F4, 10);
+        v0 = u16(self->speed());
+        v1 = flight->speed_step();
+        v0 = u16(v0 - v1);
+        self->speed() = v0;
+        if (s16(v0) < slowest_speed) goto end_stop;
+    test_contact:
+        BLOCK(0x8010C41C, 4);
+        v0 = self->event();
+        if (v0 == 0) goto done;
+    end_stop:
+        BLOCK(0x8010C42C, 5);
+        v0 = self->body();
+        self->speed() = 0;
+        self->flags() = u8(end_flags);
+        self->body() = v0 + 1;
+    done:
+        JOIN(0x8010C440, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::returning_object
+
+BODY(stage_h, func_8010C2F4, stage_h::returning_object::stop_step());

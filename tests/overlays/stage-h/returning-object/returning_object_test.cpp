@@ -1,0 +1,277 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), current = record(1), anchor = record(2);
+constexpr Address set_up = 0x8010D394, visibility = 0x8007778C, state_routine = 0x8010C448, after_run = 0x80051844,
+                  release = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4, arrived = 0x8010C0A8,
+                  rotate = 0x800844C0, sound = 0x80074590, hold_call = 0x80069948, follow = 0x8004766C,
+                  path_angles = 0x80049760, contact = 0x800495DC, effect = 0x80031470, heading_to = 0x800782B0;
+constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), body = self.u8(6), step = self.u8(7),
+                event = self.u8(0x2B), countdown = self.u16(0x40), speed = self.u16(0x44), mode = self.u16(0x66),
+                pitch = self.u16(0x6A), homing = self.u16(0x72), end_flag = mem.u16(0x1F800266);
+
+TEST(ReturningObject, DriverRunsTheLifecycle) {
+    const Calls run{{visibility, self}, {state_routine, self}};
+    play({"stage-h-01", 0x8010D738, {self}},
+         {
+             {.name = "set-up, then the first run in the same call",
+              .given = {{life, 0},
+                        {variant, 2},
+                        {self.u16(0x56), 0x345},
+                        fill(self + 0x66, 8, 0xEE),
+                        {mem.u8(0x8011A9E6), 9},
+                        {body, 7},
+                        {step, 5}},
+              .calls = {{set_up, self}, run, {after_run, self}},
+              .holds = only({{mode, 0},
+                             {self.u16(0x68), 0x345},
+                             {pitch, 0},
+                             {self.u16(0x6C), 0},
+                             {life, 1},
+                             {flags, 2},
+                             {self.u16(0x76), 9}}),
+              .stores = {{self.u16(0x68), 0x345},
+                         {life, 1},
+                         {mode, 0},
+                         {pitch, 0},
+                         {self.u16(0x6C), 0},
+                         {flags, 2},
+                         {self.u16(0x76), 9}}},
+             {"running, first variant", {life, 1}, {}, run, only()},
+             {"running, other variant", {{life, 1}, {variant, 1}}, {}, {run, {after_run, self}}, only()},
+             {"arrived", {life, 2}, {}, {{release, self}}, only({end_flag, 1})},
+             {"ended by the anchor check", {life, 3}, {}, {{release, self}}, only({end_flag, 1})},
+             {"inert from 4", {life, 4}, {}, {}, only()},
+             {"inert up to 255", {life, 255}, {}, {}, only()},
+         });
+}
+
+TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
+    play({"stage-h-01", stop_step, {self}, {{body, 4}, {self.u16(0x76), 10}}},
+         {
+             {.name = "braking runs on through waiting in one call",
+              .given = {step, 0},
+              .holds = only({{step, 2}, {mode, 3}, {countdown, 1}}),
+              .stores = {{step, 1}, {mode, 3}, {countdown, 1}, {step, 2}}},
+             {"braking, met: handed to body 8 at rest",
+              {{step, 0}, {event, 1}, {speed, 300}, {countdown, 7}},
+              {},
+              {},
+              only({{step, 1}, {mode, 3}, {body, 8}, {speed, 0}})},
+             {"waiting, met: the countdown stays",
+              {{step, 1}, {event, 1}, {speed, 300}, {countdown, 7}},
+              {},
+              {},
+              only({{body, 8}, {speed, 0}})},
+             {"pausing from a countdown of 0 wraps", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
+             {.name = "pausing, last count: the host stores the raised step",
+              .given = {{step, 2}, {countdown, 1}},
+              .holds = only({{countdown, 0}, {v0, 3}}),
+              .exit = 0x8010C370},
+             {.name = "pausing, met: at rest, the host raises the step",
+              .given = {{step, 2}, {event, 1}, {speed, 5}, {countdown, 9}},
+              .holds = only({{speed, 0}, {v0, 2}}),
+              .exit = 0x8010C36C},
+             {"first variant, down to exactly 0: slows on", {{step, 3}, {speed, 10}}, {}, {}, only({speed, 0})},
+             {.name = "first variant, below 0: stops and is let go",
+              .given = {{step, 3}, {speed, 9}},
+              .holds = only({{speed, 0}, {flags, 2}, {body, 5}}),
+              .stores = {{speed, 0xFFFF}, {speed, 0}, {flags, 2}, {body, 5}}},
+             {"first variant, bit 15 set: stops",
+              {{step, 3}, {speed, 0x9010}},
+              {},
+              {},
+              only({{speed, 0}, {flags, 2}, {body, 5}})},
+             {"other variant at 70 slows on", {{step, 3}, {variant, 1}, {speed, 80}}, {}, {}, only({speed, 70})},
+             {"other variant at 69 stops",
+              {{step, 3}, {variant, 1}, {speed, 79}},
+              {},
+              {},
+              only({{speed, 0}, {flags, 2}, {body, 5}})},
+             {.name = "slowing, met: the step taken, then stopped",
+              .given = {{step, 3}, {variant, 1}, {speed, 200}, {event, 1}},
+              .holds = only({{speed, 0}, {flags, 2}, {body, 5}}),
+              .stores = {{speed, 190}, {speed, 0}, {flags, 2}, {body, 5}}},
+             {"step 4 and above do nothing", {{step, 4}, {event, 1}}, {}, {}, only()},
+         });
+}
+
+// Bodies 0 to 5 in the order of the text; 6 to 8 lead straight to the anchor check.
+const Values sent{
+    {mem.u32(0x1F80024C), current},
+    {current.u16(4), 0x0501},
+    {current.u32(0xE4), anchor},
+    {mem.u32(0x80108FDC),
+     {0x8010C4A8, 0x8010C4BC, 0x8010C578, 0x8010C6A0, 0x8010C6B0, 0x8010C71C, 0x8010C804, 0x8010C804, 0x8010C804}},
+    {anchor.u16(0x2C), 1000},
+    {anchor.u16(0x30), 2000},
+    {anchor.u16(0x34), 3000},
+    {self.u32(0x2C), 0x1234ABCD}};
+const Answers turned{{rotate, sets({mem.s16(0x1F8000C8), {5, -7, 9}}, 0)}};
+
+TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
+    const Values placed{
+        {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
+    const Calls check_contact{{follow, self, 9}, {path_angles, self}};
+    play({"stage-h-01", state_routine, {self}, sent, turned},
+         {
+             {"launch: the launch routine, then the next body", {body, 0}, {}, {{launch, self}}, only({body, 1})},
+             {"hold, first variant: 180 along the anchor's y",
+              {body, 1},
+              {},
+              {{rotate, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8}, {sound, 11, -3, 20}, {hold_call, self}},
+              only(placed
+                   + Values{{flags, 1},
+                            {body, 2},
+                            {mem.s16(0x1F8000C0), {0, -180, 0}},
+                            {mem.s16(0x1F8000C8), any},
+                            {mem.s16(0x1F8000CA), any},
+                            {mem.s16(0x1F8000CC), any}})},
+             {"hold, other variant: 60", {{body, 1}, {variant, 4}}, {}, {{rotate, any, halves({0, -60, 0})}, etc}},
+             {.name = "release: placed, the stop reset, nothing met, and flown at once",
+              .given = {{body, 2}, {step, 3}},
+              .calls = {{rotate, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8},
+                        check_contact,
+                        {contact, self, 0, 0},
+                        {math::sin, 0},
+                        {math::cos, 0},
+                        {follow, self, 0},
+                        etc},
+              .holds = placed + Values{{step, 0}, {body, 3}, {flags, 0}, {event, 0}}},
+             {.name = "release, met: let go, marked, a sound and an effect",
+              .given = {{body, 2}, {step, 3}},
+              .answers = {{contact, 1}},
+              .calls = {etc,
+                        check_contact,
+                        {contact, self, 0, 0},
+                        {sound, 14, 0, 0},
+                        {effect, 2, self + 0x2C, 0, self + 0x68},
+                        etc},
+              .holds = {{step, 0}, {body, 3}, {flags, 2}, {event, 2}}},
+             {.name = "release, off its path: met without asking",
+              .given = {{body, 2}, {step, 3}},
+              .answers = {{follow, -1}},
+              .calls = {etc, check_contact, {sound, 14, 0, 0}, {effect, 2, self + 0x2C, 0, self + 0x68}, etc},
+              .holds = {{flags, 2}, {event, 2}}},
+         });
+}
+
+TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
+    play(
+        {"stage-h-01", state_routine, {self}, sent + Values{{current.u16(4), 0x0502}}},
+        {
+            {"before the first body has run",
+             {body, 0},
+             {},
+             {{launch, self}},
+             only({{body, 1}, {flags, 2}, {life, 3}})},
+            {"in flight: no flight step", {{body, 6}, {speed, 100}}, {}, {}, only({{flags, 2}, {life, 3}})},
+            {"the other byte counts too", {{body, 6}, {current.u16(4), 0x0101}}, {}, {}, only({{flags, 2}, {life, 3}})},
+        });
+}
+
+TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
+    const Values flying = sent
+                          + Values{{body, 9},
+                                   {speed, 16},
+                                   {self.s16(0x48), 3},
+                                   {self.s16(0x4C), -2},
+                                   {self.u32(0x30), 0x10000},
+                                   {self.u32(0x34), 0x20000}};
+    play({"stage-h-01", state_routine, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
+         {
+             {.name = "body 9 runs none and flies",
+              .given = {pitch, 0x123},
+              .calls = {{math::sin, 0x123},
+                        {math::cos, 0x123},
+                        {follow, self, 2048},
+                        {path_angles, self},
+                        {contact, self, 0, 0}},
+              .holds = only(
+                  {{self.u32(0x30), 0x90000}, {self.u32(0x2C), 0x1234ABCD - 3072}, {self.u32(0x34), 0x20000 + 2048}})},
+             {"mirrored pitch 0 climbs at 2048", {{pitch, 0}, {self.u8(0x46), 1}}, {}, {{math::sin, 2048}, etc}},
+             {"mirrored pitch 3072 at -1024", {{pitch, 3072}, {self.u8(0x46), 1}}, {}, {{math::sin, -1024}, etc}},
+             {"mirrored pitch 0xF000 at 6144", {{pitch, 0xF000}, {self.u8(0x46), 1}}, {}, {{math::sin, 6144}, etc}},
+             {"plain pitch 0xF000 at -4096", {pitch, 0xF000}, {}, {{math::sin, -4096}, etc}},
+             {.name = "speed 0 stays put and can still meet something",
+              .given = {{speed, 0}, {pitch, 0}},
+              .answers = {{contact, 1}},
+              .calls = {etc, {contact, self, 0, 0}, {sound, 14, 0, 0}, {effect, 2, self + 0x2C, 0, self + 0x68}},
+              .holds = only({{flags, 2}, {event, 2}})},
+         });
+}
+
+TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
+    play({"stage-h-01", state_routine, {self}, sent + Values{{body, 4}, {pitch, 2000}, {countdown, 7}}},
+         {
+             {"speed 20 reaches 60: one step",
+              {speed, 20},
+              {},
+              {etc},
+              {{pitch, 656}, {mode, 2}, {speed, 60}, {body, 5}, {countdown, 7}}},
+             {"speed 21 reaches 61: a second step",
+              {speed, 21},
+              {},
+              {etc},
+              {{pitch, 656}, {mode, 2}, {speed, 61}, {body, 6}, {countdown, 0}}},
+             {"a sum that reads negative is below 61", {speed, 0x7FF0}, {}, {etc}, {{speed, 0x8018}, {body, 5}}},
+         });
+}
+
+TEST(ReturningObject, HomingSteersBackToTheAnchor) {
+    const Values homing_in =
+        sent
+        + Values{
+            {body, 5}, {self.u16(0x68), 0x100}, {self.u16(0x2E), 940}, {self.u16(0x32), 1850}, {self.u16(0x36), 2760}};
+    const Answers aimed{{heading_to, 0x456}, {math::cos, 2048}, {math::sin, 1024}, {math::atan2, 0x321}};
+    const Calls steered{{heading_to, self + 0x2C, 1000, 3000},
+                        {math::cos, -0x100},
+                        {math::sin, -0x100},
+                        {math::atan2, 150, (60 * 2048 + 240 * 1024) >> 12},
+                        {arrived, self}};
+    play(
+        {"stage-h-01", state_routine, {self}, homing_in, aimed},
+        {
+            {"speed 370 reaches 420 and stays",
+             {speed, 370},
+             {},
+             {steered, etc},
+             {{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 420}, {body, 5}}},
+            {.name = "speed 371 is held at 420",
+             .given = {speed, 371},
+             .calls = {steered, etc},
+             .holds = {{speed, 420}},
+             .stores = {{homing, 1},
+                        {self.u16(0x74), 0x456},
+                        {pitch, 0x321},
+                        {speed, 421},
+                        {speed, 420},
+                        {self.u32(0x30), any},
+                        {self.u32(0x2C), any},
+                        {self.u32(0x34), any}}},
+            {"a sum that reads negative is not held", {speed, 0x7FF0}, {}, {steered, etc}, {{speed, 0x8022}}},
+            {.name = "arrival: let go and done, with no check and no flight",
+             .given = {{speed, 10}, {current.u16(4), 0}},
+             .answers = {{arrived, 1}},
+             .calls = steered,
+             .holds = only({{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 60}, {flags, 2}, {life, 1}})},
+        });
+}
+
+TEST(ReturningObject, HomeFlightTakesTheSizeOfTheClimb) {
+    const Values flying_home = sent + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
+                                             {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
+    play({"stage-h-01", state_routine, {self}, flying_home, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
+         {
+             {"a falling climb turns positive; nothing is met",
+              {},
+              {},
+              {{math::sin, 0x80}, {math::cos, 0x80}, {math::cos, 0x200}, {math::sin, 0x200}},
+              only({{self.u32(0x30), 51200}, {self.u32(0x2C), 0x1234ABCD + 131072}, {self.u32(0x34), 65536}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
