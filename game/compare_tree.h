@@ -195,4 +195,3 @@ inline Answer pass_short_split_tree_of_four(Int value) {
 }
 
 }  // namespace section
-

@@ -12,8 +12,8 @@ constexpr Place area = mem.u8(0x800BF870), mode = mem.u8(0x1F800246), range = me
                 target_x = target.s16(0x2E), target_z = target.s16(0x36), heading = target.u16(0x56);
 
 // The target at (5000, 3000) facing 0; the point at the target, its height on the goal with the lead of 400.
-const Values scene{{target_x, 5000}, {target_z, 3000},         {point_x, 5000},
-                   {point_z, 3000},  {goal_height, 1000},      {point_y, 600}};
+const Values scene{{target_x, 5000}, {target_z, 3000},    {point_x, 5000},
+                   {point_z, 3000},  {goal_height, 1000}, {point_y, 600}};
 
 TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
     play({"stage-h-01", behind, {requester, target, 1024}, scene},
