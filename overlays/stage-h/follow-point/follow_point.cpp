@@ -87,7 +87,7 @@ Answer ease_behind_target() {
     height_step:
         JOIN(0x8010BAF8, 11);
         height = u16(view_origin->y());
-        goal = follow_goal_height;
+        goal = u16(view_target->y());
         gap = height + lead - goal;
         if (within_snap(gap)) goto snap;
         BLOCK(0x8010BB24, 6);

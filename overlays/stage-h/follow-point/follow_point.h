@@ -27,8 +27,8 @@ struct FollowTarget : Actor {
 /// Bits of FollowRequest::follow_flags; the follow routines only set them.
 enum FollowFlags : u8 { arrived_horizontally = 0x01, arrived_in_height = 0x02 };
 
-/// The follow point's goal height is the height half of view_target; its range is camera_distance, negated.
-constexpr Cell<u16> follow_goal_height{0x1F8000E2};
+// The follow point is view_origin; its goal height is the height half of view_target, and camera_distance, negated,
+// is its range.
 
 /// Horizontal distance that counts as arrived, and how near the height snaps to its goal.
 constexpr s32 near_enough = 400, height_snap = 10;
