@@ -180,4 +180,18 @@ inline Answer pass_byte_tree_of_four(Int value) {
     }
 }
 
+/// A switch over 0 to 3 of an unsigned byte that sets 2 and above apart first, each half ending in a jump to the
+/// default, all its blocks of two: RUN(first, first + 0x28, ...).
+inline Answer pass_short_split_tree_of_four(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value == 0);
+        PASS(0x10, 2, false);  // below 2 and neither 0 nor 1
+        PASS(0x18, 2, value > 1);
+        PASS(0x20, 2, value > 2);
+        PASS(0x28, 2, value > 3);
+        return done();
+    }
+}
+
 }  // namespace section

@@ -1,0 +1,61 @@
+// The flying objects' arrival test: back when within 230 on each axis of the point 100 above the current actor's
+// anchor, turned by its transform.
+#include "overlays/stage-h/flying-objects/flying_object.h"
+
+namespace stage_h::flying {
+namespace {
+
+constexpr s16 arrival_drop = -100;
+constexpr s32 arrival_reach = 230;
+
+/// Whether a 16-bit difference lies within -230..230, tested as the game does.
+bool within_reach(s32 difference) { return u32((difference + arrival_reach) & 0xFFFF) < 2 * arrival_reach + 1; }
+
+Answer is_back_at_current_actor() {
+    constexpr Frame room{40}, first_save{0, 28, s3}, ra_save{0, 32, ra}, other_saves{0, 16, s2, s1, s0},
+        frame{40, 16, s3, ra, s2, s1, s0};
+    constexpr Ref<FlyingObject> self{s3};
+    constexpr Ref<CurrentActor> current{s1};
+    constexpr Ref<CoordinateRecord> coordinates{v1};
+    constexpr Int point_x{a2}, point_y{a1}, arrived{v0};
+
+    STORES(0x8010C0AC, 0x8010C0B8, 0x8010C0C4, 0x8010C0C8, 0x8010C0CC, 0x8010C0D0, 0x8010C0D4, 0x8010C0E8);
+    ROUTINE(0x8010C0A8, 21) {
+        room.open();
+        first_save.open();
+        self = a0;
+        scratch_vector->x() = 0;
+        ra_save.open();
+        other_saves.open();
+        scratch_vector->y() = arrival_drop;
+        current = current_actor_ptr;
+        scratch_vector->z() = 0;
+        a0 = current->coordinates()->transform();
+        CALL(resident_800844C0(a0, scratch_vector, scratch_rotated_vector), 0x8010C0FC, 16);
+        coordinates = current->coordinates();
+        {
+            const s32 point_z = placed(coordinates->anchor_z(), scratch_rotated_vector->z());
+            const u16 object_z = self->z();
+            arrived = within_reach(point_z - object_z);
+        }
+        point_x = placed(coordinates->anchor_x(), scratch_rotated_vector->x());
+        point_y = placed(coordinates->anchor_y(), scratch_rotated_vector->y());
+        if (!arrived) goto away;
+        BLOCK(0x8010C13C, 8);
+        if (!within_reach(point_x - u16(self->x()))) goto away;
+        BLOCK(0x8010C15C, 7);
+        arrived = within_reach(point_y - u16(self->y()));
+        goto finish;
+    away:
+        BLOCK(0x8010C178, 1);
+        arrived = 0;
+    finish:
+        JOIN(0x8010C17C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::flying
+
+BODY(stage_h, func_8010C0A8, stage_h::flying::is_back_at_current_actor());

@@ -1,0 +1,52 @@
+// What the two kinds that fly away from the current actor and come back share: their record, the overlay's tables
+// by variant, and the current actor's coordinate record that places them.
+#pragma once
+
+#include "game/actor.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/stage_h_objects.h"
+#include "game/vector.h"
+
+namespace stage_h::flying {
+
+struct FlyingObject : Actor {
+    FIELD(u8, launch_flags, 0x46)  // bits 1-2 choose the launch pitch; the launch keeps bits 0-2
+    FIELD(u16, shown_pitch, 0x58)  // the returning object's launch copies the flight pitch here
+    FIELD(u16, sprite_word, 0x5C)  // cleared by the sprite set-up
+    FIELD(u16, heading_copy, 0x68)
+    FIELD(u16, flight_pitch, 0x6A)  // 4096 to the turn
+    FIELD(u16, homing, 0x72)
+};
+
+/// The record that places a current actor's attachments: its transform, whose translation halves are the anchor.
+struct CoordinateRecord : Record {
+    NESTED(Matrix, transform, 0x18)
+    FIELD(u16, anchor_x, 0x2C)
+    FIELD(u16, anchor_y, 0x30)
+    FIELD(u16, anchor_z, 0x34)
+};
+
+struct CurrentActor : Actor {
+    FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
+};
+
+/// Overlay data by variant, loaded with the code: where the common set-up goes on, the launch speed, and the
+/// model of the model set-up.
+constexpr Table<u32> variant_setup_table{0x80109024};
+constexpr u8 variant_setup_count = 6;
+constexpr Table<u16> variant_half44_table{0x8011A9D8};
+constexpr Table<u8> variant_id_table{0x8011A9EC};
+
+/// The launch pitch's choice: bits 1-2 of the flag byte.
+inline s32 pitch_choice(s32 flags) { return (flags >> 1) & 3; }
+constexpr u8 kept_launch_flags = 7;
+
+/// One axis of a placement point: the anchor's half, then the rotated offset's, each zero-extended.
+inline s32 placed(Cell<u16> anchor, Cell<s16> rotated) {
+    const u16 from = anchor;
+    return from + u16(rotated);
+}
+
+}  // namespace stage_h::flying

@@ -1,0 +1,151 @@
+// The launches of the two flying kinds: once per flight, the pitch from the flag byte, the speed by variant, the
+// counters, and a place below the current actor's anchor, turned by its transform.
+#include "overlays/stage-h/flying-objects/flying_object.h"
+
+namespace stage_h::flying {
+namespace {
+
+/// Values of pitch_choice.
+enum PitchChoice : u8 { level_low, level_high, steep, kind_own };
+constexpr u16 steep_pitch = 3648, returning_own_pitch = 3088, spinning_own_pitch = 3104;
+constexpr s16 first_variant_drop = -180, returning_drop = -60, spinning_drop = -200;
+constexpr s16 flight_start_count = 2;
+
+constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
+constexpr Ref<FlyingObject> self{s3};
+constexpr Ref<CurrentActor> current{s2};
+
+/// Hands the offset in the scratch vector to the current actor's transform.
+Call turn_offset() {
+    a0 = current->coordinates()->transform();
+    return resident_800844C0(a0, scratch_vector, scratch_rotated_vector);
+}
+
+Answer launch_returning_object() {
+    constexpr Int choice{v1}, pitch{v0}, speed{v1}, variant{v1}, drop{v0};
+
+    STORES(0x8010C19C, 0x8010C1A4, 0x8010C1A8, 0x8010C1AC, 0x8010C1B0, 0x8010C1F8, 0x8010C200, 0x8010C210, 0x8010C21C,
+           0x8010C238, 0x8010C240, 0x8010C260, 0x8010C268, 0x8010C278, 0x8010C2A0, 0x8010C2B8, 0x8010C2D4);
+    ROUTINE(0x8010C198, 14) {
+        frame.open();
+        self = a0;
+        choice = pitch_choice(self->launch_flags());
+        a0 = a0 + 0x60;
+        if (choice == steep) goto steep_pitch_set;
+        BLOCK(0x8010C1D0, 3);
+        pitch = kind_own;
+        if (choice < kind_own) goto level;
+        BLOCK(0x8010C1DC, 2);
+        pitch = returning_own_pitch;
+        if (choice == kind_own) goto store_pitch;
+        BLOCK(0x8010C1E4, 2);
+        goto pitch_done;
+    level:
+        BLOCK(0x8010C1EC, 2);
+        if (choice < 0) goto pitch_done;
+        BLOCK(0x8010C1F4, 2);
+        self->flight_pitch() = 0;
+        goto pitch_done;
+    steep_pitch_set:
+        BLOCK(0x8010C1FC, 1);
+        pitch = steep_pitch;
+    store_pitch:
+        JOIN(0x8010C200, 1);
+        self->flight_pitch() = pitch;
+    pitch_done:
+        JOIN(0x8010C204, 20);
+        self->launch_flags() = self->launch_flags() & kept_launch_flags;
+        self->shown_pitch() = self->flight_pitch();
+        speed = variant_half44_table[self->variant()];
+        self->timer() = flight_start_count;
+        self->speed() = speed;
+        variant = self->variant();
+        current = current_actor_ptr;
+        if (variant != 0) goto other_variant;
+        BLOCK(0x8010C254, 2);
+        drop = first_variant_drop;
+        goto place;
+    other_variant:
+        BLOCK(0x8010C25C, 1);
+        drop = returning_drop;
+    place:
+        JOIN(0x8010C260, 11);
+        scratch_vector->y() = drop;
+        scratch_vector->x() = 0;
+        scratch_vector->z() = 0;
+        CALL(turn_offset(), 0x8010C28C, 19);
+        self->x() = placed(current->coordinates()->anchor_x(), scratch_rotated_vector->x());
+        self->y() = placed(current->coordinates()->anchor_y(), scratch_rotated_vector->y());
+        a1 = self->variant();
+        self->z() = placed(current->coordinates()->anchor_z(), scratch_rotated_vector->z());
+        CALL(resident_80031558(self, a1), 0x8010C2D8, 7);
+        return frame.ret();
+    }
+}
+
+Answer launch_spinning_object() {
+    constexpr Int choice{v1}, pitch{v0}, flags{v0}, speed{v0}, heading{v0}, point_z{v0}, two{s0};
+
+    STORES(0x8010CA40, 0x8010CA48, 0x8010CA4C, 0x8010CA50, 0x8010CA54, 0x8010CA9C, 0x8010CAA4, 0x8010CAC0, 0x8010CAD8,
+           0x8010CAE0, 0x8010CAF0, 0x8010CAF8, 0x8010CB00, 0x8010CB10, 0x8010CB14, 0x8010CB3C, 0x8010CB54, 0x8010CB6C);
+    ROUTINE(0x8010CA3C, 14) {
+        frame.open();
+        self = a0;
+        choice = pitch_choice(self->launch_flags());
+        s1 = a0 + 0x60;
+        if (choice == steep) goto steep_pitch_set;
+        BLOCK(0x8010CA74, 3);
+        pitch = kind_own;
+        if (choice < kind_own) goto level;
+        BLOCK(0x8010CA80, 2);
+        pitch = spinning_own_pitch;
+        if (choice == kind_own) goto store_pitch;
+        BLOCK(0x8010CA88, 2);
+        a0 = self;
+        goto speed_set;
+    level:
+        BLOCK(0x8010CA90, 2);
+        if (choice < 0) goto pitch_done;
+        BLOCK(0x8010CA98, 2);
+        self->flight_pitch() = 0;
+        goto pitch_done;
+    steep_pitch_set:
+        BLOCK(0x8010CAA0, 1);
+        pitch = steep_pitch;
+    store_pitch:
+        JOIN(0x8010CAA4, 1);
+        self->flight_pitch() = pitch;
+    pitch_done:
+        JOIN(0x8010CAA8, 1);
+        a0 = self;
+    speed_set:
+        JOIN(0x8010CAAC, 14);
+        flags = self->launch_flags();
+        a1 = self->variant();
+        self->launch_flags() = flags & kept_launch_flags;
+        speed = variant_half44_table[a1];
+        two = flight_start_count;
+        self->timer() = two;
+        self->speed() = speed;
+        CALL(resident_80031558(a0, a1), 0x8010CAE4, 17);
+        heading = self->heading_copy();
+        self->counter() = two;
+        self->heading() = heading;
+        scratch_vector->x() = 0;
+        current = current_actor_ptr;
+        scratch_vector->y() = spinning_drop;
+        scratch_vector->z() = 0;
+        CALL(turn_offset(), 0x8010CB28, 25);
+        self->x() = placed(current->coordinates()->anchor_x(), scratch_rotated_vector->x());
+        self->y() = placed(current->coordinates()->anchor_y(), scratch_rotated_vector->y());
+        point_z = placed(current->coordinates()->anchor_z(), scratch_rotated_vector->z());
+        self->z() = point_z;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::flying
+
+BODY(stage_h, func_8010C198, stage_h::flying::launch_returning_object());
+BODY(stage_h, func_8010CA3C, stage_h::flying::launch_spinning_object());

@@ -1,0 +1,84 @@
+// The common set-up of the flying objects: once, in lifecycle 0, the record gets its sprite or model and size by
+// variant, its flight fields cleared, its scale, and the two resident set-ups.
+#include "overlays/stage-h/flying-objects/flying_object.h"
+
+namespace stage_h::flying {
+namespace {
+
+constexpr u32 sprite_frames = 0x80129EC0;
+constexpr u8 sprite_draw_type = 16;
+constexpr s16 size_reach = 70, size_width = 140;
+constexpr u8 large_variant = 5;
+constexpr s16 large_scale = 7168, usual_scale = 6144;
+
+Answer set_up_flying_object() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<FlyingObject> self{s0};
+    constexpr Int flight_fields{s1}, variant{v1}, reach{v1}, width{v0}, scale{v0};
+
+    STORES(0x8010D398, 0x8010D3A0, 0x8010D3A4, 0x8010D3EC, 0x8010D3F4, 0x8010D3F8, 0x8010D408, 0x8010D440, 0x8010D444,
+           0x8010D448, 0x8010D44C, 0x8010D450, 0x8010D454, 0x8010D460, 0x8010D464, 0x8010D46C, 0x8010D47C, 0x8010D480,
+           0x8010D484, 0x8010D48C, 0x8010D490, 0x8010D498);
+    ROUTINE(0x8010D394, 10) {
+        frame.open();
+        self = a0;
+        variant = self->variant();
+        flight_fields = a0 + 0x60;
+        if (variant >= variant_setup_count) goto common;
+        BLOCK(0x8010D3BC, 8);
+        JUMP(variant_setup_table[variant], v0)
+        CASE(0x8010D3DC, 12) {
+            // A sprite.
+            self->draw_type() = sprite_draw_type;
+            self->draw_flags() = 0;
+            self->sprite_word() = 0;
+            self->resource() = sprite_images;
+            CALL(resident_80077B38(self, sprite_frames, 0), 0x8010D40C, 3);
+            reach = size_reach, width = size_width;
+            goto sizes;
+        }
+        CASE(0x8010D418, 8) {
+            // A model.
+            CALL(resident_80051B70(self, 1, variant_id_table[self->variant()]), 0x8010D438, 3);
+            reach = size_reach, width = size_width;
+            self->draw_type() = 0;
+        }
+        END_JUMP
+    sizes:
+        JOIN(0x8010D444, 4);
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = reach;
+        self->height() = width;
+    common:
+        JOIN(0x8010D454, 7);
+        self->homing() = 0;
+        variant = self->variant();
+        self->contact() = 0;
+        self->pitch() = 0;
+        self->shown_pitch() = 0;
+        if (variant != large_variant) goto usual_size;
+        BLOCK(0x8010D470, 2);
+        scale = large_scale;
+        goto scaled;
+    usual_size:
+        BLOCK(0x8010D478, 1);
+        scale = usual_scale;
+    scaled:
+        JOIN(0x8010D47C, 8);
+        self->scale_x() = scale;
+        self->scale_y() = scale;
+        self->scale_z() = scale;
+        self->event() = 0;
+        self->speed() = 0;
+        self->selector() = 0;
+        CALL(resident_8004766C(self), 0x8010D49C, 2);
+        CALL(resident_80049760(self), 0x8010D4A4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::flying
+
+BODY(stage_h, func_8010D394, stage_h::flying::set_up_flying_object());

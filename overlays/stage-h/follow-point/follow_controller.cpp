@@ -1,0 +1,157 @@
+// The follow controller: a record whose state waits for a follow mode, follows the target in one of three ways
+// while the mode lasts, then counts a short return before it waits again; on every call it keeps the follow
+// point's height from going below a floor.
+#include "game/compare_tree.h"
+#include "overlays/stage-h/follow-point/follow_point.h"
+
+namespace stage_h::follow {
+namespace {
+
+struct FollowController : FollowRequest {
+    FIELD(u8, follow_state, 0x03)
+    FIELD(s16, start_mark, 0x26)    // -1000 at the start
+    FIELD(s16, held_height, 0x4A)   // the floor, whenever the height hold acts
+    FIELD(u8, following, 0x64)      // bit 0x80 while it follows
+    FIELD(u16, return_timer, 0x68)  // counts the timed return down
+    FIELD(u8, height_hold, 0x74)    // 2 when the height hold acted on this call, else 0
+};
+
+enum FollowState : u8 { start, wait, follow_target, timed_return };
+/// Values of follow_mode_byte in the follow state; 3 and above follow the target record itself.
+enum FollowMode : u8 { not_following, step_beside, track_current_actor };
+
+constexpr u8 following_bit = 0x80;
+constexpr s16 start_mark = -1000, start_range = -1750, end_range = -2250;
+constexpr u8 launch_value = 2;
+constexpr u16 return_time = 12;
+/// The point that the resident follow routine aims at: the target's x, its height less 100, and this z.
+constexpr s32 aim_drop = 100, aim_z = 2800;
+/// The follow point's height half goes no lower than this.
+constexpr s16 height_floor = -13158;
+constexpr u8 height_held = 2;
+
+constexpr Routine ease_beside{0x8010BC78};
+
+Answer run_follow_controller() {
+    constexpr Frame frame{48, 32, s1, ra, s0};
+    constexpr LocalRecord<Position> aim{16};
+    constexpr Ref<FollowController> self{s1};
+    constexpr Int state{a0}, one{a1}, mode{v0}, timer{v0};
+    constexpr Ref<Actor> watched{a1};
+    constexpr Ref<FollowTarget> target{v1};
+
+    STORES(0x8010BE4C, 0x8010BE54, 0x8010BE58, 0x8010BEA4, 0x8010BEAC, 0x8010BEB8, 0x8010BEBC, 0x8010BED0, 0x8010BEF8,
+           0x8010BF04, 0x8010BF2C, 0x8010BF34, 0x8010BF3C, 0x8010BF44, 0x8010BF4C, 0x8010BF58, 0x8010BFEC, 0x8010BFF8,
+           0x8010C004, 0x8010C01C, 0x8010C044, 0x8010C048, 0x8010C04C, 0x8010C06C, 0x8010C074, 0x8010C07C, 0x8010C080);
+    ROUTINE(0x8010BE48, 9) {
+        frame.open();
+        self = a0;
+        state = self->follow_state();
+        one = 1;
+        RUN(0x8010BE6C, 0x8010BE94, section::pass_short_split_tree_of_four(state));
+        SELECT(state)
+        WHEN(start) {
+            BLOCK(0x8010BE9C, 14);
+            self->start_mark() = start_mark;
+            launch_flag = launch_value;
+            self->heading() = 0;
+            camera_distance = start_range;
+            self->follow_state() = self->follow_state() + 1;
+            goto hold_height;
+        }
+        WHEN(wait) {
+            BLOCK(0x8010BED4, 5);
+            if (follow_mode_byte == not_following) goto hold_height;
+            BLOCK(0x8010BEE8, 8);
+            self->following() = self->following() | following_bit;
+            self->follow_state() = self->follow_state() + 1;
+            goto step;
+        }
+        WHEN(follow_target) {
+            BLOCK(0x8010BF08, 5);
+            mode = follow_mode_byte;
+            if (mode != not_following) goto go_on_following;
+            BLOCK(0x8010BF1C, 13);
+            // The resident call finds a0 and a1 as the dispatch left them, 2 and 1.
+            self->following() = self->following() & ~following_bit;
+            self->follow_state() = self->follow_state() + 1;
+            launch_flag = state;
+            self->heading() = 0;
+            camera_distance = end_range;
+            CALL(resident_8006EA00(), 0x8010BF50, 3);
+            self->return_timer() = return_time;
+            goto hold_height;
+        go_on_following:
+            BLOCK(0x8010BF5C, 2);
+            if (mode != one) goto other_modes;
+            BLOCK(0x8010BF64, 2);
+        step:
+            JOIN(0x8010BF6C, 3);
+            CALL(ease_beside(self, follow_target_ptr, 0), 0x8010BF78, 5);
+            watched = current_actor_ptr;
+            CALL(resident_8006E3F4(self, watched->position()), 0x8010BF8C, 2);
+            goto hold;
+        other_modes:
+            BLOCK(0x8010BF94, 2);
+            if (mode != state) goto follow_target_record;
+            BLOCK(0x8010BF9C, 5);
+            watched = current_actor_ptr;
+            CALL(resident_8006E3F4(self, watched->position()), 0x8010BFB0, 5);
+            a0 = view_origin;
+            target = follow_target_ptr;
+            goto aim_at_target;
+        follow_target_record:
+            BLOCK(0x8010BFC4, 4);
+            watched = follow_target_ptr;
+            CALL(resident_8006E3F4(self, watched->position()), 0x8010BFD4, 3);
+            a0 = view_origin;
+            target = follow_target_ptr;
+        aim_at_target:
+            JOIN(0x8010BFE0, 10);
+            aim->x() = target->x();
+            aim->z() = aim_z;
+            aim->y() = u16(target->follow_height()) - aim_drop;
+            CALL(resident_8006CEC4(a0, aim, 0), 0x8010C008, 2);
+            goto hold;
+        }
+        WHEN(timed_return) {
+            BLOCK(0x8010C010, 7);
+            timer = u16(self->return_timer()) - 1;
+            self->return_timer() = timer;
+            if ((timer << 16) != 0) goto hold;
+            BLOCK(0x8010C02C, 6);
+            if (scene_running == 0) goto back_to_waiting;
+            BLOCK(0x8010C044, 2);
+            actors_frozen = 0;
+            scene_running = 0;
+        back_to_waiting:
+            JOIN(0x8010C04C, 1);
+            self->follow_state() = one;
+            goto hold_height;
+        }
+        else goto hold_test;
+    hold_height:
+        JOIN(0x8010C050, 1);
+    hold:
+        JOIN(0x8010C054, 1);
+    hold_test:
+        JOIN(0x8010C058, 5);
+        if (!(view_origin->y() < height_floor)) goto not_held;
+        BLOCK(0x8010C06C, 5);
+        self->height_hold() = height_held;
+        view_origin->y() = height_floor;
+        self->held_height() = height_floor;
+        goto finish;
+    not_held:
+        BLOCK(0x8010C080, 1);
+        self->height_hold() = 0;
+    finish:
+        JOIN(0x8010C084, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::follow
+
+BODY(stage_h, func_8010BE48, stage_h::follow::run_follow_controller());

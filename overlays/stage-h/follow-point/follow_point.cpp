@@ -1,0 +1,192 @@
+// Easing the follow point: a sixteenth of the way toward a goal beside a target in the ground plane and an eighth of
+// the way in height, with the arrival bits left in the record that asked. The follow point routine sets its goal at
+// a range behind the target's heading; the follow controller's step sets it beside the target, off the main actor's
+// heading.
+#include "overlays/stage-h/follow-point/follow_point.h"
+
+namespace stage_h::follow {
+namespace {
+
+/// Areas in which the follow point routine does nothing.
+constexpr u8 still_area_a = 12, still_area_b = 15;
+/// Follow mode in which the routine waits for the requester's near distance.
+constexpr u8 near_mode = 2;
+/// The lead of the height goal over the goal height, and the goal's range, by mode.
+constexpr s32 usual_lead = 400, near_range = 600, far_range = 1000, far_lead = 800;
+constexpr s32 half_turn = 2048;
+/// The follow step's goal: this far from the target, off the main actor's heading by a sixteenth of a turn, and
+/// this far below the target's height.
+constexpr s32 step_reach = 1400, step_turn = 256, step_drop = 200;
+
+constexpr Frame frame{48, 16, s5, s4, ra, s3, s2, s1, s0};
+constexpr Ref<FollowRequest> request{s5};
+constexpr Ref<FollowTarget> target{s4};
+constexpr Int dz{s0}, dx{s1}, direction{s1}, distance{s0};
+
+/// From the differences to the goal, dx in s1 and dz in s0: moves the follow point a sixteenth of the distance
+/// (the sine and cosine are 4.12 and the point 16.16) and marks it arrived when the distance was at most 400.
+Answer close_on_goal() {
+    SECTION(0x8010BBCC) {
+        CALL(resident_atan2(0 - dz, dx), 0x8010BBCC, 9);
+        {
+            const s32 squares = sum_of_squares(dx, dz);
+            direction = v0;
+            a0 = squares;
+        }
+        CALL(resident_isqrt(a0), 0x8010BBF0, 5);
+        direction = s16(direction);
+        distance = v0;
+        CALL(resident_cos(direction), 0x8010BC04, 9);
+        distance = s16(distance);
+        view_origin->fine_x() += mul(v0, distance);
+        CALL(resident_sin(direction), 0x8010BC28, 7);
+        view_origin->fine_z() -= mul(v0, distance);
+        if (distance > near_enough) return done();
+        BLOCK(0x8010BC44, 4);
+        request->follow_flags() |= arrived_horizontally;
+        return done();
+    }
+}
+
+/// Eases the follow point toward the point at a range from the target along its heading turned by half a turn and
+/// by a2 (with a2 = 0, the range of the follow point itself), and its height toward the goal height.
+Answer ease_behind_target() {
+    constexpr Int angle_offset{a2}, angle{s0}, range{s2}, lead{s3}, goal_x{s1};
+    constexpr Int area{v0}, height{v0}, goal{v1}, gap{a3};
+
+    STORES(0x8010BA58, 0x8010BA60, 0x8010BA74, 0x8010BA78, 0x8010BA7C, 0x8010BA80, 0x8010BA88, 0x8010BB38, 0x8010BB3C,
+           0x8010BB4C, 0x8010BC24, 0x8010BC40, 0x8010BC50);
+    ROUTINE(0x8010BA54, 14) {
+        frame.open();
+        request = a0, target = a1;
+        area = area_number;
+        if (area == still_area_a) goto finish;
+        BLOCK(0x8010BA8C, 3);
+        if (area == still_area_b) goto finish;
+        BLOCK(0x8010BA98, 2);
+        if (angle_offset == 0) goto own_range;
+        BLOCK(0x8010BAA0, 4);
+        if (follow_mode_byte != near_mode) goto far;
+        BLOCK(0x8010BAB0, 5);
+        if (request->near_distance() < near_enough) goto finish;
+        BLOCK(0x8010BAC4, 2);
+        range = near_range, lead = usual_lead;
+        goto turned;
+    far:
+        BLOCK(0x8010BACC, 1);
+        range = far_range, lead = far_lead;
+    turned:
+        JOIN(0x8010BAD0, 4);
+        angle = angle_offset + half_turn + u16(target->heading());
+        goto height_step;
+    own_range:
+        BLOCK(0x8010BAE0, 6);
+        lead = usual_lead;
+        angle = u16(target->heading()) + half_turn;
+        range = 0 - u16(camera_distance);
+    height_step:
+        JOIN(0x8010BAF8, 11);
+        height = u16(view_origin->y());
+        goal = u16(view_target->y());
+        gap = height + lead - goal;
+        if (within_snap(gap)) goto snap;
+        BLOCK(0x8010BB24, 6);
+        view_origin->fine_y() -= (s32(gap) << 16) >> 3;
+        goto ground_step;
+    snap:
+        BLOCK(0x8010BB3C, 5);
+        view_origin->y() = goal - lead;
+        request->follow_flags() |= arrived_in_height;
+    ground_step:
+        JOIN(0x8010BB50, 4);
+        angle = s16(angle);
+        CALL(resident_cos(angle), 0x8010BB60, 9);
+        range = s16(range);
+        goal_x = u16(target->x()) + (mul(v0, range) >> 12);
+        CALL(resident_sin(angle), 0x8010BB84, 18);
+        {
+            const s32 goal_z = u16(target->z()) - (mul(v0, range) >> 12);
+            dz = s16(goal_z - u16(view_origin->z()));
+            dx = s16(goal_x - u16(view_origin->x()));
+        }
+        RUN(0x8010BBCC, 0x8010BC44, close_on_goal());
+    finish:
+        JOIN(0x8010BC54, 9);
+        return frame.ret();
+    }
+}
+
+/// The follow controller's step: eases the follow point toward the point 1400 from the target, off the main
+/// actor's heading by a sixteenth of a turn away from the side that the target is on, and its height toward the
+/// target's height less 200.
+Answer ease_beside_target() {
+    constexpr Int heading{s0}, goal_x{s1};
+    constexpr Int height{v0}, goal{a0}, gap{v1};
+
+    STORES(0x8010BC7C, 0x8010BC84, 0x8010BC94, 0x8010BC98, 0x8010BC9C, 0x8010BCA0, 0x8010BCA4, 0x8010BD0C, 0x8010BD10,
+           0x8010BD20, 0x8010BDF4, 0x8010BE10, 0x8010BE20);
+    ROUTINE(0x8010BC78, 18) {
+        frame.open();
+        request = a0, target = a1;
+        {
+            const s16 player_x = main_actor->x();
+            const s16 target_x = target->x();
+            heading = u16(main_actor->heading());
+            if (!(target_x < player_x)) goto right_of_player;
+        }
+        BLOCK(0x8010BCC0, 2);
+        heading = heading - step_turn;
+        goto height_step;
+    right_of_player:
+        BLOCK(0x8010BCC8, 1);
+        heading = heading + step_turn;
+    height_step:
+        JOIN(0x8010BCCC, 11);
+        height = u16(view_origin->y()) + step_drop;
+        goal = u16(target->follow_height());
+        gap = height - goal;
+        if (within_snap(gap)) goto snap;
+        BLOCK(0x8010BCF8, 6);
+        view_origin->fine_y() -= (s32(gap) << 16) >> 3;
+        goto ground_step;
+    snap:
+        BLOCK(0x8010BD10, 5);
+        view_origin->y() = goal - step_drop;
+        request->follow_flags() |= arrived_in_height;
+    ground_step:
+        JOIN(0x8010BD24, 4);
+        heading = s16(heading);
+        CALL(resident_cos(heading), 0x8010BD34, 8);
+        {
+            const s32 reach_x = mul(v0, step_reach) >> 12;
+            goal_x = u16(target->x()) + reach_x;
+        }
+        CALL(resident_sin(heading), 0x8010BD54, 18);
+        {
+            const s32 reach_z = mul(v0, step_reach) >> 12;
+            const u16 goal_z = target->z();
+            const u16 point_z = view_origin->z();
+            dz = s16(goal_z - reach_z - point_z);
+            dx = s16(goal_x - u16(view_origin->x()));
+        }
+        RUN(0x8010BD9C, 0x8010BE14, close_on_goal());
+        JOIN(0x8010BE24, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::follow
+
+BODY(stage_h, func_8010BA54, stage_h::follow::ease_behind_target());
+BODY(stage_h, func_8010E15C, stage_h::follow::ease_behind_target());
+BODY(stage_j, func_8010B474, stage_h::follow::ease_behind_target());
+BODY(stage_j, func_8010BBB4, stage_h::follow::ease_behind_target());
+BODY(stage_l, func_8010B568, stage_h::follow::ease_behind_target());
+BODY(stage_l, func_8010C0B8, stage_h::follow::ease_behind_target());
+BODY(stage_m, func_8010BE80, stage_h::follow::ease_behind_target());
+BODY(stage_m, func_8010C554, stage_h::follow::ease_behind_target());
+BODY(stage_o, func_8010CEE4, stage_h::follow::ease_behind_target());
+BODY(stage_o, func_8010D82C, stage_h::follow::ease_behind_target());
+BODY(stage_h, func_8010BC78, stage_h::follow::ease_beside_target());
+BODY(stage_o, func_8010D108, stage_h::follow::ease_beside_target());

@@ -1,0 +1,116 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), current = record(1), coordinates = record(2);
+constexpr Address set_up = 0x8010D394, launch_returning = 0x8010C198, launch_spinning = 0x8010CA3C,
+                  arrived = 0x8010C0A8, turn = 0x800844C0, settle = 0x80031558, sprite = 0x80077B38, model = 0x80051B70,
+                  first_set_up = 0x8004766C, second_set_up = 0x80049760;
+constexpr Place variant = self.u8(3), flags = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
+                y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
+                offset_z = mem.s16(0x1F8000C4), rotated = mem.s16(0x1F8000C8);
+
+// Variants 0 to 2 take the sprite set-up, 3 to 5 the model set-up.
+const Values set_up_cases{
+    {mem.u32(0x80109024), {0x8010D3DC, 0x8010D3DC, 0x8010D3DC, 0x8010D418, 0x8010D418, 0x8010D418}},
+    {mem.u8(0x8011A9EC), {0, 0, 0, 41, 42, 43}},
+    {mem.u32(0x800ECF80), 0x800A1234}};
+
+Values common(s32 scale) {
+    return {{self.u16(0x72), 0},     {self.u8(0x29), 0},      {self.u16(0x54), 0},     {self.u16(0x58), 0},
+            {self.u16(0xB8), scale}, {self.u16(0xBA), scale}, {self.u16(0xBC), scale}, {self.u8(0x2B), 0},
+            {self.u16(0x44), 0},     {self.u8(0x5E), 0}};
+}
+const Values sizes{{self.u16(0x80), 70}, {self.u16(0x82), 140}, {self.u16(0x84), 70}, {self.u16(0x86), 140}};
+const Calls finished{{first_set_up, self}, {second_set_up, self}};
+
+TEST(FlyingObjects, CommonSetUp) {
+    play({"stage-h-01", set_up, {self}, fill(self, 0xC0, 0xEE) + set_up_cases},
+         {
+             {.name = "a sprite",
+              .given = {variant, 1},
+              .calls = Calls{{sprite, self, 0x80129EC0, 0}} + finished,
+              .stores =
+                  Values{{self.u8(0x0B), 16}, {self.u8(0x0D), 0}, {self.u16(0x5C), 0}, {self.u32(0x3C), 0x800A1234}}
+                  + sizes + common(6144)},
+             {.name = "a model",
+              .given = {variant, 4},
+              .calls = Calls{{model, self, 1, 42}} + finished,
+              .stores = Values{{self.u8(0x0B), 0}} + sizes + common(6144)},
+             {.name = "variant 5 is larger",
+              .given = {variant, 5},
+              .calls = Calls{{model, self, 1, 43}} + finished,
+              .stores = Values{{self.u8(0x0B), 0}} + sizes + common(7168)},
+             {.name = "the variant is read again after the case",
+              .given = {variant, 3},
+              .answers = {model, sets({variant, 5}, 0)},
+              .stores = Values{{self.u8(0x0B), 0}} + sizes + common(7168)},
+             {.name = "from 6 on: only the common part",
+              .given = {variant, 6},
+              .calls = finished,
+              .stores = common(6144)},
+         });
+}
+
+// The current actor's anchor at (1000, 2000, 3000); its transform turns the offset to (10, 20, 30).
+const Values placement{{mem.u32(0x1F80024C), current}, {current.u32(0xE4), coordinates},
+                       {coordinates.u16(0x2C), 1000},  {coordinates.u16(0x30), 2000},
+                       {coordinates.u16(0x34), 3000},  {mem.u16(0x8011A9D8), {90, 91, 92, 93}}};
+const Answers turned{turn, sets({rotated, {10, 20, 30}}, 0)};
+Call turned_by(s32 drop) {
+    return {turn, coordinates + 0x18, 0x1F8000C0, 0x1F8000C8, with({{offset_x, 0}, {offset_y, drop}, {offset_z, 0}})};
+}
+const Values placed{{x, 1010}, {y, 2020}, {z, 3030}};
+
+/// The launch pitch by bits 1-2 of the flag byte, and the bits that stay.
+Rows pitches(s32 kind_own) {
+    const auto row = [](const char* name, s32 given, s32 kept, s32 launch_pitch) {
+        return Row{.name = name, .given = {flags, given}, .holds = {{flags, kept}, {pitch, launch_pitch}}};
+    };
+    return {row("0xFF: the kind's own", 0xFF, 0x07, kind_own), row("0x04: steep", 0x04, 0x04, 3648),
+            row("0x01: level", 0x01, 0x01, 0), row("0x03: level", 0x03, 0x03, 0)};
+}
+
+TEST(FlyingObjects, Launches) {
+    const Values counted{{self.u16(0x40), 2}, {self.u16(0x44), 90}};
+    play({"stage-h-01", launch_returning, {self}, placement + Values{pitch, 0x7777}, turned},
+         pitches(3088)
+             + Rows{{.name = "variant 0 is placed 180 below, before it settles",
+                     .given = {flags, 0x04},
+                     .calls = {turned_by(-180), {settle, self, 0, with(placed)}},
+                     .holds = Values{{self.u16(0x58), 3648}} + counted + placed},
+                    {.name = "the others 60 below",
+                     .given = {variant, 3},
+                     .calls = {turned_by(-60), {settle, self, 3}},
+                     .holds = Values{{self.u16(0x44), 93}} + placed}});
+    play({"stage-h-01", launch_spinning, {self}, placement + Values{pitch, 0x7777}, turned},
+         pitches(3104)
+             + Rows{{.name = "settles first, then is placed 200 below",
+                     .given = {self.u16(0x68), 1234},
+                     .calls = {{settle, self, 0, with({{x, 0}, {self.u16(0x44), 90}})}, turned_by(-200)},
+                     .holds = Values{{self.u16(0x42), 2}, {self.u16(0x56), 1234}} + counted + placed,
+                     .result = 3030}});
+}
+
+TEST(FlyingObjects, ArrivalIsWithin230OnEachAxis) {
+    const auto at = [](const char* name, s32 dx, s32 dy, s32 dz, s32 result) {
+        return Row{.name = name, .given = {{x, 1010 - dx}, {y, 2020 - dy}, {z, 3030 - dz}}, .result = result};
+    };
+    play({"stage-h-01", arrived, {self}, placement, turned},
+         {
+             {.name = "turns the point 100 up", .given = placed, .calls = {turned_by(-100)}, .result = 1},
+             at("230 on each axis", 230, 230, 230, 1),
+             at("-230 on each axis", -230, -230, -230, 1),
+             at("231 in z", 0, 0, 231, 0),
+             at("-231 in z", 0, 0, -231, 0),
+             at("231 in x", 231, 0, 0, 0),
+             at("-231 in y", 0, -231, 0, 0),
+             {.name = "the difference wraps at 16 bits",
+              .given = {{coordinates.u16(0x34), 65306 + 100 - 30}, {z, 100}, {x, 1010}, {y, 2020}},
+              .result = 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

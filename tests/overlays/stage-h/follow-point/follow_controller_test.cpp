@@ -1,0 +1,111 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), target = record(1), current = record(2), player{0x800E7E80};
+constexpr Address controller = 0x8010BE48, step = 0x8010BC78, take = 0x8006E3F4, aim = 0x8006CEC4, release = 0x8006EA00;
+constexpr Place state = self.u8(3), mark = self.s16(0x26), held = self.s16(0x4A), heading = self.u16(0x56),
+                following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68), hold = self.u8(0x74),
+                mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE), point_x = mem.s16(0x1F8000D2),
+                point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0),
+                fine_y = mem.s32(0x1F8000D4), launch = mem.u8(0x800BF821), frozen = mem.u8(0x800BF809),
+                scene_on = mem.u8(0x800BF841), target_x = target.s16(0x2E), target_z = target.s16(0x36),
+                target_height = target.u16(0x7C), player_x = player.s16(0x2E), player_heading = player.u16(0x56);
+
+const Values pointers{{mem.u32(0x1F800248), target}, {mem.u32(0x1F80024C), current}};
+const Call aimed{aim, 0x1F8000D0, points_to({{pointee.s16(2), 700}, {pointee.s16(6), 400}, {pointee.s16(10), 2800}}),
+                 0};
+
+TEST(FollowController, RunsItsStates) {
+    play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+         {
+             {"the start", {state, 0}, {}, {}, only({{state, 1}, {mark, -1000}, {launch, 2}, {range, -1750}})},
+             {"waits while the mode is 0", {state, 1}, {}, {}, only()},
+             {"any mode starts following with one step",
+              {{state, 1}, {mode, 9}, {following, 0x01}},
+              {},
+              {{step, self, target, 0}, {take, self, current + 0x2C}},
+              only({{state, 2}, {following, 0x81}})},
+             {"mode 0 ends following",
+              {{state, 2}, {following, 0x81}, {heading, 77}},
+              {},
+              {{release, 2, 1}},
+              only({{state, 3}, {following, 0x01}, {launch, 2}, {heading, 0}, {range, -2250}, {timer, 12}})},
+             {"mode 1 steps",
+              {{state, 2}, {mode, 1}},
+              {},
+              {{step, self, target, 0}, {take, self, current + 0x2C}},
+              only()},
+             {"mode 2 takes the current actor and aims at the target",
+              {{state, 2}, {mode, 2}},
+              {},
+              {{take, self, current + 0x2C}, aimed},
+              only()},
+             {"mode 3 and above take the target",
+              {{state, 2}, {mode, 200}},
+              {},
+              {{take, self, target + 0x2C}, aimed},
+              only()},
+             {"the return counts down", {{state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
+             {"and ends in waiting, closing a running scene",
+              {{state, 3}, {timer, 1}, {scene_on, 1}, {frozen, 5}},
+              {},
+              {},
+              only({{state, 1}, {timer, 0}, {scene_on, 0}, {frozen, 0}})},
+             {"with no scene the frozen byte stays",
+              {{state, 3}, {timer, 1}, {frozen, 5}},
+              {},
+              {},
+              only({{state, 1}, {timer, 0}})},
+             {"a timer found at 0 wraps", {{state, 3}, {timer, 0}}, {}, {}, only({timer, 65535})},
+             {"states from 4 hold the height only", {{state, 4}, {hold, 7}}, {}, {}, only({hold, 0})},
+         });
+}
+
+TEST(FollowController, HoldsTheHeightOnEveryCall) {
+    play({"stage-h-01", controller, {self}, pointers},
+         {
+             {"at the floor: no hold", {{state, 9}, {point_y, -13158}, {hold, 7}}, {}, {}, only({hold, 0})},
+             {"below it: held",
+              {{state, 1}, {point_y, -13159}},
+              {},
+              {},
+              only({{point_y, -13158}, {hold, 2}, {held, -13158}})},
+         });
+}
+
+TEST(FollowStep, EasesBesideTheTarget) {
+    // The target at (5000, 3000) and 200 above the point; the main actor's heading turned by 256 is 0, so the goal
+    // lies 1400 along +x.
+    const Values scene{{target_x, 5000}, {target_z, 3000},     {target_height, 800}, {point_y, 600},
+                       {point_x, 6400},  {fine_x, 6400 << 16}, {point_z, 3000},      {player_heading, 0xFF00}};
+    const auto height = [](const char* name, s32 half, Values holds) {
+        return Row{.name = name, .given = {{point_y, half}, {fine_y, half << 16}}, .holds = holds};
+    };
+    play({"stage-h-01", step, {self, target, 0}, scene},
+         {
+             {"at the goal",
+              {flags, 0x80},
+              {},
+              {{math::cos, 0}, {math::sin, 0}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
+              {{flags, 0x83}, {fine_x, 6400 << 16}}},
+             {"a target left of the main actor turns the other way", {player_x, 5001}, {}, {{math::cos, -512}, etc}},
+             height("10 above snaps", 610, {{point_y, 600}, {flags, 0x03}}),
+             height("10 below snaps", 590, {{point_y, 600}, {flags, 0x03}}),
+             height("11 above moves an eighth", 611, {{fine_y, (611 << 16) - 11 * 8192}, {flags, 0x01}}),
+             {"400 away is arrived",
+              {{point_x, 6000}, {fine_x, 6000 << 16}},
+              {},
+              {etc, {math::atan2, 0, 400}, etc},
+              {{flags, 0x03}, {fine_x, (6000 << 16) + 4096 * 400}}},
+             {"401 is not",
+              {{point_x, 5999}, {fine_x, 5999 << 16}},
+              {},
+              {etc, {math::atan2, 0, 401}, etc},
+              {{flags, 0x02}, {fine_x, (5999 << 16) + 4096 * 401}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

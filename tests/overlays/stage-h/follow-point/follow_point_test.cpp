@@ -1,0 +1,69 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record requester = record(0), target = record(1);
+constexpr Address behind = 0x8010BA54;
+constexpr Place area = mem.u8(0x800BF870), mode = mem.u8(0x1F800246), range = mem.s16(0x1F8000EE),
+                goal_height = mem.u16(0x1F8000E2), point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6),
+                point_z = mem.s16(0x1F8000DA), fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4),
+                fine_z = mem.s32(0x1F8000D8), flags = requester.u8(0x66), near_distance = requester.s32(0x60),
+                target_x = target.s16(0x2E), target_z = target.s16(0x36), heading = target.u16(0x56);
+
+// The target at (5000, 3000) facing 0; the point at the target, its height on the goal with the lead of 400.
+const Values scene{{target_x, 5000}, {target_z, 3000},    {point_x, 5000},
+                   {point_z, 3000},  {goal_height, 1000}, {point_y, 600}};
+
+TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
+    play({"stage-h-01", behind, {requester, target, 1024}, scene},
+         {
+             {"nothing in area 12", {area, 12}, {}, {}, only()},
+             {"nor in area 15", {area, 15}, {}, {}, only()},
+             {"the near mode waits below 400", {{mode, 2}, {near_distance, 399}}, {}, {}, only()},
+             // Heading 0 turned by a quarter and a half: the goal lies 600 on +z; the height keeps its lead of 400.
+             {"the near mode from 400: 600 out",
+              {{mode, 2}, {near_distance, 400}},
+              {},
+              {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -600, 0}, {math::isqrt, 360000}, etc},
+              {{flags, 0x02}, {point_y, 600}, {fine_z, (3000 << 16) + 4096 * 600}}},
+             {"any other mode: 1000 out with a lead of 800",
+              {{mode, 3}, {point_y, 200}},
+              {},
+              {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -1000, 0}, {math::isqrt, 1000000}, etc},
+              {{flags, 0x02}, {point_y, 200}}},
+             // With no angle the range is the point's own: 0 - 300 at the heading turned by a half.
+             {"no angle: the point's range behind the heading",
+              {{a2, 0}, {range, 300}, {heading, 2048}, {point_x, 4700}, {flags, 0x80}},
+              {},
+              {{math::cos, 4096}, {math::sin, 4096}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
+              {{flags, 0x83}, {fine_x, 4700 << 16}, {fine_z, 3000 << 16}}},
+         });
+}
+
+TEST(FollowPoint, EasesHeightAndGround) {
+    const auto height = [](const char* name, s32 half, Values holds) {
+        return Row{.name = name, .given = {{point_y, half}, {fine_y, half << 16}}, .holds = holds};
+    };
+    play({"stage-h-01", behind, {requester, target, 0}, scene + Values{{heading, 2048}, {range, 0}}},
+         {
+             height("10 above snaps", 610, {{point_y, 600}, {flags, 0x03}}),
+             height("10 below snaps", 590, {{point_y, 600}, {flags, 0x03}}),
+             height("11 above moves an eighth", 611, {{fine_y, (611 << 16) - 11 * 8192}, {flags, 0x01}}),
+             height("11 below", 589, {{fine_y, (589 << 16) + 11 * 8192}, {flags, 0x01}}),
+             // The distance is measured before the move, and the move is a sixteenth of it.
+             {"400 away is arrived",
+              {{point_x, 4600}, {fine_x, 4600 << 16}},
+              {},
+              {etc, {math::atan2, 0, 400}, {math::isqrt, 160000}, etc},
+              {{flags, 0x03}, {fine_x, (4600 << 16) + 4096 * 400}}},
+             {"401 is not",
+              {{point_x, 4599}, {fine_x, 4599 << 16}},
+              {},
+              {etc, {math::atan2, 0, 401}, etc},
+              {{flags, 0x02}, {fine_x, (4599 << 16) + 4096 * 401}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
