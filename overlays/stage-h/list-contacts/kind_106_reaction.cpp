@@ -7,7 +7,7 @@ namespace {
 
 constexpr int pounce_mode = 1, take_mode = 2;
 constexpr int pounce_code = 6, pounce_grip = 3, pounce_frames = 30;
-constexpr int answer_pounced = 2;     // a contact answer of this or more is pushed off in the pounce mode
+constexpr int answer_pounced = 2;   // a contact answer of this or more is pushed off in the pounce mode
 constexpr int pushed_in_area = 14;  // the area in which the object's own byte may have it pushed off
 constexpr int pounce_pushed_flags = 0x18, take_pushed_flags = 0x0A;
 constexpr int taken_flags = 3;
