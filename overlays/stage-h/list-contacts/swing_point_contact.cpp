@@ -16,7 +16,11 @@ constexpr u8 hangs_turned = 3, hangs_along = 2;  // footing, by the side of the 
 constexpr u8 landing_mark_frames = 30;
 
 /// The game's multiply by the swing length, in shifts: it takes no time of the multiplier.
-constexpr s32 times_swing_length(s32 value) { return s32(u32(((value * 8 - value) * 8 - value)) * 2); }
+constexpr s32 times_swing_length(s32 value) {
+    const u32 v = u32(value);
+    return s32(((v * 8 - v) * 8 - v) * 2);
+}
+static_assert(times_swing_length(-3) == -3 * swing_length);
 
 /// (sine or cosine × reach) >> 12 with a logical shift: only its low half is stored.
 inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach)) >> 12); }
