@@ -1,0 +1,75 @@
+// The first list's objects for a record on their own: those of kind 106 go to their reaction, and one of kind 211
+// that the record touches turns the record's hit direction to its path and hurts it.
+#include "overlays/stage-h/list-contacts/list_objects.h"
+
+namespace stage_h::list_contacts {
+namespace {
+
+constexpr s32 half_turn = 0x800;
+
+/// a0: the record. v0 is left with the last count read, 0.
+Answer pass_over_first_list() {
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
+    // The count is read between the saves of the first two registers and the rest.
+    constexpr Frame first_saves{40, 0x14, s1, s2}, ra_and_s3{0, 0x1C, ra, s3}, s0_save{0, 0x10, s0};
+    constexpr Ref<MainActor> record{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<FacedObject> object{s0};
+
+    STORES(0x8010AF64, 0x8010AF6C, 0x8010AF80, 0x8010AF84, 0x8010AF88, 0x8010AF8C, 0x8010AFAC, 0x8010B01C);
+    ROUTINE(0x8010AF60, 15) {
+        first_saves.open();
+        entry = actor_lists->list_a();
+        v0 = actor_lists->count_a();
+        ra_and_s3.open();
+        s0_save.open();
+        object_pass_cursor = v0;
+        record = a0;
+        if (u8(v0) == 0) goto finish;
+        BLOCK(0x8010AF9C, 1);
+        s3 = scratchpad;
+        do {
+            JOIN(0x8010AFA0, 9);
+            if (!take_active(entry, object)) goto skipped;
+            BLOCK(0x8010AFC4, 4);
+            v1 = object->kind();
+            if (v1 == ListKind::pushed) goto kind_106;
+            BLOCK(0x8010AFD4, 2);
+            if (v1 != ListKind::faced) goto skipped;
+            BLOCK(0x8010AFDC, 3);
+            CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
+            if (v0 == 0) goto skipped;
+            BLOCK(0x8010AFF0, 5);
+            v0 = u16(record->facing());
+            if ((object->facing_side() & 1) == 0) goto unturned;
+            BLOCK(0x8010B004, 3);
+            v0 = u32(v0 + half_turn) >> 4;
+            goto turned;
+        unturned:
+            BLOCK(0x8010B010, 1);
+            v0 = u32(v0) >> 4;
+        turned:
+            JOIN(0x8010B014, 8);
+            record->event() = v0;
+            CALL(deal_hit(record, object, 0), 0x8010B034, 2);
+            v1 = scratchpad;
+            goto next;
+        kind_106:
+            BLOCK(0x8010B03C, 3);
+            CALL(kind_106_reaction(record, object), 0x8010B048);
+        skipped:
+            BLOCK(0x8010B048, 1);
+            v1 = scratchpad;
+        next:
+            JOIN(0x8010B04C, 4);
+        } while ((v0 = object_pass_cursor) != 0);
+    finish:
+        BLOCK(0x8010B05C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::list_contacts
+
+BODY(stage_h, func_8010AF60, stage_h::list_contacts::pass_over_first_list());

@@ -1,0 +1,125 @@
+// A record's reaction to an object of kind 106 that it touches: by the record's contact mode the object is pounced
+// on, taken out of play, or pushed off along the contact with a hit for the record.
+#include "overlays/stage-h/list-contacts/list_objects.h"
+
+namespace stage_h::list_contacts {
+namespace {
+
+constexpr int pounce_mode = 1, take_mode = 2;
+constexpr int pounce_code = 6, pounce_grip = 3, pounce_frames = 30;
+constexpr int answer_pounced = 2;   // a contact answer of this or more is pushed off in the pounce mode
+constexpr int pushed_in_area = 14;  // the area in which the object's own byte may have it pushed off
+constexpr int pounce_pushed_flags = 0x18, take_pushed_flags = 0x0A;
+constexpr int taken_flags = 3;
+constexpr s32 half_turn = 0x800;
+
+/// The object at the touching distance from the record along contact_angle, x - cos and z + sin.
+void set_off_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part, s32 sine_product) {
+    object->x() = u16(record->x()) - cosine_part;
+    object->z() = u16(record->z()) + (sine_product >> 12);
+}
+
+/// a0: the record (the main actor where the dispatcher calls), a1: the object. a3 reaches the contact test as the
+/// caller left it.
+Answer react_to_kind_106() {
+    constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
+    constexpr Ref<MainActor> record{s3};
+    constexpr Ref<PushedObject> object{s2};
+    constexpr Int answer{s1}, cosine_part{s0}, pushed_cosine_part{s1}, cosine_product{t1};
+
+    STORES(0x8010945C, 0x80109464, 0x80109470, 0x80109474, 0x8010947C, 0x801094AC, 0x801095A0, 0x801095B8, 0x801095C0,
+           0x801095C4, 0x801095C8, 0x801095CC, 0x801095DC, 0x80109658, 0x8010966C, 0x80109674);
+    ROUTINE(0x80109458, 10) {
+        frame.open();
+        record = a0, object = a1;
+        CALL(classify_contact(record, object, 1), 0x80109480, 3);
+        answer = v0;
+        a2 = 1;
+        if (answer < 0) goto finish;
+        BLOCK(0x8010948C, 7);
+        s0 = scratchpad;
+        a0 = s16(u16(contact_angle_low) + half_turn);
+        a1 = object->side_angle();
+        a2 = 1;
+        CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
+        set_turn_code(object, v0);
+        a0 = record->pounce();
+        if (a0 == pounce_mode) goto pounce;
+        BLOCK(0x801094C0, 2);
+        if (a0 == take_mode) goto take;
+        BLOCK(0x801094C8, 2);
+        goto push_off;
+
+    pounce:
+        BLOCK(0x801094D0, 5);
+        if (area_number != pushed_in_area) goto pounce_flags;
+        BLOCK(0x801094E4, 4);
+        if (object->pushed_here() != 0) goto push_off;
+    pounce_flags:
+        BLOCK(0x801094F4, 5);
+        if ((object->flags() & pounce_pushed_flags) != 0) goto push_off;
+        BLOCK(0x80109508, 2);
+        if (answer >= answer_pounced) goto push_off;
+        BLOCK(0x80109510, 4);
+        CALL(resident_8001FDB4(object, pounce_code, pounce_grip, pounce_frames), 0x80109520, 2);
+        goto finish;
+
+    take:
+        BLOCK(0x80109528, 5);
+        if ((object->flags() & take_pushed_flags) == 0) goto taken;
+        // An object that may not be taken is set off along the contact, without a hit.
+        BLOCK(0x8010953C, 5);
+        if (is_intangible(record)) goto finish;
+        BLOCK(0x80109550, 3);
+        CALL(resident_cos(contact_angle), 0x8010955C, 9);
+        cosine_product = mul(v0, reach_sum(record, object));
+        a0 = contact_angle;
+        cosine_part = cosine_product >> 12;
+        CALL(resident_sin(a0), 0x80109580);
+        // Entered in the delay slot of the sine's call, the shift alone runs before the stores.
+        ENTRY(0x8010957C, 1);
+        cosine_part = cosine_product >> 12;
+        BLOCK(0x80109580, 15);
+        {
+            const s32 sine_product = mul(v0, reach_sum(record, object));
+            set_off_along_contact(record, object, cosine_part, sine_product);
+        }
+        goto finish;
+
+    taken:
+        BLOCK(0x801095BC, 9);
+        object->flags() = taken_flags;
+        object->main_state() = a0;
+        object->state() = 0;
+        object->sub_state() = 0;
+        object->event() = to_byte_angle(contact_angle + half_turn);
+        goto finish;
+
+    push_off:
+        BLOCK(0x801095E0, 5);
+        s0 = scratchpad;
+        if (is_intangible(record)) goto finish;
+        BLOCK(0x801095F4, 3);
+        CALL(resident_cos(contact_angle), 0x80109600, 9);
+        pushed_cosine_part = fixed_mul(v0, reach_sum(record, object));
+        CALL(resident_sin(contact_angle), 0x80109624, 21);
+        {
+            const s32 sine_product = mul(v0, reach_sum(record, object));
+            set_off_along_contact(record, object, pushed_cosine_part, sine_product);
+        }
+        CALL(hurt_player(record, object, 0), 0x80109678);
+
+    finish:
+        BLOCK(0x80109678, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::list_contacts
+
+BODY(stage_h, func_80109458, stage_h::list_contacts::react_to_kind_106());
+BODY(stage_j, func_8010944C, stage_h::list_contacts::react_to_kind_106());
+BODY(stage_l, func_80109440, stage_h::list_contacts::react_to_kind_106());
+BODY(stage_m, func_801093F4, stage_h::list_contacts::react_to_kind_106());
+BODY(stage_o, func_8010940C, stage_h::list_contacts::react_to_kind_106());

@@ -1,0 +1,89 @@
+// The second list's objects for a record on their own, each by its kind: kind 18 to the resident contact, kind 7 to
+// its swing point, kind 23 to a part cylinder about its centre or to the resident contact for the other forms.
+#include "overlays/stage-h/list-contacts/list_objects.h"
+
+namespace stage_h::list_contacts {
+namespace {
+
+constexpr u8 part_cylinder_form = 2;
+
+/// a0: the record. v0 is left with the last count read, 0.
+Answer pass_over_second_list() {
+    constexpr Frame frame{32, 16, s1, s0, ra, s2};
+    // The list is read between the saves of the first two registers and the rest.
+    constexpr Frame first_saves{32, 16, s1, s0}, last_saves{0, 0x18, ra, s2};
+    constexpr Ref<MainActor> record{s1};
+    constexpr Entry entry{s0};
+    constexpr Ref<SwingingObject> object{a1};
+    constexpr Int kind{v1};
+
+    STORES(0x8010B07C, 0x8010B084, 0x8010B098, 0x8010B09C, 0x8010B0A0, 0x8010B0C0);
+    ROUTINE(0x8010B078, 14) {
+        first_saves.open();
+        entry = object_lists->list_a();
+        v0 = object_lists->count_a();
+        last_saves.open();
+        object_pass_cursor = v0;
+        record = a0;
+        if (u8(v0) == 0) goto finish;
+        BLOCK(0x8010B0B0, 1);
+        s2 = scratchpad;
+        do {
+            JOIN(0x8010B0B4, 9);
+            if (!take_active(entry, object)) goto skipped;
+            BLOCK(0x8010B0D8, 4);
+            kind = object->kind();
+            v0 = kind < ListKind::handed + 1;
+            if (kind == ListKind::handed) goto handed;
+            BLOCK(0x8010B0E8, 2);
+            if (v0 == 0) goto above_handed;
+            BLOCK(0x8010B0F0, 2);
+            v0 = ListKind::swinging;
+            if (kind == ListKind::swinging) goto swinging;
+            BLOCK(0x8010B0F8, 2);
+            goto skipped;
+        above_handed:
+            BLOCK(0x8010B100, 3);
+            v0 = ListKind::centred;
+            if (kind == ListKind::centred) goto centred;
+            BLOCK(0x8010B10C, 2);
+            goto skipped;
+
+        handed:
+            BLOCK(0x8010B114, 2);
+            CALL(resident_8002311C(record, object), 0x8010B11C, 2);
+            v1 = scratchpad;
+            goto next;
+        swinging:
+            BLOCK(0x8010B124, 3);
+            CALL(swing_point_contact(record, object, object->centre()), 0x8010B130, 2);
+            v1 = scratchpad;
+            goto next;
+        centred:
+            BLOCK(0x8010B138, 4);
+            kind = object->contact_form();
+            a2 = object->centre();
+            if (kind != part_cylinder_form) goto other_forms;
+            BLOCK(0x8010B148, 3);
+            CALL(part_cylinder_contact(record, object, a2), 0x8010B154, 2);
+            v1 = scratchpad;
+            goto next;
+        other_forms:
+            BLOCK(0x8010B15C, 3);
+            CALL(resident_8001F650(record, object, a2), 0x8010B168);
+        skipped:
+            BLOCK(0x8010B168, 1);
+            v1 = scratchpad;
+        next:
+            JOIN(0x8010B16C, 4);
+        } while ((v0 = object_pass_cursor) != 0);
+    finish:
+        BLOCK(0x8010B17C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::list_contacts
+
+BODY(stage_h, func_8010B078, stage_h::list_contacts::pass_over_second_list());

@@ -1,0 +1,233 @@
+// A record against the swing point of an object of kind 7: the point hangs 110 units from the object's centre at the
+// centre's swing angle, in the upright plane along the object's heading. Within reach and height the record is pushed
+// off sideways along the object's heading, or set on the point's high or low side.
+#include "overlays/stage-h/list-contacts/list_objects.h"
+
+namespace stage_h::list_contacts {
+namespace {
+
+constexpr s32 swing_length = 110;
+constexpr u8 plain_state = 15;  // a record in this state keeps no height offset and lands at the point itself
+constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the record's size
+constexpr s32 small_hang_depth = 55, full_hang_depth = 110;  // how far under the point a record hangs, the same way
+constexpr s32 side_margin = 20;  // a record nearer than the reaches less this is set on a side in height
+constexpr s32 half_turn = 0x800;
+constexpr u8 hangs_turned = 3, hangs_along = 2;  // footing, by the side of the object's heading that it comes from
+constexpr u8 landing_mark_frames = 30;
+
+/// The game's multiply by the swing length, in shifts: it takes no time of the multiplier.
+constexpr s32 times_swing_length(s32 value) {
+    const u32 v = u32(value);
+    return s32(((v * 8 - v) * 8 - v) * 2);
+}
+static_assert(times_swing_length(-3) == -3 * swing_length);
+
+/// (sine or cosine × reach) >> 12 with a logical shift: only its low half is stored.
+inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach)) >> 12); }
+
+/// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
+/// narrowed by its offset, meets the object's. Leaves dy, the low side's clearance and the high side's.
+bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingCentre> centre, s32 offset, Int point_y,
+                   Int dy, Int low, Int clearance) {
+    const s32 centre_y = centre->y();  // point_y's register held the centre until now
+    point_y = centre_y + (times_swing_length(v0) >> 12);
+    dy = u16(record->y()) - point_y;
+    const s32 record_top = u16(record->top()), object_top = u16(object->top());
+    const s32 record_height = record->height(), object_height = object->height();
+    low = (record_top - offset) + object_top;
+    clearance = (u16(object_height) - object_top) + (u16(record_height) - record_top) - offset;
+    return record_height - 2 * offset + object_height >= u16(low + dy);
+}
+
+/// a0: the record, a1: the object, a2: its centre. Answers 0 for no contact, else a ContactResult.
+Answer meet_swing_point() {
+    constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
+    constexpr Ref<MainActor> record{s2};
+    constexpr Ref<SwingingObject> object{s3};
+    constexpr Ref<SwingCentre> centre{s5};
+    constexpr Int offset{s0}, depth{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
+    constexpr Int hang{s0}, x_term{s6}, z_term{s4}, heading{s4};
+    constexpr Int dy{t0}, low{t1}, clearance{t2};
+    constexpr Local<u16> swing_z{0x10};
+
+    STORES(0x80109EDC, 0x80109EE4, 0x80109EEC, 0x80109EF0, 0x80109EF4, 0x80109EF8, 0x80109EFC, 0x80109F00, 0x80109F04,
+           0x80109F08, 0x80109FA4, 0x8010A190, 0x8010A1A0, 0x8010A1A8, 0x8010A200, 0x8010A224, 0x8010A264, 0x8010A274,
+           0x8010A27C, 0x8010A2A0);
+    ROUTINE(0x80109ED8, 16) {
+        frame.open();
+        record = a0, centre = a2;
+        object = a1;
+        CALL(resident_sin(centre->swing_angle()), 0x80109F18, 8);
+        hang = times_swing_length(v0) >> 12;
+        CALL(resident_cos(object->heading()), 0x80109F38, 7);
+        hang = s16(hang);
+        depth = fixed_mul(v0, hang);
+        CALL(resident_sin(object->heading()), 0x80109F54, 25);
+        swing_x = centre->x() - depth;
+        dx = u16(record->x()) - swing_x;
+        {
+            const s32 sine_part = fixed_mul(v0, hang);
+            const s32 z = centre->z() + sine_part;
+            swing_z = z;
+            dz = u16(record->z()) - z;
+        }
+        CALL(measure_distance(dx, dz), 0x80109FB8, 8);
+        distance = v0;
+        if (!within_reach(record, object, distance)) {
+            v0 = 0;
+            goto finish;
+        }
+
+        // The record's height offset: none in its plain state, else by its size.
+        BLOCK(0x80109FD8, 4);
+        offset = 0;
+        if (record->state() == plain_state) goto offset_set;
+        BLOCK(0x80109FE8, 4);
+        offset = small_offset;
+        if (record->status() < 0) goto offset_set;
+        BLOCK(0x80109FF8, 1);
+        offset = full_offset;
+    offset_set:
+        JOIN(0x80109FFC, 3);
+        CALL(resident_cos(centre->swing_angle()), 0x8010A008, 27);
+        if (!within_window(record, object, centre, offset, point_y, dy, low, clearance)) {
+            BLOCK(0x8010A074, 2);
+            v0 = 0;
+            goto finish;
+        }
+        BLOCK(0x8010A07C, 2);
+        if (s16(dy) >= 0) goto from_below;
+        BLOCK(0x8010A084, 2);
+        depth = -low;
+        goto depth_set;
+    from_below:
+        BLOCK(0x8010A08C, 3);
+        depth = clearance;
+    depth_set:
+        JOIN(0x8010A098, 6);
+        CALL(measure_direction(dx, dz), 0x8010A0B0, 5);
+        angle = v0;
+        a1 = angle;
+        if (record->health() == 0) goto push_off;
+        BLOCK(0x8010A0C4, 4);
+        if (record->attached() != 0) goto ask_side;
+        BLOCK(0x8010A0D4, 9);
+        {
+            const s32 object_reach = object->reach();
+            if (object_reach + record->reach() - side_margin >= s16(distance)) goto in_height;
+        }
+
+        // Pushed off sideways, along the object's heading or against it.
+    push_off:
+        BLOCK(0x8010A0F8, 1);
+    ask_side:
+        JOIN(0x8010A0FC, 4);
+        CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A10C, 2);
+        heading = object->heading();
+        if (v0 == 0) goto along_heading;
+        BLOCK(0x8010A114, 3);
+        heading = heading + half_turn;
+        CALL(resident_cos(heading), 0x8010A120, 8);
+        x_term = push_term(v0, reach_sum(record, object));
+        goto sine;
+    along_heading:
+        BLOCK(0x8010A140, 3);
+        CALL(resident_cos(heading), 0x8010A14C, 6);
+        x_term = push_term(v0, reach_sum(record, object));
+    sine:
+        JOIN(0x8010A164, 3);
+        CALL(resident_sin(heading), 0x8010A170, 15);
+        z_term = push_term(v0, reach_sum(record, object));
+        record->x() = x_term + swing_x;
+        record->z() = u16(swing_z) - z_term;
+        record->speed() = 0;
+        v0 = ContactResult::beside;
+        goto finish;
+
+    in_height:
+        BLOCK(0x8010A1AC, 2);
+        v0 = depth + point_y;
+        if (s16(depth) > 0) goto high_side;
+        BLOCK(0x8010A1B4, 5);
+        if (is_rising(record)) {
+            v0 = 0;
+            goto finish;
+        }
+        BLOCK(0x8010A1C8, 2);
+        CALL(report_landing(record, a1), 0x8010A1D0, 4);
+        v0 = depth + point_y;
+        if (record->attached() != 0) goto attached;
+        BLOCK(0x8010A1E0, 5);
+        CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
+        {
+            const bool turned = v0 != 0;
+            v0 = hangs_along;
+            if (!turned) goto footing_set;
+        }
+        BLOCK(0x8010A1FC, 1);
+        v0 = hangs_turned;
+    footing_set:
+        JOIN(0x8010A200, 5);
+        record->footing() = v0;
+        CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
+        v0 = landing_mark_frames;
+        if (object->kind() != SwingingObject::marked_kind) goto marked;
+        BLOCK(0x8010A224, 1);
+        object->landing_mark() = v0;
+    marked:
+        JOIN(0x8010A228, 4);
+        v0 = depth + point_y;
+        if (record->state() == plain_state) goto height_set;
+        BLOCK(0x8010A238, 4);
+        offset = small_hang_depth;
+        if (record->status() < 0) goto hang_depth_set;
+        BLOCK(0x8010A248, 1);
+        offset = full_hang_depth;
+    hang_depth_set:
+        JOIN(0x8010A24C, 5);
+        v0 = point_y - (u16(object->top()) + offset);
+        goto height_set;
+    attached:
+        BLOCK(0x8010A260, 1);
+        v0 = v0 - offset;
+    height_set:
+        JOIN(0x8010A264, 3);
+        record->y() = v0;
+        v0 = ContactResult::on_top;
+        goto finish;
+
+    high_side:
+        BLOCK(0x8010A270, 8);
+        record->y() = v0;
+        note_ceiling_bump();
+        v0 = ContactResult::underneath;
+        if (record->jump_phase() != JumpPhase::rising) goto finish;
+        BLOCK(0x8010A290, 4);
+        if (record->vertical_speed() >= 0) goto finish;
+        BLOCK(0x8010A2A0, 1);
+        record->vertical_speed() = 0;
+
+    finish:
+        JOIN(0x8010A2A4, 12);
+        return frame.ret();
+    }
+}
+
+/// a0: the record, a1: the object; the object's centre is found here. Answers as meet_swing_point.
+Answer meet_swing_point_of() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<SwingingObject> object{a1};
+
+    STORES(0x8010AEC4);
+    ROUTINE(0x8010AEC0, 5) {
+        frame.open();
+        CALL(swing_point_contact(a0, a1, object->centre()), 0x8010AED4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::list_contacts
+
+BODY(stage_h, func_80109ED8, stage_h::list_contacts::meet_swing_point());
+BODY(stage_h, func_8010AEC0, stage_h::list_contacts::meet_swing_point_of());

@@ -1,0 +1,88 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0), object = record(1);
+constexpr Address classify = 0x8001F40C, turn = 0x80077768, pounce = 0x8001FDB4, hurt = 0x80022D08, sin = 0x80083E80,
+                  cos = 0x80083F50;
+constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
+                turn_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
+                hit_direction = actor.u8(0x2B);
+
+// Reaches 20 and 30; the record at x 100, z 7; contact along angle 0, where the cosine is 4096.
+const Values scene{
+    {actor.s16(0x80), 20}, {object.s16(0x80), 30}, {actor.u16(0x2E), 100}, {actor.u16(0x36), 7}, {flags, 1}};
+const Values set_off{{object_x, 50}, {object_z, 7}};
+const Calls pushed_off{classify, turn, cos, sin, {hurt, actor, object, 1, 0}};
+
+const Rows outcomes{
+    {"apart: nothing", {}, {classify, -1}, {{classify, actor, object, 1}}, only()},
+    {"the pounce mode hands the object over",
+     {mode, 1},
+     {turn, 1},
+     {classify, {turn, 0x800, 0, 1}, {pounce, object, 6, 3, 30}},
+     only({turn_code, 3})},
+    {"the turn test takes the reversed angle's low half and the object's angle",
+     {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
+     {},
+     {classify, {turn, -0x7F00, -5, 1}, pounce}},
+    {"a close pounce pushes off", {mode, 1}, {classify, 2}, pushed_off, only(set_off + Values{{turn_code, 2}})},
+    {"the object's byte pushes off in area 14", {{mode, 1}, {area, 14}, {object.u8(0xBF), 1}}, {}, pushed_off, set_off},
+    {"and nowhere else", {{mode, 1}, {object.u8(0xBF), 1}}, {}, {classify, turn, pounce}},
+    {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, pushed_off, set_off},
+    {"the take mode takes it",
+     {{mode, 2}, {angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},
+     {},
+     {classify, turn},
+     only({{flags, 3},
+           {object.u8(4), 2},
+           {object.u8(5), 0},
+           {object.u8(6), 0},
+           {object.u8(0x2B), 0xC0},
+           {turn_code, 2}})},
+    {"one that may not be taken is only set off",
+     {{mode, 2}, {flags, 0x02}},
+     {},
+     {classify, turn, cos, sin},
+     only(set_off + Values{{turn_code, 2}})},
+    {"an intangible record leaves it",
+     {{mode, 2}, {flags, 0x08}, {actor.u16(0x17E), 0x200}},
+     {},
+     {classify, turn},
+     only({turn_code, 2})},
+    {"other modes push off and note the hit direction",
+     {angle, 0xC00},
+     {},
+     pushed_off,
+     {{object_x, 100}, {object_z, 0xFFD5}, {hit_direction, 0xC0}}},
+    {"the halves wrap", {actor.u16(0x2E), 10}, {}, pushed_off, {{object_x, 0xFFD8}, {hit_direction, 0}}},
+    {"nor are they pushed off by an intangible record",
+     {actor.u16(0x17E), 0x200},
+     {},
+     {classify, turn},
+     only({turn_code, 2})},
+};
+
+TEST(StageHKind106Reaction, EachModeHasItsOutcome) {
+    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, scene}, outcomes);
+}
+
+TEST(StageHKind106Reaction, TheOtherStagesHoldTheSameRoutine) {
+    play({"stage-j-01 stage-j-07", 0x8010944C, {actor, object}, scene}, outcomes);
+    play({"stage-l-01 stage-l-02", 0x80109440, {actor, object}, scene}, outcomes);
+    play({"stage-o-02 stage-o-04 stage-o-05", 0x8010940C, {actor, object}, scene}, outcomes);
+}
+
+// Entered in the delay slot of the sine's call, the routine shifts the cosine term and sets the object off with the
+// sine in hand, calling nothing.
+TEST(StageHKind106Reaction, TheEntryInTheSineCallSetsTheObjectOff) {
+    const Values registers{{s3, actor}, {s2, object}, {t1, 50 << 12}, {v0, 4096}};
+    play({"stage-h-01", 0x8010957C, {}, scene + registers},
+         {
+             {"", {}, {}, {}, only({{object_x, 50}, {object_z, 57}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,109 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0), object = record(1), centre = record(2);
+constexpr Address turn = 0x80077768, landing = 0x80022C78, settle = 0x80054E24;
+constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), footing = actor.u8(0x16A),
+                support = mem.u8(0x1F800253), rise = actor.s16(0x4A);
+
+// Swing angle 0 puts the point 110 under the centre (1000, 500, 2000): at (1000, 610, 2000). Reaches 20 and 30;
+// both windows 10 and 40; the record in its plain state, which has no height offset.
+const Values scene{{centre.u16(0x2C), 1000},
+                   {centre.u16(0x30), 500},
+                   {centre.u16(0x34), 2000},
+                   {actor.s16(0x80), 20},
+                   {object.s16(0x80), 30},
+                   {actor.u16(0x84), 10},
+                   {actor.u16(0x86), 40},
+                   {object.u16(0x84), 10},
+                   {object.u16(0x86), 40},
+                   {actor.u8(5), 15},
+                   {actor.s16(0x16E), 1},
+                   {x, 1000},
+                   {y, 610},
+                   {z, 2000}};
+
+Values at(int dx, int dy) { return {{x, 1000 + dx}, {y, 610 + dy}}; }
+
+TEST(StageHSwingPointContact, RangeWindowAndSide) {
+    play({"stage-h-01 stage-h-06 stage-h-08", 0x80109ED8, {actor, object, centre}, scene},
+         {
+             {"one beyond the reaches", at(51, 0), {}, {etc}, only(), 0},
+             {"at the reaches: pushed off along the heading",
+              at(50, 0) + Values{{actor.s16(0x44), 7}},
+              {},
+              {etc, {turn, any, 0, 0}, etc},
+              only({{x, 1050}, {z, 2000}, {actor.s16(0x44), 0}}),
+              1},
+             {"or against it", at(50, 0), {turn, 1}, {etc}, {{x, 950}, {z, 2000}}, 1},
+             {"below the window", at(0, -21), {}, {etc}, only(), 0},
+             {"above it", at(0, 61), {}, {etc}, only(), 0},
+             {"a record with no health is pushed off however close", {actor.s16(0x16E), 0}, {}, {etc}, {x, 1050}, 1},
+             {"so is one that hangs on something", {actor.u8(0x78), 1}, {}, {etc}, {x, 1050}, 1},
+             {"the high side", at(0, 5), {}, {etc}, only({{y, 670}, {support, 4}}), 3},
+             {"to the window's top", at(0, 60), {}, {etc}, {y, 670}, 3},
+             {"a rising record's upward speed ends there",
+              at(0, 5) + Values{{actor.u8(0x145), 1}, {rise, -3}},
+              {},
+              {etc},
+              {rise, 0},
+              3},
+             {"a downward one stays", at(0, 5) + Values{{actor.u8(0x145), 1}, {rise, 5}}, {}, {etc}, {rise, 5}, 3},
+             {"the low side lands it",
+              at(0, -5),
+              {},
+              {etc, {landing, actor}, {turn, any, 0, 0}, {settle, actor, 0, 0}},
+              only({{y, 590}, {footing, 2}}),
+              2},
+             {"to the window's bottom", at(0, -20), {turn, 1}, {etc}, {{y, 590}, {footing, 3}}, 2},
+             {"an object of kind 4 is marked",
+              at(0, -5) + Values{{object.u8(2), 4}},
+              {},
+              {etc},
+              {object.u8(0x46), 30},
+              2},
+             {"a rising record does not land", at(0, -5) + Values{{actor.u8(0x145), 1}}, {}, {etc}, only(), 0},
+         });
+}
+
+TEST(StageHSwingPointContact, TheSwingPlaceTheOffsetsAndTheHangingDepth) {
+    // A wider record: its window is narrowed by twice its offset.
+    const Values wide{{actor.u8(5), 0}, {actor.u16(0x86), 200}};
+    const Values deep{{actor.u8(5), 0}, {actor.u16(0x84), 100}, {actor.u16(0x86), 200}};
+    play({"stage-h-01", 0x80109ED8, {actor, object, centre}, scene},
+         {
+             {"a quarter swing puts the point beside the centre along the heading",
+              {{centre.s16(0x0C), 1024}, {x, 890}, {y, 505}},
+              {},
+              {etc},
+              {y, 560},
+              3},
+             {"offset 72: the window starts at 52", wide + at(0, 52), {}, {etc}, {y, 610 + 148}, 3},
+             {"not 51", wide + at(0, 51), {}, {etc}, only(), 0},
+             {"offset 36 for a small record: at 16",
+              wide + at(0, 16) + Values{{actor.u16(0x17E), 0x8000}},
+              {},
+              {etc},
+              {y, 610 + 184},
+              3},
+             {"not 15", wide + at(0, 15) + Values{{actor.u16(0x17E), 0x8000}}, {}, {etc}, only(), 0},
+             {"hanging 110 under the point", deep + at(0, -5), {}, {etc}, {y, 610 - 120}, 2},
+             {"55 for a small record",
+              deep + at(0, -5) + Values{{actor.u16(0x17E), 0x8000}},
+              {},
+              {etc},
+              {y, 610 - 65},
+              2},
+             {"one that took hold on landing stays at its offset",
+              deep + at(0, -5),
+              {landing, sets({actor.u8(0x78), 1})},
+              {etc, landing},
+              {y, 610 - 38 - 72},
+              2},
+         });
+}
+
+}  // namespace
+}  // namespace test
