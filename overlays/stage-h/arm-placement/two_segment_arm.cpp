@@ -24,8 +24,8 @@ constexpr Int sideways{s0};  // the sine term of a segment, then its reach sidew
 Answer place_on_arm() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
 
-    STORES(0x8010B198, 0x8010B1A0, 0x8010B1A4, 0x8010B1A8, 0x8010B1AC, 0x8010B1E8, 0x8010B208, 0x8010B264,
-           0x8010B278, 0x8010B2C4, 0x8010B2D8);
+    STORES(0x8010B198, 0x8010B1A0, 0x8010B1A4, 0x8010B1A8, 0x8010B1AC, 0x8010B1E8, 0x8010B208, 0x8010B264, 0x8010B278,
+           0x8010B2C4, 0x8010B2D8);
     ROUTINE(0x8010B194, 12) {
         frame.open();
         tip = a0, planer = a1;

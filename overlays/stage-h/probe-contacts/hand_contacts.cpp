@@ -75,7 +75,8 @@ Answer reach_swing_point() {
             a1 = u16(holder->hand_half_height());
             const s32 dy = u16(holder->hand_y()) - swing_y;
             const s32 window = u16(dy + (u16(object->top()) + a1));
-            const s32 extent = object->height() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half
+            const s32 extent =
+                object->height() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half
             v0 = 0;
             if (extent < window) goto finish;
         }
@@ -101,9 +102,8 @@ Answer hand_meets_list() {
     constexpr Entry entry{s3};
     constexpr Int kind{v1}, count{v0};
 
-    STORES(0x8010AB98, 0x8010ABA0, 0x8010ABB4, 0x8010ABB8, 0x8010ABBC, 0x8010ABC0, 0x8010ABC4, 0x8010ABC8,
-           0x8010ABF0, 0x8010AC44, 0x8010AC48, 0x8010AC50, 0x8010AC80, 0x8010AC88, 0x8010AC8C, 0x8010AC90,
-           0x8010AC94, 0x8010ACA0);
+    STORES(0x8010AB98, 0x8010ABA0, 0x8010ABB4, 0x8010ABB8, 0x8010ABBC, 0x8010ABC0, 0x8010ABC4, 0x8010ABC8, 0x8010ABF0,
+           0x8010AC44, 0x8010AC48, 0x8010AC50, 0x8010AC80, 0x8010AC88, 0x8010AC8C, 0x8010AC90, 0x8010AC94, 0x8010ACA0);
     ROUTINE(0x8010AB94, 17) {
         room.open();
         save_s1.open();
@@ -210,8 +210,7 @@ Answer hand_meets_swinging_record() {
 
 /// The walk's met step.
 Answer hand_meets_met_record() {
-    STORES(0x8010ADAC, 0x8010ADB0, 0x8010ADB8, 0x8010ADE4, 0x8010ADEC, 0x8010ADF4, 0x8010ADF8, 0x8010AE00,
-           0x8010AE0C);
+    STORES(0x8010ADAC, 0x8010ADB0, 0x8010ADB8, 0x8010ADE4, 0x8010ADEC, 0x8010ADF4, 0x8010ADF8, 0x8010AE00, 0x8010AE0C);
     ROUTINE(0x8010ADA8, 9) {
         step_frame.open();
         object = a1;

@@ -7,14 +7,12 @@ constexpr Record tip = record(0), planer = record(1), anchor = record(2);
 constexpr Place x = tip.u16(0x2E), y = tip.u16(0x32), z = tip.u16(0x36);
 
 const Values arm{
-    {tip.u32(0x10), anchor},
-    {anchor.u16(0x2C), {1000, 0, 2000, 0, 3000}},  // x, y, z of the reference point
-    {anchor.s16(0x0C), 0x100},                      // first angle
-    {tip.s16(0x58), 0x200},                         // second angle
-    {planer.s16(0x56), 0x300},                      // plane of the first segment
-    {tip.s16(0x56), 0x400},                         // plane of the second
-    {tip.s16(0x156), 200},
-    {tip.s16(0x64), 100},
+    {tip.u32(0x10), anchor},   {anchor.u16(0x2C), {1000, 0, 2000, 0, 3000}},  // x, y, z of the reference point
+    {anchor.s16(0x0C), 0x100},                                                // first angle
+    {tip.s16(0x58), 0x200},                                                   // second angle
+    {planer.s16(0x56), 0x300},                                                // plane of the first segment
+    {tip.s16(0x56), 0x400},                                                   // plane of the second
+    {tip.s16(0x156), 200},     {tip.s16(0x64), 100},
 };
 
 const Rows rows{

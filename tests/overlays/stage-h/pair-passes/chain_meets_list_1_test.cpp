@@ -55,17 +55,18 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
 
 TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
     const Values lone_met{chain, listed(objects, {third}), active(third, 23), {third.u32(0xC0), anchor_3}};
-    play({"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
-         {
-             {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
-             {"the main actor's held record", {held, third}, {}, {}},
-             {"the same with a chain record of kind 0", {{held, third}, {mover.u8(2), 0}}, {}, {}},
-             {"a chain record of kind 0 meets the rest", {mover.u8(2), 0}, {}, {{meet, mover, third, anchor_3, 0x1200}}},
-             {"a doubly met record is still met first",
-              {{third.u8(2), 18}, {third.u8(0x47), 2}},
-              {},
-              {{double_meet, mover, third, 0}}},
-         });
+    play(
+        {"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
+        {
+            {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
+            {"the main actor's held record", {held, third}, {}, {}},
+            {"the same with a chain record of kind 0", {{held, third}, {mover.u8(2), 0}}, {}, {}},
+            {"a chain record of kind 0 meets the rest", {mover.u8(2), 0}, {}, {{meet, mover, third, anchor_3, 0x1200}}},
+            {"a doubly met record is still met first",
+             {{third.u8(2), 18}, {third.u8(0x47), 2}},
+             {},
+             {{double_meet, mover, third, 0}}},
+        });
 }
 
 TEST(ChainMeetsList1, EmptyListsEndAtOnce) {

@@ -40,7 +40,9 @@ const Rows swing_rows{
     {"and narrows it by 2", {{mover.u16(0x68), 0xFFFF}, {mover.u16(0x14E), 630}}, level, {etc}, only(), 0},
 };
 
-TEST(HandAtSwingPoint, HoldsTheAnchorOnAHit) { play({"stage-h-01", swing_test, {mover, first, anchor}, swing}, swing_rows); }
+TEST(HandAtSwingPoint, HoldsTheAnchorOnAHit) {
+    play({"stage-h-01", swing_test, {mover, first, anchor}, swing}, swing_rows);
+}
 
 TEST(HandAtSwingPoint, StandsInStageDToo) {
     play({"stage-d-05", 0x8011040C, {mover, first, anchor}, swing}, swing_rows);
@@ -48,8 +50,8 @@ TEST(HandAtSwingPoint, StandsInStageDToo) {
 
 // ---- the walk and its steps ----
 
-const Values gripped{{first.u8(0x29), 1}, {hold_state, 1}, {mover.u8(0x15C), 0}, {found, first}, {left, 0},
-                     {mover.u16(0x152), 0x20 + 0x10 - 12}};
+const Values gripped{{first.u8(0x29), 1}, {hold_state, 1}, {mover.u8(0x15C), 0},
+                     {found, first},      {left, 0},       {mover.u16(0x152), 0x20 + 0x10 - 12}};
 const Values grip_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
 
 TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
@@ -72,7 +74,11 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
               only({left, 0}),
               0x80001234},
              {"a grip", {}, {grip_test, 1}, {swing_test, grip_test}, only(gripped), first},
-             {"grip reaches of 0", {{first.s16(0x80), 0}, {mover.s16(0x80), 0}}, {grip_test, 1}, {etc}, {mover.u16(0x152), 0xFFF4}},
+             {"grip reaches of 0",
+              {{first.s16(0x80), 0}, {mover.s16(0x80), 0}},
+              {grip_test, 1},
+              {etc},
+              {mover.u16(0x152), 0xFFF4}},
              {"a swing point ends the walk",
               {},
               {swing_test, 1},
@@ -91,11 +97,15 @@ TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
 
 TEST(HandMeetsList, StepsOnTheirOwn) {
     const Values swinging{{first.u32(0xC0), anchor}, {left, 5}};
-    play({"stage-h-01", swing_step, {mover, first}, swinging},
-         {
-             {"a swing point", {}, {swing_test, 1}, {{swing_test, mover, first, anchor}}, only({{hold_state, 3}, {found, first}, {left, 0}}), poisoned},
-             {"a miss", {}, {}, {swing_test}, only(), 3},
-         });
+    play({"stage-h-01", swing_step, {mover, first}, swinging}, {
+                                                                   {"a swing point",
+                                                                    {},
+                                                                    {swing_test, 1},
+                                                                    {{swing_test, mover, first, anchor}},
+                                                                    only({{hold_state, 3}, {found, first}, {left, 0}}),
+                                                                    poisoned},
+                                                                   {"a miss", {}, {}, {swing_test}, only(), 3},
+                                                               });
 }
 
 const Rows grip_rows{
