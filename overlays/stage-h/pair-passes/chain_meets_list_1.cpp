@@ -68,9 +68,10 @@ Answer touch_swing_point() {
         v0 = s32(aim_class) < onto_point;
         if (s32(aim_class) < 0) goto rebound;  // never taken: the class is at most 127
         BLOCK(0x80109DD4, 2);
-        if (!v0) {
+        {
+            const bool upright = !v0;
             v0 = s32(aim_class) < left_alone;
-            goto upright;
+            if (upright) goto upright;
         }
         BLOCK(0x80109DDC, 3);
         CALL(resident_cos(chain->flight_heading() + half_turn), 0x80109DE8, 11);
@@ -193,7 +194,8 @@ Answer chain_meets_list_1() {
                 }
                 BLOCK(0x8010A710, 4);
                 {
-                    const bool cylinder = object->sub_kind() == part_cylinder_sub_kind;
+                    v1 = object->sub_kind();
+                    const bool cylinder = v1 == part_cylinder_sub_kind;
                     v0 = scratchpad;
                     if (cylinder) goto next;
                 }

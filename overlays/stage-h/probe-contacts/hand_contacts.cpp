@@ -152,7 +152,8 @@ Answer hand_meets_list() {
         met:
             BLOCK(0x8010AC54, 4);
             {
-                const bool cylinder = object->sub_kind() == part_cylinder_sub_kind;
+                v1 = object->sub_kind();
+                const bool cylinder = v1 == part_cylinder_sub_kind;
                 v0 = part_cylinder_sub_kind;
                 v1 = scratchpad;
                 if (cylinder) goto next;
@@ -215,7 +216,8 @@ Answer hand_meets_met_record() {
         step_frame.open();
         object = a1;
         {
-            const bool cylinder = object->sub_kind() == part_cylinder_sub_kind;
+            v1 = object->sub_kind();
+            const bool cylinder = v1 == part_cylinder_sub_kind;
             v0 = part_cylinder_sub_kind;
             holder = a0;
             if (cylinder) goto finish;
