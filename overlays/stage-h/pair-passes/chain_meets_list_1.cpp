@@ -7,7 +7,7 @@
 namespace stage_h::pair_passes {
 namespace {
 
-constexpr s32 met_kind_reach = 0x1200;  // what resident_80020F7C is handed
+constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
 constexpr s32 rebound_manner = 0x200;
 
 constexpr Routine meet_swing_point{0x80109C64};
@@ -26,7 +26,7 @@ Answer touch_swing_point() {
     constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the anchor's axis
     constexpr Int z_offset{s1}, swing_y{s1};
     constexpr Int swing_x{s5}, swing_z{s4};
-    constexpr Int aim_class{v1}, below{v0};
+    constexpr Int aim_class{v1};
 
     STORES(0x80109C68, 0x80109C70, 0x80109C78, 0x80109C80, 0x80109C84, 0x80109C88, 0x80109C8C, 0x80109C90, 0x80109C94,
            0x80109E2C, 0x80109E30, 0x80109E44, 0x80109E50, 0x80109E54, 0x80109E78, 0x80109E7C, 0x80109E8C, 0x80109EA8);
@@ -215,7 +215,7 @@ Answer chain_meets_list_1() {
                 a0 = chain;
             meet:
                 JOIN(0x8010A73C, 4);
-                CALL(resident_80020F7C(a0, object, object->anchor(), met_kind_reach), 0x8010A74C, 2);
+                CALL(resident_80020F7C(a0, object, object->anchor(), meet_manner), 0x8010A74C, 2);
                 v0 = scratchpad;
                 goto next;
             swinging:
