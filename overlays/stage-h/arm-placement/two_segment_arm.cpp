@@ -1,0 +1,80 @@
+// A record carried at the end of an arm of two segments. The first hangs from the reference point of the record's
+// parent at the parent's swing angle, in the vertical plane of another record's heading; the second hangs from the end
+// of the first at the record's own angle, in the plane of its own heading. Only the record's position changes.
+#include "game/resident.h"
+#include "game/swing_point.h"
+
+namespace stage_h::arm {
+namespace {
+
+struct ArmEnd : Actor {
+    FIELD(Ptr<SwingAnchor>, anchor, 0x10)  // its parent, whose reference point the arm hangs from
+    FIELD(s16, second_angle, 0x58)
+    FIELD(s16, second_length, 0x64)
+    FIELD(s16, first_length, 0x156)  // the probe contact test sets it to the swing arm's length
+};
+
+constexpr Ref<ArmEnd> tip{s1};
+constexpr Ref<SwingAnchor> anchor{s2};
+constexpr Ref<Actor> planer{s3};  // whose heading gives the plane of the first segment
+constexpr Int first_z{s3}, second_z{s2};
+constexpr Int sideways{s0};  // the sine term of a segment, then its reach sideways
+
+/// Places a0 at the end of the arm that a1's heading turns.
+Answer place_on_arm() {
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
+
+    STORES(0x8010B198, 0x8010B1A0, 0x8010B1A4, 0x8010B1A8, 0x8010B1AC, 0x8010B1E8, 0x8010B208, 0x8010B264, 0x8010B278,
+           0x8010B2C4, 0x8010B2D8);
+    ROUTINE(0x8010B194, 12) {
+        frame.open();
+        tip = a0, planer = a1;
+        anchor = tip->anchor();
+        CALL(resident_cos(anchor->swing_angle()), 0x8010B1C4, 10);
+        {
+            const u16 top = anchor->y();
+            const s32 drop = fixed_mul(v0, tip->first_length());
+            a0 = tip->second_angle();
+            tip->y() = top + drop;
+        }
+        CALL(resident_cos(a0), 0x8010B1EC, 11);
+        {
+            const u16 first_end = tip->y();
+            tip->y() = first_end + fixed_mul(v0, tip->second_length());
+        }
+        CALL(resident_sin(anchor->swing_angle()), 0x8010B218, 7);
+        sideways = fixed_mul(v0, tip->first_length());
+        CALL(resident_sin(planer->heading()), 0x8010B234, 7);
+        sideways = s16(sideways);
+        a0 = planer->heading();
+        first_z = fixed_mul(v0, sideways);
+        CALL(resident_cos(a0), 0x8010B250, 11);
+        {
+            const u16 x = anchor->x();
+            tip->x() = x - fixed_mul(v0, sideways);
+            const u16 z = anchor->z();
+            a0 = tip->second_angle();
+            tip->z() = z + first_z;
+        }
+        CALL(resident_sin(a0), 0x8010B27C, 7);
+        sideways = fixed_mul(v0, tip->second_length());
+        CALL(resident_sin(tip->heading()), 0x8010B298, 7);
+        sideways = s16(sideways);
+        second_z = fixed_mul(v0, sideways);
+        CALL(resident_cos(tip->heading()), 0x8010B2B4, 17);
+        {
+            const u16 z = tip->z();
+            tip->z() = z + second_z;
+            const u16 x = tip->x();
+            v0 = x - fixed_mul(v0, sideways);
+            tip->x() = v0;
+        }
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::arm
+
+BODY(stage_h, func_8010B194, stage_h::arm::place_on_arm());
+BODY(stage_d, func_8010AD68, stage_h::arm::place_on_arm());

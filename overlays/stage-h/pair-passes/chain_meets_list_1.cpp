@@ -1,0 +1,244 @@
+// The primary chain against list 1. Each active chain record meets every active list record of the kinds that it
+// reacts to; a touch of a swinging record ends the walk of the list for that chain record.
+#include "game/main_actor.h"
+#include "game/object_walk.h"
+#include "game/swing_point.h"
+
+namespace stage_h::pair_passes {
+namespace {
+
+constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
+constexpr s32 rebound_manner = 0x200;
+
+constexpr Routine meet_swing_point{0x80109C64};
+
+// ---- a chain record at the swing point of a list record ----
+
+/// How a settling weapon is placed by its aim (Striker::aim >> 1).
+enum Placing { pushed_out = 0, onto_point = 2, left_alone = 4 };
+
+/// The arm's swing point, and how the chain record comes off it.
+Answer touch_swing_point() {
+    constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
+    constexpr Ref<Striker> chain{s2};
+    constexpr Ref<ListObject1> object{s3};
+    constexpr Ref<SwingAnchor> anchor{s6};
+    constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the anchor's axis
+    constexpr Int z_offset{s1}, swing_y{s1};
+    constexpr Int swing_x{s5}, swing_z{s4};
+    constexpr Int aim_class{v1};
+
+    STORES(0x80109C68, 0x80109C70, 0x80109C78, 0x80109C80, 0x80109C84, 0x80109C88, 0x80109C8C, 0x80109C90, 0x80109C94,
+           0x80109E2C, 0x80109E30, 0x80109E44, 0x80109E50, 0x80109E54, 0x80109E78, 0x80109E7C, 0x80109E8C, 0x80109EA8);
+    ROUTINE(0x80109C64, 16) {
+        frame.open();
+        chain = a0, object = a1, anchor = a2;
+        s7 = chain + 0x60;
+        CALL(resident_sin(anchor->swing_angle()), 0x80109CA4, 8);
+        radius = along_swing_arm(v0);
+        CALL(resident_sin(object->heading()), 0x80109CC4, 7);
+        radius = s16(radius);
+        z_offset = fixed_mul(radius, v0);
+        CALL(resident_cos(object->heading()), 0x80109CE0, 21);
+        {
+            const s32 x_offset = fixed_mul(radius, v0);
+            swing_x = u16(anchor->x()) - x_offset;
+            const s32 dx = s16(u16(chain->x()) - swing_x);
+            const s32 dx_squared = mul(dx, dx);
+            swing_z = z_offset + u16(anchor->z());
+            const s32 dz = s16(u16(chain->z()) - swing_z);
+            a0 = dx_squared + mul(dz, dz);
+        }
+        CALL(resident_isqrt(a0), 0x80109D34, 7);
+        if (!within_reach(chain, object, v0)) goto finish;
+        BLOCK(0x80109D50, 3);
+        CALL(resident_cos(anchor->swing_angle()), 0x80109D5C, 21);
+        swing_y = along_swing_arm(v0) + u16(anchor->y());
+        {
+            const s32 dy = u16(chain->y()) - swing_y;
+            const bool touches = heights_overlap(chain, object, dy);
+            v0 = 16;
+            if (!touches) goto finish;
+        }
+        BLOCK(0x80109DB0, 4);
+        v0 = 1;
+        if (chain->weapon() != Striker::settling_weapon) goto mark;
+        BLOCK(0x80109DC0, 5);
+        aim_class = chain->aim() >> 1;
+        v0 = s32(aim_class) < onto_point;
+        if (s32(aim_class) < 0) goto rebound;  // never taken: the class is at most 127
+        BLOCK(0x80109DD4, 2);
+        {
+            const bool upright = !v0;
+            v0 = s32(aim_class) < left_alone;
+            if (upright) goto upright;
+        }
+        BLOCK(0x80109DDC, 3);
+        CALL(resident_cos(chain->flight_heading() + half_turn), 0x80109DE8, 11);
+        pushed_x = along_reach(chain, object, v0);
+        CALL(resident_sin(chain->flight_heading() + half_turn), 0x80109E14, 13);
+        {
+            const s32 pushed_z = along_reach(chain, object, v0);
+            pushed_x = pushed_x + swing_x;
+            chain->x() = pushed_x;
+            chain->y() = swing_y;
+            v0 = swing_z - pushed_z;
+            chain->z() = v0;
+        }
+        goto rebound;
+    upright:
+        BLOCK(0x80109E48, 2);
+        a0 = chain;
+        if (!v0) goto rebound_as_set;
+        BLOCK(0x80109E50, 11);
+        chain->x() = swing_x;
+        chain->z() = swing_z;
+        {
+            const u16 top = chain->top();
+            const u16 height = object->height();
+            const u16 object_top = object->top();
+            chain->y() = top + ((height - object_top) + swing_y);
+        }
+        goto rebound_as_set;
+    mark:
+        BLOCK(0x80109E7C, 5);
+        object->event() = v0;
+        v0 = u16(chain->heading()) >> 4;
+        object->turn_code() = v0;
+    rebound:
+        JOIN(0x80109E90, 1);
+        a0 = chain;
+    rebound_as_set:
+        JOIN(0x80109E94, 4);
+        CALL(rebound_from(chain, object, anchor, rebound_manner), 0x80109EA4, 2);
+        v0 = scratchpad;
+        end_walk();
+    finish:
+        JOIN(0x80109EAC, 11);
+        return frame.ret();
+    }
+}
+
+// ---- the pass ----
+
+constexpr Ref<Striker> chain{s1};
+constexpr Ref<ListObject1> object{s0};
+constexpr Entry entry{s2};
+constexpr Ref<MainActor> player{s4};
+constexpr Int kind{v1}, chain_kind{a0};
+
+/// The chain record's own kind orders the two exclusions of a met record; both keep it from resident_80020F7C.
+Answer chain_meets_list_1() {
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
+
+    STORES(0x8010A604, 0x8010A608, 0x8010A60C, 0x8010A610, 0x8010A614, 0x8010A61C, 0x8010A670, 0x8010A68C);
+    ROUTINE(0x8010A5F8, 10) {
+        v0 = object_lists->wide_count_a();
+        frame.open();
+        if (s16(v0) == 0) goto finish;
+        BLOCK(0x8010A620, 5);
+        chain = primary_object_ptr, s3 = scratchpad;
+        if (!chain) goto finish;
+        BLOCK(0x8010A634, 2);
+        player = main_actor;
+        do {
+            JOIN(0x8010A63C, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto next_record;
+            BLOCK(0x8010A650, 4);
+            {
+                const bool has_hit = chain->event();
+                v0 = scratchpad;
+                if (has_hit) goto next_record;
+            }
+            BLOCK(0x8010A660, 8);
+            if (!begin_list_a(entry, object_lists)) goto next_record;
+            do {
+                BLOCK(0x8010A680, 9);
+                if (!take_active(entry, object)) goto passed_over;
+                BLOCK(0x8010A6A4, 4);
+                kind = object->kind();
+                v0 = s32(kind) < 19;
+                if (kind == ListKind::doubly_met) goto doubly_met;
+                BLOCK(0x8010A6B4, 2);
+                {
+                    const bool below_19 = v0;
+                    v0 = ListKind::swinging;
+                    if (!below_19) goto above_18;
+                }
+                BLOCK(0x8010A6BC, 2);
+                v0 = scratchpad;
+                if (kind == ListKind::swinging) goto swinging;
+                BLOCK(0x8010A6C4, 2);
+                goto next;
+            above_18:
+                BLOCK(0x8010A6CC, 3);
+                v0 = ListKind::met;
+                {
+                    const bool met = kind == v0;
+                    v0 = scratchpad;
+                    if (met) goto met;
+                }
+                BLOCK(0x8010A6D8, 2);
+                goto next;
+            doubly_met:
+                BLOCK(0x8010A6E0, 4);
+                CALL(resident_800216B4(chain, object, 0), 0x8010A6F0);
+            met:
+                BLOCK(0x8010A6F0, 4);
+                chain_kind = chain->kind();
+                if (chain_kind != 0) {
+                    BLOCK(0x8010A700, 4);
+                    const bool held = object == player->held();
+                    v0 = scratchpad;
+                    if (held) goto next;
+                }
+                BLOCK(0x8010A710, 4);
+                {
+                    v1 = object->sub_kind();
+                    const bool cylinder = v1 == part_cylinder_sub_kind;
+                    v0 = scratchpad;
+                    if (cylinder) goto next;
+                }
+                BLOCK(0x8010A720, 2);
+                {
+                    const bool tested_held = chain_kind != 0;
+                    a0 = chain;
+                    if (tested_held) goto meet;
+                }
+                BLOCK(0x8010A728, 4);
+                {
+                    const bool held = object == player->held();
+                    v0 = scratchpad;
+                    if (held) goto next;
+                }
+                BLOCK(0x8010A738, 1);
+                a0 = chain;
+            meet:
+                JOIN(0x8010A73C, 4);
+                CALL(resident_80020F7C(a0, object, object->anchor(), meet_manner), 0x8010A74C, 2);
+                v0 = scratchpad;
+                goto next;
+            swinging:
+                BLOCK(0x8010A754, 4);
+                CALL(meet_swing_point(chain, object, object->anchor()), 0x8010A764);
+            passed_over:
+                BLOCK(0x8010A764, 1);
+                v0 = scratchpad;
+            next:
+                JOIN(0x8010A768, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x8010A778, 4);
+        } while ((chain = chain->next()));
+    finish:
+        BLOCK(0x8010A788, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::pair_passes
+
+BODY(stage_h, func_8010A5F8, stage_h::pair_passes::chain_meets_list_1());
+BODY(stage_h, func_80109C64, stage_h::pair_passes::touch_swing_point());
+BODY(stage_d, func_80110024, stage_h::pair_passes::touch_swing_point());

@@ -1,0 +1,249 @@
+// A record's hand against list B of the second descriptor: it takes hold of the first swinging record whose swing
+// point it reaches, or of the first met record that the resident grip test lets it hold. Both steps of the walk also
+// stand as routines of their own.
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/swing_point.h"
+
+namespace stage_h::hand_contacts {
+namespace {
+
+/// The hand's own reach, added to the swinging record's in the test. Its callers set it.
+constexpr Cell<s32> hand_reach{0x1F800088};
+/// The anchor of the swing point that the hand last reached.
+constexpr Cell<Ptr<SwingAnchor>> reached_anchor_ptr{0x1F800084};
+
+/// How the record holds on (MainActor::hold_state).
+enum Hold : u8 { grip_hold = 1, swing_hold = 3 };
+constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip hold
+
+constexpr Routine hand_meets_swing_point{0x80109AEC};
+
+/// The stores of a grip hold, in their order.
+void hold_grip(Ptr<MainActor> holder, Ptr<ListObject1> object) {
+    const u16 reach = object->reach();
+    object->contact() = 1;
+    const u16 own_reach = holder->reach();
+    holder->hold_state() = grip_hold;
+    holder->hold_mode() = 0;
+    selected_object_ptr = object;
+    end_walk();
+    holder->hold_distance() = reach + own_reach - grip_allowance;
+}
+
+// ---- the hand at a swing point ----
+
+/// 1 when a0's hand is within reach of the swing point of a1, whose anchor a2 is, and inside its height window.
+Answer reach_swing_point() {
+    constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
+    constexpr Ref<MainActor> holder{s4};
+    constexpr Ref<ListObject1> object{s3};
+    constexpr Ref<SwingAnchor> anchor{s2};
+    constexpr Int radius{s0}, z_offset{s1};
+
+    STORES(0x80109AF0, 0x80109AF8, 0x80109B00, 0x80109B04, 0x80109B08, 0x80109B0C, 0x80109C38, 0x80109C40);
+    ROUTINE(0x80109AEC, 12) {
+        frame.open();
+        holder = a0, anchor = a2, object = a1;
+        CALL(resident_sin(anchor->swing_angle()), 0x80109B1C, 8);
+        radius = along_swing_arm(v0);
+        CALL(resident_sin(object->heading()), 0x80109B3C, 7);
+        radius = s16(radius);
+        z_offset = fixed_mul(radius, v0);
+        CALL(resident_cos(object->heading()), 0x80109B58, 21);
+        {
+            const s32 x_offset = fixed_mul(radius, v0);
+            const s32 swing_x = u16(anchor->x()) - x_offset;
+            const s32 dx = s16(u16(holder->hand_x()) - swing_x);
+            const s32 dx_squared = mul(dx, dx);
+            const s32 swing_z = u16(anchor->z()) + z_offset;
+            const s32 dz = s16(u16(holder->hand_z()) - swing_z);
+            a0 = dx_squared + mul(dz, dz);
+        }
+        CALL(resident_isqrt(a0), 0x80109BAC, 8);
+        {
+            const s32 object_reach = object->reach();
+            const bool reached = u16(v0) <= object_reach + hand_reach;
+            v0 = 0;
+            if (!reached) goto finish;
+        }
+        BLOCK(0x80109BCC, 3);
+        CALL(resident_cos(anchor->swing_angle()), 0x80109BD8, 22);
+        {
+            const s32 swing_y = along_swing_arm(v0) + u16(anchor->y());
+            a1 = u16(holder->hand_half_height());
+            const s32 dy = u16(holder->hand_y()) - swing_y;
+            const s32 window = u16(dy + (u16(object->top()) + a1));
+            const s32 extent =
+                object->height() + (s32(u32(a1) << 16) >> 15);  // twice the half height, as a signed half
+            v0 = 0;
+            if (extent < window) goto finish;
+        }
+        BLOCK(0x80109C30, 5);
+        v0 = 1;
+        holder->hold_height() = swing_arm_length;
+        reached_anchor_ptr = anchor;
+    finish:
+        JOIN(0x80109C44, 8);
+        return frame.ret();
+    }
+}
+
+// ---- the walk ----
+
+/// Answers selected_object_ptr, which only a hold changes.
+Answer hand_meets_list() {
+    constexpr Frame frame{48, 16, s1, s3, ra, s5, s4, s2, s0};
+    constexpr Frame room{48}, save_s1{0, 0x14, s1}, save_s3{0, 0x1C, s3}, save_ra{0, 0x28, ra}, save_s5{0, 0x24, s5},
+        save_s4{0, 0x20, s4}, save_s2{0, 0x18, s2}, save_s0{0, 0x10, s0};
+    constexpr Ref<MainActor> holder{s1};
+    constexpr Ref<ListObject1> object{s0};
+    constexpr Entry entry{s3};
+    constexpr Int kind{v1}, count{v0};
+
+    STORES(0x8010AB98, 0x8010ABA0, 0x8010ABB4, 0x8010ABB8, 0x8010ABBC, 0x8010ABC0, 0x8010ABC4, 0x8010ABC8, 0x8010ABF0,
+           0x8010AC44, 0x8010AC48, 0x8010AC50, 0x8010AC80, 0x8010AC88, 0x8010AC8C, 0x8010AC90, 0x8010AC94, 0x8010ACA0);
+    ROUTINE(0x8010AB94, 17) {
+        room.open();
+        save_s1.open();
+        save_s3.open();
+        entry = object_lists->list_b();
+        count = object_lists->count_b();
+        v1 = scratchpad;
+        save_ra.open();
+        save_s5.open();
+        save_s4.open();
+        save_s2.open();
+        save_s0.open();
+        object_pass_cursor = count;
+        holder = a0;
+        if (u8(count) == 0) goto finish;
+        BLOCK(0x8010ABD8, 3);
+        s2 = v1, s5 = scratchpad, s4 = 1;
+        do {
+            JOIN(0x8010ABE4, 9);
+            if (!take_active(entry, object)) goto passed_over;
+            BLOCK(0x8010AC08, 4);
+            kind = object->kind();
+            v0 = ListKind::met;
+            if (kind == ListKind::swinging) goto swinging;
+            BLOCK(0x8010AC18, 2);
+            {
+                const bool met = kind == v0;
+                v1 = scratchpad;
+                if (met) goto met;
+            }
+            BLOCK(0x8010AC20, 2);
+            goto next;
+        swinging:
+            BLOCK(0x8010AC28, 4);
+            CALL(hand_meets_swing_point(holder, object, object->anchor()), 0x8010AC38, 2);
+            {
+                const bool reached = v0 != 0;
+                v1 = scratchpad;
+                if (!reached) goto next;
+            }
+            BLOCK(0x8010AC40, 5);
+            holder->hold_state() = swing_hold;
+            selected_object_ptr = object;
+            end_walk();
+            goto next;
+        met:
+            BLOCK(0x8010AC54, 4);
+            {
+                v1 = object->sub_kind();
+                const bool cylinder = v1 == part_cylinder_sub_kind;
+                v0 = part_cylinder_sub_kind;
+                v1 = scratchpad;
+                if (cylinder) goto next;
+            }
+            BLOCK(0x8010AC64, 4);
+            CALL(test_grip_contact(holder, object, object->anchor()), 0x8010AC74, 2);
+            {
+                const bool gripped = v0 != 0;
+                v1 = scratchpad;
+                if (!gripped) goto next;
+            }
+            BLOCK(0x8010AC7C, 10);
+            hold_grip(holder, object);
+        passed_over:
+            JOIN(0x8010ACA4, 1);
+            v1 = scratchpad;
+        next:
+            JOIN(0x8010ACA8, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010ACB8, 11);
+        v0 = selected_object_ptr;
+        return frame.ret();
+    }
+}
+
+// ---- the two steps on their own ----
+
+constexpr Frame step_frame{32, 16, s1, s0, ra};
+constexpr Ref<MainActor> holder{s1};
+constexpr Ref<ListObject1> object{s0};
+
+/// The walk's swinging step.
+Answer hand_meets_swinging_record() {
+    STORES(0x8010AD5C, 0x8010AD60, 0x8010AD68, 0x8010AD80, 0x8010AD88, 0x8010AD90);
+    ROUTINE(0x8010AD58, 8) {
+        step_frame.open();
+        object = a1, holder = a0;
+        CALL(hand_meets_swing_point(a0, a1, object->anchor()), 0x8010AD78, 2);
+        {
+            const bool reached = v0 != 0;
+            v0 = 3;
+            if (!reached) goto finish;
+        }
+        BLOCK(0x8010AD80, 5);
+        holder->hold_state() = swing_hold;
+        v0 = scratchpad;
+        selected_object_ptr = object;
+        end_walk();
+    finish:
+        JOIN(0x8010AD94, 5);
+        return step_frame.ret();
+    }
+}
+
+/// The walk's met step.
+Answer hand_meets_met_record() {
+    STORES(0x8010ADAC, 0x8010ADB0, 0x8010ADB8, 0x8010ADE4, 0x8010ADEC, 0x8010ADF4, 0x8010ADF8, 0x8010AE00, 0x8010AE0C);
+    ROUTINE(0x8010ADA8, 9) {
+        step_frame.open();
+        object = a1;
+        {
+            v1 = object->sub_kind();
+            const bool cylinder = v1 == part_cylinder_sub_kind;
+            v0 = part_cylinder_sub_kind;
+            holder = a0;
+            if (cylinder) goto finish;
+        }
+        BLOCK(0x8010ADCC, 3);
+        CALL(test_grip_contact(holder, object, object->anchor()), 0x8010ADD8, 2);
+        {
+            const bool gripped = v0 != 0;
+            v0 = 1;
+            if (!gripped) goto finish;
+        }
+        BLOCK(0x8010ADE0, 12);
+        hold_grip(holder, object);
+        v0 = scratchpad;
+    finish:
+        JOIN(0x8010AE10, 5);
+        return step_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::hand_contacts
+
+BODY(stage_h, func_80109AEC, stage_h::hand_contacts::reach_swing_point());
+BODY(stage_h, func_8010AB94, stage_h::hand_contacts::hand_meets_list());
+BODY(stage_h, func_8010AD58, stage_h::hand_contacts::hand_meets_swinging_record());
+BODY(stage_h, func_8010ADA8, stage_h::hand_contacts::hand_meets_met_record());
+BODY(stage_d, func_8011040C, stage_h::hand_contacts::reach_swing_point());
+BODY(stage_j, func_8010A824, stage_h::hand_contacts::hand_meets_met_record());

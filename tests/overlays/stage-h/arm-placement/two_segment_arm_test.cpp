@@ -1,0 +1,60 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record tip = record(0), planer = record(1), anchor = record(2);
+constexpr Place x = tip.u16(0x2E), y = tip.u16(0x32), z = tip.u16(0x36);
+
+const Values arm{
+    {tip.u32(0x10), anchor},   {anchor.u16(0x2C), {1000, 0, 2000, 0, 3000}},  // x, y, z of the reference point
+    {anchor.s16(0x0C), 0x100},                                                // first angle
+    {tip.s16(0x58), 0x200},                                                   // second angle
+    {planer.s16(0x56), 0x300},                                                // plane of the first segment
+    {tip.s16(0x56), 0x400},                                                   // plane of the second
+    {tip.s16(0x156), 200},     {tip.s16(0x64), 100},
+};
+
+const Rows rows{
+    {"each term takes its own sine or cosine, and each field is written twice",
+     {},
+     {{math::cos, {2048, 4096, 1024, 2048}}, {math::sin, {4096, 2048, 2048, 4096}}},
+     {{math::cos, 0x100},
+      {math::cos, 0x200},
+      {math::sin, 0x100},
+      {math::sin, 0x300},
+      {math::cos, 0x300},
+      {math::sin, 0x200},
+      {math::sin, 0x400},
+      {math::cos, 0x400}},
+     {},
+     any,
+     {{y, 2100}, {y, 2200}, {x, 950}, {z, 3100}, {z, 3150}, {x, 925}}},
+    {"no length leaves it on the reference point",
+     {{tip.s16(0x156), 0}, {tip.s16(0x64), 0}},
+     {},
+     {etc},
+     only({{x, 1000}, {y, 2000}, {z, 3000}})},
+    {"straight down",
+     {{anchor.s16(0x0C), 0}, {tip.s16(0x58), 0}},
+     {{math::cos, 4096}, {math::sin, 0}},
+     {etc},
+     {{x, 1000}, {y, 2300}, {z, 3000}}},
+    {"a level first segment along x",
+     {{tip.s16(0x156), 100}, {tip.s16(0x64), 0}},
+     {{math::cos, {0, 0, 4096, 4096}}, {math::sin, {4096, 0, 0, 0}}},
+     {etc},
+     {{x, 900}, {y, 2000}, {z, 3000}}},
+    {"the sums wrap at 16 bits",
+     {{anchor.u16(0x30), 0xFFF0}, {tip.s16(0x156), 0x20}, {tip.s16(0x64), 0}},
+     {{math::cos, 4096}, {math::sin, 0}},
+     {etc},
+     {y, 0x0010}},
+};
+
+TEST(TwoSegmentArm, PlacesTheRecordAtTheEndOfItsArm) { play({"stage-h-01", 0x8010B194, {tip, planer}, arm}, rows); }
+
+TEST(TwoSegmentArm, StandsInStageDToo) { play({"stage-d-05", 0x8010AD68, {tip, planer}, arm}, rows); }
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,138 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address pass = 0x8010A5F8, swing_contact = 0x80109C64, double_meet = 0x800216B4, meet = 0x80020F7C,
+                  rebound = 0x8001E860;
+constexpr Record next_chain = record(6), anchor_1 = record(7), anchor_2 = record(8), anchor_3 = record(9);
+constexpr Place held = mem.u32(0x800E7FD8);
+
+const Values chain{
+    {mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_chain}, {next_chain.u8(0), 1}};
+
+Values listed_kinds() {
+    return {chain,
+            listed(objects, {first, second, third, part}),
+            active(first, 7),
+            active(second, 18),
+            active(third, 23),
+            active(part, 8),
+            {first.u32(0xC0), anchor_1},
+            {second.u32(0xC0), anchor_2},
+            {third.u32(0xC0), anchor_3}};
+}
+
+const Calls one_record{{swing_contact, mover, first, anchor_1},
+                       {double_meet, mover, second, 0},
+                       {meet, mover, second, anchor_2, 0x1200},
+                       {meet, mover, third, anchor_3, 0x1200}};
+
+TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
+    play({"stage-h-01", pass, {}, listed_kinds()},
+         {
+             {"every chain record meets every kind that it reacts to",
+              {},
+              {},
+              {one_record[0], one_record[1], one_record[2], one_record[3], swing_contact, double_meet, meet, meet},
+              {left, 0}},
+             {"inactive and other records use up their count",
+              {{first.u8(0), 0}, {second.u8(2), 24}, {third.u8(2), 100}, {next_chain.u8(0), 0}},
+              {},
+              {},
+              {left, 0}},
+             {"a chain record that has hit, or is inactive, is passed over",
+              {{mover.u8(0x2B), 1}, {next_chain.u8(0), 0}, {left, 9}},
+              {},
+              {},
+              only()},
+             {"a touch of the swing point ends the walk for that chain record",
+              {},
+              {swing_contact, sets({left, 0}, 0)},
+              {{swing_contact, mover}, {swing_contact, next_chain}}},
+         });
+}
+
+TEST(ChainMeetsList1, TheHeldRecordAndPartCylindersAreNotMet) {
+    const Values lone_met{chain, listed(objects, {third}), active(third, 23), {third.u32(0xC0), anchor_3}};
+    play(
+        {"stage-h-01", pass, {}, {lone_met, {mover.u32(0x24), 0}}},
+        {
+            {"a part cylinder, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
+            {"the main actor's held record", {held, third}, {}, {}},
+            {"the same with a chain record of kind 0", {{held, third}, {mover.u8(2), 0}}, {}, {}},
+            {"a chain record of kind 0 meets the rest", {mover.u8(2), 0}, {}, {{meet, mover, third, anchor_3, 0x1200}}},
+            {"a doubly met record is still met first",
+             {{third.u8(2), 18}, {third.u8(0x47), 2}},
+             {},
+             {{double_meet, mover, third, 0}}},
+        });
+}
+
+TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
+    play({"stage-h-01", pass, {}, {listed_kinds(), {left, 9}}},
+         {
+             {"no list entries", {mem.s16(0x1F800150), 0}, {}, {}, only()},
+             {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
+             {"a count of 0 under a nonzero halfword starts empty walks",
+              {mem.s16(0x1F800150), 0x0100},
+              {},
+              {},
+              only({left, 0})},
+         });
+}
+
+// ---- the swing point ----
+
+constexpr Record anchor = record(5);
+constexpr Place x = mover.u16(0x2E), y = mover.u16(0x32), z = mover.u16(0x36);
+
+// The anchor at (1000, 500, 2000); with angle 0 the point is 110 below it.
+const Values swing{
+    {anchor.u16(0x2C), {1000, 0, 500, 0, 2000}},
+    {mover.u16(0x2E), {1030, 0, 610, 0, 2000}},
+    {mover.s16(0x80), 10},
+    {first.s16(0x80), 20},
+    {mover.s16(0x86), 10},
+    {first.s16(0x86), 10},
+    {mover.u8(0x5F), 16},
+    {mover.u16(0x56), 0x0FF0},
+};
+const Answers level{{math::sin, 0}, {math::cos, 4096}};
+const Calls rebounds{etc, {rebound, mover, first, anchor, 0x200}};
+const Values ended{left, 0};
+const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
+
+const Rows swing_rows{
+    {"a mark on the record, unless it is a settling weapon",
+     {mover.u8(0x5F), 15},
+     level,
+     rebounds,
+     only({{first.u8(0x2B), 1}, {first.u8(0x5F), 0xFF}, ended})},
+    {"a level one is pushed onto the circle at its own heading turned back",
+     {{mover.u8(0x46), 3}, {mover.s16(0x68), 0x100}},
+     {{math::sin, {0, 0, 2048}}, {math::cos, {4096, 4096, -4096}}},
+     {etc, {math::cos, 0x900}, {math::sin, 0x900}, {rebound, mover, first, anchor, 0x200}},
+     only({{x, 970}, {y, 610}, {z, 1985}, ended})},
+    {"an upright one is set onto the point, in the swing's plane",
+     {{mover.u8(0x46), 4}, {mover.u16(0x2E), 975}, {mover.u16(0x36), 2055}, {mover.u16(0x32), 500}},
+     {{math::sin, {4096, 2048}}, {math::cos, {2048, 0}}},
+     rebounds,
+     only({{x, 945}, {y, 510}, {z, 2055}, ended})},
+    {"other aims stay", {mover.u8(0x46), 8}, level, rebounds, only(ended)},
+    {"one unit out of reach", {x, 1031}, level, measured, only()},
+    {"just inside the height window", {y, 630}, level, rebounds, {ended}},
+    {"one below it", {y, 631}, level, measured_high, only()},
+    {"one above it wraps", {y, 609}, level, measured_high, only()},
+};
+
+TEST(SwingPointContact, MovesTheChainRecordOrMarksTheOther) {
+    play({"stage-h-01", swing_contact, {mover, first, anchor}, swing}, swing_rows);
+}
+
+TEST(SwingPointContact, StandsInStageDToo) {
+    play({"stage-d-05", 0x80110024, {mover, first, anchor}, swing}, swing_rows);
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,126 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address swing_test = 0x80109AEC, walk = 0x8010AB94, swing_step = 0x8010AD58, grip_step = 0x8010ADA8,
+                  grip_test = 0x80024BD8;
+constexpr Record anchor = record(5), second_anchor = record(6);
+constexpr Place hand_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_anchor = mem.u32(0x1F800084);
+constexpr Place hold_state = mover.u8(0x164), hold_height = mover.u16(0x156);
+constexpr Address poisoned = 0x1F800000;
+
+// ---- the hand at a swing point ----
+
+// The anchor at (1000, 500, 2000); with angle 0 the point is 110 below it.
+const Values swing{
+    {anchor.u16(0x2C), {1000, 0, 500, 0, 2000}},
+    {mover.u16(0x14C), {1030, 610, 2000}},
+    {first.s16(0x80), 20},
+    {hand_reach, 10},
+    {first.s16(0x86), 20},
+};
+const Answers level{{math::sin, 0}, {math::cos, 4096}};
+const Values reached{{hold_height, 110}, {reached_anchor, anchor}};
+
+const Rows swing_rows{
+    {"within reach and window", {}, level, {etc}, only(reached), 1},
+    {"the point swings out along the record's heading",
+     {{mover.u16(0x14C), {975, 500, 2055}}, {first.s16(0x56), 0x123}, {anchor.s16(0x0C), 0x321}},
+     {{math::sin, {4096, 2048}}, {math::cos, {2048, 0}}},
+     {{math::sin, 0x321}, {math::sin, 0x123}, {math::cos, 0x123}, {math::isqrt, 900}, {math::cos, 0x321}},
+     only(reached),
+     1},
+    {"one unit out of reach", {mover.u16(0x14C), 1031}, level, {etc}, only(), 0},
+    {"a negative hand reach shrinks it", {{hand_reach, -5}, {mover.u16(0x14C), 1016}}, level, {etc}, only(), 0},
+    {"the edge of the window", {mover.u16(0x14E), 630}, level, {etc}, only(reached), 1},
+    {"one past it", {mover.u16(0x14E), 631}, level, {etc}, only(), 0},
+    {"above the point wraps", {mover.u16(0x14E), 609}, level, {etc}, only(), 0},
+    {"a half height of -1 moves the window", {{mover.u16(0x68), 0xFFFF}, {mover.u16(0x14E), 611}}, level, {etc}, {}, 1},
+    {"and narrows it by 2", {{mover.u16(0x68), 0xFFFF}, {mover.u16(0x14E), 630}}, level, {etc}, only(), 0},
+};
+
+TEST(HandAtSwingPoint, HoldsTheAnchorOnAHit) {
+    play({"stage-h-01", swing_test, {mover, first, anchor}, swing}, swing_rows);
+}
+
+TEST(HandAtSwingPoint, StandsInStageDToo) {
+    play({"stage-d-05", 0x8011040C, {mover, first, anchor}, swing}, swing_rows);
+}
+
+// ---- the walk and its steps ----
+
+const Values gripped{{first.u8(0x29), 1}, {hold_state, 1}, {mover.u8(0x15C), 0},
+                     {found, first},      {left, 0},       {mover.u16(0x152), 0x20 + 0x10 - 12}};
+const Values grip_reaches{{first.s16(0x80), 0x20}, {mover.s16(0x80), 0x10}, {mover.u8(0x15C), 9}};
+
+TEST(HandMeetsList, TakesHoldOfTheFirstRecordThatItReaches) {
+    const Values list{listed(objects_b, {part, second, third, first}),
+                      active(part, 8),
+                      active(second, 7),
+                      active(third, 23),
+                      active(first, 23),
+                      {third.u8(0x47), 2},
+                      {second.u32(0xC0), second_anchor},
+                      {first.u32(0xC0), anchor},
+                      {found, 0x80001234},
+                      grip_reaches};
+    play({"stage-h-01", walk, {mover}, list},
+         {
+             {"nothing reached leaves the last find",
+              {},
+              {},
+              {{swing_test, mover, second, second_anchor}, {grip_test, mover, first, anchor}},
+              only({left, 0}),
+              0x80001234},
+             {"a grip", {}, {grip_test, 1}, {swing_test, grip_test}, only(gripped), first},
+             {"grip reaches of 0",
+              {{first.s16(0x80), 0}, {mover.s16(0x80), 0}},
+              {grip_test, 1},
+              {etc},
+              {mover.u16(0x152), 0xFFF4}},
+             {"a swing point ends the walk",
+              {},
+              {swing_test, 1},
+              {swing_test},
+              only({{hold_state, 3}, {found, second}, {left, 0}}),
+              second},
+             {"inactive records use up their count",
+              {{second.u8(0), 0}, {first.u8(0), 0}},
+              {},
+              {},
+              only({left, 0}),
+              0x80001234},
+             {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({left, 0}), 0x80001234},
+         });
+}
+
+TEST(HandMeetsList, StepsOnTheirOwn) {
+    const Values swinging{{first.u32(0xC0), anchor}, {left, 5}};
+    play({"stage-h-01", swing_step, {mover, first}, swinging}, {
+                                                                   {"a swing point",
+                                                                    {},
+                                                                    {swing_test, 1},
+                                                                    {{swing_test, mover, first, anchor}},
+                                                                    only({{hold_state, 3}, {found, first}, {left, 0}}),
+                                                                    poisoned},
+                                                                   {"a miss", {}, {}, {swing_test}, only(), 3},
+                                                               });
+}
+
+const Rows grip_rows{
+    {"a grip", {}, {grip_test, 1}, {{grip_test, mover, first, anchor}}, only(gripped), poisoned},
+    {"a miss", {}, {}, {grip_test}, only(), 1},
+    {"a part cylinder is not tried", {first.u8(0x47), 2}, {grip_test, 1}, {}, only(), 2},
+};
+
+TEST(HandMeetsList, GripStepOnItsOwn) {
+    play({"stage-h-01", grip_step, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, grip_reaches}}, grip_rows);
+}
+
+TEST(HandMeetsList, GripStepStandsInStageJToo) {
+    play({"stage-j-07", 0x8010A824, {mover, first}, {{first.u32(0xC0), anchor}, {left, 5}, grip_reaches}}, grip_rows);
+}
+
+}  // namespace
+}  // namespace test::passes
