@@ -28,8 +28,8 @@ Answer relate() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedRecord> self{s0}, other{s1};
 
-    STORES(0x80109324, 0x8010932C, 0x80109330, 0x801093D4, 0x801093E0, 0x8010941C, 0x80109424, 0x80109430,
-           0x80109434, 0x8010943C, 0x80109440);
+    STORES(0x80109324, 0x8010932C, 0x80109330, 0x801093D4, 0x801093E0, 0x8010941C, 0x80109424, 0x80109430, 0x80109434,
+           0x8010943C, 0x80109440);
     ROUTINE(0x80109320, 9) {
         frame.open();
         self = a0;
@@ -106,8 +106,8 @@ Answer pair_lists() {
     constexpr Entry inner_entry{s1}, outer_entry{s3};
     constexpr Int outer_count{a0}, flags{v1}, kind{v1};
 
-    STORES(0x8010A2DC, 0x8010A2F8, 0x8010A2FC, 0x8010A300, 0x8010A304, 0x8010A308, 0x8010A310, 0x8010A334,
-           0x8010A364, 0x8010A380, 0x8010A40C, 0x8010A418);
+    STORES(0x8010A2DC, 0x8010A2F8, 0x8010A2FC, 0x8010A300, 0x8010A304, 0x8010A308, 0x8010A310, 0x8010A334, 0x8010A364,
+           0x8010A380, 0x8010A40C, 0x8010A418);
     ROUTINE(0x8010A2D4, 16) {
         frame.open();
         outer_entry = actor_lists->list_a();

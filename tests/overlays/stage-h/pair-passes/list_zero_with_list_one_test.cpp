@@ -14,9 +14,9 @@ Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags,
 
 TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
     // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 106.
-    const Values lists = listed(actors, {outer, other_outer}) + listed(objects, {inner, later})
-                         + kinds(inner, 1, 23) + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}}
-                         + kinds(outer, 4, 106) + kinds(other_outer, 1, 5);
+    const Values lists = listed(actors, {outer, other_outer}) + listed(objects, {inner, later}) + kinds(inner, 1, 23)
+                         + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}} + kinds(outer, 4, 106)
+                         + kinds(other_outer, 1, 5);
     const Calls both{{part_contact, outer, inner, reference},
                      {relation, outer, later},
                      {part_contact, other_outer, inner, reference}};
@@ -34,7 +34,10 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {{relation, outer, later}},
               {{left, 0}}},
              {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
-             {"no relation test but for kind 106", {outer.u8(2), 105}, {}, {{part_contact, outer}, {part_contact, other_outer}}},
+             {"no relation test but for kind 106",
+              {outer.u8(2), 105},
+              {},
+              {{part_contact, outer}, {part_contact, other_outer}}},
              {"a handler that ends the inner walk",
               {},
               {part_contact, [](Machine& m) { m.set(left, 0); }},
@@ -43,8 +46,8 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
 }
 
 TEST(StageHListPairs, TheCountsGateTheWalks) {
-    const Values lists = listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 106)
-                         + kinds(inner, 1, 23);
+    const Values lists =
+        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 106) + kinds(inner, 1, 23);
     play({"stage-h-01", pair_pass, {}, lists},
          {
              // list 1's count is read as a half first: the byte after it counts, but only for that test
@@ -59,9 +62,8 @@ TEST(StageHListPairs, TheCountsGateTheWalks) {
 
 TEST(StageHListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
     // The outer record stays in hand when finished: a second kind-24 record finds it not ready, kind 23 still meets it.
-    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, other_outer})
-                         + kinds(outer, 4, 106) + kinds(inner, 1, 24) + kinds(later, 1, 24)
-                         + kinds(other_outer, 1, 23);
+    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, other_outer}) + kinds(outer, 4, 106)
+                         + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
     play({"stage-h-01", pair_pass, {}, lists},
          {
              {"a hit",
@@ -76,11 +78,14 @@ TEST(StageHListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
 
 // ---- the relation test ----
 
-const Values facing_away{{outer.u8(0), 4}, {outer.s16(0x56), 0x300}, {inner.s16(0x2E), 100},
-                         {inner.s16(0x36), -50}, {inner.u32(0xC0), reference}};
+const Values facing_away{{outer.u8(0), 4},
+                         {outer.s16(0x56), 0x300},
+                         {inner.s16(0x2E), 100},
+                         {inner.s16(0x36), -50},
+                         {inner.u32(0xC0), reference}};
 
-const Values met{{inner.u8(0x29), 1}, {outer.u8(0), 10},   {outer.u8(4), 2},
-                 {outer.u8(6), 2},    {outer.u8(5), 3},    {follow_mode, 3}};
+const Values met{{inner.u8(0x29), 1}, {outer.u8(0), 10}, {outer.u8(4), 2},
+                 {outer.u8(6), 2},    {outer.u8(5), 3},  {follow_mode, 3}};
 
 const Rows relation_rows{
     {.name = "not ready", .given = {outer.u8(0), 5}, .calls = {}, .holds = only()},
@@ -125,11 +130,10 @@ TEST(StageHRelationTest, StagesJLAndOHoldTheSameTest) {
 
 TEST(StageHRelationTest, TheFlowControllersEntryReturnsThroughTheCallersFrame) {
     const Values caller{{s0, outer}, {s1, inner}, {ra, 0x80109000}};
-    play({"stage-h-01", 0x80109450, {}, caller},
-         {{.name = "returns",
-           .calls = {},
-           .holds = only({{s0, outer}, {s1, inner}, {sp, stack + 32}}),
-           .exit = 0x80109000}});
+    play({"stage-h-01", 0x80109450, {}, caller}, {{.name = "returns",
+                                                   .calls = {},
+                                                   .holds = only({{s0, outer}, {s1, inner}, {sp, stack + 32}}),
+                                                   .exit = 0x80109000}});
 }
 
 }  // namespace

@@ -16,10 +16,9 @@ const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, fo
 const Calls pairs{chain_zero, chain_lists, lists_pass};
 
 TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
-    const Values lists = table + listed(actors, {zero}) + listed(objects, {one}) + active(zero, 106)
-                         + active(one, 18);
-    const Calls list_one{{resident_met, actor, one}}, full = Calls{{full_prepare, actor}, {relating, actor, zero}}
-                                                                  + list_one;
+    const Values lists = table + listed(actors, {zero}) + listed(objects, {one}) + active(zero, 106) + active(one, 18);
+    const Calls list_one{{resident_met, actor, one}},
+        full = Calls{{full_prepare, actor}, {relating, actor, zero}} + list_one;
     play({"stage-h-01", dispatch, {}, lists},
          {
              {"list 1 alone", {phase, 0}, {}, Calls{{prepare, actor}} + list_one + pairs},
@@ -34,10 +33,12 @@ TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
 TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
     const Record seventh = third, cylinder_part = part, cylinder_other = record(5);
     const Values lists = table + listed(objects, {one, seventh, cylinder_part, cylinder_other, record(7), record(8)})
-                         + active(one, 18) + active(seventh, 7) + active(cylinder_part, 23)
-                         + active(cylinder_other, 23) + active(record(7), 19) + Values{{record(8).u8(0), {0, 0, 18}}}
-                         + Values{{seventh.u32(0xC0), part_of},        {cylinder_part.u32(0xC0), part_of},
-                                  {cylinder_part.u8(0x47), 2},         {cylinder_other.u32(0xC0), part_of},
+                         + active(one, 18) + active(seventh, 7) + active(cylinder_part, 23) + active(cylinder_other, 23)
+                         + active(record(7), 19) + Values{{record(8).u8(0), {0, 0, 18}}}
+                         + Values{{seventh.u32(0xC0), part_of},
+                                  {cylinder_part.u32(0xC0), part_of},
+                                  {cylinder_part.u8(0x47), 2},
+                                  {cylinder_other.u32(0xC0), part_of},
                                   {cylinder_other.u8(0x47), 3}};
     const Calls met{{resident_met, actor, one},
                     {swing, actor, seventh, part_of},
@@ -91,7 +92,9 @@ TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase)
              {.name = "the leaving code",
               .given = {pending, 0x8700},
               .holds = Values{{pending, 0}, {screen_allowed, 0}} + leaving},
-             {.name = "another code", .given = {pending, 0x8300}, .holds = {{pending, 0}, {screen_allowed, 0}, {phase, 2}}},
+             {.name = "another code",
+              .given = {pending, 0x8300},
+              .holds = {{pending, 0}, {screen_allowed, 0}, {phase, 2}}},
              {.name = "no code but its bits", .given = {pending, 0x8000}, .holds = {{pending, 0}, {actor.u8(5), 7}}},
              {.name = "not pending", .given = {pending, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{pending, 0x8700}, {gate, 1}}, .stores = {}},
@@ -101,8 +104,8 @@ TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase)
 
 TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
     // Entered through the table by the host, with the dispatcher's frame and registers.
-    const Values frame_open = listed(actors, {zero}) + active(zero, 106)
-                              + Values{{s1, actor}, {stack.u32(0x20), 0x80109000}};
+    const Values frame_open =
+        listed(actors, {zero}) + active(zero, 106) + Values{{s1, actor}, {stack.u32(0x20), 0x80109000}};
     play({"stage-h-01", 0x8010A908, {}, frame_open},
          {{.name = "the full pass",
            .calls = Calls{{full_prepare, actor}, {relating, actor, zero}} + pairs,
