@@ -60,7 +60,6 @@ Answer relate() {
         }
         BLOCK(0x801093D4, 4);
         self->event() = seen_from_afar;
-        v0 = scratchpad;
         follow_mode_byte = follow_from_afar;
         goto finish;
 
@@ -80,7 +79,6 @@ Answer relate() {
         self->main_state() = met_main_state;
         self->sub_state() = met_sub_state;
         self->state() = met_state;
-        v0 = met_state;
         follow_mode_byte = follow_after_meeting;
 
     finish:
@@ -155,7 +153,6 @@ Answer pair_lists() {
                     CALL(test_actor_hit(outer, inner), 0x8010A400, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A408, 5);
-                    v0 = hit_selector;
                     outer->selector() = hit_selector;
                     outer->flags() = PairedFlags::finished;
                 }

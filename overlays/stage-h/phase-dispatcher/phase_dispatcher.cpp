@@ -19,6 +19,7 @@ namespace {
 /// word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_case_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
+constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's address from it
 
 /// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
 constexpr u32 first_held_record = 2;
@@ -136,11 +137,11 @@ Answer dispatch_phase() {
            0x8010AB74);
     ROUTINE(0x8010A7A8, 10) {
         frame.open();
-        s0 = main_actor.address & 0xFFFF0000;
+        s0 = main_actor.address & 0xFFFF0000;  // the phase is read through its page
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x8010A7D0, 5);
         phase = actor->flags();
-        v0 = phase_case_table.address + 0x7060;  // the table's page, in the delay slot
+        v0 = table_page;  // in the delay slot
         if (u32(phase) >= tabled_phases) goto full_pass;
         BLOCK(0x8010A7E4, 7);
         v0 = phase_case_table.address;
@@ -220,7 +221,6 @@ Answer dispatch_phase() {
         area_screen_allowed = 0;  // in the delay slot: whatever the code
         if (code != leaving_code) goto finish;
         BLOCK(0x8010AB58, 8);
-        v0 = leaving_phase;
         actor->flags() = leaving_phase;
         actor->main_state() = leaving_main_state;
         actor->state() = leaving_state;
