@@ -194,4 +194,18 @@ inline Answer pass_short_split_tree_of_four(Int value) {
     }
 }
 
+/// A switch over three scattered keys that tests the middle one first and then, by whether the value lies below the
+/// key after it (signed), the lower key or the upper one. It begins after the test for the middle key:
+/// RUN(first, first + 0x24, ...).
+inline Answer pass_split_tree_of_three_keys(Int value, s32 middle, s32 lower, s32 upper) {
+    SECTION(0) {
+        PASS(0x00, 2, value != middle);
+        PASS(0x08, 2, s32(value) < middle);
+        PASS(0x10, 2, s32(value) < middle && value != lower);
+        PASS(0x18, 3, s32(value) > middle);
+        PASS(0x24, 2, s32(value) > middle && value != upper);
+        return done();
+    }
+}
+
 }  // namespace section

@@ -16,5 +16,13 @@ inline constexpr Routine is_back_at_current_actor{0x8010C0A8};
 /// (parent, flag byte, variant): makes an object record of one of the driven kinds.
 inline constexpr Routine spawn_stage_object{0x8010DD30};
 
-/// (record, anchored list record, its anchor): the solid contact of two cylinders, measured at the anchor.
+// The flow control's passes and the contact steps that they hand list records to.
+/// (actor, listed record, its part 0): stage B's contact with a record measured at its part.
 inline constexpr Routine meet_part_cylinder{0x80109808};
+/// (actor, kind-7 record, its reference record): the contact at the record's swing point.
+inline constexpr Routine meet_swing_point{0x80109ED8};
+/// (actor, kind-106 record): that kind's contact reaction.
+inline constexpr Routine meet_kind_106_record{0x80109458};
+/// The pair passes that the phase dispatcher runs on every run, in this order; none takes an argument.
+inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_lists{0x8010A5F8},
+    pair_list_zero_with_list_one{0x8010A2D4};

@@ -1,0 +1,25 @@
+// The records of stage H's scratchpad lists as its flow control and its pair passes see them: their kinds, and what
+// the passes read and write in them.
+#pragma once
+
+#include "game/contact.h"
+
+namespace stage_h {
+
+/// Kinds of list 0.
+struct ListZeroKind {
+    enum : u8 { relating = 106, hurting = 211 };
+};
+/// Kinds of list 1.
+struct ListOneKind {
+    enum : u8 { swing_point = 7, resident_met = 18, part_contact = 23, hitting = 24, related = 100 };
+};
+
+/// A record of the lists. Part 0 is its reference record.
+struct ListedRecord : ListedObject {
+    static constexpr u8 faces_back = 0x01;  // in `facing_flags`: its contact turns the heading by half a turn
+
+    FIELD(u8, facing_flags, 0x46)
+};
+
+}  // namespace stage_h

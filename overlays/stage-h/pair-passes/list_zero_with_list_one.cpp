@@ -1,0 +1,186 @@
+// The pass that pairs every record of list 0 with every active record of list 1, and the relation test that it runs
+// on an outer record of kind 106 and an inner one of kind 100. The same relation test stands in stages J, L, M and O.
+#include "overlays/stage-h/pair-passes/pair_passes.h"
+
+namespace stage_h::pair_passes {
+namespace {
+
+constexpr Routine relate_records{0x80109320};
+
+// ---- the relation test ----
+
+/// On the far outcome, in the outer record's event byte: the test never runs for it again.
+constexpr u8 seen_from_afar = 1;
+/// Facing away and further off than this gives the far outcome.
+constexpr s32 near_distance = 256;
+/// Facing the inner record and hitting it, the outer record meets it while the angle of the inner record's
+/// reference record lies within this of 0, either way round.
+constexpr u32 angle_window = 0x100, angle_mask = 0xFFF;
+
+/// What follow_mode_byte holds after each outcome.
+constexpr u8 follow_from_afar = 0, follow_after_meeting = 3;
+/// The state that a meeting sends the outer record into.
+constexpr u8 met_main_state = Life::ending, met_state = 3, met_sub_state = 2;
+
+/// a0: the outer record, a1: the inner record. Does nothing unless the outer record is ready and has not seen the
+/// inner one from afar.
+Answer relate() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ListedRecord> self{s0}, other{s1};
+
+    STORES(0x80109324, 0x8010932C, 0x80109330, 0x801093D4, 0x801093E0, 0x8010941C, 0x80109424, 0x80109430, 0x80109434,
+           0x8010943C, 0x80109440);
+    ROUTINE(0x80109320, 9) {
+        frame.open();
+        self = a0;
+        {
+            const bool ready = self->flags() == PairedFlags::ready;
+            other = a1;  // in the delay slot
+            if (!ready) goto finish;
+        }
+        BLOCK(0x80109344, 4);
+        if (self->event() != 0) goto finish;
+        BLOCK(0x80109354, 4);
+        a1 = other->x();
+        a2 = other->z();
+        CALL(heading_to_point(word(self->position()), a1, a2), 0x80109364, 5);
+        CALL(resident_turn_direction(self->heading(), s16(v0), 0), 0x80109378, 2);
+        if (v0 == 0) goto facing;
+
+        BLOCK(0x80109380, 18);
+        {
+            const u16 x = self->x(), other_x = other->x(), z = self->z(), other_z = other->z();
+            a0 = sum_of_squares(s16(x - other_x), s16(z - other_z));
+        }
+        CALL(resident_isqrt(a0), 0x801093C8, 3);
+        {
+            const bool near = s32(v0) <= near_distance;
+            v0 = 1;
+            if (near) goto finish;
+        }
+        BLOCK(0x801093D4, 4);
+        self->event() = seen_from_afar;
+        follow_mode_byte = follow_from_afar;
+        goto finish;
+
+    facing:
+        BLOCK(0x801093E4, 3);
+        CALL(test_actor_hit(self, other), 0x801093F0, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801093F8, 9);
+        {
+            const u32 off_square = (u16(other->part(0)->pitch()) + angle_window) & angle_mask;
+            v0 = 1;
+            if (off_square > 2 * angle_window) goto finish;
+        }
+        BLOCK(0x8010941C, 10);
+        other->contact() = 1;
+        self->flags() = PairedFlags::finished;
+        self->main_state() = met_main_state;
+        self->sub_state() = met_sub_state;
+        self->state() = met_state;
+        follow_mode_byte = follow_after_meeting;
+
+    finish:
+        JOIN(0x80109444, 5);
+        ra = Local<s32>{0x18};
+        s1 = Local<s32>{0x14};
+        s0 = Local<s32>{0x10};
+        // The flow controller enters here, at a fixed entry of every overlay, with its own ra and frame.
+        ENTRY(0x80109450, 2);
+        sp += 32;
+        return ret();
+    }
+}
+
+// ---- the pass ----
+
+/// Set in an outer record that has hit a kind-24 record.
+constexpr u8 hit_selector = 1;
+
+Answer pair_lists() {
+    constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
+    constexpr Ref<ListedRecord> outer{s0}, inner{a1};
+    constexpr Entry inner_entry{s1}, outer_entry{s3};
+    constexpr Int outer_count{a0}, flags{v1}, kind{v1};
+
+    STORES(0x8010A2DC, 0x8010A2F8, 0x8010A2FC, 0x8010A300, 0x8010A304, 0x8010A308, 0x8010A310, 0x8010A334, 0x8010A364,
+           0x8010A380, 0x8010A40C, 0x8010A418);
+    ROUTINE(0x8010A2D4, 16) {
+        frame.open();
+        outer_entry = actor_lists->list_a();
+        outer_count = actor_lists->count_a();
+        v0 = object_lists->wide_count_a();
+        outer_pass_cursor = outer_count;  // in the delay slot: also when list 1 is empty
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010A314, 3);
+        s4 = scratchpad;
+        if (u8(outer_count) == 0) goto finish;
+        BLOCK(0x8010A320, 1);
+        s2 = scratchpad;
+        do {
+            JOIN(0x8010A324, 9);
+            {
+                outer = outer_entry->actor();
+                const u8 left = outer_pass_cursor;
+                outer_pass_cursor = left - 1;
+                ++outer_entry;
+            }
+            if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            BLOCK(0x8010A348, 3);
+            if (flags & PairedFlags::met) goto next_outer;
+            BLOCK(0x8010A354, 8);
+            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            // A kind-24 meeting leaves the outer record finished, and it stays the outer record to the end of the
+            // walk: later kind-24 records then find it not ready, but kinds 23 and 100 still meet it.
+            do {
+                BLOCK(0x8010A374, 9);
+                if (!take_active(inner_entry, inner)) goto next_inner;
+                BLOCK(0x8010A398, 4);
+                kind = inner->kind();
+                RUN(0x8010A3A8, 0x8010A3CC,
+                    section::pass_split_tree_of_three_keys(kind, ListOneKind::hitting, ListOneKind::part_contact,
+                                                           ListOneKind::related));
+                SELECT(kind)
+                WHEN(ListOneKind::part_contact) {
+                    BLOCK(0x8010A3D4, 3);
+                    CALL(resident_80023870(outer, inner, inner->part(0)), 0x8010A3E0, 2);
+                }
+                WHEN(ListOneKind::hitting) {
+                    BLOCK(0x8010A3E8, 4);
+                    if (outer->flags() != PairedFlags::ready) goto next_inner;
+                    BLOCK(0x8010A3F8, 2);
+                    CALL(test_actor_hit(outer, inner), 0x8010A400, 2);
+                    if (v0 == 0) goto next_inner;
+                    BLOCK(0x8010A408, 5);
+                    outer->selector() = hit_selector;
+                    outer->flags() = PairedFlags::finished;
+                }
+                WHEN(ListOneKind::related) {
+                    BLOCK(0x8010A41C, 4);
+                    if (outer->kind() != ListZeroKind::relating) goto next_inner;
+                    BLOCK(0x8010A42C, 2);
+                    CALL(relate_records(outer, inner), 0x8010A434, 1);
+                }
+            next_inner:
+                JOIN(0x8010A438, 4);
+            } while (object_pass_cursor != 0);
+            BLOCK(0x8010A448, 1);
+        next_outer:
+            JOIN(0x8010A44C, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010A45C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::pair_passes
+
+BODY(stage_h, func_80109320, stage_h::pair_passes::relate());
+BODY(stage_j, func_80109314, stage_h::pair_passes::relate());
+BODY(stage_l, func_80109308, stage_h::pair_passes::relate());
+BODY(stage_m, func_801092BC, stage_h::pair_passes::relate());
+BODY(stage_o, func_801092D4, stage_h::pair_passes::relate());
+BODY(stage_h, func_8010A2D4, stage_h::pair_passes::pair_lists());

@@ -1,0 +1,256 @@
+// Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it meets
+// the records of list 1, those of list 0 and then list 1, or neither; then the three pair passes always run, and last
+// the main actor's pending code is consumed. The contact reaction of list 0's hurting records is also a routine of
+// its own, on any two records.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_lists.h"
+#include "game/stage_h_routines.h"
+
+namespace stage_h::phase_dispatcher {
+namespace {
+
+/// For each phase below 8, where the dispatch goes on: list 1's pass, the full pass, or the pair passes alone. A
+/// word of the table that is none of them leaves to the host.
+constexpr Table<u32> phase_case_table{0x80108FA0};
+constexpr u32 tabled_phases = 8;
+constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's address from it
+
+/// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
+constexpr u32 first_held_record = 2;
+
+/// The pending code in the main actor's `surface_flags`: consumed whatever it is, and this code ends the phase.
+constexpr u16 code_pending = 0x8000, code_bits = 0x0F00, leaving_code = 0x0700;
+/// Where the leaving code sends the main actor.
+constexpr u8 leaving_phase = 3, leaving_main_state = Life::ending, leaving_state = 5;
+
+constexpr s32 half_turn = 0x800;
+
+/// A hurting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
+/// where the record faces back, and hurts it. The contact test runs in the caller's block; RUN(back, back + 0x2C,
+/// ...), where back is the test's return address. Fails when the two do not touch.
+inline Answer react_to_hurting_record(Ptr<MainActor> actor, Ptr<ListedRecord> record) {
+    constexpr Int heading{v0};
+
+    SECTION(0) {
+        CALL(test_actor_contact(actor, record), 0x00, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x08, 5);
+        heading = u16(actor->facing());
+        if (!(record->facing_flags() & ListedRecord::faces_back)) goto as_it_faces;
+        BLOCK(0x1C, 3);
+        heading = u32(heading + half_turn) >> 4;
+        goto hurt;
+    as_it_faces:
+        BLOCK(0x28, 1);
+        heading = u32(heading) >> 4;
+    hurt:
+        JOIN(0x2C, 8);
+        actor->event() = heading;
+        return leave_to_callee(deal_hit(actor, record, 0), 0x4C);
+    }
+}
+
+// ---- the main actor against list 1 ----
+
+/// The start of the main actor's pass over list 1. The test of `held` runs in the caller's block; RUN(start,
+/// start + 0x20, ...), where start is the block that copies the count. Passes when the list has entries.
+inline Answer begin_list_one_pass(Ptr<MainActor> actor) {
+    constexpr Entry entry{s0};
+
+    SECTION(0) {
+        {
+            const bool holding = word(actor->held()) >= first_held_record;
+            v0 = scratchpad;
+            if (holding) return done(false);
+        }
+        BLOCK(0x00, 8);
+        if (!begin_list_a(entry, object_lists)) return done(false);
+        BLOCK(0x20, 1);
+        s2 = scratchpad;
+        return done(true);
+    }
+}
+
+/// One entry of that pass: an active record of kind 18, 7 or 23 meets the main actor. Passes while entries are
+/// left. RUN(head, head + 0xB8, ...), where head is the loop's first block.
+inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
+    constexpr Entry entry{s0};
+    constexpr Ref<ListedRecord> record{a1};
+    constexpr Int kind{v1}, form{v1};
+
+    SECTION(0) {
+        JOIN(0x00, 9);
+        if (!take_active(entry, record)) goto skipped;
+        BLOCK(0x24, 4);
+        kind = record->kind();
+        RUN(0x34, 0x58,
+            section::pass_split_tree_of_three_keys(kind, ListOneKind::resident_met, ListOneKind::swing_point,
+                                                   ListOneKind::part_contact));
+        SELECT(kind)
+        WHEN(ListOneKind::resident_met) {
+            BLOCK(0x60, 2);
+            CALL(resident_8002311C(actor, record), 0x68, 2);
+        }
+        WHEN(ListOneKind::swing_point) {
+            BLOCK(0x70, 3);
+            CALL(meet_swing_point(actor, record, record->part(0)), 0x7C, 2);
+        }
+        WHEN(ListOneKind::part_contact) {
+            BLOCK(0x84, 4);
+            form = record->contact_form();
+            a2 = record->part(0);
+            if (form != ListedObject::anchored) goto resident_contact;
+            BLOCK(0x94, 3);
+            CALL(meet_part_cylinder(actor, record, a2), 0xA0, 2);
+        }
+        v1 = scratchpad;  // every way here is a jump that sets it in its delay slot
+        goto next;
+    resident_contact:
+        BLOCK(0xA8, 3);
+        CALL(resident_8001F650(actor, record, a2), 0xB4);
+    skipped:
+        BLOCK(0xB4, 1);
+        v1 = scratchpad;
+    next:
+        JOIN(0xB8, 4);
+        return done(object_pass_cursor != 0);
+    }
+}
+
+// ---- the dispatcher ----
+
+Answer dispatch_phase() {
+    constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Entry list_zero_entry{s2};
+    constexpr Ref<ListedRecord> record{s0};
+    constexpr Int phase{v1}, kind{v1}, pending{v0}, code{v1};
+
+    STORES(0x8010A7AC, 0x8010A7B4, 0x8010A7C0, 0x8010A7C4, 0x8010A7CC, 0x8010A824, 0x8010A844, 0x8010A924, 0x8010A944,
+           0x8010A9B4, 0x8010AA18, 0x8010AA38, 0x8010AB4C, 0x8010AB54, 0x8010AB5C, 0x8010AB64, 0x8010AB6C, 0x8010AB70,
+           0x8010AB74);
+    ROUTINE(0x8010A7A8, 10) {
+        frame.open();
+        s0 = main_actor.address & 0xFFFF0000;  // the phase is read through its page
+        actor = main_actor;
+        CALL(resident_8002288C(actor), 0x8010A7D0, 5);
+        phase = actor->flags();
+        v0 = table_page;  // in the delay slot
+        if (u32(phase) >= tabled_phases) goto full_pass;
+        BLOCK(0x8010A7E4, 7);
+        v0 = phase_case_table.address;
+        v1 = (phase << 2) + v0;
+        JUMP(at<u32>(v1), v0)
+        CASE(0x8010A800, 5) {
+            RUN(0x8010A814, 0x8010A834, begin_list_one_pass(actor));
+            if (!passed()) goto pair_passes;
+            for (;;) {
+                RUN(0x8010A838, 0x8010A8F0, meet_list_one_entry(actor));
+                if (!passed()) goto pair_passes;
+                BLOCK(0x8010A900, 2);
+            }
+        }
+        ALSO(0x8010A908);
+        ALSO(0x8010AAF4);
+        END_JUMP
+
+    full_pass:
+        BLOCK(0x8010A908, 2);
+        CALL(resident_80022760(actor), 0x8010A910, 9);
+        if (!begin_list_a(list_zero_entry, actor_lists)) goto list_one_again;
+        BLOCK(0x8010A934, 1);
+        s3 = scratchpad;
+        do {
+            JOIN(0x8010A938, 9);
+            if (!take_active(list_zero_entry, record)) goto skipped;
+            BLOCK(0x8010A95C, 4);
+            if ((kind = record->kind()) == ListZeroKind::relating) goto relating;
+            BLOCK(0x8010A96C, 2);
+            if (kind != ListZeroKind::hurting) goto skipped;
+            BLOCK(0x8010A974, 3);
+            RUN(0x8010A980, 0x8010A9AC, react_to_hurting_record(actor, record));
+            if (!passed()) goto skipped;
+            BLOCK(0x8010A9CC, 2);
+            v1 = scratchpad;
+            goto next;
+        relating:
+            BLOCK(0x8010A9D4, 3);
+            CALL(meet_kind_106_record(actor, record), 0x8010A9E0);
+        skipped:
+            BLOCK(0x8010A9E0, 1);
+            v1 = scratchpad;
+        next:
+            JOIN(0x8010A9E4, 4);
+        } while (object_pass_cursor != 0);
+
+    list_one_again:
+        BLOCK(0x8010A9F4, 5);
+        RUN(0x8010AA08, 0x8010AA28, begin_list_one_pass(actor));
+        if (passed()) {
+            do {
+                RUN(0x8010AA2C, 0x8010AAE4, meet_list_one_entry(actor));
+            } while (passed());
+        }
+
+    pair_passes:
+        BLOCK(0x8010AAF4, 2);
+        CALL(pair_chain_with_list_zero(), 0x8010AAFC, 2);
+        CALL(pair_chain_with_lists(), 0x8010AB04, 2);
+        CALL(pair_list_zero_with_list_one(), 0x8010AB0C, 5);
+
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x8010AB20, 5);
+        a0 = progress_flags;
+        if (scene_lock != 0) goto finish;
+        BLOCK(0x8010AB34, 6);
+        pending = actor->surface_flags();
+        code = pending & code_bits;
+        {
+            const bool none = !(pending & code_pending);
+            v0 = leaving_code;
+            if (none) goto finish;
+        }
+        BLOCK(0x8010AB4C, 3);
+        actor->surface_flags() = 0;
+        area_screen_allowed = 0;  // in the delay slot: whatever the code
+        if (code != leaving_code) goto finish;
+        BLOCK(0x8010AB58, 8);
+        actor->flags() = leaving_phase;
+        actor->main_state() = leaving_main_state;
+        actor->state() = leaving_state;
+        actor->sub_state() = 0;
+        actor->step() = 0;
+    finish:
+        JOIN(0x8010AB78, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: the record in the main actor's place, a1: the other record.
+Answer react_to_hurting() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<ListedRecord> record{s1};
+
+    STORES(0x8010AEE8, 0x8010AEF0, 0x8010AEF4, 0x8010AF34);
+    ROUTINE(0x8010AEE4, 7) {
+        frame.open();
+        actor = a0;
+        record = a1;
+        RUN(0x8010AF00, 0x8010AF2C, react_to_hurting_record(actor, record));
+        BLOCK(0x8010AF4C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::phase_dispatcher
+
+BODY(stage_h, func_8010A7A8, stage_h::phase_dispatcher::dispatch_phase());
+BODY(stage_h, func_8010AEE4, stage_h::phase_dispatcher::react_to_hurting());

@@ -1,0 +1,140 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address pair_pass = 0x8010A2D4, relation = 0x80109320, part_contact = 0x80023870, hit = 0x800240FC,
+                  heading_to = 0x800782B0, turn = 0x80077768, isqrt = 0x80084080;
+constexpr Record outer = first, other_outer = second, inner = third, later = record(5), reference = record(6);
+constexpr Place follow_mode = mem.u8(0x1F800246);
+
+// ---- the pass ----
+
+Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
+
+TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
+    // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 106.
+    const Values lists = listed(actors, {outer, other_outer}) + listed(objects, {inner, later}) + kinds(inner, 1, 23)
+                         + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}} + kinds(outer, 4, 106)
+                         + kinds(other_outer, 1, 5);
+    const Calls both{{part_contact, outer, inner, reference},
+                     {relation, outer, later},
+                     {part_contact, other_outer, inner, reference}};
+    play({"stage-h-01", pair_pass, {}, lists},
+         {
+             {"both outer records", {}, {}, both, {{outer_left, 0}, {left, 0}}},
+             {"an outer record of flags 2 is passed over",
+              {other_outer.u8(0), 2},
+              {},
+              {{part_contact, outer}, {relation, outer}}},
+             {"and so is one with bit 3", {other_outer.u8(0), 0x19}, {}, {{part_contact, outer}, {relation, outer}}},
+             {"an inactive inner record uses up its count",
+              {inner.u8(0), 0},
+              {},
+              {{relation, outer, later}},
+              {{left, 0}}},
+             {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
+             {"no relation test but for kind 106",
+              {outer.u8(2), 105},
+              {},
+              {{part_contact, outer}, {part_contact, other_outer}}},
+             {"a handler that ends the inner walk",
+              {},
+              {part_contact, [](Machine& m) { m.set(left, 0); }},
+              {{part_contact, outer}, {part_contact, other_outer}}},
+         });
+}
+
+TEST(StageHListPairs, TheCountsGateTheWalks) {
+    const Values lists =
+        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 106) + kinds(inner, 1, 23);
+    play({"stage-h-01", pair_pass, {}, lists},
+         {
+             // list 1's count is read as a half first: the byte after it counts, but only for that test
+             {.name = "no list 1", .given = {mem.u8(0x1F800150), 0}, .calls = {}, .stores = {{outer_left, 1}}},
+             {.name = "only the byte after list 1's count",
+              .given = {mem.u8(0x1F800150), {0, 1}},
+              .calls = {},
+              .stores = {{outer_left, 1}, {outer_left, 0}, {left, 0}}},
+             {.name = "no list 0", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {{outer_left, 0}}},
+         });
+}
+
+TEST(StageHListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
+    // The outer record stays in hand when finished: a second kind-24 record finds it not ready, kind 23 still meets it.
+    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, other_outer}) + kinds(outer, 4, 106)
+                         + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
+    play({"stage-h-01", pair_pass, {}, lists},
+         {
+             {"a hit",
+              {},
+              {hit, 1},
+              {{hit, outer, inner}, {part_contact, outer, other_outer}},
+              {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
+             {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, part_contact}, {{outer.u8(0), 4}}},
+             {"not ready", {outer.u8(0), 5}, {hit, 1}, {part_contact}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+         });
+}
+
+// ---- the relation test ----
+
+const Values facing_away{{outer.u8(0), 4},
+                         {outer.s16(0x56), 0x300},
+                         {inner.s16(0x2E), 100},
+                         {inner.s16(0x36), -50},
+                         {inner.u32(0xC0), reference}};
+
+const Values met{{inner.u8(0x29), 1}, {outer.u8(0), 10}, {outer.u8(4), 2},
+                 {outer.u8(6), 2},    {outer.u8(5), 3},  {follow_mode, 3}};
+
+const Rows relation_rows{
+    {.name = "not ready", .given = {outer.u8(0), 5}, .calls = {}, .holds = only()},
+    {.name = "seen from afar before", .given = {outer.u8(0x2B), 1}, .calls = {}, .holds = only()},
+    {.name = "asks the heading and the turn toward it",
+     .answers = {{heading_to, 0x1F000}, {turn, 0}},
+     .calls = {{heading_to, outer + 0x2C, 100, -50}, {turn, 0x300, -0x1000, 0}, {hit, outer, inner}}},
+    // facing away: the distance in x and z decides, taken to 16 bits
+    {.name = "near enough",
+     .given = {{outer.s16(0x2E), 100 + 256}, {outer.s16(0x36), -50}},
+     .answers = {turn, 1},
+     .calls = {heading_to, turn, {isqrt, 256 * 256}},
+     .holds = only()},
+    {.name = "far off",
+     .given = {{outer.s16(0x2E), 100 + 257}, {outer.s16(0x36), -50}},
+     .answers = {turn, 1},
+     .calls = {heading_to, turn, isqrt},
+     .stores = {{outer.u8(0x2B), 1}, {follow_mode, 0}}},
+    {.name = "the differences wrap",
+     .given = {{outer.s16(0x2E), 0x7FFF}, {inner.s16(0x2E), -0x7FFF}, {inner.s16(0x36), 0}},
+     .answers = {turn, 1},
+     .calls = {heading_to, turn, {isqrt, 4}},
+     .holds = only()},
+    // facing it: a hit, and the reference record's angle within a sixteenth of a turn of 0
+    {.name = "no hit", .answers = {turn, 0}, .calls = {heading_to, turn, hit}, .holds = only()},
+    {.name = "a sixteenth below", .given = {reference.u16(8), 0x0F00}, .answers = {hit, 1}, .stores = met},
+    {.name = "a sixteenth above", .given = {reference.u16(8), 0x0100}, .answers = {hit, 1}, .stores = met},
+    {.name = "an angle past a whole turn", .given = {reference.u16(8), 0x1F00}, .answers = {hit, 1}, .stores = met},
+    {.name = "just below", .given = {reference.u16(8), 0x0EFF}, .answers = {hit, 1}, .holds = only()},
+    {.name = "just above", .given = {reference.u16(8), 0x0101}, .answers = {hit, 1}, .holds = only()},
+};
+
+TEST(StageHRelationTest, FarOffOrFacingAndHitting) {
+    play({"stage-h-01", relation, {outer, inner}, facing_away}, relation_rows);
+}
+
+TEST(StageHRelationTest, StagesJLAndOHoldTheSameTest) {
+    play({"stage-j-01", 0x80109314, {outer, inner}, facing_away}, relation_rows);
+    play({"stage-l-01", 0x80109308, {outer, inner}, facing_away}, relation_rows);
+    play({"stage-o-02", 0x801092D4, {outer, inner}, facing_away}, relation_rows);
+}
+
+TEST(StageHRelationTest, TheFlowControllersEntryReturnsThroughTheCallersFrame) {
+    const Values caller{{s0, outer}, {s1, inner}, {ra, 0x80109000}};
+    play({"stage-h-01", 0x80109450, {}, caller}, {{.name = "returns",
+                                                   .calls = {},
+                                                   .holds = only({{s0, outer}, {s1, inner}, {sp, stack + 32}}),
+                                                   .exit = 0x80109000}});
+}
+
+}  // namespace
+}  // namespace test::passes

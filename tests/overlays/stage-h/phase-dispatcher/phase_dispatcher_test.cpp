@@ -1,0 +1,127 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, zero = first, one = second, part_of = record(6);
+constexpr Address dispatch = 0x8010A7A8, prepare = 0x8002288C, full_prepare = 0x80022760, resident_met = 0x8002311C,
+                  swing = 0x80109ED8, cylinder = 0x80109808, resident_cylinder = 0x8001F650, hurt = 0x80022D08,
+                  relating = 0x80109458, chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4,
+                  foreign = 0x80115000;
+constexpr Place phase = actor.u8(0), held = actor.u32(0x158), facing = actor.u16(0x140), event = actor.u8(0x2B),
+                pending = actor.u16(0x6A), gate = mem.u8(0x1F800137), scene_lock = mem.s8(0x800BF80D),
+                screen_allowed = mem.u8(0x800BF81E);
+
+const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, foreign, 0x8010A800}}};
+const Calls pairs{chain_zero, chain_lists, lists_pass};
+
+TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
+    const Values lists = table + listed(actors, {zero}) + listed(objects, {one}) + active(zero, 106) + active(one, 18);
+    const Calls list_one{{resident_met, actor, one}},
+        full = Calls{{full_prepare, actor}, {relating, actor, zero}} + list_one;
+    play({"stage-h-01", dispatch, {}, lists},
+         {
+             {"list 1 alone", {phase, 0}, {}, Calls{{prepare, actor}} + list_one + pairs},
+             {"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + pairs},
+             {"the pair passes alone", {phase, 2}, {}, Calls{{prepare, actor}} + pairs},
+             {.name = "a foreign word", .given = {phase, 3}, .calls = {{prepare, actor}}, .exit = foreign},
+             {"phase 8 takes both", {phase, 8}, {}, Calls{{prepare, actor}} + full + pairs},
+             {"and so does 255", {phase, 255}, {}, Calls{{prepare, actor}} + full + pairs},
+         });
+}
+
+TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
+    const Record seventh = third, cylinder_part = part, cylinder_other = record(5);
+    const Values lists = table + listed(objects, {one, seventh, cylinder_part, cylinder_other, record(7), record(8)})
+                         + active(one, 18) + active(seventh, 7) + active(cylinder_part, 23) + active(cylinder_other, 23)
+                         + active(record(7), 19) + Values{{record(8).u8(0), {0, 0, 18}}}
+                         + Values{{seventh.u32(0xC0), part_of},
+                                  {cylinder_part.u32(0xC0), part_of},
+                                  {cylinder_part.u8(0x47), 2},
+                                  {cylinder_other.u32(0xC0), part_of},
+                                  {cylinder_other.u8(0x47), 3}};
+    const Calls met{{resident_met, actor, one},
+                    {swing, actor, seventh, part_of},
+                    {cylinder, actor, cylinder_part, part_of},
+                    {resident_cylinder, actor, cylinder_other, part_of}};
+    // The list-1 pass stands twice: alone, and after list 0 in the full pass.
+    for (int case_phase : {0, 1}) {
+        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare};
+        play({"stage-h-01", dispatch, {}, lists + Values{{phase, case_phase}}},
+             {
+                 {"each kind", {}, {}, before + met + pairs, {{left, 0}}},
+                 {"while it holds nothing", {held, 1}, {}, before + met + pairs},
+                 {"not while it holds a record", {held, 2}, {}, before + pairs},
+                 {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + pairs},
+                 {"a handler that ends the walk",
+                  {},
+                  {swing, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{resident_met, swing} + pairs},
+                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + pairs, {{left, 0}}},
+             });
+    }
+}
+
+TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
+    const Values lists = table + listed(actors, {zero, one, third}) + active(zero, 211) + active(one, 106)
+                         + active(third, 107) + Values{{phase, 1}, {facing, 0x0FFF}};
+    const Calls before{prepare, full_prepare};
+    play({"stage-h-01", dispatch, {}, lists},
+         {
+             {"no touch", {}, {}, before + Calls{{touch, actor, zero}, {relating, actor, one}} + pairs, {{event, 0}}},
+             {"a touch",
+              {},
+              {touch, 1},
+              before + Calls{{touch, actor, zero}, {hurt, actor, zero, 1, 0}, relating} + pairs,
+              {{event, 0xFF}}},
+             {"a touch by a record that faces back", {zero.u8(0x46), 1}, {touch, 1}, {etc}, {{event, 0x7F}}},
+             {"half a turn on from 0x800", {{zero.u8(0x46), 3}, {facing, 0x0800}}, {touch, 1}, {etc}, {{event, 0}}},
+             {"inactive records use up their counts",
+              {{zero.u8(0), 0}, {one.u8(0), 2}},
+              {},
+              before + pairs,
+              {{left, 0}}},
+         });
+}
+
+TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase) {
+    const Values leaving{{phase, 3}, {actor.u8(4), {2, 5, 0, 0}}};
+    const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {screen_allowed, 1}};
+    play({"stage-h-01", dispatch, {}, quiet},
+         {
+             {.name = "the leaving code",
+              .given = {pending, 0x8700},
+              .holds = Values{{pending, 0}, {screen_allowed, 0}} + leaving},
+             {.name = "another code",
+              .given = {pending, 0x8300},
+              .holds = {{pending, 0}, {screen_allowed, 0}, {phase, 2}}},
+             {.name = "no code but its bits", .given = {pending, 0x8000}, .holds = {{pending, 0}, {actor.u8(5), 7}}},
+             {.name = "not pending", .given = {pending, 0x0700}, .stores = {}},
+             {.name = "while the gate is shut", .given = {{pending, 0x8700}, {gate, 1}}, .stores = {}},
+             {.name = "in a scene", .given = {{pending, 0x8700}, {scene_lock, -128}}, .stores = {}},
+         });
+}
+
+TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
+    // Entered through the table by the host, with the dispatcher's frame and registers.
+    const Values frame_open =
+        listed(actors, {zero}) + active(zero, 106) + Values{{s1, actor}, {stack.u32(0x20), 0x80109000}};
+    play({"stage-h-01", 0x8010A908, {}, frame_open},
+         {{.name = "the full pass",
+           .calls = Calls{{full_prepare, actor}, {relating, actor, zero}} + pairs,
+           .exit = 0x80109000},
+          {.name = "the pair passes", .calls = pairs, .exit = 0x80109000, .start = 0x8010AAF4}});
+}
+
+TEST(StageHContactReaction, AnyTwoRecordsReactAsTheHurtingKind) {
+    constexpr Record record_a = zero, record_b = one;
+    play({"stage-h-01", 0x8010AEE4, {record_a, record_b}, {{record_a.u16(0x140), 0x0FFF}}},
+         {
+             {"no touch", {}, {}, {{touch, record_a, record_b}}, only()},
+             {"a touch", {}, {touch, 1}, {touch, {hurt, record_a, record_b, 1, 0}}, only({record_a.u8(0x2B), 0xFF})},
+             {"facing back", {record_b.u8(0x46), 1}, {touch, 1}, {touch, hurt}, only({record_a.u8(0x2B), 0x7F})},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
