@@ -26,7 +26,7 @@ constexpr u16 set_up_tilt = 1024;
 constexpr u8 no_draw_type = 255;
 
 constexpr s32 start_sound = 10, hit_sound = 50, sound_pitch = -3, sound_volume = 20;
-constexpr s32 upper_probe = 90;                                    // the first contact test's height
+constexpr s32 upper_probe = 90;                                       // the first contact test's height
 constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
 constexpr s32 burst_kind = 2;
 

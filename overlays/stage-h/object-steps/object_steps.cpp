@@ -65,8 +65,8 @@ Answer is_touched() {
     }
 }
 
-/// The path step (below 0: a touch by itself), then, unless a2 says no or the record has been hit already (a1 overrides that), the contact
-/// test: 1 or 0.
+/// The path step (below 0: a touch by itself), then, unless a2 says no or the record has been hit already (a1 overrides
+/// that), the contact test: 1 or 0.
 Answer is_touched_on_path() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<Actor> self{s0};

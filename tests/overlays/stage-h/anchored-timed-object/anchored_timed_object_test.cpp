@@ -15,8 +15,8 @@ const Values anchored{{mem.u32(0x1F80024C), anchor},
                       {anchor.u16(0x56), 0x345},
                       {coordinates.u32(0x2C), {0xFFFE, 2000, 3000}}};
 const Answers turning{{rotate, sets({turned, {5, -7, 9}}, 0)}};
-const Values placed{{offset, {0, any, 0}}, {turned, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993},
-                    {self.u16(0x36), 3009}};
+const Values placed{
+    {offset, {0, any, 0}}, {turned, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
 
 TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
     play({"stage-h-01", 0x8010D4B8, {self}, anchored, turning},
@@ -26,17 +26,19 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
               {},
               {{sound, 10, -3, 20},
                {set_up_variant, self, 2},
-               {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8, with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
+               {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
+                with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
                {visible, self}},
-              only(placed + Values{{window, 1},
-                                   {self.u8(0x0B), 255},
-                                   {self.u8(0x2B), 0},
-                                   {counter, 9},
-                                   {life, 1},
-                                   {self.u16(0x56), 0x345},
-                                   {self.u16(0x68), 0x345},
-                                   {self.u16(0x6A), 1024},
-                                   {self.u16(0x80), {150, 300, 210, 360}}})},
+              only(placed
+                   + Values{{window, 1},
+                            {self.u8(0x0B), 255},
+                            {self.u8(0x2B), 0},
+                            {counter, 9},
+                            {life, 1},
+                            {self.u16(0x56), 0x345},
+                            {self.u16(0x68), 0x345},
+                            {self.u16(0x6A), 1024},
+                            {self.u16(0x80), {150, 300, 210, 360}}})},
          });
 }
 
@@ -60,11 +62,7 @@ const Calls upper{{touch, self, 0, 90}}, both{{touch, self, 0, 90}, {touch, self
 
 const Rows window_rows{
     {"the upper test alone decides a touch", {}, {touch, 1}, {upper, fired}, {{window, 2}}},
-    {"the lower test runs when the upper one gives nothing",
-     {},
-     {touch, {0, 1}},
-     {both, fired},
-     {{window, 2}}},
+    {"the lower test runs when the upper one gives nothing", {}, {touch, {0, 1}}, {both, fired}, {{window, 2}}},
     {"or less", {}, {touch, {-1, 1}}, {both, fired}, {{window, 2}}},
     {"no touch", {}, {touch, {-1, 0}}, both, {{window, 1}}},
     {"shut once hit", {window, 2}, {touch, 1}, {}, {{window, 2}}},
@@ -102,8 +100,7 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
               {touch, 1},
               upper,
               {{counter, 0}, {window, 2}, {life, 2}}},
-             {"so does the count without one", {counter, 1}, {}, both,
-              {{counter, 0}, {window, 2}, {life, 2}}},
+             {"so does the count without one", {counter, 1}, {}, both, {{counter, 0}, {window, 2}, {life, 2}}},
              {"a count of 0 wraps and the window stays open",
               {counter, 0},
               {},
@@ -130,9 +127,9 @@ TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
                    {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8}},
                    only(placed)};
     };
-    play({"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
-         {row("the returning object's first variant", 0, -180), row("every other", 1, -60),
-          row("up to 255", 255, -60)});
+    play(
+        {"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
+        {row("the returning object's first variant", 0, -180), row("every other", 1, -60), row("up to 255", 255, -60)});
     play({"stage-h-01", 0x8010DB90, {self}, anchored, turning},
          {row("the spinning object's, whatever the variant", 0, -200), row("also 6", 6, -200)});
 }

@@ -4,16 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address touch = 0x800495DC, path = 0x8004766C, angles = 0x80049760, sound = 0x80074590,
-                  burst = 0x80031470;
+constexpr Address touch = 0x800495DC, path = 0x8004766C, angles = 0x80049760, sound = 0x80074590, burst = 0x80031470;
 constexpr Place marks = self.u8(0), variant = self.u8(3), life = self.u8(4), contact = self.u8(0x2B);
 
 TEST(ObjectSteps, VariantTablesGiveTheLaunchValues) {
     const Values speeds{mem.u16(0x8011A9D8), {10, 20, 0xFFFF}}, decelerations{mem.u8(0x8011A9E4), {1, 2, 200}};
     play({"stage-h-01", 0x8010D924, {self}, speeds},
          {
-             {"the speed is read unsigned", {variant, 2}, {}, {}, only({{self.u16(0x40), 2}, {self.u16(0x44), 0xFFFF}})
-                                                                     + Values{{v0, 2}, {v1, 0xFFFF}}},
+             {"the speed is read unsigned",
+              {variant, 2},
+              {},
+              {},
+              only({{self.u16(0x40), 2}, {self.u16(0x44), 0xFFFF}}) + Values{{v0, 2}, {v1, 0xFFFF}}},
              {"variant 0", {variant, 0}, {}, {}, only({{self.u16(0x40), 2}, {self.u16(0x44), 10}})},
          });
     play({"stage-h-01", 0x8010D94C, {self}, decelerations},
@@ -25,25 +27,19 @@ TEST(ObjectSteps, VariantTablesGiveTheLaunchValues) {
 
 TEST(ObjectSteps, ContactTestCountsOnlyAboveZero) {
     const Calls test{{touch, self, 0, 0}};
-    play({"stage-h-01", 0x8010D968, {self}},
-         {
-             {"a touch", {}, {touch, 1}, test, only(), 1},
-             {"the largest", {}, {touch, 0x7FFFFFFF}, test, only(), 1},
-             {"exactly 0 is none", {}, {touch, 0}, test, only(), 0},
-             {"below 0 is none", {}, {touch, -5}, test, only(), 0},
-         });
+    play({"stage-h-01", 0x8010D968, {self}}, {
+                                                 {"a touch", {}, {touch, 1}, test, only(), 1},
+                                                 {"the largest", {}, {touch, 0x7FFFFFFF}, test, only(), 1},
+                                                 {"exactly 0 is none", {}, {touch, 0}, test, only(), 0},
+                                                 {"below 0 is none", {}, {touch, -5}, test, only(), 0},
+                                             });
 }
 
 TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
     const Calls path_step{{path, self, any, any, 0x33}, {angles, self}};
     play({"stage-h-01", 0x8010D98C, {self, 0, 0, 0x33}},
          {
-             {"below 0 on the path is a touch by itself",
-              {contact, 1},
-              {path, -1},
-              path_step,
-              only(),
-              1},
+             {"below 0 on the path is a touch by itself", {contact, 1}, {path, -1}, path_step, only(), 1},
              {"a2 rules the contact test out",
               {{a2, 7}, {contact, 0}},
               {touch, 1},
@@ -51,7 +47,12 @@ TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
               only(),
               0},
              {"so does an earlier hit", {contact, 2}, {touch, 1}, path_step, only(), 0},
-             {"unless a1 overrides it", {{contact, 2}, {a1, 1}}, {touch, 1}, {path_step, {touch, self, 0, 0}}, only(), 1},
+             {"unless a1 overrides it",
+              {{contact, 2}, {a1, 1}},
+              {touch, 1},
+              {path_step, {touch, self, 0, 0}},
+              only(),
+              1},
              {"a touch", {}, {touch, 1}, {path_step, {touch, self, 0, 0}}, only(), 1},
              {"none at 0", {}, {touch, 0}, {path_step, {touch, self, 0, 0}}, only(), 0},
          });
