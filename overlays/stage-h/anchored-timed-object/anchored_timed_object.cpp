@@ -81,7 +81,7 @@ Answer run() {
         armed = window_armed;
         life = self->main_state();
         anchor = current_actor_ptr;
-        s0 = a0 + 0x60;
+        s0 = a0 + 0x60;  // the compiler keeps this until the placement takes s0 over
         if (life == running) goto run_frame;
         BLOCK(0x8010D4EC, 3);
         v0 = s32(life) < 2;
