@@ -134,5 +134,15 @@ TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
          {row("the spinning object's, whatever the variant", 0, -200), row("also 6", 6, -200)});
 }
 
+// Back from the turn, the spinning placement relies only on s0 (the anchor), s3 (the record) and the turned offset.
+TEST(AnchoredTimedObject, SpinningPlacementResumesAfterTheTurn) {
+    play({"stage-h-01", 0x8010DBE4, {}, {anchored, {s0, anchor}, {s3, self}, {turned, {5, -7, 9}}}},
+         {{"places from the turned offset",
+           {},
+           {},
+           {},
+           only({{self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}})}});
+}
+
 }  // namespace
 }  // namespace test
