@@ -13,3 +13,17 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 /// Set to 1 by an object's driver when its record ends; the main actor's state machine waits for it and clears it.
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
+
+/// The coordinate record of an actor: the rotation that places points in the actor's frame, and its translation,
+/// whose low halves are the point that objects riding on the actor are placed from.
+struct CoordinateRecord : Record {
+    NESTED(Matrix, matrix, 0x18)
+    FIELD(u16, origin_x, 0x2C)  // the low halves of the translation words
+    FIELD(u16, origin_y, 0x30)
+    FIELD(u16, origin_z, 0x34)
+};
+
+/// The current actor, as the objects placed on it see it.
+struct AnchorActor : Actor {
+    FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
+};

@@ -1,0 +1,211 @@
+// The anchored timed object of stage H: a short-lived record that rides on the current actor at a fixed offset for
+// ten frames, and in the last four of them fires its effect once if something touches it. Its contact window is
+// also a routine of its own.
+#include "overlays/stage-h/anchored-timed-object/placement.h"
+
+namespace stage_h::anchored_timed_object {
+namespace {
+
+using namespace anchored_placement;
+
+struct TimedObject : Actor {
+    FIELD(u8, window, 0x00)           // below `window_closed` the contact window may open
+    FIELD(u16, frames_left, 0x40)     // the window test reads it as s16
+    FIELD(u16, effect_heading, 0x68)  // the anchor's heading; the effect takes its address
+    FIELD(u16, tilt, 0x6A)
+};
+
+enum Lifecycle : u8 { setting_up, running, ended, also_ended, first_idle };
+constexpr u8 window_armed = 1, window_closed = 2;
+
+constexpr u16 lifetime = 10, window_opens_below = 5;
+constexpr s16 near_offset = -200, far_offset = -250;  // along the anchor's y axis; variants 6 and 7 ride nearer
+constexpr u8 first_near_variant = 6, second_near_variant = 7;
+constexpr s16 reach = 150, width = 300, top = 210, height = 360;
+constexpr u16 set_up_tilt = 1024;
+constexpr u8 no_draw_type = 255;
+
+constexpr s32 start_sound = 10, hit_sound = 50, sound_pitch = -3, sound_volume = 20;
+constexpr s32 upper_probe = 90;                                       // the first contact test's height
+constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
+constexpr s32 burst_kind = 2;
+
+/// (actor, a, height): above 0 when something touches the actor.
+constexpr Routine touch_test = resident_800495DC;
+/// (record, variant): the variant's look, once at set-up.
+constexpr Routine set_up_variant = resident_80031558;
+/// (kind, point, 0, heading address): the burst that goes with the effect.
+constexpr Routine burst_at = resident_80031470;
+
+/// The contact window after its test of the record's window byte: two contact tests, and on a touch the effect at
+/// the record's point. It starts with the first test's call in the caller's block: RUN(first, first + 0x6C, ...);
+/// the last call returns to the caller's block at first + 0x7C, as every way out of it does.
+Answer contact_window(Ref<TimedObject> self) {
+    constexpr LocalRecord<Position> point{16};  // only the whole halves are written
+
+    SECTION(0) {
+        CALL(touch_test(self, 0, upper_probe), 0x00, 2);
+        if (s32(v0) > 0) goto touched;
+        BLOCK(0x08, 3);
+        CALL(touch_test(self, 0, 0), 0x14, 2);
+        if (s32(v0) <= 0) return done();
+
+    touched:
+        BLOCK(0x1C, 15);
+        v1 = u16(self->x());
+        self->window() = window_closed;
+        point->x() = v1;
+        point->y() = u16(self->y()) + effect_rise;
+        point->z() = u16(self->z());
+        CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
+        CALL(burst_at(burst_kind, word(point), 0, self + 0x68), 0x6C, 4);
+        return leave_to_callee(play_sound(hit_sound, sound_pitch, sound_volume), 0x7C);
+    }
+}
+
+/// The object's behaviour routine, once a frame.
+Answer run() {
+    constexpr Frame frame{56, 32, s2, s0, ra, s3, s1};
+    constexpr Ref<TimedObject> self{s2};
+    constexpr Ref<AnchorActor> anchor{s3};
+    constexpr Int life{v1}, armed{a3}, offset{v0}, early{v1};
+    constexpr Int base{s1}, rotated{s0};
+
+    STORES(0x8010D4BC, 0x8010D4C4, 0x8010D4D0, 0x8010D4D4, 0x8010D4D8, 0x8010D528, 0x8010D530, 0x8010D538, 0x8010D540,
+           0x8010D548, 0x8010D554, 0x8010D558, 0x8010D55C, 0x8010D568, 0x8010D574, 0x8010D580, 0x8010D584, 0x8010D5C4,
+           0x8010D5D8, 0x8010D5DC, 0x8010D604, 0x8010D61C, 0x8010D63C, 0x8010D684, 0x8010D688, 0x8010D698, 0x8010D6A4,
+           0x8010D6E8, 0x8010D6F8, 0x8010D6FC, 0x8010D710);
+    ROUTINE(0x8010D4B8, 13) {
+        frame.open();
+        self = a0;
+        armed = window_armed;
+        life = self->main_state();
+        anchor = current_actor_ptr;
+        s0 = a0 + 0x60;  // the compiler keeps this until the placement takes s0 over
+        if (life == running) goto run_frame;
+        BLOCK(0x8010D4EC, 3);
+        v0 = s32(life) < 2;
+        if (v0 == 0) goto late;
+        BLOCK(0x8010D4F8, 2);
+        a0 = s32(lifetime);
+        if (life == setting_up) goto set_up;
+        BLOCK(0x8010D500, 2);
+        goto leave;
+    late:
+        BLOCK(0x8010D508, 3);
+        v0 = s32(life) < 4;
+        v1 = s32(scratchpad_base);
+        if (v0 == 0) goto leave;  // idle from 4 on
+        BLOCK(0x8010D514, 2);
+        v0 = 1;
+        goto end;
+
+    set_up:
+        BLOCK(0x8010D51C, 20);
+        a1 = sound_pitch;
+        a2 = sound_volume;
+        self->draw_type() = no_draw_type;
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        v0 = self->main_state();
+        self->window() = u8(armed);
+        self->event() = 0;
+        self->frames_left() = lifetime;
+        self->main_state() = u8(v0 + 1);
+        CALL(play_sound(start_sound, sound_pitch, sound_volume), 0x8010D56C, 10);
+        self->heading() = u16(anchor->heading());
+        v0 = u16(anchor->heading());
+        self->tilt() = set_up_tilt;
+        self->effect_heading() = v0;
+        CALL(set_up_variant(self, self->variant()), 0x8010D594);
+
+    run_frame:
+        BLOCK(0x8010D594, 4);
+        v1 = self->variant();
+        v0 = first_near_variant;
+        if (v1 != first_near_variant) goto not_first_near;
+        BLOCK(0x8010D5A4, 3);
+        offset = near_offset;
+        goto place;
+    not_first_near:
+        BLOCK(0x8010D5B0, 2);
+        if (v1 != second_near_variant) goto far;
+        BLOCK(0x8010D5B8, 2);
+        offset = near_offset;
+        goto place;
+    far:
+        BLOCK(0x8010D5C0, 1);
+        offset = far_offset;
+
+    place:
+        JOIN(0x8010D5C4, 11);
+        scratch_vector->y() = offset;
+        scratch_vector->x() = 0;
+        scratch_vector->z() = 0;
+        base = s32(scratchpad_base);
+        rotated = s32(rotated_offset);
+        CALL(turn_offset(anchor), 0x8010D5F0, 20);
+        self->x() = placed_x(anchor);
+        self->y() = placed_y(anchor);
+        v0 = placed_z(anchor);
+        early = s16(self->frames_left()) < s16(window_opens_below);
+        self->z() = v0;
+        if (early == 0) goto count;
+
+        BLOCK(0x8010D640, 5);
+        a0 = self;
+        if (self->window() >= window_closed) goto count;
+        BLOCK(0x8010D654, 3);
+        RUN(0x8010D660, 0x8010D6CC, contact_window(self));
+
+    count:
+        BLOCK(0x8010D6DC, 7);
+        v1 = u16(self->frames_left() - 1);
+        self->frames_left() = v1;
+        v0 = ended;
+        if (v1 != 0) goto show;
+        BLOCK(0x8010D6F8, 2);
+        self->window() = window_closed;
+        self->main_state() = ended;
+    show:
+        JOIN(0x8010D700, 2);
+        CALL(test_visibility(self), 0x8010D708, 2);
+        goto leave;
+
+    end:
+        BLOCK(0x8010D710, 3);
+        object_end_flag = 1;
+        CALL(release_actor(self), 0x8010D71C);
+
+    leave:
+        BLOCK(0x8010D71C, 7);
+        return frame.ret();
+    }
+}
+
+/// The contact window as a routine of its own, on any record of this kind.
+Answer run_contact_window() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<TimedObject> self{s0};
+
+    STORES(0x8010DC7C, 0x8010DC84, 0x8010DCC8, 0x8010DCCC, 0x8010DCDC, 0x8010DCE8);
+    ROUTINE(0x8010DC78, 9) {
+        frame.open();
+        self = a0;
+        a1 = 0;
+        if (self->window() >= window_closed) goto leave;
+        BLOCK(0x8010DC9C, 2);
+        RUN(0x8010DCA4, 0x8010DD10, contact_window(self));
+    leave:
+        BLOCK(0x8010DD20, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::anchored_timed_object
+
+BODY(stage_h, func_8010D4B8, stage_h::anchored_timed_object::run());
+BODY(stage_h, func_8010DC78, stage_h::anchored_timed_object::run_contact_window());

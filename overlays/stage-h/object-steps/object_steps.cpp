@@ -1,0 +1,192 @@
+// Single steps of stage H's driven objects as routines of their own: the variant's launch values, and the contact
+// tests with and without the path test in front.
+#include "game/actor.h"
+#include "game/services.h"
+
+namespace stage_h::object_steps {
+namespace {
+
+struct DrivenObject : Actor {
+    FIELD(u16, deceleration, 0x76)
+};
+
+constexpr Table<u16> variant_half44_table{0x8011A9D8};  // the launch speed of each variant
+constexpr Table<u8> variant_byte76_table{0x8011A9E4};   // the deceleration of each variant
+
+constexpr u16 launch_count = 2;
+constexpr u8 hit = 2, exempt_variant = 3;
+constexpr s32 hit_sound = 14, burst_kind = 2;
+
+/// (actor, a, height): above 0 when something touches the actor.
+constexpr Routine touch_test = resident_800495DC;
+/// (kind, point, 0, heading address): the burst that goes with a hit.
+constexpr Routine burst_at = resident_80031470;
+
+/// The counter and the launch speed of the record's variant.
+Answer set_launch_speed() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int entry{v1};
+
+    STORES(0x8010D940, 0x8010D948);
+    ROUTINE(0x8010D924, 10) {
+        v1 = s32(variant_half44_table.address);
+        v0 = self->variant();
+        entry = variant_half44_table[v0];
+        v0 = launch_count;
+        self->timer() = launch_count;
+        self->speed() = entry;
+        return ret();
+    }
+}
+
+/// The deceleration of the record's variant.
+Answer set_deceleration() {
+    constexpr Ref<DrivenObject> self{a0};
+
+    STORES(0x8010D964);
+    ROUTINE(0x8010D94C, 7) {
+        v1 = self->variant();
+        v0 = variant_byte76_table[v1];
+        self->deceleration() = v0;
+        return ret();
+    }
+}
+
+/// 1 when something touches the record, else 0.
+Answer is_touched() {
+    constexpr Frame frame{24, 16, ra};
+
+    STORES(0x8010D970);
+    ROUTINE(0x8010D968, 5) {
+        frame.open();
+        CALL(touch_test(a0, 0, 0), 0x8010D97C, 4);
+        v0 = s32(v0) > 0;
+        return frame.ret();
+    }
+}
+
+/// The path step (below 0: a touch by itself), then, unless a2 says no or the record has been hit already (a1 overrides
+/// that), the contact test: 1 or 0.
+Answer is_touched_on_path() {
+    constexpr Frame frame{32, 16, s0, s2, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int ignore_hit{s2}, no_contact{s1};
+
+    STORES(0x8010D990, 0x8010D998, 0x8010D9A0, 0x8010D9A4);
+    ROUTINE(0x8010D98C, 9) {
+        frame.open();
+        self = a0;
+        ignore_hit = a1;
+        no_contact = a2;
+        CALL(follow_path(a0, a1, a2, a3), 0x8010D9B0, 2);
+        if (s32(v0) >= 0) goto on_path;
+        BLOCK(0x8010D9B8, 2);
+        CALL(read_path_angles(self), 0x8010D9C0, 2);
+        v0 = 1;
+        goto leave;
+
+    on_path:
+        BLOCK(0x8010D9C8, 2);
+        CALL(read_path_angles(self), 0x8010D9D0, 2);
+        v0 = 0;
+        if (no_contact != 0) goto leave;
+        BLOCK(0x8010D9D8, 2);
+        if (ignore_hit != 0) goto test;
+        BLOCK(0x8010D9E0, 4);
+        v0 = 0;
+        if (self->event() != 0) goto leave;
+    test:
+        BLOCK(0x8010D9F0, 4);
+        CALL(touch_test(self, 0, 0), 0x8010DA00, 1);
+        v0 = s32(v0) > 0;
+
+    leave:
+        JOIN(0x8010DA04, 6);
+        return frame.ret();
+    }
+}
+
+/// The same two tests without the gates, and on a touch the hit marks, the sound and the burst at the record's own
+/// position: 1 on a hit, else 0.
+Answer take_hit() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int touched{v0};
+
+    STORES(0x8010DA20, 0x8010DA24, 0x8010DA90, 0x8010DA98);
+    ROUTINE(0x8010DA1C, 5) {
+        frame.open();
+        self = a0;
+        CALL(follow_path(a0, a1, a2, a3), 0x8010DA30, 2);
+        if (s32(v0) >= 0) goto on_path;
+        BLOCK(0x8010DA38, 2);
+        CALL(read_path_angles(self), 0x8010DA40, 2);
+        touched = 1;
+        goto decide;
+
+    on_path:
+        BLOCK(0x8010DA48, 2);
+        CALL(read_path_angles(self), 0x8010DA50, 4);
+        touched = 0;
+        if (self->event() != 0) goto decide;
+        BLOCK(0x8010DA60, 4);
+        CALL(touch_test(self, 0, 0), 0x8010DA70, 1);
+        touched = s32(v0) > 0;
+
+    decide:
+        JOIN(0x8010DA74, 2);
+        a0 = hit_sound;
+        if (touched != 0) goto mark;
+        BLOCK(0x8010DA7C, 2);
+        v0 = 0;
+        goto leave;
+
+    mark:
+        BLOCK(0x8010DA84, 6);
+        self->flags() = hit;
+        self->event() = hit;
+        CALL(play_sound(hit_sound, 0, 0), 0x8010DA9C, 5);
+        CALL(burst_at(burst_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
+        v0 = 1;
+
+    leave:
+        JOIN(0x8010DAB4, 4);
+        return frame.ret();
+    }
+}
+
+/// Ends the run of a record that a hit has marked, unless it is of the variant that keeps going.
+Answer end_if_hit() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int marked{v1};
+
+    STORES(0x8010DC68, 0x8010DC6C);
+    ROUTINE(0x8010DC48, 4) {
+        v1 = self->variant();
+        v0 = exempt_variant;
+        if (v1 == exempt_variant) {
+            v0 = hit;
+            goto leave;
+        }
+        v0 = hit;
+        BLOCK(0x8010DC58, 4);
+        marked = self->flags();
+        if (marked != hit) goto leave;
+        BLOCK(0x8010DC68, 2);
+        self->event() = u8(marked);
+        self->main_state() = u8(marked);
+    leave:
+        JOIN(0x8010DC70, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::object_steps
+
+BODY(stage_h, func_8010D924, stage_h::object_steps::set_launch_speed());
+BODY(stage_h, func_8010D94C, stage_h::object_steps::set_deceleration());
+BODY(stage_h, func_8010D968, stage_h::object_steps::is_touched());
+BODY(stage_h, func_8010D98C, stage_h::object_steps::is_touched_on_path());
+BODY(stage_h, func_8010DA1C, stage_h::object_steps::take_hit());
+BODY(stage_h, func_8010DC48, stage_h::object_steps::end_if_hit());

@@ -1,0 +1,148 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
+constexpr Address sound = 0x80074590, set_up_variant = 0x80031558, rotate = 0x800844C0, touch = 0x800495DC,
+                  effect = 0x8003116C, burst = 0x80031470, visible = 0x8007778C, release = 0x8007A624;
+constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
+                offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
+
+// The anchor's origin is (0xFFFE, 2000, 3000) and the offset turns to (5, -7, 9): x wraps to 3.
+const Values anchored{{mem.u32(0x1F80024C), anchor},
+                      {anchor.u32(0xE4), coordinates},
+                      {anchor.u16(0x56), 0x345},
+                      {coordinates.u32(0x2C), {0xFFFE, 2000, 3000}}};
+const Answers turning{{rotate, sets({turned, {5, -7, 9}}, 0)}};
+const Values placed{
+    {offset, {0, any, 0}}, {turned, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
+
+TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
+    play({"stage-h-01", 0x8010D4B8, {self}, anchored, turning},
+         {
+             {"set-up, then the run in the same frame",
+              {{life, 0}, {variant, 2}, fill(self + 0x80, 8, 0xEE), {self.u8(0x2B), 9}},
+              {},
+              {{sound, 10, -3, 20},
+               {set_up_variant, self, 2},
+               {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
+                with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
+               {visible, self}},
+              only(placed
+                   + Values{{window, 1},
+                            {self.u8(0x0B), 255},
+                            {self.u8(0x2B), 0},
+                            {counter, 9},
+                            {life, 1},
+                            {self.u16(0x56), 0x345},
+                            {self.u16(0x68), 0x345},
+                            {self.u16(0x6A), 1024},
+                            {self.u16(0x80), {150, 300, 210, 360}}})},
+         });
+}
+
+TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
+    const auto row = [](const char* name, int kind, int d) {
+        return Row{name,
+                   {{variant, kind}, {counter, 9}, {life, 1}},
+                   {},
+                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {visible, self}},
+                   only(placed + Values{{counter, 8}})};
+    };
+    play({"stage-h-01", 0x8010D4B8, {self}, anchored, turning},
+         {row("variant 6 rides nearer", 6, -200), row("so does 7", 7, -200), row("5 does not", 5, -250),
+          row("nor 8", 8, -250), row("nor 0", 0, -250), row("nor 255", 255, -250)});
+}
+
+// The window's calls after a touch at the record's point (3, 1993, 3009), the lower halves as the stack held them.
+const Argument point = halves({0xAAAA, 3, 0xBBBB, 1993 + 90, 0xCCCC, 3009});
+const Calls fired{{effect, 2 + 13, point, -80}, {burst, 2, point, 0, self + 0x68}, {sound, 50, -3, 20}};
+const Calls upper{{touch, self, 0, 90}}, both{{touch, self, 0, 90}, {touch, self, 0, 0}};
+
+const Rows window_rows{
+    {"the upper test alone decides a touch", {}, {touch, 1}, {upper, fired}, {{window, 2}}},
+    {"the lower test runs when the upper one gives nothing", {}, {touch, {0, 1}}, {both, fired}, {{window, 2}}},
+    {"or less", {}, {touch, {-1, 1}}, {both, fired}, {{window, 2}}},
+    {"no touch", {}, {touch, {-1, 0}}, both, {{window, 1}}},
+    {"shut once hit", {window, 2}, {touch, 1}, {}, {{window, 2}}},
+    {"and above", {window, 200}, {touch, 1}, {}, {{window, 200}}},
+};
+
+TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
+    const Values stack{frame(56).u16(16), {0xAAAA, 0, 0xBBBB, 0, 0xCCCC, 0}};
+    play({.modules = "stage-h-01",
+          .start = 0x8010D4B8,
+          .arguments = {self},
+          .given = {anchored, {counter, 4}, {life, 1}, {variant, 2}, {window, 1}, stack},
+          .answers = turning,
+          .ignore = {rotate, visible}},
+         window_rows);
+}
+
+TEST(AnchoredTimedObject, ContactWindowRoutineIsTheSameStep) {
+    const Values stack{frame(40).u16(16), {0xAAAA, 0, 0xBBBB, 0, 0xCCCC, 0}};
+    const Values point_fields{{self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
+    play({"stage-h-01", 0x8010DC78, {self}, {{variant, 2}, {window, 1}, point_fields, stack}}, window_rows);
+}
+
+TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
+    play({.modules = "stage-h-01",
+          .start = 0x8010D4B8,
+          .arguments = {self},
+          .given = {anchored, {life, 1}, {window, 1}},
+          .answers = turning,
+          .ignore = {rotate, visible, effect, burst, sound}},
+         {
+             {"at 5 the window is still shut", {counter, 5}, {touch, 1}, {}, {{counter, 4}, {window, 1}, {life, 1}}},
+             {"a touch at 1 ends the run in the same frame",
+              {counter, 1},
+              {touch, 1},
+              upper,
+              {{counter, 0}, {window, 2}, {life, 2}}},
+             {"so does the count without one", {counter, 1}, {}, both, {{counter, 0}, {window, 2}, {life, 2}}},
+             {"a count of 0 wraps and the window stays open",
+              {counter, 0},
+              {},
+              both,
+              {{counter, 0xFFFF}, {window, 1}, {life, 1}}},
+         });
+}
+
+TEST(AnchoredTimedObject, EndsWithoutPlacing) {
+    play({"stage-h-01", 0x8010D4B8, {self}, anchored},
+         {
+             {"ended: the end flag and the release", {life, 2}, {}, {{release, self}}, only({end_flag, 1})},
+             {"so in state 3", {life, 3}, {}, {{release, self}}, only({end_flag, 1})},
+             {"idle from 4", {life, 4}, {}, {}, only()},
+             {"up to 255", {life, 255}, {}, {}, only()},
+         });
+}
+
+TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
+    const auto row = [](const char* name, int kind, int d) {
+        return Row{name,
+                   {variant, kind},
+                   {},
+                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8}},
+                   only(placed)};
+    };
+    play(
+        {"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
+        {row("the returning object's first variant", 0, -180), row("every other", 1, -60), row("up to 255", 255, -60)});
+    play({"stage-h-01", 0x8010DB90, {self}, anchored, turning},
+         {row("the spinning object's, whatever the variant", 0, -200), row("also 6", 6, -200)});
+}
+
+// Back from the turn, the spinning placement relies only on s0 (the anchor), s3 (the record) and the turned offset.
+TEST(AnchoredTimedObject, SpinningPlacementResumesAfterTheTurn) {
+    play({"stage-h-01", 0x8010DBE4, {}, {anchored, {s0, anchor}, {s3, self}, {turned, {5, -7, 9}}}},
+         {{"places from the turned offset",
+           {},
+           {},
+           {},
+           only({{self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}})}});
+}
+
+}  // namespace
+}  // namespace test

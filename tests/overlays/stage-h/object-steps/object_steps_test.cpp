@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address touch = 0x800495DC, path = 0x8004766C, angles = 0x80049760, sound = 0x80074590, burst = 0x80031470;
+constexpr Place marks = self.u8(0), variant = self.u8(3), life = self.u8(4), contact = self.u8(0x2B);
+
+TEST(ObjectSteps, VariantTablesGiveTheLaunchValues) {
+    const Values speeds{mem.u16(0x8011A9D8), {10, 20, 0xFFFF}}, decelerations{mem.u8(0x8011A9E4), {1, 2, 200}};
+    play({"stage-h-01", 0x8010D924, {self}, speeds},
+         {
+             {"the speed is read unsigned",
+              {variant, 2},
+              {},
+              {},
+              only({{self.u16(0x40), 2}, {self.u16(0x44), 0xFFFF}}) + Values{{v0, 2}, {v1, 0xFFFF}}},
+             {"variant 0", {variant, 0}, {}, {}, only({{self.u16(0x40), 2}, {self.u16(0x44), 10}})},
+         });
+    play({"stage-h-01", 0x8010D94C, {self}, decelerations},
+         {
+             {"the byte zero-extended", {variant, 2}, {}, {}, only({self.u16(0x76), 200}), 200},
+             {"variant 1", {variant, 1}, {}, {}, only({self.u16(0x76), 2}), 2},
+         });
+}
+
+TEST(ObjectSteps, ContactTestCountsOnlyAboveZero) {
+    const Calls test{{touch, self, 0, 0}};
+    play({"stage-h-01", 0x8010D968, {self}}, {
+                                                 {"a touch", {}, {touch, 1}, test, only(), 1},
+                                                 {"the largest", {}, {touch, 0x7FFFFFFF}, test, only(), 1},
+                                                 {"exactly 0 is none", {}, {touch, 0}, test, only(), 0},
+                                                 {"below 0 is none", {}, {touch, -5}, test, only(), 0},
+                                             });
+}
+
+TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
+    const Calls path_step{{path, self, any, any, 0x33}, {angles, self}};
+    play({"stage-h-01", 0x8010D98C, {self, 0, 0, 0x33}},
+         {
+             {"below 0 on the path is a touch by itself", {contact, 1}, {path, -1}, path_step, only(), 1},
+             {"a2 rules the contact test out",
+              {{a2, 7}, {contact, 0}},
+              {touch, 1},
+              {{path, self, 0, 7, 0x33}, {angles, self}},
+              only(),
+              0},
+             {"so does an earlier hit", {contact, 2}, {touch, 1}, path_step, only(), 0},
+             {"unless a1 overrides it",
+              {{contact, 2}, {a1, 1}},
+              {touch, 1},
+              {path_step, {touch, self, 0, 0}},
+              only(),
+              1},
+             {"a touch", {}, {touch, 1}, {path_step, {touch, self, 0, 0}}, only(), 1},
+             {"none at 0", {}, {touch, 0}, {path_step, {touch, self, 0, 0}}, only(), 0},
+         });
+}
+
+TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
+    const Calls path_step{{path, self, 5, 6, 7}, {angles, self}};
+    const Calls fired{{sound, 14, 0, 0}, {burst, 2, self + 0x2C, 0, self + 0x68}};
+    play({"stage-h-01", 0x8010DA1C, {self, 5, 6, 7}},
+         {
+             {"below 0 on the path is a hit", {}, {path, -1}, {path_step, fired}, only({{marks, 2}, {contact, 2}}), 1},
+             {"a touch", {}, {touch, 1}, {path_step, {touch, self, 0, 0}, fired}, only({{marks, 2}, {contact, 2}}), 1},
+             {"none at 0", {}, {touch, 0}, {path_step, {touch, self, 0, 0}}, only(), 0},
+             {"an earlier hit skips the test", {contact, 1}, {touch, 1}, path_step, only(), 0},
+         });
+}
+
+TEST(ObjectSteps, MarkedRecordEndsUnlessItIsVariantThree) {
+    play({"stage-h-01", 0x8010DC48, {self}},
+         {
+             {"marked", {{marks, 2}, {variant, 1}}, {}, {}, only({{contact, 2}, {life, 2}}), 2},
+             {"variant 3 goes on", {{marks, 2}, {variant, 3}}, {}, {}, only(), 2},
+             {"unmarked", {{marks, 1}, {variant, 1}}, {}, {}, only(), 2},
+             {"nor 3", {{marks, 3}, {variant, 0}}, {}, {}, only(), 2},
+         });
+}
+
+}  // namespace
+}  // namespace test
