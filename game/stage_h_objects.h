@@ -13,3 +13,17 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 /// Set to 1 by an object's driver when its record ends; the main actor's state machine waits for it and clears it.
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
+
+/// The record that the current actor's +0xE4 names: its rotation and the point that the driven objects are placed
+/// from. The low halves of the translation words serve as the current actor's x, y and z.
+struct AnchorRecord : Record {
+    NESTED(Matrix, matrix, 0x18)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
+/// The record that `current_actor_ptr` names, as the driven objects see it.
+struct CurrentActor : Actor {
+    FIELD(Ptr<AnchorRecord>, anchor, 0xE4)
+};
