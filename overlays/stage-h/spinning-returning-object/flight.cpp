@@ -113,9 +113,18 @@ Answer hold_at_current_actor() {
         rotated = scratch_rotated_vector;
         scratch_vector->z() = 0;
         CALL(rotate_by_matrix(holder->anchor()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
-        self->x() = u16(holder->anchor()->x()) + u16(scratch_rotated_vector->x());
-        self->y() = u16(holder->anchor()->y()) + u16(scratch_rotated_vector->y());
-        self->z() = u16(holder->anchor()->z()) + u16(scratch_rotated_vector->z());
+        {
+            const u16 x = holder->anchor()->x();
+            self->x() = x + u16(scratch_rotated_vector->x());
+        }
+        {
+            const u16 y = holder->anchor()->y();
+            self->y() = y + u16(scratch_rotated_vector->y());
+        }
+        {
+            const u16 z = holder->anchor()->z();
+            self->z() = z + u16(scratch_rotated_vector->z());
+        }
         CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
@@ -175,9 +184,12 @@ Answer measure_aim() {
         {
             const Ptr<AnchorRecord> anchor = current->anchor();
             a0 = -self->flight_heading();
-            dx = anchor->x() - self->x();
-            dy = anchor->y() - self->y();
-            dz = anchor->z() - self->z();
+            const s16 x = anchor->x();
+            dx = x - self->x();
+            const s16 y = anchor->y();
+            dy = y - self->y();
+            const s16 z = anchor->z();
+            dz = z - self->z();
         }
         CALL(resident_cos(a0), 0x8010D088, 4);
         a0 = tail->flight_heading();

@@ -4,8 +4,8 @@
 
 #include "game/game.h"
 #include "game/stage_h_objects.h"
-#include "game/stage_objects.h"
 #include "game/stage_h_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_h::spinning_object {
 

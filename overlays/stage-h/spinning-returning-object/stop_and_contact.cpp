@@ -135,7 +135,7 @@ Answer step_stop() {
 // The sounds of a contact: the last for every variant, the others with the burst.
 constexpr int first_burst_sound = 44, second_burst_sound = 45, third_burst_sound = 12, contact_sound = 47;
 constexpr int burst_speed = 1024, burst_style = 21;
-constexpr u8 first_bursting_variant = 4, first_plain_variant_above = 6;
+constexpr u8 first_bursting_variant = 4, past_bursting_variants = 6;
 
 /// Answers 1 after a contact: a forward speed stops, the object is marked, and, but for the lasting variant, it is
 /// handed to the driver's end. Answers 0 when it touches nothing.
@@ -164,7 +164,7 @@ Answer check_contact_now() {
         self->flags() = 2;
         self->contact_state() = ContactState::cut_short;
         a0 = contact_sound;
-        if (variant >= first_plain_variant_above) goto last_sound;
+        if (variant >= past_bursting_variants) goto last_sound;
         BLOCK(0x8010CD74, 2);
         a0 = contact_sound;
         if (variant < first_bursting_variant) goto last_sound;
