@@ -24,18 +24,18 @@ Answer drive() {
         tail = self + FlightTail::offset;
         if (life == Life::running) goto run;
         BLOCK(0x8010D858, 3);
-        if (life >= 2) goto late_life;
+        if (life >= Life::ending) goto late_life;
         BLOCK(0x8010D864, 2);
         if (life == Life::set_up) goto set_up;
         BLOCK(0x8010D86C, 2);
         goto leave_frame;
     late_life:
         BLOCK(0x8010D874, 3);
-        if (life >= 4) goto leave_frame;
+        if (life > Life::released) goto leave_frame;
         BLOCK(0x8010D880, 2);
         v1 = scratchpad;
         v0 = 1;
-        goto end;
+        goto ending;
 
     set_up:
         BLOCK(0x8010D888, 2);
@@ -60,7 +60,7 @@ Answer drive() {
         CALL(stage_objects::update_scaled_model(self), 0x8010D8F8, 2);
         goto leave_frame;
 
-    end:
+    ending:
         BLOCK(0x8010D900, 3);
         object_end_flag = v0;
         CALL(release_actor(self), 0x8010D90C);
