@@ -15,7 +15,7 @@ constexpr u16 steep_return = 0xC00, middle_return = 0x980, shallow_return = 0x70
 Answer step_stop() {
     constexpr Ref<SpinningObject> self{a0};
     constexpr Ref<FlightTail> tail{a1};
-    constexpr Int one{a2}, two{a3}, step{v1}, pitch_choice{v1}, three{v0};
+    constexpr Int one{a2}, two{a3}, step{v1}, pitch_choice{v1}, slowing{v0};
 
     STORES(0x8010CBD0, 0x8010CBE8, 0x8010CBF0, 0x8010CC04, 0x8010CC44, 0x8010CC54, 0x8010CC74, 0x8010CC84, 0x8010CC88,
            0x8010CCB0, 0x8010CCBC, 0x8010CCC0, 0x8010CCD0, 0x8010CD04, 0x8010CD10, 0x8010CD14);
@@ -35,10 +35,10 @@ Answer step_stop() {
 
     later_steps:
         BLOCK(0x8010CBB8, 2);
-        three = 3;
+        slowing = stop_slowing;
         if (step == two) return leave(handed_on_step);
         BLOCK(0x8010CBC0, 2);
-        if (step == three) goto slow_down;
+        if (step == slowing) goto slow_down;
         BLOCK(0x8010CBC8, 2);
         return ret();
 
@@ -51,12 +51,12 @@ Answer step_stop() {
         {
             v0 = self->contact_state();
             const bool runs = u32(v0) < ContactState::cut_short;
-            three = 3;
+            slowing = stop_slowing;
             if (runs) goto next_step;
         }
         BLOCK(0x8010CBE8, 3);
         self->speed() = 0;
-        self->stop_step() = three;
+        self->stop_step() = slowing;
         return ret();
     next_step:
         BLOCK(0x8010CBF4, 5);
