@@ -27,3 +27,17 @@ struct CoordinateRecord : Record {
 struct AnchorActor : Actor {
     FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
 };
+
+/// The record that the current actor's +0xE4 names: its rotation and the point that the driven objects are placed
+/// from. The low halves of the translation words serve as the current actor's x, y and z.
+struct AnchorRecord : Record {
+    NESTED(Matrix, matrix, 0x18)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
+/// The record that `current_actor_ptr` names, as the driven objects see it.
+struct CurrentActor : Actor {
+    FIELD(Ptr<AnchorRecord>, anchor, 0xE4)
+};

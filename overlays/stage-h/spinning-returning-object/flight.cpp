@@ -1,0 +1,409 @@
+// The spinning returning object's driver and its state routine: the launch, the hold at the current actor, the
+// release, the stop, the turn with its steering, the homing and the flight step that moves it.
+#include "overlays/stage-h/spinning-returning-object/spinning_object.h"
+
+namespace stage_h::spinning_object {
+namespace {
+
+constexpr u16 set_up_tilt = 1024;
+constexpr u8 activity_after_set_up = 2;
+
+/// Runs once a frame for every such record: the set-up, then the flight, then the end.
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
+    constexpr Ref<SpinningObject> self{s0};
+    constexpr Int tail{s1}, one{s2}, life{v1}, variant{v1}, heading{v1};
+
+    STORES(0x8010D834, 0x8010D83C, 0x8010D840, 0x8010D844, 0x8010D89C, 0x8010D8A4, 0x8010D8A8, 0x8010D8AC, 0x8010D8B0,
+           0x8010D8B4, 0x8010D8BC, 0x8010D8CC, 0x8010D8DC, 0x8010D900);
+    ROUTINE(0x8010D830, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        tail = self + FlightTail::offset;
+        if (life == Life::running) goto run;
+        BLOCK(0x8010D858, 3);
+        if (life >= Life::ending) goto late_life;
+        BLOCK(0x8010D864, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8010D86C, 2);
+        goto leave_frame;
+    late_life:
+        BLOCK(0x8010D874, 3);
+        if (life > Life::released) goto leave_frame;
+        BLOCK(0x8010D880, 2);
+        v1 = scratchpad;
+        v0 = 1;
+        goto ending;
+
+    set_up:
+        BLOCK(0x8010D888, 2);
+        CALL(set_up_flying_object(self), 0x8010D890, 20);
+        v0 = self->main_state() + 1;
+        heading = self->heading();
+        self->main_state() = v0;
+        self->flight_heading() = heading;
+        self->heading() = 0;
+        self->flight_pitch() = 0;
+        self->unreleased() = one;
+        self->flags() = activity_after_set_up;
+        self->tilt() = set_up_tilt;
+        variant = self->variant();
+        self->contact_state() = ContactState::clear;
+        self->deceleration() = variant_byte76_table[variant];
+
+    run:
+        BLOCK(0x8010D8E0, 2);
+        CALL(test_visibility(self), 0x8010D8E8, 2);
+        CALL(run_flight_state(self), 0x8010D8F0, 2);
+        CALL(stage_objects::update_scaled_model(self), 0x8010D8F8, 2);
+        goto leave_frame;
+
+    ending:
+        BLOCK(0x8010D900, 3);
+        object_end_flag = v0;
+        CALL(release_actor(self), 0x8010D90C);
+    leave_frame:
+        BLOCK(0x8010D90C, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the state routine: s4 the record, s5 the record plus 0x60, s6 the current actor ----
+
+constexpr Ref<SpinningObject> self{s4};
+constexpr Ref<CurrentActor> current{s6};
+
+constexpr s16 hold_offset_y = -200;
+constexpr int hold_sound = 11, hold_sound_pitch = 3, hold_sound_volume = 20;
+constexpr u16 turn_speed_step = 18, first_steering_step = 64;
+constexpr s16 steering_speed = 81;  // from this speed on the turn is over and the steering begins
+constexpr u16 homing_speed_step = 50;
+constexpr s16 homing_top_speed = 420;
+constexpr u16 spin_step = 640;
+constexpr s16 mirror_pitch = 2048;
+constexpr int lift_share = 80;  // of each 100 of the pitch's sine goes into the height step
+
+void take_hold() {
+    const u8 state = self->flight_state();
+    self->flags() = ActorFlag::active;
+    self->tilt() = 0;
+    self->flight_state() = state + 1;
+}
+
+void release() {
+    const u8 state = self->flight_state();
+    self->stop_step() = stop_begun;
+    self->flight_state() = state + 1;
+    self->unreleased() = 0;
+}
+
+/// Holds the object 200 units above the current actor's anchor point, turned with the anchor.
+Answer hold_at_current_actor() {
+    constexpr Ref<CurrentActor> holder{s0};
+    constexpr Int scratch{s2}, rotated{s1};
+
+    SECTION(0x8010CEA0) {
+        BLOCK(0x8010CEA0, 14);
+        scratch_vector->x() = 0;
+        scratch_vector->y() = hold_offset_y;
+        holder = current_actor_ptr;
+        scratch = scratchpad;
+        rotated = scratch_rotated_vector;
+        scratch_vector->z() = 0;
+        CALL(rotate_by_matrix(holder->anchor()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
+        {
+            const u16 x = holder->anchor()->x();
+            self->x() = x + u16(scratch_rotated_vector->x());
+        }
+        {
+            const u16 y = holder->anchor()->y();
+            self->y() = y + u16(scratch_rotated_vector->y());
+        }
+        {
+            const u16 z = holder->anchor()->z();
+            self->z() = z + u16(scratch_rotated_vector->z());
+        }
+        CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010CF24, 8);
+        take_hold();
+        return leave_to_callee(check_contact(self), 0x8010CF44);
+    }
+}
+
+/// The turn back: it speeds up, and once past 80 the next state steers it home.
+Answer turn_back() {
+    constexpr Int sum{v0}, variant{v1}, activity{v1}, tail{s0};
+
+    SECTION(0x8010CFA4) {
+        BLOCK(0x8010CFA4, 10);
+        ++self->flight_state();
+        self->steering_step() = first_steering_step;
+        if (self->contact_state() != ContactState::counting_down) goto speed_up;
+        BLOCK(0x8010CFCC, 7);
+        sum = self->contact_countdown() - 1;
+        self->contact_countdown() = sum;
+        if (u16(sum) != 0) goto speed_up;
+        BLOCK(0x8010CFE8, 2);
+        self->contact_state() = ContactState::clear;
+        self->contact_countdown() = 2;
+    speed_up:
+        BLOCK(0x8010CFF0, 9);
+        sum = self->speed() + turn_speed_step;
+        self->speed() = sum;
+        if (s16(sum) < steering_speed) goto end_check;
+        BLOCK(0x8010D014, 5);
+        self->contact_state() = ContactState::cut_short;
+        self->timer() = 0;
+        ++self->flight_state();
+
+    end_check:
+        BLOCK(0x8010D028, 4);
+        variant = self->variant();
+        if (variant == lasting_variant) goto steer;
+        BLOCK(0x8010D038, 4);
+        activity = self->flags();
+        tail = self + FlightTail::offset;
+        if (activity != 2) return done();
+        BLOCK(0x8010D048, 2);
+        hand_to_driver(self);
+    steer:
+        BLOCK(0x8010D050, 1);
+        tail = self + FlightTail::offset;
+        return done();
+    }
+}
+
+/// The pitch that would carry the object straight to the current actor's anchor point, seen along the negated
+/// heading copy. Leaves the aim in v0.
+Answer measure_aim() {
+    constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0}, along{a1};
+    constexpr Ref<FlightTail> tail{s0};
+
+    SECTION(0x8010D088) {
+        {
+            const Ptr<AnchorRecord> anchor = current->anchor();
+            a0 = -self->flight_heading();
+            const s16 x = anchor->x();
+            dx = x - self->x();
+            const s16 y = anchor->y();
+            dy = y - self->y();
+            const s16 z = anchor->z();
+            dz = z - self->z();
+        }
+        CALL(resident_cos(a0), 0x8010D088, 4);
+        a0 = tail->flight_heading();
+        cosine = v0;
+        CALL(resident_sin(-a0), 0x8010D098, 10);
+        v1 = mul(dx, cosine);
+        t0 = mul(dz, v0);
+        a0 = dy;
+        along = (t0 + v1) >> 12;
+        return leave_to_callee(resident_atan2(a0, along), 0x8010D0C0);
+    }
+}
+
+/// Moves the pitch toward the aim by the steering step, which grows by the speed.
+Answer steer() {
+    SECTION(0x8010D054) {
+        BLOCK(0x8010D054, 13);
+        RUN(0x8010D088, 0x8010D098, measure_aim());
+        BLOCK(0x8010D0C0, 5);
+        {
+            const s16 aim = s16(v0), pitch = s16(self->flight_pitch());
+            a2 = s16(self->steering_step());
+            a1 = pitch;
+            a0 = aim;
+        }
+        CALL(resident_angle_approach(a0, a1, a2), 0x8010D0D4, 7);
+        self->flight_pitch() = v0;
+        {
+            const u16 step = self->steering_step();
+            self->steering_step() = step + self->speed();
+        }
+        return done();
+    }
+}
+
+/// Flies straight at the current actor, faster each frame up to 420. True at the arrival.
+Answer home_in() {
+    constexpr Int tail{s0}, sum{v0};
+
+    SECTION(0x8010D0F0) {
+        BLOCK(0x8010D0F0, 14);
+        tail = self + FlightTail::offset;
+        RUN(0x8010D128, 0x8010D138, measure_aim());
+        BLOCK(0x8010D160, 9);
+        self->flight_pitch() = v0;
+        self->homing() = 1;
+        {
+            const Ptr<AnchorRecord> anchor = current->anchor();
+            a1 = anchor->x();
+            a2 = anchor->z();
+        }
+        CALL(heading_to_point(self->position(), a1, a2), 0x8010D184, 10);
+        self->homing_heading() = v0;
+        sum = self->speed() + homing_speed_step;
+        self->speed() = sum;
+        if (s16(sum) <= homing_top_speed) goto ask;
+        BLOCK(0x8010D1AC, 1);
+        self->speed() = homing_top_speed;
+    ask:
+        BLOCK(0x8010D1B0, 2);
+        CALL(is_back_at_current_actor(self), 0x8010D1B8, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x8010D1C0, 6);
+        v0 = self->main_state();
+        self->flags() = activity_after_set_up;
+        self->main_state() = v0 + 1;
+        return done(true);
+    }
+}
+
+/// Moves the object by its speed along its pitch, and spins it. The height step takes 80/100 of the pitch's sine;
+/// the rest goes along the direction factors, or along the homing heading once it homes in.
+Answer fly() {
+    constexpr Int pitch{s0}, share{s0}, lift{v1}, mirrored{v1};
+
+    SECTION(0x8010D1D8) {
+        BLOCK(0x8010D1D8, 5);
+        if (u32(self->flight_state()) < first_moving_state) return done();
+        BLOCK(0x8010D1EC, 6);
+        v0 = self->spin() + spin_step;
+        mirrored = self->flight_flags() & FlightFlag::mirrored_pitch;
+        self->spin() = v0;
+        if (mirrored == 0) goto as_it_is;
+        BLOCK(0x8010D204, 4);
+        v0 = mirror_pitch - self->flight_pitch();
+        goto lift;
+    as_it_is:
+        BLOCK(0x8010D214, 1);
+        v0 = self->flight_pitch();
+    lift:
+        BLOCK(0x8010D218, 5);
+        pitch = s16(v0);
+        CALL(resident_sin(pitch), 0x8010D22C, 12);
+        lift = divide_by<100>(s32(u32(v0) * lift_share));
+        v0 = self->homing();
+        if (v0 != 0) goto homing_move;
+
+        BLOCK(0x8010D25C, 10);
+        {
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (mul(self->speed(), lift) << 4);
+        }
+        CALL(resident_cos(pitch), 0x8010D284, 20);
+        share = mul(self->speed(), v0) >> 4;
+        {
+            const s32 x = self->fine_x();
+            self->fine_x() = x + mul(share, self->motion_x());
+        }
+        {
+            const s32 z = self->fine_z();
+            self->fine_z() = z + mul(share, self->motion_z());
+        }
+        CALL(check_contact(self), 0x8010D2D4, 2);
+        return done();
+
+    homing_move:
+        BLOCK(0x8010D2DC, 10);
+        {
+            const s32 y = self->fine_y();
+            self->fine_y() = y + (mul(self->speed(), lift) << 4);
+        }
+        CALL(resident_cos(pitch), 0x8010D304, 7);
+        share = mul(self->speed(), v0) >> 4;
+        // Always forward along the homing heading.
+        if (share >= 0) goto along_heading;
+        BLOCK(0x8010D320, 1);
+        share = -share;
+    along_heading:
+        BLOCK(0x8010D324, 3);
+        CALL(resident_cos(self->homing_heading()), 0x8010D330, 9);
+        {
+            const s32 x = self->fine_x();
+            self->fine_x() = x + (mul(share, v0) >> 4);
+        }
+        CALL(resident_sin(self->homing_heading()), 0x8010D354, 6);
+        {
+            const s32 z = self->fine_z();
+            self->fine_z() = z - (mul(share, v0) >> 4);
+        }
+        return done();
+    }
+}
+
+/// Runs the state body that the table names, then, from the stop on, the flight step.
+Answer run_state() {
+    constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
+    constexpr Int tail{s5}, state{a0};
+
+    STORES(0x8010CE28, 0x8010CE30, 0x8010CE38, 0x8010CE3C, 0x8010CE40, 0x8010CE44, 0x8010CE48, 0x8010CE4C,
+           // the launch; the hold; the release
+           0x8010CE9C, 0x8010CEA8, 0x8010CEB0, 0x8010CEC4, 0x8010CEEC, 0x8010CF04, 0x8010CF20, 0x8010CF30, 0x8010CF34,
+           0x8010CF40, 0x8010CF54, 0x8010CF5C, 0x8010CF64,
+           // the stop's end check; the turn
+           0x8010CF98, 0x8010CFA0, 0x8010CFB0, 0x8010CFB8, 0x8010CFD8, 0x8010CFE8, 0x8010CFEC, 0x8010CFFC, 0x8010D018,
+           0x8010D01C, 0x8010D024, 0x8010D048, 0x8010D04C,
+           // the steering; the homing
+           0x8010D0D4, 0x8010D0EC, 0x8010D160, 0x8010D168, 0x8010D184, 0x8010D194, 0x8010D1AC, 0x8010D1C8, 0x8010D1D4,
+           // the flight step
+           0x8010D200, 0x8010D280, 0x8010D2C0, 0x8010D2D0, 0x8010D300, 0x8010D344, 0x8010D368);
+    ROUTINE(0x8010CE24, 16) {
+        frame.open();
+        self = a0;
+        v0 = scratchpad;
+        state = self->flight_state();
+        current = current_actor_ptr;
+        tail = self + FlightTail::offset;
+        if (u32(state) >= flight_state_count) goto flight;
+        BLOCK(0x8010CE64, 8);
+        JUMP_OUT(spinning_object_state_table[state], v0)
+        END_JUMP
+
+        // The host comes back at the state body that the table names.
+        BLOCK(0x8010CE84, 2);
+        CALL(launch_spinning_object(self), 0x8010CE8C, 5);
+        ++self->flight_state();
+        goto flight;
+
+        RUN(0x8010CEA0, 0x8010CF24, hold_at_current_actor());
+        BLOCK(0x8010CF44, 2);
+        goto flight;
+
+        BLOCK(0x8010CF4C, 7);
+        release();
+        CALL(check_contact(self), 0x8010CF68, 2);
+        goto flight;
+
+        BLOCK(0x8010CF70, 2);
+        CALL(run_stop_step(self), 0x8010CF78, 4);
+        v1 = self->variant();
+        v0 = 2;
+        if (v1 == lasting_variant) goto flight;
+        BLOCK(0x8010CF88, 4);
+        v1 = self->flags();
+        if (v1 != 2) goto flight;
+        BLOCK(0x8010CF98, 3);
+        hand_to_driver(self);
+        goto flight;
+
+        RUN(0x8010CFA4, 0x8010D050, turn_back());
+        RUN(0x8010D054, 0x8010D0D4, steer());
+        goto flight;
+
+        RUN(0x8010D0F0, 0x8010D1C0, home_in());
+        if (passed()) goto leave_frame;
+    flight:
+        RUN(0x8010D1D8, 0x8010D354, fly());
+    leave_frame:
+        BLOCK(0x8010D36C, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::spinning_object
+
+BODY(stage_h, func_8010D830, stage_h::spinning_object::drive());
+BODY(stage_h, func_8010CE24, stage_h::spinning_object::run_state());

@@ -1,0 +1,73 @@
+// The spinning returning object: launched from the current actor, it flies out along a pitch while it spins, slows
+// to a stop, turns back, steers and then homes in on the current actor, until it arrives or a contact ends it.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_h_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_h::spinning_object {
+
+struct SpinningObject : Actor {
+    FIELD(u8, flight_state, 0x06)   // FlightState; the driver's lifecycle is main_state
+    FIELD(u8, stop_step, 0x07)      // StopStep, while flight_state is stopping
+    FIELD(u8, contact_state, 0x2B)  // ContactState
+    FIELD(u16, contact_countdown, 0x42)
+    FIELD(u8, flight_flags, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
+    FIELD(u16, tilt, 0x54)
+    FIELD(u16, spin, 0x58)
+    FIELD(u16, unreleased, 0x66)  // 1 from the set-up until the release
+    FIELD(s16, flight_heading, 0x68)
+    FIELD(u16, flight_pitch, 0x6A)
+    FIELD(u16, steering_step, 0x70)
+    FIELD(s16, homing, 0x72)  // nonzero: it flies along homing_heading, not along motion_x and motion_z
+    FIELD(s16, homing_heading, 0x74)
+    FIELD(u16, deceleration, 0x76)
+};
+
+/// The fields that the stop steps reach through the record's address plus 0x60, which they find in a1.
+struct FlightTail : Record {
+    static constexpr s32 offset = 0x60;
+    FIELD(s16, flight_heading, 0x08)
+    FIELD(u16, flight_pitch, 0x0A)
+    FIELD(u16, deceleration, 0x16)
+};
+
+/// Values of SpinningObject::flight_state, in the order in which the table's first five entries lead.
+enum FlightState : u8 { launching, held, released, stopping, turning };
+inline constexpr u8 flight_state_count = 8;
+/// From here on the flight step moves the object every frame.
+inline constexpr u8 first_moving_state = stopping;
+
+/// Values of SpinningObject::stop_step.
+enum StopStep : u8 { stop_begun, stop_deciding, stop_handed_on, stop_slowing };
+
+/// Values of SpinningObject::contact_state.
+struct ContactState {
+    enum : u8 { clear, counting_down, cut_short };
+};
+
+struct FlightFlag {
+    enum : u8 { mirrored_pitch = 1 };
+};
+
+/// The variant whose contacts never end its flight.
+inline constexpr u8 lasting_variant = 3;
+
+inline constexpr Table<u32> spinning_object_state_table{0x80109004};
+inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};  // the deceleration of each variant
+
+// The kind's own routines, which reach each other through the host.
+inline constexpr Routine run_flight_state{0x8010CE24}, run_stop_step{0x8010CB8C}, check_contact{0x8010CD20};
+
+/// Nonzero when the object touches something.
+inline Call touches_something(Ptr<Actor> object) { return resident_80069858(object, 0, 0); }
+
+/// Where a contact or the arrival leaves the record: the driver's end state takes it over.
+inline void hand_to_driver(Ptr<SpinningObject> object) {
+    object->contact_state() = ContactState::cut_short;
+    object->main_state() = Life::ending;
+}
+
+}  // namespace stage_h::spinning_object

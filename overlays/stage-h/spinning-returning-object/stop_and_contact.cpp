@@ -1,0 +1,206 @@
+// The spinning returning object's stop, one step a frame, and its contact routine.
+#include "overlays/stage-h/spinning-returning-object/spinning_object.h"
+
+namespace stage_h::spinning_object {
+namespace {
+
+/// The second step of the stop lies in code that the host runs.
+constexpr Address handed_on_step = 0x8010CC08;
+constexpr u16 pitch_fall = 128;
+// The pitch on the way back, by bits 1-2 of the flight flags.
+constexpr u16 steep_return = 0xC00, middle_return = 0x980, shallow_return = 0x700;
+
+/// Takes the record in a0. Its bodies jump to each other and return through the ra that the stop body set; the
+/// last step slows the object and lowers its pitch until the speed turns negative or a contact cuts the stop short.
+Answer step_stop() {
+    constexpr Ref<SpinningObject> self{a0};
+    constexpr Ref<FlightTail> tail{a1};
+    constexpr Int one{a2}, two{a3}, step{v1}, pitch_choice{v1}, slowing{v0};
+
+    STORES(0x8010CBD0, 0x8010CBE8, 0x8010CBF0, 0x8010CC04, 0x8010CC44, 0x8010CC54, 0x8010CC74, 0x8010CC84, 0x8010CC88,
+           0x8010CCB0, 0x8010CCBC, 0x8010CCC0, 0x8010CCD0, 0x8010CD04, 0x8010CD10, 0x8010CD14);
+    ROUTINE(0x8010CB8C, 4) {
+        step = self->stop_step();
+        one = 1;
+        tail = self + FlightTail::offset;
+        if (step == stop_deciding) goto decide;
+        BLOCK(0x8010CB9C, 3);
+        two = 2;
+        if (step >= stop_handed_on) goto later_steps;
+        BLOCK(0x8010CBA8, 2);
+        if (step == stop_begun) goto begin;
+    back_to_the_stop_body:
+        BLOCK(0x8010CBB0, 2);
+        return ret();
+
+    later_steps:
+        BLOCK(0x8010CBB8, 2);
+        slowing = stop_slowing;
+        if (step == two) return leave(handed_on_step);
+        BLOCK(0x8010CBC0, 2);
+        if (step == slowing) goto slow_down;
+        BLOCK(0x8010CBC8, 2);
+        return ret();
+
+        // A stop that a contact has cut short takes no time; otherwise the step after next is the host's.
+    begin:
+        BLOCK(0x8010CBD0, 6);
+        self->stop_step() = one;
+    decide:
+        ENTRY(0x8010CBD4, 5);
+        {
+            v0 = self->contact_state();
+            const bool runs = u32(v0) < ContactState::cut_short;
+            slowing = stop_slowing;
+            if (runs) goto next_step;
+        }
+        BLOCK(0x8010CBE8, 3);
+        self->speed() = 0;
+        self->stop_step() = slowing;
+        return ret();
+    next_step:
+        BLOCK(0x8010CBF4, 5);
+        self->stop_step() = self->stop_step() + 1;
+        return ret();
+
+    slow_down:
+        BLOCK(0x8010CC34, 13);
+        {
+            const s16 speed = self->speed();
+            self->speed() = speed - tail->deceleration();
+        }
+        tail->flight_pitch() = tail->flight_pitch() - pitch_fall;
+        if (self->contact_state() != one) goto test_end;
+        BLOCK(0x8010CC68, 7);
+        v0 = self->contact_countdown() - 1;
+        self->contact_countdown() = v0;
+        if (u16(v0) != 0) goto test_end;
+        BLOCK(0x8010CC84, 2);
+        self->contact_state() = ContactState::clear;
+        self->contact_countdown() = two;
+    test_end:
+        BLOCK(0x8010CC8C, 4);
+        v0 = ContactState::cut_short;
+        if (self->speed() < 0) goto end_stop;
+        BLOCK(0x8010CC9C, 5);
+        if (self->contact_state() < ContactState::cut_short) goto back_to_the_stop_body;
+    end_stop:
+        BLOCK(0x8010CCB0, 12);
+        self->contact_state() = v0;
+        pitch_choice = self->flight_flags() >> 1 & 3;
+        self->speed() = 0;
+        self->stop_step() = stop_begun;
+        ++self->flight_state();
+        // The choice is always 0 to 3, so neither the final return nor the negative test below is ever taken.
+        v0 = 2;
+        {
+            const bool middle = pitch_choice == v0;
+            v0 = pitch_choice < 3;
+            if (middle) goto middle_pitch;
+        }
+        BLOCK(0x8010CCE0, 2);
+        {
+            const bool steep = v0 != 0;
+            v0 = 3;
+            if (steep) goto steep_pitch;
+        }
+        BLOCK(0x8010CCE8, 2);
+        {
+            const bool shallow = pitch_choice == v0;
+            v0 = shallow_return;
+            if (shallow) goto shallow_pitch;
+        }
+        BLOCK(0x8010CCF0, 2);
+        return ret();
+
+    steep_pitch:
+        BLOCK(0x8010CCF8, 2);
+        v0 = steep_return;
+        if (pitch_choice < 0) goto back_to_the_stop_body;
+        BLOCK(0x8010CD00, 2);
+        tail->flight_pitch() = v0;
+        return ret();
+    middle_pitch:
+        BLOCK(0x8010CD08, 3);
+        v0 = middle_return;
+        tail->flight_pitch() = v0;
+        return ret();
+    shallow_pitch:
+        BLOCK(0x8010CD14, 3);
+        tail->flight_pitch() = v0;
+        return ret();
+    }
+}
+
+// The sounds of a contact: the last for every variant, the others with the burst.
+constexpr int first_burst_sound = 44, second_burst_sound = 45, third_burst_sound = 12, contact_sound = 47;
+constexpr int burst_speed = 1024, burst_style = 21;
+constexpr u8 first_bursting_variant = 4, past_bursting_variants = 6;
+
+/// Answers 1 after a contact: a forward speed stops, the object is marked, and, but for the lasting variant, it is
+/// handed to the driver's end. Answers 0 when it touches nothing.
+Answer check_contact_now() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SpinningObject> self{s0};
+    constexpr Int variant{v1}, activity{v1};
+
+    STORES(0x8010CD24, 0x8010CD30, 0x8010CD54, 0x8010CD60, 0x8010CD64, 0x8010CE08, 0x8010CE0C);
+    ROUTINE(0x8010CD20, 7) {
+        frame.open();
+        self = a0;
+        CALL(touches_something(self), 0x8010CD3C, 2);
+        {
+            const bool touched = v0 != 0;
+            v0 = 0;
+            if (!touched) goto leave_frame;
+        }
+        BLOCK(0x8010CD44, 4);
+        if (self->speed() <= 0) goto marked;
+        BLOCK(0x8010CD54, 1);
+        self->speed() = 0;
+    marked:
+        BLOCK(0x8010CD58, 7);
+        variant = self->variant();
+        self->flags() = 2;
+        self->contact_state() = ContactState::cut_short;
+        a0 = contact_sound;
+        if (variant >= past_bursting_variants) goto last_sound;
+        BLOCK(0x8010CD74, 2);
+        a0 = contact_sound;
+        if (variant < first_bursting_variant) goto last_sound;
+
+        BLOCK(0x8010CD7C, 4);
+        CALL(play_sound(first_burst_sound, 0, 0), 0x8010CD8C, 4);
+        CALL(play_sound(second_burst_sound, 0, 0), 0x8010CD9C, 6);
+        a1 = self->position();
+        a0 = self->part(0)->model();
+        CALL(burst_model(a0, self->position(), burst_speed, burst_style), 0x8010CDB4, 4);
+        CALL(play_sound(third_burst_sound, 0, 0), 0x8010CDC4, 1);
+        a0 = contact_sound;
+    last_sound:
+        BLOCK(0x8010CDC8, 3);
+        CALL(play_sound(contact_sound, 0, 0), 0x8010CDD4, 5);
+        CALL(resident_80031470(2, self->position(), 0, self->flight_heading().address), 0x8010CDE8, 4);
+        variant = self->variant();
+        v0 = 2;
+        if (variant == lasting_variant) goto answer_contact;
+        BLOCK(0x8010CDF8, 4);
+        activity = self->flags();
+        v0 = 1;
+        if (activity != 2) goto leave_frame;
+        BLOCK(0x8010CE08, 2);
+        hand_to_driver(self);
+    answer_contact:
+        BLOCK(0x8010CE10, 1);
+        v0 = 1;
+    leave_frame:
+        BLOCK(0x8010CE14, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::spinning_object
+
+BODY(stage_h, func_8010CB8C, stage_h::spinning_object::step_stop());
+BODY(stage_h, func_8010CD20, stage_h::spinning_object::check_contact_now());

@@ -1,0 +1,296 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), actor = record(1), anchor = record(2), linked = record(3);
+constexpr Address driver = 0x8010D830, state_routine = 0x8010CE24, stop_steps = 0x8010CB8C, contact = 0x8010CD20;
+constexpr Address set_up = 0x8010D394, launch = 0x8010CA3C, arrived = 0x8010C0A8;
+constexpr Address view = 0x8007778C, scaled_model = 0x80051844, release = 0x8007A624, rotate = 0x800844C0,
+                  sound = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0, touches = 0x80069858,
+                  burst = 0x80027144, report = 0x80031470;
+constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
+                hit = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42), speed = self.s16(0x44),
+                bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70), homing = self.s16(0x72),
+                end_flag = mem.u16(0x1F800266);
+
+// ---- the driver ----
+
+TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
+    constexpr Place decelerations = mem.u8(0x8011A9E4);
+    play({"stage-h-01", driver, {self}, {fill(self, 0x80, 0xEE), {decelerations, {9, 8, 7, 6}}}},
+         {
+             {"set-up",
+              {{life, 0}, {variant, 2}, {self.u16(0x56), 0x321}},
+              {},
+              {{set_up, self}, {view, self}, {state_routine, self, with({life, 1})}, {scaled_model, self}},
+              {{life, 1},
+               {self.u16(0x68), 0x321},
+               {self.u16(0x56), 0},
+               {pitch, 0},
+               {self.u16(0x66), 1},
+               {flags, 2},
+               {self.u16(0x54), 1024},
+               {hit, 0},
+               {self.u16(0x76), 7}}},
+             {"run", {life, 1}, {}, {{view, self}, {state_routine, self}, {scaled_model, self}}, only()},
+             {"end", {life, 2}, {}, {{release, self}}, only({end_flag, 1})},
+             {"end again", {life, 3}, {}, {{release, self}}, only({end_flag, 1})},
+             {"nothing above", {life, 4}, {}, {}, only()},
+             {"nor at 0xFF", {life, 0xFF}, {}, {}, only()},
+         });
+}
+
+// ---- the state routine ----
+
+const Values table{{mem.u32(0x80109004),
+                    {0x8010CE84, 0x8010CEA0, 0x8010CF4C, 0x8010CF70, 0x8010CFA4, 0x8010D054, 0x8010D0F0, 0x8010D1D8}}};
+// The current actor's anchor stands at x 1000, y 500, z -300.
+const Values family{
+    table, {mem.u32(0x1F80024C), actor}, {actor.u32(0xE4), anchor}, {anchor.s32(0x2C), {1000, 500, -300}}};
+// A still sine of the pitch and a cosine of 0 keep the flight step to the height and the spin.
+const Answers level{{math::sin, 0}, {math::cos, 0}};
+
+TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
+    const Values rotated{mem.s16(0x1F8000C8), {10, -200, 0x7FFF}};
+    play(
+        {"stage-h-01", state_routine, {self}, family, level},
+        {
+            {"launch, no flight yet", {state, 0}, {}, {{launch, self}}, only({state, 1})},
+            {"hold at the actor",
+             {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
+             {{rotate, sets(rotated)}},
+             {{rotate, anchor + 0x18, 0x1F8000C0, 0x1F8000C8, with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
+              {sound, 11, 3, 20},
+              {contact, self}},
+             only({{mem.s16(0x1F8000C0), {0, -200, 0}},
+                   {self.u16(0x2E), 1010},
+                   {self.u16(0x32), 300},
+                   {self.u16(0x36), 0x0000},  // 0x8001 + 0x7FFF wraps
+                   {flags, 1},
+                   {self.u16(0x54), 0},
+                   {state, 2}})},
+            {"release, then the first flight step",
+             {{state, 2}, {step, 3}, {self.u16(0x66), 1}},
+             {},
+             {{contact, self}, {math::sin, 0}, {math::cos, 0}, {contact, self}},
+             only({{step, 0}, {state, 3}, {self.u16(0x66), 0}, {self.u16(0x58), 640}})},
+            {"stop, and its end check hands the record on",
+             {{state, 3}, {flags, 2}},
+             {},
+             {{stop_steps, self}, etc},
+             only({{hit, 2}, {life, 2}, {self.u16(0x58), 640}})},
+            {"stop of the lasting variant",
+             {{state, 3}, {flags, 2}, {variant, 3}},
+             {},
+             {{stop_steps, self}, etc},
+             only({self.u16(0x58), 640})},
+            {"stop while active", {{state, 3}, {flags, 1}}, {}, {{stop_steps, self}, etc}, only({self.u16(0x58), 640})},
+            {"a state beyond the table still flies",
+             {state, 8},
+             {},
+             {{math::sin, 0}, {math::cos, 0}, {contact, self}},
+             only({self.u16(0x58), 640})},
+        });
+}
+
+TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
+    // The anchor lies 500 along the negated heading copy 0 and 200 below: the aim is atan2(200, 500).
+    const Values turning{{state, 4}, {self.s16(0x2E), 500}, {self.s16(0x32), 300}, {self.s16(0x36), -300}, {pitch, 40}};
+    const Calls steered{{math::cos, 0}, {math::sin, 0}, {math::atan2, 200, 500}, {approach, 777, 40, 64}, etc};
+    play({"stage-h-01",
+          state_routine,
+          {self},
+          {family, turning},
+          {{math::atan2, 777}, {approach, 90}, {math::sin, 0}, {math::cos, 4096}}},
+         {
+             {"up to 80 it only turns",
+              {speed, 62},
+              {},
+              steered,
+              only({{state, 5}, {steering, 64 + 80}, {speed, 80}, {pitch, 90}, {self.u16(0x58), 640}})},
+             {"past 80 it is cut short and steers on",
+              {{speed, 63}, {counter, 9}},
+              {},
+              steered,
+              only({{state, 6},
+                    {steering, 64 + 81},
+                    {speed, 81},
+                    {hit, 2},
+                    {counter, 0},
+                    {pitch, 90},
+                    {self.u16(0x58), 640}})},
+             {"countdown runs out",
+              {{speed, 0}, {hit, 1}, {countdown, 1}},
+              {},
+              steered,
+              only({{state, 5},
+                    {steering, 64 + 18},
+                    {speed, 18},
+                    {hit, 0},
+                    {countdown, 2},
+                    {pitch, 90},
+                    {self.u16(0x58), 640}})},
+             {"countdown wraps from 0",
+              {{speed, 0}, {hit, 1}, {countdown, 0}},
+              {},
+              steered,
+              only({{state, 5},
+                    {steering, 64 + 18},
+                    {speed, 18},
+                    {countdown, 0xFFFF},
+                    {pitch, 90},
+                    {self.u16(0x58), 640}})},
+             {"an end check on the way still steers",
+              {{speed, 0}, {flags, 2}},
+              {},
+              steered,
+              only({{state, 5},
+                    {steering, 64 + 18},
+                    {speed, 18},
+                    {hit, 2},
+                    {life, 2},
+                    {pitch, 90},
+                    {self.u16(0x58), 640}})},
+         });
+}
+
+TEST(SpinningObjectStates, HomesInUntilItArrives) {
+    const Values homing_in{{state, 6}, {self.s16(0x2E), 500}, {self.s16(0x32), 300}, {self.s16(0x36), -300}};
+    const Calls aimed{{math::cos, 0},
+                      {math::sin, 0},
+                      {math::atan2, 200, 500},
+                      {heading_to, self + 0x2C, 1000, -300},
+                      {arrived, self}};
+    play({"stage-h-01",
+          state_routine,
+          {self},
+          {family, homing_in},
+          {{math::atan2, 777}, {heading_to, 1234}, {math::sin, 0}, {math::cos, {4096, 0}}}},
+         {
+             {"speeds up to 420",
+              {speed, 370},
+              {},
+              {aimed, {math::sin, 777}, {math::cos, 777}, {math::cos, 1234}, {math::sin, 1234}},
+              only({{pitch, 777}, {homing, 1}, {self.u16(0x74), 1234}, {speed, 420}, {self.u16(0x58), 640}})},
+             {"and no faster",
+              {speed, 371},
+              {},
+              {aimed, etc},
+              only({{pitch, 777}, {homing, 1}, {self.u16(0x74), 1234}, {speed, 420}, {self.u16(0x58), 640}})},
+             {"arrival ends the flight without a step",
+              {{speed, 0}, {life, 1}},
+              {{arrived, 1}},
+              aimed,
+              only({{pitch, 777}, {homing, 1}, {self.u16(0x74), 1234}, {speed, 50}, {flags, 2}, {life, 2}})},
+         });
+}
+
+TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
+    constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
+    const Values flying{{state, 7}, {speed, 100}, {x, 0x10000}, {y, 0x20000}, {z, 0x30000}};
+    play({"stage-h-01", state_routine, {self}, {family, flying}},
+         {
+             {"climbs by 80/100 of the sine",
+              {pitch, 1024},
+              {{math::sin, 4096}, {math::cos, 0}},
+              {{math::sin, 1024}, {math::cos, 1024}, {contact, self}},
+              only({{y, 0x20000 + 5241600}, {self.u16(0x58), 640}})},
+             {"falls by as much",
+              {{pitch, 3072}, {self.u16(0x58), 0xFF00}},
+              {{math::sin, -4096}, {math::cos, 0}},
+              {{math::sin, 3072}, etc},
+              only({{y, 0x20000 - 5241600}, {self.u16(0x58), 0x0180}})},
+             {"a mirrored pitch",
+              {{pitch, 0x0C00}, {bits, 1}},
+              {{math::sin, 0}, {math::cos, 0}},
+              {{math::sin, s16(2048 - 0x0C00)}, {math::cos, s16(2048 - 0x0C00)}, {contact, self}},
+              only({self.u16(0x58), 640})},
+             {"along the direction factors",
+              {{self.s16(0x48), 3}, {self.s16(0x4C), -2}},
+              {{math::sin, 0}, {math::cos, 2048}},
+              {etc, {contact, self}},
+              only({{x, 0x10000 + 12800 * 3}, {z, 0x30000 - 12800 * 2}, {self.u16(0x58), 640}})},
+             {"homing goes forward along its heading, with no contact test",
+              {{homing, 1}, {self.s16(0x74), 512}},
+              {{math::sin, {0, 1000}}, {math::cos, {-2048, 2000}}},
+              {{math::sin, 0}, {math::cos, 0}, {math::cos, 512}, {math::sin, 512}},
+              only({{x, 0x10000 + (12800 * 2000 >> 4)}, {z, 0x30000 - (12800 * 1000 >> 4)}, {self.u16(0x58), 640}})},
+         });
+}
+
+// ---- the stop ----
+
+TEST(SpinningObjectStop, StepsOncePerCall) {
+    const Values slowing{{step, 3}, {speed, 20}, {self.u16(0x76), 8}, {pitch, 0x1000}};
+    play({"stage-h-01", stop_steps, {self}},
+         {
+             {"begins and hands on", {step, 0}, {}, {}, only({step, 2})},
+             {"the same from 1", {{step, 1}, {hit, 1}}, {}, {}, only({step, 2})},
+             {"cut short at once", {{step, 0}, {hit, 2}, {speed, 50}}, {}, {}, only({{step, 3}, {speed, 0}})},
+             {"the host's step", {{step, 2}, {speed, 50}}, {}, {}, only(), any, {}, {}, 0x8010CC08},
+             {"nothing at 4", {{step, 4}, {speed, 50}}, {}, {}, only()},
+             {"slows and lowers", slowing, {}, {}, only({{speed, 12}, {pitch, 0x1000 - 128}})},
+             {"at 0 it goes on", {slowing, {speed, 8}}, {}, {}, only({{speed, 0}, {pitch, 0x1000 - 128}})},
+             {"without deceleration only the pitch falls",
+              {slowing, {self.u16(0x76), 0}},
+              {},
+              {},
+              only({pitch, 0x1000 - 128})},
+             {"the countdown runs out, the stop goes on",
+              {slowing, {hit, 1}, {countdown, 1}},
+              {},
+              {},
+              only({{speed, 12}, {pitch, 0x1000 - 128}, {hit, 0}, {countdown, 2}})},
+         });
+}
+
+TEST(SpinningObjectStop, EndsWithTheReturnPitch) {
+    const Values ending{{step, 3}, {state, 3}, {speed, 4}, {self.u16(0x76), 8}, {pitch, 0x1000}};
+    const Values ended{{speed, 0}, {step, 0}, {state, 4}, {hit, 2}};
+    play({"stage-h-01", stop_steps, {self}, ending},
+         {
+             {"steep from 0", {bits, 0}, {}, {}, only({ended, {pitch, 0xC00}})},
+             {"steep from 1", {bits, 0xF3}, {}, {}, only({ended, {pitch, 0xC00}})},
+             {"middle", {bits, 4}, {}, {}, only({ended, {pitch, 0x980}})},
+             {"shallow", {bits, 6}, {}, {}, only({ended, {pitch, 0x700}})},
+             {"cut short by a contact", {{speed, 100}, {hit, 2}}, {}, {}, only({ended, {pitch, 0xC00}})},
+         });
+}
+
+// ---- the contact routine ----
+
+TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
+    const Calls reported{{sound, 47, 0, 0}, {report, 2, self + 0x2C, 0, self + 0x68}};
+    play({"stage-h-01",
+          contact,
+          {self},
+          {{flags, 1}, {speed, 30}, {self.u32(0xC0), linked}, {linked.u32(0x40), 0x80123450}},
+          {touches, 1}},
+         {
+             {"touches nothing", {}, {{touches, 0}}, {{touches, self, 0, 0}}, only(), 0},
+             {"a forward speed stops",
+              {},
+              {},
+              {{touches, self, 0, 0}, reported},
+              only({{speed, 0}, {flags, 2}, {hit, 2}, {life, 2}}),
+              1},
+             {"a backward one stays", {speed, -30}, {}, {etc}, only({{flags, 2}, {hit, 2}, {life, 2}}), 1},
+             {"the lasting variant goes on", {variant, 3}, {}, {etc}, only({{speed, 0}, {flags, 2}, {hit, 2}}), 1},
+             {"variant 6 plays one sound", {variant, 6}, {}, {touches, reported}, {}, 1},
+             {"variants 4 and 5 burst",
+              {variant, 5},
+              {},
+              Calls{touches,
+                    {sound, 44, 0, 0},
+                    {sound, 45, 0, 0},
+                    {burst, 0x80123450, self + 0x2C, 1024, 21},
+                    {sound, 12, 0, 0},
+                    reported},
+              only({{speed, 0}, {flags, 2}, {hit, 2}, {life, 2}}),
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test
