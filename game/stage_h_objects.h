@@ -41,3 +41,13 @@ struct AnchorRecord : Record {
 struct CurrentActor : Actor {
     FIELD(Ptr<AnchorRecord>, anchor, 0xE4)
 };
+
+// What the state actor tells its companions and effects.
+/// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
+inline constexpr Cell<u8> state_run_active{0x1F800250};
+/// The object made for the state actor's path walk.
+inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
+/// The last code that the state actor passed to the resident sound-and-pose routine; 9 after set-up.
+inline constexpr Cell<s16> state_actor_code{0x1F800264};
+/// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.
+inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
