@@ -15,8 +15,14 @@ constexpr Place area = mem.u8(0x800BF870), mode = mem.u8(0x1F800246), range = me
 const Values scene{{target_x, 5000}, {target_z, 3000},    {point_x, 5000},
                    {point_z, 3000},  {goal_height, 1000}, {point_y, 600}};
 
+// The routine and the copies of it that stand in this overlay and in others, each in a module that holds it.
+const std::pair<const char*, Address> copies[]{
+    {"stage-h-01", behind},     {"stage-h-06", 0x8010E15C}, {"stage-j-01", 0x8010B474}, {"stage-j-07", 0x8010BBB4},
+    {"stage-l-01", 0x8010B568}, {"stage-l-02", 0x8010C0B8}, {"stage-o-02", 0x8010CEE4}, {"stage-o-05", 0x8010D82C}};
+
 TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
-    play({"stage-h-01", behind, {requester, target, 1024}, scene},
+    for (const auto& [module, entry] : copies)
+    play({module, entry, {requester, target, 1024}, scene},
          {
              {"nothing in area 12", {area, 12}, {}, {}, only()},
              {"nor in area 15", {area, 15}, {}, {}, only()},
