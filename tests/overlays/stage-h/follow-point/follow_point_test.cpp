@@ -22,29 +22,29 @@ const std::pair<const char*, Address> copies[]{
 
 TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
     for (const auto& [module, entry] : copies)
-    play({module, entry, {requester, target, 1024}, scene},
-         {
-             {"nothing in area 12", {area, 12}, {}, {}, only()},
-             {"nor in area 15", {area, 15}, {}, {}, only()},
-             {"the near mode waits below 400", {{mode, 2}, {near_distance, 399}}, {}, {}, only()},
-             // Heading 0 turned by a quarter and a half: the goal lies 600 on +z; the height keeps its lead of 400.
-             {"the near mode from 400: 600 out",
-              {{mode, 2}, {near_distance, 400}},
-              {},
-              {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -600, 0}, {math::isqrt, 360000}, etc},
-              {{flags, 0x02}, {point_y, 600}, {fine_z, (3000 << 16) + 4096 * 600}}},
-             {"any other mode: 1000 out with a lead of 800",
-              {{mode, 3}, {point_y, 200}},
-              {},
-              {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -1000, 0}, {math::isqrt, 1000000}, etc},
-              {{flags, 0x02}, {point_y, 200}}},
-             // With no angle the range is the point's own: 0 - 300 at the heading turned by a half.
-             {"no angle: the point's range behind the heading",
-              {{a2, 0}, {range, 300}, {heading, 2048}, {point_x, 4700}, {flags, 0x80}},
-              {},
-              {{math::cos, 4096}, {math::sin, 4096}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
-              {{flags, 0x83}, {fine_x, 4700 << 16}, {fine_z, 3000 << 16}}},
-         });
+        play({module, entry, {requester, target, 1024}, scene},
+             {
+                 {"nothing in area 12", {area, 12}, {}, {}, only()},
+                 {"nor in area 15", {area, 15}, {}, {}, only()},
+                 {"the near mode waits below 400", {{mode, 2}, {near_distance, 399}}, {}, {}, only()},
+                 // Heading 0 turned by a quarter and a half: the goal lies 600 on +z; the height keeps its lead of 400.
+                 {"the near mode from 400: 600 out",
+                  {{mode, 2}, {near_distance, 400}},
+                  {},
+                  {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -600, 0}, {math::isqrt, 360000}, etc},
+                  {{flags, 0x02}, {point_y, 600}, {fine_z, (3000 << 16) + 4096 * 600}}},
+                 {"any other mode: 1000 out with a lead of 800",
+                  {{mode, 3}, {point_y, 200}},
+                  {},
+                  {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -1000, 0}, {math::isqrt, 1000000}, etc},
+                  {{flags, 0x02}, {point_y, 200}}},
+                 // With no angle the range is the point's own: 0 - 300 at the heading turned by a half.
+                 {"no angle: the point's range behind the heading",
+                  {{a2, 0}, {range, 300}, {heading, 2048}, {point_x, 4700}, {flags, 0x80}},
+                  {},
+                  {{math::cos, 4096}, {math::sin, 4096}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
+                  {{flags, 0x83}, {fine_x, 4700 << 16}, {fine_z, 3000 << 16}}},
+             });
 }
 
 TEST(FollowPoint, EasesHeightAndGround) {
