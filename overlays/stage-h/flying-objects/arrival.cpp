@@ -15,7 +15,7 @@ Answer is_back_at_current_actor() {
     constexpr Frame room{40}, first_save{0, 28, s3}, ra_save{0, 32, ra}, other_saves{0, 16, s2, s1, s0},
         frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<FlyingObject> self{s3};
-    constexpr Ref<CurrentActor> current{s1};
+    constexpr Ref<AnchorActor> current{s1};
     constexpr Ref<CoordinateRecord> coordinates{v1};
     constexpr Int point_x{a2}, point_y{a1}, arrived{v0};
 
@@ -30,16 +30,16 @@ Answer is_back_at_current_actor() {
         scratch_vector->y() = arrival_drop;
         current = current_actor_ptr;
         scratch_vector->z() = 0;
-        a0 = current->coordinates()->transform();
+        a0 = current->coordinates()->matrix();
         CALL(resident_800844C0(a0, scratch_vector, scratch_rotated_vector), 0x8010C0FC, 16);
         coordinates = current->coordinates();
         {
-            const s32 point_z = placed(coordinates->anchor_z(), scratch_rotated_vector->z());
+            const s32 point_z = placed(coordinates->origin_z(), scratch_rotated_vector->z());
             const u16 object_z = self->z();
             arrived = within_reach(point_z - object_z);
         }
-        point_x = placed(coordinates->anchor_x(), scratch_rotated_vector->x());
-        point_y = placed(coordinates->anchor_y(), scratch_rotated_vector->y());
+        point_x = placed(coordinates->origin_x(), scratch_rotated_vector->x());
+        point_y = placed(coordinates->origin_y(), scratch_rotated_vector->y());
         if (!arrived) goto away;
         BLOCK(0x8010C13C, 8);
         if (!within_reach(point_x - u16(self->x()))) goto away;

@@ -1,5 +1,5 @@
 // What the two kinds that fly away from the current actor and come back share: their record, the overlay's tables
-// by variant, and the current actor's coordinate record that places them.
+// by variant, and how a point is placed from the current actor's coordinate record.
 #pragma once
 
 #include "game/actor.h"
@@ -20,18 +20,6 @@ struct FlyingObject : Actor {
     FIELD(u16, homing, 0x72)
 };
 
-/// The record that places a current actor's attachments: its transform, whose translation halves are the anchor.
-struct CoordinateRecord : Record {
-    NESTED(Matrix, transform, 0x18)
-    FIELD(u16, anchor_x, 0x2C)
-    FIELD(u16, anchor_y, 0x30)
-    FIELD(u16, anchor_z, 0x34)
-};
-
-struct CurrentActor : Actor {
-    FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
-};
-
 /// Overlay data by variant, loaded with the code: where the common set-up goes on, the launch speed, and the
 /// model of the model set-up.
 constexpr Table<u32> variant_setup_table{0x80109024};
@@ -43,9 +31,9 @@ constexpr Table<u8> variant_id_table{0x8011A9EC};
 inline s32 pitch_choice(s32 flags) { return (flags >> 1) & 3; }
 constexpr u8 kept_launch_flags = 7;
 
-/// One axis of a placement point: the anchor's half, then the rotated offset's, each zero-extended.
-inline s32 placed(Cell<u16> anchor, Cell<s16> rotated) {
-    const u16 from = anchor;
+/// One axis of a placement point: the origin's half, then the rotated offset's, each zero-extended.
+inline s32 placed(Cell<u16> origin, Cell<s16> rotated) {
+    const u16 from = origin;
     return from + u16(rotated);
 }
 

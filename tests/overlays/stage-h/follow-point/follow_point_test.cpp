@@ -15,30 +15,36 @@ constexpr Place area = mem.u8(0x800BF870), mode = mem.u8(0x1F800246), range = me
 const Values scene{{target_x, 5000}, {target_z, 3000},    {point_x, 5000},
                    {point_z, 3000},  {goal_height, 1000}, {point_y, 600}};
 
+// The routine and the copies of it that stand in this overlay and in others, each in a module that holds it.
+const std::pair<const char*, Address> copies[]{
+    {"stage-h-01", behind},     {"stage-h-06", 0x8010E15C}, {"stage-j-01", 0x8010B474}, {"stage-j-07", 0x8010BBB4},
+    {"stage-l-01", 0x8010B568}, {"stage-l-02", 0x8010C0B8}, {"stage-o-02", 0x8010CEE4}, {"stage-o-05", 0x8010D82C}};
+
 TEST(FollowPoint, ChoosesItsGoalByModeAndAngle) {
-    play({"stage-h-01", behind, {requester, target, 1024}, scene},
-         {
-             {"nothing in area 12", {area, 12}, {}, {}, only()},
-             {"nor in area 15", {area, 15}, {}, {}, only()},
-             {"the near mode waits below 400", {{mode, 2}, {near_distance, 399}}, {}, {}, only()},
-             // Heading 0 turned by a quarter and a half: the goal lies 600 on +z; the height keeps its lead of 400.
-             {"the near mode from 400: 600 out",
-              {{mode, 2}, {near_distance, 400}},
-              {},
-              {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -600, 0}, {math::isqrt, 360000}, etc},
-              {{flags, 0x02}, {point_y, 600}, {fine_z, (3000 << 16) + 4096 * 600}}},
-             {"any other mode: 1000 out with a lead of 800",
-              {{mode, 3}, {point_y, 200}},
-              {},
-              {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -1000, 0}, {math::isqrt, 1000000}, etc},
-              {{flags, 0x02}, {point_y, 200}}},
-             // With no angle the range is the point's own: 0 - 300 at the heading turned by a half.
-             {"no angle: the point's range behind the heading",
-              {{a2, 0}, {range, 300}, {heading, 2048}, {point_x, 4700}, {flags, 0x80}},
-              {},
-              {{math::cos, 4096}, {math::sin, 4096}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
-              {{flags, 0x83}, {fine_x, 4700 << 16}, {fine_z, 3000 << 16}}},
-         });
+    for (const auto& [module, entry] : copies)
+        play({module, entry, {requester, target, 1024}, scene},
+             {
+                 {"nothing in area 12", {area, 12}, {}, {}, only()},
+                 {"nor in area 15", {area, 15}, {}, {}, only()},
+                 {"the near mode waits below 400", {{mode, 2}, {near_distance, 399}}, {}, {}, only()},
+                 // Heading 0 turned by a quarter and a half: the goal lies 600 on +z; the height keeps its lead of 400.
+                 {"the near mode from 400: 600 out",
+                  {{mode, 2}, {near_distance, 400}},
+                  {},
+                  {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -600, 0}, {math::isqrt, 360000}, etc},
+                  {{flags, 0x02}, {point_y, 600}, {fine_z, (3000 << 16) + 4096 * 600}}},
+                 {"any other mode: 1000 out with a lead of 800",
+                  {{mode, 3}, {point_y, 200}},
+                  {},
+                  {{math::cos, 3072}, {math::sin, 3072}, {math::atan2, -1000, 0}, {math::isqrt, 1000000}, etc},
+                  {{flags, 0x02}, {point_y, 200}}},
+                 // With no angle the range is the point's own: 0 - 300 at the heading turned by a half.
+                 {"no angle: the point's range behind the heading",
+                  {{a2, 0}, {range, 300}, {heading, 2048}, {point_x, 4700}, {flags, 0x80}},
+                  {},
+                  {{math::cos, 4096}, {math::sin, 4096}, {math::atan2, 0, 0}, {math::isqrt, 0}, etc},
+                  {{flags, 0x83}, {fine_x, 4700 << 16}, {fine_z, 3000 << 16}}},
+             });
 }
 
 TEST(FollowPoint, EasesHeightAndGround) {
