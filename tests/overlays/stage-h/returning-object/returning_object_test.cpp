@@ -158,6 +158,20 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
          });
 }
 
+TEST(ReturningObject, StateTableJumpsThroughTheHost) {
+    Machine machine("stage-h-01");
+    const Record object = machine.record(), actor = machine.record();
+    machine.given({{mem.u32(0x1F80024C), actor},
+                   {actor.u16(4), 0x0501},
+                   {mem.u32(0x80108FDC), {0x8010C6A0, 0x80012340}},
+                   {object.u8(7), 4}});
+    machine.call(state_routine, object);  // the stop body, a word of the body itself
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8010C6A0});
+    machine.given({object.u8(6), 1});
+    machine.call(state_routine, object);  // a word that no body holds
+    EXPECT_EQ(machine.exit(), 0x80012340u);
+}
+
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
     play(
         {"stage-h-01", state_routine, {self}, sent + Values{{current.u16(4), 0x0502}}},
