@@ -1,5 +1,6 @@
-// The returning object's driver and state routine: held at the current actor's anchor, let go, stopped, turned and
-// flown home, with one state body a run, and ended at once when the current actor leaves its sending state.
+// The returning object's driver and state routine: held at the origin of the current actor's coordinate record, let go,
+// stopped, turned and flown home, with one state body a run, and ended at once when the current actor leaves its
+// sending state.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 #include "game/scratchpad.h"
@@ -17,7 +18,8 @@ constexpr u8 first_flying_body = 3;
 /// The speed step of the last stop step, by variant.
 constexpr Table<u8> speed_steps{0x8011A9E4};
 
-/// The offset from the anchor along its own y at which the object is held: the first variant's, the others'.
+/// The offset from the origin along the coordinate record's own y at which the object is held: the first variant's, the
+/// others'.
 constexpr s16 first_variant_offset = -180, other_variant_offset = -60;
 constexpr u32 scratch_page = 0x1F800000;
 constexpr int hold_sound = 11, hold_sound_pitch = -3, hold_sound_volume = 20;
@@ -68,16 +70,14 @@ Answer set_offset() {
     }
 }
 
-Call turn_offset() {
-    return rotate_by_matrix(holder->part(anchor_part)->matrix(), scratch_vector, scratch_rotated_vector);
-}
+Call turn_offset() { return rotate_by_matrix(holder->coordinates()->matrix(), scratch_vector, scratch_rotated_vector); }
 
-/// The anchor's x and y plus the turned offset, into the whole halves of the object's x and y.
+/// The origin's x and y plus the turned offset, into the whole halves of the object's x and y.
 void place_x_and_y() {
-    const u16 anchor_x = holder->part(anchor_part)->x();
-    self->x() = anchor_x + u16(scratch_rotated_vector->x());
-    const u16 anchor_y = holder->part(anchor_part)->y();
-    self->y() = anchor_y + u16(scratch_rotated_vector->y());
+    const u16 origin_x = holder->coordinates()->origin_x();
+    self->x() = origin_x + u16(scratch_rotated_vector->x());
+    const u16 origin_y = holder->coordinates()->origin_y();
+    self->y() = origin_y + u16(scratch_rotated_vector->y());
 }
 
 /// The contact check after `follow_path`, whose answer is in v0: whether the object has met something.
@@ -124,7 +124,7 @@ Answer run_state() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
     constexpr Int body{a0}, climb{s0}, across{s0};
     constexpr Ref<FlightHalves> halves{s0};
-    constexpr Ref<Part> anchor{v0};
+    constexpr Ref<CoordinateRecord> coordinates{v0};
     constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0};
 
     STORES(0x8010C44C, 0x8010C454, 0x8010C45C, 0x8010C460, 0x8010C464, 0x8010C468, 0x8010C46C, 0x8010C470, 0x8010C4DC,
@@ -156,8 +156,8 @@ Answer run_state() {
         CALL(turn_offset(), 0x8010C508, 19);
         place_x_and_y();
         {
-            const u16 anchor_z = holder->part(anchor_part)->z();
-            self->z() = anchor_z + u16(scratch_rotated_vector->z());
+            const u16 origin_z = holder->coordinates()->origin_z();
+            self->z() = origin_z + u16(scratch_rotated_vector->z());
         }
         CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010C554, 7);
         a0 = self;
@@ -172,7 +172,7 @@ Answer run_state() {
         CALL(turn_offset(), 0x8010C5C4, 23);
         place_x_and_y();
         a1 = u16(scratch_rotated_vector->z());
-        v1 = u16(holder->part(anchor_part)->z());
+        v1 = holder->coordinates()->origin_z();
         v0 = self->body();
         a0 = self;
         self->stop_step() = StopStep::braking;
@@ -212,19 +212,19 @@ Answer run_state() {
         // ---- the homing body ----
         BLOCK(0x8010C71C, 8);
         flight->homing() = 1;
-        anchor = current->part(anchor_part);
-        a1 = anchor->x();
-        a2 = anchor->z();
+        coordinates = current->coordinates();
+        a1 = s16(coordinates->origin_x());
+        a2 = s16(coordinates->origin_z());
         CALL(heading_to_point(self->position(), a1, a2), 0x8010C73C, 15);
         halves = self + flight_halves;
         flight->homing_heading() = v0;
-        anchor = current->part(anchor_part);
+        coordinates = current->coordinates();
         a0 = -halves->launch_direction();
-        dx = anchor->x();
+        dx = s16(coordinates->origin_x());
         dx = dx - self->x();
-        dy = anchor->y();
+        dy = s16(coordinates->origin_y());
         dy = dy - self->y();
-        dz = anchor->z();
+        dz = s16(coordinates->origin_z());
         dz = dz - self->z();
         CALL(resident_cos(a0), 0x8010C778, 4);
         a0 = -halves->launch_direction();

@@ -20,17 +20,15 @@ struct FlightHalves : Record {
     FIELD(u16, pitch, 0x0A)
     FIELD(u16, third_angle, 0x0C)     // the last of the three angles that a hit effect is given
     FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and meets nothing
-    FIELD(s16, homing_heading, 0x14)  // to the current actor's anchor
+    FIELD(s16, homing_heading, 0x14)  // to the origin of the current actor's coordinate record
     FIELD(u16, speed_step, 0x16)      // taken off the speed in the last stop step
 };
 inline constexpr u32 flight_halves = 0x60;
 
-/// The actor that the object is sent from and comes back to.
-struct CurrentActor : Actor {
+/// The actor that the object is sent from and comes back to, at the origin of its coordinate record.
+struct CurrentActor : AnchorActor {
     FIELD(u16, life_and_state, 0x04)  // its main state and state read together, the lower first
 };
-/// Its part that the object is placed at and flies home to.
-inline constexpr s32 anchor_part = 9;
 /// CurrentActor::life_and_state while the object may live on: running, in state 5.
 inline constexpr u16 sending_state = 0x0501;
 

@@ -158,6 +158,20 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
          });
 }
 
+TEST(ReturningObject, StateTableJumpsThroughTheHost) {
+    Machine machine("stage-h-01");
+    const Record object = machine.record(), actor = machine.record();
+    machine.given({{mem.u32(0x1F80024C), actor},
+                   {actor.u16(4), 0x0501},
+                   {mem.u32(0x80108FDC), {0x8010C6A0, 0x80012340}},
+                   {object.u8(7), 4}});
+    machine.call(state_routine, object);  // the stop body, a word of the body itself
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8010C6A0});
+    machine.given({object.u8(6), 1});
+    machine.call(state_routine, object);  // a word that no body holds
+    EXPECT_EQ(machine.exit(), 0x80012340u);
+}
+
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
     play(
         {"stage-h-01", state_routine, {self}, sent + Values{{current.u16(4), 0x0502}}},
@@ -252,6 +266,13 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
                         {self.u32(0x2C), any},
                         {self.u32(0x34), any}}},
             {"a sum that reads negative is not held", {speed, 0x7FF0}, {}, {steered, etc}, {{speed, 0x8022}}},
+            {"the target is read signed",
+             {{speed, 0}, {anchor.u16(0x2C), 0xFC18}, {anchor.u16(0x30), 0xFF00}},
+             {},
+             {{heading_to, self + 0x2C, -1000, 3000},
+              etc,
+              {math::atan2, -256 - 1850, (-1940 * 2048 + 240 * 1024) >> 12},
+              etc}},
             {.name = "arrival: let go and done, with no check and no flight",
              .given = {{speed, 10}, {current.u16(4), 0}},
              .answers = {{arrived, 1}},
