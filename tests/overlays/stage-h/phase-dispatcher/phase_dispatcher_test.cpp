@@ -104,11 +104,15 @@ TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndTheLeavingCodeEndsThePhase)
 
 TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
     // Entered through the table by the host, with the dispatcher's frame and registers.
-    const Values frame_open =
-        listed(actors, {zero}) + active(zero, 106) + Values{{s1, actor}, {stack.u32(0x20), 0x80109000}};
+    const Values frame_open = listed(actors, {zero}) + active(zero, 106) + listed(objects, {one}) + active(one, 18)
+                              + Values{{s1, actor}, {stack.u32(0x20), 0x80109000}};
     play({"stage-h-01", 0x8010A908, {}, frame_open},
-         {{.name = "the full pass",
-           .calls = Calls{{full_prepare, actor}, {relating, actor, zero}} + pairs,
+         {{.name = "list 1's pass",
+           .calls = Calls{{resident_met, actor, one}} + pairs,
+           .exit = 0x80109000,
+           .start = 0x8010A800},
+          {.name = "the full pass",
+           .calls = Calls{{full_prepare, actor}, {relating, actor, zero}, {resident_met, actor, one}} + pairs,
            .exit = 0x80109000},
           {.name = "the pair passes", .calls = pairs, .exit = 0x80109000, .start = 0x8010AAF4}});
 }
