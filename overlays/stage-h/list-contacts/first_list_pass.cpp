@@ -33,9 +33,9 @@ Answer pass_over_first_list() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010AFC4, 4);
             v1 = object->kind();
-            if (v1 == ListKind::pushed) goto kind_106;
+            if (v1 == pushed_kind) goto kind_106;
             BLOCK(0x8010AFD4, 2);
-            if (v1 != ListKind::faced) goto skipped;
+            if (v1 != faced_kind) goto skipped;
             BLOCK(0x8010AFDC, 3);
             CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;
@@ -56,7 +56,7 @@ Answer pass_over_first_list() {
             goto next;
         kind_106:
             BLOCK(0x8010B03C, 3);
-            CALL(kind_106_reaction(record, object), 0x8010B048);
+            CALL(meet_kind_106_record(record, object), 0x8010B048);
         skipped:
             BLOCK(0x8010B048, 1);
             v1 = scratchpad;
