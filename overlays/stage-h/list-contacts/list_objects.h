@@ -8,6 +8,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_h_lists.h"
 #include "game/stage_h_routines.h"
 #include "game/swing_point.h"
 
@@ -16,18 +17,10 @@ namespace stage_h::list_contacts {
 /// The direction of the contact as the turn tests read it: its low half alone.
 inline constexpr Cell<u16> contact_angle_low{contact_angle.address};
 
-/// The kinds of the first list.
-inline constexpr u8 pushed_kind = 106, faced_kind = 211;
-
 /// An object of kind 106, of the first list.
 struct PushedObject : Actor {
     FIELD(s16, side_angle, 0x60)  // the turn code is the side of it from which the contact comes
     FIELD(u8, pushed_here, 0xBF)  // in one area: nonzero has a pouncing record push it off instead
-};
-
-/// An object of kind 211, of the first list.
-struct FacedObject : Actor {
-    FIELD(u8, facing_side, 0x46)  // bit 0: the record is turned half a turn from its path's direction
 };
 
 /// An object of the second list.
