@@ -14,7 +14,7 @@ Answer pass_over_first_list() {
     constexpr Frame first_saves{40, 0x14, s1, s2}, ra_and_s3{0, 0x1C, ra, s3}, s0_save{0, 0x10, s0};
     constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s2};
-    constexpr Ref<FacedObject> object{s0};
+    constexpr Ref<ListedRecord> object{s0};
 
     STORES(0x8010AF64, 0x8010AF6C, 0x8010AF80, 0x8010AF84, 0x8010AF88, 0x8010AF8C, 0x8010AFAC, 0x8010B01C);
     ROUTINE(0x8010AF60, 15) {
@@ -33,15 +33,15 @@ Answer pass_over_first_list() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010AFC4, 4);
             v1 = object->kind();
-            if (v1 == ListKind::pushed) goto kind_106;
+            if (v1 == ListZeroKind::relating) goto kind_106;
             BLOCK(0x8010AFD4, 2);
-            if (v1 != ListKind::faced) goto skipped;
+            if (v1 != ListZeroKind::hurting) goto skipped;
             BLOCK(0x8010AFDC, 3);
             CALL(test_actor_contact(record, object), 0x8010AFE8, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AFF0, 5);
             v0 = u16(record->facing());
-            if ((object->facing_side() & 1) == 0) goto unturned;
+            if ((object->facing_flags() & ListedRecord::faces_back) == 0) goto unturned;
             BLOCK(0x8010B004, 3);
             v0 = u32(v0 + half_turn) >> 4;
             goto turned;
@@ -56,7 +56,7 @@ Answer pass_over_first_list() {
             goto next;
         kind_106:
             BLOCK(0x8010B03C, 3);
-            CALL(kind_106_reaction(record, object), 0x8010B048);
+            CALL(meet_kind_106_record(record, object), 0x8010B048);
         skipped:
             BLOCK(0x8010B048, 1);
             v1 = scratchpad;

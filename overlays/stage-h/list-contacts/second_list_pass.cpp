@@ -1,11 +1,9 @@
 // The second list's objects for a record on their own, each by its kind: kind 18 to the resident contact, kind 7 to
-// its swing point, kind 23 to a part cylinder about its centre or to the resident contact for the other forms.
+// its swing point, kind 23 to a part cylinder about its anchor or to the resident contact for the other forms.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
 namespace {
-
-constexpr u8 part_cylinder_form = 2;
 
 /// a0: the record. v0 is left with the last count read, 0.
 Answer pass_over_second_list() {
@@ -33,8 +31,8 @@ Answer pass_over_second_list() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010B0D8, 4);
             kind = object->kind();
-            v0 = kind < ListKind::handed + 1;
-            if (kind == ListKind::handed) goto handed;
+            v0 = kind < ListKind::doubly_met + 1;
+            if (kind == ListKind::doubly_met) goto doubly_met;
             BLOCK(0x8010B0E8, 2);
             if (v0 == 0) goto above_handed;
             BLOCK(0x8010B0F0, 2);
@@ -44,28 +42,28 @@ Answer pass_over_second_list() {
             goto skipped;
         above_handed:
             BLOCK(0x8010B100, 3);
-            v0 = ListKind::centred;
-            if (kind == ListKind::centred) goto centred;
+            v0 = ListKind::met;
+            if (kind == ListKind::met) goto met;
             BLOCK(0x8010B10C, 2);
             goto skipped;
 
-        handed:
+        doubly_met:
             BLOCK(0x8010B114, 2);
             CALL(resident_8002311C(record, object), 0x8010B11C, 2);
             v1 = scratchpad;
             goto next;
         swinging:
             BLOCK(0x8010B124, 3);
-            CALL(swing_point_contact(record, object, object->centre()), 0x8010B130, 2);
+            CALL(meet_swing_point(record, object, object->anchor()), 0x8010B130, 2);
             v1 = scratchpad;
             goto next;
-        centred:
+        met:
             BLOCK(0x8010B138, 4);
-            kind = object->contact_form();
-            a2 = object->centre();
-            if (kind != part_cylinder_form) goto other_forms;
+            kind = object->sub_kind();
+            a2 = object->anchor();
+            if (kind != part_cylinder_sub_kind) goto other_forms;
             BLOCK(0x8010B148, 3);
-            CALL(part_cylinder_contact(record, object, a2), 0x8010B154, 2);
+            CALL(meet_part_cylinder(record, object, a2), 0x8010B154, 2);
             v1 = scratchpad;
             goto next;
         other_forms:

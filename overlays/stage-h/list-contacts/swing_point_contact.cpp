@@ -1,12 +1,11 @@
-// A record against the swing point of an object of kind 7: the point hangs 110 units from the object's centre at the
-// centre's swing angle, in the upright plane along the object's heading. Within reach and height the record is pushed
+// A record against the swing point of an object of kind 7: the point hangs 110 units from the object's anchor at the
+// anchor's swing angle, in the upright plane along the object's heading. Within reach and height the record is pushed
 // off sideways along the object's heading, or set on the point's high or low side.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr s32 swing_length = 110;
 constexpr u8 plain_state = 15;  // a record in this state keeps no height offset and lands at the point itself
 constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the record's size
 constexpr s32 small_hang_depth = 55, full_hang_depth = 110;  // how far under the point a record hangs, the same way
@@ -15,22 +14,15 @@ constexpr s32 half_turn = 0x800;
 constexpr u8 hangs_turned = 3, hangs_along = 2;  // footing, by the side of the object's heading that it comes from
 constexpr u8 landing_mark_frames = 30;
 
-/// The game's multiply by the swing length, in shifts: it takes no time of the multiplier.
-constexpr s32 times_swing_length(s32 value) {
-    const u32 v = u32(value);
-    return s32(((v * 8 - v) * 8 - v) * 2);
-}
-static_assert(times_swing_length(-3) == -3 * swing_length);
-
 /// (sine or cosine × reach) >> 12 with a logical shift: only its low half is stored.
 inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach)) >> 12); }
 
 /// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
 /// narrowed by its offset, meets the object's. Leaves dy, the low side's clearance and the high side's.
-bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingCentre> centre, s32 offset, Int point_y,
+bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingAnchor> anchor, s32 offset, Int point_y,
                    Int dy, Int low, Int clearance) {
-    const s32 centre_y = centre->y();  // point_y's register held the centre until now
-    point_y = centre_y + (times_swing_length(v0) >> 12);
+    const s32 anchor_y = u16(anchor->y());  // point_y's register held the anchor until now
+    point_y = anchor_y + along_swing_arm(v0);
     dy = u16(record->y()) - point_y;
     const s32 record_top = u16(record->top()), object_top = u16(object->top());
     const s32 record_height = record->height(), object_height = object->height();
@@ -39,12 +31,12 @@ bool within_window(Ptr<MainActor> record, Ptr<SwingingObject> object, Ptr<SwingC
     return record_height - 2 * offset + object_height >= u16(low + dy);
 }
 
-/// a0: the record, a1: the object, a2: its centre. Answers 0 for no contact, else a ContactResult.
-Answer meet_swing_point() {
+/// a0: the record, a1: the object, a2: its anchor. Answers 0 for no contact, else a ContactResult.
+Answer resolve_swing_point() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
     constexpr Ref<SwingingObject> object{s3};
-    constexpr Ref<SwingCentre> centre{s5};
+    constexpr Ref<SwingAnchor> anchor{s5};
     constexpr Int offset{s0}, depth{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
     constexpr Int hang{s0}, x_term{s6}, z_term{s4}, heading{s4};
     constexpr Int dy{t0}, low{t1}, clearance{t2};
@@ -55,19 +47,19 @@ Answer meet_swing_point() {
            0x8010A27C, 0x8010A2A0);
     ROUTINE(0x80109ED8, 16) {
         frame.open();
-        record = a0, centre = a2;
+        record = a0, anchor = a2;
         object = a1;
-        CALL(resident_sin(centre->swing_angle()), 0x80109F18, 8);
-        hang = times_swing_length(v0) >> 12;
+        CALL(resident_sin(anchor->swing_angle()), 0x80109F18, 8);
+        hang = along_swing_arm(v0);
         CALL(resident_cos(object->heading()), 0x80109F38, 7);
         hang = s16(hang);
         depth = fixed_mul(v0, hang);
         CALL(resident_sin(object->heading()), 0x80109F54, 25);
-        swing_x = centre->x() - depth;
+        swing_x = u16(anchor->x()) - depth;
         dx = u16(record->x()) - swing_x;
         {
             const s32 sine_part = fixed_mul(v0, hang);
-            const s32 z = centre->z() + sine_part;
+            const s32 z = u16(anchor->z()) + sine_part;
             swing_z = z;
             dz = u16(record->z()) - z;
         }
@@ -89,8 +81,8 @@ Answer meet_swing_point() {
         offset = full_offset;
     offset_set:
         JOIN(0x80109FFC, 3);
-        CALL(resident_cos(centre->swing_angle()), 0x8010A008, 27);
-        if (!within_window(record, object, centre, offset, point_y, dy, low, clearance)) {
+        CALL(resident_cos(anchor->swing_angle()), 0x8010A008, 27);
+        if (!within_window(record, object, anchor, offset, point_y, dy, low, clearance)) {
             BLOCK(0x8010A074, 2);
             v0 = 0;
             goto finish;
@@ -213,7 +205,7 @@ Answer meet_swing_point() {
     }
 }
 
-/// a0: the record, a1: the object; the object's centre is found here. Answers as meet_swing_point.
+/// a0: the record, a1: the object; the object's anchor is found here. Answers as meet_swing_point.
 Answer meet_swing_point_of() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SwingingObject> object{a1};
@@ -221,7 +213,7 @@ Answer meet_swing_point_of() {
     STORES(0x8010AEC4);
     ROUTINE(0x8010AEC0, 5) {
         frame.open();
-        CALL(swing_point_contact(a0, a1, object->centre()), 0x8010AED4, 4);
+        CALL(meet_swing_point(a0, a1, object->anchor()), 0x8010AED4, 4);
         return frame.ret();
     }
 }
@@ -229,5 +221,5 @@ Answer meet_swing_point_of() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_80109ED8, stage_h::list_contacts::meet_swing_point());
+BODY(stage_h, func_80109ED8, stage_h::list_contacts::resolve_swing_point());
 BODY(stage_h, func_8010AEC0, stage_h::list_contacts::meet_swing_point_of());

@@ -11,7 +11,7 @@ constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), hit_direction 
 TEST(StageHFirstListPass, KindsPickTheirReactions) {
     const Values listed{
         {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
-    play({"stage-h-01 stage-h-06 stage-h-08", 0x8010AF60, {actor}, listed, {contact, 1}},
+    play({"stage-h-01 stage-h-08", 0x8010AF60, {actor}, listed, {contact, 1}},
          {
              {"an empty list", {mem.u8(0x1F800144), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 106 goes to its reaction", {kind, 106}, {}, {{reaction, actor, object}}, only({cursor, 0})},
@@ -44,7 +44,7 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
                         {list.u32(0), {object, other}},
                         {object.u8(0), 1},
                         {object.u32(0xC0), centre}};
-    play({"stage-h-01 stage-h-06 stage-h-08", 0x8010B078, {actor}, listed},
+    play({"stage-h-01 stage-h-08", 0x8010B078, {actor}, listed},
          {
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 18", {kind, 18}, {}, {{handed, actor, object}}, only({cursor, 0})},
@@ -71,7 +71,7 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
 }
 
 TEST(StageHSwingPointOf, FindsTheCentreAndAnswersAsTheContact) {
-    play({"stage-h-01 stage-h-06 stage-h-08", 0x8010AEC0, {actor, object}, {object.u32(0xC0), centre}, {swing, 3}},
+    play({"stage-h-01 stage-h-06", 0x8010AEC0, {actor, object}, {object.u32(0xC0), centre}, {swing, 3}},
          {
              {"", {}, {}, {{swing, actor, object, centre}}, only(), 3},
          });

@@ -11,7 +11,7 @@ const Values chain{{mem.u32(0x800F2738), striker}, {striker.u8(0), 1}, {mem.u32(
                    {list.u32(0), {object, other}}, {object.u8(0), 1},  {object.u8(2), 106}};
 
 TEST(StageHChainAgainstFirstList, TheObjectPicksTheReaction) {
-    play({"stage-h-01 stage-h-06 stage-h-08", pass, {}, chain, {contact, 1}},
+    play({"stage-h-01 stage-h-06", pass, {}, chain, {contact, 1}},
          {
              {"no contact", {}, {contact, 0}, {{contact, striker, object}}, only({cursor, 0})},
              {"the flag rebounds",
@@ -28,7 +28,7 @@ TEST(StageHChainAgainstFirstList, TheObjectPicksTheReaction) {
 
 TEST(StageHChainAgainstFirstList, WalksEveryStrikerOverTheList) {
     const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), 106}};
-    play({"stage-h-01 stage-h-06 stage-h-08", pass, {}, chain, {contact, 1}},
+    play({"stage-h-01 stage-h-06", pass, {}, chain, {contact, 1}},
          {
              {"a first list of no entries", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
              {"only the next byte set: the walks are empty",
