@@ -1,6 +1,7 @@
 // A record's hand against list B of the second descriptor: it takes hold of the first swinging record whose swing
 // point it reaches, or of the first met record that the resident grip test lets it hold. Both steps of the walk also
 // stand as routines of their own.
+#include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
@@ -11,8 +12,6 @@ namespace {
 
 /// The hand's own reach, added to the swinging record's in the test. Its callers set it.
 constexpr Cell<s32> hand_reach{0x1F800088};
-/// The anchor of the swing point that the hand last reached.
-constexpr Cell<Ptr<SwingAnchor>> reached_anchor_ptr{0x1F800084};
 
 /// How the record holds on (MainActor::hold_state).
 enum Hold : u8 { grip_hold = 1, swing_hold = 3 };
@@ -83,7 +82,7 @@ Answer reach_swing_point() {
         BLOCK(0x80109C30, 5);
         v0 = 1;
         holder->hold_height() = swing_arm_length;
-        reached_anchor_ptr = anchor;
+        held_part_ptr = anchor;  // the anchor of the swing point that the hand reached
     finish:
         JOIN(0x80109C44, 8);
         return frame.ret();

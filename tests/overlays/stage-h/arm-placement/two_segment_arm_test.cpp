@@ -45,6 +45,11 @@ const Rows rows{
      {{math::cos, {0, 0, 4096, 4096}}, {math::sin, {4096, 0, 0, 0}}},
      {etc},
      {{x, 900}, {y, 2000}, {z, 3000}}},
+    {"a segment's reach sideways is read back as a signed half",  // -32768 x -1.0 gives 0x8000, so -32768 again
+     {{tip.s16(0x156), -32768}, {tip.s16(0x64), 0}},
+     {{math::cos, {0, 0, 2048, 0}}, {math::sin, {-4096, 0, 0, 0}}},
+     {etc},
+     {{x, 1000 + 16384}, {y, 2000}, {z, 3000}}},
     {"the sums wrap at 16 bits",
      {{anchor.u16(0x30), 0xFFF0}, {tip.s16(0x156), 0x20}, {tip.s16(0x64), 0}},
      {{math::cos, 4096}, {math::sin, 0}},
