@@ -119,19 +119,41 @@ TEST(AnchoredTimedObject, EndsWithoutPlacing) {
          });
 }
 
+// Each member keeps the record, the anchor and the two scratchpad addresses in its own s registers across the turn.
 TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
-    const auto row = [](const char* name, int kind, int d) {
-        return Row{name,
-                   {variant, kind},
-                   {},
-                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8}},
-                   only(placed)};
+    const auto rows = [](Values kept) {
+        return [kept](const char* name, int kind, int d) {
+            return Row{name,
+                       {variant, kind},
+                       {},
+                       {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8, with(kept)}},
+                       only(placed)};
+        };
     };
-    play(
-        {"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
-        {row("the returning object's first variant", 0, -180), row("every other", 1, -60), row("up to 255", 255, -60)});
+    const auto returning = rows({{s3, self}, {s2, anchor}, {s1, 0x1F800000}, {s0, 0x1F8000C8}});
+    play({"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
+         {returning("the returning object's first variant", 0, -180), returning("every other", 1, -60),
+          returning("up to 255", 255, -60)});
+    const auto spinning = rows({{s3, self}, {s0, anchor}, {s1, 0x1F8000C8}, {s2, 0x1F800000}});
     play({"stage-h-01", 0x8010DB90, {self}, anchored, turning},
-         {row("the spinning object's, whatever the variant", 0, -200), row("also 6", 6, -200)});
+         {spinning("the spinning object's, whatever the variant", 0, -200), spinning("also 6", 6, -200)});
+}
+
+// After the turn every member reads the anchor's coordinate record afresh: a record swapped in during the call
+// gives the origin (100, 200, 300).
+TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
+    constexpr Record swapped = record(3);
+    const Answers swapping{{rotate, sets({{turned, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
+    const Values given{anchored, {swapped.u32(0x2C), {100, 200, 300}}, {counter, 9}, {life, 1}};
+    const Values moved{{self.u16(0x2E), 105}, {self.u16(0x32), 193}, {self.u16(0x36), 309}};
+    for (const Address routine : {0x8010D4B8u, 0x8010DAC4u, 0x8010DB90u})
+        play({.modules = "stage-h-01",
+              .start = routine,
+              .arguments = {self},
+              .given = given,
+              .answers = swapping,
+              .ignore = {rotate, visible}},
+             {{"the swapped record's origin", {}, {}, {}, moved}});
 }
 
 // Back from the turn, the spinning placement relies only on s0 (the anchor), s3 (the record) and the turned offset.
