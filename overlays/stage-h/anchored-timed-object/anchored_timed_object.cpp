@@ -12,7 +12,7 @@ struct TimedObject : Actor {
     FIELD(u8, window, 0x00)           // below `window_closed` the contact window may open
     FIELD(u16, frames_left, 0x40)     // the window test reads it as s16
     FIELD(u16, effect_heading, 0x68)  // the anchor's heading; the effect takes its address
-    FIELD(u16, tilt, 0x6A)
+    FIELD(u16, pitch_angle, 0x6A)     // the pitch of the driven kinds, 4096 to the turn
 };
 
 enum Lifecycle : u8 { setting_up, running, ended, also_ended, first_idle };
@@ -22,8 +22,8 @@ constexpr u16 lifetime = 10, window_opens_below = 5;
 constexpr s16 near_offset = -200, far_offset = -250;  // along the anchor's y axis; variants 6 and 7 ride nearer
 constexpr u8 first_near_variant = 6, second_near_variant = 7;
 constexpr s16 reach = 150, width = 300, top = 210, height = 360;
-constexpr u16 set_up_tilt = 1024;
-constexpr u8 no_draw_type = 255;
+constexpr u16 set_up_pitch = 1024;
+constexpr u8 set_up_draw_type = 255;
 
 constexpr s32 start_sound = 10, hit_sound = 50, sound_pitch = -3, sound_volume = 20;
 constexpr s32 upper_probe = 90;                                       // the first contact test's height
@@ -104,7 +104,7 @@ Answer run() {
         BLOCK(0x8010D51C, 20);
         a1 = sound_pitch;
         a2 = sound_volume;
-        self->draw_type() = no_draw_type;
+        self->draw_type() = set_up_draw_type;
         self->reach() = reach;
         self->width() = width;
         self->top() = top;
@@ -117,7 +117,7 @@ Answer run() {
         CALL(play_sound(start_sound, sound_pitch, sound_volume), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
-        self->tilt() = set_up_tilt;
+        self->pitch_angle() = set_up_pitch;
         self->effect_heading() = v0;
         CALL(set_up_variant(self, self->variant()), 0x8010D594);
 

@@ -19,13 +19,14 @@ const Values placed{
     {offset, {0, any, 0}}, {turned, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
 
 TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
+    const Argument before_turn = with({{s2, self}, {s3, anchor}, {s0, self + 0x60}});
     play({"stage-h-01", 0x8010D4B8, {self}, anchored, turning},
          {
              {"set-up, then the run in the same frame",
               {{life, 0}, {variant, 2}, fill(self + 0x80, 8, 0xEE), {self.u8(0x2B), 9}},
               {},
-              {{sound, 10, -3, 20},
-               {set_up_variant, self, 2},
+              {{sound, 10, -3, 20, 1, before_turn},
+               {set_up_variant, self, 2, any, any, before_turn},
                {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
                 with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
                {visible, self}},
@@ -59,6 +60,8 @@ TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
 const Argument point = halves({0xAAAA, 3, 0xBBBB, 1993 + 90, 0xCCCC, 3009});
 const Calls fired{{effect, 2 + 13, point, -80}, {burst, 2, point, 0, self + 0x68}, {sound, 50, -3, 20}};
 const Calls upper{{touch, self, 0, 90}}, both{{touch, self, 0, 90}, {touch, self, 0, 0}};
+// The driver keeps the record in s2 and the anchor in s3 across the window's calls; the routine, the record in s0.
+const Argument kept_by_driver = with({{s2, self}, {s3, anchor}}), kept_alone = with({{s0, self}});
 
 const Rows window_rows{
     {"the upper test alone decides a touch", {}, {touch, 1}, {upper, fired}, {{window, 2}}},
@@ -69,6 +72,19 @@ const Rows window_rows{
     {"and above", {window, 200}, {touch, 1}, {}, {{window, 200}}},
 };
 
+// Both tests and the three calls of a touch, each seeing the registers that the routine keeps.
+Row registers_kept(Argument kept) {
+    return {"the kept registers",
+            {},
+            {touch, {0, 1}},
+            {{touch, self, 0, 90, kept},
+             {touch, self, 0, 0, kept},
+             {effect, 2 + 13, point, -80, kept},
+             {burst, 2, point, 0, self + 0x68, kept},
+             {sound, 50, -3, 20, kept}},
+            {{window, 2}}};
+}
+
 TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
     const Values stack{frame(56).u16(16), {0xAAAA, 0, 0xBBBB, 0, 0xCCCC, 0}};
     play({.modules = "stage-h-01",
@@ -77,13 +93,14 @@ TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
           .given = {anchored, {counter, 4}, {life, 1}, {variant, 2}, {window, 1}, stack},
           .answers = turning,
           .ignore = {rotate, visible}},
-         window_rows);
+         window_rows + Rows{registers_kept(kept_by_driver)});
 }
 
 TEST(AnchoredTimedObject, ContactWindowRoutineIsTheSameStep) {
     const Values stack{frame(40).u16(16), {0xAAAA, 0, 0xBBBB, 0, 0xCCCC, 0}};
     const Values point_fields{{self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
-    play({"stage-h-01", 0x8010DC78, {self}, {{variant, 2}, {window, 1}, point_fields, stack}}, window_rows);
+    play({"stage-h-01", 0x8010DC78, {self}, {{variant, 2}, {window, 1}, point_fields, stack}},
+         window_rows + Rows{registers_kept(kept_alone)});
 }
 
 TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
@@ -119,19 +136,41 @@ TEST(AnchoredTimedObject, EndsWithoutPlacing) {
          });
 }
 
+// Each member keeps the record, the anchor and the two scratchpad addresses in its own s registers across the turn.
 TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
-    const auto row = [](const char* name, int kind, int d) {
-        return Row{name,
-                   {variant, kind},
-                   {},
-                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8}},
-                   only(placed)};
+    const auto rows = [](Values kept) {
+        return [kept](const char* name, int kind, int d) {
+            return Row{name,
+                       {variant, kind},
+                       {},
+                       {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8, with(kept)}},
+                       only(placed)};
+        };
     };
-    play(
-        {"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
-        {row("the returning object's first variant", 0, -180), row("every other", 1, -60), row("up to 255", 255, -60)});
+    const auto returning = rows({{s3, self}, {s2, anchor}, {s1, 0x1F800000}, {s0, 0x1F8000C8}});
+    play({"stage-h-01", 0x8010DAC4, {self}, anchored, turning},
+         {returning("the returning object's first variant", 0, -180), returning("every other", 1, -60),
+          returning("up to 255", 255, -60)});
+    const auto spinning = rows({{s3, self}, {s0, anchor}, {s1, 0x1F8000C8}, {s2, 0x1F800000}});
     play({"stage-h-01", 0x8010DB90, {self}, anchored, turning},
-         {row("the spinning object's, whatever the variant", 0, -200), row("also 6", 6, -200)});
+         {spinning("the spinning object's, whatever the variant", 0, -200), spinning("also 6", 6, -200)});
+}
+
+// After the turn every member reads the anchor's coordinate record afresh: a record swapped in during the call
+// gives the origin (100, 200, 300).
+TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
+    constexpr Record swapped = record(3);
+    const Answers swapping{{rotate, sets({{turned, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
+    const Values given{anchored, {swapped.u32(0x2C), {100, 200, 300}}, {counter, 9}, {life, 1}};
+    const Values moved{{self.u16(0x2E), 105}, {self.u16(0x32), 193}, {self.u16(0x36), 309}};
+    for (const Address routine : {0x8010D4B8u, 0x8010DAC4u, 0x8010DB90u})
+        play({.modules = "stage-h-01",
+              .start = routine,
+              .arguments = {self},
+              .given = given,
+              .answers = swapping,
+              .ignore = {rotate, visible}},
+             {{"the swapped record's origin", {}, {}, {}, moved}});
 }
 
 // Back from the turn, the spinning placement relies only on s0 (the anchor), s3 (the record) and the turned offset.

@@ -19,7 +19,7 @@ TEST(ObjectSpawner, MakesAKind211RecordBesideItsParent) {
              {"the child takes the parent's whole halves, heading and zone",
               {},
               {alloc, child},
-              {{alloc, 3, 2, 0}},
+              {{alloc, 3, 2, 0, with({{s0, parent}, {s1, 0x1FF}, {s2, 0x105}})}},
               only({{child.u8(2), 211},
                     {child.u8(3), 5},
                     {child.u32(0x1C), 0x80123456},

@@ -56,11 +56,21 @@ TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
              {"a touch", {}, {touch, 1}, {path_step, {touch, self, 0, 0}}, only(), 1},
              {"none at 0", {}, {touch, 0}, {path_step, {touch, self, 0, 0}}, only(), 0},
          });
+    // The record in s0, a1 in s2 and a2 in s1 across the calls (a2 = 0 lets the test run, a1 = 1 lifts the gate).
+    const Argument kept = with({{s0, self}, {s2, 1}, {s1, 0}});
+    play({"stage-h-01", 0x8010D98C, {self, 1, 0, 0x33}},
+         {{"the kept registers",
+           {contact, 2},
+           {touch, 1},
+           {{path, self, 1, 0, 0x33, kept}, {angles, self, kept}, {touch, self, 0, 0, kept}},
+           only(),
+           1}});
 }
 
 TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
     const Calls path_step{{path, self, 5, 6, 7}, {angles, self}};
-    const Calls fired{{sound, 14, 0, 0}, {burst, 2, self + 0x2C, 0, self + 0x68}};
+    const Argument kept = with({s0, self});
+    const Calls fired{{sound, 14, 0, 0, kept}, {burst, 2, self + 0x2C, 0, self + 0x68, kept}};
     play({"stage-h-01", 0x8010DA1C, {self, 5, 6, 7}},
          {
              {"below 0 on the path is a hit", {}, {path, -1}, {path_step, fired}, only({{marks, 2}, {contact, 2}}), 1},
