@@ -23,6 +23,7 @@ Answer run_linked_state() {
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
+    constexpr Int state{v1};
     constexpr Var<u16> buttons{v1};
     constexpr Var<u16> height{v1};  // at the placement
 
@@ -41,8 +42,9 @@ Answer run_linked_state() {
         goto move_on;
     states:
         BLOCK(0x8010B520, 7);
-        if (self->step() >= linked_states) goto placement;
-        JUMP(linked_state_table[u32(self->step())])
+        state = self->step();
+        if (u32(state) >= linked_states) goto placement;
+        JUMP(linked_state_table[state])
         CASE(0x8010B53C, 2) {
             CALL(resident_80063098(self), 0x8010B544, 2);
             goto animate;

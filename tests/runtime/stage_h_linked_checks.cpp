@@ -1,0 +1,43 @@
+// The linked object's state machine reads its state byte once: the bound test and the table's index come from the
+// same load.
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "tests/runtime/check_runs.h"
+
+namespace {
+
+constexpr u32 record = 0x80100000;
+enum Register { a0 = 4, a1 = 5, a2 = 6, sp = 29, ra = 31 };
+
+struct StageHLinkedChecks : CheckRuns {
+    /// All that a run of `entry` in `module` asks of the host, with the record as the object and its link.
+    std::string notes_of(const std::string& module, u32 entry) {
+        ctx.gpr[a0] = ctx.gpr[a1] = record;
+        ctx.gpr[a2] = 0;
+        ctx.gpr[sp] = 0x801000E0;
+        ctx.gpr[ra] = 0x80109000;
+        return call(module, entry, 0);
+    }
+
+    /// How many loads of `address` there are in `seen`; records' offsets stand alone.
+    static long loads_of(const std::string& seen, const std::string& address) {
+        const std::regex load{"(byte|half|word) " + address + "/"};
+        return std::distance(std::sregex_iterator{seen.begin(), seen.end(), load}, std::sregex_iterator{});
+    }
+};
+
+// State 0, whose table word (0x80108FC0, mirrored at 0xC0) leads to its own routine: one load of +0x07 before the
+// routine's call.
+TEST_F(StageHLinkedChecks, TheStateMachineReadsItsStateOnce) {
+    put_word(0x80108FC0, 0x8010B53C);
+    std::string seen = notes_of("stage-h-01", 0x8010B4E8);
+    EXPECT_EQ(loads_of(seen, "7"), 1) << seen;
+    EXPECT_NE(seen.find("B53C"), std::string::npos) << seen;
+    put_word(0x80108FC0, 0x8010ACD8);
+    seen = notes_of("stage-j-01", 0x8010AC84);
+    EXPECT_EQ(loads_of(seen, "7"), 1) << seen;
+}
+
+}  // namespace
