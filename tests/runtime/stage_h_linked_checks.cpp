@@ -1,8 +1,10 @@
 // The linked object's state machine reads its state byte once: the bound test and the table's index come from the
-// same load.
+// same load. Its reaction to the buttons tests the count that it has just stored, and reads it again only for the
+// prompt.
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "tests/runtime/check_runs.h"
 
@@ -38,6 +40,18 @@ TEST_F(StageHLinkedChecks, TheStateMachineReadsItsStateOnce) {
     put_word(0x80108FC0, 0x8010ACD8);
     seen = notes_of("stage-j-01", 0x8010AC84);
     EXPECT_EQ(loads_of(seen, "7"), 1) << seen;
+}
+
+// With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the prompt test: two
+// loads of +0x42, one before the store of the new count and one after it.
+TEST_F(StageHLinkedChecks, TheReactionTestsTheCountThatItStored) {
+    for (const auto& [module, entry] : {std::pair{"stage-h-01", 0x8010B2F8u}, std::pair{"stage-j-01", 0x8010AA94u}}) {
+        memory[0x42] = 0;
+        const std::string seen = notes_of(module, entry);
+        EXPECT_EQ(loads_of(seen, "42"), 2) << seen;
+        EXPECT_LT(seen.find("write16 42/1"), seen.rfind("half 42/")) << seen;
+        EXPECT_NE(seen.find("check 80062A30"), std::string::npos) << seen;
+    }
 }
 
 }  // namespace
