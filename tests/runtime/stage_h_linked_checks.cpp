@@ -18,7 +18,7 @@ struct StageHLinkedChecks : CheckRuns {
     std::string notes_of(const std::string& module, u32 entry) {
         ctx.gpr[a0] = ctx.gpr[a1] = record;
         ctx.gpr[a2] = 0;
-        ctx.gpr[sp] = 0x801000E0;
+        ctx.gpr[sp] = 0x80100100;  // the frame lies clear of the state table, mirrored at 0xC0
         ctx.gpr[ra] = 0x80109000;
         return call(module, entry, 0);
     }
@@ -40,6 +40,22 @@ TEST_F(StageHLinkedChecks, TheStateMachineReadsItsStateOnce) {
     put_word(0x80108FC0, 0x8010ACD8);
     seen = notes_of("stage-j-01", 0x8010AC84);
     EXPECT_EQ(loads_of(seen, "7"), 1) << seen;
+}
+
+// State 6 (table word 0x8010B75C) with a move bit and neither mask: the masks are tested against the bits read at
+// the state's start, and only the move test reads them again.
+TEST_F(StageHLinkedChecks, TheChoiceTestsTheMasksAgainstTheBitsThatItRead) {
+    memory[7] = 6;
+    put_word(0x80108FC0 + 4 * 6, 0x8010B75C);
+    put_half(0x800ECF54, 0x10);
+    std::string seen = notes_of("stage-h-01", 0x8010B4E8);
+    EXPECT_EQ(loads_of(seen, "800ECF54"), 2) << seen;
+    EXPECT_EQ(loads_of(seen, "1F80016C") + loads_of(seen, "1F80016E"), 2) << seen;
+    EXPECT_GT(seen.find("half 800ECF54", seen.find("block B7FC")), seen.find("block B7FC")) << seen;
+    memory[7] = 6;
+    put_word(0x80108FC0 + 4 * 6, 0x8010AEF8);
+    seen = notes_of("stage-j-01", 0x8010AC84);
+    EXPECT_EQ(loads_of(seen, "800ECF54"), 2) << seen;
 }
 
 // With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the prompt test: two

@@ -12,6 +12,9 @@ namespace {
 constexpr Table<u32> linked_state_table{0x80108FC0};
 constexpr int step_sound = 39, forward_pitch = -5, back_pitch = -3, step_volume = -70;
 
+/// The bits already read against a mask: the choice tests both masks on one read of the buttons.
+bool matches(u16 buttons, Cell<u16> mask) { return buttons & s16(mask); }
+
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
@@ -137,8 +140,8 @@ Answer run_linked_state() {
         CASE(0x8010B75C, 6) {
             buttons = input_bits;
             if (!(buttons & any_move)) goto unchosen;
-            IF (AT(0x8010B774, 6, held(input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
-                OR(0x8010B79C, 7, held(input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
+            IF (AT(0x8010B774, 6, matches(buttons, input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
+                OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
                 hand_on(self);
                 CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B7F0, 2);
