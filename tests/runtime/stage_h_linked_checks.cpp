@@ -15,12 +15,12 @@ enum Register { a0 = 4, a1 = 5, a2 = 6, sp = 29, ra = 31 };
 
 struct StageHLinkedChecks : CheckRuns {
     /// All that a run of `entry` in `module` asks of the host, with the record as the object and its link.
-    std::string notes_of(const std::string& module, u32 entry) {
+    std::string notes_of(const std::string& module, u32 entry, u32 resume = 0) {
         ctx.gpr[a0] = ctx.gpr[a1] = record;
         ctx.gpr[a2] = 0;
         ctx.gpr[sp] = 0x80100100;  // the frame lies clear of the state table, mirrored at 0xC0
         ctx.gpr[ra] = 0x80109000;
-        return call(module, entry, 0);
+        return call(module, entry, resume);
     }
 
     /// How many loads of `address` there are in `seen`; records' offsets stand alone.
