@@ -12,9 +12,6 @@ namespace {
 constexpr Table<u32> linked_state_table{0x80108FC0};
 constexpr int step_sound = 39, forward_pitch = -5, back_pitch = -3, step_volume = -70;
 
-/// The bits already read against a mask: the choice tests both masks on one read of the buttons.
-bool matches(u16 buttons, Cell<u16> mask) { return buttons & s16(mask); }
-
 /// 90, 120, 150 or 180 frames, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
