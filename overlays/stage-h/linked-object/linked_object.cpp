@@ -23,6 +23,7 @@ Answer run_linked_state() {
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
+    constexpr Int state{v1};
     constexpr Var<u16> buttons{v1};
     constexpr Var<u16> height{v1};  // at the placement
 
@@ -41,8 +42,9 @@ Answer run_linked_state() {
         goto move_on;
     states:
         BLOCK(0x8010B520, 7);
-        if (self->step() >= linked_states) goto placement;
-        JUMP(linked_state_table[u32(self->step())])
+        state = self->step();
+        if (u32(state) >= linked_states) goto placement;
+        JUMP(linked_state_table[state])
         CASE(0x8010B53C, 2) {
             CALL(resident_80063098(self), 0x8010B544, 2);
             goto animate;
@@ -135,8 +137,8 @@ Answer run_linked_state() {
         CASE(0x8010B75C, 6) {
             buttons = input_bits;
             if (!(buttons & any_move)) goto unchosen;
-            IF (AT(0x8010B774, 6, held(input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
-                OR(0x8010B79C, 7, held(input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
+            IF (AT(0x8010B774, 6, matches(buttons, input_mask_a)), AND(0x8010B78C, 4, self->side() == 0),
+                OR(0x8010B79C, 7, matches(buttons, input_mask_b)), AND(0x8010B7B8, 4, self->side() == 1)) {
                 BLOCK(0x8010B7C8, 10);
                 hand_on(self);
                 CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010B7F0, 2);

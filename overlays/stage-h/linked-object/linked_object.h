@@ -20,11 +20,14 @@ inline constexpr int wait_frames = 90, resumed_count = 8;
 inline constexpr u16 move_forward = 0x10, move_back = 0x40, any_move = 0xF0;
 enum MoveMode { forward_move, back_move, still = 3 };
 
-/// The buttons are read before the mask.
+/// The buttons are read afresh, before the mask.
 inline bool held(Cell<u16> mask) {
     const u16 buttons = input_bits;
     return buttons & s16(mask);
 }
+
+/// The buttons as they were read already, against a mask.
+inline bool matches(u16 buttons, Cell<u16> mask) { return buttons & s16(mask); }
 
 /// Lets go of the link: back to the first state, the hold angle and count cleared, and no longer pushed aside.
 inline void hand_on(Ref<MainActor> self) {

@@ -21,8 +21,7 @@ Answer react_to_buttons() {
         frame.open();
         self = a0;
         link = a1;
-        ++self->counter();
-        if (self->counter() < first_choice_count) goto choice_test;
+        if (++self->counter() < first_choice_count) goto choice_test;
         IF (AT(0x8010B330, 8, held(input_mask_a)), AND(0x8010B350, 4, self->side() == 0),
             OR(0x8010B360, 7, held(input_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
             BLOCK(0x8010B38C, 1);
