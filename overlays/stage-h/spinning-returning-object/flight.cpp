@@ -267,7 +267,8 @@ Answer fly() {
 
     SECTION(0x8010D1D8) {
         BLOCK(0x8010D1D8, 5);
-        if (u32(self->flight_state()) < first_moving_state) return done();
+        v0 = self->flight_state();
+        if (u32(v0) < first_moving_state) return done();
         BLOCK(0x8010D1EC, 6);
         v0 = self->spin() + spin_step;
         mirrored = self->flight_flags() & FlightFlag::mirrored_pitch;

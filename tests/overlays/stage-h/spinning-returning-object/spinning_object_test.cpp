@@ -56,7 +56,8 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
     play(
         {"stage-h-01", state_routine, {self}, family, level},
         {
-            {"launch, no flight yet", {state, 0}, {}, {{launch, self}}, only({state, 1})},
+            // Before the stop the flight step returns at once, leaving the state byte in v0.
+            {"launch, no flight yet", {state, 0}, {}, {{launch, self}}, only({state, 1}), 1},
             {"hold at the actor",
              {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
              {{rotate, sets(rotated)}},
