@@ -42,6 +42,9 @@ struct CurrentActor : Actor {
     FIELD(Ptr<AnchorRecord>, anchor, 0xE4)
 };
 
+/// Overlay data: one byte for each variant of the driven objects, which their set-ups store as the deceleration.
+inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};
+
 // What the state actor tells its companions and effects.
 /// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.
 inline constexpr Cell<u8> state_run_active{0x1F800250};

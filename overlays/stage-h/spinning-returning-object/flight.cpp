@@ -6,7 +6,6 @@ namespace stage_h::spinning_object {
 namespace {
 
 constexpr u16 set_up_tilt = 1024;
-constexpr u8 activity_after_set_up = 2;
 
 /// Runs once a frame for every such record: the set-up, then the flight, then the end.
 Answer drive() {
@@ -47,7 +46,7 @@ Answer drive() {
         self->heading() = 0;
         self->flight_pitch() = 0;
         self->unreleased() = one;
-        self->flags() = activity_after_set_up;
+        self->flags() = flying_free;
         self->tilt() = set_up_tilt;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
@@ -164,7 +163,7 @@ Answer turn_back() {
         BLOCK(0x8010D038, 4);
         activity = self->flags();
         tail = self + FlightTail::offset;
-        if (activity != 2) return done();
+        if (activity != flying_free) return done();
         BLOCK(0x8010D048, 2);
         hand_to_driver(self);
     steer:
@@ -254,7 +253,7 @@ Answer home_in() {
         if (v0 == 0) return done(false);
         BLOCK(0x8010D1C0, 6);
         v0 = self->main_state();
-        self->flags() = activity_after_set_up;
+        self->flags() = flying_free;
         self->main_state() = v0 + 1;
         return done(true);
     }
@@ -267,7 +266,8 @@ Answer fly() {
 
     SECTION(0x8010D1D8) {
         BLOCK(0x8010D1D8, 5);
-        if (u32(self->flight_state()) < first_moving_state) return done();
+        v0 = self->flight_state();
+        if (u32(v0) < first_moving_state) return done();
         BLOCK(0x8010D1EC, 6);
         v0 = self->spin() + spin_step;
         mirrored = self->flight_flags() & FlightFlag::mirrored_pitch;
@@ -383,7 +383,7 @@ Answer run_state() {
         if (v1 == lasting_variant) goto flight;
         BLOCK(0x8010CF88, 4);
         v1 = self->flags();
-        if (v1 != 2) goto flight;
+        if (v1 != flying_free) goto flight;
         BLOCK(0x8010CF98, 3);
         hand_to_driver(self);
         goto flight;

@@ -52,11 +52,14 @@ struct FlightFlag {
     enum : u8 { mirrored_pitch = 1 };
 };
 
+/// The activity byte of an object in free flight: after the set-up, and again after its arrival or a contact. The
+/// end checks hand such a record to the driver's end (1 while it is held).
+inline constexpr u8 flying_free = 2;
+
 /// The variant whose contacts never end its flight.
 inline constexpr u8 lasting_variant = 3;
 
 inline constexpr Table<u32> spinning_object_state_table{0x80109004};
-inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};  // the deceleration of each variant
 
 // The kind's own routines, which reach each other through the host.
 inline constexpr Routine run_flight_state{0x8010CE24}, run_stop_step{0x8010CB8C}, check_contact{0x8010CD20};

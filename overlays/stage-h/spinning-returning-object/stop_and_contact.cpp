@@ -161,7 +161,7 @@ Answer check_contact_now() {
     marked:
         BLOCK(0x8010CD58, 7);
         variant = self->variant();
-        self->flags() = 2;
+        self->flags() = flying_free;
         self->contact_state() = ContactState::cut_short;
         a0 = contact_sound;
         if (variant >= past_bursting_variants) goto last_sound;
@@ -187,7 +187,7 @@ Answer check_contact_now() {
         BLOCK(0x8010CDF8, 4);
         activity = self->flags();
         v0 = 1;
-        if (activity != 2) goto leave_frame;
+        if (activity != flying_free) goto leave_frame;
         BLOCK(0x8010CE08, 2);
         hand_to_driver(self);
     answer_contact:

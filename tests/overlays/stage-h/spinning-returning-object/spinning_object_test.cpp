@@ -56,7 +56,8 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
     play(
         {"stage-h-01", state_routine, {self}, family, level},
         {
-            {"launch, no flight yet", {state, 0}, {}, {{launch, self}}, only({state, 1})},
+            // Before the stop the flight step returns at once, leaving the state byte in v0.
+            {"launch, no flight yet", {state, 0}, {}, {{launch, self}}, only({state, 1}), 1},
             {"hold at the actor",
              {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
              {{rotate, sets(rotated)}},
@@ -141,6 +142,12 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
                     {countdown, 0xFFFF},
                     {pitch, 90},
                     {self.u16(0x58), 640}})},
+             // Seen along the negated heading copy 256: (-500 × 2047 + -300 × 4096) >> 12 rounds down to -550.
+             {"the distance along a turned heading",
+              {{speed, 0}, {self.s16(0x68), 256}, {self.s16(0x2E), 1500}, {self.s16(0x36), 0}},
+              {{math::cos, {2047, 4096}}, {math::sin, {4096, 0}}},
+              {{math::cos, -256}, {math::sin, -256}, {math::atan2, 200, -550}, {approach, 777, 40, 64}, etc},
+              only({{state, 5}, {steering, 64 + 18}, {speed, 18}, {pitch, 90}, {self.u16(0x58), 640}})},
              {"an end check on the way still steers",
               {{speed, 0}, {flags, 2}},
               {},
