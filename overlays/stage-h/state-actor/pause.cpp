@@ -39,12 +39,12 @@ Answer pause_state() {
         BLOCK(0x8010FD68, 5);
         if (self->pause_timer() >= contact_from) goto count_down;
         BLOCK(0x8010FD7C, 2);
-        CALL(touches_main_actor(self), 0x8010FD84, 2);
+        CALL(moved(touches_main_actor)(self), 0x8010FD84, 2);
         if (v0 == 0) goto count_down;
         BLOCK(0x8010FD8C, 5);
         self->flags() = 2;
         CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FDA0, 2);
-        CALL(choose_next_state(self), 0x8010FDA8, 4);
+        CALL(moved(choose_next_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.
         self->state() = step;
         self->sub_state() = step;
