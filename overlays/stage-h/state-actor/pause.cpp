@@ -8,7 +8,8 @@ namespace {
 enum PauseStep { starting, pausing };
 
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
-constexpr int pause_motion = 11, pause_blend = 4, contact_motion = 3, contact_blend = 4, rest_motion = 0, rest_blend = 10;
+constexpr int pause_motion = 11, pause_blend = 4, contact_motion = 3, contact_blend = 4, rest_motion = 0,
+              rest_blend = 10;
 constexpr int pause_sound = 138;
 
 /// a0: the state actor.

@@ -34,37 +34,45 @@ const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}};
 
 TEST(AimAndRun, FrozenOrPastItsStepsItDoesNothing) {
     play(in_step({}), {
-                    {"frozen aiming", {{frozen, 1}, {sub_state, 0}}, {}, {}, only()},
-                    {"frozen running", {{frozen, 1}, {sub_state, 2}}, {}, {}, only()},
-                    {"sub-state 5", {sub_state, 5}, {}, {}, only()},
-                });
+                          {"frozen aiming", {{frozen, 1}, {sub_state, 0}}, {}, {}, only()},
+                          {"frozen running", {{frozen, 1}, {sub_state, 2}}, {}, {}, only()},
+                          {"sub-state 5", {sub_state, 5}, {}, {}, only()},
+                      });
 }
 
 TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
-    const Values aiming{{sub_state, 0}, {mem.s16(0x1F800160), {100, -50, 40}}, {self.s16(0x2E), 0},
-                        {self.s16(0x32), 0}, {self.s16(0x36), 0}};
+    const Values aiming{{sub_state, 0},
+                        {mem.s16(0x1F800160), {100, -50, 40}},
+                        {self.s16(0x2E), 0},
+                        {self.s16(0x32), 0},
+                        {self.s16(0x36), 0}};
     const Answers turned{{heading_to, 0x18000}, {turn_side, 1}, {math::cos, 4096}, {math::sin, 2048}};
-    const Calls aimed{{proximity, self},          {heading_to, self + 0x2C, 100, 40}, {turn_side, -0x8000, 0xF00, 0},
-                      {motion, self, 7, 2},       {math::cos, -0x200},                {math::sin, -0x200},
+    const Calls aimed{{proximity, self},
+                      {heading_to, self + 0x2C, 100, 40},
+                      {turn_side, -0x8000, 0xF00, 0},
+                      {motion, self, 7, 2},
+                      {math::cos, -0x200},
+                      {math::sin, -0x200},
                       {math::atan2, -50, 100 + 20}};
     const auto ready = [](int aimed_pitch, int to_side) {
         return only({{side, to_side}, {speed, 0x3000}, {sub_state, 1}, {pitch, aimed_pitch}});
     };
-    play(in_step(aiming, turned),
-         {
-             {"128 stays", {}, {math::atan2, 0x10080}, aimed, ready(128, 1)},
-             {"129 is cut", {}, {math::atan2, 129}, aimed, ready(128, 1)},
-             {"-128 stays", {}, {math::atan2, -128}, aimed, ready(-128, 1)},
-             {"-129 is cut", {}, {math::atan2, -129}, aimed, ready(-128, 1)},
-             {"no turn is side 0", {}, {{turn_side, 0}, {math::atan2, 5}}, {etc}, ready(5, 0)},
-             {"a wall on the other side", {wall_flag, 2}, {math::atan2, 5}, {etc}, ready(5, 1) + Values{{wall_flag, 2}}},
-             {"a wall on this side is contact, the store after the call",
-              {wall_flag, 3},
-              {},
-              {{proximity, self}, heading_to, turn_side, {motion, self, 3, 4, with({{flags, 0}})}, {chooser, self}},
-              only(after_contact + Values{{side, 1}, {wall_flag, 3}})},
-             {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
-         });
+    play(
+        in_step(aiming, turned),
+        {
+            {"128 stays", {}, {math::atan2, 0x10080}, aimed, ready(128, 1)},
+            {"129 is cut", {}, {math::atan2, 129}, aimed, ready(128, 1)},
+            {"-128 stays", {}, {math::atan2, -128}, aimed, ready(-128, 1)},
+            {"-129 is cut", {}, {math::atan2, -129}, aimed, ready(-128, 1)},
+            {"no turn is side 0", {}, {{turn_side, 0}, {math::atan2, 5}}, {etc}, ready(5, 0)},
+            {"a wall on the other side", {wall_flag, 2}, {math::atan2, 5}, {etc}, ready(5, 1) + Values{{wall_flag, 2}}},
+            {"a wall on this side is contact, the store after the call",
+             {wall_flag, 3},
+             {},
+             {{proximity, self}, heading_to, turn_side, {motion, self, 3, 4, with({{flags, 0}})}, {chooser, self}},
+             only(after_contact + Values{{side, 1}, {wall_flag, 3}})},
+            {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
+        });
 }
 
 TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
@@ -72,7 +80,11 @@ TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
     play(in_step(turning, {{approach, 0x321}}),
          {
              {"not ready", {}, {}, {{proximity, self}, {approach, 0x700, 0x200, 128}}, only({heading, 0x321})},
-             {"side 0 turns to the base direction", {side, 0}, {}, {proximity, {approach, 0xF00}}, only({heading, 0x321})},
+             {"side 0 turns to the base direction",
+              {side, 0},
+              {},
+              {proximity, {approach, 0xF00}},
+              only({heading, 0x321})},
              {"ready",
               {status, 0x8000},
               {},
@@ -83,12 +95,17 @@ TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
 }
 
 // The run along a pitch whose cosine is a half and sine a quarter, at 0x3000 and from side 1.
-const Values running{{sub_state, 2}, {speed, 0x3000}, {self.s16(0x48), 2}, {self.s16(0x4C), -3},
-                     {self.s32(0x2C), 0x100000}, {timer, 10}, {pitch, 0x55}};
+const Values running{
+    {sub_state, 2}, {speed, 0x3000}, {self.s16(0x48), 2}, {self.s16(0x4C), -3}, {self.s32(0x2C), 0x100000},
+    {timer, 10},    {pitch, 0x55}};
 const Answers pitched{{math::cos, 2048}, {math::sin, 1024}, {approach, 0x321}};
 const Values moved{{self.s32(0x2C), 0x100000 - 0x3000}, {self.s32(0x30), 0xC0000}, {self.s32(0x34), 0x4800}};
-const Calls probes{{math::cos, 0x55}, {math::sin, 0x55}, {wall, self, 70, 50, 0x1700}, {wall, self, 70, -70, 0x1700},
-                   {path, self},      {floor, self, 0, 180, 0x1700}};
+const Calls probes{{math::cos, 0x55},
+                   {math::sin, 0x55},
+                   {wall, self, 70, 50, 0x1700},
+                   {wall, self, 70, -70, 0x1700},
+                   {path, self},
+                   {floor, self, 0, 180, 0x1700}};
 
 TEST(AimAndRun, RunsProbingForWallsAndFloor) {
     play(in_step(running, pitched),
@@ -112,14 +129,22 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
               {side, 0},
               {wall, 1},
               {etc, {wall, self, 70, 50, 0xF00}, path, etc},
-              only({{self.s32(0x2C), 0x100000 + 0x3000}, {self.s32(0x30), 0xC0000}, {self.s32(0x34), -0x4800},
-                    {wall_flag, 2}, {timer, 9}, {sub_state, 3}, {heading, 0x321}})},
+              only({{self.s32(0x2C), 0x100000 + 0x3000},
+                    {self.s32(0x30), 0xC0000},
+                    {self.s32(0x34), -0x4800},
+                    {wall_flag, 2},
+                    {timer, 9},
+                    {sub_state, 3},
+                    {heading, 0x321}})},
              {"a wall met from the other side neither ends it nor is probed again",
               {{side, 0}, {wall_flag, 3}},
               {},
               {math::cos, math::sin, path, floor, approach},
-              only({{self.s32(0x2C), 0x100000 + 0x3000}, {self.s32(0x30), 0xC0000}, {self.s32(0x34), -0x4800},
-                    {timer, 9}, {heading, 0x321}})},
+              only({{self.s32(0x2C), 0x100000 + 0x3000},
+                    {self.s32(0x30), 0xC0000},
+                    {self.s32(0x34), -0x4800},
+                    {timer, 9},
+                    {heading, 0x321}})},
              {"a flagged wall is not probed again",
               {wall_flag, 2},
               {},
@@ -131,8 +156,16 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
               {etc, approach},
               only(moved + Values{{timer, 0}, {sub_state, 3}, {heading, 0x321}})},
              {"a timer of 0 wraps", {timer, 0}, {}, {etc}, only(moved + Values{{timer, 0xFFFF}, {heading, 0x321}})},
-             {"a floor", {}, {floor, 0x103}, {etc}, only(moved + Values{{floor_flag, 0x81}, {timer, 9}, {heading, 0x321}})},
-             {"a low byte without bit 0 is none", {}, {floor, 0x102}, {etc}, only(moved + Values{{timer, 9}, {heading, 0x321}})},
+             {"a floor",
+              {},
+              {floor, 0x103},
+              {etc},
+              only(moved + Values{{floor_flag, 0x81}, {timer, 9}, {heading, 0x321}})},
+             {"a low byte without bit 0 is none",
+              {},
+              {floor, 0x102},
+              {etc},
+              only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"a set floor flag skips the probe",
               {floor_flag, 0x81},
               {},

@@ -18,7 +18,11 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
     play({"stage-h-01", 0x8010FCF0, {self}, pausing, facing},
          {
              {"frozen", {frozen, 1}, {}, {}, only()},
-             {"the start", {sub_state, 0}, {}, {{motion, self, 11, 4}, {sound, 138, 0, 0}}, only({{timer, 90}, {sub_state, 1}})},
+             {"the start",
+              {sub_state, 0},
+              {},
+              {{motion, self, 11, 4}, {sound, 138, 0, 0}},
+              only({{timer, 90}, {sub_state, 1}})},
              {"beyond the pause", {sub_state, 2}, {}, {}, only()},
              {"early on contact is not tested", {timer, 30}, {}, turned, only({{timer, 29}, {heading, 0x345}})},
              {"late it is", {timer, 29}, {}, Calls{{proximity, self}} + turned, only({{timer, 28}, {heading, 0x345}})},
@@ -39,17 +43,27 @@ constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), draw_flags = se
 constexpr Place first_level = self.u8(0x18), second_level = self.u8(0x19), third_level = self.u8(0x1A);
 
 TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
-    const Values given{{mem.u32(0x1F800254), walk_object}, {draw_flags, 0x41}, {self.u8(0x47), 5},
-                       fill(self + 0x18, 3, 128)};
+    const Values given{
+        {mem.u32(0x1F800254), walk_object}, {draw_flags, 0x41}, {self.u8(0x47), 5}, fill(self + 0x18, 3, 128)};
     play({"stage-h-01", 0x80111044, {self}, given},
          {
              {.name = "the hand-over",
               .calls = {{motion, self, 2, 6}, {sound, 129, 0, 0}},
-              .holds = only({{walk_object.u8(5), 0}, {walk_object.u8(4), 2}, {self.u8(0x47), 0},
-                             {first_level, {16, 16, 16}}, {draw_flags, 0x43}, {phase, 1}}),
+              .holds = only({{walk_object.u8(5), 0},
+                             {walk_object.u8(4), 2},
+                             {self.u8(0x47), 0},
+                             {first_level, {16, 16, 16}},
+                             {draw_flags, 0x43},
+                             {phase, 1}}),
               .result = 0,
-              .stores = {{walk_object.u8(5), 0}, {walk_object.u8(4), 2}, {self.u8(0x47), 0}, {third_level, 16},
-                         {second_level, 16}, {first_level, 16}, {draw_flags, 0x43}, {phase, 1}}},
+              .stores = {{walk_object.u8(5), 0},
+                         {walk_object.u8(4), 2},
+                         {self.u8(0x47), 0},
+                         {third_level, 16},
+                         {second_level, 16},
+                         {first_level, 16},
+                         {draw_flags, 0x43},
+                         {phase, 1}}},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
              {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{motion, self, 0, 4}}, only(), 1},
              {"waiting, not yet", {{phase, 2}, {finished, 2}}, {}, {}, only(), 0},
