@@ -1,0 +1,83 @@
+// The pause state: the state actor holds still facing the reference point, and contact late in the pause sends it
+// on at once.
+#include "overlays/stage-h/state-actor/state_moves.h"
+
+namespace stage_h::state_actor {
+namespace {
+
+enum PauseStep { starting, pausing };
+
+constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
+constexpr int pause_motion = 11, pause_blend = 4, contact_motion = 3, contact_blend = 4, rest_motion = 0,
+              rest_blend = 10;
+constexpr int pause_sound = 138;
+
+/// a0: the state actor.
+Answer pause_state() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MovingStateActor> self{s0};
+    constexpr Int step{s1};
+
+    ROUTINE(0x8010FCF0, 8) {
+        frame.open();
+        self = a0;
+        if (actors_frozen != 0) goto finish;
+        BLOCK(0x8010FD10, 4);
+        step = self->sub_state();
+        if (step == starting) goto start;
+        BLOCK(0x8010FD20, 2);
+        if (step != pausing) goto finish;
+        BLOCK(0x8010FD28, 2);
+        goto pause;
+    start:
+        BLOCK(0x8010FD30, 4);
+        CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);
+        CALL(resident_80074590(pause_sound, 0, 0), 0x8010FD50, 6);
+        self->pause_timer() = pause_frames;
+        ++self->sub_state();
+        goto finish;
+    pause:
+        BLOCK(0x8010FD68, 5);
+        if (self->pause_timer() >= contact_from) goto count_down;
+        BLOCK(0x8010FD7C, 2);
+        CALL(moved(touches_main_actor)(self), 0x8010FD84, 2);
+        if (v0 == 0) goto count_down;
+        BLOCK(0x8010FD8C, 5);
+        self->flags() = 2;
+        CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FDA0, 2);
+        CALL(moved(choose_next_state)(self), 0x8010FDA8, 4);
+        // The sub-state register, 1 on this path, is what goes into both bytes.
+        self->state() = step;
+        self->sub_state() = step;
+        self->step() = 0;
+        goto finish;
+    count_down:
+        BLOCK(0x8010FDB8, 7);
+        if (--self->run_timer() != 0) goto face;
+        BLOCK(0x8010FDD4, 4);
+        CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010FDE4, 4);
+        self->state() = RunningState::choosing;
+        self->sub_state() = 0;
+        self->pattern_value() = 0;
+    face:
+        JOIN(0x8010FDF4, 5);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FE08, 5);
+        a0 = s16(v0);
+        CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x8010FE1C, 1);
+        self->heading() = v0;
+    finish:
+        JOIN(0x8010FE20, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::state_actor
+
+BODY(stage_h, func_8010FCF0, stage_h::state_actor::pause_state());
+BODY(stage_j, func_8010D748, stage_h::state_actor::pause_state());
+BODY(stage_l, func_8010DC4C, stage_h::state_actor::pause_state());
+BODY(stage_m, func_8010E0E8, stage_h::state_actor::pause_state());
+BODY(stage_o, func_8010F3C0, stage_h::state_actor::pause_state());

@@ -1,0 +1,145 @@
+// The proximity test that ends the state actor's moves on contact, and the chooser of its next running state.
+#include "overlays/stage-h/state-actor/state_moves.h"
+
+namespace stage_h::state_actor {
+namespace {
+
+constexpr u8 contact_gate_open = 1;
+constexpr int reach_margin = 290, height_margin = 600;
+
+/// a0: the state actor. 1 when the main actor's reach and extents meet the state actor's, else 0.
+Answer test_proximity() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> other{s0};
+    constexpr Ref<MovingStateActor> self{s1};
+
+    ROUTINE(0x8010E550, 10) {
+        frame.open();
+        self = a0;
+        other = main_actor;
+        if (other->pounce() != contact_gate_open) goto apart;
+        BLOCK(0x8010E578, 18);
+        {
+            const s16 other_x = other->x();
+            const s32 dx = s16(other_x - self->x());
+            const s16 other_z = other->z();
+            const s32 dz = s16(other_z - self->z());
+            a0 = sum_of_squares(dx, dz);
+        }
+        CALL(resident_isqrt(a0), 0x8010E5C0, 8);
+        {
+            const s32 distance = v0 & 0xFFFF;
+            const s16 other_reach = other->reach();
+            const s32 reaches = other_reach + self->reach() + reach_margin;
+            if (reaches < distance) goto apart;
+        }
+        BLOCK(0x8010E5E0, 17);
+        {
+            const u16 other_y = other->y();
+            const u16 own_y = self->y();
+            const u16 other_top = other->top();
+            const u16 own_top = self->first_extent();
+            const s32 v = (other_y - own_y + height_margin + other_top + own_top) & 0xFFFF;
+            const s16 other_height = other->height();
+            const s32 w = other_height + s16(self->first_extent()) + height_margin;
+            v0 = v <= w ? 1 : 0;
+        }
+        goto finish;
+    apart:
+        BLOCK(0x8010E624, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8010E628, 5);
+        return frame.ret();
+    }
+}
+
+/// Where the chooser finds an area's two pattern lists and the blocks that its pattern bytes lead to.
+struct PatternTables {
+    Table<u32> lists;  // two list addresses per area from area 10: before and after the counter falls below the limit
+    Table<u32> cases;
+};
+
+constexpr int first_area = 10, special_area = 15, pattern_steps = 16, case_count = 5;
+constexpr int usual_limit = 2, special_limit = 3;
+constexpr u32 random_bit = 0x40;
+
+/// a0: the state actor. Leaves the state that it wrote in v0.
+Answer choose_state(PatternTables tables) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MovingStateActor> self{s0};
+    constexpr Int limit{a0}, pattern{v1};
+
+    ROUTINE(0x8010E63C, 8) {
+        frame.open();
+        self = a0;
+        if (area_number != special_area) goto usual;
+        BLOCK(0x8010E65C, 3);
+        limit = special_limit;
+        goto pick;
+    usual:
+        BLOCK(0x8010E668, 3);
+        limit = usual_limit;
+    pick:
+        JOIN(0x8010E674, 20);
+        {
+            const u32 second_list = self->pattern_counter() < s32(limit) ? 1 : 0;
+            const u32 list = tables.lists[(u32(area_number) - first_area) * 2 + second_list];
+            const u16 cursor = self->pattern_cursor();
+            pattern = at<u8>(list + (cursor & (pattern_steps - 1)));
+            self->pattern_cursor() = cursor + 1;
+            self->sub_state() = 0;
+            if (u32(pattern) >= case_count) goto random_case;
+        }
+        BLOCK(0x8010E6C4, 8);
+        JUMP(tables.cases[u32(pattern)])
+        CASE(0x8010E6E4, 3) {
+            self->pattern_value() = 1;
+            goto approach;
+        }
+        CASE(0x8010E6F0, 3) {
+            self->pattern_value() = 2;
+            goto approach;
+        }
+        CASE(0x8010E6FC, 4) {
+            self->pattern_value() = 3;
+            v0 = RunningState::warp;
+            goto store_state;
+        }
+        CASE(0x8010E70C, 4) {
+            self->pattern_value() = 4;
+            v0 = RunningState::warp;
+            goto store_state;
+        }
+        ALSO(0x8010E71C);
+        END_JUMP
+    random_case:
+        BLOCK(0x8010E71C, 3);
+        self->pattern_value() = 5;
+        CALL(resident_rand(), 0x8010E728, 3);
+        {
+            const bool run = v0 & random_bit;
+            v0 = RunningState::aim_and_run;
+            if (run) goto store_state;
+        }
+    approach:
+        BLOCK(0x8010E734, 1);
+        v0 = RunningState::approach;
+    store_state:
+        JOIN(0x8010E738, 5);
+        self->state() = v0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::state_actor
+
+BODY(stage_h, func_8010E550, stage_h::state_actor::test_proximity());
+BODY(stage_j, func_8010BFA8, stage_h::state_actor::test_proximity());
+BODY(stage_l, func_8010C4AC, stage_h::state_actor::test_proximity());
+BODY(stage_m, func_8010C948, stage_h::state_actor::test_proximity());
+BODY(stage_o, func_8010DC20, stage_h::state_actor::test_proximity());
+BODY(stage_h, func_8010E63C, stage_h::state_actor::choose_state({{0x8011F024}, {0x8010903C}}));
+BODY(stage_l, func_8010C598, stage_h::state_actor::choose_state({{0x8011AD60}, {0x80109010}}));
+BODY(stage_o, func_8010DD0C, stage_h::state_actor::choose_state({{0x8011BF3C}, {0x80108FFC}}));

@@ -1,0 +1,222 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), progress = record(1);
+constexpr Address motion = 0x80041768, sound = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768;
+constexpr Address approach = 0x800776F8, wall = 0x80045CAC, path = 0x80041AC0, floor = 0x800455C0;
+constexpr Address effect = 0x800310F4, rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
+constexpr Place frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_active = mem.u8(0x1F800250);
+constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
+constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
+constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
+constexpr Place status = progress.u16(2);
+
+// Side 1 of a base direction of 0xF00 is 0x1700, 0x700 once masked.
+const Values actor{{mem.u32(0x80109114), {0x8010F4E8, 0x8010F658, 0x8010F728, 0x8010F988, 0x8010FC3C}},
+                   {mem.u32(0x8011F088), 0xABC},
+                   {area, 11},
+                   {self.u32(0x38), progress},
+                   {self.u16(0x60), 0xF00},
+                   {side, 1},
+                   {heading, 0x200},
+                   {self.s16(0x80), 70},
+                   {self.u16(0x84), 140},
+                   {self.s16(0x86), 240},
+                   {pattern, 2}};
+Scene in_step(const Values& given, const Answers& answers = {}) {
+    return {"stage-h-01", 0x8010F48C, {self}, actor + given, answers};
+}
+
+const Calls contact{{motion, self, 3, 4, with({{flags, 2}})}, {chooser, self}};
+const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}};
+
+TEST(AimAndRun, FrozenOrPastItsStepsItDoesNothing) {
+    play(in_step({}), {
+                          {"frozen aiming", {{frozen, 1}, {sub_state, 0}}, {}, {}, only()},
+                          {"frozen running", {{frozen, 1}, {sub_state, 2}}, {}, {}, only()},
+                          {"sub-state 5", {sub_state, 5}, {}, {}, only()},
+                      });
+}
+
+TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
+    const Values aiming{{sub_state, 0},
+                        {mem.s16(0x1F800160), {100, -50, 40}},
+                        {self.s16(0x2E), 0},
+                        {self.s16(0x32), 0},
+                        {self.s16(0x36), 0}};
+    const Answers turned{{heading_to, 0x18000}, {turn_side, 1}, {math::cos, 4096}, {math::sin, 2048}};
+    const Calls aimed{{proximity, self},
+                      {heading_to, self + 0x2C, 100, 40},
+                      {turn_side, -0x8000, 0xF00, 0},
+                      {motion, self, 7, 2},
+                      {math::cos, -0x200},
+                      {math::sin, -0x200},
+                      {math::atan2, -50, 100 + 20}};
+    const auto ready = [](int aimed_pitch, int to_side) {
+        return only({{side, to_side}, {speed, 0x3000}, {sub_state, 1}, {pitch, aimed_pitch}});
+    };
+    play(
+        in_step(aiming, turned),
+        {
+            {"128 stays", {}, {math::atan2, 0x10080}, aimed, ready(128, 1)},
+            {"129 is cut", {}, {math::atan2, 129}, aimed, ready(128, 1)},
+            {"-128 stays", {}, {math::atan2, -128}, aimed, ready(-128, 1)},
+            {"-129 is cut", {}, {math::atan2, -129}, aimed, ready(-128, 1)},
+            {"no turn is side 0", {}, {{turn_side, 0}, {math::atan2, 5}}, {etc}, ready(5, 0)},
+            {"a wall on the other side", {wall_flag, 2}, {math::atan2, 5}, {etc}, ready(5, 1) + Values{{wall_flag, 2}}},
+            {"a wall on this side is contact, the store after the call",
+             {wall_flag, 3},
+             {},
+             {{proximity, self}, heading_to, turn_side, {motion, self, 3, 4, with({{flags, 0}})}, {chooser, self}},
+             only(after_contact + Values{{side, 1}, {wall_flag, 3}})},
+            {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
+        });
+}
+
+TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
+    const Values turning{{sub_state, 1}};
+    play(in_step(turning, {{approach, 0x321}}),
+         {
+             {"not ready", {}, {}, {{proximity, self}, {approach, 0x700, 0x200, 128}}, only({heading, 0x321})},
+             {"side 0 turns to the base direction",
+              {side, 0},
+              {},
+              {proximity, {approach, 0xF00}},
+              only({heading, 0x321})},
+             {"ready",
+              {status, 0x8000},
+              {},
+              {proximity, approach, {motion, self, 8, 5}, {effect, 0xABC, 0}, {sound, 0x82, 0, 0}},
+              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_active, 1}})},
+             {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
+         });
+}
+
+// The run along a pitch whose cosine is a half and sine a quarter, at 0x3000 and from side 1.
+const Values running{
+    {sub_state, 2}, {speed, 0x3000}, {self.s16(0x48), 2}, {self.s16(0x4C), -3}, {self.s32(0x2C), 0x100000},
+    {timer, 10},    {pitch, 0x55}};
+const Answers pitched{{math::cos, 2048}, {math::sin, 1024}, {approach, 0x321}};
+const Values moved{{self.s32(0x2C), 0x100000 - 0x3000}, {self.s32(0x30), 0xC0000}, {self.s32(0x34), 0x4800}};
+const Calls probes{{math::cos, 0x55},
+                   {math::sin, 0x55},
+                   {wall, self, 70, 50, 0x1700},
+                   {wall, self, 70, -70, 0x1700},
+                   {path, self},
+                   {floor, self, 0, 180, 0x1700}};
+
+TEST(AimAndRun, RunsProbingForWallsAndFloor) {
+    play(in_step(running, pitched),
+         {
+             {"a frame of the run",
+              {},
+              {},
+              probes + Calls{{approach, 0x700, 0x200, 64}},
+              only(moved + Values{{timer, 9}, {heading, 0x321}})},
+             {"the heights round toward zero",
+              {{self.u16(0x84), 141}, {self.s16(0x86), 0}},
+              {},
+              {etc, {wall, self, 70, -70}, {wall, self, 70, -70}, etc, {floor, self, 0, -61}, etc},
+              only(moved + Values{{timer, 9}, {heading, 0x321}})},
+             {"a wall on the running side ends the run",
+              {},
+              {wall, {0, 1}},
+              {etc, path, floor, approach},
+              only(moved + Values{{wall_flag, 3}, {timer, 9}, {sub_state, 3}, {heading, 0x321}})},
+             {"side 0 probes toward the base direction",
+              {side, 0},
+              {wall, 1},
+              {etc, {wall, self, 70, 50, 0xF00}, path, etc},
+              only({{self.s32(0x2C), 0x100000 + 0x3000},
+                    {self.s32(0x30), 0xC0000},
+                    {self.s32(0x34), -0x4800},
+                    {wall_flag, 2},
+                    {timer, 9},
+                    {sub_state, 3},
+                    {heading, 0x321}})},
+             {"a wall met from the other side neither ends it nor is probed again",
+              {{side, 0}, {wall_flag, 3}},
+              {},
+              {math::cos, math::sin, path, floor, approach},
+              only({{self.s32(0x2C), 0x100000 + 0x3000},
+                    {self.s32(0x30), 0xC0000},
+                    {self.s32(0x34), -0x4800},
+                    {timer, 9},
+                    {heading, 0x321}})},
+             {"a flagged wall is not probed again",
+              {wall_flag, 2},
+              {},
+              {math::cos, math::sin, path, floor, approach},
+              only(moved + Values{{timer, 9}, {heading, 0x321}})},
+             {"a negative path answer ends it at once",
+              {},
+              {path, -1},
+              {etc, approach},
+              only(moved + Values{{timer, 0}, {sub_state, 3}, {heading, 0x321}})},
+             {"a timer of 0 wraps", {timer, 0}, {}, {etc}, only(moved + Values{{timer, 0xFFFF}, {heading, 0x321}})},
+             {"a floor",
+              {},
+              {floor, 0x103},
+              {etc},
+              only(moved + Values{{floor_flag, 0x81}, {timer, 9}, {heading, 0x321}})},
+             {"a low byte without bit 0 is none",
+              {},
+              {floor, 0x102},
+              {etc},
+              only(moved + Values{{timer, 9}, {heading, 0x321}})},
+             {"a set floor flag skips the probe",
+              {floor_flag, 0x81},
+              {},
+              {math::cos, math::sin, wall, wall, path, approach},
+              only(moved + Values{{timer, 9}, {heading, 0x321}})},
+             {"a moving status steers by the speed",
+              {status, 1},
+              {},
+              probes,
+              only(moved + Values{{timer, 9}, {heading, 0x200 - 0x300}})},
+         });
+}
+
+TEST(AimAndRun, BrakesKeepingTheSign) {
+    const Values braking{{sub_state, 3}, {status, 1}, {run_active, 1}, {pitch, 0}, {wall_flag, 3}, {floor_flag, 1}};
+    const Answers level{{math::cos, 0}, {math::sin, 0}};
+    play(in_step(braking, level),
+         {
+             {"from -0x3000",
+              {speed, -0x3000},
+              {},
+              {math::cos, math::sin, {path, self}},
+              only({{speed, -0x2E00}, {heading, 0x200 - 0x2E0}})},
+             {"from -0x200 to 0 it goes on", {speed, -0x200}, {}, {etc}, only({speed, 0})},
+             {"from 0 it stops", {speed, 0}, {}, {etc}, only({{sub_state, 4}, {run_active, 0}})},
+             {"without a status it steers toward its side",
+              {{speed, 0x1000}, {status, 0}},
+              {approach, 0x321},
+              {etc, {approach, 0x700, 0x200, 64}},
+              only({{speed, 0xE00}, {heading, 0x321}})},
+         });
+}
+
+TEST(AimAndRun, DecidesWhatFollows) {
+    const Values deciding{{sub_state, 4}, {state, 3}};
+    play(in_step(deciding),
+         {
+             {"a pattern of 4 runs again", {pattern, 4}, {}, {{proximity, self}}, only({{pattern, 3}, {sub_state, 0}})},
+             {"then the next pass ends the move",
+              {pattern, 3},
+              {rand, 0},
+              {proximity, rand},
+              only({{state, 4}, {sub_state, 0}, {pattern, 0}})},
+             {"the random bit rests",
+              {},
+              {rand, 0x40},
+              {proximity, rand, {motion, self, 0, 5}},
+              only({{state, 0}, {sub_state, 0}, {pattern, 0}})},
+             {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,87 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), walk_object = record(1);
+constexpr Address motion = 0x80041768, sound = 0x80074590, heading_to = 0x800782B0, approach = 0x800776F8;
+constexpr Address proximity = 0x8010E550, chooser = 0x8010E63C;
+constexpr Place frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
+constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
+
+const Values pausing{{state, 4}, {sub_state, 1}, {step, 9}, {heading, 0x200}, {pattern, 3}, {ref_x, 500}, {ref_z, -7}};
+const Answers facing{{heading_to, 0x1F123}, {approach, 0x345}};
+const Calls turned{{heading_to, self + 0x2C, 500, -7}, {approach, -0xEDD, 0x200, 128}};
+
+TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
+    play({"stage-h-01", 0x8010FCF0, {self}, pausing, facing},
+         {
+             {"frozen", {frozen, 1}, {}, {}, only()},
+             {"the start",
+              {sub_state, 0},
+              {},
+              {{motion, self, 11, 4}, {sound, 138, 0, 0}},
+              only({{timer, 90}, {sub_state, 1}})},
+             {"beyond the pause", {sub_state, 2}, {}, {}, only()},
+             {"early on contact is not tested", {timer, 30}, {}, turned, only({{timer, 29}, {heading, 0x345}})},
+             {"late it is", {timer, 29}, {}, Calls{{proximity, self}} + turned, only({{timer, 28}, {heading, 0x345}})},
+             {"contact neither counts nor turns",
+              {timer, 29},
+              {proximity, 1},
+              {{proximity, self}, {motion, self, 3, 4, with({{flags, 2}})}, {chooser, self}},
+              only({{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}})},
+             {"the last frame still turns",
+              {timer, 1},
+              {},
+              Calls{{proximity, self}, {motion, self, 0, 10}} + turned,
+              only({{timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}, {heading, 0x345}})},
+         });
+}
+
+constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), draw_flags = self.u8(0x0D);
+constexpr Place first_level = self.u8(0x18), second_level = self.u8(0x19), third_level = self.u8(0x1A);
+
+TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
+    const Values given{
+        {mem.u32(0x1F800254), walk_object}, {draw_flags, 0x41}, {self.u8(0x47), 5}, fill(self + 0x18, 3, 128)};
+    play({"stage-h-01", 0x80111044, {self}, given},
+         {
+             {.name = "the hand-over",
+              .calls = {{motion, self, 2, 6}, {sound, 129, 0, 0}},
+              .holds = only({{walk_object.u8(5), 0},
+                             {walk_object.u8(4), 2},
+                             {self.u8(0x47), 0},
+                             {first_level, {16, 16, 16}},
+                             {draw_flags, 0x43},
+                             {phase, 1}}),
+              .result = 0,
+              .stores = {{walk_object.u8(5), 0},
+                         {walk_object.u8(4), 2},
+                         {self.u8(0x47), 0},
+                         {third_level, 16},
+                         {second_level, 16},
+                         {first_level, 16},
+                         {draw_flags, 0x43},
+                         {phase, 1}}},
+             {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
+             {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{motion, self, 0, 4}}, only(), 1},
+             {"waiting, not yet", {{phase, 2}, {finished, 2}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(ThreePhaseStep, TheLevelsRiseByEightToTheFull) {
+    Machine machine("stage-h-01");
+    const Record record = machine.record();
+    machine.given({{record.u8(0x78), 1}, {record.u8(0x0D), 0x43}, {record.u8(0x18), {16, 16, 16}}});
+    for (int level = 24; level <= 120; level += 8) {
+        EXPECT_EQ(machine.call(0x80111044, record), 0);
+        EXPECT_THAT(machine, HoldsOnly({{record.u8(0x18), {u32(level), 16, u32(level)}}}));
+    }
+    EXPECT_EQ(machine.call(0x80111044, record), 0);
+    EXPECT_THAT(machine, Called({{motion, record, 4, 4}}));
+    EXPECT_THAT(machine, Holds({{record.u8(0x18), {0x80, 16, 0x80}}, {record.u8(0x0D), 0x41}, {record.u8(0x78), 2}}));
+}
+
+}  // namespace
+}  // namespace test

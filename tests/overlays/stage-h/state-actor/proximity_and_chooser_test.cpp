@@ -1,0 +1,83 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other{0x800E7E80};
+constexpr Address rand = 0x8009A450;
+constexpr Place gate = other.u8(0x144), area = mem.u8(0x800BF870);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), pattern = self.s16(0x64), cursor = self.u16(0x66),
+                counter = self.s16(0x6E);
+
+const Values touching{{gate, 1},
+                      {other.s16(0x80), 10},
+                      {self.s16(0x80), 20},
+                      {other.u16(0x84), 140},
+                      {self.u16(0x84), 140},
+                      {other.s16(0x86), 240}};
+
+const Rows proximity_rows = {
+    {"the gate closed", {gate, 2}, {}, {}, only(), 0},
+    {"at the summed reaches plus 290", {other.s16(0x2E), 320}, {}, {{math::isqrt, 320 * 320}}, only(), 1},
+    {"one further", {other.s16(0x36), 321}, {}, {{math::isqrt, 321 * 321}}, only(), 0},
+    {"the difference is taken in 16 bits",
+     {{other.s16(0x2E), 30000}, {self.s16(0x2E), -30000}},
+     {},
+     {{math::isqrt, 5536 * 5536}},
+     only(),
+     0},
+    {"only the low half of the root counts", {}, {math::isqrt, 0x10005}, {math::isqrt}, only(), 1},
+    {"at the upper bound", {other.s16(0x32), 100}, {}, {math::isqrt}, only(), 1},
+    {"above it", {other.s16(0x32), 101}, {}, {math::isqrt}, only(), 0},
+    {"at the lower bound", {self.s16(0x32), 880}, {}, {math::isqrt}, only(), 1},
+    {"below it the sum wraps", {self.s16(0x32), 881}, {}, {math::isqrt}, only(), 0},
+};
+
+TEST(Proximity, ReachesAndExtentsBoundTheContact) {
+    play({"stage-h-01", 0x8010E550, {self}, touching}, proximity_rows);
+    play({"stage-o-04", 0x8010DC20, {self}, touching}, proximity_rows);
+}
+
+// Area 12's lists, and a case table in the natural order but for byte 0, which leads to the fourth block.
+constexpr u32 first_list = 0x80130000, second_list = 0x80130010;
+const Values patterns{fill(self, 0x80, 0xEE),
+                      {mem.u32(0x8011F034), {first_list, second_list}},
+                      {mem.u32(0x8011F04C), {first_list, second_list}},
+                      {mem.u8(first_list), {0, 1, 2, 3, 4, 5, 7, 9, 0, 1, 2, 3, 4, 5, 6, 2}},
+                      {mem.u8(second_list), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
+                      {mem.u32(0x8010903C), {0x8010E70C, 0x8010E6E4, 0x8010E6F0, 0x8010E6FC, 0x8010E71C}},
+                      {area, 12},
+                      {counter, 5}};
+
+TEST(NextState, ThePatternByteLeadsThroughTheCaseTable) {
+    const auto chosen = [](int position, int value, int next) {
+        return only({{pattern, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
+    };
+    play({"stage-h-01", 0x8010E63C, {self}, patterns},
+         {
+             {"byte 0 goes where its word says", {cursor, 0}, {}, {}, chosen(0, 4, 2), 2},
+             {"byte 1", {cursor, 1}, {}, {}, chosen(1, 1, 1), 1},
+             {"byte 2", {cursor, 2}, {}, {}, chosen(2, 2, 1), 1},
+             {"byte 3", {cursor, 3}, {}, {}, chosen(3, 3, 2), 2},
+             {"byte 4, random, with the bit", {cursor, 4}, {rand, 0x40}, {rand}, chosen(4, 5, 3), 3},
+             {"byte 5 is random too", {cursor, 5}, {rand, 0xBF}, {rand}, chosen(5, 5, 1), 1},
+             {"so is byte 9", {cursor, 7}, {rand, 0x40}, {rand}, chosen(7, 5, 3), 3},
+             {"the counter below 2 takes the second list", {{cursor, 2}, {counter, 1}}, {}, {}, chosen(2, 1, 1), 1},
+             {"in area 15 the limit is 3",
+              {{cursor, 2}, {counter, 2}, {area, 15}},
+              {},
+              {},
+              only({{pattern, 1}, {cursor, 3}, {sub_state, 0}, {state, 1}}),
+              1},
+             {"elsewhere 2 is not below it", {{cursor, 2}, {counter, 2}}, {}, {}, chosen(2, 2, 1), 1},
+             {"only the low 4 bits of the cursor count",
+              {cursor, 0xFFFF},
+              {},
+              {},
+              only({{pattern, 2}, {cursor, 0}, {sub_state, 0}, {state, 1}}),
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test
