@@ -36,7 +36,7 @@ constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in dash_count ends the sequence in the contact path
 constexpr s16 restarting_pattern = 2;
-constexpr s32 launch_pose = 16, settled_pose = 0, struck_pose = 3, dash_pose_mode = 5, struck_pose_mode = 4;
+constexpr s32 launch_motion = 16, settled_motion = 0, contact_motion = 3, dash_motion_mode = 5, contact_motion_mode = 4;
 constexpr s32 launch_effect = 0x1004, launch_sound = 139;
 constexpr s32 probe_clearance = 80;  // added to the height span of the floor probe
 constexpr u8 floor_found = 0x81;
@@ -206,9 +206,10 @@ Answer pitched_dash() {
     constexpr Int facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x80111B34, 11) {
+        v0 = actors_frozen;
         frame.open();
         self = a0;
-        if (actors_frozen) goto finish;
+        if (v0) goto finish;
         BLOCK(0x80111B60, 5);
         if (self->sub_state() >= dash_step_count) goto finish;
         BLOCK(0x80111B74, 7);
@@ -240,7 +241,7 @@ Answer pitched_dash() {
             self->heading() = heading;
             if (s16(heading) != facing) goto finish;
             BLOCK(0x80111C98, 3);
-            CALL(resident_80041768(self, launch_pose, dash_pose_mode), 0x80111CA4, 17);
+            CALL(resident_80041768(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             state_run_active = 1;
             CALL(resident_800310F4(launch_effect, 0), 0x80111D80, 4);
@@ -328,7 +329,7 @@ Answer pitched_dash() {
             } else {
                 BLOCK(0x801122E4, 7);
                 ++self->sub_state();
-                CALL(resident_80041768(self, settled_pose, dash_pose_mode), 0x80112300, 2);
+                CALL(resident_80041768(self, settled_motion, dash_motion_mode), 0x80112300, 2);
             }
         store_speed:
             JOIN(0x8011234C, 4);
@@ -347,7 +348,7 @@ Answer pitched_dash() {
         contact:
             JOIN(0x80112380, 5);
             self->flags() = ActorFlag::dealt_with;
-            CALL(resident_80041768(self, struck_pose, struck_pose_mode), 0x80112394, 2);
+            CALL(resident_80041768(self, contact_motion, contact_motion_mode), 0x80112394, 2);
             CALL(choose_next_state(self), 0x8011239C, 5);
             self->state() = after_contact;
             self->sub_state() = turn_and_launch;
