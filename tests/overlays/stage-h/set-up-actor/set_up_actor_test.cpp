@@ -95,7 +95,8 @@ TEST(PaletteAnimation, FollowsTheScripts) {
     constexpr Record timers{0x801297A8}, last{0x8011AE60 + 12 * 11};
     constexpr Address frames = 0x80150000;
     const Values streams{fill(timers, 12, 2), {last.u32(0), {script, frames, xy(320, 497)}}, {script.u8(0), {3, 9}}};
-    const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96}};
+    // a2 and a3 hold what the address computation left: the frames and the channel's timer.
+    const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
     play({"stage-h", palettes, {1}, streams},
          {
              {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0))},
