@@ -26,3 +26,17 @@ inline constexpr Routine meet_kind_106_record{0x80109458};
 /// The pair passes that the phase dispatcher runs on every run, in this order; none takes an argument.
 inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_lists{0x8010A5F8},
     pair_list_zero_with_list_one{0x8010A2D4};
+
+// The stage's set-up actor and what it starts.
+/// (set-up record, table index): spawns one spawn table's actors, listing them for a nonzero index.
+inline constexpr Routine spawn_stage_table{0x8010DDE4};
+/// (0 to reset, nonzero to step): the palette rows that change by a script.
+inline constexpr Routine animate_stage_palettes{0x8010DF5C};
+/// (): fills the point shell tables of the dot cloud drawer.
+inline constexpr Routine fill_point_shell{0x80113330};
+
+// The state actor's proximity test and next-state chooser.
+/// (actor): nonzero when the main actor touches it.
+inline constexpr Routine touches_main_actor{0x8010E550};
+/// (actor): chooses the next running state from the pattern table.
+inline constexpr Routine choose_next_state{0x8010E63C};

@@ -1,0 +1,75 @@
+// Twelve palette rows in video memory that change by a script. Stage D carries the same routine over its own tables.
+#include "game/packets.h"
+#include "game/services.h"
+#include "game/stage_set_up.h"
+
+namespace stage_h::set_up_actor {
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int stream_count = 12;
+
+constexpr Cursor<PaletteStream> stream{s0, s2, 10};
+constexpr Int index{s1}, timer{a3};
+
+Answer step_stream(Table<s8> stream_timers) {
+    constexpr LocalRecord<VramRect> row{16};
+    constexpr Ref<PaletteStep> step{v1};
+    constexpr Int palettes{a2};
+
+    SECTION(0x8010DFB8) {
+        JOIN(0x8010DFB8, 8);
+        timer = word(s3) + index;
+        if (--stream_timers[index] > 0) return done();
+
+        BLOCK(0x8010DFD8, 6);
+        step = stream->step();
+        if (step->palette() == PaletteStep::loop_mark) {
+            BLOCK(0x8010DFF0, 4);
+            step = stream->step() = word(step) - step->bytes_back();
+        }
+        JOIN(0x8010E000, 17);
+        stream_timers[index] = step->duration();
+        set_vram_rect(row, stream->x(), stream->y(), palette_colours, 1);
+        palettes = stream->palettes();
+        CALL(write_vram(row, word(palettes) + palette_bytes * step->palette()), 0x8010E044, 4);
+        stream->step() += PaletteStep::size;
+        return done();
+    }
+}
+
+/// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the scripts.
+Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers) {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Int request{a0};
+
+    ROUTINE(0x8010DF5C, 7) {
+        frame.open();
+        if (request == restart_palettes) {
+            BLOCK(0x8010DF78, 4);
+            index = stream_count - 1;
+            do {
+                JOIN(0x8010DF88, 4);
+                stream_timers[index] = 0;
+            } while (--index >= 0);
+            BLOCK(0x8010DF98, 2);
+        } else {
+            BLOCK(0x8010DFA0, 6);
+            stream = streams, index = 0, s3 = stream_timers;
+            do {
+                RUN(0x8010DFB8, 0x8010E044, step_stream(stream_timers));
+                JOIN(0x8010E054, 5);
+                ++stream;
+            } while (++index < stream_count);
+        }
+        BLOCK(0x8010E068, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::set_up_actor
+
+BODY(stage_h, func_8010DF5C, stage_h::set_up_actor::animate_palettes({0x8011AE60}, {0x801297A8}));
+BODY(stage_d, func_80115B88, stage_h::set_up_actor::animate_palettes({0x80147D84}, {0x8014C4F0}));

@@ -1,0 +1,58 @@
+// The record that sets stage H up: it spawns the stage's actors, starts its palette scripts and fills the point shell,
+// then spawns again whenever the resident program says a table is due.
+#include "game/compare_tree.h"
+#include "game/stage_h_routines.h"
+#include "game/stage_set_up.h"
+
+namespace stage_h::set_up_actor {
+namespace {
+
+using namespace stage_set_up;
+
+constexpr s32 all_layers = 0x1FFF;
+
+constexpr Ref<StageKeeper> self{s0};
+
+Answer set_up_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, table_is_due{v0};
+
+    ROUTINE(0x8010E084, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8010E0A4, 0x8010E0D0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010E0D8, 4);
+            self->main_state() = Life::running;
+            CALL(spawn_stage_table(self, base_list), 0x8010E0E8, 2);
+            CALL(animate_stage_palettes(restart_palettes), 0x8010E0F0, 2);
+            CALL(resident_800752B4(0), 0x8010E0F8, 2);
+            CALL(resident_80075D24(all_layers), 0x8010E100, 2);
+            CALL(fill_point_shell(), 0x8010E108, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010E110, 2);
+            CALL(resident_80026AD0(self), 0x8010E118, 2);
+            if (table_is_due) {
+                BLOCK(0x8010E120, 3);
+                CALL(spawn_stage_table(self, self->list_number()), 0x8010E12C);
+            }
+            BLOCK(0x8010E12C, 2);
+            CALL(resident_80026A68(self), 0x8010E134, 2);
+            CALL(animate_stage_palettes(step_palettes), 0x8010E13C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010E144, 2);
+            CALL(resident_8007ADD0(self), 0x8010E14C);
+        }
+        BLOCK(0x8010E14C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::set_up_actor
+
+BODY(stage_h, func_8010E084, stage_h::set_up_actor::set_up_stage());

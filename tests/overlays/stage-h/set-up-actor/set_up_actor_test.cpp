@@ -1,0 +1,151 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
+constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, alloc = 0x80072DDC, upload = 0x80081218;
+constexpr Place life = self.u8(4), count = self.s16(8), room = mem.s16(0x800BF810);
+
+TEST(SetUpActor, SetsUpThenSpawnsWhenATableIsDue) {
+    constexpr Address due = 0x80026AD0;
+    play({"stage-h", 0x8010E084, {self}},
+         {
+             {"sets up",
+              {},
+              {},
+              {{spawn, self, 0}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}, 0x80113330},
+              only({life, 1})},
+             {"running", {life, 1}, {}, {{due, self}, {0x80026A68, self}, {palettes, 1}}, only()},
+             {"a table is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {due, {spawn, self, 5}, etc}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+             {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+         });
+}
+
+/// Table 4 holds two entries.
+Values two_entries() {
+    return {{mem.u32(0x8011AA4C + 4 * 4), table},
+            {table.u8(0), {1, 2, 3, 7}},
+            {table.s16(4), {-1, 20, 30}},
+            {table.u32(12), 0x80123456},
+            {table.u8(16), {4, 5, 6, 8}},
+            {table.s16(20), {100, -200, 300}},
+            {table.u8(26), 1},
+            {table.u32(28), 0x80120000},
+            {table.u8(32), 255}};
+}
+
+TEST(SpawnTable, PlacesAndListsItsActors) {
+    constexpr Record second = record(4);
+    const Values placed{{child.s32(0x2C), {-65536, 20 << 16, 30 << 16}},
+                        {child.u16(0x54), {0, 0, 0}},
+                        {child.u8(3), 7},
+                        {child.u32(0x1C), 0x80123456}};
+    const Values placed_second{{second.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
+                               {second.u16(0x54), {0, 0, 0}},
+                               {second.u8(3), 8},
+                               {second.u32(0x1C), 0x80120000}};
+    play({"stage-h",
+          spawn,
+          {self, 4},
+          {two_entries(), fill(child, 0x60, 0xEE), fill(second, 0x60, 0xEE)},
+          {alloc, {child, second}}},
+         {
+             {"lists",
+              {count, 9},
+              {},
+              {{alloc, self, 1, 2, 3}, {alloc, self, 4, 5, 6}},
+              only({placed, placed_second, {self.u32(0x0C), {child, second}}, {count, 2}, {room, {100, -200, 300}}})},
+             {"no record, but the room is noted",
+              {},
+              {alloc, {child, 0}},
+              {alloc, alloc},
+              only({placed, {self.u32(0x0C), child}, {count, 1}, {room, {100, -200, 300}}})},
+             {"fifteen at most, and no room noted past them",
+              {fill(table, 16 * 16, 27), {table.u8(16 * 15 + 10), 1}, {table.u8(16 * 16), 255}},
+              {alloc, child},
+              {etc},
+              {{count, 15}, {self.u32(0x0C + 4 * 14), {child, 0}}, {room, {0, 0, 0}}}},
+             {"table 0 lists nothing and has no limit",
+              {{a1, 0}, {mem.u32(0x8011AA4C), table}, {count, 20}},
+              {},
+              {alloc, alloc},
+              only({placed, placed_second, {count, 0}, {room, {100, -200, 300}}})},
+             {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
+         });
+}
+
+TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
+    for (const auto& [overlay, entry, tables] : {std::tuple{"stage-j-01", 0x8010B834, 0x80118EB8},
+                                                 {"stage-l-01", 0x8010BD38, 0x8011806C},
+                                                 {"stage-o-04", 0x8010D5F4, 0x80118C70}}) {
+        SCOPED_TRACE(overlay);
+        play({overlay,
+              entry,
+              {self, 2},
+              {{mem.u32(tables + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
+              {alloc, child}},
+             {{"spawns", {}, {}, {{alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}}});
+    }
+}
+
+TEST(PaletteAnimation, FollowsTheScripts) {
+    constexpr Record timers{0x801297A8}, last{0x8011AE60 + 12 * 11};
+    constexpr Address frames = 0x80150000;
+    const Values streams{fill(timers, 12, 2), {last.u32(0), {script, frames, xy(320, 497)}}, {script.u8(0), {3, 9}}};
+    // a2 and a3 hold what the address computation left: the frames and the channel's timer.
+    const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
+    play({"stage-h", palettes, {1}, streams},
+         {
+             {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0))},
+             {"counts down", {}, {}, {}, only(fill(timers, 12, 1))},
+             {"uploads the next frame",
+              {timers.u8(11), 1},
+              {},
+              uploaded,
+              {{timers.u8(11), 9}, {last.u32(0), script + 2}}},
+             {"a count below zero fires too", {timers.u8(11), 129}, {}, uploaded, {{timers.u8(11), 9}}},
+             {"a loop marker moves back once",
+              {{timers.u8(11), 1}, {last.u32(0), script + 4}, {script.u8(4), {255, 4}}},
+              {},
+              uploaded,
+              {{timers.u8(11), 9}, {last.u32(0), script + 2}}},
+             {"a marker found there is used as a step",
+              {{timers.u8(11), 1}, {last.u32(0), script + 4}, {script.u8(0), {255, 1}}, {script.u8(4), {255, 4}}},
+              {},
+              {{upload, halves({320, 497, 16, 1}), frames + 32 * 255}},
+              {{timers.u8(11), 1}, {last.u32(0), script + 2}}},
+         });
+}
+
+// The timer is written before the upload and the cursor after it.
+TEST(PaletteAnimation, TimerBeforeTheUploadAndCursorAfter) {
+    constexpr Record timers{0x801297A8}, first{0x8011AE60};
+    play({"stage-h",
+          palettes,
+          {1},
+          {fill(timers, 12, 2), {timers.u8(0), 1}, {first.u32(0), {script, 0x80150000, 0}}, {script.u8(0), {0, 5}}}},
+         {{"at the call",
+           {},
+           {},
+           {{upload, halves({0, 0, 16, 1}), 0x80150000, with({{timers.u8(0), 5}, {first.u32(0), script}})}},
+           {{first.u32(0), script + 2}}}});
+}
+
+TEST(PaletteAnimation, StageDStepsItsOwnTables) {
+    constexpr Record timers{0x8014C4F0}, first{0x80147D84};
+    play({"stage-d-12",
+          0x80115B88,
+          {1},
+          {fill(timers, 12, 2),
+           {timers.u8(0), 1},
+           {first.u32(0), {script, 0x80150000, xy(16, 2)}},
+           {script.u8(0), {1, 3}}}},
+         {{"steps", {}, {}, {{upload, halves({16, 2, 16, 1}), 0x80150020}}, {{timers.u8(0), 3}, {timers.u8(1), 1}}},
+          {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0))}});
+}
+
+}  // namespace
+}  // namespace test

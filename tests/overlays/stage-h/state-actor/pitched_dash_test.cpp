@@ -1,0 +1,160 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80};
+constexpr Address dash = 0x80111B34, heading_to = 0x800782B0, approach = 0x800776F8, turn_direction = 0x80077768,
+                  pose = 0x80041768, touches = 0x8010E550, choose_next = 0x8010E63C, wall = 0x80045CAC,
+                  floor = 0x800455C0, path = 0x80041AC0;
+constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dashes = self.u8(7),
+                floor_flags = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
+                wall_flag = self.u8(0x5F), base = self.s16(0x60), pattern = self.s16(0x64), pitch = self.s16(0x6C),
+                side = self.u8(0xBE), running = mem.u8(0x1F800250);
+
+const Values steps{{mem.u32(0x801091C4), {0x80111B90, 0x80111C38, 0x80111DA0, 0x80112050, 0x8011236C}},
+                   {mem.s16(0x1F800160), {500, 60, -700}},
+                   {self.s32(0x2C), {10 << 16, 0, 20 << 16}},
+                   {state, 6}};
+const Calls look{{heading_to, self + 0x2C, 500, -700}};
+const Calls contact{{pose, self, 3, 4}, {choose_next, self}};
+const Values contacted{{flags, 2}, {state, 1}, {sub_state, 1}, {dashes, 0}};
+
+TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
+    play({"stage-h", dash, {self}, steps},
+         {
+             {"frozen", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+             {"past the last step", {sub_state, 5}, {}, {}, only()},
+             {.name = "a foreign word", .given = {mem.u32(0x801091C4), nowhere}, .exit = nowhere},
+         });
+}
+
+TEST(PitchedDash, ChoosesItsSideAndTurns) {
+    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {heading, 5}, {dashes, 3}}, {heading_to, 0x1FFFF}},
+         {
+             {"against the base direction",
+              {},
+              {{turn_direction, 7}, {approach, 0x123}},
+              {look, {turn_direction, -1, 0x0F00, 0}, {approach, 0x700, 5, 256}},
+              only({{side, 1}, {dashes, 0}, {sub_state, 1}, {heading, 0x123}})},
+             {"along it", {}, {approach, 0x123}, {look, turn_direction, {approach, 0xF00, 5, 256}}, {{side, 0}}},
+             {"a wall on that side",
+              {wall_flag, 3},
+              {turn_direction, 1},
+              {look, turn_direction, contact},
+              only({{side, 1}, contacted})},
+             {"a wall on the other",
+              {wall_flag, 2},
+              {turn_direction, 1},
+              {look, turn_direction, approach},
+              {{sub_state, 1}}},
+         });
+}
+
+TEST(PitchedDash, LaunchesAlongAClampedPitch) {
+    const Values turning{{sub_state, 1}, {base, 0}, {side, 0}, {heading, 0}};
+    const Calls launch{touches, approach, {pose, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
+    const Calls sent{{0x800310F4, 0x1004, 0}, {0x80074590, 139, 0, 0}};
+    play({"stage-h", dash, {self}, {steps, turning}, {math::atan2, 200}},
+         {
+             {"touched", {}, {touches, 1}, {touches, contact}, only(contacted)},
+             {"still turning", {}, {approach, 16}, {touches, {approach, 0, 0, 256}}, only({heading, 16})},
+             {.name = "launches",
+              .calls = {launch, {math::atan2, 60, 490}, sent},
+              .holds = only({{speed, 0x4000}, {pitch, 128}, {running, 1}, {timer, 40}, {sub_state, 2}}),
+              .stores = {{heading, 0},
+                         {speed, 0x4000},
+                         {pitch, 200},
+                         {pitch, 128},
+                         {running, 1},
+                         {timer, 40},
+                         {sub_state, 2}}},
+         });
+    for (const auto& [aimed, held] : {std::pair{-200, -128}, {100, 100}, {-100, -100}, {128, 128}, {129, 128}}) {
+        SCOPED_TRACE(aimed);
+        play({"stage-h", dash, {self}, {steps, turning}, {math::atan2, 0x10000 + aimed}},
+             {{"clamps", {}, {}, {etc}, {{pitch, held}}}});
+    }
+}
+
+TEST(PitchedDash, FliesProbesAndEnds) {
+    const Values flying{{sub_state, 2}, {timer, 10}, {speed, 0x4000},      {self.s16(0x48), {2, 0, -3}},
+                        {base, 0x0F00}, {side, 1},   {self.s16(0x80), 30}, {self.s16(0x84), {71, 64}}};
+    const Calls probes{
+        {wall, self, 30, -3, 0x1700}, {wall, self, 30, -35, 0x1700}, {path, self}, {floor, self, 0, 73, 0x1700}};
+    const Calls turns{{approach, 0x700, 0, 64}, look, turn_direction};
+    play({"stage-h", dash, {self}, {steps, flying}, {{math::cos, 2048}, {math::sin, 1024}, {turn_direction, 1}}},
+         {
+             {"flies",
+              {},
+              {},
+              {math::cos, math::sin, probes, turns},
+              only({{self.s32(0x2C), {(10 << 16) - 0x4000, 0x100000, (20 << 16) + 0x6000}}, {timer, 9}})},
+             {"a wall on its side ends the flight",
+              {},
+              {wall, 1},
+              {math::cos, math::sin, wall, path, floor, turns},
+              {{wall_flag, 3}, {timer, 9}, {sub_state, 3}}},
+             {"flags already set skip the probes",
+              {{wall_flag, 2}, {floor_flags, 1}},
+              {},
+              {math::cos, math::sin, path, turns},
+              {{timer, 9}, {sub_state, 2}}},
+             {"off its path", {}, {path, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
+             {"the reference passed to the other side", {}, {turn_direction, 0}, {etc}, {{timer, 0}, {sub_state, 3}}},
+             {"time is up", {timer, 1}, {}, {etc}, {{timer, 0}, {sub_state, 3}}},
+         });
+    for (const auto& [found, kept] : {std::pair{0x103, 0x81}, {0x102, 0}, {0x100, 0}}) {
+        SCOPED_TRACE(found);
+        play({"stage-h", dash, {self}, {steps, flying}, {{floor, found}, {turn_direction, 1}}},
+             {{"floor", {}, {}, {etc}, {{floor_flags, kept}}}});
+    }
+}
+
+TEST(PitchedDash, GlidesAndDashesAgain) {
+    const Values gliding{{sub_state, 3}, {speed, 0x4000}, {dashes, 1}, {base, 0x0F00}, {running, 1}};
+    const Calls glide{look, {approach, 0x222, 0, 128}, math::cos, math::sin, wall, wall, path, floor};
+    play({"stage-h", dash, {self}, {steps, gliding}, {{heading_to, 0x10222}, {approach, 0x40}}},
+         {
+             {"slows", {}, {}, {glide}, only({{heading, 0x40}, {speed, 0x4000 - 896}})},
+             {"backwards", {speed, -0x4000}, {}, {etc}, {{speed, -0x4000 + 896}}},
+             {"stops and dashes again",
+              {speed, 895},
+              {turn_direction, 1},
+              {glide, look, {turn_direction, 0x222, 0x0F00, 0}},
+              {{speed, 0}, {running, 0}, {dashes, 2}, {sub_state, 1}, {side, 1}}},
+             {"stops after the fourth",
+              {{speed, -895}, {dashes, 3}},
+              {},
+              {glide, {pose, self, 0, 5}},
+              {{speed, 0}, {dashes, 4}, {sub_state, 4}}},
+             {"on its last 896", {speed, 896}, {}, {glide}, {{speed, 0}, {running, 1}, {sub_state, 3}}},
+             {"the main actor's zone is 1 and its own not",
+              {{speed, 0}, {player.u8(0x2A), 1}},
+              {},
+              {glide, pose},
+              {{dashes, 6}, {sub_state, 4}}},
+             {"its own zone is 1 and the main actor's not",
+              {{speed, 0}, {self.u8(0x2A), 1}},
+              {},
+              {glide, pose},
+              {{dashes, 6}, {sub_state, 4}}},
+             {"both in zone 1",
+              {{speed, 0}, {player.u8(0x2A), 1}, {self.u8(0x2A), 1}},
+              {},
+              {etc},
+              {{dashes, 2}, {sub_state, 1}}},
+         });
+}
+
+TEST(PitchedDash, LeavesRestartsOrEndsInContact) {
+    play({"stage-h", dash, {self}, {steps, {sub_state, 4}, {dashes, 4}, {pattern, 3}}},
+         {
+             {"leaves", {}, {}, {}, only({{state, 0}, {sub_state, 0}, {dashes, 0}, {pattern, 0}})},
+             {"restarts", {pattern, 2}, {}, {}, only({{sub_state, 0}, {dashes, 0}, {pattern, 0}})},
+             {"zones that disagree", {dashes, 6}, {}, {contact}, only(contacted)},
+         });
+}
+
+}  // namespace
+}  // namespace test
