@@ -26,3 +26,9 @@ inline constexpr Routine meet_kind_106_record{0x80109458};
 /// The pair passes that the phase dispatcher runs on every run, in this order; none takes an argument.
 inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_lists{0x8010A5F8},
     pair_list_zero_with_list_one{0x8010A2D4};
+
+// The state actor's workers that its state routines share.
+/// (actor): nonzero while the main actor touches the actor.
+inline constexpr Routine main_actor_touches{0x8010E550};
+/// (actor, pattern): the index of the warp's destination in the stage's point table.
+inline constexpr Routine choose_warp_destination{0x8010E74C};
