@@ -37,11 +37,11 @@ struct WarpPoint : Record {
 
 /// What differs between the stages that hold the warp: their tables in overlay data.
 struct WarpTables {
-    Table<u32> steps;              // by sub-state
-    Table<u32> placements;         // by area_number - 10
-    Table<u32> lifts_below_ref;    // by pattern, for the placement that stays below the reference point
-    Table<u32> lifts_on_ground;    // by pattern, for the placement on the ground
-    Table<u32> next_states;        // by pattern
+    Table<u32> steps;            // by sub-state
+    Table<u32> placements;       // by area_number - 10
+    Table<u32> lifts_below_ref;  // by pattern, for the placement that stays below the reference point
+    Table<u32> lifts_on_ground;  // by pattern, for the placement on the ground
+    Table<u32> next_states;      // by pattern
     Array<WarpPoint> points;
 };
 
@@ -70,7 +70,13 @@ constexpr s16 linking_rounds = 2;
 constexpr u8 last_area = 15;
 constexpr s16 last_area_rounds = 3, other_area_rounds = 2;
 /// The running states that the warp hands on to, in the driver's order.
-enum NextState : u8 { approach_state = 0, aim_and_run_state = 2, pause_state = 3, aim_and_spawn_state = 5, dash_state = 6 };
+enum NextState : u8 {
+    approach_state = 0,
+    aim_and_run_state = 2,
+    pause_state = 3,
+    aim_and_spawn_state = 5,
+    dash_state = 6
+};
 
 /// Nonzero: the warp leaves the two holders alone.
 constexpr Cell<u8> holders_locked{0x1F80025B};

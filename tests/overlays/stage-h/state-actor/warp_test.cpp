@@ -53,8 +53,15 @@ const Calls arrival{{motion, self, 4, 4},
 TEST(Warp, StartsAndWaitsForTheSequenceBit) {
     play({"stage-h-01", warp, {self}, tables},
          {
-             {"start runs on into the wait", {sub_state, 0}, {}, {{motion, self, 2, 6}, {touches, self}}, only({sub_state, 1})},
-             {"touched while waiting", {sub_state, 1}, {touches, 1}, {{touches, self}, {motion, self, 3, 2}},
+             {"start runs on into the wait",
+              {sub_state, 0},
+              {},
+              {{motion, self, 2, 6}, {touches, self}},
+              only({sub_state, 1})},
+             {"touched while waiting",
+              {sub_state, 1},
+              {touches, 1},
+              {{touches, self}, {motion, self, 3, 2}},
               only({flags, 2})},
              {"the bit set: fade-out starts",
               {{sub_state, 1}, {sequence.u16(2), 0x8000}, {draw_flags, 0x41}, {speed, 99}},
@@ -73,11 +80,20 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
 TEST(Warp, RisesFadesOutAndWaitsHidden) {
     play({"stage-h-01", warp, {self}, tables},
          {
-             {"the top speed holds", {{sub_state, 2}, {speed, -12000}, {timer, 9}, levels(64)}, {}, {},
+             {"the top speed holds",
+              {{sub_state, 2}, {speed, -12000}, {timer, 9}, levels(64)},
+              {},
+              {},
               only({{speed, -12288}, {fine_y, -12288 * 256}, {timer, 8}, levels(56)})},
-             {"the last rising frame hides the actor", {{sub_state, 2}, {timer, 1}, {visible, 1}, levels(8)}, {}, {},
+             {"the last rising frame hides the actor",
+              {{sub_state, 2}, {timer, 1}, {visible, 1}, levels(8)},
+              {},
+              {},
               only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {visible, 0}, {sub_state, 3}, levels(0)})},
-             {"hidden, frozen: the count holds", {{sub_state, 3}, {frozen, 1}, {timer, 5}, {visible, 1}}, {}, {},
+             {"hidden, frozen: the count holds",
+              {{sub_state, 3}, {frozen, 1}, {timer, 5}, {visible, 1}},
+              {},
+              {},
               only({visible, 0})},
              {"hidden, counting", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
          });
@@ -92,7 +108,8 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
 
 TEST(Warp, PlacesAtTheDestination) {
     const Values due = {{sub_state, 3}, {timer, 1}, {self.u16(0x56), 0x0123}};
-    const Values placed = {{x, 100}, {z, 300}, {zone, 0x07}, {timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
+    const Values placed = {{x, 100},       {z, 300},        {zone, 0x07},     {timer, 16},
+                           {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
     play({"stage-h-01", warp, {self}, tables + due, placement_answers},
          {
              {"below the reference point, then a random lift of 128s",
@@ -144,13 +161,20 @@ TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
                             {self.u32(0xE8), second_holder},
                             {mem.u32(0x800BF860), 0x80100100},
                             {mem.u32(0x800BF868), 0x80100200}};
-    const Values placed = {{x, 100}, {y, -1530}, {z, 300}, {zone, 0x07}, {timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
+    const Values placed = {{x, 100},    {y, -1530},     {z, 300},        {zone, 0x07},
+                           {timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
     play({"stage-h-01", warp, {self}, tables + linking, placement_answers},
          {
-             {"linked", {}, {}, {destination, probe, arrival},
+             {"linked",
+              {},
+              {},
+              {destination, probe, arrival},
               only(placed + Values{{first_holder.u32(0x40), 0x80100100}, {second_holder.u32(0x40), 0x80100200}})},
              {"too few rounds", {rounds, 1}, {}, {destination, probe, arrival}, only(placed)},
-             {"the first holder has one already", {first_holder.u32(0x40), 1}, {}, {destination, probe, arrival},
+             {"the first holder has one already",
+              {first_holder.u32(0x40), 1},
+              {},
+              {destination, probe, arrival},
               only(placed)},
              {"locked", {holders_locked, 1}, {}, {destination, probe, arrival}, only(placed)},
          });
@@ -158,7 +182,9 @@ TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
 
 TEST(Warp, SinksFadesInAndTurns) {
     Machine machine("stage-h-01");
-    machine.given(tables + Values{{sub_state, 4}, {timer, 16}, levels(0), {speed, 0x3000}, {fine_y, 0}, {draw_flags, 0x43}})
+    machine
+        .given(tables
+               + Values{{sub_state, 4}, {timer, 16}, levels(0), {speed, 0x3000}, {fine_y, 0}, {draw_flags, 0x43}})
         .answer(heading_to, 0x7FF)
         .answer(approach, 0x0321);
     for (int frame = 0; frame < 16; ++frame) machine.call(warp, self);
@@ -176,16 +202,58 @@ TEST(Warp, FinishesWithTheNextStateOfThePattern) {
              {"pattern 0: approach", {pattern, 0}, {}, finish, only(done + Values{state, 0})},
              {"pattern 1: aim and run", {pattern, 1}, {}, finish, only(done + Values{state, 2})},
              {"pattern 2: pause", {pattern, 2}, {}, finish, only(done + Values{state, 3})},
-             {"area 15, two rounds: the dash", {{pattern, 3}, {area, 15}, {rounds, 2}}, {}, finish,
+             {"area 15, two rounds: the dash",
+              {{pattern, 3}, {area, 15}, {rounds, 2}},
+              {},
+              finish,
               only(done + Values{state, 6})},
-             {"area 15, three rounds: aim and spawn", {{pattern, 3}, {area, 15}, {rounds, 3}}, {}, finish,
+             {"area 15, three rounds: aim and spawn",
+              {{pattern, 3}, {area, 15}, {rounds, 3}},
+              {},
+              finish,
               only(done + Values{state, 5})},
-             {"other areas, one round: the dash", {{pattern, 4}, {area, 12}, {rounds, 1}}, {}, finish,
+             {"other areas, one round: the dash",
+              {{pattern, 4}, {area, 12}, {rounds, 1}},
+              {},
+              finish,
               only(done + Values{state, 6})},
-             {"other areas, two rounds: aim and spawn", {{pattern, 4}, {area, 12}, {rounds, 2}}, {}, finish,
+             {"other areas, two rounds: aim and spawn",
+              {{pattern, 4}, {area, 12}, {rounds, 2}},
+              {},
+              finish,
               only(done + Values{state, 5})},
              {"a pattern outside 0..5 keeps the state", {pattern, 6}, {}, finish, only(done)},
          });
+}
+
+TEST(Warp, EachStageReadsItsOwnTables) {
+    struct Stage {
+        const char* module;
+        Address entry, steps, areas, points, destination;
+    };
+    const Stage stages[] = {
+        {"stage-h-01", 0x8010EDF8, 0x8010909C, 0x801090B4, 0x8011EBAC, 0x8010E74C},
+        {"stage-j-01", 0x8010C850, 0x8010903C, 0x80109054, 0x8011BA78, 0x8010C1A4},
+        {"stage-l-01", 0x8010CD54, 0x80109070, 0x80109088, 0x8011AB28, 0x8010C6A8},
+        {"stage-o-02", 0x8010E4C8, 0x8010905C, 0x80109074, 0x8011BBFC, 0x8010DE1C},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.module);
+        const u32 shift = stage.entry - warp;
+        // Area 14 places the actor at point 1 itself.
+        play({stage.module, stage.entry, {self}, {}, {stage.destination, 1}},
+             {{"placed at the point",
+               {{sub_state, 3},
+                {timer, 1},
+                {area, 14},
+                {mem.u32(stage.steps + 12), 0x8010EF68 + shift},
+                {mem.u32(stage.areas + 16), place_c + shift},
+                {mem.s16(stage.points + 8), {-7, -8, -9}},
+                {mem.u16(stage.points + 14), 0x0305}},
+               {},
+               {{stage.destination, self, 0}, {motion, self, 4, 4}, heading_to, approach, path_direction, sound},
+               only({{x, -7}, {y, -8 - 360}, {z, -9}, {zone, 5}, {timer, 16}, {sub_state, 4}, {speed, 0x3000}})}});
+    }
 }
 
 }  // namespace
