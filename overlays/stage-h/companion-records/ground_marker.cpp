@@ -30,7 +30,7 @@ enum Lifecycle : u8 { setting_up, following, ending = 3 };
 /// Nonzero: markers stay while their parent is not the state actor.
 constexpr Cell<u32> keep_other_markers{0x1F800260};
 
-/// The parent is followed while it is shown and takes part in the contacts: its flags byte 0 or 1, shown byte 1.
+/// The parent is followed while it is shown and bits 2 and 3 of its flags are clear.
 constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
 constexpr s16 half_scale = 2048;
 constexpr u16 half_first_size = 80, half_second_size = 110, full_first_size = 160, full_second_size = 220;
