@@ -154,6 +154,18 @@ inline Answer pass_long_effect_tree(Int value) {
     }
 }
 
+/// The same with all its blocks of two: RUN(first, first + 0x20, ...).
+inline Answer pass_short_effect_tree(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value < 1);
+        PASS(0x10, 2, value < 0);
+        PASS(0x18, 2, value > 1);
+        PASS(0x20, 2, value == 2 || value == 3);
+        return done();
+    }
+}
+
 /// The life cycle of an effect that fades, whose states 1 and 2 share a case. This one begins after the test for
 /// less than 3: RUN(first, first + 0x24, ...).
 inline Answer pass_fading_effect_tree(Int value) {

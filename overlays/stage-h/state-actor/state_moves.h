@@ -7,6 +7,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/stage_h_objects.h"
+#include "game/stage_h_routines.h"
 
 namespace stage_h::state_actor {
 
@@ -37,10 +38,5 @@ struct MovingStateActor : Actor {
     FIELD(s16, second_extent, 0x86)
     FIELD(u8, side, 0xBE)  // 1: it faces along base_direction + half a turn
 };
-
-/// (state actor): 1 while the main actor touches it.
-inline constexpr Routine touches_main_actor{0x8010E550};
-/// (state actor): picks the next running state from the area's pattern.
-inline constexpr Routine choose_next_state{0x8010E63C};
 
 }  // namespace stage_h::state_actor

@@ -1,0 +1,177 @@
+// The state actor's ground marker: it lies on the ground under its parent, at the angles of the surface there, with
+// two sizes that shrink as the parent rises, and hides where there is no ground under the parent or the parent is too
+// high. Four other stages hold the same routine.
+#include "game/compare_tree.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+
+namespace stage_h::companion_records {
+namespace {
+
+/// The parent as the marker reads it.
+struct MarkedParent : Actor {
+    FIELD(u32, head_word, 0x00)  // the flags, the shown byte and the kind
+};
+
+struct GroundMarker : Actor {
+    FIELD(u16, first_size, 0x40)
+    FIELD(u16, second_size, 0x42)
+    FIELD(u8, spare_flag, 0x46)
+    FIELD(s16, ground_x, 0x48)
+    FIELD(s16, ground_y, 0x4A)
+    FIELD(s16, ground_z, 0x4C)
+    FIELD(s16, near_extent, 0x4E)  // 0..128
+    FIELD(s16, far_extent, 0x50)   // 0..256
+};
+
+enum Lifecycle : u8 { setting_up, following, ending = 3 };
+
+/// Nonzero: markers stay while their parent is not the state actor.
+constexpr Cell<u32> keep_other_markers{0x1F800260};
+
+/// The parent is followed while it is shown and bits 2 and 3 of its flags are clear.
+constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
+constexpr s16 half_scale = 2048;
+constexpr u16 half_first_size = 80, half_second_size = 110, full_first_size = 160, full_second_size = 220;
+constexpr s32 ground_found = 1;
+constexpr s32 near_extent_full = 128, far_extent_full = 256;
+
+constexpr Ref<GroundMarker> self{s0};
+constexpr Ref<MarkedParent> parent{s1};
+
+void copy_parent_position() {
+    self->fine_x() = parent->fine_x();
+    self->fine_y() = parent->fine_y();
+    self->fine_z() = parent->fine_z();
+    self->zone() = parent->zone();
+}
+
+void lay_on_ground(s16 ground) {
+    self->ground_y() = ground;
+    self->visible() = 1;
+    self->ground_x() = self->x();
+    self->ground_z() = self->z();
+    self->heading() = u16(ref_heading);
+    self->roll() = u16(ground_slope);
+}
+
+/// How far the parent stands above the ground, in sixteenths.
+s32 height_above_ground() {
+    const s16 ground = self->ground_y();
+    const s16 parent_y = parent->y();
+    return (ground - parent_y) >> 4;
+}
+
+/// a0: the marker. One frame of its life.
+Answer follow_parent_on_ground() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1}, size{v0}, found{v0}, ground{v0}, extent{v0};
+
+    ROUTINE(0x80110B38, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        state = self->main_state();
+        if (state == following) goto follow;
+        RUN(0x80110B60, 0x80110B80, section::pass_short_effect_tree(state));
+        SELECT(state)
+        WHEN(setting_up) goto set_up;
+        WHEN(2, ending) goto end;
+        else goto done;
+
+    set_up:
+        BLOCK(0x80110B88, 6);
+        self->main_state() = following;
+        self->pitch() = 0;
+        if (parent->scale_x() != half_scale) goto full_size;
+        BLOCK(0x80110BA0, 3);
+        self->first_size() = half_first_size;
+        size = half_second_size;
+        goto sized;
+    full_size:
+        BLOCK(0x80110BAC, 3);
+        self->first_size() = full_first_size;
+        size = full_second_size;
+    sized:
+        JOIN(0x80110BB8, 5);
+        self->second_size() = size;
+        self->animation_timer() = 0;
+        self->event() = 0;
+        self->spare_flag() = 0;
+        goto done;
+
+    follow:
+        BLOCK(0x80110BCC, 5);
+        if (current_actor_ptr == parent) goto followed;
+        BLOCK(0x80110BE0, 4);
+        if (keep_other_markers != 0) goto followed;
+        BLOCK(0x80110BF0, 2);
+        self->main_state() = ending;
+        goto done;
+    followed:
+        BLOCK(0x80110BF8, 5);
+        if ((parent->head_word() & followed_mask) != followed_value) goto done;
+        BLOCK(0x80110C0C, 13);
+        copy_parent_position();
+        CALL(resident_800489E4(self, self->y()), 0x80110C40, 4);
+        if (found != ground_found) goto hide;
+        BLOCK(0x80110C50, 6);
+        ground = ground_height;
+        if (s16(ground) < self->y()) goto hide;
+        BLOCK(0x80110C68, 12);
+        lay_on_ground(s16(ground));
+        goto shown;
+    hide:
+        BLOCK(0x80110C98, 1);
+        self->visible() = 0;
+    shown:
+        JOIN(0x80110C9C, 4);
+        if (self->visible() == 0) goto done;
+
+        BLOCK(0x80110CAC, 9);
+        extent = near_extent_full - height_above_ground();
+        self->near_extent() = extent;
+        if (s32(extent) >= 0) goto near_not_negative;
+        BLOCK(0x80110CD0, 3);
+        self->near_extent() = 0;
+        self->visible() = 0;
+        goto far;
+    near_not_negative:
+        BLOCK(0x80110CDC, 3);
+        if (s32(extent) <= near_extent_full) goto far;
+        BLOCK(0x80110CE8, 1);
+        self->near_extent() = near_extent_full;
+    far:
+        JOIN(0x80110CEC, 9);
+        extent = far_extent_full - height_above_ground();
+        self->far_extent() = extent;
+        if (s32(extent) >= 0) goto far_not_negative;
+        BLOCK(0x80110D10, 3);
+        self->far_extent() = 0;
+        self->visible() = 0;
+        goto done;
+    far_not_negative:
+        BLOCK(0x80110D1C, 3);
+        if (s32(extent) <= far_extent_full) goto done;
+        BLOCK(0x80110D28, 2);
+        self->far_extent() = far_extent_full;
+        goto done;
+
+    end:
+        BLOCK(0x80110D30, 2);
+        CALL(release_actor(self), 0x80110D38);
+    done:
+        BLOCK(0x80110D38, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::companion_records
+
+BODY(stage_h, func_80110B38, stage_h::companion_records::follow_parent_on_ground());
+BODY(stage_j, func_8010E590, stage_h::companion_records::follow_parent_on_ground());
+BODY(stage_l, func_8010EA94, stage_h::companion_records::follow_parent_on_ground());
+BODY(stage_m, func_8010EF30, stage_h::companion_records::follow_parent_on_ground());
+BODY(stage_o, func_80110208, stage_h::companion_records::follow_parent_on_ground());

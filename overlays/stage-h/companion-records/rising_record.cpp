@@ -1,0 +1,139 @@
+// The rising record that the state actor's first run brings along: it takes its model by the area, keeps a quarter
+// turn short of facing the view's origin, rides on the main actor's partners until the first run lets it go, and
+// then rises until it is out of view, when it ends and tells the followed record. Four other stages hold the same
+// routine over their own model table.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_objects.h"
+#include "game/transform.h"
+
+namespace stage_h::companion_records {
+namespace {
+
+struct LinkedCounter : Record {
+    FIELD(u16, count, 0x00)
+};
+
+struct RisingRecord : Actor {
+    FIELD(Ptr<LinkedCounter>, linked, 0xC0)
+};
+
+enum Lifecycle : u8 { setting_up, running, ending = 3 };
+/// Actor::state, which the first run sets to let the record go.
+enum Mode : u8 { riding, rising };
+
+constexpr s32 model_bank = 12;
+constexpr u8 first_modelled_area = 10;
+constexpr s16 quarter_turn = 1024;
+constexpr u16 linked_start_count = 40;
+constexpr s16 rise_step = 512, top_rise_speed = -12288;
+/// What the followed record's state becomes when the record has risen out of view.
+constexpr u8 risen_state = 2;
+
+constexpr Ref<RisingRecord> self{s0};
+constexpr Int lifecycle{s1};
+constexpr Ref<MainActor> main{s2};
+
+Call heading_to_view_origin() {
+    const s32 x = view_origin->x();
+    const s32 z = view_origin->z();
+    return heading_to_point(self->position(), x, z);
+}
+
+void move_by_vertical_speed() {
+    const s32 step = s16(self->vertical_speed()) * 256;
+    self->fine_y() = self->fine_y() + step;
+}
+
+/// a0: the record. One frame of its life.
+Answer rise_beside_first_run(Table<u32> models_by_area) {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr Int failed{v0}, mode{v0}, speed{v0};
+    constexpr Ref<LinkedCounter> linked{v0};
+    constexpr Ref<Actor> followed{v0};
+
+    ROUTINE(0x8010E380, 12) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        lifecycle = self->main_state();
+        if (lifecycle == running) goto run;
+        RUN(0x8010E3B0, 0x8010E3D4, section::pass_effect_tree(lifecycle));
+        SELECT(lifecycle)
+        WHEN(setting_up) goto set_up;
+        WHEN(2, ending) goto end;
+        else goto done;
+
+    set_up:
+        BLOCK(0x8010E3DC, 10);
+        CALL(attach_model(self, model_bank, models_by_area[u32(area_number) - first_modelled_area]), 0x8010E404, 2);
+        if (failed != 0) goto done;
+        BLOCK(0x8010E40C, 10);
+        self->pitch() = 0;
+        self->main_state() = lifecycle + 1;
+        CALL(heading_to_view_origin(), 0x8010E434, 8);
+        self->heading() = v0 - quarter_turn;
+        self->roll() = 0;
+        self->vertical_speed() = 0;
+        linked = self->linked();
+        linked->count() = linked_start_count;
+        goto done;
+
+    run:
+        BLOCK(0x8010E454, 6);
+        CALL(heading_to_view_origin(), 0x8010E46C, 4);
+        self->heading() = v0 - quarter_turn;
+        CALL(test_visibility(self), 0x8010E47C, 4);
+        mode = self->state();
+        if (mode == riding) goto ride;
+        BLOCK(0x8010E48C, 2);
+        if (mode == rising) goto rise;
+        BLOCK(0x8010E494, 2);
+        goto done;
+    ride:
+        BLOCK(0x8010E49C, 5);
+        CALL(place_on_parts(self, 0, main->second_partner(), main->first_partner(), 0), 0x8010E4B0, 2);
+        goto done;
+
+    rise:
+        BLOCK(0x8010E4B8, 9);
+        speed = u16(self->vertical_speed() - rise_step);
+        self->vertical_speed() = speed;
+        if (s16(speed) >= top_rise_speed) goto climb;
+        BLOCK(0x8010E4DC, 1);
+        self->vertical_speed() = top_rise_speed;
+    climb:
+        JOIN(0x8010E4E0, 7);
+        move_by_vertical_speed();
+        if (self->visible() != 0) goto still_seen;
+        BLOCK(0x8010E4FC, 4);
+        self->main_state() = ending;
+        CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x8010E50C, 5);
+        followed = follow_target_ptr;
+        followed->state() = risen_state;
+        goto done;
+    still_seen:
+        BLOCK(0x8010E520, 2);
+        CALL(update_actor_matrix(self), 0x8010E528, 2);
+        goto done;
+
+    end:
+        BLOCK(0x8010E530, 2);
+        CALL(release_actor(self), 0x8010E538);
+    done:
+        BLOCK(0x8010E538, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::companion_records
+
+BODY(stage_h, func_8010E380, stage_h::companion_records::rise_beside_first_run({0x8011F054}));
+BODY(stage_j, func_8010BDD8, stage_h::companion_records::rise_beside_first_run({0x8011BCB0}));
+BODY(stage_l, func_8010C2DC, stage_h::companion_records::rise_beside_first_run({0x8011AD90}));
+BODY(stage_m, func_8010C778, stage_h::companion_records::rise_beside_first_run({0x8011A52C}));
+BODY(stage_o, func_8010DA50, stage_h::companion_records::rise_beside_first_run({0x8011BF6C}));

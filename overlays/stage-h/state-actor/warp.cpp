@@ -1,0 +1,401 @@
+// The state actor's warp: it rises and fades out where it stands, waits hidden, is placed above a destination point,
+// sinks onto it while it fades back in and turns to the reference point, and then takes its next state from its
+// pattern. One step a frame, on the sub-state. Four other stages hold the same routine over their own tables.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_h_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_h::state_actor {
+namespace {
+
+/// A record that the warp hands the area's two actors to: their word +0x40.
+struct LinkHolder : Record {
+    FIELD(Ptr<Actor>, held_actor, 0x40)
+};
+
+/// The state actor as the warp sees it.
+struct WarpingActor : Actor {
+    TABLE(u8, level, 0x18)  // three levels that fade together
+    FIELD(s16, pattern, 0x64)
+    FIELD(s16, round_count, 0x6E)
+    FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
+    FIELD(Ptr<LinkHolder>, second_holder, 0xE8)
+};
+
+/// A destination of the warp, in overlay data.
+struct WarpPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(u16, zone_word, 6)
+};
+
+/// What differs between the stages that hold the warp: their tables in overlay data.
+struct WarpTables {
+    Table<u32> steps;            // by sub-state
+    Table<u32> placements;       // by area_number - 10
+    Table<u32> lifts_below_ref;  // by pattern, for the placement that stays below the reference point
+    Table<u32> lifts_on_ground;  // by pattern, for the placement on the ground
+    Table<u32> next_states;      // by pattern
+    Array<WarpPoint> points;
+};
+
+enum WarpStep : u8 { start, wait_for_sequence, rise, hidden, sink, finish };
+constexpr u32 warp_step_count = 6;
+constexpr u32 pattern_count = 6;
+constexpr u8 first_placed_area = 10, placed_area_count = 6;
+
+constexpr s32 warp_motion = 2, warp_blend = 6, hit_motion = 3, hit_blend = 2, arrive_motion = 4, arrive_blend = 4,
+              stand_motion = 0, stand_blend = 6;
+constexpr s32 fade_out_sound = 128, fade_in_sound = 129;
+constexpr u8 fading = 0x02;  // in Actor::draw_flags
+constexpr u8 full_level = 128, level_step = 8;
+constexpr u16 fade_frames = 16, hidden_frames = 40;
+constexpr s16 speed_step = 768, top_rise_speed = -12288, sink_start_speed = 12288;
+/// The sink ends this far below the placed y.
+constexpr s16 sink_depth = 360;
+constexpr s16 small_lift = 100, large_lift = 200;
+constexpr u32 lift_bits = 0x30;
+constexpr s32 turn_step = 128;
+
+/// The area in which the warp gives the two holders their actors, and the rounds that it needs first.
+constexpr u8 linking_area = 13;
+constexpr s16 linking_rounds = 2;
+/// In the last area the actor goes on to the wait state only after more rounds.
+constexpr u8 last_area = 15;
+constexpr s16 last_area_rounds = 3, other_area_rounds = 2;
+/// The running states that the warp hands on to, in the driver's order.
+enum NextState : u8 {
+    approach_state = 0,
+    aim_and_run_state = 2,
+    pause_state = 3,
+    aim_and_spawn_state = 5,
+    dash_state = 6
+};
+
+/// Nonzero: the warp leaves the two holders alone.
+constexpr Cell<u8> holders_locked{0x1F80025B};
+
+constexpr Ref<WarpingActor> self{s0};
+
+void move_by_vertical_speed() {
+    const s32 step = s16(self->vertical_speed()) * 256;
+    self->fine_y() = self->fine_y() + step;
+}
+
+void set_levels(u8 level) {
+    self->level(0) = level;
+    self->level(2) = level;
+    self->level(1) = level;
+}
+
+Call heading_to_ref() {
+    const s32 x = ref_position->x();
+    const s32 z = ref_position->z();
+    return heading_to_point(self->position(), x, z);
+}
+
+void take_point(Ptr<WarpPoint> point) {
+    self->x() = point->x();
+    self->y() = point->y();
+    self->z() = point->z();
+    self->zone() = u8(point->zone_word());
+}
+
+/// The placed y less the sink and the actor's extent, so that the sink brings its feet onto the point.
+void raise_by_sink_and_extent() {
+    const s16 height = self->height();
+    const s16 top = self->top();
+    self->y() = self->y() - sink_depth - (height - top);
+}
+
+void lift_by(s32 amount) { self->y() = self->y() - amount; }
+
+/// a0: the state actor. One frame of its warp.
+Answer warp(WarpTables tables) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, area_index{v1}, pattern{v1}, left{v0}, speed{v0}, found{v0}, next{v0};
+    constexpr Int point_index{a0}, limit{v0}, linked{v0};
+    constexpr Ref<AnimationFrame> sequence{v0};
+    constexpr Ref<LinkHolder> holder{v1};
+
+    ROUTINE(0x8010EDF8, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (u32(step) >= warp_step_count) goto done;
+        BLOCK(0x8010EE1C, 7);
+        JUMP(tables.steps[step])
+        ALSO(0x8010EE38);
+        ALSO(0x8010EE58);
+        ALSO(0x8010EEE4);
+        ALSO(0x8010EF68);
+        ALSO(0x8010F318);
+        ALSO(0x8010F398);
+        END_JUMP
+
+        // ---- start: the warp's motion, then the wait in the same frame ----
+        BLOCK(0x8010EE38, 4);
+        CALL(change_actor_motion(self, warp_motion, warp_blend), 0x8010EE48, 6);
+        self->sub_state() = self->sub_state() + 1;
+
+        // ---- wait for the sequence bit; a touch of the main actor meanwhile plays the hit motion ----
+        ENTRY(0x8010EE58, 2);
+        CALL(moved(touches_main_actor)(self), 0x8010EE60, 2);
+        if (found == 0) goto check_sequence;
+        BLOCK(0x8010EE68, 5);
+        self->flags() = ActorFlag::dealt_with;
+        CALL(change_actor_motion(self, hit_motion, hit_blend), 0x8010EE7C);
+    check_sequence:
+        BLOCK(0x8010EE7C, 7);
+        sequence = self->animation_frame();
+        if ((sequence->number() & 0x8000) == 0) goto done;
+        BLOCK(0x8010EE98, 3);
+        CALL(play_sound(fade_out_sound, 0, 0), 0x8010EEA4, 16);
+        self->flags() = ActorFlag::dealt_with;
+        self->timer() = fade_frames;
+        self->level(2) = full_level;
+        self->level(1) = full_level;
+        self->level(0) = full_level;
+        self->vertical_speed() = 0;
+        self->sub_state() = self->sub_state() + 1;
+        self->draw_flags() = self->draw_flags() | fading;
+        goto done;
+
+        // ---- rise and fade out ----
+        BLOCK(0x8010EEE4, 9);
+        speed = u16(self->vertical_speed() - speed_step);
+        self->vertical_speed() = speed;
+        if (s16(speed) >= top_rise_speed) goto rise_on;
+        BLOCK(0x8010EF08, 1);
+        self->vertical_speed() = top_rise_speed;
+    rise_on:
+        JOIN(0x8010EF0C, 10);
+        move_by_vertical_speed();
+        left = u16(self->timer() - 1);
+        self->timer() = left;
+        if (left != 0) goto fade_out;
+        BLOCK(0x8010EF34, 6);
+        self->visible() = 0;
+        self->timer() = hidden_frames;
+        self->sub_state() = self->sub_state() + 1;
+    fade_out:
+        JOIN(0x8010EF4C, 7);
+        set_levels(u8(self->level(0) - level_step));
+        goto done;
+
+        // ---- hidden, then placed at the destination ----
+        BLOCK(0x8010EF68, 6);
+        self->visible() = 0;
+        if (actors_frozen != 0) goto done;
+        BLOCK(0x8010EF80, 7);
+        left = u16(self->timer() - 1);
+        self->timer() = left;
+        if (left != 0) goto done;
+        BLOCK(0x8010EF9C, 3);
+        CALL(moved(choose_warp_destination)(self, self->pattern()), 0x8010EFA8, 7);
+        point_index = v0;
+        area_index = u32(area_number) - first_placed_area;
+        if (u32(area_index) >= placed_area_count) goto placed;
+        BLOCK(0x8010EFC4, 7);
+        JUMP(tables.placements[area_index])
+        ALSO(0x8010EFE0);
+        ALSO(0x8010F0C8);
+        ALSO(0x8010F1E4);
+        END_JUMP
+
+        // Below the reference point while the main actor is not in a jump, and never below the ground.
+        BLOCK(0x8010EFE0, 21);
+        take_point(tables.points[point_index]);
+        if (main_actor->jump_phase() != 0) goto ground_below_ref;
+        BLOCK(0x8010F034, 7);
+        limit = ref_position->y();
+        if (s16(limit) >= self->y()) goto ground_below_ref;
+        BLOCK(0x8010F050, 1);
+        self->y() = limit;
+    ground_below_ref:
+        BLOCK(0x8010F054, 2);
+        CALL(resident_80048894(self), 0x8010F05C, 8);
+        limit = ground_height;
+        if (s16(limit) >= self->y()) goto lift_below_ref;
+        BLOCK(0x8010F07C, 1);
+        self->y() = limit;
+    lift_below_ref:
+        JOIN(0x8010F080, 11);
+        raise_by_sink_and_extent();
+        pattern = self->pattern();
+        if (u32(pattern) >= pattern_count) goto placed;
+        BLOCK(0x8010F0AC, 7);
+        JUMP(tables.lifts_below_ref[pattern])
+        ALSO(0x8010F1BC);
+        ALSO(0x8010F1D0);
+        ALSO(0x8010F19C);
+        END_JUMP
+
+        // On the ground under the point.
+        BLOCK(0x8010F0C8, 17);
+        take_point(tables.points[point_index]);
+        CALL(resident_80048894(self), 0x8010F10C, 8);
+        limit = ground_height;
+        if (s16(limit) >= self->y()) goto lift_on_ground;
+        BLOCK(0x8010F12C, 1);
+        self->y() = limit;
+    lift_on_ground:
+        JOIN(0x8010F130, 11);
+        raise_by_sink_and_extent();
+        pattern = self->pattern();
+        if (u32(pattern) >= pattern_count) goto placed;
+        BLOCK(0x8010F15C, 7);
+        JUMP(tables.lifts_on_ground[pattern])
+        ALSO(0x8010F178);
+        ALSO(0x8010F19C);
+        ALSO(0x8010F1BC);
+        ALSO(0x8010F1D0);
+        END_JUMP
+
+        // The extra lifts: random in steps of 144 or 128, or fixed.
+        BLOCK(0x8010F178, 2);
+        CALL(resident_rand(), 0x8010F180, 7);
+        lift_by((v0 & lift_bits) * 9);
+        goto placed;
+        BLOCK(0x8010F19C, 2);
+        CALL(resident_rand(), 0x8010F1A4, 6);
+        lift_by((v0 & lift_bits) * 8);
+        goto placed;
+        BLOCK(0x8010F1BC, 5);
+        lift_by(small_lift);
+        goto placed;
+        BLOCK(0x8010F1D0, 5);
+        lift_by(large_lift);
+        goto placed;
+
+        // At the point itself.
+        BLOCK(0x8010F1E4, 20);
+        {
+            const Ptr<WarpPoint> point = tables.points[point_index];
+            self->x() = point->x();
+            self->z() = point->z();
+            const s16 y = point->y();
+            const s16 height = self->height();
+            const s16 top = self->top();
+            self->y() = y - sink_depth - (height - top);
+            self->zone() = u8(point->zone_word());
+        }
+
+    placed:
+        JOIN(0x8010F234, 6);
+        self->timer() = fade_frames;
+        CALL(change_actor_motion(self, arrive_motion, arrive_blend), 0x8010F24C, 11);
+        self->sub_state() = self->sub_state() + 1;
+        self->vertical_speed() = sink_start_speed;
+        CALL(heading_to_ref(), 0x8010F278, 5);
+        CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010F28C, 3);
+        self->heading() = v0;
+        CALL(stage_objects::update_path_direction(self), 0x8010F298, 4);
+        CALL(play_sound(fade_in_sound, 0, 0), 0x8010F2A8, 5);
+        if (area_number != linking_area) goto done;
+        BLOCK(0x8010F2BC, 5);
+        if (self->round_count() < linking_rounds) goto done;
+        BLOCK(0x8010F2D0, 6);
+        holder = self->first_holder();
+        if (holder->held_actor() != 0) goto done;
+        BLOCK(0x8010F2E8, 4);
+        if (holders_locked != 0) goto done;
+        BLOCK(0x8010F2F8, 8);
+        linked = area_actor_ptr;
+        self->first_holder()->held_actor() = linked;
+        linked = spawned_actor_ptr;
+        self->second_holder()->held_actor() = linked;
+        goto done;
+
+        // ---- sink and fade in, turning to the reference point ----
+        BLOCK(0x8010F318, 7);
+        speed = u16(self->vertical_speed() - speed_step);
+        self->vertical_speed() = speed;
+        if (s16(speed) >= 0) goto sink_on;
+        BLOCK(0x8010F334, 1);
+        self->vertical_speed() = 0;
+    sink_on:
+        JOIN(0x8010F338, 10);
+        move_by_vertical_speed();
+        left = u16(self->timer() - 1);
+        self->timer() = left;
+        if (left != 0) goto fade_in;
+        BLOCK(0x8010F360, 6);
+        self->sub_state() = self->sub_state() + 1;
+        self->draw_flags() = self->draw_flags() & ~fading;
+    fade_in:
+        JOIN(0x8010F378, 8);
+        set_levels(u8(self->level(0) + level_step));
+        goto turn;
+
+        // ---- finish: the next state by the pattern ----
+        BLOCK(0x8010F398, 6);
+        self->flags() = ActorFlag::active;
+        CALL(change_actor_motion(self, stand_motion, stand_blend), 0x8010F3B0, 5);
+        pattern = self->pattern();
+        if (u32(pattern) >= pattern_count) goto restart;
+        BLOCK(0x8010F3C4, 7);
+        JUMP(tables.next_states[pattern])
+        CASE(0x8010F3E0, 2) {
+            self->state() = approach_state;
+            goto restart;
+        }
+        CASE(0x8010F3E8, 5) {
+            if (area_number != last_area) goto other_areas;
+            BLOCK(0x8010F3FC, 5);
+            next = dash_state;
+            if (self->round_count() < last_area_rounds) goto set_state;
+            BLOCK(0x8010F410, 2);
+            next = aim_and_spawn_state;
+            goto set_state;
+        other_areas:
+            BLOCK(0x8010F418, 5);
+            next = dash_state;
+            if (self->round_count() < other_area_rounds) goto set_state;
+            BLOCK(0x8010F42C, 2);
+            next = aim_and_spawn_state;
+            goto set_state;
+        }
+        CASE(0x8010F434, 2) {
+            next = aim_and_run_state;
+            goto set_state;
+        }
+        CASE(0x8010F43C, 1) next = pause_state;
+        END_JUMP
+    set_state:
+        JOIN(0x8010F440, 1);
+        self->state() = next;
+    restart:
+        JOIN(0x8010F444, 3);
+        self->sub_state() = start;
+        self->step() = 0;
+    turn:
+        JOIN(0x8010F450, 5);
+        CALL(heading_to_ref(), 0x8010F464, 5);
+        CALL(resident_angle_approach(s16(v0), self->heading(), turn_step), 0x8010F478, 1);
+        self->heading() = v0;
+    done:
+        JOIN(0x8010F47C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::state_actor
+
+BODY(stage_h, func_8010EDF8,
+     stage_h::state_actor::warp({{0x8010909C}, {0x801090B4}, {0x801090CC}, {0x801090E4}, {0x801090FC}, {0x8011EBAC}}));
+BODY(stage_j, func_8010C850,
+     stage_h::state_actor::warp({{0x8010903C}, {0x80109054}, {0x8010906C}, {0x80109084}, {0x8010909C}, {0x8011BA78}}));
+BODY(stage_l, func_8010CD54,
+     stage_h::state_actor::warp({{0x80109070}, {0x80109088}, {0x801090A0}, {0x801090B8}, {0x801090D0}, {0x8011AB28}}));
+BODY(stage_m, func_8010D1F0,
+     stage_h::state_actor::warp({{0x80109050}, {0x80109068}, {0x80109080}, {0x80109098}, {0x801090B0}, {0x8011A26C}}));
+BODY(stage_o, func_8010E4C8,
+     stage_h::state_actor::warp({{0x8010905C}, {0x80109074}, {0x8010908C}, {0x801090A4}, {0x801090BC}, {0x8011BBFC}}));

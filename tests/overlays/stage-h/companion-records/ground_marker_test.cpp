@@ -1,0 +1,125 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), other = record(2);
+constexpr Address marker = 0x80110B38, probe = 0x800489E4, release = 0x8007A624;
+constexpr Place life = self.u8(4), shown = self.u8(1), first_size = self.u16(0x40), second_size = self.u16(0x42),
+                ground_point = self.s16(0x48), near_extent = self.s16(0x4E), far_extent = self.s16(0x50),
+                angles = self.u16(0x56);
+constexpr Place state_actor = mem.u32(0x1F80024C), keep_others = mem.u32(0x1F800260), ground = mem.s16(0x1F8001A4);
+
+TEST(GroundMarker, SetsUpAndEnds) {
+    play({"stage-h-01", marker, {self}, {{self.u32(0x10), parent}}},
+         {
+             {"half-scale parent: small sizes",
+              {{life, 0},
+               {parent.u16(0xB8), 2048},
+               fill(self + 0x0E, 1, 0xEE),
+               {self.u8(0x2B), 0xEE},
+               {self.u8(0x46), 0xEE},
+               {self.u16(0x54), 0xEEEE}},
+              {},
+              {},
+              only({{life, 1},
+                    {self.u16(0x54), 0},
+                    {first_size, 80},
+                    {second_size, 110},
+                    {self.u16(0x0E), 0},
+                    {self.u8(0x2B), 0},
+                    {self.u8(0x46), 0}})},
+             {"other parents: full sizes",
+              {{life, 0}, {parent.u16(0xB8), 4096}},
+              {},
+              {},
+              only({{life, 1}, {first_size, 160}, {second_size, 220}})},
+             {"2 ends", {life, 2}, {}, {{release, self}}, only()},
+             {"3 ends", {life, 3}, {}, {{release, self}}, only()},
+             {"4 and above idle", {life, 4}, {}, {}, only()},
+             {"a parent that is not the state actor ends it",
+              {{life, 1}, {state_actor, other}},
+              {},
+              {},
+              only({life, 3})},
+         });
+}
+
+TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
+    const Values following = {{life, 1},
+                              {state_actor, parent},
+                              {parent.u32(0), 0x0100},
+                              {parent.s32(0x2C), 0x00640001},
+                              {parent.s16(0x32), -2000},
+                              {parent.s32(0x34), 0x012C0002},
+                              {parent.u8(0x2A), 9},
+                              {mem.u16(0x1F8001A0), 0x0111},
+                              {mem.u16(0x1F8001A2), 0x0222},
+                              {ground, -1000}};
+    const Values copied = {
+        {self.s32(0x2C), 0x00640001}, {self.s16(0x32), -2000}, {self.s32(0x34), 0x012C0002}, {self.u8(0x2A), 9}};
+    const Values placed = copied + Values{{ground_point, {100, -1000, 300}}, {angles, {0x0111, 0x0222}}};
+    const Calls query{{probe, self, -2000}};
+    play({"stage-h-01", marker, {self}, following + Values{{self.u32(0x10), parent}}, {probe, 1}},
+         {
+             {"shown, 1000 above: extents less 62",
+              {},
+              {},
+              query,
+              only(placed + Values{{shown, 1}, {near_extent, 66}, {far_extent, 194}})},
+             {"other parents stay while the scratch word is set",
+              {{state_actor, other}, {keep_others, 1}},
+              {},
+              query,
+              only(placed + Values{{shown, 1}, {near_extent, 66}, {far_extent, 194}})},
+             {"flag bit 0 of the parent passes the test",
+              {parent.u32(0), 0x0101},
+              {},
+              query,
+              only(placed + Values{{shown, 1}, {near_extent, 66}, {far_extent, 194}})},
+             {"2048 above, h of 128: near extent 0, still shown",
+              {{parent.s16(0x32), -3048}, {ground, -1000}},
+              {},
+              {{probe, self, -3048}},
+              only(copied
+                   + Values{{self.s16(0x32), -3048},
+                            {ground_point, {100, -1000, 300}},
+                            {angles, {0x0111, 0x0222}},
+                            {shown, 1},
+                            {near_extent, 0},
+                            {far_extent, 128}})},
+             {"h of 129 hides, the far extent still written",
+              {parent.s16(0x32), -3064},
+              {},
+              {{probe, self, -3064}},
+              only(copied
+                   + Values{{self.s16(0x32), -3064},
+                            {ground_point, {100, -1000, 300}},
+                            {angles, {0x0111, 0x0222}},
+                            {shown, 0},
+                            {near_extent, 0},
+                            {far_extent, 127}})},
+             {"h of 257: both extents 0",
+              {parent.s16(0x32), -5112},
+              {},
+              {{probe, self, -5112}},
+              only(copied
+                   + Values{{self.s16(0x32), -5112},
+                            {ground_point, {100, -1000, 300}},
+                            {angles, {0x0111, 0x0222}},
+                            {shown, 0},
+                            {near_extent, 0},
+                            {far_extent, 0}})},
+             {"ground above the parent hides, the rest stays",
+              {{ground, -3000}, {shown, 1}, {near_extent, 5}, {far_extent, 6}},
+              {},
+              query,
+              only(copied + Values{shown, 0})},
+             {"no ground hides", {shown, 1}, {probe, 2}, query, only(copied + Values{shown, 0})},
+             {"a parent hidden this frame freezes the marker", {{parent.u32(0), 0x0000}, {shown, 1}}, {}, {}, only()},
+             {"a parent out of the contacts freezes the marker", {parent.u32(0), 0x0104}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

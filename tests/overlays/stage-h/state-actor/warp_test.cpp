@@ -1,0 +1,260 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), sequence = record(1), first_holder = record(2), second_holder = record(3);
+constexpr Address warp = 0x8010EDF8, motion = 0x80041768, touches = 0x8010E550, sound = 0x80074590,
+                  destination = 0x8010E74C, probe = 0x80048894, rand = 0x8009A450, heading_to = 0x800782B0,
+                  approach = 0x800776F8, path_direction = 0x80041AC0;
+constexpr Address place_a = 0x8010EFE0, place_b = 0x8010F0C8, place_c = 0x8010F1E4;
+constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x8010F19C, lift_by_9 = 0x8010F178;
+constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_rounds = 0x8010F3E8;
+
+constexpr Place flags = self.u8(0), visible = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
+                counter = self.u8(7), draw_flags = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
+                speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), rounds = self.s16(0x6E);
+constexpr Place area = mem.u8(0x800BF870), frozen = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
+                ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
+                jump_phase = mem.u8(0x800E7FC5), holders_locked = mem.u8(0x1F80025B);
+
+Values levels(u8 level) { return {self.u8(0x18), {level, level, level}}; }
+
+/// The overlay's tables as the tests lay them out: areas 10 and 11 place below the reference point, 12 and 13 on the
+/// ground, 14 and 15 at the point; patterns 0 to 5 pick their lifts and next states in the order below.
+const Values tables = {
+    {mem.u32(0x8010909C), {0x8010EE38, 0x8010EE58, 0x8010EEE4, 0x8010EF68, 0x8010F318, 0x8010F398}},
+    {mem.u32(0x801090B4), {place_a, place_a, place_b, place_b, place_c, place_c}},
+    {mem.u32(0x801090CC), {lift_100, lift_200, lift_by_8, lift_100, lift_200, lift_by_8}},
+    {mem.u32(0x801090E4), {lift_100, lift_200, lift_by_9, lift_by_8, lift_200, lift_by_9}},
+    {mem.u32(0x801090FC), {next_0, next_2, next_3, next_by_rounds, next_by_rounds, next_0}},
+    // entry 3 of the point table
+    {mem.s16(0x8011EBAC + 24), {100, -500, 300}},
+    {mem.u16(0x8011EBAC + 30), 0x1207},
+    {self.u32(0x38), sequence},
+    {self.s16(0x84), 70},
+    {self.s16(0x86), 140},
+    {ref_x, 11},
+    {ref_y, -2000},
+    {ref_z, 33},
+    {ground, -1000},
+};
+
+const Answers placement_answers = {{destination, 3}, {heading_to, 0xABCD8000}, {approach, 0x0456}};
+
+/// The calls of the placement's tail, after any ground query and lift.
+const Calls arrival{{motion, self, 4, 4},
+                    {heading_to, self + 0x2C, 11, 33},
+                    {approach, 0xFFFF8000, 0x0123, 128},
+                    {path_direction, self},
+                    {sound, 129, 0, 0}};
+
+TEST(Warp, StartsAndWaitsForTheSequenceBit) {
+    play({"stage-h-01", warp, {self}, tables},
+         {
+             {"start runs on into the wait",
+              {sub_state, 0},
+              {},
+              {{motion, self, 2, 6}, {touches, self}},
+              only({sub_state, 1})},
+             {"touched while waiting",
+              {sub_state, 1},
+              {touches, 1},
+              {{touches, self}, {motion, self, 3, 2}},
+              only({flags, 2})},
+             {"the bit set: fade-out starts",
+              {{sub_state, 1}, {sequence.u16(2), 0x8000}, {draw_flags, 0x41}, {speed, 99}},
+              {},
+              {{touches, self}, {sound, 128, 0, 0}},
+              only({{flags, 2}, {timer, 16}, levels(128), {speed, 0}, {sub_state, 2}, {draw_flags, 0x43}})},
+             {"sub-state 6 and above do nothing", {sub_state, 6}, {}, {}, only()},
+             {.name = "a table word outside the routine leaves to the host",
+              .given = {{sub_state, 2}, {mem.u32(0x8010909C + 8), 0x80123456}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80123456},
+         });
+}
+
+TEST(Warp, RisesFadesOutAndWaitsHidden) {
+    play({"stage-h-01", warp, {self}, tables},
+         {
+             {"the top speed holds",
+              {{sub_state, 2}, {speed, -12000}, {timer, 9}, levels(64)},
+              {},
+              {},
+              only({{speed, -12288}, {fine_y, -12288 * 256}, {timer, 8}, levels(56)})},
+             {"the last rising frame hides the actor",
+              {{sub_state, 2}, {timer, 1}, {visible, 1}, levels(8)},
+              {},
+              {},
+              only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {visible, 0}, {sub_state, 3}, levels(0)})},
+             {"hidden, frozen: the count holds",
+              {{sub_state, 3}, {frozen, 1}, {timer, 5}, {visible, 1}},
+              {},
+              {},
+              only({visible, 0})},
+             {"hidden, counting", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
+         });
+
+    Machine machine("stage-h-01");
+    machine.given(tables + Values{{sub_state, 2}, {timer, 16}, levels(128), {fine_y, 0}});
+    for (int frame = 0; frame < 16; ++frame) machine.call(warp, self);
+    EXPECT_EQ(machine[fine_y], -408 * 65536);
+    EXPECT_EQ(machine[speed], -12288);
+    EXPECT_THAT(machine, Holds({{sub_state, 3}, {timer, 40}, levels(0)}));
+}
+
+TEST(Warp, PlacesAtTheDestination) {
+    const Values due = {{sub_state, 3}, {timer, 1}, {self.u16(0x56), 0x0123}};
+    const Values placed = {{x, 100},       {z, 300},        {zone, 0x07},     {timer, 16},
+                           {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
+    play({"stage-h-01", warp, {self}, tables + due, placement_answers},
+         {
+             {"below the reference point, then a random lift of 128s",
+              {{area, 10}, {pattern, 2}},
+              {rand, 0x20},
+              {{destination, self, 2}, {probe, self}, rand, arrival},
+              only(placed + Values{y, -2000 - 360 - 70 - 256})},
+             {"in a jump the reference point does not limit",
+              {{area, 11}, {pattern, 0}, {jump_phase, 1}},
+              {},
+              {destination, probe, arrival},
+              only(placed + Values{y, -1000 - 430 - 100})},
+             {"on the ground, random lift of 144s",
+              {{area, 12}, {pattern, 2}},
+              {rand, 0xFFFF},
+              {destination, {probe, self}, rand, arrival},
+              only(placed + Values{y, -1000 - 430 - 432})},
+             {"the ground lower than the point: the point's y stays",
+              {{area, 12}, {pattern, 1}, {ground, -400}},
+              {},
+              {destination, probe, arrival},
+              only(placed + Values{y, -500 - 430 - 200})},
+             {"at the point itself, no query, no lift",
+              {{area, 15}, {pattern, 2}},
+              {},
+              {destination, arrival},
+              only(placed + Values{y, -500 - 430})},
+             {"a pattern outside 0..5 adds no lift",
+              {{area, 10}, {pattern, -1}},
+              {},
+              {destination, probe, arrival},
+              only(placed + Values{y, -2430})},
+             {"outside areas 10..15 the actor stays where it rose",
+              {{area, 9}, {x, 5}, {y, 6}, {z, 7}},
+              {},
+              {destination, arrival},
+              only({{timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}})},
+         });
+}
+
+TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
+    const Values linking = {{sub_state, 3},
+                            {heading, 0x0123},
+                            {timer, 1},
+                            {area, 13},
+                            {pattern, 0},
+                            {rounds, 2},
+                            {self.u32(0xE0), first_holder},
+                            {self.u32(0xE8), second_holder},
+                            {mem.u32(0x800BF860), 0x80100100},
+                            {mem.u32(0x800BF868), 0x80100200}};
+    const Values placed = {{x, 100},    {y, -1530},     {z, 300},        {zone, 0x07},
+                           {timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
+    play({"stage-h-01", warp, {self}, tables + linking, placement_answers},
+         {
+             {"linked",
+              {},
+              {},
+              {destination, probe, arrival},
+              only(placed + Values{{first_holder.u32(0x40), 0x80100100}, {second_holder.u32(0x40), 0x80100200}})},
+             {"too few rounds", {rounds, 1}, {}, {destination, probe, arrival}, only(placed)},
+             {"the first holder has one already",
+              {first_holder.u32(0x40), 1},
+              {},
+              {destination, probe, arrival},
+              only(placed)},
+             {"locked", {holders_locked, 1}, {}, {destination, probe, arrival}, only(placed)},
+         });
+}
+
+TEST(Warp, SinksFadesInAndTurns) {
+    Machine machine("stage-h-01");
+    machine
+        .given(tables
+               + Values{{sub_state, 4}, {timer, 16}, levels(0), {speed, 0x3000}, {fine_y, 0}, {draw_flags, 0x43}})
+        .answer(heading_to, 0x7FF)
+        .answer(approach, 0x0321);
+    for (int frame = 0; frame < 16; ++frame) machine.call(warp, self);
+    EXPECT_EQ(machine[fine_y], 360 * 65536);
+    EXPECT_THAT(machine, Holds({{sub_state, 5}, {speed, 0}, {draw_flags, 0x41}, levels(128), {heading, 0x0321}}));
+    EXPECT_THAT(machine, Called({{heading_to, self + 0x2C, 11, 33}, {approach, 0x7FF, any, 128}}));
+}
+
+TEST(Warp, FinishesWithTheNextStateOfThePattern) {
+    const Values finishing = {{sub_state, 5}, {counter, 9}, {state, 1}, {flags, 2}};
+    const Calls finish{{motion, self, 0, 6}, heading_to, approach};
+    const Values done = {{flags, 1}, {sub_state, 0}, {counter, 0}, {heading, 0}};
+    play({"stage-h-01", warp, {self}, tables + finishing},
+         {
+             {"pattern 0: approach", {pattern, 0}, {}, finish, only(done + Values{state, 0})},
+             {"pattern 1: aim and run", {pattern, 1}, {}, finish, only(done + Values{state, 2})},
+             {"pattern 2: pause", {pattern, 2}, {}, finish, only(done + Values{state, 3})},
+             {"area 15, two rounds: the dash",
+              {{pattern, 3}, {area, 15}, {rounds, 2}},
+              {},
+              finish,
+              only(done + Values{state, 6})},
+             {"area 15, three rounds: aim and spawn",
+              {{pattern, 3}, {area, 15}, {rounds, 3}},
+              {},
+              finish,
+              only(done + Values{state, 5})},
+             {"other areas, one round: the dash",
+              {{pattern, 4}, {area, 12}, {rounds, 1}},
+              {},
+              finish,
+              only(done + Values{state, 6})},
+             {"other areas, two rounds: aim and spawn",
+              {{pattern, 4}, {area, 12}, {rounds, 2}},
+              {},
+              finish,
+              only(done + Values{state, 5})},
+             {"a pattern outside 0..5 keeps the state", {pattern, 6}, {}, finish, only(done)},
+         });
+}
+
+TEST(Warp, EachStageReadsItsOwnTables) {
+    struct Stage {
+        const char* module;
+        Address entry, steps, areas, points, destination;
+    };
+    const Stage stages[] = {
+        {"stage-h-01", 0x8010EDF8, 0x8010909C, 0x801090B4, 0x8011EBAC, 0x8010E74C},
+        {"stage-j-01", 0x8010C850, 0x8010903C, 0x80109054, 0x8011BA78, 0x8010C1A4},
+        {"stage-l-01", 0x8010CD54, 0x80109070, 0x80109088, 0x8011AB28, 0x8010C6A8},
+        {"stage-o-02", 0x8010E4C8, 0x8010905C, 0x80109074, 0x8011BBFC, 0x8010DE1C},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.module);
+        const u32 shift = stage.entry - warp;
+        // Area 14 places the actor at point 1 itself.
+        play({stage.module, stage.entry, {self}, {}, {stage.destination, 1}},
+             {{"placed at the point",
+               {{sub_state, 3},
+                {timer, 1},
+                {area, 14},
+                {mem.u32(stage.steps + 12), 0x8010EF68 + shift},
+                {mem.u32(stage.areas + 16), place_c + shift},
+                {mem.s16(stage.points + 8), {-7, -8, -9}},
+                {mem.u16(stage.points + 14), 0x0305}},
+               {},
+               {{stage.destination, self, 0}, {motion, self, 4, 4}, heading_to, approach, path_direction, sound},
+               only({{x, -7}, {y, -8 - 360}, {z, -9}, {zone, 5}, {timer, 16}, {sub_state, 4}, {speed, 0x3000}})}});
+    }
+}
+
+}  // namespace
+}  // namespace test
