@@ -19,14 +19,16 @@ struct WarpingActor : Actor {
     FIELD(s16, destination, 0x72)  // -1 while none is chosen
 };
 
-constexpr u32 warp_point_table = 0x8011EBAC;
-constexpr s32 warp_points = 119;
-/// Per area from 10 on: the search across the ground or the one in three dimensions.
-constexpr Table<u32> search_table{0x80109054};
+/// What each stage that holds the routine has of its own: its warp points, and the tables of its data that pick the
+/// search per area from 10 on and the start slot rule of each search per pattern index.
+struct WarpTables {
+    u32 points;
+    s32 point_count;
+    Table<u32> searches;
+    Table<u32> ground_start_rules, spatial_start_rules;
+};
 constexpr u8 first_search_area = 10;
 constexpr u32 search_areas = 6;
-/// Per pattern index: the start slot rule of each search.
-constexpr Table<u32> ground_start_rules{0x8010906C}, spatial_start_rules{0x80109084};
 constexpr u32 start_rules = 6;
 /// The areas in which the main actor's zone limits the points.
 constexpr u8 ground_zone_area = 11, spatial_zone_area = 15;
@@ -164,7 +166,7 @@ inline Answer pick_point(Int start, Int nearest) {
 }
 
 /// Chooses the warp point for the actor in a0 from the pattern index in a1, keeps it in +0x72 and returns it.
-Answer choose_warp_point() {
+Answer choose_warp_point(const WarpTables& stage) {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalTable<s16> slot_distances{16};
     constexpr Local<u32> saved_actor{24}, saved_pattern{76};
@@ -193,7 +195,7 @@ Answer choose_warp_point() {
             if (outside) goto finish;
         }
         BLOCK(0x8010E7D4, 8);
-        JUMP_OUT(search_table[u32(area)])
+        JUMP_OUT(stage.searches[u32(area)])
         END_JUMP
 
         // ---- across the ground ----
@@ -204,7 +206,7 @@ Answer choose_warp_point() {
         ground_distances_too = sp + 16;
         ground_indices = kept_point_indices;
         index = 0;
-        entry = warp_point_table;
+        entry = stage.points;
     ground_entry:
         RUN(0x8010E824, 0x8010E880, passes_zone_limit(zone_limited, ground_one, entry));
         if (!passed()) goto ground_next;
@@ -236,11 +238,11 @@ Answer choose_warp_point() {
         index = index + 1;
         entry = entry + WarpPoint::size;
         JOIN(0x8010E9FC, 5);
-        if (index < warp_points) goto ground_entry;
+        if (index < stage.point_count) goto ground_entry;
         BLOCK(0x8010EA10, 7);
         pattern = saved_pattern;
         if (u32(pattern) >= start_rules) goto ground_pick;
-        JUMP(ground_start_rules[u32(pattern)])
+        JUMP(stage.ground_start_rules[u32(pattern)])
         CASE(0x8010EA2C, 2) {
             CALL(resident_rand(), 0x8010EA34, 3);
             start = (v0 & 0x30) >> 4;
@@ -282,7 +284,7 @@ Answer choose_warp_point() {
         spatial_distances = sp + 16;
         spatial_indices = kept_point_indices;
         index = 0;
-        entry = warp_point_table;
+        entry = stage.points;
     spatial_entry:
         RUN(0x8010EB08, 0x8010EB64, passes_zone_limit(zone_limited, spatial_one, entry));
         if (!passed()) goto spatial_next;
@@ -311,11 +313,11 @@ Answer choose_warp_point() {
         index = index + 1;
         entry = entry + WarpPoint::size;
         JOIN(0x8010ECE8, 5);
-        if (index < warp_points) goto spatial_entry;
+        if (index < stage.point_count) goto spatial_entry;
         BLOCK(0x8010ECFC, 7);
         pattern = saved_pattern;
         if (u32(pattern) >= start_rules) goto spatial_pick;
-        JUMP(spatial_start_rules[u32(pattern)])
+        JUMP(stage.spatial_start_rules[u32(pattern)])
         CASE(0x8010ED18, 2) {
             CALL(resident_rand(), 0x8010ED20, 3);
             start = (v0 & 0x30) >> 4;
@@ -354,4 +356,13 @@ Answer choose_warp_point() {
 }  // namespace
 }  // namespace stage_h::state_actor
 
-BODY(stage_h, func_8010E74C, stage_h::state_actor::choose_warp_point());
+BODY(stage_h, func_8010E74C,
+     stage_h::state_actor::choose_warp_point({0x8011EBAC, 119, {0x80109054}, {0x8010906C}, {0x80109084}}));
+BODY(stage_j, func_8010C1A4,
+     stage_h::state_actor::choose_warp_point({0x8011BA78, 41, {0x80108FF4}, {0x8010900C}, {0x80109024}}));
+BODY(stage_l, func_8010C6A8,
+     stage_h::state_actor::choose_warp_point({0x8011AB28, 47, {0x80109028}, {0x80109040}, {0x80109058}}));
+BODY(stage_m, func_8010CB44,
+     stage_h::state_actor::choose_warp_point({0x8011A26C, 58, {0x80109008}, {0x80109020}, {0x80109038}}));
+BODY(stage_o, func_8010DE1C,
+     stage_h::state_actor::choose_warp_point({0x8011BBFC, 80, {0x80109014}, {0x8010902C}, {0x80109044}}));
