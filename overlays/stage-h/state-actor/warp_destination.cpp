@@ -171,8 +171,8 @@ Answer choose_warp_point(const WarpTables& stage) {
     constexpr LocalTable<s16> slot_distances{16};
     constexpr Local<u32> saved_actor{24}, saved_pattern{76};
     constexpr Ref<WarpingActor> self{a0}, chooser{v1};
-    constexpr Int index{s0}, nearest_distance{s5}, nearest{s6}, zone_limited{fp}, distance{t3}, area{v1},
-        pattern{a1}, start{s0};
+    constexpr Int index{s0}, nearest_distance{s5}, nearest{s6}, zone_limited{fp}, distance{t3}, area{v1}, pattern{a1},
+        start{s0};
     constexpr Ref<WarpPoint> entry{s1};
     // Across the ground: the constant 1, the slot distances twice and the kept indices.
     constexpr Int ground_one{s7}, ground_distances{s3}, ground_distances_too{s4}, ground_indices{s2};

@@ -11,16 +11,15 @@ constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_co
                 pose = mem.s16(0x1F800268);
 
 TEST(AimingPoseSteps, TheLevelStopsAtNine) {
-    play({"stage-h-01", level_step, {self}},
-         {
-             {"8 stays", {progress_level, 8}, {}, {}, only({level, 8}), 1},
-             {.name = "9 writes 9, then 0",
-              .given = {progress_level, 9},
-              .holds = only({level, 0}),
-              .result = 0,
-              .stores = {{level, 9}, {level, 0}}},
-             {"255 gives 0", {progress_level, 255}, {}, {}, only({level, 0}), 0},
-         });
+    play({"stage-h-01", level_step, {self}}, {
+                                                 {"8 stays", {progress_level, 8}, {}, {}, only({level, 8}), 1},
+                                                 {.name = "9 writes 9, then 0",
+                                                  .given = {progress_level, 9},
+                                                  .holds = only({level, 0}),
+                                                  .result = 0,
+                                                  .stores = {{level, 9}, {level, 0}}},
+                                                 {"255 gives 0", {progress_level, 255}, {}, {}, only({level, 0}), 0},
+                                             });
 }
 
 TEST(AimingPoseSteps, ThePitchPicksThePose) {
@@ -31,8 +30,8 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
                        {self.s16(0x56), 0x400},
                        {mem.s16(0x1F800160), {310, -20, 30}}};
     Rows rows;
-    for (const auto& [p, index] : {std::pair{2943, 0}, {2944, 6}, {3200, 6}, {3201, 4}, {3840, 4}, {3841, 0},
-                                   {0x1000 + 3000, 6}}) {
+    for (const auto& [p, index] :
+         {std::pair{2943, 0}, {2944, 6}, {3200, 6}, {3201, 4}, {3840, 4}, {3841, 0}, {0x1000 + 3000, 6}}) {
         rows += Rows{{"pitch", {}, {atan2, p}, {etc}, only(), index}};
     }
     play({"stage-h-01", pose_step, {self}, scene}, rows);

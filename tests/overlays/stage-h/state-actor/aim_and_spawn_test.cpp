@@ -26,12 +26,11 @@ const Calls contact_path{{motion, self, 3, 4}, {next_state, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
 
 TEST(AimAndSpawn, HoldsWhileFrozenOrPastItsSteps) {
-    play({"stage-h-01", state_routine, {self}, scene},
-         {
-             {"frozen", {frozen, 1}, {}, {}, only()},
-             {"step 6", {step, 6}, {}, {}, only()},
-             {"step 255", {step, 255}, {}, {}, only()},
-         });
+    play({"stage-h-01", state_routine, {self}, scene}, {
+                                                           {"frozen", {frozen, 1}, {}, {}, only()},
+                                                           {"step 6", {step, 6}, {}, {}, only()},
+                                                           {"step 255", {step, 255}, {}, {}, only()},
+                                                       });
 }
 
 TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
@@ -95,26 +94,31 @@ TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
 
 TEST(AimAndSpawn, WaitsForTheRelease) {
     const Values waiting = scene + Values{{step, 3}, {timer, 2}, {last_code, 20}};
-    play({"stage-h-01", state_routine, {self}, waiting},
-         {
-             {"counting", {}, {}, {}, only({timer, 1})},
-             {"run out",
-              {timer, 1},
-              {},
-              {{motion, self, 0, 5}, {part_model, part, 18, 9}},
-              only({{step, 4}, {timer, 60}, {last_code, 9}})},
-             {"released, by kind 12",
-              {{release, 1}, {kind, 12}, {last_code, 9}},
-              {},
-              {{motion, self, 17, 5}},
-              only({{release, 0}, {step, 4}, {timer, 60}})},
-         });
+    play({"stage-h-01", state_routine, {self}, waiting}, {
+                                                             {"counting", {}, {}, {}, only({timer, 1})},
+                                                             {"run out",
+                                                              {timer, 1},
+                                                              {},
+                                                              {{motion, self, 0, 5}, {part_model, part, 18, 9}},
+                                                              only({{step, 4}, {timer, 60}, {last_code, 9}})},
+                                                             {"released, by kind 12",
+                                                              {{release, 1}, {kind, 12}, {last_code, 9}},
+                                                              {},
+                                                              {{motion, self, 17, 5}},
+                                                              only({{release, 0}, {step, 4}, {timer, 60}})},
+                                                         });
 }
 
 TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
-    const Values last_wait = scene + Values{{step, 4}, {timer, 40}, {pattern, 1}, {self.s32(0x2C), 0x10000},
-                                            {self.s32(0x34), 0x20000}, {self.s16(0x80), 30}, {self.s16(0x84), -7},
-                                            {self.s16(0x86), 100}};
+    const Values last_wait = scene
+                             + Values{{step, 4},
+                                      {timer, 40},
+                                      {pattern, 1},
+                                      {self.s32(0x2C), 0x10000},
+                                      {self.s32(0x34), 0x20000},
+                                      {self.s16(0x80), 30},
+                                      {self.s16(0x84), -7},
+                                      {self.s16(0x86), 100}};
     play({"stage-h-01", state_routine, {self}, last_wait},
          {
              // Side 1 faces 0x300 + 0x800: the slide takes 0xB00, the probes the whole 0xB00.
@@ -214,7 +218,10 @@ TEST(AimAndSpawn, ThePoseWorkerAimsByThePitch) {
              {"the arguments",
               {},
               {{cosine, 1000}, {sine, -2000}, {atan2, 2944}, {motion, 0x55}},
-              {{cosine, -0x200}, {sine, -0x200}, {atan2, -200, (1000 * 300 - 2000 * 400) >> 12}, {motion, self, 0x44, 4}},
+              {{cosine, -0x200},
+               {sine, -0x200},
+               {atan2, -200, (1000 * 300 - 2000 * 400) >> 12},
+               {motion, self, 0x44, 4}},
               only({pose, 6}),
               0x55},
              {"3201 is pose 4", {}, {atan2, 3201 + 0x3000}, {etc, {motion, self, 0x33, 4}}, only({pose, 4})},

@@ -10,9 +10,7 @@ constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_zone = 
 constexpr u32 points = 0x8011EBAC;
 
 /// Point i at (x, y, z) with its zone word.
-Values point(int i, int x, int y, int z, int zone = 0) {
-    return {{mem.s16(points + 8 * i), {x, y, z, zone}}};
-}
+Values point(int i, int x, int y, int z, int zone = 0) { return {{mem.s16(points + 8 * i), {x, y, z, zone}}}; }
 
 const Values tables{
     {mem.u32(0x80109054), {0x8010E7F4, 0x8010E7F4, 0x8010EADC, 0x8010EADC, 0x8010EADC, 0x8010EADC}},
@@ -35,8 +33,12 @@ TEST(WarpDestination, TheGroundSearchPicksFromTheKeptPoints) {
              {"rand 0x30 is slot 3, which wraps", {a1, 0}, {rand, 0x30}, {rand}, {chosen, 3}, 3},
              {"slot 1 or 2", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 3}, 3},
              {"slot 1 or 2 by bit 6", {a1, 4}, {rand, 0x40}, {rand}, {chosen, 3}, 3},
-             {"none below the height limit takes the nearest", {mem.s16(0x1F800162), 1000}, {}, {},
-              {{kept, {255, 255, 255, 255}}, {chosen, 7}}, 7},
+             {"none below the height limit takes the nearest",
+              {mem.s16(0x1F800162), 1000},
+              {},
+              {},
+              {{kept, {255, 255, 255, 255}}, {chosen, 7}},
+              7},
          });
 }
 
@@ -46,11 +48,19 @@ TEST(WarpDestination, TheZoneLimitsTheSearchInItsAreas) {
              {"area 11, main actor in zone 1", {{area, 11}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
              {"area 11, any other zone", {{area, 11}, {main_zone, 2}}, {}, {}, {kept, {3, 255, 255, 255}}, 3},
              {"a zone word with a high byte is not 1",
-              {{area, 11}, {main_zone, 1}, {mem.u16(points + 8 * 9 + 6), 0x0101}}, {}, {}, {chosen, 0}, 0},
+              {{area, 11}, {main_zone, 1}, {mem.u16(points + 8 * 9 + 6), 0x0101}},
+              {},
+              {},
+              {chosen, 0},
+              0},
              {"area 15 limits the 3D search", {{area, 15}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
              {"area 12 does not", {{area, 12}, {main_zone, 1}}, {}, {}, {kept, {3, 7, 9, 255}}, 3},
-             {"outside areas 10 to 15 nothing is scanned", {area, 16}, {}, {},
-              {{chosen, -1}, {kept, {255, 255, 255, 255}}}, 0},
+             {"outside areas 10 to 15 nothing is scanned",
+              {area, 16},
+              {},
+              {},
+              {{chosen, -1}, {kept, {255, 255, 255, 255}}},
+              0},
              {"nor below", {area, 9}, {}, {}, {chosen, -1}, 0},
          });
 }
@@ -60,8 +70,7 @@ TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
                         + point(3, 3000, 101, 3300) + point(4, 3000, 101, 3800) + point(5, 3000, 101, 3100)
                         + point(6, 3000, 101, 4500);
     // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
-    play({"stage-h-01", choose, {self, 1}, five, {}, {isqrt}},
-         {{"kept", {}, {}, {}, {kept, {2, 4, 3, 5}}, 2}});
+    play({"stage-h-01", choose, {self, 1}, five, {}, {isqrt}}, {{"kept", {}, {}, {}, {kept, {2, 4, 3, 5}}, 2}});
     // At exactly 1600 a point is not kept, yet it can be the nearest.
     play({"stage-h-01", choose, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {isqrt}},
          {{"at the reach", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
@@ -77,8 +86,12 @@ TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
              {"slot 2 or 3 by bit 6, and 3 wraps", {a1, 4}, {rand, 0x40}, {rand}, {chosen, 3}, 3},
              {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = 0x80115000},
          });
-    play({"stage-h-01", choose, {self, 1}, three + spatial, {}, {isqrt}},
-         {{"the pitch is no limit in three dimensions", {mem.s16(0x1F800162), 1000}, {}, {}, {kept, {3, 7, 9, 255}}, 3}});
+    play({"stage-h-01", choose, {self, 1}, three + spatial, {}, {isqrt}}, {{"the pitch is no limit in three dimensions",
+                                                                            {mem.s16(0x1F800162), 1000},
+                                                                            {},
+                                                                            {},
+                                                                            {kept, {3, 7, 9, 255}},
+                                                                            3}});
 }
 
 }  // namespace
