@@ -26,3 +26,9 @@ inline constexpr Routine meet_kind_106_record{0x80109458};
 /// The pair passes that the phase dispatcher runs on every run, in this order; none takes an argument.
 inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_lists{0x8010A5F8},
     pair_list_zero_with_list_one{0x8010A2D4};
+
+// The state actor's proximity test and next-state chooser, which its state routines call.
+/// (actor): nonzero when the main actor touches it.
+inline constexpr Routine state_actor_touched{0x8010E550};
+/// (actor): picks the next running state from the pattern table, with its pattern value and cursor.
+inline constexpr Routine choose_next_actor_state{0x8010E63C};

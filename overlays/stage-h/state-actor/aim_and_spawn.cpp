@@ -36,7 +36,6 @@ constexpr s32 contact_motion = 3, contact_blend = 4;
 /// The reach test's vertical window is widened by this on both sides.
 constexpr s32 vertical_slack = 1000;
 
-constexpr Routine proximity_test{0x8010E550}, choose_next_state{0x8010E63C};
 constexpr Routine apply_aiming_pose{0x80111184}, main_actor_within_reach{0x801112B4};
 
 /// The heading that the actor faces: its base direction, half a turn on for side 1. Its low 12 bits are the turning
@@ -142,7 +141,7 @@ Answer aim_and_spawn() {
             self->side() = v0;
             self->sub_state() = self->sub_state() + 1;
             ENTRY(0x80111458, 2);
-            CALL(proximity_test(self), 0x80111460, 2);
+            CALL(state_actor_touched(self), 0x80111460, 2);
             if (v0 != 0) goto contact;
             BLOCK(0x80111468, 4);
             theta = self->base_direction();
@@ -241,7 +240,7 @@ Answer aim_and_spawn() {
         CASE(0x80111640, 4) {
             if (self->pattern_value() == 0) goto late_contact;
             BLOCK(0x80111650, 2);
-            CALL(proximity_test(self), 0x80111658, 2);
+            CALL(state_actor_touched(self), 0x80111658, 2);
             if (v0 == 0) goto late_contact;
             BLOCK(0x80111660, 5);
             a1 = ref_position->x();
@@ -294,13 +293,13 @@ Answer aim_and_spawn() {
             BLOCK(0x80111880, 5);
             if (self->timer() >= late_contact_time) goto count_down;
             BLOCK(0x80111894, 2);
-            CALL(proximity_test(self), 0x8011189C, 2);
+            CALL(state_actor_touched(self), 0x8011189C, 2);
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x801118A4, 5);
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x801118B8, 2);
-            CALL(choose_next_state(self), 0x801118C0, 5);
+            CALL(choose_next_actor_state(self), 0x801118C0, 5);
             self->state() = proximity_state;
             self->sub_state() = proximity_step;
             self->step() = 0;

@@ -201,7 +201,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         // ---- across the ground ----
         BLOCK(0x8010E7F4, 12);
         zone_limited = area_number == ground_zone_area;
-        ground_one = 1;
+        ground_one = limiting_zone;
         ground_distances = sp + 16;
         ground_distances_too = sp + 16;
         ground_indices = kept_point_indices;
@@ -280,7 +280,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         // ---- in three dimensions ----
         BLOCK(0x8010EADC, 11);
         zone_limited = area_number == spatial_zone_area;
-        spatial_one = 1;
+        spatial_one = limiting_zone;
         spatial_distances = sp + 16;
         spatial_indices = kept_point_indices;
         index = 0;

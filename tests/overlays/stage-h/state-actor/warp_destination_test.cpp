@@ -94,5 +94,33 @@ TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
                                                                             3}});
 }
 
+TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
+    struct Copy {
+        const char* module;
+        Address entry;
+        u32 points, count, searches, ground_rules;
+    };
+    for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
+                             Copy{"stage-o-04", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
+        const s32 shift = s32(copy.entry - choose);
+        const auto at = [&](int i, int x, int y, int z) {
+            return Values{{mem.s16(copy.points + 8 * i), {x, y, z, 0}}};
+        };
+        const Values own{{mem.u32(copy.searches), u32(0x8010E7F4 + shift)},
+                         {mem.u32(copy.ground_rules + 4), u32(0x8010EA40 + shift)},
+                         {mem.s16(0x1F800160), {3000, 500, 3000}},
+                         {area, 10}};
+        // Past the last point lies a nearer one that is never read.
+        const Values kept_two =
+            own + at(3, 3000, 101, 3300) + at(9, 3000, 200, 3200) + at(int(copy.count), 3000, 101, 3010);
+        play({copy.module, copy.entry, {self, 1}, kept_two, {}, {isqrt}},
+             {
+                 {"slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+                 // The start beyond the rules is the count of points, so slot 1 in J (41) and slot 0 in O (80).
+                 {"the count starts the pick", {a1, 6}, {}, {}, {}, copy.count % 4 == 1 ? 9 : 3},
+             });
+    }
+}
+
 }  // namespace
 }  // namespace test
