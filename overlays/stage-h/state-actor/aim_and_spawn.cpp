@@ -38,13 +38,6 @@ constexpr s32 vertical_slack = 1000;
 
 constexpr Routine apply_aiming_pose{0x80111184}, main_actor_within_reach{0x801112B4};
 
-/// The heading that the actor faces: its base direction, half a turn on for side 1. Its low 12 bits are the turning
-/// angle; the probes take it whole, sign-extended.
-inline s32 facing_direction(Ptr<AimingActor> self) {
-    const s32 base = self->base_direction();
-    return self->side() == 1 ? base + half_turn : base;
-}
-
 /// One frame of the slide at the actor's speed along `theta`, then the wall and the floor probes unless they have
 /// found something already. RUN(first, first + 0x168, ...), where first is the slide's first block. Passes when the
 /// floor probe answered a nonzero low byte, which the caller tests for the held bit.
