@@ -70,6 +70,7 @@ inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits rea
 inline constexpr Cell<u8> appearance_flags{0x800BF881};        // with bit 2 the doorkeeper refuses the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};     // compared without bit 7
+inline constexpr Cell<u8> stage_h_level{0x800BF88C};   // stage H's state actor takes its level from it, 0 from 9 on
 inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
 inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
 

@@ -1,0 +1,368 @@
+// Where the state actor warps to: of the stage's warp points, the four nearest to the reference point within reach
+// are kept, and one of them is picked from a start slot that the pattern index and chance decide; with none kept,
+// the nearest point of all. The area picks a search across the ground, with a height limit, or in three
+// dimensions, and in one area of each the main actor's zone limits the points.
+#include "overlays/stage-h/state-actor/aiming_actor.h"
+
+namespace stage_h::state_actor {
+namespace {
+
+struct WarpPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(s16, zone, 6)  // the warp copies its low byte to the actor's zone
+};
+
+struct WarpingActor : Actor {
+    FIELD(s16, destination, 0x72)  // -1 while none is chosen
+};
+
+/// What each stage that holds the routine has of its own: its warp points, and the tables of its data that pick the
+/// search per area from 10 on and the start slot rule of each search per pattern index.
+struct WarpTables {
+    u32 points;
+    s32 point_count;
+    Table<u32> searches;
+    Table<u32> ground_start_rules, spatial_start_rules;
+};
+constexpr u8 first_search_area = 10;
+constexpr u32 search_areas = 6;
+constexpr u32 start_rules = 6;
+/// The areas in which the main actor's zone limits the points.
+constexpr u8 ground_zone_area = 11, spatial_zone_area = 15;
+constexpr s16 limiting_zone = 1;
+
+constexpr s32 keep_reach = 1600, height_limit = 400, far_away = 0x0FFFFFFF;
+constexpr s32 slots = 4;
+constexpr s16 free_distance = -1;
+constexpr u8 no_point = 255;
+/// The kept points' indices stay in the scratchpad after the call.
+constexpr u32 kept_point_indices = 0x1F80025C;
+
+/// Whether the entry is measured: with the zone limit on, only the points whose zone word is 1 while the main
+/// actor's zone is 1, and only the others while it is not. RUN(head, head + 0x5C, ...), where head is the scan's
+/// loop head; passes when the entry is to be measured.
+inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry) {
+    constexpr Int main_zone{v0}, zone{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 2);
+        if (zone_limited == 0) goto unlimited;
+        BLOCK(0x08, 4);
+        main_zone = main_actor->zone();
+        if (main_zone != one) goto other_zone;
+        BLOCK(0x18, 4);
+        zone = entry->zone();
+        if (zone != one) goto skip;
+        BLOCK(0x28, 2);
+        return done(true);
+    other_zone:
+        BLOCK(0x30, 4);
+        zone = entry->zone();
+        if (zone == one) goto skip;
+        BLOCK(0x40, 3);
+        return done(true);
+    skip:
+        BLOCK(0x4C, 4);
+        return done(false);
+    unlimited:
+        BLOCK(0x5C, 1);
+        return done(true);
+    }
+}
+
+/// Keeps point `index` at distance `distance` in the four slots: in the first free one, or once all are taken, after
+/// ordering them farthest first, in the first whose distance is greater. RUN(first, first + 0xD8, ...).
+inline Answer keep_point(Int distances, Int indices, Int distance, Int index) {
+    constexpr Int slot{v1}, first{a0}, second{a1}, held{a2}, other{a3}, greater{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        slot = 0;
+    free_search:
+        JOIN(0x0C, 4);
+        if (distances.table<s16>()[u32(slot)] == free_distance) goto found_free;
+        BLOCK(0x1C, 4);
+        slot = slot + 1;
+        if (slot < slots) goto free_search;
+    found_free:
+        BLOCK(0x2C, 2);
+        if (slot == slots) goto all_taken;
+    store:
+        BLOCK(0x34, 2);
+        distances.table<s16>()[u32(slot)] = distance;
+        indices.table<u8>()[u32(slot)] = index;
+        goto kept;
+    all_taken:
+        BLOCK(0x3C, 4);
+        first = 0;
+    order_first:
+        JOIN(0x4C, 3);
+        second = first + 1;
+        if (second >= slots) goto next_first;
+    order_second:
+        BLOCK(0x58, 6);
+        held = distances.table<s16>()[u32(first)];
+        other = distances.table<s16>()[u32(second)];
+        if (!(held < other)) goto in_order;
+        BLOCK(0x70, 7);
+        distances.table<s16>()[u32(first)] = other;
+        distances.table<s16>()[u32(second)] = held;
+        held = indices.table<u8>()[u32(first)];
+        other = indices.table<u8>()[u32(second)];
+        indices.table<u8>()[u32(first)] = other;
+        indices.table<u8>()[u32(second)] = held;
+    in_order:
+        JOIN(0x8C, 4);
+        second = second + 1;
+        if (second < slots) goto order_second;
+    next_first:
+        BLOCK(0x9C, 4);
+        first = first + 1;
+        if (first < slots) goto order_first;
+        BLOCK(0xAC, 2);
+        slot = 0;
+    replace:
+        JOIN(0xB4, 5);
+        greater = distances.table<s16>()[u32(slot)] > distance;
+        if (greater != 0) goto store;
+        BLOCK(0xC8, 4);
+        slot = slot + 1;
+        if (slot < slots) goto replace;
+    kept:
+        BLOCK(0xD8, 1);
+        return done();
+    }
+}
+
+/// The chosen point: the index in the first filled slot from `start` on, wrapping after slot 3, else the nearest
+/// point of the scan. Leaves it in v0. RUN(first, first + 0x44, ...).
+inline Answer pick_point(Int start, Int nearest) {
+    constexpr Int base{a0}, tries{a1}, index{a3}, none{v1};
+
+    SECTION(0) {
+        JOIN(0x00, 4);
+        base = kept_point_indices;
+        tries = 0;
+    try_slot:
+        JOIN(0x10, 6);
+        index = base.table<u8>()[u32(start & (slots - 1))];
+        none = no_point;
+        if (index != none) goto found;
+        BLOCK(0x28, 4);
+        tries = tries + 1;
+        start = start + 1;
+        if (tries < slots) goto try_slot;
+        BLOCK(0x38, 3);
+        v0 = nearest;
+        return done();
+    found:
+        BLOCK(0x44, 1);
+        v0 = index;
+        return done();
+    }
+}
+
+/// Chooses the warp point for the actor in a0 from the pattern index in a1, keeps it in +0x72 and returns it.
+Answer choose_warp_point(const WarpTables& stage) {
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr LocalTable<s16> slot_distances{16};
+    constexpr Local<u32> saved_actor{24}, saved_pattern{76};
+    constexpr Ref<WarpingActor> self{a0}, chooser{v1};
+    constexpr Int index{s0}, nearest_distance{s5}, nearest{s6}, zone_limited{fp}, distance{t3}, area{v1}, pattern{a1},
+        start{s0};
+    constexpr Ref<WarpPoint> entry{s1};
+    // Across the ground: the constant 1, the slot distances twice and the kept indices.
+    constexpr Int ground_one{s7}, ground_distances{s3}, ground_distances_too{s4}, ground_indices{s2};
+    // In three dimensions.
+    constexpr Int spatial_one{s4}, spatial_distances{s2}, spatial_indices{s3};
+
+    ROUTINE(0x8010E74C, 34) {
+        frame.open();
+        saved_actor = a0;
+        saved_pattern = a1;
+        nearest = 0;
+        nearest_distance = far_away;
+        for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
+        self->destination() = -1;
+        for (u32 slot = 0; slot < slots; ++slot) Table<u8>{kept_point_indices}[slot] = no_point;
+        area = u32(area_number - first_search_area);
+        {
+            const bool outside = u32(area) >= search_areas;
+            v0 = 0;
+            if (outside) goto finish;
+        }
+        BLOCK(0x8010E7D4, 8);
+        JUMP_OUT(stage.searches[u32(area)])
+        END_JUMP
+
+        // ---- across the ground ----
+        BLOCK(0x8010E7F4, 12);
+        zone_limited = area_number == ground_zone_area;
+        ground_one = limiting_zone;
+        ground_distances = sp + 16;
+        ground_distances_too = sp + 16;
+        ground_indices = kept_point_indices;
+        index = 0;
+        entry = stage.points;
+    ground_entry:
+        RUN(0x8010E824, 0x8010E880, passes_zone_limit(zone_limited, ground_one, entry));
+        if (!passed()) goto ground_next;
+        JOIN(0x8010E884, 19);
+        {
+            const s32 ref_x = u16(ref_position->x());
+            const s32 dx = s16(ref_x - entry->x());
+            const s32 ref_z = u16(ref_position->z());
+            const s32 dz = s16(ref_z - entry->z());
+            a0 = sum_of_squares(dx, dz);
+        }
+        CALL(resident_isqrt(a0), 0x8010E8D0, 6);
+        distance = v0;
+        if (distance >= keep_reach) goto ground_nearest;
+        BLOCK(0x8010E8E8, 6);
+        {
+            const s32 ref_y = u16(ref_position->y());
+            if (s16(ref_y - height_limit) >= s16(entry->y())) goto ground_nearest;
+        }
+        RUN(0x8010E900, 0x8010E9D8, keep_point(ground_distances, ground_indices, distance, index));
+    ground_nearest:
+        JOIN(0x8010E9DC, 2);
+        if (!(distance < nearest_distance)) goto ground_next;
+        BLOCK(0x8010E9E4, 2);
+        nearest_distance = distance;
+        nearest = index;
+    ground_next:
+        JOIN(0x8010E9EC, 4);
+        index = index + 1;
+        entry = entry + WarpPoint::size;
+        JOIN(0x8010E9FC, 5);
+        if (index < stage.point_count) goto ground_entry;
+        BLOCK(0x8010EA10, 7);
+        pattern = saved_pattern;
+        if (u32(pattern) >= start_rules) goto ground_pick;
+        JUMP(stage.ground_start_rules[u32(pattern)])
+        CASE(0x8010EA2C, 2) {
+            CALL(resident_rand(), 0x8010EA34, 3);
+            start = (v0 & 0x30) >> 4;
+            goto ground_pick;
+        }
+        CASE(0x8010EA40, 2) {
+            start = 0;
+            goto ground_pick;
+        }
+        CASE(0x8010EA48, 2) {
+            CALL(resident_rand(), 0x8010EA50, 3);
+            start = (v0 & 0x20) >> 5;
+            goto ground_pick;
+        }
+        CASE(0x8010EA5C, 2) {
+            CALL(resident_rand(), 0x8010EA64, 3);
+            v0 = (v0 & 0x20) >> 5;
+            goto one_on;
+        }
+        CASE(0x8010EA70, 2) {
+            CALL(resident_rand(), 0x8010EA78, 2);
+            v0 = (v0 & 0x40) >> 6;
+        }
+        END_JUMP
+    one_on:
+        JOIN(0x8010EA80, 1);
+        start = v0 + 1;
+    ground_pick:
+        RUN(0x8010EA84, 0x8010EAC8, pick_point(start, nearest));
+        JOIN(0x8010EACC, 4);
+        chooser = saved_actor;
+        chooser->destination() = v0;
+        goto finish;
+
+        // ---- in three dimensions ----
+        BLOCK(0x8010EADC, 11);
+        zone_limited = area_number == spatial_zone_area;
+        spatial_one = limiting_zone;
+        spatial_distances = sp + 16;
+        spatial_indices = kept_point_indices;
+        index = 0;
+        entry = stage.points;
+    spatial_entry:
+        RUN(0x8010EB08, 0x8010EB64, passes_zone_limit(zone_limited, spatial_one, entry));
+        if (!passed()) goto spatial_next;
+        JOIN(0x8010EB68, 29);
+        {
+            const s32 ref_x = u16(ref_position->x());
+            const s32 dx = s16(ref_x - entry->x());
+            const s32 ref_y = u16(ref_position->y());
+            const s32 dy = s16(ref_y - entry->y());
+            const s32 ref_z = u16(ref_position->z());
+            const s32 dz = s16(ref_z - entry->z());
+            a0 = sum_of_squares(dx, dy, dz);
+        }
+        CALL(resident_isqrt(a0), 0x8010EBDC, 4);
+        distance = v0;
+        if (distance >= keep_reach) goto spatial_nearest;
+        RUN(0x8010EBEC, 0x8010ECC4, keep_point(spatial_distances, spatial_indices, distance, index));
+    spatial_nearest:
+        JOIN(0x8010ECC8, 2);
+        if (!(distance < nearest_distance)) goto spatial_next;
+        BLOCK(0x8010ECD0, 2);
+        nearest_distance = distance;
+        nearest = index;
+    spatial_next:
+        JOIN(0x8010ECD8, 4);
+        index = index + 1;
+        entry = entry + WarpPoint::size;
+        JOIN(0x8010ECE8, 5);
+        if (index < stage.point_count) goto spatial_entry;
+        BLOCK(0x8010ECFC, 7);
+        pattern = saved_pattern;
+        if (u32(pattern) >= start_rules) goto spatial_pick;
+        JUMP(stage.spatial_start_rules[u32(pattern)])
+        CASE(0x8010ED18, 2) {
+            CALL(resident_rand(), 0x8010ED20, 3);
+            start = (v0 & 0x30) >> 4;
+            goto spatial_pick;
+        }
+        CASE(0x8010ED2C, 2) {
+            start = 0;
+            goto spatial_pick;
+        }
+        CASE(0x8010ED34, 2) {
+            CALL(resident_rand(), 0x8010ED3C, 3);
+            start = (v0 & 0x10) >> 4;
+            goto spatial_pick;
+        }
+        CASE(0x8010ED48, 2) {
+            CALL(resident_rand(), 0x8010ED50, 4);
+            start = ((v0 & 0x20) >> 5) + 1;
+            goto spatial_pick;
+        }
+        CASE(0x8010ED60, 2) {
+            CALL(resident_rand(), 0x8010ED68, 3);
+            start = ((v0 & 0x40) >> 6) + 2;
+        }
+        END_JUMP
+    spatial_pick:
+        RUN(0x8010ED74, 0x8010EDB8, pick_point(start, nearest));
+        JOIN(0x8010EDBC, 3);
+        chooser = saved_actor;
+        chooser->destination() = v0;
+    finish:
+        JOIN(0x8010EDC8, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::state_actor
+
+BODY(stage_h, func_8010E74C,
+     stage_h::state_actor::choose_warp_point({0x8011EBAC, 119, {0x80109054}, {0x8010906C}, {0x80109084}}));
+BODY(stage_j, func_8010C1A4,
+     stage_h::state_actor::choose_warp_point({0x8011BA78, 41, {0x80108FF4}, {0x8010900C}, {0x80109024}}));
+BODY(stage_l, func_8010C6A8,
+     stage_h::state_actor::choose_warp_point({0x8011AB28, 47, {0x80109028}, {0x80109040}, {0x80109058}}));
+BODY(stage_m, func_8010CB44,
+     stage_h::state_actor::choose_warp_point({0x8011A26C, 58, {0x80109008}, {0x80109020}, {0x80109038}}));
+BODY(stage_o, func_8010DE1C,
+     stage_h::state_actor::choose_warp_point({0x8011BBFC, 80, {0x80109014}, {0x8010902C}, {0x80109044}}));

@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address level_step = 0x80112CB4, pose_step = 0x80112BE8, code_step = 0x80112B80, spawn_step = 0x80112CE0,
+                  set_part_model = 0x80051B04, spawn = 0x8010DD30, atan2 = 0x80085690, cosine = 0x80083F50,
+                  sine = 0x80083E80;
+constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
+                pose = mem.s16(0x1F800268);
+
+TEST(AimingPoseSteps, TheLevelStopsAtNine) {
+    play({"stage-h-01", level_step, {self}}, {
+                                                 {"8 stays", {progress_level, 8}, {}, {}, only({level, 8}), 1},
+                                                 {.name = "9 writes 9, then 0",
+                                                  .given = {progress_level, 9},
+                                                  .holds = only({level, 0}),
+                                                  .result = 0,
+                                                  .stores = {{level, 9}, {level, 0}}},
+                                                 {"255 gives 0", {progress_level, 255}, {}, {}, only({level, 0}), 0},
+                                             });
+}
+
+TEST(AimingPoseSteps, ThePitchPicksThePose) {
+    // The actor faces along +x from the origin; the reference point lies 300 ahead and 40 up.
+    const Values scene{{self.s16(0x2E), 10},
+                       {self.s16(0x32), 20},
+                       {self.s16(0x36), 30},
+                       {self.s16(0x56), 0x400},
+                       {mem.s16(0x1F800160), {310, -20, 30}}};
+    Rows rows;
+    for (const auto& [p, index] :
+         {std::pair{2943, 0}, {2944, 6}, {3200, 6}, {3201, 4}, {3840, 4}, {3841, 0}, {0x1000 + 3000, 6}}) {
+        rows += Rows{{"pitch", {}, {atan2, p}, {etc}, only(), index}};
+    }
+    play({"stage-h-01", pose_step, {self}, scene}, rows);
+    // cos(-0x400) = 0 and sin(-0x400) = -4096, so the forward distance is -dz; the heading is read for each.
+    play({"stage-h-01", pose_step, {self}, scene},
+         {{"the arguments",
+           {},
+           {{cosine, 100}, {sine, -4096}, {atan2, 0}},
+           {{cosine, -0x400, 0x1F800000}, {sine, -0x400}, {atan2, -40, (100 * 300 - 4096 * 0) >> 12}}}});
+}
+
+TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
+    const Values scene{{self.u32(0xE4), part}, {level, 6}, {last_code, 1}};
+    play({"stage-h-01", code_step, {self, 0}, scene},
+         {
+             {"count 0 rests", {}, {}, {{set_part_model, part, 18, 9}}, only({last_code, 9})},
+             {"count 1", {a1, 1}, {}, {{set_part_model, part, 18, 19}}, only({last_code, 19})},
+             {"count 3 goes by the level", {a1, 3}, {}, {{set_part_model, part, 18, 21}}, only({last_code, 21})},
+             {"the code last sent is not sent again", {{a1, 3}, {last_code, 21}}, {}, {}, only()},
+             {"a negative code matches its half", {{a1, -30}, {last_code, -12}}, {}, {}, only()},
+             // The half read back is sign-extended, so a code from 0x8000 on never matches what it stored.
+             {"a code from 0x8000 on is sent every time",
+              {{a1, 0x8000 - 18}, {last_code, -0x8000}},
+              {},
+              {{set_part_model, part, 18, 0x8000}},
+              only({last_code, -0x8000})},
+         });
+}
+
+TEST(AimingPoseSteps, TheSpawnTakesThePoseAndSide) {
+    play({"stage-h-01", spawn_step, {self}, {{level, 4}, {self.u8(0xBE), 1}}},
+         {
+             {"pose 6 on side 1", {pose, 6}, {}, {{spawn, self, 7, 4}}, only()},
+             {"a negative pose", {pose, -2}, {}, {{spawn, self, -1, 4}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,256 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), progress = record(1), part = record(2), main{0x800E7E80};
+constexpr Address state_routine = 0x801113B0, pose_worker = 0x80111184, reach_worker = 0x801112B4,
+                  heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8, proximity = 0x8010E550,
+                  next_state = 0x8010E63C, motion = 0x80041768, part_model = 0x80051B04, sound = 0x80074590,
+                  spawn = 0x8010DD30, wall = 0x80045CAC, path = 0x80041AC0, floor = 0x800455C0, cosine = 0x80083F50,
+                  sine = 0x80083E80, atan2 = 0x80085690, isqrt = 0x80084080;
+constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), step = self.u8(6), counter = self.u8(7),
+                floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), kind = self.u8(0x46),
+                heading = self.s16(0x56), wall_flag = self.u8(0x5F), base = self.u16(0x60), pattern = self.s16(0x64),
+                side = self.u8(0xBE), frozen = mem.u8(0x800BF809), progress_level = mem.u8(0x800BF88C),
+                last_code = mem.s16(0x1F800264), release = mem.s16(0x1F800266), pose = mem.s16(0x1F800268),
+                count = progress.u16(2);
+
+const Values scene{{self.u32(0x38), progress},
+                   {self.u32(0xE4), part},
+                   {mem.u32(0x801091AC), {0x80111408, 0x80111458, 0x80111508, 0x801115AC, 0x80111640, 0x80111914}},
+                   {mem.s16(0x1F800160), {500, -100, 700}},
+                   {state, 5},
+                   {base, 0x300}};
+const Calls contact_path{{motion, self, 3, 4}, {next_state, self}};
+const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
+
+TEST(AimAndSpawn, HoldsWhileFrozenOrPastItsSteps) {
+    play({"stage-h-01", state_routine, {self}, scene}, {
+                                                           {"frozen", {frozen, 1}, {}, {}, only()},
+                                                           {"step 6", {step, 6}, {}, {}, only()},
+                                                           {"step 255", {step, 255}, {}, {}, only()},
+                                                       });
+}
+
+TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
+    play({"stage-h-01", state_routine, {self}, scene + Values{{heading, 0x100}, {side, 1}}},
+         {
+             {"side 1, still turning",
+              {step, 0},
+              {{turn_direction, 1}, {heading_to, 0x12345}, {approach, 0x900}},
+              {{heading_to, self + 0x2C, 500, 700},
+               {turn_direction, 0x2345, 0x300, 0},
+               {proximity, self},
+               {approach, 0xB00, 0x100, 256}},
+              only({{side, 1}, {step, 1}, {heading, 0x900}})},
+             {"side 0 faces along the base direction",
+              {step, 0},
+              {approach, 0x200},
+              {heading_to, turn_direction, proximity, {approach, 0x300}},
+              only({{side, 0}, {step, 1}, {heading, 0x200}})},
+             {.name = "touched while turning",
+              .given = {step, 1},
+              .answers = {proximity, 1},
+              .calls = Calls{proximity} + contact_path,
+              .holds = only(after_contact)},
+             {.name = "turned, level 9 is 0, out of reach",
+              .given = {{step, 1}, {progress_level, 9}, {pattern, 2}},
+              .answers = {approach, 0xB00},
+              .calls = {proximity, approach, {reach_worker, self}},
+              .holds = only({{heading, 0xB00}, {level, 0}, {state, 0}, {step, 0}, {pattern, 0}}),
+              .stores = {{heading, 0xB00}, {level, 9}, {level, 0}, {state, 0}, {step, 0}, {pattern, 0}}},
+             {"in reach it aims",
+              {{step, 1}, {progress_level, 8}, {release, 5}},
+              {{approach, 0xB00}, {reach_worker, 1}},
+              {proximity, approach, reach_worker, {pose_worker, self}},
+              only({{heading, 0xB00}, {level, 8}, {release, 0}, {step, 2}})},
+         });
+}
+
+TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
+    const Values aiming = scene + Values{{step, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
+    play({"stage-h-01", state_routine, {self}, aiming},
+         {
+             {"count 0 rests", {count, 0}, {}, {{part_model, part, 18, 9}}, only({last_code, 9})},
+             {"count 1 waits", {count, 1}, {}, {{part_model, part, 18, 19}}, only({last_code, 19})},
+             {"count 2 spawns",
+              {count, 2},
+              {},
+              {{part_model, part, 18, 20}, {sound, 134, 0, 0}, {spawn, self, 7, 4}},
+              only({{last_code, 20}, {step, 3}, {timer, 60}})},
+             {"count 3 goes by the level",
+              {count, 3},
+              {},
+              {{part_model, part, 18, 19}, sound, spawn},
+              only({{last_code, 19}, {step, 3}, {timer, 60}})},
+             {"a code already sent is not sent again",
+              {{count, 2}, {last_code, 20}},
+              {},
+              {sound, spawn},
+              only({{step, 3}, {timer, 60}})},
+         });
+}
+
+TEST(AimAndSpawn, WaitsForTheRelease) {
+    const Values waiting = scene + Values{{step, 3}, {timer, 2}, {last_code, 20}};
+    play({"stage-h-01", state_routine, {self}, waiting}, {
+                                                             {"counting", {}, {}, {}, only({timer, 1})},
+                                                             {"run out",
+                                                              {timer, 1},
+                                                              {},
+                                                              {{motion, self, 0, 5}, {part_model, part, 18, 9}},
+                                                              only({{step, 4}, {timer, 60}, {last_code, 9}})},
+                                                             {"released, by kind 12",
+                                                              {{release, 1}, {kind, 12}, {last_code, 9}},
+                                                              {},
+                                                              {{motion, self, 17, 5}},
+                                                              only({{release, 0}, {step, 4}, {timer, 60}})},
+                                                         });
+}
+
+TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
+    const Values last_wait = scene
+                             + Values{{step, 4},
+                                      {timer, 40},
+                                      {pattern, 1},
+                                      {self.s32(0x2C), 0x10000},
+                                      {self.s32(0x34), 0x20000},
+                                      {self.s16(0x80), 30},
+                                      {self.s16(0x84), -7},
+                                      {self.s16(0x86), 100}};
+    play({"stage-h-01", state_routine, {self}, last_wait},
+         {
+             // Side 1 faces 0x300 + 0x800: the slide takes 0xB00, the probes the whole 0xB00.
+             {"touched, it moves off and probes",
+              {},
+              {{proximity, 1}, {turn_direction, 1}, {cosine, 4096}, {sine, 2048}, {wall, {0, 1}}, {floor, 0x303}},
+              {proximity,
+               heading_to,
+               turn_direction,
+               {cosine, 0xB00},
+               {sine, 0xB00},
+               {wall, self, 30, 53, 0xB00},
+               {wall, self, 30, 3, 0xB00},
+               {path, self},
+               {floor, self, 0, 187, 0xB00}},
+              only({{side, 1},
+                    {speed, -12288},
+                    {self.s32(0x2C), 0x10000 - 0x300000},
+                    {self.s32(0x34), 0x20000 + 0x180000},
+                    {wall_flag, 3},
+                    {floor_flag, 0x81},
+                    {timer, 10},
+                    {step, 5}})},
+             {"a floor byte without bit 0 ends as 0",
+              {{wall_flag, 2}},
+              {{proximity, 1}, {floor, 2}},
+              {proximity, heading_to, turn_direction, cosine, sine, path, floor},
+              {{floor_flag, 0}}},
+             {"nothing found below",
+              {floor_flag, 0},
+              {{proximity, 1}, {floor, 0x100}},
+              {etc, floor},
+              {{floor_flag, 0}, {step, 5}}},
+             {"a floor already found is not probed",
+              {floor_flag, 4},
+              {{proximity, 1}},
+              {proximity, heading_to, turn_direction, cosine, sine, wall, wall, path},
+              {{floor_flag, 4}}},
+             {"no move-off at pattern 0, no contact early", {pattern, 0}, {proximity, 1}, {}, only({timer, 39})},
+             {.name = "late contact",
+              .given = {{pattern, 0}, {timer, 34}},
+              .answers = {proximity, 1},
+              .calls = Calls{proximity} + contact_path,
+              .holds = only(after_contact)},
+             {"time out at pattern 2 restarts",
+              {{pattern, 2}, {timer, 1}},
+              {},
+              {proximity, proximity},
+              only({{timer, 0}, {step, 0}, {pattern, 1}})},
+             {"time out otherwise leaves",
+              {timer, 1},
+              {},
+              {proximity, proximity},
+              only({{timer, 0}, {state, 0}, {step, 0}, {pattern, 0}})},
+         });
+}
+
+TEST(AimAndSpawn, TheSlideBrakesForElevenFrames) {
+    Machine machine("stage-h-01");
+    machine.given(scene + Values{{step, 4}, {timer, 40}, {pattern, 1}, {wall_flag, 2}, {floor_flag, 1}})
+        .answer(proximity, 1);
+    machine.call(state_routine, self);
+    EXPECT_THAT(machine, Holds({{step, 5}, {timer, 10}, {speed, -12288}}));
+    int frames = 0;
+    while (machine[step] == 5 && frames < 20) {
+        machine.call(state_routine, self);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 11);
+    EXPECT_THAT(machine, Holds({{state, 5}, {step, 0}, {pattern, 0}, {timer, 0}, {speed, -12288 + 11 * 256}}));
+    // From -256 the braking stops at 0.
+    machine.given({{step, 5}, {speed, -256}, {timer, 3}});
+    machine.call(state_routine, self);
+    EXPECT_THAT(machine, Holds({{speed, 0}, {timer, 2}}));
+    machine.given({{speed, -100}});
+    machine.call(state_routine, self);
+    EXPECT_THAT(machine, Holds({{speed, 0}, {timer, 1}}));
+}
+
+TEST(AimAndSpawn, TheFlowControllersEntryRunsTheTailAlone) {
+    play({"stage-h-01", 0x8011185C, {}, {{s1, self}, {v1, 0x1234}, {step, 4}}},
+         {{.name = "tail stores",
+           .holds = only({{floor_flag, 0xB4}, {timer, 10}, {step, 5}}),
+           .stores = {{floor_flag, 0x34}, {floor_flag, 0xB4}, {timer, 10}, {step, 5}}}});
+}
+
+TEST(AimAndSpawn, ThePoseWorkerAimsByThePitch) {
+    const Values aim{{self.s16(0x2E), 100},
+                     {self.s16(0x32), 50},
+                     {self.s16(0x36), -20},
+                     {heading, 0x200},
+                     {mem.s16(0x1F800160), {400, -150, 380}},
+                     {mem.u32(0x8011F174), {0x11, 0x22, 0x33, 0x44}}};
+    play({"stage-h-01", pose_worker, {self}, aim},
+         {
+             {"level 6 takes pose 2 unmeasured", {level, 6}, {}, {{motion, self, 0x22, 4}}, only({pose, 2}), 0},
+             {"the arguments",
+              {},
+              {{cosine, 1000}, {sine, -2000}, {atan2, 2944}, {motion, 0x55}},
+              {{cosine, -0x200},
+               {sine, -0x200},
+               {atan2, -200, (1000 * 300 - 2000 * 400) >> 12},
+               {motion, self, 0x44, 4}},
+              only({pose, 6}),
+              0x55},
+             {"3201 is pose 4", {}, {atan2, 3201 + 0x3000}, {etc, {motion, self, 0x33, 4}}, only({pose, 4})},
+             {"3841 is pose 0", {}, {atan2, 3841}, {etc, {motion, self, 0x11, 4}}, only({pose, 0})},
+         });
+}
+
+TEST(AimAndSpawn, TheReachTestCountsTheEdgeAsInside) {
+    // 300 across and 400 along: 500 apart, against a reach of 480 and 20 more at level 2.
+    const Values apart{{main.s16(0x2E), 300},
+                       {main.s16(0x36), 400},
+                       {main.s16(0x80), 480},
+                       {mem.s16(0x8011F184), {0, 10, 20}},
+                       {level, 2},
+                       {main.s16(0x32), 0},
+                       {main.s16(0x84), 100},
+                       {main.s16(0x86), 200},
+                       {self.s16(0x32), 0},
+                       {self.s16(0x84), 100},
+                       {self.s16(0x86), 200}};
+    play({"stage-h-01", reach_worker, {self}, apart},
+         {
+             {"on the edge", {}, {}, {{isqrt, 250000}}, only(), 1},
+             {"one out", {level, 1}, {}, {isqrt}, only(), 0},
+             // The window: main y - own y + 1000 + both tops against both extents + 1000.
+             {"far below", {main.s16(0x32), 201}, {}, {isqrt}, only(), 0},
+             {"just within", {main.s16(0x32), 200}, {}, {isqrt}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

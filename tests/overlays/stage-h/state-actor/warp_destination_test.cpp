@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address choose = 0x8010E74C, isqrt = 0x80084080, rand = 0x8009A450;
+constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_zone = mem.u8(0x800E7EAA),
+                kept = mem.u8(0x1F80025C);
+constexpr u32 points = 0x8011EBAC;
+
+/// Point i at (x, y, z) with its zone word.
+Values point(int i, int x, int y, int z, int zone = 0) { return {{mem.s16(points + 8 * i), {x, y, z, zone}}}; }
+
+const Values tables{
+    {mem.u32(0x80109054), {0x8010E7F4, 0x8010E7F4, 0x8010EADC, 0x8010EADC, 0x8010EADC, 0x8010EADC}},
+    {mem.u32(0x8010906C), {0x8010EA2C, 0x8010EA40, 0x8010EA48, 0x8010EA5C, 0x8010EA70, 0x80115000}},
+    {mem.u32(0x80109084), {0x8010ED18, 0x8010ED2C, 0x8010ED34, 0x8010ED48, 0x8010ED60, 0x80115000}},
+    {mem.s16(0x1F800160), {3000, 500, 3000}},
+};
+// Across the ground p3 lies 300 away, p9 200, and p7 50 but at the height limit; in three dimensions 499, 403
+// and 360. The others lie at the origin, out of reach.
+const Values three = tables + point(3, 3000, 101, 3300) + point(7, 3000, 100, 3050) + point(9, 3000, 200, 3200, 1);
+const Values ground = Values{area, 10}, spatial = Values{area, 12};
+
+TEST(WarpDestination, TheGroundSearchPicksFromTheKeptPoints) {
+    play({"stage-h-01", choose, {self, 1}, three + ground, {}, {isqrt}},
+         {
+             {"start at slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+             {"a free slot moves on and slot 3 wraps", {a1, 6}, {}, {}, {chosen, 3}, 3},
+             {"a negative pattern starts at slot 3 too", {a1, -1}, {}, {}, {chosen, 3}, 3},
+             {"rand picks slot 1", {a1, 0}, {rand, 0x1F}, {rand}, {chosen, 9}, 9},
+             {"rand 0x30 is slot 3, which wraps", {a1, 0}, {rand, 0x30}, {rand}, {chosen, 3}, 3},
+             {"slot 1 or 2", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 3}, 3},
+             {"slot 1 or 2 by bit 6", {a1, 4}, {rand, 0x40}, {rand}, {chosen, 3}, 3},
+             {"none below the height limit takes the nearest",
+              {mem.s16(0x1F800162), 1000},
+              {},
+              {},
+              {{kept, {255, 255, 255, 255}}, {chosen, 7}},
+              7},
+         });
+}
+
+TEST(WarpDestination, TheZoneLimitsTheSearchInItsAreas) {
+    play({"stage-h-01", choose, {self, 1}, three, {}, {isqrt}},
+         {
+             {"area 11, main actor in zone 1", {{area, 11}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
+             {"area 11, any other zone", {{area, 11}, {main_zone, 2}}, {}, {}, {kept, {3, 255, 255, 255}}, 3},
+             {"a zone word with a high byte is not 1",
+              {{area, 11}, {main_zone, 1}, {mem.u16(points + 8 * 9 + 6), 0x0101}},
+              {},
+              {},
+              {chosen, 0},
+              0},
+             {"area 15 limits the 3D search", {{area, 15}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
+             {"area 12 does not", {{area, 12}, {main_zone, 1}}, {}, {}, {kept, {3, 7, 9, 255}}, 3},
+             {"outside areas 10 to 15 nothing is scanned",
+              {area, 16},
+              {},
+              {},
+              {{chosen, -1}, {kept, {255, 255, 255, 255}}},
+              0},
+             {"nor below", {area, 9}, {}, {}, {chosen, -1}, 0},
+         });
+}
+
+TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
+    const Values five = tables + ground + point(1, 3000, 101, 4000) + point(2, 3000, 101, 3900)
+                        + point(3, 3000, 101, 3300) + point(4, 3000, 101, 3800) + point(5, 3000, 101, 3100)
+                        + point(6, 3000, 101, 4500);
+    // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
+    play({"stage-h-01", choose, {self, 1}, five, {}, {isqrt}}, {{"kept", {}, {}, {}, {kept, {2, 4, 3, 5}}, 2}});
+    // At exactly 1600 a point is not kept, yet it can be the nearest.
+    play({"stage-h-01", choose, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {isqrt}},
+         {{"at the reach", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
+}
+
+TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
+    play({"stage-h-01", choose, {self, 0}, three + spatial, {}, {isqrt}},
+         {
+             {"all three kept", {a1, 1}, {}, {}, {{kept, {3, 7, 9, 255}}, {chosen, 3}}, 3},
+             {"rand by bits 4 and 5", {}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
+             {"slot 0 or 1 by bit 4", {a1, 2}, {rand, 0x10}, {rand}, {chosen, 7}, 7},
+             {"slot 1 or 2 by bit 5", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
+             {"slot 2 or 3 by bit 6, and 3 wraps", {a1, 4}, {rand, 0x40}, {rand}, {chosen, 3}, 3},
+             {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = 0x80115000},
+         });
+    play({"stage-h-01", choose, {self, 1}, three + spatial, {}, {isqrt}}, {{"the pitch is no limit in three dimensions",
+                                                                            {mem.s16(0x1F800162), 1000},
+                                                                            {},
+                                                                            {},
+                                                                            {kept, {3, 7, 9, 255}},
+                                                                            3}});
+}
+
+TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
+    struct Copy {
+        const char* module;
+        Address entry;
+        u32 points, count, searches, ground_rules;
+    };
+    for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
+                             Copy{"stage-o-04", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
+        const s32 shift = s32(copy.entry - choose);
+        const auto at = [&](int i, int x, int y, int z) {
+            return Values{{mem.s16(copy.points + 8 * i), {x, y, z, 0}}};
+        };
+        const Values own{{mem.u32(copy.searches), u32(0x8010E7F4 + shift)},
+                         {mem.u32(copy.ground_rules + 4), u32(0x8010EA40 + shift)},
+                         {mem.s16(0x1F800160), {3000, 500, 3000}},
+                         {area, 10}};
+        // Past the last point lies a nearer one that is never read.
+        const Values kept_two =
+            own + at(3, 3000, 101, 3300) + at(9, 3000, 200, 3200) + at(int(copy.count), 3000, 101, 3010);
+        play({copy.module, copy.entry, {self, 1}, kept_two, {}, {isqrt}},
+             {
+                 {"slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+                 // The start beyond the rules is the count of points, so slot 1 in J (41) and slot 0 in O (80).
+                 {"the count starts the pick", {a1, 6}, {}, {}, {}, copy.count % 4 == 1 ? 9 : 3},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test
