@@ -26,3 +26,14 @@ inline constexpr Routine meet_kind_106_record{0x80109458};
 /// The pair passes that the phase dispatcher runs on every run, in this order; none takes an argument.
 inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_lists{0x8010A5F8},
     pair_list_zero_with_list_one{0x8010A2D4};
+
+// The state actor's routines that its driver, first-run sequence and hand-over routine call.
+/// (state actor): 1 when the main actor touches the state actor, by its reach and extents, else 0.
+inline constexpr Routine touches_main_actor{0x8010E550};
+/// (state actor): picks the next running state from the area's pattern and clears the sub-state.
+inline constexpr Routine choose_next_state{0x8010E63C};
+/// (state actor): the running states that lie in routines of their own.
+inline constexpr Routine warp_state{0x8010EDF8}, aim_and_run_state{0x8010F48C}, pausing_state{0x8010FCF0},
+    aim_and_spawn_state{0x801113B0}, pitched_dash_state{0x80111B34};
+/// (companion record): the behaviour routines of the state actor's ground marker and of the first run's rising record.
+inline constexpr Routine ground_marker{0x80110B38}, rising_record{0x8010E380};
