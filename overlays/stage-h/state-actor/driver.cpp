@@ -1,5 +1,6 @@
 // The state actor's driver: its set-up, which hands the record to the first-run sequence until that has played, the
-// running frame with its two built-in states (approach and wait) and the table of the others, the hand-over and the end.
+// running frame with its two built-in states (approach and wait) and the table of the others, the hand-over and the
+// end.
 #include "game/resources.h"
 #include "overlays/stage-h/state-actor/state_actor.h"
 

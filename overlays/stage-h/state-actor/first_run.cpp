@@ -23,7 +23,7 @@ struct PathShot : Record {
 
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
-    Table<u32> steps;     // the nine steps by `sub_state`
+    Table<u32> steps;       // the nine steps by `sub_state`
     Table<u32> area_items;  // the item that each area from 10 on hands to the main actor
     Array<PathShot> shots;
     Array<PathPoint> points;
@@ -138,7 +138,8 @@ Answer play_script(ScriptTables tables) {
             BLOCK(0x80110E8C, 9);
             ++self->sub_state();
             companion = self->companion();
-            companion->state() = 1;
+            // Without a companion the game would write into low memory.
+            if (companion != 0) companion->state() = 1;
             self->timer() = rise_delay;
             goto leave;
         }
@@ -267,9 +268,12 @@ Answer run_first_sequence() {
         follow:
             JOIN(0x80112A60, 18);
             follower = path_effect_ptr;
-            follower->x() = u16(self->x());
-            follower->y() = u16(self->y());
-            follower->z() = u16(self->z());
+            // A failed spawn leaves no follower: the game would write its place into low memory.
+            if (follower != 0) {
+                follower->x() = u16(self->x());
+                follower->y() = u16(self->y());
+                follower->z() = u16(self->z());
+            }
             self->frame_flag() = 1;
             a1 = ref_position->x();
             a2 = ref_position->z();

@@ -28,7 +28,7 @@ struct StateActor : Actor {
     FIELD(u8, wall_flag, 0x5F)
     FIELD(s16, pattern_value, 0x64)
     FIELD(u16, pattern_cursor, 0x66)
-    FIELD(s16, spare_68, 0x68)  // cleared with the pattern fields
+    FIELD(s16, spare_68, 0x68)    // cleared with the pattern fields
     FIELD(s16, path_index, 0x6A)  // the next point of the path walk; -1 once it is finished
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, run_counter, 0x6E)

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), marker = record(1), part = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x801123F0, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
-                  set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0,
-                  approach = 0x800776F8, rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C,
-                  update_model = 0x800518FC, part_model = 0x80051B04, release = 0x8007A624, chooser = 0x8010E63C,
-                  proximity = 0x8010E550, hand_over = 0x8010FE34;
+                  set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
+                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, update_model = 0x800518FC,
+                  part_model = 0x80051B04, release = 0x8007A624, chooser = 0x8010E63C, proximity = 0x8010E550,
+                  hand_over = 0x8010FE34;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), code = mem.s16(0x1F800264), frozen = mem.u8(0x800BF809),
@@ -21,8 +21,12 @@ const Calls closing{{submit, self}, {update_model, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
-    const Values set_up{fill(self, 0x100, 0xEE), {life, 0}, {state, 0}, {mem.u32(0x800ECFA0), 0x80140000},
-                        {mem.u32(0x800ECFA4), 0x80150000}, {self.u8(0x0D), 0x40}};
+    const Values set_up{fill(self, 0x100, 0xEE),
+                        {life, 0},
+                        {state, 0},
+                        {mem.u32(0x800ECFA0), 0x80140000},
+                        {mem.u32(0x800ECFA4), 0x80150000},
+                        {self.u8(0x0D), 0x40}};
     const Values common{{code, 9},
                         {mem.u16(0x1F800266), 0},
                         {self.s16(0xB8), {3072, 3072, 3072}},
@@ -44,8 +48,7 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                         {marker.u8(0x28), 0x81}};
     play({"stage-h-01", driver, {self}, set_up + Values{{code, 3}, {marker.u8(0x28), 1}}},
          {
-             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 19, 0x80140000, 0x8011F198}},
-              only()},
+             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 19, 0x80140000, 0x8011F198}}, only()},
              {"played: on to the second step",
               {played, 0x20},
               {alloc_alt, marker},
@@ -55,11 +58,12 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
               {played, 0xDF},
               {alloc_alt, 0},
               {attach, alloc_alt, {set_table, self, 0x80129AD4, 0x8011F09C}, {set_motion, self, 0, 0}},
-              only(common + Values{{flags, 8},
-                                   {self.u8(0xBE), 0},
-                                   {self.u32(0x1C), 0x8011290C},
-                                   {self.u8(0x7B), 0},
-                                   {state, 0}})},
+              only(common
+                   + Values{{flags, 8},
+                            {self.u8(0xBE), 0},
+                            {self.u32(0x1C), 0x8011290C},
+                            {self.u8(0x7B), 0},
+                            {state, 0}})},
              {"another step does nothing", {state, 2}, {}, {}, only()},
          });
 }
@@ -81,9 +85,12 @@ TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
 }
 
 TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
-    const Values table{state_table, {0x801126C8, 0x80112758, 0x80112768, 0x80112778, 0x80112788, 0x8011285C,
-                                     0x8011286C}};
-    play({"stage-h-01", driver, {self}, table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+    const Values table{state_table,
+                       {0x801126C8, 0x80112758, 0x80112768, 0x80112778, 0x80112788, 0x8011285C, 0x8011286C}};
+    play({"stage-h-01",
+          driver,
+          {self},
+          table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the countdown skips the step, frozen or not",
               {{countdown, 3}, {frozen, 0}, {state, 1}},
@@ -107,8 +114,8 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
 }
 
 TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
-    const Values given{{life, 1}, {state, 0}, {state_table, 0x801126C8}, {heading, 0x100}, {ref_x, 40}, {ref_z, -40},
-                       {count, 9}};
+    const Values given{{life, 1},    {state, 0}, {state_table, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40}, {count, 9}};
     const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128}};
     play({"stage-h-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
          {
@@ -134,7 +141,10 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
     const Calls drawn{animate, {change_motion, self, 10, 4}, rand};
     play({"stage-h-01", driver, {self}, given},
          {
-             {"the timer runs", {{sub_state, 1}, {timer, 2}}, {}, Calls{animate} + turn + closing,
+             {"the timer runs",
+              {{sub_state, 1}, {timer, 2}},
+              {},
+              Calls{animate} + turn + closing,
               {{timer, 1}, {sub_state, 1}}},
              {"the time is up",
               {{sub_state, 1}, {timer, 1}, {self.s16(0x64), 3}},
@@ -143,7 +153,11 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{animate} + closing},
              {"frozen", {{sub_state, 0}, {frozen, 1}}, {}, closing},
-             {"the shortest wait", {sub_state, 0}, {rand, 0x00}, drawn + closing, {{timer, 40}, {sub_state, 1}, {state, 4}}},
+             {"the shortest wait",
+              {sub_state, 0},
+              {rand, 0x00},
+              drawn + closing,
+              {{timer, 40}, {sub_state, 1}, {state, 4}}},
              {"then 56", {sub_state, 0}, {rand, 0x1F}, drawn + closing, {{timer, 56}}},
              {"then 72", {sub_state, 0}, {rand, 0xEF}, drawn + closing, {{timer, 72}}},
              {"the longest", {sub_state, 0}, {rand, 0xFFFF}, drawn + closing, {{timer, 88}}},
@@ -154,8 +168,11 @@ TEST(StateActorDriver, HandOverSetsThePartModelOnceAndEndReleases) {
     const Values given{{life, 2}, {self.u32(0xE4), part}};
     play({"stage-h-01", driver, {self}, given},
          {
-             {"from a count of 3", {{self.s16(0x6E), 3}, {code, 4}}, {},
-              {{part_model, part, 18, 9}, {hand_over, self, main_actor}}, only({code, 9})},
+             {"from a count of 3",
+              {{self.s16(0x6E), 3}, {code, 4}},
+              {},
+              {{part_model, part, 18, 9}, {hand_over, self, main_actor}},
+              only({code, 9})},
              {"already set", {{self.s16(0x6E), 7}, {code, 9}}, {}, {{hand_over, self, main_actor}}, only()},
              {"below 3", {{self.s16(0x6E), 2}, {code, 4}}, {}, {{hand_over, self, main_actor}}, only()},
              {"end", {life, 3}, {}, {{release, self, with({ra, 0x801128F8})}}, only()},
@@ -164,8 +181,7 @@ TEST(StateActorDriver, HandOverSetsThePartModelOnceAndEndReleases) {
 }
 
 TEST(StateActorDriver, SecondaryEntriesRunOnTheOpenFrame) {
-    const Values open{{s0, self}, {s1, main_actor}, {stack.u32(24), 0x80109000}, {self.u32(0xE4), part},
-                      {state, 7}};
+    const Values open{{s0, self}, {s1, main_actor}, {stack.u32(24), 0x80109000}, {self.u32(0xE4), part}, {state, 7}};
     play({"stage-h-01", 0x80112660, {}, open},
          {
              {.name = "the extents from v0, the countdown from v1",
