@@ -99,7 +99,7 @@ Answer set_up_model_and_marker() {
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, idle_sequence), 0x801125B8, 9);
         self->behaviour() = first_run_sequence;
-        self->motion_choice() = 0;
+        self->idle_animation() = 0;
         self->running_state() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x801125DC, 2);
         return done();
@@ -116,7 +116,7 @@ Answer start_running() {
         self->state_count() = 0;
         self->pattern_value() = 0;
         self->pattern_cursor() = 0;
-        self->spare_68() = 0;
+        self->cleared_68() = 0;
         self->path_index() = 0;
         self->aimed_pitch() = 0;
         self->run_counter() = 5;

@@ -28,12 +28,11 @@ struct StateActor : Actor {
     FIELD(u8, wall_flag, 0x5F)
     FIELD(s16, pattern_value, 0x64)
     FIELD(u16, pattern_cursor, 0x66)
-    FIELD(s16, spare_68, 0x68)    // cleared with the pattern fields
+    FIELD(s16, cleared_68, 0x68)  // only cleared, with the pattern fields
     FIELD(s16, path_index, 0x6A)  // the next point of the path walk; -1 once it is finished
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, run_counter, 0x6E)
     FIELD(s8, wait_count, 0x70)
-    FIELD(u8, motion_choice, 0x7B)
     FIELD(u32, state_table, 0x7C)
     FIELD(u8, side, 0xBE)  // 0 faces along the base direction, 1 the opposite way
     FIELD(Ptr<Record>, part_record, 0xE4)
