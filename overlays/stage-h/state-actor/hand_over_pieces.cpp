@@ -48,7 +48,7 @@ Answer hand_over() {
 
         // ---- restart: back to running, in state 1 after a 90-frame wait ----
         BLOCK(0x80110964, 5);
-        two = 2;
+        two = restart_flags;
         self->skip_countdown() = 0;
         self->frame_flag() = u8(two);
         CALL(choose_next_state(self), 0x80110978, 13);
