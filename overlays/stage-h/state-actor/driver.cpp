@@ -1,6 +1,7 @@
 // The state actor's driver: its set-up, which hands the record to the first-run sequence until that has played, the
 // running frame with its two built-in states (approach and wait) and the table of the others, the hand-over and the
 // end.
+#include "game/compare_tree.h"
 #include "game/resources.h"
 #include "overlays/stage-h/state-actor/state_actor.h"
 
@@ -144,19 +145,12 @@ Answer drive() {
         other = main_actor;
         life = self->lifecycle();
         if (life == running) goto run;
-        BLOCK(0x80112418, 3);
-        if (s32(life) >= 2) goto late_life;
-        BLOCK(0x80112424, 2);
-        if (life == setting_up) goto set_up;
-        BLOCK(0x8011242C, 2);
-        goto leave;
-    late_life:
-        BLOCK(0x80112434, 3);
-        if (life == handing_over) goto hand_over;
-        BLOCK(0x80112440, 2);
-        if (life == ending) goto end;
-        BLOCK(0x80112448, 2);
-        goto leave;
+        RUN(0x80112418, 0x80112448, section::pass_wide_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(setting_up) goto set_up;
+        WHEN(handing_over) goto hand_over;
+        WHEN(ending) goto end;
+        else goto leave;
 
         // ---- set-up ----
     set_up:
