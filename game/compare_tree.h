@@ -121,6 +121,19 @@ inline Answer pass_split_tree_of_four(Int value) {
     }
 }
 
+/// The same where the first block and the fourth have three instructions: RUN(first, first + 0x30, ...).
+inline Answer pass_wide_split_tree_of_four(Int value) {
+    SECTION(0) {
+        PASS(0x00, 3, value != 1);
+        PASS(0x0C, 2, value == 0);
+        PASS(0x14, 2, false);  // below 2 and neither 0 nor 1
+        PASS(0x1C, 3, value > 1);
+        PASS(0x28, 2, value > 2);
+        PASS(0x30, 2, value > 3);
+        return done();
+    }
+}
+
 /// RUN(first, first + 0x30, ...)
 inline Answer pass_long_tree_of_four(Int value) {
     SECTION(0) {

@@ -1,0 +1,343 @@
+// The state actor's driver: its set-up, which hands the record to the first-run sequence until that has played, the
+// running frame with its two built-in states (approach and wait) and the table of the others, the hand-over and the
+// end.
+#include "game/compare_tree.h"
+#include "game/resources.h"
+#include "overlays/stage-h/state-actor/state_actor.h"
+
+namespace stage_h::state_actor {
+namespace {
+
+/// The running states by `running_state`; which word leads to which target is overlay data.
+constexpr Table<u32> state_targets{0x801091DC};
+
+/// What the set-up hands to the resident program: the jointed model and its part table, the state table and the idle
+/// sequence that the first run starts from.
+constexpr int part_count = 19;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
+constexpr Address part_table = 0x8011F198, actor_state_table = 0x80129AD4, idle_sequence = 0x8011F09C;
+constexpr s16 unit_scale = 3072;
+constexpr u8 neutral_tint = 128;
+constexpr u8 handed_flags = 8, running_flags = 2;
+
+/// The ground marker that follows the actor: its draw type and the resident routine that draws it.
+constexpr u8 marker_draw_type = 32;
+constexpr Routine marker_drawing{0x8002AB5C};
+
+constexpr int approach_motion = 3, approach_blend = 4;
+constexpr int wait_motion = 10, wait_blend = 4, resume_motion = 0, resume_blend = 10;
+constexpr u32 wait_spread = 0x30, wait_base = 40;
+constexpr s16 turn_step = 128;
+
+constexpr int part_bank = 18;
+constexpr s16 hand_over_count = 3;
+
+/// The part model's code as the hand-over reads it, from the scratchpad's base.
+struct CodeCell : Record {
+    FIELD(s16, code, 0x264)
+};
+constexpr u32 scratchpad_page = 0x1F800000;
+
+enum BuiltInStep : u8 { starting_step, first_step };
+
+constexpr Ref<StateActor> self{s0};
+/// The main actor, which the hand-over is given; the resource table's base during the first set-up step.
+constexpr Int other{s1};
+
+/// The set-up's first step: the model, the extents and scales, the ground marker, and the choice between the first run
+/// and the second step.
+Answer set_up_model_and_marker() {
+    constexpr Ref<Actor> marker{v0};
+
+    SECTION(0x80112470) {
+        BLOCK(0x80112470, 7);
+        other = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x8011248C, 2);
+        if (v0 != 0) return done();
+        BLOCK(0x80112494, 34);
+        state_actor_code = settled_code;
+        object_end_flag = 0;
+        self->scale_x() = unit_scale;
+        self->scale_y() = unit_scale;
+        self->scale_z() = unit_scale;
+        self->reach() = detection_reach;
+        self->width() = detection_width;
+        self->top() = detection_top;
+        self->height() = detection_height;
+        self->tint_mode() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->timer() = 0;
+        self->floor_flag() = 0;
+        self->selector() = 0;
+        self->frame_flag() = 0;
+        self->tint_b() = neutral_tint;
+        self->tint_g() = neutral_tint;
+        self->tint_r() = neutral_tint;
+        self->draw_flags() |= 1;
+        CALL(resident_actor_alloc_alt(0, 6, 1), 0x8011251C, 3);
+        if (v0 == 0) goto marker_made;
+        BLOCK(0x80112528, 11);
+        marker->behaviour() = ground_marker;
+        marker->draw_type() = marker_draw_type;
+        marker->parent() = self;
+        marker->drawing() = marker_drawing;
+        marker->spawn_flags() |= 0x80;
+    marker_made:
+        JOIN(0x80112554, 9);
+        self->resource() = own_resource;
+        current_actor_ptr = self;
+        if ((circler_met_bits & first_run_played) == 0) goto hand_to_first_run;
+        BLOCK(0x80112578, 7);
+        self->state_table() = actor_state_table;
+        ++self->running_state();
+        return done();
+
+    hand_to_first_run:
+        BLOCK(0x80112594, 9);
+        self->flags() = handed_flags;
+        self->side() = 0;
+        CALL(resident_object_set_state_table(self, actor_state_table, idle_sequence), 0x801125B8, 9);
+        self->behaviour() = first_run_sequence;
+        self->idle_animation() = 0;
+        self->running_state() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x801125DC, 2);
+        return done();
+    }
+}
+
+/// The set-up's second step: running in state 0, facing the reference point.
+Answer start_running() {
+    SECTION(0x801125E4) {
+        BLOCK(0x801125E4, 15);
+        self->lifecycle() = running;
+        self->running_state() = 0;
+        self->sub_state() = 0;
+        self->state_count() = 0;
+        self->pattern_value() = 0;
+        self->pattern_cursor() = 0;
+        self->cleared_68() = 0;
+        self->path_index() = 0;
+        self->aimed_pitch() = 0;
+        self->run_counter() = 5;
+        self->zone() = 0;
+        CALL(set_actor_motion(self, 0, 0), 0x80112620, 8);
+        self->flags() = running_flags;
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x80112640, 2);
+        self->heading() = v0;
+        return done();
+    }
+}
+
+/// The driver: one call a frame, on the record in a0.
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, step{v1}, state{v1}, countdown{v1}, extent{v0}, timer{v0};
+    /// The scratchpad as the hand-over reads it: at the entry at 0x801128BC, whatever a0 the caller left.
+    constexpr Ref<CodeCell> scratchpad{a0};
+
+    ROUTINE(0x801123F0, 10) {
+        frame.open();
+        self = a0;
+        other = main_actor;
+        life = self->lifecycle();
+        if (life == running) goto run;
+        RUN(0x80112418, 0x80112448, section::pass_wide_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(setting_up) goto set_up;
+        WHEN(handing_over) goto hand_over;
+        WHEN(ending) goto end;
+        else goto leave;
+
+        // ---- set-up ----
+    set_up:
+        BLOCK(0x80112450, 4);
+        step = self->running_state();
+        if (step == first_set_up_step) goto first_step;
+        BLOCK(0x80112460, 2);
+        if (step == second_set_up_step) goto second_step;
+        BLOCK(0x80112468, 2);
+        goto leave;
+    first_step:
+        RUN(0x80112470, 0x801125DC, set_up_model_and_marker());
+        goto leave;
+    second_step:
+        RUN(0x801125E4, 0x80112640, start_running());
+        goto leave;
+
+        // ---- a running frame ----
+    run:
+        BLOCK(0x80112648, 10);
+        self->frame_flag() = 1;
+        self->reach() = detection_reach;
+        self->width() = detection_width;
+        countdown = self->skip_countdown();
+        extent = detection_top;
+        ENTRY(0x80112660, 4);
+        self->top() = extent;
+        self->height() = detection_height;
+        if (countdown == 0) goto state_step;
+        BLOCK(0x80112670, 3);
+        self->skip_countdown() = countdown - 1;
+        goto frame_end;
+    state_step:
+        BLOCK(0x8011267C, 5);
+        if (actors_frozen != 0) goto pick_state;
+        BLOCK(0x80112690, 2);
+        CALL(animate_actor(self), 0x80112698);
+    pick_state:
+        BLOCK(0x80112698, 5);
+        state = self->running_state();
+        if (u32(state) >= running_state_count) goto frame_end;
+        BLOCK(0x801126AC, 7);
+        JUMP(state_targets[state])
+        CASE(0x801126C8, 6) goto approach;
+        CASE(0x80112758, 2) {
+            CALL(warp_state(self), 0x80112760, 2);
+            goto frame_end;
+        }
+        CASE(0x80112768, 2) {
+            CALL(aim_and_run_state(self), 0x80112770, 2);
+            goto frame_end;
+        }
+        CASE(0x80112778, 2) {
+            CALL(pausing_state(self), 0x80112780, 2);
+            goto frame_end;
+        }
+        CASE(0x80112788, 5) goto wait;
+        CASE(0x8011285C, 2) {
+            CALL(aim_and_spawn_state(self), 0x80112864, 2);
+            goto frame_end;
+        }
+        CASE(0x8011286C, 2) {
+            CALL(pitched_dash_state(self), 0x80112874);
+            goto frame_end;
+        }
+        END_JUMP
+
+        // The approach: choose a state and look for the main actor, then turn to the reference point.
+    approach:
+        if (scene_lock != 0) goto frame_end;
+        BLOCK(0x801126E0, 4);
+        if (actors_frozen != 0) goto frame_end;
+        BLOCK(0x801126F0, 4);
+        step = self->sub_state();
+        v0 = first_step;
+        if (step == starting_step) goto approach_start;
+        BLOCK(0x80112700, 2);
+        if (step == first_step) goto approach_look;
+        BLOCK(0x80112708, 2);
+        goto turn;
+    approach_start:
+        BLOCK(0x80112710, 1);
+        self->sub_state() = u8(v0);
+    approach_look:
+        JOIN(0x80112714, 2);
+        CALL(choose_next_state(self), 0x8011271C, 2);
+        CALL(touches_main_actor(self), 0x80112724, 2);
+        if (v0 == 0) goto looked;
+        BLOCK(0x8011272C, 9);
+        self->frame_flag() = 1;
+        self->flags() = running_flags;
+        self->running_state() = 1;
+        self->sub_state() = 1;
+        CALL(change_actor_motion(self, approach_motion, approach_blend), 0x80112750);
+    looked:
+        BLOCK(0x80112750, 2);
+        self->state_count() = 0;
+        goto turn;
+
+        // The wait: a motion for a random time, turning to the reference point, then back to state 0.
+    wait:
+        if (actors_frozen != 0) goto frame_end;
+        BLOCK(0x8011279C, 4);
+        step = self->sub_state();
+        if (step == starting_step) goto wait_start;
+        BLOCK(0x801127AC, 2);
+        if (step == first_step) goto wait_on;
+        BLOCK(0x801127B4, 2);
+        goto frame_end;
+    wait_start:
+        BLOCK(0x801127BC, 4);
+        CALL(change_actor_motion(self, wait_motion, wait_blend), 0x801127CC, 2);
+        CALL(resident_rand(), 0x801127D4, 7);
+        self->timer() = (v0 & wait_spread) + wait_base;
+        ++self->sub_state();
+        goto frame_end;
+    wait_on:
+        BLOCK(0x801127F0, 7);
+        timer = u16(self->timer()) - 1;
+        self->timer() = timer;
+        if (u16(timer) != 0) goto turn_now;
+        BLOCK(0x8011280C, 4);
+        CALL(change_actor_motion(self, resume_motion, resume_blend), 0x8011281C, 3);
+        self->running_state() = 0;
+        self->sub_state() = 0;
+        self->pattern_value() = 0;
+    turn:
+        JOIN(0x80112828, 1);
+    turn_now:
+        JOIN(0x8011282C, 5);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self->position(), a1, a2), 0x80112840, 5);
+        a0 = s16(v0);
+        a1 = self->heading();
+        CALL(resident_angle_approach(a0, a1, turn_step), 0x80112854, 2);
+        self->heading() = v0;
+        goto frame_end;
+
+        // ---- after every running frame ----
+    frame_end:
+        BLOCK(0x80112874, 4);
+        if (self->frame_flag() == 0) goto flags_cleared;
+        BLOCK(0x80112884, 2);
+        CALL(submit_actor(self), 0x8011288C, 2);
+        CALL(update_jointed_model(self), 0x80112894);
+    flags_cleared:
+        BLOCK(0x80112894, 4);
+        self->wall_flag() = 0;
+        self->selector() = 0;
+        self->floor_flag() = 0;
+        goto leave;
+
+        // ---- the hand-over ----
+    hand_over:
+        BLOCK(0x801128A4, 5);
+        if (self->run_counter() < hand_over_count) goto hand_on;
+        BLOCK(0x801128B8, 5);
+        scratchpad = scratchpad_page;
+        ENTRY(0x801128BC, 4);
+        v1 = scratchpad->code();
+        v0 = settled_code;
+        a1 = part_bank;
+        if (s16(v1) == s16(v0)) goto code_set;
+        BLOCK(0x801128CC, 4);
+        scratchpad->code() = v0;
+        a0 = self->part_record();
+        CALL(resident_80051B04(a0, a1, settled_code), 0x801128DC);
+    code_set:
+        BLOCK(0x801128DC, 1);
+        a0 = self;
+    hand_on:
+        JOIN(0x801128E0, 2);
+        CALL(hand_over_step(self, other), 0x801128E8, 2);
+        goto leave;
+
+        // ---- the end ----
+    end:
+        BLOCK(0x801128F0, 2);
+        CALL(release_actor(self), 0x801128F8);
+    leave:
+        BLOCK(0x801128F8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::state_actor
+
+BODY(stage_h, func_801123F0, stage_h::state_actor::drive());

@@ -1,0 +1,332 @@
+// The state actor's first run, which plays once before its driver takes it: a script that leads the main actor through
+// four poses and raises a companion, then a walk along a recorded path with an object that follows it, after which the
+// record goes back to the driver. The script stands in stages J, L and O too, each with its own tables.
+#include "game/compare_tree.h"
+#include "overlays/stage-h/state-actor/state_actor.h"
+
+namespace stage_h::state_actor {
+namespace {
+
+/// A point of the path: the whole halves of x, y and z.
+struct PathPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+/// The camera parameters that go with a point of the path; a 0 at the start of the next one makes a point the last.
+struct PathShot : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, lead, 0)
+};
+
+/// Where a copy of the script finds its overlay's tables.
+struct ScriptTables {
+    Table<u32> steps;       // the nine steps by `sub_state`
+    Table<u32> area_items;  // the item that each area from 10 on hands to the main actor
+    Array<PathShot> shots;
+    Array<PathPoint> points;
+};
+
+constexpr ScriptTables stage_h_tables{{0x80109184}, {0x8011F06C}, {0x8011AEF0}, {0x8011D770}};
+
+constexpr u32 script_step_count = 9;
+constexpr s32 first_script_area = 10;
+/// The main actor's block of camera parameters.
+constexpr Address main_actor_camera = 0x800E8008;
+
+/// The main actor's state and sub-state while the script holds it, and the poses that the script gives it.
+constexpr u8 held_state = 34, held_sub_state = 2;
+constexpr int arrival_pose = 115, arrival_blend = 0, turning_pose = 234, turning_blend = 2;
+constexpr int looking_pose = 2, standing_pose = 1, pose_blend = 5;
+constexpr int rising_priority = 1, rising_list = 3, rising_kind = 33;
+constexpr s16 rise_delay = 10, look_time = 100, stand_time = 20;
+/// The main actor's byte +0x1EC holds this while it is not yet ready for the path.
+constexpr u8 main_actor_busy = 7;
+constexpr int path_camera_mode = 7;
+
+/// The script of the first phase, which this overlay's first run calls.
+constexpr Routine first_run_script{0x80110D4C};
+
+constexpr int path_effect = 4099;
+constexpr u8 path_end_wait = 2;
+
+/// The main actor as the script reads it.
+struct ScriptedMainActor : Actor {
+    FIELD(u8, readiness, 0x1EC)
+};
+
+/// The path object, which follows the record's whole halves.
+struct PathObject : Actor {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x2E)
+    FIELD(u16, z, 0x30)
+};
+
+/// Phases of the first run, in `running_state`.
+enum Phase : u8 { script_phase, path_phase };
+/// Steps of the path walk, in `sub_state`.
+enum PathStep : u8 { make_path_object, follow_path_points, wait_for_count, hand_back };
+
+/// Takes point `index` of the path: its camera parameters, then its place.
+void place_on_point(Ref<StateActor> self, const ScriptTables& tables, s32 index) {
+    const Ptr<PathPoint> point = tables.points[index];
+    self->x() = point->x();
+    self->y() = point->y();
+    self->z() = point->z();
+}
+
+/// The script: one step a call, most of them waiting on the progress flags or the step timer.
+Answer play_script(ScriptTables tables) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StateActor> self{s0};
+    constexpr Ref<ScriptedMainActor> held{s1};
+    constexpr Int step{v1}, timer{v0};
+    constexpr Ref<Actor> rising{v0};
+    constexpr Ref<Actor> companion{v1};
+
+    ROUTINE(0x80110D4C, 11) {
+        frame.open();
+        self = a0;
+        held = main_actor;
+        step = self->sub_state();
+        if (u32(step) >= script_step_count) goto leave;
+        BLOCK(0x80110D78, 7);
+        JUMP(tables.steps[step])
+
+        // Hold the main actor in its arrival pose and raise the companion.
+        CASE(0x80110D94, 8) {
+            held->state() = held_state;
+            held->sub_state() = held_sub_state;
+            CALL(resident_object_change_state(held, arrival_pose, arrival_blend), 0x80110DB4, 5);
+            CALL(resident_actor_alloc(0, rising_priority, rising_list, rising_kind), 0x80110DC8, 3);
+            if (v0 == 0) goto companion_kept;
+            BLOCK(0x80110DD4, 2);
+            rising->behaviour() = moved(rising_record);
+        companion_kept:
+            BLOCK(0x80110DDC, 5);
+            self->companion() = rising;
+            ++self->sub_state();
+            goto leave;
+        }
+
+        // Once the screen has settled, hand the main actor the area's item.
+        CASE(0x80110DF0, 5) {
+            if (transition_state != 0) goto leave;
+            BLOCK(0x80110E04, 14);
+            ++self->sub_state();
+            held->sub_state() = 0;
+            a0 = tables.area_items[area_number - first_script_area];
+            CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
+            goto leave;
+        }
+
+        // Once it is ready, turn it.
+        CASE(0x80110E44, 5) {
+            if (main_actor_ready == 0) goto leave;
+            BLOCK(0x80110E58, 6);
+            ++self->sub_state();
+            CALL(resident_object_change_state(held, turning_pose, turning_blend), 0x80110E70, 2);
+            held->sub_state() = 0;
+            goto leave;
+        }
+
+        // Once it has turned, let the companion rise.
+        CASE(0x80110E78, 5) {
+            if (main_actor_ready == 0) goto leave;
+            BLOCK(0x80110E8C, 9);
+            ++self->sub_state();
+            companion = self->companion();
+            // Without a companion the game would write into low memory.
+            if (companion != 0) companion->state() = 1;
+            self->timer() = rise_delay;
+            goto leave;
+        }
+
+        // After the delay, let it look.
+        CASE(0x80110EB0, 7) {
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (s16(timer) != 0) goto leave;
+            BLOCK(0x80110ECC, 7);
+            ++self->sub_state();
+            held->sub_state() = 0;
+            CALL(resident_object_change_state(held, looking_pose, pose_blend), 0x80110EE8, 2);
+            goto leave;
+        }
+
+        // Once it is ready, start the look.
+        CASE(0x80110EF0, 5) {
+            if (main_actor_ready == 0) goto leave;
+            BLOCK(0x80110F04, 8);
+            ++self->sub_state();
+            held->sub_state() = 0;
+            self->timer() = look_time;
+            goto leave;
+        }
+
+        // After the look, let it stand.
+        CASE(0x80110F24, 7) {
+            timer = u16(self->timer()) - 1;
+            self->timer() = timer;
+            if (s16(timer) != 0) goto leave;
+            BLOCK(0x80110F40, 7);
+            ++self->sub_state();
+            held->sub_state() = 0;
+            CALL(resident_object_change_state(held, standing_pose, pose_blend), 0x80110F5C, 3);
+            self->timer() = stand_time;
+            goto leave;
+        }
+
+        // Count the standing time out, then wait until it is ready.
+        CASE(0x80110F68, 4) {
+            timer = self->timer();
+            if (timer == 0) goto stood;
+            BLOCK(0x80110F78, 5);
+            self->timer() = timer - 1;
+            goto leave;
+        stood:
+            BLOCK(0x80110F8C, 6);
+            if (main_actor_ready == 0) goto leave;
+            BLOCK(0x80110FA4, 2);
+            ++self->sub_state();
+            held->sub_state() = 0;
+            goto leave;
+        }
+
+        // Once the main actor is free, put the record on the first point of the path.
+        CASE(0x80110FAC, 6) {
+            if (held->readiness() == main_actor_busy) goto leave;
+            BLOCK(0x80110FC4, 7);
+            self->sub_state() = 0;
+            self->path_index() = 0;
+            ++self->running_state();
+            CALL(resident_8006CBD0(main_actor_camera, tables.shots[0]), 0x80110FE0, 20);
+            place_on_point(self, tables, 0);
+            self->path_index() = 1;
+            CALL(resident_8006E1C0(path_camera_mode), 0x80111030);
+        }
+        END_JUMP
+
+    leave:
+        BLOCK(0x80111030, 5);
+        return frame.ret();
+    }
+}
+
+/// The first run: the script, then the path walk, one point a frame, and the hand-back to the driver.
+Answer run_first_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<StateActor> self{s1};
+    constexpr Int finished{s2}, phase{v1}, step{v1}, index{v0};
+    constexpr Ref<PathObject> follower{v1};
+
+    ROUTINE(0x8011290C, 10) {
+        frame.open();
+        self = a0;
+        finished = -1;
+        phase = self->running_state();
+        if (phase != script_phase) goto later_phase;
+        BLOCK(0x80112934, 2);
+        CALL(first_run_script(self), 0x8011293C, 2);
+        goto leave;
+    later_phase:
+        BLOCK(0x80112944, 2);
+        if (phase == path_phase) goto path;
+        BLOCK(0x8011294C, 2);
+        goto leave;
+
+        // ---- the path walk ----
+    path:
+        BLOCK(0x80112954, 4);
+        if (self->path_index() == finished) goto path_step;
+        BLOCK(0x80112964, 8);
+        index = self->path_index();
+        CALL(resident_8006CBD0(main_actor_camera, stage_h_tables.shots[index]), 0x80112984, 28);
+        index = self->path_index();
+        place_on_point(self, stage_h_tables, index);
+        index = index + 1;
+        self->path_index() = index;
+        if (stage_h_tables.shots[index]->lead() != 0) goto path_step;
+        BLOCK(0x801129F4, 1);
+        self->path_index() = finished;
+    path_step:
+        JOIN(0x801129F8, 4);
+        step = self->sub_state();
+        RUN(0x80112A08, 0x80112A30, section::pass_short_split_tree_of_four(step));
+        SELECT(step)
+        WHEN(make_path_object) {
+            BLOCK(0x80112A38, 4);
+            CALL(spawn_effect_at(path_effect, self->position(), 0), 0x80112A48, 6);
+            self->frame_flag() = 1;
+            path_effect_ptr = v0;
+            ++self->sub_state();
+            goto follow;
+        }
+        WHEN(follow_path_points) {
+        follow:
+            JOIN(0x80112A60, 18);
+            follower = path_effect_ptr;
+            // A failed spawn leaves no follower: the game would write its place into low memory.
+            if (follower != 0) {
+                follower->x() = u16(self->x());
+                follower->y() = u16(self->y());
+                follower->z() = u16(self->z());
+            }
+            self->frame_flag() = 1;
+            a1 = ref_position->x();
+            a2 = ref_position->z();
+            CALL(heading_to_point(self->position(), a1, a2), 0x80112AA8, 5);
+            self->heading() = v0;
+            if (self->path_index() != finished) goto frame_end;
+            BLOCK(0x80112ABC, 4);
+            self->path_end_flag() = 1;
+            self->wait_count() = path_end_wait;
+            goto next_step;
+        }
+        WHEN(wait_for_count) {
+            BLOCK(0x80112ACC, 4);
+            self->frame_flag() = self->path_end_flag();
+            CALL(resident_object_step_state_table(self), 0x80112ADC, 4);
+            if (self->wait_count() > 0) goto frame_end;
+            BLOCK(0x80112AEC, 1);
+        next_step:
+            JOIN(0x80112AF0, 4);
+            ++self->sub_state();
+            goto frame_end;
+        }
+        WHEN(hand_back) {
+            BLOCK(0x80112B00, 6);
+            self->flags() = 1;
+            self->behaviour() = state_actor_driver;
+            self->running_state() = second_set_up_step;
+            self->sub_state() = 0;
+            CALL(resident_8006E1E4(), 0x80112B18, 2);
+            CALL(end_scripted_scene(), 0x80112B20, 7);
+            self->roll() = 0;
+            circler_met_bits |= first_run_played;
+        }
+
+        // ---- after every frame of the walk ----
+    frame_end:
+        JOIN(0x80112B3C, 4);
+        if (self->frame_flag() != 0) goto leave;
+        BLOCK(0x80112B4C, 3);
+        self->frame_flag() = 1;
+        CALL(submit_actor(self), 0x80112B58, 2);
+        CALL(animate_actor(self), 0x80112B60, 2);
+        CALL(update_jointed_model(self), 0x80112B68);
+    leave:
+        BLOCK(0x80112B68, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::state_actor
+
+BODY(stage_h, func_80110D4C, stage_h::state_actor::play_script(stage_h::state_actor::stage_h_tables));
+BODY(stage_j, func_8010E7A4,
+     stage_h::state_actor::play_script({{0x80109124}, {0x8011BCC8}, {0x801193B8}, {0x8011AD8C}}));
+BODY(stage_h, func_8011290C, stage_h::state_actor::run_first_sequence());

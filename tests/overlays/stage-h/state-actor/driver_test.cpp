@@ -1,0 +1,251 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), marker = record(1), part = record(2);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address driver = 0x801123F0, attach = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
+                  set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
+                  rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C, update_model = 0x800518FC,
+                  part_model = 0x80051B04, release = 0x8007A624, chooser = 0x8010E63C, proximity = 0x8010E550,
+                  hand_over = 0x8010FE34;
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
+                heading = self.u16(0x56), code = mem.s16(0x1F800264), frozen = mem.u8(0x800BF809),
+                played = mem.u8(0x800BFA1A), state_table = mem.u32(0x801091DC);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+const Values extents{self.s16(0x80), {70, 140, 140, 240}};
+const Calls closing{{submit, self}, {update_model, self}};
+const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
+
+TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
+    const Values set_up{fill(self, 0x100, 0xEE),
+                        {life, 0},
+                        {state, 0},
+                        {mem.u32(0x800ECFA0), 0x80140000},
+                        {mem.u32(0x800ECFA4), 0x80150000},
+                        {self.u8(0x0D), 0x40}};
+    const Values common{{code, 9},
+                        {mem.u16(0x1F800266), 0},
+                        {self.s16(0xB8), {3072, 3072, 3072}},
+                        extents,
+                        {self.u8(0x1B), 0},
+                        {self.s16(0x54), {0, 0, 0}},
+                        {timer, 0},
+                        {self.u8(0x29), 0},
+                        {self.u8(0x5E), 0},
+                        {frame_flag, 0},
+                        {self.u8(0x18), {128, 128, 128}},
+                        {self.u8(0x0D), 0x41},
+                        {self.u32(0x3C), 0x80150000},
+                        {mem.u32(0x1F80024C), self}};
+    const Values marked{{marker.u32(0x1C), 0x80110B38},
+                        {marker.u8(0x0B), 32},
+                        {marker.u32(0x10), self},
+                        {marker.u32(0x18), 0x8002AB5C},
+                        {marker.u8(0x28), 0x81}};
+    play({"stage-h-01", driver, {self}, set_up + Values{{code, 3}, {marker.u8(0x28), 1}}},
+         {
+             {"no model yet: nothing written", {}, {attach, 1}, {{attach, self, 19, 0x80140000, 0x8011F198}}, only()},
+             {"played: on to the second step",
+              {played, 0x20},
+              {alloc_alt, marker},
+              {attach, {alloc_alt, 0, 6, 1}},
+              only(common + marked + Values{{self.u32(0x7C), 0x80129AD4}, {state, 1}})},
+             {"not played: handed to the first run, even without a marker",
+              {played, 0xDF},
+              {alloc_alt, 0},
+              {attach, alloc_alt, {set_table, self, 0x80129AD4, 0x8011F09C}, {set_motion, self, 0, 0}},
+              only(common
+                   + Values{{flags, 8},
+                            {self.u8(0xBE), 0},
+                            {self.u32(0x1C), 0x8011290C},
+                            {self.u8(0x7B), 0},
+                            {state, 0}})},
+             {.name = "the first step's stores, in order",
+              .given = {played, 0x20},
+              .answers = {alloc_alt, marker},
+              .stores = {{code, 9},
+                         {mem.u16(0x1F800266), 0},
+                         {self.u16(0xB8), 3072},
+                         {self.u16(0xBA), 3072},
+                         {self.u16(0xBC), 3072},
+                         {self.u16(0x80), 70},
+                         {self.u16(0x82), 140},
+                         {self.u16(0x84), 140},
+                         {self.u16(0x86), 240},
+                         {self.u8(0x1B), 0},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x40), 0},
+                         {self.u8(0x29), 0},
+                         {self.u8(0x5E), 0},
+                         {frame_flag, 0},
+                         {self.u8(0x1A), 128},
+                         {self.u8(0x19), 128},
+                         {self.u8(0x18), 128},
+                         {self.u8(0x0D), 0x41},
+                         {marker.u32(0x1C), 0x80110B38},
+                         {marker.u8(0x0B), 32},
+                         {marker.u32(0x10), self},
+                         {marker.u32(0x18), 0x8002AB5C},
+                         {marker.u8(0x28), 0x81},
+                         {self.u32(0x3C), 0x80150000},
+                         {mem.u32(0x1F80024C), self},
+                         {self.u32(0x7C), 0x80129AD4},
+                         {state, 1}}},
+             {"another step does nothing", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
+    play({"stage-h-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+         {{"running",
+           {},
+           {heading_to, 0x12345},
+           {{set_motion, self, 0, 0}, {heading_to, self + 0x2C, -300, 500}},
+           only({{life, 1},
+                 {state, 0},
+                 {sub_state, 0},
+                 {count, 0},
+                 {self.s16(0x64), {0, 0, 0, 0, 0, 5}},
+                 {self.u8(0x2A), 0},
+                 {flags, 2},
+                 {heading, 0x2345}})}});
+}
+
+TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
+    const Values table{state_table,
+                       {0x801126C8, 0x80112758, 0x80112768, 0x80112778, 0x80112788, 0x8011285C, 0x8011286C}};
+    play({"stage-h-01",
+          driver,
+          {self},
+          table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+         {
+             {"the countdown skips the step, frozen or not",
+              {{countdown, 3}, {frozen, 0}, {state, 1}},
+              {},
+              closing,
+              only(extents + flags_cleared + Values{{frame_flag, 1}, {countdown, 2}})},
+             {.name = "the skipped frame's stores, in order",
+              .given = {countdown, 1},
+              .stores = {{frame_flag, 1},
+                         {self.s16(0x80), 70},
+                         {self.s16(0x82), 140},
+                         {self.s16(0x84), 140},
+                         {self.s16(0x86), 240},
+                         {countdown, 0},
+                         {self.u8(0x5F), 0},
+                         {self.u8(0x5E), 0},
+                         {self.u8(0x29), 0}}},
+             {"no state from 7", {state, 7}, {}, Calls{{animate, self}} + closing, {{frame_flag, 1}}},
+             {"frozen: no animation", {{state, 7}, {frozen, 1}}, {}, closing},
+             {"warp", {state, 1}, {}, Calls{animate, {0x8010EDF8, self}} + closing},
+             {"aim and run", {state, 2}, {}, Calls{animate, {0x8010F48C, self}} + closing},
+             {"pause", {state, 3}, {}, Calls{animate, {0x8010FCF0, self}} + closing},
+             {"aim and spawn", {state, 5}, {}, Calls{animate, {0x801113B0, self}} + closing},
+             {"pitched dash", {state, 6}, {}, Calls{animate, {0x80111B34, self}} + closing},
+             {"a state that clears the frame flag skips the closing calls",
+              {state, 6},
+              {0x80111B34, sets({frame_flag, 0}, 0)},
+              {animate, 0x80111B34},
+              flags_cleared},
+             {.name = "a word of its own", .given = {{state, 0}, {state_table, 0x80109000}}, .exit = 0x80109000},
+         });
+}
+
+TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
+    const Values given{{life, 1},    {state, 0}, {state_table, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40}, {count, 9}};
+    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128}};
+    play({"stage-h-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
+         {
+             {"first look, no touch",
+              {sub_state, 0},
+              {},
+              Calls{animate, {chooser, self}, {proximity, self}} + turn + closing,
+              {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
+             {"touch: on to state 1",
+              {sub_state, 1},
+              {proximity, 1},
+              Calls{animate, chooser, proximity, {change_motion, self, 3, 4}} + turn + closing,
+              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
+             {"later sub-states only turn", {sub_state, 2}, {}, Calls{animate} + turn + closing, {{count, 9}}},
+             {"held by a scene", {{sub_state, 1}, {mem.s8(0x800BF80D), -1}}, {}, Calls{animate} + closing},
+             {"frozen", {{sub_state, 1}, {frozen, 1}}, {}, closing},
+         });
+}
+
+TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
+    const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x80112788}}, {ref_x, 1}, {ref_z, 2}};
+    const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
+    const Calls drawn{animate, {change_motion, self, 10, 4}, rand};
+    play({"stage-h-01", driver, {self}, given},
+         {
+             {"the timer runs",
+              {{sub_state, 1}, {timer, 2}},
+              {},
+              Calls{animate} + turn + closing,
+              {{timer, 1}, {sub_state, 1}}},
+             {"the time is up",
+              {{sub_state, 1}, {timer, 1}, {self.s16(0x64), 3}},
+              {},
+              Calls{animate, {change_motion, self, 0, 10}} + turn + closing,
+              {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
+             {"then nothing", {sub_state, 2}, {}, Calls{animate} + closing},
+             {"frozen", {{sub_state, 0}, {frozen, 1}}, {}, closing},
+             {"the shortest wait",
+              {sub_state, 0},
+              {rand, 0x00},
+              drawn + closing,
+              {{timer, 40}, {sub_state, 1}, {state, 4}}},
+             {"then 56", {sub_state, 0}, {rand, 0x1F}, drawn + closing, {{timer, 56}}},
+             {"then 72", {sub_state, 0}, {rand, 0xEF}, drawn + closing, {{timer, 72}}},
+             {"the longest", {sub_state, 0}, {rand, 0xFFFF}, drawn + closing, {{timer, 88}}},
+         });
+}
+
+TEST(StateActorDriver, HandOverSetsThePartModelOnceAndEndReleases) {
+    const Values given{{life, 2}, {self.u32(0xE4), part}};
+    play({"stage-h-01", driver, {self}, given},
+         {
+             {"from a count of 3",
+              {{self.s16(0x6E), 3}, {code, 4}},
+              {},
+              {{part_model, part, 18, 9}, {hand_over, self, main_actor}},
+              only({code, 9})},
+             {"already set", {{self.s16(0x6E), 7}, {code, 9}}, {}, {{hand_over, self, main_actor}}, only()},
+             {"below 3", {{self.s16(0x6E), 2}, {code, 4}}, {}, {{hand_over, self, main_actor}}, only()},
+             {"end", {life, 3}, {}, {{release, self, with({ra, 0x801128F8})}}, only()},
+             {"nothing from 4", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(StateActorDriver, SecondaryEntriesRunOnTheOpenFrame) {
+    const Values open{{s0, self}, {s1, main_actor}, {stack.u32(24), 0x80109000}, {self.u32(0xE4), part}, {state, 7}};
+    play({"stage-h-01", 0x80112660, {}, open},
+         {
+             {.name = "the extents from v0, the countdown from v1",
+              .given = {{v0, 0x10123}, {v1, 4}, {countdown, 9}, {frame_flag, 1}},
+              .calls = closing,
+              .holds = {{self.s16(0x84), 0x123}, {self.s16(0x86), 240}, {countdown, 3}},
+              .exit = 0x80109000},
+             {.name = "no countdown: the state step",
+              .given = {{v0, 140}, {v1, 0}, {frame_flag, 0}},
+              .calls = {{animate, self}},
+              .holds = {{countdown, 0}},
+              .exit = 0x80109000},
+             {.name = "the code at a0's page",
+              .given = {{a0, 0x1F800100}, {mem.s16(0x1F800364), 2}},
+              .calls = {{part_model, part, 18, 9}, {hand_over, self, main_actor}},
+              .holds = only({mem.s16(0x1F800364), 9}),
+              .exit = 0x80109000,
+              .start = 0x801128BC},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,193 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), follower = record(1), companion = record(2);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address first_run = 0x8011290C, camera = 0x8006CBD0, spawn = 0x8003116C, heading_to = 0x800782B0,
+                  step_table = 0x80041098, camera_mode = 0x8006E1C0, unlock_camera = 0x8006E1E4, end_scene = 0x80042310,
+                  submit = 0x80077E7C, animate = 0x8004190C, update_model = 0x800518FC, change_state = 0x80054D14,
+                  alloc = 0x80072DDC, take_item = 0x8004D604;
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
+                timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
+                end_flag = self.u8(0x47), heading = self.u16(0x56), path_object = mem.u32(0x1F800254),
+                played = mem.u8(0x800BFA1A), ready = mem.u8(0x800BF80E), settling = mem.u8(0x800BF80F),
+                held_state = main_actor.u8(5), held_sub_state = main_actor.u8(6);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+
+constexpr Address shots = 0x8011AEF0, points = 0x8011D770;
+Values point(Address table, int index, int x, int y, int z) { return {mem.u16(table + 6 * index), {x, y, z}}; }
+Values placed(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
+const Calls closing{{submit, self}, {animate, self}, {update_model, self}};
+
+TEST(StateActorFirstRun, ScriptFirstThenNothingFromPhase2) {
+    play({"stage-h-01", first_run, {self}}, {
+                                                {"the script", {phase, 0}, {}, {{0x80110D4C, self}}, only()},
+                                                {"nothing after the walk", {phase, 2}, {}, {}, only()},
+                                            });
+}
+
+TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
+    const Values given{{phase, 1},
+                       {ref_x, 7},
+                       {ref_z, -7},
+                       point(points, 0, 10, 20, 30),
+                       point(points, 3, 40, 50, 60),
+                       {mem.s16(shots + 12), 5},
+                       {mem.s16(shots + 48), 0},
+                       {path_object, follower}};
+    const Calls face{{heading_to, self + 0x2C, 7, -7}};
+    play(
+        {"stage-h-01", first_run, {self}, given, {{spawn, follower}, {heading_to, 0x10234}}},
+        {
+            {"the first frame makes the follower and follows at once",
+             {{step, 0}, {path_index, 0}, {path_object, 0}},
+             {},
+             Calls{{camera, 0x800E8008, shots}, {spawn, 4099, self + 0x2C, 0}} + face,
+             only(placed(10, 20, 30)
+                  + Values{{path_index, 1},
+                           {frame_flag, 1},
+                           {path_object, follower},
+                           {step, 1},
+                           {follower.u16(0x2C), {10, 20, 30}},
+                           {heading, 0x234}})},
+            {"no follower: nothing follows",
+             placed(1, 2, 3) + Values{{step, 0}, {path_index, -1}, {path_object, 0}},
+             {spawn, 0},
+             Calls{spawn} + face,
+             only({{frame_flag, 1}, {heading, 0x234}, {end_flag, 1}, {wait_count, 2}, {step, 2}})},
+            {"the last point ends the path",
+             {{step, 1}, {path_index, 3}},
+             {},
+             Calls{{camera, 0x800E8008, shots + 36}} + face,
+             {placed(40, 50, 60),
+              {path_index, -1},
+              {end_flag, 1},
+              {wait_count, 2},
+              {step, 2},
+              {follower.u16(0x2C), {40, 50, 60}}}},
+            {"no point once it has ended",
+             {{step, 1}, {path_index, -1}},
+             {},
+             face,
+             {{path_index, -1}, {end_flag, 1}, {wait_count, 2}, {step, 2}}},
+            {"the wait ends at 0",
+             {{step, 2}, {path_index, -1}, {end_flag, 1}},
+             {{step_table, sets({wait_count, 0}, 0)}},
+             {{step_table, self}},
+             only({{frame_flag, 1}, {step, 3}, {wait_count, 0}})},
+            {"or below", {{step, 2}, {path_index, -1}, {end_flag, 1}, {wait_count, -3}}, {}, {step_table}, {{step, 3}}},
+            {"and the frame flag takes the end flag",
+             {{step, 2}, {path_index, -1}, {end_flag, 0}, {wait_count, 1}},
+             {},
+             Calls{{step_table, self}} + closing,
+             only({frame_flag, 1})},
+            {"hand-back to the driver",
+             {{step, 3}, {path_index, -1}, {played, 0x41}, {self.u16(0x58), 9}, {frame_flag, 1}},
+             {},
+             {unlock_camera, end_scene},
+             only({{flags, 1},
+                   {self.u32(0x1C), 0x801123F0},
+                   {phase, 1},
+                   {step, 0},
+                   {self.u16(0x58), 0},
+                   {played, 0x61}})},
+            {"then nothing but the frame", {{step, 4}, {path_index, -1}}, {}, closing, only({frame_flag, 1})},
+        });
+}
+
+/// Where a copy of the script is and where it finds its tables and its companion's routine.
+struct ScriptCopy {
+    const char* modules;
+    Address entry, table, area_items, shots, points, rising;
+};
+
+Rows script_rows(const ScriptCopy& copy) {
+    const Address s = copy.entry - 0x80110D4C;
+    const Values table{mem.u32(copy.table),
+                       {0x80110D94 + s, 0x80110DF0 + s, 0x80110E44 + s, 0x80110E78 + s, 0x80110EB0 + s, 0x80110EF0 + s,
+                        0x80110F24 + s, 0x80110F68 + s, 0x80110FAC + s}};
+    const Values base = table + Values{{held_sub_state, 6}, {self.u32(0x14), companion}};
+    return {
+        {"0: the main actor held and the companion raised",
+         base + Values{{step, 0}, {self.u32(0x14), 0}},
+         {alloc, companion},
+         {{change_state, main_actor, 115, 0}, {alloc, 0, 1, 3, 33}},
+         only({{held_state, 34},
+               {held_sub_state, 2},
+               {companion.u32(0x1C), copy.rising},
+               {self.u32(0x14), companion},
+               {step, 1}})},
+        {"0: no companion",
+         base + Values{step, 0},
+         {alloc, 0},
+         {change_state, alloc},
+         only({{held_state, 34}, {held_sub_state, 2}, {self.u32(0x14), 0}, {step, 1}})},
+        {"1: waits while the screen settles", base + Values{{step, 1}, {settling, 1}}, {}, {}, only()},
+        {"1: the area's item",
+         base + Values{{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(copy.area_items + 8), 0x1234}},
+         {},
+         {{take_item, 0x1234, 1}},
+         only({{step, 2}, {held_sub_state, 0}})},
+        {"2: waits until ready", base + Values{step, 2}, {}, {}, only()},
+        {"2: turns it",
+         base + Values{{step, 2}, {ready, 1}},
+         {},
+         {{change_state, main_actor, 234, 2, with({held_sub_state, 6})}},
+         only({{step, 3}, {held_sub_state, 0}})},
+        {"3: lets the companion rise",
+         base + Values{{step, 3}, {ready, 1}},
+         {},
+         {},
+         only({{step, 4}, {companion.u8(5), 1}, {timer, 10}})},
+        {"3: no companion to rise",
+         base + Values{{step, 3}, {ready, 1}, {self.u32(0x14), 0}},
+         {},
+         {},
+         only({{step, 4}, {timer, 10}})},
+        {"4: counts", base + Values{{step, 4}, {timer, 2}}, {}, {}, only({timer, 1})},
+        {"4: then looks",
+         base + Values{{step, 4}, {timer, 1}},
+         {},
+         {{change_state, main_actor, 2, 5, with({held_sub_state, 0})}},
+         only({{timer, 0}, {step, 5}, {held_sub_state, 0}})},
+        {"5: starts the look",
+         base + Values{{step, 5}, {ready, 1}},
+         {},
+         {},
+         only({{step, 6}, {held_sub_state, 0}, {timer, 100}})},
+        {"6: then stands",
+         base + Values{{step, 6}, {timer, 1}},
+         {},
+         {{change_state, main_actor, 1, 5}},
+         only({{step, 7}, {held_sub_state, 0}, {timer, 20}})},
+        {"7: counts first, ready or not", base + Values{{step, 7}, {timer, 20}, {ready, 1}}, {}, {}, only({timer, 19})},
+        {"7: then waits until ready", base + Values{{step, 7}, {timer, 0}}, {}, {}, only()},
+        {"7: and ends",
+         base + Values{{step, 7}, {timer, 0}, {ready, 1}},
+         {},
+         {},
+         only({{step, 8}, {held_sub_state, 0}})},
+        {"8: waits while the main actor is busy", base + Values{{step, 8}, {main_actor.u8(0x1EC), 7}}, {}, {}, only()},
+        {"8: puts the record on the path",
+         base + point(copy.points, 0, 11, 22, 33) + Values{{step, 8}, {main_actor.u8(0x1EC), 6}, {path_index, 9}},
+         {},
+         {{camera, 0x800E8008, copy.shots, with({path_index, 0})}, {camera_mode, 7}},
+         only(placed(11, 22, 33) + Values{{step, 0}, {phase, 1}, {path_index, 1}})},
+        {"nothing from 9", base + Values{step, 9}, {}, {}, only()},
+    };
+}
+
+TEST(StateActorScript, LeadsTheMainActorThenStartsThePath) {
+    const ScriptCopy h{"stage-h-01", 0x80110D4C, 0x80109184, 0x8011F06C, shots, points, 0x8010E380};
+    play({h.modules, h.entry, {self}}, script_rows(h));
+}
+
+TEST(StateActorScript, StandsInStageJWithItsOwnTables) {
+    const ScriptCopy j{"stage-j-01", 0x8010E7A4, 0x80109124, 0x8011BCC8, 0x801193B8, 0x8011AD8C, 0x8010BDD8};
+    play({j.modules, j.entry, {self}}, script_rows(j));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,131 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1);
+constexpr Address head = 0x8010FE34, chooser = 0x8010E63C, track = 0x8006CBA8, submit = 0x80077E7C,
+                  animate = 0x8004190C, update_model = 0x800518FC;
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), count = self.u8(7), speed = self.s16(0x44), roll = self.u16(0x58),
+                x = self.u16(0x2E), z = self.u16(0x36), table = mem.u32(0x8010912C);
+
+const Values steps{table, {0x80110964, 0x801109AC, 0x80110A80, 0x80110AC4}};
+const Values frame_kept{{self.u8(0x5E), 0}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}};
+const Calls closing{{submit, self}, {animate, self}, {update_model, self}};
+
+TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
+    const Values busy{{self.u8(0x5E), 1}, {self.u8(0x29), 1}, {self.u8(0x5F), 1}};
+    play({"stage-h-01", head, {self, other}, steps + busy},
+         {
+             {"no step from 12: the frame's end", {state, 12}, {}, closing, only(frame_kept + Values{{frame_flag, 1}})},
+             {"up to 255", {state, 255}, {}, closing},
+             {"nothing more once the frame flag is set", {{state, 12}, {frame_flag, 3}}, {}, {}, only(frame_kept)},
+             {"restart",
+              {{state, 0}, {self.u8(0x2B), 5}, {self.u16(0x54), {1, 2, 3}}},
+              {},
+              {{chooser, self}},
+              only(frame_kept
+                   + Values{{self.u8(0x2B), 0},
+                            {frame_flag, 2},
+                            {self.u16(0x40), 90},
+                            {life, 1},
+                            {state, 1},
+                            {flags, 2},
+                            {sub_state, 3},
+                            {count, 0},
+                            {self.u16(0x54), {0, 0, 0}}})},
+             {.name = "the restart's stores, in order",
+              .given = {state, 0},
+              .stores = {{self.u8(0x2B), 0},
+                         {frame_flag, 2},
+                         {self.u16(0x40), 90},
+                         {life, 1},
+                         {state, 1},
+                         {flags, 2},
+                         {sub_state, 3},
+                         {count, 0},
+                         {self.u16(0x54), 0},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u8(0x5E), 0},
+                         {self.u8(0x29), 0},
+                         {self.u8(0x5F), 0}}},
+             {"reset keeps the heading",
+              {{state, 2}, {mem.u8(0x1F800246), 3}, {count, 4}, {self.u16(0x54), {1, 2, 3}}},
+              {},
+              {{chooser, self}},
+              only(frame_kept
+                   + Values{{mem.u8(0x1F800246), 0},
+                            {frame_flag, 2},
+                            {flags, 10},
+                            {life, 1},
+                            {state, 1},
+                            {sub_state, 0},
+                            {count, 0},
+                            {self.u16(0x54), {0, 2, 0}}})},
+             {"the wait ends on the signal",
+              {{state, 3}, {mem.s32(0x800BF850), 128}, {count, 4}},
+              {},
+              {},
+              only(frame_kept + Values{{frame_flag, 2}, {sub_state, 5}, {count, 0}})},
+             {"and only on the whole word",
+              {{state, 3}, {mem.s32(0x800BF850), 0x10080}},
+              {},
+              {},
+              only(frame_kept + Values{{frame_flag, 2}})},
+             {.name = "other steps are the host's",
+              .given = {{state, 11}, {mem.u32(0x8010912C + 4 * 11), 0x80109000}},
+              .exit = 0x80109000},
+         });
+}
+
+TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithTheRollAtRest) {
+    const Values given{steps + Values{{state, 1}, {frame_flag, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
+    const Calls moved{{track, self + 0x2C}, {math::cos, 0x300}, {math::sin, 0x300}};
+    play({"stage-h-01", head, {self, other}, given, {{math::cos, 4096}, {math::sin, 2048}}},
+         {
+             {"slows by 8 and moves along the heading",
+              {{speed, 40}, {roll, 0x100}, {sub_state, 4}},
+              {},
+              moved,
+              {{speed, 32}, {roll, 0x200}, {sub_state, 4}, {x, 132}, {z, 184}}},
+             {"no slower than 16",
+              {{speed, 20}, {roll, 0x500}},
+              {},
+              moved,
+              {{speed, 16}, {roll, 0x580}, {x, 116}, {z, 192}}},
+             {"a speed at or below 16 is raised", {{speed, -3}, {roll, 0x500}}, {}, moved, {{speed, 16}}},
+             {"the roll wraps", {{speed, 0x400}, {roll, 0xF00}}, {}, moved, {{roll, (0xF00 + 8 * 0x3F8) & 0xFFF}}},
+             {"at 16 the roll comes to rest from 0xF80",
+              {{speed, 24}, {roll, 0xF00}, {sub_state, 4}},
+              {},
+              moved,
+              {{roll, 0}, {sub_state, 5}}},
+             {"up to 0x80", {{speed, 24}, {roll, 0}, {sub_state, 4}}, {}, moved, {{roll, 0}, {sub_state, 5}}},
+             {"not at 0xF7F", {{speed, 24}, {roll, 0xEFF}, {sub_state, 4}}, {}, moved, {{roll, 0xF7F}, {sub_state, 4}}},
+             {"nor at 0x81", {{speed, 24}, {roll, 1}, {sub_state, 4}}, {}, moved, {{roll, 0x81}, {sub_state, 4}}},
+             {"nor above 16", {{speed, 32}, {roll, 0xFFF - 191}, {sub_state, 4}}, {}, moved, {{sub_state, 4}}},
+         });
+}
+
+TEST(StateActorHandOver, TailEntriesRunOnTheOpenFrame) {
+    const Values open{{s2, self}, {stack.u32(48), 0x80109000}, {frame_flag, 1}};
+    play({"stage-h-01", 0x80110938, {}, open, {{math::sin, 4096}}},
+         {
+             {.name = "the end of the forward move",
+              .given = {{v0, 0x123456}, {a0, 0x400}, {speed, 32}, {self.s32(0x34), 0x100000}},
+              .calls = {{math::sin, 0x400}},
+              .holds = only(frame_kept + Values{{self.u32(0x2C), 0x123456}, {self.s32(0x34), 0xFE000}}),
+              .exit = 0x80109000},
+             {.name = "the frame's end",
+              .given = {frame_flag, 0},
+              .calls = closing,
+              .holds = only(frame_kept + Values{{frame_flag, 1}}),
+              .exit = 0x80109000,
+              .start = 0x80110AE8},
+         });
+}
+
+}  // namespace
+}  // namespace test
