@@ -246,8 +246,8 @@ Answer aim_and_run(RunTables tables) {
         steer_while_running:
             JOIN(0x8010F958, 6);
             if (self->motion_progress()->status() == 0) goto steer_to_side;
-            turn = s16(self->speed()) >> 4;
             BLOCK(0x8010F970, 4);
+            turn = s16(self->speed()) >> 4;
             if (s32(turn) >= 0) goto turn_aside;
             BLOCK(0x8010F980, 2);
             turn = -s32(turn);
