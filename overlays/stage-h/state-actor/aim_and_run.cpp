@@ -42,17 +42,17 @@ Answer move_along_aim() {
     forward:
         JOIN(0x8010F770, 20);
         {
-            const s32 step_x = mul(along, self->step_x());
+            const s32 step_x = mul(along, self->motion_x());
             self->fine_x() += step_x;
             self->fine_y() += s32(rise) << 8;
-            const s32 step_z = mul(along, self->step_z());
+            const s32 step_z = mul(along, self->motion_z());
             self->fine_z() += step_z;
         }
         if (self->wall_flag() != 0) goto probed;
         BLOCK(0x8010F7C0, 15);
         {
-            const s16 second = self->second_extent();
-            const s16 first = s16(self->first_extent());
+            const s16 second = self->height();
+            const s16 first = self->top();
             a2 = s16((second - first) / 2);
             lower_height = s16(-(first / 2));
         }
@@ -95,8 +95,8 @@ Answer probe_floor() {
     probe:
         JOIN(0x8010F8C0, 9);
         {
-            const u16 second = u16(self->second_extent());
-            const u16 first = self->first_extent();
+            const u16 second = u16(self->height());
+            const u16 first = u16(self->top());
             a2 = s16(second - first + floor_allowance);
         }
         CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F8E4, 4);
@@ -246,8 +246,8 @@ Answer aim_and_run(RunTables tables) {
         steer_while_running:
             JOIN(0x8010F958, 6);
             if (self->motion_progress()->status() == 0) goto steer_to_side;
-            turn = s16(self->speed()) >> 4;
             BLOCK(0x8010F970, 4);
+            turn = s16(self->speed()) >> 4;
             if (s32(turn) >= 0) goto turn_aside;
             BLOCK(0x8010F980, 2);
             turn = -s32(turn);

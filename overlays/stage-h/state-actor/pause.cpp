@@ -26,9 +26,9 @@ Answer pause_state() {
         step = self->sub_state();
         if (step == starting) goto start;
         BLOCK(0x8010FD20, 2);
-        if (step != pausing) goto finish;
+        if (step == pausing) goto pause;
         BLOCK(0x8010FD28, 2);
-        goto pause;
+        goto finish;
     start:
         BLOCK(0x8010FD30, 4);
         CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);

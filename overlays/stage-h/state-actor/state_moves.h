@@ -26,17 +26,13 @@ struct MovingStateActor : Actor {
     FIELD(Ptr<MotionProgress>, motion_progress, 0x38)
     FIELD(u16, run_timer, 0x40)
     FIELD(s16, pause_timer, 0x40)
-    FIELD(s16, step_x, 0x48)
-    FIELD(s16, step_z, 0x4C)
     FIELD(u8, wall_flag, 0x5F)  // 0, or 2 + the side that was taken when a wall was met
     FIELD(u16, base_direction, 0x60)
     FIELD(s16, pattern_value, 0x64)
     FIELD(u16, pattern_cursor, 0x66)
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, pattern_counter, 0x6E)  // the chooser takes its second list once this falls below the limit
-    FIELD(u16, first_extent, 0x84)
-    FIELD(s16, second_extent, 0x86)
-    FIELD(u8, side, 0xBE)  // 1: it faces along base_direction + half a turn
+    FIELD(u8, side, 0xBE)              // 1: it faces along base_direction + half a turn
 };
 
 }  // namespace stage_h::state_actor

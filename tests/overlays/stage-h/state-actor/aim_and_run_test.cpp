@@ -179,6 +179,20 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
          });
 }
 
+// Entered at the run's steering by the speed (a resume point and an entry of its own), the turn is taken from the
+// speed then and there, whatever v1 held.
+TEST(AimAndRun, TheRunsSteeringReadsTheSpeedAtItsOwnBlock) {
+    for (const s32 run_speed : {0x3000, -0x3000}) {
+        SCOPED_TRACE(run_speed);
+        Machine machine("stage-h-01");
+        machine.given(actor).given({{speed, run_speed}, {s4, self}, {v1, 0x7777}});
+        machine.given({stack.u32(16), {1, 2, 3, 4, 5, caller}});
+        machine.resume(0x8010F48C, 0x8010F970);
+        EXPECT_THAT(machine, Called({}));
+        EXPECT_THAT(machine, Holds({{heading, 0x200 - 0x300}, {s4, 5}, {sp, stack + 40}}));
+    }
+}
+
 TEST(AimAndRun, BrakesKeepingTheSign) {
     const Values braking{{sub_state, 3}, {status, 1}, {run_active, 1}, {pitch, 0}, {wall_flag, 3}, {floor_flag, 1}};
     const Answers level{{math::cos, 0}, {math::sin, 0}};
