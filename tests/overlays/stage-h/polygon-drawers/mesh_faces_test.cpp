@@ -141,7 +141,11 @@ TEST(MeshFaces, DrawsQuads) {
 
 TEST(MeshFaces, DrawsABlocksTwoLists) {
     constexpr Record block = record(2);
-    play({"stage-h-01", mesh_block, {block, table}, {{block.u16(0), 3}, {block.u16(2), 2}}, {{triangles, block + 100}, {quads, block + 188}}},
+    play({"stage-h-01",
+          mesh_block,
+          {block, table},
+          {{block.u16(0), 3}, {block.u16(2), 2}},
+          {{triangles, block + 100}, {quads, block + 188}}},
          {
              {.name = "both lists",
               .calls = {{triangles, block + 16, table, 3, with({ra, 0x80115DC8})},

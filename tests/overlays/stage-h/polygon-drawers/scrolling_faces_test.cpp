@@ -10,8 +10,14 @@ constexpr Place a_x = mem.u16(0x80120928), a_y = mem.u16(0x8012092A), a_u = mem.
                 a_v = mem.u16(0x80120930), b_x = mem.u16(0x80120932), b_y = mem.u16(0x80120934),
                 b_u = mem.u16(0x80120938), b_v = mem.u16(0x8012093A);
 
-const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}, {table.u32(4 * 2043), 0x2043},
-                      {table.u32(4 * 2045), 0x2045}, {a_u, 10}, {a_v, 0x105}, {b_u, 3}, {b_v, 7}};
+const Values scene = {{next_packet, packet},
+                      {table.u32(4 * 100), 0x1234},
+                      {table.u32(4 * 2043), 0x2043},
+                      {table.u32(4 * 2045), 0x2045},
+                      {a_u, 10},
+                      {a_v, 0x105},
+                      {b_u, 3},
+                      {b_v, 7}};
 const Values dropped = {next_packet, packet};
 
 Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
@@ -138,17 +144,32 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
                              {mem.u32(0x1F8000F8), {0x10002, 3, 4, 5, 6, 7, 8, 9}}};
     const Calls drawn = {{triangles, parts + 16, table, 5, with({ra, 0x8011554C})},
                          {quads, parts + 16 + 36 * 5, table, 2, with({ra, 0x80115560})}};
-    const Values windows = {
-        // opened empty in both slots, closed behind the parts with each window's rectangle
-        {packet.u32(0), 0x02002043}, {packet.u32(4), 0xE2000000}, {packet.u32(8), 0},
-        {packet.u32(12), 0x02002045}, {packet.u32(16), 0xE2000000}, {packet.u32(20), 0},
-        {packet.u32(100), 0x02000000 | packet}, {packet.u32(104), 0xE2082318}, {packet.u32(108), 0},
-        {packet.u32(112), 0x02000000 | (packet + 12)}, {packet.u32(116), 0xE2084318}, {packet.u32(120), 0},
-        {table.u32(4 * 2043), packet + 100}, {table.u32(4 * 2045), packet + 112}, {next_packet, packet + 124}};
-    play({"stage-h-01", model_driver, {model}, one_part, {{triangles, parts + 16 + 36 * 5}, {quads, [](Machine& m) {
-              m.set(next_packet, packet + 100);
-              return 0;
-          }}}},
+    const Values windows = {// opened empty in both slots, closed behind the parts with each window's rectangle
+                            {packet.u32(0), 0x02002043},
+                            {packet.u32(4), 0xE2000000},
+                            {packet.u32(8), 0},
+                            {packet.u32(12), 0x02002045},
+                            {packet.u32(16), 0xE2000000},
+                            {packet.u32(20), 0},
+                            {packet.u32(100), 0x02000000 | packet},
+                            {packet.u32(104), 0xE2082318},
+                            {packet.u32(108), 0},
+                            {packet.u32(112), 0x02000000 | (packet + 12)},
+                            {packet.u32(116), 0xE2084318},
+                            {packet.u32(120), 0},
+                            {table.u32(4 * 2043), packet + 100},
+                            {table.u32(4 * 2045), packet + 112},
+                            {next_packet, packet + 124}};
+    play({"stage-h-01",
+          model_driver,
+          {model},
+          one_part,
+          {{triangles, parts + 16 + 36 * 5},
+           {quads,
+            [](Machine& m) {
+                m.set(next_packet, packet + 100);
+                return 0;
+            }}}},
          {
              {.name = "one part",
               .calls = drawn,
