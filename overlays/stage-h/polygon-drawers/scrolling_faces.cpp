@@ -22,9 +22,9 @@ struct TextureScroll : Record {
     FIELD(u16, window_x, 0)  // 0, 64 or 128
     FIELD(u16, window_y, 2)
     FIELD(u16, u_offset, 6)  // 0 to 63; the drawers add its low byte
-    FIELD(u8, u_step, 6)
+    FIELD(u8, u_offset_low, 6)
     FIELD(u16, v_offset, 8)
-    FIELD(u8, v_step, 8)
+    FIELD(u8, v_offset_low, 8)
 };
 constexpr Ptr<TextureScroll> scroll_a{0x80120928}, scroll_b{0x80120932};
 
@@ -37,8 +37,7 @@ constexpr Int flags{s0}, mode{s1}, ordering_table{s2};
 /// Three screen points: a column through the wide-screen hook and a row, each from any corner. The first row test
 /// leaves its answer in v0, where the flow controller's fixed entry into the triangle drawer finds it. The first
 /// corner's column is tested in the caller's block. Blocks of 5; last at 0x50.
-template <class Corner>
-Answer touches_screen(Ref<CornerPacket<Corner, 3>> packet) {
+Answer touches_screen(Ref<TrianglePacket> packet) {
     SECTION(0) {
         IF (!in_columns(packet->corner(0)->point()), AND(0x00, 5, !in_columns(packet->corner(1)->point())),
             AND(0x14, 5, !in_columns(packet->corner(2)->point())))
@@ -199,13 +198,13 @@ Answer draw_triangle() {
         packet->corner(2)->uv() = triangle->uv2();
         if (flags & scrolls_by_a) {
             BLOCK(0x80114D04, 32);
-            scroll_texture(packet, scroll_a->u_step(), scroll_a->v_step());
+            scroll_texture(packet, scroll_a->u_offset_low(), scroll_a->v_offset_low());
             slot = window_a_slot;
         } else {
             BLOCK(0x80114D84, 3);
             if (!(flags & scrolls_by_b)) goto link;
             BLOCK(0x80114D90, 31);
-            scroll_texture(packet, scroll_b->u_step(), scroll_b->v_step());
+            scroll_texture(packet, scroll_b->u_offset_low(), scroll_b->v_offset_low());
             slot = window_b_slot;
         }
         JOIN(0x80114E0C, 1);
@@ -288,13 +287,13 @@ Answer draw_quad() {
         copy_last_uvs(quad, packet);
         if (flags & scrolls_by_a) {
             BLOCK(0x801151A8, 42);
-            scroll_texture(packet, scroll_a->u_step(), scroll_a->v_step());
+            scroll_texture(packet, scroll_a->u_offset_low(), scroll_a->v_offset_low());
             slot = window_a_slot;
         } else {
             BLOCK(0x80115250, 3);
             if (!(flags & scrolls_by_b)) goto link;
             BLOCK(0x8011525C, 41);
-            scroll_texture(packet, scroll_b->u_step(), scroll_b->v_step());
+            scroll_texture(packet, scroll_b->u_offset_low(), scroll_b->v_offset_low());
             slot = window_b_slot;
         }
         JOIN(0x80115300, 1);
