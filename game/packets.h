@@ -167,6 +167,19 @@ struct ModePacket : Packet {
     FIELD(u32, window, 8)
 };
 
+/// Confines the texture of the packets after it in its list to a window.
+struct TextureWindowPacket : Packet {
+    static constexpr u32 size = 12;
+    FIELD(u32, window, 4)
+    FIELD(u32, unused, 8)
+};
+
+/// GPU command 0xE2 for the rectangle x, y, w, h: the window's mask and offset, in 8-pixel units.
+constexpr u32 window_command(s32 x, s32 y, s32 w, s32 h) {
+    return 0xE2000000 | ((y & 0xFF) >> 3) << 15 | ((x & 0xFF) >> 3) << 10 | (u32(-h) << 2 & 0x3E0)
+           | (u32(-w) & 0xFF) >> 3;
+}
+
 /// A copy within video memory, which resident_setup_rect_primitive fills.
 struct VramMovePacket : Packet {
     static constexpr u32 size = 24;

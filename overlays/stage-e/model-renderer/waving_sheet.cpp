@@ -20,13 +20,6 @@ struct SheetFace : Record {
 };
 inline constexpr u32 lit_bits[] = {0x08, 0x04, 0x02, 0x01};  // corners 0 to 3
 
-/// Confines the texture of the packets after it in its list to a window.
-struct TextureWindowPacket : Packet {
-    static constexpr u32 size = 12;
-    FIELD(u32, window, 4)
-    FIELD(u32, unused, 8)
-};
-
 constexpr int point_count = 59, face_count = 44;
 constexpr Cell<u16> sheet_scroll_v{0x80138ABC};
 constexpr Array<BasePoint> sheet_base_points{0x801388F4};
@@ -39,12 +32,6 @@ constexpr s32 sway_height = -2000, turn_step = 16;
 constexpr u32 sheet_palette = 0x3073, sheet_page = 0x000C;
 constexpr u32 shaded_textured_quad = 0x3C;
 constexpr u32 back_slot = farthest_slot;
-
-/// GPU command 0xE2 for the rectangle x, y, w, h: the window's mask and offset, in 8-pixel units.
-constexpr u32 window_command(s32 x, s32 y, s32 w, s32 h) {
-    return 0xE2000000 | ((y & 0xFF) >> 3) << 15 | ((x & 0xFF) >> 3) << 10 | (u32(-h) << 2 & 0x3E0)
-           | (u32(-w) & 0xFF) >> 3;
-}
 
 constexpr Int packet_page{t2}, data_page{v0}, data_page_too{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
 

@@ -1,0 +1,458 @@
+// The model drawer with scrolling textures: its triangle and quad drawers, and the driver that draws a model's parts
+// between texture-window packets and then moves the windows and the scroll offsets on.
+//
+// The drawers build the packets of the mesh drawers. Two bits of a face's flag byte pick the corner that sorts it
+// (1 the farthest, 2 the nearest, 0 and 3 the average), and two more mark a scrolling texture: its u and v are shifted
+// by one of two offsets and the face goes into the slot that one of the two windows brackets.
+#include "game/draw.h"
+#include "game/mode.h"
+#include "game/transform.h"
+
+namespace stage_h::polygon_drawers {
+namespace {
+
+/// In a face's flag byte. Set A wins where both are set.
+constexpr u32 scrolls_by_a = 4, scrolls_by_b = 8;
+
+/// A scrolled face is moved into its window's slot, once its own depth has passed.
+constexpr s32 window_a_slot = 2043, window_b_slot = 2045;
+
+/// Where a window lies in the texture page, and the offsets added to the u and v of the faces that it frames.
+struct TextureScroll : Record {
+    FIELD(u16, window_x, 0)  // 0, 64 or 128
+    FIELD(u16, window_y, 2)
+    FIELD(u16, u_offset, 6)  // 0 to 63; the drawers add its low byte
+    FIELD(u8, u_offset_low, 6)
+    FIELD(u16, v_offset, 8)
+    FIELD(u8, v_offset_low, 8)
+};
+constexpr Ptr<TextureScroll> scroll_a{0x80120928}, scroll_b{0x80120932};
+
+constexpr s32 window_side = 64, window_wrap = 192, offset_mask = 63;
+constexpr s32 scroll_a_u_step = 2, scroll_b_u_step = 1;
+
+constexpr Int remaining{a2}, packed{t2}, staged{t3};
+constexpr Int flags{s0}, mode{s1}, ordering_table{s2};
+
+/// Three screen points: a column through the wide-screen hook and a row, each from any corner. The first row test
+/// leaves its answer in v0, where the flow controller's fixed entry into the triangle drawer finds it. The first
+/// corner's column is tested in the caller's block. Blocks of 5; last at 0x50.
+Answer touches_screen(Ref<TrianglePacket> packet) {
+    SECTION(0) {
+        IF (!in_columns(packet->corner(0)->point()), AND(0x00, 5, !in_columns(packet->corner(1)->point())),
+            AND(0x14, 5, !in_columns(packet->corner(2)->point())))
+            return done(false);
+        BLOCK(0x28, 5);
+        v0 = in_rows(packet->corner(0)->point());
+        ENTRY(0x34, 2);
+        if (v0 != 0) return done(true);
+        IF (AT(0x3C, 5, in_rows(packet->corner(1)->point())), OR(0x50, 5, in_rows(packet->corner(2)->point())))
+            return done(true);
+        return done(false);
+    }
+}
+
+/// The farthest of a triangle's depths when `mode` is by_farthest, else the nearest; each stores the three depths in
+/// its own part of the frame first. Last at 0xA8; works in v0, v1, a0 and a3.
+Answer extreme_of_three(Int mode) {
+    constexpr LocalTable<s32> farthest_depths{0}, nearest_depths{12};
+    constexpr Int first{a3}, chosen{v1}, third{a0}, beats_third{v0}, scaled{v0};
+
+    SECTION(0) {
+        if (mode == by_farthest) {
+            BLOCK(0x00, 11);
+            store_depths(farthest_depths, 3);
+            first = farthest_depths[0];
+            chosen = farthest_depths[1];
+            if (first > chosen) {
+                BLOCK(0x2C, 3);
+                beats_third = first > (third = farthest_depths[2]);
+                goto first_or_third;
+            }
+            BLOCK(0x48, 3);
+            beats_third = chosen > (third = farthest_depths[2]);
+        } else {
+            BLOCK(0x54, 11);
+            store_depths(nearest_depths, 3);
+            first = nearest_depths[0];
+            chosen = nearest_depths[1];
+            if (first < chosen) {
+                BLOCK(0x80, 3);
+                beats_third = first < (third = nearest_depths[2]);
+                goto first_or_third;
+            }
+            BLOCK(0x8C, 3);
+            beats_third = chosen < (third = nearest_depths[2]);
+        }
+        JOIN(0x98, 2);
+        if (!beats_third) {
+            BLOCK(0xA0, 1);
+            chosen = third;
+        }
+    scale:
+        JOIN(0xA4, 1);
+        scaled = chosen >> 2;
+    store:
+        JOIN(0xA8, 2);
+        poly_depth_word = scaled;
+        return done();
+
+    first_or_third:
+        JOIN(0x38, 2);
+        chosen = third;
+        if (!beats_third) goto scale;
+        BLOCK(0x40, 2);
+        scaled = first >> 2;
+        goto store;
+    }
+}
+
+/// The same of a quad's four. Last at 0xC4; works in v0, v1, a0 and a3.
+Answer extreme_of_four(Int mode) {
+    constexpr LocalTable<s32> farthest_depths{0}, nearest_depths{16};
+    constexpr Int front{a3}, back{v1}, other{a0}, front_wins{v0};
+
+    SECTION(0) {
+        if (mode == by_farthest) {
+            BLOCK(0x00, 13);
+            store_depths(farthest_depths, 4);
+            front = farthest_depths[0];
+            if (front <= (other = farthest_depths[1])) {
+                BLOCK(0x34, 1);
+                front = other;
+            }
+            JOIN(0x38, 6);
+            back = farthest_depths[2];
+            if (back <= (other = farthest_depths[3])) {
+                BLOCK(0x50, 3);
+                back = other;
+            }
+            front_wins = front > back;
+        } else {
+            BLOCK(0x5C, 13);
+            store_depths(nearest_depths, 4);
+            front = nearest_depths[0];
+            if (front >= (other = nearest_depths[1])) {
+                BLOCK(0x90, 1);
+                front = other;
+            }
+            JOIN(0x94, 6);
+            back = nearest_depths[2];
+            if (back >= (other = nearest_depths[3])) {
+                BLOCK(0xAC, 2);
+                back = other;
+            }
+            front_wins = front < back;
+        }
+        JOIN(0xB4, 2);
+        if (front_wins) {
+            BLOCK(0xBC, 2);
+            back = front;
+        }
+        JOIN(0xC4, 2);
+        poly_depth_word = back >> 2;
+        return done();
+    }
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TrianglePacket> triangle_packet{t1};
+
+/// A face that fails a test is dropped before its texture is shifted, so a scrolled face far out of range is dropped
+/// too.
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+    constexpr Int slot{v0};
+
+    SECTION(0x80114B1C) {
+        project_face(triangle, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80114B1C, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x80114B3C, 8);
+        store_points(packet);
+        RUN(0x80114B5C, 0x80114BAC, touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x80114BC0, 9);
+        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        flags = face_flags(packed);
+        mode = depth_mode(flags);
+        IF (mode == by_farthest, OR(0x80114BE4, 2, mode == by_nearest)) {
+            RUN(0x80114BF4, 0x80114C9C, extreme_of_three(mode));
+        } else {
+            BLOCK(0x80114BEC, 2);
+            BLOCK(0x80114CA4, 2);
+            store_average_depth(gte::AVSZ3, poly_depth_word);
+        }
+        RUN(0x80114CAC, 0x80114CDC, section::depth_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x80114CEC, 6);
+        packet->corner(2)->uv() = triangle->uv2();
+        if (flags & scrolls_by_a) {
+            BLOCK(0x80114D04, 32);
+            scroll_texture(packet, scroll_a->u_offset_low(), scroll_a->v_offset_low());
+            slot = window_a_slot;
+        } else {
+            BLOCK(0x80114D84, 3);
+            if (!(flags & scrolls_by_b)) goto link;
+            BLOCK(0x80114D90, 31);
+            scroll_texture(packet, scroll_b->u_offset_low(), scroll_b->v_offset_low());
+            slot = window_b_slot;
+        }
+        JOIN(0x80114E0C, 1);
+        poly_depth_word = slot;
+    link:
+        JOIN(0x80114E10, 11);
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    constexpr Frame frame{40, 24, s0, s1, s2};
+
+    ROUTINE(0x80114A5C, 14) {
+        frame.open();
+        ordering_table = a1;
+        triangle = a0;
+        triangle_packet = prim_buffer_ptr;
+        if (remaining != 0) {
+            BLOCK(0x80114A94, 8);
+            do {
+                JOIN(0x80114AB4, 26);
+                RUN(0x80114B1C, 0x80114E10, draw_triangle());
+                BLOCK(0x80114E3C, 5);
+                ++triangle;
+                remaining = remaining - 1;
+            } while (remaining != 0);
+        }
+        BLOCK(0x80114E50, 8);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadPacket> quad_packet{t1};
+
+/// Unlike the mesh drawer's, a quad of every depth mode is linked.
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+    constexpr Int slot{v0};
+
+    SECTION(0x80114F30) {
+        project_face(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80114F30, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x80114F54, 23);
+        store_points(packet);
+        project_last_corner(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80114FB0, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x80114FC8, 0x80115040, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x80115054, 4);
+        flags = face_flags(packed);
+        mode = depth_mode(flags);
+        IF (mode == by_farthest, OR(0x80115064, 2, mode == by_nearest)) {
+            RUN(0x80115074, 0x80115138, extreme_of_four(mode));
+        } else {
+            BLOCK(0x8011506C, 2);
+            BLOCK(0x80115140, 2);
+            store_average_depth(gte::AVSZ4, poly_depth_word);
+        }
+        RUN(0x80115148, 0x80115178, section::depth_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x80115188, 8);
+        copy_last_uvs(quad, packet);
+        if (flags & scrolls_by_a) {
+            BLOCK(0x801151A8, 42);
+            scroll_texture(packet, scroll_a->u_offset_low(), scroll_a->v_offset_low());
+            slot = window_a_slot;
+        } else {
+            BLOCK(0x80115250, 3);
+            if (!(flags & scrolls_by_b)) goto link;
+            BLOCK(0x8011525C, 41);
+            scroll_texture(packet, scroll_b->u_offset_low(), scroll_b->v_offset_low());
+            slot = window_b_slot;
+        }
+        JOIN(0x80115300, 1);
+        poly_depth_word = slot;
+    link:
+        JOIN(0x80115304, 11);
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++quad_packet;
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    constexpr Frame frame{48, 32, s0, s1, s2};
+
+    ROUTINE(0x80114E70, 14) {
+        frame.open();
+        ordering_table = a1;
+        quad = a0;
+        quad_packet = prim_buffer_ptr;
+        if (remaining != 0) {
+            BLOCK(0x80114EA8, 8);
+            do {
+                JOIN(0x80114EC8, 26);
+                RUN(0x80114F30, 0x80115304, draw_quad());
+                BLOCK(0x80115330, 5);
+                ++quad;
+                remaining = remaining - 1;
+            } while (remaining != 0);
+        }
+        BLOCK(0x80115344, 8);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+// ---- the model ----
+
+/// A model of parts, each a header word and its faces; the descriptor's other fields are not read here.
+struct PartedModel : Record {
+    FIELD(u8, part_count, 6)
+    FIELD(u32, part_data, 12)
+    TABLE(u16, part_positions, 16)  // in words from part_data
+};
+
+/// Byte 0 counts the part's triangles and byte 2 its quads; the faces follow from +4.
+struct ModelPart : Record {
+    FIELD(u32, counts, 0)
+    NESTED(TriangleFace, faces, 4)
+};
+
+constexpr LocalRecord<VramRect> window_rect{16};
+
+/// Writes the rectangle to the frame, builds the window packet for it at `next` and links it into `slot`.
+void open_window(Int next, s32 x, s32 y, s32 width, s32 height, Cell<u32> slot) {
+    const Ptr<TextureWindowPacket> packet{word(next)};
+    set_vram_rect(window_rect.get(), x, y, width, height);
+    packet->length() = TextureWindowPacket::size / 4 - 1;
+    packet->unused() = 0;
+    const s32 rect_x = window_rect->x(), rect_y = window_rect->y();
+    const s32 rect_width = window_rect->width(), rect_height = window_rect->height();
+    packet->window() = window_command(rect_x, rect_y, rect_width, rect_height);
+    emit_as<TextureWindowPacket>(next, slot);
+}
+
+/// Both windows are switched off behind the faces that they frame: the window packets are linked into the two slots
+/// before and after the parts, and a slot draws what was linked last first.
+Answer draw_scrolling_model() {
+    constexpr Frame frame{48, 24, ra, s0, s1, s2, s3, s4};
+    constexpr Ref<PartedModel> model{s0};
+    constexpr Int position{s1}, positions_end{s2}, table{s3}, header{s4}, next{v1}, old{t0}, stepped{t1};
+    constexpr Ref<ModelPart> part{a0};
+    constexpr Routine triangles{0x80114A5C}, quads{0x80114E70};
+
+    ROUTINE(0x80115364, 12) {
+        frame.open();
+        model = a0;
+        if (model->part_count() != 0) {
+            BLOCK(0x80115394, 101);
+            table = ot_base_ptr;
+            next = prim_buffer_ptr;
+            open_window(next, 0, 0, 0, 0, ordering_slot(table, window_a_slot));
+            open_window(next, 0, 0, 0, 0, ordering_slot(table, window_b_slot));
+            prim_buffer_ptr = next;
+            load_matrix(view_matrix);
+            position = model->part_positions()[0].address;
+            positions_end = word(position) + 2 * model->part_count();
+            if (word(position) < word(positions_end)) {
+                BLOCK(0x80115528, 1);
+                do {
+                    JOIN(0x8011552C, 8);
+                    {
+                        const u32 index = Cell<u16>{word(position)};
+                        part = model->part_data() + 4 * index;
+                    }
+                    header = part->counts();
+                    CALL(moved(triangles)(part->faces(), table, header & 0xFF), 0x8011554C, 5);
+                    CALL(moved(quads)(v0, table, header >> 16 & 0xFF), 0x80115560, 3);
+                    position = word(position) + 2;
+                } while (word(position) < word(positions_end));
+                BLOCK(0x8011556C, 1);
+            }
+            JOIN(0x80115570, 88);
+            next = prim_buffer_ptr;
+            {
+                const u16 a_x = scroll_a->window_x(), a_y = scroll_a->window_y();
+                open_window(next, a_x, a_y, window_side, window_side, ordering_slot(table, window_a_slot));
+                const u16 b_x = scroll_b->window_x(), b_y = scroll_b->window_y();
+                open_window(next, b_x, b_y, window_side, window_side, ordering_slot(table, window_b_slot));
+            }
+            prim_buffer_ptr = next;
+
+            // Window A steps across, then down, and its u offset moves back by 2.
+            BLOCK(0x801156D0, 9);
+            old = scroll_a->window_x();
+            stepped = old + window_side;
+            scroll_a->window_x() = stepped;
+            if (s16(stepped) >= window_wrap) {
+                BLOCK(0x801156F4, 2);
+                scroll_a->window_x() = old - 2 * window_side;
+                JOIN(0x801156FC, 1);
+                old = scroll_a->window_y();
+                JOIN(0x80115700, 12);
+                stepped = old + window_side;
+                scroll_a->window_y() = stepped;
+                if (s16(stepped) >= window_wrap) scroll_a->window_y() = old - 2 * window_side;
+            }
+            JOIN(0x80115730, 10);
+            scroll_a->u_offset() = (scroll_a->u_offset() - scroll_a_u_step) & offset_mask;
+            scroll_a->v_offset() = scroll_a->v_offset() & offset_mask;
+
+            // Window B moves only on odd passes, and its u offset by 1.
+            if (run_pass_count & 1) {
+                BLOCK(0x80115758, 10);
+                scroll_b->u_offset() = (scroll_b->u_offset() - scroll_b_u_step) & offset_mask;
+                scroll_b->v_offset() = scroll_b->v_offset() & offset_mask;
+                old = scroll_b->window_x();
+                stepped = old + window_side;
+                scroll_b->window_x() = stepped;
+                if (s16(stepped) >= window_wrap) {
+                    BLOCK(0x80115780, 2);
+                    scroll_b->window_x() = old - 2 * window_side;
+                    JOIN(0x80115788, 1);
+                    old = scroll_b->window_y();
+                    JOIN(0x8011578C, 8);
+                    stepped = old + window_side;
+                    scroll_b->window_y() = stepped;
+                    if (s16(stepped) >= window_wrap) scroll_b->window_y() = old - 2 * window_side;
+                }
+            }
+        }
+        BLOCK(0x801157AC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::polygon_drawers
+
+BODY(stage_h, func_80114A5C, polygon_drawers::draw_triangles());
+BODY(stage_h, func_80114E70, polygon_drawers::draw_quads());
+BODY(stage_h, func_80115364, polygon_drawers::draw_scrolling_model());

@@ -1,0 +1,160 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address triangles = 0x801157CC, quads = 0x80115A70, mesh_block = 0x80115DA4;
+constexpr Record face = record(0), packet = record(1), table = record(4);
+constexpr Place next_packet = mem.u32(0x800BF544), mode = face.u8(7), test_word = mem.s32(0x1F800000),
+                depth_word = mem.s32(0x1F800004);
+
+const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
+const Values dropped = {next_packet, packet};
+
+Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values depths(int rule, std::initializer_list<Word> values) { return {{mode, rule}, {gte::sz0, values}}; }
+
+/// What holds for both drawers.
+Rows common_rows(u32 average, int face_size, int packet_size) {
+    return {
+        {.name = "empty list",
+         .given = {a2, 0},
+         .holds = only({next_packet, packet}),
+         .result = face,
+         .stores = {{next_packet, packet}}},
+        {"overflow",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {test_word, 0x80000000}},
+         face + face_size},
+        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
+        {"facing away", {}, {gte::nclip, -5}, {}, dropped},
+        {"off the screen", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
+        {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
+        {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
+        {"above and below",
+         {},
+         {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
+         {},
+         dropped},
+        {"column and row from two corners", {}, points(xy(400, 9), xy(9, 300), xy(-4, 300)), {}, in_slot(100)},
+        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
+        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
+        {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
+        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
+        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
+        {"two in one slot",
+         {a2, 2},
+         {},
+         {},
+         {{table.u32(400), packet + packet_size},
+          {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
+          {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
+          {next_packet, packet + 2 * packet_size}},
+         face + 2 * face_size},
+    };
+}
+
+TEST(MeshFaces, DrawsTriangles) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{packet.u32(4), 0x3C123456},
+                    {packet.u32(12), 0x111110FF},
+                    {packet.u32(24), 0x222210FF},
+                    {test_word, 0},
+                    {packet.u32(16), 0x00A0C0E0},
+                    {test_word, 1},
+                    {packet.u32(8), xy(-10, 100)},
+                    {packet.u32(20), xy(100, -20)},
+                    {packet.u32(32), xy(400, 300)},
+                    {packet.u32(28), 0x00B0D0F0},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u16(36), 0x10FF},
+                    {packet.u32(0), 0x09001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 40}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
+        {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
+        {"nearest by mode 2", depths(2, {0, 400, 900, 100}), {}, {}, in_slot(25)},
+        {"nearest by any other mode", depths(0xFF, {0, 100, 900, 400}), {}, {}, in_slot(25)},
+        {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
+    };
+    play({"stage-h-01",
+          triangles,
+          {face, table, 1},
+          {scene,
+           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+           {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
+          {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
+         rows + common_rows(gte::avsz3, 36, 40));
+}
+
+TEST(MeshFaces, DrawsQuads) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{packet.u32(4), 0x3C103050},
+                    {packet.u32(16), 0x00204060},
+                    {test_word, 0},
+                    {packet.u32(12), 0x111110FF},
+                    {test_word, 1},
+                    {packet.u32(8), xy(400, 1)},
+                    {packet.u32(20), xy(500, 2)},
+                    {packet.u32(32), xy(10, 3)},
+                    {packet.u32(28), 0x00A0C0E0},
+                    {packet.u32(40), 0x00B0D0F0},
+                    {packet.u32(24), 0x222210FF},
+                    {test_word, 0},
+                    {packet.u32(44), xy(500, 4)},
+                    {packet.u32(24), 0x222210FF},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u32(0), 0x0C001234},
+                    {table.u32(400), packet},
+                    {packet.u32(36), 0x40403030},
+                    {packet.u32(48), 0x4040},
+                    {next_packet, packet + 52}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+                      gte::nclip,
+                      {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
+                      gte::avsz4}},
+        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"farthest is only noted", depths(1, {100, 800, 200, 300}), {}, {}, {dropped, {depth_word, 200}}},
+        {"nearest is only noted", depths(2, {900, 200, 100, 300}), {}, {}, {dropped, {depth_word, 25}}},
+    };
+    play({"stage-h-01",
+          quads,
+          {face, table, 1},
+          {scene,
+           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+          {points(xy(400, 1), xy(500, 2), xy(10, 3)),
+           {gte::nclip, 1},
+           {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
+           {gte::avsz4, 100}}},
+         rows + common_rows(gte::avsz4, 44, 52));
+}
+
+TEST(MeshFaces, DrawsABlocksTwoLists) {
+    constexpr Record block = record(2);
+    play({"stage-h-01",
+          mesh_block,
+          {block, table},
+          {{block.u16(0), 3}, {block.u16(2), 2}},
+          {{triangles, block + 100}, {quads, block + 188}}},
+         {
+             {.name = "both lists",
+              .calls = {{triangles, block + 16, table, 3, with({ra, 0x80115DC8})},
+                        {quads, block + 100, table, 2, with({ra, 0x80115DD8})}},
+              .result = block + 188},
+         });
+    play({"stage-h-01", mesh_block, {block, table}, {}, {{all_others, runs}}},
+         {{.name = "empty block", .holds = only(), .result = block + 16}});
+}
+
+}  // namespace
+}  // namespace test
