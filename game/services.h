@@ -28,6 +28,9 @@ inline constexpr Routine follow_path = resident_8004766C;
 
 // ---- held things ----
 
+/// (record, item number): the record that goes with the item, made or found again, or 0.
+inline constexpr Routine make_object_for_item = resident_8006FB0C;
+
 /// (actor, grip, part, other part or 0, offset or 0): keeps the actor on a figure's hand, or between its two hands.
 inline constexpr Routine place_on_parts = resident_8004BD64;
 

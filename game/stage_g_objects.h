@@ -51,12 +51,13 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending 
 /// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
 inline constexpr u8 triggered = 3, hold_still = 2;
 
-/// The record that one class makes or finds for others to place and use, 0 when there is none.
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr = handled_object_ptr;
-/// (object, item number): makes the record that goes with the item in use, or answers 0.
-inline constexpr Routine make_object_for_item = resident_8006FB0C;
-/// The same word as the partner handlers of a class share it.
-inline constexpr Cell<Ptr<Actor>> partner_record = linked_record_ptr;
+/// The record that one class makes or finds for an item and keeps in handled_object_ptr, which others find again,
+/// mark and put down.
+struct LinkedRecord : Actor {
+    FIELD(u8, marks, 0x5F)        // bit 0: it has been found again, or marked by the chained sequence
+    FIELD(u16, number, 0x60)      // cleared when it is put down
+    FIELD(u16, mark_value, 0x62)  // 32 once the chained sequence has marked it
+};
 
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
 inline constexpr Routine stage_g_home_wander{0x8011CE8C};

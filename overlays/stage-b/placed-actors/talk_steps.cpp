@@ -110,13 +110,13 @@ void swing_z() { item->z() = taker->hand()->z(); }
 
 Answer hold_item_out() {
     constexpr int offering_motion = 207;
-    constexpr Routine create_item = resident_8006FB0C, announce_item = resident_8004ED0C,
+    constexpr Routine announce_item = resident_8004ED0C,
                       remove_item = resident_8004D650;
     constexpr Ref<HandedItem> created{v0};
 
     SECTION(0x80136384) {
         CALL(set_main_actor_motion(main_actor, offering_motion, 0), 0x80136384, 3);
-        CALL(create_item(taker, wanted_item), 0x80136390, 5);
+        CALL(make_object_for_item(taker, wanted_item), 0x80136390, 5);
         handled_object_ptr = created;
         if (created) {
             BLOCK(0x801363A4, 5);

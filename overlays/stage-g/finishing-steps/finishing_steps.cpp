@@ -16,8 +16,7 @@ constexpr s16 partner_lift = -16;
 constexpr Table<u32> hand_over_steps{0x8010973C};
 constexpr u32 hand_over_step_count = 5;
 
-constexpr Routine count_item = resident_8004ED0C, show_item = resident_8004D650, pose_main_actor = resident_800440E4,
-                  spawn_partner = resident_8006FB0C;
+constexpr Routine count_item = resident_8004ED0C, show_item = resident_8004D650, pose_main_actor = resident_800440E4;
 
 /// The record that these steps run on. +0x38 names the record whose life the hand-over waits for.
 struct SceneStepper : Actor {
@@ -110,7 +109,7 @@ Answer receive_steps_run() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(spawn_partner(self, scene_item), 0x8011F680, 2);
+        CALL(make_object_for_item(self, scene_item), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);
