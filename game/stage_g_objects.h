@@ -72,7 +72,7 @@ inline constexpr Routine stage_g_settle_on_ground{0x80126C18};
 inline constexpr Routine stage_g_placed_object_behaviour{0x8011D4E8};
 /// (object): one step of the five-phase sequence that the object's parameters name; 1 once it has finished.
 inline constexpr Routine stage_g_five_step_sequence{0x8011CD14};
-/// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's contact latch.
+/// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's Actor::contact.
 inline constexpr Routine stage_g_meet_kind_five_objects{0x80111FB4};
 
 }  // namespace stage_g
