@@ -138,6 +138,8 @@ inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
 }
 /// (effect, position, bias): spawn_effect_at for a position of 16.16 words, such as an actor's.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
+/// (effect, position, bias, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
+inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// Scatters a model's polygons as fragments.
 inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
     return resident_80027144(model, position, speed, style);
