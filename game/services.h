@@ -25,9 +25,17 @@ inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); 
 
 /// (actor): keeps its zone in step with its position. Zero: the move was refused.
 inline constexpr Routine follow_path = resident_8004766C;
+/// (actor, reach, height, direction): nonzero where a wall blocks the way.
+inline constexpr Routine probe_wall = resident_80045CAC;
+/// (record, x, y, ground): 1 or 2 where a resting point was found below the point.
+inline constexpr Routine probe_resting_point = resident_800492B0;
 
 // ---- held things ----
 
+/// (id, n): the record that the resident program hands out for the id, or 0.
+inline constexpr Routine request_linked_record = resident_8007E038;
+/// A behaviour routine of the resident program that spawners install in the records they make.
+inline constexpr Routine resident_record_behaviour = resident_80040558;
 /// (record, item number): the record that goes with the item, made or found again, or 0.
 inline constexpr Routine make_object_for_item = resident_8006FB0C;
 
