@@ -34,6 +34,8 @@ inline constexpr Routine probe_resting_point = resident_800492B0;
 
 /// (id, n): the record that the resident program hands out for the id, or 0.
 inline constexpr Routine request_linked_record = resident_8007E038;
+/// (kind, n, mode): the resident program's request for a record of three arguments.
+inline constexpr Routine request_record = resident_8007DEF8;
 /// A behaviour routine of the resident program that spawners install in the records they make.
 inline constexpr Routine resident_record_behaviour = resident_80040558;
 /// (record, item number): the record that goes with the item, made or found again, or 0.

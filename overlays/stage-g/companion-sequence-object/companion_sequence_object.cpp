@@ -59,7 +59,7 @@ constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
 constexpr Address class_sequence = 0x8012B490, waiting_script = 0x8012B4C0;
 
-constexpr Routine request_record = resident_8007DEF8, play_cue = resident_80074810;
+constexpr Routine play_cue = resident_80074810;
 constexpr s32 companion_effect = 768;
 constexpr s32 request_kind = 5, request_count = 10;
 constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_start_z = 11650;
