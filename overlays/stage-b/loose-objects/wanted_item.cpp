@@ -1,8 +1,8 @@
 // The item that the flier asks for, as it lies in the area until the main actor takes it.
-#include "game/stage_objects.h"
 #include "game/compare_tree.h"
 #include "game/items.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace {
 

@@ -18,7 +18,6 @@ constexpr s16 partner_lift = -16;
 constexpr Table<u32> hand_over_steps{0x8010973C};
 constexpr u32 hand_over_step_count = 5;
 
-
 /// The record that these steps run on. +0x38 names the record whose life the hand-over waits for.
 struct SceneStepper : Actor {
     FIELD(Ptr<Actor>, awaited, 0x38)

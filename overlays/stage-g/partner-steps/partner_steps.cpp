@@ -31,7 +31,6 @@ constexpr u32 heading_mask = 0xFFF;
 
 constexpr Cell<Ptr<Partner>> published_partner{handled_object_ptr.address};
 
-
 Answer make_and_face() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepOwner> self{s0};

@@ -279,8 +279,8 @@ Answer run_fourth_variant() {
     }
 }
 
-/// Brings in the placed object of type 7 at its fixed point, with a child of the variant object class of its own. Answers the record, or
-/// 0 when none was free.
+/// Brings in the placed object of type 7 at its fixed point, with a child of the variant object class of its own.
+/// Answers the record, or 0 when none was free.
 Answer spawn_placed() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> made{s0}, child{v0};

@@ -1,7 +1,7 @@
 // An object that waits to have an item used on it, then sets its bit of the progress, bursts and shows it off.
-#include "game/stage_objects.h"
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_z_activated_object {
 namespace {

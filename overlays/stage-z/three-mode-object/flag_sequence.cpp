@@ -1,7 +1,7 @@
 // The figure's scene of the variant that the saved flags pick: two scripts of the variant, then a closing one, again
 // while a flag is set.
-#include "game/stage_objects.h"
 #include "game/camera.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
@@ -14,7 +14,6 @@ constexpr Address first_scripts[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013C
 constexpr Address second_scripts[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
 constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
 constexpr u8 facing_pose = 8;
-
 
 constexpr Ref<ThreeModeFigure> self{s0};
 
