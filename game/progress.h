@@ -285,9 +285,9 @@ inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> finished_waiters{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
-/// Stage G: 2 sends the counter-variant object straight to its last sequence, after which it ends; the object clears
-/// it.
-inline constexpr Cell<u8> counter_object_trigger{0x800BFA0B};
+/// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
+/// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
+inline constexpr Cell<u8> worker_rounds{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};  // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
@@ -373,7 +373,8 @@ inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the tur
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
-inline constexpr Cell<u8> carried_item_held{0x800BFB48};  // stage F: lets the scripted gated actor carry it
+inline constexpr Cell<u8> first_item_held{0x800BFB48};  // lets stage F's scripted gated actor carry it
+inline constexpr Cell<u8> second_item_held{0x800BFB49};
 inline constexpr Cell<u8> machinist_item_held{0x800BFB51};
 inline constexpr Cell<u8> smith_item_held{0x800BFB52};
 inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};

@@ -25,8 +25,21 @@ inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); 
 
 /// (actor): keeps its zone in step with its position. Zero: the move was refused.
 inline constexpr Routine follow_path = resident_8004766C;
+/// (actor, reach, height, direction): nonzero where a wall blocks the way.
+inline constexpr Routine probe_wall = resident_80045CAC;
+/// (record, x, y, ground): 1 or 2 where a resting point was found below the point.
+inline constexpr Routine probe_resting_point = resident_800492B0;
 
 // ---- held things ----
+
+/// (id, n): the record that the resident program hands out for the id, or 0.
+inline constexpr Routine request_linked_record = resident_8007E038;
+/// (kind, n, mode): the resident program's request for a record of three arguments.
+inline constexpr Routine request_record = resident_8007DEF8;
+/// A behaviour routine of the resident program that spawners install in the records they make.
+inline constexpr Routine resident_record_behaviour = resident_80040558;
+/// (record, item number): the record that goes with the item, made or found again, or 0.
+inline constexpr Routine make_object_for_item = resident_8006FB0C;
 
 /// (actor, grip, part, other part or 0, offset or 0): keeps the actor on a figure's hand, or between its two hands.
 inline constexpr Routine place_on_parts = resident_8004BD64;
@@ -135,6 +148,8 @@ inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
 }
 /// (effect, position, bias): spawn_effect_at for a position of 16.16 words, such as an actor's.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
+/// (effect, position, bias, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
+inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// Scatters a model's polygons as fragments.
 inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
     return resident_80027144(model, position, speed, style);

@@ -51,12 +51,13 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending 
 /// The flag byte's value that starts a triggered sequence; its bit 1 alone holds a roaming object still.
 inline constexpr u8 triggered = 3, hold_still = 2;
 
-/// The record that one class makes or finds for others to place and use, 0 when there is none.
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr = handled_object_ptr;
-/// (object, item number): makes the record that goes with the item in use, or answers 0.
-inline constexpr Routine make_object_for_item = resident_8006FB0C;
-/// The same word as the partner handlers of a class share it.
-inline constexpr Cell<Ptr<Actor>> partner_record = linked_record_ptr;
+/// The record that one class makes or finds for an item and keeps in handled_object_ptr, which others find again,
+/// mark and put down.
+struct LinkedRecord : Actor {
+    FIELD(u8, marks, 0x5F)        // bit 0: it has been found again, or marked by the chained sequence
+    FIELD(u16, number, 0x60)      // cleared when it is put down
+    FIELD(u16, mark_value, 0x62)  // 32 once the chained sequence has marked it
+};
 
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
 inline constexpr Routine stage_g_home_wander{0x8011CE8C};
@@ -71,7 +72,7 @@ inline constexpr Routine stage_g_settle_on_ground{0x80126C18};
 inline constexpr Routine stage_g_placed_object_behaviour{0x8011D4E8};
 /// (object): one step of the five-phase sequence that the object's parameters name; 1 once it has finished.
 inline constexpr Routine stage_g_five_step_sequence{0x8011CD14};
-/// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's contact latch.
+/// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's Actor::contact.
 inline constexpr Routine stage_g_meet_kind_five_objects{0x80111FB4};
 
 }  // namespace stage_g

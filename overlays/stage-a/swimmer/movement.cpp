@@ -23,7 +23,7 @@ constexpr int falling_drop = 500, falling_speed = 0x1000, ground_pressure = 8;
 constexpr int highest_forward_fall = -6999, lowest_forward_fall = -5501;
 constexpr int bob_period = 64, half_period = 32;
 
-constexpr Routine probe_wall = resident_80045CAC, probe_bank = resident_800468AC, probe_floor_ahead = resident_800492B0;
+constexpr Routine probe_bank = resident_800468AC;
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 
@@ -175,7 +175,7 @@ Answer move_ahead() {
             blocked = true;
         } else {
             BLOCK(0x80134AEC, 4);
-            CALL(probe_floor_ahead(self, 500, 140, direction), 0x80134AFC, 6);
+            CALL(probe_resting_point(self, 500, 140, direction), 0x80134AFC, 6);
             blocked = self->y() < ground_height - falling_drop;
         }
         JOIN(0x80134B18, 5);

@@ -176,7 +176,7 @@ Answer await_approach() {
             CALL(judge_offer(self), 0x8012CF90, 2);
             if (!wanted) goto finish;
             BLOCK(0x8012CF98, 3);
-            CALL(resident_8006FB0C(self, item_use_number), 0x8012CFA4, 2);
+            CALL(make_object_for_item(self, item_use_number), 0x8012CFA4, 2);
             handled_object_ptr = item;
             if (item) {
                 BLOCK(0x8012CFAC, 1);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Routine spawn_springy{0x8011D0A4}, spawn_item{0x8011F5FC}, spawn_cushion{0x801211E4};
 constexpr Routine springy_behaviour{0x8011CF80}, cushion_behaviour{0x80120F08}, wanted_item_behaviour{0x80131E08},
-    fixture_behaviour{0x801397C0}, item_behaviour = resident_80040558;
+    fixture_behaviour{0x801397C0};
 constexpr Routine test_item_taken = resident_8004D7EC, spawn_pickup = resident_8004C0E4;
 
 constexpr Frame frame{24, 16, s0, ra}, large_frame{32, 16, s0, s1, ra};
@@ -104,7 +104,7 @@ Answer item_spawner() {
         item = allocated;
         if (item) {
             BLOCK(0x8011F65C, 29);
-            item->behaviour() = item_behaviour;
+            item->behaviour() = resident_record_behaviour;
             copy_position(item, parent);
             item->selector() = 1;
             item->zone() = parent->zone();

@@ -29,7 +29,7 @@ constexpr Table<u8> door_models{0x80141374}, door_zones{0x8014137C};
 constexpr Array<Trigger> triggers{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, passage_table{0x80109E80};
 constexpr Routine step_passage{0x8011D878}, end_passage_step{0x8011DA04}, step_locked_gate{0x8011DA24},
-    step_used_gate{0x8011DCE4}, spawn_turned_effect = resident_800313A0;
+    step_used_gate{0x8011DCE4};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Door> self{s0};

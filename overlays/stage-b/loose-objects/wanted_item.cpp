@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/items.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr int item_number = 45, item_model = 47, item_task = 20;
 constexpr int first_taken_state = 2, last_taken_state = 3;
 
 constexpr Routine spawn_follow_up{0x8011B79C};
-constexpr Routine put_item_away = resident_8004BEC4, begin_task = resident_80040B48;
+constexpr Routine put_item_away = resident_8004BEC4;
 using items::give_item, items::show_collection;
 
 constexpr Ref<Actor> self{s0};
@@ -54,7 +55,7 @@ Answer be_taken() {
         CALL(spawn_follow_up(scratch_actor_ptr), 0x80131F28, 3);
         CALL(give_item(item_number), 0x80131F34, 2);
         CALL(show_collection(self), 0x80131F3C, 2);
-        CALL(begin_task(item_task), 0x80131F44, 3);
+        CALL(stage_objects::announce_task(item_task), 0x80131F44, 3);
         self->main_state() = Life::released;
         return done();
     }

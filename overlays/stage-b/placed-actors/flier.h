@@ -1,6 +1,7 @@
 // The flier: a character that, given the item it asks for, lifts off with it, circles the main actor and flies away.
 #pragma once
 
+#include "game/main_actor_moves.h"
 #include "overlays/stage-b/placed-actors/placed_actor.h"
 
 namespace stage_b::placed {
@@ -26,8 +27,6 @@ struct Flier : Character {
 enum FlierStage { not_met = 0, met = 1, prop_used = 4, prop_answered = 5, flown_away = 6 };
 
 constexpr int hover_y = -7100;
-
-constexpr Routine set_main_actor_motion = resident_800440E4;
 
 inline void carry_cargo(Ptr<Flier> flier) {
     constexpr int offset = 17;

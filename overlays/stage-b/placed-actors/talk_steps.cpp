@@ -1,4 +1,5 @@
 // Steps that the talkers' scripts call while they are on the ground. Each answers whether it is over.
+#include "game/items.h"
 #include "overlays/stage-b/placed-actors/flier.h"
 
 namespace stage_b::placed {
@@ -110,13 +111,11 @@ void swing_z() { item->z() = taker->hand()->z(); }
 
 Answer hold_item_out() {
     constexpr int offering_motion = 207;
-    constexpr Routine create_item = resident_8006FB0C, announce_item = resident_8004ED0C,
-                      remove_item = resident_8004D650;
     constexpr Ref<HandedItem> created{v0};
 
     SECTION(0x80136384) {
-        CALL(set_main_actor_motion(main_actor, offering_motion, 0), 0x80136384, 3);
-        CALL(create_item(taker, wanted_item), 0x80136390, 5);
+        CALL(main_actor_moves::set_main_actor_motion(offering_motion, 0), 0x80136384, 3);
+        CALL(make_object_for_item(taker, wanted_item), 0x80136390, 5);
         handled_object_ptr = created;
         if (created) {
             BLOCK(0x801363A4, 5);
@@ -124,8 +123,8 @@ Answer hold_item_out() {
             handled_object_ptr->selector() = 0;
         }
         JOIN(0x801363B8, 3);
-        CALL(announce_item(wanted_item, 4), 0x801363C4, 3);
-        CALL(remove_item(wanted_item, 1), 0x801363D0, 2);
+        CALL(items::announce_item(wanted_item, 4), 0x801363C4, 3);
+        CALL(items::remove_item(wanted_item), 0x801363D0, 2);
         return done();
     }
 }
@@ -136,7 +135,7 @@ Answer grasp_item() {
     SECTION(0x80136418) {
         BLOCK(0x80136418, 3);
         CALL(set_actor_motion(taker, swinging_motion, blend), 0x80136424, 5);
-        CALL(set_main_actor_motion(main_actor, main_actor_standing, blend), 0x80136438, 8);
+        CALL(main_actor_moves::set_main_actor_motion(main_actor_standing, blend), 0x80136438, 8);
         item = handled_object_ptr;
         item->lift() = 0;
         item->state() = 1;

@@ -24,7 +24,7 @@ struct Partner : Actor {
 
 inline constexpr Cell<u8> errand = typed_actor_task;
 inline constexpr u8 errand_begun = 0x80, first_item_given = 0x40;
-inline constexpr Cell<u8> pair_cue{0x800BFA51}, first_item_held{0x800BFB48}, second_item_held{0x800BFB49};
+inline constexpr Cell<u8> pair_cue{0x800BFA51};
 
 /// A saved cell, for the script steps that reach it from a register that holds area_number's address.
 inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {

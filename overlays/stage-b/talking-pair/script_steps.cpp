@@ -83,9 +83,9 @@ Answer await_animation() {
 }  // namespace stage_b::talking_pair
 
 BODY(stage_b, func_8013A218, talking_pair::advance_sub_state());
-BODY(stage_b, func_8013A230, talking_pair::spokesman_asks(talking_pair::first_item_held, 0x8013A250));
+BODY(stage_b, func_8013A230, talking_pair::spokesman_asks(first_item_held, 0x8013A250));
 BODY(stage_b, func_8013A250, talking_pair::spokesman_accepts(talking_pair::given_first, 4));
-BODY(stage_b, func_8013A260, talking_pair::spokesman_asks(talking_pair::second_item_held, 0x8013A280));
+BODY(stage_b, func_8013A260, talking_pair::spokesman_asks(second_item_held, 0x8013A280));
 BODY(stage_b, func_8013A280, talking_pair::spokesman_accepts(talking_pair::given_second, 5));
 
 BODY(stage_b, func_8013A858, talking_pair::advance_sub_state());

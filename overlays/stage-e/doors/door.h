@@ -67,7 +67,6 @@ enum CoverMode : u8 { cover_on, cover_opening, cover_returning };
 enum Cover : u8 { cover_waiting, cover_lifting };
 /// Values of stage_e_cover_task; from cover_lifted on the leaf swings.
 inline constexpr u8 cover_starts = 1, cover_off = 2, cover_lifted = 3;
-inline constexpr Routine spawn_turned_effect = resident_800313A0;
 inline constexpr s32 cover_effect = 522, cover_effect_bias = -32;
 
 /// The rising door rises once both paired launchers are done: bits 2 and 3 of launch_bits.

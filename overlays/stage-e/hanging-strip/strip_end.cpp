@@ -60,7 +60,6 @@ constexpr s16 third_variant_heading = -1024, ninth_variant_heading = 512;
 constexpr s16 end_reach = 130, end_width = 260, end_top = 25, end_height = 50;
 constexpr s16 hang_short_of_length = 40;
 constexpr s16 visibility_height = 712;
-constexpr Routine made_companion_behaviour = resident_80040558;
 constexpr s32 made_pool = 2, made_category = 2, made_kind = 8;
 constexpr s16 made_offset_y = 712;
 constexpr u8 spawn_bits = 0x1C;  // of finished_entry_bits: one for each spawning variant
@@ -112,7 +111,7 @@ void set_up_cylinder() {
 }
 
 void make_fallback_companion(Ptr<MadeCompanion> made_record) {
-    made_record->behaviour() = made_companion_behaviour;
+    made_record->behaviour() = resident_record_behaviour;
     made_record->hang_offset()->x() = 0;
     made_record->hang_offset()->y() = made_offset_y;
     made_record->hang_offset()->z() = 0;

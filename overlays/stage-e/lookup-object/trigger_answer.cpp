@@ -49,7 +49,7 @@ Answer answer_trigger() {
         }
         BLOCK(0x8011FE4C, 6);
         main_actor->z() = answer_z;
-        CALL(resident_8006FB0C(self, id), 0x8011FE64, 4);
+        CALL(make_object_for_item(self, id), 0x8011FE64, 4);
         handled_object_ptr = found;
         if (v0 == 0) goto answer;
         BLOCK(0x8011FE74, 4);

@@ -69,7 +69,7 @@ Answer behave() {
         goto store_progress;
     not_played:
         BLOCK(0x801221C4, 3);
-        progress = carried_item_held != 0 ? Progress::carrying : Progress::untouched;
+        progress = first_item_held != 0 ? Progress::carrying : Progress::untouched;
     store_progress:
         JOIN(0x801221D0, 7);
         self->progress() = progress;

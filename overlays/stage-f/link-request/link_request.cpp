@@ -31,8 +31,6 @@ constexpr u8 no_index = 255, still_owned = 2, ended = 3;
 
 /// (index): nonzero when the index may not be linked now.
 constexpr Routine refuses_index = resident_8006EFF4;
-/// (index, 0): the record for that index, or 0.
-constexpr Routine make_link = resident_8007E038;
 /// (index): tells the resident program that the index is linked.
 constexpr Routine mark_linked = resident_8006F02C;
 /// Called on every run in the run state, with a0 as the actor left it.
@@ -109,7 +107,7 @@ Answer follow_link_request() {
         held = self->link();
         if (held != 0) goto holding;
         BLOCK(0x80115288, 3);
-        CALL(make_link(index, 0), 0x80115294, 3);
+        CALL(request_linked_record(index, 0), 0x80115294, 3);
         self->link() = v0;
         CALL(mark_linked(index), 0x801152A0, 2);
         self->link_index() = index;

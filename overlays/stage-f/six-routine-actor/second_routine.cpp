@@ -67,7 +67,6 @@ using stage_f::first_hand_over_task;  // here 1: a child is made at set-up; 0: t
 constexpr Table<u8> hop_chances{0x80134A8C}, forward_chances{0x80134A94};
 
 using stage_f::spawn_selector_child;
-constexpr Routine make_link = resident_8007DEF8;
 
 constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_script{0x80134924},
     landing_script{0x80134944}, finale_script{0x8013499C}, walk_off_script{0x801349B4};
@@ -549,7 +548,7 @@ Answer second_routine() {
             self->category() = 9;
             self->phase_step() = 0;
             self->phase() = Phase::finale;
-            CALL(make_link(5, 12, 3), 0x8012469C, 3);
+            CALL(request_record(5, 12, 3), 0x8012469C, 3);
             self->link() = v0;
             goto common_exit;
 

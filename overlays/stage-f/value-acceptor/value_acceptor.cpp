@@ -62,7 +62,7 @@ Answer wait_for_event() {
         CALL(value_check(self), 0x8011DC80, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011DC88, 3);
-        CALL(resident_8006FB0C(self, item_use_number), 0x8011DC94, 3);
+        CALL(make_object_for_item(self, item_use_number), 0x8011DC94, 3);
         handled_object_ptr = answer;
         if (answer == 0) goto offer_sequence_chosen;
         BLOCK(0x8011DCA0, 1);

@@ -12,8 +12,6 @@ constexpr Address shut_reply = 0x801360BC, item_record = 0x80135BCC, touch_recor
 constexpr u8 item_waiting = 1;                               // in item_use_state
 constexpr u8 first_window_item = 64, past_window_item = 69;  // item_use_number values that the window test takes
 constexpr Routine window_test{0x8012AA74};
-/// (actor, item number): the record of the item that the actor is handed, or 0.
-constexpr Routine find_handed_item = resident_8006FB0C;
 
 /// The hopping stage's wait: the countdown to a series, the series of children, and the touch that ends the wait.
 Answer wait_hopping() {
@@ -150,7 +148,7 @@ Answer wait_for_trigger() {
         CALL(window_test(self), 0x8012A7FC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8012A804, 3);
-        CALL(find_handed_item(self, item_use_number), 0x8012A810, 3);
+        CALL(make_object_for_item(self, item_use_number), 0x8012A810, 3);
         handled_object_ptr = v0;
         by_item = 1;
         if (v0 == 0) goto ask_gate;

@@ -14,12 +14,6 @@ struct ChainedSequenceObject : ClassObject {
     FIELD(u16, handed_id, 0x60)  // the item number that the hand-over passes on
 };
 
-/// The record that the object takes into its scenes; linked_record_ptr holds it.
-struct LinkedRecord : Actor {
-    FIELD(u8, marks, 0x5F)        // bit 0: set by the fourth link at its third step
-    FIELD(u16, mark_value, 0x62)  // 32 once it is marked
-};
-
 /// Values of Actor::state within the running life.
 enum State : u8 { waiting, opening, chaining, closing, handing_over };
 

@@ -194,8 +194,8 @@ Answer wait_for_event_state() {
     take_link:
         BLOCK(0x801238A8, 8);
         object->handed_id() = number;
-        CALL(resident_8006FB0C(object, item_use_number), 0x801238C8, 2);
-        linked_record_ptr = linked;
+        CALL(make_object_for_item(object, item_use_number), 0x801238C8, 2);
+        handled_object_ptr = linked;
         if (linked == 0) goto start_hand_over;
         BLOCK(0x801238D0, 1);
         linked->selector() = 0;
@@ -278,7 +278,7 @@ Answer hand_over_state() {
 /// Lets the linked record go.
 Answer release_linked_record() {
     ROUTINE(0x80123D94, 4) {
-        linked_record_ptr = 0;
+        handled_object_ptr = 0;
         return ret();
     }
 }

@@ -40,11 +40,10 @@ inline constexpr s32 category_bits = 0xF000, coded_category = 0x2000, index_bits
 /// With exactly these flags an acceptance leaves the main actor as it is.
 inline constexpr s32 undisturbed_flags = 0x2009;
 
-/// match_link_id_table: the id that resident_8007E038 hands a linked record out for, by code; -1 for no link.
+/// match_link_id_table: the id that request_linked_record hands a linked record out for, by code; -1 for no link.
 inline constexpr Table<s16> match_link_ids{0x80129C04};
 inline constexpr s16 no_link_id = -1;
 inline constexpr s32 link_kind = 2;  // the second argument of every such request
-inline constexpr Routine request_linked_record = resident_8007E038;
 
 /// The two machines, which the behaviour routines and the driver run with the object in a0.
 inline constexpr Routine timed_release_machine{0x801169D8}, flag_sequence_machine{0x80116C14};

@@ -59,8 +59,7 @@ constexpr Table<u32> bringing_steps{0x80109768};
 constexpr u32 bringing_step_count = 7;
 constexpr Address class_sequence = 0x8012B490, waiting_script = 0x8012B4C0;
 
-constexpr Routine settle_at = resident_8006CBA8, request_record = resident_8007DEF8, turn_toward = resident_800313A0,
-                  play_cue = resident_80074810;
+constexpr Routine play_cue = resident_80074810;
 constexpr s32 companion_effect = 768;
 constexpr s32 request_kind = 5, request_count = 10;
 constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_start_z = 11650;
@@ -70,7 +69,7 @@ constexpr u16 approach_limit = 48, approach_growth = 2, rise_growth = 2;
 constexpr s16 shake_frames = 15, lift_hold = 20, release_hold = 40, move_off_rise = 8, move_off_spin = 64,
               bob_speed = 64;
 constexpr s32 arrival_cue = 141, bob_cue = 142, lift_cue = 143, release_cue = 144;
-constexpr s32 turn_mode = 2, turn_offset = -80;
+constexpr s32 arrival_effect = 2, arrival_effect_bias = -80;
 constexpr u16 bob_cue_interval_mask = 0x3F;
 
 /// a0: the object. One frame of its part in the scene.
@@ -111,7 +110,7 @@ Answer run_state() {
         word = bringing_steps[step];
         JUMP(word)
         CASE(0x8011FA70, 2) {
-            CALL(settle_at(self + 0x2C), 0x8011FA78, 4);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x8011FA78, 4);
             if (self->script_status() != ScriptStatus::finished) goto show;
             BLOCK(0x8011FA88, 8);
             camera->mode() = stage_objects::camera_on_track;
@@ -196,7 +195,7 @@ Answer run_state() {
             main_actor->heading() = v0 & 0xFFF;
             camera->shake() = 1;
             self->timer() = shake_frames;
-            CALL(turn_toward(turn_mode, self + 0x2C, turn_offset, self + 0x54), 0x8011FCE4, 3);
+            CALL(spawn_turned_effect(arrival_effect, self + 0x2C, arrival_effect_bias, self + 0x54), 0x8011FCE4, 3);
             CALL(play_cue(arrival_cue, 0), 0x8011FCF0, 10);
             waiting_one = self->waiting_record();
             waiting_one->state() = waiting_one->state() + 1;
@@ -267,7 +266,7 @@ Answer run_state() {
         spot->x() = companion->x();
         spot->y() = companion->y();
         spot->z() = companion->z();
-        CALL(settle_at(spot), 0x8011FEB8, 3);
+        CALL(stage_objects::focus_camera_on(spot), 0x8011FEB8, 3);
         CALL(play_cue(lift_cue, 0), 0x8011FEC4, 2);
         self->sub_state() = self->sub_state() + 1;
         goto tail;
@@ -286,7 +285,7 @@ Answer run_state() {
         spot->x() = companion->x();
         spot->y() = companion->y() + lift_vector_drop;
         spot->z() = companion->z();
-        CALL(settle_at(spot), 0x8011FF48, 2);
+        CALL(stage_objects::focus_camera_on(spot), 0x8011FF48, 2);
         goto tail;
 
     later_lift_steps:

@@ -2,6 +2,8 @@
 // and answers 1 while the sequence stands at its end condition: one hands the scene's partner record over and waits
 // for the notices to clear, the other makes the partner record and waits for the main actor to be ready.
 #include "game/game.h"
+#include "game/items.h"
+#include "game/main_actor_moves.h"
 #include "game/progress.h"
 
 namespace stage_g::finishing_steps {
@@ -15,9 +17,6 @@ constexpr s16 partner_lift = -16;
 
 constexpr Table<u32> hand_over_steps{0x8010973C};
 constexpr u32 hand_over_step_count = 5;
-
-constexpr Routine count_item = resident_8004ED0C, show_item = resident_8004D650, pose_main_actor = resident_800440E4,
-                  spawn_partner = resident_8006FB0C;
 
 /// The record that these steps run on. +0x38 names the record whose life the hand-over waits for.
 struct SceneStepper : Actor {
@@ -46,8 +45,8 @@ Answer hand_over_steps_run() {
         word = hand_over_steps[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
-            CALL(count_item(scene_item, item_count), 0x8011F16C, 3);
-            CALL(show_item(scene_item, shown_count), 0x8011F178, 2);
+            CALL(items::announce_item(scene_item, item_count), 0x8011F16C, 3);
+            CALL(items::remove_item(scene_item, shown_count), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {
@@ -63,7 +62,7 @@ Answer hand_over_steps_run() {
             partner = handled_object_ptr;
             // With no partner published there is nothing to let go of; the guest's low memory is left alone.
             if (partner != 0) partner->main_state() = Life::ending;
-            CALL(pose_main_actor(main_actor, hand_over_motion, hand_over_frames), 0x8011F1D4, 2);
+            CALL(main_actor_moves::set_main_actor_motion(hand_over_motion, hand_over_frames), 0x8011F1D4, 2);
             goto advance;
         }
         CASE(0x8011F1DC, 4) {
@@ -110,11 +109,11 @@ Answer receive_steps_run() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(spawn_partner(self, scene_item), 0x8011F680, 2);
+        CALL(make_object_for_item(self, scene_item), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);
-        CALL(pose_main_actor(main_actor, receive_motion, receive_frames), 0x8011F69C, 10);
+        CALL(main_actor_moves::set_main_actor_motion(receive_motion, receive_frames), 0x8011F69C, 10);
         handled_object_ptr = partner;
         partner->lift() = partner_lift;
         partner->selector() = 0;

@@ -6,7 +6,7 @@ namespace stage_g::five_variant_object {
 namespace {
 
 /// (owner, id): an object for the id, or 0. The first serves the item in use, the second any id.
-constexpr Routine make_object_for_item = resident_8006FB0C, make_object_for_id = resident_8006FC34;
+constexpr Routine make_object_for_id = resident_8006FC34;
 
 constexpr Ref<FiveVariantObject> self{s0};
 constexpr Ref<Actor> made{v0};

@@ -13,7 +13,6 @@ constexpr u8 remembered_type = 101;  // the type that remembers being lowered
 constexpr u32 model_offset = 0x4C;   // the word of the resource block that places the part's model
 
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
-constexpr Cell<u8> lowered_progress{0x800BFA0B};  // bit 0: the remembered type was left lowered
 
 enum State : u8 { resting, lowering, lowered, rising };
 enum Event : u8 { untouched = 0, moved = 2 };  // any other nonzero value starts the move down
@@ -77,7 +76,7 @@ Answer lowering_object() {
             self->rest_y() = y;
             if (state != remembered_type) goto finish;
             BLOCK(0x80118104, 5);
-            if (!(lowered_progress & 1)) goto finish;
+            if (!(worker_rounds & 1)) goto finish;
             BLOCK(0x80118118, 8);
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
             y = self->y();

@@ -29,10 +29,7 @@ constexpr s32 roll_step = 400, roll_limit = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
 
-constexpr Cell<Ptr<Partner>> published_partner{partner_record.address};
-
-/// (owner, kind): a new record of the kind, or 0.
-inline constexpr Routine make_partner = resident_8006FB0C;
+constexpr Cell<Ptr<Partner>> published_partner{handled_object_ptr.address};
 
 Answer make_and_face() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -53,7 +50,7 @@ Answer make_and_face() {
         // A failed making publishes 0 too, and tries again on the next run.
     make:
         BLOCK(0x80121710, 3);
-        CALL(make_partner(self, partner_kind), 0x8012171C, 7);
+        CALL(make_object_for_item(self, partner_kind), 0x8012171C, 7);
         self->partner() = v0;
         published_partner = v0;
         partner = self->partner();

@@ -116,7 +116,7 @@ Answer run() {
             CALL(set_actor_motion(self, partnered_motion, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
             CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
-            partner_record = v0;
+            handled_object_ptr = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
             partner->variant() = roaming;
@@ -322,7 +322,7 @@ Answer close_script() {
     turn_partner:
         // The set-up may have left no partner; the game writes through the word all the same.
         BLOCK(0x8011EC58, 5);
-        partner_record->heading() = self->heading();
+        handled_object_ptr->heading() = self->heading();
         goto leave;
 
     follow_camera:
@@ -465,12 +465,12 @@ Answer make_partners() {
         first->y() = partner_y;
         first->z() = partner_z;
         first->first_setting() = 0;
-        CALL(resident_8006FB0C(self, second_partner_kind), 0x8011F098, 3);
+        CALL(make_object_for_item(self, second_partner_kind), 0x8011F098, 3);
         if (second == 0) goto second_failed;
         BLOCK(0x8011F0A4, 16);
         {
             const u8 mode = second->mode();
-            partner_record = second;
+            handled_object_ptr = second;
             second->state() = 1;
             second->x() = partner_x;
             second->y() = partner_y;
@@ -500,7 +500,7 @@ Answer publish_partner() {
     constexpr Ref<StagedObject> self{a0};
 
     ROUTINE(0x8011F10C, 5) {
-        partner_record = self->first_partner();
+        handled_object_ptr = self->first_partner();
         return ret(1);
     }
 }

@@ -279,11 +279,11 @@ Answer run_fourth_variant() {
     }
 }
 
-/// Brings in the placed object of type 7 at its fixed point, with a linked record of its own. Answers the record, or
-/// 0 when none was free.
+/// Brings in the placed object of type 7 at its fixed point, with a child of the variant object class of its own.
+/// Answers the record, or 0 when none was free.
 Answer spawn_placed() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> made{s0}, linked{v0};
+    constexpr Ref<Actor> made{s0}, child{v0};
     constexpr u8 placed_kind = 21, placed_type = 7;
 
     ROUTINE(0x8011FFFC, 7) {
@@ -298,8 +298,8 @@ Answer spawn_placed() {
             made->x() = 14500;
             made->y() = -3340;
             made->z() = 11658;
-            CALL(spawn_linked_record(made), 0x80120058, 6);
-            made->companion() = linked;
+            CALL(spawn_variant_child(made), 0x80120058, 6);
+            made->companion() = child;
         }
         v0 = made;
         return frame.ret();

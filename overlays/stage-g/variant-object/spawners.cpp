@@ -55,7 +55,7 @@ Answer spawn_standalone() {
 }
 
 /// Answers a child of the parent record, or 0 when none was free.
-Answer spawn_child() {
+Answer spawn_variant_child() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantObject> parent{s0};
 
@@ -84,4 +84,4 @@ Answer spawn_child() {
 
 BODY(stage_g, func_80114CC8, stage_g_variant::spawn_companion());
 BODY(stage_g, func_80114F24, stage_g_variant::spawn_standalone());
-BODY(stage_g, func_801150EC, stage_g_variant::spawn_child());
+BODY(stage_g, func_801150EC, stage_g_variant::spawn_variant_child());

@@ -1,6 +1,7 @@
 // An object that waits to have an item used on it, then sets its bit of the progress, bursts and shows it off.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace stage_z_activated_object {
 namespace {
@@ -14,9 +15,7 @@ constexpr s32 notice = 51;       // begun on a touch, finished on the activation
 constexpr Cell<u8> notice_shown{0x800BF8E7};
 constexpr s32 watching_camera = 8, burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
 constexpr int burst_sound = 12;
-constexpr Routine begin_notice = resident_80040B48, finish_notice = resident_80040C00,
-                  set_camera_mode = resident_8006E1C0, aim_camera = resident_8006CBA8,
-                  restore_camera = resident_8006E1E4;
+constexpr Routine set_camera_mode = resident_8006E1C0;
 
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, in_view{v0};
@@ -53,13 +52,13 @@ Answer activate() {
         }
         BLOCK(0x8012E228, 3);
         self->sub_state() = one;
-        CALL(finish_notice(notice), 0x8012E234, 9);
+        CALL(stage_objects::finish_task(notice), 0x8012E234, 9);
         grey_object_bits = grey_object_bits | (1 << (self->variant() & 31));
         CALL(set_camera_mode(watching_camera, area_number.address), 0x8012E258, 17);
         burst_spot->x() = self->x();
         burst_spot->y() = self->y() - self->top() / 2;
         burst_spot->z() = self->z();
-        CALL(aim_camera(word(burst_spot)), 0x8012E29C, 4);
+        CALL(stage_objects::focus_camera_on(burst_spot), 0x8012E29C, 4);
         CALL(spawn_effect_at(burst_effect, word(burst_spot), burst_bias), 0x8012E2AC, 6);
         CALL(burst_model(self->part(0)->model(), Ptr<Record>{word(burst_spot)}, burst_speed, burst_style), 0x8012E2C4,
              4);
@@ -73,7 +72,7 @@ Answer activate() {
         if (actors_frozen != 0) return done();
         BLOCK(0x8012E314, 2);
         self->main_state() = Life::released;
-        CALL(restore_camera(), 0x8012E31C, 2);
+        CALL(stage_objects::release_camera(), 0x8012E31C, 2);
         return done();
     }
 }
@@ -125,7 +124,7 @@ Answer behave() {
             BLOCK(0x8012E188, 4);
             if (notice_shown == 0) {
                 BLOCK(0x8012E198, 2);
-                CALL(begin_notice(notice), 0x8012E1A0);
+                CALL(stage_objects::announce_task(notice), 0x8012E1A0);
             }
         }
         BLOCK(0x8012E1A0, 2);

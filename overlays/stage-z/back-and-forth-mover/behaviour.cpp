@@ -76,7 +76,7 @@ Answer finish() {
         SELECT(step)
         WHEN(finding_partner) {
             BLOCK(0x80113F0C, 5);
-            CALL(resident_8006FB0C(self, item_use_number), 0x80113F20, 10);
+            CALL(make_object_for_item(self, item_use_number), 0x80113F20, 10);
             if (partner != 0) {
                 handled_object_ptr = partner;
                 partner->selector() = 0;

@@ -117,7 +117,7 @@ Answer play_bout() {
                 BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
                 CALL(begin_scripted_scene(1, 1), 0x80116CF8, 3);
-                CALL(resident_8006FB0C(self, item_use_number), 0x80116D04, 2);
+                CALL(make_object_for_item(self, item_use_number), 0x80116D04, 2);
                 handled_object_ptr = handed_item;
                 if (handed_item) {
                     BLOCK(0x80116D0C, 1);

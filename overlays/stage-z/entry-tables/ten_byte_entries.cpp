@@ -24,7 +24,6 @@ struct LongEntryRecord : Actor {
 constexpr Array<LongEntry> entries{0x8013C9D4};
 constexpr u8 entry_category = 2, entry_kind = 8, entry_selector = 7;
 constexpr int flat_form = 1, shaped_form = 4, form_code = 2, extent = 150;
-constexpr Routine entry_behaviour = resident_80040558;
 
 /// (entry): what the resident test of the entry's number answers.
 Answer test_long_entry() {
@@ -66,7 +65,7 @@ Answer set_up_from_long_entry() {
         self->category() = entry_category;
         self->kind() = entry_kind;
         self->selector() = entry_selector;
-        self->behaviour() = entry_behaviour;
+        self->behaviour() = resident_record_behaviour;
         self->state() = 1;
         self->flags() = 1;
         self->reach() = 64;

@@ -82,7 +82,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
         CALL(begin_scripted_scene(1, 1), 0x80115C50, 3);
-        CALL(resident_8006FB0C(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
+        CALL(make_object_for_item(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
             BLOCK(0x80115C6C, 1);

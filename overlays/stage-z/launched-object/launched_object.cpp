@@ -26,7 +26,6 @@ constexpr s32 half_turn = 2048;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
 constexpr Routine drawer{0x8013788C}, burst{0x801164D0}, tumble{0x80116518}, splash{0x801165BC};
-constexpr Routine spawn_turned_effect = resident_800313A0;
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
 void fly(Ptr<LaunchedObject> self) {

@@ -9,7 +9,6 @@ constexpr u8 step_count = 11, after_time_out = 8;
 constexpr Table<u32> steps{0x80109B1C};
 constexpr Routine spawn_marker{0x80132874}, ask_two_choices{0x8010A530}, answer_start_again{0x8010A7FC},
     answer_leave{0x8010A824};
-constexpr Routine spawn_first_marker = resident_8007E038;
 
 /// The main actor may not go back past this z while it is in the challenge's zone.
 constexpr u8 challenge_zone = 12;
@@ -76,7 +75,7 @@ Answer run_challenge() {
         JUMP_OUT(steps[self->step()])
         // Asks for the first marker until one is free.
         CASE(0x80121244, 3) {
-            CALL(spawn_first_marker(first_marker_kind, first_marker_count), 0x80121250, 2);
+            CALL(request_linked_record(first_marker_kind, first_marker_count), 0x80121250, 2);
             self->marker() = answer;
             if (!answer) goto leave;
             BLOCK(0x80121258, 4);

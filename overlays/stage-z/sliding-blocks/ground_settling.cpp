@@ -12,7 +12,7 @@ constexpr s32 fall_step = 16, corner_inset = 70, tilting_speed = 768;
 constexpr u8 floored_zone = 1;
 constexpr s32 floor_first_z = 11001, floor_z_span = 599, floor_y = -9184;
 constexpr s32 probe_hit = 1, probe_breaks = 2;
-constexpr Routine probe_point = resident_800492B0, rest_on_point = resident_800455C0;
+constexpr Routine rest_on_point = resident_800455C0;
 
 constexpr Ref<SlidingBlock> self{s4};
 constexpr Int bottom{s3}, sine{s5}, cosine{s6}, corner{s7}, centre_probe{fp};
@@ -79,11 +79,11 @@ Answer settle() {
         a2 = shifted(bottom_cos);
         a0 = self;
         a3 = self->ground_reference();
-        CALL(probe_point(), 0x8012A36C, 27);
+        CALL(probe_resting_point(), 0x8012A36C, 27);
         centre_probe = answer;
         bottom_sin = mul(bottom, sine);
         aim_at(corner);
-        CALL(probe_point(), 0x8012A3D8, 3);
+        CALL(probe_resting_point(), 0x8012A3D8, 3);
         right_bit = 0;
         if (answer == probe_hit) {
             BLOCK(0x8012A3E4, 1);
@@ -91,7 +91,7 @@ Answer settle() {
         }
         JOIN(0x8012A3E8, 21);
         aim_at(-corner);
-        CALL(probe_point(), 0x8012A43C, 3);
+        CALL(probe_resting_point(), 0x8012A43C, 3);
         left_bit = 0;
         if (answer == probe_hit) {
             BLOCK(0x8012A448, 2);

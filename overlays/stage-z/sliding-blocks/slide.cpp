@@ -27,7 +27,7 @@ constexpr int hard_speed = 4096, zone_limit_speed = 4096, probe_inset = 24;
 constexpr int fall_gain = 32, fall_limit = 4096, thud_fall = 256, thud_raise = 160;
 constexpr int slide_sound = 129, thud_effect = 13, thud_bias = -100, thud_sound = 50;
 constexpr int populator_block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
-constexpr Routine probe_ahead = resident_80045CAC, tilt_toward = resident_8004139C;
+constexpr Routine tilt_toward = resident_8004139C;
 
 constexpr Ref<SlidingBlockMotion> self{s1};
 constexpr Int start_z{s0}, answer{v0}, speed{v1}, flags{v1};
@@ -165,7 +165,7 @@ Answer slide_step() {
                 JOIN(0x8012A84C, 9);
                 a0 = self;
                 a3 = self->ground_reference();
-                CALL(probe_ahead(), 0x8012A870, 4);
+                CALL(probe_wall(), 0x8012A870, 4);
                 self->slide_flags() = self->slide_flags() | (answer << 3);
             }
             JOIN(0x8012A880, 4);

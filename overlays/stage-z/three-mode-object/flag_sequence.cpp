@@ -1,6 +1,7 @@
 // The figure's scene of the variant that the saved flags pick: two scripts of the variant, then a closing one, again
 // while a flag is set.
 #include "game/camera.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-z/three-mode-object/three_mode_object.h"
 
 namespace three_mode_object {
@@ -13,8 +14,6 @@ constexpr Address first_scripts[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013C
 constexpr Address second_scripts[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
 constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
 constexpr u8 facing_pose = 8;
-
-constexpr Routine watch_position = resident_8006CBA8;
 
 constexpr Ref<ThreeModeFigure> self{s0};
 
@@ -109,7 +108,7 @@ Answer play_variant_scene() {
             self->script_status() = ScriptStatus::idling;
             self->sub_state() = v0 + 1;
             camera->mode() = facing_pose;
-            CALL(watch_position(a0), 0x80114BB0, 2);
+            CALL(stage_objects::focus_camera_on(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
             answer = 0;
             goto finish;
         }
@@ -117,7 +116,7 @@ Answer play_variant_scene() {
             CALL(run_script(self), 0x80114BC0, 4);
             if (self->script_status() != ScriptStatus::finished) {
                 BLOCK(0x80114C20, 3);
-                CALL(watch_position(self->position()), 0x80114C2C, 2);
+                CALL(stage_objects::focus_camera_on(self->position()), 0x80114C2C, 2);
                 goto nothing;
             }
             BLOCK(0x80114BD0, 6);
