@@ -55,13 +55,9 @@ Answer place_spinning() {
     STORES(0x8010DB94, 0x8010DBA0, 0x8010DBAC, 0x8010DBB0, 0x8010DBB4, 0x8010DBB8, 0x8010DBBC, 0x8010DBD0, 0x8010DBF8,
            0x8010DC10, 0x8010DC28);
     ROUTINE(0x8010DB90, 21) {
-        sp -= 40;
-        Local<u32>{0x1C} = s3;
+        frame.open(1);
         scratch_vector->x() = 0;
-        Local<u32>{0x20} = ra;
-        Local<u32>{0x18} = s2;
-        Local<u32>{0x14} = s1;
-        Local<u32>{0x10} = s0;
+        frame.save_from(1);
         self = a0;
         anchor = current_actor_ptr;
         rotated = s32(rotated_offset);

@@ -8,8 +8,6 @@ namespace {
 /// a0: the record. v0 is left with the last count read, 0.
 Answer pass_over_second_list() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    // The list is read between the saves of the first two registers and the rest.
-    constexpr Frame first_saves{32, 16, s1, s0}, last_saves{0, 0x18, ra, s2};
     constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s0};
     constexpr Ref<SwingingObject> object{a1};
@@ -17,10 +15,10 @@ Answer pass_over_second_list() {
 
     STORES(0x8010B07C, 0x8010B084, 0x8010B098, 0x8010B09C, 0x8010B0A0, 0x8010B0C0);
     ROUTINE(0x8010B078, 14) {
-        first_saves.open();
+        frame.open(2);  // the list is read between the saves of the first two registers and the rest
         entry = object_lists->list_a();
         v0 = object_lists->count_a();
-        last_saves.open();
+        frame.save_from(2);
         object_pass_cursor = v0;
         record = a0;
         if (u8(v0) == 0) goto finish;

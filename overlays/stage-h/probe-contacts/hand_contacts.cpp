@@ -94,8 +94,6 @@ Answer reach_swing_point() {
 /// Answers selected_object_ptr, which only a hold changes.
 Answer hand_meets_list() {
     constexpr Frame frame{48, 16, s1, s3, ra, s5, s4, s2, s0};
-    constexpr Frame room{48}, save_s1{0, 0x14, s1}, save_s3{0, 0x1C, s3}, save_ra{0, 0x28, ra}, save_s5{0, 0x24, s5},
-        save_s4{0, 0x20, s4}, save_s2{0, 0x18, s2}, save_s0{0, 0x10, s0};
     constexpr Ref<MainActor> holder{s1};
     constexpr Ref<ListObject1> object{s0};
     constexpr Entry entry{s3};
@@ -104,17 +102,11 @@ Answer hand_meets_list() {
     STORES(0x8010AB98, 0x8010ABA0, 0x8010ABB4, 0x8010ABB8, 0x8010ABBC, 0x8010ABC0, 0x8010ABC4, 0x8010ABC8, 0x8010ABF0,
            0x8010AC44, 0x8010AC48, 0x8010AC50, 0x8010AC80, 0x8010AC88, 0x8010AC8C, 0x8010AC90, 0x8010AC94, 0x8010ACA0);
     ROUTINE(0x8010AB94, 17) {
-        room.open();
-        save_s1.open();
-        save_s3.open();
+        frame.open(2);
         entry = object_lists->list_b();
         count = object_lists->count_b();
         v1 = scratchpad;
-        save_ra.open();
-        save_s5.open();
-        save_s4.open();
-        save_s2.open();
-        save_s0.open();
+        frame.save_from(2);
         object_pass_cursor = count;
         holder = a0;
         if (u8(count) == 0) goto finish;
