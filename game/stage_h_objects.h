@@ -15,7 +15,8 @@ inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
 
 /// The coordinate record of an actor: the rotation that places points in the actor's frame, and its translation,
-/// whose low halves are the point that objects riding on the actor are placed from.
+/// whose low halves are the point that the driven objects are placed from and fly back to. The halves are given
+/// unsigned, as the placements add them; a reader that takes one as a signed coordinate casts it.
 struct CoordinateRecord : Record {
     NESTED(Matrix, matrix, 0x18)
     FIELD(u16, origin_x, 0x2C)  // the low halves of the translation words
@@ -23,23 +24,9 @@ struct CoordinateRecord : Record {
     FIELD(u16, origin_z, 0x34)
 };
 
-/// The current actor, as the objects placed on it see it.
-struct AnchorActor : Actor {
-    FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
-};
-
-/// The record that the current actor's +0xE4 names: its rotation and the point that the driven objects are placed
-/// from. The low halves of the translation words serve as the current actor's x, y and z.
-struct AnchorRecord : Record {
-    NESTED(Matrix, matrix, 0x18)
-    FIELD(s16, x, 0x2C)
-    FIELD(s16, y, 0x30)
-    FIELD(s16, z, 0x34)
-};
-
-/// The record that `current_actor_ptr` names, as the driven objects see it.
+/// The record that `current_actor_ptr` names, as the objects placed on it see it.
 struct CurrentActor : Actor {
-    FIELD(Ptr<AnchorRecord>, anchor, 0xE4)
+    FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
 };
 
 /// Overlay data: one byte for each variant of the driven objects, which their set-ups store as the deceleration.

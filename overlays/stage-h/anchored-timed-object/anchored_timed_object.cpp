@@ -67,7 +67,7 @@ Answer contact_window(Ref<TimedObject> self) {
 Answer run() {
     constexpr Frame frame{56, 32, s2, s0, ra, s3, s1};
     constexpr Ref<TimedObject> self{s2};
-    constexpr Ref<AnchorActor> anchor{s3};
+    constexpr Ref<CurrentActor> anchor{s3};
     constexpr Int life{v1}, armed{a3}, offset{v0}, early{v1};
     constexpr Int base{s1}, rotated{s0};
 

@@ -12,7 +12,7 @@ constexpr s16 spinning_offset = -200;
 Answer place_returning() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> self{s3};
-    constexpr Ref<AnchorActor> anchor{s2};
+    constexpr Ref<CurrentActor> anchor{s2};
     constexpr Int base{s1}, rotated{s0}, offset{v0};
 
     STORES(0x8010DAC8, 0x8010DAD4, 0x8010DAD8, 0x8010DADC, 0x8010DAE0, 0x8010DB00, 0x8010DB08, 0x8010DB18, 0x8010DB40,
@@ -49,7 +49,7 @@ Answer place_returning() {
 Answer place_spinning() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> self{s3};
-    constexpr Ref<AnchorActor> anchor{s0};
+    constexpr Ref<CurrentActor> anchor{s0};
     constexpr Int rotated{s1}, base{s2};
 
     STORES(0x8010DB94, 0x8010DBA0, 0x8010DBAC, 0x8010DBB0, 0x8010DBB4, 0x8010DBB8, 0x8010DBBC, 0x8010DBD0, 0x8010DBF8,

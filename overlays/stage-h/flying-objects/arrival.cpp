@@ -14,7 +14,7 @@ bool within_reach(s32 difference) { return u32((difference + arrival_reach) & 0x
 Answer is_back_at_current_actor() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<FlyingObject> self{s3};
-    constexpr Ref<AnchorActor> current{s1};
+    constexpr Ref<CurrentActor> current{s1};
     constexpr Ref<CoordinateRecord> coordinates{v1};
     constexpr Int point_x{a2}, point_y{a1}, arrived{v0};
 

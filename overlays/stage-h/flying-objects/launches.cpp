@@ -13,7 +13,7 @@ constexpr s16 flight_start_count = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<FlyingObject> self{s3};
-constexpr Ref<AnchorActor> current{s2};
+constexpr Ref<CurrentActor> current{s2};
 
 /// Hands the offset in the scratch vector to the current actor's transform.
 Call turn_offset() {

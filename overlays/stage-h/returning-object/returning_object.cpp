@@ -35,9 +35,9 @@ constexpr Routine run_state_body{0x8010C448};
 
 constexpr Ref<ReturningObject> self{s4};
 constexpr Ref<FlightHalves> flight{s5};
-constexpr Ref<CurrentActor> current{s6};
+constexpr Ref<SendingActor> current{s6};
 /// The current actor as the placement reads it afresh.
-constexpr Ref<CurrentActor> holder{s2};
+constexpr Ref<SendingActor> holder{s2};
 
 /// The first steps of the placement: the offset (0, y, 0) into the scratch vector, by variant.
 Answer set_offset() {

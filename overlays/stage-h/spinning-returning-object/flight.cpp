@@ -111,17 +111,17 @@ Answer hold_at_current_actor() {
         scratch = scratchpad;
         rotated = scratch_rotated_vector;
         scratch_vector->z() = 0;
-        CALL(rotate_by_matrix(holder->anchor()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
+        CALL(rotate_by_matrix(holder->coordinates()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
         {
-            const u16 x = holder->anchor()->x();
+            const u16 x = holder->coordinates()->origin_x();
             self->x() = x + u16(scratch_rotated_vector->x());
         }
         {
-            const u16 y = holder->anchor()->y();
+            const u16 y = holder->coordinates()->origin_y();
             self->y() = y + u16(scratch_rotated_vector->y());
         }
         {
-            const u16 z = holder->anchor()->z();
+            const u16 z = holder->coordinates()->origin_z();
             self->z() = z + u16(scratch_rotated_vector->z());
         }
         CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010CF24, 8);
@@ -181,13 +181,13 @@ Answer measure_aim() {
 
     SECTION(0x8010D088) {
         {
-            const Ptr<AnchorRecord> anchor = current->anchor();
+            const Ptr<CoordinateRecord> coordinates = current->coordinates();
             a0 = -self->flight_heading();
-            const s16 x = anchor->x();
+            const s16 x = s16(coordinates->origin_x());
             dx = x - self->x();
-            const s16 y = anchor->y();
+            const s16 y = s16(coordinates->origin_y());
             dy = y - self->y();
-            const s16 z = anchor->z();
+            const s16 z = s16(coordinates->origin_z());
             dz = z - self->z();
         }
         CALL(resident_cos(a0), 0x8010D088, 4);
@@ -236,9 +236,9 @@ Answer home_in() {
         self->flight_pitch() = v0;
         self->homing() = 1;
         {
-            const Ptr<AnchorRecord> anchor = current->anchor();
-            a1 = anchor->x();
-            a2 = anchor->z();
+            const Ptr<CoordinateRecord> coordinates = current->coordinates();
+            a1 = s16(coordinates->origin_x());
+            a2 = s16(coordinates->origin_z());
         }
         CALL(heading_to_point(self->position(), a1, a2), 0x8010D184, 10);
         self->homing_heading() = v0;
