@@ -10,7 +10,6 @@
 #include "game/services.h"
 #include "game/stage_h_lists.h"
 #include "game/stage_h_routines.h"
-#include "game/swing_point.h"
 
 namespace stage_h::list_contacts {
 
@@ -24,7 +23,7 @@ struct PushedObject : Actor {
 };
 
 /// An object of the second list.
-struct SwingingObject : ListObject1 {
+struct SwingingObject : ListedRecord {
     static constexpr u8 marked_kind = 4;  // a mover that lands under one of this kind marks it
 
     FIELD(u8, landing_mark, 0x46)

@@ -29,19 +29,19 @@ Answer pass_over_second_list() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010B0D8, 4);
             kind = object->kind();
-            v0 = kind < ListKind::doubly_met + 1;
-            if (kind == ListKind::doubly_met) goto doubly_met;
+            v0 = kind < ListOneKind::resident_met + 1;
+            if (kind == ListOneKind::resident_met) goto doubly_met;
             BLOCK(0x8010B0E8, 2);
             if (v0 == 0) goto above_handed;
             BLOCK(0x8010B0F0, 2);
-            v0 = ListKind::swinging;
-            if (kind == ListKind::swinging) goto swinging;
+            v0 = ListOneKind::swing_point;
+            if (kind == ListOneKind::swing_point) goto swinging;
             BLOCK(0x8010B0F8, 2);
             goto skipped;
         above_handed:
             BLOCK(0x8010B100, 3);
-            v0 = ListKind::met;
-            if (kind == ListKind::met) goto met;
+            v0 = ListOneKind::part_contact;
+            if (kind == ListOneKind::part_contact) goto met;
             BLOCK(0x8010B10C, 2);
             goto skipped;
 
@@ -57,9 +57,9 @@ Answer pass_over_second_list() {
             goto next;
         met:
             BLOCK(0x8010B138, 4);
-            kind = object->sub_kind();
+            kind = object->contact_form();
             a2 = object->anchor();
-            if (kind != part_cylinder_sub_kind) goto other_forms;
+            if (kind != ListedObject::anchored) goto other_forms;
             BLOCK(0x8010B148, 3);
             CALL(meet_part_cylinder(record, object, a2), 0x8010B154, 2);
             v1 = scratchpad;

@@ -5,7 +5,7 @@
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "game/swing_point.h"
+#include "game/stage_h_lists.h"
 
 namespace stage_h::hand_contacts {
 namespace {
@@ -20,7 +20,7 @@ constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip ho
 constexpr Routine hand_meets_swing_point{0x80109AEC};
 
 /// The stores of a grip hold, in their order.
-void hold_grip(Ptr<MainActor> holder, Ptr<ListObject1> object) {
+void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object) {
     const u16 reach = object->reach();
     object->contact() = 1;
     const u16 own_reach = holder->reach();
@@ -37,7 +37,7 @@ void hold_grip(Ptr<MainActor> holder, Ptr<ListObject1> object) {
 Answer reach_swing_point() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> holder{s4};
-    constexpr Ref<ListObject1> object{s3};
+    constexpr Ref<ListedRecord> object{s3};
     constexpr Ref<SwingAnchor> anchor{s2};
     constexpr Int radius{s0}, z_offset{s1};
 
@@ -95,7 +95,7 @@ Answer reach_swing_point() {
 Answer hand_meets_list() {
     constexpr Frame frame{48, 16, s1, s3, ra, s5, s4, s2, s0};
     constexpr Ref<MainActor> holder{s1};
-    constexpr Ref<ListObject1> object{s0};
+    constexpr Ref<ListedRecord> object{s0};
     constexpr Entry entry{s3};
     constexpr Int kind{v1}, count{v0};
 
@@ -117,8 +117,8 @@ Answer hand_meets_list() {
             if (!take_active(entry, object)) goto passed_over;
             BLOCK(0x8010AC08, 4);
             kind = object->kind();
-            v0 = ListKind::met;
-            if (kind == ListKind::swinging) goto swinging;
+            v0 = ListOneKind::part_contact;
+            if (kind == ListOneKind::swing_point) goto swinging;
             BLOCK(0x8010AC18, 2);
             {
                 const bool met = kind == v0;
@@ -143,9 +143,9 @@ Answer hand_meets_list() {
         met:
             BLOCK(0x8010AC54, 4);
             {
-                v1 = object->sub_kind();
-                const bool cylinder = v1 == part_cylinder_sub_kind;
-                v0 = part_cylinder_sub_kind;
+                v1 = object->contact_form();
+                const bool cylinder = v1 == ListedObject::anchored;
+                v0 = ListedObject::anchored;
                 v1 = scratchpad;
                 if (cylinder) goto next;
             }
@@ -175,7 +175,7 @@ Answer hand_meets_list() {
 
 constexpr Frame step_frame{32, 16, s1, s0, ra};
 constexpr Ref<MainActor> holder{s1};
-constexpr Ref<ListObject1> object{s0};
+constexpr Ref<ListedRecord> object{s0};
 
 /// The walk's swinging step.
 Answer hand_meets_swinging_record() {
@@ -207,9 +207,9 @@ Answer hand_meets_met_record() {
         step_frame.open();
         object = a1;
         {
-            v1 = object->sub_kind();
-            const bool cylinder = v1 == part_cylinder_sub_kind;
-            v0 = part_cylinder_sub_kind;
+            v1 = object->contact_form();
+            const bool cylinder = v1 == ListedObject::anchored;
+            v0 = ListedObject::anchored;
             holder = a0;
             if (cylinder) goto finish;
         }
