@@ -29,8 +29,12 @@ struct CurrentActor : Actor {
     FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
 };
 
-/// Overlay data: one byte for each variant of the driven objects, which their set-ups store as the deceleration.
-inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};
+// Overlay data by variant of the driven objects.
+/// The launch speed of each variant.
+inline constexpr Table<u16> launch_speed_by_variant{0x8011A9D8};
+/// One byte for each variant, which the set-ups store as the deceleration and the returning object as the speed
+/// step of its last stop step.
+inline constexpr Table<u8> deceleration_by_variant{0x8011A9E4};
 
 // What the state actor tells its companions and effects.
 /// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.

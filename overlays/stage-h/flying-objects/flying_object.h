@@ -20,11 +20,10 @@ struct FlyingObject : Actor {
     FIELD(u16, homing, 0x72)
 };
 
-/// Overlay data by variant, loaded with the code: where the common set-up goes on, the launch speed, and the
-/// model of the model set-up.
+/// Overlay data by variant, loaded with the code: where the common set-up goes on and the model of the
+/// model set-up (the launch speed is beside the deceleration).
 constexpr Table<u32> variant_setup_table{0x80109024};
 constexpr u8 variant_setup_count = 6;
-constexpr Table<u16> variant_half44_table{0x8011A9D8};
 constexpr Table<u8> variant_id_table{0x8011A9EC};
 
 /// The launch pitch's choice: bits 1-2 of the flag byte.

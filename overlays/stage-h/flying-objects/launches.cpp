@@ -56,7 +56,7 @@ Answer launch_returning_object() {
         JOIN(0x8010C204, 20);
         self->launch_flags() = self->launch_flags() & kept_launch_flags;
         self->shown_pitch() = self->flight_pitch();
-        speed = variant_half44_table[self->variant()];
+        speed = launch_speed_by_variant[self->variant()];
         self->timer() = flight_start_count;
         self->speed() = speed;
         variant = self->variant();
@@ -123,7 +123,7 @@ Answer launch_spinning_object() {
         flags = self->launch_flags();
         a1 = self->variant();
         self->launch_flags() = flags & kept_launch_flags;
-        speed = variant_half44_table[a1];
+        speed = launch_speed_by_variant[a1];
         two = flight_start_count;
         self->timer() = two;
         self->speed() = speed;

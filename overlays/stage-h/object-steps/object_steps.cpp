@@ -2,6 +2,7 @@
 // tests with and without the path test in front.
 #include "game/actor.h"
 #include "game/services.h"
+#include "game/stage_h_objects.h"
 
 namespace stage_h::object_steps {
 namespace {
@@ -9,9 +10,6 @@ namespace {
 struct DrivenObject : Actor {
     FIELD(u16, deceleration, 0x76)
 };
-
-constexpr Table<u16> variant_half44_table{0x8011A9D8};  // the launch speed of each variant
-constexpr Table<u8> variant_byte76_table{0x8011A9E4};   // the deceleration of each variant
 
 constexpr u16 launch_count = 2;
 constexpr u8 hit = 2, exempt_variant = 3;
@@ -29,9 +27,9 @@ Answer set_launch_speed() {
 
     STORES(0x8010D940, 0x8010D948);
     ROUTINE(0x8010D924, 10) {
-        v1 = s32(variant_half44_table.address);
+        v1 = s32(launch_speed_by_variant.address);
         v0 = self->variant();
-        entry = variant_half44_table[v0];
+        entry = launch_speed_by_variant[v0];
         v0 = launch_count;
         self->timer() = launch_count;
         self->speed() = entry;
@@ -46,7 +44,7 @@ Answer set_deceleration() {
     STORES(0x8010D964);
     ROUTINE(0x8010D94C, 7) {
         v1 = self->variant();
-        v0 = variant_byte76_table[v1];
+        v0 = deceleration_by_variant[v1];
         self->deceleration() = v0;
         return ret();
     }

@@ -10,7 +10,7 @@ namespace {
 constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
 constexpr s32 rebound_manner = 0x200;
 
-constexpr Routine meet_swing_point{0x80109C64};
+constexpr Routine chain_touches_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
@@ -220,7 +220,7 @@ Answer chain_meets_list_1() {
                 goto next;
             swinging:
                 BLOCK(0x8010A754, 4);
-                CALL(meet_swing_point(chain, object, object->anchor()), 0x8010A764);
+                CALL(chain_touches_swing_point(chain, object, object->anchor()), 0x8010A764);
             passed_over:
                 BLOCK(0x8010A764, 1);
                 v0 = scratchpad;

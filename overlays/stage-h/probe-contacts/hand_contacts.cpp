@@ -10,9 +10,6 @@
 namespace stage_h::hand_contacts {
 namespace {
 
-/// The hand's own reach, added to the swinging record's in the test. Its callers set it.
-constexpr Cell<s32> hand_reach{0x1F800088};
-
 /// How the record holds on (MainActor::hold_state).
 enum Hold : u8 { grip_hold = 1, swing_hold = 3 };
 constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip hold
@@ -63,7 +60,7 @@ Answer reach_swing_point() {
         CALL(resident_isqrt(a0), 0x80109BAC, 8);
         {
             const s32 object_reach = object->reach();
-            const bool reached = u16(v0) <= object_reach + hand_reach;
+            const bool reached = u16(v0) <= object_reach + probe_reach;
             v0 = 0;
             if (!reached) goto finish;
         }

@@ -15,8 +15,6 @@ constexpr Table<u32> state_bodies{0x80108FDC};
 constexpr u32 body_count = 9;
 /// The first body after which the object flies.
 constexpr u8 first_flying_body = 3;
-/// The speed step of the last stop step, by variant.
-constexpr Table<u8> speed_steps{0x8011A9E4};
 
 /// The offset from the origin along the coordinate record's own y at which the object is held: the first variant's, the
 /// others'.
@@ -372,7 +370,7 @@ Answer drive() {
         flight->third_angle() = 0;
         self->flags() = let_go;
         v1 = self->variant();
-        v0 = speed_steps[v1];
+        v0 = deceleration_by_variant[v1];
         flight->speed_step() = v0;
     run:
         JOIN(0x8010D7E0, 2);

@@ -50,7 +50,7 @@ Answer drive() {
         self->tilt() = set_up_tilt;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
-        self->deceleration() = variant_byte76_table[variant];
+        self->deceleration() = deceleration_by_variant[variant];
 
     run:
         BLOCK(0x8010D8E0, 2);
