@@ -2,6 +2,8 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
 
 /// How the follow point goes after its target: 0, 1, or 2 and above. The relation test of the list pair pass
 /// writes 0 or 3 here.
@@ -28,6 +30,19 @@ struct CoordinateRecord : Record {
 struct CurrentActor : Actor {
     FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
 };
+
+/// Turns the offset that the caller has stored in scratch_vector by the record's matrix, into
+/// scratch_rotated_vector.
+inline Call turn_scratch_offset(Ptr<CoordinateRecord> coordinates) {
+    return rotate_by_matrix(coordinates->matrix(), scratch_vector, scratch_rotated_vector);
+}
+
+/// One axis of a point placed from a coordinate record: the origin's half, then the turned offset's, each
+/// zero-extended. (The anchored placements read the two the other way round.)
+inline s32 placed_axis(Cell<u16> origin, Cell<s16> turned) {
+    const u16 from = origin;
+    return from + u16(turned);
+}
 
 // Overlay data by variant of the driven objects.
 /// The launch speed of each variant.

@@ -146,7 +146,7 @@ Answer run() {
         scratch_vector->z() = 0;
         base = s32(scratchpad_base);
         rotated = s32(rotated_offset);
-        CALL(turn_offset(anchor), 0x8010D5F0, 20);
+        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010D5F0, 20);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         v0 = placed_z(anchor);

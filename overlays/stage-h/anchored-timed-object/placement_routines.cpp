@@ -36,7 +36,7 @@ Answer place_returning() {
         scratch_vector->z() = 0;
         base = s32(scratchpad_base);
         rotated = s32(rotated_offset);
-        CALL(turn_offset(anchor), 0x8010DB2C, 25);
+        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DB2C, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         self->z() = placed_z(anchor);
@@ -64,7 +64,7 @@ Answer place_spinning() {
         base = s32(scratchpad_base);
         scratch_vector->y() = spinning_offset;
         scratch_vector->z() = 0;
-        CALL(turn_offset(anchor), 0x8010DBE4, 25);
+        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DBE4, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         self->z() = placed_z(anchor);

@@ -30,10 +30,4 @@ constexpr Table<u8> variant_id_table{0x8011A9EC};
 inline s32 pitch_choice(s32 flags) { return (flags >> 1) & 3; }
 constexpr u8 kept_launch_flags = 7;
 
-/// One axis of a placement point: the origin's half, then the rotated offset's, each zero-extended.
-inline s32 placed(Cell<u16> origin, Cell<s16> rotated) {
-    const u16 from = origin;
-    return from + u16(rotated);
-}
-
 }  // namespace stage_h::flying

@@ -68,14 +68,11 @@ Answer set_offset() {
     }
 }
 
-Call turn_offset() { return rotate_by_matrix(holder->coordinates()->matrix(), scratch_vector, scratch_rotated_vector); }
 
 /// The origin's x and y plus the turned offset, into the whole halves of the object's x and y.
 void place_x_and_y() {
-    const u16 origin_x = holder->coordinates()->origin_x();
-    self->x() = origin_x + u16(scratch_rotated_vector->x());
-    const u16 origin_y = holder->coordinates()->origin_y();
-    self->y() = origin_y + u16(scratch_rotated_vector->y());
+    self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
+    self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
 }
 
 /// The contact check after `follow_path`, whose answer is in v0: whether the object has met something.
@@ -151,12 +148,9 @@ Answer run_state() {
 
         // ---- the hold body ----
         RUN(0x8010C4BC, 0x8010C4DC, set_offset());
-        CALL(turn_offset(), 0x8010C508, 19);
+        CALL(turn_scratch_offset(holder->coordinates()), 0x8010C508, 19);
         place_x_and_y();
-        {
-            const u16 origin_z = holder->coordinates()->origin_z();
-            self->z() = origin_z + u16(scratch_rotated_vector->z());
-        }
+        self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010C554, 7);
         a0 = self;
         v0 = self->body();
@@ -167,7 +161,7 @@ Answer run_state() {
 
         // ---- the release body ----
         RUN(0x8010C578, 0x8010C598, set_offset());
-        CALL(turn_offset(), 0x8010C5C4, 23);
+        CALL(turn_scratch_offset(holder->coordinates()), 0x8010C5C4, 23);
         place_x_and_y();
         a1 = u16(scratch_rotated_vector->z());
         v1 = holder->coordinates()->origin_z();

@@ -112,18 +112,9 @@ Answer hold_at_current_actor() {
         rotated = scratch_rotated_vector;
         scratch_vector->z() = 0;
         CALL(rotate_by_matrix(holder->coordinates()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
-        {
-            const u16 x = holder->coordinates()->origin_x();
-            self->x() = x + u16(scratch_rotated_vector->x());
-        }
-        {
-            const u16 y = holder->coordinates()->origin_y();
-            self->y() = y + u16(scratch_rotated_vector->y());
-        }
-        {
-            const u16 z = holder->coordinates()->origin_z();
-            self->z() = z + u16(scratch_rotated_vector->z());
-        }
+        self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
+        self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
