@@ -3,6 +3,8 @@
 // also a routine of its own.
 #include "overlays/stage-h/anchored-timed-object/placement.h"
 
+#include "game/stage_h_routines.h"
+
 namespace stage_h::anchored_timed_object {
 namespace {
 
@@ -30,12 +32,8 @@ constexpr s32 upper_probe = 90;                                       // the fir
 constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
 constexpr s32 burst_kind = 2;
 
-/// (actor, a, height): above 0 when something touches the actor.
-constexpr Routine touch_test = resident_800495DC;
 /// (record, variant): the variant's look, once at set-up.
 constexpr Routine set_up_variant = resident_80031558;
-/// (kind, point, 0, heading address): the burst that goes with the effect.
-constexpr Routine burst_at = resident_80031470;
 
 /// The contact window after its test of the record's window byte: two contact tests, and on a touch the effect at
 /// the record's point. It starts with the first test's call in the caller's block: RUN(first, first + 0x6C, ...);

@@ -5,7 +5,6 @@
 namespace stage_h::anchored_placement {
 namespace {
 
-constexpr s16 first_variant_offset = -180, other_variant_offset = -60;  // the returning object's
 constexpr s16 spinning_offset = -200;
 
 /// Places the record with the returning object's offset for its variant.
@@ -23,11 +22,11 @@ Answer place_returning() {
         anchor = current_actor_ptr;
         if (self->variant() != 0) goto other_variant;
         BLOCK(0x8010DAF4, 2);
-        offset = first_variant_offset;
+        offset = held_offset_first_variant;
         goto place;
     other_variant:
         BLOCK(0x8010DAFC, 1);
-        offset = other_variant_offset;
+        offset = held_offset_other_variants;
 
     place:
         JOIN(0x8010DB00, 11);

@@ -5,8 +5,6 @@
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr s32 half_turn = 0x800;
-
 /// a0: the record. v0 is left with the last count read, 0.
 Answer pass_over_first_list() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};

@@ -4,6 +4,7 @@
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
+#include "game/maths.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"

@@ -3,6 +3,7 @@
 #include "game/actor.h"
 #include "game/services.h"
 #include "game/stage_h_objects.h"
+#include "game/stage_h_routines.h"
 
 namespace stage_h::object_steps {
 namespace {
@@ -15,10 +16,6 @@ constexpr u16 launch_count = 2;
 constexpr u8 hit = 2, exempt_variant = 3;
 constexpr s32 hit_sound = 14, burst_kind = 2;
 
-/// (actor, a, height): above 0 when something touches the actor.
-constexpr Routine touch_test = resident_800495DC;
-/// (kind, point, 0, heading address): the burst that goes with a hit.
-constexpr Routine burst_at = resident_80031470;
 
 /// The counter and the launch speed of the record's variant.
 Answer set_launch_speed() {

@@ -16,9 +16,6 @@ constexpr u32 body_count = 9;
 /// The first body after which the object flies.
 constexpr u8 first_flying_body = 3;
 
-/// The offset from the origin along the coordinate record's own y at which the object is held: the first variant's, the
-/// others'.
-constexpr s16 first_variant_offset = -180, other_variant_offset = -60;
 constexpr u32 scratch_page = 0x1F800000;
 constexpr int hold_sound = 11, hold_sound_pitch = -3, hold_sound_volume = 20;
 constexpr int hit_sound = 14, hit_effect = 2;
@@ -52,11 +49,11 @@ Answer set_offset() {
         }
         variant = scratch_page;
         BLOCK(0x8010C4D0, 2);
-        offset = first_variant_offset;
+        offset = held_offset_first_variant;
         goto chosen;
     other_variant:
         BLOCK(0x8010C4D8, 1);
-        offset = other_variant_offset;
+        offset = held_offset_other_variants;
     chosen:
         JOIN(0x8010C4DC, 11);
         scratch_vector->y() = offset;
