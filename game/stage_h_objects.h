@@ -44,6 +44,13 @@ inline s32 placed_axis(Cell<u16> origin, Cell<s16> turned) {
     return from + u16(turned);
 }
 
+/// Bits of the flags byte (+0x46) of the two objects that fly from the current actor and back; bits 1-2 above them
+/// pick the launch pitch.
+struct FlightFlag {
+    enum : u8 { mirrored_pitch = 1 };  // the flight climbs at mirror_pitch - pitch
+};
+inline constexpr u16 mirror_pitch = 2048;
+
 /// The offset from the origin along the coordinate record's own y at which the returning object is held, and placed:
 /// the first variant's, the others'.
 inline constexpr s16 held_offset_first_variant = -180, held_offset_other_variants = -60;

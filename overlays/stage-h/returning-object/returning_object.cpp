@@ -24,7 +24,6 @@ constexpr u32 hit_angles = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
 constexpr int turn_speed_gain = 40, homing_speed_gain = 50;
 constexpr s16 turned_speed = 61, homing_top_speed = 420;
-constexpr u16 mirror_pitch = 2048;
 
 constexpr Routine run_state_body{0x8010C448};
 

@@ -32,11 +32,6 @@ struct SendingActor : CurrentActor {
 /// SendingActor::life_and_state while the object may live on: running, in state 5.
 inline constexpr u16 sending_state = 0x0501;
 
-/// Bits of ReturningObject::flight_flags.
-struct FlightFlag {
-    enum : u8 { mirrored_pitch = 1 };  // the flight climbs at 2048 - pitch
-};
-
 /// Values of ReturningObject::stop_step.
 struct StopStep {
     enum : u8 { braking, waiting, pausing, slowing };

@@ -81,7 +81,6 @@ constexpr s16 steering_speed = 81;  // from this speed on the turn is over and t
 constexpr u16 homing_speed_step = 50;
 constexpr s16 homing_top_speed = 420;
 constexpr u16 spin_step = 640;
-constexpr s16 mirror_pitch = 2048;
 constexpr int lift_share = 80;  // of each 100 of the pitch's sine goes into the height step
 
 void take_hold() {
