@@ -27,7 +27,7 @@ constexpr s16 reach = 150, width = 300, top = 210, height = 360;
 constexpr u16 set_up_pitch = 1024;
 constexpr u8 set_up_draw_type = 255;
 
-constexpr s32 start_sound = 10, hit_sound = 50, sound_pitch = -3, sound_volume = 20;
+constexpr s32 start_sound = 10, effect_sound = 50, sound_pitch = -3, sound_volume = 20;
 constexpr s32 upper_probe = 90;                                       // the first contact test's height
 constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
 constexpr s32 burst_kind = 2;
@@ -57,7 +57,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
         CALL(burst_at(burst_kind, word(point), 0, self + 0x68), 0x6C, 4);
-        return leave_to_callee(play_sound(hit_sound, sound_pitch, sound_volume), 0x7C);
+        return leave_to_callee(play_sound(effect_sound, sound_pitch, sound_volume), 0x7C);
     }
 }
 

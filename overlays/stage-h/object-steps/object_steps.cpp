@@ -14,7 +14,6 @@ struct DrivenObject : Actor {
 
 constexpr u16 launch_count = 2;
 constexpr u8 hit = 2, exempt_variant = 3;
-constexpr s32 hit_sound = 14, burst_kind = 2;
 
 
 /// The counter and the launch speed of the record's variant.
@@ -141,7 +140,7 @@ Answer take_hit() {
         self->flags() = hit;
         self->event() = hit;
         CALL(play_sound(hit_sound, 0, 0), 0x8010DA9C, 5);
-        CALL(burst_at(burst_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
+        CALL(burst_at(hit_burst_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
 
     leave:

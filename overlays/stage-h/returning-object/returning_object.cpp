@@ -18,7 +18,6 @@ constexpr u8 first_flying_body = 3;
 
 constexpr u32 scratch_page = 0x1F800000;
 constexpr int hold_sound = 11, hold_sound_pitch = -3, hold_sound_volume = 20;
-constexpr int hit_sound = 14, hit_effect = 2;
 /// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
 constexpr u32 hit_angles = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
@@ -106,7 +105,7 @@ Answer mark_hit() {
         self->flags() = let_go;
         self->event() = hit_event;
         CALL(play_sound(hit_sound, 0, 0), 0x8010C684, 5);
-        return leave_to_callee(resident_80031470(hit_effect, self->position(), 0, self + hit_angles), 0x8010C698);
+        return leave_to_callee(burst_at(hit_burst_kind, self->position(), 0, self + hit_angles), 0x8010C698);
     }
 }
 
