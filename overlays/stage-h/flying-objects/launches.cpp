@@ -15,7 +15,6 @@ constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<FlyingObject> self{s3};
 constexpr Ref<CurrentActor> current{s2};
 
-
 Answer launch_returning_object() {
     constexpr Int choice{v1}, pitch{v0}, speed{v1}, variant{v1}, drop{v0};
 

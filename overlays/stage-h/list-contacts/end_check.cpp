@@ -8,7 +8,6 @@
 namespace stage_h::list_contacts {
 namespace {
 
-
 /// a0: the record. Leaves a1 at the base of the progress cells once the scene gate is open.
 Answer check_pending_end() {
     constexpr Ref<MainActor> self{a0};

@@ -1,7 +1,7 @@
 // Single contact steps on a record and a listed record of the anchored-contact kind, as the list passes take them:
 // an anchored record is met at its anchor by the cylinder contact, any other by the resident program's own.
-#include "game/stage_h_lists.h"
 #include "game/main_actor.h"
+#include "game/stage_h_lists.h"
 #include "game/stage_h_routines.h"
 
 namespace stage_h::list_contacts {

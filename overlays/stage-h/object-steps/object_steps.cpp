@@ -15,7 +15,6 @@ struct DrivenObject : Actor {
 constexpr u16 launch_count = 2;
 constexpr u8 hit = 2, exempt_variant = 3;
 
-
 /// The counter and the launch speed of the record's variant.
 Answer set_launch_speed() {
     constexpr Ref<Actor> self{a0};

@@ -63,7 +63,6 @@ Answer set_offset() {
     }
 }
 
-
 /// The origin's x and y plus the turned offset, into the whole halves of the object's x and y.
 void place_x_and_y() {
     self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
