@@ -25,6 +25,8 @@ inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};  // what a search found or caught
 inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};         // the part of it that the hand holds
+/// The probe reach: the hand's own reach, which the hand searches and tests add to the record's. Their callers set it.
+inline constexpr Cell<s32> probe_reach{0x1F800088};
 // What the record searches keep: the least candidate value accepted so far, whose record is selected_object_ptr,
 // and the one that resident_8002300C leaves for the candidate in hand.
 inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/contact.h"
+#include "game/swing_point.h"
 
 namespace stage_h {
 
@@ -15,11 +16,13 @@ struct ListOneKind {
     enum : u8 { swing_point = 7, resident_met = 18, part_contact = 23, hitting = 24, related = 100 };
 };
 
-/// A record of the lists. Part 0 is its reference record.
+/// A record of the lists. Its part(0) is its reference record; one whose `contact_form` is `anchored` is met as a part
+/// cylinder there, not by the resident contact routines.
 struct ListedRecord : ListedObject {
     static constexpr u8 faces_back = 0x01;  // in `facing_flags`: its contact turns the heading by half a turn
 
     FIELD(u8, facing_flags, 0x46)
+    FIELD(Ptr<SwingAnchor>, anchor, 0xC0)  // part(0), as the passes hand it on; a swinging record's arm hangs from it
 };
 
 }  // namespace stage_h

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
 
 /// How the follow point goes after its target: 0, 1, or 2 and above. The relation test of the list pair pass
 /// writes 0 or 3 here.
@@ -15,7 +17,8 @@ inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
 inline constexpr Cell<u16> object_end_flag{0x1F800266};
 
 /// The coordinate record of an actor: the rotation that places points in the actor's frame, and its translation,
-/// whose low halves are the point that objects riding on the actor are placed from.
+/// whose low halves are the point that the driven objects are placed from and fly back to. The halves are given
+/// unsigned, as the placements add them; a reader that takes one as a signed coordinate casts it.
 struct CoordinateRecord : Record {
     NESTED(Matrix, matrix, 0x18)
     FIELD(u16, origin_x, 0x2C)  // the low halves of the translation words
@@ -23,27 +26,47 @@ struct CoordinateRecord : Record {
     FIELD(u16, origin_z, 0x34)
 };
 
-/// The current actor, as the objects placed on it see it.
-struct AnchorActor : Actor {
+/// The record that `current_actor_ptr` names, as the objects placed on it see it.
+struct CurrentActor : Actor {
     FIELD(Ptr<CoordinateRecord>, coordinates, 0xE4)
 };
 
-/// The record that the current actor's +0xE4 names: its rotation and the point that the driven objects are placed
-/// from. The low halves of the translation words serve as the current actor's x, y and z.
-struct AnchorRecord : Record {
-    NESTED(Matrix, matrix, 0x18)
-    FIELD(s16, x, 0x2C)
-    FIELD(s16, y, 0x30)
-    FIELD(s16, z, 0x34)
-};
+/// Turns the offset that the caller has stored in scratch_vector by the record's matrix, into
+/// scratch_rotated_vector.
+inline Call turn_scratch_offset(Ptr<CoordinateRecord> coordinates) {
+    return rotate_by_matrix(coordinates->matrix(), scratch_vector, scratch_rotated_vector);
+}
 
-/// The record that `current_actor_ptr` names, as the driven objects see it.
-struct CurrentActor : Actor {
-    FIELD(Ptr<AnchorRecord>, anchor, 0xE4)
-};
+/// One axis of a point placed from a coordinate record: the origin's half, then the turned offset's, each
+/// zero-extended. (The anchored placements read the two the other way round.)
+inline s32 placed_axis(Cell<u16> origin, Cell<s16> turned) {
+    const u16 from = origin;
+    return from + u16(turned);
+}
 
-/// Overlay data: one byte for each variant of the driven objects, which their set-ups store as the deceleration.
-inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};
+/// Bits of the flags byte (+0x46) of the two objects that fly from the current actor and back; bits 1-2 above them
+/// pick the launch pitch.
+struct FlightFlag {
+    enum : u8 { mirrored_pitch = 1 };  // the flight climbs at mirror_pitch - pitch
+};
+inline constexpr u16 mirror_pitch = 2048;
+
+/// The offset from the origin along the coordinate record's own y at which the returning object is held, and placed:
+/// the first variant's, the others'.
+inline constexpr s16 held_offset_first_variant = -180, held_offset_other_variants = -60;
+
+// The end of the phase, as the flow control and the list passes' end check read it from the main actor.
+/// The pending code in the main actor's `surface_flags`: consumed whatever it is, and the leaving code ends the phase.
+inline constexpr u16 surface_code_pending = 0x8000, surface_code_bits = 0x0F00, phase_leaving_code = 0x0700;
+/// Where the leaving code sends the main actor: its flags, main state and state.
+inline constexpr u8 phase_leaving_flags = 3, phase_leaving_main_state = Life::ending, phase_leaving_state = 5;
+
+// Overlay data by variant of the driven objects.
+/// The launch speed of each variant.
+inline constexpr Table<u16> launch_speed_by_variant{0x8011A9D8};
+/// One byte for each variant, which the set-ups store as the deceleration and the returning object as the speed
+/// step of its last stop step.
+inline constexpr Table<u8> deceleration_by_variant{0x8011A9E4};
 
 // What the state actor tells its companions and effects.
 /// 1 from the start of the state actor's run to the end of its braking; the trail and follower effects end at 0.

@@ -18,17 +18,3 @@ constexpr s32 along_swing_arm(s32 factor) {
     const u32 v = u32(factor);
     return s32(((v * 8 - v) * 8 - v) * 2) >> 12;
 }
-
-/// A record of list 1 of the object lists, as the passes that meet it read it.
-struct ListObject1 : Actor {
-    FIELD(u8, sub_kind, 0x47)
-    FIELD(Ptr<SwingAnchor>, anchor, 0xC0)  // of a swinging object; the other kinds' passes hand it on too
-};
-
-/// Kinds of list-1 records.
-struct ListKind {
-    enum : u8 { swinging = 7, doubly_met = 18, met = 23 };
-};
-
-/// A met record of this sub-kind is met as a part cylinder, not by the resident contact routines.
-inline constexpr u8 part_cylinder_sub_kind = 2;

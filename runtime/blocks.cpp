@@ -202,9 +202,13 @@ Answer continue_at(Address home) {
 
 // ---- frames ----
 
-void Frame::open() const {
+void Frame::open(unsigned count) const {
     sp -= size;
-    for (u64 left = order; left; left >>= 5) {
+    save_from(0, count);
+}
+
+void Frame::save_from(unsigned first, unsigned count) const {
+    for (u64 left = order >> 5 * first; left && count; left >>= 5, --count) {
         const int number = int(left & 31);
         Local<s32>{s32(saved_at) + 4 * std::popcount(saved & ((1u << number) - 1))} = Int{number};
     }

@@ -107,14 +107,11 @@ constexpr Int pause{a0};
 
 /// Opens the frame and counts the pass.
 void begin_frame() {
-    constexpr Local<u32> saved_s0{16}, saved_ra{20};
-
-    sp -= run_frame.size;
-    saved_s0 = s0;
+    run_frame.open(1);
     s0 = scratchpad;
     const u16 count = run_pass_count;
     pause = pause_state;
-    saved_ra = ra;
+    run_frame.save_from(1);
     run_pass_count = count + 1;
 }
 

@@ -440,7 +440,7 @@ TEST_F(Markers, GatedSitesWidenOnlyForAPositiveMarginAndAskForItTwice) {
     EXPECT_EQ(ctx.gpr[t3], 0u);
 }
 
-TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsAndRestoresInOrderOfPlace) {
+TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsEvenWhenSplitAndRestoresInOrderOfPlace) {
     struct Store {
         u32 at, value, mark;
         bool operator==(const Store&) const = default;
@@ -469,6 +469,17 @@ TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsAndRestoresInOrder
         (std::vector<Store>{
             {0x74, 0x11, 0x80108900}, {0x78, 0x12, 0x80108904}, {0x7C, caller, 0x80108908}, {0x70, 0x10, 0x8010890C}}));
     EXPECT_EQ(std::vector(ctx.gpr + s0, ctx.gpr + s2 + 1), (std::vector<u32>{0x10, 0x11, 0x12}));
+    EXPECT_EQ(ctx.gpr[sp], 0x80u);
+
+    // The first save opens the frame; the rest follow from where it was left, a count at a time or all at once.
+    stores.clear();
+    EXPECT_EQ(start(0x8D00), "block 8D00/D, read32 70, read32 74, read32 78, read32 7C, check 9000");
+    EXPECT_EQ(stores, (std::vector<Store>{{0x74, 0x11, 0x80108D00},
+                                          {0x60, 0x11, 0x80108D04},
+                                          {0x78, 0x12, 0x80108D08},
+                                          {0x7C, caller, 0x80108D0C},
+                                          {0x64, 0x12, 0x80108D10},
+                                          {0x70, 0x10, 0x80108D14}}));
     EXPECT_EQ(ctx.gpr[sp], 0x80u);
 }
 

@@ -9,8 +9,7 @@ namespace {
 constexpr int handhold_kind = 88;
 constexpr int on_handhold = 2;  // a hold state
 
-// The search's argument and results, beside selected_object_ptr and held_part_ptr.
-constexpr Cell<s32> hand_reach{0x1F800088};
+// The search's results, beside selected_object_ptr and held_part_ptr; its argument is probe_reach.
 constexpr Cell<s32> hold_direction{0x1F80008C};
 
 constexpr Routine try_handhold_routine{0x8010D9AC};
@@ -33,7 +32,7 @@ Answer try_handhold() {
         dz = player->hand_z() - part->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
         caught = false;
-        IF (distance <= s32(word(hand_reach) + object->reach()),
+        IF (distance <= s32(word(probe_reach) + object->reach()),
             AND(0x8010DA3C, 15,
                 in_contact_window(player->hand_y() - part->y(), object->top() + player->hand_half_height(),
                                   object->height() + 2 * player->hand_half_height()))) {

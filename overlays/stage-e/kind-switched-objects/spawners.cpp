@@ -18,13 +18,13 @@ void install(Ptr<Actor> object, u8 kind) {
 
 /// (parent, kind). The host may enter it after its first instruction, in a frame that is already open.
 Answer spawn_of_kind() {
-    constexpr Frame frame{24, 16, s0, ra}, room{24}, saves{0, 16, s0, ra};
+    constexpr Frame frame{24, 16, s0, ra};
     constexpr Int kind{s0};
 
     ROUTINE(0x801128B8, 8) {
-        room.open();
+        frame.open(0);
         ENTRY(0x801128BC, 7);
-        saves.open();
+        frame.save_from(0);
         kind = a1;
         CALL(resident_actor_alloc(a0, object_pool, object_category, object_kind), 0x801128D8, 2);
         if (made) {

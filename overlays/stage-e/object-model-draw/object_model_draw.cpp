@@ -22,15 +22,15 @@ constexpr Routine draw_model_whole = resident_800803DC;
 constexpr u32 far_red = 1280;  // 80, with four fraction bits
 
 Answer draw() {
-    constexpr Frame room{40}, saves{0, 16, s2, s3, s1, ra, s0}, frame{40, 16, s2, s3, s1, ra, s0};
+    constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<ObjectModel> model{s0};
     constexpr Int ordering_table{s1}, factor{s2}, counts{s3}, greyed{v0};
     constexpr Ref<Actor> anchor{v1};
 
     ROUTINE(0x80132DC0, 27) {
-        room.open();
+        frame.open(0);
         greyed = grey_mode_flag;
-        saves.open();
+        frame.save_from(0);
         model = a0;
         ordering_table = a1;
         if (greyed == 0) goto plain;

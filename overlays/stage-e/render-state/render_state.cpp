@@ -11,18 +11,18 @@ constexpr u32 grey_out_area_count = 6;
 constexpr Routine grey_out_area{0x801321C4};
 
 Answer reset() {
-    constexpr Frame room{32}, saves{0, 16, ra, s1, s0}, frame{32, 16, ra, s1, s0};
+    constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> area{s0};
     constexpr Var<u32> finished{s1};
     constexpr Int greyed{v0};
 
     ROUTINE(0x80132F5C, 13) {
-        room.open();
+        frame.open(0);
         scroll_step_u = 0;
         scroll_step_v = 0;
         wave_phase = 0;
         greyed = grey_mode_flag;
-        saves.open();
+        frame.save_from(0);
         scroll_countdown = 0;
         if (greyed) {
             BLOCK(0x80132F90, 4);

@@ -1,6 +1,7 @@
 // The anchored timed object of stage H: a short-lived record that rides on the current actor at a fixed offset for
 // ten frames, and in the last four of them fires its effect once if something touches it. Its contact window is
 // also a routine of its own.
+#include "game/stage_h_routines.h"
 #include "overlays/stage-h/anchored-timed-object/placement.h"
 
 namespace stage_h::anchored_timed_object {
@@ -25,17 +26,13 @@ constexpr s16 reach = 150, width = 300, top = 210, height = 360;
 constexpr u16 set_up_pitch = 1024;
 constexpr u8 set_up_draw_type = 255;
 
-constexpr s32 start_sound = 10, hit_sound = 50, sound_pitch = -3, sound_volume = 20;
+constexpr s32 start_sound = 10, effect_sound = 50, sound_pitch = -3, sound_volume = 20;
 constexpr s32 upper_probe = 90;                                       // the first contact test's height
 constexpr s32 effect_base = 13, effect_bias = -80, effect_rise = 90;  // effect id: the variant plus the base
 constexpr s32 burst_kind = 2;
 
-/// (actor, a, height): above 0 when something touches the actor.
-constexpr Routine touch_test = resident_800495DC;
 /// (record, variant): the variant's look, once at set-up.
 constexpr Routine set_up_variant = resident_80031558;
-/// (kind, point, 0, heading address): the burst that goes with the effect.
-constexpr Routine burst_at = resident_80031470;
 
 /// The contact window after its test of the record's window byte: two contact tests, and on a touch the effect at
 /// the record's point. It starts with the first test's call in the caller's block: RUN(first, first + 0x6C, ...);
@@ -59,7 +56,7 @@ Answer contact_window(Ref<TimedObject> self) {
         point->z() = u16(self->z());
         CALL(spawn_effect_at(self->variant() + effect_base, word(point), effect_bias), 0x58, 5);
         CALL(burst_at(burst_kind, word(point), 0, self + 0x68), 0x6C, 4);
-        return leave_to_callee(play_sound(hit_sound, sound_pitch, sound_volume), 0x7C);
+        return leave_to_callee(play_sound(effect_sound, sound_pitch, sound_volume), 0x7C);
     }
 }
 
@@ -67,7 +64,7 @@ Answer contact_window(Ref<TimedObject> self) {
 Answer run() {
     constexpr Frame frame{56, 32, s2, s0, ra, s3, s1};
     constexpr Ref<TimedObject> self{s2};
-    constexpr Ref<AnchorActor> anchor{s3};
+    constexpr Ref<CurrentActor> anchor{s3};
     constexpr Int life{v1}, armed{a3}, offset{v0}, early{v1};
     constexpr Int base{s1}, rotated{s0};
 
@@ -146,7 +143,7 @@ Answer run() {
         scratch_vector->z() = 0;
         base = s32(scratchpad_base);
         rotated = s32(rotated_offset);
-        CALL(turn_offset(anchor), 0x8010D5F0, 20);
+        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010D5F0, 20);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         v0 = placed_z(anchor);

@@ -12,26 +12,20 @@ namespace stage_h::anchored_placement {
 /// Each member keeps these two scratchpad addresses in s registers across the turn.
 inline constexpr Address scratchpad_base = 0x1F800000, rotated_offset = 0x1F8000C8;
 
-/// The turn of the offset (0, d, 0) that the caller has stored in scratch_vector.
-inline Call turn_offset(Ref<AnchorActor> anchor) {
-    const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
-    return rotate_by_matrix(coordinates->matrix(), scratch_vector, scratch_rotated_vector);
-}
-
 // One axis of the placed point: the origin is read afresh from the anchor for each, after the turned offset.
-inline u16 placed_x(Ref<AnchorActor> anchor) {
+inline u16 placed_x(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
     const u16 turned = scratch_rotated_vector->x();
     const u16 origin = coordinates->origin_x();
     return u16(turned + origin);
 }
-inline u16 placed_y(Ref<AnchorActor> anchor) {
+inline u16 placed_y(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
     const u16 turned = scratch_rotated_vector->y();
     const u16 origin = coordinates->origin_y();
     return u16(turned + origin);
 }
-inline u16 placed_z(Ref<AnchorActor> anchor) {
+inline u16 placed_z(Ref<CurrentActor> anchor) {
     const Ptr<CoordinateRecord> coordinates = anchor->coordinates();
     const u16 turned = scratch_rotated_vector->z();
     const u16 origin = coordinates->origin_z();

@@ -5,14 +5,13 @@
 namespace stage_h::anchored_placement {
 namespace {
 
-constexpr s16 first_variant_offset = -180, other_variant_offset = -60;  // the returning object's
 constexpr s16 spinning_offset = -200;
 
 /// Places the record with the returning object's offset for its variant.
 Answer place_returning() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> self{s3};
-    constexpr Ref<AnchorActor> anchor{s2};
+    constexpr Ref<CurrentActor> anchor{s2};
     constexpr Int base{s1}, rotated{s0}, offset{v0};
 
     STORES(0x8010DAC8, 0x8010DAD4, 0x8010DAD8, 0x8010DADC, 0x8010DAE0, 0x8010DB00, 0x8010DB08, 0x8010DB18, 0x8010DB40,
@@ -23,11 +22,11 @@ Answer place_returning() {
         anchor = current_actor_ptr;
         if (self->variant() != 0) goto other_variant;
         BLOCK(0x8010DAF4, 2);
-        offset = first_variant_offset;
+        offset = held_offset_first_variant;
         goto place;
     other_variant:
         BLOCK(0x8010DAFC, 1);
-        offset = other_variant_offset;
+        offset = held_offset_other_variants;
 
     place:
         JOIN(0x8010DB00, 11);
@@ -36,7 +35,7 @@ Answer place_returning() {
         scratch_vector->z() = 0;
         base = s32(scratchpad_base);
         rotated = s32(rotated_offset);
-        CALL(turn_offset(anchor), 0x8010DB2C, 25);
+        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DB2C, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         self->z() = placed_z(anchor);
@@ -49,26 +48,22 @@ Answer place_returning() {
 Answer place_spinning() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> self{s3};
-    constexpr Ref<AnchorActor> anchor{s0};
+    constexpr Ref<CurrentActor> anchor{s0};
     constexpr Int rotated{s1}, base{s2};
 
     STORES(0x8010DB94, 0x8010DBA0, 0x8010DBAC, 0x8010DBB0, 0x8010DBB4, 0x8010DBB8, 0x8010DBBC, 0x8010DBD0, 0x8010DBF8,
            0x8010DC10, 0x8010DC28);
     ROUTINE(0x8010DB90, 21) {
-        sp -= 40;
-        Local<u32>{0x1C} = s3;
+        frame.open(1);
         scratch_vector->x() = 0;
-        Local<u32>{0x20} = ra;
-        Local<u32>{0x18} = s2;
-        Local<u32>{0x14} = s1;
-        Local<u32>{0x10} = s0;
+        frame.save_from(1);
         self = a0;
         anchor = current_actor_ptr;
         rotated = s32(rotated_offset);
         base = s32(scratchpad_base);
         scratch_vector->y() = spinning_offset;
         scratch_vector->z() = 0;
-        CALL(turn_offset(anchor), 0x8010DBE4, 25);
+        CALL(turn_scratch_offset(anchor->coordinates()), 0x8010DBE4, 25);
         self->x() = placed_x(anchor);
         self->y() = placed_y(anchor);
         self->z() = placed_z(anchor);

@@ -12,21 +12,18 @@ constexpr s32 arrival_reach = 230;
 bool within_reach(s32 difference) { return u32((difference + arrival_reach) & 0xFFFF) < 2 * arrival_reach + 1; }
 
 Answer is_back_at_current_actor() {
-    constexpr Frame room{40}, first_save{0, 28, s3}, ra_save{0, 32, ra}, other_saves{0, 16, s2, s1, s0},
-        frame{40, 16, s3, ra, s2, s1, s0};
+    constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<FlyingObject> self{s3};
-    constexpr Ref<AnchorActor> current{s1};
+    constexpr Ref<CurrentActor> current{s1};
     constexpr Ref<CoordinateRecord> coordinates{v1};
     constexpr Int point_x{a2}, point_y{a1}, arrived{v0};
 
     STORES(0x8010C0AC, 0x8010C0B8, 0x8010C0C4, 0x8010C0C8, 0x8010C0CC, 0x8010C0D0, 0x8010C0D4, 0x8010C0E8);
     ROUTINE(0x8010C0A8, 21) {
-        room.open();
-        first_save.open();
+        frame.open(1);
         self = a0;
         scratch_vector->x() = 0;
-        ra_save.open();
-        other_saves.open();
+        frame.save_from(1);
         scratch_vector->y() = arrival_drop;
         current = current_actor_ptr;
         scratch_vector->z() = 0;
@@ -34,12 +31,12 @@ Answer is_back_at_current_actor() {
         CALL(resident_800844C0(a0, scratch_vector, scratch_rotated_vector), 0x8010C0FC, 16);
         coordinates = current->coordinates();
         {
-            const s32 point_z = placed(coordinates->origin_z(), scratch_rotated_vector->z());
+            const s32 point_z = placed_axis(coordinates->origin_z(), scratch_rotated_vector->z());
             const u16 object_z = self->z();
             arrived = within_reach(point_z - object_z);
         }
-        point_x = placed(coordinates->origin_x(), scratch_rotated_vector->x());
-        point_y = placed(coordinates->origin_y(), scratch_rotated_vector->y());
+        point_x = placed_axis(coordinates->origin_x(), scratch_rotated_vector->x());
+        point_y = placed_axis(coordinates->origin_y(), scratch_rotated_vector->y());
         if (!arrived) goto away;
         BLOCK(0x8010C13C, 8);
         if (!within_reach(point_x - u16(self->x()))) goto away;

@@ -20,21 +20,14 @@ struct FlyingObject : Actor {
     FIELD(u16, homing, 0x72)
 };
 
-/// Overlay data by variant, loaded with the code: where the common set-up goes on, the launch speed, and the
-/// model of the model set-up.
+/// Overlay data by variant, loaded with the code: where the common set-up goes on and the model of the
+/// model set-up (the launch speed is beside the deceleration).
 constexpr Table<u32> variant_setup_table{0x80109024};
 constexpr u8 variant_setup_count = 6;
-constexpr Table<u16> variant_half44_table{0x8011A9D8};
 constexpr Table<u8> variant_id_table{0x8011A9EC};
 
 /// The launch pitch's choice: bits 1-2 of the flag byte.
 inline s32 pitch_choice(s32 flags) { return (flags >> 1) & 3; }
 constexpr u8 kept_launch_flags = 7;
-
-/// One axis of a placement point: the origin's half, then the rotated offset's, each zero-extended.
-inline s32 placed(Cell<u16> origin, Cell<s16> rotated) {
-    const u16 from = origin;
-    return from + u16(rotated);
-}
 
 }  // namespace stage_h::flying

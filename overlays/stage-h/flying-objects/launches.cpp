@@ -13,13 +13,7 @@ constexpr s16 flight_start_count = 2;
 
 constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<FlyingObject> self{s3};
-constexpr Ref<AnchorActor> current{s2};
-
-/// Hands the offset in the scratch vector to the current actor's transform.
-Call turn_offset() {
-    a0 = current->coordinates()->matrix();
-    return resident_800844C0(a0, scratch_vector, scratch_rotated_vector);
-}
+constexpr Ref<CurrentActor> current{s2};
 
 Answer launch_returning_object() {
     constexpr Int choice{v1}, pitch{v0}, speed{v1}, variant{v1}, drop{v0};
@@ -56,7 +50,7 @@ Answer launch_returning_object() {
         JOIN(0x8010C204, 20);
         self->launch_flags() = self->launch_flags() & kept_launch_flags;
         self->shown_pitch() = self->flight_pitch();
-        speed = variant_half44_table[self->variant()];
+        speed = launch_speed_by_variant[self->variant()];
         self->timer() = flight_start_count;
         self->speed() = speed;
         variant = self->variant();
@@ -73,11 +67,11 @@ Answer launch_returning_object() {
         scratch_vector->y() = drop;
         scratch_vector->x() = 0;
         scratch_vector->z() = 0;
-        CALL(turn_offset(), 0x8010C28C, 19);
-        self->x() = placed(current->coordinates()->origin_x(), scratch_rotated_vector->x());
-        self->y() = placed(current->coordinates()->origin_y(), scratch_rotated_vector->y());
+        CALL(turn_scratch_offset(current->coordinates()), 0x8010C28C, 19);
+        self->x() = placed_axis(current->coordinates()->origin_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(current->coordinates()->origin_y(), scratch_rotated_vector->y());
         a1 = self->variant();
-        self->z() = placed(current->coordinates()->origin_z(), scratch_rotated_vector->z());
+        self->z() = placed_axis(current->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(resident_80031558(self, a1), 0x8010C2D8, 7);
         return frame.ret();
     }
@@ -123,7 +117,7 @@ Answer launch_spinning_object() {
         flags = self->launch_flags();
         a1 = self->variant();
         self->launch_flags() = flags & kept_launch_flags;
-        speed = variant_half44_table[a1];
+        speed = launch_speed_by_variant[a1];
         two = flight_start_count;
         self->timer() = two;
         self->speed() = speed;
@@ -135,10 +129,10 @@ Answer launch_spinning_object() {
         current = current_actor_ptr;
         scratch_vector->y() = spinning_drop;
         scratch_vector->z() = 0;
-        CALL(turn_offset(), 0x8010CB28, 25);
-        self->x() = placed(current->coordinates()->origin_x(), scratch_rotated_vector->x());
-        self->y() = placed(current->coordinates()->origin_y(), scratch_rotated_vector->y());
-        point_z = placed(current->coordinates()->origin_z(), scratch_rotated_vector->z());
+        CALL(turn_scratch_offset(current->coordinates()), 0x8010CB28, 25);
+        self->x() = placed_axis(current->coordinates()->origin_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(current->coordinates()->origin_y(), scratch_rotated_vector->y());
+        point_z = placed_axis(current->coordinates()->origin_z(), scratch_rotated_vector->z());
         self->z() = point_z;
         return frame.ret();
     }

@@ -13,7 +13,6 @@ constexpr u8 still_area_a = 12, still_area_b = 15;
 constexpr u8 near_mode = 2;
 /// The lead of the height goal over the goal height, and the goal's range, by mode.
 constexpr s32 usual_lead = 400, near_range = 600, far_range = 1000, far_lead = 800;
-constexpr s32 half_turn = 2048;
 /// The follow step's goal: this far from the target, off the main actor's heading by a sixteenth of a turn, and
 /// this far below the target's height.
 constexpr s32 step_reach = 1400, step_turn = 256, step_drop = 200;

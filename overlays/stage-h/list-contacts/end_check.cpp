@@ -3,12 +3,10 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/stage_h_objects.h"
 
 namespace stage_h::list_contacts {
 namespace {
-
-constexpr u16 code_pending = 0x8000, code_kind = 0xF00, ending_code = 0x700;
-constexpr u8 ending_flags = 3, ending_main_state = 2, ending_state = 5;
 
 /// a0: the record. Leaves a1 at the base of the progress cells once the scene gate is open.
 Answer check_pending_end() {
@@ -28,10 +26,10 @@ Answer check_pending_end() {
         if (v0 != 0) goto finish;
         BLOCK(0x8010AD0C, 6);
         v0 = self->surface_flags();
-        code = v0 & code_kind;
+        code = v0 & surface_code_bits;
         {
-            const bool pending = v0 & code_pending;
-            v0 = ending_code;
+            const bool pending = v0 & surface_code_pending;
+            v0 = phase_leaving_code;
             if (!pending) goto finish;
         }
         BLOCK(0x8010AD24, 3);
@@ -39,9 +37,9 @@ Answer check_pending_end() {
         area_screen_allowed = 0;
         if (code != v0) goto finish;
         BLOCK(0x8010AD30, 8);
-        self->flags() = ending_flags;
-        self->main_state() = ending_main_state;
-        self->state() = ending_state;
+        self->flags() = phase_leaving_flags;
+        self->main_state() = phase_leaving_main_state;
+        self->state() = phase_leaving_state;
         self->sub_state() = 0;
         self->step() = 0;
     finish:

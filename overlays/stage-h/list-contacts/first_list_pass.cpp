@@ -5,24 +5,19 @@
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr s32 half_turn = 0x800;
-
 /// a0: the record. v0 is left with the last count read, 0.
 Answer pass_over_first_list() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
-    // The count is read between the saves of the first two registers and the rest.
-    constexpr Frame first_saves{40, 0x14, s1, s2}, ra_and_s3{0, 0x1C, ra, s3}, s0_save{0, 0x10, s0};
     constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s2};
     constexpr Ref<ListedRecord> object{s0};
 
     STORES(0x8010AF64, 0x8010AF6C, 0x8010AF80, 0x8010AF84, 0x8010AF88, 0x8010AF8C, 0x8010AFAC, 0x8010B01C);
     ROUTINE(0x8010AF60, 15) {
-        first_saves.open();
+        frame.open(2);  // the count is read between the saves of the first two registers and the rest
         entry = actor_lists->list_a();
         v0 = actor_lists->count_a();
-        ra_and_s3.open();
-        s0_save.open();
+        frame.save_from(2);
         object_pass_cursor = v0;
         record = a0;
         if (u8(v0) == 0) goto finish;

@@ -11,7 +11,6 @@ constexpr int answer_pounced = 2;   // a contact answer of this or more is pushe
 constexpr int pushed_in_area = 14;  // the area in which the object's own byte may have it pushed off
 constexpr int pounce_pushed_flags = 0x18, take_pushed_flags = 0x0A;
 constexpr int taken_flags = 3;
-constexpr s32 half_turn = 0x800;
 
 /// The object at the touching distance from the record along contact_angle, x - cos and z + sin.
 void set_off_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part, s32 sine_product) {

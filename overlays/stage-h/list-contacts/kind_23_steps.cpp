@@ -1,7 +1,7 @@
 // Single contact steps on a record and a listed record of the anchored-contact kind, as the list passes take them:
 // an anchored record is met at its anchor by the cylinder contact, any other by the resident program's own.
-#include "game/contact.h"
 #include "game/main_actor.h"
+#include "game/stage_h_lists.h"
 #include "game/stage_h_routines.h"
 
 namespace stage_h::list_contacts {
@@ -13,7 +13,7 @@ constexpr int loose_span = 0x1200;
 /// a0: the record, a1: the listed record. Answers what the contact that it picks answered.
 Answer meet_listed_object() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<ListedObject> object{a1};
+    constexpr Ref<ListedRecord> object{a1};
 
     STORES(0x8010AE28);
     ROUTINE(0x8010AE24, 6) {
@@ -40,7 +40,7 @@ Answer meet_listed_object() {
 Answer meet_loose_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Ref<ListedObject> object{a1};
+    constexpr Ref<ListedRecord> object{a1};
 
     STORES(0x8010AE70);
     ROUTINE(0x8010AE6C, 6) {

@@ -4,13 +4,13 @@
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
+#include "game/maths.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_lists.h"
 #include "game/stage_h_routines.h"
-#include "game/swing_point.h"
 
 namespace stage_h::list_contacts {
 
@@ -24,7 +24,7 @@ struct PushedObject : Actor {
 };
 
 /// An object of the second list.
-struct SwingingObject : ListObject1 {
+struct SwingingObject : ListedRecord {
     static constexpr u8 marked_kind = 4;  // a mover that lands under one of this kind marks it
 
     FIELD(u8, landing_mark, 0x46)

@@ -8,8 +8,6 @@ namespace {
 /// a0: the record. v0 is left with the last count read, 0.
 Answer pass_over_second_list() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
-    // The list is read between the saves of the first two registers and the rest.
-    constexpr Frame first_saves{32, 16, s1, s0}, last_saves{0, 0x18, ra, s2};
     constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s0};
     constexpr Ref<SwingingObject> object{a1};
@@ -17,10 +15,10 @@ Answer pass_over_second_list() {
 
     STORES(0x8010B07C, 0x8010B084, 0x8010B098, 0x8010B09C, 0x8010B0A0, 0x8010B0C0);
     ROUTINE(0x8010B078, 14) {
-        first_saves.open();
+        frame.open(2);  // the list is read between the saves of the first two registers and the rest
         entry = object_lists->list_a();
         v0 = object_lists->count_a();
-        last_saves.open();
+        frame.save_from(2);
         object_pass_cursor = v0;
         record = a0;
         if (u8(v0) == 0) goto finish;
@@ -31,19 +29,19 @@ Answer pass_over_second_list() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010B0D8, 4);
             kind = object->kind();
-            v0 = kind < ListKind::doubly_met + 1;
-            if (kind == ListKind::doubly_met) goto doubly_met;
+            v0 = kind < ListOneKind::resident_met + 1;
+            if (kind == ListOneKind::resident_met) goto doubly_met;
             BLOCK(0x8010B0E8, 2);
             if (v0 == 0) goto above_handed;
             BLOCK(0x8010B0F0, 2);
-            v0 = ListKind::swinging;
-            if (kind == ListKind::swinging) goto swinging;
+            v0 = ListOneKind::swing_point;
+            if (kind == ListOneKind::swing_point) goto swinging;
             BLOCK(0x8010B0F8, 2);
             goto skipped;
         above_handed:
             BLOCK(0x8010B100, 3);
-            v0 = ListKind::met;
-            if (kind == ListKind::met) goto met;
+            v0 = ListOneKind::part_contact;
+            if (kind == ListOneKind::part_contact) goto met;
             BLOCK(0x8010B10C, 2);
             goto skipped;
 
@@ -59,9 +57,9 @@ Answer pass_over_second_list() {
             goto next;
         met:
             BLOCK(0x8010B138, 4);
-            kind = object->sub_kind();
+            kind = object->contact_form();
             a2 = object->anchor();
-            if (kind != part_cylinder_sub_kind) goto other_forms;
+            if (kind != ListedObject::anchored) goto other_forms;
             BLOCK(0x8010B148, 3);
             CALL(meet_part_cylinder(record, object, a2), 0x8010B154, 2);
             v1 = scratchpad;

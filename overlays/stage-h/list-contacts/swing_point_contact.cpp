@@ -10,7 +10,6 @@ constexpr u8 plain_state = 15;  // a record in this state keeps no height offset
 constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the record's size
 constexpr s32 small_hang_depth = 55, full_hang_depth = 110;  // how far under the point a record hangs, the same way
 constexpr s32 side_margin = 20;  // a record nearer than the reaches less this is set on a side in height
-constexpr s32 half_turn = 0x800;
 constexpr u8 hangs_turned = 3, hangs_along = 2;  // footing, by the side of the object's heading that it comes from
 constexpr u8 landing_mark_frames = 30;
 

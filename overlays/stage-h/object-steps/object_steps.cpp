@@ -2,6 +2,8 @@
 // tests with and without the path test in front.
 #include "game/actor.h"
 #include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_h_routines.h"
 
 namespace stage_h::object_steps {
 namespace {
@@ -10,17 +12,8 @@ struct DrivenObject : Actor {
     FIELD(u16, deceleration, 0x76)
 };
 
-constexpr Table<u16> variant_half44_table{0x8011A9D8};  // the launch speed of each variant
-constexpr Table<u8> variant_byte76_table{0x8011A9E4};   // the deceleration of each variant
-
 constexpr u16 launch_count = 2;
 constexpr u8 hit = 2, exempt_variant = 3;
-constexpr s32 hit_sound = 14, burst_kind = 2;
-
-/// (actor, a, height): above 0 when something touches the actor.
-constexpr Routine touch_test = resident_800495DC;
-/// (kind, point, 0, heading address): the burst that goes with a hit.
-constexpr Routine burst_at = resident_80031470;
 
 /// The counter and the launch speed of the record's variant.
 Answer set_launch_speed() {
@@ -29,9 +22,9 @@ Answer set_launch_speed() {
 
     STORES(0x8010D940, 0x8010D948);
     ROUTINE(0x8010D924, 10) {
-        v1 = s32(variant_half44_table.address);
+        v1 = s32(launch_speed_by_variant.address);
         v0 = self->variant();
-        entry = variant_half44_table[v0];
+        entry = launch_speed_by_variant[v0];
         v0 = launch_count;
         self->timer() = launch_count;
         self->speed() = entry;
@@ -46,7 +39,7 @@ Answer set_deceleration() {
     STORES(0x8010D964);
     ROUTINE(0x8010D94C, 7) {
         v1 = self->variant();
-        v0 = variant_byte76_table[v1];
+        v0 = deceleration_by_variant[v1];
         self->deceleration() = v0;
         return ret();
     }
@@ -146,7 +139,7 @@ Answer take_hit() {
         self->flags() = hit;
         self->event() = hit;
         CALL(play_sound(hit_sound, 0, 0), 0x8010DA9C, 5);
-        CALL(burst_at(burst_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
+        CALL(burst_at(hit_burst_kind, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
 
     leave:

@@ -5,12 +5,12 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_h_lists.h"
 #include "game/striker.h"
 
 namespace stage_h::pair_passes {
 namespace {
 
-constexpr int struck_kind = 106;
 /// In this area an object's own byte, not its flags, says whether strikers rebound from it.
 constexpr int byte_rule_area = 14;
 constexpr int rebounds_flag = 0x08;  // in an object's flags, outside that area
@@ -46,7 +46,7 @@ Answer pair_chain_with_first_list() {
                 BLOCK(0x8010A4F8, 9);
                 if (!take_active(entry, object)) goto next_object;
                 BLOCK(0x8010A51C, 4);
-                if (object->kind() != struck_kind) goto next_object;
+                if (object->kind() != ListZeroKind::relating) goto next_object;
                 BLOCK(0x8010A52C, 3);
                 CALL(test_actor_contact(striker, object), 0x8010A538, 2);
                 if (v0 == 0) goto next_object;

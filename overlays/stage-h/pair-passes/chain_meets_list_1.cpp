@@ -2,7 +2,7 @@
 // reacts to; a touch of a swinging record ends the walk of the list for that chain record.
 #include "game/main_actor.h"
 #include "game/object_walk.h"
-#include "game/swing_point.h"
+#include "game/stage_h_lists.h"
 
 namespace stage_h::pair_passes {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
 constexpr s32 rebound_manner = 0x200;
 
-constexpr Routine meet_swing_point{0x80109C64};
+constexpr Routine chain_touches_swing_point{0x80109C64};
 
 // ---- a chain record at the swing point of a list record ----
 
@@ -21,7 +21,7 @@ enum Placing { pushed_out = 0, onto_point = 2, left_alone = 4 };
 Answer touch_swing_point() {
     constexpr Frame frame{56, 16, s2, s3, s6, ra, s7, s5, s4, s1, s0};
     constexpr Ref<Striker> chain{s2};
-    constexpr Ref<ListObject1> object{s3};
+    constexpr Ref<ListedRecord> object{s3};
     constexpr Ref<SwingAnchor> anchor{s6};
     constexpr Int radius{s0}, pushed_x{s0};  // of the swing point about the anchor's axis
     constexpr Int z_offset{s1}, swing_y{s1};
@@ -122,7 +122,7 @@ Answer touch_swing_point() {
 // ---- the pass ----
 
 constexpr Ref<Striker> chain{s1};
-constexpr Ref<ListObject1> object{s0};
+constexpr Ref<ListedRecord> object{s0};
 constexpr Entry entry{s2};
 constexpr Ref<MainActor> player{s4};
 constexpr Int kind{v1}, chain_kind{a0};
@@ -158,21 +158,21 @@ Answer chain_meets_list_1() {
                 BLOCK(0x8010A6A4, 4);
                 kind = object->kind();
                 v0 = s32(kind) < 19;
-                if (kind == ListKind::doubly_met) goto doubly_met;
+                if (kind == ListOneKind::resident_met) goto doubly_met;
                 BLOCK(0x8010A6B4, 2);
                 {
                     const bool below_19 = v0;
-                    v0 = ListKind::swinging;
+                    v0 = ListOneKind::swing_point;
                     if (!below_19) goto above_18;
                 }
                 BLOCK(0x8010A6BC, 2);
                 v0 = scratchpad;
-                if (kind == ListKind::swinging) goto swinging;
+                if (kind == ListOneKind::swing_point) goto swinging;
                 BLOCK(0x8010A6C4, 2);
                 goto next;
             above_18:
                 BLOCK(0x8010A6CC, 3);
-                v0 = ListKind::met;
+                v0 = ListOneKind::part_contact;
                 {
                     const bool met = kind == v0;
                     v0 = scratchpad;
@@ -194,8 +194,8 @@ Answer chain_meets_list_1() {
                 }
                 BLOCK(0x8010A710, 4);
                 {
-                    v1 = object->sub_kind();
-                    const bool cylinder = v1 == part_cylinder_sub_kind;
+                    v1 = object->contact_form();
+                    const bool cylinder = v1 == ListedObject::anchored;
                     v0 = scratchpad;
                     if (cylinder) goto next;
                 }
@@ -220,7 +220,7 @@ Answer chain_meets_list_1() {
                 goto next;
             swinging:
                 BLOCK(0x8010A754, 4);
-                CALL(meet_swing_point(chain, object, object->anchor()), 0x8010A764);
+                CALL(chain_touches_swing_point(chain, object, object->anchor()), 0x8010A764);
             passed_over:
                 BLOCK(0x8010A764, 1);
                 v0 = scratchpad;

@@ -100,8 +100,6 @@ constexpr u8 hit_selector = 1;
 
 Answer pair_lists() {
     constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
-    // The entry saves s3 alone, reads the list counts, and only then saves the rest.
-    constexpr Frame save_s3{40, 0x1C, s3}, save_upper{0, 0x20, ra, s4}, save_lower{0, 0x10, s2, s1, s0};
     constexpr Ref<ListedRecord> outer{s0}, inner{a1};
     constexpr Entry inner_entry{s1}, outer_entry{s3};
     constexpr Int outer_count{a0}, flags{v1}, kind{v1};
@@ -109,12 +107,11 @@ Answer pair_lists() {
     STORES(0x8010A2DC, 0x8010A2F8, 0x8010A2FC, 0x8010A300, 0x8010A304, 0x8010A308, 0x8010A310, 0x8010A334, 0x8010A364,
            0x8010A380, 0x8010A40C, 0x8010A418);
     ROUTINE(0x8010A2D4, 16) {
-        save_s3.open();
+        frame.open(1);  // s3 alone; the list counts are read before the rest is saved
         outer_entry = actor_lists->list_a();
         outer_count = actor_lists->count_a();
         v0 = object_lists->wide_count_a();
-        save_upper.open();
-        save_lower.open();
+        frame.save_from(1);
         outer_pass_cursor = outer_count;  // in the delay slot: also when list 1 is empty
         if (v0 == 0) goto finish;
         BLOCK(0x8010A314, 3);

@@ -5,11 +5,13 @@
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
+#include "game/maths.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage_h_lists.h"
+#include "game/stage_h_objects.h"
 #include "game/stage_h_routines.h"
 
 namespace stage_h::phase_dispatcher {
@@ -23,13 +25,6 @@ constexpr u32 table_page = 0x80110000;  // the dispatcher forms the table's addr
 
 /// The main actor meets list 1 only while `held` is 0 or 1, that is, while it holds no record.
 constexpr u32 first_held_record = 2;
-
-/// The pending code in the main actor's `surface_flags`: consumed whatever it is, and this code ends the phase.
-constexpr u16 code_pending = 0x8000, code_bits = 0x0F00, leaving_code = 0x0700;
-/// Where the leaving code sends the main actor.
-constexpr u8 leaving_phase = 3, leaving_main_state = Life::ending, leaving_state = 5;
-
-constexpr s32 half_turn = 0x800;
 
 /// A hurting record that touches the actor sets the actor's heading byte from its facing, turned by half a turn
 /// where the record faces back, and hurts it. The contact test runs in the caller's block; RUN(back, back + 0x2C,
@@ -210,20 +205,20 @@ Answer dispatch_phase() {
         if (scene_lock != 0) goto finish;
         BLOCK(0x8010AB34, 6);
         pending = actor->surface_flags();
-        code = pending & code_bits;
+        code = pending & surface_code_bits;
         {
-            const bool none = !(pending & code_pending);
-            v0 = leaving_code;
+            const bool none = !(pending & surface_code_pending);
+            v0 = phase_leaving_code;
             if (none) goto finish;
         }
         BLOCK(0x8010AB4C, 3);
         actor->surface_flags() = 0;
         area_screen_allowed = 0;  // in the delay slot: whatever the code
-        if (code != leaving_code) goto finish;
+        if (code != phase_leaving_code) goto finish;
         BLOCK(0x8010AB58, 8);
-        actor->flags() = leaving_phase;
-        actor->main_state() = leaving_main_state;
-        actor->state() = leaving_state;
+        actor->flags() = phase_leaving_flags;
+        actor->main_state() = phase_leaving_main_state;
+        actor->state() = phase_leaving_state;
         actor->sub_state() = 0;
         actor->step() = 0;
     finish:

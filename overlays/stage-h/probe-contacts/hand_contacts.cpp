@@ -5,13 +5,10 @@
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
-#include "game/swing_point.h"
+#include "game/stage_h_lists.h"
 
 namespace stage_h::hand_contacts {
 namespace {
-
-/// The hand's own reach, added to the swinging record's in the test. Its callers set it.
-constexpr Cell<s32> hand_reach{0x1F800088};
 
 /// How the record holds on (MainActor::hold_state).
 enum Hold : u8 { grip_hold = 1, swing_hold = 3 };
@@ -20,7 +17,7 @@ constexpr int grip_allowance = 12;  // taken off the summed reaches of a grip ho
 constexpr Routine hand_meets_swing_point{0x80109AEC};
 
 /// The stores of a grip hold, in their order.
-void hold_grip(Ptr<MainActor> holder, Ptr<ListObject1> object) {
+void hold_grip(Ptr<MainActor> holder, Ptr<ListedRecord> object) {
     const u16 reach = object->reach();
     object->contact() = 1;
     const u16 own_reach = holder->reach();
@@ -37,7 +34,7 @@ void hold_grip(Ptr<MainActor> holder, Ptr<ListObject1> object) {
 Answer reach_swing_point() {
     constexpr Frame frame{40, 16, s4, s2, ra, s3, s1, s0};
     constexpr Ref<MainActor> holder{s4};
-    constexpr Ref<ListObject1> object{s3};
+    constexpr Ref<ListedRecord> object{s3};
     constexpr Ref<SwingAnchor> anchor{s2};
     constexpr Int radius{s0}, z_offset{s1};
 
@@ -63,7 +60,7 @@ Answer reach_swing_point() {
         CALL(resident_isqrt(a0), 0x80109BAC, 8);
         {
             const s32 object_reach = object->reach();
-            const bool reached = u16(v0) <= object_reach + hand_reach;
+            const bool reached = u16(v0) <= object_reach + probe_reach;
             v0 = 0;
             if (!reached) goto finish;
         }
@@ -94,27 +91,19 @@ Answer reach_swing_point() {
 /// Answers selected_object_ptr, which only a hold changes.
 Answer hand_meets_list() {
     constexpr Frame frame{48, 16, s1, s3, ra, s5, s4, s2, s0};
-    constexpr Frame room{48}, save_s1{0, 0x14, s1}, save_s3{0, 0x1C, s3}, save_ra{0, 0x28, ra}, save_s5{0, 0x24, s5},
-        save_s4{0, 0x20, s4}, save_s2{0, 0x18, s2}, save_s0{0, 0x10, s0};
     constexpr Ref<MainActor> holder{s1};
-    constexpr Ref<ListObject1> object{s0};
+    constexpr Ref<ListedRecord> object{s0};
     constexpr Entry entry{s3};
     constexpr Int kind{v1}, count{v0};
 
     STORES(0x8010AB98, 0x8010ABA0, 0x8010ABB4, 0x8010ABB8, 0x8010ABBC, 0x8010ABC0, 0x8010ABC4, 0x8010ABC8, 0x8010ABF0,
            0x8010AC44, 0x8010AC48, 0x8010AC50, 0x8010AC80, 0x8010AC88, 0x8010AC8C, 0x8010AC90, 0x8010AC94, 0x8010ACA0);
     ROUTINE(0x8010AB94, 17) {
-        room.open();
-        save_s1.open();
-        save_s3.open();
+        frame.open(2);
         entry = object_lists->list_b();
         count = object_lists->count_b();
         v1 = scratchpad;
-        save_ra.open();
-        save_s5.open();
-        save_s4.open();
-        save_s2.open();
-        save_s0.open();
+        frame.save_from(2);
         object_pass_cursor = count;
         holder = a0;
         if (u8(count) == 0) goto finish;
@@ -125,8 +114,8 @@ Answer hand_meets_list() {
             if (!take_active(entry, object)) goto passed_over;
             BLOCK(0x8010AC08, 4);
             kind = object->kind();
-            v0 = ListKind::met;
-            if (kind == ListKind::swinging) goto swinging;
+            v0 = ListOneKind::part_contact;
+            if (kind == ListOneKind::swing_point) goto swinging;
             BLOCK(0x8010AC18, 2);
             {
                 const bool met = kind == v0;
@@ -151,9 +140,9 @@ Answer hand_meets_list() {
         met:
             BLOCK(0x8010AC54, 4);
             {
-                v1 = object->sub_kind();
-                const bool cylinder = v1 == part_cylinder_sub_kind;
-                v0 = part_cylinder_sub_kind;
+                v1 = object->contact_form();
+                const bool cylinder = v1 == ListedObject::anchored;
+                v0 = ListedObject::anchored;
                 v1 = scratchpad;
                 if (cylinder) goto next;
             }
@@ -183,7 +172,7 @@ Answer hand_meets_list() {
 
 constexpr Frame step_frame{32, 16, s1, s0, ra};
 constexpr Ref<MainActor> holder{s1};
-constexpr Ref<ListObject1> object{s0};
+constexpr Ref<ListedRecord> object{s0};
 
 /// The walk's swinging step.
 Answer hand_meets_swinging_record() {
@@ -215,9 +204,9 @@ Answer hand_meets_met_record() {
         step_frame.open();
         object = a1;
         {
-            v1 = object->sub_kind();
-            const bool cylinder = v1 == part_cylinder_sub_kind;
-            v0 = part_cylinder_sub_kind;
+            v1 = object->contact_form();
+            const bool cylinder = v1 == ListedObject::anchored;
+            v0 = ListedObject::anchored;
             holder = a0;
             if (cylinder) goto finish;
         }

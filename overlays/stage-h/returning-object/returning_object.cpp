@@ -15,29 +15,22 @@ constexpr Table<u32> state_bodies{0x80108FDC};
 constexpr u32 body_count = 9;
 /// The first body after which the object flies.
 constexpr u8 first_flying_body = 3;
-/// The speed step of the last stop step, by variant.
-constexpr Table<u8> speed_steps{0x8011A9E4};
 
-/// The offset from the origin along the coordinate record's own y at which the object is held: the first variant's, the
-/// others'.
-constexpr s16 first_variant_offset = -180, other_variant_offset = -60;
 constexpr u32 scratch_page = 0x1F800000;
 constexpr int hold_sound = 11, hold_sound_pitch = -3, hold_sound_volume = 20;
-constexpr int hit_sound = 14, hit_effect = 2;
 /// Where the angles of the hit effect begin: the launch direction, the pitch and one more.
 constexpr u32 hit_angles = 0x68;
 constexpr u16 turn_pitch_drop = 1280, turn_pitch_drop_after = 64;
 constexpr int turn_speed_gain = 40, homing_speed_gain = 50;
 constexpr s16 turned_speed = 61, homing_top_speed = 420;
-constexpr u16 mirror_pitch = 2048;
 
 constexpr Routine run_state_body{0x8010C448};
 
 constexpr Ref<ReturningObject> self{s4};
 constexpr Ref<FlightHalves> flight{s5};
-constexpr Ref<CurrentActor> current{s6};
+constexpr Ref<SendingActor> current{s6};
 /// The current actor as the placement reads it afresh.
-constexpr Ref<CurrentActor> holder{s2};
+constexpr Ref<SendingActor> holder{s2};
 
 /// The first steps of the placement: the offset (0, y, 0) into the scratch vector, by variant.
 Answer set_offset() {
@@ -54,11 +47,11 @@ Answer set_offset() {
         }
         variant = scratch_page;
         BLOCK(0x8010C4D0, 2);
-        offset = first_variant_offset;
+        offset = held_offset_first_variant;
         goto chosen;
     other_variant:
         BLOCK(0x8010C4D8, 1);
-        offset = other_variant_offset;
+        offset = held_offset_other_variants;
     chosen:
         JOIN(0x8010C4DC, 11);
         scratch_vector->y() = offset;
@@ -70,14 +63,10 @@ Answer set_offset() {
     }
 }
 
-Call turn_offset() { return rotate_by_matrix(holder->coordinates()->matrix(), scratch_vector, scratch_rotated_vector); }
-
 /// The origin's x and y plus the turned offset, into the whole halves of the object's x and y.
 void place_x_and_y() {
-    const u16 origin_x = holder->coordinates()->origin_x();
-    self->x() = origin_x + u16(scratch_rotated_vector->x());
-    const u16 origin_y = holder->coordinates()->origin_y();
-    self->y() = origin_y + u16(scratch_rotated_vector->y());
+    self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
+    self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
 }
 
 /// The contact check after `follow_path`, whose answer is in v0: whether the object has met something.
@@ -115,7 +104,7 @@ Answer mark_hit() {
         self->flags() = let_go;
         self->event() = hit_event;
         CALL(play_sound(hit_sound, 0, 0), 0x8010C684, 5);
-        return leave_to_callee(resident_80031470(hit_effect, self->position(), 0, self + hit_angles), 0x8010C698);
+        return leave_to_callee(burst_at(hit_burst_kind, self->position(), 0, self + hit_angles), 0x8010C698);
     }
 }
 
@@ -153,12 +142,9 @@ Answer run_state() {
 
         // ---- the hold body ----
         RUN(0x8010C4BC, 0x8010C4DC, set_offset());
-        CALL(turn_offset(), 0x8010C508, 19);
+        CALL(turn_scratch_offset(holder->coordinates()), 0x8010C508, 19);
         place_x_and_y();
-        {
-            const u16 origin_z = holder->coordinates()->origin_z();
-            self->z() = origin_z + u16(scratch_rotated_vector->z());
-        }
+        self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010C554, 7);
         a0 = self;
         v0 = self->body();
@@ -169,7 +155,7 @@ Answer run_state() {
 
         // ---- the release body ----
         RUN(0x8010C578, 0x8010C598, set_offset());
-        CALL(turn_offset(), 0x8010C5C4, 23);
+        CALL(turn_scratch_offset(holder->coordinates()), 0x8010C5C4, 23);
         place_x_and_y();
         a1 = u16(scratch_rotated_vector->z());
         v1 = holder->coordinates()->origin_z();
@@ -372,7 +358,7 @@ Answer drive() {
         flight->third_angle() = 0;
         self->flags() = let_go;
         v1 = self->variant();
-        v0 = speed_steps[v1];
+        v0 = deceleration_by_variant[v1];
         flight->speed_step() = v0;
     run:
         JOIN(0x8010D7E0, 2);

@@ -26,16 +26,11 @@ struct FlightHalves : Record {
 inline constexpr u32 flight_halves = 0x60;
 
 /// The actor that the object is sent from and comes back to, at the origin of its coordinate record.
-struct CurrentActor : AnchorActor {
+struct SendingActor : CurrentActor {
     FIELD(u16, life_and_state, 0x04)  // its main state and state read together, the lower first
 };
-/// CurrentActor::life_and_state while the object may live on: running, in state 5.
+/// SendingActor::life_and_state while the object may live on: running, in state 5.
 inline constexpr u16 sending_state = 0x0501;
-
-/// Bits of ReturningObject::flight_flags.
-struct FlightFlag {
-    enum : u8 { mirrored_pitch = 1 };  // the flight climbs at 2048 - pitch
-};
 
 /// Values of ReturningObject::stop_step.
 struct StopStep {

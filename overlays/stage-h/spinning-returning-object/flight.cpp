@@ -50,7 +50,7 @@ Answer drive() {
         self->tilt() = set_up_tilt;
         variant = self->variant();
         self->contact_state() = ContactState::clear;
-        self->deceleration() = variant_byte76_table[variant];
+        self->deceleration() = deceleration_by_variant[variant];
 
     run:
         BLOCK(0x8010D8E0, 2);
@@ -81,7 +81,6 @@ constexpr s16 steering_speed = 81;  // from this speed on the turn is over and t
 constexpr u16 homing_speed_step = 50;
 constexpr s16 homing_top_speed = 420;
 constexpr u16 spin_step = 640;
-constexpr s16 mirror_pitch = 2048;
 constexpr int lift_share = 80;  // of each 100 of the pitch's sine goes into the height step
 
 void take_hold() {
@@ -111,19 +110,10 @@ Answer hold_at_current_actor() {
         scratch = scratchpad;
         rotated = scratch_rotated_vector;
         scratch_vector->z() = 0;
-        CALL(rotate_by_matrix(holder->anchor()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
-        {
-            const u16 x = holder->anchor()->x();
-            self->x() = x + u16(scratch_rotated_vector->x());
-        }
-        {
-            const u16 y = holder->anchor()->y();
-            self->y() = y + u16(scratch_rotated_vector->y());
-        }
-        {
-            const u16 z = holder->anchor()->z();
-            self->z() = z + u16(scratch_rotated_vector->z());
-        }
+        CALL(rotate_by_matrix(holder->coordinates()->matrix(), scratch_vector, rotated), 0x8010CED8, 19);
+        self->x() = placed_axis(holder->coordinates()->origin_x(), scratch_rotated_vector->x());
+        self->y() = placed_axis(holder->coordinates()->origin_y(), scratch_rotated_vector->y());
+        self->z() = placed_axis(holder->coordinates()->origin_z(), scratch_rotated_vector->z());
         CALL(play_sound(hold_sound, hold_sound_pitch, hold_sound_volume), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
@@ -181,13 +171,13 @@ Answer measure_aim() {
 
     SECTION(0x8010D088) {
         {
-            const Ptr<AnchorRecord> anchor = current->anchor();
+            const Ptr<CoordinateRecord> coordinates = current->coordinates();
             a0 = -self->flight_heading();
-            const s16 x = anchor->x();
+            const s16 x = s16(coordinates->origin_x());
             dx = x - self->x();
-            const s16 y = anchor->y();
+            const s16 y = s16(coordinates->origin_y());
             dy = y - self->y();
-            const s16 z = anchor->z();
+            const s16 z = s16(coordinates->origin_z());
             dz = z - self->z();
         }
         CALL(resident_cos(a0), 0x8010D088, 4);
@@ -236,9 +226,9 @@ Answer home_in() {
         self->flight_pitch() = v0;
         self->homing() = 1;
         {
-            const Ptr<AnchorRecord> anchor = current->anchor();
-            a1 = anchor->x();
-            a2 = anchor->z();
+            const Ptr<CoordinateRecord> coordinates = current->coordinates();
+            a1 = s16(coordinates->origin_x());
+            a2 = s16(coordinates->origin_z());
         }
         CALL(heading_to_point(self->position(), a1, a2), 0x8010D184, 10);
         self->homing_heading() = v0;

@@ -48,10 +48,6 @@ struct ContactState {
     enum : u8 { clear, counting_down, cut_short };
 };
 
-struct FlightFlag {
-    enum : u8 { mirrored_pitch = 1 };
-};
-
 /// The activity byte of an object in free flight: after the set-up, and again after its arrival or a contact. The
 /// end checks hand such a record to the driver's end (1 while it is held).
 inline constexpr u8 flying_free = 2;

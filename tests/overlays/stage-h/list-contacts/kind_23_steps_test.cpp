@@ -5,22 +5,26 @@ namespace {
 
 constexpr Record self = record(0), object = record(1), anchor = record(2);
 constexpr Address meet_cylinder = 0x80109808, meet_resident = 0x8001F650, meet_loose = 0x80020F7C;
-constexpr Place sub_kind = object.u8(0x47), held = mem.u32(0x800E7FD8);
+constexpr Place contact_form = object.u8(0x47), held = mem.u32(0x800E7FD8);
 
 TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
-    play(
-        {"stage-h-01", 0x8010AE24, {self, object}, {{object.u32(0xC0), anchor}, {a3, 0x77}}},
-        {
-            {"anchored", {sub_kind, 2}, {meet_cylinder, -1}, {{meet_cylinder, self, object, anchor, 0x77}}, only(), -1},
-            {"loose", {sub_kind, 0}, {meet_resident, 5}, {{meet_resident, self, object, anchor, 0x77}}, only(), 5},
-            {"other sub-kind", {sub_kind, 3}, {meet_resident, 2}, {{meet_resident, self, object, anchor}}, only(), 2},
-        });
+    play({"stage-h-01", 0x8010AE24, {self, object}, {{object.u32(0xC0), anchor}, {a3, 0x77}}},
+         {
+             {"anchored",
+              {contact_form, 2},
+              {meet_cylinder, -1},
+              {{meet_cylinder, self, object, anchor, 0x77}},
+              only(),
+              -1},
+             {"loose", {contact_form, 0}, {meet_resident, 5}, {{meet_resident, self, object, anchor, 0x77}}, only(), 5},
+             {"other form", {contact_form, 3}, {meet_resident, 2}, {{meet_resident, self, object, anchor}}, only(), 2},
+         });
 }
 
 TEST(Kind23Steps, MeetsOnlyLooseRecordsThatTheMainActorDoesNotHold) {
     play({"stage-h-01", 0x8010AE6C, {self, object}, {{object.u32(0xC0), anchor}, {held, object}}},
          {
-             {"anchored", {sub_kind, 2}, {}, {}, only()},
+             {"anchored", {contact_form, 2}, {}, {}, only()},
              {"held, kind 0", {}, {}, {}, only()},
              {"held, another kind", {self.u8(2), 5}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
              {"not held", {held, anchor}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
