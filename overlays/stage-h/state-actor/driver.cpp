@@ -317,8 +317,7 @@ Answer drive() {
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
         scratchpad->code() = v0;
-        a0 = self->part_record();
-        CALL(resident_80051B04(a0, a1, settled_code), 0x801128DC);
+        CALL(set_part_model(self->part_record(), a1, settled_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);
         a0 = self;
