@@ -17,7 +17,7 @@ constexpr int part_count = 19;
 constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
 constexpr Address part_table = 0x8011F198, actor_state_table = 0x80129AD4, idle_sequence = 0x8011F09C;
 constexpr s16 unit_scale = 3072;
-constexpr u8 neutral_tint = 128;
+constexpr u8 full_level = 128;
 constexpr u8 handed_flags = 8, running_flags = 2;
 
 /// The ground marker that follows the actor: its draw type and the resident routine that draws it.
@@ -64,7 +64,7 @@ Answer set_up_model_and_marker() {
         self->width() = detection_width;
         self->top() = detection_top;
         self->height() = detection_height;
-        self->tint_mode() = 0;
+        self->cleared_1B() = 0;
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
@@ -72,9 +72,9 @@ Answer set_up_model_and_marker() {
         self->floor_flag() = 0;
         self->selector() = 0;
         self->frame_flag() = 0;
-        self->tint_b() = neutral_tint;
-        self->tint_g() = neutral_tint;
-        self->tint_r() = neutral_tint;
+        self->third_level() = full_level;
+        self->second_level() = full_level;
+        self->first_level() = full_level;
         self->draw_flags() |= 1;
         CALL(resident_actor_alloc_alt(0, 6, 1), 0x8011251C, 3);
         if (v0 == 0) goto marker_made;
@@ -317,8 +317,7 @@ Answer drive() {
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
         scratchpad->code() = v0;
-        a0 = self->part_record();
-        CALL(resident_80051B04(a0, a1, settled_code), 0x801128DC);
+        CALL(set_part_model(self->part_record(), a1, settled_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);
         a0 = self;

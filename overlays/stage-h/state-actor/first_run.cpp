@@ -1,7 +1,10 @@
 // The state actor's first run, which plays once before its driver takes it: a script that leads the main actor through
 // four poses and raises a companion, then a walk along a recorded path with an object that follows it, after which the
 // record goes back to the driver. The script stands in stages J, L and O too, each with its own tables.
+#include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/items.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-h/state-actor/state_actor.h"
 
 namespace stage_h::state_actor {
@@ -24,7 +27,7 @@ struct PathShot : Record {
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
     Table<u32> steps;       // the nine steps by `sub_state`
-    Table<u32> area_items;  // the item that each area from 10 on hands to the main actor
+    Table<u32> area_items;  // the item that the script takes from the player in each area from 10 on
     Array<PathShot> shots;
     Array<PathPoint> points;
 };
@@ -33,8 +36,6 @@ constexpr ScriptTables stage_h_tables{{0x80109184}, {0x8011F06C}, {0x8011AEF0}, 
 
 constexpr u32 script_step_count = 9;
 constexpr s32 first_script_area = 10;
-/// The main actor's block of camera parameters.
-constexpr Address main_actor_camera = 0x800E8008;
 
 /// The main actor's state and sub-state while the script holds it, and the poses that the script gives it.
 constexpr u8 held_state = 34, held_sub_state = 2;
@@ -42,20 +43,12 @@ constexpr int arrival_pose = 115, arrival_blend = 0, turning_pose = 234, turning
 constexpr int looking_pose = 2, standing_pose = 1, pose_blend = 5;
 constexpr int rising_priority = 1, rising_list = 3, rising_kind = 33;
 constexpr s16 rise_delay = 10, look_time = 100, stand_time = 20;
-/// The main actor's byte +0x1EC holds this while it is not yet ready for the path.
-constexpr u8 main_actor_busy = 7;
-constexpr int path_camera_mode = 7;
 
 /// The script of the first phase, which this overlay's first run calls.
 constexpr Routine first_run_script{0x80110D4C};
 
 constexpr int path_effect = 4099;
 constexpr u8 path_end_wait = 2;
-
-/// The main actor as the script reads it.
-struct ScriptedMainActor : Actor {
-    FIELD(u8, readiness, 0x1EC)
-};
 
 /// The path object, which follows the record's whole halves.
 struct PathObject : Actor {
@@ -81,7 +74,7 @@ void place_on_point(Ref<StateActor> self, const ScriptTables& tables, s32 index)
 Answer play_script(ScriptTables tables) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StateActor> self{s0};
-    constexpr Ref<ScriptedMainActor> held{s1};
+    constexpr Ref<Actor> held{s1};
     constexpr Int step{v1}, timer{v0};
     constexpr Ref<Actor> rising{v0};
     constexpr Ref<Actor> companion{v1};
@@ -111,14 +104,14 @@ Answer play_script(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the screen has settled, hand the main actor the area's item.
+        // Once the screen has settled, take the area's item from the player.
         CASE(0x80110DF0, 5) {
             if (transition_state != 0) goto leave;
             BLOCK(0x80110E04, 14);
             ++self->sub_state();
             held->sub_state() = 0;
             a0 = tables.area_items[area_number - first_script_area];
-            CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
+            CALL(items::take_item(a0, 1), 0x80110E3C, 2);
             goto leave;
         }
 
@@ -195,17 +188,17 @@ Answer play_script(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the main actor is free, put the record on the first point of the path.
+        // Once the camera is off its track, put the record on the first point of the path.
         CASE(0x80110FAC, 6) {
-            if (held->readiness() == main_actor_busy) goto leave;
+            if (camera->mode() == stage_objects::camera_on_track) goto leave;
             BLOCK(0x80110FC4, 7);
             self->sub_state() = 0;
             self->path_index() = 0;
             ++self->running_state();
-            CALL(resident_8006CBD0(main_actor_camera, tables.shots[0]), 0x80110FE0, 20);
+            CALL(resident_8006CBD0(camera, tables.shots[0]), 0x80110FE0, 20);
             place_on_point(self, tables, 0);
             self->path_index() = 1;
-            CALL(resident_8006E1C0(path_camera_mode), 0x80111030);
+            CALL(stage_objects::set_camera_mode(stage_objects::camera_on_track), 0x80111030);
         }
         END_JUMP
 
@@ -243,7 +236,7 @@ Answer run_first_sequence() {
         if (self->path_index() == finished) goto path_step;
         BLOCK(0x80112964, 8);
         index = self->path_index();
-        CALL(resident_8006CBD0(main_actor_camera, stage_h_tables.shots[index]), 0x80112984, 28);
+        CALL(resident_8006CBD0(camera, stage_h_tables.shots[index]), 0x80112984, 28);
         index = self->path_index();
         place_on_point(self, stage_h_tables, index);
         index = index + 1;
@@ -302,7 +295,7 @@ Answer run_first_sequence() {
             self->behaviour() = state_actor_driver;
             self->running_state() = second_set_up_step;
             self->sub_state() = 0;
-            CALL(resident_8006E1E4(), 0x80112B18, 2);
+            CALL(stage_objects::release_camera(), 0x80112B18, 2);
             CALL(end_scripted_scene(), 0x80112B20, 7);
             self->roll() = 0;
             circler_met_bits |= first_run_played;

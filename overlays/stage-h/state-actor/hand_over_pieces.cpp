@@ -1,6 +1,7 @@
 // The pieces of the state actor's hand-over routine that this overlay's modules hold apart from the whole: its head,
 // and its tail from the end of the forward move on, with the restart, slow-down, reset and wait steps and the frame's
 // end.
+#include "game/stage_objects.h"
 #include "overlays/stage-h/state-actor/state_actor.h"
 
 namespace stage_h::state_actor {
@@ -65,7 +66,7 @@ Answer hand_over() {
 
         // ---- slow-down: down to the slow speed while the roll turns round to 0 ----
         BLOCK(0x801109AC, 2);
-        CALL(resident_8006CBA8(self->position()), 0x801109B4, 9);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x801109B4, 9);
         speed = u16(self->speed()) - slow_down_step;
         self->speed() = speed;
         if (s16(speed) >= slow_speed) goto speed_set;

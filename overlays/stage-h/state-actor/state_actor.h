@@ -18,10 +18,10 @@ struct StateActor : Actor {
     FIELD(u8, lifecycle, 0x04)
     FIELD(u8, running_state, 0x05)  // during set-up, the set-up step; in the first run, its phase
     FIELD(u8, state_count, 0x07)
-    FIELD(u8, tint_r, 0x18)  // the three set to 128 at set-up
-    FIELD(u8, tint_g, 0x19)
-    FIELD(u8, tint_b, 0x1A)
-    FIELD(u8, tint_mode, 0x1B)
+    FIELD(u8, first_level, 0x18)  // the three levels, full at set-up; the three-phase step raises them
+    FIELD(u8, second_level, 0x19)
+    FIELD(u8, third_level, 0x1A)
+    FIELD(u8, cleared_1B, 0x1B)  // only cleared, at set-up
     FIELD(u8, floor_flag, 0x29)
     FIELD(u8, skip_countdown, 0x2B)  // while nonzero, a running frame skips the state step
     FIELD(u8, path_end_flag, 0x47)   // 1 once the path walk has taken its last point

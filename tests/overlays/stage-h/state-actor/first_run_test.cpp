@@ -176,6 +176,9 @@ Rows script_rows(const ScriptCopy& copy) {
          {{camera, 0x800E8008, copy.shots, with({path_index, 0})}, {camera_mode, 7}},
          only(placed(11, 22, 33) + Values{{step, 0}, {phase, 1}, {path_index, 1}})},
         {"nothing from 9", base + Values{step, 9}, {}, {}, only()},
+        {.name = "a word of its own",
+         .given = base + Values{{step, 2}, {mem.u32(copy.table + 8), 0x80109000}},
+         .exit = 0x80109000},
     };
 }
 
