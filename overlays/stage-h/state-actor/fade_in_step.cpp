@@ -45,8 +45,11 @@ Answer step_three_phases() {
         BLOCK(0x8011108C, 17);
         {
             const Ptr<Actor> walk_object = path_effect_ptr;
-            walk_object->state() = 0;
-            walk_object->main_state() = walk_object_life;
+            // A failed spawn leaves no walk object: the game would write into low memory.
+            if (walk_object != 0) {
+                walk_object->state() = 0;
+                walk_object->main_state() = walk_object_life;
+            }
         }
         self->reset_byte() = 0;
         self->third_level() = start_level;
