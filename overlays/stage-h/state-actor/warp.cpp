@@ -219,7 +219,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F050, 1);
         self->y() = limit;
     ground_below_ref:
-        BLOCK(0x8010F054, 2);
+        JOIN(0x8010F054, 2);
         CALL(resident_80048894(self), 0x8010F05C, 8);
         limit = ground_height;
         if (s16(limit) >= self->y()) goto lift_below_ref;
