@@ -1,13 +1,8 @@
 // The state actor's warp: it rises and fades out where it stands, waits hidden, is placed above a destination point,
 // sinks onto it while it fades back in and turns to the reference point, and then takes its next state from its
 // pattern. One step a frame, on the sub-state. Four other stages hold the same routine over their own tables.
-#include "game/main_actor.h"
-#include "game/progress.h"
-#include "game/scratchpad.h"
-#include "game/services.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_h_routines.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-h/state-actor/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -18,10 +13,7 @@ struct LinkHolder : Record {
 };
 
 /// The state actor as the warp sees it.
-struct WarpingActor : Actor {
-    TABLE(u8, level, 0x18)  // three levels that fade together
-    FIELD(s16, pattern, 0x64)
-    FIELD(s16, round_count, 0x6E)
+struct WarpingActor : StateActor {
     FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
     FIELD(Ptr<LinkHolder>, second_holder, 0xE8)
 };
@@ -89,9 +81,9 @@ void move_by_vertical_speed() {
 }
 
 void set_levels(u8 level) {
-    self->level(0) = level;
-    self->level(2) = level;
-    self->level(1) = level;
+    self->tint_r() = level;
+    self->tint_b() = level;
+    self->tint_g() = level;
 }
 
 Call heading_to_ref() {
@@ -159,9 +151,9 @@ Answer warp(WarpTables tables) {
         CALL(play_sound(fade_out_sound, 0, 0), 0x8010EEA4, 16);
         self->flags() = ActorFlag::dealt_with;
         self->timer() = fade_frames;
-        self->level(2) = full_level;
-        self->level(1) = full_level;
-        self->level(0) = full_level;
+        self->tint_b() = full_level;
+        self->tint_g() = full_level;
+        self->tint_r() = full_level;
         self->vertical_speed() = 0;
         self->sub_state() = self->sub_state() + 1;
         self->draw_flags() = self->draw_flags() | fading;
@@ -181,24 +173,24 @@ Answer warp(WarpTables tables) {
         self->timer() = left;
         if (left != 0) goto fade_out;
         BLOCK(0x8010EF34, 6);
-        self->visible() = 0;
+        self->frame_flag() = 0;
         self->timer() = hidden_frames;
         self->sub_state() = self->sub_state() + 1;
     fade_out:
         JOIN(0x8010EF4C, 7);
-        set_levels(u8(self->level(0) - level_step));
+        set_levels(u8(self->tint_r() - level_step));
         goto done;
 
         // ---- hidden, then placed at the destination ----
         BLOCK(0x8010EF68, 6);
-        self->visible() = 0;
+        self->frame_flag() = 0;
         if (actors_frozen != 0) goto done;
         BLOCK(0x8010EF80, 7);
         left = u16(self->timer() - 1);
         self->timer() = left;
         if (left != 0) goto done;
         BLOCK(0x8010EF9C, 3);
-        CALL(moved(choose_warp_destination)(self, self->pattern()), 0x8010EFA8, 7);
+        CALL(moved(choose_warp_destination)(self, self->pattern_value()), 0x8010EFA8, 7);
         point_index = v0;
         area_index = u32(area_number) - first_placed_area;
         if (u32(area_index) >= placed_area_count) goto placed;
@@ -219,7 +211,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F050, 1);
         self->y() = limit;
     ground_below_ref:
-        BLOCK(0x8010F054, 2);
+        JOIN(0x8010F054, 2);
         CALL(resident_80048894(self), 0x8010F05C, 8);
         limit = ground_height;
         if (s16(limit) >= self->y()) goto lift_below_ref;
@@ -228,7 +220,7 @@ Answer warp(WarpTables tables) {
     lift_below_ref:
         JOIN(0x8010F080, 11);
         raise_by_sink_and_extent();
-        pattern = self->pattern();
+        pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F0AC, 7);
         JUMP(tables.lifts_below_ref[pattern])
@@ -248,7 +240,7 @@ Answer warp(WarpTables tables) {
     lift_on_ground:
         JOIN(0x8010F130, 11);
         raise_by_sink_and_extent();
-        pattern = self->pattern();
+        pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F15C, 7);
         JUMP(tables.lifts_on_ground[pattern])
@@ -300,7 +292,7 @@ Answer warp(WarpTables tables) {
         CALL(play_sound(fade_in_sound, 0, 0), 0x8010F2A8, 5);
         if (area_number != linking_area) goto done;
         BLOCK(0x8010F2BC, 5);
-        if (self->round_count() < linking_rounds) goto done;
+        if (self->run_counter() < linking_rounds) goto done;
         BLOCK(0x8010F2D0, 6);
         holder = self->first_holder();
         if (holder->held_actor() != 0) goto done;
@@ -331,33 +323,33 @@ Answer warp(WarpTables tables) {
         self->draw_flags() = self->draw_flags() & ~fading;
     fade_in:
         JOIN(0x8010F378, 8);
-        set_levels(u8(self->level(0) + level_step));
+        set_levels(u8(self->tint_r() + level_step));
         goto turn;
 
         // ---- finish: the next state by the pattern ----
         BLOCK(0x8010F398, 6);
         self->flags() = ActorFlag::active;
         CALL(change_actor_motion(self, stand_motion, stand_blend), 0x8010F3B0, 5);
-        pattern = self->pattern();
+        pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto restart;
         BLOCK(0x8010F3C4, 7);
         JUMP(tables.next_states[pattern])
         CASE(0x8010F3E0, 2) {
-            self->state() = approach_state;
+            self->running_state() = approach_state;
             goto restart;
         }
         CASE(0x8010F3E8, 5) {
             if (area_number != last_area) goto other_areas;
             BLOCK(0x8010F3FC, 5);
             next = dash_state;
-            if (self->round_count() < last_area_rounds) goto set_state;
+            if (self->run_counter() < last_area_rounds) goto set_state;
             BLOCK(0x8010F410, 2);
             next = aim_and_spawn_state;
             goto set_state;
         other_areas:
             BLOCK(0x8010F418, 5);
             next = dash_state;
-            if (self->round_count() < other_area_rounds) goto set_state;
+            if (self->run_counter() < other_area_rounds) goto set_state;
             BLOCK(0x8010F42C, 2);
             next = aim_and_spawn_state;
             goto set_state;
@@ -370,11 +362,11 @@ Answer warp(WarpTables tables) {
         END_JUMP
     set_state:
         JOIN(0x8010F440, 1);
-        self->state() = next;
+        self->running_state() = next;
     restart:
         JOIN(0x8010F444, 3);
         self->sub_state() = start;
-        self->step() = 0;
+        self->state_count() = 0;
     turn:
         JOIN(0x8010F450, 5);
         CALL(heading_to_ref(), 0x8010F464, 5);
