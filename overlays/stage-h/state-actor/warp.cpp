@@ -81,9 +81,9 @@ void move_by_vertical_speed() {
 }
 
 void set_levels(u8 level) {
-    self->tint_r() = level;
-    self->tint_b() = level;
-    self->tint_g() = level;
+    self->first_level() = level;
+    self->third_level() = level;
+    self->second_level() = level;
 }
 
 Call heading_to_ref() {
@@ -151,9 +151,9 @@ Answer warp(WarpTables tables) {
         CALL(play_sound(fade_out_sound, 0, 0), 0x8010EEA4, 16);
         self->flags() = ActorFlag::dealt_with;
         self->timer() = fade_frames;
-        self->tint_b() = full_level;
-        self->tint_g() = full_level;
-        self->tint_r() = full_level;
+        self->third_level() = full_level;
+        self->second_level() = full_level;
+        self->first_level() = full_level;
         self->vertical_speed() = 0;
         self->sub_state() = self->sub_state() + 1;
         self->draw_flags() = self->draw_flags() | fading;
@@ -178,7 +178,7 @@ Answer warp(WarpTables tables) {
         self->sub_state() = self->sub_state() + 1;
     fade_out:
         JOIN(0x8010EF4C, 7);
-        set_levels(u8(self->tint_r() - level_step));
+        set_levels(u8(self->first_level() - level_step));
         goto done;
 
         // ---- hidden, then placed at the destination ----
@@ -323,7 +323,7 @@ Answer warp(WarpTables tables) {
         self->draw_flags() = self->draw_flags() & ~fading;
     fade_in:
         JOIN(0x8010F378, 8);
-        set_levels(u8(self->tint_r() + level_step));
+        set_levels(u8(self->first_level() + level_step));
         goto turn;
 
         // ---- finish: the next state by the pattern ----
