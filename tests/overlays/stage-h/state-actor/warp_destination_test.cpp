@@ -76,6 +76,15 @@ TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
          {{"at the reach", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
 }
 
+TEST(WarpDestination, TheDifferencesWrapToHalves) {
+    // 32000 - (-32000) is 64000, which as a half is -1536: within reach in both searches.
+    const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
+    for (const Values& search : {ground, spatial}) {
+        play({"stage-h-01", choose, {self, 1}, wrapped + search, {}, {isqrt}},
+             {{"kept", {}, {}, {}, {{kept, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
+    }
+}
+
 TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
     play({"stage-h-01", choose, {self, 0}, three + spatial, {}, {isqrt}},
          {
