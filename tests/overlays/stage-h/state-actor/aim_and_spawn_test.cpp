@@ -263,6 +263,14 @@ TEST(AimAndSpawn, TheReachTestCountsTheEdgeAsInside) {
              // The window: main y - own y + 1000 + both tops against both extents + 1000.
              {"far below", {main.s16(0x32), 201}, {}, {isqrt}, only(), 0},
              {"just within", {main.s16(0x32), 200}, {}, {isqrt}, only(), 1},
+             // The low edge is taken as 16 bits, so far above the main actor it wraps beyond the high one.
+             {"far above wraps out", {self.s16(0x32), 2000}, {}, {isqrt}, only(), 0},
+             {"the distance is measured on halves",
+              {{main.s16(0x2E), 32000}, {self.s16(0x2E), -32000}},
+              {},
+              {{isqrt, 1536 * 1536 + 400 * 400}},
+              only(),
+              0},
          });
 }
 
