@@ -27,6 +27,13 @@ TEST(WarpDestination, TheGroundSearchPicksFromTheKeptPoints) {
     play({"stage-h-01", choose, {self, 1}, three + ground, {}, {isqrt}},
          {
              {"start at slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+             // The slot distances and the record in its own frame, the pattern index in the caller's home slot.
+             {"the frame",
+              {},
+              {},
+              {},
+              {{frame(72).s16(16), {300, 200, -1, -1}}, {frame(72).u32(24), self}, {stack.u32(4), 1}},
+              3},
              {"a free slot moves on and slot 3 wraps", {a1, 6}, {}, {}, {chosen, 3}, 3},
              {"a negative pattern starts at slot 3 too", {a1, -1}, {}, {}, {chosen, 3}, 3},
              {"rand picks slot 1", {a1, 0}, {rand, 0x1F}, {rand}, {chosen, 9}, 9},
