@@ -17,7 +17,7 @@ constexpr Table<s16> level_reach_table{0x8011F184};
 
 constexpr s32 half_turn = 0x800, angle_mask = 0xFFF, turn_step = 256;
 constexpr s32 pose_blend = 4;
-constexpr u8 release_kind = 12;
+constexpr u8 other_release = 12;
 constexpr s32 release_motion = 17, plain_release_motion = 0, release_blend = 5;
 constexpr s32 spawn_sound = 134;
 constexpr u16 spawn_count = 2;
@@ -211,7 +211,7 @@ Answer aim_and_spawn() {
             BLOCK(0x801115E0, 8);
             object_end_flag = 0;
             self->sub_state() = self->sub_state() + 1;
-            if (self->spawn_kind() != release_kind) goto plain_release;
+            if (self->release_selector() != other_release) goto plain_release;
             BLOCK(0x80111600, 2);
             a1 = release_motion;
             goto release;

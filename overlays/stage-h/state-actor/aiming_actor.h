@@ -18,7 +18,7 @@ struct ProgressRecord : Record {
 struct AimingActor : StateActor {
     FIELD(u8, level, 0x03)                      // from stage_h_level, 0 when that is 9 or more
     FIELD(Ptr<ProgressRecord>, progress, 0x38)  // its half +2 is the progress count that the states wait on
-    FIELD(u8, spawn_kind, 0x46)                 // 12 picks the other release motion
+    FIELD(u8, release_selector, 0x46)           // 12 picks the other release motion
     FIELD(u16, base_direction, 0x60)            // side 0 faces along it, side 1 against it
 };
 
