@@ -17,7 +17,7 @@ constexpr Table<s16> level_reach_table{0x8011F184};
 
 constexpr s32 half_turn = 0x800, angle_mask = 0xFFF, turn_step = 256;
 constexpr s32 pose_blend = 4;
-constexpr u8 release_kind = 12;
+constexpr u8 other_release = 12;
 constexpr s32 release_motion = 17, plain_release_motion = 0, release_blend = 5;
 constexpr s32 spawn_sound = 134;
 constexpr u16 spawn_count = 2;
@@ -81,7 +81,7 @@ inline Answer slide_and_probe(Ptr<AimingActor> self, Int theta) {
     walls_done:
         JOIN(0x100, 2);
         CALL(stage_objects::update_path_direction(self), 0x108, 4);
-        if (self->contact() != 0) return done(false);
+        if (self->floor_flag() != 0) return done(false);
         BLOCK(0x118, 4);
         direction = self->base_direction();
         if (self->side() == 1) goto floor_against;
@@ -97,7 +97,7 @@ inline Answer slide_and_probe(Ptr<AimingActor> self, Int theta) {
             a2 = s16(height - u16(self->top()) + floor_probe_depth);
         }
         CALL(resident_800455C0(self, 0, a2, s16(direction)), 0x168, 4);
-        self->contact() = v0;
+        self->floor_flag() = v0;
         return done(u8(v0) != 0);
     }
 }
@@ -156,7 +156,7 @@ Answer aim_and_spawn() {
             if (v0 != 0) goto in_reach;
         leave_state:
             BLOCK(0x801114D8, 2);
-            self->state() = 0;
+            self->running_state() = 0;
             self->sub_state() = 0;
             JOIN(0x801114E0, 2);
             self->pattern_value() = 0;
@@ -211,7 +211,7 @@ Answer aim_and_spawn() {
             BLOCK(0x801115E0, 8);
             object_end_flag = 0;
             self->sub_state() = self->sub_state() + 1;
-            if (self->spawn_kind() != release_kind) goto plain_release;
+            if (self->release_selector() != other_release) goto plain_release;
             BLOCK(0x80111600, 2);
             a1 = release_motion;
             goto release;
@@ -265,15 +265,15 @@ Answer aim_and_spawn() {
             BLOCK(0x80111850, 4);
             floor_bit = v0 & 1;
             one = 1;
-            self->contact() = floor_bit;
+            self->floor_flag() = floor_bit;
             if (floor_bit != one) goto moved_off;
             goto floor_held_move_off;
             // Entered in the delay slot of that test, the store of the bit runs, and the held mark after it.
             ENTRY(0x8011185C, 1);
-            self->contact() = floor_bit;
+            self->floor_flag() = floor_bit;
         floor_held_move_off:
             BLOCK(0x80111860, 2);
-            self->contact() = floor_bit | floor_held;
+            self->floor_flag() = floor_bit | floor_held;
         moved_off:
             JOIN(0x80111868, 4);
             self->timer() = move_off_time;
@@ -293,9 +293,9 @@ Answer aim_and_spawn() {
             self->flags() = contacted;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x801118B8, 2);
             CALL(choose_next_state(self), 0x801118C0, 5);
-            self->state() = proximity_state;
+            self->running_state() = proximity_state;
             self->sub_state() = proximity_step;
-            self->step() = 0;
+            self->state_count() = 0;
             goto finish;
 
         count_down:
@@ -336,10 +336,10 @@ Answer aim_and_spawn() {
             BLOCK(0x80111AE0, 4);
             floor_bit = v0 & 1;
             one = 1;
-            self->contact() = floor_bit;
+            self->floor_flag() = floor_bit;
             if (floor_bit != one) goto slid;
             BLOCK(0x80111AF0, 2);
-            self->contact() = floor_bit | floor_held;
+            self->floor_flag() = floor_bit | floor_held;
         slid:
             JOIN(0x80111AF8, 4);
             timer = self->timer();

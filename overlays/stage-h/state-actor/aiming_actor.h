@@ -4,12 +4,8 @@
 
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/progress.h"
-#include "game/scratchpad.h"
-#include "game/services.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_h_routines.h"
 #include "game/stage_objects.h"
+#include "overlays/stage-h/state-actor/state_actor.h"
 
 namespace stage_h::state_actor {
 
@@ -18,15 +14,12 @@ struct ProgressRecord : Record {
     FIELD(u16, count, 0x02)
 };
 
-struct AimingActor : Actor {
+/// Beyond the driver's view: the level, the progress record, the release selector and the base direction.
+struct AimingActor : StateActor {
     FIELD(u8, level, 0x03)                      // from stage_h_level, 0 when that is 9 or more
     FIELD(Ptr<ProgressRecord>, progress, 0x38)  // its half +2 is the progress count that the states wait on
-    FIELD(u8, spawn_kind, 0x46)                 // 12 picks the other release motion
-    FIELD(u8, wall_flag, 0x5F)                  // 0, or the side plus 2 once a wall stopped it
+    FIELD(u8, release_selector, 0x46)           // 12 picks the other release motion
     FIELD(u16, base_direction, 0x60)            // side 0 faces along it, side 1 against it
-    FIELD(s16, pattern_value, 0x64)             // from the next-state chooser: nonzero allows the move-off, 2 restarts
-    FIELD(u8, side, 0xBE)
-    FIELD(Ptr<Record>, part_record, 0xE4)
 };
 
 /// Levels from this one on aim in the fixed pose without measuring the pitch.

@@ -27,6 +27,13 @@ TEST(WarpDestination, TheGroundSearchPicksFromTheKeptPoints) {
     play({"stage-h-01", choose, {self, 1}, three + ground, {}, {isqrt}},
          {
              {"start at slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+             // The slot distances and the record in its own frame, the pattern index in the caller's home slot.
+             {"the frame",
+              {},
+              {},
+              {},
+              {{frame(72).s16(16), {300, 200, -1, -1}}, {frame(72).u32(24), self}, {stack.u32(4), 1}},
+              3},
              {"a free slot moves on and slot 3 wraps", {a1, 6}, {}, {}, {chosen, 3}, 3},
              {"a negative pattern starts at slot 3 too", {a1, -1}, {}, {}, {chosen, 3}, 3},
              {"rand picks slot 1", {a1, 0}, {rand, 0x1F}, {rand}, {chosen, 9}, 9},
@@ -76,6 +83,15 @@ TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
          {{"at the reach", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
 }
 
+TEST(WarpDestination, TheDifferencesWrapToHalves) {
+    // 32000 - (-32000) is 64000, which as a half is -1536: within reach in both searches.
+    const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
+    for (const Values& search : {ground, spatial}) {
+        play({"stage-h-01", choose, {self, 1}, wrapped + search, {}, {isqrt}},
+             {{"kept", {}, {}, {}, {{kept, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
+    }
+}
+
 TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
     play({"stage-h-01", choose, {self, 0}, three + spatial, {}, {isqrt}},
          {
@@ -101,6 +117,8 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
         u32 points, count, searches, ground_rules;
     };
     for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
+                             Copy{"stage-l-01", 0x8010C6A8, 0x8011AB28, 47, 0x80109028, 0x80109040},
+                             Copy{"stage-l-02", 0x8010C6A8, 0x8011AB28, 47, 0x80109028, 0x80109040},
                              Copy{"stage-o-04", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
         const s32 shift = s32(copy.entry - choose);
         const auto at = [&](int i, int x, int y, int z) {
@@ -116,7 +134,8 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
         play({copy.module, copy.entry, {self, 1}, kept_two, {}, {isqrt}},
              {
                  {"slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
-                 // The start beyond the rules is the count of points, so slot 1 in J (41) and slot 0 in O (80).
+                 // The start beyond the rules is the count of points: slot 1 in J (41), 3 in L (47), which wraps, 0 in
+                 // O (80).
                  {"the count starts the pick", {a1, 6}, {}, {}, {}, copy.count % 4 == 1 ? 9 : 3},
              });
     }
