@@ -14,7 +14,7 @@ TEST(SetUpActor, SetsUpThenSpawnsWhenATableIsDue) {
              {"sets up",
               {},
               {},
-              {{spawn, self, 0}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}, 0x80113330},
+              {{spawn, self, 0, with({life, 1})}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}, 0x80113330},
               only({life, 1})},
              {"running", {life, 1}, {}, {{due, self}, {0x80026A68, self}, {palettes, 1}}, only()},
              {"a table is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {due, {spawn, self, 5}, etc}, only()},

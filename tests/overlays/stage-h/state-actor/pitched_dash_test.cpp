@@ -69,6 +69,18 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
                          {running, 1},
                          {timer, 40},
                          {sub_state, 2}}},
+             // The forward distance looks along the negated heading, with the sine on z, and is shifted arithmetically.
+             {"along a turned heading",
+              {base, 0x400},
+              {{approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
+              {touches,
+               approach,
+               pose,
+               {math::cos, -0x400},
+               {math::sin, -0x400},
+               {math::atan2, 60, (100 * 490 + 200 * -720) >> 12},
+               sent},
+              {{heading, 0x400}, {sub_state, 2}}},
          });
     for (const auto& [aimed, held] : {std::pair{-200, -128}, {100, 100}, {-100, -100}, {128, 128}, {129, 128}}) {
         SCOPED_TRACE(aimed);
