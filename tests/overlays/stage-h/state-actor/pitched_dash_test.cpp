@@ -114,7 +114,8 @@ TEST(PitchedDash, FliesProbesAndEnds) {
               {{timer, 9}, {sub_state, 2}}},
              {.name = "moves along x, y and z in that order",
               .given = {{wall_flag, 2}, {floor_flags, 1}},
-              .stores = {{self.s32(0x2C), any}, {self.s32(0x30), any}, {self.s32(0x34), any}, {heading, any}, {timer, 9}}},
+              .stores =
+                  {{self.s32(0x2C), any}, {self.s32(0x30), any}, {self.s32(0x34), any}, {heading, any}, {timer, 9}}},
              {"off its path", {}, {path, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"the reference passed to the other side", {}, {turn_direction, 0}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"time is up", {timer, 1}, {}, {etc}, {{timer, 0}, {sub_state, 3}}},
