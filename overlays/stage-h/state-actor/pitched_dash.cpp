@@ -15,8 +15,6 @@ struct DashingActor : Actor {
     FIELD(u8, dash_count, 0x07)
     FIELD(u8, floor_flags, 0x29)
     FIELD(s16, flight_timer, 0x40)
-    FIELD(s16, step_x, 0x48)  // the horizontal step's factors for x and z
-    FIELD(s16, step_z, 0x4C)
     FIELD(u8, wall_flag, 0x5F)  // 0, or the blocked side + 2
     FIELD(s16, base_direction, 0x60)
     FIELD(s16, pattern_value, 0x64)
@@ -148,9 +146,9 @@ Answer fly_step() {
             across = -across;
         }
         JOIN(0x80111DE8, 20);
-        self->fine_x() += mul(across, self->step_x());
+        self->fine_x() += mul(across, self->motion_x());
         self->fine_y() += rise << 8;
-        self->fine_z() += mul(across, self->step_z());
+        self->fine_z() += mul(across, self->motion_z());
         if (self->wall_flag()) return done();
         RUN(0x80111E38, 0x80111ED8, probe_wall());
         return done();
