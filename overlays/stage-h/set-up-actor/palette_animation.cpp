@@ -42,16 +42,18 @@ Answer step_stream(Table<s8> stream_timers) {
 /// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the scripts.
 Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
-    constexpr Int request{a0};
+    constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a restart
 
     ROUTINE(0x8010DF5C, 7) {
         frame.open();
         if (request == restart_palettes) {
             BLOCK(0x8010DF78, 4);
             index = stream_count - 1;
+            timer_byte = word(stream_timers) + (stream_count - 1);
             do {
                 JOIN(0x8010DF88, 4);
-                stream_timers[index] = 0;
+                timer_byte.table<u8>()[0] = 0;
+                timer_byte -= 1;
             } while (--index >= 0);
             BLOCK(0x8010DF98, 2);
         } else {

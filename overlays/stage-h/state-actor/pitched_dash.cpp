@@ -3,6 +3,7 @@
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/services.h"
 #include "game/stage_h_objects.h"
 #include "game/stage_h_routines.h"
 
@@ -14,8 +15,6 @@ struct DashingActor : Actor {
     FIELD(u8, dash_count, 0x07)
     FIELD(u8, floor_flags, 0x29)
     FIELD(s16, flight_timer, 0x40)
-    FIELD(s16, step_x, 0x48)  // the horizontal step's factors for x and z
-    FIELD(s16, step_z, 0x4C)
     FIELD(u8, wall_flag, 0x5F)  // 0, or the blocked side + 2
     FIELD(s16, base_direction, 0x60)
     FIELD(s16, pattern_value, 0x64)
@@ -71,7 +70,7 @@ void look_at_reference() {
 Answer choose_side_towards_reference() {
     SECTION(0x80111BA8) {
         look_at_reference();
-        CALL(resident_800782B0(a0, a1, a2), 0x80111BA8, 5);
+        CALL(heading_to_point(a0, a1, a2), 0x80111BA8, 5);
         CALL(resident_turn_direction(s16(v0), self->base_direction(), 0), 0x80111BBC, 2);
         if (v0) {
             BLOCK(0x80111BC4, 2);
@@ -147,9 +146,9 @@ Answer fly_step() {
             across = -across;
         }
         JOIN(0x80111DE8, 20);
-        self->fine_x() += mul(across, self->step_x());
+        self->fine_x() += mul(across, self->motion_x());
         self->fine_y() += rise << 8;
-        self->fine_z() += mul(across, self->step_z());
+        self->fine_z() += mul(across, self->motion_z());
         if (self->wall_flag()) return done();
         RUN(0x80111E38, 0x80111ED8, probe_wall());
         return done();
@@ -241,11 +240,11 @@ Answer pitched_dash() {
             self->heading() = heading;
             if (s16(heading) != facing) goto finish;
             BLOCK(0x80111C98, 3);
-            CALL(resident_80041768(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
+            CALL(change_actor_motion(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             state_run_active = 1;
             CALL(resident_800310F4(launch_effect, 0), 0x80111D80, 4);
-            CALL(resident_80074590(launch_sound, 0, 0), 0x80111D90, 4);
+            CALL(play_sound(launch_sound, 0, 0), 0x80111D90, 4);
             self->flight_timer() = flight_frames;
             goto next_step;
         }
@@ -267,7 +266,7 @@ Answer pitched_dash() {
             CALL(resident_angle_approach(facing, self->heading(), flight_turn_step), 0x80111FBC, 7);
             self->heading() = heading;
             look_at_reference();
-            CALL(resident_800782B0(a0, a1, a2), 0x80111FD8, 5);
+            CALL(heading_to_point(a0, a1, a2), 0x80111FD8, 5);
             CALL(resident_turn_direction(s16(v0), self->base_direction(), 0), 0x80111FEC, 4);
             if (u32(v0 != 0) != self->side()) {
                 BLOCK(0x80111FFC, 1);
@@ -288,7 +287,7 @@ Answer pitched_dash() {
         }
         CASE(0x80112050, 6) {  // glide
             look_at_reference();
-            CALL(resident_800782B0(a0, a1, a2), 0x80112068, 5);
+            CALL(heading_to_point(a0, a1, a2), 0x80112068, 5);
             CALL(resident_angle_approach(s16(v0), self->heading(), glide_turn_step), 0x8011207C, 3);
             self->heading() = heading;
             RUN(0x80112088, 0x801121B4, fly_step());
@@ -329,7 +328,7 @@ Answer pitched_dash() {
             } else {
                 BLOCK(0x801122E4, 7);
                 ++self->sub_state();
-                CALL(resident_80041768(self, settled_motion, dash_motion_mode), 0x80112300, 2);
+                CALL(change_actor_motion(self, settled_motion, dash_motion_mode), 0x80112300, 2);
             }
         store_speed:
             JOIN(0x8011234C, 4);
@@ -348,7 +347,7 @@ Answer pitched_dash() {
         contact:
             JOIN(0x80112380, 5);
             self->flags() = ActorFlag::dealt_with;
-            CALL(resident_80041768(self, contact_motion, contact_motion_mode), 0x80112394, 2);
+            CALL(change_actor_motion(self, contact_motion, contact_motion_mode), 0x80112394, 2);
             CALL(choose_next_state(self), 0x8011239C, 5);
             self->state() = after_contact;
             self->sub_state() = turn_and_launch;

@@ -14,7 +14,7 @@ TEST(SetUpActor, SetsUpThenSpawnsWhenATableIsDue) {
              {"sets up",
               {},
               {},
-              {{spawn, self, 0}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}, 0x80113330},
+              {{spawn, self, 0, with({life, 1})}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}, 0x80113330},
               only({life, 1})},
              {"running", {life, 1}, {}, {{due, self}, {0x80026A68, self}, {palettes, 1}}, only()},
              {"a table is due", {{life, 1}, {self.u8(3), 5}}, {due, 1}, {due, {spawn, self, 5}, etc}, only()},
@@ -99,7 +99,8 @@ TEST(PaletteAnimation, FollowsTheScripts) {
     const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
     play({"stage-h", palettes, {1}, streams},
          {
-             {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0))},
+             // v0 walks the timers down and is left one below the first.
+             {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0)), timers - 1},
              {"counts down", {}, {}, {}, only(fill(timers, 12, 1))},
              {"uploads the next frame",
               {timers.u8(11), 1},
@@ -144,7 +145,7 @@ TEST(PaletteAnimation, StageDStepsItsOwnTables) {
            {first.u32(0), {script, 0x80150000, xy(16, 2)}},
            {script.u8(0), {1, 3}}}},
          {{"steps", {}, {}, {{upload, halves({16, 2, 16, 1}), 0x80150020}}, {{timers.u8(0), 3}, {timers.u8(1), 1}}},
-          {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0))}});
+          {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0)), timers - 1}});
 }
 
 }  // namespace

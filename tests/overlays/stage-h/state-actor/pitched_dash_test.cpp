@@ -69,6 +69,18 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
                          {running, 1},
                          {timer, 40},
                          {sub_state, 2}}},
+             // The forward distance looks along the negated heading, with the sine on z, and is shifted arithmetically.
+             {"along a turned heading",
+              {base, 0x400},
+              {{approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
+              {touches,
+               approach,
+               pose,
+               {math::cos, -0x400},
+               {math::sin, -0x400},
+               {math::atan2, 60, (100 * 490 + 200 * -720) >> 12},
+               sent},
+              {{heading, 0x400}, {sub_state, 2}}},
          });
     for (const auto& [aimed, held] : {std::pair{-200, -128}, {100, 100}, {-100, -100}, {128, 128}, {129, 128}}) {
         SCOPED_TRACE(aimed);
@@ -100,6 +112,10 @@ TEST(PitchedDash, FliesProbesAndEnds) {
               {},
               {math::cos, math::sin, path, turns},
               {{timer, 9}, {sub_state, 2}}},
+             {.name = "moves along x, y and z in that order",
+              .given = {{wall_flag, 2}, {floor_flags, 1}},
+              .stores =
+                  {{self.s32(0x2C), any}, {self.s32(0x30), any}, {self.s32(0x34), any}, {heading, any}, {timer, 9}}},
              {"off its path", {}, {path, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"the reference passed to the other side", {}, {turn_direction, 0}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"time is up", {timer, 1}, {}, {etc}, {{timer, 0}, {sub_state, 3}}},
