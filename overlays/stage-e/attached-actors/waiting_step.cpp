@@ -113,6 +113,7 @@ Answer run_wait_step() {
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
+    constexpr Int step{v1};
     constexpr Var<u16> buttons{v1};
 
     ROUTINE(0x8010A530, 9) {
@@ -126,8 +127,9 @@ Answer run_wait_step() {
         goto move_on;
     steps:
         BLOCK(0x8010A568, 7);
-        if (self->step() >= wait_steps) goto placement;
-        JUMP(wait_step_table[u32(self->step())])
+        step = self->step();
+        if (u32(step) >= wait_steps) goto placement;
+        JUMP(wait_step_table[step])
         CASE(0x8010A584, 2) {
             CALL(resident_80063098(self), 0x8010A58C, 2);
             goto animate;
