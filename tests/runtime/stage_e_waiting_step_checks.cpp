@@ -38,4 +38,14 @@ TEST_F(WaitingStepChecks, TheStepReadsItsStepByteOnce) {
     EXPECT_NE(seen.find("A584"), std::string::npos) << seen;
 }
 
+// With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the prompt test: two
+// loads of +0x42, one before the store of the new count and one after it.
+TEST_F(WaitingStepChecks, TheReactionTestsTheCountThatItStored) {
+    memory[0x42] = 0;
+    const std::string seen = notes_of(0x8010A32C);
+    EXPECT_EQ(loads_of(seen, "42"), 2) << seen;
+    EXPECT_LT(seen.find("write16 42/1"), seen.rfind("half 42/")) << seen;
+    EXPECT_NE(seen.find("check 80062A30"), std::string::npos) << seen;
+}
+
 }  // namespace

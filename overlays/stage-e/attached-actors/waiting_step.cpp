@@ -51,8 +51,7 @@ Answer react_to_buttons() {
         frame.open();
         self = a0;
         link = a1;
-        ++self->counter();
-        if (self->counter() < first_choice_count) goto choice_test;
+        if (++self->counter() < first_choice_count) goto choice_test;
         IF (AT(0x8010A364, 8, held(input_mask_a)), AND(0x8010A384, 4, self->side() == 0),
             OR(0x8010A394, 7, held(input_mask_b)), AND(0x8010A3B0, 4, self->side() == 1)) {
             BLOCK(0x8010A3C0, 1);
