@@ -38,6 +38,16 @@ TEST_F(WaitingStepChecks, TheStepReadsItsStepByteOnce) {
     EXPECT_NE(seen.find("A584"), std::string::npos) << seen;
 }
 
+// Back from the sine with the state +0x05 at 4 and the step +0x07 at 0, the ride goes on: +0x05 is read once for the
+// test against 9 and the test against 4.
+TEST_F(WaitingStepChecks, TheEndTestReadsTheStateOnce) {
+    memory[5] = 4;
+    memory[7] = 0;
+    const std::string seen = notes_of(0x8010A530, 0x8010A94C);
+    EXPECT_EQ(loads_of(seen, "5"), 1) << seen;
+    EXPECT_EQ(seen.find("write8 5/"), std::string::npos) << seen;
+}
+
 // With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the prompt test: two
 // loads of +0x42, one before the store of the new count and one after it.
 TEST_F(WaitingStepChecks, TheReactionTestsTheCountThatItStored) {

@@ -114,6 +114,7 @@ Answer run_wait_step() {
     constexpr Ref<Part> parent{s2};
     constexpr Int step{v1};
     constexpr Var<u16> buttons{v1};
+    constexpr Int state{v1};  // at the end test
 
     ROUTINE(0x8010A530, 9) {
         frame.open();
@@ -271,9 +272,10 @@ Answer run_wait_step() {
         BLOCK(0x8010A908, 7);
         RUN(0x8010A924, 0x8010A94C, place_beside_parent(self, parent, angle, 10, 17));
         v0 = 0;
-        if (self->state() == end_state) goto end_test;
+        state = self->state();
+        if (state == end_state) goto end_test;
         BLOCK(0x8010A990, 5);
-        if (self->state() != ending_state) goto finish;
+        if (state != ending_state) goto finish;
         BLOCK(0x8010A9A4, 2);
         if (self->step() < 2) goto finish;
     end_test:
