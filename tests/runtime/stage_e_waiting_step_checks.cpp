@@ -1,5 +1,5 @@
-// The waiting step reads its step byte once for the bound test and the table's index, and the end of the ride reads
-// the actor's state once for both of its tests. Its reaction to the buttons tests the count that it has just stored,
+// The waiting step reads its step byte once for the bound test and the table's index, the placement reads the link
+// before the parent, and the end of the ride reads the actor's state once for both of its tests. Its reaction to the buttons tests the count that it has just stored,
 // and reads it again only for the prompt.
 #include <iterator>
 #include <regex>
@@ -46,6 +46,16 @@ TEST_F(WaitingStepChecks, TheEndTestReadsTheStateOnce) {
     const std::string seen = notes_of(0x8010A530, 0x8010A94C);
     EXPECT_EQ(loads_of(seen, "5"), 1) << seen;
     EXPECT_EQ(seen.find("write8 5/"), std::string::npos) << seen;
+}
+
+// With step 7, past the table, only the placement runs; without a linked record (+0x158 = 0) it reads that word
+// before the parent's +0x10, and places only the height.
+TEST_F(WaitingStepChecks, ThePlacementReadsTheLinkBeforeTheParent) {
+    memory[7] = 7;
+    const std::string seen = notes_of(0x8010A530);
+    ASSERT_EQ(loads_of(seen, "158"), 1) << seen;
+    EXPECT_LT(seen.find("word 158/"), seen.find("word 10/")) << seen;
+    EXPECT_NE(seen.find("write16 32/"), std::string::npos) << seen;
 }
 
 // With no mask or button matching, the new count 1 goes by the hand-on test and the choice to the prompt test: two

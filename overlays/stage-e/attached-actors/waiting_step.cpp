@@ -267,8 +267,9 @@ Answer run_wait_step() {
         CALL(resident_80062A30(), 0x8010A8F8);
     placement:
         BLOCK(0x8010A8F8, 4);
+        v0 = self->held();
         parent = self->anchor();
-        if (!self->held()) goto unlinked;
+        if (!v0) goto unlinked;
         BLOCK(0x8010A908, 7);
         RUN(0x8010A924, 0x8010A94C, place_beside_parent(self, parent, angle, 10, 17));
         v0 = 0;
