@@ -1,6 +1,6 @@
 // The waiting step reads its step byte once for the bound test and the table's index, the placement reads the link
-// before the parent, and the end of the ride reads the actor's state once for both of its tests. Its reaction to the buttons tests the count that it has just stored,
-// and reads it again only for the prompt.
+// before the parent, and the end of the ride reads the actor's state once for both of its tests. Its reaction to the
+// buttons tests the count that it has just stored, and reads it again only for the prompt.
 #include <iterator>
 #include <regex>
 #include <string>
