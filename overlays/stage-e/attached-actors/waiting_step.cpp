@@ -51,8 +51,7 @@ Answer react_to_buttons() {
         frame.open();
         self = a0;
         link = a1;
-        ++self->counter();
-        if (self->counter() < first_choice_count) goto choice_test;
+        if (++self->counter() < first_choice_count) goto choice_test;
         IF (AT(0x8010A364, 8, held(input_mask_a)), AND(0x8010A384, 4, self->side() == 0),
             OR(0x8010A394, 7, held(input_mask_b)), AND(0x8010A3B0, 4, self->side() == 1)) {
             BLOCK(0x8010A3C0, 1);
@@ -113,7 +112,9 @@ Answer run_wait_step() {
     constexpr Ref<Actor> link{s0};
     constexpr Var<s16> angle{s0};  // from the placement on
     constexpr Ref<Part> parent{s2};
+    constexpr Int step{v1};
     constexpr Var<u16> buttons{v1};
+    constexpr Int state{v1};  // at the end test
 
     ROUTINE(0x8010A530, 9) {
         frame.open();
@@ -126,8 +127,9 @@ Answer run_wait_step() {
         goto move_on;
     steps:
         BLOCK(0x8010A568, 7);
-        if (self->step() >= wait_steps) goto placement;
-        JUMP(wait_step_table[u32(self->step())])
+        step = self->step();
+        if (u32(step) >= wait_steps) goto placement;
+        JUMP(wait_step_table[step])
         CASE(0x8010A584, 2) {
             CALL(resident_80063098(self), 0x8010A58C, 2);
             goto animate;
@@ -265,14 +267,16 @@ Answer run_wait_step() {
         CALL(resident_80062A30(), 0x8010A8F8);
     placement:
         BLOCK(0x8010A8F8, 4);
+        v0 = self->held();
         parent = self->anchor();
-        if (!self->held()) goto unlinked;
+        if (!v0) goto unlinked;
         BLOCK(0x8010A908, 7);
         RUN(0x8010A924, 0x8010A94C, place_beside_parent(self, parent, angle, 10, 17));
         v0 = 0;
-        if (self->state() == end_state) goto end_test;
+        state = self->state();
+        if (state == end_state) goto end_test;
         BLOCK(0x8010A990, 5);
-        if (self->state() != ending_state) goto finish;
+        if (state != ending_state) goto finish;
         BLOCK(0x8010A9A4, 2);
         if (self->step() < 2) goto finish;
     end_test:
