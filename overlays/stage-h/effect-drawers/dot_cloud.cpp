@@ -7,7 +7,7 @@ namespace stage_h::effect_drawers {
 namespace {
 
 struct DotCloud : EffectActor {
-    FIELD(u8, size, 0x05)         // the scale of the cloud, in 64ths
+    FIELD(u8, size, 0x05)          // the scale of the cloud, in 64ths
     FIELD(u8, dot_quarters, 0x06)  // four for each dot drawn, up to the 32 of the shell
 };
 

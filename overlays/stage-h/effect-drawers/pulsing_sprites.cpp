@@ -8,7 +8,7 @@ namespace {
 using namespace effects;
 
 struct PulsingEffect : EffectActor {
-    FIELD(u8, first_shade_step, 0x05)   // halved, an index into the shade table
+    FIELD(u8, first_shade_step, 0x05)  // halved, an index into the shade table
     FIELD(u8, second_shade_step, 0x06)
     FIELD(s16, slow_pulse_angle, 0x48)  // its sine counts an eighth
     FIELD(s16, fast_pulse_angle, 0x4E)  // its sine counts a 256th

@@ -27,7 +27,8 @@ TEST(DotCloud, ComposesTheCloudsMatrixWithTheView) {
               .commands = {column(1, 4, 7),
                            column(2, 5, 8),
                            column(3, 6, 9),
-                           {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::vz0, 9}, {gte::rotation, {11, 12, 13, 14, 15}}})}}},
+                           {gte::mvmva,
+                            with({{gte::vxy0, xy(7, 8)}, {gte::vz0, 9}, {gte::rotation, {11, 12, 13, 14, 15}}})}}},
          });
 }
 
@@ -36,8 +37,8 @@ TEST(DotCloud, DropsPointsThatFailOrHaveNoSlot) {
         u32 depth, flag;
     };
     // Depths 3 and 16383 are the nearest and the farthest slots; 16384, 0 and an error get no dot.
-    const std::vector<Projection> projections{{3, 0}, {16383, 0}, {16384, 0}, {0, 0},
-                                              {4096, 0}, {100, 0x80000000}, {8192, 0}, {8192, 0}};
+    const std::vector<Projection> projections{{3, 0},    {16383, 0},        {16384, 0}, {0, 0},
+                                              {4096, 0}, {100, 0x80000000}, {8192, 0},  {8192, 0}};
     Machine machine("stage-h-01");
     machine.given(scene_values)
         .given({{self.u8(6), 35},
@@ -55,7 +56,8 @@ TEST(DotCloud, DropsPointsThatFailOrHaveNoSlot) {
     machine.call(drawer, self);
     EXPECT_EQ(next, 8u);
     EXPECT_THAT(machine, Issued({etc, {gte::rtps, with({{gte::vxy0, xy(1, 2)}, {gte::vz0, 3}})}, etc}));
-    const u32 dot = 0x02000000, second = packets + 12, third = packets + 24, fourth = packets + 36, fifth = packets + 48;
+    const u32 dot = 0x02000000, second = packets + 12, third = packets + 24, fourth = packets + 36,
+              fifth = packets + 48;
     EXPECT_THAT(machine, Holds({{mem.u32(packets), {dot | 0x00ABCDEF, 0xFF000011 /* ored, not replaced */, xy(0, 10)}},
                                 {mem.u32(second), {dot, 0x6A000022, xy(1, 11)}},
                                 {mem.u32(third), {dot, 0x6A000055, xy(4, 14)}},

@@ -5,8 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80114288, project = 0x800317CC,
-                  skip_sprite = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C, sin = 0x80083E80,
-                  cos = 0x80083F50;
+                  skip_sprite = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Address drawer = 0x801143C4;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
                 cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
@@ -49,7 +48,11 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
               {margin, 20},
               Answers{projected(339, 100), packets},
               {world, rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
-             {"and beyond it still counts from 320", {margin, 20}, Answers{projected(371, 100), packets}, {world}, only()},
+             {"and beyond it still counts from 320",
+              {margin, 20},
+              Answers{projected(371, 100), packets},
+              {world},
+              only()},
              {"a projection error: nothing", {}, {{gte::rtps, sets({gte::flag, 0x80000000})}}, {world}, only()},
          });
 }
@@ -125,7 +128,11 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
 TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
     play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
          {
-             {"skipped", {}, Answers{projected(100, 80), {project, 1}}, {world, world, project, {skip_sprite, self}}, only()},
+             {"skipped",
+              {},
+              Answers{projected(100, 80), {project, 1}},
+              {world, world, project, {skip_sprite, self}},
+              only()},
              {"no sprite: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
          });
 }

@@ -9,9 +9,14 @@ constexpr Address world = 0x800329E0, project = 0x800317CC, sin = 0x80083E80, dr
 constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090);
 
 TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirShadesFromTheTable) {
-    const Values carried{{self.u8(5), 5},          {self.u8(6), 9},       {self.s16(0x2C), {10, 20, 30, -7}},
-                         {self.s16(0x48), 1024},    {self.s16(0x4E), 0},   {scale_x, 0x100},
-                         {cue, 5},                  {gte::far_colour, {1, 2, 3}},
+    const Values carried{{self.u8(5), 5},
+                         {self.u8(6), 9},
+                         {self.s16(0x2C), {10, 20, 30, -7}},
+                         {self.s16(0x48), 1024},
+                         {self.s16(0x4E), 0},
+                         {scale_x, 0x100},
+                         {cue, 5},
+                         {gte::far_colour, {1, 2, 3}},
                          {mem.u8(0x8012086C), {10, 11, 12, 13, 14}}};
     const Rows rows{
         {.name = "a quarter turn: an eighth of the sine",
@@ -34,11 +39,9 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirShadesFromTheTable) {
 }
 
 TEST(PulsingSprites, StageLTakesItsOwnTablesAndIsEnteredAtTheLeastPulse) {
-    play({"stage-l-01",
-          0x8011282C,
-          {self},
-          {{self.u8(5), 2}, {scale_x, 0x100}, {mem.u8(0x8011CEA4), {7, 8}}}},
-         {{.name = "whole", .calls = {world, project, sin, sin, {draw_sprite, 0x8011CDA0, 8, 0}, {draw_sprite, 0x8011CD58, 7, 0}}},
+    play({"stage-l-01", 0x8011282C, {self}, {{self.u8(5), 2}, {scale_x, 0x100}, {mem.u8(0x8011CEA4), {7, 8}}}},
+         {{.name = "whole",
+           .calls = {world, project, sin, sin, {draw_sprite, 0x8011CDA0, 8, 0}, {draw_sprite, 0x8011CD58, 7, 0}}},
           {.name = "at the least pulse",
            .given = {{s0, self}, {s1, 500}},
            .calls = {{draw_sprite, 0x8011CDA0, 8, 0}, draw_sprite},
@@ -62,8 +65,7 @@ TEST(PhaseSprites, RunOneOrTwoPassesByPhase) {
                         {draw_model, 0xA2, 0, 0, 0},
                         {place, self + 0x2C, copy + 8, self + 0x48},
                         {draw_model, 0x80120760, 0x20, 0, 0}},
-              .holds = {{(frame(96) + 16).u32(0), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}},
-                        {copy.u32(24), 0x60000006}}},
+              .holds = {{(frame(96) + 16).u32(0), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5}}, {copy.u32(24), 0x60000006}}},
              {.name = "phase 13: the second only",
               .given = {self.u8(7), 13},
               .calls = {{place, self + 0x2C, copy + 24, self + 0x48}, {draw_model, 0x80120760, 0x60, 0, 0}}},
@@ -114,7 +116,8 @@ TEST(Trail, FadesAlongItsPointsAndEndsAtTheFirstFree) {
 
 TEST(Trail, StageJFillsItsOwnTables) {
     play({"stage-j-01", 0x80112DF4, {self}, {{self.u8(5), 1}, {mem.s16(0x80127984 + 6), 1}}},
-         {{.name = "one point", .calls = {{ribbon, 0x80127984, 1, 0x801278D4, 0x80127954}},
+         {{.name = "one point",
+           .calls = {{ribbon, 0x80127984, 1, 0x801278D4, 0x80127954}},
            .holds = {{mem.u32(0x801278D4), {0, 0}}, {mem.u8(0x80127954), 16}}}});
 }
 
