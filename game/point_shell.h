@@ -1,0 +1,11 @@
+// Stage H's point shell: the points and colours that the stage set-up fills once and the dot cloud drawer projects.
+#pragma once
+
+#include "game/game.h"
+#include "game/vector.h"
+
+/// x, y, z about the actor; the fourth half is never written.
+inline constexpr Array<ShortVector> shell_points{0x80129854};
+/// One word for each point: a grey in its two low bytes.
+inline constexpr Table<u32> shell_colours{0x80129954};
+inline constexpr s32 shell_point_count = 32;

@@ -1,0 +1,108 @@
+// The dot cloud: the points of the point shell, turned and scaled by the effect and standing at its position, drawn
+// as single semi-transparent dots, each in its own colour and linked at its own depth.
+#include "game/draw.h"
+#include "game/point_shell.h"
+
+namespace stage_h::effect_drawers {
+namespace {
+
+struct DotCloud : EffectActor {
+    FIELD(u8, size, 0x05)          // the scale of the cloud, in 64ths
+    FIELD(u8, dot_quarters, 0x06)  // four for each dot drawn, up to the 32 of the shell
+};
+
+constexpr u32 translucent_dot = (gpu::dot | gpu::translucent) << 24;
+constexpr u32 dot_tag_length = tag_length<DotPacket>;
+constexpr s32 size_scale = 64;
+
+/// Turns the effect's matrix, which the resident routines left in work_matrix, into view and loads it.
+void place_cloud(Ptr<DotCloud> self) {
+    load_rotation(view_matrix);
+    rotate_matrix(work_matrix, work_matrix);
+    gte::load(gte::VXY0, self->position()->xy_word());
+    gte::load(gte::VZ0, self->position()->z_word());
+    gte::run(gte::MVMVA_ROTATE_V0);
+    gte::store(gte::MAC1, work_matrix->translation()->x());
+    gte::store(gte::MAC2, work_matrix->translation()->y());
+    gte::store(gte::MAC3, work_matrix->translation()->z());
+    add_vector(work_matrix->translation(), view_matrix->translation());
+    load_matrix(work_matrix);
+}
+
+/// a0: the effect.
+Answer draw_dot_cloud() {
+    constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr LocalRecord<Vector> scale{16};
+    constexpr Ref<DotCloud> self{s0};
+    constexpr Cursor<DotPacket> packet{s1};
+    constexpr Cursor<ShortVector> point{s2};
+    constexpr Int colour{s3}, dots{s4}, dot{s5}, depth{s6};
+    constexpr Cell<s32> work = point_depth_word;
+
+    ROUTINE(0x801135EC, 28) {
+        frame.open();
+        self = a0;
+        packet = prim_buffer_ptr;
+        {
+            const s32 size = self->size() * size_scale;
+            scale->x() = size;
+            scale->y() = size;
+            scale->z() = size;
+        }
+        CALL(resident_80085480(self->rotation(), work_matrix), 0x8011365C, 3);
+        CALL(resident_80084520(work_matrix, scale), 0x80113668, 113);
+        place_cloud(self);
+        dots = self->dot_quarters() >> 2;
+        if (dots == 0) goto leave;
+
+        BLOCK(0x8011382C, 6);
+        point = shell_points.address;
+        colour = shell_colours.address;
+        dot = 0;
+        do {
+            JOIN(0x80113844, 12);
+            project_point(point);
+            if (projection_failed(work)) goto next_dot;
+            BLOCK(0x80113874, 5);
+            gte::store(gte::SZ3, work);
+            if (work == 0) goto next_dot;
+            BLOCK(0x80113888, 4);
+            depth = work >> 2;
+            if (s32(depth) >= nearest_slot) goto depth_kept;
+            BLOCK(0x80113898, 1);
+            depth = nearest_slot;
+        depth_kept:
+            JOIN(0x8011389C, 11);
+            work = depth;
+            if (!is_slot(work = compress_depth(work))) {
+                BLOCK(0x801138C8, 1);
+                work = -1;
+            }
+            JOIN(0x801138CC, 16);
+            if (work < 0) goto next_dot;
+            {
+                const Cell<u32> slot = ordering_slot(work);
+                gte::store(gte::SXY2, packet->point()->xy());
+                packet->colour() = at<u32>(colour) | translucent_dot;
+                packet->tag() = slot | dot_tag_length;
+                slot = packet;
+            }
+            ++packet;
+        next_dot:
+            BLOCK(0x8011390C, 4);
+            ++point;
+            colour = colour + 4;
+            dot = dot + 1;
+        } while (s32(dot) < s32(dots));
+
+    leave:
+        BLOCK(0x8011391C, 12);
+        prim_buffer_ptr = packet;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::effect_drawers
+
+BODY(stage_h, func_801135EC, stage_h::effect_drawers::draw_dot_cloud());

@@ -1,0 +1,208 @@
+// The flare and shell: a point that, while it lies on the screen or close to it, throws three flares along the line
+// from it through the screen's centre, and that may carry a sprite with a shell of small sprites on latitude rings
+// about it, the shell turning and its rings swaying with the pass counter.
+#include "game/effects.h"
+
+namespace stage_h::effect_drawers {
+namespace {
+
+using namespace effects;
+
+struct FlareEffect : EffectActor {
+    FIELD(u32, sprite_frame, 0x34)       // 0: no sprite and no shell
+    FIELD(u32, next_sprite_frame, 0x38)  // what the sprite's draw answered
+    FIELD(s16, shell_radius, 0x4E)
+    FIELD(s32, width_factor, 0x50)  // scales the sprite's width, and dims the shell's sprites
+    FIELD(s32, height_factor, 0x54)
+};
+
+/// FlareEffect::main_state: the flares are drawn only then.
+constexpr u8 flaring = 1;
+
+/// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
+constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 shade_base = 48, last_shade_base = 40;
+constexpr u32 shade_jitter = 0x1F;
+constexpr s32 flare_palette = 6, last_flare_palette = 7;
+constexpr u32 sprite_jitter = 0x3FF, shell_jitter = 0x7FF;
+constexpr s32 sprite_cue_base = 1024;
+constexpr s32 shell_blue = 1020, ring_spacing = 512, full_turn = 4096;
+/// The rings sway by up to a 32nd of a turn; the shell turns a 128th of a turn each pass.
+constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
+
+/// (packet, centre x, base y, half-width, height, shade, palette row): a flare as two mirrored quads; the packet
+/// pointer past them, or the same one when the shade leaves nothing to draw. It lies just before this routine.
+constexpr Routine draw_flare{0x80114288};
+
+s32 halfword(s32 value) { return s16(value); }
+
+/// a0: the effect. `shell` holds the shell's sprite frame.
+Answer draw_flare_and_shell(ImageSheet shell) {
+    constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr LocalRecord<ShortVector> centre{32}, shell_point{48};
+    constexpr LocalRecord<ScreenPoint> screen{40};
+    constexpr Ref<FlareEffect> self{s0};
+    constexpr Int sx{s1}, sy{s2}, outside{s3}, dx{s4}, dy{s5}, packet{s6}, shade{s7};
+    constexpr Int longitude_base{s1}, ring_base{s2}, ring_cosine{s3}, ring_sine{s4}, step{s5}, along{s6};
+    constexpr Int latitude{s7}, along_cosine{s7}, along_sine{fp}, scale{v1};
+
+    ROUTINE(0x801143C4, 22) {
+        frame.open();
+        self = a0;
+        centre->x() = self->x();
+        centre->y() = self->y();
+        centre->z() = self->z();
+        outside = 0;
+        CALL(begin_world_points(), 0x8011441C, 15);
+        gte::load(gte::VXY0, centre->xy_word());
+        gte::load(gte::VZ0, centre->z_word());
+        gte::run(gte::RTPS);
+        if (projection_failed()) goto leave;
+
+        BLOCK(0x80114458, 5);
+        gte::store(gte::SXY2, screen->xy());
+        sx = screen->x();
+        sy = screen->y();
+        if (s32(sx) >= 0) goto test_top;
+        BLOCK(0x8011446C, 1);
+        outside = sx;
+    test_top:
+        JOIN(0x80114470, 4);
+        if (s32(sy) >= 0) goto test_right;
+        BLOCK(0x80114480, 1);
+        outside = outside + sy;
+    test_right:
+        JOIN(0x80114484, 2);
+        // Past a widened right edge the point still counts from 320.
+        if (left_of_screen_edge(sx)) goto test_bottom;
+        BLOCK(0x8011448C, 3);
+        outside = outside + screen_width - sx;
+    test_bottom:
+        JOIN(0x80114498, 2);
+        if (s32(sy) < screen_height) goto test_distance;
+        BLOCK(0x801144A0, 3);
+        outside = outside + screen_height - sy;
+    test_distance:
+        JOIN(0x801144AC, 2);
+        if (s32(outside) < farthest_outside) goto leave;
+
+        BLOCK(0x801144B4, 7);
+        dx = centre_x - sx;
+        dy = centre_y - sy;
+        if (self->main_state() != flaring) goto sprite_and_shell;
+
+        BLOCK(0x801144D0, 4);
+        packet = prim_buffer_ptr;
+        CALL(resident_rand(), 0x801144E0, 26);
+        shade = outside + (v0 & shade_jitter);
+        CALL(moved(draw_flare)(packet, halfword(sx + ((7 * dx) >> 3)), halfword(sy + ((7 * dy) >> 3)), 12, 12,
+                               halfword(shade + shade_base), flare_palette),
+             0x80114548, 21);
+        CALL(moved(draw_flare)(v0, halfword(sx + ((3 * dx) >> 3)), halfword(sy + ((3 * dy) >> 3)), 32, 32,
+                               halfword(shade + shade_base), flare_palette),
+             0x8011459C, 21);
+        CALL(moved(draw_flare)(v0, halfword(sx + ((3 * dx) >> 1)), halfword(sy + ((3 * dy) >> 1)), 48, 48,
+                               halfword(shade + last_shade_base), last_flare_palette),
+             0x801145F0, 2);
+        prim_buffer_ptr = v0;
+
+    sprite_and_shell:
+        JOIN(0x801145F8, 7);
+        if (self->sprite_frame() == 0) goto leave;
+        BLOCK(0x80114614, 2);
+        CALL(begin_world_points(), 0x8011461C, 11);
+        fade_toward_black();
+        gte::load(gte::VXY0, self->position()->xy_word());
+        gte::load(gte::VZ0, self->position()->z_word());
+        CALL(project_effect_point(self->draw_bias()), 0x80114648, 2);
+        if (v0 == 0) goto draw_sprite;
+        BLOCK(0x80114650, 2);
+        CALL(resident_80031780(self), 0x80114658, 2);
+        goto leave;
+
+    draw_sprite:
+        BLOCK(0x80114660, 16);
+        // The products are doubled as words, so their top bit is lost before the unsigned shift.
+        scale = image_scale_x;
+        image_scale_y = u32(mul(scale, self->height_factor()) << 1) >> 8;
+        image_scale_x = u32(mul(scale, self->width_factor()) << 1) >> 8;
+        CALL(resident_rand(), 0x801146A0, 6);
+        depth_cue_level = (v0 & sprite_jitter) + sprite_cue_base;
+        CALL(draw_effect_sprite(self, self->sprite_frame()), 0x801146B8, 10);
+        self->next_sprite_frame() = v0;
+        set_far_colour(0, 0, shell_blue);
+        CALL(begin_world_points(), 0x801146E0, 7);
+
+        // The shell: rings of latitude an eighth of a turn apart, swaying together; each ring's points are spaced by
+        // the ring's size.
+        longitude_base = u16(run_pass_count) << turn_rate;
+        ring_base = 0;
+        do {
+            JOIN(0x801146FC, 3);
+            CALL(resident_cos(u16(run_pass_count) << sway_rate), 0x80114708, 5);
+            latitude = ring_base + ((s32(v0) << sway_reach) >> 12);
+            CALL(resident_cos(latitude), 0x8011471C, 3);
+            ring_cosine = v0;
+            CALL(resident_sin(latitude), 0x80114728, 4);
+            ring_sine = v0;
+            step = full_turn;
+            if (s32(ring_sine) >> 9 <= 0) goto step_found;
+            BLOCK(0x80114738, 2);
+            v0 = s32(ring_sine) >> 8;
+            JOIN(0x80114740, 3);
+            RUN(0x8011474C, 0x80114764, checked_divide(step, v0));
+            JOIN(0x80114768, 1);
+            step = quotient();
+        step_found:
+            JOIN(0x8011476C, 4);
+            if (s32(step) > full_turn) goto next_ring;
+            BLOCK(0x8011477C, 1);
+            along = 0;
+            do {
+                JOIN(0x80114780, 2);
+                CALL(resident_cos(longitude_base + along), 0x80114788, 3);
+                along_cosine = v0;
+                CALL(resident_sin(longitude_base + along), 0x80114794, 43);
+                along_sine = v0;
+                {
+                    const s32 radius = self->shell_radius();
+                    const s32 across = mul(ring_sine, radius) >> 12;
+                    const s32 x = mul(along_cosine, across) >> 12;
+                    shell_point->x() = u16(x) + u16(self->x());
+                    const s32 y = mul(ring_cosine, radius) >> 12;
+                    shell_point->y() = u16(y) + u16(self->y());
+                    const s32 z = mul(along_sine, across) >> 12;
+                    shell_point->z() = u16(z) + u16(self->z());
+                }
+                gte::load(gte::VXY0, shell_point->xy_word());
+                gte::load(gte::VZ0, shell_point->z_word());
+                CALL(project_effect_point(0), 0x80114840, 2);
+                if (v0 != 0) goto next_point;
+                BLOCK(0x80114848, 8);
+                set_image_scale(s32(image_scale_x) >> 2);
+                CALL(resident_rand(), 0x80114868, 9);
+                depth_cue_level = (v0 & shell_jitter) + (full_turn - (self->width_factor() << 4));
+                CALL(draw_image(shell, shell.frames()), 0x8011488C);
+            next_point:
+                BLOCK(0x8011488C, 5);
+                along = along + step;
+            } while (s32(along + step) <= full_turn);
+        next_ring:
+            BLOCK(0x801148A0, 4);
+            ring_base = ring_base + ring_spacing;
+        } while (s32(ring_base) < full_turn);
+
+    leave:
+        BLOCK(0x801148B0, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::effect_drawers
+
+BODY(stage_h, func_801143C4, stage_h::effect_drawers::draw_flare_and_shell({0x801208B0}));
+BODY(stage_j, func_801131DC, stage_h::effect_drawers::draw_flare_and_shell({0x8011EB70}));
+BODY(stage_l, func_80113078, stage_h::effect_drawers::draw_flare_and_shell({0x8011CEE8}));
+BODY(stage_m, func_801121E8, stage_h::effect_drawers::draw_flare_and_shell({0x8011C078}));
+BODY(stage_w, func_80113020, stage_h::effect_drawers::draw_flare_and_shell({0x8011DC94}));

@@ -1,0 +1,77 @@
+// The phase sprites: an effect drawn by the resident model routine in one or two passes, which of them by the
+// effect's phase; each pass first places the model at the effect's position with its angles.
+#include "game/effects.h"
+
+namespace stage_h::effect_drawers {
+namespace {
+
+using namespace effects;
+
+struct PhasedEffect : EffectActor {
+    FIELD(u8, phase, 0x07)  // below 12 runs the first pass, below 16 the second
+};
+
+/// An entry of the placement table; its last byte is the second pass's shade.
+struct Placement : Record {
+    static constexpr u32 size = 4;
+    FIELD(u8, second_pass_shade, 3)
+};
+
+/// Where a copy finds its tables in overlay data.
+struct PhaseSprites {
+    Address first_pass_models, placements, second_pass_model;
+};
+
+constexpr s32 first_pass_phases = 12, second_pass_phases = 16;
+constexpr s32 model_count = 6, placement_count = 8;
+
+/// a0: the effect.
+Answer draw_phase_sprites(PhaseSprites data) {
+    constexpr Frame frame{96, 72, s0, s1, s2, s3, ra};
+    constexpr LocalTable<u32> models{16};
+    constexpr LocalArray<Placement> placements{40};
+    constexpr Ref<PhasedEffect> self{s0};
+    constexpr Int position{s1}, angles{s2}, phase{s3};
+    constexpr Ref<Placement> placement{s3};
+
+    ROUTINE(0x80113C8C, 71) {
+        frame.open();
+        self = a0;
+        for (s32 i = 0; i < model_count; ++i) models[i] = at<u32>(data.first_pass_models + 4 * i);
+        // The placements lie unaligned in overlay data.
+        for (s32 i = 0; i < placement_count; ++i)
+            store_unaligned(placements[i].address, load_unaligned(data.placements + 4 * i));
+        fade_toward_black();
+        depth_cue_level = 0;
+        position = self->position();
+        angles = self->rotation();
+        phase = self->phase();
+        if (u32(phase) >= u32(first_pass_phases)) goto second_pass;
+
+        BLOCK(0x80113DA8, 3);
+        CALL(resident_80031AC4(position, placements[0], angles), 0x80113DB4, 9);
+        CALL(resident_80027768(models[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
+
+    second_pass:
+        BLOCK(0x80113DD8, 5);
+        phase = self->phase();
+        if (u32(phase) >= u32(second_pass_phases)) goto leave;
+        BLOCK(0x80113DEC, 6);
+        placement = placements[s32(phase) >> 1];
+        CALL(resident_80031AC4(position, placement, angles), 0x80113E04, 6);
+        CALL(resident_80027768(data.second_pass_model, placement->second_pass_shade(), 0, 0), 0x80113E1C);
+
+    leave:
+        BLOCK(0x80113E1C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::effect_drawers
+
+BODY(stage_h, func_80113C8C, stage_h::effect_drawers::draw_phase_sprites({0x80109210, 0x80109228, 0x80120760}));
+BODY(stage_j, func_80112AA4, stage_h::effect_drawers::draw_phase_sprites({0x80109210, 0x80109228, 0x8011E8B8}));
+BODY(stage_l, func_80112940, stage_h::effect_drawers::draw_phase_sprites({0x8010921C, 0x80109234, 0x8011CD34}));
+BODY(stage_m, func_80111AB0, stage_h::effect_drawers::draw_phase_sprites({0x801091D0, 0x801091E8, 0x8011BF34}));
+BODY(stage_o, func_801128E8, stage_h::effect_drawers::draw_phase_sprites({0x801091E8, 0x80109200, 0x8011DB54}));

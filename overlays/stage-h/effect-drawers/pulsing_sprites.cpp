@@ -1,0 +1,72 @@
+// The pulsing sprites: two sprites of overlay data drawn at an effect's position by the resident sprite routine, their
+// size scaled by a pulse that two of the effect's angles give.
+#include "game/effects.h"
+
+namespace stage_h::effect_drawers {
+namespace {
+
+using namespace effects;
+
+struct PulsingEffect : EffectActor {
+    FIELD(u8, first_shade_step, 0x05)  // halved, an index into the shade table
+    FIELD(u8, second_shade_step, 0x06)
+    FIELD(s16, slow_pulse_angle, 0x48)  // its sine counts an eighth
+    FIELD(s16, fast_pulse_angle, 0x4E)  // its sine counts a 256th
+};
+
+/// Where a copy finds its sprites in overlay data.
+struct PulsingSprites {
+    Address first_sprite, second_sprite, shade_table;  // the table's bytes are the sprites' shade arguments
+};
+
+/// The pulse never shrinks a sprite below a sixteenth of its projected size.
+constexpr s32 least_pulse = 16;
+
+/// a0: the effect.
+Answer draw_pulsing_sprites(PulsingSprites data) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<PulsingEffect> self{s0};
+    constexpr Int slow_term{s1}, pulse{s1}, shades{s2};
+
+    ROUTINE(0x80113B78, 18) {
+        frame.open();
+        self = a0;
+        fade_toward_black();
+        depth_cue_level = 0;
+        CALL(begin_world_points(), 0x80113BC0, 5);
+        gte::load(gte::VXY0, self->position()->xy_word());
+        gte::load(gte::VZ0, self->position()->z_word());
+        CALL(project_effect_point(self->draw_bias()), 0x80113BD4, 2);
+        if (v0 != 0) goto leave;
+
+        BLOCK(0x80113BDC, 3);
+        CALL(resident_sin(self->slow_pulse_angle()), 0x80113BE8, 3);
+        slow_term = s32(v0) >> 3;
+        CALL(resident_sin(self->fast_pulse_angle()), 0x80113BF4, 5);
+        pulse = slow_term + (s32(v0) >> 8);
+        if (s32(pulse) >= least_pulse) goto scaled;
+        BLOCK(0x80113C08, 1);
+        pulse = least_pulse;
+    scaled:
+        JOIN(0x80113C0C, 18);
+        // The product stays in a3, which the first sprite call does not set.
+        a3 = mul(image_scale_x, pulse);
+        set_image_scale(s32(a3) >> 8);
+        shades = data.shade_table;
+        CALL(resident_8002847C(data.first_sprite, at<u8>(shades + (self->first_shade_step() >> 1)), 0), 0x80113C54, 8);
+        CALL(resident_8002847C(data.second_sprite, at<u8>(shades + (self->second_shade_step() >> 1)), 0), 0x80113C74);
+
+    leave:
+        BLOCK(0x80113C74, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::effect_drawers
+
+BODY(stage_h, func_80113B78, stage_h::effect_drawers::draw_pulsing_sprites({0x801207CC, 0x80120784, 0x8012086C}));
+BODY(stage_j, func_80112990, stage_h::effect_drawers::draw_pulsing_sprites({0x8011E9FC, 0x8011E9B4, 0x8011EB2C}));
+BODY(stage_l, func_8011282C, stage_h::effect_drawers::draw_pulsing_sprites({0x8011CDA0, 0x8011CD58, 0x8011CEA4}));
+BODY(stage_m, func_8011199C, stage_h::effect_drawers::draw_pulsing_sprites({0x8011BFA0, 0x8011BF58, 0x8011C034}));
+BODY(stage_o, func_801127D4, stage_h::effect_drawers::draw_pulsing_sprites({0x8011DBC0, 0x8011DB78, 0x8011DC50}));

@@ -1,0 +1,99 @@
+// The trail: the colours and widths of the 32 points of the trail's history, fading from the newest point on, handed
+// with the points to the resident ribbon drawer. The first point whose flag is 0 ends the trail, and it and its two
+// neighbours go black.
+#include "game/effects.h"
+
+namespace stage_h::effect_drawers {
+namespace {
+
+using namespace effects;
+
+struct TrailEffect : EffectActor {
+    FIELD(u8, brightness, 0x05)
+};
+
+/// One point of the trail's history, newest first.
+struct TrailPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, in_use, 6)  // 0 ends the trail
+};
+
+/// Where a copy finds the history and the tables that it fills.
+struct TrailTables {
+    Address history, colours, widths;
+};
+
+constexpr s32 trail_length = 32, last_point = trail_length - 1;
+/// The two newest points are drawn black, at the width of the head.
+constexpr s32 head_points = 2, head_width = 16;
+
+/// a0: the effect.
+Answer draw_trail(TrailTables data) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TrailEffect> self{a0};
+    constexpr Cursor<TrailPoint> point{t0};
+    constexpr Int brightness{t3}, index{a1}, colour{t1}, width{t2}, red{v1};
+
+    ROUTINE(0x80113FDC, 12) {
+        frame.open();
+        brightness = self->brightness();
+        point = data.history;
+        colour = data.colours;
+        width = data.widths;
+        index = 0;
+        do {
+            JOIN(0x8011400C, 7);
+            red = (s32(mul(trail_length - index, brightness)) >> 5) + 1;
+            if (point->in_use() != 0) goto lit;
+
+            BLOCK(0x80114028, 1);
+            at<u32>(colour) = 0;
+            JOIN(0x8011402C, 9);
+            if (s32(index) <= 0) goto after_previous;
+            BLOCK(0x80114050, 2);
+            at<u32>(colour - 4) = 0;
+        after_previous:
+            JOIN(0x80114058, 2);
+            if (s32(index) >= last_point) goto draw;
+            BLOCK(0x80114060, 3);
+            at<u32>(colour + 4) = 0;
+            goto draw;
+
+        lit:
+            BLOCK(0x8011406C, 2);
+            if (s32(index) >= head_points) goto faded;
+            BLOCK(0x80114074, 3);
+            at<u32>(colour) = 0;
+            at<u8>(width) = head_width;
+            JOIN(0x80114080, 2);
+            goto next;
+        faded:
+            BLOCK(0x80114088, 7);
+            {
+                const u32 green = red - (s32(red) >> 4), blue = red - (s32(red) >> 3);
+                at<u32>(colour) = blue << 16 | green << 8 | red;
+            }
+            at<u8>(width) = trail_length + 1 - index;
+        next:
+            JOIN(0x801140A4, 9);
+            ++point;
+            colour = colour + 4;
+            width = width + 1;
+            index = index + 1;
+        } while (s32(index) < trail_length);
+
+    draw:
+        BLOCK(0x801140C8, 7);
+        CALL(draw_ribbon(data.history, index, data.colours, data.widths), 0x801140E4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::effect_drawers
+
+BODY(stage_h, func_80113FDC, stage_h::effect_drawers::draw_trail({0x801299D4, 0x801297B4, 0x80129834}));
+BODY(stage_j, func_80112DF4, stage_h::effect_drawers::draw_trail({0x80127984, 0x801278D4, 0x80127954}));
+BODY(stage_l, func_80112C90, stage_h::effect_drawers::draw_trail({0x80126F8C, 0x80125B4C, 0x80125BCC}));
+BODY(stage_m, func_80111E00, stage_h::effect_drawers::draw_trail({0x80124E20, 0x80124D80, 0x80124E00}));
+BODY(stage_o, func_80112C38, stage_h::effect_drawers::draw_trail({0x80126BD8, 0x801268C8, 0x80126948}));

@@ -1,0 +1,71 @@
+// The point shell: a fixed pseudo-random cloud of 32 points on spheres about the origin, each with a pale grey colour,
+// which the dot cloud drawer projects around its actor. The generator starts from the same seed on every call, so the
+// tables come out the same each time.
+#include "game/point_shell.h"
+
+namespace stage_h::point_shell {
+namespace {
+
+constexpr u32 seed = 0xEDCBA987, multiplier = 0x7D2B89DD;
+constexpr s32 least_radius = 64, least_grey = 192;
+constexpr u32 radius_mask = 0xFF, grey_mask = 63;
+
+/// Fills shell_points and shell_colours.
+Answer fill_point_shell() {
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Local<Address> colour_cursor{24};
+    constexpr Int generator{s4}, factor{s6}, point_number{fp};
+    constexpr Cursor<ShortVector> point{s7, s5, 4};
+    constexpr Int point_z{s5};  // the point's z half, which the cursor keeps four bytes on
+    constexpr Int radius{s0}, across{s0}, first_angle{s1}, x{s1}, second_angle{s2}, y{s3};
+
+    ROUTINE(0x80113330, 22) {
+        frame.open();
+        generator = seed;
+        factor = multiplier;
+        colour_cursor = shell_colours.address;
+        point = shell_points.address;
+        point_number = 0;
+        do {
+            JOIN(0x80113388, 24);
+            radius = (generator & radius_mask) + least_radius;
+            // Four steps of the generator for each point; the products go through a1.
+            a1 = mul(generator, factor);
+            first_angle = a1 + 1;
+            a1 = mul(first_angle, factor);
+            second_angle = a1 + 1;
+            a1 = mul(second_angle, factor);
+            {
+                const u32 shade_draw = a1 + 1;
+                a1 = mul(shade_draw, factor);
+                generator = a1 + 1;
+                const u32 grey = (shade_draw & grey_mask) + least_grey;
+                at<u32>(colour_cursor) = grey | grey << 8;
+            }
+            CALL(resident_sin(first_angle), 0x801133E8, 5);
+            a1 = mul(v0, radius);
+            y = s32(a1) >> 12;
+            CALL(resident_cos(first_angle), 0x801133FC, 5);
+            a1 = mul(v0, radius);
+            across = s32(a1) >> 12;
+            CALL(resident_sin(second_angle), 0x80113410, 5);
+            a1 = mul(v0, across);
+            x = s32(a1) >> 12;
+            CALL(resident_cos(second_angle), 0x80113424, 14);
+            a1 = mul(v0, across);
+            colour_cursor = colour_cursor + 4;
+            point->x() = x;
+            point->y() = y;
+            at<s16>(point_z) = s32(a1) >> 12;
+            ++point;
+            point_number = point_number + 1;
+        } while (s32(point_number) < shell_point_count);
+        BLOCK(0x8011345C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::point_shell
+
+BODY(stage_h, func_80113330, stage_h::point_shell::fill_point_shell());

@@ -1,0 +1,148 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address world = 0x800329E0, rand = 0x8009A450, flare = 0x80114288, project = 0x800317CC,
+                  skip_sprite = 0x80031780, sprite = 0x800328BC, image = 0x80027A4C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address drawer = 0x801143C4;
+constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
+                cue = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
+
+Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
+
+TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
+    const Values flaring{{self.u8(4), 1}, {prim, 0x80100000}};
+    const Answers packets{{flare, {0x80100050, 0x801000A0, 0x801000F0}}, {rand, 0x25}};
+    play({"stage-h-01", drawer, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
+         {
+             {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
+              .answers = Answers{projected(100, 80), packets},
+              .calls = {{world, 6, with({ra, 0x8011441C})},
+                        rand,
+                        {flare, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {flare, 0x80100050, 122, 95, 32, 32, 53, 6},
+                        {flare, 0x801000A0, 190, 140, 48, 48, 45, 7}},
+              .holds = only({prim, 0x801000F0}),
+              .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
+             {"right of and below it: the shifts round down",
+              {},
+              Answers{projected(300, 200), packets},
+              {world, rand, {flare, any, 177, 130}, {flare, any, 247, 170}, {flare, any, 90, 80}}},
+             {"x 320 is off the screen but counts nothing",
+              {},
+              Answers{projected(320, 100), packets},
+              {world, rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+             {"x 330 counts 10",
+              {},
+              Answers{projected(330, 100), packets},
+              {world, rand, {flare, any, any, any, 12, 12, 43}, flare, flare}},
+             {"30 left and 25 above: nothing, not even the sprite",
+              {self.u32(0x34), 0x80105000},
+              Answers{projected(-30, -25), packets},
+              {world},
+              only()},
+             {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {world}, only()},
+             {"a widened right edge counts nothing before it",
+              {margin, 20},
+              Answers{projected(339, 100), packets},
+              {world, rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+             {"and beyond it still counts from 320",
+              {margin, 20},
+              Answers{projected(371, 100), packets},
+              {world},
+              only()},
+             {"a projection error: nothing", {}, {{gte::rtps, sets({gte::flag, 0x80000000})}}, {world}, only()},
+         });
+}
+
+TEST(FlareAndShell, FlaresTooFaintLeaveTheBufferAsItWas) {
+    // 48 outside and a random 0: shades 0, 0 and -8, so the sprite pairs write nothing.
+    play({"stage-h-01",
+          drawer,
+          {self},
+          {{self.u8(4), 1}, {prim, 0x80100000}},
+          {{flare, runs}, {rand, 0x20}, projected(-28, -20)}},
+         {{"stored back", {}, {}, {world, rand, flare, flare, flare}, only({prim, 0x80100000})}});
+}
+
+TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
+    const Values carried{{self.u8(4), 2},
+                         {self.u32(0x34), 0x80105000},
+                         {self.s16(0x32), -7},
+                         {self.s16(0x2C), {100, 200, 300}},
+                         {self.s16(0x4E), 64},
+                         {self.s32(0x50), -1},
+                         {self.s32(0x54), 3},
+                         {scale_x, 0x200},
+                         {mem.u32(0x801208B0), 0x1234},
+                         {pass, 1}};
+    // With the cosines 0 the rings lie at their bases, where these sines give 1, 16, 3, 1, 2, 1, 4 and 1 points.
+    constexpr s32 ring_sines[8] = {0, 4096, 800, 511, 512, -4096, 1024, 0};
+    const auto sine = [&](Machine& m) -> u32 {
+        const u32 angle = m[a0];
+        return angle % 512 == 0 && angle < 4096 ? ring_sines[angle / 512] : 0;
+    };
+    Machine machine("stage-h-01");
+    machine.given(carried)
+        .answer(Answers{projected(100, 80), {project, {0, 1}}, {sprite, 0x80105010}, {rand, 0x1234}, {cos, 0}})
+        .answer(sin, sine);
+    machine.call(drawer, self);
+    EXPECT_THAT(machine,
+                Called({world,
+                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
+                        {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                        rand,
+                        {sprite, self, 0x80105000, with({{cue, 0x634}, {scale_y, 0xC}, {scale_x, 0xFFFFFC}})},
+                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
+                        {cos, 64},
+                        {cos, 0},
+                        {sin, 0},
+                        {cos, 32},
+                        {sin, 32},
+                        {project, 0, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                        {cos, 64},
+                        {cos, 512},
+                        {sin, 512},
+                        {cos, 32},
+                        {sin, 32},
+                        project,
+                        {cos, 32 + 256},
+                        etc}));
+    EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
+    EXPECT_EQ(machine.count(project), 1 + 29);
+    EXPECT_EQ(machine.count(image), 0);
+
+    // In view: each shell sprite is a quarter of its projected size, dimmed by the width factor.
+    machine.answer(project, sets({scale_x, 0x800}, 0)).answer(rand, 0xFFFF);
+    machine.call(drawer, self);
+    EXPECT_EQ(machine.count(image), 29);
+    EXPECT_THAT(
+        machine,
+        Called({etc,
+                {image, 0x801208B4, 0x1234, with({{scale_x, 0x200}, {scale_y, 0x200}, {cue, 0x7FF + 4096 + 16}})},
+                etc}));
+}
+
+TEST(FlareAndShell, HiddenSpriteSkipsItsFrameAndShell) {
+    play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
+         {
+             {"skipped",
+              {},
+              Answers{projected(100, 80), {project, 1}},
+              {world, world, project, {skip_sprite, self}},
+              only()},
+             {"no sprite: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
+         });
+}
+
+TEST(FlareAndShell, CopiesCallTheirOwnSpritePairs) {
+    play({"stage-j-01", 0x801131DC, {self}, {{self.u8(4), 1}}, {{0x801130A0, 0x80100050}, projected(100, 80)}},
+         {{"stage J", {}, {}, {world, rand, {0x801130A0, 0, 152, 115}, 0x801130A0, 0x801130A0}}});
+    play({"stage-l-01", 0x80113078, {self}, {{self.u32(0x34), 0x80105000}}, {projected(100, 80), {project, {0, 1}}}},
+         {{"stage L's shell sprite", {}, {}, {world, world, project, rand, sprite, world, etc}}});
+}
+
+}  // namespace
+}  // namespace test
