@@ -3,7 +3,8 @@
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
 // A face's flag byte is its depth mode: 0 sorts it by the average, 1 by the farthest corner, any other value by the
-// nearest. The same three routines stand in several stage overlays.
+// nearest. The same three routines stand in several stage overlays. The count runs down past 0, so a list drawer
+// leaves a2 at -1, even for an empty list.
 #include "game/draw.h"
 
 namespace stage_h::polygon_drawers {
@@ -63,7 +64,8 @@ Answer draw_triangles() {
         frame.open();
         triangle = a0;
         triangle_packet = prim_buffer_ptr;
-        if (remaining != 0) {
+        remaining = remaining - 1;
+        if (remaining != -1) {
             BLOCK(0x801157F4, 4);
             do {
                 JOIN(0x80115804, 26);
@@ -71,7 +73,7 @@ Answer draw_triangles() {
                 BLOCK(0x80115A48, 5);
                 ++triangle;
                 remaining = remaining - 1;
-            } while (remaining != 0);
+            } while (remaining != -1);
         }
         BLOCK(0x80115A5C, 5);
         prim_buffer_ptr = triangle_packet;
@@ -136,7 +138,8 @@ Answer draw_quads() {
         frame.open();
         quad = a0;
         quad_packet = prim_buffer_ptr;
-        if (remaining != 0) {
+        remaining = remaining - 1;
+        if (remaining != -1) {
             BLOCK(0x80115A98, 4);
             do {
                 JOIN(0x80115AA8, 26);
@@ -144,7 +147,7 @@ Answer draw_quads() {
                 BLOCK(0x80115D7C, 5);
                 ++quad;
                 remaining = remaining - 1;
-            } while (remaining != 0);
+            } while (remaining != -1);
         }
         BLOCK(0x80115D90, 5);
         prim_buffer_ptr = quad_packet;

@@ -20,7 +20,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
     return {
         {.name = "empty list",
          .given = {a2, 0},
-         .holds = only({next_packet, packet}),
+         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
          .result = face,
          .stores = {{next_packet, packet}}},
         {"overflow",
@@ -52,7 +52,8 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {{table.u32(400), packet + packet_size},
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
           {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
-          {next_packet, packet + 2 * packet_size}},
+          {next_packet, packet + 2 * packet_size},
+          {a2, 0xFFFFFFFF}},  // the count runs down past 0
          face + 2 * face_size},
     };
 }
