@@ -149,8 +149,9 @@ TEST(MeshFaces, DrawsABlocksTwoLists) {
           {{triangles, block + 100}, {quads, block + 188}}},
          {
              {.name = "both lists",
-              .calls = {{triangles, block + 16, table, 3, with({ra, 0x80115DC8})},
-                        {quads, block + 100, table, 2, with({ra, 0x80115DD8})}},
+              // the counts word stays in s0 and the table in s1 across the calls
+              .calls = {{triangles, block + 16, table, 3, with({{ra, 0x80115DC8}, {s0, 0x00020003}, {s1, table}})},
+                        {quads, block + 100, table, 2, with({{ra, 0x80115DD8}, {s0, 0x00020003}, {s1, table}})}},
               .result = block + 188},
          });
     play({"stage-h-01", mesh_block, {block, table}, {}, {{all_others, runs}}},
