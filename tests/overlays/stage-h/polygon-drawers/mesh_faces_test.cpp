@@ -158,5 +158,27 @@ TEST(MeshFaces, DrawsABlocksTwoLists) {
          {{.name = "empty block", .holds = only(), .result = block + 16}});
 }
 
+TEST(MeshFaces, CopiesInOtherStagesCallTheirOwnDrawers) {
+    // Whole 16-bit counts are passed on.
+    constexpr Record block = record(2);
+    struct Copy {
+        const char* module;
+        Address driver, triangles, after_triangles, quads, after_quads;
+    };
+    for (const Copy& copy : {Copy{"stage-j-01", 0x801109CC, 0x801103F4, 0x801109F0, 0x80110698, 0x80110A00},
+                             Copy{"stage-l-01", 0x80114A30, 0x80114458, 0x80114A54, 0x801146FC, 0x80114A64}}) {
+        SCOPED_TRACE(copy.module);
+        play({copy.module,
+              copy.driver,
+              {block, table},
+              {{block.u32(0), 0x0002012C}},
+              {{copy.triangles, block + 500}, {copy.quads, block + 588}}},
+             {{.name = "both lists",
+               .calls = {{copy.triangles, block + 16, table, 300, with({ra, copy.after_triangles})},
+                         {copy.quads, block + 500, table, 2, with({ra, copy.after_quads})}},
+               .result = block + 588}});
+    }
+}
+
 }  // namespace
 }  // namespace test
