@@ -3,7 +3,8 @@
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
 // A face's flag byte is its depth mode: 0 sorts it by the average, 1 by the farthest corner, any other value by the
-// nearest. The same three routines stand in several stage overlays.
+// nearest. The same three routines stand in several stage overlays. The count runs down past 0, so a list drawer
+// leaves a2 at -1, even for an empty list.
 #include "game/draw.h"
 
 namespace stage_h::polygon_drawers {
@@ -63,7 +64,8 @@ Answer draw_triangles() {
         frame.open();
         triangle = a0;
         triangle_packet = prim_buffer_ptr;
-        if (remaining != 0) {
+        remaining = remaining - 1;
+        if (remaining != -1) {
             BLOCK(0x801157F4, 4);
             do {
                 JOIN(0x80115804, 26);
@@ -71,7 +73,7 @@ Answer draw_triangles() {
                 BLOCK(0x80115A48, 5);
                 ++triangle;
                 remaining = remaining - 1;
-            } while (remaining != 0);
+            } while (remaining != -1);
         }
         BLOCK(0x80115A5C, 5);
         prim_buffer_ptr = triangle_packet;
@@ -136,7 +138,8 @@ Answer draw_quads() {
         frame.open();
         quad = a0;
         quad_packet = prim_buffer_ptr;
-        if (remaining != 0) {
+        remaining = remaining - 1;
+        if (remaining != -1) {
             BLOCK(0x80115A98, 4);
             do {
                 JOIN(0x80115AA8, 26);
@@ -144,7 +147,7 @@ Answer draw_quads() {
                 BLOCK(0x80115D7C, 5);
                 ++quad;
                 remaining = remaining - 1;
-            } while (remaining != 0);
+            } while (remaining != -1);
         }
         BLOCK(0x80115D90, 5);
         prim_buffer_ptr = quad_packet;
@@ -156,17 +159,18 @@ Answer draw_quads() {
 
 /// The quad list begins where the triangle drawer says that its list ends.
 Answer draw_mesh_block() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<PolyBlock> block{s0};
-    constexpr Int table{s1};
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<PolyBlock> block{a0};
+    constexpr Int face_counts{s0}, table{s1};
     constexpr Routine triangles{0x801157CC}, quads{0x80115A70};
 
+    STORES(0x80115DA8, 0x80115DB0, 0x80115DB4);
     ROUTINE(0x80115DA4, 9) {
         frame.open();
-        block = a0;
         table = a1;
-        CALL(moved(triangles)(block->model_faces(), table, block->triangle_count()), 0x80115DC8, 4);
-        CALL(moved(quads)(v0, table, block->quad_count()), 0x80115DD8, 5);
+        face_counts = block->face_counts();
+        CALL(moved(triangles)(block->model_faces(), a1, u16(face_counts)), 0x80115DC8, 4);
+        CALL(moved(quads)(v0, table, u32(face_counts) >> 16), 0x80115DD8, 5);
         return frame.ret();
     }
 }

@@ -20,7 +20,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
     return {
         {.name = "empty list",
          .given = {a2, 0},
-         .holds = only({next_packet, packet}),
+         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
          .result = face,
          .stores = {{next_packet, packet}}},
         {"overflow",
@@ -52,7 +52,8 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {{table.u32(400), packet + packet_size},
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
           {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
-          {next_packet, packet + 2 * packet_size}},
+          {next_packet, packet + 2 * packet_size},
+          {a2, 0xFFFFFFFF}},  // the count runs down past 0
          face + 2 * face_size},
     };
 }
@@ -148,12 +149,35 @@ TEST(MeshFaces, DrawsABlocksTwoLists) {
           {{triangles, block + 100}, {quads, block + 188}}},
          {
              {.name = "both lists",
-              .calls = {{triangles, block + 16, table, 3, with({ra, 0x80115DC8})},
-                        {quads, block + 100, table, 2, with({ra, 0x80115DD8})}},
+              // the counts word stays in s0 and the table in s1 across the calls
+              .calls = {{triangles, block + 16, table, 3, with({{ra, 0x80115DC8}, {s0, 0x00020003}, {s1, table}})},
+                        {quads, block + 100, table, 2, with({{ra, 0x80115DD8}, {s0, 0x00020003}, {s1, table}})}},
               .result = block + 188},
          });
     play({"stage-h-01", mesh_block, {block, table}, {}, {{all_others, runs}}},
          {{.name = "empty block", .holds = only(), .result = block + 16}});
+}
+
+TEST(MeshFaces, CopiesInOtherStagesCallTheirOwnDrawers) {
+    // Whole 16-bit counts are passed on.
+    constexpr Record block = record(2);
+    struct Copy {
+        const char* module;
+        Address driver, triangles, after_triangles, quads, after_quads;
+    };
+    for (const Copy& copy : {Copy{"stage-j-01", 0x801109CC, 0x801103F4, 0x801109F0, 0x80110698, 0x80110A00},
+                             Copy{"stage-l-01", 0x80114A30, 0x80114458, 0x80114A54, 0x801146FC, 0x80114A64}}) {
+        SCOPED_TRACE(copy.module);
+        play({copy.module,
+              copy.driver,
+              {block, table},
+              {{block.u32(0), 0x0002012C}},
+              {{copy.triangles, block + 500}, {copy.quads, block + 588}}},
+             {{.name = "both lists",
+               .calls = {{copy.triangles, block + 16, table, 300, with({ra, copy.after_triangles})},
+                         {copy.quads, block + 500, table, 2, with({ra, copy.after_quads})}},
+               .result = block + 588}});
+    }
 }
 
 }  // namespace
