@@ -40,6 +40,8 @@ inline constexpr Routine request_record = resident_8007DEF8;
 inline constexpr Routine resident_record_behaviour = resident_80040558;
 /// (record, item number): the record that goes with the item, made or found again, or 0.
 inline constexpr Routine make_object_for_item = resident_8006FB0C;
+/// (owner, kind): a new record of the kind for the scene to hand about, or 0.
+inline constexpr Routine make_handled_object = resident_8006FDE8;
 
 /// (actor, grip, part, other part or 0, offset or 0): keeps the actor on a figure's hand, or between its two hands.
 inline constexpr Routine place_on_parts = resident_8004BD64;

@@ -29,9 +29,6 @@ constexpr u8 let_go = 2;                      // Actor::main_state of the object
 constexpr u8 first_mode = 1, other_mode = 4;  // Actor::selector of the object made in its place
 constexpr s32 pass_sound = 8, pass_pitch = 6, pass_volume = -30;
 
-/// (owner, 0): a new handled object, or 0.
-constexpr Routine make_handled_object = resident_8006FDE8;
-
 /// One frame of the cycle. Answers 1 on the frame on which the eighth pass ends.
 Answer exchange() {
     constexpr Frame frame{32, 16, s0, s1, ra};

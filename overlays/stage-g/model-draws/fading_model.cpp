@@ -10,7 +10,7 @@ using namespace effects;
 
 struct FadingModel : EffectActor {
     FIELD(u8, with_second_model, 0x2B)
-    FIELD(u32, colour, 0x50)        // three colour bytes, then a 0; place_coloured_model reads them
+    FIELD(u32, colour, 0x50)        // three colour bytes, then a 0; place_effect reads them
     FIELD(u32, fade_level, 0x58)    // toward the far colour: 4096 is all of it
     FIELD(u32, scroll_phase, 0x5C)  // of the texture
 };
@@ -25,9 +25,6 @@ constexpr u32 scroll_step = 32, scroll_end = 192;
 constexpr s16 quarter_turn = 1024;
 constexpr s32 model_bias = -20;
 constexpr Address first_model = 0x801386BC, second_model = 0x80138794;
-
-/// (position, colour bytes, angles): places the model that draw_effect_model draws next.
-constexpr Routine place_coloured_model = resident_800318A0;
 
 /// a0: the model. One call of its life: set-up runs on into the fade-in in the same call.
 Answer live() {
@@ -125,12 +122,12 @@ Answer draw() {
         fade_toward_black();
         depth_cue_level = self->fade_level();
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
-        CALL(place_coloured_model(position, colour, angles), 0x801277EC, 9);
+        CALL(place_effect(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
         self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;
         CALL(draw_effect_model(first_model, model_bias, self->scroll_phase()), 0x80127810, 4);
         if (self->with_second_model() == 0) goto leave;
         BLOCK(0x80127820, 3);
-        CALL(place_coloured_model(position, colour, angles), 0x8012782C, 6);
+        CALL(place_effect(Ptr<ShortVector>{u32(position)}, colour, angles), 0x8012782C, 6);
         CALL(draw_effect_model(second_model, model_bias, self->scroll_phase()), 0x80127844);
     leave:
         BLOCK(0x80127844, 7);

@@ -20,9 +20,6 @@ struct ColourBytes : Record {
 constexpr s32 model_bias = -50;
 constexpr Address model = 0x8013886C;
 
-/// (position, colour bytes, angles): places the model that draw_effect_model draws next.
-constexpr Routine place_coloured_model = resident_800318A0;
-
 /// a0: the model.
 Answer draw() {
     constexpr Frame frame{32, 24, s0, ra};
@@ -40,7 +37,7 @@ Answer draw() {
         }
         fade_toward_black();
         depth_cue_level = 0;
-        CALL(place_coloured_model(word(self) + 0x2C, colour, word(self) + 0x48), 0x801278B0, 6);
+        CALL(place_effect(self->position(), colour, self->rotation()), 0x801278B0, 6);
         CALL(draw_effect_model(model, model_bias, self->scroll_phase()), 0x801278C8, 4);
         return frame.ret();
     }
