@@ -1,0 +1,88 @@
+// The swinging object's two anchor strips: from each anchor of its type a line of three segments that falls along a
+// quarter sine toward the object, and one segment that joins the two strips' ends.
+#include "overlays/stage-h/swinging-object/swinging_object.h"
+
+namespace stage_h::swinging_object {
+namespace {
+
+/// By type: the two anchors, which share one height.
+struct Anchors : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, first_x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, second_x, 4)
+};
+constexpr Array<Anchors> swing_anchor_table{0x8012097C};
+
+/// A strip vertex as the segment drawer reads it.
+struct StripVertex : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+constexpr Routine draw_segment{0x80112D10};
+constexpr s32 drop_above_object = 94, strip_depth = 5969, steps = 4, angle_step = 256;
+
+/// A quarter of the way along, toward zero as the game divides.
+s32 quarter(s32 reach) { return (reach < 0 ? reach + 3 : reach) >> 2; }
+
+Answer anchor_strips() {
+    constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr LocalRecord<StripVertex> p{16}, q{24}, r{32};
+    constexpr Ref<SwingingObject> self{a0};
+    constexpr Ref<Anchors> anchors{s5};
+    constexpr Int step{s0}, angle{s1}, drop{s2}, first_run{s3}, second_run{s4}, first_reach{s6}, second_reach{s7};
+
+    ROUTINE(0x80116ABC, 29) {
+        frame.open();
+        anchors = swing_anchor_table[self->variant()];
+        {
+            const s32 first_x = anchors->first_x(), height = anchors->y(), second_x = anchors->second_x();
+            const s32 x = self->x(), y = self->y();
+            drop = y - (height + drop_above_object);
+            first_reach = x - first_x;
+            second_reach = x - second_x;
+        }
+        p->z() = strip_depth;
+        step = 0, angle = 0, first_run = 0, second_run = 0;
+    next_step:
+        JOIN(0x80116B30, 3);
+        CALL(resident_sin(angle), 0x80116B3C, 13);
+        {
+            const s32 fall = mul(v0, drop) >> 12;
+            p->y() = u16(anchors->y()) + fall;
+        }
+        p->x() = u16(anchors->first_x()) + quarter(first_run);
+        if (step == 0) goto keep_first;
+        BLOCK(0x80116B70, 4);
+        CALL(draw_segment(p, q), 0x80116B80);
+    keep_first:
+        BLOCK(0x80116B80, 13);
+        q->x() = p->x();
+        q->y() = p->y();
+        q->z() = p->z();
+        p->x() = u16(anchors->second_x()) + quarter(second_run);
+        if (step == 0) goto keep_second;
+        BLOCK(0x80116BB4, 4);
+        CALL(draw_segment(p, r), 0x80116BC4);
+    keep_second:
+        BLOCK(0x80116BC4, 11);
+        r->x() = p->x();
+        r->y() = p->y();
+        r->z() = p->z();
+        step = step + 1;
+        angle = angle + angle_step;
+        first_run = first_run + first_reach;
+        second_run = second_run + second_reach;
+        if (s32(step) < steps) goto next_step;
+        BLOCK(0x80116BF0, 4);
+        CALL(draw_segment(r, q), 0x80116C00, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::swinging_object
+
+BODY(stage_h, func_80116ABC, stage_h::swinging_object::anchor_strips());

@@ -1,0 +1,147 @@
+// The swinging object's behaviour routine: it takes its four parts and its start place, then runs its motion, its
+// matrix and its anchor strips on the frames that the object is shown.
+#include "overlays/stage-h/swinging-object/swinging_object.h"
+
+namespace stage_h::swinging_object {
+namespace {
+
+/// A part's place on the object, and the model that the resident program gives it.
+struct PartLayout : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, model, 6)
+};
+constexpr Array<PartLayout> swing_part_table{0x8012093C};
+
+/// By type: where the object starts, and so the base of its bob.
+struct StartPlace : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+constexpr Array<StartPlace> swing_start_table{0x8012095C};
+
+/// Slots of the part table, as the set-up walks them.
+struct PartSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<SwingPart>, part, 0xC0)
+};
+
+/// Below this value of the gate the object is not set up at all.
+constexpr Cell<s16> presence_gate{0x800EE898};
+constexpr s16 least_presence = 4;
+constexpr u8 part_count = 4, drawn_as = 12;
+constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;
+
+constexpr Routine before_motion{0x801175B8}, draw_anchor_strips{0x80116ABC};
+
+/// Returns at once: the object's frame calls it before anything else.
+Answer do_nothing() {
+    ROUTINE(0x801175B8, 2) {
+        return ret();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<SwingingObject> self{s2};
+    constexpr Int index{s1}, bob_fields{s4}, life{v1}, count{v0};
+    constexpr Cursor<PartSlot> slot{s0};
+    constexpr Cursor<PartLayout> layout{s3};
+
+    ROUTINE(0x80116C2C, 12) {
+        frame.open();
+        self = a0;
+        bob_fields = self + 0x60;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        BLOCK(0x80116C5C, 3);
+        if (u32(life) < Life::ending) goto set_up;
+        BLOCK(0x80116C68, 3);
+        if (life == Life::ending) goto back;
+        BLOCK(0x80116C74, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x80116C80, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x80116C88, 6);
+        if (!(presence_gate < least_presence)) goto take_parts;
+        BLOCK(0x80116CA0, 4);
+        self->main_state() = Life::released;
+        goto back;
+
+    take_parts:
+        BLOCK(0x80116CB0, 16);
+        self->part_count() = part_count;
+        self->parts_held() = part_count;
+        set_extents(self, contact_reach, contact_width, contact_top, contact_height);
+        life = self->main_state();
+        count = self->part_count();
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        a0 = ActorFlag::active;
+        self->flags() = a0;
+        self->main_state() = life + 1;
+        if (count == 0) goto fields;
+        BLOCK(0x80116CF0, 4);
+        index = 0;
+        layout = swing_part_table.address;
+        slot = self;
+    take_part:
+        JOIN(0x80116D00, 5);
+        index = index + 1;
+        CALL(resident_8007AAE8(), 0x80116D14, 25);
+        slot->part() = v0;
+        slot->part()->parent_index() = -1;
+        slot->part()->offset_x() = layout->x();
+        slot->part()->offset_y() = layout->y();
+        slot->part()->offset_z() = layout->z();
+        slot->part()->pitch_and_heading() = 0;
+        slot->part()->roll_and_spare() = 0;
+        a0 = slot->part();
+        a2 = layout->model();
+        ++layout;
+        CALL(resident_80051B04(a0, drawn_as, a2), 0x80116D78, 6);
+        ++slot;
+        if (s32(index) < s32(self->part_count())) goto take_part;
+    fields:
+        BLOCK(0x80116D90, 24);
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->held() = 0;
+        self->x() = swing_start_table[self->variant()]->x();
+        self->y() = swing_start_table[self->variant()]->y();
+        self->z() = swing_start_table[self->variant()]->z();
+        self->bob_base_y() = swing_start_table[self->variant()]->y();
+        goto back;
+
+    run:
+        BLOCK(0x80116DF0, 3);
+        CALL(before_motion(self), 0x80116DFC, 2);
+        CALL(resident_8007703C(self), 0x80116E04, 4);
+        if (self->visible() == 0) goto back;
+        BLOCK(0x80116E14, 2);
+        CALL(swing_motion(self), 0x80116E1C, 2);
+        CALL(resident_800517F8(self), 0x80116E24, 2);
+        CALL(draw_anchor_strips(self), 0x80116E2C, 2);
+        goto back;
+
+    release:
+        BLOCK(0x80116E34, 2);
+        CALL(resident_8007A624(self), 0x80116E3C);
+    back:
+        BLOCK(0x80116E3C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::swinging_object
+
+BODY(stage_h, func_80116C2C, stage_h::swinging_object::behaviour());
+BODY(stage_h, func_801175B8, stage_h::swinging_object::do_nothing());

@@ -1,0 +1,42 @@
+// The swinging object: four parts that bob on a base height, follow the main actor while it holds on and swing back
+// to rest once it lets go, drawn hanging from two anchor strips.
+#pragma once
+
+#include "game/game.h"
+#include "game/main_actor.h"
+
+namespace stage_h::swinging_object {
+
+struct SwingingObject : Actor {
+    FIELD(u8, swing_state, 0x05)   // SwingState
+    FIELD(u8, held, 0x29)          // set from outside while the main actor holds on
+    FIELD(u8, pushed, 0x2B)        // set from outside: a push starts the swing
+    FIELD(s16, idle_angle, 0x42)   // of the cosine that the idle amplitude follows
+    FIELD(s16, swing_speed, 0x44)  // of the parts' angle, a frame
+    FIELD(u16, bob_base_y, 0x60)
+    FIELD(s16, bob_amplitude, 0x62)  // 4096 to one unit of the sine
+    FIELD(s16, bob_phase, 0x64)
+};
+
+/// The parts' two clear words, as the set-up writes them.
+struct SwingPart : Part {
+    FIELD(u32, pitch_and_heading, 0x08)
+    FIELD(u32, roll_and_spare, 0x0C)
+};
+
+/// Values of SwingingObject::swing_state, in the order of the motion's state table.
+enum SwingState : u8 { settling, idling, catching, caught, carry_start, carried, unused_state, let_go, swinging };
+
+/// By type: the box inside which a carry moves the object.
+struct SwingBounds : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, least_x, 0)
+    FIELD(s16, greatest_x, 2)
+    FIELD(s16, least_z, 4)
+    FIELD(s16, greatest_z, 6)
+};
+inline constexpr Array<SwingBounds> swing_bounds_table{0x8012096C};
+
+inline constexpr Routine swing_motion{0x80116E5C};
+
+}  // namespace stage_h::swinging_object

@@ -1,0 +1,46 @@
+#include "tests/overlays/stage-h/swinging-object/swinging_object.h"
+
+namespace test::swinging_object {
+namespace {
+
+constexpr Address entry = 0x80116ABC, segment = 0x80112D10;
+constexpr s32 depth = 5969;
+
+/// Type 1's anchors: x 100 and `second_x`, both at height 50.
+Values anchors(s32 second_x) { return {mem.s16(0x80120984), {100, 50, s16(second_x)}}; }
+
+Call drawn(std::initializer_list<Word> from, std::initializer_list<Word> to) {
+    return {segment, halves(from), halves(to)};
+}
+
+TEST(SwingingObject, DrawsTwoAnchorStripsAndTheirJoin) {
+    // Sines of 0, 1000, 2000 and 3000 over a reach of 100 drop the vertices 0, 24, 48 and 73 from the anchors.
+    play({"stage-h-01", entry, {self}, {{type, 1}, {x, 200}, {y, 244}}, {sin, {0, 1000, 2000, 3000}}},
+         {
+             {"toward the object",
+              anchors(300),
+              {},
+              {sin, sin, drawn({125, 74, depth}, {100, 50, depth}), drawn({275, 74, depth}, {300, 50, depth}), sin,
+               drawn({150, 98, depth}, {125, 74, depth}), drawn({250, 98, depth}, {275, 74, depth}), sin,
+               drawn({175, 123, depth}, {150, 98, depth}), drawn({225, 123, depth}, {250, 98, depth}),
+               drawn({225, 123, depth}, {175, 123, depth})},
+              only()},
+             {"a negative reach is divided toward zero",
+              anchors(205),
+              {},
+              {etc, drawn({204, 74, depth}, {205, 50, depth}), etc, drawn({203, 98, depth}, {204, 74, depth}), etc,
+               drawn({202, 123, depth}, {203, 98, depth}), drawn({202, 123, depth}, {175, 123, depth})}},
+             {"no reach",
+              {anchors(200), {mem.s16(0x80120984), 200}, {y, 144}},
+              {},
+              {{sin, 0},
+               sin,
+               drawn({200, 50, depth}, {200, 50, depth}),
+               drawn({200, 50, depth}, {200, 50, depth}),
+               etc,
+               drawn({200, 50, depth}, {200, 50, depth})}},
+         });
+}
+
+}  // namespace
+}  // namespace test::swinging_object

@@ -1,0 +1,69 @@
+#include "tests/overlays/stage-h/swinging-object/swinging_object.h"
+
+namespace test::swinging_object {
+namespace {
+
+constexpr Address entry = 0x80116C2C, allocate = 0x8007AAE8, set_model = 0x80051B04, before_motion = 0x801175B8,
+                  animate = 0x8007703C, motion = 0x80116E5C, matrix = 0x800517F8, strips = 0x80116ABC,
+                  release = 0x8007A624;
+constexpr Place presence = mem.s16(0x800EE898);
+
+/// The part table, and type 1's start place (the type tables' second entries).
+Values tables() {
+    return {{mem.s16(0x8012093C), {1, 2, 3, 11, 4, 5, 6, 12, 7, 8, 9, 13, -1, -2, -3, 14}},
+            {mem.s16(0x80120964), {300, -40, 500}}};
+}
+
+TEST(SwingingObject, LivesFromSetUpToRelease) {
+    play({"stage-h-01", entry, {self}, tables()},
+         {
+             {"not present", {presence, 3}, {}, {}, only({life, 3})},
+             {"set up",
+              {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {presence, 4}, {type, 1}, {life, 0}},
+              {allocate, {part0, part1, part2, part3}},
+              {{allocate, with({a0, 1})},
+               {set_model, part0, 12, 11},
+               allocate,
+               {set_model, part1, 12, 12},
+               allocate,
+               {set_model, part2, 12, 13},
+               allocate,
+               {set_model, part3, 12, 14}},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {self.u8(8), {4, 4}},
+                    {self.u8(0xB), 0},
+                    {self.u8(0xD), 0},
+                    {self.u8(0x29), 0},
+                    {self.s16(0x54), {0, 0, 0}},
+                    {self.s16(0x80), {30, 60, 50, 100}},
+                    {self.u32(0xC0), {part0, part1, part2, part3}},
+                    {part0.s16(0), {1, 2, 3, -1}},
+                    {part1.s16(0), {4, 5, 6, -1}},
+                    {part2.s16(0), {7, 8, 9, -1}},
+                    {part3.s16(0), {-1, -2, -3, -1}},
+                    {part0.u32(8), {0, 0}},
+                    {part3.u32(8), {0, 0}},
+                    {x, 300},
+                    {y, -40},
+                    {z, 500},
+                    {self.u16(0x60), 0xFFD8}})},
+             {"hidden", {life, 1}, {}, {{before_motion, self}, {animate, self}}, only()},
+             {"shown",
+              {{life, 1}, {gate, 1}},
+              {},
+              {{before_motion, self}, {animate, self}, {motion, self}, {matrix, self}, {strips, self}},
+              only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"unknown", {life, 4}, {}, {}, only()},
+             {"unknown either", {life, 255}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(SwingingObject, TheFrameCallsAnEmptyRoutineFirst) {
+    play({"stage-h-01", before_motion, {self}}, {{"changes nothing", {}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test::swinging_object

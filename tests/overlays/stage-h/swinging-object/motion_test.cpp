@@ -1,0 +1,168 @@
+#include "tests/overlays/stage-h/swinging-object/swinging_object.h"
+
+namespace test::swinging_object {
+namespace {
+
+constexpr Address entry = 0x80116E5C;
+constexpr Place state = self.u8(5), held = self.u8(0x29), pushed = self.u8(0x2B), idle_angle = self.s16(0x42),
+                speed = self.s16(0x44), base = self.u16(0x60), amplitude = self.s16(0x62), phase = self.s16(0x64),
+                main_speed = main_actor.s16(0x44), main_angle = main_actor.s16(0x58), main_side = main_actor.u8(0x147),
+                level = main_actor.u8(0x168), ref_x = mem.s16(0x1F800160);
+
+/// The states' continuations, as the game's table most plausibly holds them.
+Values state_table() {
+    return {
+        mem.u32(0x80109248),
+        {0x80116EB0, 0x80116F4C, 0x80116FE8, 0x80116FE8, 0x80117134, 0x80117134, 0x8011759C, 0x801173D0, 0x801173D0}};
+}
+
+/// The four parts' angles: the near pair at `near`, the far pair at its counter-angle.
+Values turned(s32 near, s32 far) {
+    return {{part0.s16(0xC), near}, {part1.s16(0xC), near}, {part2.s16(0xC), far}, {part3.s16(0xC), far}};
+}
+
+s32 bob(s32 sine, s32 amplitude) { return 1000 + ((sine * amplitude) >> 12); }
+
+const Values standing = state_table() + linked_parts() + Values{{base, 1000}};
+
+TEST(SwingingObject, BobsSettlesAndIdles) {
+    play({"stage-h-01", entry, {self}, standing},
+         {
+             {"no state", {state, 9}, {}, {}, only()},
+             {"settled",
+              {{state, 0}, {amplitude, 1}, {phase, 100}},
+              {},
+              {{sin, 236}},
+              only({{phase, 236}, {amplitude, 0}, {y, 1000}, {state, 1}, {self.u8(6), 0}, {idle_angle, 1024}})},
+             {"still settling",
+              {{state, 0}, {amplitude, 20}, {phase, 100}},
+              {sin, 4096},
+              {sin},
+              only({{phase, 236}, {amplitude, 19}, {y, 1019}})},
+             {"flat",
+              {{state, 0}, {amplitude, -3}},
+              {},
+              {sin},
+              only({{amplitude, 0}, {y, 1000}, {state, 1}, {self.u8(6), 0}, {idle_angle, 1024}})},
+             {"idle at a cosine of 0",
+              {{state, 1}, {idle_angle, 1024}, {phase, 10}},
+              {rand, 0x400},
+              {{cos, 1024}, rand, {sin, 61}},
+              only({{phase, 61}, {amplitude, 0}, {idle_angle, 1060}, {y, 1000}})},
+             {"idle low",
+              {{state, 1}, {idle_angle, 2048}},
+              {{cos, -4096}, {rand, -512}, {sin, 4096}},
+              {cos, rand, sin},
+              only({{phase, 51}, {amplitude, -32}, {idle_angle, 2081}, {y, 968}})},
+             {"pushed from the left",
+              {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 200}, {amplitude, 8}},
+              {sin, 4096},
+              {{sin, 0}},
+              only({{speed, -512}, {state, 8}, {held, 0}, {y, 1008}})},
+             {"pushed from level",
+              {{state, 1}, {pushed, 1}, {ref_x, 100}, {x, 100}},
+              {},
+              {sin},
+              only({{speed, 512}, {state, 8}, {held, 0}, {y, 1000}})},
+         });
+}
+
+TEST(SwingingObject, IsCaughtAndCarried) {
+    const s32 caught_y = bob(*math::compute(math::sin, 648), 49);
+    const Values caught = {{phase, 648}, {amplitude, 49}, {idle_angle, 0}, {y, caught_y}};
+    const Values holding = {{main_speed, 77}, {main_angle, 100}, {held, 1}};
+    play({"stage-h-01", entry, {self}, standing + holding},
+         {
+             {"caught while settling",
+              {{state, 0}, {level, 2}},
+              {},
+              {{sin, 648}},
+              only(caught + turned(100, -150) + Values{{state, 3}, {speed, 77}})},
+             {"caught while idling, facing back",
+              {{state, 1}, {main_side, 1}},
+              {},
+              {{sin, 648}},
+              only(caught + turned(-100, 150) + Values{{state, 3}, {speed, 77}})},
+             {"caught at the carry level",
+              {{state, 3}, {level, 3}},
+              {},
+              {{sin, 648}},
+              only(caught + turned(100, -150) + Values{{state, 4}, {speed, 77}})},
+             {"let go in the catch",
+              {{state, 2}, {held, 0}, {speed, 5}},
+              {},
+              {{sin, 648}},
+              only(caught + Values{{state, 7}})},
+         });
+
+    // Type 1's box: x from 0 to 205, z from -50 to 50.
+    const Values carrying =
+        standing + holding
+        + Values{{type, 1}, {self.s16(0x56), 300}, {x, 200}, {z, 0}, {mem.s16(0x80120974), {0, 205, -50, 50}}};
+    play({"stage-h-01", entry, {self}, carrying},
+         {
+             {"level 2 stands still",
+              {{state, 4}, {level, 2}},
+              {{cos, 4096}, {sin, 4096}},
+              {{cos, 300}, {sin, 300}, {sin, 100}},
+              only(turned(100, -150) + Values{{state, 3}, {speed, 77}, {phase, 100}, {amplitude, 50}, {y, 1050}})},
+             {"carried forward into the box's edge",
+              {{state, 5}, {level, 4}},
+              {{cos, 4096}, {sin, -4096}},
+              {cos, sin, sin},
+              only(turned(100, -150)
+                   + Values{{state, 5}, {speed, 77}, {phase, 100}, {amplitude, 50}, {x, 205}, {z, -12}, {y, 950}})},
+             {"carried back",
+              {{state, 5}, {level, 4}, {main_side, 1}, {z, 45}},
+              {{cos, 4096}, {sin, -4096}},
+              {cos, sin, sin},
+              only(turned(-100, 150)
+                   + Values{{state, 5}, {speed, 77}, {phase, -100}, {amplitude, 50}, {x, 188}, {z, 50}, {y, 950}})},
+             {"let go in the carry", {{state, 4}, {held, 0}}, {}, {}, only({state, 7})},
+         });
+}
+
+TEST(SwingingObject, SwingsBackToRest) {
+    const Values swinging = standing + Values{{state, 8}, {amplitude, 0}};
+    play({"stage-h-01", entry, {self}, swinging},
+         {
+             {"driven back from rest",
+              turned(100, 0) + Values{speed, 0},
+              {},
+              {{sin, 0}},
+              only(turned(100, -150) + Values{{speed, -30}, {y, 1000}})},
+             {"stops at the crossing",
+              turned(10, 0) + Values{speed, -50},
+              {},
+              {sin},
+              only(turned(0, 0) + Values{{speed, 0}, {state, 0}, {pushed, 0}, {y, 1000}})},
+             {"swings through the crossing",
+              turned(10, 0) + Values{speed, -150},
+              {},
+              {sin},
+              only(turned(-130, 195) + Values{{speed, -140}, {y, 1000}})},
+             {"the angle is taken in a turn",
+              turned(-130, 0) + Values{speed, -140},
+              {},
+              {sin},
+              only(turned(3836, -5754) + Values{{speed, -100}, {y, 1000}})},
+             {"no faster than 150",
+              turned(3000, 0) + Values{speed, 160},
+              {},
+              {sin},
+              only(turned(3150, -4725) + Values{{speed, 150}, {y, 1000}})},
+             {"let go facing back",
+              turned(100, 0) + Values{{speed, 50}, {state, 7}, {main_side, 1}},
+              {},
+              {sin},
+              only(turned(60, -90) + Values{{speed, -70}, {state, 8}, {y, 1000}})},
+             {"caught again",
+              Values{{held, 1}, {pushed, 1}, {amplitude, 2}, {phase, 0}},
+              {sin, 4096},
+              {{sin, 136}},
+              only({{state, 2}, {pushed, 0}, {phase, 136}, {amplitude, 1}, {y, 1001}})},
+         });
+}
+
+}  // namespace
+}  // namespace test::swinging_object
