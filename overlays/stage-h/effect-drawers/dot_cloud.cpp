@@ -89,7 +89,7 @@ Answer draw_dot_cloud() {
             }
             ++packet;
         next_dot:
-            BLOCK(0x8011390C, 4);
+            JOIN(0x8011390C, 4);
             ++point;
             colour = colour + 4;
             dot = dot + 1;

@@ -19,8 +19,10 @@ struct FlareEffect : EffectActor {
 /// FlareEffect::main_state: the flares are drawn only then.
 constexpr u8 flaring = 1;
 
+/// The flares lie on the line from the point through the screen's centre.
+constexpr s32 centre_x = 160, centre_y = 120;
 /// How far the point may lie outside the screen, in x and y together, before nothing is drawn.
-constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
+constexpr s32 farthest_outside = -50;
 constexpr s32 shade_base = 48, last_shade_base = 40;
 constexpr u32 shade_jitter = 0x1F;
 constexpr s32 flare_palette = 6, last_flare_palette = 7;

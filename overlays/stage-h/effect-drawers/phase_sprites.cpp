@@ -11,10 +11,10 @@ struct PhasedEffect : EffectActor {
     FIELD(u8, phase, 0x07)  // below 12 runs the first pass, below 16 the second
 };
 
-/// An entry of the placement table; its last byte is the second pass's shade.
+/// An entry of the placement table; its last byte is the second argument of the second pass's model draw.
 struct Placement : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, second_pass_shade, 3)
+    FIELD(u8, second_pass_byte, 3)
 };
 
 /// Where a copy finds its tables in overlay data.
@@ -59,7 +59,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         BLOCK(0x80113DEC, 6);
         placement = placements[s32(phase) >> 1];
         CALL(resident_80031AC4(position, placement, angles), 0x80113E04, 6);
-        CALL(resident_80027768(data.second_pass_model, placement->second_pass_shade(), 0, 0), 0x80113E1C);
+        CALL(resident_80027768(data.second_pass_model, placement->second_pass_byte(), 0, 0), 0x80113E1C);
 
     leave:
         BLOCK(0x80113E1C, 7);

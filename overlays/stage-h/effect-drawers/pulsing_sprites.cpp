@@ -8,15 +8,15 @@ namespace {
 using namespace effects;
 
 struct PulsingEffect : EffectActor {
-    FIELD(u8, first_shade_step, 0x05)  // halved, an index into the shade table
-    FIELD(u8, second_shade_step, 0x06)
+    FIELD(u8, first_sprite_entry, 0x05)  // halved, the first sprite's entry in the byte table
+    FIELD(u8, second_sprite_entry, 0x06)
     FIELD(s16, slow_pulse_angle, 0x48)  // its sine counts an eighth
     FIELD(s16, fast_pulse_angle, 0x4E)  // its sine counts a 256th
 };
 
 /// Where a copy finds its sprites in overlay data.
 struct PulsingSprites {
-    Address first_sprite, second_sprite, shade_table;  // the table's bytes are the sprites' shade arguments
+    Address first_sprite, second_sprite, byte_table;  // a sprite's entry is the second argument of its draw
 };
 
 /// The pulse never shrinks a sprite below a sixteenth of its projected size.
@@ -26,7 +26,7 @@ constexpr s32 least_pulse = 16;
 Answer draw_pulsing_sprites(PulsingSprites data) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PulsingEffect> self{s0};
-    constexpr Int slow_term{s1}, pulse{s1}, shades{s2};
+    constexpr Int slow_term{s1}, pulse{s1}, bytes{s2};
 
     ROUTINE(0x80113B78, 18) {
         frame.open();
@@ -52,9 +52,9 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         // The product stays in a3, which the first sprite call does not set.
         a3 = mul(image_scale_x, pulse);
         set_image_scale(s32(a3) >> 8);
-        shades = data.shade_table;
-        CALL(resident_8002847C(data.first_sprite, at<u8>(shades + (self->first_shade_step() >> 1)), 0), 0x80113C54, 8);
-        CALL(resident_8002847C(data.second_sprite, at<u8>(shades + (self->second_shade_step() >> 1)), 0), 0x80113C74);
+        bytes = data.byte_table;
+        CALL(resident_8002847C(data.first_sprite, at<u8>(bytes + (self->first_sprite_entry() >> 1)), 0), 0x80113C54, 8);
+        CALL(resident_8002847C(data.second_sprite, at<u8>(bytes + (self->second_sprite_entry() >> 1)), 0), 0x80113C74);
 
     leave:
         BLOCK(0x80113C74, 6);

@@ -8,7 +8,7 @@ constexpr Address world = 0x800329E0, project = 0x800317CC, sin = 0x80083E80, dr
                   place = 0x80031AC4, draw_model = 0x80027768, ribbon = 0x80029664;
 constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), cue = mem.u32(0x1F800090);
 
-TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirShadesFromTheTable) {
+TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
     const Values carried{{self.u8(5), 5},
                          {self.u8(6), 9},
                          {self.s16(0x2C), {10, 20, 30, -7}},
