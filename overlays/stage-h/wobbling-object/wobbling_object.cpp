@@ -1,7 +1,8 @@
 // The wobbling object's life: its set-up from the set-up table, and the normal frame that starts a wobble when it is
 // struck or first touched, lets the wobble die away otherwise, and turns the object against the view.
-#include "game/compare_tree.h"
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
+
+#include "game/compare_tree.h"
 
 namespace stage_h::wobbling_object {
 namespace {
@@ -47,6 +48,7 @@ Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1}, steps{v1}, state{v1}, flag{v0};
     constexpr Var<u16> counter{v0};
+    constexpr Var<s16> level{v0};
 
     ROUTINE(0x80117C70, 8) {
         frame.open();
@@ -71,9 +73,10 @@ Answer behave() {
             self->wobble_counter() = counter;
             if (counter >= counter_step) goto contact;
             BLOCK(0x80117D50, 3);
-            if (self->wobble_level() == 0) goto contact;
+            level = self->wobble_level();
+            if (level == 0) goto contact;
             BLOCK(0x80117D5C, 2);
-            self->wobble_level() = self->wobble_level() - level_step;
+            self->wobble_level() = level - level_step;
         contact:
             BLOCK(0x80117D64, 4);
             state = self->contact_state();

@@ -13,19 +13,16 @@ constexpr Place life = self.u8(4), contact_state = self.u8(5), touch = self.u8(0
 const Values linked{{self.u32(0xC0), part}, {view_heading, 0x0123}};
 
 TEST(WobblingObject, LifeCycle) {
-    play({"stage-h-01", 0x80117C70, {self}, linked},
-         {
-             {"sets up", {life, 0}, {}, {{set_up, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"goes", {life, 3}, {}, {{release, self}}, only()},
-             {"unknown", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-h-01", 0x80117C70, {self}, linked}, {
+                                                         {"sets up", {life, 0}, {}, {{set_up, self}}, only()},
+                                                         {"idle", {life, 2}, {}, {}, only()},
+                                                         {"goes", {life, 3}, {}, {{release, self}}, only()},
+                                                         {"unknown", {life, 4}, {}, {}, only()},
+                                                     });
 }
 
 /// A run frame: the object faces against the view, is shown and forgets the strike.
-Values ran(Values more) {
-    return Values{{heading, -0x0123}, {self.u8(1), 1}, {strike, 0}} + more;
-}
+Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {strike, 0}} + more; }
 
 TEST(WobblingObject, RunFrame) {
     const Calls faces{{update_matrix, self, with({heading, -0x0123})}, {shown, self, with({self.u8(1), 1})}};
@@ -42,12 +39,18 @@ TEST(WobblingObject, RunFrame) {
              {"struck, 1279", {{strike, 1}, {size, 1279}}, {}, faces, only(ran({{counter, 0}, {level, 24}}))},
              {"struck, 1280", {{strike, 1}, {size, 1280}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
              {"struck, 1600", {{strike, 1}, {size, 1600}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
-             {"first touch", {{touch, 1}, {size, 700}}, {}, faces,
+             {"first touch",
+              {{touch, 1}, {size, 700}},
+              {},
+              faces,
               only(ran({{counter, 0}, {level, 16}, {contact_state, 1}}))},
              {"still touched", {{touch, 1}, {contact_state, 1}}, {}, faces, only(ran({counter, 580}))},
              {"let go", {contact_state, 1}, {}, faces, only(ran({{counter, 580}, {contact_state, 0}}))},
              {"other contact state", {{touch, 1}, {contact_state, 2}}, {}, faces, only(ran({counter, 580}))},
-             {"struck and touched", {{strike, 1}, {touch, 1}, {size, 960}}, {}, faces,
+             {"struck and touched",
+              {{strike, 1}, {touch, 1}, {size, 960}},
+              {},
+              faces,
               only(ran({{counter, 0}, {level, 24}, {contact_state, 1}}))},
          });
 }
@@ -85,8 +88,14 @@ TEST(WobblingObject, SetUp) {
               cleared + table_values + Values{{allowed, 1}, {life, 0}},
               {alloc_part, part},
               {alloc_part, {update_matrix, self, with({heading, -0x0123})}},
-              only(filled + Values{{self.u8(0x29), 0}, {self.u8(0x2B), 0}, {self.u8(0x5E), 0}, {self.u8(0xBF), 0},
-                                   {counter, 0}, {level, 0}, {self.u16(0x7A), 0}})},
+              only(filled
+                   + Values{{self.u8(0x29), 0},
+                            {self.u8(0x2B), 0},
+                            {self.u8(0x5E), 0},
+                            {self.u8(0xBF), 0},
+                            {counter, 0},
+                            {level, 0},
+                            {self.u16(0x7A), 0}})},
          });
 }
 
