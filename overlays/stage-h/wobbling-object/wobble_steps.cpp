@@ -1,0 +1,133 @@
+// The wobble as steps of their own, for records laid out like the wobbling object: a start from the part's size, the
+// watch of the touch flag that starts it once, and the strike that starts it again or else lets it die away. They open
+// no frame and jump to each other, so every way back leads straight to the caller of the first.
+#include "overlays/stage-h/wobbling-object/wobbling_object.h"
+
+namespace stage_h::wobbling_object {
+namespace {
+
+constexpr Address watch_apart = 0x80117E8C, watch_touched = 0x80117EEC, decay = 0x80117F68;
+/// The return of the touch watch, which the state that finds no touch jumps back to.
+constexpr Address watch_return = 0x80117E84;
+
+constexpr Ref<WobblingObject> self{a0};
+constexpr Int steps{v1};
+
+/// The caller's block loads the size into `steps` and ends at its test for 0. Leaves the new level in v0 and
+/// returns, the level stored together with the return.
+Answer start_and_return() {
+    SECTION(0x00) {
+        if (steps != 0) goto some;
+        BLOCK(0x00, 2);
+        steps = fewest_steps;
+        goto store;
+    some:
+        BLOCK(0x08, 2);
+        if (s32(steps) < most_steps + 1) goto store;
+        BLOCK(0x10, 2);
+        steps = most_steps;
+    store:
+        BLOCK(0x18, 3);
+        self->wobble_counter() = 0;
+        v0 = level_step * steps;
+        self->wobble_level() = v0;
+        return done();
+    }
+}
+
+/// Runs the state of the touch watch; answers 1 for a state that it does not know.
+Answer watch_touch() {
+    constexpr Int state{v1};
+
+    ROUTINE(0x80117E6C, 4) {
+        state = self->contact_state();
+        v0 = 1;
+        if (state == apart) return leave(watch_apart);
+        BLOCK(0x80117E7C, 2);
+        if (state == touched) return leave(watch_touched);
+        BLOCK(0x80117E84, 2);
+        return ret();
+    }
+}
+
+/// Waits for the touch flag, and starts the wobble when it finds it set; answers 1 while it waits, else the level.
+Answer wait_for_touch() {
+    constexpr Ref<WobblingPart> part{v1};
+
+    ROUTINE(0x80117E8C, 4) {
+        {
+            const u8 flag = self->contact();
+            v0 = 1;
+            if (flag != 0) goto start;
+        }
+        BLOCK(0x80117E9C, 2);
+        return leave(watch_return);
+    start:
+        BLOCK(0x80117EA4, 9);
+        part = self->wobbling_part();
+        self->contact_state() = v0;
+        steps = size_steps(part->size());
+        RUN(0x80117EC8, 0x80117EE0, start_and_return());
+        return ret();
+    }
+}
+
+/// Goes back to waiting once the touch flag is clear; answers the flag.
+Answer wait_for_release() {
+    ROUTINE(0x80117EEC, 4) {
+        v0 = self->contact();
+        if (v0 != 0) goto leave;
+        BLOCK(0x80117EFC, 1);
+        self->contact_state() = apart;
+    leave:
+        BLOCK(0x80117F00, 2);
+        return ret();
+    }
+}
+
+/// A strike restarts the wobble on every call; without one the wobble dies away a step.
+Answer strike_or_decay() {
+    ROUTINE(0x80117F08, 4) {
+        if (self->event() != 0) goto start;
+        BLOCK(0x80117F18, 2);
+        return leave(decay);
+    start:
+        BLOCK(0x80117F20, 9);
+        steps = size_steps(self->wobbling_part()->size());
+        RUN(0x80117F44, 0x80117F5C, start_and_return());
+        return ret();
+    }
+}
+
+/// Turns the counter a step; at each full turn the level drops by 8 until it is 0. Answers 0 without a full turn,
+/// else the level less 8, even where the level stays 0.
+Answer decay_step() {
+    constexpr Var<u16> counter{v0};
+
+    ROUTINE(0x80117F68, 8) {
+        counter = (self->wobble_counter() + counter_step) & counter_mask;
+        self->wobble_counter() = counter;
+        v0 = s32(counter) < counter_step;
+        if (v0 != 0) goto turned;
+    leave:
+        BLOCK(0x80117F88, 2);
+        return ret();
+    turned:
+        BLOCK(0x80117F90, 5);
+        {
+            const s16 level = self->wobble_level();
+            v0 = u16(self->wobble_level()) - level_step;
+            if (level != 0) self->wobble_level() = v0;
+        }
+        goto leave;
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::wobbling_object
+
+BODY(stage_h, func_80117E6C, stage_h::wobbling_object::watch_touch());
+BODY(stage_h, func_80117E8C, stage_h::wobbling_object::wait_for_touch());
+BODY(stage_h, func_80117EEC, stage_h::wobbling_object::wait_for_release());
+BODY(stage_h, func_80117F08, stage_h::wobbling_object::strike_or_decay());
+BODY(stage_h, func_80117F68, stage_h::wobbling_object::decay_step());

@@ -1,0 +1,214 @@
+// The wobbling object's life: its set-up from the set-up table, and the normal frame that starts a wobble when it is
+// struck or first touched, lets the wobble die away otherwise, and turns the object against the view.
+#include "overlays/stage-h/wobbling-object/wobbling_object.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_h::wobbling_object {
+namespace {
+
+/// Eleven halves, taken in this order by the set-up.
+constexpr Table<u16> set_up_table{0x80120998};
+/// At 0 or below the object is not set up, and goes at once.
+constexpr Cell<s16> objects_allowed{0x800EE898};
+
+constexpr Routine set_up{0x80117A64};
+constexpr s16 no_parent = -1;
+constexpr u16 part_height = 320, first_rate = 512, first_spacing = 80;
+constexpr s16 presets[] = {10, 16363, -7168, -7153, -3072, -3057};
+constexpr u8 shown_with_part = 2, part_mode = 3;
+
+constexpr Ref<WobblingObject> self{s0};
+
+u16 set_up_entry(int i) { return set_up_table[i]; }
+
+/// Restarts the wobble from the part's size: the counter at 0, the level 8 for each 320 of size, from one to four.
+/// The caller's block loads the size and ends at the test of `steps` for 0.
+Answer start_wobble(Int steps) {
+    SECTION(0x00) {
+        if (steps != 0) goto some;
+        BLOCK(0x00, 2);
+        steps = fewest_steps;
+        goto store;
+    some:
+        BLOCK(0x08, 2);
+        if (s32(steps) < most_steps + 1) goto store;
+        BLOCK(0x10, 2);
+        steps = most_steps;
+    store:
+        BLOCK(0x18, 4);
+        self->wobble_counter() = 0;
+        self->wobble_level() = level_step * steps;
+        return done();
+    }
+}
+
+/// The normal frame, step by step as the object's code has it.
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, steps{v1}, state{v1}, flag{v0};
+    constexpr Var<u16> counter{v0};
+    constexpr Var<s16> level{v0};
+
+    ROUTINE(0x80117C70, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80117C90, 0x80117CBC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80117CC4, 2);
+            CALL(set_up(self), 0x80117CCC, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80117CD4, 4);
+            if (self->event() == 0) goto advance;
+            BLOCK(0x80117CE4, 10);
+            steps = size_steps(self->wobbling_part()->size());
+            RUN(0x80117D0C, 0x80117D24, start_wobble(steps));
+            goto contact;
+        advance:
+            BLOCK(0x80117D34, 7);
+            counter = (self->wobble_counter() + counter_step) & counter_mask;
+            self->wobble_counter() = counter;
+            if (counter >= counter_step) goto contact;
+            BLOCK(0x80117D50, 3);
+            level = self->wobble_level();
+            if (level == 0) goto contact;
+            BLOCK(0x80117D5C, 2);
+            self->wobble_level() = level - level_step;
+        contact:
+            BLOCK(0x80117D64, 4);
+            state = self->contact_state();
+            flag = self->contact();
+            if (state != apart) goto touched_before;
+            BLOCK(0x80117D74, 2);
+            if (flag == 0) goto face;
+            BLOCK(0x80117D7C, 10);
+            self->contact_state() = touched;
+            steps = size_steps(self->wobbling_part()->size());
+            RUN(0x80117DA4, 0x80117DBC, start_wobble(steps));
+            goto face;
+        touched_before:
+            BLOCK(0x80117DCC, 3);
+            if (state != touched) goto face;
+            BLOCK(0x80117DD8, 4);
+            if (flag != 0) goto face;
+            BLOCK(0x80117DE8, 4);
+            self->contact_state() = apart;
+        face:
+            BLOCK(0x80117DF8, 6);
+            self->heading() = facing_heading();
+            CALL(resident_800517F8(self), 0x80117E10, 4);
+            self->visible() = 1;
+            CALL(resident_80077EBC(self), 0x80117E20, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80117E28, 2);
+            CALL(resident_8007A624(self), 0x80117E30);
+        }
+        BLOCK(0x80117E30, 4);
+        return frame.ret();
+    }
+}
+
+/// Fills the object and its part from the set-up table, or sends it away when objects are not allowed.
+Answer set_up_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80117A64, 11) {
+        frame.open();
+        self = a0;
+        self->part_count() = 1;
+        if (objects_allowed > 0) goto fill;
+        BLOCK(0x80117A90, 3);
+        self->main_state() = Life::released;
+        goto leave;
+    fill:
+        BLOCK(0x80117A9C, 30);
+        self->parts_held() = 1;
+        self->flags() = 1;
+        life = self->main_state();
+        self->draw_type() = shown_with_part;
+        for (int i = 0; i < 6; ++i) self->preset()[i] = presets[i];
+        self->contact() = 0;
+        self->event() = 0;
+        self->selector() = 0;
+        self->spare_flag() = 0;
+        self->preset()[6] = first_spacing;
+        self->preset()[7] = 0;
+        self->wobble_counter() = 0;
+        self->wobble_level() = 0;
+        self->spare_counter() = 0;
+        self->main_state() = life + 1;
+        CALL(resident_8007AAE8(), 0x80117B14, 83);
+        self->wobbling_part() = v0;
+        self->wobbling_part()->parent_index() = no_parent;
+        self->wobbling_part()->offset_x() = 0;
+        self->wobbling_part()->offset_z() = 0;
+        self->wobbling_part()->pitch() = 0;
+        self->wobbling_part()->heading() = 0;
+        self->wobbling_part()->roll() = 0;
+        self->wobbling_part()->model() = 0;
+
+        for (int i = 0; i < 3; ++i) self->set_up_value()[i] = set_up_entry(i);
+        self->pitch() = s16(set_up_entry(3));
+        self->heading() = s16(set_up_entry(4));
+        self->roll() = s16(set_up_entry(5));
+        {
+            const u16 size = set_up_entry(6);
+            self->wobbling_part()->size() = size;
+        }
+        self->reach() = s16(set_up_entry(7));
+        self->width() = s16(set_up_entry(8));
+        self->top() = s16(set_up_entry(9));
+        self->height() = s16(set_up_entry(10));
+
+        self->wobbling_part()->offset_y() = part_height;
+        self->vertical_speed() = 0;
+        self->rate() = first_rate;
+        {
+            const u16 size = self->wobbling_part()->size();
+            self->wobbling_part()->size_copy() = size;
+        }
+        self->wobbling_part()->travel() = 0;
+        self->mode() = part_mode;
+        {
+            const u16 height = self->wobbling_part()->offset_y();
+            self->rest_height() = height;
+        }
+        {
+            const u16 y = self->y();
+            const u16 size = self->wobbling_part()->size();
+            self->y() = s16(y - size);
+        }
+
+        self->heading() = facing_heading();
+        CALL(resident_800517F8(self), 0x80117C60);
+    leave:
+        BLOCK(0x80117C60, 4);
+        return frame.ret();
+    }
+}
+
+/// The facing step alone, for any record in a0.
+Answer face_against_view() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> record{a0};
+
+    ROUTINE(0x80117E40, 7) {
+        frame.open();
+        record->heading() = facing_heading();
+        CALL(resident_800517F8(record), 0x80117E5C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::wobbling_object
+
+BODY(stage_h, func_80117A64, stage_h::wobbling_object::set_up_object());
+BODY(stage_h, func_80117C70, stage_h::wobbling_object::behave());
+BODY(stage_h, func_80117E40, stage_h::wobbling_object::face_against_view());

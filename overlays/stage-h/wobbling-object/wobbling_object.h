@@ -1,0 +1,42 @@
+// The wobbling object: an actor with one part that always faces against the view, and that wobbles when it is struck
+// or touched, the wobble dying away turn by turn.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_h::wobbling_object {
+
+/// The object's one part. Its size sets how hard a wobble starts.
+struct WobblingPart : Part {
+    FIELD(u16, travel, 0x12)
+    FIELD(u16, size_copy, 0x16)  // the size, as the set-up found it
+    FIELD(u16, size, 0x3A)
+};
+
+/// Values of WobblingObject::contact_state.
+enum ContactState : u8 { apart, touched };
+
+struct WobblingObject : Actor {
+    FIELD(u8, contact_state, 0x05)
+    FIELD(u8, mode, 0x47)
+    FIELD(u16, rate, 0x50)
+    TABLE(s16, preset, 0x60)  // eight halves that the set-up gives fixed values
+    FIELD(u16, rest_height, 0x78)
+    FIELD(u16, spare_counter, 0x7A)
+    FIELD(u16, wobble_counter, 0x7C)  // 4096 to a turn
+    FIELD(u16, wobble_level, 0x7E)    // a multiple of 8, lowered at each full turn of the counter
+    TABLE(u16, set_up_value, 0x88)    // three, from the set-up table
+    FIELD(u8, spare_flag, 0xBF)
+    FIELD(Ptr<WobblingPart>, wobbling_part, 0xC0)
+};
+
+inline constexpr s32 counter_step = 480, counter_mask = 0xFFF, level_step = 8;
+
+/// How many 320s the part's size holds, by the compiler's multiply for a division.
+inline u32 size_steps(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }
+inline constexpr s32 fewest_steps = 1, most_steps = 4;
+
+/// The object faces against the view.
+inline s16 facing_heading() { return s16(-u16(view_heading)); }
+
+}  // namespace stage_h::wobbling_object

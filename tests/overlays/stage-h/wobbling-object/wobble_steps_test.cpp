@@ -1,0 +1,55 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address watch = 0x80117E6C, strike_or_decay = 0x80117F08, decay = 0x80117F68;
+constexpr Place contact_state = self.u8(5), touch = self.u8(0x29), strike = self.u8(0x2B), counter = self.u16(0x7C),
+                level = self.u16(0x7E), size = part.u16(0x3A);
+
+const Values linked{{self.u32(0xC0), part}, {counter, 100}, {level, 8}};
+
+TEST(WobbleSteps, TouchWatch) {
+    play({"stage-h-01", watch, {self}, linked},
+         {
+             {"waits", {}, {}, {}, only(), 1},
+             {.name = "first touch",
+              .given = {{touch, 1}, {size, 1000}},
+              .holds = only({{contact_state, 1}, {counter, 0}, {level, 24}}),
+              .result = 24,
+              .stores = {{contact_state, 1}, {counter, 0}, {level, 24}}},
+             {"still touched", {{contact_state, 1}, {touch, 1}}, {}, {}, only(), 1},
+             {"let go", {contact_state, 1}, {}, {}, only({contact_state, 0}), 0},
+             {"unknown state", {{contact_state, 2}, {touch, 1}}, {}, {}, only(), 1},
+         });
+}
+
+TEST(WobbleSteps, StrikeOrDecay) {
+    play({"stage-h-01", strike_or_decay, {self}, linked},
+         {
+             {"struck, 639", {{strike, 1}, {size, 639}}, {}, {}, only({{counter, 0}, {level, 8}}), 8},
+             {"struck, 640", {{strike, 1}, {size, 640}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+             {"struck, 959", {{strike, 1}, {size, 959}}, {}, {}, only({{counter, 0}, {level, 16}}), 16},
+             {"struck, 0xFFFF", {{strike, 1}, {size, 0xFFFF}}, {}, {}, only({{counter, 0}, {level, 32}}), 32},
+             {"decays", {}, {}, {}, only({counter, 580}), 0},
+             {"turns over", {counter, 3616}, {}, {}, only({{counter, 0}, {level, 0}}), 0},
+             {"at rest", {{counter, 3616}, {level, 0}}, {}, {}, only({counter, 0}), -8},
+         });
+}
+
+TEST(WobbleSteps, ALevelOf32DiesAwayInThirtyFiveSteps) {
+    Machine machine("stage-h-01");
+    machine.given({{counter, 0}, {level, 32}});
+    std::vector<int> drops;
+    for (int step = 1; step <= 40; ++step) {
+        const u16 before = machine[level];
+        machine.call(decay, self);
+        if (machine[level] != before) drops.push_back(step);
+    }
+    EXPECT_EQ(drops, (std::vector<int>{9, 18, 26, 35}));
+    EXPECT_EQ(machine[level], 0);
+}
+
+}  // namespace
+}  // namespace test

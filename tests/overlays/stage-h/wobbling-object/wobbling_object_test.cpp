@@ -1,0 +1,108 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address set_up = 0x80117A64, update_matrix = 0x800517F8, shown = 0x80077EBC, release = 0x8007A624,
+                  alloc_part = 0x8007AAE8;
+constexpr Place life = self.u8(4), contact_state = self.u8(5), touch = self.u8(0x29), strike = self.u8(0x2B),
+                heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = part.u16(0x3A),
+                view_heading = mem.u16(0x1F8000F2);
+
+const Values linked{{self.u32(0xC0), part}, {view_heading, 0x0123}};
+
+TEST(WobblingObject, LifeCycle) {
+    play({"stage-h-01", 0x80117C70, {self}, linked}, {
+                                                         {"sets up", {life, 0}, {}, {{set_up, self}}, only()},
+                                                         {"idle", {life, 2}, {}, {}, only()},
+                                                         {"goes", {life, 3}, {}, {{release, self}}, only()},
+                                                         {"unknown", {life, 4}, {}, {}, only()},
+                                                     });
+}
+
+/// A run frame: the object faces against the view, is shown and forgets the strike.
+Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {strike, 0}} + more; }
+
+TEST(WobblingObject, RunFrame) {
+    const Calls faces{{update_matrix, self, with({heading, -0x0123})}, {shown, self, with({self.u8(1), 1})}};
+    const Values running{{life, 1}, {counter, 100}, {level, 16}};
+    play({"stage-h-01", 0x80117C70, {self}, linked + running},
+         {
+             {"turns", {}, {}, faces, only(ran({counter, 580}))},
+             {"wraps", {counter, 3616}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"just short of a turn", {counter, 3615}, {}, faces, only(ran({counter, 4095}))},
+             {"stays at rest", {{counter, 3616}, {level, 0}}, {}, faces, only(ran({counter, 0}))},
+             {"struck, small", {{strike, 1}, {size, 100}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"struck, no size", {strike, 1}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"struck, 320", {{strike, 1}, {size, 320}}, {}, faces, only(ran({{counter, 0}, {level, 8}}))},
+             {"struck, 1279", {{strike, 1}, {size, 1279}}, {}, faces, only(ran({{counter, 0}, {level, 24}}))},
+             {"struck, 1280", {{strike, 1}, {size, 1280}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
+             {"struck, 1600", {{strike, 1}, {size, 1600}}, {}, faces, only(ran({{counter, 0}, {level, 32}}))},
+             {"first touch",
+              {{touch, 1}, {size, 700}},
+              {},
+              faces,
+              only(ran({{counter, 0}, {level, 16}, {contact_state, 1}}))},
+             {"still touched", {{touch, 1}, {contact_state, 1}}, {}, faces, only(ran({counter, 580}))},
+             {"let go", {contact_state, 1}, {}, faces, only(ran({{counter, 580}, {contact_state, 0}}))},
+             {"other contact state", {{touch, 1}, {contact_state, 2}}, {}, faces, only(ran({counter, 580}))},
+             {"struck and touched",
+              {{strike, 1}, {touch, 1}, {size, 960}},
+              {},
+              faces,
+              only(ran({{counter, 0}, {level, 24}, {contact_state, 1}}))},
+         });
+}
+
+TEST(WobblingObject, SetUp) {
+    constexpr Address table = 0x80120998;
+    constexpr Place allowed = mem.s16(0x800EE898);
+    const Values table_values{{mem.u16(table), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}}, {self.s16(0x32), 1000}};
+    const Values filled{
+        {self.u8(0), 1},
+        {self.u8(8), {1, 1}},
+        {self.u8(0xB), 2},
+        {life, 1},
+        {self.s16(0x60), {10, 16363, -7168, -7153, -3072, -3057, 80, 0}},
+        {self.s16(0x88), {1, 2, 3}},
+        {self.s16(0x54), {4, -0x0123, 6}},
+        {self.s16(0x80), {8, 9, 10, 11}},
+        {self.s16(0x32), 300},
+        {self.u8(0x47), 3},
+        {self.s16(0x4A), 0},
+        {self.u16(0x50), 512},
+        {self.u16(0x78), 320},
+        {self.u32(0xC0), part},
+        {part.s16(0), {0, 320, 0, -1, 0, 0, 0}},
+        {part.u16(0x12), 0},
+        {part.u16(0x16), 700},
+        {size, 700},
+        {part.u32(0x40), 0},
+    };
+    const Values cleared = fill(self, 0x80, 0xEE) + fill(part, 0x44, 0xEE);
+    play({"stage-h-01", set_up, {self}, {{view_heading, 0x0123}}},
+         {
+             {"not allowed", {allowed, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"allowed",
+              cleared + table_values + Values{{allowed, 1}, {life, 0}},
+              {alloc_part, part},
+              {alloc_part, {update_matrix, self, with({heading, -0x0123})}},
+              only(filled
+                   + Values{{self.u8(0x29), 0},
+                            {self.u8(0x2B), 0},
+                            {self.u8(0x5E), 0},
+                            {self.u8(0xBF), 0},
+                            {counter, 0},
+                            {level, 0},
+                            {self.u16(0x7A), 0}})},
+         });
+}
+
+TEST(WobblingObject, FacesAgainstTheView) {
+    play({"stage-h-01", 0x80117E40, {self}, {{view_heading, 0xF000}}},
+         {{"faces", {}, {}, {{update_matrix, self, with({heading, 0x1000})}}, only({heading, 0x1000})}});
+}
+
+}  // namespace
+}  // namespace test
