@@ -77,3 +77,7 @@ inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
 /// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
+
+/// The stage's gate on its swinging and wobbling objects: below a kind's least value the object is not set up at all
+/// and goes at once.
+inline constexpr Cell<s16> presence_gate{0x800EE898};

@@ -30,8 +30,6 @@ struct PartSlot : Record {
     FIELD(Ptr<SwingPart>, part, 0xC0)
 };
 
-/// Below this value of the gate the object is not set up at all.
-constexpr Cell<s16> presence_gate{0x800EE898};
 constexpr s16 least_presence = 4;
 constexpr u8 part_count = 4, drawn_as = 12;
 constexpr s16 contact_reach = 30, contact_width = 60, contact_top = 50, contact_height = 100;

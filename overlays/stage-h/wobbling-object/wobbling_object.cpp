@@ -9,8 +9,6 @@ namespace {
 
 /// Eleven halves, taken in this order by the set-up.
 constexpr Table<u16> set_up_table{0x80120998};
-/// At 0 or below the object is not set up, and goes at once.
-constexpr Cell<s16> objects_allowed{0x800EE898};
 
 constexpr Routine set_up{0x80117A64};
 constexpr s16 no_parent = -1;
@@ -122,7 +120,7 @@ Answer set_up_object() {
         frame.open();
         self = a0;
         self->part_count() = 1;
-        if (objects_allowed > 0) goto fill;
+        if (presence_gate > 0) goto fill;
         BLOCK(0x80117A90, 3);
         self->main_state() = Life::released;
         goto leave;
