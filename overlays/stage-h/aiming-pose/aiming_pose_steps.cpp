@@ -1,17 +1,16 @@
 // The aim-and-spawn steps of the state actor as routines of their own: its level, the pose that the pitch towards
 // the reference point picks, the part model code that the progress count picks, and the spawn in that pose. The
 // stage's tables and the resident program reach them; the state routine itself does the same work inline.
-#include "overlays/stage-h/state-actor/aiming_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::aiming_pose {
 namespace {
 
-using state_actor::AimingActor;
 using namespace state_actor;
 
 /// Takes the level from the progress byte, 0 from 9 on. Leaves v0 = 1 when the byte was below 9.
 Answer take_level() {
-    constexpr Ref<AimingActor> self{a0};
+    constexpr Ref<StateActor> self{a0};
     constexpr Int level{v1}, below_top{v0};
 
     ROUTINE(0x80112CB4, 8) {
@@ -30,7 +29,7 @@ Answer take_level() {
 /// The pose 0, 4 or 6 that the pitch from the actor towards the reference point, in its facing plane, picks.
 Answer choose_pose() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<AimingActor> self{s0};
+    constexpr Ref<StateActor> self{s0};
     constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1}, pitch{v0}, in_range{v1};
 
     ROUTINE(0x80112BE8, 22) {
@@ -76,7 +75,7 @@ Answer choose_pose() {
 /// Sends the part model code that the progress count n picks, unless it is the one last sent.
 Answer send_part_code() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<AimingActor> self{a0};
+    constexpr Ref<StateActor> self{a0};
     constexpr Int count{a1}, code{a2}, last{v0};
 
     ROUTINE(0x80112B80, 4) {
@@ -107,7 +106,7 @@ Answer send_part_code() {
 /// Spawns a stage object beside the actor, with the pose and side as its flag byte and the level as its variant.
 Answer spawn_in_pose() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<AimingActor> self{a0};
+    constexpr Ref<StateActor> self{a0};
     constexpr Int pose{a1}, side{v0}, level{a2};
 
     ROUTINE(0x80112CE0, 8) {

@@ -2,7 +2,7 @@
 // it, makes sure that the main actor is within its reach, aims in a pose picked by the pitch towards the reference
 // point, spawns a stage object once the progress count allows and waits twice. Touched during the last wait it
 // slides back and starts again; touched while it turns, or late in that wait, it takes the contact path.
-#include "overlays/stage-h/state-actor/aiming_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -41,7 +41,7 @@ constexpr Routine apply_aiming_pose{0x80111184}, main_actor_within_reach{0x80111
 /// One frame of the slide at the actor's speed along `theta`, then the wall and the floor probes unless they have
 /// found something already. RUN(first, first + 0x168, ...), where first is the slide's first block. Passes when the
 /// floor probe answered a nonzero low byte, which the caller tests for the held bit.
-inline Answer slide_and_probe(Ptr<AimingActor> self, Int theta) {
+inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
     constexpr Int half_top{s2}, direction{s3}, half_rise{a2};
 
     SECTION(0) {
@@ -105,7 +105,7 @@ inline Answer slide_and_probe(Ptr<AimingActor> self, Int theta) {
 /// One frame of the aim-and-spawn state, on its step +6.
 Answer aim_and_spawn() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<AimingActor> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int theta{s0}, count{s0}, step{v1}, code{a2}, floor_bit{v1}, one{v0}, timer{v0};
 
     ROUTINE(0x801113B0, 10) {
@@ -170,7 +170,7 @@ Answer aim_and_spawn() {
         }
         ALSO(0x80111458);
         CASE(0x80111508, 6) {
-            count = self->progress()->count();
+            count = self->motion_progress()->count();
             if (count != 0) goto counted;
             BLOCK(0x80111520, 2);
             code = resting_code;
@@ -366,7 +366,7 @@ Answer aim_and_spawn() {
 /// on, and keeps the pose in aiming_pose_index.
 Answer apply_pose() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<AimingActor> self{s4};
+    constexpr Ref<StateActor> self{s4};
     constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1}, pitch{v1}, pose{v0}, in_range{v0};
 
     ROUTINE(0x80111184, 13) {
@@ -429,7 +429,7 @@ Answer apply_pose() {
 /// widened, else 0.
 Answer reach_test() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<AimingActor> self{s2};
+    constexpr Ref<StateActor> self{s2};
     constexpr Ref<MainActor> main{s1};
     constexpr Int extra_reach{s0}, distance{v0};
 

@@ -3,7 +3,7 @@
 // end.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "overlays/stage-h/state-actor/state_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/compare_tree.h"
 #include "game/items.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-h/state-actor/state_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
