@@ -85,6 +85,12 @@ struct RunningState {
 /// How many running states the state table holds.
 inline constexpr u32 running_state_count = 7;
 
+/// The first area that the state actor's tables by area hold; area 10 takes their first entry.
+inline constexpr u8 first_table_area = 10;
+
+/// The value of the three levels when full.
+inline constexpr u8 full_level = 128;
+
 /// The detection extents that the proximity test reads: reach, width, top and height.
 inline constexpr s16 detection_reach = 70, detection_width = 140, detection_top = 140, detection_height = 240;
 

@@ -58,7 +58,7 @@ Answer choose_pose() {
             a1 = (along_x + mul(v0, dz)) >> 12;
         }
         CALL(resident_atan2(dy, a1), 0x80112C78, 5);
-        pitch = v0 & 0xFFF;
+        pitch = v0 & angle_mask;
         in_range = u32(pitch - steep_pitch) < steep_span;
         if (in_range != 0) {
             v0 = steep_pose;

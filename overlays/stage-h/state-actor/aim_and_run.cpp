@@ -14,8 +14,6 @@ struct RunTables {
     Table<u32> effects;  // one per area from area 10
 };
 
-constexpr int first_area = 10;
-constexpr u32 half_turn = 0x800, angle_mask = 0xFFF;
 constexpr int aimed_speed = 0x3000, run_frames = 40, brake_step = 512, pitch_limit = 128;
 constexpr int turn_step = 128, steer_step = 64, floor_allowance = 80;
 constexpr u16 ready_bit = 0x8000;
@@ -218,7 +216,7 @@ Answer aim_and_run(RunTables tables) {
             self->timer() = run_frames;
             ++self->sub_state();
             state_run_active = 1;
-            a0 = tables.effects[u32(area_number) - first_area];
+            a0 = tables.effects[u32(area_number) - first_table_area];
             CALL(resident_800310F4(a0, 0), 0x8010F710, 4);
             CALL(resident_80074590(run_sound, 0, 0), 0x8010F720, 2);
             goto finish;

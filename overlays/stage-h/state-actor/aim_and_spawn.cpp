@@ -15,7 +15,7 @@ constexpr Table<u32> aim_step_table{0x801091AC};
 constexpr Table<u32> pose_word_table{0x8011F174};
 constexpr Table<s16> level_reach_table{0x8011F184};
 
-constexpr s32 half_turn = 0x800, angle_mask = 0xFFF, turn_step = 256;
+constexpr s32 turn_step = 256;
 constexpr s32 pose_blend = 4;
 constexpr u8 other_release = 12;
 constexpr s32 release_motion = 17, plain_release_motion = 0, release_blend = 5;

@@ -14,7 +14,7 @@ struct LevelledRecord : Actor {
 
 enum Phase { handing_over, raising, waiting };
 
-constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8, full_level = 0x80;
+constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8;
 constexpr u8 walk_object_life = 2;
 constexpr int start_motion = 2, start_blend = 6, raised_motion = 4, raised_blend = 4, done_motion = 0, done_blend = 4;
 constexpr int start_sound = 129;

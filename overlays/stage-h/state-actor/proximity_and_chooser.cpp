@@ -60,7 +60,7 @@ struct PatternTables {
     Table<u32> cases;
 };
 
-constexpr int first_area = 10, special_area = 15, pattern_steps = 16, case_count = 5;
+constexpr int special_area = 15, pattern_steps = 16, case_count = 5;
 constexpr int usual_limit = 2, special_limit = 3;
 constexpr u32 random_bit = 0x40;
 
@@ -84,7 +84,7 @@ Answer choose_state(PatternTables tables) {
         JOIN(0x8010E674, 20);
         {
             const u32 second_list = self->run_counter() < s32(limit) ? 1 : 0;
-            const u32 list = tables.lists[(u32(area_number) - first_area) * 2 + second_list];
+            const u32 list = tables.lists[(u32(area_number) - first_table_area) * 2 + second_list];
             const u16 cursor = self->pattern_cursor();
             pattern = at<u8>(list + (cursor & (pattern_steps - 1)));
             self->pattern_cursor() = cursor + 1;

@@ -20,13 +20,13 @@ struct WarpTables {
 enum WarpStep : u8 { start, wait_for_sequence, rise, hidden, sink, finish };
 constexpr u32 warp_step_count = 6;
 constexpr u32 pattern_count = 6;
-constexpr u8 first_placed_area = 10, placed_area_count = 6;
+constexpr u8 placed_area_count = 6;
 
 constexpr s32 warp_motion = 2, warp_blend = 6, hit_motion = 3, hit_blend = 2, arrive_motion = 4, arrive_blend = 4,
               stand_motion = 0, stand_blend = 6;
 constexpr s32 fade_out_sound = 128, fade_in_sound = 129;
 constexpr u8 fading = 0x02;  // in Actor::draw_flags
-constexpr u8 full_level = 128, level_step = 8;
+constexpr u8 level_step = 8;
 constexpr u16 fade_frames = 16, hidden_frames = 40;
 constexpr s16 speed_step = 768, top_rise_speed = -12288, sink_start_speed = 12288;
 /// The sink ends this far below the placed y.
@@ -163,7 +163,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010EF9C, 3);
         CALL(moved(choose_warp_destination)(self, self->pattern_value()), 0x8010EFA8, 7);
         point_index = v0;
-        area_index = u32(area_number) - first_placed_area;
+        area_index = u32(area_number) - first_table_area;
         if (u32(area_index) >= placed_area_count) goto placed;
         BLOCK(0x8010EFC4, 7);
         JUMP(tables.placements[area_index])

@@ -15,7 +15,6 @@ struct WarpTables {
     Table<u32> searches;
     Table<u32> ground_start_rules, spatial_start_rules;
 };
-constexpr u8 first_search_area = 10;
 constexpr u32 search_areas = 6;
 constexpr u32 start_rules = 6;
 /// The areas in which the main actor's zone limits the points.
@@ -176,7 +175,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
         self->destination() = -1;
         for (u32 slot = 0; slot < slots; ++slot) Table<u8>{kept_point_indices}[slot] = no_point;
-        area = u32(area_number - first_search_area);
+        area = u32(area_number - first_table_area);
         {
             const bool outside = u32(area) >= search_areas;
             v0 = 0;
