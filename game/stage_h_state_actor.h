@@ -105,6 +105,40 @@ inline constexpr Routine state_actor_driver{0x801123F0}, first_run_sequence{0x80
 /// (actor, other): the hand-over routine of lifecycle 2.
 inline constexpr Routine hand_over_step{0x8010FE34};
 
+/// The pitch of the reference point from the actor in the upright plane of its heading: the offsets towards it in s3
+/// (x), s2 (y) and s1 (z), the cosine of the turned-back heading in s0, and resident_atan2's angle in v0. The reads
+/// run in the caller's block, which the cosine's call ends: RUN(first, first + 0x38, ...), where first is that call's
+/// return.
+inline Answer measure_reference_pitch(Ref<StateActor> self) {
+    constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1};
+
+    SECTION(0x00) {
+        {
+            const s32 ref_x = ref_position->x();
+            dx = ref_x - self->x();
+        }
+        {
+            const s32 ref_y = ref_position->y();
+            dy = ref_y - self->y();
+        }
+        {
+            const s32 ref_z = ref_position->z();
+            dz = ref_z - self->z();
+        }
+        heading = self->heading();
+        CALL(resident_cos(-heading), 0x00, 4);
+        heading = self->heading();
+        cosine = v0;
+        CALL(resident_sin(-heading), 0x10, 10);
+        {
+            const s32 along_x = mul(cosine, dx);
+            a1 = (along_x + mul(v0, dz)) >> 12;
+        }
+        CALL(resident_atan2(dy, a1), 0x38, 5);
+        return done();
+    }
+}
+
 /// Levels from this one on aim in the fixed pose without measuring the pitch.
 constexpr u8 first_fixed_pose_level = 6, fixed_pose = 2;
 constexpr u8 levels = 9;

@@ -30,34 +30,13 @@ Answer take_level() {
 Answer choose_pose() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<StateActor> self{s0};
-    constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1}, pitch{v0}, in_range{v1};
+    constexpr Int pitch{v0}, in_range{v1};
 
     ROUTINE(0x80112BE8, 22) {
         frame.open();
         self = a0;
-        {
-            const s32 ref_x = ref_position->x();
-            dx = ref_x - self->x();
-        }
-        {
-            const s32 ref_y = ref_position->y();
-            dy = ref_y - self->y();
-        }
-        {
-            const s32 ref_z = ref_position->z();
-            dz = ref_z - self->z();
-        }
-        heading = self->heading();
         a1 = scratchpad;  // left there by the address computation; no argument
-        CALL(resident_cos(-heading), 0x80112C40, 4);
-        heading = self->heading();
-        cosine = v0;
-        CALL(resident_sin(-heading), 0x80112C50, 10);
-        {
-            const s32 along_x = mul(cosine, dx);
-            a1 = (along_x + mul(v0, dz)) >> 12;
-        }
-        CALL(resident_atan2(dy, a1), 0x80112C78, 5);
+        RUN(0x80112C40, 0x80112C78, measure_reference_pitch(self));
         pitch = v0 & angle_mask;
         in_range = u32(pitch - steep_pitch) < steep_span;
         if (in_range != 0) {

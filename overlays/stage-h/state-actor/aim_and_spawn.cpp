@@ -367,7 +367,7 @@ Answer aim_and_spawn() {
 Answer apply_pose() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<StateActor> self{s4};
-    constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1}, pitch{v1}, pose{v0}, in_range{v0};
+    constexpr Int pitch{v1}, pose{v0}, in_range{v0};
 
     ROUTINE(0x80111184, 13) {
         frame.open();
@@ -375,28 +375,7 @@ Answer apply_pose() {
         pose = fixed_pose;
         if (u32(self->level()) >= first_fixed_pose_level) goto keep_pose;
         BLOCK(0x801111B8, 14);
-        {
-            const s32 ref_x = ref_position->x();
-            dx = ref_x - self->x();
-        }
-        {
-            const s32 ref_y = ref_position->y();
-            dy = ref_y - self->y();
-        }
-        {
-            const s32 ref_z = ref_position->z();
-            dz = ref_z - self->z();
-        }
-        heading = self->heading();
-        CALL(resident_cos(-heading), 0x801111F0, 4);
-        heading = self->heading();
-        cosine = v0;
-        CALL(resident_sin(-heading), 0x80111200, 10);
-        {
-            const s32 along_x = mul(cosine, dx);
-            a1 = (along_x + mul(v0, dz)) >> 12;
-        }
-        CALL(resident_atan2(dy, a1), 0x80111228, 5);
+        RUN(0x801111F0, 0x80111228, measure_reference_pitch(self));
         pitch = v0 & angle_mask;
         in_range = u32(pitch - steep_pitch) < steep_span;
         if (in_range == 0) goto not_steep;
