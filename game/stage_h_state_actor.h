@@ -150,4 +150,33 @@ constexpr u16 steep_pose = 6, middle_pose = 4, level_pose = 0;
 /// The part model codes: 9 at rest, 18 + the progress count while the count runs, 15 + the level at count 3.
 constexpr s32 part_bank = 18, resting_code = 9, counted_codes = 18, level_count = 3;
 
+/// Sends the part model code that the progress count picks, unless it is the one last sent. The count's test ends the
+/// caller's block: RUN(first, first + 0x38, ...), where first is the resting code's block; the call's return is the
+/// caller's to mark. Where `last_in_v0`, the code last sent is left in v0, as the step routine of its own does.
+inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, bool last_in_v0) {
+    SECTION(0x00) {
+        if (count != 0) goto counted;
+        BLOCK(0x00, 2);
+        code = resting_code;
+        goto compare;
+    counted:
+        BLOCK(0x08, 3);
+        code = count + counted_codes;
+        if (count != level_count) goto compare;
+        BLOCK(0x14, 4);
+        code = self->level() - level_count + counted_codes;
+    compare:
+        JOIN(0x24, 5);
+        if (last_in_v0) {
+            v0 = state_actor_code;
+            if (v0 == code) return done();
+        } else if (state_actor_code == code) {
+            return done();
+        }
+        BLOCK(0x38, 4);
+        state_actor_code = code;
+        return leave_to_callee(set_part_model(self->part_record(), part_bank, code), 0x48);
+    }
+}
+
 }  // namespace stage_h::state_actor

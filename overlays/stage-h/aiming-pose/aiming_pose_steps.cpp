@@ -55,28 +55,11 @@ Answer choose_pose() {
 Answer send_part_code() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StateActor> self{a0};
-    constexpr Int count{a1}, code{a2}, last{v0};
+    constexpr Int count{a1}, code{a2};
 
     ROUTINE(0x80112B80, 4) {
         frame.open();
-        if (count != 0) goto counted;
-        BLOCK(0x80112B90, 2);
-        code = resting_code;
-        goto compare;
-    counted:
-        BLOCK(0x80112B98, 3);
-        code = count + counted_codes;
-        if (count != level_count) goto compare;
-        BLOCK(0x80112BA4, 4);
-        code = self->level() - level_count + counted_codes;
-    compare:
-        JOIN(0x80112BB4, 5);
-        last = state_actor_code;
-        if (last == code) goto finish;
-        BLOCK(0x80112BC8, 4);
-        state_actor_code = code;
-        CALL(set_part_model(self->part_record(), part_bank, code), 0x80112BD8);
-    finish:
+        RUN(0x80112B90, 0x80112BC8, send_counted_part_code(self, count, code, true));
         BLOCK(0x80112BD8, 4);
         return frame.ret();
     }

@@ -171,23 +171,7 @@ Answer aim_and_spawn() {
         ALSO(0x80111458);
         CASE(0x80111508, 6) {
             count = self->motion_progress()->count();
-            if (count != 0) goto counted;
-            BLOCK(0x80111520, 2);
-            code = resting_code;
-            goto compare;
-        counted:
-            BLOCK(0x80111528, 3);
-            code = count + counted_codes;
-            if (count != level_count) goto compare;
-            BLOCK(0x80111534, 4);
-            code = self->level() - level_count + counted_codes;
-        compare:
-            JOIN(0x80111544, 5);
-            if (state_actor_code == code) goto code_sent;
-            BLOCK(0x80111558, 4);
-            state_actor_code = code;
-            CALL(set_part_model(self->part_record(), part_bank, code), 0x80111568);
-        code_sent:
+            RUN(0x80111520, 0x80111558, send_counted_part_code(self, count, code, false));
             BLOCK(0x80111568, 3);
             if (s32(count) < spawn_count) goto finish;
             BLOCK(0x80111574, 6);
