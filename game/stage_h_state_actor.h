@@ -9,9 +9,9 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage_objects.h"
 #include "game/stage_h_objects.h"
 #include "game/stage_h_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_h::state_actor {
 
@@ -38,8 +38,8 @@ struct StateActor : Actor {
     FIELD(u8, first_level, 0x18)    // the three levels, full at set-up; the three-phase step raises them
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
-    FIELD(u8, cleared_1B, 0x1B)  // only cleared, at set-up
-    FIELD(u8, floor_flag, 0x29)  // cleared after every state step; the floor probes leave their finding here
+    FIELD(u8, cleared_1B, 0x1B)      // only cleared, at set-up
+    FIELD(u8, floor_flag, 0x29)      // cleared after every state step; the floor probes leave their finding here
     FIELD(u8, skip_countdown, 0x2B)  // while nonzero, a running frame skips the state step
     FIELD(Ptr<MotionProgress>, motion_progress, 0x38)
     FIELD(u8, release_selector, 0x46)  // 12 picks the other release motion
