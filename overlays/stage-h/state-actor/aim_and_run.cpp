@@ -218,7 +218,7 @@ Answer aim_and_run(RunTables tables) {
             state_run_active = 1;
             a0 = tables.effects[u32(area_number) - first_table_area];
             CALL(resident_800310F4(a0, 0), 0x8010F710, 4);
-            CALL(resident_80074590(run_sound, 0, 0), 0x8010F720, 2);
+            CALL(play_sound(run_sound, 0, 0), 0x8010F720, 2);
             goto finish;
         }
         CASE(0x8010F728, 3) {

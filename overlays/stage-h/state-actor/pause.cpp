@@ -32,7 +32,7 @@ Answer pause_state() {
     start:
         BLOCK(0x8010FD30, 4);
         CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);
-        CALL(resident_80074590(pause_sound, 0, 0), 0x8010FD50, 6);
+        CALL(play_sound(pause_sound, 0, 0), 0x8010FD50, 6);
         self->timer() = pause_frames;
         ++self->sub_state();
         goto finish;
