@@ -1,17 +1,16 @@
 // The aim-and-spawn steps of the state actor as routines of their own: its level, the pose that the pitch towards
 // the reference point picks, the part model code that the progress count picks, and the spawn in that pose. The
 // stage's tables and the resident program reach them; the state routine itself does the same work inline.
-#include "overlays/stage-h/state-actor/aiming_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::aiming_pose {
 namespace {
 
-using state_actor::AimingActor;
 using namespace state_actor;
 
 /// Takes the level from the progress byte, 0 from 9 on. Leaves v0 = 1 when the byte was below 9.
 Answer take_level() {
-    constexpr Ref<AimingActor> self{a0};
+    constexpr Ref<StateActor> self{a0};
     constexpr Int level{v1}, below_top{v0};
 
     ROUTINE(0x80112CB4, 8) {
@@ -30,36 +29,15 @@ Answer take_level() {
 /// The pose 0, 4 or 6 that the pitch from the actor towards the reference point, in its facing plane, picks.
 Answer choose_pose() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<AimingActor> self{s0};
-    constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1}, pitch{v0}, in_range{v1};
+    constexpr Ref<StateActor> self{s0};
+    constexpr Int pitch{v0}, in_range{v1};
 
     ROUTINE(0x80112BE8, 22) {
         frame.open();
         self = a0;
-        {
-            const s32 ref_x = ref_position->x();
-            dx = ref_x - self->x();
-        }
-        {
-            const s32 ref_y = ref_position->y();
-            dy = ref_y - self->y();
-        }
-        {
-            const s32 ref_z = ref_position->z();
-            dz = ref_z - self->z();
-        }
-        heading = self->heading();
         a1 = scratchpad;  // left there by the address computation; no argument
-        CALL(resident_cos(-heading), 0x80112C40, 4);
-        heading = self->heading();
-        cosine = v0;
-        CALL(resident_sin(-heading), 0x80112C50, 10);
-        {
-            const s32 along_x = mul(cosine, dx);
-            a1 = (along_x + mul(v0, dz)) >> 12;
-        }
-        CALL(resident_atan2(dy, a1), 0x80112C78, 5);
-        pitch = v0 & 0xFFF;
+        RUN(0x80112C40, 0x80112C78, measure_reference_pitch(self));
+        pitch = v0 & angle_mask;
         in_range = u32(pitch - steep_pitch) < steep_span;
         if (in_range != 0) {
             v0 = steep_pose;
@@ -76,29 +54,12 @@ Answer choose_pose() {
 /// Sends the part model code that the progress count n picks, unless it is the one last sent.
 Answer send_part_code() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<AimingActor> self{a0};
-    constexpr Int count{a1}, code{a2}, last{v0};
+    constexpr Ref<StateActor> self{a0};
+    constexpr Int count{a1}, code{a2};
 
     ROUTINE(0x80112B80, 4) {
         frame.open();
-        if (count != 0) goto counted;
-        BLOCK(0x80112B90, 2);
-        code = resting_code;
-        goto compare;
-    counted:
-        BLOCK(0x80112B98, 3);
-        code = count + counted_codes;
-        if (count != level_count) goto compare;
-        BLOCK(0x80112BA4, 4);
-        code = self->level() - level_count + counted_codes;
-    compare:
-        JOIN(0x80112BB4, 5);
-        last = state_actor_code;
-        if (last == code) goto finish;
-        BLOCK(0x80112BC8, 4);
-        state_actor_code = code;
-        CALL(set_part_model(self->part_record(), part_bank, code), 0x80112BD8);
-    finish:
+        RUN(0x80112B90, 0x80112BC8, send_counted_part_code(self, count, code, true));
         BLOCK(0x80112BD8, 4);
         return frame.ret();
     }
@@ -107,7 +68,7 @@ Answer send_part_code() {
 /// Spawns a stage object beside the actor, with the pose and side as its flag byte and the level as its variant.
 Answer spawn_in_pose() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<AimingActor> self{a0};
+    constexpr Ref<StateActor> self{a0};
     constexpr Int pose{a1}, side{v0}, level{a2};
 
     ROUTINE(0x80112CE0, 8) {

@@ -1,7 +1,7 @@
 // The aim-and-run state: the state actor aims at the reference point from one of its two sides, turns to that
 // side's direction, runs along its heading and aimed pitch while it probes for walls and floor, brakes, and then
 // decides what follows. Contact with the main actor while it aims, turns or decides ends the move at once.
-#include "overlays/stage-h/state-actor/state_moves.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -14,8 +14,6 @@ struct RunTables {
     Table<u32> effects;  // one per area from area 10
 };
 
-constexpr int first_area = 10;
-constexpr u32 half_turn = 0x800, angle_mask = 0xFFF;
 constexpr int aimed_speed = 0x3000, run_frames = 40, brake_step = 512, pitch_limit = 128;
 constexpr int turn_step = 128, steer_step = 64, floor_allowance = 80;
 constexpr u16 ready_bit = 0x8000;
@@ -24,7 +22,7 @@ constexpr u32 random_bit = 0x40;
 constexpr int contact_motion = 3, contact_blend = 4, aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
 constexpr int rest_motion = 0, rest_blend = 5, run_sound = 0x82;
 
-constexpr Ref<MovingStateActor> self{s4};
+constexpr Ref<StateActor> self{s4};
 
 /// The step shared by the run and the brake: moves along the aimed pitch and, until a wall was met, probes for one
 /// on both heights; then hands the actor to the path direction update.
@@ -212,15 +210,15 @@ Answer aim_and_run(RunTables tables) {
             JOIN(0x8010F694, 3);
             CALL(resident_angle_approach(a0 & angle_mask, self->heading(), turn_step), 0x8010F6A0, 7);
             self->heading() = v0;
-            if (!(self->motion_progress()->status() & ready_bit)) goto finish;
+            if (!(self->motion_progress()->count() & ready_bit)) goto finish;
             BLOCK(0x8010F6BC, 3);
             CALL(change_actor_motion(self, run_motion, run_blend), 0x8010F6C8, 18);
-            self->run_timer() = run_frames;
+            self->timer() = run_frames;
             ++self->sub_state();
             state_run_active = 1;
-            a0 = tables.effects[u32(area_number) - first_area];
+            a0 = tables.effects[u32(area_number) - first_table_area];
             CALL(resident_800310F4(a0, 0), 0x8010F710, 4);
-            CALL(resident_80074590(run_sound, 0, 0), 0x8010F720, 2);
+            CALL(play_sound(run_sound, 0, 0), 0x8010F720, 2);
             goto finish;
         }
         CASE(0x8010F728, 3) {
@@ -228,14 +226,14 @@ Answer aim_and_run(RunTables tables) {
             BLOCK(0x8010F878, 2);
             if (s32(v0) >= 0) goto floor_while_running;
             BLOCK(0x8010F880, 1);
-            self->run_timer() = 1;
+            self->timer() = 1;
         floor_while_running:
             JOIN(0x8010F884, 4);
             if (self->floor_flag() != 0) goto count_down;
             RUN(0x8010F894, 0x8010F904, probe_floor());
         count_down:
             JOIN(0x8010F90C, 7);
-            if (--self->run_timer() == 0) goto run_over;
+            if (--self->timer() == 0) goto run_over;
             BLOCK(0x8010F928, 4);
             if (self->wall_flag() == 0) goto steer_while_running;
             BLOCK(0x8010F938, 4);
@@ -245,7 +243,7 @@ Answer aim_and_run(RunTables tables) {
             ++self->sub_state();
         steer_while_running:
             JOIN(0x8010F958, 6);
-            if (self->motion_progress()->status() == 0) goto steer_to_side;
+            if (self->motion_progress()->count() == 0) goto steer_to_side;
             BLOCK(0x8010F970, 4);
             turn = s16(self->speed()) >> 4;
             if (s32(turn) >= 0) goto turn_aside;
@@ -283,7 +281,7 @@ Answer aim_and_run(RunTables tables) {
             self->speed() = slowed;
         steer_while_braking:
             JOIN(0x8010FBBC, 6);
-            if (self->motion_progress()->status() == 0) goto steer_to_side;
+            if (self->motion_progress()->count() == 0) goto steer_to_side;
             BLOCK(0x8010FBD4, 6);
             turn = s16(self->speed()) >> 4;
             if (s32(turn) >= 0) goto turn_aside;
@@ -319,9 +317,9 @@ Answer aim_and_run(RunTables tables) {
             JOIN(0x8010FC64, 2);
             // The chooser's state and sub-state give way to the approach; its pattern value and cursor stay.
             CALL(moved(choose_next_state)(self), 0x8010FC6C, 5);
-            self->state() = RunningState::approach;
+            self->running_state() = RunningState::warp;
             self->sub_state() = turning;
-            self->step() = 0;
+            self->state_count() = 0;
             goto finish;
         decide:
             BLOCK(0x8010FC80, 4);
@@ -337,11 +335,11 @@ Answer aim_and_run(RunTables tables) {
             if (!(v0 & random_bit)) goto pause_next;
             BLOCK(0x8010FCB0, 3);
             CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010FCBC, 2);
-            self->state() = RunningState::choosing;
+            self->running_state() = RunningState::approach;
             goto move_over;
         pause_next:
             BLOCK(0x8010FCC4, 1);
-            self->state() = RunningState::pause;
+            self->running_state() = RunningState::wait;
         move_over:
             JOIN(0x8010FCC8, 2);
             self->sub_state() = aiming;

@@ -2,7 +2,7 @@
 // it, makes sure that the main actor is within its reach, aims in a pose picked by the pitch towards the reference
 // point, spawns a stage object once the progress count allows and waits twice. Touched during the last wait it
 // slides back and starts again; touched while it turns, or late in that wait, it takes the contact path.
-#include "overlays/stage-h/state-actor/aiming_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -15,7 +15,7 @@ constexpr Table<u32> aim_step_table{0x801091AC};
 constexpr Table<u32> pose_word_table{0x8011F174};
 constexpr Table<s16> level_reach_table{0x8011F184};
 
-constexpr s32 half_turn = 0x800, angle_mask = 0xFFF, turn_step = 256;
+constexpr s32 turn_step = 256;
 constexpr s32 pose_blend = 4;
 constexpr u8 other_release = 12;
 constexpr s32 release_motion = 17, plain_release_motion = 0, release_blend = 5;
@@ -41,7 +41,7 @@ constexpr Routine apply_aiming_pose{0x80111184}, main_actor_within_reach{0x80111
 /// One frame of the slide at the actor's speed along `theta`, then the wall and the floor probes unless they have
 /// found something already. RUN(first, first + 0x168, ...), where first is the slide's first block. Passes when the
 /// floor probe answered a nonzero low byte, which the caller tests for the held bit.
-inline Answer slide_and_probe(Ptr<AimingActor> self, Int theta) {
+inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
     constexpr Int half_top{s2}, direction{s3}, half_rise{a2};
 
     SECTION(0) {
@@ -105,7 +105,7 @@ inline Answer slide_and_probe(Ptr<AimingActor> self, Int theta) {
 /// One frame of the aim-and-spawn state, on its step +6.
 Answer aim_and_spawn() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<AimingActor> self{s1};
+    constexpr Ref<StateActor> self{s1};
     constexpr Int theta{s0}, count{s0}, step{v1}, code{a2}, floor_bit{v1}, one{v0}, timer{v0};
 
     ROUTINE(0x801113B0, 10) {
@@ -170,24 +170,8 @@ Answer aim_and_spawn() {
         }
         ALSO(0x80111458);
         CASE(0x80111508, 6) {
-            count = self->progress()->count();
-            if (count != 0) goto counted;
-            BLOCK(0x80111520, 2);
-            code = resting_code;
-            goto compare;
-        counted:
-            BLOCK(0x80111528, 3);
-            code = count + counted_codes;
-            if (count != level_count) goto compare;
-            BLOCK(0x80111534, 4);
-            code = self->level() - level_count + counted_codes;
-        compare:
-            JOIN(0x80111544, 5);
-            if (state_actor_code == code) goto code_sent;
-            BLOCK(0x80111558, 4);
-            state_actor_code = code;
-            CALL(set_part_model(self->part_record(), part_bank, code), 0x80111568);
-        code_sent:
+            count = self->motion_progress()->count();
+            RUN(0x80111520, 0x80111558, send_counted_part_code(self, count, code, false));
             BLOCK(0x80111568, 3);
             if (s32(count) < spawn_count) goto finish;
             BLOCK(0x80111574, 6);
@@ -366,8 +350,8 @@ Answer aim_and_spawn() {
 /// on, and keeps the pose in aiming_pose_index.
 Answer apply_pose() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<AimingActor> self{s4};
-    constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1}, pitch{v1}, pose{v0}, in_range{v0};
+    constexpr Ref<StateActor> self{s4};
+    constexpr Int pitch{v1}, pose{v0}, in_range{v0};
 
     ROUTINE(0x80111184, 13) {
         frame.open();
@@ -375,28 +359,7 @@ Answer apply_pose() {
         pose = fixed_pose;
         if (u32(self->level()) >= first_fixed_pose_level) goto keep_pose;
         BLOCK(0x801111B8, 14);
-        {
-            const s32 ref_x = ref_position->x();
-            dx = ref_x - self->x();
-        }
-        {
-            const s32 ref_y = ref_position->y();
-            dy = ref_y - self->y();
-        }
-        {
-            const s32 ref_z = ref_position->z();
-            dz = ref_z - self->z();
-        }
-        heading = self->heading();
-        CALL(resident_cos(-heading), 0x801111F0, 4);
-        heading = self->heading();
-        cosine = v0;
-        CALL(resident_sin(-heading), 0x80111200, 10);
-        {
-            const s32 along_x = mul(cosine, dx);
-            a1 = (along_x + mul(v0, dz)) >> 12;
-        }
-        CALL(resident_atan2(dy, a1), 0x80111228, 5);
+        RUN(0x801111F0, 0x80111228, measure_reference_pitch(self));
         pitch = v0 & angle_mask;
         in_range = u32(pitch - steep_pitch) < steep_span;
         if (in_range == 0) goto not_steep;
@@ -429,7 +392,7 @@ Answer apply_pose() {
 /// widened, else 0.
 Answer reach_test() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<AimingActor> self{s2};
+    constexpr Ref<StateActor> self{s2};
     constexpr Ref<MainActor> main{s1};
     constexpr Int extra_reach{s0}, distance{v0};
 

@@ -3,7 +3,7 @@
 // end.
 #include "game/compare_tree.h"
 #include "game/resources.h"
-#include "overlays/stage-h/state-actor/state_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -17,7 +17,6 @@ constexpr int part_count = 19;
 constexpr Cell<u32> jointed_models = resource_ptr_table[18], own_resource = resource_ptr_table[19];
 constexpr Address part_table = 0x8011F198, actor_state_table = 0x80129AD4, idle_sequence = 0x8011F09C;
 constexpr s16 unit_scale = 3072;
-constexpr u8 full_level = 128;
 constexpr u8 handed_flags = 8, running_flags = 2;
 
 /// The ground marker that follows the actor: its draw type and the resident routine that draws it.

@@ -1,6 +1,6 @@
 // A three-phase script step on a record: it hands the path walk's object over, raises the record's first and third
 // levels from 16 to 0x80, and then answers whether the animation has played through.
-#include "overlays/stage-h/state-actor/state_moves.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -14,7 +14,7 @@ struct LevelledRecord : Actor {
 
 enum Phase { handing_over, raising, waiting };
 
-constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8, full_level = 0x80;
+constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8;
 constexpr u8 walk_object_life = 2;
 constexpr int start_motion = 2, start_blend = 6, raised_motion = 4, raised_blend = 4, done_motion = 0, done_blend = 4;
 constexpr int start_sound = 129;
@@ -57,7 +57,7 @@ Answer step_three_phases() {
         self->first_level() = start_level;
         self->draw_flags() |= raising_bit;
         CALL(change_actor_motion(self, start_motion, start_blend), 0x801110D0, 4);
-        CALL(resident_80074590(start_sound, 0, 0), 0x801110E0, 5);
+        CALL(play_sound(start_sound, 0, 0), 0x801110E0, 5);
         ++self->script_step();
         goto answer_no;
     raise:

@@ -1,8 +1,8 @@
 // The pieces of the state actor's hand-over routine that this overlay's modules hold apart from the whole: its head,
 // and its tail from the end of the forward move on, with the restart, slow-down, reset and wait steps and the frame's
 // end.
+#include "game/stage_h_state_actor.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-h/state-actor/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {

@@ -1,6 +1,6 @@
 // The pause state: the state actor holds still facing the reference point, and contact late in the pause sends it
 // on at once.
-#include "overlays/stage-h/state-actor/state_moves.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -15,7 +15,7 @@ constexpr int pause_sound = 138;
 /// a0: the state actor.
 Answer pause_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MovingStateActor> self{s0};
+    constexpr Ref<StateActor> self{s0};
     constexpr Int step{s1};
 
     ROUTINE(0x8010FCF0, 8) {
@@ -32,13 +32,13 @@ Answer pause_state() {
     start:
         BLOCK(0x8010FD30, 4);
         CALL(change_actor_motion(self, pause_motion, pause_blend), 0x8010FD40, 4);
-        CALL(resident_80074590(pause_sound, 0, 0), 0x8010FD50, 6);
-        self->pause_timer() = pause_frames;
+        CALL(play_sound(pause_sound, 0, 0), 0x8010FD50, 6);
+        self->timer() = pause_frames;
         ++self->sub_state();
         goto finish;
     pause:
         BLOCK(0x8010FD68, 5);
-        if (self->pause_timer() >= contact_from) goto count_down;
+        if (self->timer() >= contact_from) goto count_down;
         BLOCK(0x8010FD7C, 2);
         CALL(moved(touches_main_actor)(self), 0x8010FD84, 2);
         if (v0 == 0) goto count_down;
@@ -47,16 +47,16 @@ Answer pause_state() {
         CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010FDA0, 2);
         CALL(moved(choose_next_state)(self), 0x8010FDA8, 4);
         // The sub-state register, 1 on this path, is what goes into both bytes.
-        self->state() = step;
+        self->running_state() = step;
         self->sub_state() = step;
-        self->step() = 0;
+        self->state_count() = 0;
         goto finish;
     count_down:
         BLOCK(0x8010FDB8, 7);
-        if (--self->run_timer() != 0) goto face;
+        if (--self->timer() != 0) goto face;
         BLOCK(0x8010FDD4, 4);
         CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010FDE4, 4);
-        self->state() = RunningState::choosing;
+        self->running_state() = RunningState::approach;
         self->sub_state() = 0;
         self->pattern_value() = 0;
     face:

@@ -1,46 +1,26 @@
 // The state actor's pitched dash: it faces the reference position along its base direction or against it, launches
 // itself along a pitch towards it, flies, glides to a stop while it turns towards it, and dashes up to four times.
-#include "game/main_actor.h"
-#include "game/progress.h"
-#include "game/scratchpad.h"
-#include "game/services.h"
-#include "game/stage_h_objects.h"
-#include "game/stage_h_routines.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
 
-/// The fields that the dash reads and writes beyond those of every actor.
-struct DashingActor : Actor {
-    FIELD(u8, dash_count, 0x07)
-    FIELD(u8, floor_flags, 0x29)
-    FIELD(s16, flight_timer, 0x40)
-    FIELD(u8, wall_flag, 0x5F)  // 0, or the blocked side + 2
-    FIELD(s16, base_direction, 0x60)
-    FIELD(s16, pattern_value, 0x64)
-    FIELD(s16, aimed_pitch, 0x6C)
-    FIELD(u8, side, 0xBE)  // 1: it faces against base_direction
-};
-
 enum Dash : u8 { choose_side, turn_and_launch, fly, glide, end_dashes };
-
-/// Running states of the driver that this routine leaves to.
-enum DriverState : u8 { choose_next = 0, after_contact = 1 };
 
 constexpr Table<Address> dash_steps{0x801091C4};
 constexpr int dash_step_count = 5;
 
-constexpr s32 half_turn = 0x800, within_turn = 0xFFF;
+constexpr s32 within_turn = 0xFFF;
 constexpr s32 turn_step = 256, glide_turn_step = 128, flight_turn_step = 64;
 constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitch_limit = 128;
-constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in dash_count ends the sequence in the contact path
+constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in state_count ends the sequence in the contact path
 constexpr s16 restarting_pattern = 2;
 constexpr s32 launch_motion = 16, settled_motion = 0, contact_motion = 3, dash_motion_mode = 5, contact_motion_mode = 4;
 constexpr s32 launch_effect = 0x1004, launch_sound = 139;
 constexpr s32 probe_clearance = 80;  // added to the height span of the floor probe
 constexpr u8 floor_found = 0x81;
 
-constexpr Ref<DashingActor> self{s4};
+constexpr Ref<StateActor> self{s4};
 
 /// The direction that the chosen side faces: the base direction, half a turn on for side 1. The turning steps take
 /// it within a turn, the probes as it stands. The side's test ends the caller's block: RUN(first, first + 0x0C, ...).
@@ -71,7 +51,7 @@ Answer choose_side_towards_reference() {
     SECTION(0x80111BA8) {
         look_at_reference();
         CALL(heading_to_point(a0, a1, a2), 0x80111BA8, 5);
-        CALL(resident_turn_direction(s16(v0), self->base_direction(), 0), 0x80111BBC, 2);
+        CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80111BBC, 2);
         if (v0) {
             BLOCK(0x80111BC4, 2);
             self->side() = 1;
@@ -120,13 +100,13 @@ Answer probe_floor() {
         a3 = u16(self->top());
         a2 = s16(a2 - a3 + probe_clearance);
         CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x80111F5C, 4);
-        self->floor_flags() = u8(found);
+        self->floor_flag() = u8(found);
         if (!u8(found)) return done();
         BLOCK(0x80111F6C, 4);
-        self->floor_flags() = found & 1;
+        self->floor_flag() = found & 1;
         if ((found & 1) != 1) return done();
         BLOCK(0x80111F7C, 2);
-        self->floor_flags() = floor_found;
+        self->floor_flag() = floor_found;
         return done();
     }
 }
@@ -222,7 +202,7 @@ Answer pitched_dash() {
                 if (v1 == self->side()) goto contact;
             }
             BLOCK(0x80111BF0, 6);
-            self->dash_count() = 0;
+            self->state_count() = 0;
             ++self->sub_state();
             RUN(0x80111C08, 0x80111C14, face_side(facing, true));
             JOIN(0x80111C24, 3);
@@ -245,7 +225,7 @@ Answer pitched_dash() {
             state_run_active = 1;
             CALL(resident_800310F4(launch_effect, 0), 0x80111D80, 4);
             CALL(play_sound(launch_sound, 0, 0), 0x80111D90, 4);
-            self->flight_timer() = flight_frames;
+            self->timer() = flight_frames;
             goto next_step;
         }
         CASE(0x80111DA0, 3) {  // fly
@@ -254,10 +234,10 @@ Answer pitched_dash() {
             CALL(resident_80041AC0(self), 0x80111EF0, 2);
             if (s32(v0) < 0) {
                 BLOCK(0x80111EF8, 1);
-                self->flight_timer() = 1;
+                self->timer() = 1;
             }
             JOIN(0x80111EFC, 4);
-            if (!self->floor_flags()) {
+            if (!self->floor_flag()) {
                 RUN(0x80111F0C, 0x80111F7C, probe_floor());
             }
             JOIN(0x80111F84, 4);
@@ -267,13 +247,13 @@ Answer pitched_dash() {
             self->heading() = heading;
             look_at_reference();
             CALL(heading_to_point(a0, a1, a2), 0x80111FD8, 5);
-            CALL(resident_turn_direction(s16(v0), self->base_direction(), 0), 0x80111FEC, 4);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x80111FEC, 4);
             if (u32(v0 != 0) != self->side()) {
                 BLOCK(0x80111FFC, 1);
-                self->flight_timer() = 1;
+                self->timer() = 1;
             }
             JOIN(0x80112000, 7);
-            if (--self->flight_timer() == 0) goto next_step;
+            if (--self->timer() == 0) goto next_step;
             BLOCK(0x8011201C, 4);
             if (!self->wall_flag()) goto finish;
             BLOCK(0x8011202C, 4);
@@ -293,7 +273,7 @@ Answer pitched_dash() {
             RUN(0x80112088, 0x801121B4, fly_step());
             JOIN(0x801121C4, 2);
             CALL(resident_80041AC0(self), 0x801121CC, 4);
-            if (!self->floor_flags()) {
+            if (!self->floor_flag()) {
                 RUN(0x801121DC, 0x8011224C, probe_floor());
             }
             JOIN(0x80112254, 4);
@@ -307,7 +287,7 @@ Answer pitched_dash() {
             if (s16(speed_left) >= 0) goto store_speed;
             BLOCK(0x8011227C, 10);
             state_run_active = 0;
-            ++self->dash_count();
+            ++self->state_count();
             speed_left = 0;
             if (main_actor->zone() == 1) {
                 BLOCK(0x801122A4, 4);
@@ -318,10 +298,10 @@ Answer pitched_dash() {
                 if (self->zone() != 1) goto count_dashes;
             }
             BLOCK(0x801122CC, 1);
-            self->dash_count() = forced_contact;
+            self->state_count() = forced_contact;
         count_dashes:
             JOIN(0x801122D0, 5);
-            if (self->dash_count() < dashes) {
+            if (self->state_count() < dashes) {
                 BLOCK(0x80112308, 7);
                 self->sub_state() = turn_and_launch;
                 RUN(0x80112324, 0x80112348, choose_side_towards_reference());
@@ -342,26 +322,26 @@ Answer pitched_dash() {
             goto finish;
         }
         CASE(0x8011236C, 4) {  // end_dashes
-            if (self->dash_count() != forced_contact) goto leave_or_restart;
+            if (self->state_count() != forced_contact) goto leave_or_restart;
             BLOCK(0x8011237C, 1);
         contact:
             JOIN(0x80112380, 5);
             self->flags() = ActorFlag::dealt_with;
             CALL(change_actor_motion(self, contact_motion, contact_motion_mode), 0x80112394, 2);
             CALL(choose_next_state(self), 0x8011239C, 5);
-            self->state() = after_contact;
+            self->running_state() = RunningState::warp;
             self->sub_state() = turn_and_launch;
-            self->dash_count() = 0;
+            self->state_count() = 0;
             goto finish;
         leave_or_restart:
             BLOCK(0x801123B0, 4);
             if (self->pattern_value() != restarting_pattern) {
                 BLOCK(0x801123C0, 1);
-                self->state() = choose_next;
+                self->running_state() = RunningState::approach;
             }
             JOIN(0x801123C4, 3);
             self->sub_state() = choose_side;
-            self->dash_count() = 0;
+            self->state_count() = 0;
             self->pattern_value() = 0;
         }
         END_JUMP

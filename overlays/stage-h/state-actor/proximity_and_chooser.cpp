@@ -1,5 +1,5 @@
 // The proximity test that ends the state actor's moves on contact, and the chooser of its next running state.
-#include "overlays/stage-h/state-actor/state_moves.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
@@ -11,7 +11,7 @@ constexpr int reach_margin = 290, height_margin = 600;
 Answer test_proximity() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> other{s0};
-    constexpr Ref<MovingStateActor> self{s1};
+    constexpr Ref<StateActor> self{s1};
 
     ROUTINE(0x8010E550, 10) {
         frame.open();
@@ -60,14 +60,14 @@ struct PatternTables {
     Table<u32> cases;
 };
 
-constexpr int first_area = 10, special_area = 15, pattern_steps = 16, case_count = 5;
+constexpr int special_area = 15, pattern_steps = 16, case_count = 5;
 constexpr int usual_limit = 2, special_limit = 3;
 constexpr u32 random_bit = 0x40;
 
 /// a0: the state actor. Leaves the state that it wrote in v0.
 Answer choose_state(PatternTables tables) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<MovingStateActor> self{s0};
+    constexpr Ref<StateActor> self{s0};
     constexpr Int limit{a0}, pattern{v1};
 
     ROUTINE(0x8010E63C, 8) {
@@ -83,8 +83,8 @@ Answer choose_state(PatternTables tables) {
     pick:
         JOIN(0x8010E674, 20);
         {
-            const u32 second_list = self->pattern_counter() < s32(limit) ? 1 : 0;
-            const u32 list = tables.lists[(u32(area_number) - first_area) * 2 + second_list];
+            const u32 second_list = self->run_counter() < s32(limit) ? 1 : 0;
+            const u32 list = tables.lists[(u32(area_number) - first_table_area) * 2 + second_list];
             const u16 cursor = self->pattern_cursor();
             pattern = at<u8>(list + (cursor & (pattern_steps - 1)));
             self->pattern_cursor() = cursor + 1;
@@ -103,12 +103,12 @@ Answer choose_state(PatternTables tables) {
         }
         CASE(0x8010E6FC, 4) {
             self->pattern_value() = 3;
-            v0 = RunningState::warp;
+            v0 = RunningState::aim_and_run;
             goto store_state;
         }
         CASE(0x8010E70C, 4) {
             self->pattern_value() = 4;
-            v0 = RunningState::warp;
+            v0 = RunningState::aim_and_run;
             goto store_state;
         }
         ALSO(0x8010E71C);
@@ -119,15 +119,15 @@ Answer choose_state(PatternTables tables) {
         CALL(resident_rand(), 0x8010E728, 3);
         {
             const bool run = v0 & random_bit;
-            v0 = RunningState::aim_and_run;
+            v0 = RunningState::pause;
             if (run) goto store_state;
         }
     approach:
         BLOCK(0x8010E734, 1);
-        v0 = RunningState::approach;
+        v0 = RunningState::warp;
     store_state:
         JOIN(0x8010E738, 5);
-        self->state() = v0;
+        self->running_state() = v0;
         return frame.ret();
     }
 }

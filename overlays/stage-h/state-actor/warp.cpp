@@ -1,31 +1,11 @@
 // The state actor's warp: it rises and fades out where it stands, waits hidden, is placed above a destination point,
 // sinks onto it while it fades back in and turns to the reference point, and then takes its next state from its
 // pattern. One step a frame, on the sub-state. Four other stages hold the same routine over their own tables.
+#include "game/stage_h_state_actor.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-h/state-actor/state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
-
-/// A record that the warp hands the area's two actors to: their word +0x40.
-struct LinkHolder : Record {
-    FIELD(Ptr<Actor>, held_actor, 0x40)
-};
-
-/// The state actor as the warp sees it.
-struct WarpingActor : StateActor {
-    FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
-    FIELD(Ptr<LinkHolder>, second_holder, 0xE8)
-};
-
-/// A destination of the warp, in overlay data.
-struct WarpPoint : Record {
-    static constexpr u32 size = 8;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
-    FIELD(u16, zone_word, 6)
-};
 
 /// What differs between the stages that hold the warp: their tables in overlay data.
 struct WarpTables {
@@ -40,13 +20,13 @@ struct WarpTables {
 enum WarpStep : u8 { start, wait_for_sequence, rise, hidden, sink, finish };
 constexpr u32 warp_step_count = 6;
 constexpr u32 pattern_count = 6;
-constexpr u8 first_placed_area = 10, placed_area_count = 6;
+constexpr u8 placed_area_count = 6;
 
 constexpr s32 warp_motion = 2, warp_blend = 6, hit_motion = 3, hit_blend = 2, arrive_motion = 4, arrive_blend = 4,
               stand_motion = 0, stand_blend = 6;
 constexpr s32 fade_out_sound = 128, fade_in_sound = 129;
 constexpr u8 fading = 0x02;  // in Actor::draw_flags
-constexpr u8 full_level = 128, level_step = 8;
+constexpr u8 level_step = 8;
 constexpr u16 fade_frames = 16, hidden_frames = 40;
 constexpr s16 speed_step = 768, top_rise_speed = -12288, sink_start_speed = 12288;
 /// The sink ends this far below the placed y.
@@ -61,19 +41,10 @@ constexpr s16 linking_rounds = 2;
 /// In the last area the actor goes on to the wait state only after more rounds.
 constexpr u8 last_area = 15;
 constexpr s16 last_area_rounds = 3, other_area_rounds = 2;
-/// The running states that the warp hands on to, in the driver's order.
-enum NextState : u8 {
-    approach_state = 0,
-    aim_and_run_state = 2,
-    pause_state = 3,
-    aim_and_spawn_state = 5,
-    dash_state = 6
-};
-
 /// Nonzero: the warp leaves the two holders alone.
 constexpr Cell<u8> holders_locked{0x1F80025B};
 
-constexpr Ref<WarpingActor> self{s0};
+constexpr Ref<StateActor> self{s0};
 
 void move_by_vertical_speed() {
     const s32 step = s16(self->vertical_speed()) * 256;
@@ -113,7 +84,7 @@ Answer warp(WarpTables tables) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, area_index{v1}, pattern{v1}, left{v0}, speed{v0}, found{v0}, next{v0};
     constexpr Int point_index{a0}, limit{v0}, linked{v0};
-    constexpr Ref<AnimationFrame> sequence{v0};
+    constexpr Ref<MotionProgress> sequence{v0};
     constexpr Ref<LinkHolder> holder{v1};
 
     ROUTINE(0x8010EDF8, 9) {
@@ -145,8 +116,8 @@ Answer warp(WarpTables tables) {
         CALL(change_actor_motion(self, hit_motion, hit_blend), 0x8010EE7C);
     check_sequence:
         BLOCK(0x8010EE7C, 7);
-        sequence = self->animation_frame();
-        if ((sequence->number() & 0x8000) == 0) goto done;
+        sequence = self->motion_progress();
+        if ((sequence->count() & 0x8000) == 0) goto done;
         BLOCK(0x8010EE98, 3);
         CALL(play_sound(fade_out_sound, 0, 0), 0x8010EEA4, 16);
         self->flags() = ActorFlag::dealt_with;
@@ -192,7 +163,7 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010EF9C, 3);
         CALL(moved(choose_warp_destination)(self, self->pattern_value()), 0x8010EFA8, 7);
         point_index = v0;
-        area_index = u32(area_number) - first_placed_area;
+        area_index = u32(area_number) - first_table_area;
         if (u32(area_index) >= placed_area_count) goto placed;
         BLOCK(0x8010EFC4, 7);
         JUMP(tables.placements[area_index])
@@ -335,30 +306,30 @@ Answer warp(WarpTables tables) {
         BLOCK(0x8010F3C4, 7);
         JUMP(tables.next_states[pattern])
         CASE(0x8010F3E0, 2) {
-            self->running_state() = approach_state;
+            self->running_state() = RunningState::approach;
             goto restart;
         }
         CASE(0x8010F3E8, 5) {
             if (area_number != last_area) goto other_areas;
             BLOCK(0x8010F3FC, 5);
-            next = dash_state;
+            next = RunningState::pitched_dash;
             if (self->run_counter() < last_area_rounds) goto set_state;
             BLOCK(0x8010F410, 2);
-            next = aim_and_spawn_state;
+            next = RunningState::aim_and_spawn;
             goto set_state;
         other_areas:
             BLOCK(0x8010F418, 5);
-            next = dash_state;
+            next = RunningState::pitched_dash;
             if (self->run_counter() < other_area_rounds) goto set_state;
             BLOCK(0x8010F42C, 2);
-            next = aim_and_spawn_state;
+            next = RunningState::aim_and_spawn;
             goto set_state;
         }
         CASE(0x8010F434, 2) {
-            next = aim_and_run_state;
+            next = RunningState::aim_and_run;
             goto set_state;
         }
-        CASE(0x8010F43C, 1) next = pause_state;
+        CASE(0x8010F43C, 1) next = RunningState::pause;
         END_JUMP
     set_state:
         JOIN(0x8010F440, 1);

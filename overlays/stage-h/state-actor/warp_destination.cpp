@@ -2,22 +2,10 @@
 // are kept, and one of them is picked from a start slot that the pattern index and chance decide; with none kept,
 // the nearest point of all. The area picks a search across the ground, with a height limit, or in three
 // dimensions, and in one area of each the main actor's zone limits the points.
-#include "overlays/stage-h/state-actor/aiming_actor.h"
+#include "game/stage_h_state_actor.h"
 
 namespace stage_h::state_actor {
 namespace {
-
-struct WarpPoint : Record {
-    static constexpr u32 size = 8;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
-    FIELD(s16, zone, 6)  // the warp copies its low byte to the actor's zone
-};
-
-struct WarpingActor : Actor {
-    FIELD(s16, destination, 0x72)  // -1 while none is chosen
-};
 
 /// What each stage that holds the routine has of its own: its warp points, and the tables of its data that pick the
 /// search per area from 10 on and the start slot rule of each search per pattern index.
@@ -27,7 +15,6 @@ struct WarpTables {
     Table<u32> searches;
     Table<u32> ground_start_rules, spatial_start_rules;
 };
-constexpr u8 first_search_area = 10;
 constexpr u32 search_areas = 6;
 constexpr u32 start_rules = 6;
 /// The areas in which the main actor's zone limits the points.
@@ -54,13 +41,13 @@ inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry)
         main_zone = main_actor->zone();
         if (main_zone != one) goto other_zone;
         BLOCK(0x18, 4);
-        zone = entry->zone();
+        zone = entry->zone_word();
         if (zone != one) goto skip;
         BLOCK(0x28, 2);
         return done(true);
     other_zone:
         BLOCK(0x30, 4);
-        zone = entry->zone();
+        zone = entry->zone_word();
         if (zone == one) goto skip;
         BLOCK(0x40, 3);
         return done(true);
@@ -170,7 +157,7 @@ Answer choose_warp_point(const WarpTables& stage) {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalTable<s16> slot_distances{16};
     constexpr Local<u32> saved_actor{24}, saved_pattern{76};
-    constexpr Ref<WarpingActor> self{a0}, chooser{v1};
+    constexpr Ref<StateActor> self{a0}, chooser{v1};
     constexpr Int index{s0}, nearest_distance{s5}, nearest{s6}, zone_limited{fp}, distance{t3}, area{v1}, pattern{a1},
         start{s0};
     constexpr Ref<WarpPoint> entry{s1};
@@ -188,7 +175,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
         self->destination() = -1;
         for (u32 slot = 0; slot < slots; ++slot) Table<u8>{kept_point_indices}[slot] = no_point;
-        area = u32(area_number - first_search_area);
+        area = u32(area_number - first_table_area);
         {
             const bool outside = u32(area) >= search_areas;
             v0 = 0;

@@ -1,0 +1,182 @@
+// The state actor of stage H: its record, lifecycle and running states, as its driver, first-run sequence, state
+// routines and aiming-pose steps share them.
+#pragma once
+
+#include "game/actor.h"
+#include "game/game.h"
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_h_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_h::state_actor {
+
+/// The record that +0x38 names: its u16 at +2 is the progress count of the current motion, which the states wait on.
+struct MotionProgress : Record {
+    FIELD(u16, count, 0x02)
+};
+
+/// A record that the warp hands the area's two actors to: their word +0x40.
+struct LinkHolder : Record {
+    FIELD(Ptr<Actor>, held_actor, 0x40)
+};
+
+/// The record that the driver runs. Of Actor's fields it keeps `timer` (+0x40: the frame timer of every state, which
+/// the pause and the dash compare signed and the others count down in 16 bits) and `motion_x`, `motion_z` (+0x48,
+/// +0x4C: the factors of the horizontal step); the flag bytes +0x29 and +0x5F and the word +0x38 have their roles'
+/// names here.
+struct StateActor : Actor {
+    FIELD(u8, frame_flag, 0x01)  // nonzero: the closing resident calls of the frame run
+    FIELD(u8, level, 0x03)       // from stage_h_level, 0 when that is 9 or more
+    FIELD(u8, lifecycle, 0x04)
+    FIELD(u8, running_state, 0x05)  // during set-up, the set-up step; in the first run, its phase
+    FIELD(u8, state_count, 0x07)    // the counter of the current state: the dash counts its dashes here
+    FIELD(u8, first_level, 0x18)    // the three levels, full at set-up; the three-phase step raises them
+    FIELD(u8, second_level, 0x19)
+    FIELD(u8, third_level, 0x1A)
+    FIELD(u8, cleared_1B, 0x1B)      // only cleared, at set-up
+    FIELD(u8, floor_flag, 0x29)      // cleared after every state step; the floor probes leave their finding here
+    FIELD(u8, skip_countdown, 0x2B)  // while nonzero, a running frame skips the state step
+    FIELD(Ptr<MotionProgress>, motion_progress, 0x38)
+    FIELD(u8, release_selector, 0x46)  // 12 picks the other release motion
+    FIELD(u8, path_end_flag, 0x47)     // 1 once the path walk has taken its last point
+    FIELD(u8, wall_flag, 0x5F)         // 0, or 2 + the side that was taken when a wall was met
+    FIELD(u16, base_direction, 0x60)
+    FIELD(s16, pattern_value, 0x64)
+    FIELD(u16, pattern_cursor, 0x66)
+    FIELD(s16, cleared_68, 0x68)  // only cleared, with the pattern fields
+    FIELD(s16, path_index, 0x6A)  // the next point of the path walk; -1 once it is finished
+    FIELD(s16, aimed_pitch, 0x6C)
+    FIELD(s16, run_counter, 0x6E)  // 5 at set-up; the chooser takes its second list once it falls below the limit
+    FIELD(s8, wait_count, 0x70)
+    FIELD(s16, destination, 0x72)  // the warp point last chosen; -1 while none is
+    FIELD(u32, state_table, 0x7C)
+    FIELD(u8, side, 0xBE)  // 0 faces along base_direction, 1 against it
+    FIELD(Ptr<LinkHolder>, first_holder, 0xE0)
+    FIELD(Ptr<Record>, part_record, 0xE4)
+    FIELD(Ptr<LinkHolder>, second_holder, 0xE8)
+};
+
+/// A destination of the warp, in overlay data. The search reads the zone word signed; the warp copies its low byte
+/// to the actor's zone.
+struct WarpPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, zone_word, 6)
+};
+
+/// Values of `lifecycle`.
+enum Lifecycle : u8 { setting_up, running, handing_over, ending };
+
+/// The set-up steps, in `running_state` while the lifecycle is `setting_up`.
+enum SetUpStep : u8 { first_set_up_step, second_set_up_step };
+
+/// The running states in `running_state` while the lifecycle is `running`, in the order of the driver's targets.
+struct RunningState {
+    enum : u8 { approach, warp, aim_and_run, pause, wait, aim_and_spawn, pitched_dash };
+};
+
+/// How many running states the state table holds.
+inline constexpr u32 running_state_count = 7;
+
+/// The first area that the state actor's tables by area hold; area 10 takes their first entry.
+inline constexpr u8 first_table_area = 10;
+
+/// The value of the three levels when full.
+inline constexpr u8 full_level = 128;
+
+/// The detection extents that the proximity test reads: reach, width, top and height.
+inline constexpr s16 detection_reach = 70, detection_width = 140, detection_top = 140, detection_height = 240;
+
+/// The code of the state actor's part model after set-up.
+inline constexpr s16 settled_code = 9;
+
+/// Bit of `circler_met_bits`: the first-run sequence has been played.
+inline constexpr u8 first_run_played = 0x20;
+
+/// The routines that hand the record to each other through its behaviour word.
+inline constexpr Routine state_actor_driver{0x801123F0}, first_run_sequence{0x8011290C};
+/// (actor, other): the hand-over routine of lifecycle 2.
+inline constexpr Routine hand_over_step{0x8010FE34};
+
+/// The pitch of the reference point from the actor in the upright plane of its heading: the offsets towards it in s3
+/// (x), s2 (y) and s1 (z), the cosine of the turned-back heading in s0, and resident_atan2's angle in v0. The reads
+/// run in the caller's block, which the cosine's call ends: RUN(first, first + 0x38, ...), where first is that call's
+/// return.
+inline Answer measure_reference_pitch(Ref<StateActor> self) {
+    constexpr Int cosine{s0}, dx{s3}, dy{s2}, dz{s1}, heading{v1};
+
+    SECTION(0x00) {
+        {
+            const s32 ref_x = ref_position->x();
+            dx = ref_x - self->x();
+        }
+        {
+            const s32 ref_y = ref_position->y();
+            dy = ref_y - self->y();
+        }
+        {
+            const s32 ref_z = ref_position->z();
+            dz = ref_z - self->z();
+        }
+        heading = self->heading();
+        CALL(resident_cos(-heading), 0x00, 4);
+        heading = self->heading();
+        cosine = v0;
+        CALL(resident_sin(-heading), 0x10, 10);
+        {
+            const s32 along_x = mul(cosine, dx);
+            a1 = (along_x + mul(v0, dz)) >> 12;
+        }
+        CALL(resident_atan2(dy, a1), 0x38, 5);
+        return done();
+    }
+}
+
+/// Levels from this one on aim in the fixed pose without measuring the pitch.
+constexpr u8 first_fixed_pose_level = 6, fixed_pose = 2;
+constexpr u8 levels = 9;
+
+/// The pitch towards the reference point picks the pose: from 2944 to 3200 pose 6, from 3201 to 3840 pose 4, else 0.
+constexpr u32 steep_pitch = 2944, steep_span = 257, middle_pitch = 3201, middle_span = 640;
+constexpr u16 steep_pose = 6, middle_pose = 4, level_pose = 0;
+
+/// The part model codes: 9 at rest, 18 + the progress count while the count runs, 15 + the level at count 3.
+constexpr s32 part_bank = 18, resting_code = 9, counted_codes = 18, level_count = 3;
+
+/// Sends the part model code that the progress count picks, unless it is the one last sent. The count's test ends the
+/// caller's block: RUN(first, first + 0x38, ...), where first is the resting code's block; the call's return is the
+/// caller's to mark. Where `last_in_v0`, the code last sent is left in v0, as the step routine of its own does.
+inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, bool last_in_v0) {
+    SECTION(0x00) {
+        if (count != 0) goto counted;
+        BLOCK(0x00, 2);
+        code = resting_code;
+        goto compare;
+    counted:
+        BLOCK(0x08, 3);
+        code = count + counted_codes;
+        if (count != level_count) goto compare;
+        BLOCK(0x14, 4);
+        code = self->level() - level_count + counted_codes;
+    compare:
+        JOIN(0x24, 5);
+        if (last_in_v0) {
+            v0 = state_actor_code;
+            if (v0 == code) return done();
+        } else if (state_actor_code == code) {
+            return done();
+        }
+        BLOCK(0x38, 4);
+        state_actor_code = code;
+        return leave_to_callee(set_part_model(self->part_record(), part_bank, code), 0x48);
+    }
+}
+
+}  // namespace stage_h::state_actor
