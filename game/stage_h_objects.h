@@ -77,3 +77,15 @@ inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
 /// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
+
+/// One of the positions that the trail effect keeps of the state actor, newest first. The trail's own drawer reads
+/// them; other stage overlays keep the same table at their own addresses.
+struct TrailEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u16, recorded, 6)  // 0 from the set-up, 1 from a running call
+};
+inline constexpr s32 trail_length = 32;
+inline constexpr Address trail_history = 0x801299D4;
