@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -76,6 +78,22 @@ TEST(Follower, StartsItsEffectWhereTheStateActorIs) {
              {"3 ends", {life, 3}, {}, {{release, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},
          });
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(Trail, KeepsEachOverlaysOwnHistory) {
+    for (const auto& [modules, routine, table] : {std::tuple{"stage-j-01", 0x80112C50u, 0x80127984u},
+                                                  std::tuple{"stage-l-01", 0x80112AECu, 0x80126F8Cu}}) {
+        Machine machine(modules);
+        machine.given(followed + Values{{run_active, 1}, {life, 1}});
+        machine.call(routine, self);
+        EXPECT_THAT(machine, Holds({{Record{table}.u16(0), {0x1234, 0xFEDC, 0x42, 1}}, {shown, 1}})) << modules;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -49,6 +51,22 @@ TEST(Wobble, VanishesOnceStarted) {
              {"end call", {life, 3}, {}, {{release, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},
          });
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(Wobble, TakesEachOverlaysOwnDefault) {
+    for (const auto& [modules, routine, pointer] : {std::tuple{"stage-j-01", 0x80112F0Cu, 0x8011EB40u},
+                                                    std::tuple{"stage-l-02", 0x80112DA8u, 0x8011CEB8u}}) {
+        Machine machine(modules);
+        machine.given({life, 1});
+        machine.call(routine, self);
+        EXPECT_THAT(machine, Holds({data, pointer})) << modules;
+    }
 }
 
 }  // namespace
