@@ -17,7 +17,7 @@ struct CloudParticle : Record {
     static constexpr u32 size = 4;
     FIELD(u8, random_a, 0)
     FIELD(u8, random_b, 1)
-    FIELD(u8, spare, 2)  // cleared at the set-up and never used again
+    FIELD(u8, spare, 2)   // cleared at the set-up and never used again
     FIELD(s8, growth, 3)  // 0 stays still, and a spent particle is -1
 };
 

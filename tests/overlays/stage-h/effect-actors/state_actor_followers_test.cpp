@@ -37,14 +37,27 @@ TEST(Trail, FollowsTheStateActor) {
                     {history.u16(8 * 2), any},
                     fill(history + 16, 8 * 29, any)})},
              {"the history moves back by one and the newest comes first",
-              {{life, 1}, {intensity, 248}, entry(0, 1, 2, 3, 1), entry(1, 4, 5, 6, 1), entry(30, 7, 8, 9, 1),
+              {{life, 1},
+               {intensity, 248},
+               entry(0, 1, 2, 3, 1),
+               entry(1, 4, 5, 6, 1),
+               entry(30, 7, 8, 9, 1),
                entry(31, 10, 11, 12, 1)},
               {},
               {},
-              only({copied, {shown, 1}, entry(0, 0x1234, 0xFEDC, 0x42, 1), entry(1, 1, 2, 3, 1), entry(2, 4, 5, 6, 1),
-                    entry(30, 0, 0, 0, 0), entry(31, 7, 8, 9, 1)})},
+              only({copied,
+                    {shown, 1},
+                    entry(0, 0x1234, 0xFEDC, 0x42, 1),
+                    entry(1, 1, 2, 3, 1),
+                    entry(2, 4, 5, 6, 1),
+                    entry(30, 0, 0, 0, 0),
+                    entry(31, 7, 8, 9, 1)})},
              {"the fade halves", {{life, 2}, {intensity, 34}}, {}, {}, only({copied, {shown, 1}, {intensity, 17}})},
-             {"and ends at 16", {{life, 2}, {intensity, 33}}, {}, {}, only({copied, {shown, 1}, {intensity, 16}, {life, 3}})},
+             {"and ends at 16",
+              {{life, 2}, {intensity, 33}},
+              {},
+              {},
+              only({copied, {shown, 1}, {intensity, 16}, {life, 3}})},
              {"end call", {life, 3}, {}, {{release, self}}, only(copied)},
          });
 }
@@ -73,7 +86,11 @@ TEST(Follower, StartsItsEffectWhereTheStateActorIs) {
               {{start_effect, 0x1006, points_to({pointee.u16(0), {0x1234, 0xFEDC, 0x42}}), 0}},
               only(copied)},
              {"below 16 only the copy", {{life, 1}, {gate, 15}}, {}, {}, only(copied)},
-             {"a run that is over ends it, after one more copy", {{life, 1}, {run_active, 0}}, {}, {effect_here}, only({copied, {life, 2}})},
+             {"a run that is over ends it, after one more copy",
+              {{life, 1}, {run_active, 0}},
+              {},
+              {effect_here},
+              only({copied, {life, 2}})},
              {"2 ends", {life, 2}, {}, {{release, self}}, only()},
              {"3 ends", {life, 3}, {}, {{release, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},
@@ -87,8 +104,8 @@ namespace test {
 namespace {
 
 TEST(Trail, KeepsEachOverlaysOwnHistory) {
-    for (const auto& [modules, routine, table] : {std::tuple{"stage-j-01", 0x80112C50u, 0x80127984u},
-                                                  std::tuple{"stage-l-01", 0x80112AECu, 0x80126F8Cu}}) {
+    for (const auto& [modules, routine, table] :
+         {std::tuple{"stage-j-01", 0x80112C50u, 0x80127984u}, std::tuple{"stage-l-01", 0x80112AECu, 0x80126F8Cu}}) {
         Machine machine(modules);
         machine.given(followed + Values{{run_active, 1}, {life, 1}});
         machine.call(routine, self);

@@ -9,13 +9,13 @@ constexpr Record shades{0x8012085C};
 constexpr Place next_packet = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
                 midpoint = mem.s16(0x1F8000C0), middle_point = mem.u32(0x1F800084);
 
-const Values scene = {{next_packet, packet},
-                      {ot, table},
-                      {start.s16(0), {-3, 20, 30}},
-                      {end.s16(0), {0, 1, 0}},
-                      {shades.u8(0), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C,
-                                      0x1D, 0x1E, 0x1F}},
-                      {table.u32(4 * 100), 0x00ABCDEF}};
+const Values scene = {
+    {next_packet, packet},
+    {ot, table},
+    {start.s16(0), {-3, 20, 30}},
+    {end.s16(0), {0, 1, 0}},
+    {shades.u8(0), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F}},
+    {table.u32(4 * 100), 0x00ABCDEF}};
 /// A line that is not drawn leaves only these.
 const Values midpoint_and_end = {{midpoint, {-2, 10, 15}}, {packet.u32(36), 0x55555555}};
 
@@ -24,7 +24,10 @@ Values in_slot(int slot) { return {{table.u32(4 * slot), packet + 80}, {next_pac
 
 TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
     // Shade index (100 + 50) & 15 = 6: the greys of bytes 6, 10, 14 and 2.
-    play({"stage-h-01", draw_line, {start, end}, {scene},
+    play({"stage-h-01",
+          draw_line,
+          {start, end},
+          {scene},
           {points(xy(100, 50), xy(111, 61), xy(120, 0x7FFF)), {gte::avsz3, 100}}},
          {
              {.name = "the lines, a pixel apart, and the mode first in the slot",
@@ -40,8 +43,7 @@ TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
                                xy(115, 16415), 0x121212, xy(120, 0x8000), 0x55555555}},
                              {packet.u32(80), (packet + 40) | 0x02000000},
                              in_slot(100)}),
-              .commands = {{gte::rtpt, with({gte::vxy0, {xy(-3, 20), 30, xy(-2, 10), 15, xy(0, 1), 0}})},
-                           gte::avsz3}},
+              .commands = {{gte::rtpt, with({gte::vxy0, {xy(-3, 20), 30, xy(-2, 10), 15, xy(0, 1), 0}})}, gte::avsz3}},
          });
 }
 
