@@ -81,3 +81,14 @@ inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
 /// The stage's gate on its swinging and wobbling objects: below a kind's least value the object is not set up at all
 /// and goes at once.
 inline constexpr Cell<s16> presence_gate{0x800EE898};
+/// One of the positions that the trail effect keeps of the state actor, newest first. The trail's own drawer reads
+/// them; other stage overlays keep the same table at their own addresses.
+struct TrailEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u16, recorded, 6)  // 0 from the set-up, 1 from a running call
+};
+inline constexpr s32 trail_length = 32;
+inline constexpr Address trail_history = 0x801299D4;

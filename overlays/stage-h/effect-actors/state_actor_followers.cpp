@@ -1,0 +1,201 @@
+// Effects that go with the state actor while it runs: the trail, which keeps its last 32 positions and an intensity
+// that rises while the run lasts and halves away after it, and the follower, which takes its position and now and
+// then starts a resident effect there. Both end once the state actor's run is over.
+#include "game/stage_h_objects.h"
+
+namespace stage_h::effect_actors {
+namespace {
+
+/// The state actor's position as the effects keep it: the integer halves, unsigned.
+struct FollowingEffect : EffectActor {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x2E)
+    FIELD(u16, z, 0x30)
+};
+
+struct Trail : FollowingEffect {
+    FIELD(u8, intensity, 0x05)
+};
+
+void copy_position(Ptr<FollowingEffect> effect, Ptr<Actor> followed) {
+    effect->x() = followed->x();
+    effect->y() = followed->y();
+    effect->z() = followed->z();
+}
+
+// ---- the trail ----
+
+struct TrailState {
+    enum : u8 { set_up, following, fading, ending };
+};
+
+/// The intensity eases an eighth of the way toward the full value, and the fade ends at this or less.
+constexpr s32 full_intensity = 255;
+constexpr u8 faded_intensity = 16;
+
+void record_position(Ptr<TrailEntry> entry, Ptr<FollowingEffect> effect, u16 recorded) {
+    entry->x() = effect->x();
+    entry->y() = effect->y();
+    entry->z() = effect->z();
+    entry->recorded() = recorded;
+}
+
+void move_entry(Ptr<TrailEntry> to, Ptr<TrailEntry> from) {
+    to->x() = from->x();
+    to->y() = from->y();
+    to->z() = from->z();
+    to->recorded() = from->recorded();
+}
+
+/// `history` is the overlay's own table of positions.
+Answer trail(Array<TrailEntry> history) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Trail> self{a2};
+    constexpr Ref<Actor> followed{v1};
+    constexpr Int state{v0}, index{a1};
+
+    ROUTINE(0x80113E38, 15) {
+        frame.open();
+        self = a0;
+        followed = current_actor_ptr;
+        copy_position(self, followed);
+        state = self->main_state();
+        if (state == TrailState::following) goto follow;
+        BLOCK(0x80113E74, 3);
+        if (s32(state) >= 2) goto two_or_more;
+        BLOCK(0x80113E80, 2);
+        if (state == TrailState::set_up) goto set_up;
+        BLOCK(0x80113E88, 2);
+        goto finish;
+
+    two_or_more:
+        BLOCK(0x80113E90, 3);
+        if (state == TrailState::fading) goto fade;
+        BLOCK(0x80113E9C, 2);
+        if (state == TrailState::ending) goto ending;
+        BLOCK(0x80113EA4, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80113EAC, 2);
+        index = 0;
+        do {
+            JOIN(0x80113EB4, 13);
+            record_position(history[index], self, 0);
+        } while (++index < trail_length);
+        BLOCK(0x80113EE8, 3);
+        self->main_state() = TrailState::following;
+        self->intensity() = 0;
+
+    follow:
+        JOIN(0x80113EF4, 5);
+        if (state_run_active != 0) goto shift;
+        BLOCK(0x80113F08, 2);
+        self->main_state() = TrailState::fading;
+    shift:
+        JOIN(0x80113F10, 2);
+        index = trail_length - 1;
+        do {
+            JOIN(0x80113F18, 16);
+            move_entry(history[index], history[index - 1]);
+        } while (--index > 0);
+        BLOCK(0x80113F58, 18);
+        record_position(history[0], self, 1);
+        self->frame_flag() = 1;
+        {
+            const u8 intensity = self->intensity();
+            self->intensity() = intensity + ((full_intensity - s32(intensity)) >> 3);
+        }
+        goto finish;
+
+    fade:
+        BLOCK(0x80113FA0, 7);
+        self->frame_flag() = 1;
+        {
+            const u8 intensity = self->intensity() >> 1;
+            self->intensity() = intensity;
+            if (intensity > faded_intensity) goto finish;
+        }
+        BLOCK(0x80113FBC, 2);
+        self->main_state() = TrailState::ending;
+        goto finish;
+
+    ending:
+        BLOCK(0x80113FC4, 2);
+        CALL(release_actor(self), 0x80113FCC);
+    finish:
+        BLOCK(0x80113FCC, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the follower ----
+
+struct FollowerState {
+    enum : u8 { set_up, following, ending, released };
+};
+
+/// Read only: the follower starts its effect on the calls on which this is 16 or more.
+constexpr Cell<u8> follower_effect_gate{0x800E7E7C};
+constexpr u8 gate_open = 16;
+constexpr s32 follower_effect = 0x1006;
+
+Answer follower() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<FollowingEffect> self{a1};
+    constexpr Ref<Actor> followed{a3};
+    constexpr Int state{v1};
+
+    ROUTINE(0x801148E0, 9) {
+        frame.open();
+        self = a0;
+        followed = current_actor_ptr;
+        state = self->main_state();
+        if (state == FollowerState::following) goto follow;
+        BLOCK(0x80114904, 2);
+        if (s32(state) >= 2) goto two_or_more;
+        BLOCK(0x8011490C, 2);
+        if (state == FollowerState::set_up) goto set_up;
+        BLOCK(0x80114914, 2);
+        goto finish;
+
+    two_or_more:
+        BLOCK(0x8011491C, 3);
+        if (s32(state) >= 4) goto finish;
+        BLOCK(0x80114928, 2);
+        goto ending;
+
+    set_up:
+        BLOCK(0x80114930, 1);
+        self->main_state() = FollowerState::following;
+    follow:
+        JOIN(0x80114934, 5);
+        if (state_run_active != 0) goto copy;
+        BLOCK(0x80114948, 1);
+        self->main_state() = FollowerState::ending;
+    copy:
+        JOIN(0x8011494C, 12);
+        copy_position(self, followed);
+        if (follower_effect_gate < gate_open) goto finish;
+        BLOCK(0x8011497C, 4);
+        CALL(resident_80031220(follower_effect, self->position(), 0), 0x8011498C, 2);
+        goto finish;
+
+    ending:
+        BLOCK(0x80114994, 2);
+        CALL(release_actor(self), 0x8011499C);
+    finish:
+        BLOCK(0x8011499C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::effect_actors
+
+BODY(stage_h, func_80113E38, stage_h::effect_actors::trail({trail_history}));
+BODY(stage_j, func_80112C50, stage_h::effect_actors::trail({0x80127984}));
+BODY(stage_l, func_80112AEC, stage_h::effect_actors::trail({0x80126F8C}));
+BODY(stage_m, func_80111C5C, stage_h::effect_actors::trail({0x80124E20}));
+BODY(stage_o, func_80112A94, stage_h::effect_actors::trail({0x80126BD8}));
+BODY(stage_h, func_801148E0, stage_h::effect_actors::follower());

@@ -1,0 +1,140 @@
+// The wobble effect: three angles that advance by cosines of the pass count taken at three rates, and a data pointer
+// for its drawer. Another routine starts its vanishing, in which one size falls to nothing and the other grows.
+#include "game/mode.h"
+#include "game/stage_h_objects.h"
+
+namespace stage_h::effect_actors {
+namespace {
+
+struct Wobble : EffectActor {
+    FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanishing run, any other value holds it
+    FIELD(u8, vanish_calls, 0x06)
+    FIELD(u32, data, 0x34)
+    FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
+    TABLE(u16, angle, 0x48)
+    FIELD(u16, spare, 0x4E)  // set once for the drawer
+    FIELD(s32, falling_size, 0x50)
+    FIELD(s32, rising_size, 0x54)
+};
+
+struct WobbleState {
+    enum : u8 { set_up, wobbling, vanishing, ending };
+};
+
+constexpr s32 start_size = 256, size_fall = 16, size_rise = 128;
+constexpr u16 start_spare = 240;
+constexpr s16 wobble_depth_bias = -80;
+constexpr u8 gate_closed = 0, gate_open = 1, vanish_calls = 17;
+
+/// `default_data` lies in the overlay's data.
+Answer wobble(Address default_data) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Wobble> self{s1};
+    constexpr Int state{v1}, gate{v1}, cosine{v0};
+
+    ROUTINE(0x801140F4, 9) {
+        frame.open();
+        s0 = 0x1F800000;
+        self = a0;
+        state = self->main_state();
+        if (state == WobbleState::wobbling) goto wobbling;
+        BLOCK(0x80114118, 2);
+        if (s32(state) >= 2) goto two_or_more;
+        BLOCK(0x80114120, 2);
+        if (state == WobbleState::set_up) goto set_up;
+        BLOCK(0x80114128, 2);
+        goto finish;
+
+    two_or_more:
+        BLOCK(0x80114130, 3);
+        if (state == WobbleState::vanishing) goto vanishing;
+        BLOCK(0x8011413C, 2);
+        if (state == WobbleState::ending) goto ending;
+        BLOCK(0x80114144, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x8011414C, 11);
+        self->falling_size() = start_size;
+        self->rising_size() = start_size;
+        self->spare() = start_spare;
+        self->frame_flag() = 1;
+        self->main_state() = WobbleState::wobbling;
+        self->angle()[0] = 0;
+        self->angle()[1] = 0;
+        self->angle()[2] = 0;
+        self->draw_bias() = wobble_depth_bias;
+
+    wobbling:
+        JOIN(0x80114178, 4);
+        {
+            const u32 chosen = self->chosen_data();
+            self->data() = chosen;
+            if (chosen != 0) goto cosines;
+        }
+        BLOCK(0x80114188, 3);
+        self->data() = default_data;
+    cosines:
+        JOIN(0x80114194, 4);
+        CALL(resident_cos(u32(run_pass_count) >> 7), 0x801141A4, 7);
+        self->angle()[0] += s32(cosine) >> 5;
+        CALL(resident_cos(u32(run_pass_count) >> 4), 0x801141C0, 7);
+        self->angle()[1] += s32(cosine) >> 7;
+        CALL(resident_cos(u32(run_pass_count) << 1), 0x801141DC, 7);
+        self->frame_flag() = 1;
+        self->angle()[2] += s32(cosine) >> 6;
+        goto finish;
+
+    vanishing:
+        BLOCK(0x801141F8, 4);
+        gate = self->vanish_gate();
+        if (gate == gate_closed) goto open_gate;
+        BLOCK(0x80114208, 2);
+        if (gate == gate_open) goto vanish_step;
+        BLOCK(0x80114210, 2);
+        goto finish;
+
+    open_gate:
+        BLOCK(0x80114218, 1);
+        self->vanish_gate() = gate_open;
+    vanish_step:
+        JOIN(0x8011421C, 5);
+        {
+            const s32 size = self->falling_size() - size_fall;
+            self->falling_size() = size;
+            if (size >= 0) goto rise;
+        }
+        BLOCK(0x80114230, 1);
+        self->falling_size() = 0;
+    rise:
+        JOIN(0x80114234, 9);
+        self->rising_size() += size_rise;
+        {
+            const u8 calls = self->vanish_calls() + 1;
+            self->vanish_calls() = calls;
+            if (calls < vanish_calls) goto shown;
+        }
+        BLOCK(0x80114258, 2);
+        self->main_state() = WobbleState::ending;
+    shown:
+        JOIN(0x80114260, 3);
+        self->frame_flag() = 1;
+        goto finish;
+
+    ending:
+        BLOCK(0x8011426C, 2);
+        CALL(release_actor(self), 0x80114274);
+    finish:
+        BLOCK(0x80114274, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::effect_actors
+
+BODY(stage_h, func_801140F4, stage_h::effect_actors::wobble(0x80120880));
+BODY(stage_j, func_80112F0C, stage_h::effect_actors::wobble(0x8011EB40));
+BODY(stage_l, func_80112DA8, stage_h::effect_actors::wobble(0x8011CEB8));
+BODY(stage_m, func_80111F18, stage_h::effect_actors::wobble(0x8011C048));
+BODY(stage_w, func_80112D50, stage_h::effect_actors::wobble(0x8011DC64));

@@ -1,0 +1,131 @@
+// The shaded line: a straight line between two points of the scene, drawn as two four-point screen lines one pixel
+// apart, whose points take grey levels from a table of sixteen by where the line starts on screen. The drawing mode
+// is linked ahead of both lines in the same slot.
+#include "game/effects.h"
+
+namespace stage_h::line_drawer {
+namespace {
+
+using namespace effects;
+
+/// Four shaded points, closed by gpu::polyline_end.
+using ShadedLine = TerminatedPacket<CornerPacket<ShadedCorner, 4>>;
+
+constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
+/// The game's command byte: a shaded polyline, with a texture bit that lines do not use.
+constexpr u32 line_command = gpu::shaded_polyline | gpu::textured | gpu::translucent;
+constexpr s32 mode_page = 117;
+constexpr u32 ot_page = 0x800F0000;
+
+/// The test word of the projection, then its depth, then its slot or -1.
+constexpr Cell<s32> work = second_test_word;
+/// Where the midpoint lands on screen.
+constexpr Ptr<ScreenPoint> middle_point{0x1F800084};
+
+/// The sum of two signed halves, halved toward minus infinity; the first is read first.
+s32 halfway(Cell<s16> first, Cell<s16> second) {
+    const s32 a = first;
+    const s32 b = second;
+    return (a + b) >> 1;
+}
+
+void set_midpoint(Ptr<ShortVector> a, Ptr<ShortVector> b) {
+    scratch_vector->x() = halfway(a->x(), b->x());
+    scratch_vector->y() = halfway(a->y(), b->y());
+    scratch_vector->z() = halfway(a->z(), b->z());
+}
+
+/// The two inner points lie halfway between the ends and the projected midpoint.
+void set_inner_points(Ptr<ShadedLine> line) {
+    const Ptr<ScreenPoint> first = line->corner(0)->point(), last = line->corner(3)->point();
+    line->corner(1)->point()->x() = halfway(first->x(), middle_point->x());
+    line->corner(2)->point()->x() = halfway(last->x(), middle_point->x());
+    line->corner(1)->point()->y() = halfway(first->y(), middle_point->y());
+    line->corner(2)->point()->y() = halfway(last->y(), middle_point->y());
+}
+
+/// Both lines take the same four greys, from the table at the offset that the first point's x + y gives.
+void set_shades(Ptr<ShadedLine> line, Ptr<ShadedLine> lower, Table<u8> shades) {
+    const u32 first = u16(line->corner(0)->point()->x());
+    const u32 offset = first + u16(line->corner(0)->point()->y());
+    for (s32 k = 0; k < line_points; ++k) {
+        const u32 grey = gpu::grey(shades[(offset + shade_spacing * k) & shade_mask]);
+        const u32 colour = k == 0 ? gpu::command(line_command, grey) : grey;
+        line->corner(k)->colour() = colour;
+        lower->corner(k)->colour() = colour;
+    }
+}
+
+/// The second line: the first one a pixel lower.
+void copy_lowered(Ptr<ShadedLine> line, Ptr<ShadedLine> lower) {
+    lower->corner(0)->point()->xy() = line->corner(0)->point()->xy();
+    lower->corner(1)->point()->xy() = line->corner(1)->point()->xy();
+    lower->terminator() = gpu::polyline_end;
+    lower->corner(2)->point()->xy() = line->corner(2)->point()->xy();
+    lower->corner(3)->point()->xy() = line->corner(3)->point()->xy();
+    for (s32 k = 0; k < line_points; ++k) lower->corner(k)->point()->y() += 1;
+}
+
+/// `shades` is the overlay's own table of sixteen grey levels.
+Answer draw_shaded_line(Table<u8> shades) {
+    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<ShortVector> start{s1}, end{s0};
+    constexpr Ref<ShadedLine> packet{s2};
+    constexpr Int depth{v1};
+
+    ROUTINE(0x80112D10, 16) {
+        frame.open();
+        start = a0, end = a1;
+        s7 = prim_buffer_page;
+        packet = prim_buffer_ptr;
+        CALL(begin_world_points(), 0x80112D50, 39);
+        s3 = s4 = 0x1F800000, s5 = work.address, s6 = middle_point.address;
+        set_midpoint(start, end);
+        load_point(start, 0);
+        load_point(scratch_vector, 1);
+        load_point(end, 2);
+        t0 = gpu::polyline_end;
+        packet->terminator() = t0;
+        gte::run(gte::RTPT);
+        if (projection_failed(work)) goto finish;
+        BLOCK(0x80112DEC, 13);
+        store_average_depth(gte::AVSZ3, work);
+        depth = compress_depth(work);
+        work = depth;
+        if (u32(depth - nearest_slot) >= u32(farthest_slot - nearest_slot + 1)) {
+            BLOCK(0x80112E20, 1);
+            work = -1;
+        }
+        JOIN(0x80112E24, 4);
+        if (work <= 0) goto finish;
+        BLOCK(0x80112E34, 119);
+        {
+            const Ptr<ShadedLine> line = packet.get(), lower{line.address + ShadedLine::size};
+            gte::store(gte::SXY0, line->corner(0)->point()->xy());
+            gte::store(gte::SXY2, line->corner(3)->point()->xy());
+            gte::store(gte::SXY1, middle_point->xy());
+            set_inner_points(line);
+            s0 = ot_page, a3 = shades.address;
+            set_shades(line, lower, shades);
+            a2 = tag_length<ShadedLine>;
+            link_packet(line, ordering_slot(work));
+            packet = lower;
+            copy_lowered(line, lower);
+            link_packet(lower, ordering_slot(work));
+            packet = lower.address + ShadedLine::size;
+        }
+        CALL(fill_mode_packet(packet, mode_page), 0x80113010, 11);
+        link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(work));
+        packet = word(packet) + ModePacket::size;
+        prim_buffer_ptr = word(packet);
+    finish:
+        JOIN(0x8011303C, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::line_drawer
+
+BODY(stage_h, func_80112D10, stage_h::line_drawer::draw_shaded_line({0x8012085C}));
+BODY(stage_d, func_8013DD34, stage_h::line_drawer::draw_shaded_line({0x8014BD04}));

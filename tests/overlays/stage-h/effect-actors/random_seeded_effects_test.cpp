@@ -1,0 +1,269 @@
+#include <vector>
+
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address cloud = 0x8011394C, two_words = 0x801149AC, flicker = 0x80113068, grow = 0x8011348C;
+constexpr Address rand = 0x8009A450, release = 0x8007A624;
+constexpr Place life = self.u8(4), shown = self.u8(1);
+
+/// The end call, and the states past the last; `from_two` where state 2 ends the effect too.
+Rows ending_rows(bool from_two) {
+    const Rows common = {
+        {"3 ends", {life, 3}, {}, {{release, self}}, only()},
+        {"past the last state", {life, 4}, {}, {}, only()},
+        {"far past it", {life, 0xFF}, {}, {}, only()},
+    };
+    if (!from_two) return common;
+    return Rows{{"2 ends", {life, 2}, {}, {{release, self}}, only()}} + common;
+}
+
+Calls rands(int count) {
+    const std::vector<Call> calls(count, Call{rand});
+    return {calls.data(), calls.size()};
+}
+
+// ---- the particle cloud ----
+
+constexpr Place phase_a = self.u8(5), phase_b = self.u8(6), cloud_life = self.u8(7), progress = self.s16(0x48),
+                accumulator = self.u16(0x4E);
+Place particle(int i, int byte) { return self.u8(0x50 + 4 * i + byte); }
+
+const Values running_cloud = {{life, 1}, {progress, 1100}, {phase_a, 3}, {phase_b, 5}, {cloud_life, 8}};
+
+TEST(ParticleCloud, SetsUpAndRunsInTheSameCall) {
+    play({"stage-h-01", cloud, {self}, {fill(self + 0x50, 40, 0xEE)}},
+         {
+             {"set-up draws byte 0, byte 1, then byte 3",
+              {life, 0},
+              {rand, {0x1AB, 0x2CD, 0x3E7, 0}},
+              rands(30),
+              only({{life, 1},
+                    {progress, 102},
+                    {accumulator, 409},
+                    {phase_a, 11},
+                    {phase_b, 25},
+                    {cloud_life, 4},
+                    {shown, 1},
+                    {self.u8(0x50), {0xAB, 0xCD, 0, 17}},
+                    {self.u32(0x54), {0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
+         });
+}
+
+TEST(ParticleCloud, StepsItsCounters) {
+    play({"stage-h-01", cloud, {self}, {running_cloud}},
+         Rows{
+             {"after the growth",
+              {},
+              {},
+              {},
+              only({{progress, 1140}, {phase_a, 4}, {phase_b, 6}, {cloud_life, 12}, {shown, 1}})},
+             {"a growth call lifts the phases by 11, and 28 starts again",
+              {{progress, 1000}, {phase_a, 17}, {phase_b, 16}, {accumulator, 0xFFFF}},
+              {},
+              {},
+              only({{progress, 1102}, {accumulator, 408}, {phase_a, 0}, {phase_b, 27}, {cloud_life, 12}, {shown, 1}})},
+             {"progress from 2048 on starts again, and then re-seeds",
+              {{progress, 2010}, {particle(4, 3), 65}, {particle(4, 2), 9}},
+              {rand, {0x35, 0x1AA, 0x2BB}},
+              {rand, rand, rand},
+              only({{progress, 0},
+                    {phase_a, 4},
+                    {phase_b, 6},
+                    {cloud_life, 12},
+                    {shown, 1},
+                    {self.u8(0x50 + 16), {0xAA, 0xBB, 9, 5}}})},
+             {"bit 7 of the life ends the running without touching the particles",
+              {{cloud_life, 124}, {particle(0, 3), 70}},
+              {},
+              {},
+              only({{progress, 1140}, {phase_a, 4}, {phase_b, 6}, {cloud_life, 128}, {life, 2}})},
+         } + ending_rows(true));
+}
+
+TEST(ParticleCloud, SpendsParticlesOnceTheGrowthIsOver) {
+    play({"stage-h-01", cloud, {self}, {running_cloud}},
+         {
+             {"run out after the growth: spent; a spent or a still particle stays",
+              {{particle(0, 3), 62},
+               {particle(1, 3), 61},
+               {particle(2, 3), 0xFF},
+               {particle(3, 3), 0},
+               {particle(5, 3), 0x80}},
+              {},
+              {},
+              only({{progress, 1140},
+                    {phase_a, 4},
+                    {phase_b, 6},
+                    {cloud_life, 12},
+                    {shown, 1},
+                    {particle(0, 3), 0xFF},
+                    {particle(1, 3), 71}})},
+         });
+}
+
+TEST(ParticleCloud, LivesThirtyTwoCalls) {
+    Machine machine("stage-h-01");
+    const Record cloud_record = machine.record();
+    machine.answer(rand, 0);
+    for (int call = 1; call <= 31; ++call) {
+        machine.call(cloud, cloud_record);
+        ASSERT_EQ(machine[cloud_record.u8(4)], 1) << call;
+        if (call == 11) {
+            EXPECT_EQ(machine[cloud_record.s16(0x48)], 1122);
+        }
+    }
+    machine.set(cloud_record.u8(1), 0);
+    machine.call(cloud, cloud_record);
+    EXPECT_THAT(machine, Holds({{cloud_record.u8(4), 2},
+                                {cloud_record.u8(7), 128},
+                                {cloud_record.s16(0x48), 1962},
+                                {cloud_record.u8(1), 0}}));
+}
+
+// ---- the sixteen-call effect ----
+
+constexpr Place calls = self.u8(7);
+
+TEST(TwoWordEffect, CountsSixteenCalls) {
+    play({"stage-h-01", two_words, {self}},
+         Rows{
+             {"set-up keeps both words whole",
+              {life, 0},
+              {rand, {0x12345678, 0x9ABCDEF0}},
+              {rand, rand},
+              only({{life, 1}, {calls, 1}, {shown, 1}, {self.u32(0x48), {0x12345678, 0x9ABCDEF0}}})},
+             {"the fifteenth call still shows", {{life, 1}, {calls, 14}}, {}, {}, only({{calls, 15}, {shown, 1}})},
+             {"the sixteenth ends it and leaves the flag",
+              {{life, 1}, {calls, 15}},
+              {},
+              {},
+              only({{calls, 16}, {life, 2}})},
+         } + ending_rows(true));
+}
+
+// ---- the flicker that decays ----
+
+constexpr Address factors = 0x801091F8;
+constexpr Place phase = self.u8(5), timer = self.u8(6), row = self.u8(7);
+
+const Values factor_table = {
+    {mem.u8(factors), {16, 32, 8, 4, 16, 16, 16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 48}}};
+
+TEST(FlickerEffect, FlickersThenDecays) {
+    play({"stage-h-01", flicker, {self}, {factor_table}},
+         Rows{
+             {"set-up draws the bases and scales them by row 0",
+              {life, 0},
+              {rand, 0x7F},
+              {rand},
+              only({{life, 1},
+                    {timer, 9},
+                    {phase, 0},
+                    {row, 0},
+                    {self.s16(0x32), -200},
+                    {shown, 1},
+                    {self.u32(0x60), {543, 831, 831, 543}},
+                    {self.u32(0x50), {543, 1662, 415, 135}}})},
+             {"the first run-out starts the second phase",
+              {{life, 1}, {phase, 0}, {timer, 0}},
+              {rand, 0x40},
+              {rand},
+              only({{phase, 1},
+                    {timer, 10},
+                    {shown, 1},
+                    {self.u32(0x60), {512, 768, 768, 512}},
+                    {self.u32(0x50), {512, 1536, 384, 128}}})},
+             {"the second run-out starts the decay",
+              {{life, 1}, {phase, 1}, {timer, 0}},
+              {rand, 0},
+              {rand},
+              only({{life, 2},
+                    {timer, 0xFF},
+                    {shown, 1},
+                    {self.u32(0x60), {512, 768, 768, 512}},
+                    {self.u32(0x50), {512, 1536, 384, 128}}})},
+             {"a phase from outside holds the timer",
+              {{life, 1}, {phase, 2}, {timer, 0}},
+              {rand, 0},
+              {rand},
+              only({{shown, 1}, {self.u32(0x60), {512, 768, 768, 512}}, {self.u32(0x50), {512, 1536, 384, 128}}})},
+             {"decay: a quarter off each base, then the next row; signed product, logical shifts",
+              {{life, 2}, {row, 0}, {self.u32(0x60), {100, 200, 0xFFFFFFF0, 12}}},
+              {},
+              {},
+              only({{row, 1},
+                    {shown, 1},
+                    {self.u32(0x60), {75, 150, 0xBFFFFFF4, 9}},
+                    {self.u32(0x50), {75, 150, 0x0FFFFFF4, 9}}})},
+             {"row 5 goes back to 0, and a last base of 8 ends it",
+              {{life, 2}, {row, 5}, {self.u32(0x60), {16, 32, 48, 10}}},
+              {},
+              {},
+              only({{row, 0},
+                    {life, 3},
+                    {shown, 1},
+                    {self.u32(0x60), {12, 24, 36, 8}},
+                    {self.u32(0x50), {12, 48, 18, 2}}})},
+         } + ending_rows(false));
+}
+
+TEST(FlickerEffect, CopiesItsFactorsOnEveryCall) {
+    play({"stage-h-01", flicker, {self}, {factor_table}},
+         {{.name = "even past the last state",
+           .given = {life, 4},
+           .holds = only({frame(56).u32(16), {0x04082010, 0x10101010, 0, 0, 0, 0x30030201}})}});
+}
+
+// ---- the effect that grows and shrinks ----
+
+constexpr Place eased = self.u8(5), ramp = self.u8(6);
+
+TEST(GrowShrinkEffect, GrowsThenShrinks) {
+    play({"stage-h-01", grow, {self}}, Rows{
+                                           {"set-up keeps three rates and grows once",
+                                            {{life, 0}, {self.u16(0x48), {0x0100, 0x0001, 0xFFFF}}},
+                                            {rand, {0x12345678, 0xFFFFFE00, 0x200}},
+                                            {rand, rand, rand},
+                                            only({{life, 1},
+                                                  {eased, 6},
+                                                  {ramp, 16},
+                                                  {shown, 1},
+                                                  {self.s32(0x54), {0x91A2B, -1, 1}},
+                                                  {self.u16(0x48), {0x1B2B, 0, 0}}})},
+                                           {"a ramp at 128 holds, and 64 ends the growth",
+                                            {{life, 1}, {eased, 63}, {ramp, 128}, {self.s32(0x54), {1, 2, 3}}},
+                                            {},
+                                            {},
+                                            only({{eased, 65}, {life, 2}, {shown, 1}, {self.u16(0x48), {1, 2, 3}}})},
+                                           {"shrinking eases down from above 96",
+                                            {{life, 2}, {eased, 200}, {ramp, 30}, {self.s32(0x54), {1, 2, 3}}},
+                                            {},
+                                            {},
+                                            only({{eased, 193}, {ramp, 25}, {shown, 1}, {self.u16(0x48), {1, 2, 3}}})},
+                                           {"a ramp below 10 ends it, without the accumulators",
+                                            {{life, 2}, {eased, 90}, {ramp, 14}, {self.s32(0x54), {1, 2, 3}}},
+                                            {},
+                                            {},
+                                            only({{eased, 90}, {ramp, 9}, {life, 3}})},
+                                       } + ending_rows(false));
+}
+
+TEST(GrowShrinkEffect, GrowsTwentyCallsAndShrinksTwentyFour) {
+    Machine machine("stage-h-01");
+    const Record effect = machine.record();
+    machine.answer(rand, 0);
+    int grown = 0, shrunk = 0;
+    while (machine[effect.u8(4)] <= 1 && grown < 100) machine.call(grow, effect), ++grown;
+    EXPECT_EQ(grown, 20);
+    EXPECT_EQ(machine[effect.u8(5)], 65);
+    while (machine[effect.u8(4)] == 2 && shrunk < 100) machine.call(grow, effect), ++shrunk;
+    EXPECT_EQ(shrunk, 24);
+    EXPECT_EQ(machine[effect.u8(6)], 8);
+}
+
+}  // namespace
+}  // namespace test

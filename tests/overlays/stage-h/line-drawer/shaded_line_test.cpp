@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address draw_line = 0x80112D10, begin_points = 0x800329E0, fill_mode = 0x80083DE0;
+constexpr Record start = record(0), end = record(1), packet = record(2), table = record(20);
+constexpr Record shades{0x8012085C};
+constexpr Place next_packet = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
+                midpoint = mem.s16(0x1F8000C0), middle_point = mem.u32(0x1F800084);
+
+const Values scene = {
+    {next_packet, packet},
+    {ot, table},
+    {start.s16(0), {-3, 20, 30}},
+    {end.s16(0), {0, 1, 0}},
+    {shades.u8(0), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F}},
+    {table.u32(4 * 100), 0x00ABCDEF}};
+/// A line that is not drawn leaves only these.
+const Values midpoint_and_end = {{midpoint, {-2, 10, 15}}, {packet.u32(36), 0x55555555}};
+
+Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet + 80}, {next_packet, packet + 92}}; }
+
+TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
+    // Shade index (100 + 50) & 15 = 6: the greys of bytes 6, 10, 14 and 2.
+    play({"stage-h-01",
+          draw_line,
+          {start, end},
+          {scene},
+          {points(xy(100, 50), xy(111, 61), xy(120, 0x7FFF)), {gte::avsz3, 100}}},
+         {
+             {.name = "the lines, a pixel apart, and the mode first in the slot",
+              .calls = {{begin_points, 6}, {fill_mode, packet + 80, 0, 1, 117, 0}},
+              .holds = only({midpoint_and_end,
+                             {work, 100},
+                             {middle_point, xy(111, 61)},
+                             {packet.u32(0),
+                              {0x09ABCDEF, 0x5E161616, xy(100, 50), 0x1A1A1A, xy(105, 55), 0x1E1E1E, xy(115, 16414),
+                               0x121212, xy(120, 0x7FFF), 0x55555555}},
+                             {packet.u32(40),
+                              {packet | 0x09000000, 0x5E161616, xy(100, 51), 0x1A1A1A, xy(105, 56), 0x1E1E1E,
+                               xy(115, 16415), 0x121212, xy(120, 0x8000), 0x55555555}},
+                             {packet.u32(80), (packet + 40) | 0x02000000},
+                             in_slot(100)}),
+              .commands = {{gte::rtpt, with({gte::vxy0, {xy(-3, 20), 30, xy(-2, 10), 15, xy(0, 1), 0}})}, gte::avsz3}},
+         });
+}
+
+TEST(ShadedLine, SkipsWhatItCannotPlace) {
+    play({"stage-h-01", draw_line, {start, end}, {scene}},
+         {
+             {.name = "a projection error",
+              .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
+              .calls = {{begin_points, 6}},
+              .holds = only({midpoint_and_end, {work, 0x80000000}}),
+              .commands = {gte::rtpt}},
+             {"too near", {}, {gte::avsz3, 3}, {{begin_points, 6}}, only({midpoint_and_end, {work, -1}})},
+             {"too far", {}, {gte::avsz3, 4096}, {{begin_points, 6}}, only({midpoint_and_end, {work, -1}})},
+             {.name = "the nearest slot", .answers = {gte::avsz3, 4}, .holds = in_slot(4)},
+             {.name = "kept", .answers = {gte::avsz3, 1024}, .holds = in_slot(1024)},
+             {.name = "halved", .answers = {gte::avsz3, 2048}, .holds = in_slot(1536)},
+             {.name = "quartered", .answers = {gte::avsz3, 3072}, .holds = in_slot(1920)},
+             {.name = "the farthest slot", .answers = {gte::avsz3, 4095}, .holds = in_slot(2047)},
+         });
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(ShadedLine, StageDReadsItsOwnShades) {
+    Machine machine("stage-d-01");
+    machine.given(scene + Values{mem.u8(0x8014BD04 + 6), 0x77})
+        .answer(points(xy(100, 50), xy(111, 61), xy(120, 0)))
+        .answer(gte::avsz3, 100);
+    machine.call(0x8013DD34, start, end);
+    EXPECT_THAT(machine, Holds({{packet.u32(4), 0x5E777777}, {packet.u32(44), 0x5E777777}, in_slot(100)}));
+}
+
+}  // namespace
+}  // namespace test
