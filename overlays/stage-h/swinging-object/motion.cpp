@@ -195,24 +195,36 @@ Answer motion() {
             self->bob_phase() = -main->roll();
         clamp:
             JOIN(0x8011727C, 5);
-            if (!(self->x() < bounds->least_x())) goto x_high;
+            {
+                const s16 at = self->x();
+                if (!(at < bounds->least_x())) goto x_high;
+            }
             BLOCK(0x80117290, 2);
             self->x() = bounds->least_x();
             goto z_clamp;
         x_high:
             BLOCK(0x80117298, 5);
-            if (!(bounds->greatest_x() < self->x())) goto z_clamp;
+            {
+                const s16 at = self->x();
+                if (!(at > bounds->greatest_x())) goto z_clamp;
+            }
             BLOCK(0x801172AC, 1);
             self->x() = bounds->greatest_x();
         z_clamp:
             JOIN(0x801172B0, 5);
-            if (!(self->z() < bounds->least_z())) goto z_high;
+            {
+                const s16 at = self->z();
+                if (!(at < bounds->least_z())) goto z_high;
+            }
             BLOCK(0x801172C4, 2);
             self->z() = bounds->least_z();
             goto level;
         z_high:
             BLOCK(0x801172CC, 5);
-            if (!(bounds->greatest_z() < self->z())) goto level;
+            {
+                const s16 at = self->z();
+                if (!(at > bounds->greatest_z())) goto level;
+            }
             BLOCK(0x801172E0, 1);
             self->z() = bounds->greatest_z();
         level:
