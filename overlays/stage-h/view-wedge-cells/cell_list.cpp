@@ -1,6 +1,7 @@
 // Lists the ground cells that lie under a wedge opening from the viewer: a plain triangle, neither set back behind
 // the viewer nor moved as the view tilts.
 #include "game/cell_list.h"
+
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/transform.h"

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), state = self.u8(0),
-                scroll = self.u16(0x28), ready = self.u8(3), rows = self.u8(0x11), countdown = self.u8(0x38);
+constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), state = self.u8(0), scroll = self.u16(0x28),
+                ready = self.u8(3), rows = self.u8(0x11), countdown = self.u8(0x38);
 
 const Values source = {{mem.u32(0x800ECF84), data},
                        {data.u16(0), {1, 2, 3, 4, 5, 6}},
@@ -62,12 +62,11 @@ TEST(TiledBackdrop, ScrollsWithTheView) {
 
 // Stage J's copy sets up the same way, and leaves state 1 to its stage's own scroll step.
 TEST(TiledBackdrop, StageJLeavesTheScrollToItsOwn) {
-    play({"stage-j-01", 0x801140D0, {self}, source},
-         {
-             {.name = "sets up", .stores = set_up, .exit = 0x801142E4},
-             {.name = "scrolls elsewhere", .given = {state, 1}, .holds = {sp, frame(8)}, .stores = {},
-              .exit = 0x801141D4},
-         });
+    const Rows rows = {
+        {.name = "sets up", .stores = set_up, .exit = 0x801142E4},
+        {.name = "scrolls elsewhere", .given = {state, 1}, .holds = {sp, frame(8)}, .stores = {}, .exit = 0x801141D4},
+    };
+    play({"stage-j-01", 0x801140D0, {self}, source}, rows);
 }
 
 Record sprite(int row, int column) { return packets + 16 * (22 * row + column); }

@@ -42,15 +42,8 @@ TEST(ViewWedgeCells, ListsTheCellsUnderTheWedge) {
 
 // Resumed after the second side's sine, as other modules enter it, it finishes that side from the stored depth.
 TEST(ViewWedgeCells, FinishesTheSecondSideWhenResumed) {
-    play({"stage-h-01",
-          0x80115EC0,
-          {},
-          {{v0, 4096}, {s4, list}, {wedge, 6400}, {stack.u32(16), {1280, 640, 0, 0}}}},
-         {{"second side",
-           {},
-           {{math::cos, 2048}},
-           {{math::cos}, {cover, list, words({2, 1, 0, 0, 12, 6})}},
-           {}}});
+    play({"stage-h-01", 0x80115EC0, {}, {{v0, 4096}, {s4, list}, {wedge, 6400}, {stack.u32(16), {1280, 640, 0, 0}}}},
+         {{"second side", {}, {{math::cos, 2048}}, {{math::cos}, {cover, list, words({2, 1, 0, 0, 12, 6})}}, {}}});
 }
 
 }  // namespace
