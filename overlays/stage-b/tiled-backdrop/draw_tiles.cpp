@@ -1,15 +1,12 @@
 // Covers the screen with the backdrop's tiles, as one chain of sprites in the farthest slot.
 #include "game/packets.h"
 #include "game/progress.h"
+#include "game/stage_b_assets.h"
 #include "game/stage_b_zones.h"
-#include "overlays/stage-b/tiled-backdrop/backdrop.h"
+#include "game/tile_backdrop.h"
 
 namespace tiled_backdrop {
 namespace {
-
-constexpr s32 grid_width = 22 * tile_size, grid_height = 16 * tile_size;
-constexpr s32 centre_x = screen_width / 2, centre_y = screen_height / 2;
-constexpr s32 tile_bytes = 2;
 
 constexpr Ref<Backdrop> self{t5};
 constexpr Cursor<FixedSpritePacket> sprite{s1};
@@ -23,32 +20,6 @@ constexpr Int first_sprite{s7};
 /// The high halves of addresses that the game leaves in v0: of main_actor when the stage is not freed, and of
 /// prim_buffer_ptr after drawing.
 constexpr Address main_actor_page = 0x800E0000;
-
-constexpr s32 tile_index(s32 pixel) { return s16(pixel) >> 4; }
-constexpr s32 tile_start(s32 pixel) { return pixel & -tile_size; }
-
-/// Brings a row or a column into the map, a step at a time. True: it lay beyond the end.
-Answer wrap_index(Int index, Cell<u8> count) {
-    constexpr Int step{v1};
-
-    SECTION(0) {
-        if (index < 0) {
-            BLOCK(0x00, 3);
-            step = count;
-            do {
-                JOIN(0x0C, 4);
-            } while (s16(index += step) < 0);
-        }
-        BLOCK(0x1C, 6);
-        step = count;
-        if (s16(index) < step) return done(false);
-        BLOCK(0x34, 3);
-        do {
-            JOIN(0x40, 6);
-        } while (s16(index -= step) >= step);
-        return done(true);
-    }
-}
 
 /// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
 void add_sprite(u32 tile, s32 x, s32 y) {

@@ -1,31 +1,13 @@
 // Sets a backdrop up from the area's data, and then scrolls it on every run.
-#include "game/maths.h"
-#include "overlays/stage-b/tiled-backdrop/backdrop.h"
-#include "runtime/wide_screen.h"
+#include "game/stage_b_assets.h"
+#include "game/tile_backdrop.h"
 
 namespace tiled_backdrop {
 namespace {
 
-/// Three sections follow, of which the second is the tile map.
-struct BackdropData : Record {
-    static constexpr u32 size = 0x14;
-    static constexpr int header_halves = 6;
-    TABLE(u16, header, 0x00)
-    FIELD(u8, columns, 0x0C)
-    FIELD(u8, rows, 0x0D)
-    FIELD(u16, tile_map_bytes, 0x0E)
-    FIELD(u16, first_section_bytes, 0x10)
-};
+using namespace update;
 
-enum State { unset, scrolling };
-
-constexpr Cell<u32> backdrop_data = resource_ptr_table[11];
-constexpr s32 span_x = 0x900, span_y = 0x8E8, tiles_to_a_turn = 144;
-
-constexpr Frame frame{8};
-constexpr Ref<Backdrop> self{a3};
-constexpr Ref<BackdropData> data{t0};
-constexpr Int state{v1}, x{t3}, y{a1};
+constexpr s32 span_x = 0x900, span_y = 0x8E8;
 
 /// Answers the wrap height.
 s32 set_up() {
@@ -49,56 +31,6 @@ s32 set_up() {
     const s32 height = self->wrap_height() = divide_by<tiles_to_a_turn>(mul(self->rows(), span_y));
     self->countdown() = 1;
     return height;
-}
-
-/// Brings `value` into 0 to size - 1, a step at a time. The last block has `last_count` instructions.
-Answer wrap(Int value, Cell<u16> size, u32 last_count) {
-    constexpr Int step{v1};
-
-    SECTION(0) {
-        if (value < 0) {
-            BLOCK(0x00, 3);
-            step = size;
-            do {
-                JOIN(0x0C, 2);
-            } while ((value += step) < 0);
-            BLOCK(0x14, 1);
-        }
-        JOIN(0x18, 5);
-        step = size;
-        if (value >= step) {
-            BLOCK(0x2C, 1);
-            do {
-                JOIN(0x30, 3);
-            } while ((value -= step) >= step);
-            BLOCK(0x3C, last_count);
-        }
-        return done();
-    }
-}
-
-void aim_x() {
-    const s32 span = self->span_x();
-    x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
-}
-
-/// A level view looks at the middle of the map.
-void aim_y() { y = fixed_mul(view_pitch, self->span_y()) + tile_size / 2 * self->rows(); }
-
-/// Wraps y, counts down to readiness and stores the position.
-Answer finish_scroll(u32 store_count) {
-    SECTION(0) {
-        RUN(0x00, 0x3C, wrap(y, self->wrap_height(), 1));
-        JOIN(0x40, 7);
-        if (--self->countdown() <= 0) {
-            BLOCK(0x5C, 1);
-            self->ready() = true;
-        }
-        JOIN(0x60, store_count);
-        self->scroll_x() = x;
-        self->scroll_y() = y;
-        return done();
-    }
 }
 
 /// Stage B has a backdrop only once its fog has lifted.

@@ -1,0 +1,143 @@
+// A backdrop of 16 by 16 tiles that wraps at all four edges and scrolls as the view turns. Several stages hold the
+// record and the scroll step's pieces; each sets its backdrop up in its own way.
+#pragma once
+
+#include "game/camera.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/packets.h"
+#include "game/resources.h"
+#include "runtime/wide_screen.h"
+
+namespace tiled_backdrop {
+
+inline constexpr s32 tile_size = 16;
+
+struct Backdrop : Record {
+    FIELD(u8, state, 0x00)
+    FIELD(u8, ready, 0x03)
+    TABLE(u16, header, 0x04)  // six halves from its data, of which the drawer reads these two:
+    FIELD(u16, page, 0x04)
+    FIELD(u16, first_palette, 0x06)
+    FIELD(u8, columns, 0x10)
+    FIELD(u8, rows, 0x11)
+    FIELD(u32, tile_map, 0x14)  // a halfword for each tile, row by row
+    FIELD(u32, first_section, 0x18)
+    FIELD(u32, last_section, 0x1C)
+    FIELD(u16, scroll_x, 0x28)
+    FIELD(u16, scroll_y, 0x2A)
+    FIELD(u16, span_x, 0x2C)  // the pixels that a full turn of the view scrolls by
+    FIELD(u16, span_y, 0x2E)
+    FIELD(u16, wrap_width, 0x30)
+    FIELD(u16, wrap_height, 0x32)
+    FIELD(u32, last_section_cursor, 0x34)
+    FIELD(s8, countdown, 0x38)
+};
+
+/// Three sections follow, of which the second is the tile map.
+struct BackdropData : Record {
+    static constexpr u32 size = 0x14;
+    static constexpr int header_halves = 6;
+    TABLE(u16, header, 0x00)
+    FIELD(u8, columns, 0x0C)
+    FIELD(u8, rows, 0x0D)
+    FIELD(u16, tile_map_bytes, 0x0E)
+    FIELD(u16, first_section_bytes, 0x10)
+};
+
+enum State { unset, scrolling };
+
+inline constexpr Cell<u32> backdrop_data = resource_ptr_table[11];
+inline constexpr s32 tiles_to_a_turn = 144;
+
+/// The drawers cover 22 by 16 tiles about the screen's centre.
+inline constexpr s32 grid_width = 22 * tile_size, grid_height = 16 * tile_size;
+inline constexpr s32 centre_x = screen_width / 2, centre_y = screen_height / 2;
+inline constexpr s32 tile_bytes = 2;
+
+inline constexpr s32 tile_index(s32 pixel) { return s16(pixel) >> 4; }
+inline constexpr s32 tile_start(s32 pixel) { return pixel & -tile_size; }
+
+/// Brings a row or a column into the map, a step at a time. True: it lay beyond the end.
+inline Answer wrap_index(Int index, Cell<u8> count) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        if (index < 0) {
+            BLOCK(0x00, 3);
+            step = count;
+            do {
+                JOIN(0x0C, 4);
+            } while (s16(index += step) < 0);
+        }
+        BLOCK(0x1C, 6);
+        step = count;
+        if (s16(index) < step) return done(false);
+        BLOCK(0x34, 3);
+        do {
+            JOIN(0x40, 6);
+        } while (s16(index -= step) >= step);
+        return done(true);
+    }
+}
+
+/// The update's registers, the same wherever it stands.
+namespace update {
+
+inline constexpr Frame frame{8};
+inline constexpr Ref<Backdrop> self{a3};
+inline constexpr Ref<BackdropData> data{t0};
+inline constexpr Int state{v1}, x{t3}, y{a1};
+
+/// Brings `value` into 0 to size - 1, a step at a time. The last block has `last_count` instructions.
+inline Answer wrap(Int value, Cell<u16> size, u32 last_count) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        if (value < 0) {
+            BLOCK(0x00, 3);
+            step = size;
+            do {
+                JOIN(0x0C, 2);
+            } while ((value += step) < 0);
+            BLOCK(0x14, 1);
+        }
+        JOIN(0x18, 5);
+        step = size;
+        if (value >= step) {
+            BLOCK(0x2C, 1);
+            do {
+                JOIN(0x30, 3);
+            } while ((value -= step) >= step);
+            BLOCK(0x3C, last_count);
+        }
+        return done();
+    }
+}
+
+inline void aim_x() {
+    const s32 span = self->span_x();
+    x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
+}
+
+/// A level view looks at the middle of the map.
+inline void aim_y() { y = fixed_mul(view_pitch, self->span_y()) + tile_size / 2 * self->rows(); }
+
+/// Wraps y, counts down to readiness and stores the position.
+inline Answer finish_scroll(u32 store_count) {
+    SECTION(0) {
+        RUN(0x00, 0x3C, wrap(y, self->wrap_height(), 1));
+        JOIN(0x40, 7);
+        if (--self->countdown() <= 0) {
+            BLOCK(0x5C, 1);
+            self->ready() = true;
+        }
+        JOIN(0x60, store_count);
+        self->scroll_x() = x;
+        self->scroll_y() = y;
+        return done();
+    }
+}
+
+}  // namespace update
+}  // namespace tiled_backdrop

@@ -1,0 +1,80 @@
+// Lists the ground cells that lie under a wedge opening from the viewer: a plain triangle, neither set back behind
+// the viewer nor moved as the view tilts.
+#include "game/cell_list.h"
+
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_h::view_wedge_cells {
+namespace {
+
+constexpr s32 depth = 32000, half_angle = 606;
+
+constexpr Routine cover_triangle{0x80115FF4};
+
+constexpr Ref<CellList> list{s4};
+
+/// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
+/// product.
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s3, s1, s0, s2, ra, s4};
+    constexpr Int angle{s3}, sine{v0}, cosine{v0};
+
+    ROUTINE(0x80115DEC, 28) {
+        frame.open();
+        list = a0;
+        wedge_depth = depth;
+        {
+            const u16 heading = view_heading;
+            wedge_half_angle = half_angle;
+            const s32 z = view_origin->z();
+            angle = (-s16(heading) - half_angle) & angle_mask;
+            const s32 x = view_origin->x();
+            apex->z() = z;
+            apex->x() = x;
+        }
+        CALL(resident_sin(angle), 0x80115E5C, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->x();
+            left_corner->x() = from + fixed_mul(sine, reach);
+        }
+        CALL(resident_cos(angle), 0x80115E84, 15);
+        {
+            const s32 reach = wedge_depth;
+            const s32 heading = view_heading;
+            const s32 stored_half_angle = wedge_half_angle;
+            angle = (stored_half_angle - heading) & angle_mask;
+            const s32 from = apex->z();
+            left_corner->z() = from + fixed_mul(cosine, reach);
+        }
+        CALL(resident_sin(angle), 0x80115EC0, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->x();
+            right_corner->x() = from + fixed_mul(sine, reach);
+        }
+        CALL(resident_cos(angle), 0x80115EE8, 59);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->z();
+            right_corner->z() = from + fixed_mul(cosine, reach);
+        }
+        // Corner by corner, x before z.
+        for (const Ptr<WedgeCorner> corner : {apex, left_corner, right_corner}) {
+            corner->x() = divide_by<cell_size>(corner->x());
+            corner->z() = divide_by<cell_size>(corner->z());
+        }
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80115FD4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::view_wedge_cells
+
+BODY(stage_h, func_80115DEC, stage_h::view_wedge_cells::list_cells_in_view());

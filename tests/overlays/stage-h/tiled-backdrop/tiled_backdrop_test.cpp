@@ -1,0 +1,116 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
+constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), state = self.u8(0), scroll = self.u16(0x28),
+                ready = self.u8(3), rows = self.u8(0x11), countdown = self.u8(0x38);
+
+const Values source = {{mem.u32(0x800ECF84), data},
+                       {data.u16(0), {1, 2, 3, 4, 5, 6}},
+                       {data.u8(12), {16, 15}},
+                       {data.u16(14), {0x180, 0x40}}};
+const Values set_up = {{state, 1},
+                       {ready, 0},
+                       {self.u16(4), {1, 2, 3, 4, 5, 6}},
+                       {self.u8(0x10), {16, 15}},
+                       {self.u16(0x2C), 640},
+                       {self.u16(0x30), 640},
+                       {self.u32(0x18), data + 20},
+                       {self.u16(0x2E), 2280},
+                       {countdown, 1},
+                       {self.u32(0x1C), data + 0x1D4},
+                       {self.u32(0x14), data + 0x54},
+                       {self.u32(0x34), data + 0x1D4},
+                       {self.u16(0x32), 237}};
+
+TEST(TiledBackdrop, SetsUpOneTurnWide) {
+    const Rows rows_of_map = {
+        {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80116770},
+        {.name = "one row", .given = {data.u8(13), 1}, .holds = {self.u16(0x32), 15}, .exit = 0x80116770},
+        {.name = "sixteen rows", .given = {data.u8(13), 16}, .holds = {self.u16(0x32), 253}, .exit = 0x80116770},
+        {.name = "all rows", .given = {data.u8(13), 255}, .holds = {self.u16(0x32), 4037}, .exit = 0x80116770},
+        {.name = "idle", .given = {state, 2}, .holds = {sp, frame(8)}, .stores = {}, .exit = 0x80116770},
+        {.name = "idle at the top", .given = {state, 255}, .stores = {}, .exit = 0x80116770},
+    };
+    play({"stage-h-01", 0x80116560, {self}, source}, rows_of_map);
+    play({"stage-h-01", 0x80116578, {}, {source, {a3, self}, {v1, 0}, {t0, data}}},
+         {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80116770}});
+}
+
+// The view heading scrolls a turn across 640 pixels, and the pitch across 2280 from the middle of the map.
+TEST(TiledBackdrop, ScrollsWithTheView) {
+    const Values running = {{state, 1}, {rows, 15}, {self.u16(0x2C), {640, 2280, 640, 237}}, {countdown, 1}};
+    play({"stage-h-01", 0x80116560, {self}, running},
+         {
+             {"level", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 120}}})},
+             {"a quarter turn", {heading, 1024}, {}, {}, {scroll, {320, 120}}},
+             {"half a turn", {heading, 2048}, {}, {}, {scroll, {160, 120}}},
+             {"three quarters", {heading, 3072}, {}, {}, {scroll, {0, 120}}},
+             {"all but a unit", {heading, 4095}, {}, {}, {scroll, {481, 120}}},
+             {"a quarter back", {heading, -1024}, {}, {}, {scroll, {0, 120}}},
+             {"looking down", {pitch, -1024}, {}, {}, {scroll, {480, 24}}},
+             {"looking up", {pitch, 1024}, {}, {}, {scroll, {480, 216}}},
+             {"counted past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {ready, 1}}},
+             {"not ready yet", {countdown, 128}, {}, {}, {{countdown, 127}, {ready, 0}}},
+         });
+    // Entered at the scroll step itself, with the record in a3 and the frame open.
+    play({"stage-h-01", 0x80116664, {}, {running, {a3, self}}},
+         {{"from its head", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 120}}, {sp, stack + 8}})}});
+}
+
+// Stage J's copy sets up the same way, and leaves state 1 to its stage's own scroll step.
+TEST(TiledBackdrop, StageJLeavesTheScrollToItsOwn) {
+    const Rows rows = {
+        {.name = "sets up", .stores = set_up, .exit = 0x801142E4},
+        {.name = "scrolls elsewhere", .given = {state, 1}, .holds = {sp, frame(8)}, .stores = {}, .exit = 0x801141D4},
+    };
+    play({"stage-j-01", 0x801140D0, {self}, source}, rows);
+}
+
+Record sprite(int row, int column) { return packets + 16 * (22 * row + column); }
+Values shows(int row, int column, s32 x, s32 y, u32 texture) {
+    return {sprite(row, column).u32(8), {xy(x, y), texture}};
+}
+
+// A map of three by two tiles repeats across and down the screen; the texture rows start at the top of the sheet.
+TEST(TiledBackdrop, CoversTheScreenWithTiles) {
+    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Record mode = packets + 5632;
+    for (const auto& [module, start] : {std::pair{"stage-h-01", 0x80116778}, {"stage-j-01", 0x801142EC}}) {
+        play({module,
+              start,
+              {self},
+              {{buffer, packets},
+               {mem.u32(0x800ED8C8), table},
+               {slot, 0x123456},
+               {self.u16(4), {0x8015, 0x1000}},
+               {self.u8(0x10), {3, 2}},
+               {self.u32(0x14), data},
+               {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
+               {scroll, {160, 120}}}},
+             {
+                 {"chain",
+                  {},
+                  {},
+                  {{fill_mode, mode, 0, 0, 0x8015, 0}},
+                  {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
+                   {sprite(15, 21).u32(0), ((0x03000000 | mode.address) & 0xFF000000) | 0x123456},
+                   {mode.u32(0), 0x02000000 | packets.address},
+                   {slot, mode},
+                   {buffer, packets + 5644}}},
+                 {.name = "tiles",
+                  .holds = {shows(0, 0, -8, -8, 0x10402030), shows(0, 1, 8, -8, 0x13C0F0F0),
+                            shows(0, 3, 40, -8, 0x10402030), shows(1, 2, 24, 8, 0x10000050),
+                            shows(2, 0, -8, 24, 0x10402030), shows(15, 21, 328, 232, 0x10000030)}},
+                 {.name = "a column short", .given = {scroll, {175, 120}}, .holds = shows(0, 0, -23, -8, 0x10402030)},
+                 {.name = "the next column", .given = {scroll, {176, 120}}, .holds = shows(0, 0, -8, -8, 0x13C0F0F0)},
+                 {.name = "before the map", .given = {scroll, {5, 3}}, .holds = shows(0, 0, -13, -19, 0x10000020)},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test
