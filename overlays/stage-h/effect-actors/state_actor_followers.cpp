@@ -17,7 +17,14 @@ struct Trail : FollowingEffect {
     FIELD(u8, intensity, 0x05)
 };
 
-void copy_position(Ptr<FollowingEffect> effect, Ptr<Actor> followed) {
+/// The state actor's record as the effects read it: the integer halves of its position, taken unsigned.
+struct FollowedActor : Record {
+    FIELD(u16, x, 0x2E)
+    FIELD(u16, y, 0x32)
+    FIELD(u16, z, 0x36)
+};
+
+void copy_position(Ptr<FollowingEffect> effect, Ptr<FollowedActor> followed) {
     effect->x() = followed->x();
     effect->y() = followed->y();
     effect->z() = followed->z();
@@ -51,7 +58,7 @@ void move_entry(Ptr<TrailEntry> to, Ptr<TrailEntry> from) {
 Answer trail(Array<TrailEntry> history) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Trail> self{a2};
-    constexpr Ref<Actor> followed{v1};
+    constexpr Ref<FollowedActor> followed{v1};
     constexpr Int state{v0}, index{a1};
 
     ROUTINE(0x80113E38, 15) {
@@ -143,7 +150,7 @@ constexpr s32 follower_effect = 0x1006;
 Answer follower() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<FollowingEffect> self{a1};
-    constexpr Ref<Actor> followed{a3};
+    constexpr Ref<FollowedActor> followed{a3};
     constexpr Int state{v1};
 
     ROUTINE(0x801148E0, 9) {

@@ -124,6 +124,35 @@ TEST(ParticleCloud, LivesThirtyTwoCalls) {
                                 {cloud_record.u8(1), 0}}));
 }
 
+TEST(ParticleCloud, SecondaryEntriesRunOnTheOpenFrame) {
+    // The frame is open: s2 holds the record, s3 its particles, and s0 and s1 the set-up loop's particle and count.
+    const Values open{{s2, self}, {s3, self + 0x50}, {stack.u32(32), 0x80109000}};
+    play({"stage-l-01", 0x80112660, {}, {open, fill(self + 0x50, 32, 0xEE)}},
+         {
+             {.name = "stage L: the set-up loop, from the particle in s0 on",
+              .given = {{s0, self + 0x50 + 4 * 8}, {s1, 8}, {life, 0}},
+              .answers = {rand, {0x111, 0x122, 0x135, 0x233, 0x244, 0x240}},
+              .calls = rands(6),
+              .holds = only({{life, 1},
+                             {progress, 102},
+                             {accumulator, 409},
+                             {phase_a, 11},
+                             {phase_b, 25},
+                             {cloud_life, 4},
+                             {shown, 1},
+                             {particle(8, 0), {0x11, 0x22, 0, 15}},
+                             {particle(9, 0), {0x33, 0x44, 0, 0}}}),
+              .exit = 0x80109000},
+         });
+    play({"stage-j-01", 0x801128BC, {}, {open, running_cloud}},
+         {
+             {.name = "stage J: the second phase counter's reset, then the life step",
+              .given = {{phase_b, 27}},
+              .holds = only({{phase_b, 0}, {cloud_life, 12}, {shown, 1}}),
+              .exit = 0x80109000},
+         });
+}
+
 // ---- the sixteen-call effect ----
 
 constexpr Place calls = self.u8(7);
