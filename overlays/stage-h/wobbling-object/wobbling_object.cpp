@@ -115,6 +115,7 @@ Answer behave() {
 Answer set_up_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
+    constexpr Ref<WobblingPart> made{v0};
 
     ROUTINE(0x80117A64, 11) {
         frame.open();
@@ -143,7 +144,8 @@ Answer set_up_object() {
         self->main_state() = life + 1;
         CALL(resident_8007AAE8(), 0x80117B14, 83);
         self->wobbling_part() = v0;
-        self->wobbling_part()->parent_index() = no_parent;
+        // The part just made is marked through the allocator's answer; the later stores fetch it from the object.
+        made->parent_index() = no_parent;
         self->wobbling_part()->offset_x() = 0;
         self->wobbling_part()->offset_z() = 0;
         self->wobbling_part()->pitch() = 0;
