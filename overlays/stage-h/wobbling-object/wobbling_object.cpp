@@ -170,8 +170,9 @@ Answer set_up_object() {
         self->vertical_speed() = 0;
         self->rate() = first_rate;
         {
-            const u16 size = self->wobbling_part()->size();
-            self->wobbling_part()->size_copy() = size;
+            constexpr Ref<WobblingPart> part{v0};
+            part = self->wobbling_part();
+            part->size_copy() = part->size();
         }
         self->wobbling_part()->travel() = 0;
         self->mode() = part_mode;
