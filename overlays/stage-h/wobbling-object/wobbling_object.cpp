@@ -12,7 +12,7 @@ constexpr Table<u16> set_up_table{0x80120998};
 
 constexpr Routine set_up{0x80117A64};
 constexpr s16 no_parent = -1;
-constexpr u16 part_height = 320, first_rate = 512, first_spacing = 80;
+constexpr u16 part_height = 320, first_rate = 512, seventh_preset = 80;
 constexpr s16 presets[] = {10, 16363, -7168, -7153, -3072, -3057};
 constexpr u8 shown_with_part = 2, part_mode = 3;
 
@@ -136,7 +136,7 @@ Answer set_up_object() {
         self->event() = 0;
         self->selector() = 0;
         self->spare_flag() = 0;
-        self->preset()[6] = first_spacing;
+        self->preset()[6] = seventh_preset;
         self->preset()[7] = 0;
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
@@ -174,7 +174,7 @@ Answer set_up_object() {
             part = self->wobbling_part();
             part->size_copy() = part->size();
         }
-        self->wobbling_part()->travel() = 0;
+        self->wobbling_part()->spare_half() = 0;
         self->mode() = part_mode;
         {
             const u16 height = self->wobbling_part()->offset_y();
