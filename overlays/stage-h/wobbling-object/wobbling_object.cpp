@@ -12,7 +12,7 @@ constexpr Table<u16> set_up_table{0x80120998};
 
 constexpr Routine set_up{0x80117A64};
 constexpr s16 no_parent = -1;
-constexpr u16 part_height = 320, first_rate = 512, first_spacing = 80;
+constexpr u16 part_height = 320, first_rate = 512, seventh_preset = 80;
 constexpr s16 presets[] = {10, 16363, -7168, -7153, -3072, -3057};
 constexpr u8 shown_with_part = 2, part_mode = 3;
 
@@ -115,6 +115,7 @@ Answer behave() {
 Answer set_up_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
+    constexpr Ref<WobblingPart> made{v0};
 
     ROUTINE(0x80117A64, 11) {
         frame.open();
@@ -135,7 +136,7 @@ Answer set_up_object() {
         self->event() = 0;
         self->selector() = 0;
         self->spare_flag() = 0;
-        self->preset()[6] = first_spacing;
+        self->preset()[6] = seventh_preset;
         self->preset()[7] = 0;
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
@@ -143,7 +144,8 @@ Answer set_up_object() {
         self->main_state() = life + 1;
         CALL(resident_8007AAE8(), 0x80117B14, 83);
         self->wobbling_part() = v0;
-        self->wobbling_part()->parent_index() = no_parent;
+        // The part just made is marked through the allocator's answer; the later stores fetch it from the object.
+        made->parent_index() = no_parent;
         self->wobbling_part()->offset_x() = 0;
         self->wobbling_part()->offset_z() = 0;
         self->wobbling_part()->pitch() = 0;
@@ -168,10 +170,11 @@ Answer set_up_object() {
         self->vertical_speed() = 0;
         self->rate() = first_rate;
         {
-            const u16 size = self->wobbling_part()->size();
-            self->wobbling_part()->size_copy() = size;
+            constexpr Ref<WobblingPart> part{v0};
+            part = self->wobbling_part();
+            part->size_copy() = part->size();
         }
-        self->wobbling_part()->travel() = 0;
+        self->wobbling_part()->spare_half() = 0;
         self->mode() = part_mode;
         {
             const u16 height = self->wobbling_part()->offset_y();

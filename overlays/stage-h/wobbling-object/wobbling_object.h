@@ -9,8 +9,8 @@ namespace stage_h::wobbling_object {
 
 /// The object's one part. Its size sets how hard a wobble starts.
 struct WobblingPart : Part {
-    FIELD(u16, travel, 0x12)
-    FIELD(u16, size_copy, 0x16)  // the size, as the set-up found it
+    FIELD(u16, spare_half, 0x12)  // cleared at set-up, not read here
+    FIELD(u16, size_copy, 0x16)   // the size, as the set-up found it
     FIELD(u16, size, 0x3A)
 };
 
