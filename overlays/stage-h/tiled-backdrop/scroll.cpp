@@ -43,6 +43,7 @@ void aim_x_from_heading() {
     x = ((span + screen_width) >> 1) - fixed_mul(heading, span);
 }
 
+/// A level view looks at the middle of the map.
 void aim_y_from_pitch() {
     const s32 pitch = view_pitch;
     const s32 span = self->span_y();
