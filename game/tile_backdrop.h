@@ -115,14 +115,6 @@ inline Answer wrap(Int value, Cell<u16> size, u32 last_count) {
     }
 }
 
-inline void aim_x() {
-    const s32 span = self->span_x();
-    x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
-}
-
-/// A level view looks at the middle of the map.
-inline void aim_y() { y = fixed_mul(view_pitch, self->span_y()) + tile_size / 2 * self->rows(); }
-
 /// Wraps y, counts down to readiness and stores the position.
 inline Answer finish_scroll(u32 store_count) {
     SECTION(0) {

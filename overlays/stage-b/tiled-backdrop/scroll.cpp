@@ -9,6 +9,14 @@ using namespace update;
 
 constexpr s32 span_x = 0x900, span_y = 0x8E8;
 
+void aim_x() {
+    const s32 span = self->span_x();
+    x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
+}
+
+/// A level view looks at the middle of the map.
+void aim_y() { y = fixed_mul(view_pitch, self->span_y()) + tile_size / 2 * self->rows(); }
+
 /// Answers the wrap height.
 s32 set_up() {
     self->state() = scrolling;

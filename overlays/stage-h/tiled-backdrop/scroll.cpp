@@ -36,6 +36,20 @@ void set_up_one_turn_wide() {
     self->wrap_height() = wrap_height;
 }
 
+/// Stage H reads the view's angle before the span that it scales.
+void aim_x_from_heading() {
+    const s32 heading = view_heading;
+    const s32 span = self->span_x();
+    x = ((span + screen_width) >> 1) - fixed_mul(heading, span);
+}
+
+/// A level view looks at the middle of the map.
+void aim_y_from_pitch() {
+    const s32 pitch = view_pitch;
+    const s32 span = self->span_y();
+    y = fixed_mul(pitch, span) + tile_size / 2 * self->rows();
+}
+
 /// The scroll step is a body of its own in stage H; in stages J and M the same update leads to a scroll step of
 /// that stage's, and the bare return lies one instruction further on.
 Answer run(Address bare_return) {
@@ -46,10 +60,10 @@ Answer run(Address bare_return) {
         if (state == scrolling) {
             frame.open();
             BLOCK(0x80116664, 12);
-            aim_x();
+            aim_x_from_heading();
             RUN(0x80116694, 0x801166D0, wrap(x, self->wrap_width(), 2));
             JOIN(0x801166D8, 12);
-            aim_y();
+            aim_y_from_pitch();
             RUN(0x80116708, 0x80116768, finish_scroll(4));
             return frame.ret();
         }
