@@ -10,12 +10,17 @@ constexpr Place visible = self.u8(1), actor_x = self.u16(0x2E), actor_y = self.u
                 axis_x = mem.s16(0x1F8000E8), axis_y = mem.s16(0x1F8000EA), axis_z = mem.s16(0x1F8000EC);
 
 /// An actor 8000 along the axis from an apex at (100, 200, 300): inside for every distance that the bounds let by.
-const Values far_along{{apex_x, 100}, {apex_y, 200}, {apex_z, 300}, {axis_x, 4096},
+const Values far_along{{apex_x, 100},   {apex_y, 200},  {apex_z, 300},  {axis_x, 4096},
                        {actor_x, 8100}, {actor_y, 200}, {actor_z, 300}, {visible, 1}};
 
 Row inside(const char* name, s32 distance) {
-    return {name, {}, {length, distance}, {{length, 64000000, 64000000}, {shown, self}},
-            only({visible, 1}), 1, {{visible, 0}, {visible, 1}}};
+    return {name,
+            {},
+            {length, distance},
+            {{length, 64000000, 64000000}, {shown, self}},
+            only({visible, 1}),
+            1,
+            {{visible, 0}, {visible, 1}}};
 }
 
 Row outside(const char* name, s32 distance) {
@@ -23,17 +28,12 @@ Row outside(const char* name, s32 distance) {
 }
 
 const Rows distances{
-    outside("at the apex", 0),
-    outside("511 is too near", 511),
-    inside("512 is near enough", 512),
-    inside("8960 is near enough", 8960),
-    outside("8961 is too far", 8961),
-    inside("only the low half of the length counts", 0x10000 + 600),
+    outside("at the apex", 0),         outside("511 is too near", 511),
+    inside("512 is near enough", 512), inside("8960 is near enough", 8960),
+    outside("8961 is too far", 8961),  inside("only the low half of the length counts", 0x10000 + 600),
 };
 
-TEST(ConeTest, DistanceBounds) {
-    play({"stage-h-01", cone_test, {self}, far_along}, distances);
-}
+TEST(ConeTest, DistanceBounds) { play({"stage-h-01", cone_test, {self}, far_along}, distances); }
 
 TEST(ConeTest, DifferencesAreCutToSignedHalves) {
     // 0x10 - 0xFFF0 is 32 as a half; 0x9000 - 0 is -28672.
