@@ -31,7 +31,7 @@ Answer test_cone() {
     constexpr Var<s16> dx{s3}, dy{s2}, dz{s1};
     constexpr Int distance{v1}, dot{a0};
 
-    ROUTINE(0x80119B64, 36) {
+    ROUTINE(0x80119B64, 37) {
         frame.open();
         self = a0;
         cone = view_cone;
