@@ -32,7 +32,7 @@ constexpr Array<ShortVector> strip_vertices{0x1F800028};
 
 constexpr u8 textured_quad = 0x2D;
 constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20, half_turn = 2048;
-constexpr u8 foot_rows = 10;              // of texture under the foot's upper corners
+constexpr u8 foot_rows = 10;             // of texture under the foot's upper corners
 constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
 
 Call draw_quad() { return resident_8003B320(strip_quad, strip_vertices, 0); }
