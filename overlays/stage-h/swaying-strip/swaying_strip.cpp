@@ -1,0 +1,152 @@
+// The swaying strip: an object drawn as a column of textured quads rising from a slanted foot, each segment shifted
+// sideways along a half sine whose amplitude swings with the object's phase. While the main actor touches it, the
+// segment at the reference height tells the main actor how far from the strip's axis it holds on.
+#include "game/game.h"
+#include "game/main_actor.h"
+#include "game/packets.h"
+#include "game/part.h"
+#include "game/scratchpad.h"
+#include "game/vector.h"
+
+namespace stage_h::swaying_strip {
+namespace {
+
+struct SwayingStrip : Actor {
+    FIELD(u16, texture_page, 0x60)
+    FIELD(u16, palette, 0x62)
+    TABLE(u16, texture_corner, 0x64)  // four u, v pairs of the segments; the last two also give the foot
+    FIELD(s16, strip_width, 0x6C)
+    FIELD(s16, sway_phase, 0x7C)      // 4096 to a turn
+    FIELD(s16, sway_amplitude, 0x7E)  // 0: a straight strip
+    FIELD(u16, hold_base, 0x80)       // with the segment's offset, what the main actor is given
+    FIELD(u16, hold_span, 0x82)       // from which that is taken when the main actor looks the other way
+};
+
+/// The part record that gives the strip its length and the height that it stands on.
+struct StripPart : Part {
+    FIELD(u16, strip_length, 0x3A)
+};
+
+constexpr Ptr<FlatTexturedQuadPacket> strip_quad{0x1F800000};
+constexpr Array<ShortVector> strip_vertices{0x1F800028};
+
+constexpr u8 textured_quad = 0x2D;
+constexpr s32 segment_height = 80, foot_drop = 50, foot_depth = 20, half_turn = 2048;
+constexpr u8 foot_rows = 10;             // of texture under the foot's upper corners
+constexpr s32 segments_past_length = 2;  // the loop's bound beyond the length's own segments
+
+Call draw_quad() { return resident_8003B320(strip_quad, strip_vertices, 0); }
+
+void shift_corners(s32 left, s32 right, s32 upper, s32 lower) {
+    strip_vertices[0]->x() = left + upper;
+    strip_vertices[1]->x() = right + upper;
+    strip_vertices[2]->x() = left + lower;
+    strip_vertices[3]->x() = right + lower;
+}
+
+Answer draw_strip() {
+    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Local<s32> segment_count{16}, left_edge{20};
+    constexpr Ref<SwayingStrip> self{s0};
+    constexpr Ref<StripPart> part{s1};
+    constexpr Int pass{s2}, upper_angle{s3}, period{s4}, upper_offset{s6}, lower_offset{s7}, half{fp};
+    constexpr Var<s16> amplitude{s5};
+    constexpr Int lower_angle{a0}, base{v1}, reference_y{a1};
+
+    ROUTINE(0x801175C0, 69) {
+        frame.open();
+        self = a0;
+        part = self->part()[0];
+        strip_quad->command() = textured_quad;
+        half = s16(self->strip_width());
+        half = s32(half + (u32(half) >> 31)) >> 1;
+        strip_vertices[0]->x() = -s32(half);
+        strip_vertices[1]->x() = half;
+        strip_vertices[2]->x() = -s32(half);
+        strip_vertices[3]->x() = half;
+        strip_quad->corner(1)->page() = self->texture_page();
+        strip_quad->corner(0)->palette() = self->palette();
+        strip_quad->corner(0)->uv() = self->texture_corner()[2];
+        strip_quad->corner(1)->uv() = self->texture_corner()[3];
+        strip_quad->corner(2)->u() = strip_quad->corner(0)->u();
+        strip_quad->corner(2)->v() = strip_quad->corner(0)->v() + foot_rows;
+        strip_quad->corner(3)->u() = strip_quad->corner(1)->u();
+        strip_quad->corner(3)->v() = strip_quad->corner(1)->v() + foot_rows;
+        strip_vertices[0]->y() = part->strip_length();
+        strip_vertices[0]->z() = 0;
+        strip_vertices[1]->y() = part->strip_length();
+        strip_vertices[1]->z() = 0;
+        strip_vertices[2]->y() = part->strip_length() + foot_drop;
+        strip_vertices[2]->z() = foot_depth;
+        strip_vertices[3]->y() = part->strip_length() + foot_drop;
+        strip_vertices[3]->z() = foot_depth;
+        CALL(draw_quad(), 0x801176D4, 41);
+
+        strip_quad->corner(0)->uv() = self->texture_corner()[0];
+        strip_quad->corner(1)->uv() = self->texture_corner()[1];
+        strip_quad->corner(2)->uv() = self->texture_corner()[2];
+        strip_quad->corner(3)->uv() = self->texture_corner()[3];
+        strip_vertices[2]->z() = 0;
+        strip_vertices[3]->z() = 0;
+        strip_vertices[0]->y() = part->strip_length() - segment_height;
+        strip_vertices[1]->y() = part->strip_length() - segment_height;
+        strip_vertices[2]->y() = part->strip_length();
+        strip_vertices[3]->y() = part->strip_length();
+        segment_count = (mul_unsigned_high(part->strip_length(), 0xCCCCCCCD) >> 6) & 0xFFFF;
+        period = segment_count + 1;
+        pass = 0;
+        upper_angle = half_turn;
+        left_edge = -s32(half);
+        do {
+            JOIN(0x80117778, 4);
+            if (self->sway_amplitude() == 0) goto draw;
+            BLOCK(0x80117788, 3);
+            CALL(resident_sin(self->sway_phase()), 0x80117794, 6);
+            amplitude = mul(self->sway_amplitude(), v0) >> 12;
+            RUN(0x801177AC, 0x801177C4, checked_divide(upper_angle, period));
+            JOIN(0x801177C8, 4);
+            CALL(resident_sin(quotient()), 0x801177D8, 4);
+            upper_offset = mul(amplitude, v0) >> 12;
+            lower_angle = pass << 11;
+            RUN(0x801177E8, 0x80117800, checked_divide(lower_angle, period));
+            JOIN(0x80117804, 12);
+            CALL(resident_sin(quotient()), 0x80117834, 12);
+            lower_offset = mul(amplitude, v0) >> 12;
+            shift_corners(left_edge, half, upper_offset, lower_offset);
+            if (self->contact() == 0) goto draw;
+
+            // Only the segment whose height range holds the reference height reports to the main actor.
+            BLOCK(0x80117864, 8);
+            base = part->world_y();
+            reference_y = ref_position->y();
+            if (s32(strip_vertices[0]->y()) + s32(base) > s32(reference_y)) goto draw;
+            BLOCK(0x80117884, 5);
+            if (s32(reference_y) >= s32(strip_vertices[2]->y()) + s32(base)) goto draw;
+            BLOCK(0x80117898, 4);
+            if ((main_actor->side() & 1) == 0) goto facing_away;
+            BLOCK(0x801178A8, 6);
+            main_actor->hold_distance() = self->hold_base() + lower_offset;
+            goto draw;
+        facing_away:
+            BLOCK(0x801178C0, 11);
+            {
+                const s32 held_at = self->hold_base() + lower_offset;
+                main_actor->hold_distance() = self->hold_span() - held_at;
+            }
+        draw:
+            BLOCK(0x801178EC, 4);
+            CALL(draw_quad(), 0x801178FC, 18);
+            for (s32 i = 0; i < 4; ++i) strip_vertices[i]->y() = u16(strip_vertices[i]->y()) - segment_height;
+            pass = pass + 1;
+            upper_angle = upper_angle + half_turn;
+        } while (s32(pass) <= s32(segment_count) + segments_past_length);
+        BLOCK(0x80117944, 4);
+        CALL(draw_quad(), 0x80117954, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::swaying_strip
+
+BODY(stage_h, func_801175C0, stage_h::swaying_strip::draw_strip());
