@@ -63,7 +63,9 @@ TEST(SwayingStrip, SegmentCountFollowsTheLength) {
         int quads;
         s32 last_upper, last_lower;
     };
-    for (const Case c : {Case{0, 5, -320, -240}, Case{79, 5, -241, -161}, Case{80, 6, -320, -240}}) {
+    for (const Case c : {Case{0, 5, -320, -240}, Case{79, 5, -241, -161}, Case{80, 6, -320, -240},
+                         // a length past 0x7FFF still counts unsigned: 409 segments
+                         Case{0x8000, 414, -272, -192}}) {
         Machine machine("stage-h-01");
         machine.given(strip + Values{{part.u16(0x3A), c.length}});
         machine.call(drawer, self);
