@@ -1,0 +1,12 @@
+// Routines of stage I that objects in several of its folders call, each under one name.
+#pragma once
+
+#include "game/game.h"
+
+/// (target, current, step scale): the current angle one step nearer the target, the step shrinking as the gap
+/// closes; v0 = the new angle, 0..0xFFF.
+inline constexpr Routine approach_angle{0x8010A828};
+/// (16.16 position, margin): keeps the position's x and z inside the stage's square, narrowed by the margin.
+inline constexpr Routine clamp_to_stage_square{0x8010F7B0};
+/// (owner, trigger point, 0): fires the point: an item taken at its place, or the sound of a sized point.
+inline constexpr Routine fire_trigger_point{0x801100E4};
