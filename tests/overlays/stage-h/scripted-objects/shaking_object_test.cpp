@@ -18,7 +18,7 @@ TEST(ShakingObject, SetUpWaitsForTheModelThenPlacesTheObject) {
          {
              {"model not yet had", {}, {attach, 1}, {{attach, self, 15, 0x1AC, 0x8011F230}}, only()},
              {"set up",
-              fill(self, 0, 0xEE) + Values{{life, 0}},
+              fill(self, 0x90, 0xEE) + Values{{life, 0}},
               {},
               {{attach, self, 15, 0x1AC, 0x8011F230},
                {state_table, self, 0x80129EC8, 0x801209E0},
