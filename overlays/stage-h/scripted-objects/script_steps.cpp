@@ -22,6 +22,7 @@ Answer effect_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1}, made{s1}, index{s1};
+    constexpr Var<s16> frames{v0};
 
     ROUTINE(0x80118264, 10) {
         frame.open();
@@ -44,8 +45,9 @@ Answer effect_then_change() {
 
     count:
         BLOCK(0x801182E4, 9);
-        self->timer() = self->timer() + 1;
-        if (self->timer() < frames_before_change) goto not_done;
+        frames = self->timer() + 1;
+        self->timer() = frames;
+        if (frames < frames_before_change) goto not_done;
         BLOCK(0x80118308, 4);
         index = 0;
         if (self->parts_held() == 0) goto turn;

@@ -19,7 +19,7 @@ constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
 enum Phase : u8 { playing, leaving };
 
 struct ShakingObject : Actor {
-    FIELD(u8, shake_mode, 0x47)  // ShakeMode
+    FIELD(u8, shake_mode, 0x47)            // ShakeMode
     NESTED(ShortVector, rest_focus, 0x4E)  // where the focus point is held, shaken about it
     FIELD(u16, rest_focus_x, 0x4E)
     FIELD(u16, rest_focus_y, 0x50)
@@ -145,7 +145,7 @@ Answer behave() {
             exit_cleared_byte = 0;
             self->main_state() = Life::released;
         upkeep:
-            BLOCK(0x80118204, 2);
+            JOIN(0x80118204, 2);
             CALL(animate_actor(self), 0x8011820C, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x8011821C, 2);

@@ -66,7 +66,7 @@ Answer behave() {
             BLOCK(0x801184E4, 2);
             self->main_state() = Life::released;
         upkeep:
-            BLOCK(0x801184EC, 2);
+            JOIN(0x801184EC, 2);
             CALL(animate_actor(self), 0x801184F4, 4);
             if (self->visible() == 0) goto leave;
             BLOCK(0x80118504, 2);
@@ -98,7 +98,7 @@ Answer spawn_for() {
         owner->companion() = v0;
         v0 = 1;
     leave:
-        BLOCK(0x801183A8, 4);
+        JOIN(0x801183A8, 4);
         return frame.ret();
     }
 }
@@ -119,7 +119,7 @@ Answer spawn_object() {
         made->variant() = spawned_variant;
         made->parent() = parent;
     leave:
-        BLOCK(0x80118574, 5);
+        JOIN(0x80118574, 5);
         v0 = made;
         return frame.ret();
     }

@@ -38,7 +38,12 @@ TEST(EffectStep, ChangesTheModelsAfterTenFrames) {
               {part_model, part_model, motion},
               only({{counter, 41}, {self.u16(0x56), 1550}}),
               1},
-             {"no parts", {{counter, 9}, {parts, 0}}, {}, {{motion, self, 6, 0}}, only({{counter, 10}, {self.u16(0x56), 1550}}), 1},
+             {"no parts",
+              {{counter, 9}, {parts, 0}},
+              {},
+              {{motion, self, 6, 0}},
+              only({{counter, 10}, {self.u16(0x56), 1550}}),
+              1},
              {"counter past 0x7FFF is negative", {counter, 0x7FFF}, {}, {}, only({counter, 0x8000}), 0},
          });
 }

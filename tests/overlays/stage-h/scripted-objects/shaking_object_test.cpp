@@ -44,12 +44,11 @@ TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
 }
 
 TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
-    play({"stage-h-01", 0x80117FA4, {self}},
-         {
-             {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-h-01", 0x80117FA4, {self}}, {
+                                                 {"idle", {life, 2}, {}, {}, only()},
+                                                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                                                 {"beyond", {life, 4}, {}, {}, only()},
+                                             });
 }
 
 TEST(ShakingObject, PlaysItsTableAndShakesTheFocus) {
@@ -104,8 +103,7 @@ TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
 }
 
 TEST(ShakingObject, TakesTheShakeModeFromTheTable) {
-    play({"stage-h-01", 0x80118250, {self}},
-         {{"mode 2", {self.u8(0x72), 2}, {}, {}, only({mode, 2}), 1}});
+    play({"stage-h-01", 0x80118250, {self}}, {{"mode 2", {self.u8(0x72), 2}, {}, {}, only({mode, 2}), 1}});
 }
 
 }  // namespace
