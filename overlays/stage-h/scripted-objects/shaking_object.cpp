@@ -19,9 +19,8 @@ constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
 enum Phase : u8 { playing, leaving };
 
 struct ShakingObject : Actor {
-    FIELD(u8, shake_mode, 0x47)            // ShakeMode
-    NESTED(ShortVector, rest_focus, 0x4E)  // where the focus point is held, shaken about it
-    FIELD(u16, rest_focus_x, 0x4E)
+    FIELD(u8, shake_mode, 0x47)     // ShakeMode
+    FIELD(u16, rest_focus_x, 0x4E)  // where the focus point is held, shaken about it
     FIELD(u16, rest_focus_y, 0x50)
     FIELD(u16, rest_focus_z, 0x52)
     FIELD(u8, asked_shake_mode, 0x72)  // the state table's argument
@@ -43,7 +42,7 @@ constexpr u16 exit_to = 0x1500;  // area 21, its first stretch
 
 constexpr Ref<ShakingObject> self{s0};
 
-/// One axis of the focus point: its rest value plus `half_range` less a random number under the mask, in 16 bits.
+/// One axis of the focus point moved by `half_range` less a random number under the mask, in 16 bits.
 void shake(Cell<s16> axis, Int half_range, Int mask) {
     const s32 offset = half_range - (v0 & mask);
     axis = u16(axis) + offset;
