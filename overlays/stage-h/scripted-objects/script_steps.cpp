@@ -1,0 +1,87 @@
+// Steps that the state tables of the stage's scripted objects call; each answers 1 once it has finished.
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_h::scripted_objects {
+namespace {
+
+/// Values of Actor::script_step for the effect step.
+enum EffectStep : u8 { starting_effect, counting };
+
+constexpr s32 effect = 4101, effect_bias = -10;
+constexpr s32 effect_sound = 132, effect_sound_pitch = 24;
+constexpr s16 frames_before_change = 10;
+constexpr s32 part_model_bank = 20;
+constexpr s16 changed_heading = 1550;
+constexpr s32 changed_motion = 6;
+
+/// Starts an effect at the record's position, with its sound, keeps the effect as the record's parent, then after ten
+/// frames gives each part its model from the bank, turns the record and changes its motion.
+Answer effect_then_change() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int step{v1}, made{s1}, index{s1};
+    constexpr Var<s16> frames{v0};
+
+    ROUTINE(0x80118264, 10) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == counting) goto count;
+        BLOCK(0x8011828C, 2);
+        if (step != starting_effect) goto not_done;
+
+        BLOCK(0x80118294, 6);
+        CALL(spawn_effect_at(effect, self->position(), effect_bias), 0x801182AC, 2);
+        made = v0;
+        if (v0 == 0) goto not_done;
+        BLOCK(0x801182B4, 4);
+        CALL(play_sound(effect_sound, effect_sound_pitch, 0), 0x801182C4, 8);
+        self->parent() = made;
+        self->timer() = 0;
+        self->script_step() = self->script_step() + 1;
+        goto not_done;
+
+    count:
+        BLOCK(0x801182E4, 9);
+        frames = self->timer() + 1;
+        self->timer() = frames;
+        if (frames < frames_before_change) goto not_done;
+        BLOCK(0x80118308, 4);
+        index = 0;
+        if (self->parts_held() == 0) goto turn;
+        do {
+            BLOCK(0x80118318, 4);
+            CALL(set_part_model(self->part(s32(index)), part_model_bank, index), 0x80118328, 5);
+            index = index + 1;
+        } while (s32(index) < s32(self->parts_held()));
+    turn:
+        BLOCK(0x8011833C, 6);
+        self->heading() = changed_heading;
+        CALL(set_actor_motion(self, changed_motion, 0), 0x80118354, 2);
+        v0 = 1;
+        goto leave;
+
+    not_done:
+        BLOCK(0x8011835C, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80118360, 6);
+        return frame.ret();
+    }
+}
+
+/// Lowers the scene's step flag. Done at once.
+Answer lower_step_flag() {
+    ROUTINE(0x801183B8, 4) {
+        scene_step_flag = 0;
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::scripted_objects
+
+BODY(stage_h, func_80118264, stage_h::scripted_objects::effect_then_change());
+BODY(stage_h, func_801183B8, stage_h::scripted_objects::lower_step_flag());

@@ -1,0 +1,178 @@
+// An object that stands at a fixed place and plays its state table once, shaking the scene's focus point while the
+// table asks for it, and then asks to leave the area.
+#include "game/camera.h"
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_h::scripted_objects {
+namespace {
+
+/// Values of ShakingObject::shake_mode: how far each axis of the focus point is thrown about.
+enum ShakeMode : u8 { no_shake, small_shake, large_shake };
+constexpr s32 small_shake_mask = 7, large_shake_mask = 31;
+
+/// Values of ShakingObject::state, within Life::running.
+enum Phase : u8 { playing, leaving };
+
+struct ShakingObject : Actor {
+    FIELD(u8, shake_mode, 0x47)     // ShakeMode
+    FIELD(u16, rest_focus_x, 0x4E)  // where the focus point is held, shaken about it
+    FIELD(u16, rest_focus_y, 0x50)
+    FIELD(u16, rest_focus_z, 0x52)
+    FIELD(u8, asked_shake_mode, 0x72)  // the state table's argument
+};
+
+constexpr s32 model_parts = 15;
+constexpr Cell<u32> models = resource_ptr_table[21], own_resource = resource_ptr_table[22];
+constexpr Address part_table = 0x8011F230, state_table = 0x80129EC8, sequence = 0x801209E0;
+constexpr s32 first_motion = 10;
+
+constexpr u8 set_up_flags = 3, set_up_idle_animation = 3, script_started = 2;
+constexpr s16 set_up_reach = 50, set_up_width = 100, set_up_top = 160, set_up_height = 320;
+constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
+
+/// What the object leaves behind as it asks to leave.
+constexpr Cell<u8> exit_cleared_byte{0x800BF88F};
+constexpr u8 exit_style = 7, exit_manner = 1;
+constexpr u16 exit_to = 0x1500;  // area 21, its first stretch
+
+constexpr Ref<ShakingObject> self{s0};
+
+/// One axis of the focus point moved by `half_range` less a random number under the mask, in 16 bits.
+void shake(Cell<s16> axis, Int half_range, Int mask) {
+    const s32 offset = half_range - (v0 & mask);
+    axis = u16(axis) + offset;
+}
+
+/// The class's behaviour routine: set up once the model can be had, play the table, then ask to leave.
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int life{v1}, phase{v1}, mode{v1}, mask{s1}, half_range{s2};
+    constexpr Ref<Camera> scene{s3};
+
+    ROUTINE(0x80117FA4, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80117FCC, 0x80117FFC, section::pass_long_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80118004, 7);
+            CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80118020, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x80118028, 7);
+            self->resource() = own_resource;
+            CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
+            self->script_status() = script_started;
+            self->idle_animation() = set_up_idle_animation;
+            CALL(set_actor_motion(self, first_motion, 0), 0x80118064, 27);
+            self->reach() = set_up_reach;
+            self->width() = set_up_width;
+            self->top() = set_up_top;
+            self->height() = set_up_height;
+            self->x() = home_x;
+            self->y() = home_y;
+            self->z() = home_z;
+            self->flags() = set_up_flags;
+            self->shake_mode() = no_shake;
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->heading() = home_heading;
+            self->timer() = 0;
+            self->main_state() = self->main_state() + 1;
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801180D0, 4);
+            phase = self->state();
+            if (phase == leaving) goto ask_to_leave;
+            BLOCK(0x801180E0, 2);
+            if (phase != playing) goto upkeep;
+
+            BLOCK(0x801180E8, 3);
+            self->visible() = 1;
+            CALL(run_script(self), 0x801180F4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto shake_focus;
+            BLOCK(0x80118104, 3);
+            self->state() = self->state() + 1;
+        shake_focus:
+            JOIN(0x80118110, 4);
+            if (self->shake_mode() == no_shake) goto upkeep;
+            BLOCK(0x80118120, 11);
+            scene = camera;
+            scene->focus()->x() = self->rest_focus_x();
+            scene->focus()->y() = self->rest_focus_y();
+            scene->focus()->z() = self->rest_focus_z();
+            mode = self->shake_mode();
+            if (mode == small_shake) goto small;
+            BLOCK(0x8011814C, 3);
+            mask = 0;
+            if (mode == large_shake) goto large;
+            BLOCK(0x80118158, 2);
+            self->shake_mode() = no_shake;
+            goto masked;
+        small:
+            BLOCK(0x80118160, 2);
+            mask = small_shake_mask;
+            goto masked;
+        large:
+            BLOCK(0x80118168, 1);
+            mask = large_shake_mask;
+        masked:
+            JOIN(0x8011816C, 2);
+            if (mask == 0) goto upkeep;
+            half_range = s32(mask) >> 1;
+            BLOCK(0x80118174, 5);
+            CALL(resident_rand(), 0x80118188, 6);
+            shake(scene->focus()->x(), half_range, mask);
+            CALL(resident_rand(), 0x801181A0, 6);
+            shake(scene->focus()->y(), half_range, mask);
+            CALL(resident_rand(), 0x801181B8, 6);
+            shake(scene->focus()->z(), half_range, mask);
+            goto upkeep;
+
+        ask_to_leave:
+            BLOCK(0x801181D0, 13);
+            transition_style = exit_style;
+            exit_request = exit_manner;
+            exit_destination = exit_to;
+            ability_flags = 0;
+            exit_cleared_byte = 0;
+            self->main_state() = Life::released;
+        upkeep:
+            JOIN(0x80118204, 2);
+            CALL(animate_actor(self), 0x8011820C, 4);
+            if (self->visible() == 0) goto leave;
+            BLOCK(0x8011821C, 2);
+            CALL(update_jointed_model(self), 0x80118224, 2);
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011822C, 2);
+            CALL(release_actor(self), 0x80118234);
+        }
+    leave:
+        BLOCK(0x80118234, 7);
+        return frame.ret();
+    }
+}
+
+/// A step of the state table: takes the shake mode from the table's argument. Done at once.
+Answer take_shake_mode() {
+    constexpr Ref<ShakingObject> record{a0};
+
+    ROUTINE(0x80118250, 5) {
+        record->shake_mode() = record->asked_shake_mode();
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::scripted_objects
+
+BODY(stage_h, func_80117FA4, stage_h::scripted_objects::behave());
+BODY(stage_h, func_80118250, stage_h::scripted_objects::take_shake_mode());

@@ -1,0 +1,133 @@
+// An object that a spawner makes for a parent record: it stands at a fixed place and plays its state table once, and
+// is handed back when the table is done.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_h::scripted_objects {
+namespace {
+
+struct SpawnedObject : Actor {
+    FIELD(u32, own_state_table, 0x7C)  // the table that the set-up installs
+};
+
+constexpr s32 model_parts = 18;
+constexpr Cell<u32> models = resource_ptr_table[5], own_resource = resource_ptr_table[6];
+constexpr Address part_table = 0x800A43E8, state_table = 0x8001B354, sequence = 0x80120C20;
+constexpr u8 script_started = 2;
+constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516;
+
+/// What resident_actor_alloc is asked for.
+constexpr s32 alloc_pool = 4, alloc_category = 3, alloc_kind = 36;
+constexpr u8 spawned_variant = 1;
+constexpr Routine behaviour_routine{0x801183C8}, spawn{0x80118534};
+
+/// The class's behaviour routine: set up once the model can be had, play the table, then go.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SpawnedObject> self{s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801183C8, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801183F0, 0x8011841C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80118424, 7);
+            CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80118440, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x80118448, 9);
+            self->own_state_table() = state_table;
+            self->idle_animation() = 0;
+            self->resource() = own_resource;
+            CALL(set_actor_motion(self, 0, 0), 0x8011846C, 5);
+            CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118480, 15);
+            self->script_status() = script_started;
+            self->x() = home_x;
+            self->y() = home_y;
+            self->z() = home_z;
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->heading() = home_heading;
+            self->main_state() = self->main_state() + 1;
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801184BC, 4);
+            if (self->state() != 0) goto upkeep;
+            BLOCK(0x801184CC, 3);
+            self->visible() = 1;
+            CALL(run_script(self), 0x801184D8, 3);
+            if (self->script_status() != ScriptStatus::finished) goto upkeep;
+            BLOCK(0x801184E4, 2);
+            self->main_state() = Life::released;
+        upkeep:
+            JOIN(0x801184EC, 2);
+            CALL(animate_actor(self), 0x801184F4, 4);
+            if (self->visible() == 0) goto leave;
+            BLOCK(0x80118504, 2);
+            CALL(update_jointed_model(self), 0x8011850C, 2);
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80118514, 2);
+            CALL(release_actor(self), 0x8011851C);
+        }
+    leave:
+        BLOCK(0x8011851C, 6);
+        return frame.ret();
+    }
+}
+
+/// Makes the object for the record in a0, and gives that record the new actor. Answers 1, or 0 when none was made.
+Answer spawn_for() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> owner{s0};
+
+    ROUTINE(0x80118378, 5) {
+        frame.open();
+        owner = a0;
+        CALL(spawn(owner), 0x8011838C, 2);
+        if (v0 == 0) goto leave;
+        BLOCK(0x80118394, 5);
+        scene_signal = 0;
+        owner->companion() = v0;
+        v0 = 1;
+    leave:
+        JOIN(0x801183A8, 4);
+        return frame.ret();
+    }
+}
+
+/// The spawner: a new actor that runs this class, with the record in a0 as its parent. Answers it, or 0.
+Answer spawn_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> parent{s0}, made{v1};
+
+    ROUTINE(0x80118534, 8) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc(parent, alloc_pool, alloc_category, alloc_kind), 0x80118554, 2);
+        made = v0;
+        if (v0 == 0) goto leave;
+        BLOCK(0x8011855C, 6);
+        made->behaviour() = behaviour_routine;
+        made->variant() = spawned_variant;
+        made->parent() = parent;
+    leave:
+        JOIN(0x80118574, 5);
+        v0 = made;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::scripted_objects
+
+BODY(stage_h, func_801183C8, stage_h::scripted_objects::behave());
+BODY(stage_h, func_80118378, stage_h::scripted_objects::spawn_for());
+BODY(stage_h, func_80118534, stage_h::scripted_objects::spawn_object());

@@ -1,0 +1,57 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1), first = record(2), second = record(3);
+constexpr Address spawn_effect = 0x8003116C, sound = 0x80074590, part_model = 0x80051B04, motion = 0x80041718;
+constexpr Place step = self.u8(0x78), counter = self.u16(0x40), parts = self.u8(9);
+
+TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
+    play({"stage-h-01", 0x80118264, {self}, {counter, 7}},
+         {
+             {"no effect yet", {}, {}, {{spawn_effect, 4101, self + 0x2C, -10}}, only(), 0},
+             {"effect made",
+              {},
+              {spawn_effect, effect},
+              {spawn_effect, {sound, 132, 24, 0}},
+              only({{self.u32(0x10), effect}, {counter, 0}, {step, 1}}),
+              0},
+             {"past the last step", {step, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(EffectStep, ChangesTheModelsAfterTenFrames) {
+    const Values linked{{step, 1}, {parts, 2}, {self.u32(0xC0), {first, second}}};
+    play({"stage-h-01", 0x80118264, {self}, linked},
+         {
+             {"counting", {counter, 8}, {}, {}, only({counter, 9}), 0},
+             {"tenth frame",
+              {counter, 9},
+              {},
+              {{part_model, first, 20, 0}, {part_model, second, 20, 1}, {motion, self, 6, 0}},
+              only({{counter, 10}, {self.u16(0x56), 1550}}),
+              1},
+             {"and every frame after",
+              {counter, 40},
+              {},
+              {part_model, part_model, motion},
+              only({{counter, 41}, {self.u16(0x56), 1550}}),
+              1},
+             {"no parts",
+              {{counter, 9}, {parts, 0}},
+              {},
+              {{motion, self, 6, 0}},
+              only({{counter, 10}, {self.u16(0x56), 1550}}),
+              1},
+             {"counter past 0x7FFF is negative", {counter, 0x7FFF}, {}, {}, only({counter, 0x8000}), 0},
+         });
+}
+
+TEST(StepFlag, IsLowered) {
+    play({"stage-h-01", 0x801183B8, {}, {mem.u8(0x1F800233), 5}},
+         {{"lowered", {}, {}, {}, only({mem.u8(0x1F800233), 0}), 1}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,110 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
+                  rand = 0x8009A450, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+constexpr Place life = self.u8(4), phase = self.u8(5), visible = self.u8(1), status = self.u8(0x70),
+                mode = self.u8(0x47), focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046),
+                focus_z = mem.u16(0x800E804A);
+
+const Values resources{{mem.u32(0x800ECFAC), 0x1AC}, {mem.u32(0x800ECFB0), 0x1B0}};
+const Values rest{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040), 0}};
+
+TEST(ShakingObject, SetUpWaitsForTheModelThenPlacesTheObject) {
+    play({"stage-h-01", 0x80117FA4, {self}, resources},
+         {
+             {"model not yet had", {}, {attach, 1}, {{attach, self, 15, 0x1AC, 0x8011F230}}, only()},
+             {"set up",
+              fill(self, 0x90, 0xEE) + Values{{life, 0}},
+              {},
+              {{attach, self, 15, 0x1AC, 0x8011F230},
+               {state_table, self, 0x80129EC8, 0x801209E0},
+               {motion, self, 10, 0}},
+              only({{self.u32(0x3C), 0x1B0},
+                    {status, 2},
+                    {self.u8(0x7B), 3},
+                    {self.u16(0x80), {50, 100, 160, 320}},
+                    {self.s16(0x2E), 7616},
+                    {self.s16(0x32), -13645},
+                    {self.s16(0x36), 5600},
+                    {self.u8(0), 3},
+                    {mode, 0},
+                    {self.u16(0x54), {0, 1024, 0}},
+                    {self.u16(0x40), 0},
+                    {life, 1}})},
+         });
+}
+
+TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
+    play({"stage-h-01", 0x80117FA4, {self}, resources},
+         {{"a call moves it on", {}, {motion, sets({life, 2}, 0)}, {attach, state_table, motion}, {life, 3}}});
+}
+
+TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
+    play({"stage-h-01", 0x80117FA4, {self}}, {
+                                                 {"idle", {life, 2}, {}, {}, only()},
+                                                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                                                 {"beyond", {life, 4}, {}, {}, only()},
+                                             });
+}
+
+TEST(ShakingObject, PlaysItsTableAndShakesTheFocus) {
+    const Calls upkeep{{animate, self}, {update, self}};
+    play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 0}} + rest},
+         {
+             {"no shake", {}, {}, {{step_table, with({{visible, 1}})}, upkeep}, only({visible, 1})},
+             {"not visible after the table skips the model update",
+              {},
+              {step_table, sets({visible, 0}, 0)},
+              {step_table, {animate, self}},
+              only({visible, 0})},
+             {"other mode copies the focus and clears the mode",
+              {mode, 3},
+              {},
+              {step_table, upkeep},
+              only({{visible, 1}, {mode, 0}, {focus_x, 0x100}, {focus_y, 0x200}, {focus_z, 0x300}})},
+             {"small shake: 0, 7, 3 move by +3, -4, 0",
+              Values{{mode, 1}, {self.u16(0x4E), 0xFFFE}},
+              {rand, {0, 7, 3}},
+              {step_table, rand, rand, rand, upkeep},
+              only({{visible, 1}, {focus_x, 1}, {focus_y, 0x200 - 4}, {focus_z, 0x300}})},
+             {"large shake takes five bits",
+              {mode, 2},
+              {rand, {0, 31, 0x25}},
+              {step_table, rand, rand, rand, upkeep},
+              only({{visible, 1}, {focus_x, 0x100 + 15}, {focus_y, 0x200 - 16}, {focus_z, 0x300 + 10}})},
+             {"table done: the phase moves on and the shake still runs",
+              {{mode, 1}, {status, 255}},
+              {rand, 3},
+              {step_table, rand, rand, rand, upkeep},
+              only({{visible, 1}, {phase, 1}, {focus_x, 0x100}, {focus_y, 0x200}, {focus_z, 0x300}})},
+         });
+}
+
+TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
+    const Values marks{{mem.u8(0x800BF88F), 0xEE}, {mem.u16(0x800BF89E), 0xEEEE}, {visible, 1}};
+    play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 1}} + marks},
+         {
+             {"leaving",
+              {},
+              {},
+              {{animate, self}, {update, self}},
+              only({{mem.u8(0x1F800236), 7},
+                    {mem.u8(0x800BF839), 1},
+                    {mem.u16(0x800BF83A), 0x1500},
+                    {mem.u16(0x800BF89E), 0},
+                    {mem.u8(0x800BF88F), 0},
+                    {life, 3}})},
+             {"later phases only keep the model", {phase, 2}, {}, {{animate, self}, {update, self}}, only()},
+         });
+}
+
+TEST(ShakingObject, TakesTheShakeModeFromTheTable) {
+    play({"stage-h-01", 0x80118250, {self}}, {{"mode 2", {self.u8(0x72), 2}, {}, {}, only({mode, 2}), 1}});
+}
+
+}  // namespace
+}  // namespace test

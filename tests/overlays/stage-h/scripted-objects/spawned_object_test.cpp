@@ -1,0 +1,82 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), owner = record(1), made = record(2);
+constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
+                  animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC,
+                  spawner = 0x80118534;
+constexpr Place life = self.u8(4), phase = self.u8(5), visible = self.u8(1), status = self.u8(0x70),
+                signal = mem.u8(0x800BF9EB);
+
+const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170}};
+
+TEST(SpawnedObject, SetUpWaitsForTheModelThenPlacesTheObject) {
+    play({"stage-h-01", 0x801183C8, {self}, resources},
+         {
+             {"model not yet had", {}, {attach, 1}, {{attach, self, 18, 0x16C, 0x800A43E8}}, only()},
+             {"set up",
+              fill(self, 0x90, 0xEE) + Values{{life, 0}},
+              {},
+              {{attach, self, 18, 0x16C, 0x800A43E8},
+               {motion, self, 0, 0, with({{self.u32(0x7C), 0x8001B354}, {self.u8(0x7B), 0}, {self.u32(0x3C), 0x170}})},
+               {state_table, self, 0x8001B354, 0x80120C20}},
+              only({{self.u32(0x7C), 0x8001B354},
+                    {self.u8(0x7B), 0},
+                    {self.u32(0x3C), 0x170},
+                    {status, 2},
+                    {self.s16(0x2E), 6880},
+                    {self.s16(0x32), -13645},
+                    {self.s16(0x36), 4976},
+                    {self.u16(0x54), {0, 3516, 0}},
+                    {life, 1}})},
+         });
+}
+
+TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
+    const Calls upkeep{{animate, self}, {update, self}};
+    play({"stage-h-01", 0x801183C8, {self}, {life, 1}},
+         {
+             {"playing", {}, {}, {{step_table, self}, upkeep}, only({visible, 1})},
+             {"table done", {status, 255}, {}, {step_table, upkeep}, only({{visible, 1}, {life, 3}})},
+             {"not visible", {}, {step_table, sets({visible, 0}, 0)}, {step_table, {animate, self}}, only()},
+             {"later phases touch neither flag", {{phase, 1}, {status, 255}, {visible, 1}}, {}, upkeep, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(SpawnedObject, SpawnerInstallsTheClassUnderTheParent) {
+    play({"stage-h-01", spawner, {owner}},
+         {
+             {"made",
+              {},
+              {alloc, made},
+              {{alloc, owner, 4, 3, 36}},
+              only({{made.u32(0x1C), 0x801183C8}, {made.u8(3), 1}, {made.u32(0x10), owner}}),
+              made},
+             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+         });
+}
+
+TEST(SpawnedObject, SpawnAndLinkGivesTheOwnerTheNewActor) {
+    play({"stage-h-01", 0x80118378, {owner}, {signal, 0xEE}},
+         {
+             {"made",
+              {},
+              {{alloc, made}, {spawner, runs}},
+              {spawner, alloc},
+              only({{made.u32(0x1C), 0x801183C8},
+                    {made.u8(3), 1},
+                    {made.u32(0x10), owner},
+                    {signal, 0},
+                    {owner.u32(0x14), made}}),
+              1},
+             {"no room", {}, {{alloc, 0}, {spawner, runs}}, {spawner, alloc}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
