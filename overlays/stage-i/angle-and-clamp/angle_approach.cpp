@@ -85,7 +85,7 @@ Answer approach() {
         BLOCK(0x8010A990, 1);
         current = current - v0;
     finish:
-        BLOCK(0x8010A994, 2);
+        JOIN(0x8010A994, 2);
         v0 = current & angle_mask;
         return ret();
     }

@@ -37,7 +37,7 @@ Answer clamp() {
         BLOCK(0x8010F7E8, 1);
         point->x() = value;
     x_done:
-        BLOCK(0x8010F7EC, 7);
+        JOIN(0x8010F7EC, 7);
         z = point->z();
         high = square_high;
         if (z >= narrow + square_low) goto z_not_low;
@@ -51,7 +51,7 @@ Answer clamp() {
         BLOCK(0x8010F824, 1);
         point->z() = value;
     z_done:
-        BLOCK(0x8010F828, 2);
+        JOIN(0x8010F828, 2);
         return ret();
     }
 }
