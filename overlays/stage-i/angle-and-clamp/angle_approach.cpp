@@ -1,0 +1,97 @@
+// An angle turned one step toward a target on the circle: the step grows with the gap, in bands, and a caller's factor
+// scales it. The gap is formed at the first entry; the second picks the way and the band, and a step wider than the
+// gap carries the angle past the target, as the game's motion expects.
+#include "game/maths.h"
+#include "game/stage_i_routines.h"
+#include "runtime/blocks.h"
+
+namespace stage_i_angles {
+namespace {
+
+/// Bands of the gap, from the widest down: the factor's shift, and the step when the factor is 0.
+constexpr s32 wide_gap = 0x100, middle_gap = 0x30, narrow_gap = 0x20, close_gap = 0x10;
+
+/// One band's step into v0: the factor shifted, or the band's own step without a factor. Both ways leave for the add
+/// or subtract that the caller names.
+Answer band_step(Int factor, int shift, s32 fallback) {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        if (factor == 0) goto at_0x10;
+        BLOCK(0x08, 2);
+        v0 = factor << shift;
+        return done();
+        BLOCK(0x10, 3);
+        v0 = fallback;
+        return done();
+    }
+}
+
+Answer approach() {
+    constexpr Int target{a0}, current{a1}, factor{a2};
+    constexpr Int gap{a0}, way{v0};
+
+    ROUTINE(0x8010A828, 4) {
+        way = (target - current) & angle_mask;
+        gap = way;
+        if (way != 0) goto banded;
+        BLOCK(0x8010A838, 2);
+        v0 = current & angle_mask;
+        return ret();
+
+    banded:
+        // The host enters here with v0 and a0 both holding the gap: v0 chooses the way, a0 the band.
+        BLOCK(0x8010A840, 3);
+        if (u32(way) >= u32(half_turn)) goto turn_back;
+        BLOCK(0x8010A84C, 2);
+        if (gap < wide_gap) goto at_0x8010A870;
+        RUN(0x8010A854, 0x8010A864, band_step(factor, 5, 0x10));
+        goto add;
+        BLOCK(0x8010A870, 3);
+        if (gap < middle_gap) goto at_0x8010A898;
+        RUN(0x8010A87C, 0x8010A88C, band_step(factor, 3, 8));
+        goto add;
+        BLOCK(0x8010A898, 3);
+        if (gap < narrow_gap) goto at_0x8010A8C0;
+        RUN(0x8010A8A4, 0x8010A8B4, band_step(factor, 2, 4));
+        goto add;
+        BLOCK(0x8010A8C0, 3);
+        v0 = 1;
+        if (gap < close_gap) goto add;
+        RUN(0x8010A8CC, 0x8010A8DC, band_step(factor, 1, 2));
+    add:
+        BLOCK(0x8010A8E8, 2);
+        current = current + v0;
+        goto finish;
+
+        // The same bands, mirrored, for a turn the other way round.
+    turn_back:
+        BLOCK(0x8010A8F0, 3);
+        if (gap >= full_turn - wide_gap + 1) goto at_0x8010A918;
+        RUN(0x8010A8FC, 0x8010A90C, band_step(factor, 5, 0x10));
+        goto subtract;
+        BLOCK(0x8010A918, 3);
+        if (gap >= full_turn - middle_gap + 1) goto at_0x8010A940;
+        RUN(0x8010A924, 0x8010A934, band_step(factor, 3, 8));
+        goto subtract;
+        BLOCK(0x8010A940, 3);
+        if (gap >= full_turn - narrow_gap + 1) goto at_0x8010A968;
+        RUN(0x8010A94C, 0x8010A95C, band_step(factor, 2, 4));
+        goto subtract;
+        BLOCK(0x8010A968, 3);
+        v0 = 1;
+        if (gap >= full_turn - close_gap + 1) goto subtract;
+        RUN(0x8010A974, 0x8010A984, band_step(factor, 1, 2));
+    subtract:
+        BLOCK(0x8010A990, 1);
+        current = current - v0;
+    finish:
+        JOIN(0x8010A994, 2);
+        v0 = current & angle_mask;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_angles
+
+BODY(stage_i, func_8010A828, stage_i_angles::approach());

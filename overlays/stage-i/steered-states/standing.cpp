@@ -1,0 +1,109 @@
+// The standing state of the steered actor: it stands under the controller, turns and brakes as the steering step says,
+// lets the hand-over check take it on a button press, and starts to walk, with an effect at its feet, as soon as a
+// direction is held; with none it plays an idle reaction. It keeps to the ground on every frame.
+#include "overlays/stage-i/steered-states/steered_states.h"
+
+namespace stage_i_steered {
+namespace {
+
+constexpr int set_up_mode = 4, idle_mode = 2;
+constexpr int start_walking_mode = 1;
+constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
+
+Answer stand() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int animation_word{s1}, answer{v0}, step{v1};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010E0F4, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == 0) goto set_up;
+        BLOCK(0x8010E118, 2);
+        if (step >= running_sub_states) goto beyond;
+        BLOCK(0x8010E120, 2);
+        if (step == 1) goto control;
+        BLOCK(0x8010E128, 2);
+        goto control;
+    beyond:
+        BLOCK(0x8010E130, 4);
+        goto ground;
+
+    set_up:
+        BLOCK(0x8010E140, 3);
+        self->speed() = 0;
+        a1 = stand_pose;
+        if (!self->fast_mode()) goto change_pose;
+        BLOCK(0x8010E14C, 2);
+        a1 = fast_pose;
+    change_pose:
+        JOIN(0x8010E154, 2);
+        CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010E15C, 5);
+        self->idle_word() = 0;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
+
+    control:
+        JOIN(0x8010E170, 2);
+        CALL(read_input_direction(self), 0x8010E178, 2);
+        CALL(steer_with_turnaround(self), 0x8010E180, 3);
+        CALL(move_along_heading(self, 0), 0x8010E18C, 8);
+        RUN(0x8010E1AC, 0x8010E200, section::check_action(self));
+        if (passed()) goto ground;
+        BLOCK(0x8010E208, 5);
+        if (!(self->input_direction() & InputDirection::none)) goto start_walking;
+        BLOCK(0x8010E21C, 4);
+        if (object_gate_byte) goto held_by_scene;
+        BLOCK(0x8010E22C, 2);
+        CALL(advance_animation(self), 0x8010E234, 4);
+        animation_word = v0;
+        if (!self->fast_mode()) goto plain_idle;
+        BLOCK(0x8010E244, 4);
+        CALL(resident_object_change_state(self, fast_pose, idle_mode), 0x8010E254, 2);
+        goto ground;
+    plain_idle:
+        BLOCK(0x8010E25C, 4);
+        if (self->pose() != fast_pose) goto idle_animation;
+        BLOCK(0x8010E26C, 3);
+        CALL(resident_object_change_state(self, stand_pose, idle_mode), 0x8010E278, 1);
+    idle_animation:
+        JOIN(0x8010E27C, 2);
+        CALL(resident_8005A39C(self, animation_word), 0x8010E284, 2);
+        goto ground;
+    held_by_scene:
+        BLOCK(0x8010E28C, 3);
+        CALL(resident_object_change_state(self, stand_pose, set_up_mode), 0x8010E298, 2);
+        CALL(advance_animation(self), 0x8010E2A0, 2);
+        goto ground;
+
+    start_walking:
+        BLOCK(0x8010E2A8, 6);
+        self->state() = ActorSetState::moving;
+        self->sub_state() = 0;
+        CALL(resident_80054E80(self, start_walking_mode), 0x8010E2C0, 13);
+        CALL(start_effect_at_feet(self, spot), 0x8010E2F4, 3);
+        if (answer != 0) {
+            BLOCK(0x8010E300, 4);
+            answer.as<Actor>()->spawn_flags() |= 0x80;
+        }
+
+    ground:
+        JOIN(0x8010E310, 2);
+        CALL(probe_ground(self), 0x8010E318, 4);
+        RUN(0x8010E328, 0x8010E378, section::land_or_fall(self, stage_i_fall));
+        JOIN(0x8010E38C, 4);
+        if (self->state() == ActorSetState::standing) {
+            BLOCK(0x8010E39C, 2);
+            area_screen_allowed = 1;
+        }
+        JOIN(0x8010E3A4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_steered
+
+BODY(stage_i, func_8010E0F4, stage_i_steered::stand());

@@ -1,0 +1,75 @@
+// What the steered actor's states share in stage I: the overlay's services that they call, the landing and fall of
+// this stage, the action check on a button press and the effect that marks a start or a turn-round.
+#pragma once
+
+#include "game/actor_set.h"
+#include "game/input.h"
+
+namespace stage_i_steered {
+
+/// Stage I's own services of the actor: (actor) each, the move with a second argument 0.
+inline constexpr Routine read_input_direction{0x8010C160}, steer_with_turnaround{0x8010B760},
+    time_step_effects{0x8010BD54}, check_hand_over{0x8010BEF8}, probe_ground{0x8010C4C4},
+    move_along_heading{0x8010C674};
+
+/// Stage I falls slower than stage F and to a higher top speed.
+inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};
+
+/// What the hand-over check answers.
+enum HandOver { none, taken };
+
+constexpr int stand_pose = 2, fast_pose = 0x11;
+constexpr int start_effect = 0x35, start_effect_bias = -90;
+
+/// A record taken by the hand-over check: the actor goes over to the held mode and the scene's buttons are cleared.
+inline void take_handed_over_record(Ptr<ActorSetActor> self) {
+    self->flags() = 3;
+    self->main_state() = ActorSetMode::held;
+    self->state() = ActorSetState::handed_over;
+    self->sub_state() = 0;
+    scripted_pad_buttons = 0;
+    scripted_input_bits = 0;
+}
+
+/// The effect at the actor's feet, placed by its integer position and its top; it is marked as a child.
+inline Call start_effect_at_feet(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
+    spot->x() = self->x();
+    spot->y() = u16(self->y()) + u16(self->top());
+    spot->z() = self->z();
+    return spawn_effect_at(start_effect, word(spot), start_effect_bias);
+}
+
+}  // namespace stage_i_steered
+
+namespace section {
+
+/// The action check on a press of a button of the action mask: the hand-over check runs, and a record that it took
+/// hands the actor over. RUN(first, first + 0x54, ...), where first is the block of the check's call and the caller's
+/// block before it holds the mask test. The verdict: the check acted, and the state's own control steps are skipped.
+inline Answer check_action(Ref<ActorSetActor> self) {
+    using namespace stage_i_steered;
+    constexpr Int answer{v0};
+    SECTION(0) {
+        answer = 0;
+        if ((pad_buttons & action_button_mask) == 0) goto at_0x54;
+        BLOCK(0x00, 2);
+        CALL(check_hand_over(self), 0x08, 3);
+        if (answer == none) goto refused;
+        BLOCK(0x14, 2);
+        if (answer != taken) {
+            answer = 1;  // the check has put the actor into its own state
+            goto at_0x54;
+        }
+        BLOCK(0x1C, 13);
+        take_handed_over_record(self);
+        answer = 1;
+        goto at_0x54;
+    refused:
+        BLOCK(0x50, 1);
+        answer = 0;
+        JOIN(0x54, 2);
+        return done(answer != 0);
+    }
+}
+
+}  // namespace section

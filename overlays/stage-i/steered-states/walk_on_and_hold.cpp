@@ -1,0 +1,119 @@
+// A state of the steered actor with two scripted sequences: a walk on, in which the actor keeps going in its last
+// direction as if it were held, on the ground or falling onto it, before it goes back to standing; and a hold that
+// tells the stage when it is over.
+#include "game/compare_tree.h"
+#include "overlays/stage-i/steered-states/steered_states.h"
+
+namespace stage_i_steered {
+namespace {
+
+enum WalkOn : u8 { walk_start, walking_on, hold_start, holding };
+
+constexpr u8 walk_pose = 0xE0, hold_pose = 0xDF, pose_mode = 4, walk_sound = 0x3A;
+constexpr u8 walk_frames = 30, forced_level = 3;
+constexpr u16 hold_frames = 30, first_footfall = 7;
+constexpr s16 lift = 10;  // each frame, so that the probe finds the ground it stands on
+
+Answer walk_on_or_hold() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int one{s1}, step{v1};
+
+    ROUTINE(0x8010C9D8, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        RUN(0x8010C9FC, 0x8010CA28, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(walk_start) {
+            BLOCK(0x8010CA30, 2);
+            self->phase() = 0;
+            CALL(resident_80053D90(self), 0x8010CA38, 2);
+            CALL(resident_80054198(self), 0x8010CA40, 4);
+            CALL(resident_object_change_state(self, walk_pose, pose_mode), 0x8010CA50, 4);
+            CALL(play_sound(walk_sound, 0, 0), 0x8010CA60, 9);
+            self->drift_frames() = walk_frames;
+            self->step() = 0;
+            self->effect_timer() = first_footfall;
+            self->effect_alternate() = 0;
+            ++self->sub_state();
+            goto walk_on;
+        }
+        WHEN(walking_on) goto walk_on;
+        WHEN(hold_start) goto at_0x8010CB84;
+        WHEN(holding) goto at_0x8010CBD8;
+        else goto leave;
+
+    walk_on:
+        // The last direction stays, with its no-direction bit cleared, at the strength of the direction buttons.
+        JOIN(0x8010CA84, 7);
+        self->input_level() = forced_level;
+        self->input_direction() = self->input_direction() & InputDirection::angle;
+        CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
+        CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
+        CALL(move_along_heading(self, 0), 0x8010CAB8, 2);
+        CALL(advance_animation(self), 0x8010CAC0, 5);
+        self->y() = self->y() + lift;
+        CALL(probe_ground(self), 0x8010CAD4, 4);
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x8010CAE4, 2);
+        CALL(time_step_effects(self), 0x8010CAEC, 4);
+        if (self->contact() == 0) goto in_the_air;
+        BLOCK(0x8010CAFC, 5);
+        if (self->fall_speed() <= stage_i_fall.hard_landing) goto at_0x8010CB1C;
+        BLOCK(0x8010CB10, 3);
+        CALL(play_sound(landing_thud, 0, 0), 0x8010CB1C, 2);
+        self->fall_speed() = 0;
+        goto count_walk;
+    in_the_air:
+        BLOCK(0x8010CB24, 9);
+        self->fall_speed() = self->fall_speed() + stage_i_fall.gravity;
+        if (self->fall_speed() > stage_i_fall.top_speed) {
+            BLOCK(0x8010CB48, 1);
+            self->fall_speed() = stage_i_fall.top_speed;
+        }
+        JOIN(0x8010CB4C, 5);
+        self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
+    count_walk:
+        JOIN(0x8010CB60, 4);
+        if (self->drift_frames() != 0) goto walk_more;
+        BLOCK(0x8010CB70, 3);
+        self->state() = ActorSetState::standing;
+        self->sub_state() = 0;
+        goto leave;
+    walk_more:
+        BLOCK(0x8010CB7C, 2);
+        --self->drift_frames();
+        goto leave;
+
+        BLOCK(0x8010CB84, 5);
+        action_done = 0;
+        self->phase() = 0;
+        CALL(resident_80053D90(self), 0x8010CB98, 2);
+        CALL(resident_80054198(self), 0x8010CBA0, 4);
+        CALL(resident_object_change_state(self, hold_pose, pose_mode), 0x8010CBB0, 4);
+        CALL(play_sound(walk_sound, 0, 0), 0x8010CBC0, 6);
+        self->timer() = hold_frames;
+        ++self->sub_state();
+        goto leave;
+
+        BLOCK(0x8010CBD8, 2);
+        CALL(advance_animation(self), 0x8010CBE0, 2);
+        CALL(resident_800551C4(self), 0x8010CBE8, 7);
+        if (--self->timer() != 0) goto leave;
+        BLOCK(0x8010CC04, 7);
+        action_done = one;
+        self->main_state() = ActorSetMode::held;
+        self->state() = ActorSetState::waiting;
+        self->sub_state_and_step() = 0;
+    leave:
+        JOIN(0x8010CC20, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_steered
+
+BODY(stage_i, func_8010C9D8, stage_i_steered::walk_on_or_hold());

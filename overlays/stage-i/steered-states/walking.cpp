@@ -1,0 +1,95 @@
+// The walking state of the steered actor: it walks under the controller, lets the hand-over check take it on a button
+// press, stops once the steering step has braked it to a standstill, and raises an effect at its feet on three of
+// four frames while it brakes to turn round. Its steps make their effects, and it keeps to the ground on every frame.
+#include "game/mode.h"
+#include "overlays/stage-i/steered-states/steered_states.h"
+
+namespace stage_i_steered {
+namespace {
+
+constexpr int fast_stop_mode = 4, stop_mode = 8;
+constexpr u16 first_footfall = 7;
+constexpr u16 turn_round_pacing = 3;  // the effect skips the frames whose count has both low bits clear
+
+Answer walk() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Int answer{v0}, step{v1};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8010E3B8, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == 0) goto set_up;
+        BLOCK(0x8010E3D8, 2);
+        if (step == 1) goto control;
+        BLOCK(0x8010E3E0, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x8010E3E8, 7);
+        self->effect_timer() = first_footfall;
+        self->effect_alternate() = 0;
+        self->step() = 0;
+        self->sub_state() = self->sub_state() + 1;
+
+    control:
+        JOIN(0x8010E404, 2);
+        CALL(read_input_direction(self), 0x8010E40C, 2);
+        CALL(steer_with_turnaround(self), 0x8010E414, 3);
+        CALL(resident_80054E80(self, 0), 0x8010E420, 3);
+        CALL(move_along_heading(self, 0), 0x8010E42C, 2);
+        CALL(advance_animation(self), 0x8010E434, 8);
+        RUN(0x8010E454, 0x8010E4A8, section::check_action(self));
+        if (passed()) goto turn_round;
+        BLOCK(0x8010E4B0, 4);
+        if (self->steering() != Steering::stopped) goto turn_round;
+        BLOCK(0x8010E4C0, 4);
+        self->state() = ActorSetState::standing;
+        self->sub_state() = 0;
+        if (!self->fast_mode()) goto plain_stop;
+        BLOCK(0x8010E4D0, 4);
+        a1 = fast_pose;
+        a2 = fast_stop_mode;
+        goto stop;
+    plain_stop:
+        BLOCK(0x8010E4E0, 3);
+        a1 = stand_pose;
+        a2 = stop_mode;
+    stop:
+        JOIN(0x8010E4EC, 2);
+        CALL(resident_object_change_state(self, a1, a2), 0x8010E4F4, 2);
+
+    turn_round:
+        JOIN(0x8010E4FC, 2);
+        if (self->steering() != Steering::turning_round) goto steps;
+        BLOCK(0x8010E504, 5);
+        if ((run_pass_count & turn_round_pacing) == 0) goto steps;
+        BLOCK(0x8010E518, 12);
+        CALL(start_effect_at_feet(self, spot), 0x8010E548, 3);
+        if (answer != 0) {
+            BLOCK(0x8010E554, 4);
+            answer.as<Actor>()->spawn_flags() |= 0x80;
+        }
+
+    steps:
+        JOIN(0x8010E564, 2);
+        CALL(time_step_effects(self), 0x8010E56C, 2);
+        CALL(probe_ground(self), 0x8010E574, 4);
+        RUN(0x8010E584, 0x8010E5D4, section::land_or_fall(self, stage_i_fall));
+        JOIN(0x8010E5E8, 4);
+        if (self->state() == ActorSetState::moving) {
+            BLOCK(0x8010E5F8, 1);
+            area_screen_allowed = 1;
+        }
+    leave:
+        JOIN(0x8010E5FC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_steered
+
+BODY(stage_i, func_8010E3B8, stage_i_steered::walk());

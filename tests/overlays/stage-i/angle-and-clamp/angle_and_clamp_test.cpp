@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address approach = 0x8010A828, clamp = 0x8010F7B0;
+
+Row turn(const char* name, u32 target, u32 current, u32 factor, u32 result) {
+    return {.name = name, .given = {{a0, target}, {a1, current}, {a2, factor}}, .result = result};
+}
+
+// Held whole, cut at the band choice, and cut with entries into the bands: every form turns alike.
+const Rows turns{
+    turn("on target", 0x1234, 0x234, 5, 0x234),
+    turn("wide gap, no factor", 0x100, 0, 0, 0x10),
+    turn("wide gap, factor 2", 0x100, 0, 2, 0x40),
+    turn("middle gap", 0xFF, 0, 0, 8),
+    turn("narrow gap, factor 3", 0x2F, 0, 3, 12),
+    turn("close gap", 0x1F, 0, 0, 2),
+    turn("close gap, factor 3", 0x10, 0, 3, 6),
+    turn("last steps take one whatever the factor", 0xF, 0, 9, 1),
+    turn("a factor carries it past the target", 0x30, 0, 8, 0x40),
+    turn("high bits drop out", 0x1020, 0x1010, 0, 0x12),
+    turn("back, close", 0, 0x10, 0, 0xE),
+    turn("back, last step", 0, 0xF, 0, 0xE),
+    turn("back to the target", 0, 1, 0, 0),
+    turn("half a turn goes back the widest way", 0x800, 0, 0, 0xFF0),
+    turn("back, wide, factor 1", 0, 0x100, 1, 0xE0),
+    turn("back, middle", 0, 0x31, 0, 0x29),
+    turn("back, narrow, factor 2", 0, 0x21, 2, 0x19),
+    turn("on across zero", 0x20, 0xFFF, 0, 3),
+};
+
+TEST(AngleApproach, StepsByTheGap) {
+    for (const char* modules : {"stage-i-07", "stage-i-01", "stage-i-08"}) {
+        play({modules, approach}, turns);
+    }
+}
+
+TEST(AngleApproach, EntersTheCutsWithTheGapInA0AndV0) {
+    play({"stage-i-01", 0x8010A840},
+         {{"second half", {{a0, 0x100}, {v0, 0x100}, {a1, 0x20}, {a2, 0}}, {}, {}, {}, 0x30}});
+    play({"stage-i-08", 0x8010A8F0},
+         {{"into the turn back", {{a0, 0xFF0}, {v0, 0xFF0}, {a1, 0x20}, {a2, 0}}, {}, {}, {}, 0x1E}});
+}
+
+constexpr Record point = record(0);
+constexpr Place x = point.s16(2), z = point.s16(0xA);
+
+Row kept(const char* name, s32 margin, s32 x_in, s32 z_in, s32 x_out, s32 z_out) {
+    return {.name = name,
+            .given = {{a0, point}, {a1, u32(margin)}, {x, x_in}, {z, z_in}},
+            .holds = only({{x, x_out}, {z, z_out}})};
+}
+
+const Rows clamps{
+    kept("inside", 400, 6200, 25800, 6200, 25800),
+    kept("below", 400, 6199, 6199, 6200, 6200),
+    kept("above", 400, 25801, 25801, 25800, 25800),
+    kept("each half apart", 400, -5, 30000, 6200, 25800),
+    kept("bounds crossed: low first", 10300, 16000, 16100, 16100, 15900),
+    kept("bounds crossed: then high", 10300, 16200, 16200, 15900, 15900),
+    kept("the upper half of the margin only in the stored value", 0x10000 + 400, 0, 30000, 6200, 25800),
+};
+
+TEST(StageSquareClamp, HoldsXAndZInside) {
+    for (const char* modules : {"stage-i-07", "stage-i-01", "stage-i-08"}) {
+        play({modules, clamp}, clamps);
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,222 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1);
+constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, spawn = 0x8003116C,
+                  idle = 0x8005A39C, turn_pose = 0x80054E80, input = 0x8010C160, steer = 0x8010B760,
+                  step_effects = 0x8010BD54, hand_over = 0x8010BEF8, probe = 0x8010C4C4, move = 0x8010C674;
+constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                step = self.u8(7), contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
+                y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), alternate = self.u16(0x42),
+                speed = self.s16(0x44), pose = self.u8(0x46), fall = self.s16(0x50), top = self.s16(0x84),
+                phase = self.u8(0x146), direction = self.u8(0x147), steering = self.u8(0x149), level = self.u8(0x14B),
+                idle_word = self.u16(0x14E), fast = self.u8(0x165), walk_frames = self.u8(0x167);
+constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), pacing = mem.u16(0x1F80017C),
+                scene_pad = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
+                done = mem.u8(0x800BF80E), settled = mem.u8(0x800BF81E);
+
+const Answers landed{probe, sets({contact, 1}, 1)};
+const Values pressed{{pad, 0x20}, {mask, 0x60}};
+
+// Every state ends its frame with the ground probe and this landing or fall.
+TEST(SteeredStates, LandOrFallAfterTheProbe) {
+    for (Address entry : {0x8010E0F4u, 0x8010E3B8u, 0x8010C9D8u}) {
+        const Values base{{sub_state, 1}, {walk_frames, 5}, {timer, 5}, {y, 100}, {direction, 0x80}};
+        play({"stage-i-01", entry, {self}, base},
+             {
+                 {.name = "no thud up to 0x1400",
+                  .given = {fall, 0x1400},
+                  .answers = landed,
+                  .calls = {etc, probe, etc},
+                  .holds = {fall, 0}},
+                 {.name = "a thud above",
+                  .given = {fall, 0x1401},
+                  .answers = landed,
+                  .calls = {etc, probe, etc, {sound, 3, 0, 0}, etc},
+                  .holds = {fall, 0}},
+                 {.name = "rising", .given = {fall, -0x100}, .answers = landed, .holds = {fall, 0}},
+                 {.name = "falls to the top speed", .given = {fall, 0x3AA0}, .holds = {fall, 0x3E00}},
+                 {.name = "cut to the top speed", .given = {fall, 0x3B00}, .holds = {fall, 0x3E00}},
+             });
+    }
+}
+
+TEST(Standing, SetsUpThenWalksOffWhenADirectionIsHeld) {
+    play({"stage-i-01",
+          0x8010E0F4,
+          {self},
+          {{speed, 0x300},
+           {idle_word, 9},
+           {step, 4},
+           {fast, 1},
+           {direction, 0x12},
+           {x, 100},
+           {y, 200},
+           {top, 50},
+           {z, 300},
+           {state, 0}}},
+         {{.name = "first frame",
+           .answers = {{spawn, effect}, landed},
+           .calls = {{change_state, self, 0x11, 4},
+                     {input, self},
+                     {steer, self},
+                     {move, self, 0},
+                     {turn_pose, self, 1},
+                     {spawn, 0x35, halves({any, 100, any, 250, any, 300}), -90},
+                     {probe, self}},
+           .holds = only({{speed, 0},
+                          {idle_word, 0},
+                          {step, 0},
+                          {sub_state, 0},
+                          {state, 1},
+                          {effect.u8(0x28), 0x80},
+                          {contact, 1}})}});
+}
+
+TEST(Standing, IdlesWithNoDirection) {
+    const Values base{{sub_state, 2}, {direction, 0x85}, {pose, 0x11}};
+    play({"stage-i-01", 0x8010E0F4, {self}, base},
+         {
+             {.name = "a scene holds it",
+              .given = {{gate, 1}, {fast, 1}},
+              .calls = {input, steer, move, {change_state, self, 2, 4}, {animate, self}, probe},
+              .holds = {settled, 1}},
+             {.name = "fast",
+              .given = {fast, 1},
+              .calls = {input, steer, move, animate, {change_state, self, 0x11, 2}, probe},
+              .holds = {settled, 1}},
+             {.name = "out of the fast pose",
+              .answers = {animate, 0x1234},
+              .calls = {input, steer, move, animate, {change_state, self, 2, 2}, {idle, self, 0x1234}, probe}},
+             {.name = "in its own pose",
+              .given = {pose, 2},
+              .answers = {animate, 0x1234},
+              .calls = {input, steer, move, animate, {idle, self, 0x1234}, probe}},
+             {.name = "beyond its sub-states only keeps to the ground",
+              .given = {{sub_state, 4}, {fall, 0x3B00}},
+              .calls = {probe},
+              .holds = only({{settled, 1}, {fine_y, 0x3E0000}, {fall, 0x3E00}})},
+         });
+}
+
+// The action check runs on a button of the mask only; what it answers decides whether the state goes on.
+const Rows action_checks{
+    {.name = "no button of the mask", .given = {{pad, 0x20}, {mask, 0x40}}, .calls = {etc, probe}},
+    {.name = "nothing taken", .given = pressed, .answers = {hand_over, 0}, .calls = {etc, {hand_over, self}, etc}},
+    {.name = "a record taken",
+     .given = pressed + Values{{scene_pad, 7}, {scene_bits, 7}},
+     .answers = {hand_over, 1},
+     .calls = {etc, hand_over, etc, probe},
+     .holds = {{flags, 3}, {main_state, 4}, {state, 0x25}, {sub_state, 0}, {scene_pad, 0}, {scene_bits, 0}}},
+};
+
+TEST(Standing, ActionCheck) {
+    play({"stage-i-01", 0x8010E0F4, {self}, {{sub_state, 1}, {direction, 0x80}}}, action_checks);
+    play({"stage-i-01", 0x8010E0F4, {self}, {{sub_state, 1}, {direction, 0x10}, {settled, 0}}},
+         {{.name = "the check that sets the state itself skips the rest",
+           .given = pressed,
+           .answers = {hand_over, 2},
+           .calls = {input, steer, move, hand_over, probe},
+           .holds = only({{settled, 1}, {fine_y, 0x36000}, {fall, 0x360}})},
+          {.name = "taken: no flag", .given = pressed, .answers = {hand_over, 1}, .holds = {settled, 0}}});
+}
+
+TEST(Walking, WalksStopsAndTurnsRound) {
+    const Values base{{state, 1}, {sub_state, 1}, {pacing, 1}, {x, 100}, {y, 200}, {top, 50}, {z, 300}};
+    play({"stage-i-01", 0x8010E3B8, {self}, base},
+         {
+             {.name = "first frame",
+              .given = {{sub_state, 0}, {timer, 3}, {alternate, 1}, {step, 2}},
+              .answers = landed,
+              .calls = {{input, self},
+                        {steer, self},
+                        {turn_pose, self, 0},
+                        {move, self, 0},
+                        {animate, self},
+                        {step_effects, self},
+                        {probe, self}},
+              .holds = only({{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {contact, 1}, {settled, 1}})},
+             {.name = "braked to a stop",
+              .given = {steering, 2},
+              .answers = landed,
+              .calls = {input, steer, turn_pose, move, animate, {change_state, self, 2, 8}, step_effects, probe},
+              .holds = only({{state, 0}, {sub_state, 0}, {contact, 1}})},
+             {.name = "braked to a stop, fast",
+              .given = {{steering, 2}, {fast, 1}},
+              .calls = {etc, {change_state, self, 0x11, 4}, etc}},
+             {.name = "taken on a stop",
+              .given = pressed + Values{{steering, 2}},
+              .answers = {hand_over, 1},
+              .calls = {input, steer, turn_pose, move, animate, hand_over, step_effects, probe},
+              .holds = {{state, 0x25}, {settled, 0}}},
+             {.name = "turning round, an effect at its feet",
+              .given = {steering, 4},
+              .answers = {spawn, effect},
+              .calls = {etc, animate, {spawn, 0x35, halves({any, 100, any, 250, any, 300}), -90}, step_effects, probe},
+              .holds = {{effect.u8(0x28), 0x80}, {settled, 1}}},
+             {.name = "turning round, taken, still an effect",
+              .given = pressed + Values{{steering, 4}},
+              .answers = {hand_over, 1},
+              .calls = {etc, hand_over, spawn, step_effects, probe}},
+             {.name = "turning round on a paced-out frame",
+              .given = {{steering, 4}, {pacing, 4}},
+              .calls = {etc, animate, step_effects, probe}},
+             {.name = "beyond its sub-states does nothing", .given = {sub_state, 2}, .calls = {}, .holds = only()},
+         });
+    play({"stage-i-01", 0x8010E3B8, {self}, {{state, 1}, {sub_state, 1}}}, action_checks);
+}
+
+TEST(WalkOn, KeepsItsLastDirectionThenStands) {
+    const Values base{{state, 9}, {direction, 0x95}, {level, 0}, {y, 100}, {done, 7}};
+    play({"stage-i-01", 0x8010C9D8, {self}, base},
+         {
+             {.name = "first frame, in the air",
+              .given = {{sub_state, 0}, {phase, 3}, {step, 2}, {timer, 9}, {alternate, 1}},
+              .calls = {{0x80053D90, self},
+                        {0x80054198, self},
+                        {change_state, self, 0xE0, 4},
+                        {sound, 0x3A, 0, 0},
+                        {steer, with({{direction, 0x15}, {level, 3}})},
+                        {turn_pose, self, 0},
+                        {move, self, 0},
+                        {animate, self},
+                        {probe, with({y, 110})}},
+              .holds = only({{phase, 0},
+                             {walk_frames, 29},
+                             {step, 0},
+                             {timer, 7},
+                             {alternate, 0},
+                             {sub_state, 1},
+                             {direction, 0x15},
+                             {level, 3},
+                             {fall, 0x360},
+                             {fine_y, (110 << 16) + 0x36000}})},
+             {.name = "on the ground its steps make their effects",
+              .given = {{sub_state, 1}, {walk_frames, 5}},
+              .answers = landed,
+              .calls = {steer, turn_pose, move, animate, probe, {step_effects, self}},
+              .holds = {{walk_frames, 4}, {state, 9}}},
+             {.name = "its time is up",
+              .given = {{sub_state, 1}, {walk_frames, 0}},
+              .answers = landed,
+              .holds = {{walk_frames, 0}, {state, 0}, {sub_state, 0}}},
+             {.name = "hold",
+              .given = {{sub_state, 2}, {phase, 3}},
+              .calls = {0x80053D90, 0x80054198, {change_state, self, 0xDF, 4}, {sound, 0x3A, 0, 0}},
+              .holds = only({{done, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
+             {.name = "holding",
+              .given = {{sub_state, 3}, {timer, 2}},
+              .calls = {{animate, self}, {0x800551C4, self}},
+              .holds = only({timer, 1})},
+             {.name = "held to the end",
+              .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
+              .calls = {animate, 0x800551C4},
+              .holds = only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
+             {.name = "beyond its sub-states does nothing", .given = {sub_state, 4}, .calls = {}, .holds = only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
