@@ -26,26 +26,30 @@ Values listed(int list, int first, int count) {
 // First list, records 1-4: category 9 of kind 8, kind 8, kind 8 but not active, kind 9.
 const Values first_list = listed(0, 1, 4) + object(1, 1, 8, 9) + object(2, 1, 8) + object(3, 0, 8) + object(4, 1, 9);
 // Second list, records 5-15: kinds 14, 15, 12, 18, 31, 75, then none of the handled ones, and 14 not active.
-const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 12) +
-                           object(8, 1, 18) + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) +
-                           object(12, 1, 16) + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
+const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 12) + object(8, 1, 18)
+                           + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) + object(12, 1, 16)
+                           + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
 const Calls second_list_calls(Record mover) {
     return {{engaged, mover, record(5)}, {engaged, mover, record(6)}, {slide, mover, record(7)},
             {push, mover, record(8)},    {lift, mover, record(9)},    {kind_75, mover, record(10)}};
 }
 // Third list, records 16-21: kinds 0, 4 and 5 meet the lists, whatever bit 0 says; bit 1 leaves them out.
-const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4) + object(18, 1, 5) +
-                          object(19, 1, 1) + object(20, 3, 0) + object(21, 1, 6);
+const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4) + object(18, 1, 5) + object(19, 1, 1)
+                          + object(20, 3, 0) + object(21, 1, 6);
 const Calls third_list_calls{{meet_lists, record(16)}, {meet_lists, record(17)}, {meet_lists, record(18)}};
 
 constexpr Address full_pass = 0x8010A24C, stage_objects_only = 0x8010A3F4;
-const Values state_table{mem.u32(0x80108FC8), {full_pass, stage_objects_only, full_pass, stage_objects_only, full_pass,
-                                               full_pass, stage_objects_only, full_pass}};
+const Values state_table{mem.u32(0x80108FC8),
+                         {full_pass, stage_objects_only, full_pass, stage_objects_only, full_pass, full_pass,
+                          stage_objects_only, full_pass}};
 
 TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlone) {
     const Calls first_list_calls{{bystander, main_actor, record(1)}, {kind_8, main_actor, record(2)}};
-    const Calls whole{{prepare, main_actor}, {trigger_pass, main_actor}, first_list_calls,
-                      second_list_calls(main_actor), third_list_calls};
+    const Calls whole{{prepare, main_actor},
+                      {trigger_pass, main_actor},
+                      first_list_calls,
+                      second_list_calls(main_actor),
+                      third_list_calls};
     const Calls stage_objects{{prepare, main_actor}, third_list_calls};
     play({holders, 0x8010A1F8, {}, state_table + first_list + second_list + third_list},
          {
@@ -54,13 +58,23 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
              {"state 1", {main_actor.u8(0), 1}, {}, stage_objects},
              {"state 8 is past the table", {main_actor.u8(0), 8}, {}, stage_objects},
              {"state 255", {main_actor.u8(0), 255}, {}, stage_objects},
-             {"empty lists", listed(0, 1, 0) + listed(1, 5, 0) + listed(2, 16, 0), {}, {prepare, trigger_pass},
+             {"empty lists",
+              listed(0, 1, 0) + listed(1, 5, 0) + listed(2, 16, 0),
+              {},
+              {prepare, trigger_pass},
               {{cursor, 0}, {outer_cursor, 0}}},
              // A handler that clears the count ends its walk; the stage objects' own walks leave the outer count be.
-             {"a handler ends the walk", {}, {kind_8, sets({cursor, 0}, 0)},
+             {"a handler ends the walk",
+              {},
+              {kind_8, sets({cursor, 0}, 0)},
               {prepare, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
-             {"the first-list handler of category 9 clears it", {}, {bystander, sets({cursor, 0}, 0)},
-              {prepare, trigger_pass, {bystander, main_actor, record(1)}, second_list_calls(main_actor),
+             {"the first-list handler of category 9 clears it",
+              {},
+              {bystander, sets({cursor, 0}, 0)},
+              {prepare,
+               trigger_pass,
+               {bystander, main_actor, record(1)},
+               second_list_calls(main_actor),
                third_list_calls}},
              {"the stage objects' walks use the inner count", {}, {meet_lists, sets({cursor, 0}, 0)}, whole},
          });
@@ -77,16 +91,21 @@ TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
 
 TEST(StageIObjectPasses, AStageObjectMeetsTheSecondListAndThenTheFirst) {
     // Second list, records 5-11: kinds 14, 15 and 57 are met; 13, 16, 56 and an inactive 14 are not.
-    const Values second = listed(1, 5, 7) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 57) +
-                          object(8, 1, 13) + object(9, 1, 16) + object(10, 1, 56) + object(11, 2, 14);
+    const Values second = listed(1, 5, 7) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 57) + object(8, 1, 13)
+                          + object(9, 1, 16) + object(10, 1, 56) + object(11, 2, 14);
     const Record self = record(0);
-    const Calls calls{{meets, self, record(5)},     {meets, self, record(6)},        {meets, self, record(7)},
-                      {meets, self, record(1)},     {meets_kind_8, self, record(2)}};
+    const Calls calls{{meets, self, record(5)},
+                      {meets, self, record(6)},
+                      {meets, self, record(7)},
+                      {meets, self, record(1)},
+                      {meets_kind_8, self, record(2)}};
     play({holders, 0x80109DBC, {self}, second + first_list},
          {
              {"both lists", {}, {}, calls, {cursor, 0}},
              {"empty lists", listed(0, 1, 0) + listed(1, 5, 0), {}, {}, {cursor, 0}},
-             {"a call that ends the first walk", {}, {meets, {sets({cursor, 0}, 0), 0}},
+             {"a call that ends the first walk",
+              {},
+              {meets, {sets({cursor, 0}, 0), 0}},
               {{meets, self, record(5)}, {meets, self, record(1)}, {meets_kind_8, self, record(2)}}},
          });
 }
