@@ -23,6 +23,9 @@ Values listed(int list, int first, int count) {
     return values;
 }
 
+/// Descriptor `list` with no entries, whose pointer leads out of guest memory: no entry may be read.
+Values empty(int list) { return {{mem.u32(0x1F80013C + 12 * list), 0x80600000}, {mem.u8(0x1F800144 + 12 * list), 0}}; }
+
 // First list, records 1-4: category 9 of kind 8, kind 8, kind 8 but not active, kind 9.
 const Values first_list = listed(0, 1, 4) + object(1, 1, 8, 9) + object(2, 1, 8) + object(3, 0, 8) + object(4, 1, 9);
 // Second list, records 5-15: kinds 14, 15, 12, 18, 31, 75, then none of the handled ones, and 14 not active.
@@ -59,7 +62,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
              {"state 8 is past the table", {main_actor.u8(0), 8}, {}, stage_objects},
              {"state 255", {main_actor.u8(0), 255}, {}, stage_objects},
              {"empty lists",
-              listed(0, 1, 0) + listed(1, 5, 0) + listed(2, 16, 0),
+              empty(0) + empty(1) + empty(2),
               {},
               {prepare, trigger_pass},
               {{cursor, 0}, {outer_cursor, 0}}},
@@ -84,7 +87,7 @@ TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
     play({holders, 0x8010A6F0, {actor}, second_list},
          {
              {"every handled kind", {}, {}, second_list_calls(actor), {cursor, 0}},
-             {"an empty list", listed(1, 5, 0), {}, {}, {cursor, 0}},
+             {"an empty list", empty(1), {}, {}, {cursor, 0}},
              {"the first call ends it", {}, {engaged, sets({cursor, 0}, 0)}, {{engaged, actor, record(5)}}},
          });
 }
@@ -102,7 +105,7 @@ TEST(StageIObjectPasses, AStageObjectMeetsTheSecondListAndThenTheFirst) {
     play({holders, 0x80109DBC, {self}, second + first_list},
          {
              {"both lists", {}, {}, calls, {cursor, 0}},
-             {"empty lists", listed(0, 1, 0) + listed(1, 5, 0), {}, {}, {cursor, 0}},
+             {"empty lists", listed(0, 1, 0) + empty(1), {}, {}, {cursor, 0}},
              {"a call that ends the first walk",
               {},
               {meets, {sets({cursor, 0}, 0), 0}},
