@@ -12,9 +12,10 @@ constexpr Table<u32> interaction_state_table{0x80108FC8};
 constexpr u32 listed_states = 8;
 
 constexpr u8 first_list_kind = 8;
-/// Kinds of the second list and their handlers.
-constexpr u8 first_engaged_kind = 14, engaged_kinds = 2, sliding_kind = 12, pushing_kind = 18, lifting_kind = 31,
-             tying_kind = 75;
+/// Kinds of the second list: two for the engagement handler, three that resident routines meet, and one whose handler
+/// may post a tie.
+constexpr u8 first_engaged_kind = 14, engaged_kinds = 2, resident_kind_a = 12, resident_kind_b = 18,
+             resident_kind_c = 31, tie_kind = 75;
 constexpr s32 first_upper_kind = 16, first_far_kind = 32;
 /// Kinds of the third list that meet the other lists.
 constexpr u8 plain_stage_kind = 0, first_moving_kind = 4, moving_kinds = 2;
@@ -38,40 +39,40 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
             BLOCK(0x34, 4);
             if (u32(kind - first_engaged_kind) < engaged_kinds) goto engaged;
             BLOCK(0x44, 3);
-            if (kind != sliding_kind) goto next;
+            if (kind != resident_kind_a) goto next;
             BLOCK(0x50, 2);
-            goto sliding;
+            goto resident_a;
         upper_kinds:
             BLOCK(0x58, 3);
-            if (kind == lifting_kind) goto lifting;
+            if (kind == resident_kind_c) goto resident_c;
             BLOCK(0x64, 2);
             if (s32(kind) >= first_far_kind) goto far_kinds;
             BLOCK(0x6C, 3);
-            if (kind != pushing_kind) goto next;
+            if (kind != resident_kind_b) goto next;
             BLOCK(0x78, 2);
-            goto pushing;
+            goto resident_b;
         far_kinds:
             BLOCK(0x80, 3);
-            if (kind != tying_kind) goto next;
+            if (kind != tie_kind) goto next;
             BLOCK(0x8C, 2);
-            goto tying;
+            goto tie;
         engaged:
             BLOCK(0x94, 3);
             CALL(meet_engaged_kind(actor, object), 0xA0, 2);
             goto next;
-        sliding:
+        resident_a:
             BLOCK(0xA8, 2);
             CALL(resident_80020868(actor, object), 0xB0, 2);
             goto next;
-        pushing:
+        resident_b:
             BLOCK(0xB8, 2);
             CALL(resident_8002311C(actor, object), 0xC0, 2);
             goto next;
-        lifting:
+        resident_c:
             BLOCK(0xC8, 2);
             CALL(resident_80023764(actor, object), 0xD0, 2);
             goto next;
-        tying:
+        tie:
             BLOCK(0xD8, 2);
             CALL(meet_kind_75(actor, object), 0xE0, 1);
         next:
