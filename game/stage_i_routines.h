@@ -10,3 +10,13 @@ inline constexpr Routine approach_angle{0x8010A828};
 inline constexpr Routine clamp_to_stage_square{0x8010F7B0};
 /// (owner, trigger point, 0): fires the point: an item taken at its place, or the sound of a sized point.
 inline constexpr Routine fire_trigger_point{0x801100E4};
+
+// The main actor's object passes and their handlers, (mover, object) unless said.
+/// (actor): fires the trigger points of the third list's objects that the actor touches.
+inline constexpr Routine trigger_pass{0x8010A034};
+/// First-list objects: those of category 9, and those of kind 8.
+inline constexpr Routine meet_bystander{0x80109C0C}, meet_kind_8{0x801097DC};
+/// Second-list objects: kinds 14 and 15, and kind 75.
+inline constexpr Routine meet_engaged_kind{0x80109AC8}, meet_kind_75{0x8010996C};
+/// (object): a stage object of the third list against the second and the first list.
+inline constexpr Routine object_meets_lists{0x80109DBC};

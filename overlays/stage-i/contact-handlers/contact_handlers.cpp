@@ -1,0 +1,173 @@
+// Three contact handlers of the main actor's object passes: each asks whether the mover reaches an object, may name
+// the object ahead of it to the action request check, and keeps the mover outside the object's circle. No caller
+// reads v0.
+#include "game/target_claim.h"
+
+namespace stage_i::contact_handlers {
+namespace {
+
+/// How far beyond the object's own reach the first two handlers look.
+constexpr s32 look_margin = 150;
+/// Bit 1 of the object's flags: for the first handler a zone, which is marked and never pushed against.
+constexpr u8 zone_object = ActorFlag::dealt_with;
+constexpr u8 in_zone = 1, engaged = 1;
+constexpr u8 first_engaged_kind = 14;
+/// The mover's mark while a carry taken from the second list runs: no prompt then.
+constexpr u8 carrying = 0x80;
+
+/// a0: the mover, a1: a first-list object of kind 8. Zone objects are only marked; the others push the mover out.
+Answer meet_kind_8() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Int angle{s0}, turn{v0};
+
+    ROUTINE(0x801097DC, 10) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        CALL(test_within_radius(mover, object, object->reach() + look_margin), 0x80109804, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010980C, 5);
+        angle = contact_heading();
+        if (mover->status() < 0) goto zone_test;  // small
+        BLOCK(0x80109820, 3);
+        if (object_gate_byte != 0) goto zone_test;
+        BLOCK(0x8010982C, 4);
+        if ((object->flags() & zone_object) != 0) goto zone_test;
+        BLOCK(0x8010983C, 5);
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x80109854;
+        BLOCK(0x80109850, 1);
+        turn = -turn;
+        JOIN(0x80109854, 3);
+        if (turn > ahead_window) goto zone_test;
+        BLOCK(0x80109860, 4);
+        post_request(PendingEvent::facing_tie, object, front_tie_prompt);
+    zone_test:
+        JOIN(0x80109870, 4);
+        if ((object->flags() & zone_object) == 0) goto push_out;
+        BLOCK(0x80109880, 5);
+        if (object->reach() < s32(contact_distance)) goto finish;
+        BLOCK(0x80109894, 2);
+        object->contact() = in_zone;
+        goto finish;
+
+    push_out:
+        BLOCK(0x8010989C, 8);
+        if (reach_sum(mover, object) < s32(contact_distance)) goto finish;
+        BLOCK(0x801098BC, 15);
+        CALL(resident_cos(angle + half_turn), 0x801098F8, 9);
+        a0 = angle + half_turn;
+        angle = along_reach(mover, object, v0);
+        CALL(resident_sin(a0), 0x8010991C, 13);
+        place_beside(mover, object, angle, along_reach(mover, object, v0));
+    finish:
+        JOIN(0x80109950, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: the mover, a1: a second-list object of kind 75. The mover is pushed out of it; one ahead is named for a tie.
+Answer meet_kind_75() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Int angle{s0}, turn{v0};
+
+    ROUTINE(0x8010996C, 10) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        CALL(test_within_radius(mover, object, object->reach() + look_margin), 0x80109994, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x8010999C, 6);
+        angle = contact_heading();
+        if ((u16(mover->status()) & MainStatus::intangible) != 0) goto push_out;
+        BLOCK(0x801099B4, 3);
+        if (object_gate_byte != 0) goto push_out;
+        BLOCK(0x801099C0, 4);
+        if ((object->flags() & ActorFlag::dealt_with) != 0) goto push_out;
+        BLOCK(0x801099D0, 5);
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x801099E8;
+        BLOCK(0x801099E4, 1);
+        turn = -turn;
+        JOIN(0x801099E8, 3);
+        if (turn > ahead_window) goto push_out;
+        BLOCK(0x801099F4, 4);
+        post_request(PendingEvent::front_tie, object, front_tie_prompt);
+    push_out:
+        JOIN(0x80109A04, 8);
+        if (reach_sum(mover, object) < s32(contact_distance)) goto finish;
+        BLOCK(0x80109A24, 12);
+        CALL(resident_cos(angle + half_turn), 0x80109A54, 9);
+        a0 = angle + half_turn;
+        angle = along_reach(mover, object, v0);
+        CALL(resident_sin(a0), 0x80109A78, 13);
+        place_beside(mover, object, angle, along_reach(mover, object, v0));
+    finish:
+        JOIN(0x80109AAC, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: the mover, a1: a second-list object of kind 14 or 15. Any contact sets the mover onto the object's circle; one
+/// within a quarter turn ahead is offered for engagement, with the contact's direction.
+Answer meet_engaged_kind() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<PartnerRecord> object{s1};
+    constexpr Int x_push{s0}, angle{v1}, turn{v0};
+    constexpr Var<u16> event{v0};
+
+    ROUTINE(0x80109AC8, 10) {
+        frame.open();
+        mover = a0;
+        object = a1;
+        CALL(test_within_radius(mover, object, object->reach()), 0x80109AF0, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80109AF8, 3);
+        // The whole word, not its angle: the turn functions take it as it stands.
+        CALL(resident_cos(contact_angle + half_turn), 0x80109B04, 11);
+        a0 = contact_angle + half_turn;
+        x_push = along_reach(mover, object, v0);
+        CALL(resident_sin(a0), 0x80109B30, 14);
+        place_beside(mover, object, x_push, along_reach(mover, object, v0));
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x80109B68, 9);
+        angle = contact_heading();
+        interaction_angle = angle;
+        turn = fine_angle_difference(angle, u16(mover->heading()));
+        if (turn >= 0) goto at_0x80109B90;
+        BLOCK(0x80109B8C, 1);
+        turn = -turn;
+        JOIN(0x80109B90, 3);
+        if (turn > wide_ahead_window) goto finish;
+        BLOCK(0x80109B9C, 3);
+        if (object->kind() != first_engaged_kind) goto at_0x80109BB0;
+        BLOCK(0x80109BA8, 2);
+        event = PendingEvent::engage_second_a;
+        goto offer;
+        BLOCK(0x80109BB0, 1);
+        event = PendingEvent::engage_second_b;
+    offer:
+        JOIN(0x80109BB4, 9);
+        pending_event = event;
+        pending_partner = object;
+        object->hand_over() = engaged;
+        if (mover->mark() == carrying) goto finish;
+        BLOCK(0x80109BD8, 6);
+        prompt_code = second_list_prompt;
+    finish:
+        JOIN(0x80109BF0, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::contact_handlers
+
+BODY(stage_i, func_801097DC, stage_i::contact_handlers::meet_kind_8());
+BODY(stage_i, func_8010996C, stage_i::contact_handlers::meet_kind_75());
+BODY(stage_i, func_80109AC8, stage_i::contact_handlers::meet_engaged_kind());

@@ -1,0 +1,230 @@
+// The main actor's object interaction passes of stage I: once a frame the main actor fires trigger points, is pushed
+// out of the first list's solid objects and handed to the second list's handlers, and then every stage object of the
+// third list meets the second and the first list.
+#include "game/object_walk.h"
+#include "game/stage_i_routines.h"
+
+namespace stage_i::object_passes {
+namespace {
+
+/// For each main actor state below 8, where the frame's pass goes on: the whole pass, or the stage objects alone.
+constexpr Table<u32> interaction_state_table{0x80108FC8};
+constexpr u32 listed_states = 8;
+
+constexpr u8 first_list_kind = 8;
+/// Kinds of the second list: two for the engagement handler, three that resident routines meet, and one whose handler
+/// may post a tie.
+constexpr u8 first_engaged_kind = 14, engaged_kinds = 2, resident_kind_a = 12, resident_kind_b = 18,
+             resident_kind_c = 31, tie_kind = 75;
+constexpr s32 first_upper_kind = 16, first_far_kind = 32;
+/// Kinds of the third list that meet the other lists.
+constexpr u8 plain_stage_kind = 0, first_moving_kind = 4, moving_kinds = 2;
+/// What the first walk of a stage object's meeting hands to the resident routine: kinds 14, 15 and 57.
+constexpr u8 far_met_kind = 57;
+
+namespace section {
+
+/// The walk of the second list for `actor`, from its loop head: each active object goes by its kind to its handler.
+/// RUN(head, head + 0xE4, ...); the list has been begun and is not empty.
+Answer second_list_walk(Entry entry, Ref<Actor> actor) {
+    constexpr Ref<Actor> object{a1};
+    constexpr Int kind{v1};
+
+    SECTION(0) {
+        do {
+            BLOCK(0x00, 9);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x24, 4);
+            if (s32(kind = object->kind()) >= first_upper_kind) goto upper_kinds;
+            BLOCK(0x34, 4);
+            if (u32(kind - first_engaged_kind) < engaged_kinds) goto engaged;
+            BLOCK(0x44, 3);
+            if (kind != resident_kind_a) goto next;
+            BLOCK(0x50, 2);
+            goto resident_a;
+        upper_kinds:
+            BLOCK(0x58, 3);
+            if (kind == resident_kind_c) goto resident_c;
+            BLOCK(0x64, 2);
+            if (s32(kind) >= first_far_kind) goto far_kinds;
+            BLOCK(0x6C, 3);
+            if (kind != resident_kind_b) goto next;
+            BLOCK(0x78, 2);
+            goto resident_b;
+        far_kinds:
+            BLOCK(0x80, 3);
+            if (kind != tie_kind) goto next;
+            BLOCK(0x8C, 2);
+            goto tie;
+        engaged:
+            BLOCK(0x94, 3);
+            CALL(meet_engaged_kind(actor, object), 0xA0, 2);
+            goto next;
+        resident_a:
+            BLOCK(0xA8, 2);
+            CALL(resident_80020868(actor, object), 0xB0, 2);
+            goto next;
+        resident_b:
+            BLOCK(0xB8, 2);
+            CALL(resident_8002311C(actor, object), 0xC0, 2);
+            goto next;
+        resident_c:
+            BLOCK(0xC8, 2);
+            CALL(resident_80023764(actor, object), 0xD0, 2);
+            goto next;
+        tie:
+            BLOCK(0xD8, 2);
+            CALL(meet_kind_75(actor, object), 0xE0, 1);
+        next:
+            JOIN(0xE4, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+}  // namespace section
+
+/// The frame's whole pass for the main actor.
+Answer main_actor_pass() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> actor{s2};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> object{a1}, stage_object{a0};
+    constexpr Int state{v0}, kind{v0};
+
+    ROUTINE(0x8010A1F8, 9) {
+        frame.open();
+        actor = main_actor;
+        CALL(resident_8002288C(main_actor), 0x8010A21C, 5);
+        if (u32(state = actor->flags()) >= listed_states) goto stage_objects;
+        BLOCK(0x8010A230, 7);
+        JUMP(interaction_state_table[state])
+        CASE(0x8010A24C, 2) {
+            CALL(trigger_pass(actor), 0x8010A254, 6);
+            if (!begin_list_a(entry, actor_lists)) goto second_list;
+            do {
+                BLOCK(0x8010A26C, 9);
+                if (!take_active(entry, object)) goto next_first;
+                BLOCK(0x8010A290, 4);
+                if (object->category() != bystander_category) goto by_kind;
+                BLOCK(0x8010A2A0, 6);
+                CALL(meet_bystander(actor, object), 0x8010A2B8, 2);
+                goto next_first;
+            by_kind:
+                BLOCK(0x8010A2C0, 4);
+                if (object->kind() != first_list_kind) goto next_first;
+                BLOCK(0x8010A2D0, 2);
+                CALL(meet_kind_8(actor, object), 0x8010A2D8, 1);
+            next_first:
+                JOIN(0x8010A2DC, 4);
+            } while (object_pass_cursor != 0);
+
+        second_list:
+            BLOCK(0x8010A2EC, 5);
+            if (!begin_list_a(entry, object_lists)) goto stage_objects;
+            RUN(0x8010A300, 0x8010A3E4, section::second_list_walk(entry, actor));
+        }
+        ALSO(0x8010A3F4);
+        END_JUMP
+
+    stage_objects:
+        BLOCK(0x8010A3F4, 6);
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
+        do {
+            BLOCK(0x8010A40C, 10);
+            take_next(entry, stage_object, outer_pass_cursor);
+            if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
+            BLOCK(0x8010A434, 4);
+            if ((kind = stage_object->kind()) == plain_stage_kind) goto meet;
+            BLOCK(0x8010A444, 2);
+            if (s32(kind) < first_moving_kind) goto next_object;
+            BLOCK(0x8010A44C, 6);
+            if (s32(kind) >= first_moving_kind + moving_kinds) goto next_object;
+        meet:
+            BLOCK(0x8010A464, 2);
+            CALL(object_meets_lists(stage_object), 0x8010A46C, 1);
+        next_object:
+            JOIN(0x8010A470, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010A480, 6);
+        return frame.ret();
+    }
+}
+
+/// The second list's walk alone, for the actor in a0.
+Answer second_list_pass() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> actor{s2};
+    constexpr Entry entry{s0};
+
+    ROUTINE(0x8010A6F0, 11) {
+        frame.open();
+        ENTRY(0x8010A704, 6);
+        actor = a0;
+        if (!begin_list_a(entry, object_lists)) goto finish;
+        RUN(0x8010A71C, 0x8010A800, section::second_list_walk(entry, actor));
+    finish:
+        BLOCK(0x8010A810, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: a stage object of the third list. It meets the active objects of the second list, then those of the first.
+Answer meet_lists() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> self{s2}, object{a1};
+    constexpr Entry entry{s0};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x80109DBC, 13) {
+        frame.open();
+        self = a0;
+        if (!begin_list_a(entry, object_lists)) goto first_list;
+        do {
+            BLOCK(0x80109DF0, 9);
+            if (!take_active(entry, object)) goto next_second;
+            BLOCK(0x80109E14, 5);
+            if (s32(kind = object->kind()) < first_engaged_kind) goto next_second;
+            BLOCK(0x80109E28, 3);
+            if (s32(kind) < first_upper_kind) goto meet_second;
+            BLOCK(0x80109E34, 3);
+            if (kind != far_met_kind) goto next_second;
+        meet_second:
+            BLOCK(0x80109E40, 4);
+            CALL(resident_800241FC(self, object), 0x80109E50, 1);
+        next_second:
+            JOIN(0x80109E54, 4);
+        } while (object_pass_cursor != 0);
+
+    first_list:
+        BLOCK(0x80109E64, 6);
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        do {
+            BLOCK(0x80109E7C, 8);
+            if (!take_active(entry, object)) goto next_first;
+            BLOCK(0x80109E9C, 4);
+            if (object->category() != bystander_category) goto by_kind;
+            BLOCK(0x80109EAC, 6);
+            CALL(resident_800241FC(self, object), 0x80109EC4, 2);
+            goto next_first;
+        by_kind:
+            BLOCK(0x80109ECC, 4);
+            if (object->kind() != first_list_kind) goto next_first;
+            BLOCK(0x80109EDC, 2);
+            CALL(resident_8002423C(self, object), 0x80109EE4, 1);
+        next_first:
+            JOIN(0x80109EE8, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x80109EF8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::object_passes
+
+BODY(stage_i, func_8010A1F8, stage_i::object_passes::main_actor_pass());
+BODY(stage_i, func_8010A6F0, stage_i::object_passes::second_list_pass());
+BODY(stage_i, func_80109DBC, stage_i::object_passes::meet_lists());

@@ -1,0 +1,234 @@
+// Trigger points of stage I's third-list objects: small upright cylinders, each armed by one bit of its object's mask,
+// that fire once when an actor's cylinder touches them. Firing moves the point's bit from the armed mask to the fired
+// mask and hands the point on; at most one point of an object fires in a call.
+#include "game/actor_set.h"
+#include "game/contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/stage_i_routines.h"
+
+namespace stage_i::trigger_points {
+namespace {
+
+struct TriggerPoint : Record {
+    static constexpr u32 size = 16;
+    FIELD(u8, size_index, 0x03)  // 0: a point without size effects
+    FIELD(s16, x, 0x04)
+    FIELD(s16, y, 0x06)
+    FIELD(s16, z, 0x08)
+};
+
+/// The reach and half height of each size of point.
+struct TriggerSize : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, reach, 0)
+    FIELD(s16, half_height, 2)
+};
+constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
+
+/// A third-list object with trigger points. Point i owns bit i mod 32 of both masks.
+struct TriggerObject : Actor {
+    FIELD(s16, point_count, 0x6A)
+    FIELD(Ptr<TriggerPoint>, points, 0x6C)
+    FIELD(u32, armed, 0x70)
+    FIELD(u32, fired, 0x74)
+};
+
+/// The actor that touches points.
+struct TriggeringActor : ActorSetActor {
+    FIELD(u8, touched_sized_point, 0x5E)  // set by the first contact with a point of nonzero size
+    FIELD(u16, point_timer, 0x40)         // set afresh by every such contact
+};
+
+/// For each kind of the third list below 9, what the trigger pass does with an object of it: the resident contact
+/// routine, a test of its points, or nothing.
+constexpr Table<u32> trigger_action_table{0x80108FA0};
+constexpr u32 listed_kinds = 9;
+
+/// Only an object whose flags are exactly this takes part in the trigger pass.
+constexpr u8 taking_part = 1;
+/// The value of area_spare_word under which the pass tests points.
+constexpr u32 points_live = 2;
+constexpr s32 touch_notice = 103, touch_notice_arg = 65;
+constexpr u16 touch_frames = 90;
+
+/// Moves a fired point's bit from the armed mask to the fired one, each read just before its store.
+inline void disarm(Ptr<TriggerObject> object, u32 bit) {
+    object->fired() = object->fired() | bit;
+    object->armed() = object->armed() & ~bit;
+}
+
+constexpr Routine touches_point{0x80109F14};
+
+inline u32 point_bit(s32 index) { return u32(1) << (index & 31); }
+
+/// a0: an actor, a1: a trigger point. v0 = 1 when the actor's cylinder touches the point's, else 0.
+Answer point_contact_test() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TriggeringActor> actor{s1};
+    constexpr Ref<TriggerPoint> point{s2};
+    constexpr Int size_index{s0}, dx{v0}, dz{v1};
+
+    ROUTINE(0x80109F14, 26) {
+        frame.open();
+        actor = a0;
+        point = a1;
+        dx = actor->x();
+        dx = dx - point->x();
+        dz = actor->z();
+        dz = dz - point->z();
+        CALL(measure_distance(dx, dz), 0x80109F7C, 12);
+        {
+            const u16 distance = u16(v0);
+            size_index = point->size_index();
+            const s32 reach = actor->reach();
+            if (reach + trigger_size_table[size_index]->reach() < s32(distance)) {
+                v0 = 0;
+                goto finish;
+            }
+        }
+        BLOCK(0x80109FAC, 13);
+        {
+            const u16 actor_y = u16(actor->y()), point_y = u16(point->y()), lead = u16(actor->top());
+            const s16 half_height = trigger_size_table[size_index]->half_height();
+            const s32 gap = u16(actor_y - point_y + lead + u16(half_height));
+            const s32 span = actor->height() + 2 * half_height;
+            v0 = 0;
+            if (span < gap) goto finish;
+        }
+        BLOCK(0x80109FE0, 3);
+        v0 = 1;
+        if (size_index == 0) goto finish;
+        BLOCK(0x80109FEC, 4);
+        if (actor->touched_sized_point() != 0) goto at_0x8010A008;
+        BLOCK(0x80109FFC, 3);
+        CALL(resident_8004ED94(touch_notice, touch_notice_arg), 0x8010A008, 5);
+        actor->touched_sized_point() = 1;
+        actor->point_timer() = touch_frames;
+        v0 = 1;
+    finish:
+        JOIN(0x8010A01C, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: an actor. Each third-list object that takes part goes by its kind to the resident contact routine, to a test
+/// of its trigger points, or nowhere.
+Answer trigger_pass() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<TriggeringActor> actor{s6};
+    constexpr Entry entry{s7};
+    constexpr Ref<TriggerObject> object{s1};
+    constexpr Cursor<TriggerPoint> point{s0};
+    constexpr Int index{s2}, count{s3}, bit{s4}, kind{v0};
+
+    ROUTINE(0x8010A034, 16) {
+        frame.open();
+        actor = a0;
+        if (actor->health() == 0) goto finish;
+        BLOCK(0x8010A074, 5);
+        if (scene_lock != 0) goto finish;
+        BLOCK(0x8010A088, 4);
+        if ((u16(actor->status()) & MainStatus::intangible) != 0) goto finish;
+        BLOCK(0x8010A098, 9);
+        if (!begin_list_a(entry, item_lists)) goto finish;
+        do {
+            BLOCK(0x8010A0BC, 9);
+            take_next(entry, object);
+            if (object->flags() != taking_part) goto next_object;
+            BLOCK(0x8010A0E0, 4);
+            if (u32(kind = object->kind()) >= listed_kinds) goto next_object;
+            BLOCK(0x8010A0F0, 7);
+            JUMP(trigger_action_table[kind])
+            CASE(0x8010A10C, 3) {
+                CALL(resident_80022060(actor, object), 0x8010A118, 2);
+                goto next_object;
+            }
+            CASE(0x8010A150, 5) {
+                if (area_spare_word != points_live) goto next_object;
+                BLOCK(0x8010A164, 3);
+                count = object->point_count();
+                index = 0;
+                if (s32(count) <= 0) goto next_object;
+                BLOCK(0x8010A170, 2);
+                point = object->points();
+                do {
+                    JOIN(0x8010A178, 5);
+                    bit = point_bit(index);
+                    if ((object->armed() & u32(bit)) == 0) goto next_point;
+                    BLOCK(0x8010A18C, 2);
+                    CALL(touches_point(actor, point), 0x8010A194, 2);
+                    if (v0 != 0) goto fire;
+                next_point:
+                    BLOCK(0x8010A19C, 6);
+                    ++index;
+                    ++point;
+                } while (s32(index) < s32(count));
+                goto next_object;
+
+            fire:  // it stands before the case in the image
+                BLOCK(0x8010A120, 10);
+                disarm(object, bit);
+                CALL(fire_trigger_point(object, point, 0), 0x8010A148, 2);
+                goto next_object;
+            }
+            ALSO(0x8010A1B4);
+            END_JUMP
+
+        next_object:
+            BLOCK(0x8010A1B4, 5);
+        } while (object_pass_cursor != 0);
+    finish:
+        JOIN(0x8010A1C8, 12);
+        return frame.ret();
+    }
+}
+
+/// a0: an actor, a1: an object. Tests the object's points alone; v0 = what the firing left, 0 when none fired, or
+/// the point count when it is not positive.
+Answer test_object_points() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<TriggeringActor> actor{s4};
+    constexpr Ref<TriggerObject> object{s5};
+    constexpr Cursor<TriggerPoint> point{s0};
+    constexpr Int index{s1}, count{s2}, bit{s3};
+
+    ROUTINE(0x8010A550, 14) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        v0 = count = object->point_count();
+        if (s32(count) <= 0) goto finish;
+        BLOCK(0x8010A588, 2);
+        index = 0;
+        point = object->points();
+        do {
+            JOIN(0x8010A590, 6);
+            bit = point_bit(index);
+            if ((object->armed() & u32(bit)) == 0) goto next_point;
+            BLOCK(0x8010A5A8, 2);
+            CALL(touches_point(actor, point), 0x8010A5B0, 2);
+            if (v0 == 0) goto next_point;
+            BLOCK(0x8010A5B8, 11);
+            disarm(object, bit);
+            CALL(fire_trigger_point(object, point, 0), 0x8010A5E4, 2);
+            goto finish;
+        next_point:
+            BLOCK(0x8010A5EC, 5);
+            ++index;
+            ++point;
+        } while (s32(index) < s32(count));
+        BLOCK(0x8010A600, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8010A604, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::trigger_points
+
+BODY(stage_i, func_80109F14, stage_i::trigger_points::point_contact_test());
+BODY(stage_i, func_8010A034, stage_i::trigger_points::trigger_pass());
+BODY(stage_i, func_8010A550, stage_i::trigger_points::test_object_points());

@@ -1,0 +1,111 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), object = record(1);
+constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E), mark = self.u8(0x61),
+                flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), engaged = object.u8(0x2B),
+                code = mem.u16(0x1F80018E), faced = mem.u32(0x1F800184), angle = mem.u16(0x1F80018C),
+                gate = mem.u8(0x1F800137), prompt = mem.u8(0x800BF840);
+constexpr const char* holders[] = {"stage-i-01", "stage-i-02", "stage-i-08"};
+
+/// A contact in direction `direction` from the mover, `distance` apart.
+Answers touching(int direction, int distance = 25) {
+    return {{contact, sets({{mem.u32(0x1F80009C), direction}, {mem.u16(0x1F80008C), distance}}, 1)}};
+}
+
+// The mover reaches 10 and the object 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
+// mover stands 30 toward -x of it.
+const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E), 1000}, {object.u16(0x36), 500}};
+const Values pushed_out{{x, 970}, {z, 500}};
+
+TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
+    const Values faced_tie{{code, 0x1400}, {faced, object}, {prompt, 75}};
+    for (const char* module : holders)
+        play({module, 0x801097DC, {self, object}, met, touching(0)},
+             {
+                 {"no contact", {}, {contact, 0}, {{contact, self, object, 170}}, only(), any},
+                 {"ahead",
+                  {},
+                  {},
+                  {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
+                  only({faced_tie, pushed_out})},
+                 {"small: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
+                 {"intangible is no bar", {status, 0x200}, {}, {etc}, only({faced_tie, pushed_out})},
+                 {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
+                 {"512 either way is ahead", {}, touching(512), {etc}, {code, 0x1400}},
+                 {"-512, with a heading above 12 bits",
+                  {self.u16(0x56), 0x1000},
+                  touching(4096 - 512),
+                  {etc},
+                  {code, 0x1400}},
+                 {"513 is not", {}, touching(513), {etc}, only({{x, any}, {z, any}})},
+                 {"half a turn is not", {}, touching(2048), {etc}, {code, 0}},
+                 {"at the reaches' sum", {}, touching(0, 30), {etc}, only({faced_tie, pushed_out})},
+                 {"beyond it", {}, touching(0, 31), {{contact, self, object, 170}}, only(faced_tie)},
+                 // A zone is never faced and never pushed against: only marked while the contact lies within its reach.
+                 {"zone within reach",
+                  {flags, 2},
+                  touching(0, 20),
+                  {{contact, self, object, 170}},
+                  only({{zone_mark, 1}})},
+                 {"zone beyond reach", {flags, 2}, touching(0, 21), {{contact, self, object, 170}}, only()},
+             });
+}
+
+TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
+    const Values front_tie{{code, 0x1200}, {faced, object}, {prompt, 75}};
+    play({"stage-i-01 stage-i-02 stage-i-08", 0x8010996C, {self, object}, met, touching(0)},
+         {
+             {"no contact", {}, {contact, 0}, {{contact, self, object, 170}}, only(), any},
+             {"ahead",
+              {},
+              {},
+              {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
+              only({front_tie, pushed_out})},
+             {"intangible: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
+             {"small is no bar", {status, 0x8000}, {}, {etc}, only({front_tie, pushed_out})},
+             {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
+             {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
+             {"513 is not ahead", {}, touching(513), {etc}, {code, 0}},
+             {"beyond the reaches' sum", {}, touching(0, 31), {{contact, self, object, 170}}, only(front_tie)},
+         });
+}
+
+TEST(StageIContactHandlers, EngagedKindsAreSetOntoTheCircleAndOfferedWithinAQuarterTurn) {
+    const Values offer{{code, 0x4800}, {faced, object}, {engaged, 1}, {prompt, 77}};
+    play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
+         {
+             {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
+             {"ahead",
+              {},
+              {},
+              {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
+              only({offer, pushed_out, {angle, 0}})},
+             {"kind 14", {kind, 14}, {}, {etc}, {code, 0x4400}},
+             {"at any distance", {}, touching(0, 1000), {etc}, {offer, pushed_out}},
+             {"while carrying: no prompt",
+              {mark, 128},
+              {},
+              {etc},
+              only({{code, 0x4800}, {faced, object}, {engaged, 1}, pushed_out})},
+             {"the gate is shut: only set onto the circle", {gate, 1}, {}, {etc}, only(pushed_out)},
+             {"1024 either way is ahead", {}, touching(3072), {etc}, {code, 0x4800}},
+             {"1025 is not, but the angle is kept",
+              {},
+              touching(1025),
+              {etc},
+              only({{angle, 1025}, {x, any}, {z, any}})},
+             // The placing takes the whole word; the facing only its 12 bits.
+             {"the whole contact word",
+              {},
+              touching(0x10000),
+              {contact, {cos, 0x10800}, {sin, 0x10800}},
+              {{angle, 0}, {code, 0x4800}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

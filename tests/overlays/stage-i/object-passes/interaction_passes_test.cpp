@@ -1,0 +1,117 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record main_actor{0x800E7E80}, actor = record(0), arrays = record(31);
+constexpr Address prepare = 0x8002288C, trigger_pass = 0x8010A034, bystander = 0x80109C0C, kind_8 = 0x801097DC,
+                  engaged = 0x80109AC8, slide = 0x80020868, push = 0x8002311C, lift = 0x80023764, kind_75 = 0x8010996C,
+                  meet_lists = 0x80109DBC, meets = 0x800241FC, meets_kind_8 = 0x8002423C;
+constexpr Place cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
+constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
+
+/// Object n of a list: flags, kind and type.
+Values object(int n, int flags, int kind, int type = 0) {
+    return {{record(n).u8(0), flags}, {record(n).u8(2), kind}, {record(n).u8(0xC), type}};
+}
+
+/// Descriptor `list` (0 to 2) holds records first .. first + count - 1.
+Values listed(int list, int first, int count) {
+    const Record array = arrays + 0x100 * list;
+    Values values{{mem.u32(0x1F80013C + 12 * list), array}, {mem.u8(0x1F800144 + 12 * list), count}};
+    for (int i = 0; i < count; ++i) values += {array.u32(4 * i), record(first + i)};
+    return values;
+}
+
+/// Descriptor `list` with no entries, whose pointer leads out of guest memory: no entry may be read.
+Values empty(int list) { return {{mem.u32(0x1F80013C + 12 * list), 0x80600000}, {mem.u8(0x1F800144 + 12 * list), 0}}; }
+
+// First list, records 1-4: category 9 of kind 8, kind 8, kind 8 but not active, kind 9.
+const Values first_list = listed(0, 1, 4) + object(1, 1, 8, 9) + object(2, 1, 8) + object(3, 0, 8) + object(4, 1, 9);
+// Second list, records 5-15: kinds 14, 15, 12, 18, 31, 75, then none of the handled ones, and 14 not active.
+const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 12) + object(8, 1, 18)
+                           + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) + object(12, 1, 16)
+                           + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
+const Calls second_list_calls(Record mover) {
+    return {{engaged, mover, record(5)}, {engaged, mover, record(6)}, {slide, mover, record(7)},
+            {push, mover, record(8)},    {lift, mover, record(9)},    {kind_75, mover, record(10)}};
+}
+// Third list, records 16-21: kinds 0, 4 and 5 meet the lists, whatever bit 0 says; bit 1 leaves them out.
+const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4) + object(18, 1, 5) + object(19, 1, 1)
+                          + object(20, 3, 0) + object(21, 1, 6);
+const Calls third_list_calls{{meet_lists, record(16)}, {meet_lists, record(17)}, {meet_lists, record(18)}};
+
+constexpr Address full_pass = 0x8010A24C, stage_objects_only = 0x8010A3F4;
+const Values state_table{mem.u32(0x80108FC8),
+                         {full_pass, stage_objects_only, full_pass, stage_objects_only, full_pass, full_pass,
+                          stage_objects_only, full_pass}};
+
+TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlone) {
+    const Calls first_list_calls{{bystander, main_actor, record(1)}, {kind_8, main_actor, record(2)}};
+    const Calls whole{{prepare, main_actor},
+                      {trigger_pass, main_actor},
+                      first_list_calls,
+                      second_list_calls(main_actor),
+                      third_list_calls};
+    const Calls stage_objects{{prepare, main_actor}, third_list_calls};
+    play({holders, 0x8010A1F8, {}, state_table + first_list + second_list + third_list},
+         {
+             {"state 0", {}, {}, whole, {{cursor, 0}, {outer_cursor, 0}}},
+             {"state 7", {main_actor.u8(0), 7}, {}, whole},
+             {"state 1", {main_actor.u8(0), 1}, {}, stage_objects},
+             {"state 8 is past the table", {main_actor.u8(0), 8}, {}, stage_objects},
+             {"state 255", {main_actor.u8(0), 255}, {}, stage_objects},
+             {"empty lists",
+              empty(0) + empty(1) + empty(2),
+              {},
+              {prepare, trigger_pass},
+              {{cursor, 0}, {outer_cursor, 0}}},
+             // A handler that clears the count ends its walk; the stage objects' own walks leave the outer count be.
+             {"a handler ends the walk",
+              {},
+              {kind_8, sets({cursor, 0}, 0)},
+              {prepare, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
+             {"the first-list handler of category 9 clears it",
+              {},
+              {bystander, sets({cursor, 0}, 0)},
+              {prepare,
+               trigger_pass,
+               {bystander, main_actor, record(1)},
+               second_list_calls(main_actor),
+               third_list_calls}},
+             {"the stage objects' walks use the inner count", {}, {meet_lists, sets({cursor, 0}, 0)}, whole},
+         });
+}
+
+TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
+    play({holders, 0x8010A6F0, {actor}, second_list},
+         {
+             {"every handled kind", {}, {}, second_list_calls(actor), {cursor, 0}},
+             {"an empty list", empty(1), {}, {}, {cursor, 0}},
+             {"the first call ends it", {}, {engaged, sets({cursor, 0}, 0)}, {{engaged, actor, record(5)}}},
+         });
+}
+
+TEST(StageIObjectPasses, AStageObjectMeetsTheSecondListAndThenTheFirst) {
+    // Second list, records 5-11: kinds 14, 15 and 57 are met; 13, 16, 56 and an inactive 14 are not.
+    const Values second = listed(1, 5, 7) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 57) + object(8, 1, 13)
+                          + object(9, 1, 16) + object(10, 1, 56) + object(11, 2, 14);
+    const Record self = record(0);
+    const Calls calls{{meets, self, record(5)},
+                      {meets, self, record(6)},
+                      {meets, self, record(7)},
+                      {meets, self, record(1)},
+                      {meets_kind_8, self, record(2)}};
+    play({holders, 0x80109DBC, {self}, second + first_list},
+         {
+             {"both lists", {}, {}, calls, {cursor, 0}},
+             {"empty lists", listed(0, 1, 0) + empty(1), {}, {}, {cursor, 0}},
+             {"a call that ends the first walk",
+              {},
+              {meets, {sets({cursor, 0}, 0), 0}},
+              {{meets, self, record(5)}, {meets, self, record(1)}, {meets_kind_8, self, record(2)}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
