@@ -163,8 +163,8 @@ inline constexpr Cell<s16> pending_event = at<s16>(interaction_code.address);
 struct PendingEvent {
     enum : u16 {
         tie = 0x1000,
-        side_tie = 0x1100,   // posted with the point beside the partner at approach_a_x and approach_a_z
-        front_tie = 0x1200,  // the partner lies ahead of the actor
+        side_tie = 0x1100,    // posted with the point beside the partner at approach_a_x and approach_a_z
+        front_tie = 0x1200,   // the partner lies ahead of the actor
         facing_tie = 0x1400,  // a first-list object of kind 8 lies ahead of the actor
         engage_first = 0x4000,
         engage_second_a = 0x4400,
