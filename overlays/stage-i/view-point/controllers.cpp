@@ -1,9 +1,8 @@
 // Stage I's view point controllers. The orbit controller sets the orbit up around the main actor, holds the view at
 // a fixed place, turns the orbit after the actor, or closes in on it; the spot follower closes in on a spot around the
 // actor whose height rises from a little above the actor's y.
-#include "overlays/stage-i/view-point/view_point.h"
-
 #include "game/progress.h"
+#include "overlays/stage-i/view-point/view_point.h"
 
 namespace stage_i_view_point {
 namespace {

@@ -1,8 +1,7 @@
 // How stage I's view is put on its orbit around an actor: a sixteenth of the remaining way in the ground plane, or at
 // once and kept inside the stage's square, followed by the height mode that the controller asks for.
-#include "overlays/stage-i/view-point/view_point.h"
-
 #include "game/compare_tree.h"
+#include "overlays/stage-i/view-point/view_point.h"
 
 namespace stage_i_view_point {
 namespace {

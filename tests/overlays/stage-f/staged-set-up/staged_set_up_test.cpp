@@ -25,8 +25,12 @@ TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
 TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
     play({"stage-i-10", 0x80109788, {}, {}, {{alloc_alt, made}}},
          {
-             {"made", {made.u8(0x28), 0x85}, {}, {{alloc_alt, 0, 3, 1}},
-              only({{made.u32(0x1C), 0x801095C8}, {made.u8(2), 1}}), made},
+             {"made",
+              {made.u8(0x28), 0x85},
+              {},
+              {{alloc_alt, 0, 3, 1}},
+              only({{made.u32(0x1C), 0x801095C8}, {made.u8(2), 1}}),
+              made},
              {.name = "none free", .answers = {alloc_alt, 0}, .holds = only(), .result = 0},
          });
 }

@@ -24,8 +24,13 @@ TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
              {"400 away",
               {elevation, 64},
               {math::isqrt, 400},
-              {{math::cos, 64}, {math::cos, 0x100}, {math::sin, 0x100}, {math::atan2, 0, 400}, {math::isqrt, 160000},
-               {math::cos, 0x10}, {math::sin, 0x10}},
+              {{math::cos, 64},
+               {math::cos, 0x100},
+               {math::sin, 0x100},
+               {math::atan2, 0, 400},
+               {math::isqrt, 160000},
+               {math::cos, 0x10},
+               {math::sin, 0x10}},
               only({{view_fine_x, (1000 << 16) + 4096 * 400}, {arrived, 1}})},
              {"401 away", {}, {math::isqrt, 401}, {etc}, only({view_fine_x, (1000 << 16) + 4096 * 401})},
              {"on the spot", {target_x, 1000}, {math::isqrt, 0}, {etc, {math::isqrt, 0}, etc}, only({arrived, 1})},
@@ -55,7 +60,8 @@ TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
 TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
     const Values scene{{view_distance, -2000}, {target_x, 1000}, {target_z, 2000}, {height_mode, 3}};
     const Answers answers{{math::cos, 4096}, {math::sin, 0}};
-    const Calls placing{{math::cos, 0x100}, {math::sin, 0x100}, {square_clamp, halves({any, 3000, any, any, any, 2000}), 400}};
+    const Calls placing{
+        {math::cos, 0x100}, {math::sin, 0x100}, {square_clamp, halves({any, 3000, any, any, any, 2000}), 400}};
     play({"stage-i-01 stage-i-02 stage-i-07 stage-i-08", place_clamped, {self, target, 0x1100}, scene, answers},
          {
              {"no height mode", {}, {}, placing, only({{view_x, 3000}, {view_z, 2000}})},
@@ -72,12 +78,20 @@ TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
              {.name = "a shake starts from both heights and the offset",
               .given = {{height_mode, 1}, {second_y, 100}, {view_y, 200}, {shake_offset, 7}, {shake_phase, 99}},
               .calls = placing,
-              .stores = {{view_x, 3000}, {view_z, 2000}, {second_base, 107}, {shake_phase, 0}, {height_mode, 2},
+              .stores = {{view_x, 3000},
+                         {view_z, 2000},
+                         {second_base, 107},
+                         {shake_phase, 0},
+                         {height_mode, 2},
                          {height_base, 207}}},
              {"a shake call",
               {{height_mode, 2}, {shake_phase, 0}, {second_base, 107}, {height_base, 207}, {shake_offset, 7}},
               {math::sin, 4096},
-              {{math::cos, 0x100}, {math::sin, 0x100}, square_clamp, {math::sin, 0}, {math::sin, 0},
+              {{math::cos, 0x100},
+               {math::sin, 0x100},
+               square_clamp,
+               {math::sin, 0},
+               {math::sin, 0},
                {rumble, 0, 0, 129, 6}},
               only({{view_x, 3000}, {view_z, 0}, {second_y, 132}, {view_y, 232}, {shake_phase, 256}})},
              {"the phase at 4096 still shakes",
