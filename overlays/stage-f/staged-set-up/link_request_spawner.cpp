@@ -20,7 +20,7 @@ Answer spawn_link_request_actor() {
         CALL(resident_actor_alloc_alt(0, 3, 1), 0x8011534C, 2);
         if (actor) {
             BLOCK(0x80115354, 8);
-            actor->behaviour() = link_request_actor;
+            actor->behaviour() = moved(link_request_actor);
             flags = actor->spawn_flags();
             actor->kind() = link_request_kind;
             actor->spawn_flags() = flags | spawned_child;
@@ -36,3 +36,4 @@ Answer spawn_link_request_actor() {
 }  // namespace
 
 BODY(stage_f, func_80115334, spawn_link_request_actor());
+BODY(stage_i, func_80109788, spawn_link_request_actor());

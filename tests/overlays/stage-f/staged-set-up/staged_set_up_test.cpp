@@ -22,6 +22,19 @@ TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
          });
 }
 
+TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
+    play({"stage-i-10", 0x80109788, {}, {}, {{alloc_alt, made}}},
+         {
+             {"made",
+              {made.u8(0x28), 0x85},
+              {},
+              {{alloc_alt, 0, 3, 1}},
+              only({{made.u32(0x1C), 0x801095C8}, {made.u8(2), 1}}),
+              made},
+             {.name = "none free", .answers = {alloc_alt, 0}, .holds = only(), .result = 0},
+         });
+}
+
 TEST(StagedSetUp, TwoGatedSteps) {
     const Calls closing{{before_animating, self}, {animate, self}};
     play({"stage-f-01 stage-f-02", set_up, {self}},

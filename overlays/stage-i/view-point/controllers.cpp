@@ -1,0 +1,283 @@
+// Stage I's view point controllers. The orbit controller sets the orbit up around the main actor, holds the view at
+// a fixed place, turns the orbit after the actor, or closes in on it; the spot follower closes in on a spot around the
+// actor whose height rises from a little above the actor's y.
+#include "game/progress.h"
+#include "overlays/stage-i/view-point/view_point.h"
+
+namespace stage_i_view_point {
+namespace {
+
+/// Values of ViewPointController::state that the orbit controller writes. What each value runs is the handler
+/// table's business.
+enum OrbitState : u8 { orbit_set_up, follow, far_follow = 2, close_follow = 5 };
+/// Values of ViewPointController::spot_state.
+enum SpotState : u8 { first_call, follow_spot };
+
+constexpr Table<u32> orbit_handlers{0x80108FE8};
+constexpr int orbit_state_count = 6;
+
+/// The scene camera's usual distance and pitch, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
+constexpr s16 default_scene_distance = 1280, default_scene_pitch = 160;
+
+/// Orbit distances and elevations: the near and the far set-up, and the close follow.
+constexpr s16 near_distance = -2000, far_distance = -1800;
+constexpr s16 near_elevation = 256, far_elevation = 0, close_elevation = 352;
+constexpr s32 close_adjustment = 800;
+
+/// transition_style values after which the orbit starts in the close follow.
+constexpr u8 first_close_style = 5, close_styles = 2;
+/// Stretches of the area from which the orbit starts far off, and the one whose orbit starts behind the actor.
+constexpr u8 first_far_section = 4, behind_section = 5;
+
+/// The fixed place that one handler hands to the view: integer halves.
+constexpr s16 fixed_x = 15800, fixed_y = -2485, fixed_z = 8122;
+
+/// The spot follower's spot lies this far above the actor, and its first angle is this less the view's heading.
+constexpr s32 spot_rise = 128, spot_angle_base = 5120;
+
+/// How near the height snaps.
+constexpr s32 height_snap = 10;
+
+/// What the height target rises from.
+enum class HeightBase { record_base, above_actor };
+
+/// Puts the view's x and z at once on the orbit around `actor` along the angle in s0, at the orbit distance and
+/// elevation; the caller's block goes on for `tail` more.
+Answer place_on_orbit(int tail) {
+    constexpr Ref<ViewPointController> record{s3};
+    constexpr Ref<MainActor> actor{s5};
+    constexpr Int angle{s0}, reach{s1};
+
+    SECTION(0) {
+        CALL(resident_cos(record->elevation()), 0x00, 10);
+        {
+            const s32 distance = camera_distance;
+            reach = ground_reach(distance + record->distance_term(), v0);
+        }
+        CALL(resident_cos(angle), 0x28, 9);
+        view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
+        CALL(resident_sin(angle), 0x4C, tail);
+        view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+        record->arrived() |= CameraArrived::horizontally;
+        return done();
+    }
+}
+
+/// Sets the height target to the base plus the rise of the orbit at its elevation, and moves the view's height an
+/// eighth of the way there, or onto it when it is within ten.
+Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, HeightBase base) {
+    constexpr Int rise{v0}, target{a1}, gap{v1};
+
+    SECTION(0) {
+        if (record->mode() != radius_from_record) goto view_radius;
+        BLOCK(0x00, 4);
+        CALL(resident_sin(record->elevation()), 0x10, 6);
+        rise = u32(0 - mul(v0, record->distance())) >> 12;
+        goto add_base;
+    view_radius:
+        BLOCK(0x28, 4);
+        CALL(resident_sin(record->elevation()), 0x38, 7);
+        {
+            const s32 distance = camera_distance;
+            rise = u32(mul(v0, distance + record->distance_term())) >> 12;
+        }
+    add_base:
+        JOIN(0x54, 8);
+        target = rise + (base == HeightBase::record_base ? s32(record->base_height()) : u16(actor->y()) - spot_rise);
+        record->target_height() = target;
+        gap = u16(view_origin->y()) - target;
+        if (u32((gap + height_snap) & 0xFFFF) > 2 * height_snap) goto move;
+        BLOCK(0x74, 6);
+        view_origin->y() = target;
+        record->arrived() |= CameraArrived::vertically;
+        return done();
+    move:
+        BLOCK(0x8C, 9);
+        view_origin->fine_y() -= s32(u32(gap) << 16) >> 3;
+        return done();
+    }
+}
+
+/// The orbit controller: a table of handlers by state, each run in place.
+Answer run_orbit_controller() {
+    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
+    constexpr LocalRecord<Position> fixed_place{16};
+    constexpr Ref<ViewPointController> record{s3};
+    constexpr Ref<Position> view{s4};
+    constexpr Ref<MainActor> actor{s5};
+    constexpr Int angle{s0}, state{v0};
+    constexpr Int heading_gap{t0}, speed{t1}, dividend{t2}, divisor{t3}, turn{t4}, per_turn{t5};
+
+    ROUTINE(0x8010AD0C, 15) {
+        frame.open();
+        record = a0, actor = main_actor;
+        state = record->state();
+        if (u32(state) >= orbit_state_count) goto finish;
+        BLOCK(0x8010AD48, 7);
+        JUMP(orbit_handlers[state])
+        CASE(0x8010AD64, 26) {
+            // Set-up: the defaults, the orbit behind the actor, then the close follow, a near start or a far one.
+            camera->distance() = default_scene_distance;
+            camera->pitch() = default_scene_pitch;
+            view = view_origin;
+            camera_distance = near_distance;
+            record->set_up_byte() = 0;
+            record->distance_term() = 0;
+            record->set_up_half() = 0;
+            record->shake_phase() = 0;
+            record->height_mode() = pin_under_parent;
+            record->sub_state() = 0;
+            record->elevation() = near_elevation;
+            record->orbit_angle() = u16(actor->heading()) + half_turn;
+            CALL(resident_sin(record->elevation()), 0x8010ADCC, 10);
+            {
+                const s32 distance = camera_distance;
+                record->target_height() = u16(actor->y()) + (mul(v0, distance) >> 12);
+            }
+            if (u32(transition_style - first_close_style) >= close_styles) goto not_close;
+            BLOCK(0x8010ADF4, 12);
+            record->elevation() = close_elevation;
+            record->distance_term() = close_adjustment;
+            record->state() = close_follow;
+            angle = (u16(record->orbit_angle()) + half_turn) & angle_mask;
+            RUN(0x8010AE24, 0x8010AE70, place_on_orbit(13));
+            RUN(0x8010AEA4, 0x8010AF30, settle_height(record, actor, HeightBase::record_base));
+            JOIN(0x8010AF54, 4);
+            CALL(resident_8006E3B0(record, actor->position()), 0x8010AF64, 2);
+            goto finish;
+        not_close:
+            BLOCK(0x8010AF6C, 5);
+            if (area_section >= first_far_section) goto far_start;
+            BLOCK(0x8010AF80, 8);
+            record->state() += 1;
+            angle = (u16(record->orbit_angle()) + half_turn) & angle_mask;
+            goto place;
+        far_start:
+            BLOCK(0x8010AFA0, 16);
+            camera_distance = far_distance;
+            record->elevation() = far_elevation;
+            record->state() = far_follow;
+            if (area_section != behind_section) goto angle_as_it_is;
+            BLOCK(0x8010AFE0, 2);
+            record->orbit_angle() = u16(actor->heading());
+        angle_as_it_is:
+            JOIN(0x8010AFE8, 2);
+            angle = u16(record->orbit_angle()) & angle_mask;
+        place:
+            JOIN(0x8010AFF0, 3);
+            RUN(0x8010AFFC, 0x8010B048, place_on_orbit(11));
+            goto finish;
+        }
+        CASE(0x8010B074, 3) {
+            // A fixed place for the view.
+            CALL(resident_8006E3F4(record, actor->position()), 0x8010B080, 11);
+            fixed_place->x() = fixed_x;
+            fixed_place->y() = fixed_y;
+            fixed_place->z() = fixed_z;
+            view = view_origin;
+            CALL(resident_8006CEC4(view, word(fixed_place), 0), 0x8010B0AC, 2);
+            goto finish;
+        }
+        CASE(0x8010B0B4, 4) {
+            // Turn the orbit after the actor, by fixed steps toward its path or by its speed, and place the view.
+            if (area_spare_word != 0) goto turn_by_speed;
+            BLOCK(0x8010B0C4, 5);
+            a0 = actor->facing();
+            CALL(approach_angle(a0, s16(record->orbit_angle()), 1), 0x8010B0D8, 3);
+            record->orbit_angle() = v0;
+            goto place_clamped;
+        turn_by_speed:
+            BLOCK(0x8010B0E4, 8);
+            {
+                const u16 heading = actor->heading();
+                heading_gap = heading - u16(record->orbit_angle());
+            }
+            speed = u16(actor->speed());
+            if (speed == 0) goto place_clamped;
+            BLOCK(0x8010B104, 8);
+            // The heading gap, as a signed 12-bit angle times 4096, over the actor's speed limit per eighth of speed.
+            turn = s32(u32(heading_gap) << 20) >> 8;
+            dividend = s32(actor->speed_limit()) << 12;
+            divisor = s32(u32(speed) << 16) >> 19;
+            RUN(0x8010B124, 0x8010B13C, checked_divide(dividend, divisor));
+            JOIN(0x8010B140, 4);
+            per_turn = quotient();
+            RUN(0x8010B150, 0x8010B168, checked_divide(turn, per_turn));
+            JOIN(0x8010B16C, 3);
+            record->orbit_angle() = u16(record->orbit_angle()) + quotient();
+        place_clamped:
+            JOIN(0x8010B178, 7);
+            CALL(place_clamped_on_orbit(record, actor, s16(u16(record->orbit_angle()) + half_turn)), 0x8010B194, 2);
+            CALL(resident_8006D02C(record), 0x8010B19C, 2);
+            goto finish;
+        }
+        CASE(0x8010B1A4, 5) {
+            // Re-arm the close follow, then close in at once.
+            record->state() += 1;
+            CALL(resident_8006CBA8(actor->position()), 0x8010B1B8, 4);
+            record->distance_term() = close_adjustment;
+            record->elevation() = close_elevation;
+        }
+        ALSO(0x8010B1C8);
+        END_JUMP
+        JOIN(0x8010B1C8, 3);
+        // Close in on the orbit, and follow again once the scene has let the gate go.
+        CALL(resident_8006E3F4(record, actor->position()), 0x8010B1D4, 7);
+        view = view_origin;
+        CALL(approach_orbit_spot(record, actor, s16(u16(record->orbit_angle()) + half_turn)), 0x8010B1F0, 4);
+        RUN(0x8010B200, 0x8010B28C, settle_height(record, actor, HeightBase::record_base));
+        JOIN(0x8010B2B0, 3);
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x8010B2BC, 4);
+        record->state() = follow;
+        record->sub_state() = 0;
+    finish:
+        JOIN(0x8010B2CC, 9);
+        return frame.ret();
+    }
+}
+
+/// The spot follower: on its first call it takes its angle from the view's heading, then it closes in on the spot
+/// along that angle around the main actor.
+Answer run_spot_follower() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<ViewPointController> record{s0};
+    constexpr Int state{s1};
+    constexpr Ref<MainActor> actor{s2};
+
+    ROUTINE(0x8010B2F0, 12) {
+        frame.open();
+        record = a0, actor = main_actor;
+        state = record->spot_state();
+        if (state == first_call) goto take_angle;
+        BLOCK(0x8010B320, 2);
+        if (state == follow_spot) goto close_in;
+        BLOCK(0x8010B328, 2);
+        goto finish;
+
+    take_angle:
+        BLOCK(0x8010B330, 8);
+        record->orbit_angle() = spot_angle_base - u16(view_heading);
+        record->spot_state() = state + 1;
+        goto finish;
+
+    close_in:
+        BLOCK(0x8010B350, 10);
+        spot->x() = u16(actor->x());
+        spot->y() = u16(actor->y()) - spot_rise;
+        spot->z() = u16(actor->z());
+        CALL(resident_8006E3F4(record, word(spot)), 0x8010B378, 4);
+        CALL(approach_orbit_spot(record, actor, s16(record->orbit_angle())), 0x8010B388, 4);
+        RUN(0x8010B398, 0x8010B424, settle_height(record, actor, HeightBase::above_actor));
+    finish:
+        JOIN(0x8010B448, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_view_point
+
+BODY(stage_i, func_8010AD0C, stage_i_view_point::run_orbit_controller());
+BODY(stage_i, func_8010B2F0, stage_i_view_point::run_spot_follower());

@@ -1,0 +1,149 @@
+// How stage I's view is put on its orbit around an actor: a sixteenth of the remaining way in the ground plane, or at
+// once and kept inside the stage's square, followed by the height mode that the controller asks for.
+#include "game/compare_tree.h"
+#include "overlays/stage-i/view-point/view_point.h"
+
+namespace stage_i_view_point {
+namespace {
+
+/// How near the spot counts as reached, and how far inside the stage's square the clamped place keeps.
+constexpr s32 near_enough = 400, square_margin = 400;
+/// How far below the parent's y the pinned height lies.
+constexpr s32 pin_drop = 500;
+/// The shake: its phase step, the phase after which it stops, and the rumble that goes with each call.
+constexpr s32 shake_step = 256, shake_end = full_turn;
+constexpr s32 rumble_kind = 129, rumble_strength = 6;
+
+/// Moves the view's x and z a sixteenth of the way toward the spot at the orbit radius from `target` along a2, and
+/// marks it arrived in the ground plane once the spot is near.
+Answer approach_spot() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<ViewPointController> record{s0};
+    constexpr Ref<Actor> target{s1};
+    constexpr Int angle{s2}, radius{s3}, reach{s3}, spot_x{s4}, spot_z{s5}, dx{s4}, dz{s5}, direction{s2},
+        remaining{s3};
+    constexpr Int elevation{a0};
+
+    ROUTINE(0x8010A99C, 14) {
+        frame.open();
+        record = a0, target = a1, angle = a2 & angle_mask;
+        elevation = record->elevation();
+        if (record->mode() != radius_from_record) goto view_radius;
+        BLOCK(0x8010A9D4, 3);
+        CALL(resident_cos(elevation), 0x8010A9E0, 2);
+        radius = 0 - record->distance();
+        goto ground;
+    view_radius:
+        BLOCK(0x8010A9E8, 4);
+        CALL(resident_cos(elevation), 0x8010A9F8, 3);
+        {
+            const s32 distance = camera_distance;
+            radius = distance + record->distance_term();
+        }
+    ground:
+        JOIN(0x8010AA04, 8);
+        reach = ground_reach(radius, v0);
+        CALL(resident_cos(angle), 0x8010AA24, 9);
+        spot_x = u16(target->x()) + (mul(v0, reach) >> 12);
+        CALL(resident_sin(angle), 0x8010AA48, 18);
+        spot_z = u16(target->z()) - (mul(v0, reach) >> 12);
+        dz = s16(spot_z - u16(view_origin->z()));
+        dx = s16(spot_x - u16(view_origin->x()));
+        CALL(resident_atan2(0 - dz, dx), 0x8010AA90, 9);
+        direction = v0;
+        CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x8010AAB4, 5);
+        direction = s16(direction);
+        remaining = s16(v0);
+        // cos times the remaining distance is some 4096 times the gap in x: a sixteenth of a unit per unit of gap.
+        CALL(resident_cos(direction), 0x8010AAC8, 9);
+        view_origin->fine_x() += mul(v0, remaining);
+        CALL(resident_sin(direction), 0x8010AAEC, 8);
+        view_origin->fine_z() -= mul(v0, remaining);
+        if (remaining > near_enough) goto finish;
+        BLOCK(0x8010AB0C, 3);
+        record->arrived() |= CameraArrived::horizontally;
+    finish:
+        JOIN(0x8010AB18, 9);
+        return frame.ret();
+    }
+}
+
+/// Puts the view's x and z at once on the spot at the view's own distance from `target` along a2, kept inside the
+/// stage's square, then pins the height under the target's parent, starts a shake or shakes, as the mode says.
+Answer place_clamped() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<ViewPointController> record{s1};
+    constexpr Ref<Actor> target{s2};
+    constexpr Int angle{s0}, reach{s3}, mode{v1}, phase{v0};
+
+    ROUTINE(0x8010AB3C, 16) {
+        frame.open();
+        record = a0, target = a1, angle = a2 & angle_mask;
+        reach = s16(0 - u16(camera_distance));
+        CALL(resident_cos(angle), 0x8010AB7C, 9);
+        spot->x() = u16(target->x()) + (mul(v0, reach) >> 12);
+        CALL(resident_sin(angle), 0x8010ABA0, 10);
+        spot->z() = u16(target->z()) - (mul(v0, reach) >> 12);
+        CALL(clamp_to_stage_square(word(spot), square_margin), 0x8010ABC8, 9);
+        view_origin->x() = u16(spot->x());
+        view_origin->z() = u16(spot->z());
+        mode = record->height_mode();
+        RUN(0x8010ABEC, 0x8010AC10, section::pass_tree_of_three(mode));
+        SELECT(mode)
+        WHEN(start_shake) goto save_shake_bases;
+        WHEN(pin_under_parent) goto pin;
+        WHEN(shake) goto shake_once;
+        else goto finish;
+
+    save_shake_bases:
+        BLOCK(0x8010AC18, 13);
+        {
+            const u16 second_y = view_target->y();
+            record->shake_base_second_y() = second_y + shake_base_offset;
+        }
+        record->shake_phase() = 0;
+        record->height_mode() = shake;
+        {
+            const u16 y = view_origin->y();
+            record->shake_base_y() = y + shake_base_offset;
+        }
+        goto finish;
+
+    pin:
+        BLOCK(0x8010AC4C, 8);
+        view_origin->y() = u16(target->parent()->y()) - pin_drop;
+        record->arrived() = CameraArrived::fully;
+        goto finish;
+
+    shake_once:
+        BLOCK(0x8010AC6C, 3);
+        CALL(resident_sin(s16(record->shake_phase())), 0x8010AC78, 9);
+        {
+            const u16 base = record->shake_base_second_y();
+            view_target->y() = base + (s32(v0) >> 7) - shake_base_offset;
+        }
+        CALL(resident_sin(s16(record->shake_phase())), 0x8010AC9C, 12);
+        {
+            const u16 base = record->shake_base_y();
+            view_origin->y() = base + (s32(v0) >> 7) - shake_base_offset;
+        }
+        phase = u16(record->shake_phase()) + shake_step;
+        record->shake_phase() = phase;
+        if (s16(phase) <= shake_end) goto rumble;
+        BLOCK(0x8010ACCC, 1);
+        record->height_mode() = pin_under_parent;
+    rumble:
+        JOIN(0x8010ACD0, 7);
+        CALL(resident_800521F4(0, 0, rumble_kind, rumble_strength), 0x8010ACEC);
+    finish:
+        BLOCK(0x8010ACEC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_view_point
+
+BODY(stage_i, func_8010A99C, stage_i_view_point::approach_spot());
+BODY(stage_i, func_8010AB3C, stage_i_view_point::place_clamped());

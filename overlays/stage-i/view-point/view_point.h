@@ -1,0 +1,44 @@
+// Stage I's view point: the record that its controllers step, the constants that they share, and the placement
+// routines that put the view on its orbit around an actor.
+#pragma once
+
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/stage_i_routines.h"
+#include "game/transform.h"
+
+namespace stage_i_view_point {
+
+/// Values of ViewPointController::height_mode, which the clamped placement runs after it has placed x and z.
+enum HeightMode : u8 { pin_under_parent, start_shake, shake };
+
+/// The record that the controllers keep the view with. Its `mode` picks the orbit radius: radius_from_record takes
+/// the negated `distance`, anything else the view's own distance plus `distance_term`.
+struct ViewPointController : Camera {
+    FIELD(u8, state, 0x02)        // the orbit controller's table index
+    FIELD(u8, sub_state, 0x03)    // cleared whenever the orbit controller starts following
+    FIELD(u8, spot_state, 0x04)   // the spot follower's: first call, then follow
+    FIELD(u8, height_mode, 0x05)  // HeightMode
+    FIELD(s16, target_height, 0x0E)
+    FIELD(u16, base_height, 0x3E)  // what the orbit controller's height target rises from
+    FIELD(u16, orbit_angle, 0x52)  // the view stands along it, or half a turn from it
+    FIELD(u16, shake_phase, 0x6A)
+    FIELD(u16, shake_base_second_y, 0x86)  // view_target's y, as it was when the shake started
+    FIELD(u16, shake_base_y, 0x88)         // view_origin's y, likewise
+};
+
+inline constexpr u8 radius_from_record = 1;
+
+/// Added to both shake bases when they are saved, and taken off again on every shake call.
+inline constexpr Cell<u16> shake_base_offset{0x1F800240};
+
+// The placement routines that the controllers call.
+inline constexpr Routine approach_orbit_spot{0x8010A99C}, place_clamped_on_orbit{0x8010AB3C};
+
+/// The ground-plane reach that an orbit radius gives at an elevation whose cosine is `cos`.
+inline s32 ground_reach(s32 radius, s32 cos) { return s16((0 - mul(cos, radius)) >> 12); }
+
+}  // namespace stage_i_view_point

@@ -1,0 +1,204 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80};
+constexpr Address orbit = 0x8010AD0C, spot_follower = 0x8010B2F0;
+constexpr Address handlers = 0x80108FE8, set_up = 0x8010AD64, fixed = 0x8010B074, turn = 0x8010B0B4,
+                  re_arm = 0x8010B1A4, approach = 0x8010B1C8;
+constexpr Address view_target_fn = 0x8006E3B0, follow_fn = 0x8006E3F4, fixed_fn = 0x8006CEC4, focus_fn = 0x8006CBA8,
+                  after_turn_fn = 0x8006D02C, angle_step = 0x8010A828, approach_spot = 0x8010A99C,
+                  place_clamped = 0x8010AB3C;
+constexpr Word main_position = 0x800E7EAC, view_point = 0x1F8000D0;
+
+constexpr Place state = self.u8(2), sub_state = self.u8(3), spot_state = self.u8(4), height_mode = self.u8(5),
+                elevation = self.s16(0x0A), target_height = self.s16(0x0E), base_height = self.u16(0x3E),
+                orbit_angle = self.u16(0x52), distance_term = self.s32(0x58), radius_mode = self.u8(0x64),
+                arrived = self.u8(0x66), alternate_radius = self.s16(0x6C);
+constexpr Place view_y = mem.s16(0x1F8000D6), view_fine_y = mem.s32(0x1F8000D4), view_x = mem.u16(0x1F8000D2),
+                view_z = mem.u16(0x1F8000DA), view_distance = mem.s16(0x1F8000EE), view_heading = mem.u16(0x1F8000F2);
+constexpr Place main_x = main_actor.u16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.u16(0x36),
+                main_speed = main_actor.u16(0x44), main_heading = main_actor.u16(0x56),
+                main_facing = main_actor.s16(0x140), main_limit = main_actor.s16(0x15E);
+constexpr Place transition_style = mem.u8(0x1F800236), area_section = mem.u8(0x800BF871),
+                turn_by_speed = mem.u32(0x800BF85C), gate = mem.u8(0x1F800137);
+
+/// The handler table as the tests lay it out: the state picks the handler by its index here.
+const Values table{mem.u32(handlers), {set_up, fixed, turn, re_arm, approach, approach}};
+/// Cosine 1 and sine 0, so that an orbit spot lies straight along x at the full reach.
+const Answers flat{{math::cos, 4096}, {math::sin, 0}};
+
+TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
+    const Values scene{table
+                       + Values{fill(self, 0x70, 0xEE),
+                                {state, 0},
+                                {base_height, 77},
+                                {main_x, 1000},
+                                {main_y, -300},
+                                {main_z, 2000},
+                                {main_heading, 0x100}}};
+    const Values defaults{
+        {mem.u16(0x800E8074), 1280}, {mem.u16(0x800E8076), 160}, {self.u8(0x65), 0}, {self.u16(0x68), 0},
+        {self.u16(0x6A), 0},         {height_mode, 0},           {sub_state, 0},     {view_z, 2000}};
+    play({"stage-i-01", orbit, {self}, scene, flat},
+         {
+             {"after a closing transition: the close follow, placed and raised at once",
+              {transition_style, 5},
+              {},
+              {{math::sin, 256},
+               {math::cos, 352},
+               {math::cos, 0x100},
+               {math::sin, 0x100},
+               {math::sin, 352},
+               {view_target_fn, self, main_position}},
+              defaults
+                  + Values{{view_distance, -2000},
+                           {distance_term, 800},
+                           {elevation, 352},
+                           {orbit_angle, 0x900},
+                           {state, 5},
+                           {view_x, 2200},
+                           {target_height, 77},
+                           {view_fine_y, 77 << 13},
+                           {arrived, 0xEF}}},
+             {"the other closing transition",
+              {transition_style, 6},
+              {},
+              {etc, {view_target_fn, self, main_position}},
+              {state, 5}},
+             {"a near stretch: the next state, the orbit behind the actor",
+              {{transition_style, 7}, {area_section, 3}},
+              {},
+              {{math::sin, 256}, {math::cos, 256}, {math::cos, 0x100}, {math::sin, 0x100}},
+              defaults
+                  + Values{{view_distance, -2000},
+                           {distance_term, 0},
+                           {elevation, 256},
+                           {orbit_angle, 0x900},
+                           {state, 1},
+                           {view_x, 3000},
+                           {target_height, -300},
+                           {arrived, 0xEF}}},
+             {"a far stretch: further off and level",
+              {{transition_style, 4}, {area_section, 4}},
+              {},
+              {{math::sin, 256}, {math::cos, 0}, {math::cos, 0x900}, {math::sin, 0x900}},
+              {{view_distance, -1800}, {elevation, 0}, {state, 2}, {orbit_angle, 0x900}, {view_x, 2800}}},
+             {"the stretch that starts along the actor's heading",
+              {area_section, 5},
+              {},
+              {{math::sin, 256}, {math::cos, 0}, {math::cos, 0x100}, {math::sin, 0x100}},
+              {{state, 2}, {orbit_angle, 0x100}}},
+         });
+}
+
+TEST(OrbitController, StatesOutsideTheTableDoNothing) {
+    play({"stage-i-01 stage-i-02 stage-i-07", orbit, {self}, table},
+         {
+             {"6", {state, 6}, {}, {}, only()},
+             {"255", {state, 255}, {}, {}, only()},
+             {.name = "a word that is no handler leaves for it",
+              .given = {{state, 5}, {mem.u32(handlers + 20), 0x80109000}},
+              .calls = {},
+              .exit = 0x80109000},
+         });
+}
+
+TEST(OrbitController, FixedPlaceAndReArm) {
+    play(
+        {"stage-i-01", orbit, {self}, table + Values{gate, 1}},
+        {
+            {"the fixed place goes to the view",
+             {state, 1},
+             {},
+             {{follow_fn, self, main_position}, {fixed_fn, view_point, halves({any, 15800, any, -2485, any, 8122}), 0}},
+             only()},
+            {"re-arming closes in at once",
+             {{state, 3}, {elevation, 0}},
+             {},
+             {{focus_fn, main_position},
+              {follow_fn, self, main_position},
+              {approach_spot, self, main_actor, 0x800},
+              {math::sin, 352}},
+             {{state, 4}, {distance_term, 800}, {elevation, 352}}},
+        });
+}
+
+TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
+    const Values scene{table + Values{{state, 4}, {base_height, 77}, {orbit_angle, 0xF900}, {elevation, 64}}};
+    play({"stage-i-01", orbit, {self}, scene, {math::sin, 0}},
+         {
+             {"10 above snaps, and the gate let go follows again",
+              {{view_y, 87}, {sub_state, 9}},
+              {},
+              {{follow_fn, self, main_position}, {approach_spot, self, main_actor, 0x100}, {math::sin, 64}},
+              only({{target_height, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {sub_state, 0}})},
+             {"10 below snaps", {view_y, 67}, {}, {etc}, {{view_y, 77}, {arrived, 2}}},
+             {"11 above moves by 11 << 13",
+              {{view_fine_y, 88 << 16}, {arrived, 1}, {gate, 1}},
+              {},
+              {etc},
+              only({{target_height, 77}, {view_fine_y, (88 << 16) - 11 * 8192}})},
+             {"from the record's own radius, upward by it",
+              {{radius_mode, 1}, {alternate_radius, 300}, {view_y, -223}},
+              {math::sin, 4096},
+              {etc},
+              {{target_height, -223}, {arrived, 2}}},
+         });
+}
+
+TEST(OrbitController, TurnsByFixedStepsOrBySpeed) {
+    const Values scene{table + Values{{state, 2}, {turn_by_speed, 1}, {main_limit, 40}, {main_speed, 80}}};
+    const auto placed = [](Word angle) {
+        return Calls{{place_clamped, self, main_actor, angle}, {after_turn_fn, self}};
+    };
+    play({"stage-i-01", orbit, {self}, scene},
+         {
+             {"fixed steps toward the path",
+              {{turn_by_speed, 0}, {main_facing, -5}, {orbit_angle, 0x100}},
+              {angle_step, 0x123},
+              Calls{{angle_step, -5, 0x100, 1}} + placed(0x923),
+              only({orbit_angle, 0x123})},
+             {"a gap of 0x200 at speed 80 and limit 40", {main_heading, 0x200}, {}, placed(0x880), {orbit_angle, 128}},
+             {"a gap behind", {{main_heading, 0}, {orbit_angle, 0x100}}, {}, placed(0x8C0), {orbit_angle, 0xC0}},
+             {"standing still keeps the angle", {{main_speed, 0}, {orbit_angle, 0x100}}, {}, placed(0x900), only()},
+             {"below 8 the first divisor is 0, so the quotient is -1",
+              {{main_speed, 4}, {main_limit, 100}, {main_heading, 1}},
+              {},
+              {etc},
+              {orbit_angle, 0xF000}},
+             {"no limit divides the gap by 0",
+              {{main_limit, 0}, {main_heading, 0x200}},
+              {},
+              {etc},
+              {orbit_angle, 0xFFFF}},
+         });
+}
+
+TEST(SpotFollower, TakesItsAngleOnceThenClosesIn) {
+    play({"stage-i-01 stage-i-02 stage-i-07",
+          spot_follower,
+          {self},
+          {{main_x, 1000}, {main_y, -300}, {main_z, 2000}},
+          {math::sin, 0}},
+         {
+             {"first call",
+              {{spot_state, 0}, {view_heading, 0x100}},
+              {},
+              {},
+              only({{orbit_angle, 0x1300}, {spot_state, 1}})},
+             {"follow: the spot 128 above the actor, the angle as it is",
+              {{spot_state, 1}, {orbit_angle, 0xF000}, {elevation, 64}, {view_y, -428}},
+              {},
+              {{follow_fn, self, halves({any, 1000, any, -428, any, 2000})},
+               {approach_spot, self, main_actor, 0xFFFFF000},
+               {math::sin, 64}},
+              only({{target_height, -428}, {arrived, 2}})},
+             {"other states", {spot_state, 2}, {}, {}, only()},
+             {.name = "entered at the closing jump", .calls = {}, .holds = only(), .start = 0x8010B328},
+         });
+}
+
+}  // namespace
+}  // namespace test
