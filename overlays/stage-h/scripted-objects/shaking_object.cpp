@@ -31,7 +31,7 @@ constexpr Cell<u32> models = resource_ptr_table[21], own_resource = resource_ptr
 constexpr Address part_table = 0x8011F230, state_table = 0x80129EC8, sequence = 0x801209E0;
 constexpr s32 first_motion = 10;
 
-constexpr u8 set_up_flags = 3, set_up_idle_animation = 3, script_started = 2;
+constexpr u8 set_up_flags = 3, set_up_idle_animation = 3;
 constexpr s16 set_up_reach = 50, set_up_width = 100, set_up_top = 160, set_up_height = 320;
 constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
 
@@ -67,7 +67,7 @@ Answer behave() {
             BLOCK(0x80118028, 7);
             self->resource() = own_resource;
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
-            self->script_status() = script_started;
+            self->script_status() = ScriptStatus::playing;
             self->idle_animation() = set_up_idle_animation;
             CALL(set_actor_motion(self, first_motion, 0), 0x80118064, 27);
             self->reach() = set_up_reach;

@@ -16,7 +16,6 @@ struct SpawnedObject : Actor {
 constexpr s32 model_parts = 18;
 constexpr Cell<u32> models = resource_ptr_table[5], own_resource = resource_ptr_table[6];
 constexpr Address part_table = 0x800A43E8, state_table = 0x8001B354, sequence = 0x80120C20;
-constexpr u8 script_started = 2;
 constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516;
 
 /// What resident_actor_alloc is asked for.
@@ -46,7 +45,7 @@ Answer behave() {
             self->resource() = own_resource;
             CALL(set_actor_motion(self, 0, 0), 0x8011846C, 5);
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118480, 15);
-            self->script_status() = script_started;
+            self->script_status() = ScriptStatus::playing;
             self->x() = home_x;
             self->y() = home_y;
             self->z() = home_z;

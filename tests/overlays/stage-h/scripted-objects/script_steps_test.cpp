@@ -11,12 +11,11 @@ TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
     play({"stage-h-01", 0x80118264, {self}, {counter, 7}},
          {
              {"no effect yet", {}, {}, {{spawn_effect, 4101, self + 0x2C, -10}}, only(), 0},
-             {"effect made",
-              {},
-              {spawn_effect, effect},
-              {spawn_effect, {sound, 132, 24, 0}},
-              only({{self.u32(0x10), effect}, {counter, 0}, {step, 1}}),
-              0},
+             {.name = "effect made",
+              .answers = {spawn_effect, effect},
+              .calls = {spawn_effect, {sound, 132, 24, 0, with({{self.u32(0x10), 0}, {counter, 7}})}},
+              .result = 0,
+              .stores = {{self.u32(0x10), effect}, {counter, 0}, {step, 1}}},
              {"past the last step", {step, 2}, {}, {}, only(), 0},
          });
 }
