@@ -213,14 +213,14 @@ Answer play_morph_step(MorphTables data) {
     }
 }
 
-constexpr MorphTables stage_h_tables{0x8010926C, 0x80121BE8, 0x8012297C, 0x80124480, 0x801289A0, 0x801274C4,
-                                     0x80128860, true};
-constexpr MorphTables stage_j_tables{0x80109260, 0x8011FC8C, 0x80120A20, 0x80122524, 0x80126A44, 0x80125568,
-                                     0x80126904, true};
-constexpr MorphTables stage_l_tables{0x80109254, 0x8011DF28, 0x8011ECBC, 0x801207C0, 0x80124CE0, 0x80123804,
-                                     0x80124BA0, false};
-constexpr MorphTables stage_v_tables{0x80109220, 0x8011EC6C, 0x8011FA00, 0x80121504, 0x80125A24, 0x80124548,
-                                     0x801258E4, false};
+constexpr MorphTables stage_h_tables{0x8010926C, 0x80121BE8, 0x8012297C, 0x80124480,
+                                     0x801289A0, 0x801274C4, 0x80128860, true};
+constexpr MorphTables stage_j_tables{0x80109260, 0x8011FC8C, 0x80120A20, 0x80122524,
+                                     0x80126A44, 0x80125568, 0x80126904, true};
+constexpr MorphTables stage_l_tables{0x80109254, 0x8011DF28, 0x8011ECBC, 0x801207C0,
+                                     0x80124CE0, 0x80123804, 0x80124BA0, false};
+constexpr MorphTables stage_v_tables{0x80109220, 0x8011EC6C, 0x8011FA00, 0x80121504,
+                                     0x80125A24, 0x80124548, 0x801258E4, false};
 
 }  // namespace
 }  // namespace stage_h::morph_sequences

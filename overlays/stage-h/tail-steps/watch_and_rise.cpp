@@ -19,7 +19,7 @@ struct StepFlag {
 
 /// The effect that rises with the actor.
 struct RisingEffect : Record {
-    FIELD(u8, life, 0x04)         // 2 ends it
+    FIELD(u8, life, 0x04)        // 2 ends it
     FIELD(u16, carried_y, 0x2E)  // takes the actor's height as it rises
 };
 

@@ -15,10 +15,10 @@ Values vertex(s32 k, u16 x, u16 y, u16 z) { return {vertices.u16(6 * k), {x, y, 
 
 TEST(TriangleListRewrite, CopiesEachCornerIntoItsFields) {
     // Two triangles, over bytes of 0xEE that must stay wherever no coordinate goes.
-    const Values given = Values{fill(list, 16 + 2 * 36, 0xEE), {list.u16(0), 2},
-                                {mem.s16(corner_table), {1, 0, -1, 2, 2, 0x7FFF}}}
-                         + vertex(-1, 0xF001, 0xF002, 0xF003) + vertex(0, 1, 2, 3) + vertex(1, 0x8011, 0x8012, 0x8013)
-                         + vertex(2, 21, 22, 23) + vertex(0x7FFF, 0x7771, 0x7772, 0x7773);
+    const Values given =
+        Values{fill(list, 16 + 2 * 36, 0xEE), {list.u16(0), 2}, {mem.s16(corner_table), {1, 0, -1, 2, 2, 0x7FFF}}}
+        + vertex(-1, 0xF001, 0xF002, 0xF003) + vertex(0, 1, 2, 3) + vertex(1, 0x8011, 0x8012, 0x8013)
+        + vertex(2, 21, 22, 23) + vertex(0x7FFF, 0x7771, 0x7772, 0x7773);
     // Vertex 1 keeps z in front of x and y: x, y, z of the second corner go to +24, +26 and +22.
     play({"stage-h-01", rewrite, {list, vertices}, given},
          {{"two triangles",
@@ -35,14 +35,14 @@ TEST(TriangleListRewrite, CopiesEachCornerIntoItsFields) {
 /// The ten sequence words by state: each sequence once, the stepping one in states 5, 6 and 8, nothing in 9.
 constexpr Address held_8 = 0x801186AC, restarting_7 = 0x80118700, held_6 = 0x8011875C, held_14 = 0x801187B0,
                   held_6_b = 0x80118804, stepping_25 = 0x80118858, held_10 = 0x801188C8, nothing = 0x80118920;
-const Values scene{{self.u32(0xC0), model},
-                   {model.u32(0x40), list},
-                   {mem.u32(sequence_table), {held_8, restarting_7, held_6, held_14, held_6_b, stepping_25, stepping_25,
-                                              held_10, stepping_25, nothing}}};
+const Values scene{
+    {self.u32(0xC0), model},
+    {model.u32(0x40), list},
+    {mem.u32(sequence_table),
+     {held_8, restarting_7, held_6, held_14, held_6_b, stepping_25, stepping_25, held_10, stepping_25, nothing}}};
 
 /// A row that plays the state's sequence from `frame`, whose table word at that frame is known.
-Row played(const char* name, u8 in_state, u16 frame, Address frames, u16 frame_after, s32 result,
-           Values also = {}) {
+Row played(const char* name, u8 in_state, u16 frame, Address frames, u16 frame_after, s32 result, Values also = {}) {
     const u32 frame_word = 0x80150000 + frame * 0x10;
     return {name,
             {{state, in_state}, {counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
@@ -74,17 +74,16 @@ TEST(MorphStep, SequencesCountAndEnd) {
 }
 
 TEST(MorphStep, StatesThatPlayNothing) {
-    play({"stage-h-01", step, {self}, scene},
-         {
-             {"state 10", {state, 10}, {}, {}, only(), 0},
-             {"state 255", {{state, 255}, {counter, 3}}, {}, {}, only(), 0},
-             {"the empty sequence", {state, 9}, {}, {}, only(), 0},
-             {.name = "a foreign word leaves to the host",
-              .given = {{state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
-              .calls = {},
-              .holds = only(),
-              .exit = 0x80118000},
-         });
+    play({"stage-h-01", step, {self}, scene}, {
+                                                  {"state 10", {state, 10}, {}, {}, only(), 0},
+                                                  {"state 255", {{state, 255}, {counter, 3}}, {}, {}, only(), 0},
+                                                  {"the empty sequence", {state, 9}, {}, {}, only(), 0},
+                                                  {.name = "a foreign word leaves to the host",
+                                                   .given = {{state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
+                                                   .calls = {},
+                                                   .holds = only(),
+                                                   .exit = 0x80118000},
+                                              });
 }
 
 TEST(MorphStep, RewritesTheMeshFromTheFrame) {

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Address watch = 0x8011A1EC, rise = 0x8011A27C, end_rise = 0x8011A328, range_set_up = 0x8011A35C,
                   table_set_up = 0x8011A428;
-constexpr Address camera_mode = 0x8006E1C0, spawn_effect = 0x8003116C, sound = 0x80074590,
-                  overlay_setup = 0x8001D2A8, table_routine = 0x80075448;
+constexpr Address camera_mode = 0x8006E1C0, spawn_effect = 0x8003116C, sound = 0x80074590, overlay_setup = 0x8001D2A8,
+                  table_routine = 0x80075448;
 constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
 constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
                 arrived = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
@@ -44,12 +44,7 @@ TEST(TailSteps, RiseStartsTheAreasEffect) {
 
 Row risen(const char* name, u16 from, u16 focus, s32 result) {
     const u16 to = from + 16;
-    return {name,
-            {{actor_y, from}, {focus_y, focus}},
-            {},
-            {},
-            only({{actor_y, to}, {effect.u16(0x2E), to}}),
-            result};
+    return {name, {{actor_y, from}, {focus_y, focus}}, {}, {}, only({{actor_y, to}, {effect.u16(0x2E), to}}), result};
 }
 
 TEST(TailSteps, RiseMovesActorAndEffect) {
@@ -104,9 +99,11 @@ TEST(TailSteps, RangeSetUpOfNoSelector) {
 }
 
 TEST(TailSteps, TableSetUp) {
-    play({"stage-h-01", table_set_up, {}},
-         {{"hands on the set-up half", {mem.s16(0x800BED82), -3}, {}, {{table_routine, 10, 0x80129134, 16, -3}},
-           only()}});
+    play({"stage-h-01", table_set_up, {}}, {{"hands on the set-up half",
+                                             {mem.s16(0x800BED82), -3},
+                                             {},
+                                             {{table_routine, 10, 0x80129134, 16, -3}},
+                                             only()}});
 }
 
 TEST(TailSteps, TwinsInOtherOverlays) {
@@ -119,8 +116,12 @@ TEST(TailSteps, TwinsInOtherOverlays) {
                              Twin{"stage-l-02", 0x80117254, 0x801172E4, 0x80125248}}) {
         play({twin.modules, twin.watch, {self, 0x11, 0x22}}, watch_rows);
         play({twin.modules, twin.rise, {self}, {{area, 10}, {mem.s16(twin.effects), 9}}},
-             {{"first call", {}, {spawn_effect, effect}, {{spawn_effect, 9, self + 0x2C, -50}},
-               only({{step, 1}, {effect_link, effect}}), 0}});
+             {{"first call",
+               {},
+               {spawn_effect, effect},
+               {{spawn_effect, 9, self + 0x2C, -50}},
+               only({{step, 1}, {effect_link, effect}}),
+               0}});
     }
 }
 
