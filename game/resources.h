@@ -46,3 +46,6 @@ inline constexpr Address effect_default_scale{0x800A1CD4};
 // The card menus' state, and their two 900-byte slot descriptions.
 inline constexpr Address card_file_record{0x800BF498};
 inline constexpr Address card_slot_info{0x800BED90};
+
+/// The half that the overlays' table set-ups hand to resident_80075448 with each table.
+inline constexpr Cell<s16> setup_arg_half{0x800BED82};

@@ -92,3 +92,9 @@ struct TrailEntry : Record {
 };
 inline constexpr s32 trail_length = 32;
 inline constexpr Address trail_history = 0x801299D4;
+
+/// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame.
+struct MorphActor : Actor {
+    FIELD(u8, morph_state, 0x07)   // 0 to 9; 10 and above play nothing
+    FIELD(u16, morph_frame, 0x64)  // read signed to pick the frame
+};

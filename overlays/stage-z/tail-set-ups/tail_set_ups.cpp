@@ -1,6 +1,7 @@
 // The two routines at the overlay's tail that hand its data to resident set-ups: a range of the shared 32-byte
 // records, picked by a kind and an entry, and two fixed tables with the current set-up half.
 #include "game/game.h"
+#include "game/resources.h"
 #include "game/scratchpad.h"
 
 namespace {
@@ -112,7 +113,6 @@ Answer set_up_record_range() {
     }
 }
 
-constexpr Cell<s16> setup_arg_half{0x800BED82};
 constexpr Address first_table = 0x801406AC, second_table = 0x80140508;
 constexpr s32 first_kind = 11, second_kind = 12, table_count = 16;
 

@@ -1,0 +1,139 @@
+// Step routines that an outside caller runs once a frame until they report 1: a step that has the camera watch a point
+// above the actor and waits for it to get there, and a step that makes an effect at the actor and lifts both until
+// they are high enough; a third ends that effect. Each runs its start once, marked in the actor's step byte.
+#include "game/camera.h"
+#include "game/progress.h"
+#include "game/stage_h_state_actor.h"
+#include "game/stage_objects.h"
+
+namespace stage_h::tail_steps {
+namespace {
+
+using namespace stage_objects;
+using state_actor::first_table_area;
+
+/// Values of the actor's `script_step`: any other value makes the steps do nothing.
+struct StepFlag {
+    enum : u8 { not_started = 0, running = 1 };
+};
+
+/// The effect that rises with the actor.
+struct RisingEffect : Record {
+    FIELD(u8, life, 0x04)        // 2 ends it
+    FIELD(u16, carried_y, 0x2E)  // takes the actor's height as it rises
+};
+
+struct RisingActor : Actor {
+    FIELD(Ptr<RisingEffect>, effect, 0x38)
+};
+
+/// The camera looks at the actor from this far above its y.
+constexpr s16 watch_height = 1200;
+constexpr s16 rise_per_step = 16;
+/// The rise ends this far below the point that the camera watches.
+constexpr s16 rise_end_below_focus = 240;
+constexpr u8 effect_ended = 2;
+constexpr s32 end_sound = 55, end_sound_pitch = 22;
+
+/// a0: the actor; a1 and a2 go on to the camera. 1 once the camera has arrived, else 0.
+Answer watch_from_above() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x8011A1EC, 8) {
+        frame.open();
+        self = a0;
+        v1 = self->script_step();
+        v0 = StepFlag::running;
+        if (v1 != StepFlag::not_started) goto started;
+        BLOCK(0x8011A20C, 7);
+        self->script_step() = v0;
+        CALL(resident_8006E1C0(camera_watches, a1, a2), 0x8011A228, 10);
+        camera->focus()->x() = u16(self->x());
+        camera->focus()->y() = u16(self->y()) + watch_height;
+        camera->focus()->z() = u16(self->z());
+        v0 = 0;
+        goto back;
+
+    started:
+        BLOCK(0x8011A250, 2);
+        if (v1 != v0) {
+            v0 = 0;
+            goto back;
+        }
+        BLOCK(0x8011A258, 5);
+        v0 = camera->arrived() == CameraArrived::fully;
+    back:
+        JOIN(0x8011A26C, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the actor. 1 once actor and effect have risen to the end height, else 0.
+Answer rise_with_effect(Address effect_by_area) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<RisingActor> self{s0};
+
+    ROUTINE(0x8011A27C, 7) {
+        frame.open();
+        self = a0;
+        v1 = self->script_step();
+        v0 = StepFlag::running;
+        if (v1 != StepFlag::not_started) goto started;
+        BLOCK(0x8011A298, 17);
+        self->script_step() = v0;
+        CALL(spawn_effect_at(Table<s16>{effect_by_area}[area_number - first_table_area], word(self->position()),
+                             effect_bias),
+             0x8011A2DC, 3);
+        self->effect() = v0;
+        v0 = 0;
+        goto back;
+
+    started:
+        BLOCK(0x8011A2E8, 2);
+        if (v1 != v0) {
+            v0 = 0;
+            goto back;
+        }
+        BLOCK(0x8011A2F0, 10);
+        v0 = u16(self->y()) + rise_per_step;
+        self->y() = v0;
+        self->effect()->carried_y() = v0;
+        v1 = s32(camera->focus()->y()) - rise_end_below_focus;
+        v0 = s16(v0) >= s32(v1);
+    back:
+        JOIN(0x8011A318, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the actor whose rise has ended. Always 1.
+Answer end_rising_effect() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RisingActor> self{a0};
+
+    ROUTINE(0x8011A328, 9) {
+        frame.open();
+        self->effect()->life() = effect_ended;
+        CALL(play_sound(end_sound, end_sound_pitch, 0), 0x8011A34C, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::tail_steps
+
+BODY(stage_h, func_8011A1EC, stage_h::tail_steps::watch_from_above());
+BODY(stage_j, func_80117EC8, stage_h::tail_steps::watch_from_above());
+BODY(stage_l, func_80117254, stage_h::tail_steps::watch_from_above());
+BODY(stage_m, func_801169E0, stage_h::tail_steps::watch_from_above());
+BODY(stage_v, func_80116FAC, stage_h::tail_steps::watch_from_above());
+
+BODY(stage_h, func_8011A27C, stage_h::tail_steps::rise_with_effect(0x80128F08));
+BODY(stage_j, func_80117F58, stage_h::tail_steps::rise_with_effect(0x80126FAC));
+BODY(stage_l, func_801172E4, stage_h::tail_steps::rise_with_effect(0x80125248));
+BODY(stage_m, func_80116A70, stage_h::tail_steps::rise_with_effect(0x80124448));
+BODY(stage_v, func_8011703C, stage_h::tail_steps::rise_with_effect(0x80125F8C));
+
+BODY(stage_h, func_8011A328, stage_h::tail_steps::end_rising_effect());

@@ -1,0 +1,127 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), model = record(1), list = record(2), frame_data = record(3);
+constexpr Address rewrite = 0x80118588, step = 0x8011866C, corner_table = 0x801289B8, sequence_table = 0x8010926C;
+constexpr Place state = self.u8(7), counter = self.u16(0x64);
+
+// ---- the rewrite of a triangle list ----
+
+/// Vertices in the middle of the frame's record, so that a negative number still lands in it.
+constexpr Record vertices = frame_data + 0x600;
+Values vertex(s32 k, u16 x, u16 y, u16 z) { return {vertices.u16(6 * k), {x, y, z}}; }
+
+TEST(TriangleListRewrite, CopiesEachCornerIntoItsFields) {
+    // Two triangles, over bytes of 0xEE that must stay wherever no coordinate goes.
+    const Values given =
+        Values{fill(list, 16 + 2 * 36, 0xEE), {list.u16(0), 2}, {mem.s16(corner_table), {1, 0, -1, 2, 2, 0x7FFF}}}
+        + vertex(-1, 0xF001, 0xF002, 0xF003) + vertex(0, 1, 2, 3) + vertex(1, 0x8011, 0x8012, 0x8013)
+        + vertex(2, 21, 22, 23) + vertex(0x7FFF, 0x7771, 0x7772, 0x7773);
+    // Vertex 1 keeps z in front of x and y: x, y, z of the second corner go to +24, +26 and +22.
+    play({"stage-h-01", rewrite, {list, vertices}, given},
+         {{"two triangles",
+           {},
+           {},
+           {},
+           only({{list.u16(16 + 16), {0x8011, 0x8012, 0x8013, 3, 1, 2, 0xF001, 0xF002, 0xF003}},
+                 {list.u16(16 + 36 + 16), {21, 22, 23, 23, 21, 22, 0x7771, 0x7772, 0x7773}}})},
+          {"no triangles", {list.u16(0), 0}, {}, {}, only()}});
+}
+
+// ---- one step of a sequence ----
+
+/// The ten sequence words by state: each sequence once, the stepping one in states 5, 6 and 8, nothing in 9.
+constexpr Address held_8 = 0x801186AC, restarting_7 = 0x80118700, held_6 = 0x8011875C, held_14 = 0x801187B0,
+                  held_6_b = 0x80118804, stepping_25 = 0x80118858, held_10 = 0x801188C8, nothing = 0x80118920;
+const Values scene{
+    {self.u32(0xC0), model},
+    {model.u32(0x40), list},
+    {mem.u32(sequence_table),
+     {held_8, restarting_7, held_6, held_14, held_6_b, stepping_25, stepping_25, held_10, stepping_25, nothing}}};
+
+/// A row that plays the state's sequence from `frame`, whose table word at that frame is known.
+Row played(const char* name, u8 in_state, u16 frame, Address frames, u16 frame_after, s32 result, Values also = {}) {
+    const u32 frame_word = 0x80150000 + frame * 0x10;
+    return {name,
+            {{state, in_state}, {counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
+            {},
+            {{rewrite, list, frame_word, with({ra, any})}},
+            only(Values{{counter, frame_after}} + also),
+            result};
+}
+
+TEST(MorphStep, SequencesCountAndEnd) {
+    play({"stage-h-01", step, {self}, scene},
+         {
+             played("first frame", 0, 0, 0x80121BE8, 1, 0),
+             played("last but one", 0, 6, 0x80121BE8, 7, 0),
+             played("the last frame holds", 0, 7, 0x80121BE8, 7, 1),
+             played("restarting: counts", 1, 5, 0x8012297C, 6, 0),
+             played("restarting: ends in state 0", 1, 6, 0x8012297C, 0, 1, {{state, 0}}),
+             played("six frames: ends at 5", 2, 5, 0x80124480, 5, 1),
+             played("fourteen frames share the table and go on at 5", 3, 5, 0x80124480, 6, 0),
+             played("fourteen frames: ends at 13", 3, 13, 0x80124480, 13, 1),
+             played("six of another table", 4, 5, 0x801289A0, 5, 1),
+             played("ten frames: ends at 9", 7, 9, 0x80128860, 9, 1),
+             played("stepping: counts", 5, 3, 0x801274C4, 4, 0),
+             played("stepping: the 25th frame moves the state on", 6, 24, 0x801274C4, 0, 0, {{state, 7}}),
+             played("stepping: state 8 holds its last frame", 8, 24, 0x801274C4, 24, 1),
+             // The counter picks the frame signed and counts unsigned.
+             played("a negative counter", 0, 0xFFFF, 0x80121BE8, 0, 0),
+         });
+}
+
+TEST(MorphStep, StatesThatPlayNothing) {
+    play({"stage-h-01", step, {self}, scene}, {
+                                                  {"state 10", {state, 10}, {}, {}, only(), 0},
+                                                  {"state 255", {{state, 255}, {counter, 3}}, {}, {}, only(), 0},
+                                                  {"the empty sequence", {state, 9}, {}, {}, only(), 0},
+                                                  {.name = "a foreign word leaves to the host",
+                                                   .given = {{state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
+                                                   .calls = {},
+                                                   .holds = only(),
+                                                   .exit = 0x80118000},
+                                              });
+}
+
+TEST(MorphStep, RewritesTheMeshFromTheFrame) {
+    Machine machine("stage-h-05");
+    machine.given(scene
+                  + Values{{state, 0},
+                           {counter, 2},
+                           {mem.u32(0x80121BE8 + 8), vertices},
+                           {list.u16(0), 1},
+                           {mem.s16(corner_table), {2, 0, 1}}}
+                  + vertex(0, 1, 2, 3) + vertex(1, 4, 5, 6) + vertex(2, 7, 8, 9));
+    machine.answer(rewrite, runs);
+    EXPECT_EQ(machine.call(step, self), 0);
+    EXPECT_THAT(machine, Holds({{list.u16(16 + 16), {7, 8, 9, 3, 1, 2, 4, 5, 6}}, {counter, 3}}));
+}
+
+TEST(MorphStep, TwinsInOtherOverlays) {
+    // Stage L's table jump leaves the stepping sequence to the host, which resumes the body there.
+    struct Twin {
+        const char* modules;
+        Address step, sequences, stepping_frames;
+    };
+    for (const Twin& twin : {Twin{"stage-j-01", 0x8011636C, 0x80109260, 0x80125568},
+                             Twin{"stage-l-01", 0x801156F4, 0x80109254, 0x80123804},
+                             Twin{"stage-l-02", 0x801156F4, 0x80109254, 0x80123804}}) {
+        const Address stepping = twin.step + (stepping_25 - step);
+        play({twin.modules, twin.step, {self}, {{self.u32(0xC0), model}, {model.u32(0x40), list}}},
+             {{"stepping",
+               {{state, 3},
+                {counter, 24},
+                {mem.u32(twin.sequences + 12), stepping},
+                {mem.u32(twin.stepping_frames + 96), 0x80150000}},
+               {},
+               {{twin.step - 0xE4, list, 0x80150000, with({ra, stepping + 0x28})}},
+               only({{counter, 0}, {state, 4}}),
+               0}});
+    }
+}
+
+}  // namespace
+}  // namespace test

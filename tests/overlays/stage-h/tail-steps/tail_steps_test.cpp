@@ -1,0 +1,129 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1);
+constexpr Address watch = 0x8011A1EC, rise = 0x8011A27C, end_rise = 0x8011A328, range_set_up = 0x8011A35C,
+                  table_set_up = 0x8011A428;
+constexpr Address camera_mode = 0x8006E1C0, spawn_effect = 0x8003116C, sound = 0x80074590, overlay_setup = 0x8001D2A8,
+                  table_routine = 0x80075448;
+constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
+constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
+                arrived = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
+
+// ---- the camera watch ----
+
+const Rows watch_rows{
+    {"first call starts the camera, even when it has arrived",
+     {{self.u16(0x2E), 100}, {actor_y, 0xFFF0}, {self.u16(0x36), 300}, {arrived, 3}},
+     {},
+     {{camera_mode, 8, 0x11, 0x22, with({step, 1})}},
+     only({{step, 1}, {focus_x, 100}, {focus_y, 1184}, {focus_z, 300}}),  // the y sum wraps in 16 bits
+     0},
+    {"waits for the camera", {{step, 1}, {arrived, 2}}, {}, {}, only(), 0},
+    {"the camera has arrived", {{step, 1}, {arrived, 3}}, {}, {}, only(), 1},
+    {"another flag does nothing", {{step, 2}, {arrived, 3}}, {}, {}, only(), 0},
+    {"nor does the last", {{step, 255}, {arrived, 3}}, {}, {}, only(), 0},
+};
+
+TEST(TailSteps, CameraWatch) { play({"stage-h-01", watch, {self, 0x11, 0x22}}, watch_rows); }
+
+// ---- the rise with its effect ----
+
+TEST(TailSteps, RiseStartsTheAreasEffect) {
+    play({"stage-h-01", rise, {self}, {{area, 12}, {mem.s16(0x80128F08), {1, 2, 77}}}},
+         {{"first call",
+           {},
+           {spawn_effect, effect},
+           {{spawn_effect, 77, self + 0x2C, -50, with({step, 1})}},
+           only({{step, 1}, {effect_link, effect}}),
+           0},
+          {"another flag does nothing", {step, 2}, {}, {}, only(), 0}});
+}
+
+Row risen(const char* name, u16 from, u16 focus, s32 result) {
+    const u16 to = from + 16;
+    return {name, {{actor_y, from}, {focus_y, focus}}, {}, {}, only({{actor_y, to}, {effect.u16(0x2E), to}}), result};
+}
+
+TEST(TailSteps, RiseMovesActorAndEffect) {
+    // It ends once the moved y is no more than 240 above the camera's focus, compared signed.
+    play({"stage-h-01", rise, {self}, {{step, 1}, {effect_link, effect}}},
+         {
+             risen("below the end", 100, 357, 0),
+             risen("the move reaches the end", 100, 356, 1),
+             risen("past the end", 200, 356, 1),
+             risen("a height that wraps to negative", 0x7FF8, 0, 0),
+             risen("a focus below 240", 0xFFE0, 100, 1),
+         });
+}
+
+TEST(TailSteps, EndOfTheRise) {
+    play({"stage-h-01", end_rise, {self}, {effect_link, effect}},
+         {{"ends the effect", {}, {}, {{sound, 55, 22, 0}}, only({effect.u8(4), 2}), 1}});
+}
+
+// ---- the set-ups ----
+
+constexpr Address records = 0x80150000;
+
+/// a0 and a1 as given, and the entry that they pick, which holds {first 5, last 2}.
+Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 first_record) {
+    const Address start = records + 32 * first_record;
+    return {name,
+            {{a0, selector}, {a1, index}, {mem.u32(0x1F80021C), records}, {mem.u16(entry), {5, 2}}},
+            {},
+            {{overlay_setup, kind, start, start + 32 * 3, 0}},
+            only()};
+}
+
+TEST(TailSteps, RangeSetUp) {
+    play({"stage-h-01", range_set_up, {}},
+         {
+             range("selector 1", 1, 2, 0x80129734 + 8, 31, 456 + 5),
+             range("selector 0, a negative entry", 0, 0xFFFF, 0x8012971C - 4, 3, 5),
+             range("selector 3", 3, 0, 0x8012976C, 10, 951 + 5),
+             range("only the low halves count", 0x10001, 0x30002, 0x80129734 + 8, 31, 456 + 5),
+         });
+}
+
+TEST(TailSteps, RangeSetUpOfNoSelector) {
+    const Values records_there{{mem.u32(0x1F80021C), records}, {mem.u16(0x80129734), {5, 2}}};
+    play({"stage-h-01", range_set_up, {}, records_there},
+         {
+             {"selector 2", {{a0, 2}, {a1, 0}}, {}, {}, only(), 0x80130000},
+             {"selector 4", {{a0, 4}, {a1, 0}}, {}, {}, only(), 0x80130000},
+             {"a negative selector", {{a0, 0xFFFF}, {a1, 0}}, {}, {}, only(), 0x80130000},
+         });
+}
+
+TEST(TailSteps, TableSetUp) {
+    play({"stage-h-01", table_set_up, {}}, {{"hands on the set-up half",
+                                             {mem.s16(0x800BED82), -3},
+                                             {},
+                                             {{table_routine, 10, 0x80129134, 16, -3}},
+                                             only()}});
+}
+
+TEST(TailSteps, TwinsInOtherOverlays) {
+    struct Twin {
+        const char* modules;
+        Address watch, rise, effects;
+    };
+    for (const Twin& twin : {Twin{"stage-j-01", 0x80117EC8, 0x80117F58, 0x80126FAC},
+                             Twin{"stage-l-01", 0x80117254, 0x801172E4, 0x80125248},
+                             Twin{"stage-l-02", 0x80117254, 0x801172E4, 0x80125248}}) {
+        play({twin.modules, twin.watch, {self, 0x11, 0x22}}, watch_rows);
+        play({twin.modules, twin.rise, {self}, {{area, 10}, {mem.s16(twin.effects), 9}}},
+             {{"first call",
+               {},
+               {spawn_effect, effect},
+               {{spawn_effect, 9, self + 0x2C, -50}},
+               only({{step, 1}, {effect_link, effect}}),
+               0}});
+    }
+}
+
+}  // namespace
+}  // namespace test
