@@ -133,20 +133,20 @@ Answer drive(DriverTables tables) {
         self = a0;
         state = self->main_state();
         if (state == idle) goto turn;
-        BLOCK(0x80118CC4, 3);
+        BLOCK(0x80118CC4, 4);
         if (state == sequence) goto run_sequence;
-        BLOCK(0x80118CD0, 3);
+        BLOCK(0x80118CD4, 3);
         if (state == finished) goto release;
-        BLOCK(0x80118CDC, 2);
+        BLOCK(0x80118CE0, 2);
         if (state != setting_up) goto leave;
 
-        BLOCK(0x80118CE4, 22);
+        BLOCK(0x80118CE8, 21);
         CALL(attach_jointed_model(self, model_parts, resource_at(tables.model_slots), tables.part_table),
              0x80118D3C, 2);
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
-        CALL(start_animation(self, idle_animations, 0), 0x80118D80, 15);
+        CALL(start_animation(self, idle_animations, 0), 0x80118D80, 14);
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -159,7 +159,7 @@ Answer drive(DriverTables tables) {
         goto leave;
 
     turn:
-        BLOCK(0x80118DBC, 7);
+        BLOCK(0x80118DB8, 8);
         self->y() = self->y() + idle_rise;
         self->heading() = self->heading() + idle_turn;
         CALL(test_visibility(self), 0x80118DD8, 2);
@@ -196,7 +196,7 @@ Answer drive(DriverTables tables) {
             CALL(moved(first_scene_routine)(self), 0x80118EA4, 2);
             goto scene_over;
         }
-        CASE(0x80118EAC, 12) {
+        CASE(0x80118EAC, 13) {
             {
                 const u8 before = completed_areas;
                 const u8 done = before | u8(1u << (area_index() & 31));
@@ -204,12 +204,12 @@ Answer drive(DriverTables tables) {
                 areas = done;
             }
             if ((areas & all_areas_completed) != all_areas_completed) goto skip_closing;
-            BLOCK(0x80118EDC, 5);
+            BLOCK(0x80118EE0, 3);
             self->scene_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
             goto leave;
         skip_closing:
-            BLOCK(0x80118EF0, 4);
+            BLOCK(0x80118EEC, 5);
             self->sequence_step() = self->sequence_step() + 2;
             goto leave;
         }
@@ -217,8 +217,9 @@ Answer drive(DriverTables tables) {
             CALL(moved(closing_scene_routine)(self), 0x80118F08);
         scene_over:
             // The first scene's frame comes here too.
-            BLOCK(0x80118F08, 7);
+            BLOCK(0x80118F08, 3);
             if (v0 == 0) goto leave;
+            BLOCK(0x80118F14, 4);
             self->sequence_step() = self->sequence_step() + 1;
             goto leave;
         }
@@ -364,15 +365,15 @@ Answer play_closing_scene(Table<u32> scripts) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int step{v1}, status{v1};
 
-    ROUTINE(0x80118B74, 10) {
+    ROUTINE(0x80118B74, 11) {
         frame.open();
         self = a0;
         step = self->scene_step();
         if (step == 1) goto waiting;
-        BLOCK(0x80118B9C, 2);
+        BLOCK(0x80118BA0, 2);
         if (step != 0) goto answer_zero;
 
-        BLOCK(0x80118BA4, 18);
+        BLOCK(0x80118BA8, 17);
         self->scene_step() = 1;
         scratch_vector->x() = closing_x;
         scratch_vector->y() = closing_y;
