@@ -14,9 +14,9 @@ namespace stage_h::area_completion {
 namespace {
 
 struct CompletionObject : Actor {
-    FIELD(u8, sequence_step, 0x05)      // in the sequence state
-    FIELD(u8, scene_step, 0x06)         // of the two scenes that the sequence plays
-    FIELD(u16, countdown, 0x40)         // the wait before the first scene
+    FIELD(u8, sequence_step, 0x05)  // in the sequence state
+    FIELD(u8, scene_step, 0x06)     // of the two scenes that the sequence plays
+    FIELD(u16, countdown, 0x40)     // the wait before the first scene
 };
 
 /// Main states (Actor::main_state). Other code starts the sequence by storing `sequence`.
@@ -141,8 +141,8 @@ Answer drive(DriverTables tables) {
         if (state != setting_up) goto leave;
 
         BLOCK(0x80118CE8, 21);
-        CALL(attach_jointed_model(self, model_parts, resource_at(tables.model_slots), tables.part_table),
-             0x80118D3C, 2);
+        CALL(attach_jointed_model(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C,
+             2);
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);
@@ -403,22 +403,22 @@ Answer play_closing_scene(Table<u32> scripts) {
 }  // namespace stage_h::area_completion
 
 BODY(stage_h, func_80118C98,
-     stage_h::area_completion::drive({{0x80128CE8}, 0x80128978, {0x80128CFC}, {0x80128D10}, {0x80109294},
-                                      {0x801092AC}}));
+     stage_h::area_completion::drive(
+         {{0x80128CE8}, 0x80128978, {0x80128CFC}, {0x80128D10}, {0x80109294}, {0x801092AC}}));
 BODY(stage_h, func_80118934,
      stage_h::area_completion::play_first_scene({0x80128D24, {0x80128DAC}, {0x80128EE0}, {0x80128EF4}}));
 BODY(stage_h, func_80118B74, stage_h::area_completion::play_closing_scene({0x8012907C}));
 
 BODY(stage_j, func_80116998,
-     stage_h::area_completion::drive({{0x80126D8C}, 0x80126A1C, {0x80126DA0}, {0x80126DB4}, {0x80109288},
-                                      {0x801092A0}}));
+     stage_h::area_completion::drive(
+         {{0x80126D8C}, 0x80126A1C, {0x80126DA0}, {0x80126DB4}, {0x80109288}, {0x801092A0}}));
 BODY(stage_j, func_80116634,
      stage_h::area_completion::play_first_scene({0x80126DC8, {0x80126E50}, {0x80126F84}, {0x80126F98}}));
 BODY(stage_j, func_80116874, stage_h::area_completion::play_closing_scene({0x80127120}));
 
 BODY(stage_m, func_801154F8,
-     stage_h::area_completion::drive({{0x80124228}, 0x80123EB8, {0x8012423C}, {0x80124250}, {0x80109230},
-                                      {0x80109248}}));
+     stage_h::area_completion::drive(
+         {{0x80124228}, 0x80123EB8, {0x8012423C}, {0x80124250}, {0x80109230}, {0x80109248}}));
 BODY(stage_m, func_80115194,
      stage_h::area_completion::play_first_scene({0x80124264, {0x801242EC}, {0x80124420}, {0x80124434}}));
 BODY(stage_m, func_801153D4, stage_h::area_completion::play_closing_scene({0x801245BC}));

@@ -130,8 +130,8 @@ Answer move_to_point() {
 
     move:
         BLOCK(0x8011A824, 8);
-        CALL(resident_object_change_state(main_actor, self->control() & kept_state_bits, kept_state_blend),
-             0x8011A844, 7);
+        CALL(resident_object_change_state(main_actor, self->control() & kept_state_bits, kept_state_blend), 0x8011A844,
+             7);
         {
             const s16 left = self->progress();
             const s16 step = s16(self->pace());

@@ -54,11 +54,7 @@ TEST(AreaCompletionObject, SequenceSteps) {
     const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
     play({"stage-h-01", driver, {self}, in_sequence},
          {
-             {"hands over the item",
-              {step, 0},
-              {},
-              {{give, 77, 1}, {show, self}},
-              only({{countdown, 60}, {step, 1}})},
+             {"hands over the item", {step, 0}, {}, {{give, 77, 1}, {show, self}}, only({{countdown, 60}, {step, 1}})},
              {"waits", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
              {"starts the first scene",
               {{step, 1}, {countdown, 1}, {sub_step, 9}},
@@ -72,13 +68,18 @@ TEST(AreaCompletionObject, SequenceSteps) {
 }
 
 TEST(AreaCompletionObject, RecordsTheArea) {
-    play({"stage-h-01", driver, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
-         {
-             {"the last of five", {{area, 14}, {completed, 0x0F}}, {}, {}, only({{completed, 0x1F}, {sub_step, 0}, {step, 4}})},
-             {"the first", {area, 10}, {}, {}, only({{completed, 0x01}, {step, 5}})},
-             {"higher bits do not count", {{area, 12}, {completed, 0xEB}}, {}, {}, only({{completed, 0xEF}, {step, 5}})},
-             {"bits past the byte are lost", {area, 18}, {}, {}, only({step, 5})},
-         });
+    play(
+        {"stage-h-01", driver, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
+        {
+            {"the last of five",
+             {{area, 14}, {completed, 0x0F}},
+             {},
+             {},
+             only({{completed, 0x1F}, {sub_step, 0}, {step, 4}})},
+            {"the first", {area, 10}, {}, {}, only({{completed, 0x01}, {step, 5}})},
+            {"higher bits do not count", {{area, 12}, {completed, 0xEB}}, {}, {}, only({{completed, 0xEF}, {step, 5}})},
+            {"bits past the byte are lost", {area, 18}, {}, {}, only({step, 5})},
+        });
 }
 
 Row sets_exit(const char* name, u8 number, u16 exit, u16 freed_after) {
@@ -127,14 +128,30 @@ TEST(AreaCompletionFirstScene, Steps) {
          {
              {"opens", {sub_step, 0}, {}, {{set_table, self, 0, 0x80128D24}}, only({{sub_step, 1}, {status, 1}}), 0},
              {"waits for the first table", {sub_step, 1}, {}, {{step_table, self}}, only(), 0},
-             {"second table", {sub_step, 1}, finishes, {{step_table, self}, {set_table, self, 0, 0x80300000}},
-              only({{sub_step, 2}, {status, 1}}), 0},
-             {"third table, first area", {sub_step, 2}, finishes, {{step_table, self}, {set_table, self, 0, 0x80320000}},
-              only(third_set), 0},
-             {"third table, later area", {{sub_step, 2}, {completed, 0x04}}, finishes,
-              {{step_table, self}, {set_table, self, 0, 0x80310000}}, only(third_set + Values{{completed, 0x04}}), 0},
-             {"higher bits make no later area", {{sub_step, 2}, {completed, 0xE0}}, finishes,
-              {{step_table, self}, {set_table, self, 0, 0x80320000}}, only(third_set + Values{{completed, 0xE0}}), 0},
+             {"second table",
+              {sub_step, 1},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80300000}},
+              only({{sub_step, 2}, {status, 1}}),
+              0},
+             {"third table, first area",
+              {sub_step, 2},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80320000}},
+              only(third_set),
+              0},
+             {"third table, later area",
+              {{sub_step, 2}, {completed, 0x04}},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80310000}},
+              only(third_set + Values{{completed, 0x04}}),
+              0},
+             {"higher bits make no later area",
+              {{sub_step, 2}, {completed, 0xE0}},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80320000}},
+              only(third_set + Values{{completed, 0xE0}}),
+              0},
              {"ends", {sub_step, 3}, finishes, {{step_table, self}}, only({status, 255}), 1},
              {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
          });
@@ -189,8 +206,10 @@ TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
          {
              {"stage L", {sub_step, 0}, {}, {etc, {set_table, self, 0, 0x80340000}}, {sub_step, 1}, 0},
          });
-    play({"stage-j-01", 0x80116998, {self}, {{area, 10}, {life, 2}, {step, 0}, {mem.u32(0x80109288), 0x80116B20},
-                                               {mem.u32(0x80126DB4), 55}}},
+    play({"stage-j-01",
+          0x80116998,
+          {self},
+          {{area, 10}, {life, 2}, {step, 0}, {mem.u32(0x80109288), 0x80116B20}, {mem.u32(0x80126DB4), 55}}},
          {
              {"stage J", {}, {}, {{give, 55, 1}, {show, self}}, {{countdown, 60}, {step, 1}}},
          });

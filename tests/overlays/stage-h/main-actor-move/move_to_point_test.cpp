@@ -12,8 +12,8 @@ constexpr Place progress = self.s16(0x44), span_x = self.s16(0x48), span_z = sel
                 main_heading = main.u16(0x56), pass_count = mem.u16(0x1F80017C);
 
 /// From (100, 200) to (400, 600): 500 units, 50 calls at the default speed.
-const Values from_start{{self.u32(0x6C), way},   {self.u16(0x74), {400, 600}}, {main_x, 100}, {main_z, 200},
-                        {way.u16(4), {400, 600}}, {control, 0x0123}};
+const Values from_start{{self.u32(0x6C), way}, {self.u16(0x74), {400, 600}}, {main_x, 100},
+                        {main_z, 200},         {way.u16(4), {400, 600}},     {control, 0x0123}};
 const Values measured{{main.u8(5), {33, 0}}, {span_x, 300}, {span_z, 400}, {progress, 4096}, {pace, 81}};
 
 TEST(MainActorMove, FirstCall) {
@@ -22,12 +22,20 @@ TEST(MainActorMove, FirstCall) {
     play({"stage-h-01", move, {self}, from_start + Values{main.u8(6), 9}},
          {
              {"no turn", {turn_mode, 0}, {}, measures, only(measured + Values{{phase, 2}}), 0},
-             {"turns first", {turn_mode, 1}, {}, measures + Calls{{atan2, -400, 300}, {turn, main, heading, 256}},
-              only(measured + Values{{phase, 1}, {aim, heading}}), 0},
+             {"turns first",
+              {turn_mode, 1},
+              {},
+              measures + Calls{{atan2, -400, 300}, {turn, main, heading, 256}},
+              only(measured + Values{{phase, 1}, {aim, heading}}),
+              0},
              {"faces at once",
               {turn_mode, -1},
               {turn, 1},
-              measures + Calls{{atan2, -400, 300}, {atan2, -400, 300}, {turn, main, heading, 256}, {change_state, main, 0x123, 4}},
+              measures
+                  + Calls{{atan2, -400, 300},
+                          {atan2, -400, 300},
+                          {turn, main, heading, 256},
+                          {change_state, main, 0x123, 4}},
               {{phase, 2}, {aim, heading}, {main_heading, heading}},
               0},
              {"turns on the way",
@@ -70,23 +78,43 @@ TEST(MainActorMove, Moving) {
     const Call keeps{change_state, main, 0xFFF, 4};
     play({"stage-h-01", move, {self}, moving},
          {
-             {"a step", {{progress, 2048}, {pace, 1024}, {span_x, 400}, {span_z, -400}}, {}, {keeps},
-              only({{progress, 1024}, {main_x, 900}, {main_z, 2100}}), 0},
-             {"rounds towards zero", {{progress, 1}, {span_x, -1}, {span_z, -4097}}, {}, {keeps},
-              only({{main_x, 1000}, {main_z, 2001}}), 0},
-             {"overshoots to the end", {{progress, 100}, {pace, 1365}, {span_x, 5}}, {}, {keeps, {closing, main, 2, 4}},
-              only({{progress, 0}, {main_x, 1000}, {main_z, 2000}}), 1},
-             {"no closing call", {{progress, 100}, {pace, 1365}, {control, 0x8FFF}}, {}, {keeps},
-              only({{progress, 0}, {main_x, 1000}, {main_z, 2000}}), 1},
+             {"a step",
+              {{progress, 2048}, {pace, 1024}, {span_x, 400}, {span_z, -400}},
+              {},
+              {keeps},
+              only({{progress, 1024}, {main_x, 900}, {main_z, 2100}}),
+              0},
+             {"rounds towards zero",
+              {{progress, 1}, {span_x, -1}, {span_z, -4097}},
+              {},
+              {keeps},
+              only({{main_x, 1000}, {main_z, 2001}}),
+              0},
+             {"overshoots to the end",
+              {{progress, 100}, {pace, 1365}, {span_x, 5}},
+              {},
+              {keeps, {closing, main, 2, 4}},
+              only({{progress, 0}, {main_x, 1000}, {main_z, 2000}}),
+              1},
+             {"no closing call",
+              {{progress, 100}, {pace, 1365}, {control, 0x8FFF}},
+              {},
+              {keeps},
+              only({{progress, 0}, {main_x, 1000}, {main_z, 2000}}),
+              1},
              {"turn mode 1 waits for the turn", {{phase, 1}, {turn_mode, 1}}, {turn, 1}, {turn}, only({phase, 2}), 0},
-             {"turning goes on", {{phase, 1}, {turn_mode, 3}, {progress, 4096}, {pace, 4096}}, {turn, 0},
-              {turn, keeps, closing}, {{phase, 1}, {progress, 0}}, 1},
+             {"turning goes on",
+              {{phase, 1}, {turn_mode, 3}, {progress, 4096}, {pace, 4096}},
+              {turn, 0},
+              {turn, keeps, closing},
+              {{phase, 1}, {progress, 0}},
+              1},
          });
 }
 
 TEST(MainActorMove, Events) {
-    const Values moving{{self.u32(0x6C), way},      {phase, 2},           {progress, 4096}, {pace, 16},
-                        {self.u8(0x6A), 0x91},      {self.s8(0x6B), -3},  {main.u32(0x38), watched}};
+    const Values moving{{self.u32(0x6C), way}, {phase, 2},          {progress, 4096},         {pace, 16},
+                        {self.u8(0x6A), 0x91}, {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
     const Calls sounds{change_state, {event, 0x91, 0, -3}};
     const Calls silent{change_state};
     play({"stage-h-01", move, {self}, moving},
