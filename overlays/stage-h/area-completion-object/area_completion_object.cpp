@@ -47,11 +47,11 @@ struct FirstSceneTables {
 /// Bit k: area 10 + k is completed.
 constexpr Cell<u8> completed_areas{0x800BFA18};
 constexpr u8 all_areas_completed = 0x1F;
-/// Where the exit that this object sets out leaves from; the screen change reads it.
+/// Takes the area number when the object sets the exit.
 constexpr Cell<u16> departing_area{0x1F800240};
 
-/// The matrix that places offsets about the view's second point, and the three words that the resident routine
-/// leaves from it; only their low halves are read.
+/// The block by which the resident routine turns the offset in scratch_vector, and the three words that it leaves;
+/// only their low halves are read.
 constexpr Address placing_matrix{0x1F800118};
 struct PlacedOffset : Record {
     FIELD(s16, x, 0)
@@ -69,12 +69,12 @@ constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
 constexpr s32 scene_lock = 1, scene_mode = 3;
 constexpr s16 unit_scale = 4096;
-/// The object stands this far from the main actor's hands, and the closing scene this far from the view's point.
+/// The offsets that are turned: from where the first scene holds the object, and from the view's second point.
 constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
 constexpr s16 closing_x = 0, closing_y = -1680, closing_z = 1000;
 constexpr u8 exit_manner = 1, exit_style = 8;
 
-/// What step 5 records for each area: the exit, and the area's bit of freed_areas.
+/// What the last step records for each area: the exit, and the area's bit of freed_areas.
 constexpr u16 area_10_exit = 0x0607, area_11_exit = 0x080C, area_12_exit = 0x0105, area_13_exit = 0x0404,
               area_14_exit = 0x000B;
 constexpr u16 area_10_freed = 0x0006, area_11_freed = 0x0030, area_12_freed = 0x0040, area_13_freed = 0x0080,
