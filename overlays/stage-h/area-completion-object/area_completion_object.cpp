@@ -1,0 +1,427 @@
+// The object that marks an area as done: it turns on the spot until other code starts its sequence, then hands the
+// player the area's item, plays the scene that places it beside the main actor, records the area among those
+// completed, plays a closing scene once all five are, and sets the exit out of the area. Stages J and M hold the
+// same three routines over their own tables, stages L and V the closing scene alone.
+#include "game/camera.h"
+#include "game/items.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+
+namespace stage_h::area_completion {
+namespace {
+
+struct CompletionObject : Actor {
+    FIELD(u8, sequence_step, 0x05)  // in the sequence state
+    FIELD(u8, scene_step, 0x06)     // of the two scenes that the sequence plays
+    FIELD(u16, countdown, 0x40)     // the wait before the first scene
+};
+
+/// Main states (Actor::main_state). Other code starts the sequence by storing `sequence`.
+enum : u8 { setting_up, idle, sequence, finished };
+/// Steps of the sequence.
+enum : u8 { hand_over, wait, first_scene, record_area, closing_scene, set_exit, step_count };
+
+/// What differs between the stages that hold the driver: its tables in overlay data, by area_number - 10 but for
+/// the two jump tables.
+struct DriverTables {
+    Table<u32> model_slots;  // resource_ptr_table indices of the model
+    Address part_table;
+    Table<u32> resource_slots;  // resource_ptr_table indices of the resource word
+    Table<u32> items;
+    Table<u32> steps;  // by sequence step
+    Table<u32> exits;  // by area
+};
+
+/// The state tables of the first scene: one for all areas, then one by area, then one by area for the first area to
+/// be completed and another for the later ones.
+struct FirstSceneTables {
+    Address opening;
+    Table<u32> second;
+    Table<u32> later_area;
+    Table<u32> first_area;
+};
+
+/// Bit k: area 10 + k is completed.
+constexpr Cell<u8> completed_areas{0x800BFA18};
+constexpr u8 all_areas_completed = 0x1F;
+/// Takes the area number when the object sets the exit.
+constexpr Cell<u16> departing_area{0x1F800240};
+
+/// The block by which the resident routine turns the offset in scratch_vector, and the three words that it leaves;
+/// only their low halves are read.
+constexpr Address placing_matrix{0x1F800118};
+struct PlacedOffset : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 4)
+    FIELD(s16, z, 8)
+};
+constexpr Ptr<PlacedOffset> placed_offset{0x1F8000A0};
+
+constexpr Routine first_scene_routine{0x80118934}, closing_scene_routine{0x80118B74};
+
+constexpr s32 model_parts = 5;
+constexpr Address idle_animations{0x80017FC0};
+constexpr s16 reach = 50, width = 100, top = 50, height = 100;
+constexpr s16 idle_rise = 8, idle_turn = 64;
+constexpr u16 wait_frames = 60;
+constexpr s32 scene_lock = 1, scene_mode = 3;
+constexpr s16 unit_scale = 4096;
+/// The offsets that are turned: from where the first scene holds the object, and from the view's second point.
+constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
+constexpr s16 closing_x = 0, closing_y = -1680, closing_z = 1000;
+constexpr u8 exit_manner = 1, exit_style = 8;
+
+/// What the last step records for each area: the exit, and the area's bit of freed_areas.
+constexpr u16 area_10_exit = 0x0607, area_11_exit = 0x080C, area_12_exit = 0x0105, area_13_exit = 0x0404,
+              area_14_exit = 0x000B;
+constexpr u16 area_10_freed = 0x0006, area_11_freed = 0x0030, area_12_freed = 0x0040, area_13_freed = 0x0080,
+              area_14_freed = 0x0100;
+constexpr u32 exit_area_count = 5;
+
+constexpr Ref<CompletionObject> self{s0};
+
+/// The per-area tables start at area 10.
+constexpr u8 first_table_area = 10;
+
+u32 area_index() { return u32(area_number) - first_table_area; }
+
+Address resource_at(Table<u32> slots) { return resource_ptr_table[slots[area_index()]]; }
+
+/// Moves the object by the turned offset, each sum 16 bits.
+void move_by_offset() {
+    {
+        const u16 x = self->x();
+        self->x() = x + u16(placed_offset->x());
+    }
+    {
+        const u16 y = self->y();
+        self->y() = y + u16(placed_offset->y());
+    }
+    const u16 z = self->z();
+    self->z() = z + u16(placed_offset->z());
+}
+
+/// Places the object at the view's second point moved by the turned offset, each sum 16 bits.
+void place_by_view_target() {
+    {
+        const u16 x = view_target->x();
+        self->x() = x + u16(placed_offset->x());
+    }
+    {
+        const u16 y = view_target->y();
+        self->y() = y + u16(placed_offset->y());
+    }
+    const u16 z = view_target->z();
+    self->z() = z + u16(placed_offset->z());
+}
+
+void freeing(u16 exit, u16 freed) {
+    exit_destination = exit;
+    freed_areas = freed_areas | freed;
+}
+
+/// a0: the object. One frame of it.
+Answer drive(DriverTables tables) {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int state{v1}, step{v1}, area{v1}, found{v0}, areas{v0};
+
+    ROUTINE(0x80118C98, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == idle) goto turn;
+        BLOCK(0x80118CC4, 4);
+        if (state == sequence) goto run_sequence;
+        BLOCK(0x80118CD4, 3);
+        if (state == finished) goto release;
+        BLOCK(0x80118CE0, 2);
+        if (state != setting_up) goto leave;
+
+        BLOCK(0x80118CE8, 21);
+        CALL(attach_jointed_model(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C,
+             2);
+        if (found != 0) goto leave;
+        BLOCK(0x80118D44, 15);
+        self->resource() = resource_at(tables.resource_slots);
+        CALL(start_animation(self, idle_animations, 0), 0x80118D80, 14);
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->flags() = 1;
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        self->main_state() = self->main_state() + 1;
+        goto leave;
+
+    turn:
+        BLOCK(0x80118DB8, 8);
+        self->y() = self->y() + idle_rise;
+        self->heading() = self->heading() + idle_turn;
+        CALL(test_visibility(self), 0x80118DD8, 2);
+        CALL(animate_actor(self), 0x80118DE0, 2);
+        CALL(update_jointed_model(self), 0x80118DE8, 2);
+        goto leave;
+
+    run_sequence:
+        BLOCK(0x80118DF0, 6);
+        step = self->sequence_step();
+        if (u32(step) >= step_count) goto leave;
+        BLOCK(0x80118E08, 6);
+        JUMP(tables.steps[step])
+        CASE(0x80118E20, 10) {
+            CALL(items::give_item(s32(tables.items[area_index()])), 0x80118E48, 2);
+            CALL(items::show_collection(self), 0x80118E50, 4);
+            self->countdown() = wait_frames;
+            self->sequence_step() = self->sequence_step() + 1;
+            goto leave;
+        }
+        CASE(0x80118E60, 6) {
+            {
+                const u16 left = self->countdown() - 1;
+                self->countdown() = left;
+                if (left != 0) goto leave;
+            }
+            BLOCK(0x80118E78, 7);
+            self->scene_step() = 0;
+            self->sequence_step() = self->sequence_step() + 1;
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80118E94, 2);
+            goto leave;
+        }
+        CASE(0x80118E9C, 2) {
+            CALL(moved(first_scene_routine)(self), 0x80118EA4, 2);
+            goto scene_over;
+        }
+        CASE(0x80118EAC, 13) {
+            {
+                const u8 before = completed_areas;
+                const u8 done = before | u8(1u << (area_index() & 31));
+                completed_areas = done;
+                areas = done;
+            }
+            if ((areas & all_areas_completed) != all_areas_completed) goto skip_closing;
+            BLOCK(0x80118EE0, 3);
+            self->scene_step() = 0;
+            self->sequence_step() = self->sequence_step() + 1;
+            goto leave;
+        skip_closing:
+            BLOCK(0x80118EEC, 5);
+            self->sequence_step() = self->sequence_step() + 2;
+            goto leave;
+        }
+        CASE(0x80118F00, 2) {
+            CALL(moved(closing_scene_routine)(self), 0x80118F08);
+        scene_over:
+            // The first scene's frame comes here too.
+            BLOCK(0x80118F08, 3);
+            if (v0 == 0) goto leave;
+            BLOCK(0x80118F14, 4);
+            self->sequence_step() = self->sequence_step() + 1;
+            goto leave;
+        }
+        CASE(0x80118F24, 14) {
+            self->main_state() = finished;
+            exit_request = exit_manner;
+            transition_state = 0;
+            area = area_index();
+            if (u32(area) >= exit_area_count) goto all_areas;
+            goto area_exit;
+        }
+        END_JUMP
+
+    area_exit:
+        BLOCK(0x80118F5C, 6);
+        JUMP(tables.exits[area])
+        CASE(0x80118F74, 8) {
+            freeing(area_10_exit, area_10_freed);
+            goto all_areas;
+        }
+        CASE(0x80118F94, 8) {
+            freeing(area_11_exit, area_11_freed);
+            goto all_areas;
+        }
+        CASE(0x80118FB4, 8) {
+            freeing(area_12_exit, area_12_freed);
+            goto all_areas;
+        }
+        CASE(0x80118FD4, 8) {
+            freeing(area_13_exit, area_13_freed);
+            goto all_areas;
+        }
+        CASE(0x80118FF4, 8) {
+            freeing(area_14_exit, area_14_freed);
+        }
+        END_JUMP
+    all_areas:
+        JOIN(0x80119014, 8);
+        transition_style = exit_style;
+        departing_area = area_number;
+        goto leave;
+
+    release:
+        BLOCK(0x80119034, 2);
+        CALL(release_actor(self), 0x8011903C);
+    leave:
+        BLOCK(0x8011903C, 7);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. One frame of the scene that places it beside the main actor; 1 on the frame on which it ends.
+Answer play_first_scene(FirstSceneTables tables) {
+    constexpr Frame frame{40, 16, s0, s1, s2, ra};
+    constexpr Int step{v1}, status{v1};
+
+    ROUTINE(0x80118934, 10) {
+        frame.open();
+        self = a0;
+        step = self->scene_step();
+        if (step == 1) goto second_table;
+        BLOCK(0x8011895C, 2);
+        if (step == 2) goto third_table;
+        BLOCK(0x80118964, 2);
+        if (step == 3) goto placing;
+        BLOCK(0x8011896C, 2);
+        if (step != 0) goto answer_zero;
+
+        BLOCK(0x80118974, 12);
+        self->scene_step() = 1;
+        CALL(resident_object_set_state_table(self, 0, tables.opening), 0x801189A4, 2);
+        self->script_status() = ScriptStatus::idling;
+        goto answer_zero;
+
+    second_table:
+        BLOCK(0x801189AC, 2);
+        CALL(run_script(self), 0x801189B4, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto answer_zero;
+        BLOCK(0x801189C4, 14);
+        self->scene_step() = self->scene_step() + 1;
+        CALL(resident_object_set_state_table(self, 0, tables.second[area_index()]), 0x801189FC, 2);
+        self->script_status() = ScriptStatus::idling;
+        goto answer_zero;
+
+    third_table:
+        BLOCK(0x80118A04, 2);
+        CALL(run_script(self), 0x80118A0C, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto answer_zero;
+        BLOCK(0x80118A1C, 10);
+        self->scene_step() = self->scene_step() + 1;
+        if ((completed_areas & all_areas_completed) == 0) goto first_area;
+        BLOCK(0x80118A44, 5);
+        a2 = tables.later_area[area_index()];
+        goto install_third;
+    first_area:
+        BLOCK(0x80118A58, 4);
+        a2 = tables.first_area[area_index()];
+    install_third:
+        JOIN(0x80118A68, 4);
+        CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);
+        self->script_status() = ScriptStatus::idling;
+        self->scale_x() = unit_scale;
+        self->scale_y() = unit_scale;
+        self->scale_z() = unit_scale;
+        self->heading() = main_actor->heading();
+        goto answer_zero;
+
+    placing:
+        BLOCK(0x80118AA0, 2);
+        CALL(run_script(self), 0x80118AA8, 4);
+        v0 = 1;
+        status = self->script_status();
+        if (status == ScriptStatus::finished) goto leave;
+        BLOCK(0x80118AB8, 9);
+        {
+            const u32 hand = main_actor->second_partner();
+            a2 = hand;
+            const u32 other_hand = main_actor->first_partner();
+            a3 = other_hand;
+        }
+        CALL(place_on_parts(self, 0, a2, a3, 0), 0x80118ADC, 13);
+        scratch_vector->x() = beside_x;
+        scratch_vector->y() = beside_y;
+        scratch_vector->z() = beside_z;
+        CALL(resident_80084470(placing_matrix, scratch_vector, placed_offset), 0x80118B10, 16);
+        move_by_offset();
+        CALL(test_visibility(self), 0x80118B50, 2);
+        CALL(update_jointed_model(self), 0x80118B58);
+    answer_zero:
+        BLOCK(0x80118B58, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80118B5C, 6);
+        return frame.ret();
+    }
+}
+
+/// a0: the object. One frame of the scene that the last area to be completed plays, before the view's second point;
+/// 1 on the frame on which it ends.
+Answer play_closing_scene(Table<u32> scripts) {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int step{v1}, status{v1};
+
+    ROUTINE(0x80118B74, 11) {
+        frame.open();
+        self = a0;
+        step = self->scene_step();
+        if (step == 1) goto waiting;
+        BLOCK(0x80118BA0, 2);
+        if (step != 0) goto answer_zero;
+
+        BLOCK(0x80118BA8, 17);
+        self->scene_step() = 1;
+        scratch_vector->x() = closing_x;
+        scratch_vector->y() = closing_y;
+        scratch_vector->z() = closing_z;
+        CALL(resident_80084470(placing_matrix, scratch_vector, placed_offset), 0x80118BEC, 26);
+        place_by_view_target();
+        CALL(resident_object_set_state_table(self, 0, scripts[area_index()]), 0x80118C54, 3);
+        self->script_status() = ScriptStatus::idling;
+        goto answer_zero;
+
+    waiting:
+        BLOCK(0x80118C60, 2);
+        CALL(run_script(self), 0x80118C68, 4);
+        v0 = 1;
+        status = self->script_status();
+        if (status == ScriptStatus::finished) goto leave;
+    answer_zero:
+        BLOCK(0x80118C78, 1);
+        v0 = 0;
+    leave:
+        JOIN(0x80118C7C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::area_completion
+
+BODY(stage_h, func_80118C98,
+     stage_h::area_completion::drive(
+         {{0x80128CE8}, 0x80128978, {0x80128CFC}, {0x80128D10}, {0x80109294}, {0x801092AC}}));
+BODY(stage_h, func_80118934,
+     stage_h::area_completion::play_first_scene({0x80128D24, {0x80128DAC}, {0x80128EE0}, {0x80128EF4}}));
+BODY(stage_h, func_80118B74, stage_h::area_completion::play_closing_scene({0x8012907C}));
+
+BODY(stage_j, func_80116998,
+     stage_h::area_completion::drive(
+         {{0x80126D8C}, 0x80126A1C, {0x80126DA0}, {0x80126DB4}, {0x80109288}, {0x801092A0}}));
+BODY(stage_j, func_80116634,
+     stage_h::area_completion::play_first_scene({0x80126DC8, {0x80126E50}, {0x80126F84}, {0x80126F98}}));
+BODY(stage_j, func_80116874, stage_h::area_completion::play_closing_scene({0x80127120}));
+
+BODY(stage_m, func_801154F8,
+     stage_h::area_completion::drive(
+         {{0x80124228}, 0x80123EB8, {0x8012423C}, {0x80124250}, {0x80109230}, {0x80109248}}));
+BODY(stage_m, func_80115194,
+     stage_h::area_completion::play_first_scene({0x80124264, {0x801242EC}, {0x80124420}, {0x80124434}}));
+BODY(stage_m, func_801153D4, stage_h::area_completion::play_closing_scene({0x801245BC}));
+
+BODY(stage_l, func_80115BFC, stage_h::area_completion::play_closing_scene({0x801253BC}));
+BODY(stage_v, func_801158EC, stage_h::area_completion::play_closing_scene({0x80126100}));

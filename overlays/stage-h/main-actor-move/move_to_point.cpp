@@ -1,0 +1,227 @@
+// A step routine of a script that takes the main actor over and moves it in a straight line to the end point of the
+// script's entry: it measures the way on its first call, turns the main actor to it as the entry asks, then slides
+// it there over a number of calls that its speed gives, keeping a state set on it, with an event call on some calls.
+// Answers 1 on every call that finds the move complete. Stage K holds the same routine.
+#include "game/main_actor.h"
+#include "game/maths.h"
+#include "game/mode.h"
+#include "game/services.h"
+
+namespace stage_h::main_actor_move {
+namespace {
+
+struct MoveController : Actor {
+    FIELD(s16, progress, 0x44)  // of the way still to go, in 4096ths
+    FIELD(s16, span_x, 0x48)    // from the start to the target
+    FIELD(s16, span_z, 0x4C)
+    /// The speed in its upper byte; the first call leaves the number of calls there, then the step per call.
+    FIELD(u16, pace, 0x64)
+    FIELD(s8, speed, 0x65)
+    FIELD(s16, aim, 0x66)  // the heading from the start to the target
+    FIELD(u16, events, 0x68)
+    FIELD(u8, event_sound, 0x6A)
+    FIELD(s8, event_volume, 0x6B)
+    FIELD(Ptr<WaypointRecord>, way, 0x6C)
+    FIELD(u16, control, 0x72)  // the state kept on the main actor, and whether the end is left without its call
+    FIELD(u16, target_x, 0x74)
+    FIELD(u16, target_z, 0x76)
+    FIELD(u8, phase, 0x78)
+};
+
+/// The record that the main actor's word +0x38 names; its byte +4 turning nonzero makes an edge-mode event.
+struct WatchedRecord : Record {
+    FIELD(u8, watched, 0x04)
+};
+
+enum : u8 { start, turning, moving };
+enum : s16 { no_turn = 0, turn_before_moving = 1, face_at_once = -1 };
+
+/// Bits of MoveController::events. With a mask bit set, the event comes on the calls on which run_pass_count has
+/// none of the mask's bits; else in edge mode, once each time the watched byte turns nonzero.
+constexpr u16 event_mask_bits = 0x3F, edge_mode = 0x80, edge_latch = 0x40;
+constexpr u16 kept_state_bits = 0xFFF, no_closing_call = 0x8000;
+
+constexpr u8 taken_over_state = 33;
+constexpr s32 default_speed = 10, full_progress = 4096, turn_rate = 256;
+constexpr s32 kept_state_blend = 4, closing_pose = 2, closing_blend = 4;
+
+/// a0: the controller. One call of the move.
+Answer move_to_point() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<MoveController> self{s0};
+    constexpr Ref<WaypointRecord> way{s1};
+    constexpr Int mode{s2}, speed{s5}, phase{v1}, turned{v0}, flags{v1};
+    constexpr Var<s16> dx{s3}, dz{s4};
+
+    ROUTINE(0x8011A620, 19) {
+        frame.open();
+        self = a0;
+        way = self->way();
+        mode = s16(way->turn_mode());
+        phase = self->phase();
+        if (phase == turning) goto turn;
+        BLOCK(0x8011A66C, 2);
+        if (phase == moving) goto move;
+        BLOCK(0x8011A674, 2);
+        if (phase != start) goto answer_zero;
+
+        BLOCK(0x8011A67C, 34);
+        main_actor->state() = taken_over_state;
+        main_actor->sub_state() = 0;
+        speed = self->speed();
+        if (speed == 0) speed = default_speed;
+        {
+            const u16 x = self->target_x();
+            const u16 from_x = main_actor->x();
+            self->span_x() = s16(x - from_x);
+            dx = x - from_x;
+        }
+        {
+            const u16 z = self->target_z();
+            const u16 from_z = main_actor->z();
+            self->span_z() = s16(z - from_z);
+            dz = z - from_z;
+        }
+        a0 = mul(dz, dz);
+        v0 = mul(dx, dx);
+        a0 = a0 + v0;
+        CALL(resident_isqrt(a0), 0x8011A704, 16);
+        {
+            // Neither division can trap: the speed is never 0 and the count is made at least 1.
+            const u16 calls = u16(divide(s16(v0), speed));
+            self->pace() = calls;
+            if (calls != 0) goto counted;
+        }
+        BLOCK(0x8011A744, 2);
+        self->pace() = 1;
+    counted:
+        JOIN(0x8011A74C, 19);
+        {
+            const s16 calls = s16(self->pace());
+            self->progress() = full_progress;
+            self->pace() = u16(divide(full_progress, calls));
+        }
+        if (mode != no_turn) goto aim;
+        BLOCK(0x8011A798, 4);
+        self->phase() = moving;
+        goto answer_zero;
+
+    aim:
+        BLOCK(0x8011A7A8, 3);
+        if (mode != face_at_once) goto measure_heading;
+        BLOCK(0x8011A7B4, 5);
+        CALL(resident_atan2(-dz, dx), 0x8011A7C8, 3);
+        main_actor->heading() = v0 & angle_mask;
+    measure_heading:
+        JOIN(0x8011A7D4, 3);
+        CALL(resident_atan2(-dz, dx), 0x8011A7E0, 4);
+        self->aim() = v0 & angle_mask;
+        self->phase() = self->phase() + 1;
+
+    turn:
+        JOIN(0x8011A7F0, 5);
+        CALL(turn_actor_toward(main_actor, self->aim(), turn_rate), 0x8011A804, 2);
+        if (turned == 0) goto turned_or_not;
+        BLOCK(0x8011A80C, 3);
+        self->phase() = self->phase() + 1;
+    turned_or_not:
+        JOIN(0x8011A818, 3);
+        if (mode == turn_before_moving) goto answer_zero;
+
+    move:
+        BLOCK(0x8011A824, 8);
+        CALL(resident_object_change_state(main_actor, self->control() & kept_state_bits, kept_state_blend), 0x8011A844,
+             7);
+        {
+            const s16 left = self->progress();
+            const s16 step = s16(self->pace());
+            self->progress() = s16(left - step);
+            if (s16(left - step) > 0) goto slide;
+        }
+        BLOCK(0x8011A860, 1);
+        self->progress() = 0;
+    slide:
+        // The slide rounds towards zero, so that the last step lands on the end point exactly.
+        JOIN(0x8011A864, 6);
+        {
+            const s16 left = self->progress();
+            v0 = mul(left, self->span_x());
+            if (s32(v0) >= 0) goto x_rounded;
+        }
+        BLOCK(0x8011A87C, 1);
+        v0 = v0 + 4095;
+    x_rounded:
+        JOIN(0x8011A880, 12);
+        {
+            const u16 end_x = way->end_x();
+            main_actor->x() = s16(end_x - (s32(v0) >> 12));
+            const s16 left = self->progress();
+            v0 = mul(left, self->span_z());
+            if (s32(v0) >= 0) goto z_rounded;
+        }
+        BLOCK(0x8011A8B0, 2);
+        v0 = v0 + 4095;
+    z_rounded:
+        JOIN(0x8011A8B8, 6);
+        {
+            const u16 end_z = way->end_z();
+            main_actor->z() = s16(end_z - (s32(v0) >> 12));
+        }
+        if (self->progress() != 0) goto events;
+        BLOCK(0x8011A8D0, 2);
+        if ((self->control() & no_closing_call) != 0) goto answer_one;
+        BLOCK(0x8011A8D8, 9);
+        CALL(resident_80054DAC(main_actor, closing_pose, closing_blend), 0x8011A8FC, 2);
+        goto answer_one;
+
+    events:
+        BLOCK(0x8011A904, 4);
+        flags = self->events();
+        if (flags == 0) goto answer_zero;
+        BLOCK(0x8011A914, 2);
+        if ((flags & event_mask_bits) == 0) goto edge;
+        BLOCK(0x8011A91C, 5);
+        if ((run_pass_count & flags) != 0) goto answer_zero;
+        BLOCK(0x8011A930, 2);
+        goto event_call;
+
+    edge:
+        BLOCK(0x8011A938, 3);
+        if ((flags & edge_mode) == 0) goto answer_zero;
+        BLOCK(0x8011A944, 6);
+        {
+            const Ptr<WatchedRecord> watched = main_actor->animation_frame().as<WatchedRecord>();
+            if (watched->watched() != 0) goto watched_nonzero;
+        }
+        BLOCK(0x8011A95C, 3);
+        self->events() = flags & ~edge_latch;
+        goto answer_zero;
+    watched_nonzero:
+        BLOCK(0x8011A968, 3);
+        if ((flags & edge_latch) != 0) goto answer_zero;
+        BLOCK(0x8011A974, 3);
+        self->events() = flags | edge_latch;
+    event_call:
+        JOIN(0x8011A980, 5);
+        a0 = self->event_sound();
+        a2 = self->event_volume();
+        CALL(play_sound(a0, 0, a2), 0x8011A994);
+
+    answer_zero:
+        BLOCK(0x8011A994, 2);
+        v0 = 0;
+        goto leave;
+    answer_one:
+        BLOCK(0x8011A99C, 1);
+        v0 = 1;
+    leave:
+        JOIN(0x8011A9A0, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::main_actor_move
+
+BODY(stage_h, func_8011A620, stage_h::main_actor_move::move_to_point());
+BODY(stage_k, func_801122B4, stage_h::main_actor_move::move_to_point());

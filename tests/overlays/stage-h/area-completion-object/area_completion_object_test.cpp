@@ -1,0 +1,219 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), hand = record(1), other_hand = record(2);
+constexpr Address driver = 0x80118C98, first_scene = 0x80118934, closing_scene = 0x80118B74;
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, visibility = 0x8007778C, animate = 0x8004190C,
+                  update_model = 0x800518FC, release = 0x8007A624, give = 0x8004D4C4, show = 0x8004B0D8,
+                  scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098, place = 0x8004BD64,
+                  turn_offset = 0x80084470;
+constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
+                status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
+                exit_request = mem.u8(0x800BF839), exit_to = mem.u16(0x800BF83A), transition = mem.u8(0x800BF80F),
+                freed = mem.u16(0x800BFE56), style = mem.u8(0x1F800236), departing = mem.u16(0x1F800240);
+
+const Values jump_tables{
+    {mem.u32(0x80109294), {0x80118E20, 0x80118E60, 0x80118E9C, 0x80118EAC, 0x80118F00, 0x80118F24}},
+    {mem.u32(0x801092AC), {0x80118F74, 0x80118F94, 0x80118FB4, 0x80118FD4, 0x80118FF4}},
+};
+
+/// Area 12 (index 2): table A names resource word 3, table B word 7.
+const Values area_12_data{{area, 12},
+                          {mem.u32(0x80128CE8 + 8), 3},
+                          {mem.u32(0x800ECF58 + 12), 0x80200000},
+                          {mem.u32(0x80128CFC + 8), 7},
+                          {mem.u32(0x800ECF58 + 28), 0x80210000}};
+
+TEST(AreaCompletionObject, SetUpAndIdle) {
+    play({"stage-h-01", driver, {self}, area_12_data},
+         {
+             {"no model yet", {life, 0}, {attach, 1}, {{attach, self, 5, 0x80200000, 0x80128978}}, only()},
+             {"sets up",
+              {fill(self, 0x90, 0xEE), {life, 0}},
+              {},
+              {{attach, self, 5, 0x80200000, 0x80128978}, {animation, self, 0x80017FC0, 0}},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {self.u32(0x3C), 0x80210000},
+                    {self.s16(0x54), {0, 0, 0}},
+                    {self.s16(0x80), {50, 100, 50, 100}}})},
+             {"turns while idle",
+              {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0xFFE0}},
+              {},
+              {{visibility, self}, {animate, self}, {update_model, self}},
+              only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
+             {"finished", {life, 3}, {}, {{release, self}}, only()},
+             {"unknown state", {life, 4}, {}, {}, only()},
+             {"unknown step", {{life, 2}, {step, 6}}, {}, {}, only()},
+         });
+}
+
+TEST(AreaCompletionObject, SequenceSteps) {
+    const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
+    play({"stage-h-01", driver, {self}, in_sequence},
+         {
+             {"hands over the item", {step, 0}, {}, {{give, 77, 1}, {show, self}}, only({{countdown, 60}, {step, 1}})},
+             {"waits", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
+             {"starts the first scene",
+              {{step, 1}, {countdown, 1}, {sub_step, 9}},
+              {},
+              {{scene, 1, 3}},
+              only({{countdown, 0}, {sub_step, 0}, {step, 2}})},
+             {"first scene runs", {step, 2}, {first_scene, 0}, {{first_scene, self}}, only()},
+             {"first scene ends", {step, 2}, {first_scene, 1}, {{first_scene, self}}, only({step, 3})},
+             {"closing scene ends", {step, 4}, {closing_scene, 1}, {{closing_scene, self}}, only({step, 5})},
+         });
+}
+
+TEST(AreaCompletionObject, RecordsTheArea) {
+    play(
+        {"stage-h-01", driver, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
+        {
+            {"the last of five",
+             {{area, 14}, {completed, 0x0F}},
+             {},
+             {},
+             only({{completed, 0x1F}, {sub_step, 0}, {step, 4}})},
+            {"the first", {area, 10}, {}, {}, only({{completed, 0x01}, {step, 5}})},
+            {"higher bits do not count", {{area, 12}, {completed, 0xEB}}, {}, {}, only({{completed, 0xEF}, {step, 5}})},
+            {"bits past the byte are lost", {area, 18}, {}, {}, only({step, 5})},
+        });
+}
+
+Row sets_exit(const char* name, u8 number, u16 exit, u16 freed_after) {
+    return {name,
+            {area, number},
+            {},
+            {},
+            only({{life, 3},
+                  {exit_request, 1},
+                  {transition, 0},
+                  {exit_to, exit},
+                  {freed, freed_after},
+                  {style, 8},
+                  {departing, number}})};
+}
+
+TEST(AreaCompletionObject, SetsTheExit) {
+    const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {transition, 2}, {freed, 0x8000}};
+    play({"stage-h-01", driver, {self}, ending},
+         {
+             sets_exit("area 10", 10, 0x0607, 0x8006),
+             sets_exit("area 11", 11, 0x080C, 0x8030),
+             sets_exit("area 12", 12, 0x0105, 0x8040),
+             sets_exit("area 13", 13, 0x0404, 0x8080),
+             sets_exit("area 14", 14, 0x000B, 0x8100),
+             {"area 15 has no exit of its own",
+              {area, 15},
+              {},
+              {},
+              only({{life, 3}, {exit_request, 1}, {transition, 0}, {style, 8}, {departing, 15}})},
+         });
+}
+
+/// The resident step answers with the table finished.
+const Answers finishes{step_table, sets({status, 255}, 0)};
+
+TEST(AreaCompletionFirstScene, Steps) {
+    const Values area_13{{area, 13},
+                         {mem.u32(0x80128DAC + 12), 0x80300000},
+                         {mem.u32(0x80128EE0 + 12), 0x80310000},
+                         {mem.u32(0x80128EF4 + 12), 0x80320000},
+                         {mem.u16(0x800E7ED6), 0x0456},
+                         {status, 1}};
+    const Values third_set{{sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
+    play({"stage-h-01", first_scene, {self}, area_13},
+         {
+             {"opens", {sub_step, 0}, {}, {{set_table, self, 0, 0x80128D24}}, only({{sub_step, 1}, {status, 1}}), 0},
+             {"waits for the first table", {sub_step, 1}, {}, {{step_table, self}}, only(), 0},
+             {"second table",
+              {sub_step, 1},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80300000}},
+              only({{sub_step, 2}, {status, 1}}),
+              0},
+             {"third table, first area",
+              {sub_step, 2},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80320000}},
+              only(third_set),
+              0},
+             {"third table, later area",
+              {{sub_step, 2}, {completed, 0x04}},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80310000}},
+              only(third_set + Values{{completed, 0x04}}),
+              0},
+             {"higher bits make no later area",
+              {{sub_step, 2}, {completed, 0xE0}},
+              finishes,
+              {{step_table, self}, {set_table, self, 0, 0x80320000}},
+              only(third_set + Values{{completed, 0xE0}}),
+              0},
+             {"ends", {sub_step, 3}, finishes, {{step_table, self}}, only({status, 255}), 1},
+             {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
+         });
+}
+
+TEST(AreaCompletionFirstScene, PlacedBesideTheMainActor) {
+    const Values placing{{sub_step, 3},
+                         {status, 1},
+                         {mem.u32(0x800E7F50), other_hand},
+                         {mem.u32(0x800E7F5C), hand},
+                         {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
+    const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
+    play({"stage-h-01", first_scene, {self}, placing},
+         {
+             {"placed",
+              {},
+              turned,
+              {{step_table, self},
+               {place, self, 0, hand, other_hand, 0},
+               {turn_offset, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0},
+               {visibility, self},
+               {update_model, self}},
+              {{self.u16(0x2E), 105}, {self.u16(0x32), 184}, {self.u16(0x36), 2}},
+              0},
+         });
+}
+
+TEST(AreaCompletionClosingScene, Steps) {
+    const Values at_view{{area, 14},
+                         {mem.u32(0x8012907C + 16), 0x80330000},
+                         {mem.u16(0x1F8000DE), 1000},
+                         {mem.u16(0x1F8000E2), 0xFFF0},
+                         {mem.u16(0x1F8000E6), 3000}};
+    const Answers turned{turn_offset, sets({mem.u32(0x1F8000A0), {0x12340007, 0x00000020, 0xFFFFFF00}}, 0)};
+    play({"stage-h-01", closing_scene, {self}, at_view},
+         {
+             {"placed before the view",
+              {sub_step, 0},
+              turned,
+              {{turn_offset, 0x1F800118, halves({0, -1680, 1000}), 0x1F8000A0}, {set_table, self, 0, 0x80330000}},
+              {{sub_step, 1}, {status, 1}, {self.u16(0x2E), 1007}, {self.u16(0x32), 0x0010}, {self.u16(0x36), 2744}},
+              0},
+             {"waits", {{sub_step, 1}, {status, 1}}, {}, {{step_table, self}}, only(), 0},
+             {"ends", {{sub_step, 1}, {status, 1}}, finishes, {{step_table, self}}, only({status, 255}), 1},
+             {"past the last step", {sub_step, 2}, {}, {}, only(), 0},
+         });
+}
+
+TEST(AreaCompletionObject, TwinsRunTheirOwnTables) {
+    // Stage L's closing scene reads its own table, at its own distance from the entry.
+    play({"stage-l-01", 0x80115BFC, {self}, {{area, 10}, {mem.u32(0x801253BC), 0x80340000}}},
+         {
+             {"stage L", {sub_step, 0}, {}, {etc, {set_table, self, 0, 0x80340000}}, {sub_step, 1}, 0},
+         });
+    play({"stage-j-01",
+          0x80116998,
+          {self},
+          {{area, 10}, {life, 2}, {step, 0}, {mem.u32(0x80109288), 0x80116B20}, {mem.u32(0x80126DB4), 55}}},
+         {
+             {"stage J", {}, {}, {{give, 55, 1}, {show, self}}, {{countdown, 60}, {step, 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
