@@ -10,3 +10,9 @@ inline constexpr Routine approach_angle{0x8010A828};
 inline constexpr Routine clamp_to_stage_square{0x8010F7B0};
 /// (owner, trigger point, 0): fires the point: an item taken at its place, or the sound of a sized point.
 inline constexpr Routine fire_trigger_point{0x801100E4};
+/// (actor): looks for ground under, ahead of and behind an actor without footing, stands it there and answers its
+/// contact byte.
+inline constexpr Routine probe_stage_ground{0x8010C4C4};
+/// (actor, mode): moves an actor a frame on: 0 along its heading, pushed out of walls; else along its travel heading,
+/// kept inside the stage's square.
+inline constexpr Routine move_on_stage{0x8010C674};
