@@ -20,3 +20,9 @@ inline constexpr Routine meet_bystander{0x80109C0C}, meet_kind_8{0x801097DC};
 inline constexpr Routine meet_engaged_kind{0x80109AC8}, meet_kind_75{0x8010996C};
 /// (object): a stage object of the third list against the second and the first list.
 inline constexpr Routine object_meets_lists{0x80109DBC};
+/// (actor): looks for ground under, ahead of and behind an actor without footing, stands it there and answers its
+/// contact byte.
+inline constexpr Routine probe_stage_ground{0x8010C4C4};
+/// (actor, mode): moves an actor a frame on: 0 along its heading, pushed out of walls; else along its travel heading,
+/// kept inside the stage's square.
+inline constexpr Routine move_on_stage{0x8010C674};

@@ -190,8 +190,10 @@ Answer approach_target_height() {
 Answer set_alternate_defaults() {
     ROUTINE(0x801167A8, 7) {
         v0 = stage_camera;
-        stage_camera->alternate_distance() = default_alternate_distance;
-        stage_camera->alternate_elevation() = default_alternate_elevation;
+        v1 = default_alternate_distance;
+        stage_camera->alternate_distance() = v1;
+        v1 = default_alternate_elevation;  // left in v1, as the game's code leaves it
+        stage_camera->alternate_elevation() = v1;
         return ret();
     }
 }
@@ -203,3 +205,4 @@ BODY(stage_g, func_8011518C, stage_g_camera::push_out_of_obstacles());
 BODY(stage_g, func_80115794, stage_g_camera::approach_beside_actor());
 BODY(stage_g, func_80115994, stage_g_camera::approach_target_height());
 BODY(stage_g, func_801167A8, stage_g_camera::set_alternate_defaults());
+BODY(stage_i, func_8010B744, stage_g_camera::set_alternate_defaults());

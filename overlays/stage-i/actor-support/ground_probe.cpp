@@ -1,0 +1,84 @@
+// The ground probe of stage I's steered actors: while an actor has no footing it looks for a floor under it, then
+// ahead of it and behind it, and stands it on the first that it finds. An empty grid cell counts as a floor.
+#include "overlays/stage-i/actor-support/steered_actor.h"
+
+namespace stage_i::actor_support {
+namespace {
+
+/// Sets the probe offsets to (x, the probe height, z).
+void set_probe_offsets(Ref<ShortVector> offsets, Ref<SteeredActor> self, s32 x, s32 z) {
+    offsets->x() = x;
+    offsets->y() = u16(self->probe_height());
+    offsets->z() = z;
+}
+
+constexpr s32 wants_flags = 1;
+
+Answer probe_ground() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<SteeredActor> self{s1};
+    constexpr Ref<ShortVector> offsets{s2};
+    constexpr Int reach{s0}, position{s3}, ahead_z{s4}, ahead_x{s5}, found{v0};
+
+    ROUTINE(0x8010C4C4, 13) {
+        frame.open();
+        self = a0;
+        self->ground_attribute() = 0;
+        if (self->contact() != 0) goto leave;
+        BLOCK(0x8010C4F8, 4);
+        if (self->status() < 0) goto small;
+        BLOCK(0x8010C508, 3);
+        reach = self->reach();
+        goto centre;
+    small:
+        BLOCK(0x8010C514, 8);
+        reach = s16(self->reach()) / 2;  // toward zero, as the game adds the sign bit before the shift
+    centre:
+        JOIN(0x8010C534, 9);
+        position = word(self->position());
+        offsets = scratch_vector;
+        set_probe_offsets(offsets, self, 0, 0);
+        CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C558, 4);
+        self->contact() = u8(found);
+        if (u8(found) != 0) goto on_ground;
+
+        BLOCK(0x8010C568, 3);
+        CALL(resident_sin(self->heading()), 0x8010C574, 7);
+        ahead_z = mul(-s32(v0), reach) >> 12;
+        CALL(resident_cos(self->heading()), 0x8010C590, 11);
+        ahead_x = mul(v0, reach) >> 12;
+        set_probe_offsets(offsets, self, ahead_x, ahead_z);
+        CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C5BC, 4);
+        self->contact() = u8(found);
+        if (u8(found) != 0) goto on_ground;
+
+        BLOCK(0x8010C5CC, 10);
+        set_probe_offsets(offsets, self, -ahead_x, -ahead_z);
+        CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C5F4, 4);
+        self->contact() = u8(found);
+        if (u8(found) != 0) goto on_ground;
+        BLOCK(0x8010C604, 4);
+        ground_level = ground_height;
+        goto leave;
+
+    on_ground:
+        BLOCK(0x8010C614, 11);
+        ground_level = ground_height;
+        self->ground_attribute() = ground_flags;
+        found = self->contact() & 1;
+        self->contact() = found;
+        if (found == 0) goto leave;
+        BLOCK(0x8010C640, 3);
+        self->fall_speed() = 0;
+        self->contact() = Footing::on_ground;
+    leave:
+        JOIN(0x8010C64C, 10);
+        v0 = self->contact();
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::actor_support
+
+BODY(stage_i, func_8010C4C4, stage_i::actor_support::probe_ground());

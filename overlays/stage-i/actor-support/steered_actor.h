@@ -1,0 +1,18 @@
+// Stage I's steered actor as its support and state routines see it, with the constants that they share.
+#pragma once
+
+#include "game/actor_set.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_i_routines.h"
+
+namespace stage_i::actor_support {
+
+struct SteeredActor : ActorSetActor {
+    FIELD(s16, travel_heading, 0x140)  // of the travel along the stage's square
+};
+
+/// The landing and fall step of stage I's state routines.
+inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};
+
+}  // namespace stage_i::actor_support

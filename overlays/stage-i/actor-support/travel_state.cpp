@@ -1,0 +1,77 @@
+// A state of stage I's steered actor that carries it for 17 frames along its travel heading, held inside the stage's
+// square, at full or half speed, with two footfalls on the way, and then sets it down standing.
+#include "game/compare_tree.h"
+#include "overlays/stage-i/actor-support/steered_actor.h"
+
+namespace stage_i::actor_support {
+namespace {
+
+enum Travel : u8 { travel_start, travelling, travel_end, slow_travel_start = 5 };
+
+constexpr u16 travel_frames = 17;
+constexpr s16 full_speed = 0x1000, half_speed = 0x800;
+constexpr u8 travelling_pose = 4, standing_pose = 2, standing_mode = 6;
+constexpr s32 footfall_sound = 0, footfall_pitch = 5;
+constexpr s32 across_square = 1;
+
+Answer travel() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SteeredActor> self{s0};
+    constexpr Int one{s1}, step{v1};
+
+    ROUTINE(0x8010D3C4, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == travelling) goto at_0x8010D444;
+        RUN(0x8010D3E8, 0x8010D414, section::pass_tree_of_three_and_one(step, slow_travel_start));
+        SELECT(step)
+        WHEN(travel_start) {
+            BLOCK(0x8010D41C, 10);
+            self->timer() = travel_frames;
+            self->speed() = full_speed;
+            self->sub_state() = self->sub_state() + 1;
+            CALL(resident_object_change_state(a0, travelling_pose, 0), 0x8010D444, 3);
+            CALL(move_on_stage(self, across_square), 0x8010D450, 2);
+            CALL(advance_animation(self), 0x8010D458, 17);
+            if (modulo_by<7>(self->timer()) != 0) goto at_0x8010D4A8;
+            BLOCK(0x8010D49C, 3);
+            CALL(play_sound(footfall_sound, footfall_pitch, 0), 0x8010D4A8, 7);
+            if (--self->timer() != 0) goto at_0x8010D534;
+            BLOCK(0x8010D4C4, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto at_0x8010D534;
+        }
+        WHEN(travel_end) {
+            BLOCK(0x8010D4D8, 7);
+            self->state() = 0;
+            self->sub_state() = 0;
+            self->step() = 0;
+            CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010D4F4, 5);
+            v0 = Footing::on_ground;
+            if (object_gate_byte != one) goto stood;
+            BLOCK(0x8010D508, 3);
+            action_done = one;
+            goto stood;
+        }
+        WHEN(slow_travel_start) {
+            BLOCK(0x8010D514, 8);
+            self->timer() = travel_frames;
+            self->speed() = half_speed;
+            self->sub_state() = one;
+            CALL(resident_object_change_state(a0, travelling_pose, 0), 0x8010D534, 1);
+            v0 = Footing::on_ground;
+        stood:
+            JOIN(0x8010D538, 1);
+            self->contact() = v0;
+        }
+        JOIN(0x8010D53C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::actor_support
+
+BODY(stage_i, func_8010D3C4, stage_i::actor_support::travel());

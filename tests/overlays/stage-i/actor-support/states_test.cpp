@@ -1,0 +1,77 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address travel = 0x8010D3C4, turn = 0x8010CC34, face = 0x8010D550;
+constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, animate = 0x80076D68, change_state = 0x80054D14,
+                  sound = 0x80074590;
+constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
+                speed = self.s16(0x44), contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
+constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E);
+
+TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
+    const Calls travelled{{mover, self, 1}, {animate, self}};
+    play({"stage-i-01", travel, {self}, {{state, 9}, {step, 4}}},
+         {
+             {"set off",
+              {},
+              {},
+              {{change_state, self, 4, 0}, travelled},
+              only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {contact, 0x81}})},
+             {"a footfall at 14", {{sub_state, 1}, {timer, 14}}, {}, travelled + Calls{{sound, 0, 5, 0}}, {timer, 13}},
+             {"none at 13", {{sub_state, 1}, {timer, 13}}, {}, travelled, {timer, 12}},
+             {"a footfall at -7", {{sub_state, 1}, {timer, -7}}, {}, travelled + Calls{sound}, {timer, -8}},
+             {"none at -8", {{sub_state, 1}, {timer, -8}}, {}, travelled, {timer, -9}},
+             {"the last frame",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              travelled,
+              only({{timer, 0}, {sub_state, 2}, {contact, 0x81}})},
+             {"set down",
+              {sub_state, 2},
+              {},
+              {{change_state, self, 2, 6}},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {contact, 0x81}})},
+             {"set down in a scene",
+              {{sub_state, 2}, {gate, 1}},
+              {},
+              {change_state},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {contact, 0x81}, {ready, 1}})},
+             {"set off slowly",
+              {sub_state, 5},
+              {},
+              {{change_state, self, 4, 0}},
+              only({{timer, 17}, {speed, 0x800}, {sub_state, 1}, {contact, 0x81}})},
+             {"another sub-state", {sub_state, 3}, {}, {}, only()},
+         });
+}
+
+TEST(TravelState, TwoFootfallsAndDownOnTheSeventeenthCall) {
+    Machine machine("stage-i-01");
+    int calls = 0, footfalls = 0;
+    while (machine[sub_state] != 2 && calls < 20) {
+        machine.call(travel, self);
+        ++calls;
+        footfalls += machine.count(sound);
+    }
+    EXPECT_EQ(calls, 17);
+    EXPECT_EQ(footfalls, 2);
+}
+
+// The stage's own fall: 864 a frame up to 15872, and a thud on landing from above 5120.
+TEST(StageFall, TurnAndFaceStatesEndWithIt) {
+    const Rows rows{
+        {"falls", {fall, 1000}, {}, {etc, probe}, {{fall, 1864}, {fine_y, 1864 << 8}}},
+        {"up to the cap", {fall, 15008}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
+        {"past it", {fall, 15009}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
+        {"a soft landing", {{fall, 5120}, {contact, 0x81}}, {}, {etc, probe}, {{fall, 0}, {fine_y, 0}}},
+        {"a thud", {{fall, 5121}, {contact, 0x81}}, {}, {etc, probe, {sound, 3, 0, 0}}, {{fall, 0}, {fine_y, 0}}},
+    };
+    play({"stage-i-01", turn, {self}, {sub_state, 2}}, rows);
+    play({"stage-i-01", face, {self}, {sub_state, 3}}, rows);
+}
+
+}  // namespace
+}  // namespace test
