@@ -56,16 +56,8 @@ constexpr s32 zone_bits = 127, side_shift = 8;
 
 constexpr Ref<MorphActor> self{s0};
 
-void put_main_actor_at(Ptr<Place> place) {
-    main_actor->fine_x() = s32(u32(u16(place->x())) << 16);
-    if (main_actor->status() < 0) {
-        main_actor->fine_y() = s32(u32(u16(place->y())) << 16);
-        main_actor->y() = main_actor->y() + low_stand_offset;
-    } else {
-        main_actor->fine_y() = s32(u32(u16(place->y())) << 16);
-    }
-    main_actor->fine_z() = s32(u32(u16(place->z())) << 16);
-}
+/// A place's coordinate as a 16.16 word.
+s32 placed_word(Cell<s16> coordinate) { return s32(u32(u16(coordinate)) << 16); }
 
 /// a0: the morph actor. One frame of the closing sequence.
 Answer close_down(ClosingPlaces places) {
@@ -92,7 +84,7 @@ Answer close_down(ClosingPlaces places) {
         ALSO(0x80119A0C);
         ALSO(0x80119A64);
         ALSO(0x80119B14);
-        ALSO(0x80119CA8);
+        ALSO(0x80119B4C);
         ALSO(0x80119B28);
         END_JUMP
 
@@ -168,7 +160,18 @@ Answer close_down(ClosingPlaces places) {
         v1 = v1 + fifth_area_place_offset;
     place_found:
         JOIN(0x80119884, 8);
-        put_main_actor_at(place);
+        main_actor->fine_x() = placed_word(place->x());
+        if (main_actor->status() >= 0) goto standing_y;
+        BLOCK(0x801198A4, 7);
+        main_actor->fine_y() = placed_word(place->y());
+        main_actor->y() = main_actor->y() + low_stand_offset;
+        goto placed_z;
+    standing_y:
+        BLOCK(0x801198C0, 3);
+        main_actor->fine_y() = placed_word(place->y());
+    placed_z:
+        JOIN(0x801198CC, 20);
+        main_actor->fine_z() = placed_word(place->z());
         main_actor->main_state() = taken_main_state;
         main_actor->state() = taken_state;
         main_actor->sub_state() = 0;
@@ -261,13 +264,11 @@ Answer close_down(ClosingPlaces places) {
         BLOCK(0x80119B28, 2);
         CALL(resident_object_step_state_table(self), 0x80119B30, 4);
         if (self->script_status() != state_table_ended) goto out;
-        BLOCK(0x80119B40, 4);
+        BLOCK(0x80119B40, 3);
         self->wait_timer() = second_wait;
         self->sub_state() = 5;
-        goto out;
-
     out:
-        BLOCK(0x80119CA8, 6);
+        JOIN(0x80119B4C, 6);
         return frame.ret();
     }
 }
