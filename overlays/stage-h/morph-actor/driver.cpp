@@ -66,7 +66,7 @@ void set_up_fields() {
 /// a0: the morph actor. One frame of its life.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{v1};
+    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{v0};
     constexpr Ref<Part> model{v1};
 
     ROUTINE(0x80119CC0, 11) {
