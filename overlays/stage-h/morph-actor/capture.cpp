@@ -209,9 +209,9 @@ Answer capture_step(CapturePlaces places) {
         done = v0;
         if (self->speed() > carry_speed_limit) goto held_still;
         BLOCK(0x801193A4, 4);
-        CALL(resident_cos(s16(self->heading() + quarter_turn)), 0x801193B4, 9);
+        CALL(resident_cos(s32(self->heading()) + quarter_turn), 0x801193B4, 9);
         along_x = mul(v0, self->speed()) >> 4;
-        CALL(resident_sin(s16(self->heading() + quarter_turn)), 0x801193D8, 20);
+        CALL(resident_sin(s32(self->heading()) + quarter_turn), 0x801193D8, 20);
         {
             const s32 across = mul(v0, self->speed());
             speed = u16(self->speed() + carry_speed_gain);

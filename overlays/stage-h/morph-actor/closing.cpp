@@ -1,8 +1,7 @@
 // The morph actor's closing sequence after the last capture: effects, a fade of its scale to nothing, the main actor
 // put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that takes over.
-#include "overlays/stage-h/morph-actor/morph_actor.h"
-
 #include "game/stage_f_support.h"
+#include "overlays/stage-h/morph-actor/morph_actor.h"
 
 namespace stage_h::morph_actor {
 namespace {
@@ -10,7 +9,7 @@ namespace {
 /// What the copies of the sequence in other stage overlays find at addresses of their own.
 struct ClosingPlaces {
     Routine morph_step;
-    Table<u32> steps;                 // code address per sub-state
+    Table<u32> steps;                        // code address per sub-state
     Table<u32> first_effect, second_effect;  // effect id per area from the first tabled one
     Table<s16> fade_cue;                     // the id that the end of the fade hands on, per area
     Address last_area_state_table;
@@ -277,8 +276,8 @@ Answer close_down(ClosingPlaces places) {
 }  // namespace stage_h::morph_actor
 
 BODY(stage_h, func_8011968C,
-     stage_h::morph_actor::close_down({::morph_step, {0x801092F4}, {0x80129090}, {0x801290A8}, {0x801290C0},
-                                       0x80128EB0, {0x80118C98}}));
+     stage_h::morph_actor::close_down(
+         {::morph_step, {0x801092F4}, {0x80129090}, {0x801290A8}, {0x801290C0}, 0x80128EB0, {0x80118C98}}));
 BODY(stage_j, func_8011738C,
      stage_h::morph_actor::close_down(
          {{0x8011636C}, {0x801092E8}, {0x80127134}, {0x8012714C}, {0x80127164}, 0x80126F54, {0x80116998}}));

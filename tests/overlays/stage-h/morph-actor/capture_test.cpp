@@ -73,13 +73,11 @@ TEST(MorphActorFacing, BackToRoamingWhenApart) {
 }
 
 TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
-    const Values close{{proximity, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200},
-                       {model_angle, 300}};
+    const Values close{
+        {proximity, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200}, {model_angle, 300}};
     const Answers turns{{heading_to, 2048}, {approach, {0x700, 0x40}}, {math::sin, 160}};
-    const Calls turning{{heading_to, self + 0x2C, 100, 200},
-                        {approach, 1024, 0, 128},
-                        {approach, 0, 300, 128},
-                        {morph_step, self}};
+    const Calls turning{
+        {heading_to, self + 0x2C, 100, 200}, {approach, 1024, 0, 128}, {approach, 0, 300, 128}, {morph_step, self}};
     const Values turned = bobbed + Values{{heading, 0x700}, {model_angle, 0x40}};
     const Values captures{{sub_state, 0}, {morph_frame, 0}, {morph_state, 3}, {step, 2}};
     play({"stage-h-01", face, {self}, linked + bobbing + close, turns},
@@ -100,16 +98,21 @@ TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
 
 // ---- the capture step ----
 
-const Values capture_tables{{self.u32(0xC0), model},
-                            {mem.u32(0x1F80024C), captured},
-                            {mem.u32(0x801092C4), {0x80119318, 0x80119384, 0x8011946C, 0x80119514, 0x80119640}},
-                            {mem.u32(0x801092DC), {0x801195B0, 0x80119610, 0x801195B0, 0x80119610, 0x80119610, 0x80119598}}};
+const Values capture_tables{
+    {self.u32(0xC0), model},
+    {mem.u32(0x1F80024C), captured},
+    {mem.u32(0x801092C4), {0x80119318, 0x80119384, 0x8011946C, 0x80119514, 0x80119640}},
+    {mem.u32(0x801092DC), {0x801195B0, 0x80119610, 0x801195B0, 0x80119610, 0x80119610, 0x80119598}}};
 
 TEST(MorphActorCapture, Pull) {
     const Values at{{x, 10}, {y, 20}, {z, 30}};
     play({"stage-h-01", capture, {self}, capture_tables + at},
          {
-             {"not yet", {}, {pull, 0}, {{start_grab, 0, 0, 129, 2}, {morph_step, self}, {pull, self, captured}}, only()},
+             {"not yet",
+              {},
+              {pull, 0},
+              {{start_grab, 0, 0, 129, 2}, {morph_step, self}, {pull, self, captured}},
+              only()},
              {"in reach",
               {},
               {pull, 1},
@@ -140,7 +143,14 @@ TEST(MorphActorCapture, Carry) {
              {"ends once the sequence has ended", {speed, 13312}, {morph_step, 1}, {morph_step}, only(restored)},
          });
     play({"stage-h-01", capture, {self}, capture_tables + carrying + Values{{speed, 256}, {heading, 3072}}},
-         {{"along x, in 1/256 of a unit", {}, {}, {morph_step, math::cos, math::sin}, only({{speed, 1536}, {x, 6}})}});
+         {
+             {"along x, in 1/256 of a unit", {}, {}, {morph_step, math::cos, math::sin}, only({{speed, 1536}, {x, 6}})},
+             {"the quarter turn is added to the signed heading, uncut",
+              {heading, 0x7C00},
+              {{math::cos, 0}, {math::sin, 0}},
+              {morph_step, {math::cos, 0x8000}, {math::sin, 0x8000}},
+              only({speed, 1536})},
+         });
 }
 
 TEST(MorphActorCapture, Shake) {
@@ -180,17 +190,26 @@ TEST(MorphActorCapture, ReleaseFreesRecordsByArea) {
     };
     const Values released{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}, {timer, 20}};
     const Values releasing = capture_tables + pointers + set + Values{{sub_state, 3}, {captured.u8(7), 9}};
-    play({"stage-h-01", capture, {self}, releasing, {morph_step, 1}},
-         {
-             {"sequence running", {}, {morph_step, 0}, {morph_step}, only()},
-             {"area 15 frees at two", {{area, 15}, {captures_left, 2}}, {}, {morph_step}, only(released + cleared({0, 1}))},
-             {"area 15 not at one", {{area, 15}, {captures_left, 1}}, {}, {morph_step}, only(released)},
-             {"area 10 at one", {{area, 10}, {captures_left, 1}}, {}, {morph_step}, only(released + cleared({1, 2, 3, 4, 5, 6, 7, 8}))},
-             {"area 11 at one", {{area, 11}, {captures_left, 1}}, {}, {morph_step}, only(released + cleared({0, 1, 2}))},
-             {"area 10 not at two", {{area, 10}, {captures_left, 2}}, {}, {morph_step}, only(released)},
-             {"area 9 is not tabled", {{area, 9}, {captures_left, 1}}, {}, {morph_step}, only(released)},
-             {"area 16 is not tabled", {{area, 16}, {captures_left, 1}}, {}, {morph_step}, only(released)},
-         });
+    play(
+        {"stage-h-01", capture, {self}, releasing, {morph_step, 1}},
+        {
+            {"sequence running", {}, {morph_step, 0}, {morph_step}, only()},
+            {"area 15 frees at two",
+             {{area, 15}, {captures_left, 2}},
+             {},
+             {morph_step},
+             only(released + cleared({0, 1}))},
+            {"area 15 not at one", {{area, 15}, {captures_left, 1}}, {}, {morph_step}, only(released)},
+            {"area 10 at one",
+             {{area, 10}, {captures_left, 1}},
+             {},
+             {morph_step},
+             only(released + cleared({1, 2, 3, 4, 5, 6, 7, 8}))},
+            {"area 11 at one", {{area, 11}, {captures_left, 1}}, {}, {morph_step}, only(released + cleared({0, 1, 2}))},
+            {"area 10 not at two", {{area, 10}, {captures_left, 2}}, {}, {morph_step}, only(released)},
+            {"area 9 is not tabled", {{area, 9}, {captures_left, 1}}, {}, {morph_step}, only(released)},
+            {"area 16 is not tabled", {{area, 16}, {captures_left, 1}}, {}, {morph_step}, only(released)},
+        });
 }
 
 TEST(MorphActorCapture, WaitThenRoam) {
@@ -208,7 +227,10 @@ TEST(MorphActorCapture, WaitThenRoam) {
 
 TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
     // The entry at the shake's morph-step return, in the one module that has it.
-    play({"stage-h-05", 0x80119490, {}, capture_tables + Values{{s0, self}, {s1, captured}, {v0, 1}, {captures_left, 2}, {sub_state, 2}}},
+    play({"stage-h-05",
+          0x80119490,
+          {},
+          capture_tables + Values{{s0, self}, {s1, captured}, {v0, 1}, {captures_left, 2}, {sub_state, 2}}},
          {{"another capture to come", {}, {}, {{sound, 131, 0, 0}}, only({{morph_state, 5}, {sub_state, 3}})}});
 }
 

@@ -10,8 +10,8 @@ constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, area_cue = 0x80
                   main_first = 0x80055D5C, main_second = 0x80055284, set_table = 0x80040CDC, step_table = 0x80041098,
                   alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
-                rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), scale = self.s16(0xB8),
-                area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
+                rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), scale = self.s16(0xB8), area = mem.u8(0x800BF870),
+                gate = mem.u8(0x1F800137);
 
 const Values tables{{mem.u32(0x1F80024C), captured},
                     {mem.u32(0x801092F4),
@@ -38,7 +38,11 @@ TEST(MorphActorClosing, EffectsAndFade) {
               {},
               {{effect, 102, self + 0x2C, -80, with({sub_state, 1})}, {sound, 132, 0, 0, with({sub_state, 2})}},
               only({{timer, 60}, {sub_state, 2}})},
-             {"fades", {{sub_state, 2}, {timer, 5}, {scale, 1000}}, {}, {}, only({{timer, 4}, {scale, {872, 872, 872}}})},
+             {"fades",
+              {{sub_state, 2}, {timer, 5}, {scale, 1000}},
+              {},
+              {},
+              only({{timer, 4}, {scale, {872, 872, 872}}})},
              {"fades no lower than 0",
               {{sub_state, 2}, {timer, 5}, {scale, 100}},
               {},
@@ -89,39 +93,40 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
               {},
               {},
               Calls{scene_done} + steps,
-              only(cleared + taken + morph +
-                   Values{{main_actor.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
-                          {main_actor.u8(0x2A), 0x7F},
-                          {main_actor.u8(0x147), 1},
-                          {self.s16(0x2E), 100}, {self.s16(0x32), -1200}, {self.s16(0x36), 300}})},
+              only(cleared + taken + morph
+                   + Values{{main_actor.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
+                            {main_actor.u8(0x2A), 0x7F},
+                            {main_actor.u8(0x147), 1},
+                            {self.s16(0x2E), 100},
+                            {self.s16(0x32), -1200},
+                            {self.s16(0x36), 300}})},
              {"in area 14 the next place, 70 lower for a negative status",
               {{area, 14}, {main_actor.s16(0x17E), -1}},
               {},
               Calls{scene_done} + steps,
-              only(cleared + taken + morph +
-                   Values{{main_actor.s32(0x2C), {-400 * 65536, (500 + 70) << 16, 600 << 16}},
-                          {main_actor.u8(0x2A), 5},
-                          {main_actor.u8(0x147), 0},
-                          {self.s16(0x2E), -400}, {self.s16(0x32), 570 - 1000}, {self.s16(0x36), 600}})},
+              only(cleared + taken + morph
+                   + Values{{main_actor.s32(0x2C), {-400 * 65536, (500 + 70) << 16, 600 << 16}},
+                            {main_actor.u8(0x2A), 5},
+                            {main_actor.u8(0x147), 0},
+                            {self.s16(0x2E), -400},
+                            {self.s16(0x32), 570 - 1000},
+                            {self.s16(0x36), 600}})},
          });
 }
 
 TEST(MorphActorClosing, Rises) {
-    play({"stage-h-01", closing, {self}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
-         {
-             {"first frame", {rise_speed, 12288}, {}, {}, only({{rise_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
-             {"speed 0 adds nothing", {rise_speed, 512}, {}, {}, only({rise_speed, 0})},
-             {"below 0 stops and waits",
-              {rise_speed, 0},
-              {},
-              {},
-              only({{rise_speed, 0}, {timer, 20}, {sub_state, 5}})},
-             {"area 15 starts the state table",
-              {{rise_speed, 0}, {area, 15}},
-              {},
-              {{set_table, self, 0, 0x80128EB0, with({gate, 1})}},
-              only({{gate, 1}, {self.u8(0x70), 2}, {sub_state, 10}})},
-         });
+    play(
+        {"stage-h-01", closing, {self}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
+        {
+            {"first frame", {rise_speed, 12288}, {}, {}, only({{rise_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
+            {"speed 0 adds nothing", {rise_speed, 512}, {}, {}, only({rise_speed, 0})},
+            {"below 0 stops and waits", {rise_speed, 0}, {}, {}, only({{rise_speed, 0}, {timer, 20}, {sub_state, 5}})},
+            {"area 15 starts the state table",
+             {{rise_speed, 0}, {area, 15}},
+             {},
+             {{set_table, self, 0, 0x80128EB0, with({gate, 1})}},
+             only({{gate, 1}, {self.u8(0x70), 2}, {sub_state, 10}})},
+        });
     int moved = 0;
     Machine machine("stage-h-01");
     machine.given(tables + Values{{self.u8(6), 4}, {rise_speed, 12288}});
@@ -134,36 +139,39 @@ TEST(MorphActorClosing, Rises) {
 }
 
 TEST(MorphActorClosing, FollowUpAndEnd) {
-    play({"stage-h-01", closing, {self}, tables + Values{{self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
-         {
-             {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
-             {"no free actor",
-              {{sub_state, 6}, {timer, 1}},
-              {alloc, 0},
-              {{alloc, 0, 3, 5, 3}},
-              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}})},
-             {"the area completion object",
-              {{sub_state, 6}, {timer, 1}},
-              {alloc, follow_up},
-              {{alloc, 0, 3, 5, 3}},
-              only({{timer, 0},
-                    {contacts_off, 1},
-                    {sub_state, 7},
-                    {follow_up.u32(0x1C), 0x80118C98},
-                    {follow_up.s16(0x2E), 7}, {follow_up.s16(0x32), 8}, {follow_up.s16(0x36), 9}})},
-             {"in area 15 the other object class",
-              {{sub_state, 6}, {timer, 1}, {area, 15}},
-              {alloc, follow_up},
-              {{alloc, 0, 3, 3, 36}},
-              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
-             {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
-             {"state table runs", {sub_state, 10}, {}, {{step_table, self}}, only()},
-             {"state table ended",
-              {{sub_state, 10}, {self.u8(0x70), 255}},
-              {},
-              {{step_table, self}},
-              only({{timer, 20}, {sub_state, 5}})},
-         });
+    play(
+        {"stage-h-01", closing, {self}, tables + Values{{self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
+        {
+            {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
+            {"no free actor",
+             {{sub_state, 6}, {timer, 1}},
+             {alloc, 0},
+             {{alloc, 0, 3, 5, 3}},
+             only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}})},
+            {"the area completion object",
+             {{sub_state, 6}, {timer, 1}},
+             {alloc, follow_up},
+             {{alloc, 0, 3, 5, 3}},
+             only({{timer, 0},
+                   {contacts_off, 1},
+                   {sub_state, 7},
+                   {follow_up.u32(0x1C), 0x80118C98},
+                   {follow_up.s16(0x2E), 7},
+                   {follow_up.s16(0x32), 8},
+                   {follow_up.s16(0x36), 9}})},
+            {"in area 15 the other object class",
+             {{sub_state, 6}, {timer, 1}, {area, 15}},
+             {alloc, follow_up},
+             {{alloc, 0, 3, 3, 36}},
+             only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
+            {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
+            {"state table runs", {sub_state, 10}, {}, {{step_table, self}}, only()},
+            {"state table ended",
+             {{sub_state, 10}, {self.u8(0x70), 255}},
+             {},
+             {{step_table, self}},
+             only({{timer, 20}, {sub_state, 5}})},
+        });
 }
 
 }  // namespace
