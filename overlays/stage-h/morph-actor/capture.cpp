@@ -105,12 +105,6 @@ Answer pull_toward() {
     }
 }
 
-Call heading_to_ref(Ptr<Actor> self) {
-    const s32 x = ref_position->x();
-    const s32 z = ref_position->z();
-    return heading_to_point(self->position(), x, z);
-}
-
 /// a0: the morph actor. Faces the reference point while the actors are close, and starts a capture at a touch;
 /// goes back to roaming once they are apart. Bobs in every case.
 Answer face_step(Routine morph_step) {
@@ -158,8 +152,7 @@ Answer face_step(Routine morph_step) {
     bob:
         BLOCK(0x80119288, 3);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119294, 13);
-        self->y() = self->base_height() + (s32(v0) >> bob_shift);
-        self->morph_bob_phase() = (self->morph_bob_phase() + bob_step) & angle_mask;
+        bob_around_base(self, v0);
         return frame.ret();
     }
 }

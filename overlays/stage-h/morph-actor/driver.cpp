@@ -29,17 +29,6 @@ void advance_sway() {
     self->roam_heading() = (self->roam_heading() + roam_turn_step) & angle_mask;
 }
 
-void bob_to(s32 sine) {
-    self->y() = self->base_height() + (sine >> bob_shift);
-    self->morph_bob_phase() = (self->morph_bob_phase() + bob_step) & angle_mask;
-}
-
-Call heading_to_ref() {
-    const s32 x = ref_position->x();
-    const s32 z = ref_position->z();
-    return heading_to_point(self->position(), x, z);
-}
-
 void set_up_fields() {
     self->reach() = set_up_reach;
     self->width() = set_up_width;
@@ -151,7 +140,7 @@ Answer behave() {
     settle_bob:
         JOIN(0x80119ED4, 2);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119EDC, 9);
-        bob_to(v0);
+        bob_around_base(self, v0);
     touch:
         JOIN(0x80119F00, 2);
         CALL(resident_8007778C(self), 0x80119F08, 2);
@@ -190,7 +179,7 @@ Answer behave() {
         BLOCK(0x80119FD4, 10);
         self->morph_state() = one;
         self->step() = self->step() + 1;
-        CALL(heading_to_ref(), 0x80119FFC, 6);
+        CALL(heading_to_ref(self), 0x80119FFC, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x8011A014, 1);
         self->heading() = v0;
     spin:
@@ -199,7 +188,7 @@ Answer behave() {
         model->pitch() = model->pitch() + bob_step;
         model->pitch() = model->pitch() & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011A054, 14);
-        bob_to(v0);
+        bob_around_base(self, v0);
         {
             const u16 target = main_actor->y();
             const u16 base = self->base_height();

@@ -60,6 +60,19 @@ inline constexpr s32 bob_shift = 4, bob_step = 64, angle_mask = 0xFFF;
 /// The heading that faces the reference point is a quarter turn behind the direction to it.
 inline constexpr s32 quarter_turn = 1024, turn_step = 128;
 
+/// The direction from the actor to the reference point; the heading that faces it is a quarter turn less.
+inline Call heading_to_ref(Ptr<Actor> actor) {
+    const s32 x = ref_position->x();
+    const s32 z = ref_position->z();
+    return heading_to_point(actor->position(), x, z);
+}
+
+/// The hover bob around `base_height`, from the sine of the bob phase that the caller has just had.
+inline void bob_around_base(Ptr<MorphActor> actor, s32 sine) {
+    actor->y() = actor->base_height() + (sine >> bob_shift);
+    actor->morph_bob_phase() = (actor->morph_bob_phase() + bob_step) & angle_mask;
+}
+
 /// The sway along x at a fixed z.
 inline constexpr s16 sway_centre = 7616, sway_reach = 832, sway_line_z = 5224;
 inline constexpr s32 sway_step = 16, roam_turn_step = 8;

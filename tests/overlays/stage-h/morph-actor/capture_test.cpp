@@ -8,11 +8,11 @@ constexpr Address pull = 0x80119058, face = 0x8011919C, capture = 0x801192C8, mo
                   heading_to = 0x800782B0, approach = 0x800776F8, sound = 0x80074590, start_grab = 0x800521F4,
                   effect = 0x80075070, rand = 0x8009A450;
 constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8(7), contact = self.u8(0x29),
-                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), fine_x = self.s32(0x2C),
-                fine_z = self.s32(0x34), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
-                bob_phase = self.u16(0x60), roam_heading = self.u16(0x62), morph_frame = self.u16(0x64),
-                saved = self.u16(0x66), base_height = self.s16(0x7C), model_angle = model.u16(8),
-                captures_left = captured.s16(0x6E), proximity = mem.u8(0x1F800246), area = mem.u8(0x800BF870);
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
+                speed = self.s16(0x44), heading = self.u16(0x56), bob_phase = self.u16(0x60),
+                roam_heading = self.u16(0x62), morph_frame = self.u16(0x64), saved = self.u16(0x66),
+                base_height = self.s16(0x7C), model_angle = model.u16(8), captures_left = captured.s16(0x6E),
+                proximity = mem.u8(0x1F800246), area = mem.u8(0x800BF870);
 
 const Values linked{{self.u32(0xC0), model}, {mem.u32(0x1F80024C), captured}};
 
