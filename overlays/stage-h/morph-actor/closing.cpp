@@ -1,0 +1,292 @@
+// The morph actor's closing sequence after the last capture: effects, a fade of its scale to nothing, the main actor
+// put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor that takes over.
+#include "game/stage_f_support.h"
+#include "overlays/stage-h/morph-actor/morph_actor.h"
+
+namespace stage_h::morph_actor {
+namespace {
+
+/// What the copies of the sequence in other stage overlays find at addresses of their own.
+struct ClosingPlaces {
+    Routine morph_step;
+    Table<u32> steps;                        // code address per sub-state
+    Table<u32> first_effect, second_effect;  // effect id per area from the first tabled one
+    Table<s16> fade_cue;                     // the id that the end of the fade hands on, per area
+    Address last_area_state_table;
+    Routine completion_driver;  // the follow-up actor's behaviour everywhere but in the last area
+};
+
+constexpr u32 sub_state_count = 11;
+constexpr s32 first_tabled_area = 10;
+constexpr u8 first_area = 10, fourth_area = 13, fifth_area = 14, last_area = 15;
+
+/// A place of the resident table, one per area: where the main actor is put back.
+struct Place : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(u16, zone_and_side, 6)  // bits 0-6 the zone, bit 8 the side
+};
+constexpr Table<Ptr<Place>> place_by_area{0x800A54A8};
+constexpr u32 fifth_area_place_offset = 16;
+
+constexpr Cell<u8> first_area_progress = slot_complete_byte, fourth_area_progress = stage_f::scripted_stretch;
+constexpr u8 first_area_progress_value = 6, fourth_area_progress_value = 5;
+
+constexpr u16 first_wait = 30, fade_wait = 60, second_wait = 20, spawn_wait = 5;
+constexpr s32 first_effect_bias = -80, second_effect_bias = -30;
+constexpr s32 first_effect_sound = 132, second_effect_sound = 133;
+constexpr s16 fade_step = 128, full_scale = 2048;
+constexpr u8 captured_gone = Life::released;
+constexpr u8 scene_gate = 2, rise_gate = 1;
+/// The main actor is taken over in this state and pose.
+constexpr u8 taken_main_state = 4, taken_state = 33;
+constexpr s32 taken_pose = 196;
+/// The main actor stands this much lower when its status is negative.
+constexpr s16 low_stand_offset = 70;
+/// The morph actor starts below the main actor and rises with a speed that falls to nothing.
+constexpr s16 start_below = 1000, rise_start_speed = 12288, rise_speed_loss = 512;
+constexpr u8 state_table_started = 2;
+constexpr u8 state_table_ended = 255;
+/// The follow-up actors: the area completion object, and in the last area another object class.
+constexpr s32 follow_up_group = 3, completion_kind = 5, completion_slot = 3, last_area_kind = 3, last_area_slot = 36;
+constexpr Routine last_area_follow_up{0x80117FA4};
+constexpr s32 zone_bits = 127, side_shift = 8;
+
+constexpr Ref<MorphActor> self{s0};
+
+/// A place's coordinate as a 16.16 word.
+s32 placed_word(Cell<s16> coordinate) { return s32(u32(u16(coordinate)) << 16); }
+
+/// a0: the morph actor. One frame of the closing sequence.
+Answer close_down(ClosingPlaces places) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> captured{s2};
+    constexpr Int taken{s1}, sub_state{v1}, left{v0}, scale{v0}, speed{v0}, area{v1};
+    constexpr Ref<Place> place{v1};
+    constexpr Ref<Actor> follow_up{v0};
+
+    ROUTINE(0x8011968C, 13) {
+        frame.open();
+        self = a0;
+        taken = main_actor.address;
+        captured = current_actor_ptr;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto out;
+        BLOCK(0x801196C0, 8);
+        JUMP(places.steps[sub_state])
+        ALSO(0x801196E0);
+        ALSO(0x8011971C);
+        ALSO(0x80119788);
+        ALSO(0x80119840);
+        ALSO(0x80119970);
+        ALSO(0x80119A0C);
+        ALSO(0x80119A64);
+        ALSO(0x80119B14);
+        ALSO(0x80119B4C);
+        ALSO(0x80119B28);
+        END_JUMP
+
+        // ---- 0: wait for the morph sequence, then the captured actor goes ----
+        BLOCK(0x801196E0, 2);
+        CALL(places.morph_step(self), 0x801196E8, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x801196F0, 3);
+        CALL(resident_8004D298(s32(area_number) - first_tabled_area), 0x801196FC, 8);
+        captured->main_state() = captured_gone;
+        self->wait_timer() = first_wait;
+        self->sub_state() = self->sub_state() + 1;
+        goto out;
+
+        // ---- 1: the first effect ----
+        BLOCK(0x8011971C, 6);
+        left = u16(self->wait_timer() - 1);
+        self->wait_timer() = left;
+        if (left != 0) goto out;
+        BLOCK(0x80119734, 12);
+        self->wait_timer() = fade_wait;
+        CALL(spawn_effect_at(places.first_effect[s32(area_number) - first_tabled_area], self->position(),
+                             first_effect_bias),
+             0x80119764, 7);
+        self->sub_state() = self->sub_state() + 1;
+        CALL(play_sound(first_effect_sound, 0, 0), 0x80119780, 2);
+        goto out;
+
+        // ---- 2: the scale fades to nothing ----
+        BLOCK(0x80119788, 6);
+        scale = u16(self->scale_x() - fade_step);
+        self->scale_x() = scale;
+        if (s16(scale) >= 0) goto faded;
+        BLOCK(0x801197A0, 1);
+        self->scale_x() = 0;
+    faded:
+        JOIN(0x801197A4, 9);
+        left = u16(self->wait_timer() - 1);
+        self->wait_timer() = left;
+        self->scale_z() = self->scale_x();
+        self->scale_y() = self->scale_x();
+        if (left != 0) goto out;
+        BLOCK(0x801197C8, 13);
+        self->sub_state() = self->sub_state() + 1;
+        s0 = 0x800C0000;
+        s1 = area_number.address;
+        CALL(resident_80040C00(places.fade_cue[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
+        area = area_number;
+        if (area != first_area) goto not_first_area;
+        BLOCK(0x8011980C, 3);
+        first_area_progress = first_area_progress_value;
+        goto gate;
+    not_first_area:
+        BLOCK(0x80119818, 2);
+        if (area != fourth_area) goto gate;
+        BLOCK(0x80119820, 2);
+        fourth_area_progress = fourth_area_progress_value;
+    gate:
+        JOIN(0x80119828, 6);
+        object_gate_byte = scene_gate;
+        goto out;
+
+        // ---- 3: wait, then the main actor at the area's place and the morph actor below it ----
+        BLOCK(0x80119840, 2);
+        CALL(resident_80042728(), 0x80119848, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x80119850, 12);
+        follow_mode_byte = 0;
+        scene_running = 0;
+        place = place_by_area[area_number];
+        if (area_number != fifth_area) goto place_found;
+        BLOCK(0x80119880, 1);
+        v1 = v1 + fifth_area_place_offset;
+    place_found:
+        JOIN(0x80119884, 8);
+        main_actor->fine_x() = placed_word(place->x());
+        if (main_actor->status() >= 0) goto standing_y;
+        BLOCK(0x801198A4, 7);
+        main_actor->fine_y() = placed_word(place->y());
+        main_actor->y() = main_actor->y() + low_stand_offset;
+        goto placed_z;
+    standing_y:
+        BLOCK(0x801198C0, 3);
+        main_actor->fine_y() = placed_word(place->y());
+    placed_z:
+        JOIN(0x801198CC, 20);
+        main_actor->fine_z() = placed_word(place->z());
+        main_actor->main_state() = taken_main_state;
+        main_actor->state() = taken_state;
+        main_actor->sub_state() = 0;
+        main_actor->step() = 0;
+        main_actor->zone() = place->zone_and_side() & zone_bits;
+        main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
+        CALL(resident_object_change_state(main_actor, taken_pose, 0), 0x8011991C, 2);
+        CALL(resident_80055D5C(main_actor), 0x80119924, 2);
+        CALL(resident_80055284(main_actor), 0x8011992C, 17);
+        self->x() = main_actor->x();
+        self->y() = main_actor->y() - start_below;
+        self->z() = main_actor->z();
+        self->vertical_speed() = rise_start_speed;
+        self->scale_x() = full_scale;
+        self->scale_z() = full_scale;
+        self->scale_y() = full_scale;
+        self->sub_state() = self->sub_state() + 1;
+        goto out;
+
+        // ---- 4: the rise, slowing to a stop ----
+        BLOCK(0x80119970, 6);
+        speed = u16(self->vertical_speed() - rise_speed_loss);
+        self->vertical_speed() = speed;
+        if (s16(speed) >= 0) goto rise;
+        BLOCK(0x80119988, 4);
+        self->vertical_speed() = 0;
+        if (area_number != last_area) goto risen;
+        BLOCK(0x80119998, 10);
+        object_gate_byte = rise_gate;
+        CALL(resident_object_set_state_table(self, 0, places.last_area_state_table), 0x801199C0, 7);
+        self->script_status() = state_table_started;
+        self->sub_state() = 10;
+        goto rise;
+    risen:
+        BLOCK(0x801199DC, 5);
+        self->wait_timer() = second_wait;
+        self->sub_state() = self->sub_state() + 1;
+    rise:
+        JOIN(0x801199F0, 7);
+        self->fine_y() = self->fine_y() + s32(u32(s32(self->vertical_speed())) << 8);
+        goto out;
+
+        // ---- 5: the second effect ----
+        BLOCK(0x80119A0C, 6);
+        left = u16(self->wait_timer() - 1);
+        self->wait_timer() = left;
+        if (left != 0) goto out;
+        BLOCK(0x80119A24, 6);
+        CALL(spawn_effect_at(places.second_effect[s32(area_number) - first_tabled_area], self->position(),
+                             second_effect_bias),
+             0x80119A3C, 4);
+        CALL(play_sound(second_effect_sound, 0, 0), 0x80119A4C, 6);
+        self->wait_timer() = spawn_wait;
+        self->sub_state() = self->sub_state() + 1;
+        goto out;
+
+        // ---- 6: the follow-up actor ----
+        BLOCK(0x80119A64, 8);
+        self->contact_steps_off() = 1;
+        left = u16(self->wait_timer() - 1);
+        self->wait_timer() = left;
+        if (left != 0) goto out;
+        BLOCK(0x80119A84, 6);
+        self->sub_state() = self->sub_state() + 1;
+        if (area_number == last_area) goto last_area_spawn;
+        BLOCK(0x80119A9C, 6);
+        CALL(resident_actor_alloc(0, follow_up_group, completion_kind, completion_slot), 0x80119AB4, 2);
+        if (follow_up == 0) goto out;
+        BLOCK(0x80119ABC, 10);
+        follow_up->behaviour() = places.completion_driver;
+        follow_up->x() = self->x();
+        follow_up->y() = self->y();
+        follow_up->z() = self->z();
+        goto out;
+    last_area_spawn:
+        BLOCK(0x80119AE4, 6);
+        CALL(resident_actor_alloc(0, follow_up_group, last_area_kind, last_area_slot), 0x80119AFC, 2);
+        if (follow_up == 0) goto out;
+        BLOCK(0x80119B04, 4);
+        follow_up->behaviour() = last_area_follow_up;
+        goto out;
+
+        // ---- 7: the end ----
+        BLOCK(0x80119B14, 5);
+        self->contact_steps_off() = 1;
+        self->main_state() = Life::released;
+        goto out;
+
+        // ---- 10: the last area's state table, then on to the second effect ----
+        BLOCK(0x80119B28, 2);
+        CALL(resident_object_step_state_table(self), 0x80119B30, 4);
+        if (self->script_status() != state_table_ended) goto out;
+        BLOCK(0x80119B40, 3);
+        self->wait_timer() = second_wait;
+        self->sub_state() = 5;
+    out:
+        JOIN(0x80119B4C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::morph_actor
+
+BODY(stage_h, func_8011968C,
+     stage_h::morph_actor::close_down(
+         {::morph_step, {0x801092F4}, {0x80129090}, {0x801290A8}, {0x801290C0}, 0x80128EB0, {0x80118C98}}));
+BODY(stage_j, func_8011738C,
+     stage_h::morph_actor::close_down(
+         {{0x8011636C}, {0x801092E8}, {0x80127134}, {0x8012714C}, {0x80127164}, 0x80126F54, {0x80116998}}));
+BODY(stage_l, func_80116714,
+     stage_h::morph_actor::close_down(
+         {{0x801156F4}, {0x801092DC}, {0x801253D0}, {0x801253E8}, {0x80125400}, 0x801251F0, {0x80115D20}}));
+BODY(stage_m, func_80115EEC,
+     stage_h::morph_actor::close_down(
+         {{0x80114ECC}, {0x80109290}, {0x801245D0}, {0x801245E8}, {0x80124600}, 0x801243F0, {0x801154F8}}));
+BODY(stage_v, func_80116404,
+     stage_h::morph_actor::close_down(
+         {{0x801153E4}, {0x801092A8}, {0x80126114}, {0x8012612C}, {0x80126144}, 0x80125F34, {0x80115A10}}));

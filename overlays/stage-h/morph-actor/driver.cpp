@@ -1,0 +1,268 @@
+// The morph actor's behaviour routine: its set-up and its way up to its hover height, then its active life, which
+// sways and follows the main actor's height while it roams and hands the frame to the facing, capture and closing
+// steps once the actors are close.
+#include "overlays/stage-h/morph-actor/morph_actor.h"
+
+namespace stage_h::morph_actor {
+namespace {
+
+/// The steps of main state 0.
+enum EntryStep : u8 { set_up, waiting, rising, settling };
+
+constexpr s16 start_height = -9300, short_of_height = 2000, rise_step = 16;
+constexpr s16 set_up_reach = 400, set_up_width = 800, set_up_top = 100, set_up_height = 200;
+constexpr s32 set_up_kind = 12, set_up_mode = 3;
+/// Bit of `circler_met_bits` with which the actor starts active at once.
+constexpr u8 starts_active = 0x20;
+/// The height follow snaps within this of the main actor, and closes in by a sixteenth of at most this.
+constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
+
+constexpr Routine face_step{0x8011919C}, capture_step{0x801192C8}, closing_step{0x8011968C};
+
+constexpr Ref<MorphActor> self{s1};
+
+/// The sway along x at its fixed z, from the sine that the caller has just had.
+void sway_to(s32 sine) { self->x() = sway_centre + (s32(u32(sine) * u32(sway_reach)) >> 12); }
+
+void advance_sway() {
+    self->sway_angle() = (self->sway_angle() + sway_step) & angle_mask;
+    self->roam_heading() = (self->roam_heading() + roam_turn_step) & angle_mask;
+}
+
+void set_up_fields() {
+    self->reach() = set_up_reach;
+    self->width() = set_up_width;
+    self->top() = set_up_top;
+    self->height() = set_up_height;
+    self->roam_heading() = quarter_turn;
+    self->sway_amplitude() = sway_reach;
+    self->sway_centre_x() = sway_centre;
+    self->sway_angle() = 0;
+    self->base_height() = start_height;
+    self->y() = start_height;
+    self->flags() = 1;
+    self->contact() = 0;
+    self->morph_bob_phase() = 0;
+    self->morph_frame() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->sway_z() = sway_line_z;
+    self->wait_timer() = 0;
+    follow_target_ptr = self;
+    self->heading() = self->roam_heading();
+}
+
+/// a0: the morph actor. One frame of its life.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{v0};
+    constexpr Ref<Part> model{v1};
+
+    ROUTINE(0x80119CC0, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == one) goto active;
+        BLOCK(0x80119CEC, 2);
+        if (s32(life) >= 2) goto later_states;
+        BLOCK(0x80119CF4, 2);
+        if (life == 0) goto entering;
+        BLOCK(0x80119CFC, 2);
+        goto out;
+    later_states:
+        BLOCK(0x80119D04, 2);
+        if (s32(life) < 4) goto removal;
+        BLOCK(0x80119D0C, 2);
+        goto out;
+
+        // ---- main state 0: set-up, and the way up to the hover height ----
+    entering:
+        BLOCK(0x80119D14, 4);
+        step = self->step();
+        if (step == one) goto out;
+        BLOCK(0x80119D24, 2);
+        if (s32(step) < 2) goto below_two;
+        BLOCK(0x80119D2C, 3);
+        if (step == rising) goto rise;
+        BLOCK(0x80119D38, 2);
+        if (step == settling) goto settle;
+        BLOCK(0x80119D40, 2);
+        goto out;
+    below_two:
+        BLOCK(0x80119D48, 2);
+        if (step == set_up) goto set_up_frame;
+        BLOCK(0x80119D50, 2);
+        goto out;
+    set_up_frame:
+        BLOCK(0x80119D58, 3);
+        CALL(resident_80051B70(self, set_up_kind, set_up_mode), 0x80119D64, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x80119D6C, 32);
+        set_up_fields();
+        CALL(resident_sin(s16(self->sway_angle())), 0x80119DEC, 15);
+        sway_to(v0);
+        self->z() = sway_line_z;
+        if ((circler_met_bits & starts_active) == 0) goto wait_short;
+        BLOCK(0x80119E28, 4);
+        self->main_state() = self->main_state() + 1;
+        goto placed;
+    wait_short:
+        BLOCK(0x80119E38, 6);
+        self->step() = self->step() + 1;
+        self->y() = self->y() - short_of_height;
+    placed:
+        JOIN(0x80119E50, 3);
+        CALL(resident_8006CBA8(self->position()), 0x80119E5C, 2);
+        goto out;
+
+    rise:
+        BLOCK(0x80119E64, 8);
+        offset = u16(self->y() + rise_step);
+        self->y() = offset;
+        if (self->base_height() >= s16(offset)) goto still_rising;
+        BLOCK(0x80119E84, 4);
+        self->y() = self->base_height();
+        CALL(resident_8006E1E4(), 0x80119E94, 4);
+        self->step() = self->step() + 1;
+        goto touch;
+    still_rising:
+        BLOCK(0x80119EA4, 3);
+        CALL(resident_8006CBA8(self->position()), 0x80119EB0, 2);
+        goto touch;
+
+    settle:
+        BLOCK(0x80119EB8, 5);
+        if (object_gate_byte != 0) goto settle_bob;
+        BLOCK(0x80119ECC, 2);
+        self->main_state() = 1;
+        self->step() = roaming;
+    settle_bob:
+        JOIN(0x80119ED4, 2);
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119EDC, 9);
+        bob_around_base(self, v0);
+    touch:
+        JOIN(0x80119F00, 2);
+        CALL(resident_8007778C(self), 0x80119F08, 2);
+        if (found == 0) goto out;
+        BLOCK(0x80119F10, 2);
+        CALL(resident_800517F8(self), 0x80119F18, 2);
+        goto out;
+
+        // ---- main state 1: the active life ----
+    active:
+        BLOCK(0x80119F20, 4);
+        step = self->step();
+        if (step == one) goto facing_frame;
+        BLOCK(0x80119F30, 2);
+        if (s32(step) < 2) goto below_two_active;
+        BLOCK(0x80119F38, 3);
+        if (step == capturing) goto capture_frame;
+        BLOCK(0x80119F44, 2);
+        if (step == closing) goto closing_frame;
+        BLOCK(0x80119F4C, 2);
+        goto tail;
+    below_two_active:
+        BLOCK(0x80119F54, 2);
+        if (step != roaming) goto tail;
+        BLOCK(0x80119F5C, 4);
+        self->z() = sway_line_z;
+        CALL(resident_sin(s16(self->sway_angle())), 0x80119F6C, 18);
+        sway_to(v0);
+        advance_sway();
+        CALL(morph_step(self), 0x80119FB4, 5);
+        if (follow_mode_byte != 0) goto turn_to_ref;
+        BLOCK(0x80119FC8, 3);
+        self->heading() = self->roam_heading();
+        goto spin;
+    turn_to_ref:
+        BLOCK(0x80119FD4, 10);
+        self->morph_state() = one;
+        self->step() = self->step() + 1;
+        CALL(heading_to_ref(self), 0x80119FFC, 6);
+        CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x8011A014, 1);
+        self->heading() = v0;
+    spin:
+        JOIN(0x8011A018, 15);
+        model = self->model();
+        model->pitch() = model->pitch() + bob_step;
+        model->pitch() = model->pitch() & angle_mask;
+        CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011A054, 14);
+        bob_around_base(self, v0);
+        {
+            const u16 target = main_actor->y();
+            const u16 base = self->base_height();
+            offset = u16(target - base);
+        }
+        if (u32((offset + snap_range) & 0xFFFF) > u32(2 * snap_range)) goto close_in;
+        BLOCK(0x8011A08C, 3);
+        self->base_height() = main_actor->y();
+        goto tail;
+    close_in:
+        BLOCK(0x8011A098, 3);
+        closing_in = offset;
+        if (s16(offset) >= 0) goto limit;
+        BLOCK(0x8011A0A4, 1);
+        closing_in = -s32(s16(offset));
+    limit:
+        JOIN(0x8011A0A8, 3);
+        if (s16(closing_in) <= follow_limit) goto signed_step;
+        BLOCK(0x8011A0B4, 1);
+        closing_in = follow_limit;
+    signed_step:
+        JOIN(0x8011A0B8, 2);
+        if (s16(offset) >= 0) goto follow;
+        BLOCK(0x8011A0C0, 1);
+        closing_in = -s32(closing_in);
+    follow:
+        JOIN(0x8011A0C4, 3);
+        self->base_height() = self->base_height() + (s16(closing_in) >> follow_shift);
+        goto tail;
+
+    facing_frame:
+        BLOCK(0x8011A0D0, 5);
+        if (scene_running != 0) goto face;
+        BLOCK(0x8011A0E4, 12);
+        self->z() = sway_line_z;
+        CALL(resident_sin(s16(self->sway_angle())), 0x8011A114, 16);
+        sway_to(v0);
+        advance_sway();
+    face:
+        JOIN(0x8011A154, 2);
+        CALL(face_step(self), 0x8011A15C, 2);
+        goto tail;
+    capture_frame:
+        BLOCK(0x8011A164, 2);
+        CALL(capture_step(self), 0x8011A16C, 2);
+        goto tail;
+    closing_frame:
+        BLOCK(0x8011A174, 2);
+        CALL(closing_step(self), 0x8011A17C);
+    tail:
+        BLOCK(0x8011A17C, 4);
+        if (self->contact_steps_off() != 0) goto copy;
+        BLOCK(0x8011A18C, 2);
+        CALL(resident_8007778C(self), 0x8011A194, 2);
+        if (found == 0) goto copy;
+        BLOCK(0x8011A19C, 2);
+        CALL(resident_80051844(self), 0x8011A1A4);
+    copy:
+        BLOCK(0x8011A1A4, 10);
+        morph_position_copy->x() = self->x();
+        morph_position_copy->y() = self->y();
+        morph_position_copy->z() = self->z();
+        goto out;
+
+    removal:
+        BLOCK(0x8011A1CC, 2);
+        CALL(resident_8007A624(self), 0x8011A1D4);
+    out:
+        BLOCK(0x8011A1D4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_h::morph_actor
+
+BODY(stage_h, func_80119CC0, stage_h::morph_actor::behave());

@@ -1,0 +1,178 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), captured = record(1), place = record(2), follow_up = record(3);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, area_cue = 0x8004D298, effect = 0x8003116C,
+                  sound = 0x80074590, fade_cue = 0x80040C00, scene_done = 0x80042728, change_state = 0x80054D14,
+                  main_first = 0x80055D5C, main_second = 0x80055284, set_table = 0x80040CDC, step_table = 0x80041098,
+                  alloc = 0x80072DDC;
+constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
+                rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), scale = self.s16(0xB8), area = mem.u8(0x800BF870),
+                gate = mem.u8(0x1F800137);
+
+const Values tables{{mem.u32(0x1F80024C), captured},
+                    {mem.u32(0x801092F4),
+                     {0x801196E0, 0x8011971C, 0x80119788, 0x80119840, 0x80119970, 0x80119A0C, 0x80119A64, 0x80119B14,
+                      0x80119B4C, 0x80119B4C, 0x80119B28}},
+                    {mem.u32(0x80129090), {100, 101, 102, 103, 104, 105}},
+                    {mem.u32(0x801290A8), {200, 201, 202, 203, 204, 205}},
+                    {mem.s16(0x801290C0), {300, 301, 302, 303, 304, 305}},
+                    {area, 12}};
+
+TEST(MorphActorClosing, EffectsAndFade) {
+    play({"stage-h-01", closing, {self}, tables},
+         {
+             {"waits for the sequence", {}, {}, {{morph_step, self}}, only()},
+             {"the captured actor goes",
+              {},
+              {morph_step, 1},
+              {morph_step, {area_cue, 2}},
+              only({{captured.u8(4), 3}, {timer, 30}, {sub_state, 1}})},
+             {"first effect waits", {{sub_state, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
+             {"a timer of 0 wraps", {{sub_state, 1}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
+             {"first effect",
+              {{sub_state, 1}, {timer, 1}},
+              {},
+              {{effect, 102, self + 0x2C, -80, with({sub_state, 1})}, {sound, 132, 0, 0, with({sub_state, 2})}},
+              only({{timer, 60}, {sub_state, 2}})},
+             {"fades",
+              {{sub_state, 2}, {timer, 5}, {scale, 1000}},
+              {},
+              {},
+              only({{timer, 4}, {scale, {872, 872, 872}}})},
+             {"fades no lower than 0",
+              {{sub_state, 2}, {timer, 5}, {scale, 100}},
+              {},
+              {},
+              only({{timer, 4}, {scale, {0, 0, 0}}})},
+             {"fade ends",
+              {{sub_state, 2}, {timer, 1}},
+              {},
+              {{fade_cue, 302, with({{s0, 0x800C0000}, {s1, 0x800BF870}})}},
+              only({{timer, 0}, {sub_state, 3}, {gate, 2}})},
+             {"fade ends in area 10",
+              {{sub_state, 2}, {timer, 1}, {area, 10}},
+              {},
+              {{fade_cue, 300}},
+              only({{timer, 0}, {sub_state, 3}, {gate, 2}, {mem.u8(0x800BF9F9), 6}})},
+             {"fade ends in area 13",
+              {{sub_state, 2}, {timer, 1}, {area, 13}},
+              {},
+              {{fade_cue, 303}},
+              only({{timer, 0}, {sub_state, 3}, {gate, 2}, {mem.u8(0x800BF9D7), 5}})},
+             {"second effect",
+              {{sub_state, 5}, {timer, 1}},
+              {},
+              {{effect, 202, self + 0x2C, -30}, {sound, 133, 0, 0}},
+              only({{timer, 5}, {sub_state, 6}})},
+             {"sub-state 8 does nothing", {sub_state, 8}, {}, {}, only()},
+             {"sub-state 9 does nothing", {sub_state, 9}, {}, {}, only()},
+             {"sub-state 11 does nothing", {sub_state, 11}, {}, {}, only()},
+         });
+}
+
+TEST(MorphActorClosing, PlacesTheMainActor) {
+    const Values placing{{sub_state, 3},
+                         {mem.u32(0x800A54A8 + 4 * 12), place},
+                         {mem.u32(0x800A54A8 + 4 * 14), place},
+                         {place.s16(0), {100, -200, 300, 0x1FF}},
+                         {place.s16(16), {-400, 500, 600, 0x005}},
+                         {mem.u8(0x1F800246), 3},
+                         {mem.u8(0x800BF841), 1}};
+    const Values cleared{{mem.u8(0x1F800246), 0}, {mem.u8(0x800BF841), 0}};
+    const Values taken{{main_actor.u8(4), {4, 33, 0, 0}}};
+    const Values morph{{rise_speed, 12288}, {scale, {2048, 2048, 2048}}, {sub_state, 4}};
+    const Calls steps{{change_state, main_actor, 196, 0}, {main_first, main_actor}, {main_second, main_actor}};
+    play({"stage-h-01", closing, {self}, tables + placing, {scene_done, 1}},
+         {
+             {"waits for the scene", {}, {scene_done, 0}, {scene_done}, only()},
+             {"at the area's place",
+              {},
+              {},
+              Calls{scene_done} + steps,
+              only(cleared + taken + morph
+                   + Values{{main_actor.s32(0x2C), {100 << 16, -200 * 65536, 300 << 16}},
+                            {main_actor.u8(0x2A), 0x7F},
+                            {main_actor.u8(0x147), 1},
+                            {self.s16(0x2E), 100},
+                            {self.s16(0x32), -1200},
+                            {self.s16(0x36), 300}})},
+             {"in area 14 the next place, 70 lower for a negative status",
+              {{area, 14}, {main_actor.s16(0x17E), -1}},
+              {},
+              Calls{scene_done} + steps,
+              only(cleared + taken + morph
+                   + Values{{main_actor.s32(0x2C), {-400 * 65536, (500 + 70) << 16, 600 << 16}},
+                            {main_actor.u8(0x2A), 5},
+                            {main_actor.u8(0x147), 0},
+                            {self.s16(0x2E), -400},
+                            {self.s16(0x32), 570 - 1000},
+                            {self.s16(0x36), 600}})},
+         });
+}
+
+TEST(MorphActorClosing, Rises) {
+    play(
+        {"stage-h-01", closing, {self}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
+        {
+            {"first frame", {rise_speed, 12288}, {}, {}, only({{rise_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
+            {"speed 0 adds nothing", {rise_speed, 512}, {}, {}, only({rise_speed, 0})},
+            {"below 0 stops and waits", {rise_speed, 0}, {}, {}, only({{rise_speed, 0}, {timer, 20}, {sub_state, 5}})},
+            {"area 15 starts the state table",
+             {{rise_speed, 0}, {area, 15}},
+             {},
+             {{set_table, self, 0, 0x80128EB0, with({gate, 1})}},
+             only({{gate, 1}, {self.u8(0x70), 2}, {sub_state, 10}})},
+        });
+    int moved = 0;
+    Machine machine("stage-h-01");
+    machine.given(tables + Values{{self.u8(6), 4}, {rise_speed, 12288}});
+    for (int frame = 1; machine[sub_state] == 4; frame++) {
+        ASSERT_LE(frame, 25);
+        machine.call(closing, self);
+        moved = s32(machine[fine_y]) >> 16;
+    }
+    EXPECT_EQ(moved, 552);
+}
+
+TEST(MorphActorClosing, FollowUpAndEnd) {
+    play(
+        {"stage-h-01", closing, {self}, tables + Values{{self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
+        {
+            {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
+            {"no free actor",
+             {{sub_state, 6}, {timer, 1}},
+             {alloc, 0},
+             {{alloc, 0, 3, 5, 3}},
+             only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}})},
+            {"the area completion object",
+             {{sub_state, 6}, {timer, 1}},
+             {alloc, follow_up},
+             {{alloc, 0, 3, 5, 3}},
+             only({{timer, 0},
+                   {contacts_off, 1},
+                   {sub_state, 7},
+                   {follow_up.u32(0x1C), 0x80118C98},
+                   {follow_up.s16(0x2E), 7},
+                   {follow_up.s16(0x32), 8},
+                   {follow_up.s16(0x36), 9}})},
+            {"in area 15 the other object class",
+             {{sub_state, 6}, {timer, 1}, {area, 15}},
+             {alloc, follow_up},
+             {{alloc, 0, 3, 3, 36}},
+             only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
+            {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
+            {"state table runs", {sub_state, 10}, {}, {{step_table, self}}, only()},
+            {"state table ended",
+             {{sub_state, 10}, {self.u8(0x70), 255}},
+             {},
+             {{step_table, self}},
+             only({{timer, 20}, {sub_state, 5}})},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,156 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), model = record(1);
+constexpr Address driver = 0x80119CC0, room_check = 0x80051B70, settle_pos = 0x8006CBA8, arrived = 0x8006E1E4,
+                  touch = 0x8007778C, touch_step = 0x800517F8, contact_step = 0x80051844, release = 0x8007A624,
+                  morph_step = 0x8011866C, face = 0x8011919C, capture = 0x801192C8, closing = 0x8011968C,
+                  heading_to = 0x800782B0, approach = 0x800776F8;
+constexpr Place life = self.u8(4), step = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), roam_heading = self.u16(0x62),
+                sway_angle = self.u16(0x76), base_height = self.s16(0x7C), model_angle = model.u16(8),
+                proximity = mem.u8(0x1F800246), copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
+
+TEST(MorphActorDriver, SetUp) {
+    const Values set_up{{self.s16(0x80), {400, 800, 100, 200}},
+                        {roam_heading, 1024},
+                        {self.u16(0x78), {832, 7616}},
+                        {base_height, -9300},
+                        {self.u8(0), 1},
+                        {self.u16(0x7E), 5224},
+                        {mem.u32(0x1F800248), self},
+                        {heading, 1024},
+                        {x, 7616 + 208},
+                        {z, 5224}};
+    const Values dirty{{sway_angle, 0x123}, {self.u8(0x29), 1},  {bob_phase, 9},     {self.u16(0x64), 9},
+                       {self.u16(0x54), 9}, {self.u16(0x58), 9}, {self.u16(0x40), 9}};
+    const Values cleared{{sway_angle, 0},     {self.u8(0x29), 0},  {bob_phase, 0},     {self.u16(0x64), 0},
+                         {self.u16(0x54), 0}, {self.u16(0x58), 0}, {self.u16(0x40), 0}};
+    play({"stage-h-01", driver, {self}, dirty, {math::sin, 1024}},
+         {
+             {"no room yet", {}, {room_check, 1}, {{room_check, self, 12, 3}}, only()},
+             {"waits short of its height",
+              {},
+              {},
+              {room_check, {math::sin, 0}, {settle_pos, self + 0x2C}},
+              only(set_up + cleared + Values{{step, 1}, {y, -11300}})},
+             {"active at once",
+              {mem.u8(0x800BFA1A), 0x20},
+              {},
+              {room_check, math::sin, settle_pos},
+              only(set_up + cleared + Values{{life, 1}, {y, -9300}})},
+         });
+}
+
+TEST(MorphActorDriver, RiseAndSettle) {
+    const Values linked{{self.u32(0xC0), model}, {base_height, -9300}, {life, 0}};
+    play({"stage-h-01", driver, {self}, linked},
+         {
+             {"waits", {step, 1}, {}, {}, only()},
+             {"rises", {{step, 2}, {y, -9400}}, {}, {{settle_pos, self + 0x2C}, {touch, self}}, only({y, -9384})},
+             {"equal is not past", {{step, 2}, {y, -9316}}, {}, {settle_pos, touch}, only({y, -9300})},
+             {"past, clamps",
+              {{step, 2}, {y, -9300}},
+              {touch, 1},
+              {arrived, touch, {touch_step, self}},
+              only({{y, -9300}, {step, 3}})},
+             {"settles while the gate is shut",
+              {{step, 3}, {mem.u8(0x1F800137), 1}, {bob_phase, 4090}},
+              {math::sin, 32},
+              {{math::sin, 4090}, touch},
+              only({{y, -9298}, {bob_phase, 58}})},
+             {"becomes active and still bobs",
+              {{step, 3}, {bob_phase, 0}},
+              {math::sin, 32},
+              {math::sin, touch},
+              only({{y, -9298}, {bob_phase, 64}, {life, 1}, {step, 0}})},
+             {"step 4 does nothing", {step, 4}, {}, {}, only()},
+         });
+}
+
+/// A roaming frame with the main actor at the given height relative to base_height -9000.
+Row follows(const char* name, s32 offset, s16 base) {
+    return {name,
+            {main_y, -9000 + offset},
+            {},
+            {{math::sin, 0}, {morph_step, self}, {math::sin, 0}, touch},
+            Values{{base_height, base}}};
+}
+
+TEST(MorphActorDriver, Roaming) {
+    const Values roaming{{self.u32(0xC0), model}, {life, 1},           {base_height, -9000},
+                         {main_y, -9000},         {sway_angle, 4088},  {roam_heading, 4090},
+                         {model_angle, 4090},     {roam_heading, 4090}};
+    const Values swayed{{sway_angle, 8}, {roam_heading, 2}, {z, 5224},
+                        {x, 7616},       {model_angle, 58}, {bob_phase, 64},
+                        {y, -9000},      {heading, 2},      {copy, {7616, -9000, 5224}}};
+    play({"stage-h-01", driver, {self}, roaming, {math::sin, 0}},
+         {
+             {"sways and roams",
+              {},
+              {},
+              {{math::sin, 4088}, {morph_step, self}, {math::sin, 0}, {touch, self}},
+              only(swayed)},
+             {"turns to the reference point when close",
+              {{proximity, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}},
+              {{heading_to, 100}, {approach, 0x654}},
+              {math::sin,
+               morph_step,
+               {heading_to, self + 0x2C, 10, 20},
+               {approach, 100 - 1024, 0, 128},
+               math::sin,
+               touch},
+              only(swayed + Values{{heading, 0x654}, {morph_state, 1}, {step, 1}})},
+             {"contact step",
+              {},
+              {touch, 1},
+              {math::sin, morph_step, math::sin, touch, {contact_step, self}},
+              only(swayed)},
+             {"no contact step once the sequence has closed it",
+              {self.u8(1), 1},
+              {touch, 1},
+              {math::sin, morph_step, math::sin},
+              only(swayed)},
+         });
+    play({"stage-h-01", driver, {self}, roaming + Values{{sway_angle, 0}}, {math::sin, 0}},
+         {
+             follows("32 above snaps", 32, -8968),
+             follows("32 below snaps", -32, -9032),
+             follows("33 above closes by 2", 33, -8998),
+             follows("33 below closes by 3", -33, -9003),
+             follows("1000 above closes by 32", 1000, -8968),
+             follows("1000 below closes by 32", -1000, -9032),
+         });
+}
+
+TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
+    const Values active{{life, 1}, {sway_angle, 16}, {roam_heading, 8}, {x, 1}, {z, 2}};
+    const Values copied{{copy, {1, 0, 2}}};
+    play({"stage-h-01", driver, {self}, active},
+         {
+             {"facing sways",
+              {step, 1},
+              {math::sin, 0},
+              {{math::sin, 16}, {face, self}, touch},
+              only(copied
+                   + Values{{sway_angle, 32}, {roam_heading, 16}, {x, 7616}, {z, 5224}, {copy, {7616, 0, 5224}}})},
+             {"facing holds still during a scene",
+              {{step, 1}, {mem.u8(0x800BF841), 1}},
+              {},
+              {face, touch},
+              only(copied)},
+             {"capture", {step, 2}, {}, {{capture, self}, touch}, only(copied)},
+             {"closing", {step, 3}, {}, {{closing, self}, touch}, only(copied)},
+             {"nothing in step 4", {step, 4}, {}, {touch}, only(copied)},
+         });
+    play({"stage-h-01", driver, {self}}, {
+                                             {"released in main state 2", {life, 2}, {}, {{release, self}}, only()},
+                                             {"released in main state 3", {life, 3}, {}, {{release, self}}, only()},
+                                             {"nothing in main state 4", {life, 4}, {}, {}, only()},
+                                         });
+}
+
+}  // namespace
+}  // namespace test
