@@ -2,9 +2,6 @@
 // one precomputed frame of vertices, and the frames play in fixed sequences that the actor's morph state picks.
 #include "game/stage_h_objects.h"
 
-// A table case that some copies hold natively and others leave to the host, which resumes the body there.
-#define ALSO_WHERE(held, address) else if ((held) && psx::jumps_to(address)) goto at_##address
-
 namespace stage_h::morph_sequences {
 namespace {
 
@@ -171,9 +168,9 @@ Answer play_morph_step(MorphTables data) {
             v0 = 1;
             goto back;
         }
-        ALSO_WHERE(data.later_cases_native, 0x80118858);
-        ALSO_WHERE(data.later_cases_native, 0x801188C8);
-        ALSO_WHERE(data.later_cases_native, 0x80118920);
+        ALSO_IF(data.later_cases_native, 0x80118858);
+        ALSO_IF(data.later_cases_native, 0x801188C8);
+        ALSO_IF(data.later_cases_native, 0x80118920);
         END_JUMP
 
         // The stepping sequence plays once in each state and counts the state up, until the last, where it holds.
