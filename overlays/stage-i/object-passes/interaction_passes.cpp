@@ -18,7 +18,7 @@ constexpr u8 first_engaged_kind = 14, engaged_kinds = 2, resident_kind_a = 12, r
              resident_kind_c = 31, tie_kind = 75;
 constexpr s32 first_upper_kind = 16, first_far_kind = 32;
 /// Kinds of the third list that meet the other lists.
-constexpr u8 plain_stage_kind = 0, first_moving_kind = 4, moving_kinds = 2;
+constexpr u8 lone_meeting_kind = 0, first_meeting_kind = 4, meeting_kinds = 2;
 /// What the first walk of a stage object's meeting hands to the resident routine: kinds 14, 15 and 57.
 constexpr u8 far_met_kind = 57;
 
@@ -135,11 +135,11 @@ Answer main_actor_pass() {
             take_next(entry, stage_object, outer_pass_cursor);
             if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
             BLOCK(0x8010A434, 4);
-            if ((kind = stage_object->kind()) == plain_stage_kind) goto meet;
+            if ((kind = stage_object->kind()) == lone_meeting_kind) goto meet;
             BLOCK(0x8010A444, 2);
-            if (s32(kind) < first_moving_kind) goto next_object;
+            if (s32(kind) < first_meeting_kind) goto next_object;
             BLOCK(0x8010A44C, 6);
-            if (s32(kind) >= first_moving_kind + moving_kinds) goto next_object;
+            if (s32(kind) >= first_meeting_kind + meeting_kinds) goto next_object;
         meet:
             BLOCK(0x8010A464, 2);
             CALL(object_meets_lists(stage_object), 0x8010A46C, 1);

@@ -32,6 +32,8 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   {},
                   {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
                   only({faced_tie, pushed_out})},
+                 {.name = "the facing before the push",
+                  .stores = {{code, 0x1400}, {faced, object}, {prompt, 75}, {x, 970}, {z, 500}}},
                  {"small: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
                  {"intangible is no bar", {status, 0x200}, {}, {etc}, only({faced_tie, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
@@ -42,6 +44,9 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   {etc},
                   {code, 0x1400}},
                  {"513 is not", {}, touching(513), {etc}, only({{x, any}, {z, any}})},
+                 // Measured from the mover's own heading, not from angle 0.
+                 {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {code, 0x1400}},
+                 {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {code, 0}},
                  {"half a turn is not", {}, touching(2048), {etc}, {code, 0}},
                  {"at the reaches' sum", {}, touching(0, 30), {etc}, only({faced_tie, pushed_out})},
                  {"beyond it", {}, touching(0, 31), {{contact, self, object, 170}}, only(faced_tie)},
@@ -70,6 +75,8 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
              {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
              {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
              {"513 is not ahead", {}, touching(513), {etc}, {code, 0}},
+             {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {code, 0x1200}},
+             {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {code, 0}},
              {"beyond the reaches' sum", {}, touching(0, 31), {{contact, self, object, 170}}, only(front_tie)},
          });
 }
@@ -84,6 +91,8 @@ TEST(StageIContactHandlers, EngagedKindsAreSetOntoTheCircleAndOfferedWithinAQuar
               {},
               {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
               only({offer, pushed_out, {angle, 0}})},
+             {.name = "the snap before the offer",
+              .stores = {{x, 970}, {z, 500}, {angle, 0}, {code, 0x4800}, {faced, object}, {engaged, 1}, {prompt, 77}}},
              {"kind 14", {kind, 14}, {}, {etc}, {code, 0x4400}},
              {"at any distance", {}, touching(0, 1000), {etc}, {offer, pushed_out}},
              {"while carrying: no prompt",
@@ -98,6 +107,8 @@ TEST(StageIContactHandlers, EngagedKindsAreSetOntoTheCircleAndOfferedWithinAQuar
               touching(1025),
               {etc},
               only({{angle, 1025}, {x, any}, {z, any}})},
+             {"1024 past the heading", {self.u16(0x56), 1000}, touching(2024), {etc}, {code, 0x4800}},
+             {"1025 past the heading", {self.u16(0x56), 1000}, touching(2025), {etc}, {code, 0}},
              // The placing takes the whole word; the facing only its 12 bits.
              {"the whole contact word",
               {},

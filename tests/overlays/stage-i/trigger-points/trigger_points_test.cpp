@@ -109,7 +109,8 @@ TEST(StageITriggerPoints, OneObjectsPointsAnswerWhatTheFiringLeft) {
               {},
               {{touch, self, point_of(0, 0)}, {touch, self, point_of(0, 1)}, {fire, record(3), point_of(0, 1), 0}},
               only({{record(3).u32(0x70), 5}, {record(3).u32(0x74), 2}}),
-              7},
+              7,
+              {{record(3).u32(0x74), 2}, {record(3).u32(0x70), 5}}},
              {"none fires", {}, {touch, 0}, {touch, touch, touch}, only(), 0},
              {"a negative count is the answer", with_points(3, 0, -3, 7), {}, {}, only(), -3},
          });
