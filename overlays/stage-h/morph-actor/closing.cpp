@@ -62,7 +62,8 @@ s32 placed_word(Cell<s16> coordinate) { return s32(u32(u16(coordinate)) << 16); 
 Answer close_down(ClosingPlaces places) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> captured{s2};
-    constexpr Int taken{s1}, sub_state{v1}, left{v0}, scale{v0}, speed{v0}, area{v1};
+    // The sequence has no result: v0 keeps what its last call left, so its own values stay out of it.
+    constexpr Int taken{s1}, sub_state{v1}, left{v1}, scale{v1}, speed{v1}, area{v1};
     constexpr Ref<Place> place{v1};
     constexpr Ref<Actor> follow_up{v0};
 

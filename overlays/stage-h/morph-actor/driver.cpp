@@ -55,7 +55,8 @@ void set_up_fields() {
 /// a0: the morph actor. One frame of its life.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{v0};
+    // No result: v0 keeps what the last call left, so the height follow works outside it.
+    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{a0};
     constexpr Ref<Part> model{v1};
 
     ROUTINE(0x80119CC0, 11) {

@@ -43,6 +43,14 @@ TEST(MorphActorClosing, EffectsAndFade) {
               {},
               {},
               only({{timer, 4}, {scale, {872, 872, 872}}})},
+             // No result: a frame without a call leaves v0 as the caller had it.
+             {"a waiting frame keeps v0", {{sub_state, 1}, {timer, 2}, {v0, 77}}, {}, {}, only({timer, 1}), 77},
+             {"a fading frame keeps v0",
+              {{sub_state, 2}, {timer, 5}, {scale, 1000}, {v0, 77}},
+              {},
+              {},
+              only({{timer, 4}, {scale, {872, 872, 872}}}),
+              77},
              {"fades no lower than 0",
               {{sub_state, 2}, {timer, 5}, {scale, 100}},
               {},
@@ -120,6 +128,7 @@ TEST(MorphActorClosing, Rises) {
         {
             {"first frame", {rise_speed, 12288}, {}, {}, only({{rise_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
             {"speed 0 adds nothing", {rise_speed, 512}, {}, {}, only({rise_speed, 0})},
+            {"a rising frame keeps v0", {{rise_speed, 512}, {v0, 77}}, {}, {}, only({rise_speed, 0}), 77},
             {"below 0 stops and waits", {rise_speed, 0}, {}, {}, only({{rise_speed, 0}, {timer, 20}, {sub_state, 5}})},
             {"area 15 starts the state table",
              {{rise_speed, 0}, {area, 15}},

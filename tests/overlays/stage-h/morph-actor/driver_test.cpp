@@ -122,6 +122,12 @@ TEST(MorphActorDriver, Roaming) {
              follows("33 below closes by 3", -33, -9003),
              follows("1000 above closes by 32", 1000, -8968),
              follows("1000 below closes by 32", -1000, -9032),
+             {"the follow leaves v0 to the last call",
+              {{main_y, -8000}, {self.u8(1), 1}},
+              {},
+              {{math::sin, 0}, {morph_step, self}, {math::sin, 0}},
+              Values{{base_height, -8968}},
+              0},
          });
 }
 
