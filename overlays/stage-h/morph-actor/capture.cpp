@@ -152,7 +152,7 @@ Answer face_step(Routine morph_step) {
     bob:
         BLOCK(0x80119288, 3);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119294, 13);
-        bob_around_base(self, v0);
+        v0 = bob_around_base(self, v0);  // the step has no result, but leaves the new phase in v0
         return frame.ret();
     }
 }

@@ -68,7 +68,8 @@ TEST(MorphActorFacing, BackToRoamingWhenApart) {
               {{step, 1}, {sub_state, 4}, {morph_frame, 9}, {roam_heading, 0x321}, {heading, 5}},
               {},
               {{math::sin, 4032}},
-              only(bobbed + Values{{step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}, {heading, 0x321}})},
+              only(bobbed + Values{{step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}, {heading, 0x321}}),
+              0},  // v0: the new bob phase
          });
 }
 
