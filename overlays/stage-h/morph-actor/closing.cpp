@@ -211,7 +211,11 @@ Answer close_down(ClosingPlaces places) {
         self->sub_state() = self->sub_state() + 1;
     rise:
         JOIN(0x801199F0, 7);
-        self->fine_y() = self->fine_y() + s32(u32(s32(self->vertical_speed())) << 8);
+        {
+            const s32 height = self->fine_y();
+            const s32 speed_now = self->vertical_speed();
+            self->fine_y() = height + s32(u32(speed_now) << 8);
+        }
         goto out;
 
         // ---- 5: the second effect ----
