@@ -205,5 +205,42 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
         });
 }
 
+/// Where the copies in stages J and L find their own morph step, tables and area completion driver.
+struct Copy {
+    const char* module;
+    Address entry, morph_step, steps, first_effects, second_effects, fade_cues, state_table, completion;
+};
+
+TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
+    for (const Copy& copy : {Copy{"stage-j-01", 0x8011738C, 0x8011636C, 0x801092E8, 0x80127134, 0x8012714C, 0x80127164,
+                                  0x80126F54, 0x80116998},
+                             Copy{"stage-l-01", 0x80116714, 0x801156F4, 0x801092DC, 0x801253D0, 0x801253E8, 0x80125400,
+                                  0x801251F0, 0x80115D20}}) {
+        // Each sub-state's block keeps its distance from the entry.
+        const auto moved = [&](Address block) { return copy.entry + (block - closing); };
+        const Values steps{{mem.u32(copy.steps),
+                            {moved(0x801196E0), moved(0x8011971C), moved(0x80119788), moved(0x80119840),
+                             moved(0x80119970), moved(0x80119A0C), moved(0x80119A64)}}};
+        const Values given = steps
+                             + Values{{mem.u32(0x1F80024C), captured},
+                                      {mem.u32(copy.first_effects + 8), 102},
+                                      {mem.u32(copy.second_effects + 8), 202},
+                                      {mem.s16(copy.fade_cues + 4), 302},
+                                      {area, 12}};
+        play({copy.module, copy.entry, {self}, given},
+             {{"morph wait", {}, {}, {{copy.morph_step, self}}},
+              {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{effect, 102}, {sound, 132}}},
+              {"fade cue", {{sub_state, 2}, {timer, 1}}, {}, {{fade_cue, 302}}},
+              {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{effect, 202}, {sound, 133}}},
+              {"follow-up",
+               {{sub_state, 6}, {timer, 1}},
+               {alloc, follow_up},
+               {alloc},
+               {{follow_up.u32(0x1C), copy.completion}}}});
+        play({copy.module, copy.entry, {self}, given + Values{{sub_state, 4}, {area, 15}}},
+             {{"the last area's state table", {}, {}, {{set_table, self, 0, copy.state_table}}}});
+    }
+}
+
 }  // namespace
 }  // namespace test
