@@ -150,9 +150,9 @@ Answer face_step(Routine morph_step) {
         self->morph_state() = capture_sequence;
         self->step() = self->step() + 1;
     bob:
-        BLOCK(0x80119288, 3);
+        JOIN(0x80119288, 3);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119294, 13);
-        bob_around_base(self, v0);
+        v0 = bob_around_base(self, v0);  // the step has no result, but leaves the new phase in v0
         return frame.ret();
     }
 }
@@ -314,7 +314,7 @@ Answer capture_step(CapturePlaces places) {
         self->morph_state() = roaming_sequence;
         self->morph_frame() = 0;
     out:
-        BLOCK(0x80119670, 7);
+        JOIN(0x80119670, 7);
         return frame.ret();
     }
 }

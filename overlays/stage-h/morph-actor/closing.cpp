@@ -62,7 +62,8 @@ s32 placed_word(Cell<s16> coordinate) { return s32(u32(u16(coordinate)) << 16); 
 Answer close_down(ClosingPlaces places) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> captured{s2};
-    constexpr Int taken{s1}, sub_state{v1}, left{v0}, scale{v0}, speed{v0}, area{v1};
+    // The sequence has no result: v0 keeps what its last call left, so its own values stay out of it.
+    constexpr Int taken{s1}, sub_state{v1}, left{v1}, scale{v1}, speed{v1}, area{v1};
     constexpr Ref<Place> place{v1};
     constexpr Ref<Actor> follow_up{v0};
 
@@ -210,7 +211,11 @@ Answer close_down(ClosingPlaces places) {
         self->sub_state() = self->sub_state() + 1;
     rise:
         JOIN(0x801199F0, 7);
-        self->fine_y() = self->fine_y() + s32(u32(s32(self->vertical_speed())) << 8);
+        {
+            const s32 height = self->fine_y();
+            const s32 speed_now = self->vertical_speed();
+            self->fine_y() = height + s32(u32(speed_now) << 8);
+        }
         goto out;
 
         // ---- 5: the second effect ----

@@ -16,6 +16,8 @@ constexpr s32 set_up_kind = 12, set_up_mode = 3;
 constexpr u8 starts_active = 0x20;
 /// The height follow snaps within this of the main actor, and closes in by a sixteenth of at most this.
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
+/// The model's angle turns this much each roaming frame.
+constexpr s32 model_spin_step = 64;
 
 constexpr Routine face_step{0x8011919C}, capture_step{0x801192C8}, closing_step{0x8011968C};
 
@@ -55,7 +57,8 @@ void set_up_fields() {
 /// a0: the morph actor. One frame of its life.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{v0};
+    // No result: v0 keeps what the last call left, so the height follow works outside it.
+    constexpr Int life{s0}, one{s2}, step{v1}, found{v0}, offset{v1}, closing_in{a0};
     constexpr Ref<Part> model{v1};
 
     ROUTINE(0x80119CC0, 11) {
@@ -185,7 +188,7 @@ Answer behave() {
     spin:
         JOIN(0x8011A018, 15);
         model = self->model();
-        model->pitch() = model->pitch() + bob_step;
+        model->pitch() = model->pitch() + model_spin_step;
         model->pitch() = model->pitch() & angle_mask;
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x8011A054, 14);
         bob_around_base(self, v0);

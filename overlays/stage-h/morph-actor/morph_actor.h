@@ -67,10 +67,12 @@ inline Call heading_to_ref(Ptr<Actor> actor) {
     return heading_to_point(actor->position(), x, z);
 }
 
-/// The hover bob around `base_height`, from the sine of the bob phase that the caller has just had.
-inline void bob_around_base(Ptr<MorphActor> actor, s32 sine) {
+/// The hover bob around `base_height`, from the sine of the bob phase that the caller has just had; the next phase.
+inline s32 bob_around_base(Ptr<MorphActor> actor, s32 sine) {
     actor->y() = actor->base_height() + (sine >> bob_shift);
-    actor->morph_bob_phase() = (actor->morph_bob_phase() + bob_step) & angle_mask;
+    const s32 phase = (actor->morph_bob_phase() + bob_step) & angle_mask;
+    actor->morph_bob_phase() = phase;
+    return phase;
 }
 
 /// The sway along x at a fixed z.

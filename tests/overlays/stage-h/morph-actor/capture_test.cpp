@@ -68,7 +68,8 @@ TEST(MorphActorFacing, BackToRoamingWhenApart) {
               {{step, 1}, {sub_state, 4}, {morph_frame, 9}, {roam_heading, 0x321}, {heading, 5}},
               {},
               {{math::sin, 4032}},
-              only(bobbed + Values{{step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}, {heading, 0x321}})},
+              only(bobbed + Values{{step, 0}, {sub_state, 0}, {morph_state, 2}, {morph_frame, 0}, {heading, 0x321}}),
+              0},  // v0: the new bob phase
          });
 }
 
@@ -167,7 +168,7 @@ TEST(MorphActorCapture, Shake) {
              {"the last capture",
               {{captures_left, 0}, {step, 2}, {morph_frame, 7}},
               {{rand, 0}, {morph_step, 1}},
-              {rand, morph_step, {effect, 254}},
+              {rand, morph_step, {effect, 254, with({{mem.u8(0x800BF84C), 1}, {mem.u8(0x1F800259), 0}})}},
               only({{y, 190},
                     {mem.u8(0x800BF84C), 1},
                     {mem.u8(0x1F800259), 1},
@@ -205,6 +206,10 @@ TEST(MorphActorCapture, ReleaseFreesRecordsByArea) {
              {},
              {morph_step},
              only(released + cleared({1, 2, 3, 4, 5, 6, 7, 8}))},
+            {.name = "the release stores in its order",
+             .given = {{area, 10}, {captures_left, 1}},
+             .stores = Values{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}}
+                       + cleared({1, 2, 3, 4, 5, 6, 7, 8}) + Values{{timer, 20}}},
             {"area 11 at one", {{area, 11}, {captures_left, 1}}, {}, {morph_step}, only(released + cleared({0, 1, 2}))},
             {"area 10 not at two", {{area, 10}, {captures_left, 2}}, {}, {morph_step}, only(released)},
             {"area 9 is not tabled", {{area, 9}, {captures_left, 1}}, {}, {morph_step}, only(released)},
@@ -232,6 +237,38 @@ TEST(MorphActorCapture, SecondaryEntryRunsTheRest) {
           {},
           capture_tables + Values{{s0, self}, {s1, captured}, {v0, 1}, {captures_left, 2}, {sub_state, 2}}},
          {{"another capture to come", {}, {}, {{sound, 131, 0, 0}}, only({{morph_state, 5}, {sub_state, 3}})}});
+}
+
+/// Where the copies in stages J and L find their own morph step, pull routine and tables.
+struct Copy {
+    const char* module;
+    Address face, capture, morph_step, pull, steps, releases;
+};
+
+TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
+    for (const Copy& copy :
+         {Copy{"stage-j-01", 0x80116E9C, 0x80116FC8, 0x8011636C, 0x80116D58, 0x801092B8, 0x801092D0},
+          Copy{"stage-l-01", 0x80116224, 0x80116350, 0x801156F4, 0x801160E0, 0x801092C4, 0x801092AC}}) {
+        // The pull block and the release block that frees +0xE0 and +0xE4 keep their distance from the entry.
+        const Address pull_block = copy.capture + 0x50, two_freed = copy.capture + 0x2D0;
+        const Values tables{
+            {mem.u32(copy.steps), {pull_block, 0, 0, copy.capture + 0x24C}},
+            {mem.u32(copy.releases), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
+        play({copy.module, copy.face, {self}, linked + Values{proximity, 3}},
+             {{"facing", {}, {}, {heading_to, approach, approach, {copy.morph_step, self}, math::sin}}});
+        play({copy.module, copy.capture, {self}, linked + tables},
+             {{"pull", {}, {}, {{start_grab, 0, 0, 129, 2}, {copy.morph_step, self}, {copy.pull, self, captured}}},
+              {"release",
+               {{sub_state, 3},
+                {area, 12},
+                {captures_left, 1},
+                {captured.u32(0xE0), {held, held + 0x100}},
+                {held.u32(0x40), 0xEE},
+                {held.u32(0x140), 0xEE}},
+               {copy.morph_step, 1},
+               {{copy.morph_step, self}},
+               only({{sub_state, 4}, {captured.u8(6), 6}, {timer, 20}, {held.u32(0x40), 0}, {held.u32(0x140), 0}})}});
+    }
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ TEST(MorphActorClosing, EffectsAndFade) {
               {},
               {},
               only({{timer, 4}, {scale, {872, 872, 872}}})},
+             // No result: a frame without a call leaves v0 as the caller had it.
+             {"a waiting frame keeps v0", {{sub_state, 1}, {timer, 2}, {v0, 77}}, {}, {}, only({timer, 1}), 77},
+             {"a fading frame keeps v0",
+              {{sub_state, 2}, {timer, 5}, {scale, 1000}, {v0, 77}},
+              {},
+              {},
+              only({{timer, 4}, {scale, {872, 872, 872}}}),
+              77},
              {"fades no lower than 0",
               {{sub_state, 2}, {timer, 5}, {scale, 100}},
               {},
@@ -111,6 +119,28 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                             {self.s16(0x2E), -400},
                             {self.s16(0x32), 570 - 1000},
                             {self.s16(0x36), 600}})},
+             {.name = "the placing stores in its order",
+              .given = {{area, 14}, {main_actor.s16(0x17E), -1}},
+              .stores = {{mem.u8(0x1F800246), 0},
+                         {mem.u8(0x800BF841), 0},
+                         {main_actor.s32(0x2C), -400 * 65536},
+                         {main_actor.s32(0x30), 500 << 16},
+                         {main_actor.s16(0x32), 570},
+                         {main_actor.s32(0x34), 600 << 16},
+                         {main_actor.u8(4), 4},
+                         {main_actor.u8(5), 33},
+                         {main_actor.u8(6), 0},
+                         {main_actor.u8(7), 0},
+                         {main_actor.u8(0x2A), 5},
+                         {main_actor.u8(0x147), 0},
+                         {self.s16(0x2E), -400},
+                         {self.s16(0x32), 570 - 1000},
+                         {self.s16(0x36), 600},
+                         {rise_speed, 12288},
+                         {self.s16(0xB8), 2048},
+                         {self.s16(0xBC), 2048},
+                         {self.s16(0xBA), 2048},
+                         {sub_state, 4}}},
          });
 }
 
@@ -120,6 +150,7 @@ TEST(MorphActorClosing, Rises) {
         {
             {"first frame", {rise_speed, 12288}, {}, {}, only({{rise_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
             {"speed 0 adds nothing", {rise_speed, 512}, {}, {}, only({rise_speed, 0})},
+            {"a rising frame keeps v0", {{rise_speed, 512}, {v0, 77}}, {}, {}, only({rise_speed, 0}), 77},
             {"below 0 stops and waits", {rise_speed, 0}, {}, {}, only({{rise_speed, 0}, {timer, 20}, {sub_state, 5}})},
             {"area 15 starts the state table",
              {{rise_speed, 0}, {area, 15}},
@@ -172,6 +203,43 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
              {{step_table, self}},
              only({{timer, 20}, {sub_state, 5}})},
         });
+}
+
+/// Where the copies in stages J and L find their own morph step, tables and area completion driver.
+struct Copy {
+    const char* module;
+    Address entry, morph_step, steps, first_effects, second_effects, fade_cues, state_table, completion;
+};
+
+TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
+    for (const Copy& copy : {Copy{"stage-j-01", 0x8011738C, 0x8011636C, 0x801092E8, 0x80127134, 0x8012714C, 0x80127164,
+                                  0x80126F54, 0x80116998},
+                             Copy{"stage-l-01", 0x80116714, 0x801156F4, 0x801092DC, 0x801253D0, 0x801253E8, 0x80125400,
+                                  0x801251F0, 0x80115D20}}) {
+        // Each sub-state's block keeps its distance from the entry.
+        const auto moved = [&](Address block) { return copy.entry + (block - closing); };
+        const Values steps{{mem.u32(copy.steps),
+                            {moved(0x801196E0), moved(0x8011971C), moved(0x80119788), moved(0x80119840),
+                             moved(0x80119970), moved(0x80119A0C), moved(0x80119A64)}}};
+        const Values given = steps
+                             + Values{{mem.u32(0x1F80024C), captured},
+                                      {mem.u32(copy.first_effects + 8), 102},
+                                      {mem.u32(copy.second_effects + 8), 202},
+                                      {mem.s16(copy.fade_cues + 4), 302},
+                                      {area, 12}};
+        play({copy.module, copy.entry, {self}, given},
+             {{"morph wait", {}, {}, {{copy.morph_step, self}}},
+              {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{effect, 102}, {sound, 132}}},
+              {"fade cue", {{sub_state, 2}, {timer, 1}}, {}, {{fade_cue, 302}}},
+              {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{effect, 202}, {sound, 133}}},
+              {"follow-up",
+               {{sub_state, 6}, {timer, 1}},
+               {alloc, follow_up},
+               {alloc},
+               {{follow_up.u32(0x1C), copy.completion}}}});
+        play({copy.module, copy.entry, {self}, given + Values{{sub_state, 4}, {area, 15}}},
+             {{"the last area's state table", {}, {}, {{set_table, self, 0, copy.state_table}}}});
+    }
 }
 
 }  // namespace
