@@ -16,7 +16,7 @@ struct LinkedRecord : Record {
 };
 
 struct ActivationObject : Actor {
-    FIELD(u8, instance, 0x03)              // indexes the three tables, and its bit in removed_variant_bits
+    FIELD(u8, instance, 0x03)             // indexes the three tables, and its bit in removed_variant_bits
     FIELD(Ptr<Actor>, held_record, 0x14)  // the target, later the spawned child
     FIELD(u8, activated, 0x2B)            // set to 1 by other code, cleared at the end of every run
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)

@@ -1,9 +1,10 @@
 // Spawns those actors of one of stage I's lists whose condition the saved bytes let through, each placed where its
 // entry says, with the entry's instance index and behaviour routine.
+#include "overlays/stage-i/stage-controller/spawn_list.h"
+
 #include "game/progress.h"
 #include "game/resident.h"
 #include "game/stage_set_up.h"
-#include "overlays/stage-i/stage-controller/spawn_list.h"
 
 namespace stage_i::stage_controller {
 namespace {
@@ -70,7 +71,7 @@ Answer spawn_list_body() {
         if (watched_object_task == gone) goto step_past;
 
     spawn:
-        JOIN(0x80110BDC, 5);
+        BLOCK(0x80110BDC, 5);
         CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x80110BF0, 3);
         actor = v0;
         if (!actor) goto step_past;

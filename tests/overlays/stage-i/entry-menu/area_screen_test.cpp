@@ -47,22 +47,20 @@ TEST(StageIAreaScreen, TheEntrySetsUpThenActsOnTheMenusAnswer) {
 }
 
 TEST(StageIAreaScreen, TheSettersWriteTheAnswersProgressBytes) {
-    play({holder, 0x80110A34},
-         {{.name = "start again",
-           .result = 5,
-           .stores = {{gate, 2},
-                      {mem.u8(0x800BF80F), 2},
-                      {mem.u8(0x800BF80D), 3},
-                      {mem.u8(0x800BF839), 0},
-                      {mem.u8(0x800BF871), 5}}}});
-    play({holder, 0x80110A68},
-         {{.name = "leave",
-           .result = 0x800BF808,
-           .stores = {{gate, 2},
-                      {mem.u8(0x800BF80F), 2},
-                      {mem.u8(0x800BF839), 3},
-                      {mem.u8(0x800BF80D), 0},
-                      {mem.u16(0x800BF83A), 0x1403}}}});
+    play({holder, 0x80110A34}, {{.name = "start again",
+                                 .result = 5,
+                                 .stores = {{gate, 2},
+                                            {mem.u8(0x800BF80F), 2},
+                                            {mem.u8(0x800BF80D), 3},
+                                            {mem.u8(0x800BF839), 0},
+                                            {mem.u8(0x800BF871), 5}}}});
+    play({holder, 0x80110A68}, {{.name = "leave",
+                                 .result = 0x800BF808,
+                                 .stores = {{gate, 2},
+                                            {mem.u8(0x800BF80F), 2},
+                                            {mem.u8(0x800BF839), 3},
+                                            {mem.u8(0x800BF80D), 0},
+                                            {mem.u16(0x800BF83A), 0x1403}}}});
 }
 
 // The texts measure so that the second is the widest: the column stands at x 100.

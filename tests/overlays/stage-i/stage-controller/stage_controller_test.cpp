@@ -34,12 +34,11 @@ Values entry(int i, std::array<int, 3> alloc_bytes, int instance, std::array<int
 }
 
 // Five entries: always, the room's, by instance 2, by the watched object, and an unknown condition.
-const Values spawn_scene = Values{{mem.u32(0x8011C9B4), {record(11), list}}, {record(11).u8(0), 0xFF}}
-                           + entry(0, {1, 2, 3}, 4, {-5, 6, 7}, 0, 0x80110C80)
-                           + entry(1, {4, 5, 6}, 0, {100, 200, 300}, 1, 0x8011014C)
-                           + entry(2, {7, 8, 9}, 2, {0, 0, 0}, 2, 0x80120000)
-                           + entry(3, {1, 1, 1}, 3, {0, 0, 0}, 3, 0x80120004)
-                           + entry(4, {2, 2, 2}, 5, {0, 0, 0}, 9, 0x80120008) + Values{{list.u8(80), 0xFF}};
+const Values spawn_scene =
+    Values{{mem.u32(0x8011C9B4), {record(11), list}}, {record(11).u8(0), 0xFF}}
+    + entry(0, {1, 2, 3}, 4, {-5, 6, 7}, 0, 0x80110C80) + entry(1, {4, 5, 6}, 0, {100, 200, 300}, 1, 0x8011014C)
+    + entry(2, {7, 8, 9}, 2, {0, 0, 0}, 2, 0x80120000) + entry(3, {1, 1, 1}, 3, {0, 0, 0}, 3, 0x80120004)
+    + entry(4, {2, 2, 2}, 5, {0, 0, 0}, 9, 0x80120008) + Values{{list.u8(80), 0xFF}};
 
 Calls allocations(bool third, bool fourth) {
     Calls calls{{alloc, self, 1, 2, 3}, {alloc, self, 4, 5, 6}};
@@ -58,15 +57,17 @@ TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
                         {second.u8(3), 0},
                         {second.u32(0x1C), 0x8011014C},
                         {mem.u16(0x800BF810), {100, 200, 300}}};
-    play({holders, spawn_list, {self, 1}, spawn_scene + fill(first + 0x54, 6, 0xEE),
+    play({holders,
+          spawn_list,
+          {self, 1},
+          spawn_scene + fill(first + 0x54, 6, 0xEE),
           {alloc, {first, second, record(3), record(4), record(5)}}},
          {
              {"all of them", {removed, 0x1B}, {}, allocations(true, true), placed},
              {"instance 2 removed", {removed, 0x04}, {}, allocations(false, true), {}},
              {"the watched object gone", {watched, 0xFF}, {}, allocations(true, false), {}},
              {"the watched object at another value", {watched, 0xFE}, {}, allocations(true, true), {}},
-             {"no room for any", {}, {alloc, 0}, allocations(true, true),
-              only({mem.u16(0x800BF810), {100, 200, 300}})},
+             {"no room for any", {}, {alloc, 0}, allocations(true, true), only({mem.u16(0x800BF810), {100, 200, 300}})},
          });
     play({holders, spawn_list, {self, 0}, spawn_scene}, {{"an empty list", {}, {}, {}, only()}});
 }
