@@ -1,0 +1,238 @@
+// An object that other code activates: it waits for its target record, an announcement and a button press, and when
+// the counter has reached its instance's threshold it spawns a child, waits for it, and marks its instance done.
+#include "game/compare_tree.h"
+#include "game/input.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+
+namespace stage_i::activation_object {
+namespace {
+
+/// The record that the object is linked to.
+struct LinkedRecord : Record {
+    FIELD(u32, model, 0x40)  // what the closing effects play on
+};
+
+struct ActivationObject : Actor {
+    FIELD(u8, instance, 0x03)             // indexes the three tables, and its bit in removed_variant_bits
+    FIELD(Ptr<Actor>, held_record, 0x14)  // the target, later the spawned child
+    FIELD(u8, activated, 0x2B)            // set to 1 by other code, cleared at the end of every run
+    FIELD(Ptr<LinkedRecord>, linked, 0xC0)
+};
+
+/// ActivationObject::state while it runs. A refused threshold waits in `refused` and starts over.
+enum Step : u8 { waiting, announcing, awaiting_button, judging, awaiting_child, refused = 99 };
+
+/// The kind byte: shown while it can act, hidden while refused and after it has finished.
+enum Presence : u8 { shown = 1, hidden = 2 };
+
+constexpr Table<u16> instance_heading{0x8011C758};
+constexpr Table<s16> target_id{0x8011C764};
+constexpr Table<u32> instance_threshold{0x8011C770};
+
+constexpr Cell<u32> threshold_counter{0x800BF874};
+/// Zero while the object's announcement is still to be made.
+constexpr Cell<u8> announcement_made{0x800BF8ED};
+/// Zero while the closing event is only announced; nonzero once it may be finished.
+constexpr Cell<u8> closing_event_live{0x800BF8EE};
+constexpr u8 all_instances_done = 0x1F;
+
+constexpr s32 model_bank = 1, model = 24;
+constexpr s16 set_up_reach = 160, set_up_width = 320, set_up_top = 350, set_up_height = 350;
+constexpr s32 announcement = 0x39, closing_event = 0x3A;
+constexpr s32 child_pool = 0, child_category = 5, child_kind = 4, child_instance_offset = 43;
+constexpr Routine child_behaviour = resident_8004C930;
+constexpr s32 effect_speed = 0x800, first_effect = 0x18, second_effect = 8, effect_sound = 12;
+
+constexpr Ref<ActivationObject> self{s0};
+constexpr LocalRecord<Position> effect_point{0x10};
+
+/// The y at which the child and the effects stand: half the object's top above its y, halved toward zero.
+s32 raised_y(Ptr<ActivationObject> object) {
+    const s32 y = object->y();
+    return y - s16(object->top()) / 2;
+}
+
+Answer activation_object() {
+    constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
+    constexpr Int life{s1}, one{s2}, step{v1}, two{a1}, held_life{v0}, threshold{v1}, counter{v0};
+    constexpr Ref<Actor> held{v1}, child{v1};
+
+    ROUTINE(0x8011014C, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == one) goto running;
+        RUN(0x80110174, 0x801101A0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801101A8, 3);
+            CALL(attach_model(self, model_bank, model), 0x801101B4, 2);
+            if (v0 != 0) goto leave;
+            BLOCK(0x801101BC, 22);
+            self->reach() = set_up_reach;
+            self->width() = set_up_width;
+            self->top() = set_up_top;
+            self->height() = set_up_height;
+            self->flags() = shown;
+            self->activated() = 0;
+            self->pitch() = 0;
+            self->main_state() = self->main_state() + 1;
+            self->roll() = 0;
+            self->heading() = instance_heading[self->instance()];
+            CALL(update_actor_matrix(self), 0x80110214, 2);
+            goto leave;
+        }
+        WHEN(Life::released) goto release;
+        else goto leave;
+
+    running:
+        BLOCK(0x8011021C, 2);
+        CALL(test_visibility(self), 0x80110224, 4);
+        step = self->state();
+        two = 2;
+        if (step == one) goto announce;
+        BLOCK(0x80110234, 2);
+        if (step >= 2) goto later_steps;
+        BLOCK(0x8011023C, 2);
+        if (step == waiting) goto wait_for_activation;
+        BLOCK(0x80110244, 2);
+        goto finish;
+    later_steps:
+        BLOCK(0x8011024C, 2);
+        if (step == awaiting_button) goto wait_for_button;
+        BLOCK(0x80110254, 3);
+        if (step == judging) goto judge;
+        BLOCK(0x80110260, 2);
+        if (step == awaiting_child) goto wait_for_child;
+        BLOCK(0x80110268, 2);
+        if (step != refused) goto finish;
+        BLOCK(0x80110270, 2);
+        self->flags() = shown;
+        self->state() = waiting;
+
+    wait_for_activation:
+        JOIN(0x80110278, 4);
+        if (self->activated() != 1) goto finish;
+        BLOCK(0x80110288, 7);
+        CALL(resident_8007E110(target_id[self->instance()], 0), 0x801102A4, 2);
+        self->held_record() = v0;
+        if (v0 == 0) goto finish;
+        BLOCK(0x801102AC, 5);
+        if (announcement_made != 0) {
+            BLOCK(0x801102DC, 5);
+            self->state() = self->state() + 2;
+            goto finish;
+        }
+        BLOCK(0x801102C0, 5);
+        self->state() = self->state() + 1;
+        CALL(stage_objects::announce_task(announcement), 0x801102D4, 2);
+        goto finish;
+
+    announce:
+        BLOCK(0x801102F0, 2);
+        CALL(stage_objects::test_announcement_over(), 0x801102F8, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x80110300, 2);
+        self->state() = self->state() + 1;
+        goto finish;
+
+    wait_for_button:
+        BLOCK(0x80110308, 8);
+        if (!(pad_buttons & action_button_mask)) goto finish;
+        BLOCK(0x80110328, 2);
+        self->state() = judging;
+        goto finish;
+
+    judge:
+        BLOCK(0x80110330, 7);
+        held = self->held_record();
+        if (held) {
+            held_life = held->main_state();
+            if (u32(held_life) < Life::ending) {
+                BLOCK(0x8011034C, 2);
+                held->main_state() = two;
+                self->held_record() = 0;
+            }
+        }
+        BLOCK(0x80110354, 11);
+        threshold = instance_threshold[self->instance()];
+        a0 = 0x800C0000;
+        counter = threshold_counter;
+        if (u32(counter) < u32(threshold)) {
+            BLOCK(0x80110380, 3);
+            self->flags() = hidden;
+            self->state() = refused;
+            CALL(end_scripted_scene(), 0x8011038C, 2);
+            goto finish;
+        }
+        BLOCK(0x80110394, 5);
+        CALL(resident_actor_alloc(self, child_pool, child_category, child_kind), 0x801103A8, 3);
+        child = v0;
+        if (child) {
+            BLOCK(0x801103B4, 24);
+            child->behaviour() = child_behaviour;
+            child->x() = self->x();
+            child->y() = raised_y(self);
+            child->z() = self->z();
+            child->spawn_flags() = child->spawn_flags() | 0x80;
+            child->variant() = self->instance() + child_instance_offset;
+        }
+        JOIN(0x80110414, 2);
+        self->held_record() = child;
+        if (!child) goto finish;
+        BLOCK(0x8011041C, 5);
+        self->state() = self->state() + 1;
+        goto finish;
+
+    wait_for_child:
+        BLOCK(0x80110430, 7);
+        if (u32(self->held_record()->main_state()) < Life::ending) goto finish;
+        BLOCK(0x8011044C, 2);
+        self->flags() = hidden;
+        CALL(end_scripted_scene(), 0x80110454, 22);
+        self->main_state() = Life::released;
+        effect_point->x() = self->x();
+        effect_point->y() = raised_y(self);
+        effect_point->z() = self->z();
+        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, first_effect), 0x801104AC, 4);
+        CALL(play_sound(effect_sound, 0, 0), 0x801104BC, 6);
+        CALL(resident_80027144(self->linked()->model(), effect_point, effect_speed, second_effect), 0x801104D4, 4);
+        CALL(play_sound(effect_sound, 0, 0), 0x801104E4, 2);
+        CALL(stage_objects::finish_task(announcement), 0x801104EC, 9);
+        v1 = removed_variant_bits;
+        a1 = closing_event_live;
+        v1 = v1 | 1 << (self->instance() & 31);
+        removed_variant_bits = v1;
+        if (a1 != 0) goto all_done_test;
+        BLOCK(0x80110510, 2);
+        CALL(stage_objects::announce_task(closing_event), 0x80110518, 2);
+        goto finish;
+    all_done_test:
+        BLOCK(0x80110520, 4);
+        if (u8(v1) != all_instances_done) goto finish;
+        BLOCK(0x80110530, 2);
+        CALL(stage_objects::finish_task(closing_event), 0x80110538);
+
+    finish:
+        BLOCK(0x80110538, 2);
+        self->activated() = 0;
+        goto leave;
+
+    release:
+        BLOCK(0x80110540, 2);
+        CALL(release_actor(self), 0x80110548);
+
+    leave:
+        BLOCK(0x80110548, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::activation_object
+
+BODY(stage_i, func_8011014C, stage_i::activation_object::activation_object());

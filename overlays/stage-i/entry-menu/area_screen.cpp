@@ -1,0 +1,244 @@
+// The way into stage I while the area's own screen is up: a menu of three entries that goes on with the stage, starts
+// its stretch again or leaves the area, and the two setters that make the same progress writes for the stage's actors.
+#include "game/input.h"
+#include "game/items.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_objects.h"
+
+namespace stage_i::area_screen {
+namespace {
+
+struct Box : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, width, 4)
+    FIELD(u16, height, 6)
+};
+
+enum ScreenStep : u16 { opening, choosing };
+enum Choice { undecided, go_on, start_again, leave_area };
+
+constexpr int menu_messages = 90, menu_items = 3, last_item = menu_items - 1;
+constexpr int centre_x = 160, first_line_y = 80, line_height = 20, box_height = 64;
+constexpr int plain = 0, highlighted = 2, move_sound = 21;
+
+// What the two ways out write into the progress bytes.
+constexpr u8 changing_screen = 2, restart_lock = 3, restart_section = 5;
+constexpr u8 leaving_exit = 3, area_left = 2;
+constexpr u16 leaving_destination = 20 << 8 | 3;  // area 20, its third entrance
+
+constexpr Routine run_menu{0x80110560};
+
+constexpr LocalTable<u32> texts{24};
+constexpr LocalTable<s32> text_y{40}, text_x{56};
+constexpr LocalRecord<Box> box{72};
+constexpr Int buttons{v1}, choice{v0}, cursor{v1};
+
+/// Fills text_x with where each text starts when it is centred; the second text stays in a3 from the copy.
+Call centre_texts() { return resident_800793C4(texts, menu_items, text_x, a3); }
+
+/// The y of a line is the low half of its word.
+s16 line_y(int item) { return at<s16>(text_y[item].address); }
+
+/// The cursor is kept in range by this menu; a value that other code wrote is drawn at the last line.
+int cursor_line() {
+    const u8 line = menu_choice_byte;
+    return line > last_item ? last_item : line;
+}
+
+Call draw_item(s32 left, int item) {
+    const s16 y = line_y(item);
+    const int style = menu_choice_byte == item ? highlighted : plain;
+    const u32 text = texts[item];
+    return resident_80079374(s16(left), y, style, text, 0);
+}
+
+void start_stretch_again() {
+    object_gate_byte = stage_objects::scene_gate;
+    transition_state = changing_screen;
+    scene_lock = restart_lock;
+    exit_request = 0;
+    area_section = restart_section;
+}
+
+void leave_the_area() {
+    object_gate_byte = stage_objects::scene_gate;
+    exit_request = leaving_exit;
+    transition_state = changing_screen;
+    scene_lock = 0;
+    exit_destination = leaving_destination;
+}
+
+/// One frame of the menu. Answers a Choice, and draws nothing once there is one.
+Answer menu() {
+    constexpr Frame frame{104, 80, s0, s1, s2, s3, ra};
+    constexpr Int item{s0}, left{s1}, first{v0}, second{v1}, third{v0};
+
+    ROUTINE(0x80110560, 10) {
+        buttons = pad_buttons;
+        frame.open();
+        if (buttons & Pad::cross) {
+            BLOCK(0x80110588, 4);
+            choice = menu_choice_byte + 1;
+            goto finish;
+        }
+        BLOCK(0x80110598, 3);
+        if (buttons & Pad::triangle) {
+            BLOCK(0x801105A4, 3);
+            choice = go_on;
+            goto finish;
+        }
+        BLOCK(0x801105B0, 5);
+        if (buttons & Pad::down) {
+            BLOCK(0x801105C4, 2);
+            cursor = menu_choice_byte;
+            if (cursor >= last_item) goto draw;
+            BLOCK(0x801105CC, 3);
+            v0 = cursor + 1;
+            goto move;
+        }
+        BLOCK(0x801105D8, 4);
+        if (!(buttons & Pad::up)) goto draw;
+        BLOCK(0x801105E8, 1);
+        cursor = menu_choice_byte;
+        if (cursor == 0) goto draw;
+        v0 = cursor - 1;
+    move:
+        BLOCK(0x801105EC, 4);
+        menu_choice_byte = v0;
+        CALL(play_sound(move_sound, 0, 0), 0x801105FC);
+
+    draw:
+        BLOCK(0x801105FC, 18);
+        texts[0] = message_table[menu_messages];
+        a3 = message_table[menu_messages + 1];
+        texts[1] = a3;
+        texts[2] = message_table[menu_messages + 2];
+        for (int i = 0; i < menu_items; ++i) text_y[i] = first_line_y + i * line_height;
+        CALL(centre_texts(), 0x80110644, 6);
+        first = text_x[0];
+        second = text_x[1];
+        if (s32(first) < s32(second)) {
+            BLOCK(0x8011065C, 5);
+            left = first;
+        } else {
+            BLOCK(0x80110670, 2);
+            left = second;
+        }
+        JOIN(0x80110678, 5);
+        third = text_x[2];
+        if (s32(left) < s32(third)) {
+            BLOCK(0x8011068C, 1);
+        } else {
+            BLOCK(0x80110690, 2);
+            left = third;
+        }
+        item = 0, s2 = text_y;
+        do {
+            JOIN(0x80110698, 13);
+            CALL(draw_item(left, item), 0x801106CC, 4);
+        } while (s32(++item) < menu_items);
+        BLOCK(0x801106DC, 9);
+        CALL(resident_8007E998(left - 16, text_y[cursor_line()] + 4, 0), 0x80110700, 17);
+        box->x() = left - 32;
+        box->width() = ((centre_x - left) << 1) + 48;
+        box->height() = box_height;
+        box->y() = at<u16>(text_y[0].address) - 4;
+        CALL(resident_8005019C(box, 0, 1, 1), 0x80110744, 1);
+        choice = undecided;
+
+    finish:
+        JOIN(0x80110748, 7);
+        return frame.ret();
+    }
+}
+
+/// The overlay's entry: the flow controller's enter step calls it on every pass while the area's screen is up.
+Answer area_screen() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ModeRecord> modes{a0};
+    constexpr Int step{v1}, one{v0};
+
+    ROUTINE(0x80110938, 8) {
+        modes = mode_record_ptr;
+        frame.open();
+        step = modes->overlay_sub_state();
+        one = 1;
+        if (step == one) goto choosing_step;
+        BLOCK(0x80110958, 2);
+        if (step == opening) {
+            BLOCK(0x80110968, 6);
+            modes->overlay_sub_state() = choosing;
+            pause_state = world_frozen;
+            menu_choice_byte = 0;
+            goto finish;
+        }
+        BLOCK(0x80110960, 2);
+        goto finish;
+
+    choosing_step:
+        BLOCK(0x80110980, 2);
+        CALL(run_menu(), 0x80110988, 3);
+        step = choice;
+        if (step == undecided) goto finish;
+        BLOCK(0x80110994, 2);
+        if (step == start_again) {
+            BLOCK(0x8011099C, 14);
+            start_stretch_again();
+            item_count = 0;
+            goto close;
+        }
+        BLOCK(0x801109D4, 2);
+        if (step == leave_area) {
+            BLOCK(0x801109DC, 10);
+            leave_the_area();
+            area_screen_flags = area_left;
+        }
+    close:
+        JOIN(0x80110A04, 8);
+        modes = mode_record_ptr;
+        modes->stage_state() = StageState::playing;
+        modes = mode_record_ptr;
+        pause_state = not_paused;
+        modes->overlay_sub_state() = opening;
+
+    finish:
+        JOIN(0x80110A24, 4);
+        return frame.ret();
+    }
+}
+
+/// The writes of the menu's second answer, for the stage's actors.
+Answer start_stretch_again_now() {
+    ROUTINE(0x80110A34, 13) {
+        start_stretch_again();
+        v0 = restart_section;
+        return ret();
+    }
+}
+
+/// The writes of the menu's third answer, for the stage's actors; the area's screen flags stay.
+Answer leave_the_area_now() {
+    ROUTINE(0x80110A68, 12) {
+        object_gate_byte = stage_objects::scene_gate;
+        transition_state = changing_screen;
+        exit_request = leaving_exit;
+        scene_lock = 0;
+        exit_destination = leaving_destination;
+        v0 = progress_flags;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::area_screen
+
+BODY(stage_i, func_80110560, stage_i::area_screen::menu());
+BODY(stage_i, func_80110938, stage_i::area_screen::area_screen());
+BODY(stage_i, func_80110A34, stage_i::area_screen::start_stretch_again_now());
+BODY(stage_i, func_80110A68, stage_i::area_screen::leave_the_area_now());

@@ -1,0 +1,103 @@
+// Spawns those actors of one of stage I's lists whose condition the saved bytes let through, each placed where its
+// entry says, with the entry's instance index and behaviour routine.
+#include "overlays/stage-i/stage-controller/spawn_list.h"
+
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/stage_set_up.h"
+
+namespace stage_i::stage_controller {
+namespace {
+
+using stage_set_up::end_of_list;
+using stage_set_up::SpawnEntry;
+
+constexpr Table<u32> spawn_lists{0x8011C9B4};
+
+/// SpawnEntry::test of stage I's lists; any other value spawns as `always` does.
+enum Condition : u8 { always, marks_the_room, unless_instance_removed, unless_object_gone };
+
+/// 0xFF once the object that a condition waits on is gone for good.
+constexpr Cell<u8> watched_object_task{0x800BF8FB};
+constexpr u8 gone = 0xFF;
+
+constexpr Ref<Actor> owner{s4};
+constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
+
+Answer spawn_list_body() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int condition{v1}, removed{v0};
+    constexpr Ref<Actor> actor{v1};
+
+    ROUTINE(0x80110AFC, 17) {
+        frame.open();
+        owner = a0;
+        entry = spawn_lists[a1];
+        if (entry->pool() == end_of_list) goto finish;
+        BLOCK(0x80110B40, 5);
+        s2 = progress_flags, s3 = area_number.address;
+
+    judge_entry:
+        JOIN(0x80110B54, 4);
+        condition = entry->test();
+        if (condition == marks_the_room) goto mark_room;
+        BLOCK(0x80110B64, 2);
+        if (condition >= 2) goto later_conditions;
+        BLOCK(0x80110B6C, 2);
+        if (condition == always) goto spawn;
+    later_conditions:
+        BLOCK(0x80110B74, 2);
+        if (condition == unless_instance_removed) goto by_instance;
+        BLOCK(0x80110B7C, 2);
+        if (condition == unless_object_gone) goto by_object;
+        goto spawn;
+
+    mark_room:
+        BLOCK(0x80110B84, 9);
+        room_x = u16(entry->position()->x());
+        room_floor_y = u16(entry->position()->y());
+        room_z = u16(entry->position()->z());
+        goto spawn;
+
+    by_instance:
+        BLOCK(0x80110BA8, 7);
+        removed = removed_variant_bits;
+        if (!(removed >> (entry->variant() & 31) & 1)) goto spawn;
+        BLOCK(0x80110BC4, 2);
+        goto step_past;
+
+    by_object:
+        BLOCK(0x80110BCC, 4);
+        if (watched_object_task == gone) goto step_past;
+
+    spawn:
+        BLOCK(0x80110BDC, 5);
+        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x80110BF0, 3);
+        actor = v0;
+        if (!actor) goto step_past;
+        BLOCK(0x80110BFC, 20);
+        actor->fine_x() = entry->position()->x() << 16;
+        actor->fine_y() = entry->position()->y() << 16;
+        actor->fine_z() = entry->position()->z() << 16;
+        actor->pitch() = 0;
+        actor->heading() = 0;
+        actor->roll() = 0;
+        actor->variant() = entry->variant();
+        actor->behaviour() = entry->behaviour();
+
+    step_past:
+        JOIN(0x80110C4C, 1);
+        ++entry;
+        JOIN(0x80110C50, 4);
+        if (entry->pool() != end_of_list) goto judge_entry;
+
+    finish:
+        BLOCK(0x80110C60, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::stage_controller
+
+BODY(stage_i, func_80110AFC, stage_i::stage_controller::spawn_list_body());

@@ -1,0 +1,11 @@
+// The stage controller's spawn lists, which it walks once.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_i::stage_controller {
+
+/// (owner, list number): spawns every entry of the list whose condition holds.
+inline constexpr Routine spawn_list{0x80110AFC};
+
+}  // namespace stage_i::stage_controller

@@ -1,0 +1,67 @@
+// The actor that populates stage I: on its first run it spawns the list that the entrance chooses, and afterwards
+// it asks each frame for the stage's ambient event unless the progress byte that ends it is set.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "overlays/stage-i/stage-controller/spawn_list.h"
+
+namespace stage_i::stage_controller {
+namespace {
+
+/// From this entrance on the stage takes its later list.
+constexpr u8 later_entrance = 4;
+enum List { early_list, later_list };
+
+/// 0xFF once the ambient event has run its course.
+constexpr Cell<u8> ambient_event_task{0x800BF8F9};
+constexpr u8 task_done = 0xFF;
+constexpr s32 ambient_event = 0x45, all_layers = 0x1FFF;
+
+Answer stage_controller() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Int life{v0}, list{a1};
+
+    ROUTINE(0x80110C80, 6) {
+        frame.open();
+        life = self->main_state();
+        a1 = 1;
+        if (life == Life::running) goto running;
+        RUN(0x80110C98, 0x80110CC0, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80110CC8, 6);
+            self->main_state() = Life::running;
+            if (area_section >= later_entrance) goto spawn;
+            BLOCK(0x80110CE0, 1);
+            list = early_list;
+        spawn:
+            JOIN(0x80110CE4, 2);
+            CALL(spawn_list(self, list), 0x80110CEC, 2);
+            CALL(resident_800752B4(0), 0x80110CF4, 2);
+            CALL(resident_80075D24(all_layers), 0x80110CFC, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80110D28, 2);
+            CALL(resident_8007ADD0(self), 0x80110D30);
+            goto finish;
+        }
+        else goto finish;
+
+    running:
+        BLOCK(0x80110D04, 5);
+        if (ambient_event_task == task_done) goto finish;
+        BLOCK(0x80110D18, 2);
+        CALL(resident_80040C00(ambient_event), 0x80110D20, 2);
+
+    finish:
+        BLOCK(0x80110D30, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::stage_controller
+
+BODY(stage_i, func_80110C80, stage_i::stage_controller::stage_controller());

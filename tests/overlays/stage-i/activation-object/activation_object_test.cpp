@@ -1,0 +1,160 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
+constexpr Address visibility = 0x8007778C, find_target = 0x8007E110, announce = 0x80040B48, finish = 0x80040C00,
+                  announced = 0x80042728, end_scene = 0x80042310, alloc = 0x80072DDC, effect = 0x80027144,
+                  sound = 0x80074590;
+constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
+                activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
+constexpr const char* holders = "stage-i-01 stage-i-02";
+
+// Instance 2: heading 0x300, target id -9, threshold 500.
+const Values tables{{self.u8(3), 2},
+                    {mem.u16(0x8011C758), {0x100, 0x200, 0x300}},
+                    {mem.s16(0x8011C764), {5, 6, -9}},
+                    {mem.u32(0x8011C770), {0, 0, 500}}};
+const Values running = tables + Values{{life, 1}, {kind, 1}};
+
+TEST(StageIActivationObject, TheSetUpWaitsForItsModel) {
+    play({holders, 0x8011014C, {self}, tables},
+         {
+             {"no model yet", {}, {0x80051B70, 1}, {{0x80051B70, self, 1, 24}}, only()},
+             {.name = "set up",
+              .given = {activated, 5},
+              .calls = {{0x80051B70, self, 1, 24}, {0x800517F8, self}},
+              .stores = {{self.u16(0x80), {160, 320, 350, 350}},
+                         {kind, 1},
+                         {activated, 0},
+                         {self.u16(0x54), 0},
+                         {life, 1},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0x300}}},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"finished", {life, 3}, {}, {{0x8007A624, self}}, only()},
+         });
+}
+
+TEST(StageIActivationObject, ItWaitsForItsTargetTheAnnouncementAndAButton) {
+    const Calls looked{visibility, {find_target, -9, 0}};
+    play(
+        {holders, 0x8011014C, {self}, running, {find_target, target}},
+        {
+            {"not activated", {}, {}, {visibility}, only()},
+            {"activated",
+             {activated, 1},
+             {},
+             looked + Calls{{announce, 0x39}},
+             only({{step, 1}, {held, target}, {activated, 0}})},
+            {"activated, announcement made",
+             {{activated, 1}, {mem.u8(0x800BF8ED), 1}},
+             {},
+             looked,
+             only({{step, 2}, {held, target}, {activated, 0}})},
+            {"no target", {activated, 1}, {find_target, 0}, looked, only({activated, 0})},
+            {"announcing", {step, 1}, {}, {visibility, {announced, with({a1, 2})}}, only()},
+            {"announced", {step, 1}, {announced, 1}, {visibility, announced}, only({step, 2})},
+            {"an activation mid-way is cleared", {{step, 2}, {activated, 1}}, {}, {visibility}, only({activated, 0})},
+            {"a button outside the mask",
+             {{step, 2}, {mem.u16(0x800E7E68), 0x20}, {mem.u16(0x1F800174), 0x40}},
+             {},
+             {visibility},
+             only()},
+            {"a button of the mask",
+             {{step, 2}, {mem.u16(0x800E7E68), 0x60}, {mem.u16(0x1F800174), 0x40}},
+             {},
+             {visibility},
+             only({step, 3})},
+            {"refused, next call starts over", {{step, 99}, {kind, 2}}, {}, {visibility}, only({{kind, 1}, {step, 0}})},
+            {"a step past the list", {{step, 5}, {activated, 1}}, {}, {visibility}, only({activated, 0})},
+        });
+}
+
+TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
+    const Values judging = running
+                           + Values{{step, 3},
+                                    {held, target},
+                                    {target.u8(4), 1},
+                                    {self.u16(0x2E), {1000}},
+                                    {self.u16(0x32), 2000},
+                                    {self.u16(0x36), 3000},
+                                    {self.s16(0x84), 350},
+                                    {self.u8(3), 2},
+                                    {child.u8(0x28), 0x01}};
+    const Values released_target{{target.u8(4), 2}, {held, 0}};
+    const Values spawned{{child.u32(0x1C), 0x8004C930},
+                         {child.u16(0x2E), 1000},
+                         {child.u16(0x32), 2000 - 175},
+                         {child.u16(0x36), 3000},
+                         {child.u8(0x28), 0x81},
+                         {child.u8(3), 45},
+                         {held, child},
+                         {step, 4},
+                         {target.u8(4), 2}};
+    play({holders, 0x8011014C, {self}, judging, {alloc, child}},
+         {
+             {"below the threshold",
+              {mem.u32(0x800BF874), 499},
+              {},
+              {visibility, {end_scene, with({{a0, 0x800C0000}, {a1, 2}})}},
+              only(released_target + Values{{kind, 2}, {step, 99}})},
+             {"at the threshold", {mem.u32(0x800BF874), 500}, {}, {visibility, {alloc, self, 0, 5, 4}}, only(spawned)},
+             {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {visibility, alloc}, spawned},
+             {"a negative top raises the child by half",
+              {{mem.u32(0x800BF874), 500}, {self.s16(0x84), -3}},
+              {},
+              {visibility, alloc},
+              {child.u16(0x32), 2001}},
+             {"a target already done stays",
+              {{mem.u32(0x800BF874), 500}, {target.u8(4), 2}},
+              {},
+              {visibility, alloc},
+              {{target.u8(4), 2}, {held, child}}},
+             {"no room for the child",
+              {{mem.u32(0x800BF874), 500}, {held, 0}},
+              {alloc, 0},
+              {visibility, alloc},
+              only({step, 3})},
+         });
+}
+
+TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
+    const Values waiting = running
+                           + Values{{step, 4},
+                                    {held, child},
+                                    {child.u8(4), 2},
+                                    {self.u16(0x2E), 1000},
+                                    {self.u16(0x32), 2000},
+                                    {self.u16(0x36), 3000},
+                                    {self.s16(0x84), 350},
+                                    {self.u32(0xC0), linked},
+                                    {linked.u32(0x40), 0x80150000}};
+    const Calls effects{visibility,
+                        {end_scene, with({a1, 2})},
+                        {effect, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
+                        {sound, 12, 0, 0},
+                        {effect, 0x80150000, any, 0x800, 8},
+                        {sound, 12, 0, 0},
+                        {finish, 0x39}};
+    const Values finished{{kind, 2}, {life, 3}};
+    play({holders, 0x8011014C, {self}, waiting},
+         {
+             {"the child still runs", {child.u8(4), 1}, {}, {visibility}, only()},
+             {"closing event only announced",
+              {bits, 0x01},
+              {},
+              effects + Calls{{announce, 0x3A, with({a1, 0})}},
+              only(finished + Values{bits, 0x05})},
+             {"the last instance",
+              {{bits, 0x1B}, {closing_live, 1}},
+              {},
+              effects + Calls{{finish, 0x3A, with({a1, 1})}},
+              only(finished + Values{bits, 0x1F})},
+             {"not yet all", {{bits, 0x0B}, {closing_live, 1}}, {}, effects, only(finished + Values{bits, 0x0F})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,116 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record modes = record(0);
+constexpr Address menu = 0x80110560, move_sound = 0x80074590, measure = 0x800793C4, draw_text = 0x80079374,
+                  draw_cursor = 0x8007E998, draw_box = 0x8005019C;
+constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
+                gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), buttons = mem.u16(0x800E7E68);
+constexpr const char* holder = "stage-i-02";
+
+const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
+
+TEST(StageIAreaScreen, TheEntrySetsUpThenActsOnTheMenusAnswer) {
+    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
+    play({holder, 0x80110938, {}, scene},
+         {
+             {"set-up", {{sub_state, 0}, {cursor, 2}}, {}, {}, only({{sub_state, 1}, {pause, 1}, {cursor, 0}})},
+             {"another sub-state", {sub_state, 2}, {}, {}, only()},
+             {"no answer yet", {}, {menu, 0}, {menu}, only()},
+             {.name = "go on",
+              .answers = {menu, 1},
+              .holds = only(closing),
+              .stores = {{stage_state, 0}, {pause, 0}, {sub_state, 0}}},
+             {.name = "start the stretch again",
+              .given = {mem.u16(0x800BFA26), 12},
+              .answers = {menu, 2},
+              .stores = Values{{gate, 2},
+                               {mem.u8(0x800BF80F), 2},
+                               {mem.u8(0x800BF80D), 3},
+                               {mem.u8(0x800BF839), 0},
+                               {mem.u8(0x800BF871), 5},
+                               {mem.u16(0x800BFA26), 0}}
+                        + closing},
+             {.name = "leave the area",
+              .given = {mem.u8(0x800BF9C3), 0x80},
+              .answers = {menu, 3},
+              .stores = Values{{gate, 2},
+                               {mem.u8(0x800BF839), 3},
+                               {mem.u8(0x800BF80F), 2},
+                               {mem.u8(0x800BF80D), 0},
+                               {mem.u16(0x800BF83A), 0x1403},
+                               {mem.u8(0x800BF9C3), 2}}
+                        + closing},
+         });
+}
+
+TEST(StageIAreaScreen, TheSettersWriteTheAnswersProgressBytes) {
+    play({holder, 0x80110A34}, {{.name = "start again",
+                                 .result = 5,
+                                 .stores = {{gate, 2},
+                                            {mem.u8(0x800BF80F), 2},
+                                            {mem.u8(0x800BF80D), 3},
+                                            {mem.u8(0x800BF839), 0},
+                                            {mem.u8(0x800BF871), 5}}}});
+    play({holder, 0x80110A68}, {{.name = "leave",
+                                 .result = 0x800BF808,
+                                 .stores = {{gate, 2},
+                                            {mem.u8(0x800BF80F), 2},
+                                            {mem.u8(0x800BF839), 3},
+                                            {mem.u8(0x800BF80D), 0},
+                                            {mem.u16(0x800BF83A), 0x1403}}}});
+}
+
+// The texts measure so that the second is the widest: the column stands at x 100.
+const Values texts{mem.u32(0x800A29BC), {0x11, 0x22, 0x33}};
+const Answers measured{measure, sets({behind(a2).s32(0), {130, 100, 110}}, 0)};
+
+Calls drawn(int highlighted) {
+    return {{measure, words({0x11, 0x22, 0x33}), 3, any, 0x22},
+            {draw_text, 100, 80, highlighted == 0 ? 2 : 0, 0x11, 0},
+            {draw_text, 100, 100, highlighted == 1 ? 2 : 0, 0x22, 0},
+            {draw_text, 100, 120, highlighted == 2 ? 2 : 0, 0x33, 0},
+            {draw_cursor, 84, 84 + 20 * highlighted, 0},
+            {draw_box, halves({68, 76, 168, 64}), 0, 1, 1}};
+}
+const Calls moved{{move_sound, 21, 0, 0}};
+
+TEST(StageIAreaScreen, TheMenuAnswersAConfirmedEntryOrMovesTheCursorAndDraws) {
+    play({holder, menu, {}, texts, measured},
+         {
+             {"confirm", {{buttons, 0x4000}, {cursor, 1}}, {}, {}, only(), 2},
+             {"confirm wins over cancel", {{buttons, 0x5000}, {cursor, 2}}, {}, {}, only(), 3},
+             {"cancel", {buttons, 0x1000}, {}, {}, only(), 1},
+             {"nothing pressed", {cursor, 1}, {}, drawn(1), only(), 0},
+             {"down", {{buttons, 0x40}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
+             {"down at the last", {{buttons, 0x40}, {cursor, 2}}, {}, drawn(2), only(), 0},
+             {"up", {{buttons, 0x10}, {cursor, 1}}, {}, moved + drawn(0), only({cursor, 0}), 0},
+             {"up at the first", {buttons, 0x10}, {}, drawn(0), only(), 0},
+             {"down wins over up", {{buttons, 0x50}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
+         });
+}
+
+TEST(StageIAreaScreen, TheColumnTakesTheSmallestSignedX) {
+    play({holder, menu, {}, texts},
+         {
+             {"a negative x",
+              {},
+              {measure, sets({behind(a2).s32(0), {5, -20, 3}}, 0)},
+              {etc, {draw_cursor, -36, 84, 0}, {draw_box, halves({-52, 76, 408, 64}), 0, 1, 1}},
+              {},
+              0},
+             {"the last is the smallest",
+              {},
+              {measure, sets({behind(a2).s32(0), {50, 40, 30}}, 0)},
+              {etc, {draw_cursor, 14, 84, 0}, etc},
+              {},
+              0},
+             // Other code may leave the cursor out of range: the mark stays on the last line.
+             {"a cursor out of range", {cursor, 200}, measured, {etc, {draw_cursor, 84, 124, 0}, etc}, {}, 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
