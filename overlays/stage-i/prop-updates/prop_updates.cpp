@@ -65,6 +65,7 @@ Answer update_timed_mover() {
         self->state() = one;
         self->speed_change() = timed_speed_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
+        one = 1;  // the call took a1: its mark of 1 is set again on the way out
         goto shown;
 
     count_down:
@@ -80,6 +81,7 @@ Answer update_timed_mover() {
     wait_for_move:
         BLOCK(0x801121C8, 2);
         CALL(resident_80072F14(self), 0x801121D0, 2);
+        one = 1;
         if (v0 == 0) goto shown;
     advance:
         BLOCK(0x801121D8, 3);
