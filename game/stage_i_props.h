@@ -6,7 +6,6 @@
 /// The behaviour routine of every prop: by the lifecycle byte it sets the prop up, runs its update or releases it.
 inline constexpr Routine prop_behaviour{0x8011187C};
 
-
 /// A prop. Its type is Actor::variant, its trigger mode Actor::selector, its linked record Actor::companion.
 struct Prop : Actor {
     FIELD(u8, model_shown, 0x46)    // 1 once the model set-up has run
@@ -15,7 +14,7 @@ struct Prop : Actor {
     FIELD(u16, shown_heading, 0x5A)
     FIELD(u16, sprite_timer, 0x5C)
     FIELD(s16, run_counter, 0x60)
-    FIELD(u8, settled, 0xBF)  // 1 once the model set-up has run
+    FIELD(u8, settled, 0xBF)  // 1 from the model set-up that depends on the stretch of the area
 };
 
 /// The props' event step: each waits for its own threshold, from 3 to 9.

@@ -100,14 +100,17 @@ TEST(PropSetUps, GatedModelOnlyFromTheFourthStretch) {
 
 TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
     const Values fractions{{self.u16(0x2C), 0x1111}, {self.u16(0x30), 0x2222}, {self.u16(0x34), 0x3333}};
-    play({"stage-i-02", 0x80112218, {self}},
-         {{"the cylinder",
-           {},
-           {},
-           {{attach_model, self, 12, 10}},
-           {},
-           any,
-           {{self.u8(0), 1}, {self.u16(0x80), 160}, {self.u16(0x82), 320}, {self.u16(0x84), 400}, {self.u16(0x86), 400}}}});
+    play({"stage-i-02", 0x80112218, {self}}, {{"the cylinder",
+                                               {},
+                                               {},
+                                               {{attach_model, self, 12, 10}},
+                                               {},
+                                               any,
+                                               {{self.u8(0), 1},
+                                                {self.u16(0x80), 160},
+                                                {self.u16(0x82), 320},
+                                                {self.u16(0x84), 400},
+                                                {self.u16(0x86), 400}}}});
     play({"stage-i-01", 0x80112598, {self}, fractions},
          {{"placed at its place, the fractions kept, then its sound",
            {},
@@ -122,14 +125,13 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
             {self.u16(0x56), 0},
             {self.u16(0x58), 0},
             {self.u16(0x60), 0}}}});
-    play({"stage-i-01", 0x8011273C, {self}},
-         {{"plain",
-           {},
-           {},
-           {{attach_model, self, 12, 41}},
-           {},
-           any,
-           {{self.u16(0x54), 0}, {self.u16(0x56), 0}, {self.u16(0x58), 0}}}});
+    play({"stage-i-01", 0x8011273C, {self}}, {{"plain",
+                                               {},
+                                               {},
+                                               {{attach_model, self, 12, 41}},
+                                               {},
+                                               any,
+                                               {{self.u16(0x54), 0}, {self.u16(0x56), 0}, {self.u16(0x58), 0}}}});
 }
 
 }  // namespace

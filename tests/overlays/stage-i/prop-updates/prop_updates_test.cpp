@@ -77,7 +77,11 @@ TEST(PropTriggers, RewardByTheItemCountersFlag) {
               {{request, 52, 3}, {sound, 132, 0, 0}, after_scene, {matrix, self}},
               only({{companion, linked}, {state, 1}, {scene_running, 0}, {visible, 1}})},
              {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
-             {"no record yet", {}, {request, 0}, {{request, 52, 3}, {matrix, self}}, only({{companion, 0}, {visible, 1}})},
+             {"no record yet",
+              {},
+              {request, 0},
+              {{request, 52, 3}, {matrix, self}},
+              only({{companion, 0}, {visible, 1}})},
          });
     play({"stage-i-02", 0x80111FE8, {self}}, watching);
 }
@@ -93,39 +97,56 @@ TEST(PropUpdates, TimedMoverRunsItsMoveOnlyInTheFourthStretch) {
               {{start_move, self}, {matrix, self}},
               only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
              {"stretch 5 ends it at once", {section, 5}, {}, {{matrix, self}}, only(closing + Values{{state, 3}})},
-             {"the count runs out", {{state, 1}, {timer, 0}}, {}, {{matrix, self}}, only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
-             {"the count goes on through its sign", {{state, 1}, {timer, 0x8000}}, {}, {{matrix, self}}, only(closing + Values{{timer, 0x7FFF}})},
+             {"the count runs out",
+              {{state, 1}, {timer, 0}},
+              {},
+              {{matrix, self}},
+              only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
+             {"the count goes on through its sign",
+              {{state, 1}, {timer, 0x8000}},
+              {},
+              {{matrix, self}},
+              only(closing + Values{{timer, 0x7FFF}})},
              {"the move goes on", {state, 2}, {move_done, 0}, {{move_done, self}, {matrix, self}}, only(closing)},
-             {"the move is done", {state, 2}, {move_done, 1}, {{move_done, self}, {matrix, self}}, only(closing + Values{{state, 3}})},
+             {"the move is done",
+              {state, 2},
+              {move_done, 1},
+              {{move_done, self}, {matrix, self}},
+              only(closing + Values{{state, 3}})},
              {"done", {state, 3}, {}, {{matrix, self}}, only(closing)},
          });
 }
 
 TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
     const Calls closing{{show, self}, {matrix, self}};
-    play({"stage-i-02", 0x80112268, {self}},
-         {
-             {"waits", {event_step, 6}, {}, closing, only({visible, 1})},
-             {"starts",
+    play(
+        {"stage-i-02", 0x80112268, {self}},
+        {
+            {"waits", {event_step, 6}, {}, closing, only({visible, 1})},
+            {"starts",
+             {event_step, 7},
+             {},
+             closing,
+             only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {visible, 1}})},
+            {"rises",
+             {{state, 1},
               {event_step, 7},
-              {},
-              closing,
-              only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {visible, 1}})},
-             {"rises",
-              {{state, 1},
-               {event_step, 7},
-               {self.s32(0x30), 0x100000},
-               {self.s16(0x4A), -0x100},
-               {self.u16(0x50), 0x180},
-               {z, 1000},
-               {self.u16(0x54), 5}},
-              {},
-              closing,
-              only({{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {visible, 1}})},
-             {"released at the eighth", {{state, 1}, {event_step, 8}}, {}, closing, only({{main_state, 3}, {visible, 1}})},
-             {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {visible, 1}})},
-             {"other states close only", {state, 2}, {}, closing, only({visible, 1})},
-         });
+              {self.s32(0x30), 0x100000},
+              {self.s16(0x4A), -0x100},
+              {self.u16(0x50), 0x180},
+              {z, 1000},
+              {self.u16(0x54), 5}},
+             {},
+             closing,
+             only({{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {visible, 1}})},
+            {"released at the eighth",
+             {{state, 1}, {event_step, 8}},
+             {},
+             closing,
+             only({{main_state, 3}, {visible, 1}})},
+            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {visible, 1}})},
+            {"other states close only", {state, 2}, {}, closing, only({visible, 1})},
+        });
 }
 
 TEST(PropUpdates, RidersStayOnTheParentsFigure) {
@@ -160,16 +181,28 @@ TEST(PropUpdates, SinkerSoundsAtFourteenAndFortyWhileItWaits) {
     const Calls sounded{{sound, 28, -15, -50}, {matrix, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
-             {"at 40 the counter restarts", {run_counter, 40}, {}, sounded, only({{run_counter, 1}, {z, 490}, {visible, 1}})},
+             {"at 40 the counter restarts",
+              {run_counter, 40},
+              {},
+              sounded,
+              only({{run_counter, 1}, {z, 490}, {visible, 1}})},
              {"at 14", {run_counter, 14}, {}, sounded, only({{run_counter, 15}, {z, 490}, {visible, 1}})},
-             {"otherwise it only counts", {run_counter, 5}, {}, {{matrix, self}}, only({{run_counter, 6}, {z, 490}, {visible, 1}})},
+             {"otherwise it only counts",
+              {run_counter, 5},
+              {},
+              {{matrix, self}},
+              only({{run_counter, 6}, {z, 490}, {visible, 1}})},
              {"the third step starts the sinking",
               {{event_step, 3}, {run_counter, 5}},
               {},
               {{matrix, self}},
               only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {visible, 1}})},
              {"sinking", {{state, 1}, {timer, 5}}, {}, {{matrix, self}}, only({{timer, 4}, {z, 490}, {visible, 1}})},
-             {"sunk", {{state, 1}, {timer, 0}}, {}, {{matrix, self}}, only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {visible, 1}})},
+             {"sunk",
+              {{state, 1}, {timer, 0}},
+              {},
+              {{matrix, self}},
+              only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {visible, 1}})},
              {"other states close only", {state, 2}, {}, {{matrix, self}}, only({{z, 490}, {visible, 1}})},
          });
 }
@@ -177,8 +210,16 @@ TEST(PropUpdates, SinkerSoundsAtFourteenAndFortyWhileItWaits) {
 TEST(PropUpdates, FlowControllerEntersTheSinkerAtItsSecondTest) {
     play({"stage-i-01", 0x80112660, {}, {{s0, self}, {v0, 40}, {z, 500}}},
          {
-             {"at 40", {v1, 40}, {}, {{sound, 28, -15, -50}, {matrix, self}}, {{run_counter, 1}, {z, 490}, {visible, 1}}},
-             {"otherwise", {{v1, 7}, {run_counter, 7}}, {}, {{matrix, self}}, {{run_counter, 8}, {z, 490}, {visible, 1}}},
+             {"at 40",
+              {v1, 40},
+              {},
+              {{sound, 28, -15, -50}, {matrix, self}},
+              {{run_counter, 1}, {z, 490}, {visible, 1}}},
+             {"otherwise",
+              {{v1, 7}, {run_counter, 7}},
+              {},
+              {{matrix, self}},
+              {{run_counter, 8}, {z, 490}, {visible, 1}}},
          });
 }
 
