@@ -10,7 +10,9 @@ namespace stage_i::prop_triggers {
 namespace {
 
 /// Values of Actor::state in these machines.
-enum TriggerState : u8 { requesting, linked, ended };
+enum TriggerState : u8 { requesting, holding, ended };
+/// The state of the one that only sounds: after its first run.
+constexpr u8 sounded = 1;
 
 /// The ids that each routine asks for, and what every request asks of them.
 constexpr s32 first_id = 50, second_id = 51, plain_reward_id = 52, raised_reward_id = 53, request_count = 3;
@@ -73,8 +75,8 @@ Answer trigger_second_scene() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = linked;
-        if (state == linked) goto watch;
+        v0 = holding;
+        if (state == holding) goto watch;
         BLOCK(0x80111F04, 2);
         if (s32(state) >= ended) goto finish;
         BLOCK(0x80111F0C, 2);
@@ -114,7 +116,7 @@ Answer trigger_sound_at_once() {
             if (state != requesting) goto finish;
         }
         BLOCK(0x80111FB4, 5);
-        self->state() = linked;
+        self->state() = sounded;
         a1 = 0;
         CALL(play_sound(trigger_sound, 0, 0), 0x80111FC8);
     finish:
@@ -135,12 +137,12 @@ Answer trigger_reward() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = linked;
-        if (state == linked) goto watch;
+        v0 = holding;
+        if (state == holding) goto watch;
         BLOCK(0x8011200C, 2);
         if (s32(state) >= ended) goto finish;
         BLOCK(0x80112014, 2);
-        v0 = 0x800C0000;
+        v0 = (progress_flags + 0x8000) & 0xFFFF0000;  // the upper half of the flag block's address
         if (state != requesting) goto finish;
         BLOCK(0x8011201C, 5);
         flags = progress_flags;
