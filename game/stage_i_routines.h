@@ -26,3 +26,7 @@ inline constexpr Routine probe_stage_ground{0x8010C4C4};
 /// (actor, mode): moves an actor a frame on: 0 along its heading, pushed out of walls; else along its travel heading,
 /// kept inside the stage's square.
 inline constexpr Routine move_on_stage{0x8010C674};
+
+/// Added to both shake bases of the view point when they are saved, and taken off again on every shake call. Some
+/// props take their height from it.
+inline constexpr Cell<u16> shake_base_offset{0x1F800240};

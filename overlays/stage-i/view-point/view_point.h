@@ -32,9 +32,6 @@ struct ViewPointController : Camera {
 
 inline constexpr u8 radius_from_record = 1;
 
-/// Added to both shake bases when they are saved, and taken off again on every shake call.
-inline constexpr Cell<u16> shake_base_offset{0x1F800240};
-
 // The placement routines that the controllers call.
 inline constexpr Routine approach_orbit_spot{0x8010A99C}, place_clamped_on_orbit{0x8010AB3C};
 

@@ -1,0 +1,151 @@
+// Set-ups of stage I's props that stand alone, each doing what one set-up entry of the props' behaviour routine does:
+// three give the prop a sprite, four a model of the stage's bank.
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_i_props.h"
+
+namespace stage_i::prop_set_ups {
+namespace {
+
+/// The sprite set-ups: the prop's images, the descriptor table and the sprite within it.
+constexpr Address stage_sprites = 0x8011FC38, common_sprites = 0x80017334;
+constexpr s32 late_sprite = 1, first_sprite = 2, common_sprite = 356;
+constexpr u8 sprite_draw_type = 16;
+
+/// The stage's model bank, and the models of the model set-ups.
+constexpr s32 stage_bank = 12;
+constexpr s32 placed_model = 8, cylinder_model = 10, gated_model = 11, plain_model = 41;
+
+/// Below this stretch of the area the gated model's prop goes at once.
+constexpr u8 first_gated_section = 4;
+
+/// The contact cylinder of the cylinder model's prop.
+constexpr s16 cylinder_reach = 160, cylinder_width = 320, cylinder_top = 400, cylinder_height = 400;
+
+/// Where the placed model stands, as integer halves.
+constexpr s16 placed_x = 17581, placed_y = -1472, placed_z = 7641;
+/// The sound that it starts with.
+constexpr s32 placed_sound = 28, placed_pitch = -15, placed_volume = -50;
+
+inline void face_nowhere(Ptr<Actor> prop) {
+    prop->pitch() = 0;
+    prop->heading() = 0;
+    prop->roll() = 0;
+}
+
+/// Gives the prop the images of `images` and the sprite `sprite` of `table`, then puts it at its first frame.
+Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80112394, 11) {
+        frame.open();
+        self = a0;
+        a1 = table;
+        v0 = images;
+        a2 = sprite;
+        self->resource() = v0;
+        CALL(attach_sprite(self, table, sprite), 0x801123C0, 9);
+        self->sprite_timer() = 0;
+        self->draw_type() = sprite_draw_type;
+        self->shown_heading() = 0;
+        self->sprite_step() = 0;
+        return frame.ret();
+    }
+}
+
+/// The gated model: only from the fourth stretch of the area on, else the prop is released at once.
+Answer set_up_gated_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Int section{v0};
+
+    ROUTINE(0x801120BC, 8) {
+        section = area_section;
+        frame.open();
+        self = a0;
+        if (u32(section) >= first_gated_section) goto attach;
+        BLOCK(0x801120DC, 3);
+        self->main_state() = Life::released;
+        goto epilogue;
+    attach:
+        BLOCK(0x801120E8, 4);
+        CALL(attach_model(self, stage_bank, gated_model), 0x801120F8, 6);
+        {
+            const u16 heading = self->heading();
+            self->settled() = 1;
+            self->speed_change() = 0;
+            self->model_shown() = 1;
+            self->shown_heading() = heading;
+        }
+    epilogue:
+        JOIN(0x80112110, 4);
+        return frame.ret();
+    }
+}
+
+/// The cylinder model, with its contact cylinder.
+Answer set_up_cylinder_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80112218, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, stage_bank, cylinder_model), 0x80112234, 13);
+        self->flags() = ActorFlag::active;
+        self->reach() = cylinder_reach;
+        self->width() = cylinder_width;
+        self->top() = cylinder_top;
+        self->height() = cylinder_height;
+        return frame.ret();
+    }
+}
+
+/// The placed model: at its fixed place, unturned, with its sound.
+Answer set_up_placed_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80112598, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, stage_bank, placed_model), 0x801125B4, 14);
+        a0 = placed_sound, a1 = placed_pitch, a2 = placed_volume;
+        self->x() = placed_x;
+        self->y() = placed_y;
+        self->z() = placed_z;
+        face_nowhere(self);
+        self->run_counter() = 0;
+        CALL(play_sound(placed_sound, placed_pitch, placed_volume), 0x801125EC, 4);
+        return frame.ret();
+    }
+}
+
+/// The plain model, unturned.
+Answer set_up_plain_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011273C, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, stage_bank, plain_model), 0x80112758, 7);
+        face_nowhere(self);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::prop_set_ups
+
+using namespace stage_i::prop_set_ups;
+
+BODY(stage_i, func_801120BC, set_up_gated_model());
+BODY(stage_i, func_80112218, set_up_cylinder_model());
+BODY(stage_i, func_80112394, set_up_sprite(sprite_images, stage_sprites, first_sprite));
+BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], common_sprites, common_sprite));
+BODY(stage_i, func_80112598, set_up_placed_model());
+BODY(stage_i, func_8011273C, set_up_plain_model());
+BODY(stage_i, func_801127C0, set_up_sprite(sprite_images, stage_sprites, late_sprite));

@@ -1,0 +1,124 @@
+// The spawners of stage I's props: each takes a record from the allocator, gives it the props' behaviour routine and
+// its type, and leaves the rest to that routine's set-up.
+#include "game/resident.h"
+#include "game/services.h"
+#include "game/stage_i_props.h"
+
+namespace stage_i::prop_spawners {
+namespace {
+
+/// What every prop is allocated as.
+constexpr s32 prop_category = 3, prop_kind = 16;
+/// The allocator's pools that the spawners draw on.
+constexpr s32 first_pool = 0, second_pool = 1;
+
+/// The types that each spawner writes.
+constexpr u8 child_type = 0, answered_type = 3, first_counted_type = 4, second_counted_type = 5, sounding_type = 6,
+             third_counted_type = 7;
+
+/// The cue that the sounding spawner starts with its prop.
+constexpr s32 spawn_cue = 0x53, spawn_cue_mode = 1;
+
+inline void make_prop(Ptr<Actor> prop, u8 type) {
+    prop->behaviour() = prop_behaviour;
+    prop->variant() = type;
+}
+
+/// (parent, mode): a prop of the child type that keeps its parent and its trigger mode; v0 = it, or 0.
+Answer spawn_child_prop() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int mode{s0};
+    constexpr Ref<Actor> prop{v1};
+
+    ROUTINE(0x80111E0C, 11) {
+        frame.open();
+        parent = a0, mode = a1;
+        CALL(resident_actor_alloc(0, first_pool, prop_category, prop_kind), 0x80111E38, 3);
+        prop = v0;
+        if (prop == 0) goto epilogue;
+        BLOCK(0x80111E44, 5);
+        make_prop(prop, child_type);
+        prop->selector() = u8(mode);
+        prop->parent() = parent;
+    epilogue:
+        JOIN(0x80111E58, 6);
+        v0 = prop;
+        return frame.ret();
+    }
+}
+
+/// (a0 for the allocator): a prop of the answered type; v0 = it, or 0.
+Answer spawn_answered_prop() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> prop{v1};
+
+    ROUTINE(0x80112350, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, first_pool, prop_category, prop_kind), 0x80112368, 3);
+        prop = v0;
+        if (prop == 0) goto epilogue;
+        BLOCK(0x80112374, 4);
+        make_prop(prop, answered_type);
+    epilogue:
+        JOIN(0x80112384, 4);
+        v0 = prop;
+        return frame.ret();
+    }
+}
+
+/// (a0 for the allocator): a prop of the given type from the given pool; v0 = 1, or 0 when none was free.
+Answer spawn_counted_prop(s32 pool, u8 type) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> prop{a0};
+
+    ROUTINE(0x8011243C, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, pool, prop_category, prop_kind), 0x80112454, 3);
+        prop = v0;
+        v0 = 0;
+        if (prop == 0) goto epilogue;
+        BLOCK(0x80112460, 6);
+        v0 = 1;
+        make_prop(prop, type);
+    epilogue:
+        JOIN(0x80112478, 4);
+        return frame.ret();
+    }
+}
+
+/// (a0 for the allocator): a prop of the sounding type, whose cue starts with it; v0 = 1, or 0 when none was free.
+Answer spawn_sounding_prop() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> prop{v0};
+
+    ROUTINE(0x801126E0, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, second_pool, prop_category, prop_kind), 0x801126F8, 3);
+        a0 = spawn_cue;
+        if (prop != 0) goto made;
+        BLOCK(0x80112704, 2);
+        v0 = 0;
+        goto epilogue;
+    made:
+        BLOCK(0x8011270C, 7);
+        make_prop(prop, sounding_type);
+        CALL(resident_8004D688(spawn_cue, spawn_cue_mode), 0x80112728, 1);
+        v0 = 1;
+    epilogue:
+        JOIN(0x8011272C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::prop_spawners
+
+using namespace stage_i::prop_spawners;
+
+BODY(stage_i, func_80111E0C, spawn_child_prop());
+BODY(stage_i, func_80112350, spawn_answered_prop());
+BODY(stage_i, func_8011243C, spawn_counted_prop(first_pool, first_counted_type));
+BODY(stage_i, func_8011254C, spawn_counted_prop(second_pool, second_counted_type));
+BODY(stage_i, func_801126E0, spawn_sounding_prop());
+BODY(stage_i, func_80112774, spawn_counted_prop(first_pool, third_counted_type));

@@ -1,0 +1,187 @@
+// Trigger routines of stage I's props that stand alone, each doing what one trigger entry of the props' update does:
+// on its first runs it asks the resident program for a linked record (or starts a sound at once), then hands the
+// stage to the prop's scene; two of them end the linked record once the screen starts to change. Every run ends with
+// the prop's matrix and marks it in view.
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_i_props.h"
+
+namespace stage_i::prop_triggers {
+namespace {
+
+/// Values of Actor::state in these machines.
+enum TriggerState : u8 { requesting, holding, ended };
+/// The state of the one that only sounds: after its first run.
+constexpr u8 sounded = 1;
+
+/// The ids that each routine asks for, and what every request asks of them.
+constexpr s32 first_id = 50, second_id = 51, plain_reward_id = 52, raised_reward_id = 53, request_count = 3;
+/// What the first two start once the record has come.
+constexpr s32 first_scene = 11, second_scene = 12;
+constexpr s32 trigger_sound = 132;
+
+/// In stage I the item counter raises this word when its highest value rises.
+constexpr Cell<s32> item_high_flag = area_counter;
+
+Answer trigger_first_scene() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x80111E70, 8) {
+        frame.open();
+        self = a0;
+        {
+            const u8 state = self->state();
+            a0 = first_id;
+            if (state != requesting) goto finish;
+        }
+        BLOCK(0x80111E90, 2);
+        CALL(request_linked_record(first_id, request_count), 0x80111E98, 2);
+        a0 = first_scene;
+        if (v0 == 0) goto finish;
+        BLOCK(0x80111EA0, 7);
+        self->state() = self->state() + 1;
+        scene_running = 0;
+        CALL(resident_80074BF8(first_scene), 0x80111EBC, 2);
+        CALL(resident_8004FB20(), 0x80111EC4);
+    finish:
+        BLOCK(0x80111EC4, 2);
+        CALL(update_actor_matrix(self), 0x80111ECC, 6);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+/// Ends the linked record once the screen starts to change.
+Answer end_linked_record(Ref<Actor> self, int tail) {
+    constexpr Ref<Actor> linked{v1};
+
+    SECTION(0) {
+        if (transition_state == 0) return done();
+        BLOCK(0x00, tail);
+        linked = self->companion();
+        self->state() = ended;
+        linked->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer trigger_second_scene() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80111EE4, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = holding;
+        if (state == holding) goto watch;
+        BLOCK(0x80111F04, 2);
+        if (s32(state) >= ended) goto finish;
+        BLOCK(0x80111F0C, 2);
+        a0 = second_id;
+        if (state != requesting) goto finish;
+        BLOCK(0x80111F14, 2);
+        CALL(request_linked_record(second_id, request_count), 0x80111F1C, 2);
+        self->companion() = v0;
+        if (v0 == 0) goto finish;
+        BLOCK(0x80111F24, 7);
+        self->state() = self->state() + 1;
+        scene_running = 0;
+        CALL(resident_80074BF8(second_scene), 0x80111F40, 2);
+        CALL(resident_8004FB20(), 0x80111F48, 2);
+        goto finish;
+    watch:
+        BLOCK(0x80111F50, 5);
+        RUN(0x80111F64, 0x80111F64, end_linked_record(self, 4));
+    finish:
+        JOIN(0x80111F74, 2);
+        CALL(update_actor_matrix(self), 0x80111F7C, 6);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+Answer trigger_sound_at_once() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x80111F94, 8) {
+        frame.open();
+        self = a0;
+        {
+            const u8 state = self->state();
+            v0 = 1;
+            if (state != requesting) goto finish;
+        }
+        BLOCK(0x80111FB4, 5);
+        self->state() = sounded;
+        a1 = 0;
+        CALL(play_sound(trigger_sound, 0, 0), 0x80111FC8);
+    finish:
+        BLOCK(0x80111FC8, 2);
+        CALL(update_actor_matrix(self), 0x80111FD0, 6);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+/// Asks for one of two rewards by whether the item counter's highest value has risen.
+Answer trigger_reward() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int flags{s1}, state{v1}, id{a0};
+
+    ROUTINE(0x80111FE8, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = holding;
+        if (state == holding) goto watch;
+        BLOCK(0x8011200C, 2);
+        if (s32(state) >= ended) goto finish;
+        BLOCK(0x80112014, 2);
+        v0 = (progress_flags + 0x8000) & 0xFFFF0000;  // the upper half of the flag block's address
+        if (state != requesting) goto finish;
+        BLOCK(0x8011201C, 5);
+        flags = progress_flags;
+        {
+            const s32 raised = item_high_flag;
+            id = plain_reward_id;
+            if (raised == 0) goto request;
+        }
+        BLOCK(0x80112030, 1);
+        id = raised_reward_id;
+    request:
+        JOIN(0x80112034, 2);
+        CALL(request_linked_record(id, request_count), 0x8011203C, 2);
+        self->companion() = v0;
+        if (v0 == 0) goto finish;
+        BLOCK(0x80112044, 8);
+        a0 = trigger_sound, a1 = 0, a2 = 0;
+        self->state() = self->state() + 1;
+        scene_running = 0;
+        CALL(play_sound(trigger_sound, 0, 0), 0x80112064, 2);
+        CALL(resident_8004FB20(), 0x8011206C, 2);
+        goto finish;
+    watch:
+        BLOCK(0x80112074, 5);
+        RUN(0x80112088, 0x80112088, end_linked_record(self, 4));
+    finish:
+        JOIN(0x80112098, 2);
+        CALL(update_actor_matrix(self), 0x801120A0, 7);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::prop_triggers
+
+using namespace stage_i::prop_triggers;
+
+BODY(stage_i, func_80111E70, trigger_first_scene());
+BODY(stage_i, func_80111EE4, trigger_second_scene());
+BODY(stage_i, func_80111F94, trigger_sound_at_once());
+BODY(stage_i, func_80111FE8, trigger_reward());

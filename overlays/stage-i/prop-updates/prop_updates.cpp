@@ -1,0 +1,355 @@
+// Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
+// does: a prop that runs one timed move and waits for its end, one that rises once the event step allows, two that
+// stay on their parent's figure until the event step gives their item, and one that sinks while it keeps a sound
+// going.
+#include "game/items.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_i_props.h"
+#include "game/stage_i_routines.h"
+
+namespace stage_i::prop_updates {
+namespace {
+
+/// The figure that a prop on its parent rides on: the two parts that it is placed between.
+struct PropParent : Actor {
+    FIELD(u32, second_part, 0xCC)
+    FIELD(u32, first_part, 0xD8)
+};
+
+// ---- the timed mover ----
+
+enum TimedState : u8 { timed_start, timing, moving, timed_done };
+
+/// The stretch of the area in which the timed move runs; elsewhere the prop only follows the view's shake.
+constexpr u8 timed_section = 4;
+constexpr s16 timed_countdown = 15;
+constexpr u16 timed_speed_change = 0x400;
+/// How far above the shake base the prop stands.
+constexpr s32 timed_height = 0x5C0;
+
+Answer update_timed_mover() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Int state{v1}, next_state{v0}, one{a1};
+
+    ROUTINE(0x80112120, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        one = 1;
+        if (state == timing) goto count_down;
+        BLOCK(0x80112140, 2);
+        if (s32(state) >= moving) goto late_states;
+        BLOCK(0x80112148, 2);
+        if (state == timed_start) goto first_run;
+        BLOCK(0x80112150, 2);
+        self->visible() = one;
+        goto closing;
+    late_states:
+        BLOCK(0x80112158, 2);
+        if (state == moving) goto wait_for_move;
+        BLOCK(0x80112160, 2);
+        self->visible() = one;
+        goto closing;
+
+    first_run:
+        BLOCK(0x80112168, 5);
+        {
+            const u8 section = area_section;
+            next_state = timed_done;
+            if (section != timed_section) goto store_state;
+        }
+        BLOCK(0x8011217C, 7);
+        self->timer() = timed_countdown;
+        self->state() = one;
+        self->speed_change() = timed_speed_change;
+        CALL(resident_80072EFC(self), 0x80112198, 2);
+        one = 1;  // the call took a1: its mark of 1 is set again on the way out
+        goto shown;
+
+    count_down:
+        BLOCK(0x801121A0, 8);
+        {
+            const s16 left = s16(self->timer() - 1);
+            self->timer() = left;
+            if (left != -1) goto shown;
+        }
+        BLOCK(0x801121C0, 2);
+        goto advance;
+
+    wait_for_move:
+        BLOCK(0x801121C8, 2);
+        CALL(resident_80072F14(self), 0x801121D0, 2);
+        one = 1;
+        if (v0 == 0) goto shown;
+    advance:
+        BLOCK(0x801121D8, 3);
+        next_state = self->state() + 1;
+    store_state:
+        JOIN(0x801121E4, 2);
+        self->state() = next_state;
+    shown:
+        BLOCK(0x801121EC, 1);
+        self->visible() = one;
+    closing:
+        JOIN(0x801121F0, 6);
+        self->y() = shake_base_offset - timed_height;
+        CALL(update_actor_matrix(self), 0x80112208, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the riser ----
+
+enum RiserState : u8 { riser_waiting, rising };
+
+/// The event steps at which it starts to rise, and at which it is released.
+constexpr u8 rise_step = 7, release_step = 8;
+constexpr s16 rise_speed = -12288;
+constexpr u16 rise_speed_change = 0x180;
+/// What it moves on each run: back along z, and its pitch.
+constexpr s32 rise_drift = 12, rise_turn = 0x80;
+
+/// One run of the rise: y by the speed, the speed by its change, z back and the pitch on.
+inline void rise_one_run(Ptr<Prop> self) {
+    constexpr Int z{v0}, speed{a0}, raw_speed{v1}, change{a1};
+    z = u16(self->z());
+    speed = self->vertical_speed();
+    raw_speed = u16(self->vertical_speed());
+    change = self->speed_change();
+    self->z() = z - rise_drift;
+    v0 = u16(self->pitch());
+    speed = u32(speed) << 8;
+    self->pitch() = v0 + rise_turn;
+    v0 = self->fine_y();
+    self->vertical_speed() = raw_speed + change;
+    self->fine_y() = v0 + speed;
+}
+
+Answer update_riser() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80112268, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = 1;
+        if (state == riser_waiting) goto first_run;
+        BLOCK(0x80112288, 2);
+        if (state == rising) goto rise;
+        BLOCK(0x80112290, 2);
+        a0 = self;
+        goto show;
+
+    first_run:
+        BLOCK(0x80112298, 6);
+        {
+            const u8 step = prop_event_step;
+            v0 = 1;
+            if (step < rise_step) goto hand_over;
+        }
+        BLOCK(0x801122B0, 7);
+        self->state() = rising;
+        self->vertical_speed() = rise_speed;
+        self->speed_change() = rise_speed_change;
+        goto shown_value;
+
+    rise:
+        BLOCK(0x801122CC, 6);
+        {
+            const u8 step = prop_event_step;
+            v0 = Life::released;
+            if (step < release_step) goto move;
+        }
+        BLOCK(0x801122E4, 2);
+        self->main_state() = v0;
+        goto shown_value;
+    move:
+        BLOCK(0x801122EC, 15);
+        rise_one_run(self);
+    shown_value:
+        JOIN(0x80112328, 1);
+        v0 = 1;
+    hand_over:
+        JOIN(0x8011232C, 1);
+        a0 = self;
+    show:
+        JOIN(0x80112330, 2);
+        self->visible() = v0;
+        CALL(resident_80077EBC(self), 0x80112338, 2);
+        CALL(update_actor_matrix(self), 0x80112340, 4);
+        return frame.ret();
+    }
+}
+
+// ---- on the parent's figure ----
+
+/// One run on the parent's figure: placed between its two parts, then moved a little down and along z.
+Answer ride_on_parent(int tail) {
+    constexpr LocalTable<u32> fifth_argument{16};
+    constexpr Ref<Prop> self{s0};
+    constexpr Ref<PropParent> parent{v1};
+    constexpr s32 ride_offset = 16;
+
+    SECTION(0x14) {
+        fifth_argument[0] = 0;
+        {
+            const u32 first = parent->first_part();
+            a2 = first;
+            const u32 second = parent->second_part();
+            a3 = second;
+        }
+        CALL(place_on_parts(self, 0, a2, a3, 0), 0x14, tail);
+        self->visible() = 1;
+        {
+            const u16 y = self->y();
+            self->y() = y - ride_offset;
+        }
+        {
+            const u16 z = self->z();
+            self->z() = z + ride_offset;
+        }
+        return done();
+    }
+}
+
+Answer update_rider() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Ref<PropParent> parent{v1};
+
+    ROUTINE(0x801123E4, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        RUN(0x8011240C, 0x8011240C, ride_on_parent(12));
+        return frame.ret();
+    }
+}
+
+/// Rides on the parent until the event step reaches `release_at`, then gives the item and is released.
+Answer update_gated_rider(u8 release_at, s32 item) {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Ref<PropParent> parent{v1};
+
+    ROUTINE(0x801124D8, 10) {
+        {
+            const u8 step = prop_event_step;
+            frame.open();
+            self = a0;
+            parent = self->parent();
+            a0 = self;
+            if (step < release_at) goto ride;
+        }
+        BLOCK(0x80112500, 3);
+        CALL(items::give_item(item), 0x8011250C, 2);
+        CALL(items::show_collection(self), 0x80112514, 3);
+        self->main_state() = Life::released;
+        goto epilogue;
+    ride:
+        BLOCK(0x80112520, 5);
+        RUN(0x80112534, 0x80112534, ride_on_parent(2));
+    epilogue:
+        JOIN(0x8011253C, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the sinker ----
+
+enum SinkerState : u8 { sinker_waiting, sinking };
+
+/// The event step at which it starts to sink, and for how many runs.
+constexpr u8 sink_step = 3;
+constexpr s16 sink_countdown = 60;
+constexpr s32 sink_drift = 10;
+/// Its sound, started at these counts of its run counter; the counter starts again after the second.
+constexpr s16 first_sound_count = 14, sound_cycle = 40;
+constexpr s32 sink_sound = 28, sink_pitch = -15, sink_volume = -50;
+
+Answer update_sinker() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Int state{v1}, count{v1}, cycle{v0};
+
+    ROUTINE(0x801125FC, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = sinking;
+        if (state == sinker_waiting) goto waiting;
+        BLOCK(0x8011261C, 2);
+        a0 = self;
+        if (state == sinking) goto count_down;
+        BLOCK(0x80112624, 2);
+        goto closing;
+
+    waiting:
+        BLOCK(0x8011262C, 6);
+        {
+            const u8 step = prop_event_step;
+            if (step < sink_step) goto sound_count;
+        }
+        BLOCK(0x80112644, 3);
+        self->state() = sinking;
+        self->timer() = sink_countdown;
+    sound_count:
+        JOIN(0x80112650, 4);
+        count = self->run_counter();
+        cycle = sound_cycle;
+        if (count == first_sound_count) goto sound;
+        BLOCK(0x80112660, 2);
+        if (count != cycle) goto next_count;
+        BLOCK(0x80112668, 1);
+        self->run_counter() = 0;
+    sound:
+        JOIN(0x8011266C, 4);
+        CALL(play_sound(sink_sound, sink_pitch, sink_volume), 0x8011267C);
+    next_count:
+        BLOCK(0x8011267C, 5);
+        {
+            const u16 runs = self->run_counter();
+            a0 = self;
+            self->run_counter() = runs + 1;
+        }
+        goto closing;
+
+    count_down:
+        BLOCK(0x80112690, 8);
+        {
+            const s16 left = s16(self->timer() - 1);
+            self->timer() = left;
+            if (left != -1) goto hand_over;
+        }
+        BLOCK(0x801126B0, 1);
+        self->main_state() = Life::released;
+    hand_over:
+        JOIN(0x801126B4, 1);
+        a0 = self;
+    closing:
+        JOIN(0x801126B8, 6);
+        {
+            const u16 z = self->z();
+            self->visible() = 1;
+            self->z() = z - sink_drift;
+        }
+        CALL(update_actor_matrix(self), 0x801126D0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::prop_updates
+
+using namespace stage_i::prop_updates;
+
+BODY(stage_i, func_80112120, update_timed_mover());
+BODY(stage_i, func_80112268, update_riser());
+BODY(stage_i, func_801123E4, update_rider());
+BODY(stage_i, func_801124D8, update_gated_rider(4, 109));
+BODY(stage_i, func_801125FC, update_sinker());
+BODY(stage_i, func_80112810, update_gated_rider(9, 156));

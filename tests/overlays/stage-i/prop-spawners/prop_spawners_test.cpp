@@ -1,0 +1,138 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), child = record(2);
+constexpr Address alloc = 0x80072DDC, cue = 0x8004D688, attach_model = 0x80051B70, attach_sprite = 0x80077B38,
+                  sound = 0x80074590;
+constexpr Word behaviour = 0x8011187C;
+constexpr Place behaviour_word = child.u32(0x1C), type = child.u8(3);
+
+// Both modules hold every routine of the family at the same address.
+const char* const holders[] = {"stage-i-01", "stage-i-02"};
+
+TEST(PropSpawners, ChildPropKeepsItsParentAndOneByteOfMode) {
+    for (const char* module : holders) {
+        play({module, 0x80111E0C, {parent, 0x1FF}, {}, {alloc, child}},
+             {
+                 {"made",
+                  {},
+                  {},
+                  {{alloc, 0, 0, 3, 16}},
+                  only({{behaviour_word, behaviour}, {type, 0}, {child.u8(0x5E), 0xFF}, {child.u32(0x10), parent}}),
+                  child},
+                 {.name = "none free", .answers = {alloc, 0}, .holds = only(), .result = 0},
+             });
+    }
+    play({"stage-i-01", 0x80111E0C, {0, 7}, {{child.u32(0x10), 0xEEEEEEEE}}, {alloc, child}},
+         {{.name = "no parent", .holds = {{child.u32(0x10), 0}, {child.u8(0x5E), 7}}, .result = child}});
+}
+
+TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
+    struct Spawner {
+        Address entry;
+        Word pool, type, made;
+    };
+    const Spawner spawners[] = {
+        {0x80112350, 0, 3, child}, {0x8011243C, 0, 4, 1}, {0x8011254C, 1, 5, 1},
+        {0x801126E0, 1, 6, 1},     {0x80112774, 0, 7, 1},
+    };
+    for (const char* module : holders) {
+        for (const Spawner& spawner : spawners) {
+            SCOPED_TRACE(spawner.entry);
+            const Calls made = spawner.entry == 0x801126E0
+                                   ? Calls{{alloc, self, 1, 3, 16}, {cue, 0x53, 1, with({{type, 6}})}}
+                                   : Calls{{alloc, self, spawner.pool, 3, 16}};
+            play({module, spawner.entry, {self}},
+                 {
+                     {"made",
+                      {},
+                      {alloc, child},
+                      made,
+                      only({{behaviour_word, behaviour}, {type, spawner.type}}),
+                      spawner.made},
+                     {"none free: nothing written, no cue", {}, {alloc, 0}, {{alloc, self, spawner.pool}}, only(), 0},
+                 });
+        }
+    }
+}
+
+TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
+    struct SpriteSetUp {
+        Address entry, images, table;
+        Word sprite;
+    };
+    const SpriteSetUp set_ups[] = {
+        {0x80112394, 0x800ECF80, 0x8011FC38, 2},
+        {0x80112488, 0x800ECF58, 0x80017334, 356},
+        {0x801127C0, 0x800ECF80, 0x8011FC38, 1},
+    };
+    for (const char* module : holders) {
+        for (const SpriteSetUp& set_up : set_ups) {
+            SCOPED_TRACE(set_up.entry);
+            play({module, set_up.entry, {self}, {{mem.u32(set_up.images), 0x80123450}, fill(self, 0x100, 0xEE)}},
+                 {{"set up",
+                   {},
+                   {},
+                   {{attach_sprite, self, set_up.table, set_up.sprite, with({{self.u32(0x3C), 0x80123450}})}},
+                   {},
+                   any,
+                   {{self.u32(0x3C), 0x80123450},
+                    {self.u16(0x5C), 0},
+                    {self.u8(0x0B), 16},
+                    {self.u16(0x5A), 0},
+                    {self.u8(0x47), 0}}}});
+        }
+    }
+}
+
+TEST(PropSetUps, GatedModelOnlyFromTheFourthStretch) {
+    const Place section = mem.u8(0x800BF871);
+    const Values attached{{self.u8(0xBF), 1}, {self.u16(0x50), 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 0x345}};
+    play({"stage-i-01", 0x801120BC, {self}, {{self.u16(0x56), 0x345}, {self.u16(0x50), 9}}},
+         {
+             {"stretch 3: released at once", {section, 3}, {}, {}, only({self.u8(4), 3})},
+             {"stretch 4", {section, 4}, {}, {{attach_model, self, 12, 11}}, {}, any, attached},
+             {"stretch 255 counts as above", {section, 255}, {}, {{attach_model, self, 12, 11}}, {}, any, attached},
+         });
+}
+
+TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
+    const Values fractions{{self.u16(0x2C), 0x1111}, {self.u16(0x30), 0x2222}, {self.u16(0x34), 0x3333}};
+    play({"stage-i-02", 0x80112218, {self}}, {{"the cylinder",
+                                               {},
+                                               {},
+                                               {{attach_model, self, 12, 10}},
+                                               {},
+                                               any,
+                                               {{self.u8(0), 1},
+                                                {self.u16(0x80), 160},
+                                                {self.u16(0x82), 320},
+                                                {self.u16(0x84), 400},
+                                                {self.u16(0x86), 400}}}});
+    play({"stage-i-01", 0x80112598, {self}, fractions},
+         {{"placed at its place, the fractions kept, then its sound",
+           {},
+           {},
+           {{attach_model, self, 12, 8}, {sound, 28, -15, -50, with({{self.s16(0x60), 0}})}},
+           fractions,
+           any,
+           {{self.u16(0x2E), 17581},
+            {self.u16(0x32), 0xFA40},
+            {self.u16(0x36), 7641},
+            {self.u16(0x54), 0},
+            {self.u16(0x56), 0},
+            {self.u16(0x58), 0},
+            {self.u16(0x60), 0}}}});
+    play({"stage-i-01", 0x8011273C, {self}}, {{"plain",
+                                               {},
+                                               {},
+                                               {{attach_model, self, 12, 41}},
+                                               {},
+                                               any,
+                                               {{self.u16(0x54), 0}, {self.u16(0x56), 0}, {self.u16(0x58), 0}}}});
+}
+
+}  // namespace
+}  // namespace test

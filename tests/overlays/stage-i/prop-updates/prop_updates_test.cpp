@@ -1,0 +1,227 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), parent = record(2);
+constexpr Address request = 0x8007E038, scene = 0x80074BF8, after_scene = 0x8004FB20, matrix = 0x800517F8,
+                  sound = 0x80074590, start_move = 0x80072EFC, move_done = 0x80072F14, show = 0x80077EBC,
+                  place = 0x8004BD64, give = 0x8004D4C4, collection = 0x8004B0D8;
+constexpr Place visible = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
+                timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
+constexpr Place event_step = mem.u8(0x800BFA28), section = mem.u8(0x800BF871), transition = mem.u8(0x800BF80F),
+                scene_running = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
+
+const Values at_rest{{scene_running, 5}, {companion, 0xEEEEEEEE}};
+
+TEST(PropTriggers, FirstSceneStartsOnceItsRecordComes) {
+    play({"stage-i-01", 0x80111E70, {self}, at_rest},
+         {
+             {"the record comes",
+              {},
+              {request, linked},
+              {{request, 50, 3}, {scene, 11}, after_scene, {matrix, self}},
+              only({{state, 1}, {scene_running, 0}, {visible, 1}})},
+             {"no record yet: asked again next run",
+              {},
+              {request, 0},
+              {{request, 50, 3}, {matrix, self}},
+              only({visible, 1})},
+             {"afterwards only the closing steps", {state, 1}, {}, {{matrix, self}}, only({visible, 1})},
+         });
+}
+
+TEST(PropTriggers, SoundAtOnce) {
+    play({"stage-i-02", 0x80111F94, {self}},
+         {
+             {"first run", {}, {}, {{sound, 132, 0, 0}, {matrix, self}}, only({{state, 1}, {visible, 1}})},
+             {"later runs", {state, 1}, {}, {{matrix, self}}, only({visible, 1})},
+         });
+}
+
+// The two that keep their linked record end it once the screen starts to change.
+const Rows watching{
+    {"the screen is still", {{state, 1}, {companion, linked}}, {}, {{matrix, self}}, only({visible, 1})},
+    {"the screen changes",
+     {{state, 1}, {companion, linked}, {transition, 1}},
+     {},
+     {{matrix, self}},
+     only({{state, 2}, {linked.u8(4), 3}, {visible, 1}})},
+    {"ended", {{state, 2}, {transition, 1}}, {}, {{matrix, self}}, only({visible, 1})},
+    {"a state above 2 is as ended", {{state, 200}, {transition, 1}}, {}, {{matrix, self}}, only({visible, 1})},
+};
+
+TEST(PropTriggers, SecondSceneKeepsItsRecord) {
+    play({"stage-i-01", 0x80111EE4, {self}, at_rest},
+         {
+             {"the record comes",
+              {},
+              {request, linked},
+              {{request, 51, 3}, {scene, 12}, after_scene, {matrix, self}},
+              only({{companion, linked}, {state, 1}, {scene_running, 0}, {visible, 1}})},
+             {"no record yet: its 0 is kept",
+              {},
+              {request, 0},
+              {{request, 51, 3}, {matrix, self}},
+              only({{companion, 0}, {visible, 1}})},
+         });
+    play({"stage-i-01", 0x80111EE4, {self}}, watching);
+}
+
+TEST(PropTriggers, RewardByTheItemCountersFlag) {
+    play({"stage-i-02", 0x80111FE8, {self}, at_rest},
+         {
+             {"no new highest count",
+              {},
+              {request, linked},
+              {{request, 52, 3}, {sound, 132, 0, 0}, after_scene, {matrix, self}},
+              only({{companion, linked}, {state, 1}, {scene_running, 0}, {visible, 1}})},
+             {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
+             {"no record yet",
+              {},
+              {request, 0},
+              {{request, 52, 3}, {matrix, self}},
+              only({{companion, 0}, {visible, 1}})},
+         });
+    play({"stage-i-02", 0x80111FE8, {self}}, watching);
+}
+
+TEST(PropUpdates, TimedMoverRunsItsMoveOnlyInTheFourthStretch) {
+    const Values shaken{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
+    const Values closing{{visible, 1}, {self.u16(0x32), 0x0A40}};
+    play({"stage-i-01", 0x80112120, {self}, shaken},
+         {
+             {"stretch 4 starts the move",
+              {section, 4},
+              {},
+              {{start_move, self}, {matrix, self}},
+              only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
+             {"stretch 5 ends it at once", {section, 5}, {}, {{matrix, self}}, only(closing + Values{{state, 3}})},
+             {"the count runs out",
+              {{state, 1}, {timer, 0}},
+              {},
+              {{matrix, self}},
+              only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
+             {"the count goes on through its sign",
+              {{state, 1}, {timer, 0x8000}},
+              {},
+              {{matrix, self}},
+              only(closing + Values{{timer, 0x7FFF}})},
+             {"the move goes on", {state, 2}, {move_done, 0}, {{move_done, self}, {matrix, self}}, only(closing)},
+             {"the move is done",
+              {state, 2},
+              {move_done, 1},
+              {{move_done, self}, {matrix, self}},
+              only(closing + Values{{state, 3}})},
+             {"done", {state, 3}, {}, {{matrix, self}}, only(closing)},
+         });
+}
+
+TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
+    const Calls closing{{show, self}, {matrix, self}};
+    play(
+        {"stage-i-02", 0x80112268, {self}},
+        {
+            {"waits", {event_step, 6}, {}, closing, only({visible, 1})},
+            {"starts",
+             {event_step, 7},
+             {},
+             closing,
+             only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {visible, 1}})},
+            {"rises",
+             {{state, 1},
+              {event_step, 7},
+              {self.s32(0x30), 0x100000},
+              {self.s16(0x4A), -0x100},
+              {self.u16(0x50), 0x180},
+              {z, 1000},
+              {self.u16(0x54), 5}},
+             {},
+             closing,
+             only({{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {visible, 1}})},
+            {"released at the eighth",
+             {{state, 1}, {event_step, 8}},
+             {},
+             closing,
+             only({{main_state, 3}, {visible, 1}})},
+            {"and at 255", {{state, 1}, {event_step, 255}}, {}, closing, only({{main_state, 3}, {visible, 1}})},
+            {"other states close only", {state, 2}, {}, closing, only({visible, 1})},
+        });
+}
+
+TEST(PropUpdates, RidersStayOnTheParentsFigure) {
+    const Values figure{{self.u32(0x10), parent},
+                        {parent.u32(0xD8), 0x80101111},
+                        {parent.u32(0xCC), 0x80102222},
+                        {self.u16(0x32), 100},
+                        {z, 200}};
+    const Values ridden{{visible, 1}, {self.u16(0x32), 84}, {z, 216}};
+    const Calls placed{{place, self, 0, 0x80101111, 0x80102222, 0}};
+    play({"stage-i-01", 0x801123E4, {self}, figure}, {{"rides", {}, {}, placed, only(ridden)}});
+    struct Gate {
+        Address entry;
+        u32 step, item;
+    };
+    for (const Gate gate : {Gate{0x801124D8, 4, 109}, Gate{0x80112810, 9, 156}}) {
+        SCOPED_TRACE(gate.entry);
+        play({"stage-i-02", gate.entry, {self}, figure},
+             {
+                 {"below its step it rides", {event_step, gate.step - 1}, {}, placed, only(ridden)},
+                 {"at its step it gives its item and goes",
+                  {event_step, gate.step},
+                  {},
+                  {{give, gate.item, 1}, {collection, self}},
+                  only({main_state, 3})},
+                 {"255 counts as above", {event_step, 255}, {}, {{give, gate.item, 1}, etc}, only({main_state, 3})},
+             });
+    }
+}
+
+TEST(PropUpdates, SinkerSoundsAtFourteenAndFortyWhileItWaits) {
+    const Calls sounded{{sound, 28, -15, -50}, {matrix, self}};
+    play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
+         {
+             {"at 40 the counter restarts",
+              {run_counter, 40},
+              {},
+              sounded,
+              only({{run_counter, 1}, {z, 490}, {visible, 1}})},
+             {"at 14", {run_counter, 14}, {}, sounded, only({{run_counter, 15}, {z, 490}, {visible, 1}})},
+             {"otherwise it only counts",
+              {run_counter, 5},
+              {},
+              {{matrix, self}},
+              only({{run_counter, 6}, {z, 490}, {visible, 1}})},
+             {"the third step starts the sinking",
+              {{event_step, 3}, {run_counter, 5}},
+              {},
+              {{matrix, self}},
+              only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {visible, 1}})},
+             {"sinking", {{state, 1}, {timer, 5}}, {}, {{matrix, self}}, only({{timer, 4}, {z, 490}, {visible, 1}})},
+             {"sunk",
+              {{state, 1}, {timer, 0}},
+              {},
+              {{matrix, self}},
+              only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {visible, 1}})},
+             {"other states close only", {state, 2}, {}, {{matrix, self}}, only({{z, 490}, {visible, 1}})},
+         });
+}
+
+TEST(PropUpdates, FlowControllerEntersTheSinkerAtItsSecondTest) {
+    play({"stage-i-01", 0x80112660, {}, {{s0, self}, {v0, 40}, {z, 500}}},
+         {
+             {"at 40",
+              {v1, 40},
+              {},
+              {{sound, 28, -15, -50}, {matrix, self}},
+              {{run_counter, 1}, {z, 490}, {visible, 1}}},
+             {"otherwise",
+              {{v1, 7}, {run_counter, 7}},
+              {},
+              {{matrix, self}},
+              {{run_counter, 8}, {z, 490}, {visible, 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
