@@ -78,8 +78,7 @@ Answer draw_timer_and_counter() {
             const s32 tens = (mul_high(r, s32(reciprocal_of_300)) >> 5) - sign(r);
             const s32 tenths = mul_high(frames, s32(reciprocal_of_3)) - sign(frames);
             const s32 hundred_times = ((frames * 3) * 8 + frames) * 4;
-            const s32 hundredths_of_second =
-                finish_division(hundred_times, mul_high(hundred_times, multiplier), 4);
+            const s32 hundredths_of_second = finish_division(hundred_times, mul_high(hundred_times, multiplier), 4);
             const s32 tenths_of_those =
                 (mul_high(hundredths_of_second, s32(reciprocal_of_10)) >> 2) - sign(hundredths_of_second);
             digits[0] = minutes;
