@@ -131,9 +131,14 @@ Answer item_in_view_cone() {
 
     ROUTINE(0x8010FDD8, 24) {
         frame.open();
-        dx = s16(u16(entry->x()) - u16(origin_copy->x()));
-        dy = s16(u16(entry->y()) - u16(origin_copy->y()));
-        dz = s16(u16(entry->z()) - u16(origin_copy->z()));
+        {
+            const u16 item_x = u16(entry->x()), origin_x = u16(origin_copy->x());
+            dx = s16(u16(item_x - origin_x));
+            const u16 item_y = u16(entry->y()), origin_y = u16(origin_copy->y());
+            dy = s16(u16(item_y - origin_y));
+            const u16 item_z = u16(entry->z()), origin_z = u16(origin_copy->z());
+            dz = s16(u16(item_z - origin_z));
+        }
         CALL(vector_length_2d(dx, dz), 0x8010FE38, 4);
         if (s32(v0) >= farthest) goto outside;
         BLOCK(0x8010FE48, 2);
