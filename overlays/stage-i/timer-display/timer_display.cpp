@@ -22,7 +22,7 @@ struct GlyphPlace : Record {
     FIELD(u32, extra, 4)
 };
 
-constexpr int frames_per_second = 30, frames_per_minute = 60 * frames_per_second;
+constexpr int frames_per_second = 30;
 constexpr int timer_digit_count = 5, counter_digit_count = 3;
 constexpr u16 timer_row_y = 208, counter_row_y = 16;
 constexpr u16 icon_x = 128, glyph_step = 16;  // the label and the counter digits follow the icon by this
@@ -52,7 +52,7 @@ Answer start_timer_display() {
         v1 = mul_high(time, s32(reciprocal_of_minute));
         v0 = sign(time);
         minutes = finish_division(time, v1, 10);
-        v0 = ((minutes * 8 - minutes) * 32 + minutes) * 8;
+        v0 = ((minutes * 8 - minutes) * 32 + minutes) * 8;  // the frames of those minutes, 1800 each
         time = time - v0;
         multiplier = reciprocal_of_30;
         mul_high(time, multiplier);

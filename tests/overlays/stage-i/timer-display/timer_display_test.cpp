@@ -6,8 +6,8 @@ namespace {
 constexpr Address start = 0x8010F8CC, draw = 0x8007E6DC;
 constexpr Record drawing_frame = frame(112);
 constexpr Record style = drawing_frame + 16, place = drawing_frame + 24;
-constexpr Place clock = mem.s32(0x800BF858), count = mem.u16(0x800BFA26), digits = drawing_frame.s32(64),
-                attribute = style.u16(2), x = place.u16(0), y = place.u16(2);
+constexpr Place clock = mem.s32(0x800BF858), count = mem.u16(0x800BFA26), attribute = style.u16(2), x = place.u16(0),
+                y = place.u16(2);
 
 /// Digit value v is drawn with the image word 0x1000 + v; the timer digits stand at 11 to 15, the separators at 16
 /// and 17.
