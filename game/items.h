@@ -3,9 +3,6 @@
 
 #include "game/game.h"
 
-/// The stage's item counter, 0..999.
-inline constexpr Cell<u16> item_count{0x800BFA26};
-
 namespace items {
 
 inline Call give_item(s32 item) { return resident_8004D4C4(item, 1); }

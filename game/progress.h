@@ -50,6 +50,10 @@ inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 inline constexpr Cell<s32> area_signal{0x800BF850};
 inline constexpr Cell<s32> area_counter{0x800BF854};
 inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has been seen; a drifting item exists
+/// Stage I: set to 1 whenever item_count_high rises.
+inline constexpr Cell<u32> item_high_flag = at<u32>(area_counter.address);
+/// Stage I: the clock of the on-screen timer, in thirtieths of a second.
+inline constexpr Cell<s32> stage_clock = at<s32>(area_latch.address);
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it
@@ -303,6 +307,9 @@ inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
 inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps the spawn entry of that variant out
+/// Stage I: the items counted (0..999), and the highest count reached.
+inline constexpr Cell<u16> item_count_high{0x800BFA24};
+inline constexpr Cell<u16> item_count{0x800BFA26};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};

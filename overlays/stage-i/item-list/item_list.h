@@ -1,0 +1,49 @@
+// The item-list actor's record and the entries of its list, shared by its behaviour, its draw routine and the
+// accounting of a taken item.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_i::item_list {
+
+/// One placed item. The list ends at an entry whose first byte is end_of_list.
+struct ItemEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(u8, marker, 0x00)
+    FIELD(u8, kind, 0x03)  // counted_item, or any other value for an item that only sounds
+    FIELD(s16, x, 0x04)
+    FIELD(s16, y, 0x06)
+    FIELD(s16, z, 0x08)
+};
+
+/// The same entry seen from its kind byte, where the draw loop keeps its cursor.
+struct ItemFromKind : Record {
+    static constexpr u32 size = 16;
+    FIELD(u8, kind, 0x00)
+    FIELD(s16, x, 0x01)
+    FIELD(s16, y, 0x03)
+    FIELD(s16, z, 0x05)
+};
+
+inline constexpr u8 end_of_list = 0xFF;
+inline constexpr u8 counted_item = 0;
+
+/// Entry i owns bit i mod 32 of both masks.
+struct ItemListActor : Actor {
+    FIELD(u8, list_number, 0x03)
+    FIELD(u32, colour_word, 0x18)  // a GPU command and colour, depth-cued for each item drawn
+    FIELD(u8, sprite_frame, 0x47)
+    FIELD(u16, sprite_angle, 0x5A)
+    FIELD(u16, sprite_tint, 0x5C)
+    FIELD(s16, entry_count, 0x6A)
+    FIELD(Ptr<ItemEntry>, list, 0x6C)
+    FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass
+    FIELD(u32, taken_mask, 0x74)  // set by the contact routines
+    FIELD(u16, scale_x, 0x7A)
+    FIELD(u16, scale_y, 0x7C)
+    FIELD(u16, scale_z, 0x7E)
+};
+
+inline u32 entry_bit(s32 index) { return u32(1) << (index & 31); }
+
+}  // namespace stage_i::item_list

@@ -1,0 +1,171 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), list = record(1);
+constexpr Address cone_test = 0x8010FDD8, mark_drawn = 0x80077EFC, release = 0x8007A624, planar = 0x800781E0,
+                  spatial = 0x80077FB0, cue = 0x801160A4, sprite = 0x80077B38, draw = 0x8003C2D4;
+constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
+constexpr const char* whole = "stage-i-01 stage-i-02";
+
+Record entry(int i) { return list + 16 * i; }
+/// Entry i at (x, y, z), of a kind.
+Values placed(int i, int kind, s16 x, s16 y, s16 z) {
+    return {{entry(i).u8(0), 1}, {entry(i).u8(3), kind}, {entry(i).s16(4), {x, y, z}}};
+}
+Values end_at(int i) { return {entry(i).u8(0), 0xFF}; }
+
+TEST(StageIItemList, TheFramePassMarksTheItemsInView) {
+    const Values three = placed(0, 0, 1, 2, 3) + placed(1, 1, 4, 5, 6) + placed(2, 0, 7, 8, 9) + end_at(3);
+    const Values view{{mem.u16(0x1F8000D0), {0, 100, 0, 200, 0, 300}}, {mem.s16(0x1F8000E8), {-1, 2, -3}}};
+    const Values copies{{mem.u16(0x1F8000C0), {100, 200, 300}}, {mem.s32(0x1F8000A0), {-1, 2, -3}}};
+    const Values running = Values{{state, 1}, {self.u32(0x6C), list}} + three + view;
+    const Values shown{{self.u8(0x0B), 31}, {self.u8(1), 1}};
+    for (const char* module : {"stage-i-01", "stage-i-02"}) {
+        play({module, 0x8010FF0C, {self}, running, {cone_test, {1, 0, 1}}},
+             {
+                 {"all three tested",
+                  {},
+                  {},
+                  {{cone_test, entry(0)}, {cone_test, entry(1)}, {cone_test, entry(2)}, {mark_drawn, self}},
+                  only(copies + shown + Values{{count, 3}, {draw_mask, 5}})},
+                 {"a taken entry is skipped",
+                  {taken, 1},
+                  {},
+                  {{cone_test, entry(1)}, {cone_test, entry(2)}, mark_drawn},
+                  {{count, 3}, {draw_mask, 2}}},
+                 {"none in view",
+                  {},
+                  {cone_test, 0},
+                  {cone_test, cone_test, cone_test},
+                  only(copies + Values{{count, 3}, {draw_mask, 0}})},
+                 {"an old draw mask is rebuilt", {draw_mask, 0xFFFFFFFF}, {cone_test, 0}, {etc}, {draw_mask, 0}},
+                 {"an empty list", end_at(0), {}, {}, only(copies + Values{{count, 0}, {draw_mask, 0}})},
+                 {"idle", {state, 2}, {}, {}, only()},
+                 {"finishing", {state, 3}, {}, {{release, self}}, only()},
+                 {"another state", {state, 4}, {}, {}, only()},
+             });
+        // Set-up: list 2 of the table, a cleared taken mask, and the first pass in the same run.
+        play({module, 0x8010FF0C, {self}, three + view + Values{{self.u8(3), 2}, {mem.u32(0x801187D4), list}}},
+             {{"set up",
+               {taken, 0xFF},
+               {cone_test, 0},
+               {cone_test, cone_test, cone_test},
+               only(copies + Values{{state, 1}, {self.u8(0), 1}, {taken, 0}, {self.u32(0x6C), list}, {count, 3}})}});
+    }
+}
+
+TEST(StageIItemList, AnItemIsInViewWithinTheBandAndTheCone) {
+    // The item lies (30, -40, 0) from the origin; the direction is (100, 0, 0), so the dot product is 3000.
+    const Values scene{{mem.u16(0x1F8000C0), {1000, 2000, 3000}},
+                       {mem.s32(0x1F8000A0), {100, 0, 0}},
+                       {list.u16(4), {1030, 1960, 3000}}};
+    const Calls both{{planar, 30, 0}, {spatial, 2500}};
+    play({"stage-i-01 stage-i-02 stage-i-09", cone_test, {list}, scene, {{planar, 1000}, {spatial, 0x10000}}},
+         {
+             {"in the band and the cone", {}, {}, both, only(), 1},
+             {"at the nearest distance", {}, {planar, 512}, both, {}, 1},
+             {"at the farthest distance", {}, {planar, 4608}, both, {}, 1},
+             {"nearer", {}, {planar, 511}, {{planar, 30, 0}}, {}, 0},
+             {"farther", {}, {planar, 4609}, {{planar, 30, 0}}, {}, 0},
+             {"at the cone's edge", {mem.s32(0x1F8000A0), 3488}, {spatial, 0x10000 + 30}, both, {}, 1},
+             {"just outside it", {mem.s32(0x1F8000A0), 3487}, {spatial, 30}, both, {}, 0},
+             {"only the distance's low half counts", {}, {spatial, 0xFFFF0001}, both, {}, 0},
+             {"the differences wrap at 16 bits",
+              {{mem.u16(0x1F8000C0), 0x8000}, {list.u16(4), 0x7FFF}},
+              {spatial, 0},
+              {{planar, -1, 0}, etc},
+              {},
+              0},
+         });
+}
+
+/// The drawing's stores for an item at (x, y, z).
+Values drawn_at(s16 x, s16 y, s16 z) {
+    return {{self.u32(0x2C), u32(x) << 16},
+            {self.u32(0x30), u32(y) << 16},
+            {self.u32(0x34), u32(z) << 16},
+            {self.u8(0x0B), 17},
+            {self.u16(0x7A), {0x1300, 0x1300, 0x1300}},
+            {self.u8(0x47), 0},
+            {self.u16(0x5A), 0},
+            {self.u8(0x0D), 2},
+            {self.u16(0x5C), 0},
+            {self.u32(0x18), 0x2C808080},
+            {self.u32(0x3C), 0x7010}};
+}
+
+TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
+    const Values scene = Values{{count, 3}, {self.u32(0x6C), list}, {mem.u32(0x800ECF80), 0x7010}}
+                         + placed(0, 0, -5, 6, 7) + placed(1, 1, 8, -9, 10) + placed(2, 0, 11, 12, -13);
+    auto item = [](s16 x, s16 y, s16 z, int table_index) {
+        return Calls{{cue, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
+                     {sprite, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
+                     {draw, self}};
+    };
+    play({"stage-i-01 stage-i-02 stage-i-09", 0x8010FC70, {self}, scene},
+         {
+             {"two marked", {draw_mask, 6}, {}, item(8, -9, 10, 4) + item(11, 12, -13, 2), drawn_at(11, 12, -13)},
+             {"a counted item", {draw_mask, 1}, {}, item(-5, 6, 7, 2), only(drawn_at(-5, 6, 7))},
+             {"taken after it was marked", {{draw_mask, 3}, {taken, 1}}, {}, item(8, -9, 10, 4)},
+             {"none marked", {}, {}, {}, only()},
+             {"no entries", {{count, 0}, {draw_mask, 7}}, {}, {}, only()},
+             {"a negative count", {{count, -1}, {draw_mask, 7}}, {}, {}, only()},
+         });
+    // The kind-0 block as a secondary entry: its item's sprite, then the rest of the loop.
+    play(
+        {"stage-i-09", 0x8010FD74, {}, scene + Values{{s0, self}, {s1, list + 3}, {s2, 0}, {draw_mask, 5}}},
+        {{"from the kind-0 block", {}, {}, Calls{{sprite, self, 0x8011FC38, 2}, {draw, self}} + item(11, 12, -13, 2)}});
+}
+
+TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
+    play({whole, 0x801100B4, {self, list, 3}, {{list.u8(0), 1}}},
+         {
+             {"taken", {taken, 0x8}, {}, {}, only(), 0},
+             {"not taken", {taken, 0x7}, {}, {}, only(), 1},
+             {"the end marker", {{list.u8(0), 0xFF}, {taken, 0x8}}, {}, {}, only(), -1},
+         });
+}
+
+TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
+    constexpr Place items = mem.u16(0x800BFA26), highest = mem.u16(0x800BFA24), rose = mem.u32(0x800BF854);
+    constexpr Address sound = 0x80074590, marker = 0x801133C4;
+    const Values item = placed(0, 0, 100, -200, 300);
+    constexpr Address count_item = 0x80110A98;
+    const Calls counted{{count_item, frame(40) + 16},
+                        {marker, frame(40) + 16, any, with({frame(40).s16(18), {100, any, -200, any, 300}})},
+                        {sound, 17, 19, 0}};
+    for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-08"}) {
+        play(
+            {module, 0x801100E4, {0, entry(0), 0}, item, {{0x80110A98, runs}}},
+            {
+                {"the first",
+                 {},
+                 {},
+                 {count_item, {marker, any, 1}, {sound, 17, 19, 0}},
+                 only({{items, 1}, {highest, 1}, {rose, 1}})},
+                {"the position", {}, {}, counted},
+                {"to the limit",
+                 {{items, 998}, {highest, 998}},
+                 {},
+                 {count_item, {marker, any, 999}, sound},
+                 only({{items, 999}, {highest, 999}, {rose, 1}})},
+                {"past the limit", {{items, 999}, {highest, 999}}, {}, {count_item, {marker, any, 999}, sound}, only()},
+                {"a new highest",
+                 {{items, 5}, {highest, 5}},
+                 {},
+                 {count_item, {marker, any, 6}, sound},
+                 only({{items, 6}, {highest, 6}, {rose, 1}})},
+                {"below the highest",
+                 {{items, 5}, {highest, 10}},
+                 {},
+                 {count_item, {marker, any, 6}, sound},
+                 only({items, 6})},
+                {"an item that only sounds", {entry(0).u8(3), 1}, {}, {{sound, 130, 0, 0}}, only()},
+            });
+    }
+}
+
+}  // namespace
+}  // namespace test
