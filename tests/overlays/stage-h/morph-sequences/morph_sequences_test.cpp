@@ -70,6 +70,16 @@ TEST(MorphStep, SequencesCountAndEnd) {
              played("stepping: state 8 holds its last frame", 8, 24, 0x801274C4, 24, 1),
              // The counter picks the frame signed and counts unsigned.
              played("a negative counter", 0, 0xFFFF, 0x80121BE8, 0, 0),
+             // The count is stored before the end rule, and the frame before the state.
+             {.name = "a held end counts, then holds",
+              .given = {{state, 0}, {counter, 7}},
+              .stores = {{counter, 8}, {counter, 7}}},
+             {.name = "restarting: the frame before the state",
+              .given = {{state, 1}, {counter, 6}},
+              .stores = {{counter, 7}, {counter, 0}, {state, 0}}},
+             {.name = "stepping: the frame before the state",
+              .given = {{state, 6}, {counter, 24}},
+              .stores = {{counter, 25}, {counter, 0}, {state, 7}}},
          });
 }
 

@@ -20,7 +20,8 @@ const Rows watch_rows{
      {},
      {{camera_mode, 8, 0x11, 0x22, with({step, 1})}},
      only({{step, 1}, {focus_x, 100}, {focus_y, 1184}, {focus_z, 300}}),  // the y sum wraps in 16 bits
-     0},
+     0,
+     {{step, 1}, {focus_x, 100}, {focus_y, 1184}, {focus_z, 300}}},
     {"waits for the camera", {{step, 1}, {arrived, 2}}, {}, {}, only(), 0},
     {"the camera has arrived", {{step, 1}, {arrived, 3}}, {}, {}, only(), 1},
     {"another flag does nothing", {{step, 2}, {arrived, 3}}, {}, {}, only(), 0},
@@ -38,13 +39,15 @@ TEST(TailSteps, RiseStartsTheAreasEffect) {
            {spawn_effect, effect},
            {{spawn_effect, 77, self + 0x2C, -50, with({step, 1})}},
            only({{step, 1}, {effect_link, effect}}),
-           0},
+           0,
+           {{step, 1}, {effect_link, effect}}},
           {"another flag does nothing", {step, 2}, {}, {}, only(), 0}});
 }
 
 Row risen(const char* name, u16 from, u16 focus, s32 result) {
     const u16 to = from + 16;
-    return {name, {{actor_y, from}, {focus_y, focus}}, {}, {}, only({{actor_y, to}, {effect.u16(0x2E), to}}), result};
+    return {name,   {{actor_y, from}, {focus_y, focus}},    {}, {}, only({{actor_y, to}, {effect.u16(0x2E), to}}),
+            result, {{actor_y, to}, {effect.u16(0x2E), to}}};
 }
 
 TEST(TailSteps, RiseMovesActorAndEffect) {
@@ -56,12 +59,14 @@ TEST(TailSteps, RiseMovesActorAndEffect) {
              risen("past the end", 200, 356, 1),
              risen("a height that wraps to negative", 0x7FF8, 0, 0),
              risen("a focus below 240", 0xFFE0, 100, 1),
+             // The end is taken in 32 bits: a focus at the bottom of the range puts it below every height.
+             risen("an end below the 16-bit range", 0, 0x8000, 1),
          });
 }
 
 TEST(TailSteps, EndOfTheRise) {
     play({"stage-h-01", end_rise, {self}, {effect_link, effect}},
-         {{"ends the effect", {}, {}, {{sound, 55, 22, 0}}, only({effect.u8(4), 2}), 1}});
+         {{"ends the effect", {}, {}, {{sound, 55, 22, 0, with({effect.u8(4), 2})}}, only({effect.u8(4), 2}), 1}});
 }
 
 // ---- the set-ups ----
@@ -85,6 +90,12 @@ TEST(TailSteps, RangeSetUp) {
              range("selector 0, a negative entry", 0, 0xFFFF, 0x8012971C - 4, 3, 5),
              range("selector 3", 3, 0, 0x8012976C, 10, 951 + 5),
              range("only the low halves count", 0x10001, 0x30002, 0x80129734 + 8, 31, 456 + 5),
+             // The entry's halves are unsigned.
+             {"the highest entry",
+              {{a0, 0}, {a1, 0}, {mem.u32(0x1F80021C), records}, {mem.u16(0x8012971C), {0xFFFF, 0xFFFF}}},
+              {},
+              {{overlay_setup, 3, records + 32 * 0xFFFF, records + 32 * 0xFFFF + 32 * 0x10000, 0}},
+              only()},
          });
 }
 
