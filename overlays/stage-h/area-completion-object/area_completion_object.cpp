@@ -337,10 +337,10 @@ Answer play_first_scene(FirstSceneTables tables) {
         if (status == ScriptStatus::finished) goto leave;
         BLOCK(0x80118AB8, 9);
         {
-            const u32 hand = main_actor->second_partner();
-            a2 = hand;
-            const u32 other_hand = main_actor->first_partner();
-            a3 = other_hand;
+            const u32 second = main_actor->second_partner();
+            a2 = second;
+            const u32 first = main_actor->first_partner();
+            a3 = first;
         }
         CALL(place_on_parts(self, 0, a2, a3, 0), 0x80118ADC, 13);
         scratch_vector->x() = beside_x;

@@ -10,7 +10,7 @@
 namespace stage_h::main_actor_move {
 namespace {
 
-struct MoveController : Actor {
+struct MoveRecord : Actor {
     FIELD(s16, progress, 0x44)  // of the way still to go, in 4096ths
     FIELD(s16, span_x, 0x48)    // from the start to the target
     FIELD(s16, span_z, 0x4C)
@@ -21,7 +21,7 @@ struct MoveController : Actor {
     FIELD(u16, events, 0x68)
     FIELD(u8, event_sound, 0x6A)
     FIELD(s8, event_volume, 0x6B)
-    FIELD(Ptr<WaypointRecord>, way, 0x6C)
+    FIELD(Ptr<WaypointRecord>, move_target, 0x6C)
     FIELD(u16, control, 0x72)  // the state kept on the main actor, and whether the end is left without its call
     FIELD(u16, target_x, 0x74)
     FIELD(u16, target_z, 0x76)
@@ -36,7 +36,7 @@ struct WatchedRecord : Record {
 enum : u8 { start, turning, moving };
 enum : s16 { no_turn = 0, turn_before_moving = 1, face_at_once = -1 };
 
-/// Bits of MoveController::events. With a mask bit set, the event comes on the calls on which run_pass_count has
+/// Bits of MoveRecord::events. With a mask bit set, the event comes on the calls on which run_pass_count has
 /// none of the mask's bits; else in edge mode, once each time the watched byte turns nonzero.
 constexpr u16 event_mask_bits = 0x3F, edge_mode = 0x80, edge_latch = 0x40;
 constexpr u16 kept_state_bits = 0xFFF, no_closing_call = 0x8000;
@@ -48,16 +48,16 @@ constexpr s32 kept_state_blend = 4, closing_pose = 2, closing_blend = 4;
 /// a0: the controller. One call of the move.
 Answer move_to_point() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Ref<MoveController> self{s0};
-    constexpr Ref<WaypointRecord> way{s1};
+    constexpr Ref<MoveRecord> self{s0};
+    constexpr Ref<WaypointRecord> target{s1};
     constexpr Int mode{s2}, speed{s5}, phase{v1}, turned{v0}, flags{v1};
     constexpr Var<s16> dx{s3}, dz{s4};
 
     ROUTINE(0x8011A620, 19) {
         frame.open();
         self = a0;
-        way = self->way();
-        mode = s16(way->turn_mode());
+        target = self->move_target();
+        mode = s16(target->turn_mode());
         phase = self->phase();
         if (phase == turning) goto turn;
         BLOCK(0x8011A66C, 2);
@@ -153,7 +153,7 @@ Answer move_to_point() {
     x_rounded:
         JOIN(0x8011A880, 12);
         {
-            const u16 end_x = way->end_x();
+            const u16 end_x = target->end_x();
             main_actor->x() = s16(end_x - (s32(v0) >> 12));
             const s16 left = self->progress();
             v0 = mul(left, self->span_z());
@@ -164,7 +164,7 @@ Answer move_to_point() {
     z_rounded:
         JOIN(0x8011A8B8, 6);
         {
-            const u16 end_z = way->end_z();
+            const u16 end_z = target->end_z();
             main_actor->z() = s16(end_z - (s32(v0) >> 12));
         }
         if (self->progress() != 0) goto events;
