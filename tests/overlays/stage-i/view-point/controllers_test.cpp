@@ -106,6 +106,7 @@ TEST(OrbitController, StatesOutsideTheTableDoNothing) {
              {.name = "a word that is no handler leaves for it",
               .given = {{state, 5}, {mem.u32(handlers + 20), 0x80109000}},
               .calls = {},
+              .holds = {{sp, stack - 64}, {s3, self}, {s5, 0x800E7E80}},
               .exit = 0x80109000},
          });
 }
