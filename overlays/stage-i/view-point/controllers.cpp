@@ -125,7 +125,7 @@ Answer run_orbit_controller() {
             record->distance_term() = 0;
             record->set_up_half() = 0;
             record->shake_phase() = 0;
-            record->height_mode() = pin_under_parent;
+            record->clamped_height_mode() = pin_under_parent;
             record->sub_state() = 0;
             record->elevation() = near_elevation;
             record->orbit_angle() = u16(actor->heading()) + half_turn;

@@ -88,7 +88,7 @@ Answer place_clamped() {
         CALL(clamp_to_stage_square(word(spot), square_margin), 0x8010ABC8, 9);
         view_origin->x() = u16(spot->x());
         view_origin->z() = u16(spot->z());
-        mode = record->height_mode();
+        mode = record->clamped_height_mode();
         RUN(0x8010ABEC, 0x8010AC10, section::pass_tree_of_three(mode));
         SELECT(mode)
         WHEN(start_shake) goto save_shake_bases;
@@ -103,7 +103,7 @@ Answer place_clamped() {
             record->shake_base_second_y() = second_y + shake_base_offset;
         }
         record->shake_phase() = 0;
-        record->height_mode() = shake;
+        record->clamped_height_mode() = shake;
         {
             const u16 y = view_origin->y();
             record->shake_base_y() = y + shake_base_offset;
@@ -132,7 +132,7 @@ Answer place_clamped() {
         record->shake_phase() = phase;
         if (s16(phase) <= shake_end) goto rumble;
         BLOCK(0x8010ACCC, 1);
-        record->height_mode() = pin_under_parent;
+        record->clamped_height_mode() = pin_under_parent;
     rumble:
         JOIN(0x8010ACD0, 7);
         CALL(resident_800521F4(0, 0, rumble_kind, rumble_strength), 0x8010ACEC);

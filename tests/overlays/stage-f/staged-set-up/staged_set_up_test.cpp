@@ -23,7 +23,7 @@ TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
 }
 
 TEST(LinkRequestSpawner, StageIsCopyInstallsStageIsLinkRequestBehaviour) {
-    play({"stage-i-10", 0x80109788, {}, {}, {{alloc_alt, made}}},
+    play({"stage-i-01 stage-i-02 stage-i-08 stage-i-10", 0x80109788, {}, {}, {{alloc_alt, made}}},
          {
              {"made",
               {made.u8(0x28), 0x85},

@@ -80,6 +80,11 @@ TEST(OrbitController, SetUpChoosesTheCloseNearOrFarStart) {
                            {view_x, 3000},
                            {target_height, -300},
                            {arrived, 0xEF}}},
+             {"the first height target rises from the actor by the orbit at its elevation",
+              {{transition_style, 7}, {area_section, 3}},
+              {math::sin, 2048},
+              {etc},
+              {target_height, -1300}},
              {"a far stretch: further off and level",
               {{transition_style, 4}, {area_section, 4}},
               {},
@@ -101,6 +106,7 @@ TEST(OrbitController, StatesOutsideTheTableDoNothing) {
              {.name = "a word that is no handler leaves for it",
               .given = {{state, 5}, {mem.u32(handlers + 20), 0x80109000}},
               .calls = {},
+              .holds = {{sp, stack - 64}, {s3, self}, {s5, 0x800E7E80}},
               .exit = 0x80109000},
          });
 }
