@@ -31,6 +31,13 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
               landed,
               0x81},
              {"behind", {}, {query, {0, 0, 1}}, {query, sine, cosine, query, probe_at(0, 100)}, landed, 0x81},
+             // Sine -0.5 and cosine 1: ahead lies 100 on in x and 50 on in z, behind the other way.
+             {"behind on a slant",
+              {},
+              {{query, {0, 0, 1}}, {sine, -2048}, {cosine, 4096}},
+              {query, sine, cosine, probe_at(100, 50), probe_at(-100, -50)},
+              landed,
+              0x81},
              {"an empty cell", {}, {query, 255}, {query}, landed, 0x81},
              {"nowhere",
               {},
@@ -55,15 +62,20 @@ TEST(Mover, AlongTheHeadingThenOutOfTheWalls) {
     const Values start{{self.s16(0x44), 0x100},   {heading, 0x123},          {probe_height, 40},
                        {self.s32(0x2C), 0x10000}, {self.s32(0x34), 0x50000}, {self.u16(0x140), 0x456}};
     // cos 1 and sin 0.5 at speed 1: x one unit on, z half a unit back.
-    play(
-        {"stage-i-01", mover, {self, 0}, start, {{cosine, 4096}, {sine, 2048}}},
-        {{"",
-          {},
-          {},
-          {{cosine, 0x123},
-           {sine, 0x123},
-           {wall_push, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})}},
-          only({{self.s32(0x2C), 0x20000}, {self.s32(0x34), 0x48000}, {offset_x, 0}, {offset_y, 40}, {offset_z, 0}})}});
+    play({"stage-i-01", mover, {self, 0}, start, {{cosine, 4096}, {sine, 2048}}},
+         {{"",
+           {},
+           {},
+           {{cosine, 0x123},
+            {sine, 0x123},
+            {wall_push, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})}},
+           only({{self.s32(0x2C), 0x20000}, {self.s32(0x34), 0x48000}, {offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
+          // Backward, the shares shift down with their sign.
+          {"backward",
+           {self.s16(0x44), -0x100},
+           {},
+           {cosine, sine, wall_push},
+           {{self.s32(0x2C), 0}, {self.s32(0x34), 0x58000}}}});
 }
 
 TEST(Mover, TheTravelKeepsToTheSquare) {
@@ -90,6 +102,11 @@ TEST(Mover, TheTravelKeepsToTheSquare) {
               .given = {{x, 9000}, {z, 26001}},
               .holds = {{z, 26000}, {z_fraction, 0x5678}},
               .stores = moved + Values{{z, 26000}}},
+             // Along the travel heading, cos 1 and sin 0.5 at speed 1: x one unit on, z half a unit back.
+             {.name = "on the move",
+              .given = {{x, 9000}, {z, 9000}},
+              .answers = {{cosine, 4096}, {sine, 2048}},
+              .holds = {{self.s32(0x2C), (9001 << 16) + 0x1234}, {self.s32(0x34), (8999 << 16) + 0xD678}}},
              {.name = "both below", .given = {{x, -5}, {z, -5}}, .stores = moved + Values{{x, 6000}, {z, 6000}}},
              {.name = "on the bounds", .given = {{x, 6000}, {z, 26000}}, .stores = moved},
              {.name = "on the other bounds", .given = {{x, 26000}, {z, 6000}}, .stores = moved},

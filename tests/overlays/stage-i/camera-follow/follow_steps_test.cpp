@@ -64,6 +64,12 @@ TEST(TurnByApproach, StepsTwiceAsFastInAScene) {
               {{approach, 0xFF0, 0x300, 2}},
               only({angle, 0x2FF})},
              {"unhurried", {}, {}, {{approach, 0xFF0, 0x300, 1}}, only({angle, 0x2FF})},
+             // Both angles go to the approach as signed halves.
+             {"past the half turn",
+              {{angle, 0x8100}, {heading, 0xF000}},
+              {},
+              {{approach, -0x1000, -0x7F00, 1}},
+              only({angle, 0x2FF})},
              {"while the screen changes", {changing, 2}, {}, {}, only()},
              {"while the leader holds it", {held, 1}, {}, {}, only()},
          });
