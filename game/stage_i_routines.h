@@ -26,3 +26,5 @@ inline constexpr Routine probe_stage_ground{0x8010C4C4};
 /// (actor, mode): moves an actor a frame on: 0 along its heading, pushed out of walls; else along its travel heading,
 /// kept inside the stage's square.
 inline constexpr Routine move_on_stage{0x8010C674};
+/// (actor): reads the controller into the actor's input direction and strength.
+inline constexpr Routine read_input_direction{0x8010C160};
