@@ -1,5 +1,6 @@
-// The set-up of stage I's steered actor: it faces three quarters round, and by the stretch of the area that it enters
-// either gets a helper record and an object state from the resident program, or a companion and the scene gate.
+// The set-up of stage I's steered actor: it faces three quarters round and, by the stretch of the area that it enters,
+// either spawns a link request, gives the resident program's record the ground follower and takes an object state, or
+// gets a companion, shuts the scene gate and takes its state itself.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-i/actor-support/steered_actor.h"
@@ -13,20 +14,20 @@ struct SetUpActor : actor_support::SteeredActor {
 };
 
 constexpr u16 facing = 0xC00;
-constexpr u8 first_scene_section = 4;     // from here on the actor enters with its companion and the gate shut
-constexpr u16 scene_offset = 0x320;       // for the section that begins the scene, 0 further on
-constexpr u8 later_phase = 2;             // the phase mark from the section after it
+constexpr u8 first_scene_section = 4;  // from here on the actor enters with its companion and the gate shut
+constexpr u16 scene_offset = 0x320;    // for the section that begins the scene, 0 further on
+constexpr u8 later_phase = 2;          // the phase mark from the section after it
 constexpr u16 scene_speed_limit = 0x3C00;
 constexpr u8 scene_state = 2;
-constexpr int helper_state = 2;
+constexpr int resident_state = 2;
 constexpr s32 raise = 70;
 
 inline constexpr Cell<u16> scene_offset_cell{0x1F800240};
 
-/// Spawners of stage I: a record with its own behaviour, and the companion of the actor (actor).
-constexpr Routine spawn_helper{0x80109788}, spawn_companion{0x80112F34};
-/// The behaviour that the resident program's record is given.
-constexpr Address helper_behaviour = 0x8010DE18;
+/// Spawners of stage I: the link request actor (it ignores its argument), and the actor's companion (actor).
+constexpr Routine spawn_link_request{0x80109788}, spawn_companion{0x80112F34};
+/// Stage I's ground follower, the behaviour that the resident program's record is given.
+constexpr Address ground_follower_behaviour = 0x8010DE18;
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -56,17 +57,17 @@ Answer set_up() {
         }
 
         BLOCK(0x8010F590, 2);
-        CALL(spawn_helper(self), 0x8010F598, 2);
+        CALL(spawn_link_request(self), 0x8010F598, 2);
         CALL(resident_8003315C(self), 0x8010F5A0, 3);
         section = v0;
         value = 0x80110000;
         if (section == 0) goto change_state;
         BLOCK(0x8010F5AC, 2);
-        value = helper_behaviour;
+        value = ground_follower_behaviour;
         section.as<Actor>()->behaviour() = Routine{u32(value)};
     change_state:
         JOIN(0x8010F5B4, 4);
-        CALL(resident_object_change_state(self, helper_state, 0), 0x8010F5C4, 2);
+        CALL(resident_object_change_state(self, resident_state, 0), 0x8010F5C4, 2);
         a0 = s0;
         goto settle;
 

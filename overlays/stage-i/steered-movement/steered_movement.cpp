@@ -11,19 +11,19 @@ namespace {
 using actor_support::SteeredActor;
 
 struct SteeredMover : SteeredActor {
-    FIELD(u16, run_timer, 0x40)      // of the scripted advance, and the countdown of a timed profile
-    FIELD(u8, profile_index, 0x5E)   // 0 the basic profile; else a timed one
+    FIELD(u16, run_timer, 0x40)     // of the scripted advance, and the countdown of a timed profile
+    FIELD(u8, profile_index, 0x5E)  // 0 the basic profile; else a timed one
 };
 
 enum Phase : u8 { set_up, scripted_advance, steering };
 
 constexpr u16 advance_frames = 90;
-constexpr s32 advance_step = 20;             // z units a frame
-constexpr s32 cruise_speed = 0x1400;          // the advance's speed, and the pose change's threshold
+constexpr s32 advance_step = 20;      // z units a frame
+constexpr s32 cruise_speed = 0x1400;  // the advance's speed, and the pose change's threshold
 constexpr int walk_pose = 231, run_pose = 232, pose_blend = 4;
-constexpr u8 skip_advance_section = 5;        // entered here, the actor starts steering at once
+constexpr u8 skip_advance_section = 5;  // entered here, the actor starts steering at once
 constexpr u32 controller_allowed = 2;
-constexpr u16 footstep_pacing = 7;           // a footstep sound on every eighth frame while it moves
+constexpr u16 footstep_pacing = 7;  // a footstep sound on every eighth frame while it moves
 constexpr int footstep_sound = 128, turn_sound = 129;
 constexpr int profile_end_notice = 104;
 
@@ -33,7 +33,7 @@ constexpr u8 first_base_choice = 0xFF;
 
 constexpr s32 timed_input_level = 3;
 constexpr s32 fast_limit = 0x2800, slow_limit = 0x1400;
-constexpr s32 over_limit_relief = 576;      // above the top speed it falls by the braking less this
+constexpr s32 over_limit_relief = 576;                  // above the top speed it falls by the braking less this
 constexpr s32 behind_first = 1537, behind_span = 1023;  // (target - heading) & 0xFFF in 1537..2559 is behind
 constexpr s32 brake_turn_step = 128, start_turn_step = 32, turn_step = 48;
 
@@ -292,7 +292,6 @@ Answer steer_and_pace() {
         return frame.ret();
     }
 }
-
 
 /// The steered movement state, on the actor's sub-state.
 Answer steered_movement() {

@@ -7,9 +7,8 @@ constexpr Record self = record(0);
 constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, notice = 0x8004ED94,
                   approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674, pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
-                speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E),
-                travel = self.u16(0x140), direction = self.u8(0x147), walk = self.u8(0x149),
-                level = self.s8(0x14B), limit = self.s16(0x15E);
+                speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
+                direction = self.u8(0x147), walk = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E);
 constexpr Place section = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), control_word = mem.u32(0x800BF85C),
                 pacing = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C), report_z = mem.u16(0x1F800270),
                 base_choice = mem.u8(0x800BF8FB), view = mem.u16(0x1F8000F2);
@@ -19,44 +18,49 @@ const Values profiles{{mem.u16(0x801186C8), {100, 200, 0x1800, 600, 110, 210, 0x
                       {mem.u16(0x801186D8), {120, 220, 0x1A00, 620, 130, 230, 0x1B00, 630}}};
 
 TEST(SteeredMovement, Phases) {
-    play({"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
-         {
-             {.name = "another sub-state only reports",
-              .given = {sub_state, 3},
-              .calls = {},
-              .holds = only({{report_x, 0}, {report_z, 0}})},
-             {.name = "set-up, then the advance",
-              .given = {{sub_state, 0}, {profile, 4}},
-              .calls = {{change_state, self, 231, 4}},
-              .holds = only({{sub_state, 1}, {timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
-             {.name = "set-up in the section that skips the advance",
-              .given = {{sub_state, 0}, {section, 5}, {speed, 77}},
-              .calls = {{change_state, self, 231, 4}},
-              .holds = {{sub_state, 2}, {speed, 0}, {phase_mark, 1}, {timer, 90}, {travel, 0x345}}},
-             {.name = "an advance frame",
-              .given = {{sub_state, 1}, {timer, 90}},
-              .calls = {{animate, self}},
-              .holds = only({{speed, 0x1400}, {z, 2020}, {timer, 89}, {report_x, 0}, {report_z, 20}})},
-             {.name = "the advance's last frame",
-              .given = {{sub_state, 1}, {timer, 1}},
-              .calls = {{animate, self}},
-              .holds = only({{speed, 0}, {z, 2020}, {timer, 0}, {sub_state, 2}, {phase_mark, 1}, {report_z, 20}})},
-         });
+    play(
+        {"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
+        {
+            {.name = "another sub-state only reports",
+             .given = {sub_state, 3},
+             .calls = {},
+             .holds = only({{report_x, 0}, {report_z, 0}})},
+            {.name = "set-up, then the advance",
+             .given = {{sub_state, 0}, {profile, 4}},
+             .calls = {{change_state, self, 231, 4}},
+             .holds = only({{sub_state, 1}, {timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
+            {.name = "set-up in the section that skips the advance",
+             .given = {{sub_state, 0}, {section, 5}, {speed, 77}},
+             .calls = {{change_state, self, 231, 4}},
+             .holds = {{sub_state, 2}, {speed, 0}, {phase_mark, 1}, {timer, 90}, {travel, 0x345}}},
+            {.name = "an advance frame",
+             .given = {{sub_state, 1}, {timer, 90}},
+             .calls = {{animate, self}},
+             .holds = only({{speed, 0x1400}, {z, 2020}, {timer, 89}, {report_x, 0}, {report_z, 20}})},
+            {.name = "the advance's last frame",
+             .given = {{sub_state, 1}, {timer, 1}},
+             .calls = {{animate, self}},
+             .holds = only({{speed, 0}, {z, 2020}, {timer, 0}, {sub_state, 2}, {phase_mark, 1}, {report_z, 20}})},
+        });
 }
 
 TEST(SteeredMovement, SteeringFrame) {
     const Values base{{sub_state, 2}, {x, 6020}, {z, 2000}, {control_word, 2}, {pacing, 8}};
     const auto moves_to = [](int speed_after) {
         return Answers{{move, [=](Machine& m) {
-            m.set(speed, speed_after);
-            m.set(x, 6000);
-        }}};
+                            m.set(speed, speed_after);
+                            m.set(x, 6000);
+                        }}};
     };
     play({"stage-i-01", 0x8010EB6C, {self}, base},
          {
              {.name = "reads the controller; a footstep on every eighth frame",
               .answers = moves_to(0x1401),
-              .calls = {{animate, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 232, 4},
+              .calls = {{animate, self},
+                        {input, self},
+                        {pace, self},
+                        {move, self, 1},
+                        {change_state, self, 232, 4},
                         {sound, 128, 0, 0}},
               .holds = {{report_x, 0xFFEC}, {report_z, 0}}},
              {.name = "walks at the cruise speed and below; no footstep off the beat",
@@ -91,7 +95,10 @@ TEST(SteeringStep, WithoutInput) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x85}, {heading, 0x123}};
     play({"stage-i-01", pace, {self}, base},
          {
-             {.name = "brakes", .given = {speed, 1000}, .calls = {}, .holds = {{speed, 400}, {walk, 0}, {travel, 0x123}}},
+             {.name = "brakes",
+              .given = {speed, 1000},
+              .calls = {},
+              .holds = {{speed, 400}, {walk, 0}, {travel, 0x123}}},
              {.name = "stops", .given = {speed, 600}, .calls = {}, .holds = {{speed, 0}, {walk, 2}, {travel, 0x123}}},
          });
 }
@@ -163,8 +170,11 @@ TEST(SteeringStep, Steering) {
 TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
     // Profile speeds 5 and -5: three quarters are 3 and -3.
     for (const auto& [profile_speed, quarter] : {std::pair{5, 3}, std::pair{-5, -3}}) {
-        const Values base{{mem.u16(0x801186C8), {0, 1, u16(profile_speed), 0}}, {base_choice, 0xFF}, {level, 3},
-                          {direction, 80}, {heading, 1}};
+        const Values base{{mem.u16(0x801186C8), {0, 1, u16(profile_speed), 0}},
+                          {base_choice, 0xFF},
+                          {level, 3},
+                          {direction, 80},
+                          {heading, 1}};
         play({"stage-i-01", pace, {self}, base},
              {
                  {.name = "at", .given = {speed, quarter}, .calls = {{sound, 129, 0, 0}}, .holds = {walk, 4}},
@@ -175,8 +185,9 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
 
 TEST(SteeredMovement, EveryHolderRunsTheSame) {
     for (const char* module : {"stage-i-02", "stage-i-03", "stage-i-05", "stage-i-06"}) {
-        play({module, 0x8010EB6C, {self}, {{sub_state, 1}, {timer, 1}, {z, 2000}}},
-             {{.name = module, .calls = {{animate, self}}, .holds = {{sub_state, 2}, {phase_mark, 1}, {report_z, 20}}}});
+        play(
+            {module, 0x8010EB6C, {self}, {{sub_state, 1}, {timer, 1}, {z, 2000}}},
+            {{.name = module, .calls = {{animate, self}}, .holds = {{sub_state, 2}, {phase_mark, 1}, {report_z, 20}}}});
     }
 }
 
@@ -185,8 +196,18 @@ TEST(SteeredMovement, InteriorEntries) {
     const Values entered{{s0, self}, {sp, stack}};
     play({"stage-i-06", 0x8010ECF0, {self}, entered + Values{{a1, 232}, {a0, self}, {x, 50}}},
          {{.name = "pose", .calls = {{change_state, self, 232, 4}}, .holds = {report_x, 50}}});
-    play({"stage-i-06", 0x8010E974, {self}, profiles + entered + Values{{a0, 2560}, {a2, 2560}, {s4, 0x1800}, {s2, 600}, {s5, 200},
-                                                                         {walk, 4}, {speed, 0x1000}, {heading, 1}}},
+    play({"stage-i-06",
+          0x8010E974,
+          {self},
+          profiles + entered
+              + Values{{a0, 2560},
+                       {a2, 2560},
+                       {s4, 0x1800},
+                       {s2, 600},
+                       {s5, 200},
+                       {walk, 4},
+                       {speed, 0x1000},
+                       {heading, 1}}},
          {{.name = "turn-round", .calls = {{approach, 2560, 1, 128}}, .holds = {speed, 0x1000 - 600}}});
 }
 
