@@ -16,7 +16,6 @@ struct SetUpActor : actor_support::SteeredActor {
 constexpr u16 facing = 0xC00;
 constexpr u8 first_scene_section = 4;  // from here on the actor enters with its companion and the gate shut
 constexpr u16 scene_offset = 0x320;    // for the section that begins the scene, 0 further on
-constexpr u8 later_phase = 2;          // the phase mark from the section after it
 constexpr u16 scene_speed_limit = 0x3C00;
 constexpr u8 scene_state = 2;
 constexpr int resident_state = 2;
@@ -90,7 +89,7 @@ Answer set_up() {
     later_section:
         BLOCK(0x8010F5F4, 2);
         scene_offset_cell = 0;
-        steered_phase_mark = a1;
+        steered_phase_mark = a1;  // the gate value 2 serves here too
     companion:
         JOIN(0x8010F5FC, 4);
         self->speed_limit() = scene_speed_limit;

@@ -22,8 +22,7 @@ constexpr s32 advance_step = 20;      // z units a frame
 constexpr s32 cruise_speed = 0x1400;  // the advance's speed, and the pose change's threshold
 constexpr int walk_pose = 231, run_pose = 232, pose_blend = 4;
 constexpr u8 skip_advance_section = 5;  // entered here, the actor starts steering at once
-constexpr u32 controller_allowed = 2;
-constexpr u16 footstep_pacing = 7;  // a footstep sound on every eighth frame while it moves
+constexpr u16 footstep_pacing = 7;      // a footstep sound on every eighth frame while it moves
 constexpr int footstep_sound = 128, turn_sound = 129;
 constexpr int profile_end_notice = 104;
 
@@ -366,7 +365,7 @@ Answer steered_movement() {
         BLOCK(0x8010EC80, 2);
         CALL(resident_80076D68(self), 0x8010EC88, 5);
         value = area_spare_word;
-        if (value == phase) goto read_controller;
+        if (value == phase) goto read_controller;  // the controller is read while the word holds 2
         BLOCK(0x8010EC9C, 6);
         value = self->input_direction();
         self->profile_index() = 0;
