@@ -146,6 +146,7 @@ inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> round_count{0x800BF901};
 /// Stage G: read by its spawn tests; 0, 1 and task_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> side_entry_task{0x800BF8FD};
+inline constexpr Cell<u8> speed_table_choice{0x800BF8FB};  // stage I: 0xFF takes its steered actor's first profiles
 /// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
 /// by it too.
 inline constexpr Cell<u8> fourth_form_task{0x800BF906};
@@ -349,6 +350,7 @@ inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post o
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
 inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
 // How many of each item the player holds, named after what the item does.

@@ -30,3 +30,5 @@ inline constexpr Routine move_on_stage{0x8010C674};
 /// Added to both shake bases of the view point when they are saved, and taken off again on every shake call. Some
 /// props take their height from it.
 inline constexpr Cell<u16> shake_base_offset{0x1F800240};
+/// (actor): reads the controller into the actor's input direction and strength.
+inline constexpr Routine read_input_direction{0x8010C160};

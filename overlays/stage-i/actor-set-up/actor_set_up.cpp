@@ -1,0 +1,117 @@
+// The set-up of stage I's steered actor: it faces three quarters round and, by the stretch of the area that it enters,
+// either spawns a link request, gives the resident program's record the ground follower and takes an object state, or
+// gets a companion, shuts the scene gate and takes its state itself.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-i/actor-support/steered_actor.h"
+
+namespace stage_i::actor_set_up {
+namespace {
+
+struct SetUpActor : actor_support::SteeredActor {
+    FIELD(u16, cleared_attribute, 0x6A)
+    FIELD(u16, cleared_turn, 0x172)
+};
+
+constexpr u16 facing = 0xC00;
+constexpr u8 first_scene_section = 4;  // from here on the actor enters with its companion and the gate shut
+constexpr u16 scene_offset = 0x320;    // for the section that begins the scene, 0 further on
+constexpr u16 scene_speed_limit = 0x3C00;
+constexpr u8 scene_state = 2;
+constexpr int resident_state = 2;
+constexpr s32 raise = 70;
+
+inline constexpr Cell<u16> scene_offset_cell{0x1F800240};
+
+/// Spawners of stage I: the link request actor (it ignores its argument), and the actor's companion (actor).
+constexpr Routine spawn_link_request{0x80109788}, spawn_companion{0x80112F34};
+/// Stage I's ground follower, the behaviour that the resident program's record is given.
+constexpr Address ground_follower_behaviour = 0x8010DE18;
+
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SetUpActor> self{s0};
+    constexpr Int value{v0}, section{v1};
+
+    ROUTINE(0x8010F544, 19) {
+        frame.open(1);
+        self = a0;
+        value = 1;
+        frame.save_from(1);
+        self->visible() = value;
+        value = facing;
+        self->heading() = value;
+        self->travel_heading() = value;
+        value = 0x800C0000;
+        a0 = area_number.address;
+        self->cleared_attribute() = 0;
+        self->roll() = 0;
+        self->cleared_turn() = 0;
+        section = area_section;
+        value = u32(section) < first_scene_section;
+        {
+            const bool scene = value == 0;
+            value = 0x1F800000;
+            if (scene) goto enter_scene;
+        }
+
+        BLOCK(0x8010F590, 2);
+        CALL(spawn_link_request(self), 0x8010F598, 2);
+        CALL(resident_8003315C(self), 0x8010F5A0, 3);
+        section = v0;
+        value = 0x80110000;
+        if (section == 0) goto change_state;
+        BLOCK(0x8010F5AC, 2);
+        value = ground_follower_behaviour;
+        section.as<Actor>()->behaviour() = Routine{u32(value)};
+    change_state:
+        JOIN(0x8010F5B4, 4);
+        CALL(resident_object_change_state(self, resident_state, 0), 0x8010F5C4, 2);
+        a0 = s0;
+        goto settle;
+
+    enter_scene:
+        BLOCK(0x8010F5CC, 5);
+        a1 = scene_state;
+        object_gate_byte = a1;
+        value = first_scene_section;
+        if (section != value) {
+            value = 0x1F800000;
+            goto later_section;
+        }
+        value = 0x1F800000;
+        BLOCK(0x8010F5E0, 5);
+        section = 0x1F800000;
+        value = scene_offset;
+        scene_offset_cell = value;
+        steered_phase_mark = 0;
+        goto companion;
+    later_section:
+        BLOCK(0x8010F5F4, 2);
+        scene_offset_cell = 0;
+        steered_phase_mark = a1;  // the gate value 2 serves here too
+    companion:
+        JOIN(0x8010F5FC, 4);
+        self->speed_limit() = scene_speed_limit;
+        CALL(spawn_companion(self), 0x8010F60C, 6);
+        self->parent() = Ptr<Actor>{u32(v0)};
+        value = scene_state;
+        self->state() = value;
+        self->sub_state() = 0;
+        self->step() = 0;
+        a0 = s0;
+
+    settle:
+        JOIN(0x8010F624, 4);
+        start_cleared_half = 0;
+        CALL(resident_80057DC0(a0, 0), 0x8010F634, 8);
+        value = u16(self->y()) + raise;
+        self->y() = value;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::actor_set_up
+
+BODY(stage_i, func_8010F544, stage_i::actor_set_up::set_up());

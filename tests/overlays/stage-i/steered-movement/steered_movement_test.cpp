@@ -1,0 +1,215 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address animate = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14, notice = 0x8004ED94,
+                  approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674, pace = 0x8010E7EC;
+constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
+                speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
+                direction = self.u8(0x147), walk = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E);
+constexpr Place section = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), control_word = mem.u32(0x800BF85C),
+                pacing = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C), report_z = mem.u16(0x1F800270),
+                base_choice = mem.u8(0x800BF8FB), view = mem.u16(0x1F8000F2);
+
+// Two entries of the first base and two of the second: start, acceleration, profile speed, braking.
+const Values profiles{{mem.u16(0x801186C8), {100, 200, 0x1800, 600, 110, 210, 0x1900, 610}},
+                      {mem.u16(0x801186D8), {120, 220, 0x1A00, 620, 130, 230, 0x1B00, 630}}};
+
+TEST(SteeredMovement, Phases) {
+    play(
+        {"stage-i-01", 0x8010EB6C, {self}, {{x, 1000}, {z, 2000}, {heading, 0x345}}},
+        {
+            {.name = "another sub-state only reports",
+             .given = {sub_state, 3},
+             .calls = {},
+             .holds = only({{report_x, 0}, {report_z, 0}})},
+            {.name = "set-up, then the advance",
+             .given = {{sub_state, 0}, {profile, 4}},
+             .calls = {{change_state, self, 231, 4}},
+             .holds = only({{sub_state, 1}, {timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
+            {.name = "set-up in the section that skips the advance",
+             .given = {{sub_state, 0}, {section, 5}, {speed, 77}},
+             .calls = {{change_state, self, 231, 4}},
+             .holds = {{sub_state, 2}, {speed, 0}, {phase_mark, 1}, {timer, 90}, {travel, 0x345}}},
+            {.name = "an advance frame",
+             .given = {{sub_state, 1}, {timer, 90}},
+             .calls = {{animate, self}},
+             .holds = only({{speed, 0x1400}, {z, 2020}, {timer, 89}, {report_x, 0}, {report_z, 20}})},
+            {.name = "the advance's last frame",
+             .given = {{sub_state, 1}, {timer, 1}},
+             .calls = {{animate, self}},
+             .holds = only({{speed, 0}, {z, 2020}, {timer, 0}, {sub_state, 2}, {phase_mark, 1}, {report_z, 20}})},
+        });
+}
+
+TEST(SteeredMovement, SteeringFrame) {
+    const Values base{{sub_state, 2}, {x, 6020}, {z, 2000}, {control_word, 2}, {pacing, 8}};
+    const auto moves_to = [](int speed_after) {
+        return Answers{{move, [=](Machine& m) {
+                            m.set(speed, speed_after);
+                            m.set(x, 6000);
+                        }}};
+    };
+    play({"stage-i-01", 0x8010EB6C, {self}, base},
+         {
+             {.name = "reads the controller; a footstep on every eighth frame",
+              .answers = moves_to(0x1401),
+              .calls = {{animate, self},
+                        {input, self},
+                        {pace, self},
+                        {move, self, 1},
+                        {change_state, self, 232, 4},
+                        {sound, 128, 0, 0}},
+              .holds = {{report_x, 0xFFEC}, {report_z, 0}}},
+             {.name = "walks at the cruise speed and below; no footstep off the beat",
+              .given = {pacing, 9},
+              .answers = moves_to(0x1400),
+              .calls = {{animate, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
+             {.name = "no footstep at a standstill",
+              .answers = moves_to(0),
+              .calls = {{animate, self}, {input, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}}},
+             {.name = "without the controller the input is dropped",
+              .given = {{control_word, 1}, {direction, 0x12}, {level, 2}, {profile, 1}},
+              .answers = moves_to(0),
+              .calls = {{animate, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}},
+              .holds = {{direction, 0x92}, {level, 0}, {profile, 0}}},
+         });
+}
+
+TEST(SteeringStep, TopSpeedByInputStrength) {
+    const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x80}, {speed, 5000}};
+    play({"stage-i-01", pace, {self}, base},
+         {
+             {.name = "2", .given = {level, 2}, .holds = {limit, 0x2800}},
+             {.name = "1", .given = {level, 1}, .holds = {limit, 0x1400}},
+             {.name = "0", .given = {level, 0}, .holds = {limit, 0x1400}},
+             {.name = "3", .given = {level, 3}, .holds = {limit, 0x1800}},
+             {.name = "-1", .given = {level, -1}, .holds = {limit, 0x1800}},
+             {.name = "second base", .given = {{level, 3}, {base_choice, 0}}, .holds = {limit, 0x1A00}},
+         });
+}
+
+TEST(SteeringStep, WithoutInput) {
+    const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x85}, {heading, 0x123}};
+    play({"stage-i-01", pace, {self}, base},
+         {
+             {.name = "brakes",
+              .given = {speed, 1000},
+              .calls = {},
+              .holds = {{speed, 400}, {walk, 0}, {travel, 0x123}}},
+             {.name = "stops", .given = {speed, 600}, .calls = {}, .holds = {{speed, 0}, {walk, 2}, {travel, 0x123}}},
+         });
+}
+
+TEST(SteeringStep, TimedProfile) {
+    const Values base = profiles + Values{{profile, 1}, {direction, 0x90}, {speed, 0x1000}, {heading, 0}};
+    play({"stage-i-01", pace, {self}, base},
+         {
+             {.name = "steers toward the last direction without input",
+              .given = {{timer, 5}, {base_choice, 0xFF}},
+              .calls = {{approach, 0x200, 0, 48}},
+              .holds = {{timer, 4}, {level, 3}, {direction, 0x10}, {limit, 0x1900}}},
+             {.name = "ends at the first base's speed whichever base it ran on",
+              .given = {{timer, 1}, {base_choice, 0}},
+              .calls = {{notice, 104, 65}, {approach, 0x200, 0, 48}},
+              .holds = {{timer, 0}, {profile, 0}, {speed, 0x1800 + 230}}},  // then it accelerates as before
+         });
+}
+
+TEST(SteeringStep, Steering) {
+    // The heading and the direction (times 32, less the view's angle) put the target ahead or behind.
+    const Values base = profiles + Values{{base_choice, 0xFF}, {level, 3}, {view, 0}};
+    play({"stage-i-01", pace, {self}, base},
+         {
+             {.name = "1536 from the heading is ahead",
+              .given = {{direction, 48}, {heading, 0}, {speed, 0x1000}},
+              .answers = {approach, 0x600},
+              .calls = {{approach, 1536, 0, 48}},
+              .holds = {{speed, 0x1000 + 200}, {heading, 0x600}, {travel, 0x600}, {walk, 0}}},
+             {.name = "2560 from the heading is ahead",
+              .given = {{direction, 80}, {heading, 0}, {speed, 0x1000}},
+              .calls = {{approach, 2560, 0, 48}}},
+             {.name = "1537 is behind: a turn-round from three quarters of the profile speed",
+              .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel, 0x55}},
+              .calls = {{sound, 129, 0, 0}},
+              .holds = {{walk, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
+             {.name = "2559 is behind; below three quarters it slows and turns",
+              .given = {{direction, 80}, {heading, 1}, {speed, 0x11FF}},
+              .calls = {{approach, 2560, 1, 48}},
+              .holds = {{walk, 0}, {speed, 0x11FF - 200}}},
+             {.name = "braking for the turn-round keeps the course",
+              .given = {{direction, 80}, {heading, 1}, {speed, 0x1000}, {walk, 4}, {travel, 0x55}},
+              .answers = {approach, 0x81},
+              .calls = {{approach, 2560, 1, 128}},
+              .holds = {{walk, 4}, {speed, 0x1000 - 600}, {heading, 0x81}, {travel, 0x55}}},
+             {.name = "braked to 0 it restarts at the profile speed",
+              .given = {{direction, 80}, {heading, 1}, {speed, 600}, {walk, 4}, {travel, 0x55}},
+              .calls = {},
+              .holds = {{walk, 0}, {speed, 0x1800}, {travel, 1}}},
+             {.name = "a stopped actor starts with the start speed added once",
+              .given = {{direction, 48}, {heading, 0}, {speed, 0}, {walk, 2}},
+              .calls = {{approach, 1536, 0, 32}},
+              .holds = {{walk, 0}, {speed, 100}}},
+             {.name = "raised to the start speed",
+              .given = {{direction, 48}, {heading, 0}, {speed, 50}},
+              .holds = {speed, 100}},
+             {.name = "above the top speed it falls by the braking less 576",
+              .given = {{direction, 48}, {heading, 0}, {speed, 12000}, {level, 2}},
+              .holds = {speed, 12000 - 24}},
+             {.name = "never below the top speed",
+              .given = {{direction, 48}, {heading, 0}, {speed, 10250}, {level, 2}},
+              .holds = {speed, 10240}},
+             {.name = "accelerates up to the top speed",
+              .given = {{direction, 48}, {heading, 0}, {speed, 0x1780}},
+              .holds = {speed, 0x1800}},
+         });
+}
+
+TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
+    // Profile speeds 5 and -5: three quarters are 3 and -3.
+    for (const auto& [profile_speed, quarter] : {std::pair{5, 3}, std::pair{-5, -3}}) {
+        const Values base{{mem.u16(0x801186C8), {0, 1, u16(profile_speed), 0}},
+                          {base_choice, 0xFF},
+                          {level, 3},
+                          {direction, 80},
+                          {heading, 1}};
+        play({"stage-i-01", pace, {self}, base},
+             {
+                 {.name = "at", .given = {speed, quarter}, .calls = {{sound, 129, 0, 0}}, .holds = {walk, 4}},
+                 {.name = "below", .given = {speed, quarter - 1}, .calls = {{approach, 2560, 1, 48}}},
+             });
+    }
+}
+
+TEST(SteeredMovement, EveryHolderRunsTheSame) {
+    for (const char* module : {"stage-i-02", "stage-i-03", "stage-i-05", "stage-i-06"}) {
+        play(
+            {module, 0x8010EB6C, {self}, {{sub_state, 1}, {timer, 1}, {z, 2000}}},
+            {{.name = module, .calls = {{animate, self}}, .holds = {{sub_state, 2}, {phase_mark, 1}, {report_z, 20}}}});
+    }
+}
+
+TEST(SteeredMovement, InteriorEntries) {
+    // Entered past the frame's set-up, as the code before the entry leaves it.
+    const Values entered{{s0, self}, {sp, stack}};
+    play({"stage-i-06", 0x8010ECF0, {self}, entered + Values{{a1, 232}, {a0, self}, {x, 50}}},
+         {{.name = "pose", .calls = {{change_state, self, 232, 4}}, .holds = {report_x, 50}}});
+    play({"stage-i-06",
+          0x8010E974,
+          {self},
+          profiles + entered
+              + Values{{a0, 2560},
+                       {a2, 2560},
+                       {s4, 0x1800},
+                       {s2, 600},
+                       {s5, 200},
+                       {walk, 4},
+                       {speed, 0x1000},
+                       {heading, 1}}},
+         {{.name = "turn-round", .calls = {{approach, 2560, 1, 128}}, .holds = {speed, 0x1000 - 600}}});
+}
+
+}  // namespace
+}  // namespace test
