@@ -32,8 +32,8 @@ Answer dispatch_large() {
         v0 = 0x80110000;
         if (u32(state) >= state_count) goto finish;
         BLOCK(0x8010EFA8, 7);
-        v1 = held_states.address + u32(state) * 4;
-        JUMP(held_states[state], v0)
+        v1 = held_states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8010EFC4, 2) {
             CALL(stand(self), 0x8010EFCC, 2);
             v0 = 0x1F800000;

@@ -39,8 +39,8 @@ Answer dispatch_small() {
         v0 = 0x80110000;
         if (u32(state) >= state_count) goto finish;
         BLOCK(0x8010EDCC, 7);
-        v1 = own_states.address + u32(state) * 4;
-        JUMP(own_states[state], v0)
+        v1 = own_states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8010EDE8, 2) {
             // A scene that begins while the actor still stands takes it over, and the stage learns it has come to rest.
             CALL(stand(self), 0x8010EDF0, 5);
