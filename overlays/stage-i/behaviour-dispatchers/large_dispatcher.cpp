@@ -226,12 +226,10 @@ Answer dispatch_large() {
             JOIN(0x8010F378, 2);
             CALL(advance_animation(self), 0x8010F380, 3);
             checked = 1;
-            v0 = 0x1F800000;
             if (answer != checked) goto fall_or_hold;
             BLOCK(0x8010F38C, 4);
             CALL(resident_object_change_state(self, rest_pose, fall_pose), 0x8010F39C, 3);
             action_done = checked;
-            v0 = 0x1F800000;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
             if (word(focus_object_ptr) == u32(checked)) goto hold_still;
