@@ -2,14 +2,13 @@
 // that its table gives for the actor's state, or one of its own short sequences (a release from the parent, the way
 // back to the actor's own control, waits on the animation, a stride, the settling after a fade). Once no scene holds
 // the actor any more, most states hand it to the wait.
-#include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 #include "game/mode.h"
+#include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
 namespace stage_i_dispatch {
 namespace {
 
 constexpr Table<u32> held_states{0x801091A0};
-constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};
 
 constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
 constexpr int fall_pose = 4, walk_pose = 4, stride_mode = 2;

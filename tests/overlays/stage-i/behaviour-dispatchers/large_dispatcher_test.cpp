@@ -117,7 +117,11 @@ const Rows land_or_fall{
     {"a thud above", {{contact, 1}, {fall, 0x1401}}, {}, {etc, probe, {sound, 3, 0, 0}}, only({fall, 0})},
     {"to the top speed", {fall, 0x3AA0}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
     {"capped there", {fall, 0x3AA1}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
-    {"rising", {{fall, -0x1000}, {fine_y, 0x100000}}, {}, {etc, probe}, only({{fall, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
+    {"rising",
+     {{fall, -0x1000}, {fine_y, 0x100000}},
+     {},
+     {etc, probe},
+     only({{fall, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
 };
 
 TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
@@ -130,7 +134,10 @@ TEST(StageILargeDispatcher, TheStride) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {contact, 1}}},
          {
              {"standing, no division", {pacing, 7}, {}, {animate, {change_state, self, 2, 2}, probe}},
-             {"every seventh frame: 0", {{speed, 1}, {pacing, 0}}, {}, {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"every seventh frame: 0",
+              {{speed, 1}, {pacing, 0}},
+              {},
+              {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
              {"7", {{speed, -1}, {pacing, 7}}, {}, {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
              {"0xFFFE", {{speed, 1}, {pacing, 0xFFFE}}, {}, {animate, sound, change_state, probe}},
              {"1", {{speed, 1}, {pacing, 1}}, {}, {animate, {change_state, self, 4, 2}, probe}},
@@ -150,15 +157,27 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     for (Address target : {0x8010F23Cu, 0x8010F340u}) {
         play({"stage-i-05", dispatch, {self}, table_of(target) + Values{{state, 3}, {gate, 1}, {done, 1}, {focus, 1}}},
              {
-                 {"first frame, still running", {{fall, 9}, {rise, 9}}, {}, {animate}, only({{done, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
+                 {"first frame, still running",
+                  {{fall, 9}, {rise, 9}},
+                  {},
+                  {animate},
+                  only({{done, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
                  {"past it, no scene", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
                  {"past it, in a scene", {sub_state, 2}, {}, {}, only()},
              });
     }
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
-             {"the animation ends, held by the partner flag", {{focus, 1}, {fall, 9}}, animation_ends, {animate}, only({{done, 1}, {fall, 0}, {rise, 0}})},
-             {"it ends and the actor falls", {fall, 0}, animation_ends, {animate, probe}, only({{done, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
+             {"the animation ends, held by the partner flag",
+              {{focus, 1}, {fall, 9}},
+              animation_ends,
+              {animate},
+              only({{done, 1}, {fall, 0}, {rise, 0}})},
+             {"it ends and the actor falls",
+              {fall, 0},
+              animation_ends,
+              {animate, probe},
+              only({{done, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
              {"it runs on", {{contact, 1}, {fall, 5}}, {}, {animate, probe}, only({fall, 0})},
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
@@ -168,13 +187,20 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
               animation_ends,
               {animate, {change_state, self, 2, 4}},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
-             {"it ends and the actor lands", {{contact, 1}, {fall, 5}}, animation_ends, {animate, change_state, probe}, only({{done, 1}, {fall, 0}})},
+             {"it ends and the actor lands",
+              {{contact, 1}, {fall, 5}},
+              animation_ends,
+              {animate, change_state, probe},
+              only({{done, 1}, {fall, 0}})},
              {"it runs on", {fall, 0}, {}, {animate, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
          });
 }
 
 TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {done, 1}}},
+    play({"stage-i-05",
+          dispatch,
+          {self},
+          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {done, 1}}},
          {{"the turn runs at once",
            {},
            {},
@@ -191,7 +217,11 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
               on_ground,
               {animate, {probe, self, with({y, 110})}},
               only({{y, 110}, {sub_state, 1}, {settled, 1}})},
-             {"elsewhere", {area, 8}, on_ground, {animate, {probe, self, with({y, 100})}}, only({{sub_state, 1}, {settled, 1}})},
+             {"elsewhere",
+              {area, 8},
+              on_ground,
+              {animate, {probe, self, with({y, 100})}},
+              only({{sub_state, 1}, {settled, 1}})},
              {"no ground yet", {area, 7}, {}, {animate, probe}, only({y, 110})},
              {"settled already", {sub_state, 1}, on_ground, {animate}, only()},
              {"another transition", {style, 4}, on_ground, {animate}, only()},
