@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> held_states{0x801091A0};
 
 constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
-constexpr int fall_pose = 4, walk_pose = 4, stride_mode = 2;
+constexpr int fall_mode = 4, walk_pose = 4, stride_mode = 2;
 constexpr int stride_sound = 0, stride_pitch = 5, stride_cadence = 7;
 constexpr u8 settle_style = 5;  // the transition after which the actor settles on the ground
 constexpr u8 settle_area = 7;
@@ -22,7 +22,7 @@ Answer dispatch_large() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<Actor> parent{a0};
-    constexpr Int state{v1}, sub_state{v1}, answer{v0}, one{v1}, pose{s1}, checked{s1}, speed{v0}, y{v1};
+    constexpr Int state{v1}, sub_state{v1}, answer{v0}, ended{v1}, pose{s1}, ended_kept{s1}, speed{v0}, y{v1};
 
     ROUTINE(0x8010EF80, 10) {
         frame.open();
@@ -174,14 +174,14 @@ Answer dispatch_large() {
         wait_to_end:
             JOIN(0x8010F274, 2);
             CALL(advance_animation(self), 0x8010F27C, 3);
-            one = 1;
-            if (answer != one) goto held_or_probe;
+            ended = 1;
+            if (answer != ended) goto held_or_probe;
             BLOCK(0x8010F288, 3);
-            action_done = one;
+            action_done = ended;
         held_or_probe:
             JOIN(0x8010F294, 4);
             v0 = 0x1F800000;
-            if (word(focus_object_ptr) != u32(one)) goto contact_step;
+            if (word(focus_object_ptr) != named_partner) goto contact_step;
         hold_still:
             BLOCK(0x8010F2A4, 3);
             self->fall_speed() = 0;
@@ -224,14 +224,14 @@ Answer dispatch_large() {
         wait_to_fall:
             JOIN(0x8010F378, 2);
             CALL(advance_animation(self), 0x8010F380, 3);
-            checked = 1;
-            if (answer != checked) goto fall_or_hold;
+            ended_kept = 1;
+            if (answer != ended_kept) goto fall_or_hold;
             BLOCK(0x8010F38C, 4);
-            CALL(resident_object_change_state(self, rest_pose, fall_pose), 0x8010F39C, 3);
-            action_done = checked;
+            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F39C, 3);
+            action_done = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
-            if (word(focus_object_ptr) == u32(checked)) goto hold_still;
+            if (word(focus_object_ptr) == named_partner) goto hold_still;
             BLOCK(0x8010F3B8, 2);
             CALL(probe_stage_ground(self), 0x8010F3C0, 4);
             if (self->contact() == 0) goto fall;
