@@ -1,0 +1,44 @@
+// What stage I's two behaviour dispatchers share: the state routines that their tables lead to, the reset that gives
+// the actor back to its own control, and the constants of their own short sequences.
+#pragma once
+
+#include "game/actor_set.h"
+#include "game/input.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/stage_i_routines.h"
+
+namespace stage_i_dispatch {
+
+/// Both tables hold this many states; a state beyond them is not dispatched.
+inline constexpr int state_count = 59;
+
+/// The state routines of the overlay that the tables lead to, (actor) each.
+inline constexpr Routine stand{0x8010E0F4}, walk{0x8010E3B8}, steered_move{0x8010EB6C}, wait_for_ground{0x8010C7D4},
+    walk_on_or_hold{0x8010C9D8}, approach_partner{0x8010CD70}, play_progress_sequence{0x8010E60C},
+    turn_to_angle{0x8010CC34}, travel{0x8010D3C4}, face_partner{0x8010D550};
+
+/// The pose and mode in which the actor stands on its own again.
+inline constexpr int rest_pose = 2, rest_mode = 6;
+inline constexpr u8 release_pause = 20;  // frames in which the hand-over check takes nothing
+inline constexpr u8 from_parent = 1;     // in the parent's event byte, as the release begins
+
+/// Sub-states of the sequences that the dispatchers run themselves.
+enum SubState : u8 { first_call, running };
+
+/// The actor is its own again, in its first state, and the hand-over check pauses a while.
+inline void stand_on_its_own(Ptr<ActorSetActor> actor) {
+    actor->hand_over_pause() = release_pause;
+    actor->main_state() = ActorSetMode::on_its_own;
+    actor->state() = ActorSetState::standing;
+    actor->sub_state() = 0;
+    actor->step() = 0;
+}
+
+/// A release begins: the parent learns of it.
+inline void begin_release(Ptr<ActorSetActor> actor, Ptr<Actor> parent) {
+    parent->event() = from_parent;
+    actor->sub_state() = actor->sub_state() + 1;
+}
+
+}  // namespace stage_i_dispatch

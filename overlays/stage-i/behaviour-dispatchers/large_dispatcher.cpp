@@ -1,0 +1,335 @@
+// The large behaviour dispatcher of stage I's steered actor, which runs while a scene may hold it: the state routine
+// that its table gives for the actor's state, or one of its own short sequences (a release from the parent, the way
+// back to the actor's own control, waits on the animation, a stride, the settling after a fade). Once no scene holds
+// the actor any more, most states hand it to the wait.
+#include "game/mode.h"
+#include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
+
+namespace stage_i_dispatch {
+namespace {
+
+constexpr Table<u32> held_states{0x801091A0};
+
+constexpr u8 let_go = 3;  // in Actor::flags, as the way back to its own control begins
+constexpr int fall_mode = 4, walk_pose = 4, stride_mode = 2;
+constexpr int stride_sound = 0, stride_pitch = 5, stride_cadence = 7;
+constexpr u8 settle_style = 5;  // the transition after which the actor settles on the ground
+constexpr u8 settle_area = 7;
+constexpr int settle_lift = 10;
+constexpr int leave_after_fall = 6;  // the first fall's last block also jumps to the return
+
+Answer dispatch_large() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Ref<Actor> parent{a0};
+    constexpr Int state{v1}, sub_state{v1}, answer{v0}, ended{v1}, pose{s1}, ended_kept{s1}, speed{v0}, y{v1};
+
+    ROUTINE(0x8010EF80, 10) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        v0 = 0x80110000;
+        if (u32(state) >= state_count) goto finish;
+        BLOCK(0x8010EFA8, 7);
+        v1 = held_states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
+        CASE(0x8010EFC4, 2) {
+            CALL(stand(self), 0x8010EFCC, 2);
+            v0 = 0x1F800000;
+            goto closing_check;
+        }
+        CASE(0x8010EFD4, 2) {
+            CALL(walk(self), 0x8010EFDC, 2);
+            goto finish;
+        }
+        CASE(0x8010EFE4, 2) {
+            CALL(steered_move(self), 0x8010EFEC, 2);
+            goto finish;
+        }
+        CASE(0x8010EFF4, 4) {
+            sub_state = self->sub_state();
+            parent = self->parent();
+            v0 = 1;
+            if (sub_state == first_call) goto start_release;
+            BLOCK(0x8010F004, 2);
+            if (sub_state == running) goto release;
+            BLOCK(0x8010F00C, 2);
+            goto finish;
+        start_release:
+            BLOCK(0x8010F014, 6);
+            begin_release(self, parent);
+        release:
+            JOIN(0x8010F02C, 2);
+            CALL(advance_animation(self), 0x8010F034, 5);
+            a1 = rest_pose;
+            if (object_gate_byte) goto finish;
+            BLOCK(0x8010F048, 10);
+            stand_on_its_own(self);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F070, 2);
+            goto finish;
+        }
+        CASE(0x8010F078, 2) {
+            CALL(resident_8005F2F0(self), 0x8010F080, 2);
+            goto finish;
+        }
+        CASE(0x8010F088, 2) {
+            CALL(play_progress_sequence(self), 0x8010F090, 2);
+            v0 = 0x1F800000;
+            goto closing_check;
+        }
+        CASE(0x8010F098, 2) {
+            CALL(wait_for_ground(self), 0x8010F0A0, 2);
+            goto finish;
+        }
+        CASE(0x8010F0A8, 2) {
+            CALL(walk_on_or_hold(self), 0x8010F0B0, 2);
+            goto finish;
+        }
+        CASE(0x8010F0B8, 2) {
+            CALL(resident_800624B4(self), 0x8010F0C0, 2);
+            goto finish;
+        }
+        CASE(0x8010F0C8, 2) {
+            // Unless the actors are held still, the scene is over and the actor waits.
+            CALL(resident_80061A7C(self), 0x8010F0D0, 5);
+            v0 = ActorSetState::waiting;
+            if (actors_frozen) goto finish;
+            BLOCK(0x8010F0E4, 2);
+            object_gate_byte = 0;
+            goto wait;
+        }
+        CASE(0x8010F0EC, 2) {
+            CALL(turn_to_angle(self), 0x8010F0F4, 2);
+            v0 = 0x1F800000;
+            goto closing_check;
+        }
+        CASE(0x8010F0FC, 2) {
+            CALL(approach_partner(self), 0x8010F104, 2);
+            v0 = 0x1F800000;
+            goto closing_check;
+        }
+        CASE(0x8010F10C, 4) {
+            // Back to its own control: the first call rests the actor, and the reset follows while the frame's
+            // animation and fall run on.
+            sub_state = self->sub_state();
+            v0 = 1;
+            if (sub_state == first_call) goto rest;
+            BLOCK(0x8010F11C, 2);
+            v0 = 0x800C0000;
+            if (sub_state == running) goto reset;
+            BLOCK(0x8010F124, 2);
+            goto keep_to_ground;
+        rest:
+            BLOCK(0x8010F12C, 4);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F13C, 5);
+            self->sub_state() = self->sub_state() + 1;
+            v0 = 0x800C0000;
+        reset:
+            JOIN(0x8010F150, 10);
+            action_done = 0;
+            self->hand_over_pause() = release_pause;
+            self->flags() = let_go;
+            self->main_state() = ActorSetMode::on_its_own;
+            self->state() = ActorSetState::standing;
+            self->sub_state() = 0;
+            self->step() = 0;
+        keep_to_ground:
+            JOIN(0x8010F178, 2);
+            CALL(advance_animation(self), 0x8010F180, 2);
+            CALL(probe_stage_ground(self), 0x8010F188, 4);
+            RUN(0x8010F198, 0x8010F1E8, section::land_or_fall(self, stage_i_fall, leave_after_fall));
+            goto finish;
+        }
+        CASE(0x8010F200, 4) {
+            sub_state = self->sub_state();
+            v0 = 1;
+            if (sub_state == first_call) goto start_wait;
+            BLOCK(0x8010F210, 2);
+            v0 = 0x1F800000;
+            if (sub_state == running) goto wait_for_animation;
+            BLOCK(0x8010F218, 2);
+            goto closing_check;
+        start_wait:
+            BLOCK(0x8010F220, 1);
+            self->sub_state() = v0;
+        wait_for_animation:
+            JOIN(0x8010F224, 2);
+            CALL(advance_animation(self), 0x8010F22C, 4);
+            action_done = 1;
+            goto closing;
+        }
+        CASE(0x8010F23C, 4) {
+            sub_state = self->sub_state();
+            v0 = 1;
+            if (sub_state == first_call) goto start_wait_to_end;
+            BLOCK(0x8010F24C, 2);
+            if (sub_state == running) goto wait_to_end;
+            BLOCK(0x8010F254, 2);
+            v0 = 0x1F800000;
+            goto closing_check;
+        start_wait_to_end:
+            BLOCK(0x8010F25C, 6);
+            action_done = 0;
+            self->sub_state() = self->sub_state() + 1;
+        wait_to_end:
+            JOIN(0x8010F274, 2);
+            CALL(advance_animation(self), 0x8010F27C, 3);
+            ended = 1;
+            if (answer != ended) goto held_or_probe;
+            BLOCK(0x8010F288, 3);
+            action_done = ended;
+        held_or_probe:
+            JOIN(0x8010F294, 4);
+            v0 = 0x1F800000;
+            if (word(focus_object_ptr) != named_partner) goto contact_step;
+        hold_still:
+            BLOCK(0x8010F2A4, 3);
+            self->fall_speed() = 0;
+            self->vertical_speed() = 0;
+            goto closing;
+        }
+        CASE(0x8010F2F0, 10) {
+            // The turn to a scripted angle begins, and runs at once in this frame.
+            self->cleared_angle() = 0;
+            action_done = 0;
+            v0 = self->sub_state();
+            v1 = ActorSetState::turning_to_angle;
+            self->state() = v1;
+            v0 = v0 + 1;
+            self->sub_state() = v0;
+            CALL(turn_to_angle(self), 0x8010F318, 2);
+            goto finish;
+        }
+        CASE(0x8010F320, 2) {
+            CALL(travel(self), 0x8010F328, 2);
+            goto finish;
+        }
+        CASE(0x8010F330, 2) {
+            CALL(face_partner(self), 0x8010F338, 2);
+            goto finish;
+        }
+        CASE(0x8010F340, 4) {
+            sub_state = self->sub_state();
+            v0 = 1;
+            if (sub_state == first_call) goto start_wait_to_fall;
+            BLOCK(0x8010F350, 2);
+            if (sub_state == running) goto wait_to_fall;
+            BLOCK(0x8010F358, 2);
+            v0 = 0x1F800000;
+            goto closing_check;
+        start_wait_to_fall:
+            BLOCK(0x8010F360, 6);
+            action_done = 0;
+            self->sub_state() = self->sub_state() + 1;
+        wait_to_fall:
+            JOIN(0x8010F378, 2);
+            CALL(advance_animation(self), 0x8010F380, 3);
+            ended_kept = 1;
+            if (answer != ended_kept) goto fall_or_hold;
+            BLOCK(0x8010F38C, 4);
+            CALL(resident_object_change_state(self, rest_pose, fall_mode), 0x8010F39C, 3);
+            action_done = ended_kept;
+        fall_or_hold:
+            JOIN(0x8010F3A8, 4);
+            if (word(focus_object_ptr) == named_partner) goto hold_still;
+            BLOCK(0x8010F3B8, 2);
+            CALL(probe_stage_ground(self), 0x8010F3C0, 4);
+            if (self->contact() == 0) goto fall;
+            BLOCK(0x8010F3D0, 2);
+            goto land;
+        }
+        CASE(0x8010F3D8, 2) {
+            // A stride: the pose follows the speed, with a footfall every seventh frame while it moves.
+            CALL(advance_animation(self), 0x8010F3E0, 4);
+            pose = rest_pose;
+            if (self->speed() == 0) goto change_pose;
+            BLOCK(0x8010F3F0, 16);
+            {
+                const u32 frames = u16(run_pass_count);
+                const u32 strides = divide_unsigned_by<stride_cadence>(frames);
+                v1 = strides;
+                a0 = (frames - strides * stride_cadence) & 0xFFFF;
+            }
+            pose = walk_pose;
+            if (a0 != 0) goto change_pose;
+            BLOCK(0x8010F430, 4);
+            CALL(play_sound(stride_sound, stride_pitch, 0), 0x8010F440);
+        change_pose:
+            BLOCK(0x8010F440, 4);
+            CALL(resident_object_change_state(self, pose, stride_mode), 0x8010F450, 2);
+            goto contact_step;
+        }
+        CASE(0x8010F498, 2) {
+            // After a fade of the settling style the actor is brought down to the ground once.
+            CALL(advance_animation(self), 0x8010F4A0, 5);
+            v0 = 0x1F800000;
+            if (transition_style != settle_style) goto closing_check;
+            BLOCK(0x8010F4B4, 4);
+            if (self->sub_state() != first_call) goto closing_check;
+            BLOCK(0x8010F4C4, 5);
+            if (area_number == settle_area) {
+                BLOCK(0x8010F4D8, 4);
+                self->y() = u16(self->y()) + settle_lift;
+            }
+            JOIN(0x8010F4E8, 2);
+            CALL(probe_stage_ground(self), 0x8010F4F0, 2);
+            if (answer == 0) goto closing;
+            BLOCK(0x8010F4F8, 6);
+            self->sub_state() = self->sub_state() + 1;
+            main_actor_settled = 1;
+            goto closing;
+        }
+        ALSO(0x8010F510);
+        ALSO(0x8010F530);
+        END_JUMP
+
+    contact_step:
+        // The ground probe, then the landing or the fall, and the closing check.
+        BLOCK(0x8010F2B0, 2);
+        CALL(probe_stage_ground(self), 0x8010F2B8, 4);
+        if (self->contact() == 0) goto fall;
+    land:
+        BLOCK(0x8010F2C8, 5);
+        a0 = landing_thud;
+        if (self->fall_speed() <= stage_i_fall.hard_landing) goto landed;
+        BLOCK(0x8010F2DC, 3);
+        CALL(play_sound(landing_thud, 0, 0), 0x8010F2E8);
+    landed:
+        BLOCK(0x8010F2E8, 2);
+        self->fall_speed() = 0;
+        goto closing;
+    fall:
+        BLOCK(0x8010F458, 9);
+        speed = u16(self->fall_speed()) + stage_i_fall.gravity;
+        self->fall_speed() = speed;
+        if (s16(speed) <= stage_i_fall.top_speed) goto move_down;
+        BLOCK(0x8010F47C, 1);
+        self->fall_speed() = stage_i_fall.top_speed;
+    move_down:
+        JOIN(0x8010F480, 6);
+        speed = self->fall_speed();
+        y = self->fine_y();
+        self->fine_y() = y + (speed << 8);
+
+    closing:
+        // Once no scene holds the actor, it waits.
+        JOIN(0x8010F510, 1);
+        v0 = 0x1F800000;
+    closing_check:
+        JOIN(0x8010F514, 4);
+        v0 = ActorSetState::waiting;
+        if (object_gate_byte) goto finish;
+    wait:
+        BLOCK(0x8010F524, 3);
+        self->state() = v0;
+        self->sub_state() = 0;
+    finish:
+        JOIN(0x8010F530, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_dispatch
+
+BODY(stage_i, func_8010EF80, stage_i_dispatch::dispatch_large());

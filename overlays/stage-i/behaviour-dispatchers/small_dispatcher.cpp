@@ -1,0 +1,143 @@
+// The small behaviour dispatcher of stage I's steered actor: it notes whether the run button or a lasting condition
+// makes the actor fast, then runs the state routine that its table gives for the actor's state. Where a scene has
+// begun after the routine, the actor is finished and the scene's substitute buttons are cleared.
+#include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
+
+namespace stage_i_dispatch {
+namespace {
+
+constexpr Table<u32> own_states{0x801090B0};
+constexpr u8 finished_flags = 3;  // in Actor::flags, as the actor is finished
+constexpr int finished_mode = 4;  // main state of a finished actor
+
+Answer dispatch_small() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ActorSetActor> self{s0};
+    constexpr Ref<Actor> parent{a0};
+    constexpr Int fast{v0}, state{v1}, sub_state{v1};
+
+    ROUTINE(0x8010ED6C, 4) {
+        v0 = u16(input_bits);
+        v1 = u16(run_button_mask);
+        JOIN(0x8010ED7C, 6);
+        frame.open();
+        self = a0;
+        if ((fast = v0 & v1) != 0) goto fast_mode;
+        BLOCK(0x8010ED94, 5);
+        if ((fast = self->condition() & ActorSetCondition::fast) == 0) goto slow_mode;
+    fast_mode:
+        BLOCK(0x8010EDA8, 3);
+        fast = 1;
+        self->fast_mode() = fast;
+        goto dispatch;
+    slow_mode:
+        BLOCK(0x8010EDB4, 1);
+        self->fast_mode() = 0;
+    dispatch:
+        JOIN(0x8010EDB8, 5);
+        state = self->state();
+        v0 = 0x80110000;
+        if (u32(state) >= state_count) goto finish;
+        BLOCK(0x8010EDCC, 7);
+        v1 = own_states[state].address;  // the word's address stays in v1
+        JUMP(Cell<u32>{u32(v1)}, v0)
+        CASE(0x8010EDE8, 2) {
+            // A scene that begins while the actor still stands takes it over, and the stage learns it has come to rest.
+            CALL(stand(self), 0x8010EDF0, 5);
+            if (!object_gate_byte) goto finish;
+            BLOCK(0x8010EE04, 4);
+            v0 = finished_flags;
+            if (self->state() != ActorSetState::standing) goto finish;
+            BLOCK(0x8010EE14, 5);
+            self->flags() = v0;
+            action_done = 1;
+            goto finish_actor;
+        }
+        CASE(0x8010EE28, 2) {
+            CALL(walk(self), 0x8010EE30, 2);
+            goto finish;
+        }
+        CASE(0x8010EE38, 2) {
+            CALL(steered_move(self), 0x8010EE40, 2);
+            goto finish;
+        }
+        CASE(0x8010EE48, 4) {
+            sub_state = self->sub_state();
+            parent = self->parent();
+            v0 = 1;
+            if (sub_state == first_call) goto start_release;
+            BLOCK(0x8010EE58, 2);
+            v0 = 0x1F800000;
+            if (sub_state == running) goto release;
+            BLOCK(0x8010EE60, 2);
+            goto gate_check;
+        start_release:
+            BLOCK(0x8010EE68, 6);
+            begin_release(self, parent);
+        release:
+            JOIN(0x8010EE80, 2);
+            CALL(advance_animation(self), 0x8010EE88, 5);
+            v0 = finished_flags;
+            if (object_gate_byte) goto mark_finished;
+            BLOCK(0x8010EE9C, 11);
+            stand_on_its_own(self);
+            CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010EEC8, 2);
+            v0 = 0x1F800000;
+            goto gate_check;
+        }
+        CASE(0x8010EED0, 2) {
+            CALL(resident_8005F2F0(self), 0x8010EED8, 2);
+            goto finish;
+        }
+        CASE(0x8010EEE0, 2) {
+            CALL(play_progress_sequence(self), 0x8010EEE8, 2);
+            v0 = 0x1F800000;
+            goto gate_check;
+        }
+        CASE(0x8010EEF0, 2) {
+            CALL(wait_for_ground(self), 0x8010EEF8, 2);
+            goto finish;
+        }
+        CASE(0x8010EF00, 2) {
+            CALL(walk_on_or_hold(self), 0x8010EF08, 2);
+            goto finish;
+        }
+        CASE(0x8010EF10, 2) {
+            CALL(resident_800624B4(self), 0x8010EF18, 2);
+            goto finish;
+        }
+        CASE(0x8010EF20, 2) {
+            CALL(resident_80061A7C(self), 0x8010EF28, 2);
+            goto finish;
+        }
+        CASE(0x8010EF30, 2) {
+            CALL(approach_partner(self), 0x8010EF38, 2);
+            goto finish;
+        }
+        CASE(0x8010EF40, 1) v0 = 0x1F800000;
+        ALSO(0x8010EF70);
+        END_JUMP
+
+    gate_check:
+        // Once a scene has begun, the actor is finished.
+        JOIN(0x8010EF44, 4);
+        v0 = finished_flags;
+        if (!object_gate_byte) goto finish;
+    mark_finished:
+        BLOCK(0x8010EF54, 1);
+        self->flags() = v0;
+    finish_actor:
+        JOIN(0x8010EF58, 6);
+        self->main_state() = finished_mode;
+        scripted_pad_buttons = 0;
+        scripted_input_bits = 0;
+    finish:
+        JOIN(0x8010EF70, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_dispatch
+
+BODY(stage_i, func_8010ED6C, stage_i_dispatch::dispatch_small());

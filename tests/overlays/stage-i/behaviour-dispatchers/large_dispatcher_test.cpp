@@ -1,0 +1,250 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address dispatch = 0x8010EF80, animate = 0x80076D68, change_state = 0x80054D14, sound = 0x80074590,
+                  probe = 0x8010C4C4, turn = 0x8010CC34, third_resident = 0x80061A7C;
+constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
+                speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
+                pause = self.u8(0x180), gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E),
+                frozen = mem.u8(0x800BF809), area = mem.u8(0x800BF870), settled = mem.u16(0x800E7EFE),
+                pacing = mem.u16(0x1F80017C), focus = mem.u32(0x1F800184), style = mem.u8(0x1F800236);
+
+/// The dispatch table with every state leading to one target, and the parent linked.
+Values table_of(Address target) {
+    Values table{self.u32(0x10), parent};
+    for (u32 n = 0; n < 59; ++n) table += Values(mem.u32(0x801091A0 + 4 * n), target);
+    return table;
+}
+
+const Values waits{{state, 32}, {sub_state, 0}};
+const Answers animation_ends{animate, 1};
+
+TEST(StageILargeDispatcher, AStateBeyondTheTableWritesNothing) {
+    for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
+        play({module, dispatch, {self}, {s1, 0x4321}},
+             {
+                 {"59", {state, 59}, {}, {}, only({{v0, 0x80110000}, {v1, 59}, {s1, 0x4321}})},
+                 {"255", {state, 255}, {}, {}, only({{v0, 0x80110000}, {v1, 255}, {s1, 0x4321}})},
+             });
+    }
+}
+
+TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
+    struct Case {
+        const char* name;
+        Address target, routine;
+        bool closes;  // with no scene, the actor then waits
+    };
+    const Case cases[] = {
+        {"stand", 0x8010EFC4, 0x8010E0F4, true},
+        {"walk", 0x8010EFD4, 0x8010E3B8, false},
+        {"steered move", 0x8010EFE4, 0x8010EB6C, false},
+        {"resident state", 0x8010F078, 0x8005F2F0, false},
+        {"progress sequence", 0x8010F088, 0x8010E60C, true},
+        {"ground wait", 0x8010F098, 0x8010C7D4, false},
+        {"walk on or hold", 0x8010F0A8, 0x8010C9D8, false},
+        {"second resident state", 0x8010F0B8, 0x800624B4, false},
+        {"turn to an angle", 0x8010F0EC, turn, true},
+        {"partner approach", 0x8010F0FC, 0x8010CD70, true},
+        {"travel", 0x8010F320, 0x8010D3C4, false},
+        {"face the partner", 0x8010F330, 0x8010D550, false},
+    };
+    for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
+        for (const Case& c : cases) {
+            play({module, dispatch, {self}, table_of(c.target) + Values{{state, 58}, {sub_state, 4}}},
+                 {
+                     {"in a scene", {gate, 1}, {}, {{c.routine, self}}, only()},
+                     {"no scene", {}, {}, {{c.routine, self}}, c.closes ? only(waits) : only()},
+                 });
+        }
+        play({module, dispatch, {self}, table_of(0x8010F510) + Values{{state, 3}}},
+             {
+                 {"the closing check, no scene", {}, {}, {}, only(waits)},
+                 {"the closing check, in a scene", {gate, 1}, {}, {}, only()},
+             });
+        play({module, dispatch, {self}, table_of(0x8010F530)}, {{"nothing", {gate, 1}, {}, {}, only()}});
+        play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
+    }
+}
+
+TEST(StageILargeDispatcher, TheSceneEndsUnlessTheActorsAreHeld) {
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
+         {
+             {"in a scene", {gate, 1}, {}, {{third_resident, self}}, only(waits + Values{{gate, 0}})},
+             {"no scene", {}, {}, {third_resident}, only(waits)},
+             {"held still", {{gate, 1}, {frozen, 1}}, {}, {third_resident}, only()},
+         });
+}
+
+TEST(StageILargeDispatcher, TheRelease) {
+    const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
+         {
+             {"first frame, no scene",
+              {},
+              {},
+              {{animate, self}, {change_state, self, 2, 6, with(reset)}},
+              only(reset + Values{{parent.u8(0x2B), 1}})},
+             {"first frame, in a scene", {gate, 1}, {}, {animate}, only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
+             {"running, no scene", {sub_state, 1}, {}, {animate, change_state}, only(reset)},
+             {"past it", {sub_state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
+    // The reset, then the frame's animation and fall, with no closing check after them.
+    const Values reset{{done, 0}, {pause, 20}, {flags, 3}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+    const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {done, 1}}},
+         {
+             {"first frame",
+              {},
+              {},
+              {{change_state, self, 2, 6, with({sub_state, 0})}, {animate, self, with(reset)}, {probe, self}},
+              only(reset + fell)},
+             {"second frame", {sub_state, 1}, {}, {animate, probe}, only(reset + fell)},
+             {"past it: no reset", {sub_state, 2}, {}, {animate, probe}, only(fell)},
+         });
+}
+
+// The landing and the fall stand twice in the body: after the way back to own control and in the contact step.
+const Rows land_or_fall{
+    {"no thud up to 0x1400", {{contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
+    {"a thud above", {{contact, 1}, {fall, 0x1401}}, {}, {etc, probe, {sound, 3, 0, 0}}, only({fall, 0})},
+    {"to the top speed", {fall, 0x3AA0}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
+    {"capped there", {fall, 0x3AA1}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
+    {"rising",
+     {{fall, -0x1000}, {fine_y, 0x100000}},
+     {},
+     {etc, probe},
+     only({{fall, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
+};
+
+TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F10C) + Values{{sub_state, 2}}}, land_or_fall);
+    // The stride with no speed: its contact step, and in a scene no closing check writes.
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}}}, land_or_fall);
+}
+
+TEST(StageILargeDispatcher, TheStride) {
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {contact, 1}}},
+         {
+             {"standing, no division", {pacing, 7}, {}, {animate, {change_state, self, 2, 2}, probe}},
+             {"every seventh frame: 0",
+              {{speed, 1}, {pacing, 0}},
+              {},
+              {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"7", {{speed, -1}, {pacing, 7}}, {}, {animate, {sound, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+             {"0xFFFE", {{speed, 1}, {pacing, 0xFFFE}}, {}, {animate, sound, change_state, probe}},
+             {"1", {{speed, 1}, {pacing, 1}}, {}, {animate, {change_state, self, 4, 2}, probe}},
+             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {animate, change_state, probe}},
+             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {animate, change_state, probe}},
+         });
+}
+
+TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
+         {
+             {"first frame", {}, {}, {animate}, only({{sub_state, 1}, {done, 1}})},
+             {"running", {sub_state, 1}, {}, {animate}, only({done, 1})},
+             {"past it, no scene", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
+         });
+    // Both waits end the actor's move when the animation answers 1, and keep it still while the partner flag is set.
+    for (Address target : {0x8010F23Cu, 0x8010F340u}) {
+        play({"stage-i-05", dispatch, {self}, table_of(target) + Values{{state, 3}, {gate, 1}, {done, 1}, {focus, 1}}},
+             {
+                 {"first frame, still running",
+                  {{fall, 9}, {rise, 9}},
+                  {},
+                  {animate},
+                  only({{done, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
+                 {"past it, no scene", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
+                 {"past it, in a scene", {sub_state, 2}, {}, {}, only()},
+             });
+    }
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
+         {
+             {"the animation ends, held by the partner flag",
+              {{focus, 1}, {fall, 9}},
+              animation_ends,
+              {animate},
+              only({{done, 1}, {fall, 0}, {rise, 0}})},
+             {"it ends and the actor falls",
+              {fall, 0},
+              animation_ends,
+              {animate, probe},
+              only({{done, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
+             {"it runs on", {{contact, 1}, {fall, 5}}, {}, {animate, probe}, only({fall, 0})},
+         });
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
+         {
+             {"the animation ends, held by the partner flag",
+              {{focus, 1}, {fall, 9}},
+              animation_ends,
+              {animate, {change_state, self, 2, 4}},
+              only({{done, 1}, {fall, 0}, {rise, 0}})},
+             {"it ends and the actor lands",
+              {{contact, 1}, {fall, 5}},
+              animation_ends,
+              {animate, change_state, probe},
+              only({{done, 1}, {fall, 0}})},
+             {"it runs on", {fall, 0}, {}, {animate, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
+         });
+}
+
+TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
+    play({"stage-i-05",
+          dispatch,
+          {self},
+          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {done, 1}}},
+         {{"the turn runs at once",
+           {},
+           {},
+           {{turn, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}});
+}
+
+TEST(StageILargeDispatcher, SettlesAfterAFade) {
+    const Answers on_ground{probe, 1};
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010F498) + Values{{state, 3}, {gate, 1}, {style, 5}, {y, 100}}},
+         {
+             {"in area 7 it is lifted first",
+              {area, 7},
+              on_ground,
+              {animate, {probe, self, with({y, 110})}},
+              only({{y, 110}, {sub_state, 1}, {settled, 1}})},
+             {"elsewhere",
+              {area, 8},
+              on_ground,
+              {animate, {probe, self, with({y, 100})}},
+              only({{sub_state, 1}, {settled, 1}})},
+             {"no ground yet", {area, 7}, {}, {animate, probe}, only({y, 110})},
+             {"settled already", {sub_state, 1}, on_ground, {animate}, only()},
+             {"another transition", {style, 4}, on_ground, {animate}, only()},
+             {"no scene", {{style, 4}, {gate, 0}}, {}, {animate}, only(waits)},
+         });
+}
+
+TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
+    play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {contact, 1}}},
+         {{"the stride", {}, {}, {animate, {change_state, self, 2, 2}, probe}, only()}});
+    play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
+         {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
+    play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
+         {{"after the thud", {}, {}, {}, only(waits + Values{{fall, 0}})}});
+    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {focus, 1}}},
+         {{"the animation ended", {}, {}, {}, only({{done, 1}, {fall, 0}, {rise, 0}})}});
+    play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
+         {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
+    play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {contact, 1}, {fall, 0x2000}}},
+         {{"the landing", {}, {}, {{sound, 3, 0, 0}}, only({fall, 0})}});
+    play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}},
+         {{"the release's reset", {}, {}, {{change_state, self, 2, 6}}, only({{pause, 20}, {main_state, 1}})}});
+}
+
+}  // namespace
+}  // namespace test

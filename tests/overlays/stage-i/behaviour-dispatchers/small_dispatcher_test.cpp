@@ -1,0 +1,122 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address dispatch = 0x8010ED6C, animate = 0x80076D68, change_state = 0x80054D14, stand = 0x8010E0F4,
+                  progress_sequence = 0x8010E60C;
+constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
+                input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
+                done = mem.u8(0x800BF80E), scene_pad = mem.u16(0x1F800166), scene_bits = mem.u16(0x1F800190);
+
+/// The dispatch table with every state leading to one target, and the parent linked.
+Values table_of(Address target) {
+    Values table{self.u32(0x10), parent};
+    for (u32 n = 0; n < 59; ++n) table += Values(mem.u32(0x801090B0 + 4 * n), target);
+    return table;
+}
+
+const Values scene_words{{scene_pad, 5}, {scene_bits, 6}};
+const Values finished{{flags, 3}, {main_state, 4}, {scene_pad, 0}, {scene_bits, 0}};
+
+TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
+    for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
+        play({module, dispatch, {self}, {{state, 59}, {fast, 7}, {input, 0x0300}}},
+             {
+                 {"the run button", {mask, 0x0100}, {}, {}, only({fast, 1})},
+                 {"no button, condition 0xCF", {{mask, 0x0400}, {condition, 0xCF}}, {}, {}, only({fast, 0})},
+                 {"condition 0x10", {condition, 0x10}, {}, {}, only({fast, 1})},
+                 {"condition 0x20", {condition, 0x20}, {}, {}, only({fast, 1})},
+                 {"state 255", {state, 255}, {}, {}, only({fast, 0})},
+             });
+    }
+}
+
+TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
+    struct Case {
+        const char* name;
+        Address target, routine;
+    };
+    const Case cases[] = {
+        {"stand", 0x8010EDE8, stand},
+        {"walk", 0x8010EE28, 0x8010E3B8},
+        {"steered move", 0x8010EE38, 0x8010EB6C},
+        {"resident state", 0x8010EED0, 0x8005F2F0},
+        {"progress sequence", 0x8010EEE0, progress_sequence},
+        {"ground wait", 0x8010EEF0, 0x8010C7D4},
+        {"walk on or hold", 0x8010EF00, 0x8010C9D8},
+        {"second resident state", 0x8010EF10, 0x800624B4},
+        {"third resident state", 0x8010EF20, 0x80061A7C},
+        {"partner approach", 0x8010EF30, 0x8010CD70},
+    };
+    for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
+        for (const Case& c : cases) {
+            play({module, dispatch, {self}, table_of(c.target) + Values{{state, 58}}},
+                 {{c.name, {}, {}, {{c.routine, self}}, only({fast, 0})}});
+        }
+        play({module, dispatch, {self}, table_of(0x8010EF70)}, {{"nothing", {}, {}, {}, only({fast, 0})}});
+        play({module, dispatch, {self}, table_of(0x8010EF40) + scene_words},
+             {
+                 {"the gate alone, no scene", {}, {}, {}, only({fast, 0})},
+                 {"the gate alone, in a scene", {gate, 1}, {}, {}, only(finished + Values{{fast, 0}})},
+             });
+        play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
+    }
+}
+
+TEST(StageISmallDispatcher, AScenePastAStateFinishesTheActor) {
+    const auto moves_on = [](Machine& m) { m.set(state, 1); };
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010EDE8) + scene_words + Values{{gate, 1}}},
+         {
+             {"still standing", {}, {}, {stand}, only(finished + Values{{done, 1}, {fast, 0}})},
+             {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {fast, 0}})},
+             {"no scene", {gate, 0}, {}, {stand}, only({fast, 0})},
+         });
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010EEE0) + scene_words + Values{{gate, 1}, {done, 7}}},
+         {
+             {"in a scene, the progress byte stays", {}, {}, {progress_sequence}, only(finished + Values{{fast, 0}})},
+             {"no scene", {gate, 0}, {}, {progress_sequence}, only({fast, 0})},
+         });
+}
+
+TEST(StageISmallDispatcher, TheParentSequence) {
+    const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+    play({"stage-i-05", dispatch, {self}, table_of(0x8010EE48) + scene_words + Values{{state, 3}, {step, 9}}},
+         {
+             {"first frame, no scene",
+              {},
+              {},
+              {{animate, self}, {change_state, self, 2, 6, with(reset)}},
+              only(reset + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
+             {"running, in a scene", {{sub_state, 1}, {gate, 1}}, {}, {animate}, only(finished + Values{{fast, 0}})},
+             {"first frame, in a scene",
+              {gate, 1},
+              {},
+              {animate},
+              only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {fast, 0}})},
+             {"past it", {sub_state, 5}, {}, {}, only({fast, 0})},
+             {"past it, in a scene", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{fast, 0}})},
+         });
+}
+
+TEST(StageISmallDispatcher, EveryBuildEntersWhereItsListSays) {
+    // The split builds run the head, then the rest from the second entry; stage-i-03 holds only the rest.
+    for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03"}) {
+        play({module, 0x8010ED7C, {self}, table_of(0x8010EE28) + Values{{state, 1}}},
+             {
+                 {"a fast run", {{v0, 0x0300}, {v1, 0x0100}}, {}, {{0x8010E3B8, self}}, only({fast, 1})},
+                 {"a slow run", {{v0, 0x0300}, {v1, 0x0400}}, {}, {{0x8010E3B8, self}}, only({fast, 0})},
+             });
+    }
+    play({"stage-i-03", 0x8010EDA8, {self}, table_of(0x8010EF30) + Values{{s0, self}}},
+         {{"from the fast flag", {}, {}, {{0x8010CD70, self}}, only({fast, 1})}});
+    play({"stage-i-03", 0x8010EF30, {self}, {s0, self}},
+         {{"from the partner approach", {}, {}, {{0x8010CD70, self}}, only()}});
+    play({"stage-i-03", 0x8010EF28, {self}, {{s0, 0x1234}, {stack.u32(16), 0x5678}}},
+         {{"from the return block", {}, {}, {}, only({s0, 0x5678})}});
+}
+
+}  // namespace
+}  // namespace test
