@@ -101,7 +101,7 @@ Answer run_object() {
         entry = part_lists[self->instance()];
         index = 0;
         if (count == 0) goto main_set_up;
-        JOIN(0x80111160, 1);
+        BLOCK(0x80111160, 1);
         do {
             JOIN(0x80111164, 2);
             CALL(allocate_part_record(), 0x8011116C, 32);

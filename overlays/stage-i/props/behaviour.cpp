@@ -344,7 +344,7 @@ Answer run_prop() {
         }
         END_JUMP
     give:
-        JOIN(0x80111DB4, 2);
+        BLOCK(0x80111DB4, 2);
         CALL(items::give_item(a0), 0x80111DBC, 2);
         CALL(items::show_collection(self), 0x80111DC4, 1);
     end_prop:

@@ -29,7 +29,11 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
              {"three taken",
               {{stack_count, 3}, {self.u16(0x56), 77}},
               {alloc, {parts[0], parts[1], parts[2]}},
-              {alloc, {part_model, parts[0], 12, 40}, alloc, {part_model, parts[1], 12, 41}, alloc,
+              {alloc,
+               {part_model, parts[0], 12, 40},
+               alloc,
+               {part_model, parts[1], 12, 41},
+               alloc,
                {part_model, parts[2], 12, -2}},
               {{self.u8(8), 3},
                {self.u8(9), 3},
@@ -59,8 +63,11 @@ TEST(StageIMultiPartObject, MainInstanceRemodelsTwoPartsOnce) {
          });
     play({"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {part_task, 255}}},
          {
-             {"on a run", {}, {}, {{machines, self}, {matrix, self}, {part_model, parts[5], 12, 8},
-               {part_model, parts[6], 12, 8}}, only({{self.u8(1), 1}, {remodelled, 1}})},
+             {"on a run",
+              {},
+              {},
+              {{machines, self}, {matrix, self}, {part_model, parts[5], 12, 8}, {part_model, parts[6], 12, 8}},
+              only({{self.u8(1), 1}, {remodelled, 1}})},
              {"done before", {remodelled, 1}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
              {"not yet", {part_task, 254}, {}, {{machines, self}, {matrix, self}}, only({self.u8(1), 1})},
              {"past the first stretch", {section, 4}, {}, {}, only()},
@@ -71,10 +78,12 @@ TEST(StageIMultiPartObject, MainInstanceRemodelsTwoPartsOnce) {
 }
 
 TEST(StageIMultiPartObject, FirstMachine) {
-    const Values scene = linked_parts() + Values{{mem.u32(0x801092A4), {0x80110D84, 0x80110DD0, 0x80110DFC, 0x80110E1C,
-                                                                         0x80110ECC, 0x80110EEC, 0x80110F18}},
-                                                {second, 2},
-                                                {third, 2}};
+    const Values scene =
+        linked_parts()
+        + Values{
+            {mem.u32(0x801092A4), {0x80110D84, 0x80110DD0, 0x80110DFC, 0x80110E1C, 0x80110ECC, 0x80110EEC, 0x80110F18}},
+            {second, 2},
+            {third, 2}};
     const Values exit{{cued, 1},
                       {first, 4},
                       {mem.u8(0x1F800137), 2},
@@ -83,28 +92,38 @@ TEST(StageIMultiPartObject, FirstMachine) {
                       {mem.u8(0x800BF80F), 2},
                       {mem.u16(0x800BF83A), 9}};
     const Calls exit_cue{{sound, 0x17, 0, 15, 2}};
-    play({"stage-i-01", 0x80110D40, {self}, scene},
-         {
-             {"opens on the first entrance", {first, 0}, {}, {{start_move, self, parts[1]}},
-              only({{timer, 15}, {cued, 1}, {first, 1}})},
-             {"else waits", {{first, 0}, {section, 2}}, {}, {}, only({first, 3})},
-             {"holds", {{first, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
-             {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
-             {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
-             {"still settling", {first, 2}, {}, {{move_done, self, parts[1]}}, only()},
-             {"exit surface", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, exit_cue, only(exit)},
-             {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, exit_cue, only(exit)},
-             {"a low bit", {{first, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
-             {"another kind", {{first, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
-             {"main actor busy", {{first, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}}, {}, {},
-              only()},
-             {"lowered at step 2", {{first, 3}, {event_step, 2}}, {}, {}, only({{first, 5}, {parts[1].s16(0xA), -768}})},
-             {"answers", {first, 4}, {return_done, 1}, {{return_done, self, parts[1]}}, only({first, 5})},
-             {"raised at step 3", {{first, 5}, {event_step, 3}}, {}, {}, only({{timer, 60}, {first, 6}})},
-             {"before step 3", {{first, 5}, {event_step, 2}}, {}, {}, only()},
-             {"back to waiting", {{first, 6}, {timer, 0}, {parts[1].s16(0xA), -768}}, {}, {},
-              only({{timer, 0xFFFF}, {first, 3}, {parts[1].s16(0xA), 0}})},
-         });
+    play(
+        {"stage-i-01", 0x80110D40, {self}, scene},
+        {
+            {"opens on the first entrance",
+             {first, 0},
+             {},
+             {{start_move, self, parts[1]}},
+             only({{timer, 15}, {cued, 1}, {first, 1}})},
+            {"else waits", {{first, 0}, {section, 2}}, {}, {}, only({first, 3})},
+            {"holds", {{first, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
+            {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
+            {"settles", {first, 2}, {move_done, 1}, {{move_done, self, parts[1]}}, only({first, 3})},
+            {"still settling", {first, 2}, {}, {{move_done, self, parts[1]}}, only()},
+            {"exit surface", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, exit_cue, only(exit)},
+            {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, exit_cue, only(exit)},
+            {"a low bit", {{first, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
+            {"another kind", {{first, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
+            {"main actor busy",
+             {{first, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}},
+             {},
+             {},
+             only()},
+            {"lowered at step 2", {{first, 3}, {event_step, 2}}, {}, {}, only({{first, 5}, {parts[1].s16(0xA), -768}})},
+            {"answers", {first, 4}, {return_done, 1}, {{return_done, self, parts[1]}}, only({first, 5})},
+            {"raised at step 3", {{first, 5}, {event_step, 3}}, {}, {}, only({{timer, 60}, {first, 6}})},
+            {"before step 3", {{first, 5}, {event_step, 2}}, {}, {}, only()},
+            {"back to waiting",
+             {{first, 6}, {timer, 0}, {parts[1].s16(0xA), -768}},
+             {},
+             {},
+             only({{timer, 0xFFFF}, {first, 3}, {parts[1].s16(0xA), 0}})},
+        });
 }
 
 TEST(StageIMultiPartObject, LaterMachinesFollowTheHandshake) {
