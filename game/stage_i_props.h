@@ -1,5 +1,5 @@
-// Stage I's prop family: one behaviour routine for eight types of prop, which its spawners install, and the progress
-// bytes that the props wait on.
+// Stage I's prop family: one behaviour routine for eight types of prop, which its spawners install. The props wait on
+// prop_event_step and area_section (progress.h).
 #pragma once
 
 #include "game/actor.h"
@@ -10,14 +10,11 @@ namespace stage_i_props {
 /// The behaviour routine of every prop; spawners store it in Actor::behaviour.
 inline constexpr Routine prop_behaviour{0x8011187C};
 
-/// Actor::main_state of a prop: Life::set_up, running, dormant (nothing runs), released.
-inline constexpr u8 dormant = Life::ending;
-
 /// A prop. Its type picks its set-up and its update through tables in the overlay's data.
 struct Prop : Actor {
     FIELD(u8, type, 0x03)                    // 0 to 7; others select nothing
     FIELD(u8, phase, 0x05)                   // the step of its update routine
-    FIELD(Ptr<Actor>, linked_record, 0x14)   // from request_linked_record; its life ends the trigger's wait
+    FIELD(Ptr<Actor>, linked_record, 0x14)   // from request_linked_record; the trigger ends its life
     FIELD(u8, set_up_flag, 0x46)             // set-ups store 1 here
     FIELD(u8, sprite_flag, 0x47)             // the sprite set-ups clear it
     FIELD(s16, vertical_acceleration, 0x50)  // added to vertical_speed after each motion step
