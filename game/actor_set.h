@@ -216,7 +216,7 @@ struct Fall {
 };
 inline constexpr Fall stage_f_fall{};
 inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};  // slower, to a higher top speed
-inline constexpr s32 landing_thud = 3;  // a fall that lands fast
+inline constexpr s32 landing_thud = 3;                                      // a fall that lands fast
 
 namespace section {
 

@@ -147,6 +147,8 @@ inline constexpr Cell<u8> round_count{0x800BF901};
 /// Stage G: read by its spawn tests; 0, 1 and task_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> side_entry_task{0x800BF8FD};
 inline constexpr Cell<u8> speed_table_choice{0x800BF8FB};  // stage I: 0xFF takes its steered actor's first profiles
+/// Stage I: once done, two parts of the multi-part object take their other model.
+inline constexpr Cell<u8> part_model_task{0x800BF8FC};
 /// Stage E: the variant object takes its fourth form once it is done; stage G's triggered wanderer picks its variant
 /// by it too.
 inline constexpr Cell<u8> fourth_form_task{0x800BF906};
@@ -312,6 +314,8 @@ inline constexpr Cell<u8> removed_variant_bits{0x800BFA23};  // a set bit keeps 
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
 inline constexpr Cell<u16> item_count{0x800BFA26};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
+/// Stage I: the event step that its props wait on, 3 to 9 as the scene goes on.
+inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 inline constexpr Cell<u8> sequence_trigger{0x800BFA29};
 inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.

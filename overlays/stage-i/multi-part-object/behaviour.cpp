@@ -1,0 +1,163 @@
+// The multi-part object's life: it takes its parts from the pool and places them by its list, and its main instance
+// then runs the part machines while the area's first stretch lasts.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "overlays/stage-i/multi-part-object/multi_part_object.h"
+
+namespace stage_i::multi_part_object {
+namespace {
+
+/// What one part takes from the list: its parent, its offset, its angles and its model.
+struct PartListEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(s16, parent_index, 0x0)
+    FIELD(s16, offset_x, 0x2)
+    FIELD(s16, offset_y, 0x4)
+    FIELD(s16, offset_z, 0x6)
+    FIELD(s16, pitch, 0x8)
+    FIELD(s16, heading, 0xA)
+    FIELD(s16, roll, 0xC)
+    FIELD(s16, model, 0xE)
+};
+
+struct CountEntry : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, count, 0)
+};
+
+constexpr Table<u32> part_lists{0x8011CA2C};
+constexpr Array<CountEntry> part_counts{0x8011CA30};
+constexpr Routine run_part_machines{0x80110D40};
+
+constexpr s32 part_bank = 12, other_model = 8;
+constexpr u8 moved_part_mode = 16, drawn_in_four = 4;
+constexpr u8 first_stretch_end = 4;
+
+constexpr Ref<MultiPartObject> self{s2};
+constexpr Int lifecycle{s1}, index{s3};
+constexpr Cursor<PartListEntry> entry{s0};
+constexpr Ref<Part> part{v0};
+
+void place_part() {
+    self->part(index) = part;
+    const s16 parent = entry->parent_index();
+    part->parent_index() = parent;
+    const s16 x = entry->offset_x();
+    part->offset_x() = x;
+    const s16 y = entry->offset_y();
+    part->offset_y() = y;
+    const s16 z = entry->offset_z();
+    part->offset_z() = z;
+    const s16 pitch = entry->pitch();
+    part->pitch() = pitch;
+    const s16 heading = entry->heading();
+    part->heading() = heading;
+    const s16 roll = entry->roll();
+    part->roll() = roll;
+}
+
+Call give_model() { return set_part_model(self->part(index), part_bank, entry->model()); }
+
+Call remodel(int link) { return set_part_model(self->part(link), part_bank, other_model); }
+
+bool next_part() {
+    ++entry;
+    return ++index < self->part_count();
+}
+
+/// a0: the object. Set up on the first call, then the machines of the main instance.
+Answer run_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int count{v0};
+
+    ROUTINE(0x80111074, 11) {
+        frame.open();
+        self = a0;
+        lifecycle = self->main_state();
+        if (lifecycle == Life::running) goto run;
+        RUN(0x801110A0, 0x801110CC, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto done;
+
+    set_up:
+        BLOCK(0x801110D4, 14);
+        count = part_counts[self->instance()]->count();
+        self->part_count() = count;
+        if (object_stack_count < s32(count)) {
+            BLOCK(0x8011110C, 2);
+            self->main_state() = Life::released;
+            goto done;
+        }
+        BLOCK(0x80111114, 19);
+        self->parts_held() = count;
+        self->draw_flags() = drawn_in_four;
+        self->main_state() = lifecycle + 1;
+        self->draw_type() = 0;
+        self->pitch() = 0;
+        self->roll() = 0;
+        entry = part_lists[self->instance()];
+        index = 0;
+        if (count == 0) goto main_set_up;
+        BLOCK(0x80111160, 1);
+        do {
+            JOIN(0x80111164, 2);
+            CALL(allocate_part_record(), 0x8011116C, 32);
+            place_part();
+            CALL(give_model(), 0x801111EC, 8);
+            self->part(index)->draw_mode() = 0;
+        } while (next_part());
+
+    main_set_up:
+        BLOCK(0x8011120C, 4);
+        if (self->instance() != main_instance) goto done;
+        BLOCK(0x8011121C, 16);
+        self->set_up_marker() = 1;
+        self->heading() = 0;
+        self->part(first_moved)->draw_mode() = moved_part_mode;
+        self->part(second_moved)->draw_mode() = moved_part_mode;
+        self->part(third_moved)->draw_mode() = moved_part_mode;
+        if (part_model_task != task_done) {
+            BLOCK(0x80111284, 2);
+            self->parts_remodelled() = 0;
+            goto done;
+        }
+        BLOCK(0x8011125C, 3);
+        CALL(remodel(first_remodelled), 0x80111268, 4);
+        CALL(remodel(second_remodelled), 0x80111278, 3);
+        self->parts_remodelled() = 1;
+        goto done;
+
+    run:
+        BLOCK(0x8011128C, 4);
+        if (self->instance() != main_instance) goto done;
+        BLOCK(0x8011129C, 6);
+        if (area_section >= first_stretch_end) goto done;
+        BLOCK(0x801112B4, 2);
+        CALL(run_part_machines(self), 0x801112BC, 3);
+        self->visible() = lifecycle;
+        CALL(update_actor_matrix(self), 0x801112C8, 4);
+        if (self->parts_remodelled() != 0) goto done;
+        BLOCK(0x801112D8, 4);
+        if (part_model_task != task_done) goto done;
+        BLOCK(0x801112E8, 3);
+        CALL(remodel(first_remodelled), 0x801112F4, 4);
+        CALL(remodel(second_remodelled), 0x80111304, 5);
+        ++self->parts_remodelled();
+        goto done;
+
+    release:
+        BLOCK(0x80111318, 2);
+        CALL(release_actor(self), 0x80111320);
+    done:
+        BLOCK(0x80111320, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::multi_part_object
+
+BODY(stage_i, func_80111074, stage_i::multi_part_object::run_object());

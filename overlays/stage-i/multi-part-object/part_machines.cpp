@@ -1,0 +1,188 @@
+// The three machines of the multi-part object's main instance. The first moves part 1 on the area's first entrance,
+// then waits for the main actor to stand on a marked surface, which starts an exit, or for the props' event step; the
+// other two move parts 2 and 3 once the door handshake names them.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "overlays/stage-i/multi-part-object/multi_part_object.h"
+
+namespace stage_i::multi_part_object {
+namespace {
+
+/// Steps of the first machine, in the order of their cases.
+enum FirstStep : u8 { opening, holding, settling, waiting, answering, lowered, raised, first_stopped };
+enum LaterStep : u8 { armed, moving, finished };
+
+constexpr Table<u32> first_steps{0x801092A4};
+
+/// The surface that starts the exit: kind 0x20 in the high byte, none of the low five bits.
+constexpr u16 surface_kind_mask = 0xFF00, exit_surface_kind = 0x2000, surface_detail_mask = 0x1F;
+constexpr u8 exit_gate = 2, exit_style = 1, exit_manner = 1, exit_transition = 2;
+constexpr u16 exit_target = 9;
+constexpr s32 cue_sound = 0x17, cue_volume = 15;
+/// What the game leaves in a3 for the cues of the exit and of part 3.
+constexpr s32 exit_cue_a3 = 2, third_cue_a3 = 1;
+constexpr s16 first_hold = 15, raised_hold = 60, lowered_heading = -768;
+constexpr u8 lowering_step = 2, raising_step = 3;
+constexpr s32 second_signal = 1, third_signal = 2;
+
+constexpr Ref<MultiPartObject> self{s0};
+constexpr Ref<MainActor> main{a1};
+constexpr Int surface{v1}, done_flag{v0};
+
+/// Counts the hold down; true on the call that takes it below 0.
+bool hold_expired() { return s16(--self->timer()) == -1; }
+
+bool stands_on_exit_surface() { return (surface & surface_kind_mask) == exit_surface_kind; }
+
+void start_exit() {
+    self->main_machine_cued() = 1;
+    ++self->first_step();
+    object_gate_byte = exit_gate;
+    transition_style = exit_style;
+    exit_request = exit_manner;
+    transition_state = exit_transition;
+    exit_destination = exit_target;
+}
+
+/// The cue of a machine, with the a3 that the game leaves for it.
+Call play_cue(s32 in_a3) { return resident_80074590(cue_sound, 0, cue_volume, in_a3); }
+Call play_cue() { return play_sound(cue_sound, 0, cue_volume); }
+
+/// a0: the object. One step of each machine.
+Answer run_machines() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80110D40, 10) {
+        frame.open();
+        self = a0;
+        main = main_actor;
+        if (self->first_step() >= first_stopped) goto second;
+        BLOCK(0x80110D68, 7);
+        JUMP(first_steps[self->first_step()])
+        CASE(0x80110D84, 5) {
+            if (area_section != 0) {
+                BLOCK(0x80110DC8, 2);
+                self->first_step() = waiting;
+                goto second;
+            }
+            BLOCK(0x80110D98, 10);
+            self->timer() = first_hold;
+            self->main_machine_cued() = 1;
+            ++self->first_step();
+            CALL(resident_80072FE0(self, self->part(first_moved)), 0x80110DC0, 2);
+            goto second;
+        }
+        CASE(0x80110DD0, 8) {
+            if (!hold_expired()) goto second;
+            BLOCK(0x80110DF0, 3);
+            ++self->first_step();
+            goto second;
+        }
+        CASE(0x80110DFC, 3) {
+            CALL(resident_80073194(self, self->part(first_moved)), 0x80110E08, 2);
+            if (done_flag == 0) goto second;
+            BLOCK(0x80110E10, 3);
+            ++self->first_step();
+            goto second;
+        }
+        CASE(0x80110E1C, 6) {
+            surface = main->surface_flags();
+            IF (stands_on_exit_surface(), AND(0x80110E34, 3, (surface & surface_detail_mask) == 0),
+                AND(0x80110E40, 4, main->busy() == 0)) {
+                BLOCK(0x80110E50, 20);
+                start_exit();
+                CALL(play_cue(exit_cue_a3), 0x80110EA0, 2);
+                goto second;
+            }
+            BLOCK(0x80110EA8, 4);
+            if (prop_event_step != lowering_step) goto second;
+            BLOCK(0x80110EB8, 5);
+            self->first_step() = lowered;
+            self->part(first_moved)->heading() = lowered_heading;
+            goto second;
+        }
+        CASE(0x80110ECC, 3) {
+            CALL(resident_8007302C(self, self->part(first_moved)), 0x80110ED8, 2);
+            if (done_flag == 0) goto second;
+            BLOCK(0x80110EE0, 3);
+            ++self->first_step();
+            goto second;
+        }
+        CASE(0x80110EEC, 6) {
+            if (prop_event_step < raising_step) goto second;
+            BLOCK(0x80110F04, 3);
+            self->timer() = raised_hold;
+            JOIN(0x80110F10, 2);
+            ++self->first_step();
+            goto second;
+        }
+        CASE(0x80110F18, 8) {
+            if (!hold_expired()) goto second;
+            BLOCK(0x80110F38, 3);
+            self->first_step() = waiting;
+            self->part(first_moved)->heading() = 0;
+        }
+        END_JUMP
+
+    second:
+        JOIN(0x80110F44, 4);
+        if (self->second_step() == moving) goto second_moving;
+        BLOCK(0x80110F54, 2);
+        if (self->second_step() == armed) goto second_armed;
+        BLOCK(0x80110F5C, 2);
+        goto third;
+    second_armed:
+        BLOCK(0x80110F64, 6);
+        if (door_handshake != 1) goto third;
+        BLOCK(0x80110F7C, 4);
+        if (area_signal != second_signal) goto third;
+        BLOCK(0x80110F8C, 5);
+        self->second_step() = moving;
+        self->main_machine_cued() = 0;
+        CALL(play_cue(), 0x80110FA0, 2);
+        goto third;
+    second_moving:
+        BLOCK(0x80110FA8, 3);
+        CALL(resident_8007302C(self, self->part(second_moved)), 0x80110FB4, 2);
+        if (done_flag == 0) goto third;
+        BLOCK(0x80110FBC, 6);
+        ++self->second_step();
+        door_handshake = 0;
+
+    third:
+        JOIN(0x80110FD4, 4);
+        if (self->third_step() == moving) goto third_moving;
+        BLOCK(0x80110FE4, 2);
+        if (self->third_step() == armed) goto third_armed;
+        BLOCK(0x80110FEC, 2);
+        goto finish;
+    third_armed:
+        BLOCK(0x80110FF4, 6);
+        if (door_handshake != 1) goto finish;
+        BLOCK(0x8011100C, 4);
+        if (area_signal != third_signal) goto finish;
+        BLOCK(0x8011101C, 5);
+        self->third_step() = moving;
+        self->main_machine_cued() = 0;
+        CALL(play_cue(third_cue_a3), 0x80111030, 2);
+        goto finish;
+    third_moving:
+        BLOCK(0x80111038, 3);
+        CALL(resident_8007302C(self, self->part(third_moved)), 0x80111044, 2);
+        if (done_flag == 0) goto finish;
+        BLOCK(0x8011104C, 6);
+        ++self->third_step();
+        door_handshake = 0;
+
+    finish:
+        JOIN(0x80111064, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::multi_part_object
+
+BODY(stage_i, func_80110D40, stage_i::multi_part_object::run_machines());

@@ -1,0 +1,374 @@
+// The behaviour of stage I's props: the set-up and the update of each type, picked through tables in the overlay's
+// data. Most updates wait for the event step and then move the prop once, or end it.
+#include "game/compare_tree.h"
+#include "game/items.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "game/stage_i_props.h"
+
+namespace stage_i_props {
+namespace {
+
+constexpr Table<u32> set_ups{0x801092D8}, updates{0x801092F8};
+constexpr u8 type_count = 8;
+
+/// The parts set-up that the first type runs.
+constexpr Routine set_up_listed_parts{0x8011133C};
+constexpr Routine run_event_trigger{0x801114A0}, ride_and_rise{0x80111658};
+
+constexpr s32 model_bank = 12, raised_model = 11, reaching_model = 10, placed_model = 8, still_model = 41;
+constexpr Address stage_sprites = 0x8011FC38;
+constexpr s32 first_stage_sprite = 2, second_stage_sprite = 1, resident_image = 356;
+constexpr u8 sprite_draw_type = 16;
+constexpr s16 reach = 160, width = 320, top = 400, height = 400;
+constexpr s16 placed_x = 17581, placed_y = -1472, placed_z = 7641;
+constexpr s32 cue_sound = 28, cue_pitch = -15, cue_volume = -50;
+
+/// area_section from which the raised prop stands, and at which the height follower moves.
+constexpr u8 later_stretch = 4;
+/// The height follower's level below the height that it follows.
+constexpr s16 follow_depth = 1472;
+constexpr Cell<u16> followed_height{0x1F800240};
+constexpr s16 follower_hold = 15, follower_acceleration = 1024;
+
+/// The falling prop starts at event step 7 and is gone at 8.
+constexpr u8 fall_step = 7, gone_step = 8;
+constexpr s16 fall_speed = -12288, fall_acceleration = 384, fall_drift = 12, fall_spin = 128;
+
+/// The sinking prop starts at event step 3 and lasts 61 runs more; its cue comes at 14 and 40 on a counter of 40.
+constexpr u8 sink_step = 3;
+constexpr s16 sink_hold = 60, sink_drift = 10, first_cue_count = 14, cue_period = 40;
+
+/// The two followers that end with an item: at event steps 4 and 9.
+constexpr u8 first_item_step = 4, second_item_step = 9;
+constexpr s32 first_item = 109, second_item = 156;
+constexpr s16 trail_rise = 16, trail_shift = 16;
+
+enum FollowerPhase : u8 { awaiting_stretch, holding, shutting, followed };
+enum FallPhase : u8 { poised, falling };
+enum SinkPhase : u8 { floating, sinking };
+
+constexpr Ref<Prop> self{s0};
+constexpr Int life{v1}, type{v1}, phase{v1}, shut{v0};
+
+/// The link of the parent that the followers hold to, and the other.
+constexpr int holding_part = 6, other_part = 3;
+
+Call follow_parent() {
+    const Ptr<Actor> parent = self->parent();
+    a2 = parent->part(holding_part);
+    a3 = parent->part(other_part);
+    return place_on_parts(self, 0, a2, a3, 0);
+}
+
+void clear_angles() {
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+}
+
+void finish_sprite() {
+    self->sprite_word() = 0;
+    self->draw_type() = sprite_draw_type;
+    self->rest_heading() = 0;
+    self->sprite_flag() = 0;
+}
+
+/// The motion step of the falling prop: the position takes the speed from before it is accelerated.
+void fall() {
+    self->z() -= fall_drift;
+    self->pitch() += fall_spin;
+    const s16 speed = self->vertical_speed();
+    self->fine_y() = self->fine_y() + speed * 256;
+    const s16 acceleration = self->vertical_acceleration();
+    self->vertical_speed() = speed + acceleration;
+}
+
+Answer follow_height() {
+    SECTION(0x80111AB0) {
+        BLOCK(0x80111AB0, 4);
+        phase = self->phase();
+        if (phase == holding) goto hold;
+        RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(awaiting_stretch) goto await;
+        WHEN(shutting) goto shut_;
+        else goto tail;
+
+    await:
+        BLOCK(0x80111AE8, 5);
+        if (area_section != later_stretch) goto skip;
+        BLOCK(0x80111AFC, 7);
+        self->timer() = follower_hold;
+        self->phase() = holding;
+        self->vertical_acceleration() = follower_acceleration;
+        CALL(resident_80072EFC(self), 0x80111B18, 2);
+        goto tail;
+    hold:
+        BLOCK(0x80111B20, 8);
+        if (s16(--self->timer()) != -1) goto tail;
+        BLOCK(0x80111B40, 2);
+        goto advance;
+    shut_:
+        BLOCK(0x80111B48, 2);
+        CALL(resident_80072F14(self), 0x80111B50, 2);
+        if (shut == 0) goto tail;
+    advance:
+        BLOCK(0x80111B58, 3);
+        ++self->phase();
+        JOIN(0x80111B64, 2);
+        goto tail;
+    skip:
+        BLOCK(0x80111B6C, 1);
+        self->phase() = followed;
+    tail:
+        JOIN(0x80111B70, 6);
+        self->visible() = 1;
+        self->y() = followed_height - follow_depth;
+        return leave_to_callee(update_actor_matrix(self), 0x80111B88);
+    }
+}
+
+Answer fall_when_due() {
+    SECTION(0x80111B90) {
+        BLOCK(0x80111B90, 4);
+        phase = self->phase();
+        if (phase == falling) goto fall_;
+        BLOCK(0x80111BA0, 2);
+        if (phase == poised) goto poise;
+        BLOCK(0x80111BA8, 2);
+        goto shown;
+    poise:
+        BLOCK(0x80111BB0, 6);
+        if (prop_event_step < fall_step) goto show;
+        BLOCK(0x80111BC8, 7);
+        self->phase() = falling;
+        self->vertical_speed() = fall_speed;
+        self->vertical_acceleration() = fall_acceleration;
+        goto show;
+    fall_:
+        BLOCK(0x80111BE4, 6);
+        if (prop_event_step < gone_step) goto move;
+        BLOCK(0x80111BFC, 2);
+        self->main_state() = Life::released;
+        goto moved;
+    move:
+        BLOCK(0x80111C04, 15);
+        fall();
+    moved:
+        JOIN(0x80111C40, 1);
+    show:
+        JOIN(0x80111C44, 1);
+    shown:
+        JOIN(0x80111C48, 2);
+        self->visible() = 1;
+        CALL(resident_80077EBC(self), 0x80111C50, 2);
+        return leave_to_callee(update_actor_matrix(self), 0x80111C58);
+    }
+}
+
+Answer sink_when_due() {
+    SECTION(0x80111CC0) {
+        BLOCK(0x80111CC0, 4);
+        phase = self->phase();
+        if (phase == sinking) goto sink;
+        BLOCK(0x80111CD0, 2);
+        if (phase == floating) goto float_;
+        BLOCK(0x80111CD8, 2);
+        goto tail;
+    float_:
+        BLOCK(0x80111CE0, 6);
+        if (prop_event_step < sink_step) goto count;
+        BLOCK(0x80111CF8, 3);
+        self->phase() = sinking;
+        self->timer() = sink_hold;
+    count:
+        JOIN(0x80111D04, 4);
+        if (self->run_counter() == first_cue_count) goto cue;
+        BLOCK(0x80111D14, 2);
+        if (self->run_counter() != cue_period) goto counted;
+        BLOCK(0x80111D1C, 1);
+        self->run_counter() = 0;
+    cue:
+        JOIN(0x80111D20, 4);
+        CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x80111D30);
+    counted:
+        BLOCK(0x80111D30, 5);
+        ++self->run_counter();
+        goto tail;
+    sink:
+        BLOCK(0x80111D44, 8);
+        if (s16(--self->timer()) != -1) goto tail;
+        BLOCK(0x80111D64, 1);
+        self->main_state() = Life::released;
+        JOIN(0x80111D68, 1);
+    tail:
+        JOIN(0x80111D6C, 6);
+        self->visible() = 1;
+        self->z() -= sink_drift;
+        return leave_to_callee(update_actor_matrix(self), 0x80111D84);
+    }
+}
+
+/// a0: the prop. Its set-up on the first run, its update on the others.
+Answer run_prop() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Address done_at = 0x80111DFC;
+
+    ROUTINE(0x8011187C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto update;
+        RUN(0x8011189C, 0x801118C8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else goto done;
+
+    set_up:
+        BLOCK(0x801118D0, 5);
+        self->main_state() = Life::running;
+        type = self->type();
+        if (type >= type_count) goto done;
+        BLOCK(0x801118E4, 8);
+        JUMP_OUT(set_ups[type])
+        CASE(0x80111904, 2) {
+            CALL(set_up_listed_parts(self), 0x8011190C, 2);
+            goto done;
+        }
+        CASE(0x80111914, 6) {
+            if (area_section < later_stretch) goto end_prop;
+            BLOCK(0x8011192C, 4);
+            CALL(attach_model(self, model_bank, raised_model), 0x8011193C, 7);
+            self->set_up_marker() = 1;
+            self->vertical_acceleration() = 0;
+            self->set_up_flag() = 1;
+            self->rest_heading() = self->heading();
+            goto done;
+        }
+        CASE(0x80111958, 4) {
+            CALL(attach_model(self, model_bank, reaching_model), 0x80111968, 10);
+            self->flags() = 1;
+            self->reach() = reach;
+            self->width() = width;
+            self->top() = top;
+            self->height() = height;
+            goto done;
+        }
+        CASE(0x80111990, 7) {
+            self->resource() = sprite_images;
+            a1 = stage_sprites;
+            a2 = first_stage_sprite;
+            goto take_sprite;
+        }
+        CASE(0x801119AC, 7) {
+            self->resource() = resource_ptr_table[0];
+            a1 = image_words.address;
+            a2 = resident_image;
+            goto take_sprite;
+        }
+        CASE(0x801119C8, 4) {
+            CALL(attach_model(self, model_bank, placed_model), 0x801119D8, 14);
+            self->x() = placed_x;
+            self->y() = placed_y;
+            self->z() = placed_z;
+            clear_angles();
+            self->run_counter() = 0;
+            CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x80111A10, 2);
+            goto done;
+        }
+        CASE(0x80111A18, 4) {
+            CALL(attach_model(self, model_bank, still_model), 0x80111A28, 4);
+            clear_angles();
+            goto done;
+        }
+        CASE(0x80111A38, 6) {
+            self->resource() = sprite_images;
+            a1 = stage_sprites;
+            a2 = second_stage_sprite;
+        }
+        END_JUMP
+    take_sprite:
+        JOIN(0x80111A50, 2);
+        CALL(resident_80077B38(self, a1, a2), 0x80111A58, 6);
+        finish_sprite();
+        goto done;
+
+    update:
+        BLOCK(0x80111A70, 5);
+        type = self->type();
+        if (type >= type_count) goto done;
+        BLOCK(0x80111A84, 7);
+        JUMP(updates[type])
+        CASE(0x80111AA0, 2) {
+            CALL(run_event_trigger(self), 0x80111AA8, 2);
+            goto done;
+        }
+        WHEN(moved(0x80111AB0)) {
+            RUN(0x80111AB0, 0x80111B70, follow_height());
+            BLOCK(0x80111B88, 2);
+            goto done;
+        }
+        WHEN(moved(0x80111B90)) {
+            RUN(0x80111B90, 0x80111C50, fall_when_due());
+            BLOCK(0x80111C58, 2);
+            goto done;
+        }
+        CASE(0x80111C60, 7) {
+            CALL(follow_parent(), 0x80111C7C, 9);
+            self->visible() = 1;
+            self->y() -= trail_rise;
+            self->z() += trail_shift;
+            goto done;
+        }
+        CASE(0x80111CA0, 6) {
+            if (prop_event_step < first_item_step) goto trail;
+            BLOCK(0x80111CB8, 2);
+            a0 = first_item;
+            goto give;
+        }
+        WHEN(moved(0x80111CC0)) {
+            RUN(0x80111CC0, 0x80111D6C, sink_when_due());
+            BLOCK(0x80111D84, 2);
+            goto done;
+        }
+        CASE(0x80111D8C, 2) {
+            CALL(ride_and_rise(self), 0x80111D94, 2);
+            goto done;
+        }
+        CASE(0x80111D9C, 6) {
+            if (prop_event_step < second_item_step) goto late_trail;
+            a0 = second_item;
+        }
+        END_JUMP
+    give:
+        BLOCK(0x80111DB4, 2);
+        CALL(items::give_item(a0), 0x80111DBC, 2);
+        CALL(items::show_collection(self), 0x80111DC4, 1);
+    end_prop:
+        JOIN(0x80111DC8, 2);
+        self->main_state() = Life::released;
+        goto done;
+    late_trail:
+        BLOCK(0x80111DD0, 1);
+    trail:
+        JOIN(0x80111DD4, 5);
+        CALL(follow_parent(), 0x80111DE8, 3);
+        self->visible() = 1;
+        goto done;
+
+    release:
+        BLOCK(0x80111DF4, 2);
+        CALL(release_actor(self), done_at);
+    done:
+        BLOCK(done_at, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_props
+
+BODY(stage_i, func_8011187C, stage_i_props::run_prop());

@@ -1,0 +1,120 @@
+// The first type of prop as an event trigger: by its mode it asks the resident program for a linked record and starts
+// that record's scene, and two of the modes let the record go once the screen starts to change.
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_i_props.h"
+
+namespace stage_i_props {
+namespace {
+
+constexpr Table<u32> triggers{0x801092C0};
+constexpr u8 mode_count = 5;
+
+enum TriggerPhase : u8 { requesting, holding, let_go };
+
+constexpr s32 first_id = 50, second_id = 51, low_count_id = 52, high_count_id = 53, linked_mode = 3;
+constexpr s32 first_scene = 11, second_scene = 12;
+constexpr s32 cue_sound = 132;
+
+constexpr Ref<Prop> self{s0};
+constexpr Int mode{v1}, phase{v1};
+constexpr Ref<Actor> linked{v0};
+
+void start_scene() {
+    ++self->phase();
+    scene_running = 0;
+}
+
+/// a0: the prop. One run of the trigger of its mode.
+Answer run_trigger() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x801114A0, 10) {
+        frame.open();
+        self = a0;
+        mode = self->mode();
+        if (mode >= mode_count) goto done;
+        BLOCK(0x801114C8, 7);
+        JUMP(triggers[mode])
+        CASE(0x801114E4, 4) {
+            if (self->phase() != requesting) goto tail;
+            BLOCK(0x801114F4, 2);
+            CALL(request_linked_record(first_id, linked_mode), 0x801114FC, 2);
+            if (linked == 0) goto tail;
+            BLOCK(0x80111504, 1);
+            a0 = first_scene;
+            goto scene;
+        }
+        CASE(0x80111530, 4) {
+            phase = self->phase();
+            if (phase == holding) goto release;
+            BLOCK(0x80111540, 2);
+            if (phase != requesting) goto tail;
+            BLOCK(0x80111548, 2);
+            JOIN(0x80111550, 2);
+            CALL(request_linked_record(second_id, linked_mode), 0x80111558, 2);
+            self->linked_record() = linked;
+            if (linked == 0) goto tail;
+            BLOCK(0x80111560, 3);
+            a0 = second_scene;
+            goto scene;
+        }
+        CASE(0x8011156C, 4) {
+            if (self->phase() != requesting) goto tail;
+            BLOCK(0x8011157C, 5);
+            self->phase() = holding;
+            CALL(play_sound(cue_sound, 0, 0), 0x80111590, 2);
+            goto tail;
+        }
+        CASE(0x80111598, 4) {
+            phase = self->phase();
+            if (phase == holding) goto release;
+            BLOCK(0x801115A8, 2);
+            if (phase != requesting) goto tail;
+            BLOCK(0x801115B0, 2);
+            JOIN(0x801115B8, 5);
+            a0 = low_count_id;
+            if (area_counter == 0) goto request;
+            BLOCK(0x801115CC, 1);
+            a0 = high_count_id;
+        request:
+            JOIN(0x801115D0, 2);
+            CALL(request_linked_record(a0, linked_mode), 0x801115D8, 2);
+            self->linked_record() = linked;
+            if (linked == 0) goto tail;
+            BLOCK(0x801115E0, 8);
+            start_scene();
+            CALL(play_sound(cue_sound, 0, 0), 0x80111600, 2);
+            CALL(resident_8004FB20(), 0x80111608, 2);
+            goto tail;
+        }
+        ALSO(0x80111634);
+        END_JUMP
+
+    scene:
+        JOIN(0x80111508, 6);
+        start_scene();
+        CALL(resident_80074BF8(a0), 0x80111520, 2);
+        CALL(resident_8004FB20(), 0x80111528, 2);
+        goto tail;
+
+    release:
+        BLOCK(0x80111610, 5);
+        if (transition_state == 0) goto tail;
+        BLOCK(0x80111624, 4);
+        self->phase() = let_go;
+        self->linked_record()->main_state() = Life::released;
+    tail:
+        JOIN(0x80111634, 2);
+        CALL(update_actor_matrix(self), 0x8011163C, 2);
+        self->visible() = 1;
+    done:
+        JOIN(0x80111644, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_props
+
+BODY(stage_i, func_801114A0, stage_i_props::run_trigger());

@@ -1,0 +1,129 @@
+// A prop that rides on the main actor's partners and then on its parent's parts while the event step goes on, and
+// at last is launched upward, slowing, until the step after.
+#include "game/compare_tree.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/services.h"
+#include "game/stage_i_props.h"
+
+namespace stage_i_props {
+namespace {
+
+enum RidePhase : u8 { on_main_actor, on_parent, lifted, launched };
+
+/// The event steps that move it on: onto the parent, lifted, launched and gone.
+constexpr u8 parent_step = 5, lift_step = 6, launch_step = 7, gone_step = 8;
+constexpr s16 main_actor_rise = 60, parent_rise = 20;
+constexpr s16 lifted_heading = -1024, lifted_pitch = 512;
+constexpr s16 launch_speed = -8192, launch_acceleration = 128;
+constexpr s16 launch_drift = 10, launch_spin = 64, cue_run = 4;
+constexpr s32 first_cue = 42, first_cue_pitch = 14, second_cue = 15, second_cue_pitch = 3;
+
+/// The links of the parent that it holds to.
+constexpr int holding_part = 6, other_part = 3;
+
+constexpr Ref<Prop> self{s0};
+constexpr Ref<Actor> parent{a1};
+constexpr Ref<MainActor> main{a3};
+constexpr Int phase{v1};
+
+Call ride_on_main_actor() {
+    a2 = main->second_partner();
+    a3 = main->first_partner();
+    return place_on_parts(self, 0, a2, a3, 0);
+}
+
+Call ride_on_parent() {
+    a2 = parent->part(holding_part);
+    a3 = parent->part(other_part);
+    return place_on_parts(self, 0, a2, a3, 0);
+}
+
+/// The launched motion: the position takes the speed from before it is accelerated.
+void rise() {
+    self->z() -= launch_drift;
+    self->pitch() += launch_spin;
+    const s16 speed = self->vertical_speed();
+    self->fine_y() = self->fine_y() + speed * 256;
+    const s16 acceleration = self->vertical_acceleration();
+    self->vertical_speed() = speed + acceleration;
+    ++self->run_counter();
+}
+
+/// a0: the prop. One run of its ride.
+Answer ride_and_rise() {
+    constexpr Frame frame{32, 24, s0, ra};
+
+    ROUTINE(0x80111658, 11) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        main = main_actor;
+        phase = self->phase();
+        if (phase == on_parent) goto ride_parent;
+        RUN(0x80111684, 0x801116AC, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(on_main_actor) goto ride_main;
+        WHEN(lifted) goto ride_lifted;
+        WHEN(launched) goto fly;
+        else goto tail;
+
+    ride_main:
+        BLOCK(0x801116B4, 6);
+        CALL(ride_on_main_actor(), 0x801116CC, 10);
+        self->y() -= main_actor_rise;
+        if (prop_event_step < parent_step) goto tail;
+        BLOCK(0x801116F4, 3);
+        ++self->phase();
+        goto tail;
+
+    ride_parent:
+        BLOCK(0x80111700, 6);
+        CALL(ride_on_parent(), 0x80111718, 10);
+        self->y() -= parent_rise;
+        if (prop_event_step < lift_step) goto tail;
+        BLOCK(0x80111740, 6);
+        self->heading() = lifted_heading;
+        self->pitch() = lifted_pitch;
+        ++self->phase();
+        goto tail;
+
+    ride_lifted:
+        BLOCK(0x80111758, 2);
+        JOIN(0x80111760, 6);
+        CALL(ride_on_parent(), 0x80111778, 10);
+        self->y() -= parent_rise;
+        if (prop_event_step < launch_step) goto tail;
+        BLOCK(0x801117A0, 9);
+        self->vertical_speed() = launch_speed;
+        self->vertical_acceleration() = launch_acceleration;
+        self->run_counter() = 0;
+        ++self->phase();
+        goto tail;
+
+    fly:
+        BLOCK(0x801117C4, 6);
+        if (prop_event_step < gone_step) goto move;
+        BLOCK(0x801117DC, 1);
+        self->main_state() = Life::released;
+    move:
+        JOIN(0x801117E0, 23);
+        rise();
+        if (self->run_counter() != cue_run) goto cued;
+        BLOCK(0x8011183C, 4);
+        CALL(play_sound(first_cue, first_cue_pitch, 0), 0x8011184C, 4);
+        CALL(play_sound(second_cue, second_cue_pitch, 0), 0x8011185C, 1);
+    cued:
+        JOIN(0x80111860, 1);
+    tail:
+        JOIN(0x80111864, 2);
+        self->visible() = 1;
+        CALL(update_actor_matrix(self), 0x8011186C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_props
+
+BODY(stage_i, func_80111658, stage_i_props::ride_and_rise());

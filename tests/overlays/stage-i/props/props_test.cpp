@@ -1,0 +1,261 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), linked = record(2), main_actor{0x800E7E80};
+constexpr Address model = 0x80051B70, sprite = 0x80077B38, sound = 0x80074590, matrix = 0x800517F8, show = 0x80077EBC,
+                  follow = 0x8004BD64, give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624,
+                  request = 0x8007E038, scene = 0x80074BF8, begin = 0x8004FB20, listed_parts = 0x8011133C,
+                  start_shut = 0x80072EFC, shut = 0x80072F14;
+constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
+                speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), shown = self.u8(1),
+                mode = self.u8(0x5E), section = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA28);
+
+const Values tables{{mem.u32(0x801092D8),
+                     {0x80111904, 0x80111914, 0x80111958, 0x80111990, 0x801119AC, 0x801119C8, 0x80111A18, 0x80111A38}},
+                    {mem.u32(0x801092F8),
+                     {0x80111AA0, 0x80111AB0, 0x80111B90, 0x80111C60, 0x80111CA0, 0x80111CC0, 0x80111D8C, 0x80111D9C}},
+                    {mem.u32(0x801092C0), {0x801114E4, 0x80111530, 0x8011156C, 0x80111598, 0x80111634}},
+                    {self.u32(0x10), parent},
+                    {parent.u32(0xCC), 0x800A0000},
+                    {parent.u32(0xD8), 0x800A1000}};
+const Calls follows_parent{{follow, self, 0, 0x800A1000, 0x800A0000, 0}};
+const Values sprite_tail{{self.u16(0x5C), 0}, {self.u8(0xB), 16}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
+
+TEST(StageIProps, SetUpByType) {
+    play(
+        {"stage-i-01", 0x8011187C, {self}, tables},
+        {
+            {"no such type", {type, 9}, {}, {}, only({life, 1})},
+            {"parts", {type, 0}, {}, {{listed_parts, self}}, only({life, 1})},
+            {"raised before its stretch", {{type, 1}, {section, 3}}, {}, {}, only({life, 3})},
+            {"raised",
+             {{type, 1}, {section, 4}, {self.u16(0x56), 300}},
+             {},
+             {{model, self, 12, 11}},
+             only({{life, 1}, {self.u8(0xBF), 1}, {self.u8(0x46), 1}, {self.u16(0x5A), 300}})},
+            {"reaching",
+             {type, 2},
+             {},
+             {{model, self, 12, 10}},
+             only({{life, 1}, {self.u8(0), 1}, {self.s16(0x80), {160, 320, 400, 400}}})},
+            {"stage sprite",
+             {{type, 3}, {mem.u32(0x800ECF80), 0x80150000}},
+             {},
+             {{sprite, self, 0x8011FC38, 2}},
+             only(sprite_tail + Values{{life, 1}, {self.u32(0x3C), 0x80150000}, {self.u8(0xB), 16}})},
+            {"resident image",
+             {{type, 4}, {mem.u32(0x800ECF58), 0x80160000}},
+             {},
+             {{sprite, self, 0x80017334, 356}},
+             only(sprite_tail + Values{{life, 1}, {self.u32(0x3C), 0x80160000}, {self.u8(0xB), 16}})},
+            {"placed",
+             {{type, 5}, {self.u16(0x54), {1, 2, 3}}, {counter, 5}},
+             {},
+             {{model, self, 12, 8}, {sound, 28, -15, -50}},
+             only(
+                 {{life, 1}, {self.s16(0x2E), {17581, 0, -1472, 0, 7641}}, {self.u16(0x54), {0, 0, 0}}, {counter, 0}})},
+            {"second sprite", {type, 7}, {}, {{sprite, self, 0x8011FC38, 1}}, {sprite_tail}},
+        });
+}
+
+TEST(StageIProps, LifeBeyondRunning) {
+    play({"stage-i-01", 0x8011187C, {self}, tables},
+         {
+             {"dormant", {life, 2}, {}, {}, only()},
+             {"finishing", {life, 3}, {}, {{release, self}}, only()},
+             {"past the states", {life, 4}, {}, {}, only()},
+             {"running, no such type", {{life, 1}, {type, 8}}, {}, {}, only()},
+             {"trigger", {{life, 1}, {type, 0}}, {}, {{0x801114A0, self}}, only()},
+             {"rider", {{life, 1}, {type, 6}}, {}, {{0x80111658, self}}, only()},
+         });
+}
+
+TEST(StageIProps, HeightFollower) {
+    const Values running{{life, 1}, {type, 1}, {mem.u16(0x1F800240), 2000}};
+    const Values followed{{shown, 1}, {self.s16(0x32), 528}};
+    play({"stage-i-01", 0x8011187C, {self}, tables + running},
+         {
+             {"elsewhere in the area", {section, 3}, {}, {{matrix, self}}, only(followed + Values{phase, 3})},
+             {"starts",
+              {section, 4},
+              {},
+              {{start_shut, self}, {matrix, self}},
+              only(followed + Values{{timer, 15}, {phase, 1}, {acceleration, 1024}})},
+             {"holds",
+              {{phase, 1}, {timer, 0}},
+              {},
+              {{matrix, self}},
+              only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
+             {"shuts", {phase, 2}, {shut, 1}, {{shut, self}, {matrix, self}}, only(followed + Values{phase, 3})},
+             {"still shutting", {phase, 2}, {}, {{shut, self}, {matrix, self}}, only(followed)},
+             {"after", {phase, 7}, {}, {{matrix, self}}, only(followed)},
+         });
+}
+
+TEST(StageIProps, FallingProp) {
+    const Values running{{life, 1}, {type, 2}, {self.s16(0x36), 100}};
+    const Calls shown_calls{{show, self}, {matrix, self}};
+    play({"stage-i-01", 0x8011187C, {self}, tables + running},
+         {
+             {"poised", {event_step, 6}, {}, shown_calls, only({shown, 1})},
+             {"lets go",
+              {event_step, 7},
+              {},
+              shown_calls,
+              only({{shown, 1}, {phase, 1}, {speed, -12288}, {acceleration, 384}})},
+             {"falls with the speed before it grows",
+              {{phase, 1}, {event_step, 7}, {speed, -12288}, {acceleration, 384}, {self.s32(0x30), 0}},
+              {},
+              shown_calls,
+              only({{shown, 1},
+                    {self.s16(0x36), 88},
+                    {self.u16(0x54), 128},
+                    {self.s32(0x30), -3145728},
+                    {speed, -11904}})},
+             {"gone without moving",
+              {{phase, 1}, {event_step, 8}, {speed, -12288}},
+              {},
+              shown_calls,
+              only({{shown, 1}, {life, 3}})},
+             {"after", {phase, 2}, {}, shown_calls, only({shown, 1})},
+         });
+}
+
+TEST(StageIProps, SinkingPropCuesAtFourteenAndForty) {
+    const Values running{{life, 1}, {type, 5}, {self.s16(0x36), 100}};
+    const Values sunk{{shown, 1}, {self.s16(0x36), 90}};
+    const Calls cue{{sound, 28, -15, -50}, {matrix, self}};
+    play({"stage-i-01", 0x8011187C, {self}, tables + running},
+         {
+             {"counts", {counter, 13}, {}, {{matrix, self}}, only(sunk + Values{counter, 14})},
+             {"first cue", {counter, 14}, {}, cue, only(sunk + Values{counter, 15})},
+             {"second cue starts again", {counter, 40}, {}, cue, only(sunk + Values{counter, 1})},
+             {"starts sinking",
+              {{counter, 2}, {event_step, 3}},
+              {},
+              {{matrix, self}},
+              only(sunk + Values{{phase, 1}, {timer, 60}, {counter, 3}})},
+             {"sinks", {{phase, 1}, {timer, 60}}, {}, {{matrix, self}}, only(sunk + Values{timer, 59})},
+             {"ends after its time",
+              {{phase, 1}, {timer, 0}},
+              {},
+              {{matrix, self}},
+              only(sunk + Values{{timer, 0xFFFF}, {life, 3}})},
+         });
+}
+
+TEST(StageIProps, FollowersOfTheParent) {
+    play({"stage-i-01", 0x8011187C, {self}, tables + Values{{life, 1}, {self.s16(0x32), 100}, {self.s16(0x36), 100}}},
+         {
+             {"trailing",
+              {type, 3},
+              {},
+              follows_parent,
+              only({{shown, 1}, {self.s16(0x32), 84}, {self.s16(0x36), 116}})},
+             {"first item not yet", {{type, 4}, {event_step, 3}}, {}, follows_parent, only({shown, 1})},
+             {"first item", {{type, 4}, {event_step, 4}}, {}, {{give, 109, 1}, {collected, self}}, only({life, 3})},
+             {"second item not yet", {{type, 7}, {event_step, 8}}, {}, follows_parent, only({shown, 1})},
+             {"second item", {{type, 7}, {event_step, 9}}, {}, {{give, 156, 1}, {collected, self}}, only({life, 3})},
+         });
+}
+
+TEST(StageIProps, EventTriggersByMode) {
+    const Values running{{life, 1}, {type, 0}};
+    const Values started{{phase, 1}, {mem.u8(0x800BF841), 0}, {shown, 1}};
+    play({"stage-i-01", 0x801114A0, {self}, tables + running + Values{mem.u8(0x800BF841), 1}},
+         {
+             {"no record yet", {mode, 0}, {}, {{request, 50, 3}, {matrix, self}}, only({shown, 1})},
+             {"first scene",
+              {mode, 0},
+              {request, linked},
+              {{request, 50, 3}, {scene, 11}, begin, {matrix, self}},
+              only(started)},
+             {"second scene",
+              {mode, 1},
+              {request, linked},
+              {{request, 51, 3}, {scene, 12}, begin, {matrix, self}},
+              only(started + Values{self.u32(0x14), linked})},
+             {"cue", {mode, 2}, {}, {{sound, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {shown, 1}})},
+             {"by a low count",
+              {mode, 3},
+              {request, linked},
+              {{request, 52, 3}, {sound, 132, 0, 0}, begin, {matrix, self}},
+              only(started + Values{self.u32(0x14), linked})},
+             {"by a high count",
+              {{mode, 3}, {mem.u32(0x800BF854), 1}},
+              {},
+              {{request, 53, 3}, {matrix, self}},
+              only({shown, 1})},
+             {"quiet mode", {mode, 4}, {}, {{matrix, self}}, only({shown, 1})},
+             {"no such mode", {mode, 5}, {}, {}, only()},
+             {"holds until the screen changes",
+              {{mode, 1}, {phase, 1}, {self.u32(0x14), linked}},
+              {},
+              {{matrix, self}},
+              only({shown, 1})},
+             {"lets the record go",
+              {{mode, 3}, {phase, 1}, {self.u32(0x14), linked}, {mem.u8(0x800BF80F), 1}},
+              {},
+              {{matrix, self}},
+              only({{phase, 2}, {linked.u8(4), 3}, {shown, 1}})},
+             {"done", {{mode, 1}, {phase, 2}}, {}, {{matrix, self}}, only({shown, 1})},
+         });
+}
+
+TEST(StageIProps, RidesThenRises) {
+    const Values running{{life, 1},
+                         {type, 6},
+                         {self.s16(0x32), 1000},
+                         {self.s16(0x36), 100},
+                         {main_actor.u32(0xD0), 0x800B0000},
+                         {main_actor.u32(0xDC), 0x800B1000}};
+    play({"stage-i-01", 0x80111658, {self}, tables + running},
+         {
+             {"on the main actor",
+              {event_step, 4},
+              {},
+              {{follow, self, 0, 0x800B1000, 0x800B0000, 0}, {matrix, self}},
+              only({{self.s16(0x32), 940}, {shown, 1}})},
+             {"onto the parent",
+              {event_step, 5},
+              {},
+              {follow, {matrix, self}},
+              only({{self.s16(0x32), 940}, {phase, 1}, {shown, 1}})},
+             {"on the parent",
+              {{phase, 1}, {event_step, 6}},
+              {},
+              {follows_parent, {matrix, self}},
+              only({{self.s16(0x32), 980}, {self.s16(0x56), -1024}, {self.s16(0x54), 512}, {phase, 2}, {shown, 1}})},
+             {"launched",
+              {{phase, 2}, {event_step, 7}, {counter, 9}},
+              {},
+              {follows_parent, {matrix, self}},
+              only({{self.s16(0x32), 980}, {speed, -8192}, {acceleration, 128}, {counter, 0}, {phase, 3}, {shown, 1}})},
+         });
+    const Values flying{{phase, 3}, {speed, -8192}, {acceleration, 128}, {self.s32(0x30), 0}};
+    const Values moved{
+        {self.s16(0x36), 90}, {self.u16(0x54), 64}, {self.s32(0x30), -2097152}, {speed, -8064}, {shown, 1}};
+    play({"stage-i-01", 0x80111658, {self}, tables + running + flying},
+         {
+             {"cues on its fourth run",
+              {counter, 3},
+              {},
+              {{sound, 42, 14, 0}, {sound, 15, 3, 0}, {matrix, self}},
+              only(moved + Values{counter, 4})},
+             {"no cue after", {counter, 4}, {}, {{matrix, self}}, only(moved + Values{counter, 5})},
+             {"gone at step 8 and still moves",
+              {{counter, 0}, {event_step, 8}},
+              {},
+              {{matrix, self}},
+              only(moved + Values{{counter, 1}, {life, 3}})},
+         });
+}
+
+TEST(StageIProps, SecondaryEntryAfterTheCues) {
+    play({"stage-i-01", 0x8011185C, {}, {s0, self}}, {{"ends the run", {}, {}, {{matrix, self}}, only({shown, 1})}});
+}
+
+}  // namespace
+}  // namespace test
