@@ -10,7 +10,7 @@ namespace {
 /// What every prop is allocated as.
 constexpr s32 prop_category = 3, prop_kind = 16;
 /// The allocator's pools that the spawners draw on.
-constexpr s32 first_pool = 0, second_pool = 1;
+constexpr s32 first_pool = 0, second_pool = 1, child_pool = 3;
 
 /// The types that each spawner writes.
 constexpr u8 child_type = 0, answered_type = 3, first_counted_type = 4, second_counted_type = 5, sounding_type = 6,
@@ -34,7 +34,7 @@ Answer spawn_child_prop() {
     ROUTINE(0x80111E0C, 11) {
         frame.open();
         parent = a0, mode = a1;
-        CALL(resident_actor_alloc(0, first_pool, prop_category, prop_kind), 0x80111E38, 3);
+        CALL(resident_actor_alloc(0, child_pool, prop_category, prop_kind), 0x80111E38, 3);
         prop = v0;
         if (prop == 0) goto epilogue;
         BLOCK(0x80111E44, 5);

@@ -20,9 +20,6 @@ constexpr s32 first_id = 50, second_id = 51, plain_reward_id = 52, raised_reward
 constexpr s32 first_scene = 11, second_scene = 12;
 constexpr s32 trigger_sound = 132;
 
-/// In stage I the item counter raises this word when its highest value rises.
-constexpr Cell<s32> item_high_flag = area_counter;
-
 Answer trigger_first_scene() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -147,7 +144,7 @@ Answer trigger_reward() {
         BLOCK(0x8011201C, 5);
         flags = progress_flags;
         {
-            const s32 raised = item_high_flag;
+            const u32 raised = item_high_flag;
             id = plain_reward_id;
             if (raised == 0) goto request;
         }

@@ -187,12 +187,11 @@ Answer update_riser() {
 
 // ---- on the parent's figure ----
 
-/// One run on the parent's figure: placed between its two parts, then moved a little down and along z.
-Answer ride_on_parent(int tail) {
+/// Places the prop between the two parts of its parent's figure and marks it in view.
+Answer place_on_parent(int tail) {
     constexpr LocalTable<u32> fifth_argument{16};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
-    constexpr s32 ride_offset = 16;
 
     SECTION(0x14) {
         fifth_argument[0] = 0;
@@ -204,6 +203,22 @@ Answer ride_on_parent(int tail) {
         }
         CALL(place_on_parts(self, 0, a2, a3, 0), 0x14, tail);
         self->visible() = 1;
+        return done();
+    }
+}
+
+/// Rides on the parent's figure, a little down and along z from where it places the prop.
+Answer update_rider() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Ref<PropParent> parent{v1};
+    constexpr s32 ride_offset = 16;
+
+    ROUTINE(0x801123E4, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        RUN(0x8011240C, 0x8011240C, place_on_parent(12));
         {
             const u16 y = self->y();
             self->y() = y - ride_offset;
@@ -212,25 +227,10 @@ Answer ride_on_parent(int tail) {
             const u16 z = self->z();
             self->z() = z + ride_offset;
         }
-        return done();
-    }
-}
-
-Answer update_rider() {
-    constexpr Frame frame{32, 24, s0, ra};
-    constexpr Ref<Prop> self{s0};
-    constexpr Ref<PropParent> parent{v1};
-
-    ROUTINE(0x801123E4, 10) {
-        frame.open();
-        self = a0;
-        parent = self->parent();
-        RUN(0x8011240C, 0x8011240C, ride_on_parent(12));
         return frame.ret();
     }
 }
 
-/// Rides on the parent until the event step reaches `release_at`, then gives the item and is released.
 Answer update_gated_rider(u8 release_at, s32 item) {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -252,7 +252,7 @@ Answer update_gated_rider(u8 release_at, s32 item) {
         goto epilogue;
     ride:
         BLOCK(0x80112520, 5);
-        RUN(0x80112534, 0x80112534, ride_on_parent(2));
+        RUN(0x80112534, 0x80112534, place_on_parent(2));
     epilogue:
         JOIN(0x8011253C, 4);
         return frame.ret();

@@ -19,7 +19,7 @@ TEST(PropSpawners, ChildPropKeepsItsParentAndOneByteOfMode) {
                  {"made",
                   {},
                   {},
-                  {{alloc, 0, 0, 3, 16}},
+                  {{alloc, 0, 3, 3, 16}},
                   only({{behaviour_word, behaviour}, {type, 0}, {child.u8(0x5E), 0xFF}, {child.u32(0x10), parent}}),
                   child},
                  {.name = "none free", .answers = {alloc, 0}, .holds = only(), .result = 0},

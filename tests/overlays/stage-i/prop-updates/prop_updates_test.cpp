@@ -166,7 +166,8 @@ TEST(PropUpdates, RidersStayOnTheParentsFigure) {
         SCOPED_TRACE(gate.entry);
         play({"stage-i-02", gate.entry, {self}, figure},
              {
-                 {"below its step it rides", {event_step, gate.step - 1}, {}, placed, only(ridden)},
+                 // Placed only: the gated riders leave y and z where the placing put them.
+                 {"below its step it is placed", {event_step, gate.step - 1}, {}, placed, only({visible, 1})},
                  {"at its step it gives its item and goes",
                   {event_step, gate.step},
                   {},
