@@ -158,7 +158,7 @@ Answer activation_object() {
                 self->held_record() = 0;
             }
         }
-        BLOCK(0x80110354, 11);
+        JOIN(0x80110354, 11);
         threshold = instance_threshold[self->instance()];
         a0 = 0x800C0000;
         counter = threshold_counter;

@@ -15,11 +15,7 @@ using stage_set_up::SpawnEntry;
 constexpr Table<u32> spawn_lists{0x8011C9B4};
 
 /// SpawnEntry::test of stage I's lists; any other value spawns as `always` does.
-enum Condition : u8 { always, marks_the_room, unless_instance_removed, unless_object_gone };
-
-/// 0xFF once the object that a condition waits on is gone for good.
-constexpr Cell<u8> watched_object_task{0x800BF8FB};
-constexpr u8 gone = 0xFF;
+enum Condition : u8 { always, marks_the_room, unless_instance_removed, unless_task_done };
 
 constexpr Ref<Actor> owner{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
@@ -49,7 +45,7 @@ Answer spawn_list_body() {
         BLOCK(0x80110B74, 2);
         if (condition == unless_instance_removed) goto by_instance;
         BLOCK(0x80110B7C, 2);
-        if (condition == unless_object_gone) goto by_object;
+        if (condition == unless_task_done) goto by_task;
         goto spawn;
 
     mark_room:
@@ -66,9 +62,9 @@ Answer spawn_list_body() {
         BLOCK(0x80110BC4, 2);
         goto step_past;
 
-    by_object:
+    by_task:
         BLOCK(0x80110BCC, 4);
-        if (watched_object_task == gone) goto step_past;
+        if (speed_table_choice == task_done) goto step_past;
 
     spawn:
         BLOCK(0x80110BDC, 5);

@@ -14,7 +14,6 @@ enum List { early_list, later_list };
 
 /// 0xFF once the ambient event has run its course.
 constexpr Cell<u8> ambient_event_task{0x800BF8F9};
-constexpr u8 task_done = 0xFF;
 constexpr s32 ambient_event = 0x45, all_layers = 0x1FFF;
 
 Answer stage_controller() {
