@@ -128,7 +128,8 @@ Answer dispatch_small() {
         self->flags() = v0;
     finish_actor:
         JOIN(0x8010EF58, 6);
-        self->main_state() = finished_mode;
+        v0 = finished_mode;
+        self->main_state() = v0;
         scripted_pad_buttons = 0;
         scripted_input_bits = 0;
     finish:

@@ -19,7 +19,8 @@ Values table_of(Address target) {
 }
 
 const Values scene_words{{scene_pad, 5}, {scene_bits, 6}};
-const Values finished{{flags, 3}, {main_state, 4}, {scene_pad, 0}, {scene_bits, 0}};
+const Values finished{
+    {flags, 3}, {main_state, 4}, {scene_pad, 0}, {scene_bits, 0}, {v0, 4}};  // v0 as the last store left it
 
 TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
