@@ -62,7 +62,7 @@ Answer dispatch_large() {
             JOIN(0x8010F02C, 2);
             CALL(advance_animation(self), 0x8010F034, 5);
             a1 = rest_pose;
-            if (object_gate_byte) goto finish;
+            if ((v0 = object_gate_byte) != 0) goto finish;
             BLOCK(0x8010F048, 10);
             stand_on_its_own(self);
             CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F070, 2);

@@ -44,7 +44,7 @@ Answer dispatch_small() {
         CASE(0x8010EDE8, 2) {
             // A scene that begins while the actor still stands takes it over, and the stage learns it has come to rest.
             CALL(stand(self), 0x8010EDF0, 5);
-            if (!object_gate_byte) goto finish;
+            if ((v0 = object_gate_byte) == 0) goto finish;
             BLOCK(0x8010EE04, 4);
             v0 = finished_flags;
             if (self->state() != ActorSetState::standing) goto finish;

@@ -90,7 +90,11 @@ TEST(StageILargeDispatcher, TheRelease) {
               {},
               {{animate, self}, {change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}})},
-             {"first frame, in a scene", {gate, 1}, {}, {animate}, only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
+             {"first frame, in a scene",
+              {gate, 0x41},
+              {animate, 5},
+              {animate},
+              only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
              {"running, no scene", {sub_state, 1}, {}, {animate, change_state}, only(reset)},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });

@@ -73,7 +73,7 @@ TEST(StageISmallDispatcher, AScenePastAStateFinishesTheActor) {
          {
              {"still standing", {}, {}, {stand}, only(finished + Values{{done, 1}, {fast, 0}})},
              {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {fast, 0}})},
-             {"no scene", {gate, 0}, {}, {stand}, only({fast, 0})},
+             {"no scene", {gate, 0}, Answers{stand, 5}, {stand}, only({{fast, 0}, {v0, 0}})},  // v0: the scene byte
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010EEE0) + scene_words + Values{{gate, 1}, {done, 7}}},
          {
