@@ -16,6 +16,7 @@ Answer dispatch_small() {
     constexpr Ref<Actor> parent{a0};
     constexpr Int fast{v0}, state{v1}, sub_state{v1};
 
+    STORES(0x8010EDB0, 0x8010EDB4);  // the fast-mode flag, set in the jump's delay slot or cleared on its own
     ROUTINE(0x8010ED6C, 4) {
         v0 = u16(input_bits);
         v1 = u16(run_button_mask);

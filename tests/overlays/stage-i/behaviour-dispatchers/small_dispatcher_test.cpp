@@ -35,6 +35,19 @@ TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     }
 }
 
+// The fast-mode flag is stored in the delay slot of the jump over its clearing, or by the clearing itself.
+TEST(StageISmallDispatcher, StoreMarksOfTheButtonFlag) {
+    for (const char* module : {"stage-i-01", "stage-i-05"}) {
+        play({module, dispatch, {self}, {state, 59}},
+             {
+                 {.name = "fast", .given = {condition, 0x10}, .stores = {{fast, 1, marked(0x8010EDB0)}}},
+                 {.name = "slow", .stores = {{fast, 0, marked(0x8010EDB4)}}},
+             });
+    }
+    play({"stage-i-03", 0x8010EDA8, {self}, {{s0, self}, {state, 59}}},
+         {{.name = "from the fast flag", .stores = {{fast, 1, marked(0x8010EDB0)}}}});
+}
+
 TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
     struct Case {
         const char* name;
