@@ -62,7 +62,7 @@ Answer dispatch_large() {
             JOIN(0x8010F02C, 2);
             CALL(advance_animation(self), 0x8010F034, 5);
             a1 = rest_pose;
-            if (object_gate_byte) goto finish;
+            if ((v0 = object_gate_byte) != 0) goto finish;
             BLOCK(0x8010F048, 10);
             stand_on_its_own(self);
             CALL(resident_object_change_state(self, rest_pose, rest_mode), 0x8010F070, 2);
@@ -92,8 +92,7 @@ Answer dispatch_large() {
         CASE(0x8010F0C8, 2) {
             // Unless the actors are held still, the scene is over and the actor waits.
             CALL(resident_80061A7C(self), 0x8010F0D0, 5);
-            v0 = ActorSetState::waiting;
-            if (actors_frozen) goto finish;
+            if ((v0 = actors_frozen) != 0) goto finish;
             BLOCK(0x8010F0E4, 2);
             object_gate_byte = 0;
             goto wait;
@@ -155,7 +154,9 @@ Answer dispatch_large() {
         wait_for_animation:
             JOIN(0x8010F224, 2);
             CALL(advance_animation(self), 0x8010F22C, 4);
-            action_done = 1;
+            v1 = 0x800C0000;
+            v0 = 1;
+            action_done = v0;
             goto closing;
         }
         CASE(0x8010F23C, 4) {
@@ -262,8 +263,9 @@ Answer dispatch_large() {
         CASE(0x8010F498, 2) {
             // After a fade of the settling style the actor is brought down to the ground once.
             CALL(advance_animation(self), 0x8010F4A0, 5);
+            v1 = transition_style;
             v0 = 0x1F800000;
-            if (transition_style != settle_style) goto closing_check;
+            if (u32(v1) != settle_style) goto closing_check;
             BLOCK(0x8010F4B4, 4);
             if (self->sub_state() != first_call) goto closing_check;
             BLOCK(0x8010F4C4, 5);
@@ -273,6 +275,7 @@ Answer dispatch_large() {
             }
             JOIN(0x8010F4E8, 2);
             CALL(probe_stage_ground(self), 0x8010F4F0, 2);
+            v1 = 0x800E0000;
             if (answer == 0) goto closing;
             BLOCK(0x8010F4F8, 6);
             self->sub_state() = self->sub_state() + 1;
@@ -317,10 +320,10 @@ Answer dispatch_large() {
         v0 = 0x1F800000;
     closing_check:
         JOIN(0x8010F514, 4);
-        v0 = ActorSetState::waiting;
-        if (object_gate_byte) goto finish;
+        if ((v0 = object_gate_byte) != 0) goto finish;
     wait:
         BLOCK(0x8010F524, 3);
+        v0 = ActorSetState::waiting;
         self->state() = v0;
         self->sub_state() = 0;
     finish:

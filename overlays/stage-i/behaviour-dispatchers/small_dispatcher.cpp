@@ -16,6 +16,7 @@ Answer dispatch_small() {
     constexpr Ref<Actor> parent{a0};
     constexpr Int fast{v0}, state{v1}, sub_state{v1};
 
+    STORES(0x8010EDB0, 0x8010EDB4);  // the fast-mode flag, set in the jump's delay slot or cleared on its own
     ROUTINE(0x8010ED6C, 4) {
         v0 = u16(input_bits);
         v1 = u16(run_button_mask);
@@ -44,7 +45,7 @@ Answer dispatch_small() {
         CASE(0x8010EDE8, 2) {
             // A scene that begins while the actor still stands takes it over, and the stage learns it has come to rest.
             CALL(stand(self), 0x8010EDF0, 5);
-            if (!object_gate_byte) goto finish;
+            if ((v0 = object_gate_byte) == 0) goto finish;
             BLOCK(0x8010EE04, 4);
             v0 = finished_flags;
             if (self->state() != ActorSetState::standing) goto finish;
@@ -128,7 +129,8 @@ Answer dispatch_small() {
         self->flags() = v0;
     finish_actor:
         JOIN(0x8010EF58, 6);
-        self->main_state() = finished_mode;
+        v0 = finished_mode;
+        self->main_state() = v0;
         scripted_pad_buttons = 0;
         scripted_input_bits = 0;
     finish:

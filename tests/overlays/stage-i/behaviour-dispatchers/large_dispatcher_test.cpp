@@ -63,8 +63,9 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         }
         play({module, dispatch, {self}, table_of(0x8010F510) + Values{{state, 3}}},
              {
-                 {"the closing check, no scene", {}, {}, {}, only(waits)},
-                 {"the closing check, in a scene", {gate, 1}, {}, {}, only()},
+                 {"the closing check, no scene", {}, {}, {}, only(waits + Values{{v0, 32}})},
+                 // The scene's byte stays in v0: the wait's value is set only on the way to the wait.
+                 {"the closing check, in a scene", {gate, 0x41}, {}, {}, only({v0, 0x41})},
              });
         play({module, dispatch, {self}, table_of(0x8010F530)}, {{"nothing", {gate, 1}, {}, {}, only()}});
         play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
@@ -76,7 +77,7 @@ TEST(StageILargeDispatcher, TheSceneEndsUnlessTheActorsAreHeld) {
          {
              {"in a scene", {gate, 1}, {}, {{third_resident, self}}, only(waits + Values{{gate, 0}})},
              {"no scene", {}, {}, {third_resident}, only(waits)},
-             {"held still", {{gate, 1}, {frozen, 1}}, {}, {third_resident}, only()},
+             {"held still", {{gate, 1}, {frozen, 0x41}}, {}, {third_resident}, only({v0, 0x41})},
          });
 }
 
@@ -89,7 +90,11 @@ TEST(StageILargeDispatcher, TheRelease) {
               {},
               {{animate, self}, {change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}})},
-             {"first frame, in a scene", {gate, 1}, {}, {animate}, only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
+             {"first frame, in a scene",
+              {gate, 0x41},
+              {animate, 5},
+              {animate},
+              only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
              {"running, no scene", {sub_state, 1}, {}, {animate, change_state}, only(reset)},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
@@ -149,7 +154,7 @@ TEST(StageILargeDispatcher, TheStride) {
 TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
-             {"first frame", {}, {}, {animate}, only({{sub_state, 1}, {done, 1}})},
+             {"first frame", {}, {}, {animate}, only({{sub_state, 1}, {done, 1}, {v1, 0x800C0000}})},
              {"running", {sub_state, 1}, {}, {animate}, only({done, 1})},
              {"past it, no scene", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
          });
@@ -216,15 +221,15 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
               {area, 7},
               on_ground,
               {animate, {probe, self, with({y, 110})}},
-              only({{y, 110}, {sub_state, 1}, {settled, 1}})},
+              only({{y, 110}, {sub_state, 1}, {settled, 1}, {v1, 0x800E0000}})},
              {"elsewhere",
               {area, 8},
               on_ground,
               {animate, {probe, self, with({y, 100})}},
               only({{sub_state, 1}, {settled, 1}})},
-             {"no ground yet", {area, 7}, {}, {animate, probe}, only({y, 110})},
-             {"settled already", {sub_state, 1}, on_ground, {animate}, only()},
-             {"another transition", {style, 4}, on_ground, {animate}, only()},
+             {"no ground yet", {area, 7}, {}, {animate, probe}, only({{y, 110}, {v1, 0x800E0000}})},
+             {"settled already", {sub_state, 1}, on_ground, {animate}, only({v1, 5})},
+             {"another transition", {style, 4}, on_ground, {animate}, only({v1, 4})},
              {"no scene", {{style, 4}, {gate, 0}}, {}, {animate}, only(waits)},
          });
 }

@@ -19,7 +19,8 @@ Values table_of(Address target) {
 }
 
 const Values scene_words{{scene_pad, 5}, {scene_bits, 6}};
-const Values finished{{flags, 3}, {main_state, 4}, {scene_pad, 0}, {scene_bits, 0}};
+const Values finished{
+    {flags, 3}, {main_state, 4}, {scene_pad, 0}, {scene_bits, 0}, {v0, 4}};  // v0 as the last store left it
 
 TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
@@ -32,6 +33,19 @@ TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
                  {"state 255", {state, 255}, {}, {}, only({fast, 0})},
              });
     }
+}
+
+// The fast-mode flag is stored in the delay slot of the jump over its clearing, or by the clearing itself.
+TEST(StageISmallDispatcher, StoreMarksOfTheButtonFlag) {
+    for (const char* module : {"stage-i-01", "stage-i-05"}) {
+        play({module, dispatch, {self}, {state, 59}},
+             {
+                 {.name = "fast", .given = {condition, 0x10}, .stores = {{fast, 1, marked(0x8010EDB0)}}},
+                 {.name = "slow", .stores = {{fast, 0, marked(0x8010EDB4)}}},
+             });
+    }
+    play({"stage-i-03", 0x8010EDA8, {self}, {{s0, self}, {state, 59}}},
+         {{.name = "from the fast flag", .stores = {{fast, 1, marked(0x8010EDB0)}}}});
 }
 
 TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
@@ -72,7 +86,7 @@ TEST(StageISmallDispatcher, AScenePastAStateFinishesTheActor) {
          {
              {"still standing", {}, {}, {stand}, only(finished + Values{{done, 1}, {fast, 0}})},
              {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {fast, 0}})},
-             {"no scene", {gate, 0}, {}, {stand}, only({fast, 0})},
+             {"no scene", {gate, 0}, Answers{stand, 5}, {stand}, only({{fast, 0}, {v0, 0}})},  // v0: the scene byte
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010EEE0) + scene_words + Values{{gate, 1}, {done, 7}}},
          {
