@@ -12,13 +12,14 @@ namespace {
 
 enum Life : u8 { setting_up, running, idle, finishing };
 
-/// The view's direction, and the copies of it and of the view origin that the range-and-cone test reads.
+/// The view's direction, and the copies of it and of the view origin (in scratch_vector) that the range-and-cone test
+/// reads.
 constexpr Ptr<ShortVector> view_direction{0x1F8000E8};
-constexpr Ptr<ShortVector> origin_copy{0x1F8000C0};
+constexpr Ptr<ShortVector> origin_copy = scratch_vector;
 constexpr Ptr<Vector> direction_copy{0x1F8000A0};
 
 constexpr Table<Address> item_lists{0x801187CC};  // by list number
-constexpr Address item_sprites{0x8011FC38};
+constexpr Address stage_sprites{0x8011FC38};
 constexpr s32 counted_sprite = 2, other_sprite = 4;
 
 /// The planar distances at which an item is in range, the last one excluded.
@@ -225,7 +226,7 @@ Answer draw_items() {
         a2 = other_sprite;
     attach:
         JOIN(0x8010FD88, 2);
-        CALL(attach_sprite(actor, item_sprites, a2), 0x8010FD90, 2);
+        CALL(attach_sprite(actor, stage_sprites, a2), 0x8010FD90, 2);
         CALL(draw_actor(actor), 0x8010FD98);
     item_done:
         BLOCK(0x8010FD98, 6);
