@@ -62,7 +62,7 @@ TEST(SteeredMovement, SteeringFrame) {
                         {move, self, 1},
                         {change_state, self, 232, 4},
                         {sound, 128, 0, 0}},
-              .holds = {{report_x, 0xFFEC}, {report_z, 0}}},
+              .holds = {{report_x, 0xFFEC}, {report_z, 0}, {v0, 0xFFFFFFEC}}},
              {.name = "walks at the cruise speed and below; no footstep off the beat",
               .given = {pacing, 9},
               .answers = moves_to(0x1400),
