@@ -1,5 +1,5 @@
 // The set-up of stage I's steered actor: it faces three quarters round and, by the stretch of the area that it enters,
-// either spawns a link request, gives the resident program's record the ground follower and takes an object state, or
+// either runs a spawner, gives the record that the resident program hands it a behaviour and takes an object state, or
 // gets a companion, shuts the scene gate and takes its state itself.
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -7,11 +7,6 @@
 
 namespace stage_i::actor_set_up {
 namespace {
-
-struct SetUpActor : actor_support::SteeredActor {
-    FIELD(u16, cleared_attribute, 0x6A)
-    FIELD(u16, cleared_turn, 0x172)
-};
 
 constexpr u16 facing = 0xC00;
 constexpr u8 first_scene_section = 4;  // from here on the actor enters with its companion and the gate shut
@@ -23,15 +18,16 @@ constexpr s32 raise = 70;
 
 inline constexpr Cell<u16> scene_offset_cell{0x1F800240};
 
-/// Spawners of stage I: the link request actor (it ignores its argument), and the actor's companion (actor).
-constexpr Routine spawn_link_request{0x80109788}, spawn_companion{0x80112F34};
-/// Stage I's ground follower, the behaviour that the resident program's record is given.
-constexpr Address ground_follower_behaviour = 0x8010DE18;
+/// Spawners of stage I: one that ignores its argument, and the actor's companion (actor).
+constexpr Routine spawn_without_argument{0x80109788}, spawn_companion{0x80112F34};
+/// The overlay routine that the record handed over by the resident program takes as its behaviour.
+constexpr Address handed_record_behaviour = 0x8010DE18;
 
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SetUpActor> self{s0};
+    constexpr Ref<actor_support::SteeredActor> self{s0};
     constexpr Int value{v0}, section{v1};
+    constexpr Ref<Actor> handed{v1};  // the record that the resident program hands over, or 0
 
     ROUTINE(0x8010F544, 19) {
         frame.open(1);
@@ -44,9 +40,9 @@ Answer set_up() {
         self->travel_heading() = value;
         value = 0x800C0000;
         a0 = area_number.address;
-        self->cleared_attribute() = 0;
-        self->roll() = 0;
-        self->cleared_turn() = 0;
+        self->ground_attribute() = 0;
+        self->cleared_angle() = 0;
+        self->turnaround_heading() = 0;
         section = area_section;
         value = u32(section) < first_scene_section;
         {
@@ -56,14 +52,14 @@ Answer set_up() {
         }
 
         BLOCK(0x8010F590, 2);
-        CALL(spawn_link_request(self), 0x8010F598, 2);
+        CALL(spawn_without_argument(self), 0x8010F598, 2);
         CALL(resident_8003315C(self), 0x8010F5A0, 3);
-        section = v0;
+        handed = v0;
         value = 0x80110000;
-        if (section == 0) goto change_state;
+        if (handed == 0) goto change_state;
         BLOCK(0x8010F5AC, 2);
-        value = ground_follower_behaviour;
-        section.as<Actor>()->behaviour() = Routine{u32(value)};
+        value = handed_record_behaviour;
+        handed->behaviour() = Routine{u32(value)};
     change_state:
         JOIN(0x8010F5B4, 4);
         CALL(resident_object_change_state(self, resident_state, 0), 0x8010F5C4, 2);

@@ -26,7 +26,7 @@ TEST(ActorSetUp, ByTheSection) {
                    {request, self},
                    {change_state, self, 2, 0},
                    {settle, self, 0, with({cleared, 0})}},
-         .holds = only(common + Values{{helper.u32(0x1C), 0x8010DE18}})},
+         .holds = only(common + Values{{helper.u32(0x1C), 0x8010DE18}, {v0, 0x10016}})},  // the sum, not its half
         {.name = "no resident record",
          .given = {section, 0},
          .answers = {request, 0},
