@@ -27,7 +27,7 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
          {
              {"too few in the pool", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
              {"three taken",
-              {{stack_count, 3}, {self.u16(0x56), 77}},
+              {{stack_count, 3}, {self.u16(0x56), 77}, {self.u8(0xB), 5}, {self.u16(0x54), 6}, {self.u16(0x58), 7}},
               {alloc, {parts[0], parts[1], parts[2]}},
               {alloc,
                {part_model, parts[0], 12, 40},
@@ -39,6 +39,9 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
                {self.u8(9), 3},
                {self.u8(0xD), 4},
                {life, 1},
+               {self.u8(0xB), 0},
+               {self.u16(0x54), 0},
+               {self.u16(0x58), 0},
                {self.u32(0xC0), {parts[0], parts[1], parts[2]}},
                {parts[0].s16(0), {10, 20, 30, -1, 1, 2, 3}},
                {parts[2].s16(0), {12, 22, 32, 1, 7, 8, 9}},
@@ -145,6 +148,15 @@ TEST(StageIMultiPartObject, LaterMachinesFollowTheHandshake) {
               only({{second, 2}, {handshake, 0}})},
              {"both finished", {{second, 2}, {third, 2}, {signal, 1}}, {}, {}, only()},
          });
+}
+
+TEST(StageIMultiPartObject, FirstMachineStepOutsideTheBodyLeavesToTheHost) {
+    Machine machine("stage-i-01");
+    const Record object = machine.record();
+    machine.given({{mem.u32(0x801092A4), {0x80110D84, 0x80012340}}, {object.u8(5), 1}});
+    machine.call(0x80110D40, object);
+    EXPECT_EQ(machine.exit(), 0x80012340u);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80012340});
 }
 
 }  // namespace
