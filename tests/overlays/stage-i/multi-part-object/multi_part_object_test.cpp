@@ -150,6 +150,25 @@ TEST(StageIMultiPartObject, LaterMachinesFollowTheHandshake) {
          });
 }
 
+TEST(StageIMultiPartObject, FillsEachPartInTheListsOrder) {
+    Machine machine("stage-i-01");
+    const Record object = machine.record(), part = machine.record(), rows = machine.record();
+    machine.given({{mem.u32(0x8011CA2C), rows},
+                   {mem.u8(0x8011CA30), 1},
+                   {mem.s16(0x800ED098), 1},
+                   {object.u32(0xC4), {part, part, part}},
+                   {rows.s16(0), {-1, 10, 20, 30, 1, 2, 3, 40}}});
+    machine.answer(0x8007AAE8, part);
+    machine.call(0x80111074, object);
+    EXPECT_THAT(machine,
+                Stored({{object.u8(8), 1},     {object.u8(9), 1},     {object.u8(0xD), 4},   {object.u8(4), 1},
+                        {object.u8(0xB), 0},   {object.u16(0x54), 0}, {object.u16(0x58), 0}, {object.u32(0xC0), part},
+                        {part.u16(6), 0xFFFF}, {part.u16(0), 10},     {part.u16(2), 20},     {part.u16(4), 30},
+                        {part.u16(8), 1},      {part.u16(0xA), 2},    {part.u16(0xC), 3},    {part.u8(0x3F), 0},
+                        {object.u8(0xBF), 1},  {object.u16(0x56), 0}, {part.u8(0x3F), 16},   {part.u8(0x3F), 16},
+                        {part.u8(0x3F), 16},   {object.u16(0x60), 0}}));
+}
+
 TEST(StageIMultiPartObject, FirstMachineStepOutsideTheBodyLeavesToTheHost) {
     Machine machine("stage-i-01");
     const Record object = machine.record();
