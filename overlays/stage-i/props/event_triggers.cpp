@@ -12,7 +12,7 @@ constexpr u8 mode_count = 5;
 
 enum TriggerPhase : u8 { requesting, holding, let_go };
 
-constexpr s32 first_id = 50, second_id = 51, low_count_id = 52, high_count_id = 53, linked_mode = 3;
+constexpr s32 first_id = 50, second_id = 51, usual_id = 52, new_high_id = 53, linked_mode = 3;
 constexpr s32 first_scene = 11, second_scene = 12;
 constexpr s32 cue_sound = 132;
 
@@ -73,10 +73,10 @@ Answer run_trigger() {
             if (phase != requesting) goto tail;
             BLOCK(0x801115B0, 2);
             JOIN(0x801115B8, 5);
-            a0 = low_count_id;
-            if (area_counter == 0) goto request;
+            a0 = usual_id;
+            if (item_high_flag == 0) goto request;
             BLOCK(0x801115CC, 1);
-            a0 = high_count_id;
+            a0 = new_high_id;
         request:
             JOIN(0x801115D0, 2);
             CALL(request_linked_record(a0, linked_mode), 0x801115D8, 2);

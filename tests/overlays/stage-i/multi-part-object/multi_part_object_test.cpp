@@ -27,7 +27,7 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
          {
              {"too few in the pool", {stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
              {"three taken",
-              {{stack_count, 3}, {self.u16(0x56), 77}},
+              {{stack_count, 3}, {self.u16(0x56), 77}, {self.u8(0xB), 5}, {self.u16(0x54), 6}, {self.u16(0x58), 7}},
               {alloc, {parts[0], parts[1], parts[2]}},
               {alloc,
                {part_model, parts[0], 12, 40},
@@ -39,6 +39,9 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
                {self.u8(9), 3},
                {self.u8(0xD), 4},
                {life, 1},
+               {self.u8(0xB), 0},
+               {self.u16(0x54), 0},
+               {self.u16(0x58), 0},
                {self.u32(0xC0), {parts[0], parts[1], parts[2]}},
                {parts[0].s16(0), {10, 20, 30, -1, 1, 2, 3}},
                {parts[2].s16(0), {12, 22, 32, 1, 7, 8, 9}},
@@ -145,6 +148,34 @@ TEST(StageIMultiPartObject, LaterMachinesFollowTheHandshake) {
               only({{second, 2}, {handshake, 0}})},
              {"both finished", {{second, 2}, {third, 2}, {signal, 1}}, {}, {}, only()},
          });
+}
+
+TEST(StageIMultiPartObject, FillsEachPartInTheListsOrder) {
+    Machine machine("stage-i-01");
+    const Record object = machine.record(), part = machine.record(), rows = machine.record();
+    machine.given({{mem.u32(0x8011CA2C), rows},
+                   {mem.u8(0x8011CA30), 1},
+                   {mem.s16(0x800ED098), 1},
+                   {object.u32(0xC4), {part, part, part}},
+                   {rows.s16(0), {-1, 10, 20, 30, 1, 2, 3, 40}}});
+    machine.answer(0x8007AAE8, part);
+    machine.call(0x80111074, object);
+    EXPECT_THAT(machine,
+                Stored({{object.u8(8), 1},     {object.u8(9), 1},     {object.u8(0xD), 4},   {object.u8(4), 1},
+                        {object.u8(0xB), 0},   {object.u16(0x54), 0}, {object.u16(0x58), 0}, {object.u32(0xC0), part},
+                        {part.u16(6), 0xFFFF}, {part.u16(0), 10},     {part.u16(2), 20},     {part.u16(4), 30},
+                        {part.u16(8), 1},      {part.u16(0xA), 2},    {part.u16(0xC), 3},    {part.u8(0x3F), 0},
+                        {object.u8(0xBF), 1},  {object.u16(0x56), 0}, {part.u8(0x3F), 16},   {part.u8(0x3F), 16},
+                        {part.u8(0x3F), 16},   {object.u16(0x60), 0}}));
+}
+
+TEST(StageIMultiPartObject, FirstMachineStepOutsideTheBodyLeavesToTheHost) {
+    Machine machine("stage-i-01");
+    const Record object = machine.record();
+    machine.given({{mem.u32(0x801092A4), {0x80110D84, 0x80012340}}, {object.u8(5), 1}});
+    machine.call(0x80110D40, object);
+    EXPECT_EQ(machine.exit(), 0x80012340u);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80012340});
 }
 
 }  // namespace

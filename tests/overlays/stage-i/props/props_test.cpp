@@ -31,10 +31,10 @@ TEST(StageIProps, SetUpByType) {
             {"parts", {type, 0}, {}, {{listed_parts, self}}, only({life, 1})},
             {"raised before its stretch", {{type, 1}, {section, 3}}, {}, {}, only({life, 3})},
             {"raised",
-             {{type, 1}, {section, 4}, {self.u16(0x56), 300}},
+             {{type, 1}, {section, 4}, {self.u16(0x56), 300}, {acceleration, 77}},
              {},
              {{model, self, 12, 11}},
-             only({{life, 1}, {self.u8(0xBF), 1}, {self.u8(0x46), 1}, {self.u16(0x5A), 300}})},
+             only({{life, 1}, {self.u8(0xBF), 1}, {acceleration, 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 300}})},
             {"reaching",
              {type, 2},
              {},
@@ -56,7 +56,15 @@ TEST(StageIProps, SetUpByType) {
              {{model, self, 12, 8}, {sound, 28, -15, -50}},
              only(
                  {{life, 1}, {self.s16(0x2E), {17581, 0, -1472, 0, 7641}}, {self.u16(0x54), {0, 0, 0}}, {counter, 0}})},
-            {"second sprite", {type, 7}, {}, {{sprite, self, 0x8011FC38, 1}}, {sprite_tail}},
+            {"second sprite",
+             {{type, 7},
+              {mem.u32(0x800ECF80), 0x80150000},
+              {self.u16(0x5C), 1},
+              {self.u16(0x5A), 2},
+              {self.u8(0x47), 3}},
+             {},
+             {{sprite, self, 0x8011FC38, 1}},
+             only(sprite_tail + Values{{life, 1}, {self.u32(0x3C), 0x80150000}})},
         });
 }
 
@@ -178,12 +186,12 @@ TEST(StageIProps, EventTriggersByMode) {
               {{request, 51, 3}, {scene, 12}, begin, {matrix, self}},
               only(started + Values{self.u32(0x14), linked})},
              {"cue", {mode, 2}, {}, {{sound, 132, 0, 0}, {matrix, self}}, only({{phase, 1}, {shown, 1}})},
-             {"by a low count",
+             {"no new highest count",
               {mode, 3},
               {request, linked},
               {{request, 52, 3}, {sound, 132, 0, 0}, begin, {matrix, self}},
               only(started + Values{self.u32(0x14), linked})},
-             {"by a high count",
+             {"a new highest count",
               {{mode, 3}, {mem.u32(0x800BF854), 1}},
               {},
               {{request, 53, 3}, {matrix, self}},
@@ -251,6 +259,17 @@ TEST(StageIProps, RidesThenRises) {
               {{matrix, self}},
               only(moved + Values{{counter, 1}, {life, 3}})},
          });
+}
+
+TEST(StageIProps, TableWordsOutsideTheBodiesLeaveToTheHost) {
+    Machine machine("stage-i-01");
+    const Record prop = machine.record();
+    machine.given({{mem.u32(0x801092F8), {0x80111AA0, 0x80012340}}, {prop.u8(4), 1}, {prop.u8(3), 1}});
+    machine.call(0x8011187C, prop);  // an update word that no entry of the body holds
+    EXPECT_EQ(machine.exit(), 0x80012340u);
+    machine.given({{mem.u32(0x801092C0), {0x801114E4, 0x80012360}}, {prop.u8(0x5E), 1}});
+    machine.call(0x801114A0, prop);  // a trigger word likewise
+    EXPECT_EQ(machine.exit(), 0x80012360u);
 }
 
 TEST(StageIProps, SecondaryEntryAfterTheCues) {
