@@ -12,9 +12,12 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitc
                 heading = mem.s16(0x1F8000F2);
 
 TEST(StageIViewWedge, BindsTheListToTheStageGrid) {
-    play({"stage-i-01", 0x801173A8, {list}, {{stage_grid, grid}, {grid.u16(0), 7}, {grid.u16(2), 9}, fill(list, 16, 0xEE)}},
+    play({"stage-i-01",
+          0x801173A8,
+          {list},
+          {{stage_grid, grid}, {grid.u16(0), 7}, {grid.u16(2), 9}, fill(list, 16, 0xEE)}},
          {{.name = "bound",
-            .result = 9,
+           .result = 9,
            .stores = {{list.u32(12), grid}, {list.u16(8), 7}, {list.u8(7), 0}, {list.u16(10), 9}}}});
 }
 
@@ -22,9 +25,11 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
     // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn tilt pulls all three back
     // by 3200 along the heading, whichever way it goes.
     const Values view = {{view_x, 6400}, {view_z, 1280}, {pitch, 1024}, {half_angle, 364}, {stretch, 4}, {count, 9}};
-    const Calls ahead = {{math::sin, 3732}, {math::cos, 3732}, {math::sin, 364}, {math::cos, 364},
-                         {math::sin, 1024}, {math::sin, 0},    {math::cos, 0},
-                         {cover, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
+    const Calls ahead = {
+        {math::sin, 3732}, {math::cos, 3732},
+        {math::sin, 364},  {math::cos, 364},
+        {math::sin, 1024}, {math::sin, 0},
+        {math::cos, 0},    {cover, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
     play({"stage-i-01", 0x80116B9C, {list}, view},
          {
              {.name = "tilted",
@@ -79,17 +84,10 @@ TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
                           {gte::control(21), 7},
                           {gte::control(22), 7},
                           {gte::control(23), 7}};
-    const Values rotation = {{gte::control(0), 0x11},
-                             {gte::control(1), 0x22},
-                             {gte::control(2), 0x33},
-                             {gte::control(3), 0x44},
-                             {gte::control(4), 0x55},
-                             {gte::control(5), 1000},
-                             {gte::control(6), 2016},
-                             {gte::control(7), 3000},
-                             {gte::control(21), 0},
-                             {gte::control(22), 0},
-                             {gte::control(23), 0}};
+    const Values rotation = {{gte::control(0), 0x11}, {gte::control(1), 0x22}, {gte::control(2), 0x33},
+                             {gte::control(3), 0x44}, {gte::control(4), 0x55}, {gte::control(5), 1000},
+                             {gte::control(6), 2016}, {gte::control(7), 3000}, {gte::control(21), 0},
+                             {gte::control(22), 0},   {gte::control(23), 0}};
     play({"stage-i-01 stage-i-10", 0x80115F1C, {list}, cells},
          {
              {.name = "two cells",
