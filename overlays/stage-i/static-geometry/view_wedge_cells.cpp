@@ -59,17 +59,33 @@ Answer list_cells_in_view() {
             angle = (view_direction() - half_angle) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80116C20, 10);
-        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->x();
+            left_corner->x() = from + fixed_mul(sine, reach);
+        }
         CALL(resident_cos(angle), 0x80116C48, 15);
-        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->z();
+            left_corner->z() = from + fixed_mul(cosine, reach);
+        }
         {
             const s32 half_angle = wedge_half_angle;
             angle = (half_angle + view_direction()) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80116C84, 10);
-        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->x();
+            right_corner->x() = from + fixed_mul(sine, reach);
+        }
         CALL(resident_cos(angle), 0x80116CAC, 10);
-        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->z();
+            right_corner->z() = from + fixed_mul(cosine, reach);
+        }
 
         CALL(resident_sin(view_pitch), 0x80116CD4, 3);
         tilt = sine;
