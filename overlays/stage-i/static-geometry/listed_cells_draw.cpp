@@ -1,0 +1,91 @@
+// Draws the listed ground cells: first it readies what the face loops share (a black far colour, the view's rotation
+// and translation lowered by the shake offset, and the frame that the fade by distance measures in), then it has each
+// cell's triangles and quads drawn.
+#include "game/cell_list.h"
+#include "game/main_actor.h"
+#include "game/packets.h"
+#include "game/stage_i_geometry.h"
+#include "game/stage_i_routines.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+using namespace stage_i_geometry;
+
+namespace stage_i::static_geometry {
+namespace {
+
+/// Gives the nine rotation elements of the first matrix to the second.
+constexpr Routine copy_rotation = resident_80051B34;
+
+constexpr LocalRecord<Matrix> draw_matrix{16};
+
+constexpr Ref<CellList> list{s0};
+constexpr Ref<MeshBlock> cell{a0};
+constexpr Cursor<CellEntry> entry{s1};
+constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4}, past_triangles{v0};
+
+/// Leaves the answer in v0, and the ordering table in a1 for the loops.
+bool cells_remain() {
+    v0 = u32(word(entry)) < u32(word(end));
+    a1 = ordering_table;
+    return v0 != 0;
+}
+
+/// The view's matrix as it stands, but with the shake offset taken off its height.
+void lower_translation() {
+    draw_matrix->translation()->x() = view_matrix->translation()->x();
+    const s32 y = view_matrix->translation()->y();
+    const s16 shake = s16(shake_base_offset);
+    draw_matrix->translation()->y() = y - shake;
+    draw_matrix->translation()->z() = view_matrix->translation()->z();
+}
+
+/// Only the low byte of each count reaches the loops.
+Answer draw_listed_cells() {
+    constexpr Frame frame{72, 48, ra, s4, s3, s2, s1, s0};
+    constexpr Int count{v0}, heading{a0}, sine{v0}, cosine{v0};
+
+    ROUTINE(0x80115F1C, 12) {
+        frame.open();
+        list = a0;
+        count = list->count();
+        if (count == 0) goto finish;
+
+        BLOCK(0x80115F4C, 10);
+        set_far_colour(0, 0, 0);
+        heading = main_actor->heading();
+        CALL(resident_cos(heading), 0x80115F74, 5);
+        fade_direction->minus_cosine() = -cosine;
+        heading = main_actor->heading();
+        CALL(resident_sin(heading), 0x80115F88, 16);
+        fade_direction->minus_sine() = -sine;
+        {
+            const u8 listed = list->count();
+            entry = list->entry(0);
+            end = list->entry(listed);
+        }
+        grid = list->model();
+        ordering_table = ot_base_ptr;
+        CALL(copy_rotation(view_matrix, draw_matrix), 0x80115FC8, 31);
+        lower_translation();
+        load_matrix(draw_matrix);
+        if (!cells_remain()) goto finish;
+        do {
+            BLOCK(0x80116044, 8);
+            cell = grid + 4 * entry->words_into_model();
+            ++entry;
+            face_counts = cell->face_counts();
+            CALL(draw_triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x80116064, 5);
+            face_counts = u32(face_counts) >> 16;
+            CALL(draw_quads(past_triangles, ordering_table, u8(face_counts)), 0x80116078, 3);
+        } while (cells_remain());
+    finish:
+        BLOCK(0x80116084, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::static_geometry
+
+BODY(stage_i, func_80115F1C, stage_i::static_geometry::draw_listed_cells());

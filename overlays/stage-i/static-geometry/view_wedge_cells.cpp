@@ -1,0 +1,113 @@
+// Lists the ground cells under a wedge that opens from the viewer along the view, moved back as the view tilts. Until
+// the area's stretch reaches 4 the list stays empty, and the stage draws none of its own ground.
+#include "game/cell_list.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_i::static_geometry {
+namespace {
+
+constexpr s32 depth = 10240;
+constexpr u32 first_drawn_stretch = 4;
+
+constexpr Cell<u32> stage_grid = resource_ptr_table[8];
+constexpr Routine cover_triangle{0x80116E68};
+
+/// Binds the list to the stage's grid, taking its size; the rows are left in v0.
+Answer bind_to_stage_grid() {
+    constexpr Ref<CellList> list{a0};
+    constexpr Ref<GridModel> grid{v1};
+
+    ROUTINE(0x801173A8, 11) {
+        grid = stage_grid;
+        list->model() = grid;
+        list->columns() = grid->columns();
+        list->spare_count() = 0;
+        v0 = grid->rows();
+        list->rows() = u16(v0);
+        return ret();
+    }
+}
+
+constexpr Ref<CellList> list{s4};
+
+/// Both sides turn by the stored half angle, and the depth is read again for every product.
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
+    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+
+    ROUTINE(0x80116B9C, 12) {
+        frame.open();
+        list = a0;
+        v0 = u32(area_section) < first_drawn_stretch;
+        if (v0 != 0) {
+            BLOCK(0x80116BCC, 2);
+            list->count() = 0;
+            goto finish;
+        }
+        BLOCK(0x80116BD4, 19);
+        wedge_depth = depth;
+        apex->x() = view_origin->x();
+        apex->z() = view_origin->z();
+        {
+            const s32 half_angle = wedge_half_angle;
+            angle = (view_direction() - half_angle) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x80116C20, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->x();
+            left_corner->x() = from + fixed_mul(sine, reach);
+        }
+        CALL(resident_cos(angle), 0x80116C48, 15);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->z();
+            left_corner->z() = from + fixed_mul(cosine, reach);
+        }
+        {
+            const s32 half_angle = wedge_half_angle;
+            angle = (half_angle + view_direction()) & angle_mask;
+        }
+        CALL(resident_sin(angle), 0x80116C84, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->x();
+            right_corner->x() = from + fixed_mul(sine, reach);
+        }
+        CALL(resident_cos(angle), 0x80116CAC, 10);
+        {
+            const s32 reach = wedge_depth;
+            const s32 from = apex->z();
+            right_corner->z() = from + fixed_mul(cosine, reach);
+        }
+
+        CALL(resident_sin(view_pitch), 0x80116CD4, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x80116CE0, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x80116CE4, 2);
+        CALL(resident_sin(view_direction()), 0x80116CEC, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(view_direction()), 0x80116D08, 80);
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80116E48);
+    finish:
+        BLOCK(0x80116E48, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::static_geometry
+
+BODY(stage_i, func_801173A8, stage_i::static_geometry::bind_to_stage_grid());
+BODY(stage_i, func_80116B9C, stage_i::static_geometry::list_cells_in_view());

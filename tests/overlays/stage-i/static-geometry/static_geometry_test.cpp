@@ -1,0 +1,117 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), grid = record(1), table = record(4);
+constexpr Place count = list.u8(6);
+constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, copy_rotation = 0x80051B34;
+constexpr Place stage_grid = mem.u32(0x800ECF78), stretch = mem.u8(0x800BF871), range = mem.u32(0x800A3F90),
+                half_angle = mem.u32(0x800A3F94);
+constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
+                heading = mem.s16(0x1F8000F2);
+
+TEST(StageIViewWedge, BindsTheListToTheStageGrid) {
+    play({"stage-i-01",
+          0x801173A8,
+          {list},
+          {{stage_grid, grid}, {grid.u16(0), 7}, {grid.u16(2), 9}, fill(list, 16, 0xEE)}},
+         {{.name = "bound",
+           .result = 9,
+           .stores = {{list.u32(12), grid}, {list.u16(8), 7}, {list.u8(7), 0}, {list.u16(10), 9}}}});
+}
+
+TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
+    // Straight ahead the far corners lie 5120 to either side and 10240 on; a quarter-turn tilt pulls all three back
+    // by 3200 along the heading, whichever way it goes.
+    const Values view = {{view_x, 6400}, {view_z, 1280}, {pitch, 1024}, {half_angle, 364}, {stretch, 4}, {count, 9}};
+    const Calls ahead = {
+        {math::sin, 3732}, {math::cos, 3732},
+        {math::sin, 364},  {math::cos, 364},
+        {math::sin, 1024}, {math::sin, 0},
+        {math::cos, 0},    {cover, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
+    play({"stage-i-01", 0x80116B9C, {list}, view},
+         {
+             {.name = "tilted",
+              .answers = {{math::sin, {-2048, 2048, 4096, 0}}, {math::cos, 4096}},
+              .calls = ahead,
+              .holds = {{range, 10240}, {half_angle, 364}, {count, 0}}},
+             {.name = "tilted the other way, in a later stretch",
+              .given = {stretch, 200},
+              .answers = {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, 4096}},
+              .calls = ahead},
+             // Without a tilt nothing is pulled back; -639 to 639 fall into cell 0, -640 and 640 one cell on.
+             {.name = "level",
+              .given = {{view_x, -639}, {view_z, 639}},
+              .answers = {{math::sin, 0}, {math::cos, 0}},
+              .calls = {etc, {cover, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
+             {.name = "level, one cell on",
+              .given = {{view_x, 640}, {view_z, -640}},
+              .answers = {{math::sin, 0}, {math::cos, 0}},
+              .calls = {etc, {cover, list, words({1, -1}), words({1, -1}), words({1, -1})}}},
+             // The corners' angles are masked; the pitch and the heading's own angle are not.
+             {.name = "turned",
+              .given = {{heading, 100}, {pitch, -5000}},
+              .answers = {{math::sin, 0}, {math::cos, 0}},
+              .calls = {{math::sin, 3632},
+                        {math::cos, 3632},
+                        {math::sin, 264},
+                        {math::cos, 264},
+                        {math::sin, -5000},
+                        {math::sin, -100},
+                        {math::cos, -100},
+                        cover}},
+             // Before the fourth stretch the list is emptied and nothing else happens.
+             {.name = "held back",
+              .given = {{stretch, 3}, {range, 77}},
+              .calls = {},
+              .holds = only({count, 0}),
+              .result = 1,
+              .stores = {{count, 0}}},
+         });
+}
+
+TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
+    // The second cell has no faces; only the low byte of each count is handed on. The heading is signed.
+    const Values cells = {{count, 2},
+                          {list.u32(12), grid},
+                          {list.u16(16), {3, 10}},
+                          {grid.u32(12), 0xAA05BB02},
+                          {mem.u32(0x800ED8C8), table},
+                          {mem.u16(0x800E7ED6), 0xF000},
+                          {mem.u32(0x1F80010C), {1000, 2000, 3000}},
+                          {mem.s16(0x1F800240), -16},
+                          {gte::control(21), 7},
+                          {gte::control(22), 7},
+                          {gte::control(23), 7}};
+    const Values rotation = {{gte::control(0), 0x11}, {gte::control(1), 0x22}, {gte::control(2), 0x33},
+                             {gte::control(3), 0x44}, {gte::control(4), 0x55}, {gte::control(5), 1000},
+                             {gte::control(6), 2016}, {gte::control(7), 3000}, {gte::control(21), 0},
+                             {gte::control(22), 0},   {gte::control(23), 0}};
+    play({"stage-i-01 stage-i-10", 0x80115F1C, {list}, cells},
+         {
+             {.name = "two cells",
+              .answers = {{math::cos, 4096},
+                          {math::sin, 100},
+                          {copy_rotation, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
+                          {triangles, {grid + 100, grid + 200}},
+                          {quads, 7}},
+              .calls = {{math::cos, -4096},
+                        {math::sin, -4096},
+                        {copy_rotation, 0x1F8000F8, frame(72) + 16},
+                        {triangles, grid + 16, table, 2, with(rotation)},
+                        {quads, grid + 100, table, 5},
+                        {triangles, grid + 44, table, 0},
+                        {quads, grid + 200, table, 0}},
+              .holds = {{mem.s16(0x1F8000C0), {-4096, -100}}, {(frame(72) + 16).u32(20), {1000, 2016, 3000}}},
+              .result = 0},
+             {.name = "none listed",
+              .given = {count, 0},
+              .calls = {},
+              .holds = only({gte::control(21), 7}),
+              .result = 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
