@@ -18,8 +18,7 @@ inline constexpr Routine shadow_companion_behaviour{0x80112D80};
 
 /// The running steps, (object) each, by variant; variant 3's is written inline in the driver.
 inline constexpr Routine first_variant_step{0x80113488}, second_variant_step{0x801136F0},
-                         fourth_variant_step{0x80113A7C}, fifth_variant_step{0x80114408},
-                         sixth_variant_step{0x801147D0};
+    fourth_variant_step{0x80113A7C}, fifth_variant_step{0x80114408}, sixth_variant_step{0x801147D0};
 
 /// Values of Actor::variant.
 struct Variant {

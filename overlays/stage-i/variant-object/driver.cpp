@@ -13,8 +13,8 @@ constexpr Cell<u32> jointed_models = resource_ptr_table[18], object_resource = r
 /// What the third variant gives its model part.
 constexpr s32 part_bank = 18, part_model = 21;
 /// The animations of the variants' set-ups, by variant.
-constexpr s32 first_animation = 5, second_animation = 9, third_animation = 8, fourth_animation = 3,
-              fifth_animation = 0, sixth_animation = 5;
+constexpr s32 first_animation = 5, second_animation = 9, third_animation = 8, fourth_animation = 3, fifth_animation = 0,
+              sixth_animation = 5;
 constexpr s16 fifth_heading = 1536;
 /// The fifth variant's timed sequence starts with this countdown.
 constexpr s32 sequence_countdown = 1800;

@@ -42,8 +42,8 @@ constexpr s32 away_animation = 10, home_animation = 5;
 Answer first_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Excursion> self{s0};
-    constexpr Int mode{v1}, step{v1}, task{v1}, dialogue{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
-        home_heading{a3}, countdown{v0};
+    constexpr Int mode{v1}, step{v1}, task{v1}, dialogue{v0}, old_x{v1}, old_z{a3}, old_heading{v0}, home_heading{a3},
+        countdown{v0};
 
     ROUTINE(0x80113488, 8) {
         frame.open();

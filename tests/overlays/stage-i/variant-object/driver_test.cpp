@@ -19,23 +19,22 @@ const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0
                     {models, 0x80150000},
                     {resource, 0x80160000}};
 const Calls shared_set_up{{attach, self, 15, 0x80150000, 0x8011CBB4}, {request, self, 0x80160000}};
-const Values set_up_stores{{self.u8(0), 9},  {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
-                           {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000}, {life, 1}};
+const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
+                           {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000},          {life, 1}};
 const Calls per_frame{{animate, self}, {update, self}};
 
 TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
-    play({"stage-i-01", driver, {self}, tables},
-         {
-             {"inert", {life, 2}, {}, {}, only()},
-             {"unknown", {life, 4}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
-             {.name = "model deferred",
-              .given = {{life, 0}, {variant, 1}},
-              .answers = {attach, 1},
-              .calls = {{attach, self, 15, 0x80150000, 0x8011CBB4}},
-              .holds = only(),
-              .result = 9},
-         });
+    play({"stage-i-01", driver, {self}, tables}, {
+                                                     {"inert", {life, 2}, {}, {}, only()},
+                                                     {"unknown", {life, 4}, {}, {}, only()},
+                                                     {"released", {life, 3}, {}, {{release, self}}, only()},
+                                                     {.name = "model deferred",
+                                                      .given = {{life, 0}, {variant, 1}},
+                                                      .answers = {attach, 1},
+                                                      .calls = {{attach, self, 15, 0x80150000, 0x8011CBB4}},
+                                                      .holds = only(),
+                                                      .result = 9},
+                                                 });
 }
 
 TEST(StageIVariantObject, SharedSetUp) {
@@ -54,7 +53,9 @@ TEST(StageIVariantObject, SharedSetUp) {
 }
 
 TEST(StageIVariantObject, VariantSetUps) {
-    const auto starts = [](int animation) { return shared_set_up + Calls{{animate_start, self, animations, animation}}; };
+    const auto starts = [](int animation) {
+        return shared_set_up + Calls{{animate_start, self, animations, animation}};
+    };
     const Values barred{set_up_stores + Values{{life, 3}}};
     play({"stage-i-01", driver, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
          {
@@ -76,10 +77,11 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
     const Values fifth{tables + Values{{life, 0}, {variant, 5}, {mark, 7}}};
     const Calls calls{shared_set_up + Calls{{animate_start, self, animations, 0}}};
     const auto picks = [&](const char* name, Values given, int picked) {
-        return Row{.name = name,
-                   .given = given,
-                   .calls = calls,
-                   .holds = only(set_up_stores + Values{{mode, picked}, {flags, 0}, {mark, 0}, {self.u16(0x56), 1536}})};
+        return Row{
+            .name = name,
+            .given = given,
+            .calls = calls,
+            .holds = only(set_up_stores + Values{{mode, picked}, {flags, 0}, {mark, 0}, {self.u16(0x56), 1536}})};
     };
     play({"stage-i-01", driver, {self}, fifth},
          {
@@ -131,7 +133,11 @@ TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
     play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {variant, 3}}},
          {
              {"no cue", {event, 2}, {}, head + per_frame, only({event, 0})},
-             {"cue", {event, 3}, {}, head + Calls{{begin, 1, 3, with({sub, 1})}} + per_frame, only({{sub, 1}, {event, 0}})},
+             {"cue",
+              {event, 3},
+              {},
+              head + Calls{{begin, 1, 3, with({sub, 1})}} + per_frame,
+              only({{sub, 1}, {event, 0}})},
              {"install",
               {sub, 1},
               {},
