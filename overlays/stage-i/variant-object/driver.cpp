@@ -26,13 +26,16 @@ constexpr s32 first_cue_sound = 16, first_cue_pitch = -3, second_cue_sound = 129
 
 enum CycleStep { awaiting_cue, installing, running_table };
 
+/// What the shared set-up leaves in the record's first byte.
+constexpr u8 running_flags = 9;
+
 constexpr Ref<VariantObject> self{s1};
 
 /// (object, resource): a companion record that points back at the object, or 0.
 Call request_companion(Ptr<Record> object, u32 resource) { return resident_8003315C(object, resource); }
 
-void set_extents() {
-    self->flags() = 9;
+void start_running() {
+    self->flags() = running_flags;
     self->reach() = 180;
     self->width() = 360;
     self->top() = 80;
@@ -71,11 +74,11 @@ Answer behave() {
         s0 = resource_ptr_table.address;
         CALL(attach_jointed_model(self, model_parts, jointed_models, model_part_table), 0x80114A08, 3);
         if (deferred) {
-            v0 = 9;
+            v0 = running_flags;  // loaded in the branch's delay slot for the store that it skips
             goto epilogue;
         }
         BLOCK(0x80114A14, 17);
-        set_extents();
+        start_running();
         CALL(request_companion(self, object_resource), 0x80114A58, 3);
         if (companion == 0) goto companion_done;
         BLOCK(0x80114A64, 2);
