@@ -12,9 +12,9 @@ constexpr Address model_part_table = 0x8011CBB4;
 constexpr Cell<u32> jointed_models = resource_ptr_table[18], object_resource = resource_ptr_table[19];
 /// What the third variant gives its model part.
 constexpr s32 part_bank = 18, part_model = 21;
-/// The animations of the variants' set-ups, by variant.
-constexpr s32 first_animation = 5, second_animation = 9, third_animation = 8, fourth_animation = 3, fifth_animation = 0,
-              sixth_animation = 5;
+/// The animations of the variants' set-ups; the first and the sixth variant share one call.
+constexpr s32 first_and_sixth_animation = 5, second_animation = 9, third_animation = 8, fourth_animation = 3,
+              fifth_animation = 0;
 constexpr s16 fifth_heading = 1536;
 /// The fifth variant's timed sequence starts with this countdown.
 constexpr s32 sequence_countdown = 1800;
@@ -91,7 +91,7 @@ Answer behave() {
         CASE(0x80114AA0, 6) {
             if (barring_flags & barred_bit) goto barred;
             BLOCK(0x80114AB8, 2);
-            goto start_sixth_animation;
+            goto start_shared_animation;
         }
         CASE(0x80114AC0, 6) {
             if (barring_flags & barred_bit) goto barred;
@@ -181,14 +181,14 @@ Answer behave() {
             goto epilogue;
         }
         CASE(0x80114CC0, 5) {
-            if (!(barring_flags & barred_bit)) goto start_sixth_animation;
+            if (!(barring_flags & barred_bit)) goto start_shared_animation;
         barred:
             BLOCK(0x80114CD4, 3);
             self->main_state() = Life::released;
             goto epilogue;
-        start_sixth_animation:
+        start_shared_animation:
             BLOCK(0x80114CE0, 5);
-            CALL(start_animation(self, figure_animations, sixth_animation), 0x80114CF4, 2);
+            CALL(start_animation(self, figure_animations, first_and_sixth_animation), 0x80114CF4, 2);
             goto epilogue;
         }
         END_JUMP
