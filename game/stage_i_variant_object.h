@@ -1,0 +1,61 @@
+// Stage I's variant object: one behaviour routine that runs six variants of an object, chosen by Actor::variant.
+// Each variant has a set-up and a running step, picked through two tables of overlay data; the steps are small state
+// machines on the mode and the sub-state, most of them over the table cycle: wait for the cue, install a state table,
+// step it until it has run out.
+#pragma once
+
+#include "game/actor.h"
+#include "game/progress.h"
+#include "game/resources.h"
+#include "game/services.h"
+
+namespace stage_i_variant {
+
+/// The behaviour routine of every variant object.
+inline constexpr Routine variant_object_behaviour{0x80114994};
+/// The behaviour routine that the driver gives the companion record of its set-up.
+inline constexpr Routine shadow_companion_behaviour{0x80112D80};
+
+/// The running steps, (object) each, by variant; variant 3's is written inline in the driver.
+inline constexpr Routine first_variant_step{0x80113488}, second_variant_step{0x801136F0},
+    fourth_variant_step{0x80113A7C}, fifth_variant_step{0x80114408}, sixth_variant_step{0x801147D0};
+
+/// Values of Actor::variant.
+struct Variant {
+    enum : u8 { first = 1, second, third, fourth, fifth, sixth };
+};
+inline constexpr u32 variant_count = 6;
+
+/// Values of VariantObject::mode in the fifth variant: its set-up picks one by the progress of play.
+struct FifthMode {
+    enum : u8 { timed_sequence = 99 };
+};
+
+/// The value of Actor::event that the table cycles wait for.
+inline constexpr u8 cycle_cue = 3;
+
+/// The argument pair with which the table cycles open their scene.
+inline constexpr s32 cycle_scene_lock = 1, cycle_scene_mode = 3;
+
+/// The progress of play that the variants read.
+inline constexpr Cell<u8> barring_flags = area_screen_flags;  // bit 7 bars all but the fifth variant at set-up
+inline constexpr u8 barred_bit = 0x80;
+inline constexpr Cell<u8> first_choice_task = part_model_task, second_choice_task = speed_table_choice,
+                          third_choice_task = variant_mode_task;
+inline constexpr u8 task_done = 255;
+
+struct VariantObject : Actor {
+    FIELD(u8, mode, 0x05)
+    FIELD(s16, cue_frames, 0x0E)  // the fifth variant's sound cue is considered only while this is 1
+    FIELD(Ptr<Actor>, model_part, 0xDC)
+};
+
+/// Installs one of the variants' state tables.
+inline Call install_table(Ptr<Record> self, Address table) {
+    return resident_object_set_state_table(self, figure_animations, table);
+}
+
+/// Steps the installed table; Actor::script_status then reads ScriptStatus::finished once it has run out.
+inline Call step_table(Ptr<Record> self) { return resident_object_step_state_table(self); }
+
+}  // namespace stage_i_variant

@@ -1,0 +1,286 @@
+// The variant object's life: a set-up shared by all six variants and then the variant's own, a running call that puts
+// the variant's step between the resident per-frame steps, and the release.
+#include "game/stage_i_variant_object.h"
+
+namespace stage_i_variant {
+namespace {
+
+constexpr Table<u32> set_up_cases{0x801094EC}, step_cases{0x80109504};
+/// What the shared set-up hands to the jointed-model set-up.
+constexpr s32 model_parts = 15;
+constexpr Address model_part_table = 0x8011CBB4;
+constexpr Cell<u32> jointed_models = resource_ptr_table[18], object_resource = resource_ptr_table[19];
+/// What the third variant gives its model part.
+constexpr s32 part_bank = 18, part_model = 21;
+/// The animations of the variants' set-ups; the first and the sixth variant share one call.
+constexpr s32 first_and_sixth_animation = 5, second_animation = 9, third_animation = 8, fourth_animation = 3,
+              fifth_animation = 0;
+constexpr s16 fifth_heading = 1536;
+/// The fifth variant's timed sequence starts with this countdown.
+constexpr s32 sequence_countdown = 1800;
+constexpr u16 item_threshold = 200;
+constexpr Address third_variant_table = 0x8011CC9C;
+
+/// The sounds of the fifth variant's cue, by the number of its animation frame.
+constexpr s32 first_cue_sound = 16, first_cue_pitch = -3, second_cue_sound = 129, second_cue_pitch = 6;
+
+enum CycleStep { awaiting_cue, installing, running_table };
+
+/// What the shared set-up leaves in the record's first byte.
+constexpr u8 running_flags = 9;
+
+constexpr Ref<VariantObject> self{s1};
+
+/// (object, resource): a companion record that points back at the object, or 0.
+Call request_companion(Ptr<Record> object, u32 resource) { return resident_8003315C(object, resource); }
+
+void start_running() {
+    self->flags() = running_flags;
+    self->reach() = 180;
+    self->width() = 360;
+    self->top() = 80;
+    self->height() = 144;
+    self->event() = 0;
+    self->contact() = 0;
+    self->resource() = object_resource;
+    const u8 life = self->main_state();
+    self->main_state() = life + 1;
+}
+
+/// The behaviour routine of all six variants.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, deferred{v0}, index{v1}, step{s0}, flags{v1}, task{v1}, sound{a0}, pitch{a1};
+    constexpr Ref<Actor> companion{v0};
+    constexpr Int frame_number{v1};
+
+    ROUTINE(0x80114994, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x801149B8, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x801149C0, 3);
+        if (life == Life::ending) goto epilogue;
+        BLOCK(0x801149CC, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x801149D8, 2);
+        goto epilogue;
+
+        // ---- set-up ----
+    set_up:
+        BLOCK(0x801149E0, 10);
+        s0 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, jointed_models, model_part_table), 0x80114A08, 3);
+        if (deferred) {
+            v0 = running_flags;  // loaded in the branch's delay slot for the store that it skips
+            goto epilogue;
+        }
+        BLOCK(0x80114A14, 17);
+        start_running();
+        CALL(request_companion(self, object_resource), 0x80114A58, 3);
+        if (companion == 0) goto companion_done;
+        BLOCK(0x80114A64, 2);
+        companion->behaviour() = shadow_companion_behaviour;
+    companion_done:
+        JOIN(0x80114A6C, 13);
+        index = self->variant() - 1;
+        if (u32(index) >= variant_count) goto epilogue;
+        JUMP(set_up_cases[index])
+        CASE(0x80114AA0, 6) {
+            if (barring_flags & barred_bit) goto barred;
+            BLOCK(0x80114AB8, 2);
+            goto start_shared_animation;
+        }
+        CASE(0x80114AC0, 6) {
+            if (barring_flags & barred_bit) goto barred;
+            BLOCK(0x80114AD8, 5);
+            CALL(start_animation(self, figure_animations, second_animation), 0x80114AEC, 2);
+            goto epilogue;
+        }
+        CASE(0x80114AF4, 6) {
+            if (barring_flags & barred_bit) goto barred;
+            BLOCK(0x80114B0C, 5);
+            CALL(start_animation(self, figure_animations, third_animation), 0x80114B20, 4);
+            CALL(set_part_model(self->model_part(), part_bank, part_model), 0x80114B30, 2);
+            goto epilogue;
+        }
+        CASE(0x80114B38, 6) {
+            if (barring_flags & barred_bit) goto barred;
+            BLOCK(0x80114B50, 5);
+            CALL(start_animation(self, figure_animations, fourth_animation), 0x80114B64, 2);
+            goto epilogue;
+        }
+        CASE(0x80114B6C, 6) {
+            if (!(barring_flags & barred_bit)) goto choose_mode;
+            BLOCK(0x80114B84, 6);
+            area_latch = sequence_countdown;
+            // The flow controller enters here too, with a record in s1 and the driver's frame open.
+            ENTRY(0x80114B90, 3);
+            v0 = FifthMode::timed_sequence;
+            self->mode() = v0;
+            goto start_fifth_animation;
+        choose_mode:
+            BLOCK(0x80114B9C, 8);
+            variant_release_mark = 0;
+            flags = barring_flags;
+            if (flags == 0) goto by_three_tasks;
+            BLOCK(0x80114BBC, 3);
+            if (flags == 1) goto first_or_third_flags;
+            BLOCK(0x80114BC8, 2);
+            if (flags != 3) goto other_flags;
+        first_or_third_flags:
+            BLOCK(0x80114BD0, 5);
+            task = first_choice_task;
+            v0 = 8;
+            if (task == task_done) goto store_mode;
+            BLOCK(0x80114BE4, 2);
+            v0 = 2;
+            if (task == 0) goto store_mode;
+            BLOCK(0x80114BEC, 6);
+            v0 = 7;
+            if (u16(item_count_high) < item_threshold) goto store_mode;
+            BLOCK(0x80114C04, 2);
+            v0 = 6;
+            goto store_mode;
+        other_flags:
+            BLOCK(0x80114C0C, 5);
+            task = first_choice_task;
+            v0 = 8;
+            if (task == task_done) goto store_mode;
+            BLOCK(0x80114C20, 2);
+            v0 = 3;
+            if (task == 0) goto store_mode;
+            BLOCK(0x80114C28, 6);
+            v0 = 7;
+            if (u16(item_count_high) < item_threshold) goto store_mode;
+            BLOCK(0x80114C40, 2);
+            v0 = 6;
+            goto store_mode;
+        by_three_tasks:
+            BLOCK(0x80114C48, 6);
+            v0 = 5;
+            if (first_choice_task != 0) goto store_mode;
+            BLOCK(0x80114C60, 6);
+            v0 = 4;
+            if (second_choice_task != 0) goto store_mode;
+            BLOCK(0x80114C78, 6);
+            v0 = 1;
+            if (third_choice_task != 0) goto store_mode;
+            BLOCK(0x80114C90, 1);
+            v0 = 0;
+        store_mode:
+            JOIN(0x80114C94, 3);
+            self->mode() = v0;
+            barring_flags = 0;
+        start_fifth_animation:
+            JOIN(0x80114CA0, 5);
+            CALL(start_animation(self, figure_animations, fifth_animation), 0x80114CB4, 3);
+            self->heading() = fifth_heading;
+            goto epilogue;
+        }
+        CASE(0x80114CC0, 5) {
+            if (!(barring_flags & barred_bit)) goto start_shared_animation;
+        barred:
+            BLOCK(0x80114CD4, 3);
+            self->main_state() = Life::released;
+            goto epilogue;
+        start_shared_animation:
+            BLOCK(0x80114CE0, 5);
+            CALL(start_animation(self, figure_animations, first_and_sixth_animation), 0x80114CF4, 2);
+            goto epilogue;
+        }
+        END_JUMP
+
+        // ---- running ----
+    running:
+        BLOCK(0x80114CFC, 2);
+        CALL(test_visibility(self), 0x80114D04, 13);
+        index = self->variant() - 1;
+        if (u32(index) >= variant_count) goto per_frame_steps;
+        JUMP(step_cases[index])
+        CASE(0x80114D38, 2) {
+            CALL(first_variant_step(self), 0x80114D40, 2);
+            goto per_frame_steps;
+        }
+        CASE(0x80114D48, 2) {
+            CALL(second_variant_step(self), 0x80114D50, 2);
+            goto per_frame_steps;
+        }
+        CASE(0x80114D58, 4) {
+            step = self->sub_state();
+            if (step == installing) {
+                BLOCK(0x80114DB8, 8);
+                self->sub_state() = running_table;
+                CALL(install_table(self, third_variant_table), 0x80114DD8, 2);
+                self->script_status() = step;
+                goto per_frame_steps;
+            }
+            BLOCK(0x80114D68, 3);
+            if (step < installing) {
+                BLOCK(0x80114D8C, 4);
+                if (self->event() != cycle_cue) goto per_frame_steps;
+                BLOCK(0x80114D9C, 5);
+                self->sub_state() = installing;
+                CALL(begin_scripted_scene(cycle_scene_lock, cycle_scene_mode), 0x80114DB0, 2);
+                goto per_frame_steps;
+            }
+            BLOCK(0x80114D74, 3);
+            if (step != running_table) {
+                BLOCK(0x80114D80, 3);
+                goto per_frame_steps;
+            }
+            BLOCK(0x80114DE0, 2);
+            CALL(step_table(self), 0x80114DE8, 4);
+            if (self->script_status() != ScriptStatus::finished) goto per_frame_steps;
+            BLOCK(0x80114DF8, 2);
+            self->sub_state() = awaiting_cue;
+            CALL(end_scripted_scene(), 0x80114E00, 2);
+            goto per_frame_steps;
+        }
+        CASE(0x80114E08, 2) {
+            CALL(fourth_variant_step(self), 0x80114E10, 2);
+            goto per_frame_steps;
+        }
+        CASE(0x80114E18, 2) {
+            CALL(fifth_variant_step(self), 0x80114E20, 4);
+            if (self->cue_frames() != 1) goto per_frame_steps;
+            BLOCK(0x80114E30, 6);
+            frame_number = s16(self->animation_frame()->number());
+            if (frame_number == 1) {
+                BLOCK(0x80114E48, 2);
+                sound = first_cue_sound, pitch = first_cue_pitch;
+                goto cue_sound;
+            }
+            BLOCK(0x80114E50, 3);
+            if (frame_number != 2) goto per_frame_steps;
+            BLOCK(0x80114E5C, 1);
+            sound = second_cue_sound, pitch = second_cue_pitch;
+        cue_sound:
+            JOIN(0x80114E60, 2);
+            CALL(play_sound(sound, pitch, 0), 0x80114E68, 2);
+            goto per_frame_steps;
+        }
+        CASE(0x80114E70, 2) CALL(sixth_variant_step(self), 0x80114E78);
+        END_JUMP
+    per_frame_steps:
+        BLOCK(0x80114E78, 2);
+        CALL(animate_actor(self), 0x80114E80, 2);
+        CALL(update_jointed_model(self), 0x80114E88, 2);
+        self->event() = 0;
+        goto epilogue;
+
+    release:
+        BLOCK(0x80114E90, 2);
+        CALL(release_actor(self), 0x80114E98);
+    epilogue:
+        BLOCK(0x80114E98, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_variant
+
+BODY(stage_i, func_80114994, stage_i_variant::behave());

@@ -1,0 +1,172 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
+constexpr Address driver = 0x80114994, attach = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
+                  part_model = 0x80051B04, visibility = 0x8007778C, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624, set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354,
+                  end = 0x80042310, sound = 0x80074590, animations = 0x8001B4DC;
+constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
+                status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_task = mem.u8(0x800BF8FC),
+                second_task = mem.u8(0x800BF8FB), third_task = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
+                mark = mem.u8(0x800BFA52), latch = mem.u32(0x800BF858), models = mem.u32(0x800ECFA0),
+                resource = mem.u32(0x800ECFA4);
+
+const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0x80114B38, 0x80114B6C, 0x80114CC0}},
+                    {mem.u32(0x80109504), {0x80114D38, 0x80114D48, 0x80114D58, 0x80114E08, 0x80114E18, 0x80114E70}},
+                    {models, 0x80150000},
+                    {resource, 0x80160000}};
+const Calls shared_set_up{{attach, self, 15, 0x80150000, 0x8011CBB4}, {request, self, 0x80160000}};
+const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
+                           {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000},          {life, 1}};
+const Calls per_frame{{animate, self}, {update, self}};
+
+TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
+    play({"stage-i-01", driver, {self}, tables}, {
+                                                     {"inert", {life, 2}, {}, {}, only()},
+                                                     {"unknown", {life, 4}, {}, {}, only()},
+                                                     {"released", {life, 3}, {}, {{release, self}}, only()},
+                                                     {.name = "model deferred",
+                                                      .given = {{life, 0}, {variant, 1}},
+                                                      .answers = {attach, 1},
+                                                      .calls = {{attach, self, 15, 0x80150000, 0x8011CBB4}},
+                                                      .holds = only(),
+                                                      .result = 9},
+                                                 });
+}
+
+TEST(StageIVariantObject, SharedSetUp) {
+    play({"stage-i-01", driver, {self}, fill(self, 0x90, 0xEE) + tables + Values{{life, 0}}},
+         {
+             {"no variant, no companion", {variant, 0}, {}, shared_set_up, only(set_up_stores)},
+             {"seventh variant", {variant, 7}, {}, shared_set_up, only(set_up_stores)},
+             {"companion",
+              {variant, 0},
+              {request, companion},
+              shared_set_up,
+              only(set_up_stores + Values{{companion.u32(0x1C), 0x80112D80}})},
+             // The increment reads the lifecycle again after the model set-up.
+             {"lifecycle read again", {variant, 0}, {attach, sets({life, 4}, 0)}, shared_set_up, {{life, 5}}},
+         });
+}
+
+TEST(StageIVariantObject, VariantSetUps) {
+    const auto starts = [](int animation) {
+        return shared_set_up + Calls{{animate_start, self, animations, animation}};
+    };
+    const Values barred{set_up_stores + Values{{life, 3}}};
+    play({"stage-i-01", driver, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
+         {
+             {"first", {variant, 1}, {}, starts(5), only(set_up_stores)},
+             {"second", {variant, 2}, {}, starts(9), only(set_up_stores)},
+             {"third", {variant, 3}, {}, starts(8) + Calls{{part_model, part, 18, 21}}, only(set_up_stores)},
+             {"fourth", {variant, 4}, {}, starts(3), only(set_up_stores)},
+             {"sixth", {variant, 6}, {}, starts(5), only(set_up_stores)},
+             {"first barred", {{variant, 1}, {flags, 0x81}}, {}, shared_set_up, only(barred)},
+             {"second barred", {{variant, 2}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
+             {"third barred", {{variant, 3}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
+             {"fourth barred", {{variant, 4}, {flags, 0xFF}}, {}, shared_set_up, only(barred)},
+             {"sixth barred", {{variant, 6}, {flags, 0x80}}, {}, shared_set_up, only(barred)},
+             {"sixth, other flag bits", {{variant, 6}, {flags, 0x7F}}, {}, starts(5), only(set_up_stores)},
+         });
+}
+
+TEST(StageIVariantObject, FifthVariantPicksItsMode) {
+    const Values fifth{tables + Values{{life, 0}, {variant, 5}, {mark, 7}}};
+    const Calls calls{shared_set_up + Calls{{animate_start, self, animations, 0}}};
+    const auto picks = [&](const char* name, Values given, int picked) {
+        return Row{
+            .name = name,
+            .given = given,
+            .calls = calls,
+            .holds = only(set_up_stores + Values{{mode, picked}, {flags, 0}, {mark, 0}, {self.u16(0x56), 1536}})};
+    };
+    play({"stage-i-01", driver, {self}, fifth},
+         {
+             {"barred: the timed sequence",
+              {flags, 0x80},
+              {},
+              calls,
+              only(set_up_stores + Values{{mode, 99}, {latch, 1800}, {self.u16(0x56), 1536}})},
+             picks("first task started", {{first_task, 1}, {second_task, 1}}, 5),
+             picks("second task started", {second_task, 1}, 4),
+             picks("third task started", {third_task, 1}, 1),
+             picks("none started", {}, 0),
+             picks("first flag, first task done", {{flags, 1}, {first_task, 255}}, 8),
+             picks("first flag, first task unstarted", {flags, 1}, 2),
+             picks("third flag, first task unstarted", {flags, 3}, 2),
+             picks("second flag, first task unstarted", {flags, 2}, 3),
+             picks("other flag, first task done", {{flags, 0x40}, {first_task, 255}}, 8),
+             picks("few items", {{flags, 1}, {first_task, 4}, {items, 199}}, 7),
+             picks("enough items", {{flags, 1}, {first_task, 4}, {items, 200}}, 6),
+             picks("other flag, few items", {{flags, 2}, {first_task, 4}, {items, 0}}, 7),
+         });
+}
+
+TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
+    play({"stage-i-01", 0x80114B90, {}, {}},
+         {{.name = "from its registers",
+           .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {mark, 7}, {flags, 2}},
+           .calls = {{animate_start, self, animations, 0, with({mode, 99})}},
+           .holds = only({{mode, 99}, {self.u16(0x56), 1536}}),
+           .exit = 0x80106C88}});
+}
+
+TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
+    const auto runs = [](Address step) { return Calls{{visibility, self}, {step, self}} + per_frame; };
+    const Calls none{Calls{{visibility, self}} + per_frame};
+    play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {event, 3}}},
+         {
+             {"first", {variant, 1}, {}, runs(0x80113488), only({event, 0})},
+             {"second", {variant, 2}, {}, runs(0x801136F0), only({event, 0})},
+             {"fourth", {variant, 4}, {}, runs(0x80113A7C), only({event, 0})},
+             {"sixth", {variant, 6}, {}, runs(0x801147D0), only({event, 0})},
+             {"no variant", {variant, 0}, {}, none, only({event, 0})},
+             {"seventh variant", {variant, 7}, {}, none, only({event, 0})},
+         });
+}
+
+TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
+    const Calls head{{visibility, self}};
+    play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {variant, 3}}},
+         {
+             {"no cue", {event, 2}, {}, head + per_frame, only({event, 0})},
+             {"cue",
+              {event, 3},
+              {},
+              head + Calls{{begin, 1, 3, with({sub, 1})}} + per_frame,
+              only({{sub, 1}, {event, 0}})},
+             {"install",
+              {sub, 1},
+              {},
+              head + Calls{{set_table, self, animations, 0x8011CC9C, with({sub, 2})}} + per_frame,
+              only({{sub, 2}, {status, 1}})},
+             {"running", {{sub, 2}, {status, 1}}, {}, head + Calls{{step_table, self}} + per_frame, only()},
+             {"ended",
+              {{sub, 2}, {status, 1}},
+              {step_table, sets({status, 255}, 0)},
+              head + Calls{{step_table, self}, {end, with({sub, 0})}} + per_frame,
+              only({{sub, 0}, {status, 255}})},
+             {"other sub-state", {{sub, 3}, {event, 3}}, {}, head + per_frame, only({event, 0})},
+         });
+}
+
+TEST(StageIVariantObject, FifthVariantSoundCue) {
+    const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), cue_frame}}};
+    const auto cue = [](int sound_number, int pitch) {
+        return Calls{{visibility, self}, {0x80114408, self}, {sound, sound_number, pitch, 0}} + per_frame;
+    };
+    const Calls silent{Calls{{visibility, self}, {0x80114408, self}} + per_frame};
+    play({"stage-i-01", driver, {self}, running},
+         {
+             {"first frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 1}}, {}, cue(16, -3), only()},
+             {"second frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 2}}, {}, cue(129, 6), only()},
+             {"other frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 3}}, {}, silent, only()},
+             {"not on a cue frame", {{self.s16(0xE), 2}, {cue_frame.s16(2), 1}}, {}, silent, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,148 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address first_step = 0x80113488, second_step = 0x801136F0, fourth_step = 0x80113A7C, set_table = 0x80040CDC,
+                  step_table = 0x80041098, begin = 0x80042354, end = 0x80042310, animate_start = 0x80077C40,
+                  spawn = 0x80112350, animations = 0x8001B4DC;
+constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+                dialogue = self.u8(0x7A), first_task = mem.u8(0x800BF8FC), second_task = mem.u8(0x800BF8FB),
+                third_task = mem.u8(0x800BF8FA), scene_step = mem.u8(0x800BFA28), mark = mem.u8(0x800BFA52),
+                x = self.u16(0x2E), z = self.u16(0x36), heading = self.u16(0x56), timer = self.u16(0x40),
+                saved = self.u16(0x60);
+
+/// The full cycle of the first and the fourth variant in their first mode.
+Rows full_cycle(Address table, int done, int started, int second, int neither) {
+    return {
+        {"no cue", {event, 2}, {}, {}, only()},
+        {"cue", {event, 3}, {}, {{begin, 1, 3, with({sub, 1})}}, only({sub, 1})},
+        {"install",
+         {sub, 1},
+         {},
+         {{set_table, self, animations, table, with({sub, 2})}},
+         only({{sub, 2}, {dialogue, neither}, {status, 1}})},
+        {"install, first task done",
+         {{sub, 1}, {first_task, 255}, {second_task, 1}},
+         {},
+         {set_table},
+         only({{sub, 2}, {dialogue, done}, {status, 1}})},
+        {"install, first task started",
+         {{sub, 1}, {first_task, 254}},
+         {},
+         {set_table},
+         only({{sub, 2}, {dialogue, started}, {status, 1}})},
+        {"install, second task started",
+         {{sub, 1}, {second_task, 1}},
+         {},
+         {set_table},
+         only({{sub, 2}, {dialogue, second}, {status, 1}})},
+        {"running", {{sub, 2}, {status, 1}}, {}, {{step_table, self}}, only()},
+        {"ended",
+         {{sub, 2}, {status, 1}},
+         {step_table, sets({status, 255}, 0)},
+         {{step_table, self}, {end, with({sub, 0})}},
+         only({{sub, 0}, {status, 255}})},
+        {"other sub-state", {{sub, 3}, {event, 3}}, {}, {}, only()},
+    };
+}
+
+TEST(StageIVariantSteps, FirstVariantCycles) {
+    play({"stage-i-01", first_step, {self}, {{mode, 0}}}, full_cycle(0x8011CC2C, 11, 5, 5, 0));
+    play({"stage-i-01", first_step, {self}},
+         {
+             {"the scene sends it away", {{scene_step, 2}, {sub, 2}, {event, 3}}, {}, {}, only({{mode, 1}, {sub, 0}})},
+             {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
+         });
+}
+
+TEST(StageIVariantSteps, FirstVariantGoesAwayAndBack) {
+    const Values home{{mode, 1}, {x, 100}, {z, 200}, {heading, 300}};
+    const Values away{{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {100, 200, 300}}};
+    play({"stage-i-01", first_step, {self}},
+         {
+             {"leaves", home, {}, {{animate_start, self, animations, 10, 200}}, only(away)},
+             {"leaves as the scene goes on",
+              home + Values{{scene_step, 3}},
+              {},
+              {animate_start},
+              only(away + Values{{sub, 2}, {timer, 60}})},
+             {"walks", {{mode, 1}, {sub, 1}, {z, 5}, {scene_step, 2}}, {}, {}, only({z, 0xFFFB})},
+             {"stays", {{mode, 1}, {sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
+             {"comes back",
+              {{mode, 1}, {sub, 2}, {timer, 0}, {saved, {100, 200, 300}}, {x, 9}, {z, 9}, {heading, 9}},
+              {},
+              {{animate_start, self, animations, 5, 300}},
+              only({{mode, 0}, {sub, 0}, {timer, 0xFFFF}, {x, 100}, {z, 200}, {heading, 300}})},
+             {"other sub-state", {{mode, 1}, {sub, 3}, {timer, 0}}, {}, {}, only()},
+         });
+}
+
+TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
+    play({"stage-i-01", second_step, {self}},
+         {
+             {"first call", {}, {}, {{spawn, self}}, only({mode, 1})},
+             {"first call on the cue", {event, 3}, {}, {{spawn, self}, {begin, 1, 3}}, only({mode, 2})},
+             {"waits", {{mode, 1}, {event, 2}}, {}, {}, only()},
+             {"cue",
+              {{mode, 1}, {event, 3}, {sub, 5}},
+              {},
+              {{begin, 1, 3, with({sub, 5})}},
+              only({{mode, 2}, {sub, 0}})},
+             {"install",
+              {mode, 2},
+              {},
+              {{set_table, self, animations, 0x8011CC5C, with({sub, 1})}},
+              only({{sub, 1}, {dialogue, 1}, {status, 1}})},
+             {"install, first task done",
+              {{mode, 2}, {first_task, 255}},
+              {},
+              {set_table},
+              only({{sub, 1}, {dialogue, 12}, {status, 1}})},
+             {"install, first task started",
+              {{mode, 2}, {first_task, 1}},
+              {},
+              {set_table},
+              only({{sub, 1}, {dialogue, 8}, {status, 1}})},
+             {"install, second task started",
+              {{mode, 2}, {second_task, 1}},
+              {},
+              {set_table},
+              only({{sub, 1}, {dialogue, 6}, {status, 1}})},
+             {"running", {{mode, 2}, {sub, 1}, {status, 1}}, {}, {{step_table, self}}, only()},
+             {"ended",
+              {{mode, 2}, {sub, 1}, {status, 1}},
+              {step_table, sets({status, 255}, 0)},
+              {{step_table, self}, {end, with({{sub, 0}, {mode, 1}})}},
+              only({{sub, 0}, {mode, 1}, {status, 255}})},
+             {"other sub-state", {{mode, 2}, {sub, 2}}, {}, {}, only()},
+             {"other mode", {{mode, 3}, {event, 3}}, {}, {}, only()},
+         });
+}
+
+TEST(StageIVariantSteps, FourthVariantCyclesUntilReleased) {
+    play({"stage-i-01", fourth_step, {self}, {{mode, 0}, {third_task, 255}, {mark, 1}}},
+         full_cycle(0x8011CCB4, 13, 9, 7, 3));
+    play({"stage-i-01", fourth_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
+    play({"stage-i-01", fourth_step, {self}},
+         {
+             {"released", {{mark, 1}, {third_task, 254}, {event, 3}}, {}, {}, only({{mode, 1}, {self.u8(0), 2}})},
+             {"last table",
+              {mode, 1},
+              {},
+              {{set_table, self, animations, 0x8011CCF4, with({sub, 1})}},
+              only({{sub, 1}, {status, 1}})},
+             {"last table running", {{mode, 1}, {sub, 1}, {status, 1}}, {}, {{step_table, self}}, only()},
+             {"last table ended",
+              {{mode, 1}, {sub, 1}, {status, 1}},
+              {step_table, sets({status, 255}, 0)},
+              {{step_table, self}},
+              only({{sub, 2}, {status, 255}})},
+             {"after the last table", {{mode, 1}, {sub, 2}, {event, 3}}, {}, {}, only()},
+             {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
