@@ -1,0 +1,77 @@
+// Stage I's static geometry: the mesh blocks that its cell list names, the loops that draw them, and the fade by
+// distance from the main actor that every vertex colour goes through on the way.
+#pragma once
+
+#include "game/draw.h"
+#include "game/faces.h"
+#include "game/scratchpad.h"
+
+namespace stage_i_geometry {
+
+/// A count word, then the triangles, then the quads with no gap. Only the low byte of each count is read.
+using MeshBlock = PolyBlock;
+using TriangleSource = TriangleFace;
+using QuadSource = QuadFace;
+
+/// (records, ordering table, count): each draws a run of records and answers the address past it.
+inline constexpr Routine draw_triangles{0x80114F1C}, draw_quads{0x8011562C};
+
+/// The horizontal frame that the fade measures in: minus the cosine and minus the sine of the main actor's heading,
+/// stored by the renderer over the first two halves of scratch_vector.
+inline constexpr Cell<s16> fade_cosine{0x1F8000C0}, fade_sine{0x1F8000C2};
+
+/// How far a vertex lies from the main actor for the fade: in the turned frame, behind counts four times, ahead and
+/// to the sides twice, plus the height off a level 256 above the actor. 0 keeps a colour, 4096 turns it black.
+/// Shifts and adds only; each product is a timed multiply, in the order of the text.
+inline s32 fade_factor(s32 x, s32 y, s32 z) {
+    const s32 dx = x - ref_position->x();
+    const s32 dz = z - ref_position->z();
+    const s32 c = fade_cosine, s = fade_sine;
+
+    s32 along, across;
+    {
+        const s32 dx_s = mul(dx, s);
+        const s32 dz_c = mul(dz, c);
+        along = (dz_c + dx_s) >> 12;
+        const s32 minus_dx_c = mul(-dx, c);
+        const s32 dz_s = mul(dz, s);
+        across = (minus_dx_c + dz_s) >> 12;
+    }
+    along <<= 1;
+    across <<= 1;
+    if (across < 0) across <<= 1;
+
+    s32 p, q;
+    {
+        const s32 along_s = mul(along, s);
+        const s32 across_c = mul(across, c);
+        p = (along_s - across_c) >> 12;
+        const s32 along_c = mul(along, c);
+        const s32 across_s = mul(across, s);
+        q = (across_s + along_c) >> 12;
+    }
+    if (p < 0) p = 0 - p;
+    if (q < 0) q = 0 - q;
+
+    s32 longer = p, shorter = q;
+    if (p < q) longer = q, shorter = p;
+    const s32 m = shorter + (shorter >> 1);
+    s32 length = longer - (longer >> 5) - (longer >> 7) + (m >> 2);
+    length = (m >> 6) + length;
+    length = length - (length >> 2);
+
+    s32 height = (y - ref_position->y()) - 256;
+    if (height < 0) height = 0 - height;
+    const s32 factor = length + height;
+    return factor < 0 ? 0 : factor;
+}
+
+/// Fades the colour word of a packet under construction in place, by the vertex's fade factor: IR0, then the word
+/// into RGBC, DPCS, and RGB2 back over the word. The command byte on top survives.
+inline void fade_vertex_colour(Cell<u32> colour, s32 x, s32 y, s32 z) {
+    gte::set(gte::IR0, fade_factor(x, y, z));
+    const u32 word = colour;
+    depth_cue(colour, word);
+}
+
+}  // namespace stage_i_geometry
