@@ -1,0 +1,203 @@
+// The two transform-and-draw loops of the static geometry: a run of triangles and a run of quads made into shaded
+// textured packets, each vertex colour faded by its distance from the main actor, and linked by the farthest corner.
+//
+// A polygon is dropped when the projection reports an error, when it faces away or is edge on, when no corner lies in
+// the screen's columns or none in its rows, or when its depth has no slot; a dropped polygon leaves the words it had
+// written in the free space for the next one to overwrite. Each loop takes (records, ordering table, count) and
+// answers the address past its last record, where the quads of a mesh block begin.
+#include "game/stage_i_geometry.h"
+
+namespace stage_i::geometry_loops {
+namespace {
+
+using namespace stage_i_geometry;
+
+constexpr Int remaining{a2}, back_colours{t2}, depth{v1};
+constexpr LocalTable<s32> depths{0};
+constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp};
+
+/// Polygons nearer than this, down to a little behind the eye, are all drawn in its slot.
+constexpr s32 floor_depth = 40;
+constexpr s32 floor_reach = 399;  // how far below floor_depth the floor still catches
+
+s32 greatest_depth(int corners) {
+    s32 greatest = depths[0];
+    for (int i = 1; i < corners; ++i)
+        if (const s32 other = depths[i]; other > greatest) greatest = other;
+    return greatest;
+}
+
+/// Raises a near depth to floor_depth, then squeezes it into a slot: false when there is none, and -1 is left in
+/// the depth word. Blocks 2, 9, then store_slot_index's; last at 0x30. The floor's test runs in the caller's block.
+Answer floored_slot() {
+    SECTION(0) {
+        if (u32(depth + floor_reach) < u32(floor_depth + floor_reach)) {
+            BLOCK(0x00, 2);
+            depth = floor_depth;
+            poly_depth_word = depth;
+        }
+        JOIN(0x08, 9);
+        RUN(0x2C, 0x30, section::store_slot_index(poly_depth_word, depth));
+        return done(passed());
+    }
+}
+
+/// Fades a corner's colour, already in the packet, by the distance of the corner's world position.
+template <class Face, class Packet>
+void fade_corner(const Face& face, const Packet& packet, int corner) {
+    const s32 x = face->x(corner);
+    const s32 y = face->y(corner);
+    const s32 z = face->z(corner);
+    fade_vertex_colour(packet->corner(corner)->colour(), x, y, z);
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleSource> triangle{a0};
+constexpr Cursor<TrianglePacket> triangle_packet{t1};
+constexpr Int ordering_table{a1};
+
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+
+    SECTION(0x80114FC0) {
+        project_face(triangle.get(), packet.get());
+        back_colours = triangle->packed();
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80114FC0, 7);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(back_colours, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x80114FDC, 7);
+        store_points(packet);
+        RUN(0x80114FF8, 0x80115048, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8011505C, 23);
+        packet->corner(2)->colour() = second_colour(back_colours, colour_only);
+        store_depths(depths, TriangleSource::corners);
+        depth = greatest_depth(TriangleSource::corners) >> 2;
+        poly_depth_word = depth;
+        RUN(0x801150B8, 0x801150E8, floored_slot());
+        if (!passed()) return done();
+
+        BLOCK(0x801150F8, 315);
+        packet->corner(2)->uv() = triangle->uv2();
+        for (int corner = 0; corner < TriangleSource::corners; ++corner) fade_corner(triangle, packet, corner);
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    ROUTINE(0x80114F1C, 16) {
+        frame.open();
+        triangle_packet = prim_buffer_ptr;
+        if (remaining != 0) {
+            do {
+                BLOCK(0x80114F5C, 25);
+                RUN(0x80114FC0, 0x801150F8, draw_triangle());
+                BLOCK(0x801155E4, 4);
+                ++triangle;
+                remaining = remaining - 1;
+            } while (remaining != 0);
+        }
+        BLOCK(0x801155F4, 14);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadSource> quad{a0};
+constexpr Cursor<QuadPacket> quad_packet{t1};
+constexpr Local<u32> saved_ordering_table{60};  // in the caller's argument area, reloaded for every link
+
+/// The first three corners, z0 and z1 as halves of their own.
+void load_first_corners(Ptr<QuadSource> face) {
+    gte::load(gte::VXY0, face->xy0());
+    gte::set(gte::VZ0, face->z(0));
+    gte::set(gte::VZ1, face->z(1));
+    gte::load(gte::VXY1, face->xy1());
+    gte::load(gte::VXY2, face->xy2());
+    gte::set(gte::VZ2, face->z2_z3());
+}
+
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+
+    SECTION(0x801156D4) {
+        load_first_corners(quad.get());
+        {
+            const u32 front_colours = quad->packed_front();
+            packet->corner(0)->colour() = first_colour(front_colours, colour_and_top);
+            gte::run(gte::RTPT);
+            packet->corner(1)->colour() = second_colour(front_colours, colour_only);
+        }
+        back_colours = quad->packed();
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x801156D4, 7);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x801156F0, 20);
+        store_points(packet);
+        project_last_corner(quad.get(), packet.get(), back_colours, colour_only);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80115740, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x80115758, 0x801157D0, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x801157E4, 26);
+        store_depths(depths, QuadSource::corners);
+        depth = greatest_depth(QuadSource::corners) >> 2;
+        poly_depth_word = depth;
+        RUN(0x8011584C, 0x8011587C, floored_slot());
+        if (!passed()) return done();
+
+        BLOCK(0x8011588C, 402);
+        copy_last_uvs(quad.get(), packet.get());
+        for (int corner = 0; corner < QuadSource::corners; ++corner) fade_corner(quad, packet, corner);
+        {
+            const u32 table = saved_ordering_table;
+            const s32 slot = poly_depth_word;
+            link_packet(packet.get(), ordering_slot(table, slot));
+        }
+        ++quad_packet;
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    ROUTINE(0x8011562C, 17) {
+        frame.open();
+        saved_ordering_table = a1;
+        quad_packet = prim_buffer_ptr;
+        if (remaining != 0) {
+            do {
+                BLOCK(0x80115670, 25);
+                RUN(0x801156D4, 0x8011588C, draw_quad());
+                BLOCK(0x80115ED4, 4);
+                ++quad;
+                remaining = remaining - 1;
+            } while (remaining != 0);
+        }
+        BLOCK(0x80115EE4, 14);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::geometry_loops
+
+BODY(stage_i, func_80114F1C, geometry_loops::draw_triangles());
+BODY(stage_i, func_8011562C, geometry_loops::draw_quads());

@@ -1,0 +1,169 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address triangles = 0x80114F1C, quads = 0x8011562C;
+constexpr Record source = record(0), packet = record(1), table = record(4);
+constexpr Place next_packet = mem.u32(0x800BF544), test_word = mem.s32(0x1F800000), depth_word = mem.s32(0x1F800004);
+
+// The fade measures from the origin, looking along -x: C = -4096, S = 0.
+const Values scene = {{next_packet, packet},
+                      {mem.s16(0x1F8000C0), {-4096, 0}},
+                      {mem.s16(0x1F800160), {0, 0, 0}},
+                      {table.u32(4 * 100), 0x1234},
+                      {gte::sz0, {400, 400, 400, 400}}};  // slot 100
+const Values dropped = {next_packet, packet};
+
+constexpr u32 faded = 0x3C010203;  // what the DPCS leaves in RGB2
+
+Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+/// SZ0 to SZ3; the triangles read the last three.
+Values depths(std::initializer_list<Word> values) { return {gte::sz0, values}; }
+
+Call fade(s32 factor, u32 colour) { return {gte::dpcs, with({{gte::ir0, factor}, {gte::rgbc, colour}})}; }
+
+/// What holds for both loops.
+Rows common_rows(int source_size, int packet_size) {
+    return {
+        {.name = "none",
+         .given = {a2, 0},
+         .holds = only({next_packet, packet}),
+         .result = source,
+         .stores = {{next_packet, packet}}},
+        {"projection error",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {test_word, 0x80000000}},
+         source + source_size},
+        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
+        {"facing away", {}, {gte::nclip, -5}, {}, dropped},
+        {"no corner in the columns", {}, points(xy(320, 9), xy(-1, 9), xy(400, 9)), {}, dropped},
+        {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
+        {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
+        {"no corner in the rows",
+         {},
+         {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, 500)})}},
+         {},
+         dropped},
+        {"column and row from two corners", {}, points(xy(400, 9), xy(9, 300), xy(-4, 300)), {}, in_slot(100)},
+        // the depth floor, the compression and the range
+        {"at the eye", depths({0, 0, 0, 0}), {}, {}, {in_slot(40), {depth_word, 40}}},
+        {"just short of the floor", depths({159, 159, 159, 159}), {}, {}, in_slot(40)},
+        {"past the floor", depths({164, 164, 164, 164}), {}, {}, in_slot(41)},
+        {"squeezed", depths({8000, 8000, 8000, 8000}), {}, {}, in_slot(2000 / 2 + 512)},
+        {"farthest slot", depths({16380, 16380, 16380, 16380}), {}, {}, in_slot(2047)},
+        {"too far", depths({16384, 16384, 16384, 16384}), {}, {}, {dropped, {depth_word, -1}}},
+        {"two in one slot",
+         {a2, 2},
+         {},
+         {},
+         {{table.u32(400), packet + packet_size},
+          {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
+          {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
+          {next_packet, packet + 2 * packet_size}},
+         source + 2 * source_size},
+    };
+}
+
+TEST(StaticGeometryLoops, DrawTriangles) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{packet.u32(4), 0x3C123456},
+                    {packet.u32(12), 0x111110FF},
+                    {packet.u32(24), 0x222210FF},
+                    {test_word, 0},
+                    {packet.u32(16), 0x00A0C0E0},
+                    {test_word, 1},
+                    {packet.u32(8), xy(-10, 100)},
+                    {packet.u32(20), xy(100, -20)},
+                    {packet.u32(32), xy(400, 300)},
+                    {packet.u32(28), 0x00B0D0F0},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u16(36), 0x10FF},
+                    {packet.u32(4), faded},
+                    {packet.u32(16), faded},
+                    {packet.u32(28), faded},
+                    {packet.u32(0), 0x09001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 40}},
+         // vertex 0 lies at the origin, 1 ahead and to the side, 2 behind
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(0, 0), 0, xy(1000, 256), 1000, xy(-1000, 256), 0}})},
+                      gte::nclip,
+                      fade(256, 0x3C123456),
+                      fade(2040, 0x00A0C0E0),
+                      fade(2883, 0x00B0D0F0)}},
+        {"the greatest of the last three depths", depths({5000, 400, 900, 100}), {}, {}, in_slot(225)},
+        {"the greatest first", depths({0, 900, 100, 400}), {}, {}, in_slot(225)},
+        {"the greatest last", depths({0, 100, 400, 900}), {}, {}, in_slot(225)},
+        {"just behind the eye", depths({0, -1596, -1596, -1596}), {}, {}, in_slot(40)},
+        {"beyond the floor behind", depths({0, -1600, -1600, -1600}), {}, {}, {dropped, {depth_word, -1}}},
+    };
+    play({"stage-i-01",
+          triangles,
+          {source, table, 1},
+          {scene,
+           {source.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+           {source.s16(16), {0, 0, 0, 1000, 1000, 256, -1000, 256, 0, 0x10FF}}},
+          {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::dpcs, faded}}},
+         rows + common_rows(36, 40));
+}
+
+TEST(StaticGeometryLoops, DrawQuads) {
+    const Rows rows = {
+        {.name = "a packet",
+         .holds = {stack.u32(4), table},  // the table, kept in the caller's argument area
+         .stores = {{packet.u32(4), 0x3C103050},
+                    {packet.u32(16), 0x00204060},
+                    {test_word, 0},
+                    {packet.u32(12), 0x111110FF},
+                    {test_word, 1},
+                    {packet.u32(8), xy(400, 1)},
+                    {packet.u32(20), xy(500, 2)},
+                    {packet.u32(32), xy(10, 3)},
+                    {packet.u32(28), 0x00A0C0E0},
+                    {packet.u32(40), 0x00B0D0F0},
+                    {packet.u32(24), 0x222210FF},
+                    {test_word, 0},
+                    {packet.u32(44), xy(500, 4)},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u32(36), 0x40403030},
+                    {packet.u32(48), 0x4040},
+                    {packet.u32(4), faded},
+                    {packet.u32(16), faded},
+                    {packet.u32(28), faded},
+                    {packet.u32(40), faded},
+                    {packet.u32(0), 0x0C001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 52}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(0, 0), 0, xy(1000, 256), 1000, xy(-1000, 256), 0}})},
+                      gte::nclip,
+                      {gte::rtps, with({gte::vxy0, {xy(0, 256), 1000}})},
+                      fade(256, 0x3C103050),
+                      fade(2040, 0x00204060),
+                      fade(2883, 0x00A0C0E0),
+                      fade(1443, 0x00B0D0F0)}},
+        {"the fourth corner's projection error", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the fourth corner in the columns", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        {"the fourth corner too far", depths({400, 400, 400, 16384}), {}, {}, {dropped, {depth_word, -1}}},
+        {"the greatest first", depths({900, 100, 400, 400}), {}, {}, in_slot(225)},
+    };
+    play({"stage-i-01",
+          quads,
+          {source, table, 1},
+          {scene,
+           {source.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+           {source.s16(20), {0, 0, 0, 1000, 1000, 256, -1000, 256, 0, 1000, 0, 256}}},
+          {points(xy(400, 1), xy(500, 2), xy(10, 3)),
+           {gte::nclip, 1},
+           {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
+           {gte::dpcs, faded}}},
+         rows + common_rows(44, 52));
+}
+
+}  // namespace
+}  // namespace test
