@@ -102,7 +102,7 @@ Answer carrier() {
         self->rider_offset() = rider_offset;
         self->animation_set() = animation_set;
         self->resource() = animation_data;
-        CALL(set_actor_motion(self, 0, 0), 0x8011293C, 20);
+        CALL(set_actor_motion(self, 0, 0), 0x8011293C, 21);
         self->y() = ground_height;
         self->stage_height() = ground_height;
         self->x() = rider->x();
