@@ -1,5 +1,7 @@
 // The carrier's life: it carries the main actor, makes one jump on a cue, and hands the stage's timed sequence its
 // event values while it lowers and raises the view.
+#include "overlays/stage-i/carrier/carrier.h"
+
 #include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/mode.h"
@@ -7,7 +9,6 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/stage_i_routines.h"
-#include "overlays/stage-i/carrier/carrier.h"
 
 namespace stage_i_carrier {
 namespace {

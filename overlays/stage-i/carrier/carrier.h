@@ -9,14 +9,14 @@
 namespace stage_i_carrier {
 
 struct Carrier : Actor {
-    FIELD(u16, pause, 0x40)             // the wait between the two event values
-    FIELD(s16, rider_offset, 0x60)      // from the carrier's y to the rider's
-    FIELD(s16, stage_height, 0x62)      // the carrier's own height, before the view offset is taken off
+    FIELD(u16, pause, 0x40)         // the wait between the two event values
+    FIELD(s16, rider_offset, 0x60)  // from the carrier's y to the rider's
+    FIELD(s16, stage_height, 0x62)  // the carrier's own height, before the view offset is taken off
     FIELD(u32, animation_set, 0x7C)
-    FIELD(s16, base_offset, 0x84)       // from y down to where the ground effect stands
-    FIELD(s16, rider_lift, 0x8A)        // a further offset of the rider's y, set by others
+    FIELD(s16, base_offset, 0x84)  // from y down to where the ground effect stands
+    FIELD(s16, rider_lift, 0x8A)   // a further offset of the rider's y, set by others
     FIELD(u8, airborne, 0xBF)
-    FIELD(Ptr<Actor>, left_anchor, 0xE8)   // the ground effect stands midway between these two
+    FIELD(Ptr<Actor>, left_anchor, 0xE8)  // the ground effect stands midway between these two
     FIELD(Ptr<Actor>, right_anchor, 0xF8)
 };
 

@@ -14,8 +14,8 @@ constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), he
                 view_offset = mem.s16(0x1F800240), frames = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
                 rider_speed = rider.s16(0x44), rider_input = rider.u8(0x149);
 
-const Values steps{{mem.u32(0x80109318),
-                    {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
+const Values steps{
+    {mem.u32(0x80109318), {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
 const Values riding{{life, 1},
                     {rider.s16(0x2E), 100},
                     {rider.s16(0x36), 200},
@@ -32,16 +32,11 @@ const Calls standing{{update, self}, {change, self, 0, 5}};
 
 TEST(StageICarrier, LifecycleAndSetUp) {
     const Values tables{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECFA4), 0x80160000}};
-    const Values placed{{self.u8(0xB), 15},
-                        {self.s16(0x60), -100},
-                        {self.u32(0x7C), 0x8001B4DC},
-                        {self.u32(0x3C), 0x80160000},
-                        {self.s16(0x32), -1568},
-                        {height, -1568},
-                        {self.s16(0x2E), 100},
-                        {self.s16(0x36), 200},
-                        {rider.s16(0x32), 7 - 1668},
-                        {speed, 0},
+    const Values placed{{self.u8(0xB), 15},           {self.s16(0x60), -100},
+                        {self.u32(0x7C), 0x8001B4DC}, {self.u32(0x3C), 0x80160000},
+                        {self.s16(0x32), -1568},      {height, -1568},
+                        {self.s16(0x2E), 100},        {self.s16(0x36), 200},
+                        {rider.s16(0x32), 7 - 1668},  {speed, 0},
                         {self.u16(0x56), 300}};
     const Calls set_up{{attach, self, 15, 0x80150000, 0x8011CB3C}, {set_motion, self, 0, 0}, {companion, self}};
     play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{life, 0}, {self.s16(0x84), 0}}},
@@ -58,8 +53,7 @@ TEST(StageICarrier, LifecycleAndSetUp) {
              {.name = "set up from the late entrance starts at the first event",
               .given = {section, 5},
               .calls = set_up,
-              .stores = placed +
-                        Values{{life, 1}, {self.s16(0x84), 90}, {airborne, 0}, {step, 3}, {pause, 90}}},
+              .stores = placed + Values{{life, 1}, {self.s16(0x84), 90}, {airborne, 0}, {step, 3}, {pause, 90}}},
          });
 }
 
@@ -76,33 +70,50 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
 }
 
 TEST(StageICarrier, SequenceSteps) {
-    play({"stage-i-01", 0x80112884, {self}, steps + riding},
-         {
-             {"waits for its cue", {{step, 0}, {cue, 0}}, {}, {{animate, self}, standing}, {{step, 0}, {self.u8(1), 1}}},
-             {"cue: the jump starts",
-              {{step, 0}, {cue, 1}},
-              {},
-              {{animate, self}, {sound, 1, 8, 0}, {sound, 10, 5, 0}, standing},
-              {{step, 1}, {speed, -12288}}},
-             {.name = "first rise", .given = {{step, 1}, {speed, -12288}}, .holds = {{step, 1}, {speed, -11424}, {height, -1613}, {airborne, 1}}},
-             {.name = "speed limit", .given = {{step, 1}, {speed, 12000}, {height, -3000}}, .holds = {{speed, 12288}, {height, -2952}}},
-             {"landing",
-              {{step, 1}, {speed, 11040}, {height, -1600}},
-              {},
-              {{animate, self}, {sound, 13, -4, 0}, {sound, 51, 10, 0, with({{landing, 1}, {height, -1568}})}, standing},
-              {{step, 2}, {height, -1568}, {speed, 11904}}},
-             {.name = "lowers the view to 0", .given = {{step, 2}, {view_offset, 30}}, .holds = {{view_offset, 0}, {step, 3}}},
-             {.name = "waits while the rider lands", .given = {{step, 2}, {landing, 1}}, .holds = {{view_offset, 720}, {step, 2}}},
-             {.name = "first event", .given = {step, 3}, .holds = {{step, 4}, {event, 1}, {pause, 90}}},
-             {.name = "pausing", .given = {{step, 4}, {pause, 2}}, .holds = {{pause, 1}, {step, 4}, {event, 0}}},
-             {.name = "second event", .given = {{step, 4}, {pause, 1}}, .holds = {{pause, 0}, {step, 5}, {cue, 2}, {event, 2}}},
-             {.name = "a pause of 0 wraps", .given = {{step, 4}, {pause, 0}}, .holds = {{pause, 65535}, {step, 4}}},
-             {.name = "waits for the countdown", .given = {{step, 5}, {countdown, 3}, {airborne, 1}}, .holds = {{step, 5}, {airborne, 0}}},
-             {.name = "countdown over", .given = {{step, 5}, {countdown, 0}}, .holds = {{step, 6}}},
-             {.name = "raises the view to 800", .given = {{step, 6}, {view_offset, 760}}, .holds = {{view_offset, 800}, {step, 6}}},
-             {.name = "raising", .given = {{step, 6}, {view_offset, 100}}, .holds = {{view_offset, 180}, {self.s16(0x32), -1568 - 180}}},
-             {"beyond the table: only the tail", {step, 9}, {}, {{animate, self}, standing}, {{step, 9}}},
-         });
+    play(
+        {"stage-i-01", 0x80112884, {self}, steps + riding},
+        {
+            {"waits for its cue", {{step, 0}, {cue, 0}}, {}, {{animate, self}, standing}, {{step, 0}, {self.u8(1), 1}}},
+            {"cue: the jump starts",
+             {{step, 0}, {cue, 1}},
+             {},
+             {{animate, self}, {sound, 1, 8, 0}, {sound, 10, 5, 0}, standing},
+             {{step, 1}, {speed, -12288}}},
+            {.name = "first rise",
+             .given = {{step, 1}, {speed, -12288}},
+             .holds = {{step, 1}, {speed, -11424}, {height, -1613}, {airborne, 1}}},
+            {.name = "speed limit",
+             .given = {{step, 1}, {speed, 12000}, {height, -3000}},
+             .holds = {{speed, 12288}, {height, -2952}}},
+            {"landing",
+             {{step, 1}, {speed, 11040}, {height, -1600}},
+             {},
+             {{animate, self}, {sound, 13, -4, 0}, {sound, 51, 10, 0, with({{landing, 1}, {height, -1568}})}, standing},
+             {{step, 2}, {height, -1568}, {speed, 11904}}},
+            {.name = "lowers the view to 0",
+             .given = {{step, 2}, {view_offset, 30}},
+             .holds = {{view_offset, 0}, {step, 3}}},
+            {.name = "waits while the rider lands",
+             .given = {{step, 2}, {landing, 1}},
+             .holds = {{view_offset, 720}, {step, 2}}},
+            {.name = "first event", .given = {step, 3}, .holds = {{step, 4}, {event, 1}, {pause, 90}}},
+            {.name = "pausing", .given = {{step, 4}, {pause, 2}}, .holds = {{pause, 1}, {step, 4}, {event, 0}}},
+            {.name = "second event",
+             .given = {{step, 4}, {pause, 1}},
+             .holds = {{pause, 0}, {step, 5}, {cue, 2}, {event, 2}}},
+            {.name = "a pause of 0 wraps", .given = {{step, 4}, {pause, 0}}, .holds = {{pause, 65535}, {step, 4}}},
+            {.name = "waits for the countdown",
+             .given = {{step, 5}, {countdown, 3}, {airborne, 1}},
+             .holds = {{step, 5}, {airborne, 0}}},
+            {.name = "countdown over", .given = {{step, 5}, {countdown, 0}}, .holds = {{step, 6}}},
+            {.name = "raises the view to 800",
+             .given = {{step, 6}, {view_offset, 760}},
+             .holds = {{view_offset, 800}, {step, 6}}},
+            {.name = "raising",
+             .given = {{step, 6}, {view_offset, 100}},
+             .holds = {{view_offset, 180}, {self.s16(0x32), -1568 - 180}}},
+            {"beyond the table: only the tail", {step, 9}, {}, {{animate, self}, standing}, {{step, 9}}},
+        });
 }
 
 TEST(StageICarrier, OneJumpFromCueToLanding) {
@@ -134,17 +145,20 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
          {
              {.name = "rider and view on the carrier",
               .holds = {{self.s16(0x32), -2368},
-               {self.s16(0x2E), 100},
-               {self.s16(0x36), 200},
-               {self.u16(0x56), 300},
-               {rider.s16(0x32), 7 - 2368 - 100},
-               {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
+                        {self.s16(0x2E), 100},
+                        {self.s16(0x36), 200},
+                        {self.u16(0x56), 300},
+                        {rider.s16(0x32), 7 - 2368 - 100},
+                        {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
              {"special input, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {change, self, 4, 5}}},
              {"special input, moving on its pace",
               {{rider_input, 4}, {rider_speed, 5}, {frames, 4}},
               {},
               {etc, {change, self, 4, 5}, raised}},
-             {"special input, off its pace", {{rider_input, 4}, {rider_speed, 5}, {frames, 6}}, {}, {etc, {change, self, 4, 5}}},
+             {"special input, off its pace",
+              {{rider_input, 4}, {rider_speed, 5}, {frames, 6}},
+              {},
+              {etc, {change, self, 4, 5}}},
              {"fast", {{rider_speed, 6144}, {frames, 0}}, {}, {etc, {change, self, 2, 5}}},
              {"slow, on its pace", {{rider_speed, -5}, {frames, 8}}, {}, {etc, {change, self, 2, 5}, raised}},
              {"slow, off its pace", {{rider_speed, -5}, {frames, 4}}, {}, {etc, {change, self, 2, 5}}},
@@ -160,14 +174,19 @@ TEST(StageICarrier, Spawner) {
 }
 
 TEST(StageICarrier, SupportRoutines) {
-    play({"stage-i-01", 0x80112F78, {self}},
-         {{"ground effect on its own",
-           {{self.u32(0xE8), left}, {self.u32(0xF8), right}, {left.s32(0x2C), -7}, {right.s32(0x2C), 2},
-            {left.s32(0x34), 4}, {right.s32(0x34), 5}, {self.s16(0x32), 10}, {self.s16(0x84), 90}},
-           {effect, 0x55},
-           {{effect, 53, halves({any, -2, any, 100, any, 4}), -90}},
-           only(),
-           0x55}});
+    play({"stage-i-01", 0x80112F78, {self}}, {{"ground effect on its own",
+                                               {{self.u32(0xE8), left},
+                                                {self.u32(0xF8), right},
+                                                {left.s32(0x2C), -7},
+                                                {right.s32(0x2C), 2},
+                                                {left.s32(0x34), 4},
+                                                {right.s32(0x34), 5},
+                                                {self.s16(0x32), 10},
+                                                {self.s16(0x84), 90}},
+                                               {effect, 0x55},
+                                               {{effect, 53, halves({any, -2, any, 100, any, 4}), -90}},
+                                               only(),
+                                               0x55}});
     play({"stage-i-01", 0x80114EAC, {self}, {{self.s16(0x2E), 50}, {self.s16(0x32), -1568}, {self.s16(0x36), 32767}}},
          {
              {"along z, wrapping",
