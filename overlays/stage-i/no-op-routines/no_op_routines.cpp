@@ -17,3 +17,4 @@ Answer return_at_once() {
 BODY(stage_i, func_8010A498, stage_i::no_op_routines::return_at_once());
 BODY(stage_i, func_8010B460, stage_i::no_op_routines::return_at_once());
 BODY(stage_i, func_8010B468, stage_i::no_op_routines::return_at_once());
+BODY(stage_i, func_80112F70, stage_i::no_op_routines::return_at_once());

@@ -1,0 +1,284 @@
+// The carrier's life: it carries the main actor, makes one jump on a cue, and hands the stage's timed sequence its
+// event values while it lowers and raises the view.
+#include "overlays/stage-i/carrier/carrier.h"
+
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/stage_i_routines.h"
+
+namespace stage_i_carrier {
+namespace {
+
+/// The main actor as the carrier sees it.
+struct Rider : MainActor {
+    FIELD(u8, landing_mark, 0x18D)  // the carrier sets it when it lands; the rider clears it
+};
+
+/// Values of the sequence step +5.
+enum Step : u8 { awaiting_cue, jumping, lowering_view, first_event, pausing, awaiting_countdown, raising_view };
+constexpr u8 step_count = 7;
+constexpr Table<u32> step_cases{0x80109318};
+
+/// The offset that the renderer takes off the view's y translation.
+constexpr Cell<u16> view_y_offset = shake_base_offset;
+constexpr Cell<u8> cue = steered_phase_mark;
+constexpr Cell<u32> event_word = area_spare_word;
+constexpr Cell<s32> countdown_word = area_latch;
+/// The entrance from which the sequence starts with the first event.
+constexpr u8 late_section = 5;
+
+constexpr s32 model_parts = 15;
+constexpr Address part_table = 0x8011CB3C;
+constexpr Cell<u32> models = resource_ptr_table[18], animation_data = resource_ptr_table[19];
+constexpr u8 carrier_draw_type = 15;
+constexpr Address animation_set = 0x8001B4DC;
+constexpr Routine shadow_behaviour{0x80112D80};
+
+constexpr s16 ground_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
+constexpr s16 leap_speed = -12288, fall_acceleration = 864, fall_limit = 12288;
+constexpr s32 leap_sound = 1, leap_pitch = 8, leap_voice = 10, leap_voice_pitch = 5;
+constexpr s32 landing_sound = 13, landing_pitch = -4, landing_voice = 51, landing_voice_pitch = 10;
+constexpr s16 view_step = 80, view_raised = 800;
+constexpr u16 event_pause = 90;
+constexpr u32 first_event_value = 1, second_event_value = 2;
+constexpr u8 cue_given = 1, cue_passed_on = 2;
+
+/// Motions of the carrier, by the rider's speed.
+constexpr s32 still_motion = 0, moving_motion = 2, special_motion = 4, motion_blend = 5;
+constexpr u8 special_input = 4;
+/// Below this speed the ground effect comes every eighth frame, with the special motion every fourth.
+constexpr s16 fast_speed = 6144;
+constexpr s32 slow_pace = 7, special_pace = 3;
+
+constexpr Ref<Carrier> self{s0};
+constexpr Ref<Rider> rider{s2};
+constexpr Int life{v1}, step{v1}, tables{s1}, one{s1}, pace{v1}, running_mark{v0};
+
+/// The rider takes the carrier's place and heading, at the carrier's y with the rider's offsets.
+void seat_rider(s16 y) {
+    const s16 offset = self->rider_offset();
+    const s16 lift = self->rider_lift();
+    rider->y() = s16(lift + s16(y + offset));
+}
+
+/// One frame of the carrier: its life, its sequence, the rider and the view on it, its motion and ground effect.
+Answer carrier() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr LocalRecord<Position> effect_point{16};
+
+    ROUTINE(0x80112884, 11) {
+        frame.open();
+        self = a0;
+        rider = main_actor.address;
+        life = self->main_state();
+        running_mark = Life::running;
+        if (life == running_mark) goto running;
+        BLOCK(0x801128B0, 3);
+        if (u32(life) >= 2) goto inert_or_released;
+        // The flow controller enters here, with the registers as it leaves them.
+        BLOCK(0x801128BC, 2);
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x801128C4, 2);
+        goto leave;
+
+    inert_or_released:
+        BLOCK(0x801128CC, 3);
+        if (life == Life::ending) goto leave;
+        BLOCK(0x801128D8, 2);
+        if (life == Life::released) goto release;
+        BLOCK(0x801128E0, 2);
+        goto leave;
+
+    set_up:
+        BLOCK(0x801128E8, 7);
+        tables = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, models, part_table), 0x80112904, 2);
+        if (v0 != 0) goto leave;
+        BLOCK(0x8011290C, 12);
+        self->draw_type() = carrier_draw_type;
+        self->rider_offset() = rider_offset;
+        self->animation_set() = animation_set;
+        self->resource() = animation_data;
+        CALL(set_actor_motion(self, 0, 0), 0x8011293C, 21);
+        self->y() = ground_height;
+        self->stage_height() = ground_height;
+        self->x() = rider->x();
+        self->z() = rider->z();
+        seat_rider(self->y());
+        self->vertical_speed() = 0;
+        self->heading() = rider->heading();
+        ++self->main_state();
+        CALL(resident_8003315C(self), 0x80112990, 3);
+        if (v0 == 0) goto settled;
+        BLOCK(0x8011299C, 2);
+        v0.as<Actor>()->behaviour() = shadow_behaviour;
+    settled:
+        BLOCK(0x801129A4, 8);
+        self->base_offset() = base_offset;
+        self->airborne() = 0;
+        if (area_section != late_section) goto leave;
+        BLOCK(0x801129C4, 3);
+        self->state() = first_event;
+        self->pause() = event_pause;
+        goto leave;
+
+    running:
+        BLOCK(0x801129D0, 3);
+        self->visible() = running_mark;
+        CALL(animate_actor(self), 0x801129DC, 4);
+        step = self->state();
+        if (u32(step) >= step_count) goto carry;
+        BLOCK(0x801129EC, 8);
+        JUMP(step_cases[step])
+        CASE(0x80112A0C, 5) {
+            if (cue != cue_given) goto carry;
+            BLOCK(0x80112A20, 9);
+            self->vertical_speed() = leap_speed;
+            ++self->state();
+            CALL(play_sound(leap_sound, leap_pitch, 0), 0x80112A44, 4);
+            CALL(play_sound(leap_voice, leap_voice_pitch, 0), 0x80112A54, 2);
+            goto carry;
+        }
+        CASE(0x80112A5C, 10) {
+            one = 1;
+            self->airborne() = one;
+            self->vertical_speed() += fall_acceleration;
+            if (self->vertical_speed() > fall_limit) {
+                BLOCK(0x80112A84, 2);
+                self->vertical_speed() = fall_limit;
+            }
+            BLOCK(0x80112A8C, 10);
+            {
+                const s16 speed = self->vertical_speed();
+                self->stage_height() += speed >> 8;
+            }
+            if (self->stage_height() <= ground_height) goto carry;
+            BLOCK(0x80112AB4, 4);
+            CALL(play_sound(landing_sound, landing_pitch, 0), 0x80112AC4, 11);
+            self->stage_height() = ground_height;
+            ++self->state();
+            rider->landing_mark() = one;
+            CALL(play_sound(landing_voice, landing_voice_pitch, 0), 0x80112AF0, 2);
+            goto carry;
+        }
+        CASE(0x80112AF8, 6) {
+            view_y_offset -= view_step;
+            if (s16(view_y_offset) <= 0) {
+                BLOCK(0x80112B10, 1);
+                view_y_offset = 0;
+            }
+            BLOCK(0x80112B14, 4);
+            if (rider->landing_mark() != 0) goto carry;
+            BLOCK(0x80112B24, 1);
+            ++self->state();
+            goto carry;
+        }
+        CASE(0x80112B28, 9) {
+            ++self->state();
+            event_word = first_event_value;
+            self->pause() = event_pause;
+            goto carry;
+        }
+        CASE(0x80112B4C, 6) {
+            if (--self->pause() != 0) goto carry;
+            BLOCK(0x80112B64, 11);
+            ++self->state();
+            cue = cue_passed_on;
+            event_word = second_event_value;
+            goto carry;
+        }
+        CASE(0x80112B90, 6) {
+            self->airborne() = 0;
+            if (countdown_word != 0) goto carry;
+            BLOCK(0x80112BA8, 5);
+            ++self->state();
+            goto carry;
+        }
+        CASE(0x80112BBC, 9) {
+            view_y_offset += view_step;
+            if (s16(view_y_offset) >= view_raised) {
+                BLOCK(0x80112BE0, 2);
+                view_y_offset = view_raised;
+            }
+        }
+        END_JUMP
+
+    carry:
+        BLOCK(0x80112BE8, 30);
+        {
+            const s16 height = self->stage_height();
+            const s16 offset = s16(view_y_offset);
+            self->y() = s16(height - offset);
+        }
+        self->x() = rider->x();
+        seat_rider(self->y());
+        self->z() = rider->z();
+        self->heading() = rider->heading();
+        view_target->x() = self->x();
+        view_target->y() = s16(self->y() - view_ref_drop);
+        view_target->z() = self->z();
+        CALL(update_jointed_model(self), 0x80112C60, 4);
+        if (rider->turn_input() != special_input) goto by_speed;
+        BLOCK(0x80112C70, 3);
+        CALL(change_actor_motion(self, special_motion, motion_blend), 0x80112C7C, 4);
+        pace = special_pace;
+        if (rider->speed() == 0) goto leave;
+        BLOCK(0x80112C8C, 2);
+        goto paced;
+
+    by_speed:
+        BLOCK(0x80112C94, 3);
+        if (rider->speed() != 0) goto moving;
+        BLOCK(0x80112CA0, 6);
+        CALL(change_actor_motion(self, still_motion, motion_blend), 0x80112CB8, 2);
+        goto leave;
+
+    moving:
+        BLOCK(0x80112CC0, 2);
+        CALL(change_actor_motion(self, moving_motion, motion_blend), 0x80112CC8, 4);
+        pace = slow_pace;
+        if (rider->speed() >= fast_speed) goto leave;
+    paced:
+        BLOCK(0x80112CD8, 5);
+        if ((run_pass_count & pace) != 0) goto leave;
+        BLOCK(0x80112CEC, 27);
+        place_ground_effect(self, effect_point);
+        CALL(spawn_effect_at(ground_effect, word(effect_point), ground_effect_bias), 0x80112D58, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x80112D60, 2);
+        CALL(release_actor(self), 0x80112D68);
+    leave:
+        BLOCK(0x80112D68, 6);
+        return frame.ret();
+    }
+}
+
+/// Makes a carrier and gives it its behaviour.
+Answer spawn_carrier() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr s32 pool = 3, category = 3, kind = 35;
+    constexpr Routine carrier_behaviour{0x80112884};
+
+    ROUTINE(0x80112F34, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, pool, category, kind), 0x80112F4C, 3);
+        if (v0 == 0) goto done;
+        BLOCK(0x80112F58, 2);
+        v0.as<Actor>()->behaviour() = carrier_behaviour;
+    done:
+        BLOCK(0x80112F60, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_carrier
+
+BODY(stage_i, func_80112884, stage_i_carrier::carrier());
+BODY(stage_i, func_80112F34, stage_i_carrier::spawn_carrier());

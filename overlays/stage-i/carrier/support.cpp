@@ -1,0 +1,58 @@
+// Small routines of the carrier's kind of record, reached through overlay data: the ground effect on its own, and a
+// fixed step that takes the main actor along.
+#include "game/main_actor.h"
+#include "overlays/stage-i/carrier/carrier.h"
+
+namespace stage_i_carrier {
+namespace {
+
+/// Raises the ground effect midway between the record's anchors, as the carrier does while its rider moves.
+Answer raise_ground_effect() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr LocalRecord<Position> effect_point{16};
+    constexpr Ref<Carrier> self{a0};
+
+    ROUTINE(0x80112F78, 28) {
+        frame.open();
+        place_ground_effect(self, effect_point);
+        CALL(spawn_effect_at(ground_effect, word(effect_point), ground_effect_bias), 0x80112FE8, 4);
+        return frame.ret();
+    }
+}
+
+/// Moves the record one step along z (variant 4) or x, and sets the main actor on it.
+Answer step_with_rider() {
+    constexpr u8 along_z = 4;
+    constexpr s16 step = 12, rider_drop = 100;
+    constexpr Ref<Carrier> self{a0}, mover{a1};
+    constexpr Ref<MainActor> rider{a0};
+    constexpr Int height{v1};
+
+    ROUTINE(0x80114EAC, 5) {
+        if (self->variant() != along_z) goto along_x;
+        BLOCK(0x80114EC0, 5);
+        self->z() += step;
+        goto carry;
+    along_x:
+        BLOCK(0x80114ED4, 4);
+        self->x() += step;
+    carry:
+        BLOCK(0x80114EE4, 14);
+        mover = a0;
+        rider = main_actor.address;
+        rider->x() = mover->x();
+        height = u16(mover->y());
+        {
+            const s16 lift = mover->rider_lift();
+            rider->y() = s16(height + (lift - rider_drop));
+        }
+        rider->z() = mover->z();
+        return ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_i_carrier
+
+BODY(stage_i, func_80112F78, stage_i_carrier::raise_ground_effect());
+BODY(stage_i, func_80114EAC, stage_i_carrier::step_with_rider());

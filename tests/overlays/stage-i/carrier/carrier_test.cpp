@@ -1,0 +1,215 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), left = record(2), right = record(3), owner = record(4),
+                 rider{0x800E7E80};
+constexpr Address alloc = 0x80072DDC, attach = 0x800519E0, set_motion = 0x80041718, companion = 0x8003315C,
+                  animate = 0x8004190C, sound = 0x80074590, update = 0x800518FC, change = 0x80041768,
+                  effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
+constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
+                pause = self.u16(0x40), airborne = self.u8(0xBF), section = mem.u8(0x800BF871),
+                cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
+                view_offset = mem.s16(0x1F800240), frames = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
+                rider_speed = rider.s16(0x44), rider_input = rider.u8(0x149);
+
+const Values steps{
+    {mem.u32(0x80109318), {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
+const Values riding{{life, 1},
+                    {rider.s16(0x2E), 100},
+                    {rider.s16(0x36), 200},
+                    {rider.u16(0x56), 300},
+                    {self.s16(0x60), -100},
+                    {self.s16(0x8A), 7},
+                    {self.s16(0x84), 90},
+                    {height, -1568},
+                    {view_offset, 800},
+                    {self.u32(0xE8), left},
+                    {self.u32(0xF8), right}};
+/// A standing rider: the still motion and no effect.
+const Calls standing{{update, self}, {change, self, 0, 5}};
+
+TEST(StageICarrier, LifecycleAndSetUp) {
+    const Values tables{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECFA4), 0x80160000}};
+    const Values placed{{self.u8(0xB), 15},           {self.s16(0x60), -100},
+                        {self.u32(0x7C), 0x8001B4DC}, {self.u32(0x3C), 0x80160000},
+                        {self.s16(0x32), -1568},      {height, -1568},
+                        {self.s16(0x2E), 100},        {self.s16(0x36), 200},
+                        {rider.s16(0x32), 7 - 1668},  {speed, 0},
+                        {self.u16(0x56), 300}};
+    const Calls set_up{{attach, self, 15, 0x80150000, 0x8011CB3C}, {set_motion, self, 0, 0}, {companion, self}};
+    play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{life, 0}, {self.s16(0x84), 0}}},
+         {
+             {"inert", {life, 2}, {}, {}, only()},
+             {"past release", {life, 4}, {}, {}, only()},
+             {"release on every call", {life, 3}, {}, {{release, self}}, only()},
+             {"model refused: tried again later", {}, {attach, 1}, {set_up[0]}, only()},
+             {.name = "set up from the early entrance",
+              .given = {section, 4},
+              .answers = {companion, child},
+              .calls = set_up,
+              .stores = placed + Values{{life, 1}, {child.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
+             {.name = "set up from the late entrance starts at the first event",
+              .given = {section, 5},
+              .calls = set_up,
+              .stores = placed + Values{{life, 1}, {self.s16(0x84), 90}, {airborne, 0}, {step, 3}, {pause, 90}}},
+         });
+}
+
+TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
+    play({"stage-i-01", 0x801128BC, {}, {riding, {{life, 0}, {s0, self}, {s2, rider}, {stack.u32(44), caller}}}},
+         {
+             {.name = "another area number", .given = {v1, 7}, .calls = {}, .holds = only(), .exit = caller},
+             {.name = "set-up on the record in s0",
+              .given = {v1, 0},
+              .calls = {{attach, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
+              .holds = {{life, 1}, {rider.s16(0x32), 7 - 1668}},
+              .exit = caller},
+         });
+}
+
+TEST(StageICarrier, SequenceSteps) {
+    play(
+        {"stage-i-01", 0x80112884, {self}, steps + riding},
+        {
+            {"waits for its cue", {{step, 0}, {cue, 0}}, {}, {{animate, self}, standing}, {{step, 0}, {self.u8(1), 1}}},
+            {"cue: the jump starts",
+             {{step, 0}, {cue, 1}},
+             {},
+             {{animate, self}, {sound, 1, 8, 0}, {sound, 10, 5, 0}, standing},
+             {{step, 1}, {speed, -12288}}},
+            {.name = "first rise",
+             .given = {{step, 1}, {speed, -12288}},
+             .holds = {{step, 1}, {speed, -11424}, {height, -1613}, {airborne, 1}}},
+            {.name = "speed limit",
+             .given = {{step, 1}, {speed, 12000}, {height, -3000}},
+             .holds = {{speed, 12288}, {height, -2952}}},
+            {"landing",
+             {{step, 1}, {speed, 11040}, {height, -1600}},
+             {},
+             {{animate, self}, {sound, 13, -4, 0}, {sound, 51, 10, 0, with({{landing, 1}, {height, -1568}})}, standing},
+             {{step, 2}, {height, -1568}, {speed, 11904}}},
+            {.name = "lowers the view to 0",
+             .given = {{step, 2}, {view_offset, 30}},
+             .holds = {{view_offset, 0}, {step, 3}}},
+            {.name = "waits while the rider lands",
+             .given = {{step, 2}, {landing, 1}},
+             .holds = {{view_offset, 720}, {step, 2}}},
+            {.name = "first event", .given = {step, 3}, .holds = {{step, 4}, {event, 1}, {pause, 90}}},
+            {.name = "pausing", .given = {{step, 4}, {pause, 2}}, .holds = {{pause, 1}, {step, 4}, {event, 0}}},
+            {.name = "second event",
+             .given = {{step, 4}, {pause, 1}},
+             .holds = {{pause, 0}, {step, 5}, {cue, 2}, {event, 2}}},
+            {.name = "a pause of 0 wraps", .given = {{step, 4}, {pause, 0}}, .holds = {{pause, 65535}, {step, 4}}},
+            {.name = "waits for the countdown",
+             .given = {{step, 5}, {countdown, 3}, {airborne, 1}},
+             .holds = {{step, 5}, {airborne, 0}}},
+            {.name = "countdown over", .given = {{step, 5}, {countdown, 0}}, .holds = {{step, 6}}},
+            {.name = "raises the view to 800",
+             .given = {{step, 6}, {view_offset, 760}},
+             .holds = {{view_offset, 800}, {step, 6}}},
+            {.name = "raising",
+             .given = {{step, 6}, {view_offset, 100}},
+             .holds = {{view_offset, 180}, {self.s16(0x32), -1568 - 180}}},
+            {"beyond the table: only the tail", {step, 9}, {}, {{animate, self}, standing}, {{step, 9}}},
+        });
+}
+
+TEST(StageICarrier, OneJumpFromCueToLanding) {
+    Machine machine("stage-i-01");
+    machine.given(steps + riding + Values{{step, 0}, {cue, 1}});
+    machine.call(0x80112884, self);
+    s16 highest = 0;
+    int calls = 0, highest_at = 0;
+    while (machine[step] == 1 && calls < 40) {
+        machine.call(0x80112884, self);
+        ++calls;
+        if (s16(machine[height]) < highest) {
+            highest = s16(machine[height]);
+            highest_at = calls;
+        }
+    }
+    EXPECT_EQ(calls, 28);
+    EXPECT_EQ(highest, -1892);
+    EXPECT_EQ(highest_at, 14);
+    EXPECT_EQ(s16(machine[speed]), 11904);
+    EXPECT_EQ(s16(machine[height]), -1568);
+    EXPECT_EQ(machine[landing], 1u);
+}
+
+TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
+    const Values anchors{{left.s32(0x2C), -5}, {right.s32(0x2C), 2}, {left.s32(0x34), 1}, {right.s32(0x34), 2}};
+    const Call raised{effect, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
+    play({"stage-i-01", 0x80112884, {self}, steps + riding + anchors + Values{{step, 9}}},
+         {
+             {.name = "rider and view on the carrier",
+              .holds = {{self.s16(0x32), -2368},
+                        {self.s16(0x2E), 100},
+                        {self.s16(0x36), 200},
+                        {self.u16(0x56), 300},
+                        {rider.s16(0x32), 7 - 2368 - 100},
+                        {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
+             {"special input, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {change, self, 4, 5}}},
+             {"special input, moving on its pace",
+              {{rider_input, 4}, {rider_speed, 5}, {frames, 4}},
+              {},
+              {etc, {change, self, 4, 5}, raised}},
+             {"special input, off its pace",
+              {{rider_input, 4}, {rider_speed, 5}, {frames, 6}},
+              {},
+              {etc, {change, self, 4, 5}}},
+             {"fast", {{rider_speed, 6144}, {frames, 0}}, {}, {etc, {change, self, 2, 5}}},
+             {"slow, on its pace", {{rider_speed, -5}, {frames, 8}}, {}, {etc, {change, self, 2, 5}, raised}},
+             {"slow, off its pace", {{rider_speed, -5}, {frames, 4}}, {}, {etc, {change, self, 2, 5}}},
+         });
+}
+
+TEST(StageICarrier, Spawner) {
+    play({"stage-i-01", 0x80112F34, {owner}},
+         {
+             {"made", {}, {alloc, child}, {{alloc, owner, 3, 3, 35}}, only({child.u32(0x1C), 0x80112884}), child},
+             {"no room", {}, {alloc, 0}, {{alloc, owner, 3, 3, 35}}, only(), 0},
+         });
+}
+
+TEST(StageICarrier, SupportRoutines) {
+    play({"stage-i-01", 0x80112F78, {self}}, {{"ground effect on its own",
+                                               {{self.u32(0xE8), left},
+                                                {self.u32(0xF8), right},
+                                                {left.s32(0x2C), -7},
+                                                {right.s32(0x2C), 2},
+                                                {left.s32(0x34), 4},
+                                                {right.s32(0x34), 5},
+                                                {self.s16(0x32), 10},
+                                                {self.s16(0x84), 90}},
+                                               {effect, 0x55},
+                                               {{effect, 53, halves({any, -2, any, 100, any, 4}), -90}},
+                                               only(),
+                                               0x55}});
+    play({"stage-i-01", 0x80114EAC, {self}, {{self.s16(0x2E), 50}, {self.s16(0x32), -1568}, {self.s16(0x36), 32767}}},
+         {
+             {"along z, wrapping",
+              {self.u8(3), 4},
+              {},
+              {},
+              only({{self.s16(0x36), -32757},
+                    {rider.s16(0x2E), 50},
+                    {rider.s16(0x32), -1668},
+                    {rider.s16(0x36), -32757},
+                    {a0, rider},
+                    {a1, self},
+                    {v1, 0xF9E0}}),
+              0},
+             {"along x",
+              {{self.u8(3), 3}, {self.s16(0x8A), 20}},
+              {},
+              {},
+              only({{self.s16(0x2E), 62}, {rider.s16(0x2E), 62}, {rider.s16(0x32), -1648}, {rider.s16(0x36), 32767}}),
+              0},
+         });
+    play({"stage-i-01", 0x80112F70, {self}}, {{"nothing to do", {}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test
