@@ -11,13 +11,13 @@ namespace stage_i::number_popup {
 namespace {
 
 struct NumberPopup : Actor {
-    FIELD(u8, phase, 0x05)         // 0 until the popup's own set-up has run, then 1
+    FIELD(u8, phase, 0x05)  // 0 until the popup's own set-up has run, then 1
     FIELD(s16, char_count, 0x0E)
-    FIELD(u16, glyph_x, 0x2E)      // where the resident positioner left the current glyph
+    FIELD(u16, glyph_x, 0x2E)  // where the resident positioner left the current glyph
     FIELD(u16, glyph_y, 0x32)
     FIELD(u16, lifetime, 0x40)
     FIELD(s16, drift_divisor, 0x42)
-    TABLE(u8, text, 0x44)          // room for 16 characters
+    TABLE(u8, text, 0x44)  // room for 16 characters
     NESTED(ShortVector, position, 0x54)
     FIELD(s16, vertical_speed, 0x5A)
     FIELD(u16, glyph_attribute, 0x5C)

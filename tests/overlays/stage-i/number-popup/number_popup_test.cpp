@@ -16,22 +16,23 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), l
 constexpr Place shift_x = mem.s16(0x1F80026C), shift_z = mem.s16(0x1F800270);
 
 TEST(NumberPopup, LifeCycle) {
-    play({"stage-i-01", behaviour, {self}},
-         {
-             {.name = "set-up: lifetime only, not drawn", .given = {life, 0}, .calls = {},
-              .holds = only({{life, 1}, {lifetime, 32}})},
-             {.name = "running: one frame, then shown",
-              .given = {life, 1},
-              .calls = {{frame_step, self}},
-              .holds = only({self.u8(1), 1})},
-             {.name = "frame that ends it still shows it",
-              .given = {life, 1},
-              .answers = {frame_step, sets({life, 3})},
-              .holds = only({{self.u8(1), 1}, {life, 3}})},
-             {"inert", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-i-01", behaviour, {self}}, {
+                                                {.name = "set-up: lifetime only, not drawn",
+                                                 .given = {life, 0},
+                                                 .calls = {},
+                                                 .holds = only({{life, 1}, {lifetime, 32}})},
+                                                {.name = "running: one frame, then shown",
+                                                 .given = {life, 1},
+                                                 .calls = {{frame_step, self}},
+                                                 .holds = only({self.u8(1), 1})},
+                                                {.name = "frame that ends it still shows it",
+                                                 .given = {life, 1},
+                                                 .answers = {frame_step, sets({life, 3})},
+                                                 .holds = only({{self.u8(1), 1}, {life, 3}})},
+                                                {"inert", {life, 2}, {}, {}, only()},
+                                                {"released", {life, 3}, {}, {{release, self}}, only()},
+                                                {"beyond", {life, 4}, {}, {}, only()},
+                                            });
 }
 
 /// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the text
@@ -56,8 +57,17 @@ const Values images{{mem.u32(0x80017334 + 4 * 110), {0xA000, 0xA001, 0xA002}}, {
 TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
     Machine m("stage-i-01");
     m.given(images + fill(self + 0x60, 0x24, 0xEE));
-    m.given({{life, 1}, {phase, 0}, {count, 3}, {self.u8(0x44), {'1', '2', '3'}}, {x, 10}, {y, 20}, {z, 30},
-             {lifetime, 32}, {self.u16(0x5C), 0x7C7E}, {shift_x, -20}, {shift_z, 6}});
+    m.given({{life, 1},
+             {phase, 0},
+             {count, 3},
+             {self.u8(0x44), {'1', '2', '3'}},
+             {x, 10},
+             {y, 20},
+             {z, 30},
+             {lifetime, 32},
+             {self.u16(0x5C), 0x7C7E},
+             {shift_x, -20},
+             {shift_z, 6}});
     drawing(m);
     m.call(frame_step, self);
     EXPECT_THAT(m, Holds({{phase, 1},
@@ -102,8 +112,8 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
 }
 
 TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
-    const Values showing{{life, 1}, {phase, 1}, {lifetime, 20}, {x, 100}, {y, 0}, {z, 100}, {shift_x, -20},
-                         {shift_z, 30}};
+    const Values showing{{life, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
+                         {y, 0},    {z, 100},   {shift_x, -20}, {shift_z, 30}};
     play({"stage-i-01", frame_step, {self}, showing, {project, 0}},
          {
              {.name = "frame 16: still rising, whole shift",

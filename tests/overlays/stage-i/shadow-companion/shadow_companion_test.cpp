@@ -28,7 +28,9 @@ TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
     };
     for (const Height& h : heights) {
         play({"stage-i-01", entry, {self}, running + Values{{parent_y, 300}, {base_offset, h.height}}},
-             {{.name = h.name, .calls = {}, .holds = {{ground_y, 300 + h.height}, {near, h.near}, {far, h.far}, {visible, h.visible}}}});
+             {{.name = h.name,
+               .calls = {},
+               .holds = {{ground_y, 300 + h.height}, {near, h.near}, {far, h.far}, {visible, h.visible}}}});
     }
 }
 
@@ -59,10 +61,7 @@ TEST(ShadowCompanion, LifeCycle) {
              {.name = "set-up",
               .given = {life, 0},
               .calls = {},
-              .holds = only({{life, 1},
-                             {self.s16(0x0E), 0},
-                             {self.s16(0x40), {200, 140}},
-                             {self.s16(0x54), 0}})},
+              .holds = only({{life, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}})},
              {"released in 2", {life, 2}, {}, {{release, self}}, only()},
              {"released in 3", {life, 3}, {}, {{release, self}}, only()},
              {"4 and up untouched", {life, 4}, {}, {}, only()},
