@@ -1,0 +1,324 @@
+// A number that shows for a while at a point of the stage: it rises and falls back along y, follows in x and z the
+// shift that the stage's mover leaves each frame, and is drawn centred on its projected point, a glyph a character.
+// The spawner starts one at every tenth count.
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/transform.h"
+
+namespace stage_i::number_popup {
+namespace {
+
+struct NumberPopup : Actor {
+    FIELD(u8, phase, 0x05)  // 0 until the popup's own set-up has run, then 1
+    FIELD(s16, char_count, 0x0E)
+    FIELD(u16, glyph_x, 0x2E)  // where the resident positioner left the current glyph
+    FIELD(u16, glyph_y, 0x32)
+    FIELD(u16, lifetime, 0x40)
+    FIELD(s16, drift_divisor, 0x42)
+    TABLE(u8, text, 0x44)  // room for 16 characters
+    NESTED(ShortVector, position, 0x54)
+    FIELD(s16, vertical_speed, 0x5A)
+    FIELD(u16, glyph_attribute, 0x5C)
+    FIELD(u8, frame_count, 0x5E)
+    FIELD(u8, centre_offset, 0x5F)
+    TABLE(u16, cleared_words, 0x60)  // 16 of them, not read here
+    FIELD(u16, spare_setting, 0x82)  // not read here
+};
+
+enum Phase : u8 { unprepared, showing };
+
+/// One character and its end, as the resident text lookup takes it.
+struct GlyphText : Record {
+    FIELD(u8, code, 0)
+    FIELD(u8, end, 1)
+};
+
+/// How a glyph is drawn: what the resident glyph drawer takes in a3.
+struct GlyphParams : Record {
+    FIELD(u8, first, 0)
+    FIELD(u8, depth, 1)  // the low byte of the projection's answer
+    FIELD(u16, attribute, 2)
+};
+
+/// Where it goes: what the drawer takes in a0.
+struct GlyphRect : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, width, 4)
+    FIELD(u16, height, 6)
+};
+
+struct ProjectedPoint : Record {
+    FIELD(u16, x, 0)
+    FIELD(s16, y, 2)
+};
+
+/// A 16.16 point, of which only the whole halves are read.
+struct FinePoint : Record {
+    FIELD(u16, whole_x, 2)
+    FIELD(u16, whole_y, 6)
+    FIELD(u16, whole_z, 10)
+};
+
+struct TextByte : Record {
+    static constexpr u32 size = 1;
+    FIELD(u8, code, 0)
+};
+
+constexpr u16 lifetime_frames = 32;
+constexpr s16 starting_speed = -48, speed_gain = 3;
+constexpr u16 spare_setting = 8;
+constexpr int cleared_word_count = 16;
+constexpr s32 glyph_step = 8;
+/// The text lookup answers an index of image_words this far below the glyph's own.
+constexpr s32 first_glyph_image = 105;
+constexpr u16 popup_glyph_attribute = 0x7C7E;
+constexpr s32 popup_pool = 0, popup_category = 3, popup_kind = 42;
+
+/// Written by the stage's mover on every return: how far its own record moved in that call.
+constexpr Cell<u16> frame_shift_x = approach_a_x, frame_shift_z = approach_a_z;
+constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
+
+/// (point, result): projects a point with the loaded view; v0's low byte goes with the glyphs.
+constexpr Routine project_point = resident_8003F7A0;
+/// (record, x, y, index): places the record's glyph of that index around the point; glyph 0 has its own.
+constexpr Routine place_first_glyph = resident_80071C48, place_next_glyph = resident_80071CF4;
+/// (text): the image of a character, less first_glyph_image.
+constexpr Routine glyph_image_of = resident_8009A1F0;
+/// (rect, image word, resource, params)
+constexpr Routine draw_glyph = resident_8007E1B8;
+/// (value, text): writes the value's characters and answers their number.
+constexpr Routine write_number = resident_80079634;
+
+constexpr Routine popup_frame{0x80112FF8}, popup_behaviour{0x80113338};
+
+constexpr Ref<NumberPopup> self{s1};
+
+/// a0: the popup. Its set-up on the first running call, then one frame: motion, lifetime, projection and glyphs.
+Answer show_frame() {
+    constexpr Frame frame{80, 48, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr LocalRecord<GlyphText> glyph_text{16};
+    constexpr LocalRecord<GlyphParams> glyph_params{24};
+    constexpr LocalRecord<GlyphRect> glyph_rect{32};
+    constexpr LocalRecord<ProjectedPoint> projected{40};
+    constexpr Int index{s0}, base_y{s3}, base_x{s4}, resource{s5}, images{s6};
+    constexpr Cursor<TextByte> character{s2};
+    constexpr Int phase{v1}, word{v1}, lifetime{v0}, image{v0};
+    constexpr Var<u16> speed{a2};  // as read before this frame's gain; the projection finds it in a2
+
+    ROUTINE(0x80112FF8, 14) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        if (phase == unprepared) goto set_up;
+        BLOCK(0x80113030, 2);
+        if (phase == showing) goto frame_step;
+        BLOCK(0x80113038, 2);
+        goto finish;
+
+    set_up:
+        BLOCK(0x80113040, 3);
+        self->phase() = showing;
+        word = 0;
+        do {
+            JOIN(0x8011304C, 6);
+            self->cleared_words(word) = 0;
+            word = word + 1;
+        } while (s32(word) < cleared_word_count);
+        BLOCK(0x80113064, 14);
+        self->vertical_speed() = starting_speed;
+        self->spare_setting() = spare_setting;
+        self->drift_divisor() = 0;
+        self->frame_count() = 0;
+        v0 = self->char_count();
+        v1 = u8(s32(v0) / 2);
+        if ((v0 & 1) == 0) goto even_count;
+        BLOCK(0x8011309C, 3);
+        v0 = v1 * glyph_step;
+        goto store_centre;
+
+    even_count:
+        BLOCK(0x801130A8, 2);
+        v0 = v1 * glyph_step - glyph_step / 2;
+    store_centre:
+        BLOCK(0x801130B0, 1);
+        self->centre_offset() = v0;
+
+    frame_step:
+        BLOCK(0x801130B4, 7);
+        v0 = u8(self->frame_count() + 1);
+        self->frame_count() = v0;
+        if ((v0 & 1) != 0) goto count_down;
+        BLOCK(0x801130D0, 3);
+        self->drift_divisor() = self->drift_divisor() + 1;
+    count_down:
+        BLOCK(0x801130DC, 7);
+        lifetime = u16(self->lifetime() - 1);
+        self->lifetime() = lifetime;
+        if (lifetime != 0) goto alive;
+        BLOCK(0x801130F8, 2);
+        self->main_state() = Life::released;
+        goto finish;
+
+    alive:
+        BLOCK(0x80113100, 13);
+        CALL(load_gte_rotation(view_matrix), 0x80113134, 2);
+        CALL(load_gte_translation(view_matrix), 0x8011313C, 4);
+        speed = self->vertical_speed();
+        if (s16(speed) <= 0) goto whole_shift;
+        BLOCK(0x8011314C, 34);
+        {
+            const s32 divisor = self->drift_divisor();
+            const s32 shift_x = s16(frame_shift_x);
+            const s32 step_x = divide(shift_x, divisor);
+            self->position()->x() = self->position()->x() + step_x;
+        }
+        {
+            const s32 divisor = self->drift_divisor();
+            const s32 shift_z = s16(frame_shift_z);
+            const s32 step_z = divide(shift_z, divisor);
+            self->position()->z() = self->position()->z() + step_z;
+        }
+        goto climb;
+
+    whole_shift:
+        BLOCK(0x801131D4, 8);
+        {
+            const s32 shift_x = s16(frame_shift_x);
+            self->position()->x() = self->position()->x() + shift_x;
+            const s32 shift_z = s16(frame_shift_z);
+            self->position()->z() = self->position()->z() + shift_z;
+        }
+
+    climb:
+        BLOCK(0x801131F4, 11);
+        self->position()->y() = self->position()->y() + s16(speed);
+        self->vertical_speed() = s16(speed) + speed_gain;
+        CALL(project_point(self->position(), projected, speed), 0x80113220, 19);
+        glyph_params->first() = 0;
+        glyph_params->depth() = v0;
+        glyph_params->attribute() = self->glyph_attribute();
+        glyph_rect->width() = 0;
+        glyph_rect->height() = 0;
+        {
+            const u16 x = projected->x();
+            base_x = u32(u16(x - self->centre_offset())) << 16;
+        }
+        base_y = u32(projected->y()) << 16;
+        images = image_words.address;
+        resource = glyph_resource;
+        if (self->char_count() <= 0) goto finish;
+        BLOCK(0x8011326C, 2);
+        index = 0;
+        character = self->text().address;
+
+    next_glyph:
+        JOIN(0x80113274, 4);
+        a0 = self;
+        a1 = s32(base_x) >> 16;
+        a2 = s32(base_y) >> 16;
+        if (index != 0) goto later_glyph;
+        BLOCK(0x80113284, 2);
+        CALL(place_first_glyph(a0, a1, a2, 0), 0x8011328C, 2);
+        goto glyph_placed;
+
+    later_glyph:
+        BLOCK(0x80113294, 3);
+        CALL(place_next_glyph(a0, a1, a2, index), 0x801132A0);
+    glyph_placed:
+        BLOCK(0x801132A0, 11);
+        glyph_rect->x() = self->glyph_x();
+        glyph_rect->y() = self->glyph_y();
+        glyph_text->code() = character->code();
+        glyph_text->end() = 0;
+        CALL(glyph_image_of(glyph_text), 0x801132CC, 9);
+        image = s16(image + first_glyph_image);
+        CALL(draw_glyph(glyph_rect, images.table<u32>()[image], resource, glyph_params), 0x801132F0, 8);
+        ++index;
+        ++character;
+        if (s32(index) < self->char_count()) goto next_glyph;
+
+    finish:
+        BLOCK(0x80113310, 10);
+        return frame.ret();
+    }
+}
+
+/// a0: the popup. Runs it through its life; the resident program calls it every frame.
+Answer popup_life() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{s0};
+
+    ROUTINE(0x80113338, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x8011335C, 2);
+        if (life >= 2) goto at_least_two;
+        BLOCK(0x80113364, 2);
+        if (life != Life::set_up) goto finish;
+        BLOCK(0x8011336C, 5);
+        self->main_state() = Life::running;
+        self->lifetime() = lifetime_frames;
+        goto finish;
+
+    at_least_two:
+        BLOCK(0x80113380, 3);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011338C, 2);
+        goto finish;
+
+    running:
+        BLOCK(0x80113394, 3);
+        CALL(popup_frame(self), 0x801133A0, 2);
+        self->visible() = life;  // the 1 read at entry, also when the frame has just released the popup
+        goto finish;
+
+    release:
+        BLOCK(0x801133A8, 2);
+        CALL(release_actor(self), 0x801133B0);
+    finish:
+        BLOCK(0x801133B0, 5);
+        return frame.ret();
+    }
+}
+
+/// a0: a 16.16 point, a1: a count. At every tenth count, a popup at the point that shows it.
+Answer spawn_popup() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<NumberPopup> popup{s0};
+    constexpr Int value{s1};
+    constexpr Ref<FinePoint> point{s2};
+
+    ROUTINE(0x801133C4, 17) {
+        frame.open();
+        point = a0;
+        value = a1;
+        if (value != divide_by<10>(value) * 10) goto finish;
+        BLOCK(0x80113408, 6);
+        CALL(resident_actor_alloc(popup_pool, 0, popup_category, popup_kind), 0x80113420, 3);
+        popup = v0;
+        if (popup == 0) goto finish;
+        BLOCK(0x8011342C, 7);
+        popup->behaviour() = popup_behaviour;
+        popup->glyph_attribute() = popup_glyph_attribute;
+        CALL(write_number(value, popup->text().address), 0x80113448, 10);
+        popup->char_count() = v0;
+        popup->position()->x() = point->whole_x();
+        popup->position()->y() = point->whole_y();
+        popup->position()->z() = point->whole_z();
+    finish:
+        BLOCK(0x80113470, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::number_popup
+
+BODY(stage_i, func_80112FF8, stage_i::number_popup::show_frame());
+BODY(stage_i, func_80113338, stage_i::number_popup::popup_life());
+BODY(stage_i, func_801133C4, stage_i::number_popup::spawn_popup());

@@ -1,0 +1,139 @@
+// A companion that stays on the ground below its parent: it takes the parent's position, heading and display flag
+// every frame, and two levels that fall as the parent rises above the ground point; it hides once either runs out.
+#include "game/game.h"
+#include "game/services.h"
+#include "game/stage_i_routines.h"
+
+namespace stage_i::shadow_companion {
+namespace {
+
+struct ShadowCompanion : Actor {
+    // Handed to the resident program with the ground point; only their values are ours.
+    FIELD(s16, first_extent, 0x40)
+    FIELD(s16, second_extent, 0x42)
+    FIELD(s16, ground_x, 0x48)
+    FIELD(s16, ground_y, 0x4A)
+    FIELD(s16, ground_z, 0x4C)
+    FIELD(s16, near_level, 0x4E)  // 0 to 128
+    FIELD(s16, far_level, 0x50)   // 0 to 256
+};
+
+/// What the companion reads of its parent beyond an actor's head.
+struct Followed : Actor {
+    FIELD(s16, base_offset, 0x84)  // from its y down to its base
+    FIELD(u8, airborne, 0xBF)
+};
+
+constexpr s16 first_extent = 200, second_extent = 140;
+/// Below an airborne parent the ground point is taken this far under its base, less the view's offset.
+constexpr s32 airborne_drop = 1568;
+constexpr s32 level_bias = 80, full_near_level = 128, full_far_level = 256;
+
+/// a0: the companion. Every path leaves through the one epilogue.
+Answer follow_parent() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ShadowCompanion> self{a0};
+    constexpr Ref<Followed> parent{a1};
+    constexpr Int life{v1}, height{v0}, level{v1};
+
+    ROUTINE(0x80112D80, 7) {
+        frame.open();
+        parent = self->parent().as<Followed>();
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x80112D9C, 2);
+        if (life < 2) goto below_two;
+        BLOCK(0x80112DA4, 3);
+        if (life >= 4) goto finish;
+        BLOCK(0x80112DB0, 2);
+        goto release;
+
+    below_two:
+        BLOCK(0x80112DB8, 2);
+        if (life != Life::set_up) goto finish;
+        BLOCK(0x80112DC0, 9);
+        self->first_extent() = first_extent;
+        self->main_state() = Life::running;
+        self->pitch() = 0;
+        self->second_extent() = second_extent;
+        self->animation_timer() = 0;
+        goto finish;
+
+    running:
+        BLOCK(0x80112DE4, 5);
+        v0 = parent->visible();
+        self->visible() = v0;
+        if (v0 == 0) goto finish;
+        BLOCK(0x80112DF8, 13);
+        self->fine_x() = parent->fine_x();
+        self->fine_y() = parent->fine_y();
+        self->fine_z() = parent->fine_z();
+        self->ground_x() = parent->x();
+        self->ground_z() = parent->z();
+        if (parent->airborne() != 0) goto airborne;
+        BLOCK(0x80112E2C, 5);
+        v0 = parent->y();
+        v1 = parent->base_offset();
+        self->ground_y() = v0 + v1;
+        goto levels;
+
+    airborne:
+        BLOCK(0x80112E40, 6);
+        v0 = parent->base_offset();
+        v1 = shake_base_offset;
+        self->ground_y() = v0 - airborne_drop - v1;
+
+    levels:
+        JOIN(0x80112E58, 16);
+        self->roll() = 0;
+        self->heading() = parent->heading();
+        height = self->ground_y();
+        v1 = parent->y();
+        height = height - s32(s16(v1));
+        level = full_near_level - ((height + level_bias) >> 2);
+        self->near_level() = level;
+        if (s16(level) >= 0) goto near_not_negative;
+        BLOCK(0x80112E98, 3);
+        self->visible() = 0;
+        self->near_level() = 0;
+        goto far_level;
+
+    near_not_negative:
+        BLOCK(0x80112EA4, 4);
+        if (s16(level) <= full_near_level) goto far_level;
+        BLOCK(0x80112EB4, 1);
+        self->near_level() = full_near_level;
+
+    far_level:
+        BLOCK(0x80112EB8, 12);
+        height = self->ground_y();
+        v1 = parent->y();
+        height = height - s32(s16(v1));
+        level = full_far_level - ((height - level_bias) >> 2);
+        self->far_level() = level;
+        if (s16(level) >= 0) goto far_not_negative;
+        BLOCK(0x80112EE8, 3);
+        self->visible() = 0;
+        self->far_level() = 0;
+        goto finish;
+
+    far_not_negative:
+        BLOCK(0x80112EF4, 4);
+        if (s16(level) <= full_far_level) goto finish;
+        BLOCK(0x80112F04, 3);
+        self->far_level() = full_far_level;
+        goto finish;
+
+    release:
+        BLOCK(0x80112F10, 5);
+        CALL(release_actor(self), 0x80112F24);
+    finish:
+        BLOCK(0x80112F24, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::shadow_companion
+
+BODY(stage_i, func_80112D80, stage_i::shadow_companion::follow_parent());

@@ -1,0 +1,170 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), point = record(2);
+constexpr Record locals = frame(80);
+constexpr Address frame_step = 0x80112FF8, behaviour = 0x80113338, spawner = 0x801133C4;
+constexpr Address release = 0x8007A624, alloc = 0x80072DDC, write_number = 0x80079634, load_rotation = 0x80084660,
+                  load_translation = 0x80084690, project = 0x8003F7A0, place_first = 0x80071C48,
+                  place_next = 0x80071CF4, image_of = 0x8009A1F0, draw = 0x8007E1B8;
+constexpr Word view_matrix = 0x1F8000F8;
+constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), lifetime = self.u16(0x40),
+                divisor = self.s16(0x42), x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58),
+                speed = self.s16(0x5A), frames = self.u8(0x5E), centre = self.u8(0x5F);
+constexpr Place shift_x = mem.s16(0x1F80026C), shift_z = mem.s16(0x1F800270);
+
+TEST(NumberPopup, LifeCycle) {
+    play({"stage-i-01", behaviour, {self}}, {
+                                                {.name = "set-up: lifetime only, not drawn",
+                                                 .given = {life, 0},
+                                                 .calls = {},
+                                                 .holds = only({{life, 1}, {lifetime, 32}})},
+                                                {.name = "running: one frame, then shown",
+                                                 .given = {life, 1},
+                                                 .calls = {{frame_step, self}},
+                                                 .holds = only({self.u8(1), 1})},
+                                                {.name = "frame that ends it still shows it",
+                                                 .given = {life, 1},
+                                                 .answers = {frame_step, sets({life, 3})},
+                                                 .holds = only({{self.u8(1), 1}, {life, 3}})},
+                                                {"inert", {life, 2}, {}, {}, only()},
+                                                {"released", {life, 3}, {}, {{release, self}}, only()},
+                                                {"beyond", {life, 4}, {}, {}, only()},
+                                            });
+}
+
+/// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the text
+/// lookup answers 5 + i, so character i is drawn with image word 0xA000 + i.
+Machine& drawing(Machine& m) {
+    m.answer(project, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
+    static int placed = 0;
+    placed = 0;
+    const auto place = [](Machine& machine) {
+        machine.set(self.u16(0x2E), 70 + placed++);
+        machine.set(self.u16(0x32), 90);
+    };
+    m.answer(place_first, place).answer(place_next, place);
+    static int looked_up = 0;
+    looked_up = 0;
+    m.answer(image_of, [](Machine&) { return Word(5 + looked_up++); });
+    return m;
+}
+
+const Values images{{mem.u32(0x80017334 + 4 * 110), {0xA000, 0xA001, 0xA002}}, {mem.u32(0x800ECF58), 0x7000}};
+
+TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
+    Machine m("stage-i-01");
+    m.given(images + fill(self + 0x60, 0x24, 0xEE));
+    m.given({{life, 1},
+             {phase, 0},
+             {count, 3},
+             {self.u8(0x44), {'1', '2', '3'}},
+             {x, 10},
+             {y, 20},
+             {z, 30},
+             {lifetime, 32},
+             {self.u16(0x5C), 0x7C7E},
+             {shift_x, -20},
+             {shift_z, 6}});
+    drawing(m);
+    m.call(frame_step, self);
+    EXPECT_THAT(m, Holds({{phase, 1},
+                          {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                          {self.u16(0x82), 8},
+                          {centre, 8},
+                          {frames, 1},
+                          {divisor, 0},
+                          {lifetime, 31},
+                          {speed, -45},
+                          {x, -10},
+                          {y, 20 - 48},
+                          {z, 36}}));
+    const Word params = 0x3400 | (0x7C7E << 16);
+    EXPECT_THAT(m, Called({{load_rotation, view_matrix},
+                           {load_translation, view_matrix},
+                           {project, self + 0x54, locals + 40, 0xFFD0},
+                           {place_first, self, 152, 100, 0},
+                           {image_of, halves({'1'})},
+                           {draw, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({params})},
+                           {place_next, self, 152, 100, 1},
+                           {image_of, halves({'2'})},
+                           {draw, halves({71, 90, 0, 0}), 0xA001, 0x7000, words({params})},
+                           {place_next, self, 152, 100, 2},
+                           {image_of, halves({'3'})},
+                           {draw, halves({72, 90, 0, 0}), 0xA002, 0x7000, words({params})}}));
+}
+
+TEST(NumberPopup, CentreOffsetByCharacterCount) {
+    const std::pair<s32, s32> counts[] = {{1, 0}, {2, 4}, {12, 44}, {0, 252}};
+    for (const auto& [n, offset] : counts) {
+        SCOPED_TRACE(n);
+        Machine m("stage-i-01");
+        m.given(images).given({{life, 1}, {phase, 0}, {count, n}, {lifetime, 32}});
+        drawing(m);
+        m.call(frame_step, self);
+        EXPECT_THAT(m, Holds({centre, offset}));
+        EXPECT_EQ(m.count(place_first), n > 0 ? 1 : 0);
+        EXPECT_EQ(m.count(draw), n);
+        EXPECT_EQ(m.count(project), 1);  // the motion runs without text too
+    }
+}
+
+TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
+    const Values showing{{life, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
+                         {y, 0},    {z, 100},   {shift_x, -20}, {shift_z, 30}};
+    play({"stage-i-01", frame_step, {self}, showing, {project, 0}},
+         {
+             {.name = "frame 16: still rising, whole shift",
+              .given = {{frames, 15}, {divisor, 7}, {speed, -3}},
+              .calls = {{load_rotation}, {load_translation}, {project, self + 0x54, locals + 40, 0xFFFD}},
+              .holds = {{frames, 16}, {divisor, 8}, {x, 80}, {y, -3}, {z, 130}, {speed, 0}}},
+             {.name = "frame 17: speed 0 still takes the whole shift",
+              .given = {{frames, 16}, {divisor, 8}, {speed, 0}},
+              .holds = {{frames, 17}, {divisor, 8}, {x, 80}, {y, 0}, {z, 130}, {speed, 3}}},
+             {.name = "frame 18: divided, toward zero",
+              .given = {{frames, 17}, {divisor, 8}, {speed, 3}},
+              .calls = {{load_rotation}, {load_translation}, {project, self + 0x54, locals + 40, 3}},
+              .holds = {{frames, 18}, {divisor, 9}, {x, 98}, {y, 3}, {z, 103}, {speed, 6}}},
+             {.name = "zero divisor gives the console's answer and goes on",
+              .given = {{frames, 18}, {divisor, 0}, {speed, 3}},
+              .holds = {{frames, 19}, {divisor, 0}, {x, 101}, {z, 99}, {speed, 6}}},
+         });
+}
+
+TEST(NumberPopup, LifetimeEndAndForeignPhase) {
+    play({"stage-i-01", frame_step, {self}, {{life, 1}, {frames, 4}}},
+         {
+             {.name = "lifetime runs out: released, nothing drawn",
+              .given = {{phase, 1}, {lifetime, 1}, {divisor, 2}},
+              .calls = {},
+              .holds = only({{frames, 5}, {lifetime, 0}, {life, 3}})},
+             {.name = "phase 2: nothing", .given = {{phase, 2}, {lifetime, 1}}, .calls = {}, .holds = only()},
+         });
+}
+
+TEST(NumberPopup, SpawnerStartsOneAtEveryTenthCount) {
+    const Values at{point.u32(0), {0xFFFF1111, 0x00222222, 0x0033FFFF}};
+    const Values made{{child.u32(0x1C), behaviour},
+                      {child.u16(0x5C), 0x7C7E},
+                      {child.u16(0x0E), 2},
+                      {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}};
+    for (const s32 value : {10, 0, -20}) {
+        SCOPED_TRACE(value);
+        play({"stage-i-01", spawner, {point, value}, at, {{alloc, child}, {write_number, 2}}},
+             {{.name = "multiple of ten",
+               .calls = {{alloc, 0, 0, 3, 42}, {write_number, Word(value), child + 0x44}},
+               .holds = only(made)}});
+    }
+    for (const s32 value : {15, -7, 999}) {
+        SCOPED_TRACE(value);
+        play({"stage-i-01", spawner, {point, value}, at, {alloc, child}},
+             {{.name = "not a multiple of ten", .calls = {}, .holds = only()}});
+    }
+    play({"stage-i-01", spawner, {point, 30}, at, {alloc, 0}},
+         {{.name = "no record", .calls = {{alloc, 0, 0, 3, 42}}, .holds = only()}});
+}
+
+}  // namespace
+}  // namespace test

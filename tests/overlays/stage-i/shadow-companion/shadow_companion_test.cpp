@@ -1,0 +1,72 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address entry = 0x80112D80, release = 0x8007A624;
+constexpr Place life = self.u8(4), visible = self.u8(1), ground_y = self.s16(0x4A), near = self.s16(0x4E),
+                far = self.s16(0x50);
+constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), airborne = parent.u8(0xBF),
+                view_y_offset = mem.s16(0x1F800240);
+
+const Values running{{self.u32(0x10), parent}, {life, 1}, {parent.u8(1), 1}};
+
+TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
+    struct Height {
+        const char* name;
+        s32 height, near, far, visible;
+    };
+    const Height heights[] = {
+        {"on the ground", 90, 86, 254, 1},
+        {"first level just reaches 0", 435, 0, 168, 1},
+        {"first level below 0 hides it", 436, 0, 167, 0},
+        {"second level just reaches 0", 1107, 0, 0, 0},
+        {"second level below 0", 1108, 0, 0, 0},
+        {"ground point above the parent", -100, 128, 256, 1},
+        {"shift rounds toward minus infinity", 79, 89, 256, 1},
+    };
+    for (const Height& h : heights) {
+        play({"stage-i-01", entry, {self}, running + Values{{parent_y, 300}, {base_offset, h.height}}},
+             {{.name = h.name,
+               .calls = {},
+               .holds = {{ground_y, 300 + h.height}, {near, h.near}, {far, h.far}, {visible, h.visible}}}});
+    }
+}
+
+TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
+    const Values parent_pose{{parent.u32(0x2C), {0x00120345, 0xFFF06789, 0x0034ABCD}}, {parent.u16(0x56), 0x0ABC}};
+    play({"stage-i-01", entry, {self}, fill(self, 0x60, 0xEE) + running + parent_pose},
+         {
+             {.name = "on the ground",
+              .given = {{parent_y, -16}, {base_offset, 90}},
+              .calls = {},
+              .holds = only({{visible, 1},
+                             {self.u32(0x2C), {0x00120345, 0xFFF06789, 0x0034ABCD}},
+                             {self.s16(0x48), {0x0012, 74, 0x0034, 86, 254}},
+                             {self.u16(0x56), {0x0ABC, 0}}})},
+             {.name = "airborne",
+              .given = {{parent_y, 0}, {base_offset, 90}, {airborne, 1}, {view_y_offset, 800}},
+              .holds = {{ground_y, 90 - 1568 - 800}, {near, 128}, {far, 256}, {visible, 1}}},
+             {.name = "parent hidden: only the flag follows",
+              .given = {{parent.u8(1), 0}, {visible, 1}},
+              .calls = {},
+              .holds = only({visible, 0})},
+         });
+}
+
+TEST(ShadowCompanion, LifeCycle) {
+    play({"stage-i-01", entry, {self}, fill(self, 0x60, 0xEE)},
+         {
+             {.name = "set-up",
+              .given = {life, 0},
+              .calls = {},
+              .holds = only({{life, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}})},
+             {"released in 2", {life, 2}, {}, {{release, self}}, only()},
+             {"released in 3", {life, 3}, {}, {{release, self}}, only()},
+             {"4 and up untouched", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
