@@ -57,6 +57,7 @@ Answer timed_sequence() {
         // Waits for the first start, and asks for the linked record until one is given.
         BLOCK(0x80113DC0, 5);
         if (area_spare_word != first_start) goto leave;
+        BLOCK(0x80113DD4, 2);
         CALL(request_linked_record(request_kind, request_mode), 0x80113DDC, 3);
         self->requested() = made;
         if (made == 0) goto spawn_first;
