@@ -11,8 +11,7 @@ constexpr Table<u32> sequence_jump_table{0x80109334};
 constexpr u32 sequence_state_count = 10;
 
 // The event word's values: the two starts that the sequence waits for, and the three outcomes.
-constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, task_done_outcome = 128,
-              expiry_outcome = 16;
+constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, task_done_outcome = 128, expiry_outcome = 16;
 // What the outcome leaves in area_screen_flags, for the next set-up of a fifth-variant object.
 constexpr u8 full_count_code = 1, task_done_code = 3, expiry_code = 2, asked_again_code = 128;
 // The companions' variants.
@@ -25,7 +24,7 @@ constexpr u32 frames_per_second = 30, last_warning = 150;
 constexpr s32 warning_sound = 131;
 constexpr u16 full_item_count = 100;
 constexpr u8 screen_change = 2;  // in transition_state, before the question
-constexpr u8 released = 3;  // Actor::main_state of a companion that its behaviour is to hand back
+constexpr u8 released = 3;       // Actor::main_state of a companion that its behaviour is to hand back
 
 enum QuestionAnswer : s32 { no_answer, first_answer };
 enum SequenceState : u8 { finished = 7 };  // the state that waits for the question's pause

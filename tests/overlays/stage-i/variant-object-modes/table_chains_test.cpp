@@ -6,10 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
 constexpr Word figures = 0x8001B4DC;
-constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
-                status = self.u8(0x70), dialogue = self.u8(0x7A), transition = mem.u8(0x800BF80F),
-                long_branch = mem.u8(0x800BFB07), sequence_task = mem.u8(0x800BF8FA),
-                second_task = mem.u8(0x800BF8FC), follow_up = mem.u8(0x800BFA52);
+constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+                dialogue = self.u8(0x7A), transition = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
+                sequence_task = mem.u8(0x800BF8FA), second_task = mem.u8(0x800BF8FC), follow_up = mem.u8(0x800BFA52);
 
 auto ends_run(u32 value) {
     return [value](Machine& m) { m.set(status, value); };
@@ -87,7 +86,11 @@ TEST(SixthVariant, RepeatsItsCycleThenCloses) {
               only({{sub, 2}, {dialogue, 10}, {status, 1}})},
              {"table, second task done", {{sub, 1}, {second_task, 255}}, {}, {install}, {dialogue, 14}},
              {"table, second task unbegun", {sub, 1}, {}, {install}, {dialogue, 4}},
-             {"run ends", {sub, 2}, {step, ends_run(255)}, {{step, self}, {end, with({{sub, 0}})}}, only({{status, 255}, {sub, 0}})},
+             {"run ends",
+              {sub, 2},
+              {step, ends_run(255)},
+              {{step, self}, {end, with({{sub, 0}})}},
+              only({{status, 255}, {sub, 0}})},
              {"no follow-up yet", {{sequence_task, 255}, {event, 3}}, {}, {cue}, only({sub, 1})},
              {"moves on at any sub-state",
               {{sequence_task, 255}, {follow_up, 1}, {sub, 2}},
@@ -100,7 +103,11 @@ TEST(SixthVariant, RepeatsItsCycleThenCloses) {
               {{install, self, figures, 0x8011D528, with({{sub, 1}})}},
               only({{sub, 1}, {status, 1}})},
              {"closing runs on", {{mode, 1}, {sub, 1}}, {step, ends_run(0)}, {{step, self}}, only({status, 0})},
-             {"closing ends", {{mode, 1}, {sub, 1}}, {step, ends_run(255)}, {{step, self}}, only({{status, 255}, {sub, 2}})},
+             {"closing ends",
+              {{mode, 1}, {sub, 1}},
+              {step, ends_run(255)},
+              {{step, self}},
+              only({{status, 255}, {sub, 2}})},
              {"closed", {{mode, 1}, {sub, 2}}, {}, {}, only()},
              {"phase 2", {mode, 2}, {}, {}, only()},
          });
