@@ -123,7 +123,7 @@ Answer timed_sequence() {
         goto leave;
     expiry_or_countdown:
         BLOCK(0x80113F1C, 3);
-        two = 2;
+        two = expiry_code;  // the same register then shuts the gate
         if (event != expiry_outcome) goto countdown;
         BLOCK(0x80113F28, 4);
         area_screen_flags = u8(two);
