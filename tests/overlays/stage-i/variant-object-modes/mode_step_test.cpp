@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), other = record(1);
+constexpr Record self = record(0);
 constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
 constexpr Address short_chain = 0x80114170, long_chain = 0x801142C0, sequence = 0x80113D7C;
 constexpr Word figures = 0x8001B4DC;
