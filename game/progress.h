@@ -149,6 +149,9 @@ inline constexpr Cell<u8> side_entry_task{0x800BF8FD};
 /// Stage I: with the two tasks after it, picks the variant object's modes; its variant 4 leaves its first mode only
 /// while this is not done (255).
 inline constexpr Cell<u8> variant_mode_task{0x800BF8FA};
+/// Stage I: done (255), the timed sequence's expiry is the milder outcome and no count can end it early; the variant
+/// object's sixth variant then moves to its second phase once the follow-up flag is set.
+inline constexpr Cell<u8> timed_sequence_task{0x800BF8FA};
 inline constexpr Cell<u8> speed_table_choice{0x800BF8FB};  // stage I: 0xFF takes its steered actor's first profiles
 /// Stage I: once done, two parts of the multi-part object take their other model.
 inline constexpr Cell<u8> part_model_task{0x800BF8FC};
@@ -359,6 +362,9 @@ inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the 
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
 /// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
+/// Stage I: cleared when the variant object's fifth variant is set up; with timed_sequence_task done, nonzero moves
+/// the sixth variant on.
+inline constexpr Cell<u8> sequence_follow_up{0x800BFA52};
 inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
 inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
@@ -389,6 +395,8 @@ inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 /// Stage F: picks the turning actor's first sequence and the answer of a flag choice.
 inline constexpr Cell<u8> turning_actor_choice{0x800BFB05};  // stage F: the turning actor's first sequence
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
+/// Stage I: picks the longer branch of the variant object's fifth-variant modes 2 and 4.
+inline constexpr Cell<u8> long_branch_flag{0x800BFB07};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
 inline constexpr Cell<u8> first_item_held{0x800BFB48};  // lets stage F's scripted gated actor carry it

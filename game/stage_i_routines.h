@@ -32,3 +32,11 @@ inline constexpr Routine move_on_stage{0x8010C674};
 inline constexpr Cell<u16> shake_base_offset{0x1F800240};
 /// (actor): reads the controller into the actor's input direction and strength.
 inline constexpr Routine read_input_direction{0x8010C160};
+
+/// (parent, variant): a prop that follows the parent, of the variant's low byte; 0 when no record was free.
+inline constexpr Routine spawn_child_prop{0x80111E0C};
+/// The writes of the area menu's second and third answers, made without the menu: the stretch starts again, or the
+/// main actor leaves the area.
+inline constexpr Routine restart_stretch_at_once{0x80110A34}, leave_area_at_once{0x80110A68};
+/// The two-choice question, asked again on every call: 0 until an answer is confirmed, then 1 or 2.
+inline constexpr Routine ask_two_choices{0x80110764};

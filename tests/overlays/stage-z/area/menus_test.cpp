@@ -62,6 +62,21 @@ TEST(ChallengeMenu, QuestionHasTwoAnswersAndNoWayOut) {
            .start = 0x8010A824}});
 }
 
+// Stage I holds the same question at its own address, in the modules that hold stage Z's routines of the stage steps.
+TEST(ChallengeMenu, StageIAsksTheSameQuestion) {
+    for (const char* module : {"stage-i-01", "stage-i-02"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x80110764, {}, {mem.u32(0x800A2958), {61, 62, 63}}, {centre, sets({behind(a2).s32(), 60})}},
+             {{"up",
+               {{buttons, 0x10}, {choice, 1}},
+               {},
+               {{sound, 0x15, 0, 0}, {centre, words({61}), 1}, etc},
+               only({choice, 0}),
+               0},
+              {"confirmed", {{buttons, 0x4000}, {choice, 0}}, {}, {}, only(), 1}});
+    }
+}
+
 TEST(ChallengeMenu, EntryRunsItUntilThereIsAChoice) {
     constexpr Address menu = 0x8010A32C;
     constexpr Record modes = record(0);

@@ -1,0 +1,199 @@
+// The fifth variant's per-frame step: its mode picks one of seven single-table cycles, one of the two chains, or the
+// timed sequence.
+#include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
+
+namespace stage_i::variant_modes {
+namespace {
+
+constexpr Table<u32> mode_jump_table{0x8010935C};
+constexpr u32 mode_count = 100;
+
+// The tables of the single-table modes. Mode 1 plays its later one once the props' event step has begun.
+constexpr Address mode_0_table{0x8011CDC0}, mode_1_table{0x8011CE30}, mode_1_later_table{0x8011CEF8},
+    mode_3_table{0x8011D0F0}, mode_5_table{0x8011D2E8}, mode_6_table{0x8011D3A0}, mode_7_table{0x8011D4A8},
+    mode_8_table{0x8011D458};
+
+Answer step_by_mode() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ModeObject> self{s0};
+    constexpr Int one{s1}, mode{v1}, step{v1}, below_two{v0}, status{v1}, successor{v1}, table{a2};
+
+    ROUTINE(0x80114408, 9) {
+        frame.open();
+        self = a0;
+        mode = self->mode();
+        one = 1;
+        if (u32(mode) >= mode_count) goto leave;
+        BLOCK(0x8011442C, 8);
+        JUMP(mode_jump_table[mode], v0)
+        CASE(0x8011444C, 5) {
+            step = self->sub_state();
+            table = mode_0_table;
+            below_two = s32(step) < 2;
+            if (step == one) goto install;
+            BLOCK(0x80114460, 2);
+            if (below_two == 0) goto mode_0_running;
+            BLOCK(0x80114468, 4);
+            if (self->event() == cue_event) goto cue;
+            BLOCK(0x80114478, 2);
+            goto leave;
+        mode_0_running:
+            BLOCK(0x80114480, 3);
+            if (step != running) goto leave;
+            BLOCK(0x8011448C, 12);
+            CALL(resident_object_step_state_table(self), 0x801144BC, 4);
+            status = self->table_status();
+            if (status != table_ended) goto leave;
+            BLOCK(0x801144CC, 2);
+            successor = Mode::settled;
+            goto hand_over;
+        }
+        CASE(0x801144D4, 4) {
+            step = self->sub_state();
+            below_two = s32(step) < 2;
+            if (step == one) goto mode_1_install;
+            BLOCK(0x801144E4, 2);
+            if (below_two == 0) goto mode_1_running;
+            BLOCK(0x801144EC, 4);
+            if (self->event() == cue_event) goto cue;
+            BLOCK(0x801144FC, 2);
+            goto leave;
+        mode_1_running:
+            BLOCK(0x80114504, 3);
+            if (step == running) goto settled_running;
+            BLOCK(0x80114510, 2);
+            goto leave;
+        mode_1_install:
+            BLOCK(0x80114518, 7);
+            self->sub_state() = running;
+            if (prop_event_step != 0) {
+                BLOCK(0x80114534, 2);
+                table = mode_1_later_table;
+            } else {
+                BLOCK(0x8011453C, 6);
+                table = mode_1_table;
+            }
+            JOIN(0x80114554, 6);
+            CALL(install_table(self, table), 0x8011456C, 3);
+            self->table_status() = one;
+            goto leave;
+        }
+        CASE(0x80114578, 2) {
+            CALL(short_chain_step(self), 0x80114580, 2);
+            goto leave;
+        }
+        CASE(0x80114588, 5) {
+            step = self->sub_state();
+            table = mode_3_table;
+            below_two = s32(step) < 2;
+            if (step == one) goto install;
+            BLOCK(0x8011459C, 2);
+            if (below_two == 0) goto mode_3_running;
+            BLOCK(0x801145A4, 4);
+            if (transition_state == 0) goto cue;
+            BLOCK(0x801145B4, 2);
+            goto leave;
+        mode_3_running:
+            BLOCK(0x801145BC, 3);
+            if (step != running) goto leave;
+            BLOCK(0x801145C8, 13);
+            CALL(resident_object_step_state_table(self), 0x801145FC, 4);
+            status = self->table_status();
+            if (status != table_ended) goto leave;
+            BLOCK(0x8011460C, 2);
+            successor = Mode::settled;
+            goto hand_over;
+        }
+        CASE(0x80114614, 2) {
+            CALL(long_chain_step(self), 0x8011461C, 2);
+            goto leave;
+        }
+        CASE(0x80114624, 5) {
+            step = self->sub_state();
+            table = mode_5_table;
+            below_two = s32(step) < 2;
+            if (step == one) goto install;
+            BLOCK(0x80114638, 2);
+            if (below_two == 0) goto mode_5_running;
+            BLOCK(0x80114640, 4);
+            if (self->event() == cue_event) goto cue;
+            BLOCK(0x80114650, 2);
+            goto leave;
+        mode_5_running:
+            BLOCK(0x80114658, 3);
+            if (step != running) goto leave;
+        settled_running:
+            // Modes 1 and 5 stay at the end of their table: nothing reads its status.
+            BLOCK(0x80114664, 12);
+            CALL(resident_object_step_state_table(self), 0x80114694, 2);
+            goto leave;
+        }
+        CASE(0x8011469C, 14) {
+            table = mode_6_table;
+            goto progress_cued;
+        }
+        CASE(0x801146D4, 10) {
+            table = mode_7_table;
+            goto progress_cued;
+        }
+        CASE(0x801146FC, 2) {
+            table = mode_8_table;
+        progress_cued:
+            JOIN(0x80114704, 5);
+            step = self->sub_state();
+            below_two = s32(step) < 2;
+            if (step == one) goto install;
+            BLOCK(0x80114718, 2);
+            if (below_two != 0) goto progress_cue_test;
+            BLOCK(0x80114720, 3);
+            if (step != running) goto leave;
+            BLOCK(0x8011472C, 2);
+            goto last_table_running;
+        progress_cue_test:
+            BLOCK(0x80114734, 4);
+            if (transition_state != 0) goto leave;
+            goto cue;
+        }
+        ALSO(0x801147B0);
+        ALSO(0x801147BC);
+        END_JUMP
+
+    cue:
+        BLOCK(0x80114744, 4);
+        self->sub_state() = installing;
+        CALL(announce_cue(), 0x80114754, 2);
+        goto leave;
+
+    install:
+        BLOCK(0x8011475C, 8);
+        self->sub_state() = running;
+        CALL(install_table(self, table), 0x8011477C, 2);
+        self->table_status() = one;
+        goto leave;
+
+    last_table_running:
+        BLOCK(0x80114784, 2);
+        CALL(resident_object_step_state_table(self), 0x8011478C, 4);
+        status = self->table_status();
+        if (status != table_ended) goto leave;
+        successor = Mode::last_table;
+    hand_over:
+        BLOCK(0x8011479C, 3);
+        self->mode() = successor;
+        self->sub_state() = awaiting_cue;
+        CALL(end_scripted_scene(), 0x801147A8, 2);
+        goto leave;
+
+        BLOCK(0x801147B0, 2);
+        CALL(timed_sequence_step(self), 0x801147B8, 1);
+        self->visible() = 0;
+    leave:
+        JOIN(0x801147BC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::variant_modes
+
+BODY(stage_i, func_80114408, stage_i::variant_modes::step_by_mode());

@@ -1,0 +1,263 @@
+// The longer table chains: the fifth variant's modes 2 and 4, which branch on the long-branch flag and end by
+// handing the object on, and the sixth variant's two phases.
+#include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
+
+namespace stage_i::variant_modes {
+namespace {
+
+constexpr Address short_first_table{0x8011CFA0}, short_second_table{0x8011D0E0}, long_last_table{0x8011D190},
+    later_first_table{0x8011D140}, later_long_first_table{0x8011D168};
+constexpr Address first_phase_table{0x8011D4F8}, second_phase_table{0x8011D528};
+
+/// The sixth variant's phases, in Actor::state.
+enum Phase : u8 { repeating, closing };
+constexpr u8 closing_flags = 2;  // Actor::flags once the second phase begins
+
+/// What the first phase's table reads from ModeObject::dialogue: by how far the second task has gone.
+constexpr u8 dialogue_done = 14, dialogue_unbegun = 4, dialogue_begun = 10;
+
+/// Mode 2: a first table after the transition has ended, then either a second table and the later chain from its
+/// cue, or, with the long-branch flag set, the long last table, running on into the later chain's last stage.
+Answer short_chain() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ModeObject> self{s0};
+    constexpr Int step{s1}, one{s2}, below_two{v0}, status{v1}, table{a2};
+
+    ROUTINE(0x80114170, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        below_two = s32(step) < 2;
+        if (step == one) goto install_first;
+        BLOCK(0x80114198, 2);
+        if (below_two != 0) goto await_cue;
+        BLOCK(0x801141A0, 3);
+        if (step == 2) goto first_running;
+        BLOCK(0x801141AC, 2);
+        if (step != 3) goto leave;
+        BLOCK(0x801141B4, 2);
+        goto second_running;
+
+    install_first:
+        BLOCK(0x801141BC, 5);
+        self->sub_state() = 2;
+        table = short_first_table;
+        goto install;
+
+    await_cue:
+        BLOCK(0x801141D0, 3);
+        if (transition_state != 0) goto leave;
+        BLOCK(0x801141DC, 3);
+        self->sub_state() = one;
+        CALL(announce_cue(), 0x801141E8, 2);
+        goto leave;
+
+    first_running:
+        BLOCK(0x801141F0, 10);
+        CALL(resident_object_step_state_table(self), 0x80114218, 4);
+        status = self->table_status();
+        if (status != table_ended) goto leave;
+        BLOCK(0x80114228, 4);
+        if (long_branch_flag != 0) goto long_branch;
+        BLOCK(0x80114238, 6);
+        self->sub_state() = self->sub_state() + 1;
+        table = short_second_table;
+        goto install;
+    long_branch:
+        BLOCK(0x80114250, 6);
+        self->mode() = Mode::later_chain;
+        self->sub_state() = 2;
+        table = long_last_table;
+    install:
+        JOIN(0x80114268, 5);
+        CALL(install_table(self, table), 0x8011427C, 2);
+        self->table_status() = one;
+        goto leave;
+
+    second_running:
+        BLOCK(0x80114284, 2);
+        CALL(resident_object_step_state_table(self), 0x8011428C, 4);
+        status = self->table_status();
+        if (status != table_ended) goto leave;
+        BLOCK(0x8011429C, 3);
+        self->mode() = Mode::later_chain;
+        self->sub_state() = awaiting_cue;
+        CALL(end_scripted_scene(), 0x801142A8);
+    leave:
+        BLOCK(0x801142A8, 6);
+        return frame.ret();
+    }
+}
+
+/// Mode 4: from the event cue a first table, chosen by the long-branch flag. Without the flag its end starts the cycle
+/// again; with it the long last table follows, and its end hands the object to its last mode.
+Answer later_chain() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ModeObject> self{s0};
+    constexpr Int step{s1}, below_two{v0}, event{v1}, status{v1}, table{a2};
+
+    ROUTINE(0x801142C0, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        below_two = s32(step) < 2;
+        if (step == 1) goto first_running;
+        BLOCK(0x801142E4, 2);
+        if (below_two != 0) goto await_cue;
+        BLOCK(0x801142EC, 3);
+        if (step != 2) goto leave;
+        BLOCK(0x801142F8, 2);
+        goto last_running;
+
+    await_cue:
+        BLOCK(0x80114300, 4);
+        event = self->event();
+        if (event != cue_event) goto leave;
+        BLOCK(0x80114310, 4);
+        if (long_branch_flag != 0) {
+            BLOCK(0x80114320, 2);
+            table = later_long_first_table;
+        } else {
+            BLOCK(0x80114328, 6);
+            table = later_first_table;
+        }
+        JOIN(0x80114340, 6);
+        CALL(install_table(self, table), 0x80114358, 8);
+        self->table_status() = table_installed;
+        self->sub_state() = self->sub_state() + 1;
+        CALL(announce_cue(), 0x80114378, 2);
+        goto leave;
+
+    first_running:
+        BLOCK(0x80114380, 2);
+        CALL(resident_object_step_state_table(self), 0x80114388, 4);
+        status = self->table_status();
+        if (status != table_ended) goto leave;
+        BLOCK(0x80114398, 3);
+        if (long_branch_flag == 0) goto start_again;
+        BLOCK(0x801143A4, 6);
+        CALL(install_table(self, long_last_table), 0x801143BC, 5);
+        self->table_status() = table_installed;
+        self->sub_state() = self->sub_state() + 1;
+        goto leave;
+
+    last_running:
+        BLOCK(0x801143D0, 2);
+        CALL(resident_object_step_state_table(self), 0x801143D8, 4);
+        status = self->table_status();
+        if (status != table_ended) goto leave;
+        BLOCK(0x801143E8, 1);
+        self->mode() = Mode::last_table;
+    start_again:
+        JOIN(0x801143EC, 2);
+        self->sub_state() = awaiting_cue;
+        CALL(end_scripted_scene(), 0x801143F4);
+    leave:
+        BLOCK(0x801143F4, 5);
+        return frame.ret();
+    }
+}
+
+/// The sixth variant: a table cycle from the event cue, repeated until the timed-sequence task is done and the
+/// follow-up flag is set; then, once, its closing table.
+Answer sixth_variant_step() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ModeObject> self{s1};
+    constexpr Int phase{s0}, step{v1}, below_two{v0}, status{v1}, task{v1}, choice{v0};
+
+    ROUTINE(0x801147D0, 8) {
+        frame.open();
+        self = a0;
+        phase = self->mode();
+        if (phase == repeating) goto repeating_phase;
+        BLOCK(0x801147F0, 2);
+        if (phase == closing) goto closing_phase;
+        BLOCK(0x801147F8, 2);
+        goto leave;
+
+    repeating_phase:
+        BLOCK(0x80114800, 5);
+        if (timed_sequence_task != task_done) goto repeat;
+        BLOCK(0x80114814, 4);
+        if (sequence_follow_up == 0) goto repeat;
+        BLOCK(0x80114824, 5);
+        self->mode() = closing;
+        self->flags() = closing_flags;
+        goto leave;
+    repeat:
+        BLOCK(0x80114838, 4);
+        step = self->sub_state();
+        below_two = s32(step) < 2;
+        if (step == installing) goto install_first;
+        BLOCK(0x80114848, 2);
+        if (below_two == 0) goto first_running;
+        BLOCK(0x80114850, 4);
+        if (self->event() != cue_event) goto leave;
+        BLOCK(0x80114860, 13);
+        self->sub_state() = installing;
+        CALL(announce_cue(), 0x80114894, 2);
+        goto leave;
+
+    install_first:
+        BLOCK(0x8011489C, 8);
+        self->sub_state() = running;
+        CALL(install_table(self, first_phase_table), 0x801148BC, 4);
+        task = part_model_task;
+        choice = dialogue_done;
+        if (task == task_done) goto store_dialogue;
+        BLOCK(0x801148CC, 2);
+        choice = dialogue_unbegun;
+        if (task == 0) goto store_dialogue;
+        BLOCK(0x801148D4, 1);
+        choice = dialogue_begun;
+    store_dialogue:
+        JOIN(0x801148D8, 4);
+        self->dialogue() = choice;
+        self->table_status() = table_installed;
+        goto leave;
+
+    first_running:
+        BLOCK(0x801148E8, 2);
+        if (step != running) goto leave;
+        BLOCK(0x801148F0, 2);
+        CALL(resident_object_step_state_table(self), 0x801148F8, 4);
+        status = self->table_status();
+        if (status != table_ended) goto leave;
+        BLOCK(0x80114908, 2);
+        self->sub_state() = awaiting_cue;
+        CALL(end_scripted_scene(), 0x80114910, 2);
+        goto leave;
+
+    closing_phase:
+        BLOCK(0x80114918, 4);
+        step = self->sub_state();
+        below_two = s32(step) < 2;
+        if (step == installing) goto closing_running;
+        BLOCK(0x80114928, 2);
+        if (below_two == 0) goto leave;
+        BLOCK(0x80114930, 8);
+        self->sub_state() = installing;
+        CALL(install_table(self, second_phase_table), 0x80114950, 2);
+        self->table_status() = table_installed;
+        goto leave;
+
+    closing_running:
+        BLOCK(0x80114958, 2);
+        CALL(resident_object_step_state_table(self), 0x80114960, 4);
+        status = self->table_status();
+        if (status != table_ended) goto leave;
+        BLOCK(0x80114970, 4);
+        self->sub_state() = self->sub_state() + 1;
+    leave:
+        JOIN(0x80114980, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::variant_modes
+
+BODY(stage_i, func_80114170, stage_i::variant_modes::short_chain());
+BODY(stage_i, func_801142C0, stage_i::variant_modes::later_chain());
+BODY(stage_i, func_801147D0, stage_i::variant_modes::sixth_variant_step());

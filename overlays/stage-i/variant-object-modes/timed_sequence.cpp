@@ -1,0 +1,232 @@
+// Mode 99 of the fifth variant: a timed sequence. It waits for the event word to reach 1 and then 2, spawning a
+// companion at each; counts the countdown word down and turns its expiry, or a full item count, into an outcome in the
+// event word; keeps the outcome in the screen flags with the companion that goes with it; and after a pause finishes
+// the stretch, at once or after the two-choice question.
+#include "overlays/stage-i/variant-object-modes/variant_object_modes.h"
+
+namespace stage_i::variant_modes {
+namespace {
+
+constexpr Table<u32> sequence_jump_table{0x80109334};
+constexpr u32 sequence_state_count = 10;
+
+// The event word's values: the two starts that the sequence waits for, and the three outcomes.
+constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, task_done_outcome = 128, expiry_outcome = 16;
+// What the outcome leaves in area_screen_flags, for the next set-up of a fifth-variant object.
+constexpr u8 full_count_code = 1, task_done_code = 3, expiry_code = 2, asked_again_code = 128;
+// The companions' variants.
+constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, task_done_companion = 4,
+              expiry_companion = 1;
+
+constexpr s32 request_kind = 54, request_mode = 3;
+constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, question_pause = 28;
+constexpr u32 frames_per_second = 30, last_warning = 150;
+constexpr s32 warning_sound = 131;
+constexpr u16 full_item_count = 100;
+constexpr u8 screen_change = 2;  // in transition_state, before the question
+constexpr u8 released = 3;       // Actor::main_state of a companion that its behaviour is to hand back
+
+enum QuestionAnswer : s32 { no_answer, first_answer };
+enum SequenceState : u8 { finished = 7 };  // the state that waits for the question's pause
+
+/// Counts the pause down: true on the call that takes it below 0.
+bool pause_runs_out(Ptr<ModeObject> self) {
+    const u16 left = u16(self->pause() - 1);
+    self->pause() = left;
+    return s16(left) == -1;
+}
+
+void next_state(Ptr<ModeObject> self) { self->sequence_state() = self->sequence_state() + 1; }
+
+Answer timed_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ModeObject> self{s1};
+    constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, seconds{v1}, answer{v1};
+    constexpr Ref<Actor> other{v1};
+
+    ROUTINE(0x80113D7C, 10) {
+        frame.open();
+        self = a0;
+        state = self->sequence_state();
+        if (u32(state) >= sequence_state_count) goto leave;
+        BLOCK(0x80113DA4, 7);
+        JUMP_OUT(sequence_jump_table[state], v0)
+        END_JUMP
+
+        // Waits for the first start, and asks for the linked record until one is given.
+        BLOCK(0x80113DC0, 5);
+        if (area_spare_word != first_start) goto leave;
+        BLOCK(0x80113DD4, 2);
+        CALL(request_linked_record(request_kind, request_mode), 0x80113DDC, 3);
+        self->requested() = made;
+        if (made == 0) goto spawn_first;
+        BLOCK(0x80113DE8, 3);
+        next_state(self);
+    spawn_first:
+        JOIN(0x80113DF4, 3);
+        CALL(spawn_child_prop(self, first_companion), 0x80113E00, 2);
+        self->spawned() = made;
+        goto leave;
+
+        // Waits for the second start, then hands both back and spawns the next companion.
+        BLOCK(0x80113E08, 5);
+        if (area_spare_word != second_start) goto leave;
+        BLOCK(0x80113E1C, 6);
+        self->pause() = start_pause;
+        next_state(self);
+        other = self->requested();
+        if (other == 0) goto release_spawned;
+        BLOCK(0x80113E34, 2);
+        other->main_state() = released;
+    release_spawned:
+        JOIN(0x80113E3C, 3);
+        other = self->spawned();
+        if (other == 0) goto spawn_second;
+        BLOCK(0x80113E48, 1);
+        other->main_state() = released;
+    spawn_second:
+        JOIN(0x80113E4C, 5);
+        CALL(spawn_child_prop(self, second_companion), 0x80113E60, 4);
+        self->spawned() = made;
+        object_gate_byte = 0;
+        goto leave;
+
+        // States 2 and 3: the pause, then the outcome or the countdown, in every call.
+        BLOCK(0x80113E70, 9);
+        if (!pause_runs_out(self)) goto outcome;
+        BLOCK(0x80113E94, 5);
+        next_state(self);
+        other = self->spawned();
+        if (other == 0) goto outcome;
+        BLOCK(0x80113EA8, 2);
+        other->main_state() = released;
+    outcome:
+        JOIN(0x80113EB0, 5);
+        event = area_spare_word;
+        if (event != full_count_outcome) goto other_outcomes;
+        BLOCK(0x80113EC4, 4);
+        area_screen_flags = full_count_code;
+        a1 = full_count_companion;
+        goto spawn_outcome;
+    other_outcomes:
+        BLOCK(0x80113ED4, 3);
+        if (event != task_done_outcome) goto expiry_or_countdown;
+        BLOCK(0x80113EE0, 3);
+        area_screen_flags = task_done_code;
+        a1 = task_done_companion;
+    spawn_outcome:
+        JOIN(0x80113EEC, 3);
+        CALL(spawn_child_prop(self, a1), 0x80113EF8, 9);
+        self->pause() = outcome_pause;
+        next_state(self);
+        object_gate_byte = stage_objects::scene_gate;
+        goto leave;
+    expiry_or_countdown:
+        BLOCK(0x80113F1C, 3);
+        two = expiry_code;  // the same register then shuts the gate
+        if (event != expiry_outcome) goto countdown;
+        BLOCK(0x80113F28, 4);
+        area_screen_flags = u8(two);
+        CALL(spawn_child_prop(self, expiry_companion), 0x80113F38, 8);
+        self->pause() = expiry_pause;
+        next_state(self);
+        object_gate_byte = u8(two);
+        goto leave;
+
+    countdown:
+        BLOCK(0x80113F58, 5);
+        if (area_latch != 0) goto counting;
+        BLOCK(0x80113F6C, 5);
+        event = expiry_outcome;
+        if (timed_sequence_task != task_done) goto store_expiry;
+        BLOCK(0x80113F80, 1);
+        event = task_done_outcome;
+    store_expiry:
+        JOIN(0x80113F84, 3);
+        area_spare_word = u32(event);
+        goto leave;
+    counting:
+        BLOCK(0x80113F90, 5);
+        if (object_gate_byte != 0) goto leave;
+        BLOCK(0x80113FA4, 8);
+        left = u32(area_latch) - 1;
+        area_latch = left;
+        if (u32(left) >= last_warning + 1) goto full_count_test;
+        BLOCK(0x80113FC4, 2);
+        if (left == 0) goto full_count_test;
+        BLOCK(0x80113FCC, 6);
+        seconds = divide_unsigned_by<frames_per_second>(u32(left));
+        if (u32(seconds) * frames_per_second != u32(left)) goto full_count_test;
+        BLOCK(0x80113FE4, 2);
+        CALL(play_sound(warning_sound, 0, 0), 0x80113FEC);
+    full_count_test:
+        BLOCK(0x80113FEC, 5);
+        if (timed_sequence_task == task_done) goto leave;
+        BLOCK(0x80114000, 6);
+        if (item_count < full_item_count) goto leave;
+        BLOCK(0x80114018, 3);
+        area_spare_word = full_count_outcome;
+        goto leave;
+
+        // State 4: after the outcome's pause, the stretch finishes at once or after the question.
+        BLOCK(0x80114024, 9);
+        if (!pause_runs_out(self)) goto leave;
+        BLOCK(0x80114048, 4);
+        answer = area_screen_flags;
+        if (answer == full_count_code) goto finish_at_once;
+        BLOCK(0x80114058, 3);
+        if (answer != task_done_code) goto ask_later;
+        BLOCK(0x80114064, 4);
+        if (part_model_task == task_done) goto ask_later;
+    finish_at_once:
+        BLOCK(0x80114074, 4);
+        next_state(self);
+        goto leave;
+    ask_later:
+        BLOCK(0x80114084, 10);
+        self->sequence_state() = finished;
+        menu_choice_byte = 0;
+        transition_state = screen_change;
+        self->pause() = question_pause;
+        goto leave;
+
+        // State 5: the stretch finishes without a question.
+        BLOCK(0x801140AC, 5);
+        next_state(self);
+        goto leave_area;
+
+        // State 7: the question's pause.
+        BLOCK(0x801140C0, 9);
+        if (!pause_runs_out(self)) goto leave;
+        BLOCK(0x801140E4, 8);
+        next_state(self);
+        transition_state = transition_state | 0x80;
+        goto leave;
+
+        // State 8: the question, until it is answered.
+        BLOCK(0x80114104, 2);
+        CALL(ask_two_choices(), 0x8011410C, 2);
+        answer = v0;
+        if (answer == no_answer) goto leave;
+        BLOCK(0x80114114, 5);
+        next_state(self);
+        if (answer != first_answer) goto leave_area;
+        BLOCK(0x80114128, 5);
+        CALL(restart_stretch_at_once(), 0x8011413C, 6);
+        area_screen_flags = asked_again_code;
+        item_count = 0;
+        goto leave;
+
+    leave_area:
+        BLOCK(0x80114154, 2);
+        CALL(leave_area_at_once(), 0x8011415C);
+    leave:
+        BLOCK(0x8011415C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::variant_modes
+
+BODY(stage_i, func_80113D7C, stage_i::variant_modes::timed_sequence());

@@ -1,0 +1,124 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
+constexpr Address short_chain = 0x80114170, long_chain = 0x801142C0, sequence = 0x80113D7C;
+constexpr Word figures = 0x8001B4DC;
+constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70), shown = self.u8(1),
+                transition = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
+
+// The case blocks that the overlay's data gives for modes 0 to 8 and 99; 9 to 98 lead to the return.
+Values mode_table() {
+    Values table = {
+        {mem.u32(0x8010935C),
+         {0x8011444C, 0x801144D4, 0x80114578, 0x80114588, 0x80114614, 0x80114624, 0x8011469C, 0x801146D4, 0x801146FC}}};
+    for (u32 m = 9; m < 99; ++m) table += Values{mem.u32(0x8010935C + 4 * m), 0x801147BC};
+    table += Values{mem.u32(0x8010935C + 4 * 99), 0x801147B0};
+    return table;
+}
+
+auto ends_run(u32 value) {
+    return [value](Machine& m) { m.set(status, value); };
+}
+
+TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
+    play({"stage-i-01", 0x80114408, {self}, mode_table()},
+         {
+             {"mode 100 reads no table", {{mode, 100}, {mem.u32(0x8010935C + 400), 0xDEAD}}, {}, {}, only()},
+             {"mode 50 returns", {mode, 50}, {}, {}, only()},
+             {"mode 0 without the cue", {{mode, 0}, {event, 2}}, {}, {}, only()},
+             {"mode 0 cue", {{mode, 0}, {event, 3}}, {}, {{cue, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
+             {"mode 0 installs",
+              {{mode, 0}, {sub, 1}},
+              {install, [](Machine& m) { m.set(status, 9); }},
+              {{install, self, figures, 0x8011CDC0, with({{sub, 2}})}},
+              only({{sub, 2}, {status, 1}})},
+             {"mode 0 runs on", {{mode, 0}, {sub, 2}}, {step, ends_run(254)}, {{step, self}}, only({status, 254})},
+             {"mode 0 ends into mode 1",
+              {{mode, 0}, {sub, 2}},
+              {step, ends_run(255)},
+              {{step, self}, {end, with({{mode, 1}, {sub, 0}})}},
+              only({{status, 255}, {mode, 1}, {sub, 0}})},
+             {"mode 3 waits for the transition", {{mode, 3}, {transition, 0x80}, {event, 3}}, {}, {}, only()},
+             {"mode 3 cue", {{mode, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})},
+             {"mode 3 table", {{mode, 3}, {sub, 1}}, {}, {{install, self, figures, 0x8011D0F0}}, {status, 1}},
+             {"mode 3 ends into mode 1",
+              {{mode, 3}, {sub, 2}},
+              {step, ends_run(255)},
+              {{step, self}, end},
+              {{mode, 1}, {sub, 0}}},
+             {"mode 1 early table", {{mode, 1}, {sub, 1}}, {}, {{install, self, figures, 0x8011CE30}}, {status, 1}},
+             {"mode 1 later table",
+              {{mode, 1}, {sub, 1}, {event_step, 1}},
+              {},
+              {{install, self, figures, 0x8011CEF8, with({{sub, 2}})}},
+              {status, 1}},
+             {"mode 1 stays at its end",
+              {{mode, 1}, {sub, 2}},
+              {step, ends_run(255)},
+              {{step, self}},
+              only({status, 255})},
+             {"mode 5 cue", {{mode, 5}, {event, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})},
+             {"mode 5 table", {{mode, 5}, {sub, 1}}, {}, {{install, self, figures, 0x8011D2E8}}, {status, 1}},
+             {"mode 5 stays at its end",
+              {{mode, 5}, {sub, 2}},
+              {step, ends_run(255)},
+              {{step, self}},
+              only({status, 255})},
+             {"mode 6 sub-state 3", {{mode, 6}, {sub, 3}}, {}, {}, only()},
+             {"mode 6 cue on the transition", {{mode, 6}, {transition, 0}}, {}, {{cue, 1, 3}}, only({sub, 1})},
+             {"mode 7 waits", {{mode, 7}, {transition, 1}, {event, 3}}, {}, {}, only()},
+         });
+}
+
+TEST(VariantModeStep, LateModesLeadToTheLastTable) {
+    struct Late {
+        u32 mode;
+        Word table;
+    };
+    for (const Late late : {Late{6, 0x8011D3A0}, Late{7, 0x8011D4A8}, Late{8, 0x8011D458}}) {
+        SCOPED_TRACE(late.mode);
+        play({"stage-i-01", 0x80114408, {self}, mode_table() + Values{{mode, late.mode}}},
+             {
+                 {"table",
+                  {sub, 1},
+                  {},
+                  {{install, self, figures, late.table, with({{sub, 2}})}},
+                  only({{sub, 2}, {status, 1}})},
+                 {"runs on", {sub, 2}, {step, ends_run(3)}, {{step, self}}, only({status, 3})},
+                 {"ends into mode 5",
+                  {sub, 2},
+                  {step, ends_run(255)},
+                  {{step, self}, end},
+                  only({{status, 255}, {mode, 5}, {sub, 0}})},
+             });
+    }
+}
+
+TEST(VariantModeStep, ChainsAndTheSequenceAreCalled) {
+    play({"stage-i-01", 0x80114408, {self}, mode_table() + Values{{shown, 1}}},
+         {
+             {"mode 2", {mode, 2}, {}, {{short_chain, self}}, only()},
+             {"mode 4", {mode, 4}, {}, {{long_chain, self}}, only()},
+             {"mode 99 clears the display flag",
+              {mode, 99},
+              {sequence, [](Machine& m) { m.set(shown, 5); }},
+              {{sequence, self}},
+              only({shown, 0})},
+         });
+}
+
+TEST(VariantModeStep, EveryHolderRunsIt) {
+    for (const char* module : {"stage-i-02", "stage-i-03", "stage-i-04", "stage-i-05", "stage-i-06", "stage-i-08",
+                               "stage-i-09", "stage-i-10"}) {
+        SCOPED_TRACE(module);
+        play({module, 0x80114408, {self}, mode_table()},
+             {{"mode 0 cue", {{mode, 0}, {event, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})}});
+    }
+}
+
+}  // namespace
+}  // namespace test

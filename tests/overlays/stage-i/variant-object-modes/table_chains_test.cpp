@@ -1,0 +1,117 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address install = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
+constexpr Word figures = 0x8001B4DC;
+constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+                dialogue = self.u8(0x7A), transition = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
+                sequence_task = mem.u8(0x800BF8FA), second_task = mem.u8(0x800BF8FC), follow_up = mem.u8(0x800BFA52);
+
+auto ends_run(u32 value) {
+    return [value](Machine& m) { m.set(status, value); };
+}
+
+TEST(ShortChain, LeadsToTheLaterChain) {
+    play({"stage-i-01", 0x80114170, {self}, {mode, 2}},
+         {
+             {"waits for the transition", {{transition, 2}}, {}, {}, only()},
+             {"cue", {}, {}, {{cue, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
+             {"first table",
+              {sub, 1},
+              {install, ends_run(0)},
+              {{install, self, figures, 0x8011CFA0, with({{sub, 2}})}},
+              only({{sub, 2}, {status, 1}})},
+             {"first runs on", {sub, 2}, {step, ends_run(7)}, {{step, self}}, only({status, 7})},
+             {"second table",
+              {sub, 2},
+              {{step, ends_run(255)}, {install, ends_run(0)}},
+              {{step, self}, {install, self, figures, 0x8011D0E0, with({{sub, 3}})}},
+              only({{sub, 3}, {status, 1}})},
+             {"long branch",
+              {{sub, 2}, {long_branch, 1}},
+              {step, ends_run(255)},
+              {{step, self}, {install, self, figures, 0x8011D190, with({{mode, 4}, {sub, 2}})}},
+              only({{mode, 4}, {sub, 2}, {status, 1}})},
+             {"second ends",
+              {sub, 3},
+              {step, ends_run(255)},
+              {{step, self}, {end, with({{mode, 4}, {sub, 0}})}},
+              only({{status, 255}, {mode, 4}, {sub, 0}})},
+             {"sub-state 4", {sub, 4}, {}, {}, only()},
+         });
+}
+
+TEST(LaterChain, RepeatsOrLeadsToTheLastTable) {
+    play({"stage-i-01", 0x801142C0, {self}, {mode, 4}},
+         {
+             {"waits for the cue", {event, 2}, {}, {}, only()},
+             {"first table, then the cue",
+              {event, 3},
+              {install, ends_run(0)},
+              {{install, self, figures, 0x8011D140, with({{sub, 0}})}, {cue, 1, 3, with({{status, 1}, {sub, 1}})}},
+              only({{status, 1}, {sub, 1}})},
+             {"first long table", {{event, 3}, {long_branch, 2}}, {}, {{install, self, figures, 0x8011D168}, cue}},
+             {"first runs on", {sub, 1}, {step, ends_run(0)}, {{step, self}}, only({status, 0})},
+             {"starts again",
+              {sub, 1},
+              {step, ends_run(255)},
+              {{step, self}, {end, with({{sub, 0}})}},
+              only({{status, 255}, {sub, 0}})},
+             {"last table",
+              {{sub, 1}, {long_branch, 1}},
+              {step, ends_run(255)},
+              {{step, self}, {install, self, figures, 0x8011D190, with({{sub, 1}})}},
+              only({{status, 1}, {sub, 2}})},
+             {"last ends",
+              {sub, 2},
+              {step, ends_run(255)},
+              {{step, self}, {end, with({{mode, 5}, {sub, 0}})}},
+              only({{status, 255}, {mode, 5}, {sub, 0}})},
+             {"sub-state 3", {sub, 3}, {}, {}, only()},
+         });
+}
+
+TEST(SixthVariant, RepeatsItsCycleThenCloses) {
+    play({"stage-i-01", 0x801147D0, {self}},
+         {
+             {"waits for the cue", {event, 2}, {}, {}, only()},
+             {"cue", {event, 3}, {}, {{cue, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
+             {"table, second task begun",
+              {{sub, 1}, {second_task, 7}},
+              {install, ends_run(0)},
+              {{install, self, figures, 0x8011D4F8, with({{sub, 2}})}},
+              only({{sub, 2}, {dialogue, 10}, {status, 1}})},
+             {"table, second task done", {{sub, 1}, {second_task, 255}}, {}, {install}, {dialogue, 14}},
+             {"table, second task unbegun", {sub, 1}, {}, {install}, {dialogue, 4}},
+             {"run ends",
+              {sub, 2},
+              {step, ends_run(255)},
+              {{step, self}, {end, with({{sub, 0}})}},
+              only({{status, 255}, {sub, 0}})},
+             {"no follow-up yet", {{sequence_task, 255}, {event, 3}}, {}, {cue}, only({sub, 1})},
+             {"moves on at any sub-state",
+              {{sequence_task, 255}, {follow_up, 1}, {sub, 2}},
+              {},
+              {},
+              only({{mode, 1}, {flags, 2}})},
+             {"closing table",
+              {mode, 1},
+              {install, ends_run(0)},
+              {{install, self, figures, 0x8011D528, with({{sub, 1}})}},
+              only({{sub, 1}, {status, 1}})},
+             {"closing runs on", {{mode, 1}, {sub, 1}}, {step, ends_run(0)}, {{step, self}}, only({status, 0})},
+             {"closing ends",
+              {{mode, 1}, {sub, 1}},
+              {step, ends_run(255)},
+              {{step, self}},
+              only({{status, 255}, {sub, 2}})},
+             {"closed", {{mode, 1}, {sub, 2}}, {}, {}, only()},
+             {"phase 2", {mode, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

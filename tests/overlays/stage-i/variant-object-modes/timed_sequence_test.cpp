@@ -1,0 +1,131 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spawned = record(1), requested = record(2), made = record(3);
+constexpr Address request = 0x8007E038, spawn = 0x80111E0C, sound = 0x80074590, question = 0x80110764,
+                  restart = 0x80110A34, leave_area = 0x80110A68;
+constexpr Place state = self.u8(7), spawned_word = self.u32(0x10), requested_word = self.u32(0x14),
+                pause = self.u16(0x40), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
+                outcome = mem.u8(0x800BF9C3), sequence_task = mem.u8(0x800BF8FA), second_task = mem.u8(0x800BF8FC),
+                items = mem.u16(0x800BFA26), choice = mem.u8(0x800BF808), transition = mem.u8(0x800BF80F),
+                gate = mem.u8(0x1F800137);
+
+const Values sequence_table = {mem.u32(0x80109334),
+                               {0x80113DC0, 0x80113E08, 0x80113E70, 0x80113E70, 0x80114024, 0x801140AC, 0x8011415C,
+                                0x801140C0, 0x80114104, 0x8011415C}};
+
+TEST(TimedSequence, WaitsForBothStarts) {
+    play(
+        {"stage-i-01", 0x80113D7C, {self}, sequence_table},
+        {
+            {"state 10 reads no table", {{state, 10}, {event, 1}}, {}, {}, only()},
+            {"waits for the first start", {event, 2}, {}, {}, only()},
+            {"first start",
+             {event, 1},
+             {{request, requested}, {spawn, made}},
+             {{request, 54, 3}, {spawn, self, 2}},
+             only({{requested_word, requested}, {state, 1}, {spawned_word, made}})},
+            {"no linked record: asks again next time",
+             {{event, 1}, {requested_word, 0xEEEE}},
+             {spawn, made},
+             {request, {spawn, self, 2}},
+             only({{requested_word, 0}, {spawned_word, made}})},
+            {"waits for the second start", {{state, 1}, {event, 1}}, {}, {}, only()},
+            {"second start releases both",
+             {{state, 1}, {event, 2}, {spawned_word, spawned}, {requested_word, requested}, {gate, 2}},
+             {spawn, made},
+             {{spawn, self, 3, with({{pause, 30}, {state, 2}, {spawned.u8(4), 3}, {requested.u8(4), 3}})}},
+             only(
+                 {{pause, 30}, {state, 2}, {spawned.u8(4), 3}, {requested.u8(4), 3}, {spawned_word, made}, {gate, 0}})},
+            {"second start with nothing to release",
+             {{state, 1}, {event, 2}},
+             {},
+             {{spawn, self, 3}},
+             only({{pause, 30}, {state, 2}, {gate, 0}})},
+        });
+}
+
+TEST(TimedSequence, OutcomesAndCountdown) {
+    const Values counting = sequence_table + Values{{state, 2}, {pause, 50}, {spawned_word, spawned}};
+    play(
+        {"stage-i-01", 0x80113D7C, {self}, counting},
+        {
+            {"pause runs out with a full count",
+             {{pause, 0}, {event, 255}},
+             {},
+             {{spawn, self, 0, with({{outcome, 1}})}},
+             only({{pause, 120}, {state, 4}, {spawned.u8(4), 3}, {outcome, 1}, {gate, 2}})},
+            {"task done",
+             {event, 128},
+             {},
+             {{spawn, self, 4, with({{outcome, 3}})}},
+             only({{pause, 120}, {state, 3}, {outcome, 3}, {gate, 2}})},
+            {"expiry",
+             {{event, 16}, {state, 3}},
+             {},
+             {{spawn, self, 1, with({{outcome, 2}})}},
+             only({{pause, 90}, {state, 4}, {outcome, 2}, {gate, 2}})},
+            {"outcome while the gate is shut",
+             {{event, 16}, {gate, 2}, {countdown, 40}},
+             {},
+             {{spawn, self, 1}},
+             {{countdown, 40}, {outcome, 2}}},
+            {"warning at 150", {countdown, 151}, {}, {{sound, 131, 0, 0}}, only({{pause, 49}, {countdown, 150}})},
+            {"warning at 30", {countdown, 31}, {}, {{sound, 131, 0, 0}}, only({{pause, 49}, {countdown, 30}})},
+            {"no warning at 0", {countdown, 1}, {}, {}, only({{pause, 49}, {countdown, 0}})},
+            {"no warning at 180", {countdown, 181}, {}, {}, only({{pause, 49}, {countdown, 180}})},
+            {"no warning off the second", {countdown, 62}, {}, {}, only({{pause, 49}, {countdown, 61}})},
+            {"expired", {countdown, 0}, {}, {}, only({{pause, 49}, {event, 16}})},
+            {"expired, task done", {{countdown, 0}, {sequence_task, 255}}, {}, {}, only({{pause, 49}, {event, 128}})},
+            {"gate shut: no count", {{countdown, 70}, {gate, 2}, {items, 100}}, {}, {}, only({pause, 49})},
+            {"full count", {{countdown, 70}, {items, 100}}, {}, {}, only({{pause, 49}, {countdown, 69}, {event, 255}})},
+            {"no full count once the task is done",
+             {{countdown, 70}, {items, 500}, {sequence_task, 255}},
+             {},
+             {},
+             only({{pause, 49}, {countdown, 69}})},
+        });
+}
+
+TEST(TimedSequence, FinishesAtOnceOrAsks) {
+    const Values waiting = sequence_table + Values{{state, 4}, {pause, 0}};
+    play({"stage-i-01", 0x80113D7C, {self}, waiting},
+         {
+             {"pause goes on", {pause, 5}, {}, {}, only({pause, 4})},
+             {"full count finishes", {outcome, 1}, {}, {}, only({{pause, 0xFFFF}, {state, 5}})},
+             {"task done finishes", {outcome, 3}, {}, {}, only({{pause, 0xFFFF}, {state, 5}})},
+             {"task done with the second task asks",
+              {{outcome, 3}, {second_task, 255}, {choice, 1}},
+              {},
+              {},
+              only({{state, 7}, {choice, 0}, {transition, 2}, {pause, 28}})},
+             {.name = "expiry asks",
+              .given = {{outcome, 2}, {choice, 1}},
+              .stores = {{pause, 0xFFFF}, {state, 7}, {choice, 0}, {transition, 2}, {pause, 28}}},
+             {"state 5 leaves the area", {state, 5}, {}, {{leave_area, with({{state, 6}})}}, only({state, 6})},
+             {"state 6", {state, 6}, {}, {}, only()},
+             {"question pause", {{state, 7}, {pause, 1}}, {}, {}, only({pause, 0})},
+             {"question pause ends",
+              {{state, 7}, {transition, 2}},
+              {},
+              {},
+              only({{pause, 0xFFFF}, {state, 8}, {transition, 0x82}})},
+             {"no answer yet", {state, 8}, {question, 0}, {question}, only()},
+             {"first answer",
+              {{state, 8}, {outcome, 2}, {items, 40}},
+              {question, 1},
+              {question, {restart, with({{state, 9}})}},
+              only({{state, 9}, {outcome, 128}, {items, 0}})},
+             {"second answer",
+              {{state, 8}, {outcome, 2}, {items, 40}},
+              {question, 2},
+              {question, leave_area},
+              only({state, 9})},
+             {"state 9", {state, 9}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
