@@ -147,11 +147,9 @@ inline constexpr Cell<u8> round_count{0x800BF901};
 /// Stage G: read by its spawn tests; 0, 1 and task_done pick the progress-staged object's set-up.
 inline constexpr Cell<u8> side_entry_task{0x800BF8FD};
 /// Stage I: with the two tasks after it, picks the variant object's modes; its variant 4 leaves its first mode only
-/// while this is not done (255).
+/// while this is not done (255). Done, the timed sequence's expiry is the milder outcome and no count can end it
+/// early, and the sixth variant moves to its second phase once variant_release_mark is set.
 inline constexpr Cell<u8> variant_mode_task{0x800BF8FA};
-/// Stage I: done (255), the timed sequence's expiry is the milder outcome and no count can end it early; the variant
-/// object's sixth variant then moves to its second phase once the follow-up flag is set.
-inline constexpr Cell<u8> timed_sequence_task{0x800BF8FA};
 inline constexpr Cell<u8> speed_table_choice{0x800BF8FB};  // stage I: 0xFF takes its steered actor's first profiles
 /// Stage I: once done, two parts of the multi-part object take their other model.
 inline constexpr Cell<u8> part_model_task{0x800BF8FC};
@@ -360,11 +358,9 @@ inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post o
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
-/// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode.
+/// Stage I: cleared by the variant object's fifth variant at set-up; nonzero, it lets variant 4 leave its first mode
+/// and, with variant_mode_task done, moves the sixth variant on.
 inline constexpr Cell<u8> variant_release_mark{0x800BFA52};
-/// Stage I: cleared when the variant object's fifth variant is set up; with timed_sequence_task done, nonzero moves
-/// the sixth variant on.
-inline constexpr Cell<u8> sequence_follow_up{0x800BFA52};
 inline constexpr Cell<u8> steered_phase_mark{0x800BFA53};  // stage I: 1 once its actor steers, 0 or 2 by its set-up
 inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 

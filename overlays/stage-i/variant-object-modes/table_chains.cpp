@@ -178,9 +178,9 @@ Answer sixth_variant_step() {
 
     repeating_phase:
         BLOCK(0x80114800, 5);
-        if (timed_sequence_task != task_done) goto repeat;
+        if (variant_mode_task != task_done) goto repeat;
         BLOCK(0x80114814, 4);
-        if (sequence_follow_up == 0) goto repeat;
+        if (variant_release_mark == 0) goto repeat;
         BLOCK(0x80114824, 5);
         self->mode() = closing;
         self->flags() = closing_flags;

@@ -138,7 +138,7 @@ Answer timed_sequence() {
         if (area_latch != 0) goto counting;
         BLOCK(0x80113F6C, 5);
         event = expiry_outcome;
-        if (timed_sequence_task != task_done) goto store_expiry;
+        if (variant_mode_task != task_done) goto store_expiry;
         BLOCK(0x80113F80, 1);
         event = task_done_outcome;
     store_expiry:
@@ -161,7 +161,7 @@ Answer timed_sequence() {
         CALL(play_sound(warning_sound, 0, 0), 0x80113FEC);
     full_count_test:
         BLOCK(0x80113FEC, 5);
-        if (timed_sequence_task == task_done) goto leave;
+        if (variant_mode_task == task_done) goto leave;
         BLOCK(0x80114000, 6);
         if (item_count < full_item_count) goto leave;
         BLOCK(0x80114018, 3);
