@@ -16,14 +16,10 @@ struct Point {
 
 /// With the reference point at the origin and the direction of heading 0 (minus the cosine, minus the sine).
 constexpr Point ahead[] = {
-    {"on the level", 0, 256, 0, 0, 0},
-    {"below the level", 0, 0, 0, 256, 256},
-    {"to the side", 1000, 256, 0, 1443, 0},
-    {"to the other side, stretched twice", -1000, 256, 0, 2883, 0},
-    {"ahead", 0, 256, 1000, 1443, 0},
-    {"behind", 0, 256, -1000, 1443, 0},
-    {"equal sides", 1000, 256, 1000, 2040, 0},
-    {"past the far colour, unclamped", 3000, 256, 0, 4326, 0},
+    {"on the level", 0, 256, 0, 0, 0},         {"below the level", 0, 0, 0, 256, 256},
+    {"to the side", 1000, 256, 0, 1443, 0},    {"to the other side, stretched twice", -1000, 256, 0, 2883, 0},
+    {"ahead", 0, 256, 1000, 1443, 0},          {"behind", 0, 256, -1000, 1443, 0},
+    {"equal sides", 1000, 256, 1000, 2040, 0}, {"past the far colour, unclamped", 3000, 256, 0, 4326, 0},
     {"far below", 0, -4096, 0, 4352, 4352},
 };
 
@@ -37,11 +33,11 @@ Rows distance_rows(const Values& turned_ahead, const Values& turned_quarter) {
     Rows rows;
     const auto add = [&](const Point& p, const Values& given) {
         rows += Rows{{.name = p.name,
-                        .given = {given, {a0, p.x}, {a1, p.y}, {a2, p.z}},
-                        .answers = {gte::dpcs, 0x2C000000},
-                        .holds = {{v0, p.height}, {word, 0x2C000000}},
-                        .stores = {{word, 0x2C000000}},
-                        .commands = {{gte::dpcs, with({{gte::ir0, p.factor}, {gte::rgbc, 0x2C808080}})}}}};
+                      .given = {given, {a0, p.x}, {a1, p.y}, {a2, p.z}},
+                      .answers = {gte::dpcs, 0x2C000000},
+                      .holds = {{v0, p.height}, {word, 0x2C000000}},
+                      .stores = {{word, 0x2C000000}},
+                      .commands = {{gte::dpcs, with({{gte::ir0, p.factor}, {gte::rgbc, 0x2C808080}})}}}};
     };
     for (const Point& p : ahead) add(p, turned_ahead);
     for (const Point& p : quarter_turn) add(p, turned_quarter);

@@ -179,23 +179,25 @@ TEST(CuedFaces, DrawsAModelBlockByStretch) {
     Rows rows;
     for (int early : {0, 3}) {
         rows += Rows{{.name = "resident drawer",
-                        .given = {{stretch, early}, counts},
-                        .calls = {{resident_draw, block, table, with({ra, 0x80116B40})}},
-                        .holds = only(far_colour),
-                        .result = 0x5151}};
+                      .given = {{stretch, early}, counts},
+                      .calls = {{resident_draw, block, table, with({ra, 0x80116B40})}},
+                      .holds = only(far_colour),
+                      .result = 0x5151}};
     }
     for (int late : {4, 255}) {
-        rows += Rows{{.name = "own lists",
-                        .given = {{stretch, late}, counts},
-                        // the counts word stays in s0 and the table in s1 across the calls
-                        .calls = {{triangles, block + 16, table, 3, with({{ra, 0x80116B78}, {s0, 0x00020003}, {s1, table}, black})},
-                                  {quads, block + 124, table, 2, with({{ra, 0x80116B88}, {s0, 0x00020003}, {s1, table}})}},
-                        .holds = black,
-                        .result = block + 212}};
+        rows +=
+            Rows{{.name = "own lists",
+                  .given = {{stretch, late}, counts},
+                  // the counts word stays in s0 and the table in s1 across the calls
+                  .calls = {{triangles, block + 16, table, 3,
+                             with({{ra, 0x80116B78}, {s0, 0x00020003}, {s1, table}, black})},
+                            {quads, block + 124, table, 2, with({{ra, 0x80116B88}, {s0, 0x00020003}, {s1, table}})}},
+                  .holds = black,
+                  .result = block + 212}};
     }
     rows += Rows{{.name = "whole 16-bit counts",
-                    .given = {{stretch, 4}, {block.u32(0), 0x0000FFFF}},
-                    .calls = {{triangles, block + 16, table, 0xFFFF}, {quads, block + 124, table, 0}}}};
+                  .given = {{stretch, 4}, {block.u32(0), 0x0000FFFF}},
+                  .calls = {{triangles, block + 16, table, 0xFFFF}, {quads, block + 124, table, 0}}}};
     play({"stage-i-01",
           model_block,
           {block, table},
