@@ -9,6 +9,14 @@ inline constexpr Address scratchpad = 0x1F800000;
 inline constexpr Ptr<ShortVector> scratch_vector{0x1F8000C0};          // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
 
+/// Stage I's distance fade measures along these, in the words of scratch_vector: minus the cosine and minus the sine of
+/// the main actor's heading, which its geometry renderer stores before the lists are drawn.
+struct FadeDirection : Record {
+    FIELD(s16, minus_cos, 0)
+    FIELD(s16, minus_sin, 2)
+};
+inline constexpr Ptr<FadeDirection> fade_direction{0x1F8000C0};
+
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still
 

@@ -1,0 +1,211 @@
+// The depth-cued model drawer: a model block's triangles and quads made into shaded textured packets whose colours
+// fade toward the far colour with their slot, and the driver that hands the block to the resident drawer until the
+// stage's later stretches.
+//
+// Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
+// A face's flag byte is its depth mode: 0 sorts it by the average, 1 by the farthest corner, any other value by the
+// nearest. The count runs down past 0, so a list drawer leaves a2 at -1, even for an empty list.
+#include "game/draw.h"
+#include "game/progress.h"
+#include "game/resident.h"
+
+namespace stage_i::depth_cued_models {
+namespace {
+
+constexpr Int ordering_table{a1}, remaining{a2}, packed{t2}, staged{t3}, mode{t4};
+constexpr LocalTable<s32> depths{0};
+
+/// Before this stretch of the area the resident drawer draws the models.
+constexpr u8 first_cued_section = 4;
+
+/// Each colour keeps (4096 - 2 * slot) / 4096 of its way to the far colour; the slot is read afresh for each.
+template <class P>
+void cue_colours(Ptr<P> packet) {
+    for (int i = 0; i < P::corners; ++i) {
+        const s32 factor = poly_depth_word << 1;
+        gte::set(gte::IR0, factor);
+        const u32 colour = packet->corner(i)->colour();
+        depth_cue(packet->corner(i)->colour(), colour);
+    }
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TrianglePacket> triangle_packet{t1};
+
+/// A face that fails a test leaves its first words behind for the next to overwrite.
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+
+    SECTION(0x80116480) {
+        project_face(triangle, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80116480, 8);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x801164A0, 8);
+        store_points(packet);
+        RUN(0x801164C0, 0x80116510, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x80116524, 4);
+        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        if ((mode = face_flags(packed)) != by_average) {
+            BLOCK(0x80116534, 8);
+            store_depths(depths, TriangleFace::corners);
+            RUN(0x80116554, 0x801165D4, section::extreme_triangle_depth(mode, depths, poly_depth_word));
+        } else {
+            BLOCK(0x801165DC, 2);
+            store_average_depth(gte::AVSZ3, poly_depth_word);
+        }
+        RUN(0x801165E4, 0x80116614, section::depth_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x80116624, 47);
+        packet->corner(2)->uv() = triangle->uv2();
+        cue_colours(packet.get());
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        ++triangle_packet;
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    constexpr Frame frame{16};
+
+    ROUTINE(0x801163E0, 10) {
+        frame.open();
+        triangle = a0;
+        triangle_packet = prim_buffer_ptr;
+        remaining = remaining - 1;
+        if (remaining != -1) {
+            BLOCK(0x80116408, 4);
+            do {
+                JOIN(0x80116418, 26);
+                RUN(0x80116480, 0x80116624, draw_triangle());
+                BLOCK(0x801166E0, 5);
+                ++triangle;
+                remaining = remaining - 1;
+            } while (remaining != -1);
+        }
+        BLOCK(0x801166F4, 5);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadPacket> quad_packet{t1};
+
+/// Unlike the triangle, a quad is linked before its colours are cued.
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+
+    SECTION(0x801167A8) {
+        project_face(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x801167A8, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x801167CC, 23);
+        store_points(packet);
+        project_last_corner(quad, packet, staged, packed);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80116828, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x80116840, 0x801168B8, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x801168CC, 4);
+        packet->corner(1)->texture() = quad->texture1();
+        if ((mode = face_flags(packed)) != by_average) {
+            BLOCK(0x801168DC, 10);
+            store_depths(depths, QuadFace::corners);
+            RUN(0x80116904, 0x80116990, section::extreme_quad_depth(mode, depths, poly_depth_word));
+        } else {
+            BLOCK(0x80116998, 2);
+            store_average_depth(gte::AVSZ4, poly_depth_word);
+        }
+        RUN(0x801169A0, 0x801169D0, section::depth_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x801169E0, 56);
+        link_packet(packet.get(), ordering_slot(ordering_table, poly_depth_word));
+        cue_colours(packet.get());
+        copy_last_uvs(quad, packet);
+        ++quad_packet;
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    constexpr Frame frame{16};
+
+    ROUTINE(0x80116708, 10) {
+        frame.open();
+        quad = a0;
+        quad_packet = prim_buffer_ptr;
+        remaining = remaining - 1;
+        if (remaining != -1) {
+            BLOCK(0x80116730, 4);
+            do {
+                JOIN(0x80116740, 26);
+                RUN(0x801167A8, 0x801169E0, draw_quad());
+                BLOCK(0x80116AC0, 5);
+                ++quad;
+                remaining = remaining - 1;
+            } while (remaining != -1);
+        }
+        BLOCK(0x80116AD4, 5);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+// ---- model blocks ----
+
+/// The far colour is black from here on, for the lists and for whatever draws after them.
+Answer draw_model_block() {
+    constexpr Frame frame{64, 48, s1, ra, s0};
+    constexpr Ref<PolyBlock> block{a0};
+    constexpr Int face_counts{s0}, table{s1}, stretch{v0};
+    constexpr Routine triangles{0x801163E0}, quads{0x80116708};
+
+    ROUTINE(0x80116B14, 9) {
+        stretch = area_section;
+        frame.open();
+        table = a1;
+        if (u32(stretch) < first_cued_section) {
+            BLOCK(0x80116B38, 2);
+            CALL(resident_800803DC(a0, a1), 0x80116B40, 2);
+            goto finish;
+        }
+        BLOCK(0x80116B48, 12);
+        gte::set(gte::RFC, 0);
+        gte::set(gte::GFC, 0);
+        gte::set(gte::BFC, 0);
+        face_counts = block->face_counts();
+        CALL(triangles(block->model_faces(), a1, u16(face_counts)), 0x80116B78, 4);
+        CALL(quads(v0, table, u32(face_counts) >> 16), 0x80116B88);
+    finish:
+        BLOCK(0x80116B88, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::depth_cued_models
+
+BODY(stage_i, func_801163E0, depth_cued_models::draw_triangles());
+BODY(stage_i, func_80116708, depth_cued_models::draw_quads());
+BODY(stage_i, func_80116B14, depth_cued_models::draw_model_block());

@@ -1,0 +1,83 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address by_slot = 0x80116AE8, by_stored_direction = 0x8011626C, by_heading = 0x801160A4;
+constexpr Address cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Record colour = record(0);
+constexpr Place word = colour.u32(0), reference = mem.s16(0x1F800160), direction = mem.s16(0x1F8000C0),
+                heading = Record{0x800E7E80}.s16(0x56);
+
+struct Point {
+    const char* name;
+    s32 x, y, z, factor, height;
+};
+
+/// With the reference point at the origin and the direction of heading 0 (minus the cosine, minus the sine).
+constexpr Point ahead[] = {
+    {"on the level", 0, 256, 0, 0, 0},         {"below the level", 0, 0, 0, 256, 256},
+    {"to the side", 1000, 256, 0, 1443, 0},    {"to the other side, stretched twice", -1000, 256, 0, 2883, 0},
+    {"ahead", 0, 256, 1000, 1443, 0},          {"behind", 0, 256, -1000, 1443, 0},
+    {"equal sides", 1000, 256, 1000, 2040, 0}, {"past the far colour, unclamped", 3000, 256, 0, 4326, 0},
+    {"far below", 0, -4096, 0, 4352, 4352},
+};
+
+/// The same distances along the direction of a quarter turn: the stretched side now lies ahead.
+constexpr Point quarter_turn[] = {
+    {"ahead, stretched twice", 0, 256, 1000, 2883, 0},
+    {"behind", 0, 256, -1000, 1443, 0},
+};
+
+Rows distance_rows(const Values& turned_ahead, const Values& turned_quarter) {
+    Rows rows;
+    const auto add = [&](const Point& p, const Values& given) {
+        rows += Rows{{.name = p.name,
+                      .given = {given, {a0, p.x}, {a1, p.y}, {a2, p.z}},
+                      .answers = {gte::dpcs, 0x2C000000},
+                      .holds = {{v0, p.height}, {word, 0x2C000000}},
+                      .stores = {{word, 0x2C000000}},
+                      .commands = {{gte::dpcs, with({{gte::ir0, p.factor}, {gte::rgbc, 0x2C808080}})}}}};
+    };
+    for (const Point& p : ahead) add(p, turned_ahead);
+    for (const Point& p : quarter_turn) add(p, turned_quarter);
+    // The reference point moves the level and the origin of the distance.
+    add({"off a moved reference", 1100, 356, -200, 1443, 0}, {turned_ahead, {reference, {100, 100, -200}}});
+    return rows;
+}
+
+TEST(ColourCues, CueByTwiceASlot) {
+    play({"stage-i-01", by_slot, {0, colour}, {word, 0x2C808080}, {gte::dpcs, 0x2C404040}},
+         {{.name = "nearest",
+           .holds = {{a0, 0}, {word, 0x2C404040}},
+           .result = 0x2C808080,
+           .commands = {{gte::dpcs, with({{gte::ir0, 0}, {gte::rgbc, 0x2C808080}})}}},
+          {.name = "middle",
+           .given = {a0, 1000},
+           .holds = {a0, 2000},
+           .result = 0x2C808080,
+           .commands = {{gte::dpcs, with({gte::ir0, 2000})}}},
+          {.name = "the far colour",
+           .given = {a0, 2048},
+           .holds = only({{a0, 4096}, {word, 0x2C404040}}),
+           .result = 0x2C808080,
+           .stores = {{word, 0x2C404040}},
+           .commands = {{gte::dpcs, with({gte::ir0, 4096})}}}});
+}
+
+TEST(ColourCues, CueByDistanceAlongTheStoredDirection) {
+    play({"stage-i-01", by_stored_direction, {0, 0, 0, colour}, {word, 0x2C808080}},
+         distance_rows({direction, {-4096, 0}}, {direction, {0, -4096}}));
+}
+
+TEST(ColourCues, CueByDistanceAlongTheMainActorsHeading) {
+    // The direction in the scratchpad is not the one used.
+    play({"stage-i-01", by_heading, {0, 0, 0, colour}, {{word, 0x2C808080}, {direction, {1234, 777}}}},
+         distance_rows({heading, 0}, {heading, 1024}));
+    play({"stage-i-01", by_heading, {0, 256, 0, colour}, {heading, 512}},
+         {{.name = "heading read for each call",
+           .calls = {{cosine, 512, with({ra, 0x801160E0})}, {sine, 512, with({ra, 0x801160EC})}}}});
+}
+
+}  // namespace
+}  // namespace test
