@@ -44,7 +44,10 @@ Values at(int px, int py, int pz, int offset_y = 0) {
 TEST(PushOut, MovesThePointOutThroughItsNearestPermittedEdge) {
     // y + dy = -200: regions from -200 to -72 push. (150, 0) lies 50 inside edge 1 (x = 200), 150 inside edge 3 and
     // 200 inside edges 0 and 2.
-    play({"stage-i-01", push_out, {self + 0x2C, offsets}, grid({0, 1, 0xFFFF}) + at(150, -180, 0, -20) + push_rules,
+    play({"stage-i-01",
+          push_out,
+          {self + 0x2C, offsets},
+          grid({0, 1, 0xFFFF}) + at(150, -180, 0, -20) + push_rules,
           {edge_push, runs}},
          {
              {"through edge 1, onto its line",
@@ -102,10 +105,9 @@ TEST(PushOut, MovesThePointOutThroughItsNearestPermittedEdge) {
 }
 
 TEST(PushOut, WritesTheSumBackEvenWhenItFindsNoList) {
-    const Values probe_and_back{{probe_x, fixed(-512)}, {probe_y, fixed(-200)}, {probe_z, fixed(30)},
-                                {x, fixed(-512)},       {z, fixed(0)}};
-    play({"stage-i-01", push_out, {self + 0x2C, offsets}, plane(0, 0x800F, -90, 600) + push_rules,
-          {edge_push, runs}},
+    const Values probe_and_back{
+        {probe_x, fixed(-512)}, {probe_y, fixed(-200)}, {probe_z, fixed(30)}, {x, fixed(-512)}, {z, fixed(0)}};
+    play({"stage-i-01", push_out, {self + 0x2C, offsets}, plane(0, 0x800F, -90, 600) + push_rules, {edge_push, runs}},
          {
              {.name = "-512 lies in column -1, which has no list",
               .given = grid({0, 0xFFFF}) + at(-512, -200, 0) + Values{{dz, 30}},
@@ -131,7 +133,10 @@ TEST(PushOut, WritesTheSumBackEvenWhenItFindsNoList) {
 TEST(PushOut, PushesOnceMoreAtTheMovedPointAndNoFurther) {
     // Listed 3, 1, 0 at one height: the first pass takes 0, the second 1 (0 is skipped), a third would take 3.
     const Values regions = plane(3, 0x8002, -100, 400) + plane(1, 0x8002, -100, 300) + plane(0, 0x8002, -100);
-    play({"stage-i-01", push_out, {self + 0x2C, offsets}, grid({3, 1, 0, 0xFFFF}) + at(150, -150, 0) + push_rules,
+    play({"stage-i-01",
+          push_out,
+          {self + 0x2C, offsets},
+          grid({3, 1, 0, 0xFFFF}) + at(150, -150, 0) + push_rules,
           {edge_push, runs}},
          {
              {"two pushes",
@@ -152,9 +157,12 @@ TEST(PushOut, PushesOnceMoreAtTheMovedPointAndNoFurther) {
 TEST(FloorProbe, AnswersWhetherTheFloorInItsWindowPushes) {
     // The probe lies 40 less than y + dy = 20: the window runs from -20 to 0, where the heights end.
     const Values probe{{probe_x, any}, {probe_y, any}, {probe_z, any}};
-    const Values edges{{mem.s32(0x8011FC28), any}, {mem.s32(0x8011FC2C), any}, {mem.s32(0x8011FC30), any},
-                       {mem.s32(0x8011FC34), any}};
-    play({"stage-i-01", floor_probe, {self + 0x2C, offsets}, grid({0, 1, 0xFFFF}) + at(100, 0, 100, 20) + Values{{height, 7}}},
+    const Values edges{
+        {mem.s32(0x8011FC28), any}, {mem.s32(0x8011FC2C), any}, {mem.s32(0x8011FC30), any}, {mem.s32(0x8011FC34), any}};
+    play({"stage-i-01",
+          floor_probe,
+          {self + 0x2C, offsets},
+          grid({0, 1, 0xFFFF}) + at(100, 0, 100, 20) + Values{{height, 7}}},
          {
              {"a push floor", plane(0, 0x8000, -20) + plane(1, 0, 0), {}, {}, {{height, 0}, {probe_y, fixed(-20)}}, 1},
              {"every flag counts, and a floor that doesn't push keeps the height word",
@@ -163,7 +171,12 @@ TEST(FloorProbe, AnswersWhetherTheFloorInItsWindowPushes) {
               {},
               only(probe + edges + Values{{height, 7}}),
               0},
-             {"of two at one height the later answers", plane(0, 0x8000, -5) + plane(1, 0, -5), {}, {}, {{height, 7}}, 0},
+             {"of two at one height the later answers",
+              plane(0, 0x8000, -5) + plane(1, 0, -5),
+              {},
+              {},
+              {{height, 7}},
+              0},
              {"an offset y of 40 tests at the position's own y",
               plane(0, 0x8000, 0) + plane(1, 0, -30) + at(100, -30, 100, 40),
               {},
@@ -180,8 +193,8 @@ TEST(FloorProbe, AnswersWhetherTheFloorInItsWindowPushes) {
               {{height, 0}},
               1},
              {"the second map while the byte is set",
-              grid({1, 0xFFFF}, 0x8011FC00) + plane(1, 0x8000, -10) +
-                  Values{{selector, 2}, {mem.u32(0x8011FBF4), {0, 0, 0}}},
+              grid({1, 0xFFFF}, 0x8011FC00) + plane(1, 0x8000, -10)
+                  + Values{{selector, 2}, {mem.u32(0x8011FBF4), {0, 0, 0}}},
               {},
               {},
               {{height, 0}},
