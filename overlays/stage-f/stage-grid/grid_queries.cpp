@@ -94,13 +94,13 @@ constexpr Int dividend{t8}, divisor{t9};
 constexpr Ref<SurfaceRegion> best{t5}, plane{t2};
 
 /// (position, offsets): the point 40 less in y than position + offsets, and the cell under it.
-Answer begin_flag_query() {
+Answer begin_flag_query(GridLayout layout) {
     constexpr Ref<Position> position{a0};
     constexpr Ref<ShortVector> offsets{a1};
 
     ROUTINE(0x8012F480, 44) {
         {
-            const Ptr<SurfaceMapDesc> grid = grid_in_use(stage_f_grids);
+            const Ptr<SurfaceMapDesc> grid = grid_in_use(layout);
             list_pool = grid->list_pool();
             t3 = grid->cell_table();
             planes = grid->regions();
@@ -118,12 +118,12 @@ Answer begin_flag_query() {
         BLOCK(0x8012F540, 4);
         best_height = 0;
         end_mark = no_more_regions;
-        return leave(flag_walk);
+        return jump_to(flag_walk);
     }
 }
 
 /// The surface nearest in more y, up to 128 units beyond the point; every listed plane counts.
-Answer walk_for_flag() {
+Answer walk_for_flag(GridLayout layout) {
     ROUTINE(0x8012F550, 6) {
         best = 0;
         list = list_pool + 2 * u16(entry);
@@ -133,7 +133,7 @@ Answer walk_for_flag() {
             const u16 index = at<u16>(list);
             if (index == u16(end_mark)) goto after_list;
             plane = planes + index * SurfaceRegion::size;
-            if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values})) goto step_on;
+            if (!contains_point(plane, Table<s32>{layout.edge_values})) goto step_on;
         }
         BLOCK(0x8012F630, 12);
         dividend = height_dividend(plane);
@@ -157,7 +157,7 @@ Answer walk_for_flag() {
         BLOCK(0x8012F6A8, 2);
         if (word(best) == 0) goto none_found;
         BLOCK(0x8012F6B0, 2);
-        return leave(flag_answer);
+        return jump_to(flag_answer);
 
     none_found:
         BLOCK(0x8012F6B8, 3);
@@ -171,7 +171,7 @@ Answer walk_for_flag() {
 Answer answer_flag() {
     ROUTINE(0x8012F6C4, 5) {
         v0 = best->flags() & RegionFlags::blocks;
-        if (v0 == 0) return leave(unflagged_answer);
+        if (v0 == 0) return jump_to(unflagged_answer);
         BLOCK(0x8012F6D8, 3);
         ground_height = 0;
         v0 = flagged_surface;
@@ -191,8 +191,12 @@ Answer answer_unflagged() {
 }  // namespace stage_f::grid
 
 BODY(stage_f, func_8012F1BC, stage_f::grid::ground_query(stage_f::grid::stage_f_grids));
-BODY(stage_i, func_80117B24, stage_f::grid::ground_query({0x8011FBF4, 0x8011FC00, 0x8011FC28}));
-BODY(stage_f, func_8012F480, stage_f::grid::begin_flag_query());
-BODY(stage_f, func_8012F550, stage_f::grid::walk_for_flag());
+BODY(stage_i, func_80117B24, stage_f::grid::ground_query(stage_f::grid::stage_i_grids));
+BODY(stage_f, func_8012F480, stage_f::grid::begin_flag_query(stage_f::grid::stage_f_grids));
+BODY(stage_i, func_80117DE8, stage_f::grid::begin_flag_query(stage_f::grid::stage_i_grids));
+BODY(stage_f, func_8012F550, stage_f::grid::walk_for_flag(stage_f::grid::stage_f_grids));
+BODY(stage_i, func_80117EB8, stage_f::grid::walk_for_flag(stage_f::grid::stage_i_grids));
 BODY(stage_f, func_8012F6C4, stage_f::grid::answer_flag());
+BODY(stage_i, func_8011802C, stage_f::grid::answer_flag());
 BODY(stage_f, func_8012F6E4, stage_f::grid::answer_unflagged());
+BODY(stage_i, func_8011804C, stage_f::grid::answer_unflagged());

@@ -8,10 +8,13 @@
 namespace stage_f::grid {
 namespace {
 
-/// The edge values of the plane chosen to push out of, which the edge push reads.
-constexpr Table<s32> push_edge_values{0x8013FF48};
-/// The edge push's targets by the plane's edge mask, from mask 1 on.
-constexpr Table<u32> push_targets{0x8010A5C0};
+/// Where an overlay's edge push finds the edge values of the plane chosen to push out of, and its targets by the
+/// plane's edge mask, from mask 1 on.
+struct EdgePushTables {
+    Address chosen_edge_values, targets;
+};
+constexpr EdgePushTables stage_f_edge_push{0x8013FF48, 0x8010A5C0};
+constexpr Table<s32> push_edge_values{stage_f_edge_push.chosen_edge_values};
 constexpr Routine push_through_edge{0x8012EB7C};
 constexpr s32 passes = 2;
 
@@ -29,18 +32,21 @@ void take_largest(std::initializer_list<u32> edges) {
 
 /// (plane, point): moves the point along the outward normal of the edge, among those of the plane's edge mask, that
 /// it lies least far inside of.
-Answer push_through_edge_body() {
+Answer push_through_edge_body(EdgePushTables tables) {
     constexpr Ref<SurfaceRegion> plane{a0};
     constexpr Ref<Position> point{a1};
 
     ROUTINE(0x8012EB7C, 15) {
         mask = plane->flags() & RegionFlags::push_edges;
-        edge_0 = push_edge_values[0];
-        edge_1 = push_edge_values[1];
-        edge_2 = push_edge_values[2];
-        edge_3 = push_edge_values[3];
+        {
+            const Table<s32> chosen{tables.chosen_edge_values};
+            edge_0 = chosen[0];
+            edge_1 = chosen[1];
+            edge_2 = chosen[2];
+            edge_3 = chosen[3];
+        }
         if (mask == 0) goto at_0x8012ED70;  // no mask: the choice among all four
-        JUMP(push_targets[mask - 1])
+        JUMP(Table<u32>{tables.targets}[mask - 1])
         CASE(0x8012EBB8, 2) {
             edge = 0, value = edge_0;
             goto push;
@@ -219,5 +225,6 @@ Answer push_out_body() {
 }  // namespace
 }  // namespace stage_f::grid
 
-BODY(stage_f, func_8012EB7C, stage_f::grid::push_through_edge_body());
+BODY(stage_f, func_8012EB7C, stage_f::grid::push_through_edge_body(stage_f::grid::stage_f_edge_push));
+BODY(stage_i, func_80117500, stage_f::grid::push_through_edge_body({0x8011FC18, 0x80109578}));
 BODY(stage_f, func_8012EE08, stage_f::grid::push_out_body());
