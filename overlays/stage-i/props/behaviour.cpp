@@ -88,7 +88,7 @@ void fall() {
 Answer follow_height() {
     SECTION(0x80111AB0) {
         BLOCK(0x80111AB0, 4);
-        phase = self->phase();
+        phase = self->state();
         if (phase == holding) goto hold;
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
@@ -101,7 +101,7 @@ Answer follow_height() {
         if (area_section != later_stretch) goto skip;
         BLOCK(0x80111AFC, 7);
         self->timer() = follower_hold;
-        self->phase() = holding;
+        self->state() = holding;
         self->vertical_acceleration() = follower_acceleration;
         CALL(resident_80072EFC(self), 0x80111B18, 2);
         goto tail;
@@ -116,12 +116,12 @@ Answer follow_height() {
         if (shut == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
-        ++self->phase();
+        ++self->state();
         JOIN(0x80111B64, 2);
         goto tail;
     skip:
         BLOCK(0x80111B6C, 1);
-        self->phase() = followed;
+        self->state() = followed;
     tail:
         JOIN(0x80111B70, 6);
         self->visible() = 1;
@@ -133,7 +133,7 @@ Answer follow_height() {
 Answer fall_when_due() {
     SECTION(0x80111B90) {
         BLOCK(0x80111B90, 4);
-        phase = self->phase();
+        phase = self->state();
         if (phase == falling) goto fall_;
         BLOCK(0x80111BA0, 2);
         if (phase == poised) goto poise;
@@ -143,7 +143,7 @@ Answer fall_when_due() {
         BLOCK(0x80111BB0, 6);
         if (prop_event_step < fall_step) goto show;
         BLOCK(0x80111BC8, 7);
-        self->phase() = falling;
+        self->state() = falling;
         self->vertical_speed() = fall_speed;
         self->vertical_acceleration() = fall_acceleration;
         goto show;
@@ -171,7 +171,7 @@ Answer fall_when_due() {
 Answer sink_when_due() {
     SECTION(0x80111CC0) {
         BLOCK(0x80111CC0, 4);
-        phase = self->phase();
+        phase = self->state();
         if (phase == sinking) goto sink;
         BLOCK(0x80111CD0, 2);
         if (phase == floating) goto float_;
@@ -181,7 +181,7 @@ Answer sink_when_due() {
         BLOCK(0x80111CE0, 6);
         if (prop_event_step < sink_step) goto count;
         BLOCK(0x80111CF8, 3);
-        self->phase() = sinking;
+        self->state() = sinking;
         self->timer() = sink_hold;
     count:
         JOIN(0x80111D04, 4);
@@ -230,7 +230,7 @@ Answer run_prop() {
     set_up:
         BLOCK(0x801118D0, 5);
         self->main_state() = Life::running;
-        type = self->type();
+        type = self->variant();
         if (type >= type_count) goto done;
         BLOCK(0x801118E4, 8);
         JUMP_OUT(set_ups[type])
@@ -298,7 +298,7 @@ Answer run_prop() {
 
     update:
         BLOCK(0x80111A70, 5);
-        type = self->type();
+        type = self->variant();
         if (type >= type_count) goto done;
         BLOCK(0x80111A84, 7);
         JUMP(updates[type])
