@@ -1,6 +1,6 @@
 // Stage I's item-list actor: it owns one of the overlay's lists of placed items, marks each frame those that lie
 // within a distance band and a cone ahead of the view, and draws the marked ones that nobody has taken yet.
-#include "overlays/stage-i/item-list/item_list.h"
+#include "game/stage_i_item_list.h"
 
 #include "game/game.h"
 #include "game/resources.h"
