@@ -28,8 +28,10 @@ inline constexpr Routine probe_stage_ground{0x8010C4C4};
 /// kept inside the stage's square.
 inline constexpr Routine move_on_stage{0x8010C674};
 
-/// Added to both shake bases of the view point when they are saved, and taken off again on every shake call. Some
-/// props take their height from it.
+/// Added to both shake bases of the view point when they are saved, and taken off again on every shake call. The
+/// actor set-up writes it by the area's section; some props take their height from it.
 inline constexpr Cell<u16> shake_base_offset{0x1F800240};
+/// The stage's own sprite images, which the props and the item list draw from.
+inline constexpr Address stage_sprites{0x8011FC38};
 /// (actor): reads the controller into the actor's input direction and strength.
 inline constexpr Routine read_input_direction{0x8010C160};

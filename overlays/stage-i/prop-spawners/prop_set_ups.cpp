@@ -4,12 +4,13 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage_i_props.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_i::prop_set_ups {
 namespace {
 
 /// The sprite set-ups: the prop's images, the descriptor table and the sprite within it.
-constexpr Address stage_sprites = 0x8011FC38, common_sprites = 0x80017334;
+constexpr Address common_sprites = 0x80017334;
 constexpr s32 late_sprite = 1, first_sprite = 2, common_sprite = 356;
 constexpr u8 sprite_draw_type = 16;
 

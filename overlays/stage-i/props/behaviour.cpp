@@ -6,6 +6,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage_i_props.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_i_props {
 namespace {
@@ -18,7 +19,6 @@ constexpr Routine set_up_listed_parts{0x8011133C};
 constexpr Routine run_event_trigger{0x801114A0}, ride_and_rise{0x80111658};
 
 constexpr s32 model_bank = 12, raised_model = 11, reaching_model = 10, placed_model = 8, still_model = 41;
-constexpr Address stage_sprites = 0x8011FC38;
 constexpr s32 first_stage_sprite = 2, second_stage_sprite = 1, resident_image = 356;
 constexpr u8 sprite_draw_type = 16;
 constexpr s16 reach = 160, width = 320, top = 400, height = 400;
@@ -29,7 +29,6 @@ constexpr s32 cue_sound = 28, cue_pitch = -15, cue_volume = -50;
 constexpr u8 later_stretch = 4;
 /// The height follower's level below the height that it follows.
 constexpr s16 follow_depth = 1472;
-constexpr Cell<u16> followed_height{0x1F800240};
 constexpr s16 follower_hold = 15, follower_acceleration = 1024;
 
 /// The falling prop starts at event step 7 and is gone at 8.
@@ -125,7 +124,7 @@ Answer follow_height() {
     tail:
         JOIN(0x80111B70, 6);
         self->visible() = 1;
-        self->y() = followed_height - follow_depth;
+        self->y() = shake_base_offset - follow_depth;
         return leave_to_callee(update_actor_matrix(self), 0x80111B88);
     }
 }
