@@ -73,8 +73,8 @@ inline constexpr Cell<u8> health_mark{0x800BF87D};             // the health up 
 inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
 inline constexpr Cell<u8> appearance_flags{0x800BF881};        // with bit 2 the doorkeeper refuses the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
-inline constexpr Table<u8> listed_ids{0x800BF884};     // compared without bit 7
-inline constexpr Cell<u8> stage_h_level{0x800BF88C};   // stage H's state actor takes its level from it, 0 from 9 on
+inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
+inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
 /// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
 /// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
 inline constexpr Cell<u8> item_use_mark{0x800BF88F};

@@ -1,6 +1,6 @@
 // Trigger points of stage I's third-list objects: small upright cylinders, each armed by one bit of its object's draw
-// mask, that fire once when an actor's cylinder touches them. Firing moves the point's bit from the draw mask to the taken
-// mask and hands the point on; at most one point of an object fires in a call.
+// mask, that fire once when an actor's cylinder touches them. Firing moves the point's bit from the draw mask to the
+// taken mask and hands the point on; at most one point of an object fires in a call.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
