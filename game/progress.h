@@ -48,12 +48,12 @@ inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 inline constexpr Cell<s32> area_signal{0x800BF850};
+/// Stage A: 1 turns the main actor out of a room; stage Z: a count of the area's objects; stage I: set to 1 whenever
+/// item_count_high rises, for the props that watch it.
 inline constexpr Cell<s32> area_counter{0x800BF854};
-inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has been seen; a drifting item exists
-/// Stage I: set to 1 whenever item_count_high rises.
-inline constexpr Cell<u32> item_high_flag = at<u32>(area_counter.address);
-/// Stage I: the clock of the on-screen timer, in thirtieths of a second.
-inline constexpr Cell<s32> stage_clock = at<s32>(area_latch.address);
+/// Stage A: the first strong sway has been seen; stage B: a drifting item exists; stage Z: a time or a countdown;
+/// stage I: the clock of the on-screen timer, in thirtieths of a second.
+inline constexpr Cell<s32> area_latch{0x800BF858};
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};  // stage Z keeps a list's head in it
@@ -73,8 +73,11 @@ inline constexpr Cell<u8> health_mark{0x800BF87D};             // the health up 
 inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
 inline constexpr Cell<u8> appearance_flags{0x800BF881};        // with bit 2 the doorkeeper refuses the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
-inline constexpr Table<u8> listed_ids{0x800BF884};     // compared without bit 7
-inline constexpr Cell<u8> stage_h_level{0x800BF88C};   // stage H's state actor takes its level from it, 0 from 9 on
+inline constexpr Table<u8> listed_ids{0x800BF884};    // compared without bit 7
+inline constexpr Cell<u8> stage_h_level{0x800BF88C};  // stage H's state actor takes its level from it, 0 from 9 on
+/// Cleared as the main actor stops using an item: stage A as it enters the rising passage and stage F as a load
+/// begins, each with the actor's item_in_use; stage H as an object asks to leave, with ability_flags.
+inline constexpr Cell<u8> item_use_mark{0x800BF88F};
 inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
 inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
 
@@ -140,6 +143,9 @@ inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal sta
 inline constexpr Cell<u8> companion_task{0x800BF8F6};
 inline constexpr Cell<u8> script_release_task{0x800BF8F7};  // also quiets two of the ranged handles
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
+/// Stage D: once begun, the six-step sequence skips its scene and the animation beside it no longer starts; stage I:
+/// task_done once the ambient event has run its course.
+inline constexpr Cell<u8> scene_event_task{0x800BF8F9};
 /// Stage G: a count that the counter-variant object raises once, from its first variant; 0 and 1, 2 to 254 and 255
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's dialogue. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.

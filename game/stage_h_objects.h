@@ -13,7 +13,9 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 /// The main actor's state machine keeps its own record here; the driven objects are placed relative to it and end
 /// when it leaves its state.
 inline constexpr Cell<Ptr<Actor>> current_actor_ptr{0x1F80024C};
-/// The morph actor's integer position x, y, z, copied at the end of each of its active frames.
+/// The morph actor's integer position x, y, z, copied at the end of each of its active frames. The area completion
+/// object keeps the u16 area number in the first half word of the same scratch words as it sets the exit: another
+/// use in another area, so it keeps its own name there.
 inline constexpr Ptr<ShortVector> morph_position_copy{0x1F800240};
 /// Set to 1 by an object's driver when its record ends; the main actor's state machine waits for it and clears it.
 inline constexpr Cell<u16> object_end_flag{0x1F800266};

@@ -8,8 +8,9 @@
 inline constexpr Routine approach_angle{0x8010A828};
 /// (16.16 position, margin): keeps the position's x and z inside the stage's square, narrowed by the margin.
 inline constexpr Routine clamp_to_stage_square{0x8010F7B0};
-/// (owner, trigger point, 0): fires the point: an item taken at its place, or the sound of a sized point.
-inline constexpr Routine fire_trigger_point{0x801100E4};
+/// (item-list actor, taken entry, 0): accounts for the item taken at a trigger point: counts a counted item, and
+/// makes the sound of every item.
+inline constexpr Routine account_taken_item{0x801100E4};
 
 // The main actor's object passes and their handlers, (mover, object) unless said.
 /// (actor): fires the trigger points of the third list's objects that the actor touches.
@@ -27,9 +28,11 @@ inline constexpr Routine probe_stage_ground{0x8010C4C4};
 /// kept inside the stage's square.
 inline constexpr Routine move_on_stage{0x8010C674};
 
-/// Added to both shake bases of the view point when they are saved, and taken off again on every shake call. Some
-/// props take their height from it.
+/// Added to both shake bases of the view point when they are saved, and taken off again on every shake call. The
+/// actor set-up writes it by the area's section; some props take their height from it.
 inline constexpr Cell<u16> shake_base_offset{0x1F800240};
+/// The stage's own sprite images, which the props and the item list draw from.
+inline constexpr Address stage_sprites{0x8011FC38};
 /// (actor): reads the controller into the actor's input direction and strength.
 inline constexpr Routine read_input_direction{0x8010C160};
 

@@ -28,7 +28,6 @@ constexpr Table<u32> states{0x80109D34}, reload_steps{0x80109D54};
 constexpr Address tables_page = 0x80110000;  // readied for either table; an index past it returns with this
 constexpr Array<DiscSpan> outfit_models{0x800FB170};
 constexpr Cell<u16> disc_task_state{0x801FE0E0};  // 0 when the drive is free
-constexpr Cell<u8> equipped_item{0x800BF88F};
 
 constexpr Routine rise{0x80121208};
 
@@ -175,7 +174,7 @@ Answer prepare_reload() {
         CALL(stop_disc_task(), 0x801219BC, 5);
         main_actor->visible() = false;
         main_actor->item_in_use() = 0;
-        equipped_item = 0;
+        item_use_mark = 0;
         CALL(resident_80067EF4(main_actor), 0x801219D0, 2);
         return done(true);
     }

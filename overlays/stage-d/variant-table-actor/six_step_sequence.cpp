@@ -78,7 +78,7 @@ Answer six_step_sequence() {
                 object_gate_byte = 2;
             }
             JOIN(0x80138DB4, 4);
-            if (sequence_scene_task != 0) goto skip_scene;
+            if (scene_event_task != 0) goto skip_scene;
             BLOCK(0x80138DC4, 4);
             CALL(resident_80040B48(scene_event), 0x80138DD4, 4);
             self->sub_state() = self->sub_state() + 1;
@@ -122,7 +122,7 @@ Answer six_step_sequence() {
         BLOCK(0x80138EA0, 5);
         if (in_condition()) goto close;
         BLOCK(0x80138EB4, 6);
-        if (sequence_scene_task != 0) goto close;
+        if (scene_event_task != 0) goto close;
         v1 = 0xFF00FF00;
         BLOCK(0x80138ECC, 3);
         if ((self->flag_word() & v1) == 0) goto close;

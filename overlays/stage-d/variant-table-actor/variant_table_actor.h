@@ -24,9 +24,6 @@ struct VariantTableActor : Actor {
 
 /// Bit of MainActor::condition under which the step sequences go on.
 inline constexpr u8 sequence_condition = 4;
-/// A task of the saved game: once it has begun, the six-step sequence skips its scene and the animation beside it
-/// no longer starts.
-inline constexpr Cell<u8> sequence_scene_task{0x800BF8F9};
 inline constexpr s32 scene_event = 69;
 inline constexpr s32 arrival_sound = 23, arrival_sound_volume = 15;
 inline constexpr u16 start_phase_word = 1024;

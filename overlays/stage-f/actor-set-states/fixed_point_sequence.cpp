@@ -36,7 +36,6 @@ constexpr int fade_pulse = 0x10, pulse_sound = 8, pulse_pitch = 5;
 constexpr int settle_frames = 20, call_frames = 30, link_frames = 5;
 
 constexpr u16 loads_something = 0x200;  // in status; its low four bits choose the load
-constexpr Cell<u8> load_mark{0x800BF88F};
 constexpr Cell<u16> resident_busy{0x801FE0E0};
 constexpr Address load_table = 0x800FB170;  // 8 bytes an entry: first and second word
 constexpr int linked_kind = 30, link_sound = 55, link_pitch = 22, link_volume = 30;
@@ -250,7 +249,7 @@ Answer run_sequence(FixedPointSequence copy) {
                 BLOCK(0x8010F6DC, 4);
                 self->item_in_use() = 0;
                 self->flags() |= 6;
-                load_mark = 0;
+                item_use_mark = 0;
                 CALL(resident_80067EF4(self), 0x8010F6EC, 2);
                 CALL(resident_8001CF2C(), 0x8010F6F4, 5);
                 next_inner_step();

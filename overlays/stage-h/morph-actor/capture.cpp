@@ -120,7 +120,7 @@ Answer face_step(Routine morph_step) {
         captured = captured_actor;
         if (follow_mode_byte != 0) goto face;
         BLOCK(0x801191C0, 9);
-        self->step() = roaming;
+        self->sequence_step() = roaming;
         self->sub_state() = 0;
         self->morph_state() = roaming_sequence;
         self->morph_frame() = 0;
@@ -148,7 +148,7 @@ Answer face_step(Routine morph_step) {
         self->sub_state() = 0;
         self->morph_frame() = 0;
         self->morph_state() = capture_sequence;
-        self->step() = self->step() + 1;
+        self->sequence_step() = self->sequence_step() + 1;
     bob:
         JOIN(0x80119288, 3);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119294, 13);
@@ -243,7 +243,7 @@ Answer capture_step(CapturePlaces places) {
         last_capture_mark = 1;
         CALL(resident_80075070(last_capture_effect), 0x801194BC, 5);
         last_capture_flag = 1;
-        self->step() = closing;
+        self->sequence_step() = closing;
         self->sub_state() = 0;
         self->morph_state() = closing_sequence;
         self->morph_frame() = 0;
@@ -309,7 +309,7 @@ Answer capture_step(CapturePlaces places) {
         if (left != 0) goto out;
         BLOCK(0x8011965C, 5);
         self->contact() = 0;
-        self->step() = roaming;
+        self->sequence_step() = roaming;
         self->sub_state() = 0;
         self->morph_state() = roaming_sequence;
         self->morph_frame() = 0;

@@ -82,7 +82,7 @@ Answer behave() {
         // ---- main state 0: set-up, and the way up to the hover height ----
     entering:
         BLOCK(0x80119D14, 4);
-        step = self->step();
+        step = self->sequence_step();
         if (step == one) goto out;
         BLOCK(0x80119D24, 2);
         if (s32(step) < 2) goto below_two;
@@ -112,7 +112,7 @@ Answer behave() {
         goto placed;
     wait_short:
         BLOCK(0x80119E38, 6);
-        self->step() = self->step() + 1;
+        self->sequence_step() = self->sequence_step() + 1;
         self->y() = self->y() - short_of_height;
     placed:
         JOIN(0x80119E50, 3);
@@ -127,7 +127,7 @@ Answer behave() {
         BLOCK(0x80119E84, 4);
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80119E94, 4);
-        self->step() = self->step() + 1;
+        self->sequence_step() = self->sequence_step() + 1;
         goto touch;
     still_rising:
         BLOCK(0x80119EA4, 3);
@@ -139,7 +139,7 @@ Answer behave() {
         if (object_gate_byte != 0) goto settle_bob;
         BLOCK(0x80119ECC, 2);
         self->main_state() = 1;
-        self->step() = roaming;
+        self->sequence_step() = roaming;
     settle_bob:
         JOIN(0x80119ED4, 2);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119EDC, 9);
@@ -155,7 +155,7 @@ Answer behave() {
         // ---- main state 1: the active life ----
     active:
         BLOCK(0x80119F20, 4);
-        step = self->step();
+        step = self->sequence_step();
         if (step == one) goto facing_frame;
         BLOCK(0x80119F30, 2);
         if (s32(step) < 2) goto below_two_active;
@@ -181,7 +181,7 @@ Answer behave() {
     turn_to_ref:
         BLOCK(0x80119FD4, 10);
         self->morph_state() = one;
-        self->step() = self->step() + 1;
+        self->sequence_step() = self->sequence_step() + 1;
         CALL(heading_to_ref(self), 0x80119FFC, 6);
         CALL(resident_angle_approach(s16(v0 - quarter_turn), self->heading(), turn_step), 0x8011A014, 1);
         self->heading() = v0;

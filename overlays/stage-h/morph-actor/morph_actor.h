@@ -25,7 +25,7 @@ enum MorphState : u8 {
 
 struct MorphActor : Actor {
     FIELD(u8, contact_steps_off, 0x01)  // 1 from late in the closing sequence: the frame's contact step is skipped
-    FIELD(u8, step, 0x05)               // Step, within the main state
+    FIELD(u8, sequence_step, 0x05)      // Step, within the main state
     FIELD(u8, morph_state, 0x07)
     FIELD(u16, wait_timer, 0x40)
     FIELD(u16, morph_bob_phase, 0x60)

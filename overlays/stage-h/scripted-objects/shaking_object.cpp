@@ -35,8 +35,6 @@ constexpr u8 set_up_flags = 3, set_up_idle_animation = 3;
 constexpr s16 set_up_reach = 50, set_up_width = 100, set_up_top = 160, set_up_height = 320;
 constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
 
-/// What the object leaves behind as it asks to leave.
-constexpr Cell<u8> exit_cleared_byte{0x800BF88F};
 constexpr u8 exit_style = 7, exit_manner = 1;
 constexpr u16 exit_to = 0x1500;  // area 21, its first stretch
 
@@ -141,7 +139,7 @@ Answer behave() {
             exit_request = exit_manner;
             exit_destination = exit_to;
             ability_flags = 0;
-            exit_cleared_byte = 0;
+            item_use_mark = 0;
             self->main_state() = Life::released;
         upkeep:
             JOIN(0x80118204, 2);

@@ -16,8 +16,6 @@ constexpr u8 scene_state = 2;
 constexpr int resident_state = 2;
 constexpr s32 raise = 70;
 
-inline constexpr Cell<u16> scene_offset_cell{0x1F800240};
-
 /// Spawners of stage I: one that ignores its argument, and the actor's companion (actor).
 constexpr Routine spawn_without_argument{0x80109788}, spawn_companion{0x80112F34};
 /// The overlay routine that the record handed over by the resident program takes as its behaviour.
@@ -79,12 +77,12 @@ Answer set_up() {
         BLOCK(0x8010F5E0, 5);
         section = 0x1F800000;
         value = scene_offset;
-        scene_offset_cell = value;
+        shake_base_offset = value;
         steered_phase_mark = 0;
         goto companion;
     later_section:
         BLOCK(0x8010F5F4, 2);
-        scene_offset_cell = 0;
+        shake_base_offset = 0;
         steered_phase_mark = a1;  // the gate value 2 serves here too
     companion:
         JOIN(0x8010F5FC, 4);

@@ -12,7 +12,4 @@ struct SteeredActor : ActorSetActor {
     FIELD(s16, travel_heading, 0x140)  // of the travel along the stage's square
 };
 
-/// The landing and fall step of stage I's state routines.
-inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};
-
 }  // namespace stage_i::actor_support

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "overlays/stage-i/item-list/item_list.h"
+#include "game/stage_i_item_list.h"
 
 namespace stage_i::item_list {
 namespace {
@@ -16,7 +16,7 @@ constexpr Routine count_item{0x80110A98};
 constexpr Routine mark_every_tenth_item{0x801133C4};
 
 /// a1: the taken entry (a0 and a2 are not read). Counts a counted item at its place; sounds every item.
-Answer fire_trigger_point() {
+Answer account_taken_item() {
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> place{16};  // only the integer halves are written
     constexpr Ref<ItemEntry> entry{a1};
@@ -59,7 +59,7 @@ Answer count_taken_item() {
         if (u32(item_count_high) >= u32(count)) goto hand_on;
         BLOCK(0x80110AD0, 3);
         item_count_high = count;
-        item_high_flag = 1;
+        area_counter = 1;  // for the props that watch the highest count
     hand_on:
         JOIN(0x80110ADC, 4);
         CALL(mark_every_tenth_item(a0, item_count), 0x80110AEC, 4);
@@ -70,5 +70,5 @@ Answer count_taken_item() {
 }  // namespace
 }  // namespace stage_i::item_list
 
-BODY(stage_i, func_801100E4, stage_i::item_list::fire_trigger_point());
+BODY(stage_i, func_801100E4, stage_i::item_list::account_taken_item());
 BODY(stage_i, func_80110A98, stage_i::item_list::count_taken_item());

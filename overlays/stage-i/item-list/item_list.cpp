@@ -1,10 +1,10 @@
 // Stage I's item-list actor: it owns one of the overlay's lists of placed items, marks each frame those that lie
 // within a distance band and a cone ahead of the view, and draws the marked ones that nobody has taken yet.
-#include "overlays/stage-i/item-list/item_list.h"
-
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/services.h"
+#include "game/stage_i_item_list.h"
+#include "game/stage_i_routines.h"
 #include "game/transform.h"
 
 namespace stage_i::item_list {
@@ -19,7 +19,6 @@ constexpr Ptr<ShortVector> origin_copy = scratch_vector;
 constexpr Ptr<Vector> direction_copy{0x1F8000A0};
 
 constexpr Table<Address> item_lists{0x801187CC};  // by list number
-constexpr Address stage_sprites{0x8011FC38};
 constexpr s32 counted_sprite = 2, other_sprite = 4;
 
 /// The planar distances at which an item is in range, the last one excluded.

@@ -4,12 +4,13 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage_i_props.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_i::prop_set_ups {
 namespace {
 
 /// The sprite set-ups: the prop's images, the descriptor table and the sprite within it.
-constexpr Address stage_sprites = 0x8011FC38, common_sprites = 0x80017334;
+constexpr Address common_sprites = 0x80017334;
 constexpr s32 late_sprite = 1, first_sprite = 2, common_sprite = 356;
 constexpr u8 sprite_draw_type = 16;
 
@@ -47,10 +48,10 @@ Answer set_up_sprite(Cell<u32> images, Address table, s32 sprite) {
         a2 = sprite;
         self->resource() = v0;
         CALL(attach_sprite(self, table, sprite), 0x801123C0, 9);
-        self->sprite_timer() = 0;
+        self->sprite_word() = 0;
         self->draw_type() = sprite_draw_type;
-        self->shown_heading() = 0;
-        self->sprite_step() = 0;
+        self->rest_heading() = 0;
+        self->sprite_flag() = 0;
         return frame.ret();
     }
 }
@@ -74,10 +75,10 @@ Answer set_up_gated_model() {
         CALL(attach_model(self, stage_bank, gated_model), 0x801120F8, 6);
         {
             const u16 heading = self->heading();
-            self->settled() = 1;
-            self->speed_change() = 0;
-            self->model_shown() = 1;
-            self->shown_heading() = heading;
+            self->set_up_marker() = 1;
+            self->vertical_acceleration() = 0;
+            self->set_up_flag() = 1;
+            self->rest_heading() = heading;
         }
     epilogue:
         JOIN(0x80112110, 4);

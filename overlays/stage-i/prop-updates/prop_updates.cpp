@@ -63,7 +63,7 @@ Answer update_timed_mover() {
         BLOCK(0x8011217C, 7);
         self->timer() = timed_countdown;
         self->state() = one;
-        self->speed_change() = timed_speed_change;
+        self->vertical_acceleration() = timed_speed_change;
         CALL(resident_80072EFC(self), 0x80112198, 2);
         one = 1;  // the call took a1: its mark of 1 is set again on the way out
         goto shown;
@@ -117,7 +117,7 @@ inline void rise_one_run(Ptr<Prop> self) {
     z = u16(self->z());
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
-    change = self->speed_change();
+    change = u16(self->vertical_acceleration());
     self->z() = z - rise_drift;
     v0 = u16(self->pitch());
     speed = u32(speed) << 8;
@@ -154,7 +154,7 @@ Answer update_riser() {
         BLOCK(0x801122B0, 7);
         self->state() = rising;
         self->vertical_speed() = rise_speed;
-        self->speed_change() = rise_speed_change;
+        self->vertical_acceleration() = rise_speed_change;
         goto shown_value;
 
     rise:

@@ -6,6 +6,7 @@
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage_i_props.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_i_props {
 namespace {
@@ -18,7 +19,6 @@ constexpr Routine set_up_listed_parts{0x8011133C};
 constexpr Routine run_event_trigger{0x801114A0}, ride_and_rise{0x80111658};
 
 constexpr s32 model_bank = 12, raised_model = 11, reaching_model = 10, placed_model = 8, still_model = 41;
-constexpr Address stage_sprites = 0x8011FC38;
 constexpr s32 first_stage_sprite = 2, second_stage_sprite = 1, resident_image = 356;
 constexpr u8 sprite_draw_type = 16;
 constexpr s16 reach = 160, width = 320, top = 400, height = 400;
@@ -29,7 +29,6 @@ constexpr s32 cue_sound = 28, cue_pitch = -15, cue_volume = -50;
 constexpr u8 later_stretch = 4;
 /// The height follower's level below the height that it follows.
 constexpr s16 follow_depth = 1472;
-constexpr Cell<u16> followed_height{0x1F800240};
 constexpr s16 follower_hold = 15, follower_acceleration = 1024;
 
 /// The falling prop starts at event step 7 and is gone at 8.
@@ -88,7 +87,7 @@ void fall() {
 Answer follow_height() {
     SECTION(0x80111AB0) {
         BLOCK(0x80111AB0, 4);
-        phase = self->phase();
+        phase = self->state();
         if (phase == holding) goto hold;
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
@@ -101,7 +100,7 @@ Answer follow_height() {
         if (area_section != later_stretch) goto skip;
         BLOCK(0x80111AFC, 7);
         self->timer() = follower_hold;
-        self->phase() = holding;
+        self->state() = holding;
         self->vertical_acceleration() = follower_acceleration;
         CALL(resident_80072EFC(self), 0x80111B18, 2);
         goto tail;
@@ -116,16 +115,16 @@ Answer follow_height() {
         if (shut == 0) goto tail;
     advance:
         BLOCK(0x80111B58, 3);
-        ++self->phase();
+        ++self->state();
         JOIN(0x80111B64, 2);
         goto tail;
     skip:
         BLOCK(0x80111B6C, 1);
-        self->phase() = followed;
+        self->state() = followed;
     tail:
         JOIN(0x80111B70, 6);
         self->visible() = 1;
-        self->y() = followed_height - follow_depth;
+        self->y() = shake_base_offset - follow_depth;
         return leave_to_callee(update_actor_matrix(self), 0x80111B88);
     }
 }
@@ -133,7 +132,7 @@ Answer follow_height() {
 Answer fall_when_due() {
     SECTION(0x80111B90) {
         BLOCK(0x80111B90, 4);
-        phase = self->phase();
+        phase = self->state();
         if (phase == falling) goto fall_;
         BLOCK(0x80111BA0, 2);
         if (phase == poised) goto poise;
@@ -143,7 +142,7 @@ Answer fall_when_due() {
         BLOCK(0x80111BB0, 6);
         if (prop_event_step < fall_step) goto show;
         BLOCK(0x80111BC8, 7);
-        self->phase() = falling;
+        self->state() = falling;
         self->vertical_speed() = fall_speed;
         self->vertical_acceleration() = fall_acceleration;
         goto show;
@@ -171,7 +170,7 @@ Answer fall_when_due() {
 Answer sink_when_due() {
     SECTION(0x80111CC0) {
         BLOCK(0x80111CC0, 4);
-        phase = self->phase();
+        phase = self->state();
         if (phase == sinking) goto sink;
         BLOCK(0x80111CD0, 2);
         if (phase == floating) goto float_;
@@ -181,7 +180,7 @@ Answer sink_when_due() {
         BLOCK(0x80111CE0, 6);
         if (prop_event_step < sink_step) goto count;
         BLOCK(0x80111CF8, 3);
-        self->phase() = sinking;
+        self->state() = sinking;
         self->timer() = sink_hold;
     count:
         JOIN(0x80111D04, 4);
@@ -230,7 +229,7 @@ Answer run_prop() {
     set_up:
         BLOCK(0x801118D0, 5);
         self->main_state() = Life::running;
-        type = self->type();
+        type = self->variant();
         if (type >= type_count) goto done;
         BLOCK(0x801118E4, 8);
         JUMP_OUT(set_ups[type])
@@ -298,7 +297,7 @@ Answer run_prop() {
 
     update:
         BLOCK(0x80111A70, 5);
-        type = self->type();
+        type = self->variant();
         if (type >= type_count) goto done;
         BLOCK(0x80111A84, 7);
         JUMP(updates[type])

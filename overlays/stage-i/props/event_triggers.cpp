@@ -21,7 +21,7 @@ constexpr Int mode{v1}, phase{v1};
 constexpr Ref<Actor> linked{v0};
 
 void start_scene() {
-    ++self->phase();
+    ++self->state();
     scene_running = 0;
 }
 
@@ -32,12 +32,12 @@ Answer run_trigger() {
     ROUTINE(0x801114A0, 10) {
         frame.open();
         self = a0;
-        mode = self->mode();
+        mode = self->selector();
         if (mode >= mode_count) goto done;
         BLOCK(0x801114C8, 7);
         JUMP(triggers[mode])
         CASE(0x801114E4, 4) {
-            if (self->phase() != requesting) goto tail;
+            if (self->state() != requesting) goto tail;
             BLOCK(0x801114F4, 2);
             CALL(request_linked_record(first_id, linked_mode), 0x801114FC, 2);
             if (linked == 0) goto tail;
@@ -46,41 +46,41 @@ Answer run_trigger() {
             goto scene;
         }
         CASE(0x80111530, 4) {
-            phase = self->phase();
+            phase = self->state();
             if (phase == holding) goto release;
             BLOCK(0x80111540, 2);
             if (phase != requesting) goto tail;
             BLOCK(0x80111548, 2);
             JOIN(0x80111550, 2);
             CALL(request_linked_record(second_id, linked_mode), 0x80111558, 2);
-            self->linked_record() = linked;
+            self->companion() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x80111560, 3);
             a0 = second_scene;
             goto scene;
         }
         CASE(0x8011156C, 4) {
-            if (self->phase() != requesting) goto tail;
+            if (self->state() != requesting) goto tail;
             BLOCK(0x8011157C, 5);
-            self->phase() = holding;
+            self->state() = holding;
             CALL(play_sound(cue_sound, 0, 0), 0x80111590, 2);
             goto tail;
         }
         CASE(0x80111598, 4) {
-            phase = self->phase();
+            phase = self->state();
             if (phase == holding) goto release;
             BLOCK(0x801115A8, 2);
             if (phase != requesting) goto tail;
             BLOCK(0x801115B0, 2);
             JOIN(0x801115B8, 5);
             a0 = usual_id;
-            if (item_high_flag == 0) goto request;
+            if (area_counter == 0) goto request;  // item_count_high has not risen
             BLOCK(0x801115CC, 1);
             a0 = new_high_id;
         request:
             JOIN(0x801115D0, 2);
             CALL(request_linked_record(a0, linked_mode), 0x801115D8, 2);
-            self->linked_record() = linked;
+            self->companion() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x801115E0, 8);
             start_scene();
@@ -102,8 +102,8 @@ Answer run_trigger() {
         BLOCK(0x80111610, 5);
         if (transition_state == 0) goto tail;
         BLOCK(0x80111624, 4);
-        self->phase() = let_go;
-        self->linked_record()->main_state() = Life::released;
+        self->state() = let_go;
+        self->companion()->main_state() = Life::released;
     tail:
         JOIN(0x80111634, 2);
         CALL(update_actor_matrix(self), 0x8011163C, 2);

@@ -59,7 +59,7 @@ Answer ride_and_rise() {
         self = a0;
         parent = self->parent();
         main = main_actor;
-        phase = self->phase();
+        phase = self->state();
         if (phase == on_parent) goto ride_parent;
         RUN(0x80111684, 0x801116AC, section::pass_short_tree_of_four(phase));
         SELECT(phase)
@@ -74,7 +74,7 @@ Answer ride_and_rise() {
         self->y() -= main_actor_rise;
         if (prop_event_step < parent_step) goto tail;
         BLOCK(0x801116F4, 3);
-        ++self->phase();
+        ++self->state();
         goto tail;
 
     ride_parent:
@@ -85,7 +85,7 @@ Answer ride_and_rise() {
         BLOCK(0x80111740, 6);
         self->heading() = lifted_heading;
         self->pitch() = lifted_pitch;
-        ++self->phase();
+        ++self->state();
         goto tail;
 
     ride_lifted:
@@ -98,7 +98,7 @@ Answer ride_and_rise() {
         self->vertical_speed() = launch_speed;
         self->vertical_acceleration() = launch_acceleration;
         self->run_counter() = 0;
-        ++self->phase();
+        ++self->state();
         goto tail;
 
     fly:

@@ -12,8 +12,6 @@ namespace {
 constexpr u8 later_entrance = 4;
 enum List { early_list, later_list };
 
-/// 0xFF once the ambient event has run its course.
-constexpr Cell<u8> ambient_event_task{0x800BF8F9};
 constexpr s32 ambient_event = 0x45, all_layers = 0x1FFF;
 
 Answer stage_controller() {
@@ -50,7 +48,7 @@ Answer stage_controller() {
 
     running:
         BLOCK(0x80110D04, 5);
-        if (ambient_event_task == task_done) goto finish;
+        if (scene_event_task == task_done) goto finish;
         BLOCK(0x80110D18, 2);
         CALL(resident_80040C00(ambient_event), 0x80110D20, 2);
 

@@ -49,7 +49,7 @@ Answer stand() {
         JOIN(0x8010E170, 2);
         CALL(read_input_direction(self), 0x8010E178, 2);
         CALL(steer_with_turnaround(self), 0x8010E180, 3);
-        CALL(move_along_heading(self, 0), 0x8010E18C, 8);
+        CALL(move_on_stage(self, 0), 0x8010E18C, 8);
         RUN(0x8010E1AC, 0x8010E200, section::check_action(self));
         if (passed()) goto ground;
         BLOCK(0x8010E208, 5);
@@ -91,7 +91,7 @@ Answer stand() {
 
     ground:
         JOIN(0x8010E310, 2);
-        CALL(probe_ground(self), 0x8010E318, 4);
+        CALL(probe_stage_ground(self), 0x8010E318, 4);
         RUN(0x8010E328, 0x8010E378, section::land_or_fall(self, stage_i_fall));
         JOIN(0x8010E38C, 4);
         if (self->state() == ActorSetState::standing) {

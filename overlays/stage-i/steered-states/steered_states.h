@@ -1,19 +1,16 @@
-// What the steered actor's states share in stage I: the overlay's services that they call, the landing and fall of
-// this stage, the action check on a button press and the effect that marks a start or a turn-round.
+// What the steered actor's states share in stage I: the overlay's services that they call, the action check on a
+// button press and the effect that marks a start or a turn-round.
 #pragma once
 
 #include "game/actor_set.h"
 #include "game/input.h"
+#include "game/stage_i_routines.h"
 
 namespace stage_i_steered {
 
-/// Stage I's own services of the actor: (actor) each, the move with a second argument 0.
-inline constexpr Routine read_input_direction{0x8010C160}, steer_with_turnaround{0x8010B760},
-    time_step_effects{0x8010BD54}, check_hand_over{0x8010BEF8}, probe_ground{0x8010C4C4},
-    move_along_heading{0x8010C674};
-
-/// Stage I falls slower than stage F and to a higher top speed.
-inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};
+/// Stage I's own services of the actor that only its states call, (actor) each; the input reading, the ground
+/// probe and the move (with a second argument 0) are in game/stage_i_routines.h.
+inline constexpr Routine steer_with_turnaround{0x8010B760}, time_step_effects{0x8010BD54}, check_hand_over{0x8010BEF8};
 
 /// What the hand-over check answers.
 enum HandOver { none, taken };

@@ -52,10 +52,10 @@ Answer walk_on_or_hold() {
         self->input_direction() = self->input_direction() & InputDirection::angle;
         CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
-        CALL(move_along_heading(self, 0), 0x8010CAB8, 2);
+        CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
         CALL(advance_animation(self), 0x8010CAC0, 5);
         self->y() = self->y() + lift;
-        CALL(probe_ground(self), 0x8010CAD4, 4);
+        CALL(probe_stage_ground(self), 0x8010CAD4, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010CAE4, 2);
         CALL(time_step_effects(self), 0x8010CAEC, 4);

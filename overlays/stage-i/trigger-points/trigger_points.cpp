@@ -1,22 +1,19 @@
-// Trigger points of stage I's third-list objects: small upright cylinders, each armed by one bit of its object's mask,
-// that fire once when an actor's cylinder touches them. Firing moves the point's bit from the armed mask to the fired
-// mask and hands the point on; at most one point of an object fires in a call.
+// Trigger points of stage I's third-list objects: small upright cylinders, each armed by one bit of its object's draw
+// mask, that fire once when an actor's cylinder touches them. Firing moves the point's bit from the draw mask to the
+// taken mask and hands the point on; at most one point of an object fires in a call.
 #include "game/actor_set.h"
 #include "game/contact.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
+#include "game/stage_i_item_list.h"
 #include "game/stage_i_routines.h"
 
 namespace stage_i::trigger_points {
 namespace {
 
-struct TriggerPoint : Record {
-    static constexpr u32 size = 16;
-    FIELD(u8, size_index, 0x03)  // 0: a point without size effects
-    FIELD(s16, x, 0x04)
-    FIELD(s16, y, 0x06)
-    FIELD(s16, z, 0x08)
-};
+// A third-list object with trigger points is an item-list actor; the entries of its list are the points.
+using item_list::ItemEntry;
+using item_list::ItemListActor;
 
 /// The reach and half height of each size of point.
 struct TriggerSize : Record {
@@ -25,14 +22,6 @@ struct TriggerSize : Record {
     FIELD(s16, half_height, 2)
 };
 constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
-
-/// A third-list object with trigger points. Point i owns bit i mod 32 of both masks.
-struct TriggerObject : Actor {
-    FIELD(s16, point_count, 0x6A)
-    FIELD(Ptr<TriggerPoint>, points, 0x6C)
-    FIELD(u32, armed, 0x70)
-    FIELD(u32, fired, 0x74)
-};
 
 /// The actor that touches points.
 struct TriggeringActor : ActorSetActor {
@@ -52,21 +41,19 @@ constexpr u32 points_live = 2;
 constexpr s32 touch_notice = 103, touch_notice_arg = 65;
 constexpr u16 touch_frames = 90;
 
-/// Moves a fired point's bit from the armed mask to the fired one, each read just before its store.
-inline void disarm(Ptr<TriggerObject> object, u32 bit) {
-    object->fired() = object->fired() | bit;
-    object->armed() = object->armed() & ~bit;
+/// Moves a fired point's bit from the draw mask to the taken one, each read just before its store.
+inline void disarm(Ptr<ItemListActor> object, u32 bit) {
+    object->taken_mask() = object->taken_mask() | bit;
+    object->draw_mask() = object->draw_mask() & ~bit;
 }
 
 constexpr Routine touches_point{0x80109F14};
-
-inline u32 point_bit(s32 index) { return u32(1) << (index & 31); }
 
 /// a0: an actor, a1: a trigger point. v0 = 1 when the actor's cylinder touches the point's, else 0.
 Answer point_contact_test() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TriggeringActor> actor{s1};
-    constexpr Ref<TriggerPoint> point{s2};
+    constexpr Ref<ItemEntry> point{s2};
     constexpr Int size_index{s0}, dx{v0}, dz{v1};
 
     ROUTINE(0x80109F14, 26) {
@@ -80,7 +67,7 @@ Answer point_contact_test() {
         CALL(measure_distance(dx, dz), 0x80109F7C, 12);
         {
             const u16 distance = u16(v0);
-            size_index = point->size_index();
+            size_index = point->kind();
             const s32 reach = actor->reach();
             if (reach + trigger_size_table[size_index]->reach() < s32(distance)) {
                 v0 = 0;
@@ -118,8 +105,8 @@ Answer trigger_pass() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<TriggeringActor> actor{s6};
     constexpr Entry entry{s7};
-    constexpr Ref<TriggerObject> object{s1};
-    constexpr Cursor<TriggerPoint> point{s0};
+    constexpr Ref<ItemListActor> object{s1};
+    constexpr Cursor<ItemEntry> point{s0};
     constexpr Int index{s2}, count{s3}, bit{s4}, kind{v0};
 
     ROUTINE(0x8010A034, 16) {
@@ -147,15 +134,15 @@ Answer trigger_pass() {
             CASE(0x8010A150, 5) {
                 if (area_spare_word != points_live) goto next_object;
                 BLOCK(0x8010A164, 3);
-                count = object->point_count();
+                count = object->entry_count();
                 index = 0;
                 if (s32(count) <= 0) goto next_object;
                 BLOCK(0x8010A170, 2);
-                point = object->points();
+                point = object->list();
                 do {
                     JOIN(0x8010A178, 5);
-                    bit = point_bit(index);
-                    if ((object->armed() & u32(bit)) == 0) goto next_point;
+                    bit = item_list::entry_bit(index);
+                    if ((object->draw_mask() & u32(bit)) == 0) goto next_point;
                     BLOCK(0x8010A18C, 2);
                     CALL(touches_point(actor, point), 0x8010A194, 2);
                     if (v0 != 0) goto fire;
@@ -169,7 +156,7 @@ Answer trigger_pass() {
             fire:  // it stands before the case in the image
                 BLOCK(0x8010A120, 10);
                 disarm(object, bit);
-                CALL(fire_trigger_point(object, point, 0), 0x8010A148, 2);
+                CALL(account_taken_item(object, point, 0), 0x8010A148, 2);
                 goto next_object;
             }
             ALSO(0x8010A1B4);
@@ -189,29 +176,29 @@ Answer trigger_pass() {
 Answer test_object_points() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<TriggeringActor> actor{s4};
-    constexpr Ref<TriggerObject> object{s5};
-    constexpr Cursor<TriggerPoint> point{s0};
+    constexpr Ref<ItemListActor> object{s5};
+    constexpr Cursor<ItemEntry> point{s0};
     constexpr Int index{s1}, count{s2}, bit{s3};
 
     ROUTINE(0x8010A550, 14) {
         frame.open();
         actor = a0;
         object = a1;
-        v0 = count = object->point_count();
+        v0 = count = object->entry_count();
         if (s32(count) <= 0) goto finish;
         BLOCK(0x8010A588, 2);
         index = 0;
-        point = object->points();
+        point = object->list();
         do {
             JOIN(0x8010A590, 6);
-            bit = point_bit(index);
-            if ((object->armed() & u32(bit)) == 0) goto next_point;
+            bit = item_list::entry_bit(index);
+            if ((object->draw_mask() & u32(bit)) == 0) goto next_point;
             BLOCK(0x8010A5A8, 2);
             CALL(touches_point(actor, point), 0x8010A5B0, 2);
             if (v0 == 0) goto next_point;
             BLOCK(0x8010A5B8, 11);
             disarm(object, bit);
-            CALL(fire_trigger_point(object, point, 0), 0x8010A5E4, 2);
+            CALL(account_taken_item(object, point, 0), 0x8010A5E4, 2);
             goto finish;
         next_point:
             BLOCK(0x8010A5EC, 5);

@@ -1,16 +1,18 @@
-// The item-list actor's record and the entries of its list, shared by its behaviour, its draw routine and the
-// accounting of a taken item.
+// The item-list actor's record and the entries of its list, shared by its behaviour, its draw routine, the
+// accounting of a taken item and the trigger pass, which sees each entry as a trigger point.
 #pragma once
 
 #include "game/actor.h"
 
 namespace stage_i::item_list {
 
-/// One placed item. The list ends at an entry whose first byte is end_of_list.
+/// One placed item, and the trigger point at its place. The list ends at an entry whose first byte is end_of_list.
 struct ItemEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u8, marker, 0x00)
-    FIELD(u8, kind, 0x03)  // counted_item, or any other value for an item that only sounds
+    // counted_item, or any other value for an item that only sounds; to the trigger test, the size of the point,
+    // 0 for one without size effects
+    FIELD(u8, kind, 0x03)
     FIELD(s16, x, 0x04)
     FIELD(s16, y, 0x06)
     FIELD(s16, z, 0x08)
@@ -28,7 +30,8 @@ struct ItemFromKind : Record {
 inline constexpr u8 end_of_list = 0xFF;
 inline constexpr u8 counted_item = 0;
 
-/// Entry i owns bit i mod 32 of both masks.
+/// Entry i owns bit i mod 32 of both masks. A point can fire while its bit is in the draw mask; firing moves the bit
+/// to the taken mask.
 struct ItemListActor : Actor {
     FIELD(u8, list_number, 0x03)
     FIELD(u32, colour_word, 0x18)  // a GPU command and colour, depth-cued for each item drawn
@@ -37,8 +40,8 @@ struct ItemListActor : Actor {
     FIELD(u16, sprite_tint, 0x5C)
     FIELD(s16, entry_count, 0x6A)
     FIELD(Ptr<ItemEntry>, list, 0x6C)
-    FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass
-    FIELD(u32, taken_mask, 0x74)  // set by the contact routines
+    FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass; the trigger pass clears a fired point's bit
+    FIELD(u32, taken_mask, 0x74)  // set by the trigger pass when a point fires
     FIELD(u16, scale_x, 0x7A)
     FIELD(u16, scale_y, 0x7C)
     FIELD(u16, scale_z, 0x7E)
