@@ -16,21 +16,13 @@ using QuadSource = QuadFace;
 /// (records, ordering table, count): each draws a run of records and answers the address past it.
 inline constexpr Routine draw_triangles{0x80114F1C}, draw_quads{0x8011562C};
 
-/// The horizontal frame that the fade measures in, from the main actor's heading; the renderer stores it over the
-/// first two halves of scratch_vector.
-struct FadeDirection : Record {
-    FIELD(s16, minus_cosine, 0)
-    FIELD(s16, minus_sine, 2)
-};
-inline constexpr Ptr<FadeDirection> fade_direction{0x1F8000C0};
-
 /// How far a vertex lies from the main actor for the fade: in the turned frame, behind counts four times, ahead and
 /// to the sides twice, plus the height off a level 256 above the actor. 0 keeps a colour, 4096 turns it black.
 /// Shifts and adds only; each product is a timed multiply, in the order of the text.
 inline s32 fade_factor(s32 x, s32 y, s32 z) {
     const s32 dx = x - ref_position->x();
     const s32 dz = z - ref_position->z();
-    const s32 c = fade_direction->minus_cosine(), s = fade_direction->minus_sine();
+    const s32 c = fade_direction->minus_cos(), s = fade_direction->minus_sin();
 
     s32 along, across;
     {

@@ -55,10 +55,10 @@ Answer draw_listed_cells() {
         set_far_colour(0, 0, 0);
         heading = main_actor->heading();
         CALL(resident_cos(heading), 0x80115F74, 5);
-        fade_direction->minus_cosine() = -cosine;
+        fade_direction->minus_cos() = -cosine;
         heading = main_actor->heading();
         CALL(resident_sin(heading), 0x80115F88, 16);
-        fade_direction->minus_sine() = -sine;
+        fade_direction->minus_sin() = -sine;
         {
             const u8 listed = list->count();
             entry = list->entry(0);
