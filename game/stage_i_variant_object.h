@@ -20,10 +20,7 @@ inline constexpr Routine shadow_companion_behaviour{0x80112D80};
 inline constexpr Routine first_variant_step{0x80113488}, second_variant_step{0x801136F0},
     fourth_variant_step{0x80113A7C}, fifth_variant_step{0x80114408}, sixth_variant_step{0x801147D0};
 
-/// Values of Actor::variant.
-struct Variant {
-    enum : u8 { first = 1, second, third, fourth, fifth, sixth };
-};
+/// Actor::variant runs from 1 to this.
 inline constexpr u32 variant_count = 6;
 
 /// Values of VariantObject::mode in the fifth variant: its set-up picks one by the progress of play.

@@ -25,9 +25,9 @@ constexpr DialogueRow first_dialogues{11, 5, 5, 0}, second_dialogues{12, 8, 6, 1
 
 /// The first variant's record: its place and heading are kept here while it is away.
 struct Excursion : VariantObject {
-    FIELD(s16, saved_x, 0x60)
-    FIELD(s16, saved_z, 0x62)
-    FIELD(s16, saved_heading, 0x64)
+    FIELD(u16, saved_x, 0x60)
+    FIELD(u16, saved_z, 0x62)
+    FIELD(u16, saved_heading, 0x64)
 };
 
 enum FirstMode { cycling, away };
@@ -116,9 +116,10 @@ Answer first_step() {
         BLOCK(0x801135E0, 3);
         if (step >= going) goto stay;
         BLOCK(0x801135EC, 25);
-        old_x = self->x();
-        old_z = self->z();
-        old_heading = self->heading();
+        // the halves are read unsigned: the animation call finds the old z half in a3 as it was loaded
+        old_x = u16(self->x());
+        old_z = u16(self->z());
+        old_heading = u16(self->heading());
         self->sub_state() = going;
         self->x() = away_x;
         self->z() = away_z;

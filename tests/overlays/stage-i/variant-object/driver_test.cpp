@@ -153,6 +153,14 @@ TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
          });
 }
 
+// A table word that is none of the case blocks leaves the body for the host.
+TEST(StageIVariantObject, ForeignTableWordsLeave) {
+    play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x801094F0), 0x80100000}, {life, 0}}},
+         {{.name = "set-up", .calls = shared_set_up, .holds = {set_up_stores}, .exit = 0x80100000}});
+    play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x80109508), 0x80100000}, {life, 1}}},
+         {{.name = "running", .calls = {{visibility, self}}, .exit = 0x80100000}});
+}
+
 TEST(StageIVariantObject, FifthVariantSoundCue) {
     const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), cue_frame}}};
     const auto cue = [](int sound_number, int pitch) {

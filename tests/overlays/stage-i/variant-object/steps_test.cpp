@@ -68,6 +68,11 @@ TEST(StageIVariantSteps, FirstVariantGoesAwayAndBack) {
               {},
               {animate_start},
               only(away + Values{{sub, 2}, {timer, 60}})},
+             {"leaves from a far half: the old halves are read unsigned",
+              {{mode, 1}, {x, 0x9000}, {z, 0x8001}, {heading, 0xF000}},
+              {},
+              {{animate_start, self, animations, 10, 0x8001}},
+              only({{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {0x9000, 0x8001, 0xF000}}})},
              {"walks", {{mode, 1}, {sub, 1}, {z, 5}, {scene_step, 2}}, {}, {}, only({z, 0xFFFB})},
              {"stays", {{mode, 1}, {sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"comes back",
@@ -75,6 +80,11 @@ TEST(StageIVariantSteps, FirstVariantGoesAwayAndBack) {
               {},
               {{animate_start, self, animations, 5, 300}},
               only({{mode, 0}, {sub, 0}, {timer, 0xFFFF}, {x, 100}, {z, 200}, {heading, 300}})},
+             {"comes back to a far heading",
+              {{mode, 1}, {sub, 2}, {timer, 0}, {saved, {0x9000, 0x8001, 0xF000}}},
+              {},
+              {{animate_start, self, animations, 5, 0xF000}},
+              only({{mode, 0}, {sub, 0}, {timer, 0xFFFF}, {x, 0x9000}, {z, 0x8001}, {heading, 0xF000}})},
              {"other sub-state", {{mode, 1}, {sub, 3}, {timer, 0}}, {}, {}, only()},
          });
 }
