@@ -16,9 +16,9 @@ enum : u8 { raise_handshake, await_handshake, await_transition, handed_over };
 
 /// The mode level and step that the next stage starts with, and what the area keeps for it.
 constexpr u16 next_sub_mode = 6, next_step = 0;
-constexpr u8 handshake_raised = 1, transition_start = 2, screen_flag = 128, next_section = 4, display_request = 1;
+constexpr u8 transition_start = 2, screen_flag = 128, next_section = 4;
 constexpr u8 finished_task = 255;
-constexpr s32 signal_after_task = 2, signal_before_task = 1;
+constexpr s32 signal_after_task = 2;
 constexpr u8 scene_gate = 2;
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address handshake_base = progress_flags, section_base = 0x800BF870;
@@ -27,6 +27,8 @@ constexpr Address handshake_base = progress_flags, section_base = 0x800BF870;
 Answer hand_over() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HandOverRecord> self{a0};
+    // s0 keeps the 1 that is stored as the first step, the raised handshake, the signal while the task runs and the
+    // display request.
     constexpr Int step{v1}, one{s0};
 
     ROUTINE(0x80113C50, 8) {
