@@ -1,0 +1,107 @@
+// The two routines that hand tables of the overlay's data to resident set-ups: a range of the shared 32-byte records,
+// picked by a selector and an entry of that selector's range table, and two fixed tables with the current set-up half.
+#include "game/game.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+
+namespace stage_i::data_table_set_ups {
+namespace {
+
+/// An entry of a range table.
+struct RecordRun : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, first_record, 0)
+    FIELD(u16, last_offset, 2)  // records in the run, minus one
+};
+
+/// What one case of the selector table sets.
+struct RecordRange {
+    Address range_table;
+    s32 code;
+};
+
+constexpr Table<u32> selector_table{0x8010951C};
+constexpr u32 selector_count = 5;
+constexpr u32 record_size = 32;
+
+constexpr Int range_table{v1}, code{a0}, entry{a1}, selector{v1};
+
+void choose(RecordRange range) {
+    range_table = range.range_table;
+    code = range.code;
+}
+
+/// a0: the selector, a1: the entry of its range table, both taken as halves; only the selector is checked.
+Answer set_up_record_range() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RecordRun> run{a1};
+    constexpr Int start{a1}, end{a2};
+
+    ROUTINE(0x801173D4, 6) {
+        frame.open();
+        selector = s16(a0);
+        v0 = u32(selector) < selector_count;
+        if (v0 != 0) {
+            BLOCK(0x801173EC, 8);
+            JUMP(selector_table[selector])
+            CASE(0x8011740C, 4) {
+                choose({0x8011D888, 3});
+                goto request;
+            }
+            CASE(0x8011741C, 4) {
+                choose({0x8011D8A0, 19});
+                goto request;
+            }
+            CASE(0x8011742C, 4) {
+                choose({0x8011D8EC, 20});
+                goto request;
+            }
+            CASE(0x8011743C, 4) {
+                choose({0x8011D908, 10});
+                goto request;
+            }
+            CASE(0x8011744C, 3) {
+                choose({0x8011D94C, 17});
+            }
+            END_JUMP
+
+        request:
+            JOIN(0x80117458, 18);
+            run = range_table + RecordRun::size * s16(entry);
+            {
+                u32 first = run->first_record();
+                u32 extra = run->last_offset();
+                start = setup_record_base_ptr + record_size * first;
+                end = start + record_size * (extra + 1);
+            }
+            CALL(resident_overlay_setup(code, start, end, 0), 0x801174A0);
+        }
+        BLOCK(0x801174A0, 4);
+        return frame.ret();
+    }
+}
+
+/// The two tables and their codes.
+constexpr Address first_table = 0x8011D5D0, second_table = 0x8011D774;
+constexpr s32 first_code = 12, second_code = 11, table_count = 16;
+/// The base from which the set-up half is read, kept in s0.
+constexpr u32 resident_data_page = 0x800C0000;
+
+/// No arguments; the set-up half is read again for the second table, so that what the first call changed reaches it.
+Answer set_up_fixed_tables() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x801174B0, 10) {
+        frame.open();
+        s0 = resident_data_page;
+        CALL(resident_80075448(first_code, first_table, table_count, setup_arg_half), 0x801174D8, 6);
+        CALL(resident_80075448(second_code, second_table, table_count, setup_arg_half), 0x801174F0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::data_table_set_ups
+
+BODY(stage_i, func_801173D4, stage_i::data_table_set_ups::set_up_record_range());
+BODY(stage_i, func_801174B0, stage_i::data_table_set_ups::set_up_fixed_tables());

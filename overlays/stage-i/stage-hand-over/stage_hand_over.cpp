@@ -1,0 +1,103 @@
+// The hand-over from this stage to the next: a door handshake, then a screen change, each raised and waited for until
+// something else clears it, and then the mode, the area's flags and the item count set for what follows.
+#include "game/game.h"
+#include "game/mode.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+
+namespace stage_i::stage_hand_over {
+namespace {
+
+struct HandOverRecord : Actor {
+    FIELD(u8, hand_over_step, 0x07)
+};
+
+enum : u8 { raise_handshake, await_handshake, await_transition, handed_over };
+
+/// The mode level and step that the next stage starts with, and what the area keeps for it.
+constexpr u16 next_sub_mode = 6, next_step = 0;
+constexpr u8 transition_start = 2, screen_flag = 128, next_section = 4;
+constexpr u8 finished_task = 255;
+constexpr s32 signal_after_task = 2;
+constexpr u8 scene_gate = 2;
+/// Bases of the flag stores, as the code keeps them in a0.
+constexpr Address handshake_base = progress_flags, section_base = 0x800BF870;
+
+/// a0: the record. 1 on the call that hands the game on, else 0.
+Answer hand_over() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HandOverRecord> self{a0};
+    // s0 keeps the 1 that is stored as the first step, the raised handshake, the signal while the task runs and the
+    // display request.
+    constexpr Int step{v1}, one{s0};
+
+    ROUTINE(0x80113C50, 8) {
+        frame.open();
+        one = 1;
+        step = self->hand_over_step();
+        if (step == await_handshake) goto await_first;
+        BLOCK(0x80113C70, 2);
+        if (s32(step) < 2) goto raise;
+        BLOCK(0x80113C78, 3);
+        v0 = 0;
+        if (step == await_transition) goto await_second;
+        BLOCK(0x80113C84, 2);
+        goto epilogue;
+
+    raise:
+        BLOCK(0x80113C8C, 4);
+        self->hand_over_step() = u8(one);
+        CALL(resident_80042310(), 0x80113C9C, 10);
+        a0 = handshake_base;
+        object_gate_byte = scene_gate;
+        door_handshake = u8(one);
+        if (variant_mode_task != finished_task) goto before_task;
+        BLOCK(0x80113CC4, 4);
+        area_signal = signal_after_task;
+        v0 = 0;
+        goto epilogue;
+    before_task:
+        BLOCK(0x80113CD4, 3);
+        area_signal = s32(one);
+        v0 = 0;
+        goto epilogue;
+
+    await_first:
+        BLOCK(0x80113CE0, 4);
+        v0 = 0;
+        if (door_handshake != 0) goto epilogue;
+        BLOCK(0x80113CF0, 6);
+        self->hand_over_step() = await_transition;
+        transition_state = transition_start;
+        v0 = 0;
+        goto epilogue;
+
+    await_second:
+        BLOCK(0x80113D08, 5);
+        v0 = 0;
+        if (transition_state != 0) goto epilogue;
+        BLOCK(0x80113D1C, 20);
+        self->hand_over_step() = handed_over;
+        a0 = section_base;
+        item_count = 0;
+        {
+            Ptr<ModeRecord> mode = mode_record_ptr;
+            mode->sub_mode() = next_sub_mode;
+            mode->step() = next_step;
+        }
+        area_screen_flags = screen_flag;
+        area_section = next_section;
+        status_display_request = u8(one);
+        target_slope = u16(main_actor->health());
+        v0 = one;
+
+    epilogue:
+        JOIN(0x80113D6C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_i::stage_hand_over
+
+BODY(stage_i, func_80113C50, stage_i::stage_hand_over::hand_over());

@@ -1,0 +1,51 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address range_set_up = 0x801173D4, fixed_tables = 0x801174B0, overlay_setup = 0x8001D2A8,
+                  table_set_up = 0x80075448;
+constexpr u32 records = 0x80140000;
+constexpr Place record_base = mem.u32(0x1F80021C), half = mem.s16(0x800BED82);
+
+/// The jump table in the case blocks' order, and entry 1 of each range table: records 5 to 7.
+const Values tables = [] {
+    Values v{{record_base, records},
+             {mem.u32(0x8010951C), {0x8011740C, 0x8011741C, 0x8011742C, 0x8011743C, 0x8011744C}}};
+    for (u32 table : {0x8011D888u, 0x8011D8A0u, 0x8011D8ECu, 0x8011D908u, 0x8011D94Cu}) {
+        v += Values{{mem.u16(table + 4), 5}, {mem.u16(table + 6), 2}};
+    }
+    return v;
+}();
+
+TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
+    const auto range = [](Word code) { return Calls{{overlay_setup, code, records + 32 * 5, records + 32 * 8, 0}}; };
+    play({"stage-i-01", range_set_up, {0, 1}, tables},
+         {
+             {.name = "0", .given = {a0, 0}, .calls = range(3), .holds = only()},
+             {.name = "1", .given = {a0, 1}, .calls = range(19)},
+             {.name = "2, from the low half", .given = {{a0, 0x10002}, {a1, 0xFFFF0001}}, .calls = range(20)},
+             {.name = "3", .given = {a0, 3}, .calls = range(10)},
+             {.name = "4", .given = {a0, 4}, .calls = range(17)},
+             {.name = "5 is out of range", .given = {a0, 5}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "negative", .given = {a0, 0xFFFF}, .calls = {}, .holds = only(), .result = 0},
+         });
+}
+
+TEST(StageIDataTableSetUps, RangeOfOneRecordAndFirstEntry) {
+    Machine m("stage-i-01");
+    m.given(tables + Values{{mem.u16(0x8011D908), 40}, {mem.u16(0x8011D90A), 0}});
+    m.call(range_set_up, 3, 0);
+    EXPECT_THAT(m, Called({{overlay_setup, 10, records + 32 * 40, records + 32 * 41, 0}}));
+}
+
+TEST(StageIDataTableSetUps, FixedTablesReadTheHalfBeforeEachCall) {
+    play({"stage-i-01", fixed_tables, {}, {half, -3}},
+         {{.name = "a change by the first call reaches the second",
+           .answers = {table_set_up, sets({half, 44}, 0)},
+           .calls = {{table_set_up, 12, 0x8011D5D0, 16, -3}, {table_set_up, 11, 0x8011D774, 16, 44}},
+           .holds = only({half, 44})}});
+}
+
+}  // namespace
+}  // namespace test
