@@ -35,7 +35,6 @@ constexpr s32 model_parts = 15;
 constexpr Address part_table = 0x8011CB3C;
 constexpr Cell<u32> models = resource_ptr_table[18], animation_data = resource_ptr_table[19];
 constexpr u8 carrier_draw_type = 15;
-constexpr Address animation_set = 0x8001B4DC;
 constexpr Routine shadow_behaviour{0x80112D80};
 
 constexpr s16 ground_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
@@ -50,7 +49,8 @@ constexpr u8 cue_given = 1, cue_passed_on = 2;
 /// Motions of the carrier, by the rider's speed.
 constexpr s32 still_motion = 0, moving_motion = 2, special_motion = 4, motion_blend = 5;
 constexpr u8 special_input = 4;
-/// Below this speed the ground effect comes every eighth frame, with the special motion every fourth.
+/// With the moving motion the ground effect comes every eighth frame below this speed and not at all from it; with
+/// the special motion it comes every fourth frame whenever the rider moves.
 constexpr s16 fast_speed = 6144;
 constexpr s32 slow_pace = 7, special_pace = 3;
 
@@ -101,7 +101,7 @@ Answer carrier() {
         BLOCK(0x8011290C, 12);
         self->draw_type() = carrier_draw_type;
         self->rider_offset() = rider_offset;
-        self->animation_set() = animation_set;
+        self->animation_set() = figure_animations;
         self->resource() = animation_data;
         CALL(set_actor_motion(self, 0, 0), 0x8011293C, 21);
         self->y() = ground_height;

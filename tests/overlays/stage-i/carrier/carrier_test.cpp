@@ -66,6 +66,25 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
               .calls = {{attach, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
               .holds = {{life, 1}, {rider.s16(0x32), 7 - 1668}},
               .exit = caller},
+             {.name = "the set-up raises the life byte it reads, not the register",
+              .given = {{v1, 0}, {life, 1}},
+              .calls = {{attach, self, 15}, {set_motion, self, 0, 0}, {companion, self}},
+              .holds = {{life, 2}},
+              .exit = caller},
+         });
+}
+
+// Back from the landing's first sound: the step byte is read again for its S + 1, whatever v1 holds by then.
+TEST(StageICarrier, LandingResumedAfterItsFirstSound) {
+    play({"stage-i-01",
+          0x80112AC4,
+          {},
+          {steps + riding, {{s0, self}, {s1, 1}, {s2, rider}, {v1, 6}, {step, 1}, {stack.u32(44), caller}}}},
+         {
+             {.name = "step 1 moves on to 2",
+              .calls = {{sound, 51, 10, 0, with({{landing, 1}, {height, -1568}, {step, 2}})}, standing},
+              .holds = {{step, 2}},
+              .exit = caller},
          });
 }
 
