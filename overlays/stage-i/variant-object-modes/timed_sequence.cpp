@@ -30,17 +30,17 @@ enum QuestionAnswer : s32 { no_answer, first_answer };
 enum SequenceState : u8 { finished = 7 };  // the state that waits for the question's pause
 
 /// Counts the pause down: true on the call that takes it below 0.
-bool pause_runs_out(Ptr<ModeObject> self) {
+bool pause_runs_out(Ptr<VariantObject> self) {
     const u16 left = u16(self->pause() - 1);
     self->pause() = left;
     return s16(left) == -1;
 }
 
-void next_state(Ptr<ModeObject> self) { self->sequence_state() = self->sequence_state() + 1; }
+void next_state(Ptr<VariantObject> self) { self->sequence_state() = self->sequence_state() + 1; }
 
 Answer timed_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ModeObject> self{s1};
+    constexpr Ref<VariantObject> self{s1};
     constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, seconds{v1}, answer{v1};
     constexpr Ref<Actor> other{v1};
 
