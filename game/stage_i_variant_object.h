@@ -50,12 +50,12 @@ inline constexpr Cell<u8> first_choice_task = part_model_task, second_choice_tas
 inline constexpr u8 task_done = 255;
 
 struct VariantObject : Actor {
-    FIELD(u8, mode, 0x05)               // the sixth variant's phase
+    FIELD(u8, mode, 0x05)               // in the sixth variant, its phase
     FIELD(u8, sequence_state, 0x07)     // the fifth variant's timed sequence
+    FIELD(s16, cue_frames, 0x0E)        // the fifth variant's sound cue is considered only while this is 1
     FIELD(Ptr<Actor>, spawned, 0x10)    // the timed sequence's latest companion, or 0
     FIELD(Ptr<Actor>, requested, 0x14)  // what request_linked_record gave the timed sequence, or 0
     FIELD(u16, pause, 0x40)             // a pause acts on the call that takes it below 0
-    FIELD(s16, cue_frames, 0x0E)        // the fifth variant's sound cue is considered only while this is 1
     FIELD(Ptr<Actor>, model_part, 0xDC)
 };
 
