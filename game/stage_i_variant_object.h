@@ -25,7 +25,12 @@ inline constexpr u32 variant_count = 6;
 
 /// Values of VariantObject::mode in the fifth variant: its set-up picks one by the progress of play.
 struct FifthMode {
-    enum : u8 { timed_sequence = 99 };
+    enum : u8 {
+        settled = 1,      // plays its table and stays at its end
+        later_chain = 4,  // the chain that the first chain leads to
+        last_table = 5,   // the table that the later chain and three single-table modes lead to
+        timed_sequence = 99,
+    };
 };
 
 /// The value of Actor::event that the table cycles wait for.
@@ -42,8 +47,12 @@ inline constexpr Cell<u8> first_choice_task = part_model_task, second_choice_tas
 inline constexpr u8 task_done = 255;
 
 struct VariantObject : Actor {
-    FIELD(u8, mode, 0x05)
-    FIELD(s16, cue_frames, 0x0E)  // the fifth variant's sound cue is considered only while this is 1
+    FIELD(u8, mode, 0x05)               // in the sixth variant, its phase
+    FIELD(u8, sequence_state, 0x07)     // the fifth variant's timed sequence
+    FIELD(s16, cue_frames, 0x0E)        // the fifth variant's sound cue is considered only while this is 1
+    FIELD(Ptr<Actor>, spawned, 0x10)    // the timed sequence's latest companion, or 0
+    FIELD(Ptr<Actor>, requested, 0x14)  // what request_linked_record gave the timed sequence, or 0
+    FIELD(u16, pause, 0x40)             // a pause acts on the call that takes it below 0
     FIELD(Ptr<Actor>, model_part, 0xDC)
 };
 

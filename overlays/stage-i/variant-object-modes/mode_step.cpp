@@ -15,7 +15,7 @@ constexpr Address mode_0_table{0x8011CDC0}, mode_1_table{0x8011CE30}, mode_1_lat
 
 Answer step_by_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ModeObject> self{s0};
+    constexpr Ref<VariantObject> self{s0};
     constexpr Int one{s1}, mode{v1}, step{v1}, below_two{v0}, status{v1}, successor{v1}, table{a2};
 
     ROUTINE(0x80114408, 9) {
@@ -34,18 +34,18 @@ Answer step_by_mode() {
             BLOCK(0x80114460, 2);
             if (below_two == 0) goto mode_0_running;
             BLOCK(0x80114468, 4);
-            if (self->event() == cue_event) goto cue;
+            if (self->event() == cycle_cue) goto cue;
             BLOCK(0x80114478, 2);
             goto leave;
         mode_0_running:
             BLOCK(0x80114480, 3);
             if (step != running) goto leave;
             BLOCK(0x8011448C, 12);
-            CALL(resident_object_step_state_table(self), 0x801144BC, 4);
-            status = self->table_status();
-            if (status != table_ended) goto leave;
+            CALL(step_table(self), 0x801144BC, 4);
+            status = self->script_status();
+            if (status != ScriptStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
-            successor = Mode::settled;
+            successor = FifthMode::settled;
             goto hand_over;
         }
         CASE(0x801144D4, 4) {
@@ -55,7 +55,7 @@ Answer step_by_mode() {
             BLOCK(0x801144E4, 2);
             if (below_two == 0) goto mode_1_running;
             BLOCK(0x801144EC, 4);
-            if (self->event() == cue_event) goto cue;
+            if (self->event() == cycle_cue) goto cue;
             BLOCK(0x801144FC, 2);
             goto leave;
         mode_1_running:
@@ -75,7 +75,7 @@ Answer step_by_mode() {
             }
             JOIN(0x80114554, 6);
             CALL(install_table(self, table), 0x8011456C, 3);
-            self->table_status() = one;
+            self->script_status() = one;
             goto leave;
         }
         CASE(0x80114578, 2) {
@@ -97,11 +97,11 @@ Answer step_by_mode() {
             BLOCK(0x801145BC, 3);
             if (step != running) goto leave;
             BLOCK(0x801145C8, 13);
-            CALL(resident_object_step_state_table(self), 0x801145FC, 4);
-            status = self->table_status();
-            if (status != table_ended) goto leave;
+            CALL(step_table(self), 0x801145FC, 4);
+            status = self->script_status();
+            if (status != ScriptStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
-            successor = Mode::settled;
+            successor = FifthMode::settled;
             goto hand_over;
         }
         CASE(0x80114614, 2) {
@@ -116,7 +116,7 @@ Answer step_by_mode() {
             BLOCK(0x80114638, 2);
             if (below_two == 0) goto mode_5_running;
             BLOCK(0x80114640, 4);
-            if (self->event() == cue_event) goto cue;
+            if (self->event() == cycle_cue) goto cue;
             BLOCK(0x80114650, 2);
             goto leave;
         mode_5_running:
@@ -125,7 +125,7 @@ Answer step_by_mode() {
         settled_running:
             // Modes 1 and 5 stay at the end of their table: nothing reads its status.
             BLOCK(0x80114664, 12);
-            CALL(resident_object_step_state_table(self), 0x80114694, 2);
+            CALL(step_table(self), 0x80114694, 2);
             goto leave;
         }
         CASE(0x8011469C, 14) {
@@ -168,15 +168,15 @@ Answer step_by_mode() {
         BLOCK(0x8011475C, 8);
         self->sub_state() = running;
         CALL(install_table(self, table), 0x8011477C, 2);
-        self->table_status() = one;
+        self->script_status() = one;
         goto leave;
 
     last_table_running:
         BLOCK(0x80114784, 2);
-        CALL(resident_object_step_state_table(self), 0x8011478C, 4);
-        status = self->table_status();
-        if (status != table_ended) goto leave;
-        successor = Mode::last_table;
+        CALL(step_table(self), 0x8011478C, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto leave;
+        successor = FifthMode::last_table;
     hand_over:
         BLOCK(0x8011479C, 3);
         self->mode() = successor;

@@ -13,14 +13,14 @@ constexpr Address first_phase_table{0x8011D4F8}, second_phase_table{0x8011D528};
 enum Phase : u8 { repeating, closing };
 constexpr u8 closing_flags = 2;  // Actor::flags once the second phase begins
 
-/// What the first phase's table reads from ModeObject::dialogue: by how far the second task has gone.
+/// What the first phase's table reads from Actor::script_choice: by how far the second task has gone.
 constexpr u8 dialogue_done = 14, dialogue_unbegun = 4, dialogue_begun = 10;
 
 /// Mode 2: a first table after the transition has ended, then either a second table and the later chain from its
 /// cue, or, with the long-branch flag set, the long last table, running on into the later chain's last stage.
 Answer short_chain() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<ModeObject> self{s0};
+    constexpr Ref<VariantObject> self{s0};
     constexpr Int step{s1}, one{s2}, below_two{v0}, status{v1}, table{a2};
 
     ROUTINE(0x80114170, 10) {
@@ -55,9 +55,9 @@ Answer short_chain() {
 
     first_running:
         BLOCK(0x801141F0, 10);
-        CALL(resident_object_step_state_table(self), 0x80114218, 4);
-        status = self->table_status();
-        if (status != table_ended) goto leave;
+        CALL(step_table(self), 0x80114218, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114228, 4);
         if (long_branch_flag != 0) goto long_branch;
         BLOCK(0x80114238, 6);
@@ -66,22 +66,22 @@ Answer short_chain() {
         goto install;
     long_branch:
         BLOCK(0x80114250, 6);
-        self->mode() = Mode::later_chain;
+        self->mode() = FifthMode::later_chain;
         self->sub_state() = 2;
         table = long_last_table;
     install:
         JOIN(0x80114268, 5);
         CALL(install_table(self, table), 0x8011427C, 2);
-        self->table_status() = one;
+        self->script_status() = one;
         goto leave;
 
     second_running:
         BLOCK(0x80114284, 2);
-        CALL(resident_object_step_state_table(self), 0x8011428C, 4);
-        status = self->table_status();
-        if (status != table_ended) goto leave;
+        CALL(step_table(self), 0x8011428C, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x8011429C, 3);
-        self->mode() = Mode::later_chain;
+        self->mode() = FifthMode::later_chain;
         self->sub_state() = awaiting_cue;
         CALL(end_scripted_scene(), 0x801142A8);
     leave:
@@ -94,7 +94,7 @@ Answer short_chain() {
 /// again; with it the long last table follows, and its end hands the object to its last mode.
 Answer later_chain() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ModeObject> self{s0};
+    constexpr Ref<VariantObject> self{s0};
     constexpr Int step{s1}, below_two{v0}, event{v1}, status{v1}, table{a2};
 
     ROUTINE(0x801142C0, 9) {
@@ -113,7 +113,7 @@ Answer later_chain() {
     await_cue:
         BLOCK(0x80114300, 4);
         event = self->event();
-        if (event != cue_event) goto leave;
+        if (event != cycle_cue) goto leave;
         BLOCK(0x80114310, 4);
         if (long_branch_flag != 0) {
             BLOCK(0x80114320, 2);
@@ -124,31 +124,31 @@ Answer later_chain() {
         }
         JOIN(0x80114340, 6);
         CALL(install_table(self, table), 0x80114358, 8);
-        self->table_status() = table_installed;
+        self->script_status() = ScriptStatus::idling;
         self->sub_state() = self->sub_state() + 1;
         CALL(announce_cue(), 0x80114378, 2);
         goto leave;
 
     first_running:
         BLOCK(0x80114380, 2);
-        CALL(resident_object_step_state_table(self), 0x80114388, 4);
-        status = self->table_status();
-        if (status != table_ended) goto leave;
+        CALL(step_table(self), 0x80114388, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114398, 3);
         if (long_branch_flag == 0) goto start_again;
         BLOCK(0x801143A4, 6);
         CALL(install_table(self, long_last_table), 0x801143BC, 5);
-        self->table_status() = table_installed;
+        self->script_status() = ScriptStatus::idling;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
     last_running:
         BLOCK(0x801143D0, 2);
-        CALL(resident_object_step_state_table(self), 0x801143D8, 4);
-        status = self->table_status();
-        if (status != table_ended) goto leave;
+        CALL(step_table(self), 0x801143D8, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x801143E8, 1);
-        self->mode() = Mode::last_table;
+        self->mode() = FifthMode::last_table;
     start_again:
         JOIN(0x801143EC, 2);
         self->sub_state() = awaiting_cue;
@@ -163,7 +163,7 @@ Answer later_chain() {
 /// follow-up flag is set; then, once, its closing table.
 Answer sixth_variant_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ModeObject> self{s1};
+    constexpr Ref<VariantObject> self{s1};
     constexpr Int phase{s0}, step{v1}, below_two{v0}, status{v1}, task{v1}, choice{v0};
 
     ROUTINE(0x801147D0, 8) {
@@ -193,7 +193,7 @@ Answer sixth_variant_step() {
         BLOCK(0x80114848, 2);
         if (below_two == 0) goto first_running;
         BLOCK(0x80114850, 4);
-        if (self->event() != cue_event) goto leave;
+        if (self->event() != cycle_cue) goto leave;
         BLOCK(0x80114860, 13);
         self->sub_state() = installing;
         CALL(announce_cue(), 0x80114894, 2);
@@ -213,17 +213,17 @@ Answer sixth_variant_step() {
         choice = dialogue_begun;
     store_dialogue:
         JOIN(0x801148D8, 4);
-        self->dialogue() = choice;
-        self->table_status() = table_installed;
+        self->script_choice() = choice;
+        self->script_status() = ScriptStatus::idling;
         goto leave;
 
     first_running:
         BLOCK(0x801148E8, 2);
         if (step != running) goto leave;
         BLOCK(0x801148F0, 2);
-        CALL(resident_object_step_state_table(self), 0x801148F8, 4);
-        status = self->table_status();
-        if (status != table_ended) goto leave;
+        CALL(step_table(self), 0x801148F8, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114908, 2);
         self->sub_state() = awaiting_cue;
         CALL(end_scripted_scene(), 0x80114910, 2);
@@ -239,14 +239,14 @@ Answer sixth_variant_step() {
         BLOCK(0x80114930, 8);
         self->sub_state() = installing;
         CALL(install_table(self, second_phase_table), 0x80114950, 2);
-        self->table_status() = table_installed;
+        self->script_status() = ScriptStatus::idling;
         goto leave;
 
     closing_running:
         BLOCK(0x80114958, 2);
-        CALL(resident_object_step_state_table(self), 0x80114960, 4);
-        status = self->table_status();
-        if (status != table_ended) goto leave;
+        CALL(step_table(self), 0x80114960, 4);
+        status = self->script_status();
+        if (status != ScriptStatus::finished) goto leave;
         BLOCK(0x80114970, 4);
         self->sub_state() = self->sub_state() + 1;
     leave:

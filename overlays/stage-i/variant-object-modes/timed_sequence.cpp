@@ -27,21 +27,21 @@ constexpr u8 screen_change = 2;  // in transition_state, before the question
 constexpr u8 released = 3;       // Actor::main_state of a companion that its behaviour is to hand back
 
 enum QuestionAnswer : s32 { no_answer, first_answer };
-enum SequenceState : u8 { finished = 7 };  // the state that waits for the question's pause
+enum SequenceState : u8 { question_wait = 7 };  // the state that waits out the pause before the question
 
 /// Counts the pause down: true on the call that takes it below 0.
-bool pause_runs_out(Ptr<ModeObject> self) {
+bool pause_runs_out(Ptr<VariantObject> self) {
     const u16 left = u16(self->pause() - 1);
     self->pause() = left;
     return s16(left) == -1;
 }
 
-void next_state(Ptr<ModeObject> self) { self->sequence_state() = self->sequence_state() + 1; }
+void next_state(Ptr<VariantObject> self) { self->sequence_state() = self->sequence_state() + 1; }
 
 Answer timed_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ModeObject> self{s1};
-    constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, seconds{v1}, answer{v1};
+    constexpr Ref<VariantObject> self{s1};
+    constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, seconds{v1}, code{v1}, answer{v1};
     constexpr Ref<Actor> other{v1};
 
     ROUTINE(0x80113D7C, 10) {
@@ -172,10 +172,10 @@ Answer timed_sequence() {
         BLOCK(0x80114024, 9);
         if (!pause_runs_out(self)) goto leave;
         BLOCK(0x80114048, 4);
-        answer = area_screen_flags;
-        if (answer == full_count_code) goto finish_at_once;
+        code = area_screen_flags;
+        if (code == full_count_code) goto finish_at_once;
         BLOCK(0x80114058, 3);
-        if (answer != task_done_code) goto ask_later;
+        if (code != task_done_code) goto ask_later;
         BLOCK(0x80114064, 4);
         if (part_model_task == task_done) goto ask_later;
     finish_at_once:
@@ -184,7 +184,7 @@ Answer timed_sequence() {
         goto leave;
     ask_later:
         BLOCK(0x80114084, 10);
-        self->sequence_state() = finished;
+        self->sequence_state() = question_wait;
         menu_choice_byte = 0;
         transition_state = screen_change;
         self->pause() = question_pause;

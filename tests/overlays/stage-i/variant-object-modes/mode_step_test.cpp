@@ -34,7 +34,7 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
              {"mode 0 installs",
               {{mode, 0}, {sub, 1}},
               {install, [](Machine& m) { m.set(status, 9); }},
-              {{install, self, figures, 0x8011CDC0, with({{sub, 2}})}},
+              {{install, self, figures, 0x8011CDC0, with({{sub, 2}, {s0, self}, {s1, 1}})}},
               only({{sub, 2}, {status, 1}})},
              {"mode 0 runs on", {{mode, 0}, {sub, 2}}, {step, ends_run(254)}, {{step, self}}, only({status, 254})},
              {"mode 0 ends into mode 1",

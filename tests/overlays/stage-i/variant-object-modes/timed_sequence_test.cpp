@@ -65,7 +65,7 @@ TEST(TimedSequence, OutcomesAndCountdown) {
             {"expiry",
              {{event, 16}, {state, 3}},
              {},
-             {{spawn, self, 1, with({{outcome, 2}})}},
+             {{spawn, self, 1, with({{outcome, 2}, {s0, 2}, {s1, self}})}},
              only({{pause, 90}, {state, 4}, {outcome, 2}, {gate, 2}})},
             {"outcome while the gate is shut",
              {{event, 16}, {gate, 2}, {countdown, 40}},
