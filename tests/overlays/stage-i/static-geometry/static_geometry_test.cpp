@@ -12,7 +12,7 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitc
                 heading = mem.s16(0x1F8000F2);
 
 TEST(StageIViewWedge, BindsTheListToTheStageGrid) {
-    play({"stage-i-01",
+    play({"stage-i-01 stage-i-09",
           0x801173A8,
           {list},
           {{stage_grid, grid}, {grid.u16(0), 7}, {grid.u16(2), 9}, fill(list, 16, 0xEE)}},
@@ -30,7 +30,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
         {math::sin, 364},  {math::cos, 364},
         {math::sin, 1024}, {math::sin, 0},
         {math::cos, 0},    {cover, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
-    play({"stage-i-01", 0x80116B9C, {list}, view},
+    play({"stage-i-01 stage-i-09", 0x80116B9C, {list}, view},
          {
              {.name = "tilted",
               .answers = {{math::sin, {-2048, 2048, 4096, 0}}, {math::cos, 4096}},
@@ -88,7 +88,7 @@ TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
                              {gte::control(3), 0x44}, {gte::control(4), 0x55}, {gte::control(5), 1000},
                              {gte::control(6), 2016}, {gte::control(7), 3000}, {gte::control(21), 0},
                              {gte::control(22), 0},   {gte::control(23), 0}};
-    play({"stage-i-01 stage-i-10", 0x80115F1C, {list}, cells},
+    play({"stage-i-01 stage-i-09 stage-i-10", 0x80115F1C, {list}, cells},
          {
              {.name = "two cells",
               .answers = {{math::cos, 4096},
