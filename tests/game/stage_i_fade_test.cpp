@@ -30,6 +30,23 @@ TEST(StageIFade, GrowsWithTheDistanceFromTheMainActor) {
          });
 }
 
+TEST(StageIFade, TurnsItsFrameWithTheHeading) {
+    // Off the axes both halves of the direction reach every term, so a wrong sign or a swapped product shows.
+    const auto turned = [](const char* name, s32 cosine, s32 sine, s32 x, s32 z, s32 factor) {
+        Row row = fades(name, x, 256, z, factor);
+        row.given += Values(direction, {cosine, sine});
+        return row;
+    };
+    const Values facing = {{colour, 0x3C808080}, {a3, packet + 4}};
+    play({"stage-i-fade", 0x80100000, {}, facing, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},
+         {
+             turned("half a quarter round, behind", -2896, -2896, -1000, 0, 2464),
+             turned("half a quarter round, ahead", -2896, -2896, 0, -1000, 1443),
+             turned("the other way round", -2896, 2896, 1000, 300, 1620),
+             turned("unevenly", 1000, -3000, -700, 1000, 1620),
+         });
+}
+
 TEST(StageIFade, MeasuresFromTheMainActorsPosition) {
     const Values facing = {{direction, {-4096, 0}}, {ref, {100, 50, -200}}, {colour, 0x3C808080}, {a3, packet + 4}};
     play({"stage-i-fade", 0x80100000, {}, facing, {{gte::dpcs, sets({gte::data(22), 0x3C102030})}}},

@@ -14,8 +14,8 @@ using namespace stage_i_geometry;
 namespace stage_i::static_geometry {
 namespace {
 
-/// Gives the nine rotation elements of the first matrix to the second.
-constexpr Routine copy_rotation = resident_80051B34;
+/// Writes nine rotation elements, taken from the first matrix, into the second; only those are relied on.
+constexpr Routine rotation_from_view = resident_80051B34;
 
 constexpr LocalRecord<Matrix> draw_matrix{16};
 
@@ -66,7 +66,7 @@ Answer draw_listed_cells() {
         }
         grid = list->model();
         ordering_table = ot_base_ptr;
-        CALL(copy_rotation(view_matrix, draw_matrix), 0x80115FC8, 31);
+        CALL(rotation_from_view(view_matrix, draw_matrix), 0x80115FC8, 31);
         lower_translation();
         load_matrix(draw_matrix);
         if (!cells_remain()) goto finish;

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), table = record(4);
 constexpr Place count = list.u8(6);
-constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, copy_rotation = 0x80051B34;
+constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, rotation_from_view = 0x80051B34;
 constexpr Place stage_grid = mem.u32(0x800ECF78), stretch = mem.u8(0x800BF871), range = mem.u32(0x800A3F90),
                 half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
 TEST(StageIViewWedge, BindsTheListToTheStageGrid) {
-    play({"stage-i-01",
+    play({"stage-i-01 stage-i-09",
           0x801173A8,
           {list},
           {{stage_grid, grid}, {grid.u16(0), 7}, {grid.u16(2), 9}, fill(list, 16, 0xEE)}},
@@ -30,7 +30,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByTheTilt) {
         {math::sin, 364},  {math::cos, 364},
         {math::sin, 1024}, {math::sin, 0},
         {math::cos, 0},    {cover, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
-    play({"stage-i-01", 0x80116B9C, {list}, view},
+    play({"stage-i-01 stage-i-09", 0x80116B9C, {list}, view},
          {
              {.name = "tilted",
               .answers = {{math::sin, {-2048, 2048, 4096, 0}}, {math::cos, 4096}},
@@ -88,17 +88,17 @@ TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
                              {gte::control(3), 0x44}, {gte::control(4), 0x55}, {gte::control(5), 1000},
                              {gte::control(6), 2016}, {gte::control(7), 3000}, {gte::control(21), 0},
                              {gte::control(22), 0},   {gte::control(23), 0}};
-    play({"stage-i-01 stage-i-10", 0x80115F1C, {list}, cells},
+    play({"stage-i-01 stage-i-09 stage-i-10", 0x80115F1C, {list}, cells},
          {
              {.name = "two cells",
               .answers = {{math::cos, 4096},
                           {math::sin, 100},
-                          {copy_rotation, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
+                          {rotation_from_view, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
                           {triangles, {grid + 100, grid + 200}},
                           {quads, 7}},
               .calls = {{math::cos, -4096},
                         {math::sin, -4096},
-                        {copy_rotation, 0x1F8000F8, frame(72) + 16},
+                        {rotation_from_view, 0x1F8000F8, frame(72) + 16},
                         {triangles, grid + 16, table, 2, with(rotation)},
                         {quads, grid + 100, table, 5},
                         {triangles, grid + 44, table, 0},
