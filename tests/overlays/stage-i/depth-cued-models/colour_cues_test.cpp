@@ -21,6 +21,8 @@ constexpr Point ahead[] = {
     {"ahead", 0, 256, 1000, 1443, 0},          {"behind", 0, 256, -1000, 1443, 0},
     {"equal sides", 1000, 256, 1000, 2040, 0}, {"past the far colour, unclamped", 3000, 256, 0, 4326, 0},
     {"far below", 0, -4096, 0, 4352, 4352},
+    // The point is whole words, not halfwords: a height past 16 bits is measured whole, and IR0 keeps its low half.
+    {"far above, past a halfword", 0, 0x10164, 0, 100, 0x10064},
 };
 
 /// The same distances along the direction of a quarter turn: the stretched side now lies ahead.
