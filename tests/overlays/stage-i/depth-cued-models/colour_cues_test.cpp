@@ -16,11 +16,19 @@ struct Point {
 
 /// With the reference point at the origin and the direction of heading 0 (minus the cosine, minus the sine).
 constexpr Point ahead[] = {
-    {"on the level", 0, 256, 0, 0, 0},         {"below the level", 0, 0, 0, 256, 256},
-    {"to the side", 1000, 256, 0, 1443, 0},    {"to the other side, stretched twice", -1000, 256, 0, 2883, 0},
-    {"ahead", 0, 256, 1000, 1443, 0},          {"behind", 0, 256, -1000, 1443, 0},
-    {"equal sides", 1000, 256, 1000, 2040, 0}, {"past the far colour, unclamped", 3000, 256, 0, 4326, 0},
+    {"on the level", 0, 256, 0, 0, 0},
+    {"below the level", 0, 0, 0, 256, 256},
+    {"to the side", 1000, 256, 0, 1443, 0},
+    {"to the other side, stretched twice", -1000, 256, 0, 2883, 0},
+    {"ahead", 0, 256, 1000, 1443, 0},
+    {"behind", 0, 256, -1000, 1443, 0},
+    {"equal sides", 1000, 256, 1000, 2040, 0},
+    {"past the far colour, unclamped", 3000, 256, 0, 4326, 0},
     {"far below", 0, -4096, 0, 4352, 4352},
+    // The point is whole words, not halfwords: a height past 16 bits is measured whole, and IR0 keeps its low half.
+    {"far above, past a halfword", 0, 0x10164, 0, 100, 0x10064},
+    {"to the side, past a halfword", 0x10000, 256, 0, 94464 & 0xFFFF, 0},
+    {"ahead, past a halfword", 0, 256, 0x10000, 94464 & 0xFFFF, 0},
 };
 
 /// The same distances along the direction of a quarter turn: the stretched side now lies ahead.
