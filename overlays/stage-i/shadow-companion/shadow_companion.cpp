@@ -94,8 +94,8 @@ Answer follow_parent() {
         self->near_level() = level;
         if (s16(level) >= 0) goto near_not_negative;
         BLOCK(0x80112E98, 3);
-        self->visible() = 0;
         self->near_level() = 0;
+        self->visible() = 0;
         goto far_level;
 
     near_not_negative:
@@ -113,8 +113,8 @@ Answer follow_parent() {
         self->far_level() = level;
         if (s16(level) >= 0) goto far_not_negative;
         BLOCK(0x80112EE8, 3);
-        self->visible() = 0;
         self->far_level() = 0;
+        self->visible() = 0;
         goto finish;
 
     far_not_negative:

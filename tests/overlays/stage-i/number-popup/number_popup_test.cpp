@@ -81,6 +81,20 @@ TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
                           {x, -10},
                           {y, 20 - 48},
                           {z, 36}}));
+    // The set-up in its order, then the frame: its counters, the drift in x and z, the climb.
+    EXPECT_THAT(m, Stored({{phase, 1},
+                           {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                           {speed, -48},
+                           {self.u16(0x82), 8},
+                           {divisor, 0},
+                           {frames, 0},
+                           {centre, 8},
+                           {frames, 1},
+                           {lifetime, 31},
+                           {x, -10},
+                           {z, 36},
+                           {y, 20 - 48},
+                           {speed, -45}}));
     const Word params = 0x3400 | (0x7C7E << 16);
     EXPECT_THAT(m, Called({{load_rotation, view_matrix},
                            {load_translation, view_matrix},
@@ -155,7 +169,11 @@ TEST(NumberPopup, SpawnerStartsOneAtEveryTenthCount) {
         play({"stage-i-01", spawner, {point, value}, at, {{alloc, child}, {write_number, 2}}},
              {{.name = "multiple of ten",
                .calls = {{alloc, 0, 0, 3, 42}, {write_number, Word(value), child + 0x44}},
-               .holds = only(made)}});
+               .holds = only(made),
+               .stores = {{child.u32(0x1C), behaviour},
+                          {child.u16(0x5C), 0x7C7E},
+                          {child.u16(0x0E), 2},
+                          {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}}}});
     }
     for (const s32 value : {15, -7, 999}) {
         SCOPED_TRACE(value);

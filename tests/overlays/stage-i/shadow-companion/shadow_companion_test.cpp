@@ -34,6 +34,24 @@ TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
     }
 }
 
+TEST(ShadowCompanion, AnEmptyLevelIsClearedBeforeTheFlag) {
+    // The stores of a running call in order: the copied pose, the ground point, then each level with its clamp.
+    const auto pose = [](s32 height) {
+        return Values{{visible, 1},        {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16}, {self.u32(0x34), 0},
+                      {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {ground_y, 300 + height},    {self.s16(0x58), 0},
+                      {self.u16(0x56), 0}};
+    };
+    play({"stage-i-01", entry, {self}, running + Values{{parent_y, 300}}},
+         {
+             {.name = "first level below 0",
+              .given = {base_offset, 436},
+              .stores = pose(436) + Values{{near, -1}, {near, 0}, {visible, 0}, {far, 167}}},
+             {.name = "both levels below 0",
+              .given = {base_offset, 1108},
+              .stores = pose(1108) + Values{{near, -169}, {near, 0}, {visible, 0}, {far, -1}, {far, 0}, {visible, 0}}},
+         });
+}
+
 TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
     const Values parent_pose{{parent.u32(0x2C), {0x00120345, 0xFFF06789, 0x0034ABCD}}, {parent.u16(0x56), 0x0ABC}};
     play({"stage-i-01", entry, {self}, fill(self, 0x60, 0xEE) + running + parent_pose},
@@ -61,7 +79,9 @@ TEST(ShadowCompanion, LifeCycle) {
              {.name = "set-up",
               .given = {life, 0},
               .calls = {},
-              .holds = only({{life, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}})},
+              .holds = only({{life, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}}),
+              .stores =
+                  {{self.s16(0x40), 200}, {life, 1}, {self.s16(0x54), 0}, {self.s16(0x42), 140}, {self.s16(0x0E), 0}}},
              {"released in 2", {life, 2}, {}, {{release, self}}, only()},
              {"released in 3", {life, 3}, {}, {{release, self}}, only()},
              {"4 and up untouched", {life, 4}, {}, {}, only()},
