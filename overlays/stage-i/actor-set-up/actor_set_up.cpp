@@ -77,12 +77,12 @@ Answer set_up() {
         BLOCK(0x8010F5E0, 5);
         section = 0x1F800000;
         value = scene_offset;
-        shake_base_offset = value;
+        view_y_offset = value;
         steered_phase_mark = 0;
         goto companion;
     later_section:
         BLOCK(0x8010F5F4, 2);
-        shake_base_offset = 0;
+        view_y_offset = 0;
         steered_phase_mark = a1;  // the gate value 2 serves here too
     companion:
         JOIN(0x8010F5FC, 4);

@@ -24,7 +24,6 @@ constexpr u8 step_count = 7;
 constexpr Table<u32> step_cases{0x80109318};
 
 /// The offset that the renderer takes off the view's y translation.
-constexpr Cell<u16> view_y_offset = shake_base_offset;
 constexpr Cell<u8> cue = steered_phase_mark;
 constexpr Cell<u32> event_word = area_spare_word;
 constexpr Cell<s32> countdown_word = area_latch;

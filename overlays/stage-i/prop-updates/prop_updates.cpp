@@ -94,7 +94,7 @@ Answer update_timed_mover() {
         self->visible() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = shake_base_offset - timed_height;
+        self->y() = view_y_offset - timed_height;
         CALL(update_actor_matrix(self), 0x80112208, 4);
         return frame.ret();
     }

@@ -124,7 +124,7 @@ Answer follow_height() {
     tail:
         JOIN(0x80111B70, 6);
         self->visible() = 1;
-        self->y() = shake_base_offset - follow_depth;
+        self->y() = view_y_offset - follow_depth;
         return leave_to_callee(update_actor_matrix(self), 0x80111B88);
     }
 }

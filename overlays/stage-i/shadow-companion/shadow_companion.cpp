@@ -80,7 +80,7 @@ Answer follow_parent() {
     airborne:
         BLOCK(0x80112E40, 6);
         v0 = parent->base_offset();
-        v1 = shake_base_offset;
+        v1 = view_y_offset;
         self->ground_y() = v0 - airborne_drop - v1;
 
     levels:

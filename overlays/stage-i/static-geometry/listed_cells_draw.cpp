@@ -35,7 +35,7 @@ bool cells_remain() {
 void lower_translation() {
     draw_matrix->translation()->x() = view_matrix->translation()->x();
     const s32 y = view_matrix->translation()->y();
-    const s16 shake = s16(shake_base_offset);
+    const s16 shake = s16(view_y_offset);
     draw_matrix->translation()->y() = y - shake;
     draw_matrix->translation()->z() = view_matrix->translation()->z();
 }

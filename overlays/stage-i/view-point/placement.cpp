@@ -100,13 +100,13 @@ Answer place_clamped() {
         BLOCK(0x8010AC18, 13);
         {
             const u16 second_y = view_target->y();
-            record->shake_base_second_y() = second_y + shake_base_offset;
+            record->shake_base_second_y() = second_y + view_y_offset;
         }
         record->shake_phase() = 0;
         record->clamped_height_mode() = shake;
         {
             const u16 y = view_origin->y();
-            record->shake_base_y() = y + shake_base_offset;
+            record->shake_base_y() = y + view_y_offset;
         }
         goto finish;
 
@@ -121,12 +121,12 @@ Answer place_clamped() {
         CALL(resident_sin(s16(record->shake_phase())), 0x8010AC78, 9);
         {
             const u16 base = record->shake_base_second_y();
-            view_target->y() = base + (s32(v0) >> 7) - shake_base_offset;
+            view_target->y() = base + (s32(v0) >> 7) - view_y_offset;
         }
         CALL(resident_sin(s16(record->shake_phase())), 0x8010AC9C, 12);
         {
             const u16 base = record->shake_base_y();
-            view_origin->y() = base + (s32(v0) >> 7) - shake_base_offset;
+            view_origin->y() = base + (s32(v0) >> 7) - view_y_offset;
         }
         phase = u16(record->shake_phase()) + shake_step;
         record->shake_phase() = phase;
