@@ -39,6 +39,14 @@ TEST(StageIDataTableSetUps, RangeOfOneRecordAndFirstEntry) {
     EXPECT_THAT(m, Called({{overlay_setup, 10, records + 32 * 40, records + 32 * 41, 0}}));
 }
 
+TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
+    // 0xFFFF is entry -1, the word just before the range table.
+    Machine m("stage-i-01");
+    m.given(tables + Values{{mem.u16(0x8011D908 - 4), 9}, {mem.u16(0x8011D908 - 2), 1}});
+    m.call(range_set_up, 3, 0xFFFF);
+    EXPECT_THAT(m, Called({{overlay_setup, 10, records + 32 * 9, records + 32 * 11, 0}}));
+}
+
 TEST(StageIDataTableSetUps, FixedTablesReadTheHalfBeforeEachCall) {
     play({"stage-i-01", fixed_tables, {}, {half, -3}},
          {{.name = "a change by the first call reaches the second",
