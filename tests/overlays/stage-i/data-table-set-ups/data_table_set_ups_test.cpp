@@ -27,6 +27,10 @@ TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
              {.name = "2, from the low half", .given = {{a0, 0x10002}, {a1, 0xFFFF0001}}, .calls = range(20)},
              {.name = "3", .given = {a0, 3}, .calls = range(10)},
              {.name = "4", .given = {a0, 4}, .calls = range(17)},
+             {.name = "a word that is none of the cases leaves to it",
+              .given = {{a0, 0}, {mem.u32(0x8010951C), 0x80001234}},
+              .calls = {},
+              .exit = 0x80001234},
              {.name = "5 is out of range", .given = {a0, 5}, .calls = {}, .holds = only(), .result = 0},
              {.name = "negative", .given = {a0, 0xFFFF}, .calls = {}, .holds = only(), .result = 0},
          });
