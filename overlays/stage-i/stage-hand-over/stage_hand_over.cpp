@@ -4,6 +4,7 @@
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
+#include "game/stage_objects.h"
 
 namespace stage_i::stage_hand_over {
 namespace {
@@ -19,7 +20,6 @@ constexpr u16 next_sub_mode = 6, next_step = 0;
 constexpr u8 transition_start = 2, screen_flag = 128, next_section = 4;
 constexpr u8 finished_task = 255;
 constexpr s32 signal_after_task = 2;
-constexpr u8 scene_gate = 2;
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address handshake_base = progress_flags, section_base = 0x800BF870;
 
@@ -49,7 +49,7 @@ Answer hand_over() {
         self->hand_over_step() = u8(one);
         CALL(resident_80042310(), 0x80113C9C, 10);
         a0 = handshake_base;
-        object_gate_byte = scene_gate;
+        object_gate_byte = stage_objects::scene_gate;
         door_handshake = u8(one);
         if (variant_mode_task != finished_task) goto before_task;
         BLOCK(0x80113CC4, 4);

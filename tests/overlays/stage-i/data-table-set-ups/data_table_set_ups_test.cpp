@@ -27,6 +27,10 @@ TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
              {.name = "2, from the low half", .given = {{a0, 0x10002}, {a1, 0xFFFF0001}}, .calls = range(20)},
              {.name = "3", .given = {a0, 3}, .calls = range(10)},
              {.name = "4", .given = {a0, 4}, .calls = range(17)},
+             {.name = "a word that is none of the cases leaves to it",
+              .given = {{a0, 0}, {mem.u32(0x8010951C), 0x80001234}},
+              .calls = {},
+              .exit = 0x80001234},
              {.name = "5 is out of range", .given = {a0, 5}, .calls = {}, .holds = only(), .result = 0},
              {.name = "negative", .given = {a0, 0xFFFF}, .calls = {}, .holds = only(), .result = 0},
          });
@@ -37,6 +41,14 @@ TEST(StageIDataTableSetUps, RangeOfOneRecordAndFirstEntry) {
     m.given(tables + Values{{mem.u16(0x8011D908), 40}, {mem.u16(0x8011D90A), 0}});
     m.call(range_set_up, 3, 0);
     EXPECT_THAT(m, Called({{overlay_setup, 10, records + 32 * 40, records + 32 * 41, 0}}));
+}
+
+TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
+    // 0xFFFF is entry -1, the word just before the range table.
+    Machine m("stage-i-01");
+    m.given(tables + Values{{mem.u16(0x8011D908 - 4), 9}, {mem.u16(0x8011D908 - 2), 1}});
+    m.call(range_set_up, 3, 0xFFFF);
+    EXPECT_THAT(m, Called({{overlay_setup, 10, records + 32 * 9, records + 32 * 11, 0}}));
 }
 
 TEST(StageIDataTableSetUps, FixedTablesReadTheHalfBeforeEachCall) {
