@@ -218,6 +218,27 @@ inline constexpr Fall stage_f_fall{};
 inline constexpr Fall stage_i_fall{.gravity = 0x360, .top_speed = 0x3E00};  // slower, to a higher top speed
 inline constexpr s32 landing_thud = 3;                                      // a fall that lands fast
 
+/// A record taken by the hand-over check (an accepted action request): the actor goes over to the held mode and the
+/// scene's substitute buttons are cleared. Stages G and I.
+inline void take_handed_over_record(Ptr<ActorSetActor> self) {
+    self->flags() = 3;
+    self->main_state() = ActorSetMode::held;
+    self->state() = ActorSetState::handed_over;
+    self->sub_state() = 0;
+    scripted_pad_buttons = 0;
+    scripted_input_bits = 0;
+}
+
+/// The effect that marks a start or a turn-round at the actor's feet, placed by its integer position and its top.
+/// Stages G and I.
+inline constexpr int feet_effect = 0x35, feet_effect_bias = -90;
+inline Call start_effect_at_feet(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
+    spot->x() = self->x();
+    spot->y() = u16(self->y()) + u16(self->top());
+    spot->z() = self->z();
+    return spawn_effect_at(feet_effect, word(spot), feet_effect_bias);
+}
+
 namespace section {
 
 /// The landing and fall step after a ground probe: on the ground the fall ends, with a thud if it was fast; in the air

@@ -71,7 +71,7 @@ Answer stand() {
             goto type_change;
         }
         BLOCK(0x8010D3C4, 13);
-        take_action_request(self);
+        take_handed_over_record(self);
         answer = 1;
         goto type_change;
     refused:
@@ -112,7 +112,7 @@ Answer stand() {
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
         CALL(resident_80054E80(self, start_moving_mode), 0x8010D4BC, 13);
-        CALL(raise_dust(self, spot), 0x8010D4F0, 3);
+        CALL(start_effect_at_feet(self, spot), 0x8010D4F0, 3);
         if (answer != 0) {
             BLOCK(0x8010D4FC, 4);
             answer.as<Actor>()->spawn_flags() |= 0x80;

@@ -20,30 +20,10 @@ struct SteeredType {
 };
 
 inline constexpr Fall stage_g_fall{.hard_landing = 0x1E00};
-inline constexpr int dust_effect = 53, dust_bias = -90;
 inline constexpr int stand_pose = 2, fast_pose = 17;
 
 /// The object moves a frame along its heading by its speed.
 inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor->speed(), factor) >> 4; }
-
-/// The hand-over as an action request is accepted: the object leaves its type to the request's sequence, and the
-/// scene's substitute buttons are cleared.
-inline void take_action_request(Ptr<ActorSetActor> self) {
-    self->flags() = 3;
-    self->main_state() = ActorSetMode::held;
-    self->state() = ActorSetState::handed_over;
-    self->sub_state() = 0;
-    scripted_pad_buttons = 0;
-    scripted_input_bits = 0;
-}
-
-/// Dust at the object's feet, where its integer position and its top give the place.
-inline Call raise_dust(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
-    spot->x() = self->x();
-    spot->y() = u16(self->y()) + u16(self->top());
-    spot->z() = self->z();
-    return spawn_effect_at(dust_effect, word(spot), dust_bias);
-}
 
 }  // namespace stage_g_steered
 

@@ -16,25 +16,6 @@ inline constexpr Routine steer_with_turnaround{0x8010B760}, time_step_effects{0x
 enum HandOver { none, taken };
 
 constexpr int stand_pose = 2, fast_pose = 0x11;
-constexpr int start_effect = 0x35, start_effect_bias = -90;
-
-/// A record taken by the hand-over check: the actor goes over to the held mode and the scene's buttons are cleared.
-inline void take_handed_over_record(Ptr<ActorSetActor> self) {
-    self->flags() = 3;
-    self->main_state() = ActorSetMode::held;
-    self->state() = ActorSetState::handed_over;
-    self->sub_state() = 0;
-    scripted_pad_buttons = 0;
-    scripted_input_bits = 0;
-}
-
-/// The effect at the actor's feet, placed by its integer position and its top; it is marked as a child.
-inline Call start_effect_at_feet(Ptr<ActorSetActor> self, LocalRecord<Position> spot) {
-    spot->x() = self->x();
-    spot->y() = u16(self->y()) + u16(self->top());
-    spot->z() = self->z();
-    return spawn_effect_at(start_effect, word(spot), start_effect_bias);
-}
 
 }  // namespace stage_i_steered
 
