@@ -26,8 +26,10 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     const Values riding{attached(), {self.s16(0x64), 5}, {x, 7}};
     const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
     const Calls first{{0x800635D4, self, 1}, {animate, self}, {ground, self}};
+    // Stage J holds the same step at its own address.
+    for (const auto& [module, entry] : {std::pair{"stage-e-01", 0x8010A0F0u}, std::pair{"stage-j-01", 0x8010B0FCu}}) {
     play(
-        {"stage-e-01", 0x8010A0F0, {self, link}, riding},
+        {module, entry, {self, link}, riding},
         {
             {"by the lifting buttons",
              {buttons, 0x50},
@@ -55,6 +57,7 @@ TEST(Following, PlacesTheActorBesideItsParent) {
                    {self.u8(5), {0, 0}}}),
              0},
         });
+    }
 }
 
 TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
