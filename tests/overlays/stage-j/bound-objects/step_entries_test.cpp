@@ -4,8 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), bound = record(1), parent = record(2);
-constexpr Address animate = 0x80076D68, set_pose = 0x80054D14, move_on = 0x80062A30, cos = 0x80083F50,
-                  sin = 0x80083E80;
+constexpr Address animate = 0x80076D68, set_pose = 0x80054D14, move_on = 0x80062A30, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place step = self.u8(7), timer = self.u16(0x40), buttons = mem.u16(0x800ECF54);
 
 /// The step table's cases are entries of their own: the host may run one with the frame open and the actor and

@@ -32,11 +32,7 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
               {},
               {{meet_resident, mover, third, part0, with({cursor, 0})}},
               {}},
-             {"a contact that ends the walk",
-              {},
-              {meet_block, sets({cursor, 0}, 0)},
-              {meet_block},
-              only({cursor, 0})},
+             {"a contact that ends the walk", {}, {meet_block, sets({cursor, 0}, 0)}, {meet_block}, only({cursor, 0})},
              {"a contact that lengthens it",
               {{list.u32(12), first}},
               {meet_block, {sets({cursor, 3}, 0), 0}},
@@ -59,8 +55,8 @@ Values listed_b() {
 }
 
 TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatTheGripTestAccepts) {
-    const Values bound_to_second{{second.u8(0x29), 1},       {mover.u8(0x164), 1}, {mover.u8(0x15C), 0},
-                                 {candidate, second},        {cursor, 0},          {mover.s16(0x152), 138}};
+    const Values bound_to_second{{second.u8(0x29), 1}, {mover.u8(0x164), 1}, {mover.u8(0x15C), 0},
+                                 {candidate, second},  {cursor, 0},          {mover.s16(0x152), 138}};
     play({"stage-j-01", 0x8010A988, {mover}, listed_b()},
          {
              {"the second accepts",

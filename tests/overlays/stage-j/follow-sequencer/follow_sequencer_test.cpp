@@ -17,7 +17,11 @@ TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
          {
              {"primes once", {step, 0}, {}, {}, only({primed, {step, 1}})},
              {"waits for a mode", {step, 1}, {}, {}, only()},
-             {"starts following in the same call", {{step, 1}, {mode, 3}}, {}, followed, only({{step, 2}, {flags, 0x85}})},
+             {"starts following in the same call",
+              {{step, 1}, {mode, 3}},
+              {},
+              followed,
+              only({{step, 2}, {flags, 0x85}})},
              {"follows in mode 1", {{step, 2}, {mode, 1}}, {}, followed, only()},
              {"only watches in other modes", {{step, 2}, {mode, 2}}, {}, {{watch, self, self + 0x38}}, only()},
              {"closes when the mode ends",
