@@ -121,4 +121,5 @@ Answer step_on_following_link() {
 }  // namespace stage_e::attached
 
 BODY(stage_e, func_8010A0F0, stage_e::attached::follow_parent());
+BODY(stage_j, func_8010B0FC, stage_e::attached::follow_parent());
 BODY(stage_e, func_8010AC3C, stage_e::attached::step_on_following_link());

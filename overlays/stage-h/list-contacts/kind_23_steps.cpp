@@ -10,8 +10,9 @@ namespace {
 /// The span that the resident program's contact of a loose record is given.
 constexpr int loose_span = 0x1200;
 
-/// a0: the record, a1: the listed record. Answers what the contact that it picks answered.
-Answer meet_listed_object() {
+/// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `cylinder` is the
+/// stage's own part cylinder contact.
+Answer meet_listed_object(Routine cylinder) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ListedRecord> object{a1};
 
@@ -23,7 +24,7 @@ Answer meet_listed_object() {
         if (v1 != v0) goto loose;
         BLOCK(0x8010AE3C, 3);
         a2 = object->part(0);
-        CALL(meet_part_cylinder(), 0x8010AE48, 2);
+        CALL(cylinder(), 0x8010AE48, 2);
         goto finish;
     loose:
         BLOCK(0x8010AE50, 3);
@@ -72,5 +73,7 @@ Answer meet_loose_object() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object());
+BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(meet_part_cylinder));
+BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(Routine{0x801097FC}));
 BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_loose_object());
+BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_loose_object());

@@ -4,31 +4,47 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), anchor = record(2);
-constexpr Address meet_cylinder = 0x80109808, meet_resident = 0x8001F650, meet_loose = 0x80020F7C;
+constexpr Address meet_resident = 0x8001F650, meet_loose = 0x80020F7C;
 constexpr Place contact_form = object.u8(0x47), held = mem.u32(0x800E7FD8);
 
 TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
-    play({"stage-h-01", 0x8010AE24, {self, object}, {{object.u32(0xC0), anchor}, {a3, 0x77}}},
-         {
-             {"anchored",
-              {contact_form, 2},
-              {meet_cylinder, -1},
-              {{meet_cylinder, self, object, anchor, 0x77}},
-              only(),
-              -1},
-             {"loose", {contact_form, 0}, {meet_resident, 5}, {{meet_resident, self, object, anchor, 0x77}}, only(), 5},
-             {"other form", {contact_form, 3}, {meet_resident, 2}, {{meet_resident, self, object, anchor}}, only(), 2},
-         });
+    // Stage J holds the same step, which calls its own copy of the cylinder contact.
+    for (const auto& [module, entry, meet_cylinder] :
+         {std::tuple{"stage-h-01", 0x8010AE24u, 0x80109808u}, std::tuple{"stage-j-01", 0x8010A788u, 0x801097FCu}}) {
+        play({module, entry, {self, object}, {{object.u32(0xC0), anchor}, {a3, 0x77}}},
+             {
+                 {"anchored",
+                  {contact_form, 2},
+                  {meet_cylinder, -1},
+                  {{meet_cylinder, self, object, anchor, 0x77}},
+                  only(),
+                  -1},
+                 {"loose",
+                  {contact_form, 0},
+                  {meet_resident, 5},
+                  {{meet_resident, self, object, anchor, 0x77}},
+                  only(),
+                  5},
+                 {"other form",
+                  {contact_form, 3},
+                  {meet_resident, 2},
+                  {{meet_resident, self, object, anchor}},
+                  only(),
+                  2},
+             });
+    }
 }
 
 TEST(Kind23Steps, MeetsOnlyLooseRecordsThatTheMainActorDoesNotHold) {
-    play({"stage-h-01", 0x8010AE6C, {self, object}, {{object.u32(0xC0), anchor}, {held, object}}},
-         {
-             {"anchored", {contact_form, 2}, {}, {}, only()},
-             {"held, kind 0", {}, {}, {}, only()},
-             {"held, another kind", {self.u8(2), 5}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
-             {"not held", {held, anchor}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
-         });
+    for (const auto& [module, entry] : {std::pair{"stage-h-01", 0x8010AE6Cu}, std::pair{"stage-j-01", 0x8010A7D0u}}) {
+        play({module, entry, {self, object}, {{object.u32(0xC0), anchor}, {held, object}}},
+             {
+                 {"anchored", {contact_form, 2}, {}, {}, only(), 2},  // what the tests leave in v0
+                 {"held, kind 0", {}, {}, {}, only(), object},
+                 {"held, another kind", {self.u8(2), 5}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
+                 {"not held", {held, anchor}, {}, {{meet_loose, self, object, anchor, 0x1200}}, only()},
+             });
+    }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The step of an actor bound to an object of the following kind: while its bound object is ready and of that kind,
+// the object's own follow step runs on it.
+#include "game/main_actor.h"
+
+namespace stage_j::bound_objects {
+namespace {
+
+/// What the bound object must show for the step to run.
+constexpr u8 ready_category = 4, following_kind = 22;
+
+constexpr Routine follow_bound_object{0x8010B0FC};
+
+/// a0: the actor; a2 goes on to the step untouched. Answers what the step answered, else 0.
+Answer step_on_following_link() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> self{a0};
+    constexpr Ref<Actor> bound{a1};
+
+    STORES(0x8010B430);
+    ROUTINE(0x8010B42C, 8) {
+        frame.open();
+        bound = self->held();
+        v0 = 0;
+        if (bound->category() != ready_category) goto finish;
+        BLOCK(0x8010B44C, 4);
+        if (bound->kind() != following_kind) goto finish;
+        BLOCK(0x8010B45C, 2);
+        CALL(follow_bound_object(self, bound), 0x8010B464);
+    finish:
+        BLOCK(0x8010B464, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::bound_objects
+
+BODY(stage_j, func_8010B42C, stage_j::bound_objects::step_on_following_link());

@@ -1,0 +1,92 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), part0 = record(4),
+                 part1 = record(5), list = record(6), earlier = record(7);
+constexpr Address meet_cylinder = 0x801097FC, meet_resident = 0x8001F650, meet_block = 0x80109C00,
+                  grip_test = 0x80024BD8;
+constexpr Place cursor = mem.u8(0x1F800182), candidate = mem.u32(0x1F800080);
+
+/// Three objects in list A of the second descriptor, each with its two parts.
+Values listed_a(u8 first_kind, u8 second_kind, u8 third_kind) {
+    Values values{{mem.u32(0x1F800148), list}, {mem.u8(0x1F800150), 3}, {list.u32(0), {first, second, third}}};
+    for (const auto& [object, kind] : {std::pair{first, first_kind}, {second, second_kind}, {third, third_kind}})
+        values += {{object.u8(0), 1}, {object.u8(2), kind}, {object.u32(0xC0), {part0, part1}}};
+    return values;
+}
+
+TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
+    play({"stage-j-01", 0x8010A8A0, {mover}, listed_a(19, 23, 23)},
+         {
+             {"all three",
+              {second.u8(0x47), 2},
+              {},
+              {{meet_block, mover, first, part1},
+               {meet_cylinder, mover, second, part0},
+               {meet_resident, mover, third, part0}},
+              only({cursor, 0})},
+             {"inactive and other kinds pass",
+              {{first.u8(0), 0xFE}, {second.u8(2), 18}},
+              {},
+              {{meet_resident, mover, third, part0, with({cursor, 0})}},
+              {}},
+             {"a contact that ends the walk", {}, {meet_block, sets({cursor, 0}, 0)}, {meet_block}, only({cursor, 0})},
+             {"a contact that lengthens it",
+              {{list.u32(12), first}},
+              {meet_block, {sets({cursor, 3}, 0), 0}},
+              {meet_block, meet_resident, meet_resident, meet_block},
+              {}},
+             {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only({cursor, 0})},
+         });
+}
+
+/// Three objects in list B of the second descriptor, each of the bindable kind, with reaches 50, 60 and 70.
+Values listed_b() {
+    Values values{{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 3}, {list.u32(0), {first, second, third}},
+                  {mover.s16(0x80), 90},       {candidate, earlier},    {mover.u8(0x15C), 7}};
+    int reach = 50;
+    for (const Record object : {first, second, third}) {
+        values += {{object.u8(0), 1}, {object.u8(2), 23}, {object.u32(0xC0), part0}, {object.s16(0x80), reach}};
+        reach += 10;
+    }
+    return values;
+}
+
+TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatTheGripTestAccepts) {
+    const Values bound_to_second{{second.u8(0x29), 1}, {mover.u8(0x164), 1}, {mover.u8(0x15C), 0},
+                                 {candidate, second},  {cursor, 0},          {mover.s16(0x152), 138}};
+    play({"stage-j-01", 0x8010A988, {mover}, listed_b()},
+         {
+             {"the second accepts",
+              {},
+              {grip_test, {0, 1}},
+              {{grip_test, mover, first, part0}, {grip_test, mover, second, part0}},
+              only(bound_to_second),
+              second},
+             {"the first passed over",
+              {{first.u8(0), 0}},
+              {grip_test, 1},
+              {{grip_test, mover, second, part0}},
+              only(bound_to_second),
+              second},
+             {"anchored and other kinds are no candidates",
+              {{first.u8(0x47), 2}, {second.u8(2), 19}},
+              {grip_test, 1},
+              {{grip_test, mover, third, part0}},
+              {{candidate, third}, {mover.s16(0x152), 148}},
+              third},
+             {"none accepts", {}, {}, {grip_test, grip_test, grip_test}, only({cursor, 0}), earlier},
+             {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({cursor, 0}), earlier},
+             {"a radius past a half",
+              {{mover.s16(0x80), 0x7FF0}},
+              {grip_test, 1},
+              {grip_test},
+              {{mover.s16(0x152), u16(0x7FF0 + 50 - 12)}},
+              first},
+         });
+}
+
+}  // namespace
+}  // namespace test
