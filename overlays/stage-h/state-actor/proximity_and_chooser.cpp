@@ -9,9 +9,11 @@ constexpr int reach_margin = 290, height_margin = 600;
 
 /// a0: the state actor. 1 when the main actor's reach and extents meet the state actor's, else 0.
 Answer test_proximity() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> other{s0};
     constexpr Ref<StateActor> self{s1};
+
+    STORES(0x8010E554, 0x8010E55C, 0x8010E564);
 
     ROUTINE(0x8010E550, 10) {
         frame.open();
