@@ -107,21 +107,20 @@ TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
               .exit = 0x80109000},
          });
     const Values open{fill(self, 0x80, 0xEE), {s0, self}, {stack.u32(20), 0x80109000}};
-    play({"stage-j-01", 0x8010C174, {}, open},
-         {
-             {.name = "the random case: with the bit",
-              .answers = {rand, 0x40},
-              .calls = {rand},
-              .holds = only({{pattern, 5}, {state, 3}}),
-              .result = 3,
-              .exit = 0x80109000},
-             {.name = "without it",
-              .answers = {rand, 0xFFBF},
-              .calls = {rand},
-              .holds = only({{pattern, 5}, {state, 1}}),
-              .result = 1,
-              .exit = 0x80109000},
-         });
+    play({"stage-j-01", 0x8010C174, {}, open}, {
+                                                   {.name = "the random case: with the bit",
+                                                    .answers = {rand, 0x40},
+                                                    .calls = {rand},
+                                                    .holds = only({{pattern, 5}, {state, 3}}),
+                                                    .result = 3,
+                                                    .exit = 0x80109000},
+                                                   {.name = "without it",
+                                                    .answers = {rand, 0xFFBF},
+                                                    .calls = {rand},
+                                                    .holds = only({{pattern, 5}, {state, 1}}),
+                                                    .result = 1,
+                                                    .exit = 0x80109000},
+                                               });
 }
 
 }  // namespace

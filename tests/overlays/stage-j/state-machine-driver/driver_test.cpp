@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), marker = record(1), follower = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x8010F238, attach = 0x800519E0, effect = 0x800310F4, alloc_alt = 0x8007A980,
-                  set_table = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768,
-                  heading_to = 0x800782B0, approach = 0x800776F8, rand = 0x8009A450, animate = 0x8004190C,
-                  submit = 0x80077E7C, update_model = 0x800518FC, release = 0x8007A624, chooser = 0x8010C094,
-                  overlap = 0x8010BFA8, reactions = 0x8010D88C;
+                  set_table = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0,
+                  approach = 0x800776F8, rand = 0x8009A450, animate = 0x8004190C, submit = 0x80077E7C,
+                  update_model = 0x800518FC, release = 0x8007A624, chooser = 0x8010C094, overlap = 0x8010BFA8,
+                  reactions = 0x8010D88C;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), frozen = mem.u8(0x800BF809), scene = mem.s8(0x800BF80D),
@@ -154,8 +154,8 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
 }
 
 TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
-    const Values given{{life, 1}, {state, 0}, {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40}, {ref_z, -40},
-                       {count, 9}};
+    const Values given{{life, 1},    {state, 0}, {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
+                       {ref_z, -40}, {count, 9}};
     const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128}};
     play({"stage-j-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
          {
