@@ -37,8 +37,9 @@ constexpr s16 starting_count = 3;
 /// Bit of the progress byte that the entry sequence sets once it has played.
 constexpr u8 entry_sequence_played = 1;
 
-/// The effect record made at set-up, and the ground marker that follows the actor, with its draw type and drawing.
-constexpr s32 follower_effect = 2817, follower_bias = -30;
+/// The effect record made at set-up, which is given the actor as its parent, and the ground marker that follows the
+/// actor, with its draw type and drawing.
+constexpr s32 attached_effect = 2817, attached_bias = -30;
 constexpr u8 marker_draw_type = 32;
 constexpr Routine marker_drawing{0x8002AB5C}, ground_marker{0x8010E590};
 
@@ -51,9 +52,9 @@ enum BuiltInStep : u8 { starting_step, first_step };
 
 constexpr Ref<StateActor> self{s0};
 
-/// The set-up's first stage: the model, the extents, the follower records, and the choice between the entry sequence
-/// and the activation.
-Answer set_up_model_and_followers() {
+/// The set-up's first stage: the model, the extents, the two companion records, and the choice between the entry
+/// sequence and the activation.
+Answer set_up_model_and_companions() {
     constexpr Ref<Actor> made{v0};
 
     SECTION(0x8010F2B8) {
@@ -79,11 +80,11 @@ Answer set_up_model_and_followers() {
         self->second_level() = full_level;
         self->first_level() = full_level;
         self->draw_flags() |= 1;
-        CALL(resident_800310F4(follower_effect, follower_bias), 0x8010F344, 2);
-        if (v0 == 0) goto effect_made;
+        CALL(resident_800310F4(attached_effect, attached_bias), 0x8010F344, 2);
+        if (v0 == 0) goto effect_attached;
         BLOCK(0x8010F34C, 1);
         made->parent() = self;
-    effect_made:
+    effect_attached:
         BLOCK(0x8010F350, 3);
         CALL(resident_actor_alloc_alt(0, 6, 1), 0x8010F35C, 3);
         if (v0 == 0) goto marker_made;
@@ -179,7 +180,7 @@ Answer drive() {
         BLOCK(0x8010F2B0, 2);
         goto leave;
     first_stage:
-        RUN(0x8010F2B8, 0x8010F41C, set_up_model_and_followers());
+        RUN(0x8010F2B8, 0x8010F41C, set_up_model_and_companions());
         goto leave;
     second_stage:
         RUN(0x8010F424, 0x8010F480, activate());
