@@ -9,9 +9,11 @@ constexpr int reach_margin = 290, height_margin = 600;
 
 /// a0: the state actor. 1 when the main actor's reach and extents meet the state actor's, else 0.
 Answer test_proximity() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> other{s0};
     constexpr Ref<StateActor> self{s1};
+
+    STORES(0x8010E554, 0x8010E55C, 0x8010E564);
 
     ROUTINE(0x8010E550, 10) {
         frame.open();
@@ -143,3 +145,5 @@ BODY(stage_o, func_8010DC20, stage_h::state_actor::test_proximity());
 BODY(stage_h, func_8010E63C, stage_h::state_actor::choose_state({{0x8011F024}, {0x8010903C}}));
 BODY(stage_l, func_8010C598, stage_h::state_actor::choose_state({{0x8011AD60}, {0x80109010}}));
 BODY(stage_o, func_8010DD0C, stage_h::state_actor::choose_state({{0x8011BF3C}, {0x80108FFC}}));
+BODY(stage_j, func_8010C094, stage_h::state_actor::choose_state({{0x8011BC80}, {0x80108FDC}}));
+BODY(stage_m, func_8010CA34, stage_h::state_actor::choose_state({{0x8011A4FC}, {0x80108FF0}}));

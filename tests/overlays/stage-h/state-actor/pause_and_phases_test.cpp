@@ -39,6 +39,15 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
          });
 }
 
+TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
+    play({"stage-j-01", 0x8010D748, {self}, pausing, facing},
+         {{"contact",
+           {timer, 29},
+           {0x8010BFA8, 1},
+           {{0x8010BFA8, self}, {motion, self, 3, 4, with({{flags, 2}})}, {0x8010C094, self}},
+           only({{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}})}});
+}
+
 constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), draw_flags = self.u8(0x0D);
 constexpr Place first_level = self.u8(0x18), second_level = self.u8(0x19), third_level = self.u8(0x1A);
 

@@ -36,6 +36,7 @@ const Rows proximity_rows = {
 TEST(Proximity, ReachesAndExtentsBoundTheContact) {
     play({"stage-h-01", 0x8010E550, {self}, touching}, proximity_rows);
     play({"stage-o-04", 0x8010DC20, {self}, touching}, proximity_rows);
+    play({"stage-j-01", 0x8010BFA8, {self}, touching}, proximity_rows);
 }
 
 // Area 12's lists, and a case table in the natural order but for byte 0, which leads to the fourth block.
@@ -77,6 +78,49 @@ TEST(NextState, ThePatternByteLeadsThroughTheCaseTable) {
               only({{pattern, 2}, {cursor, 0}, {sub_state, 0}, {state, 1}}),
               1},
          });
+}
+
+// Stage J's copy reads its lists from 0x8011BC80 and its case table from 0x80108FDC: area 11's lists here, and the
+// case table in the natural order.
+const Values stage_j_patterns{fill(self, 0x80, 0xEE),
+                              {mem.u32(0x8011BC88), {first_list, second_list}},
+                              {mem.u8(first_list), {0, 1, 2, 3, 4, 5, 7, 9, 0, 1, 2, 3, 4, 5, 6, 2}},
+                              {mem.u8(second_list), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
+                              {mem.u32(0x80108FDC), {0x8010C13C, 0x8010C148, 0x8010C154, 0x8010C164, 0x8010C174}},
+                              {area, 11},
+                              {counter, 5}};
+
+TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
+    const auto chosen = [](int position, int value, int next) {
+        return only({{pattern, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
+    };
+    play({"stage-j-01", 0x8010C094, {self}, stage_j_patterns},
+         {
+             {"byte 0", {cursor, 0x10}, {}, {}, chosen(0x10, 1, 1), 1},
+             {"byte 2", {cursor, 2}, {}, {}, chosen(2, 3, 2), 2},
+             {"byte 3", {cursor, 3}, {}, {}, chosen(3, 4, 2), 2},
+             {"byte 4, random, with the bit", {cursor, 4}, {rand, 0x40}, {rand}, chosen(4, 5, 3), 3},
+             {"byte 6, random, without it", {cursor, 14}, {rand, 0xBF}, {rand}, chosen(14, 5, 1), 1},
+             {"the counter below 2 takes the second list", {{cursor, 15}, {counter, 1}}, {}, {}, chosen(15, 4, 2), 2},
+             {.name = "a word of its own leaves to it",
+              .given = {{cursor, 0}, {mem.u32(0x80108FDC), 0x80109000}},
+              .exit = 0x80109000},
+         });
+    const Values open{fill(self, 0x80, 0xEE), {s0, self}, {stack.u32(20), 0x80109000}};
+    play({"stage-j-01", 0x8010C174, {}, open}, {
+                                                   {.name = "the random case: with the bit",
+                                                    .answers = {rand, 0x40},
+                                                    .calls = {rand},
+                                                    .holds = only({{pattern, 5}, {state, 3}}),
+                                                    .result = 3,
+                                                    .exit = 0x80109000},
+                                                   {.name = "without it",
+                                                    .answers = {rand, 0xFFBF},
+                                                    .calls = {rand},
+                                                    .holds = only({{pattern, 5}, {state, 1}}),
+                                                    .result = 1,
+                                                    .exit = 0x80109000},
+                                               });
 }
 
 }  // namespace
