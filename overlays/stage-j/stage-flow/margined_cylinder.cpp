@@ -11,8 +11,8 @@
 namespace stage_j::stage_flow {
 namespace {
 
-constexpr u8 unnarrowed_state = 15;                // MainActor::state: no margin
-constexpr s32 small_margin = 36, full_margin = 72;  // the second for the main actor at its full size
+constexpr u8 unnarrowed_state = 15;                  // MainActor::state: no margin
+constexpr s32 small_margin = 36, full_margin = 72;   // the second for the main actor at its full size
 constexpr u8 footing_along = 2, footing_turned = 3;  // by whether the contact lies along the object's heading
 
 constexpr Local<s16> dx{0x10};  // kept across the distance's call

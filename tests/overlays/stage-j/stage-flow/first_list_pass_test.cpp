@@ -34,10 +34,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {touch, 1},
               {touch, report, reacting},
               only({{left, 0}})},
-             {"a handler that ends the pass",
-              {},
-              {touch, [](Machine& m) { m.set(left, 0); }},
-              {touch}},
+             {"a handler that ends the pass", {}, {touch, [](Machine& m) { m.set(left, 0); }}, {touch}},
              {"a count of 0", {mem.u8(actors.count), 0}, {}, {}, only({{left, 0}})},
          });
 }
@@ -45,7 +42,10 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
 TEST(StageJFirstListPass, OtherKindsAreCountedAndLeftAlone) {
     for (int kind : {0, 72, 74, 76, 100, 102, 255}) {
         SCOPED_TRACE(kind);
-        play({"stage-j-01", first_pass, {actor}, listed(actors, {first, second}) + active(first, kind) + active(second, 101)},
+        play({"stage-j-01",
+              first_pass,
+              {actor},
+              listed(actors, {first, second}) + active(first, kind) + active(second, 101)},
              {{"another kind", {}, {}, {{reacting, actor, second}}, only({{left, 0}})}});
     }
 }

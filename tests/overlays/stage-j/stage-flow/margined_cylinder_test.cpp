@@ -73,28 +73,31 @@ TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
 }
 
 TEST(StageJMarginedCylinder, TheMarginNarrowsTheMainActor) {
-    play({"stage-j-01", cylinder, {actor, object, centre}, {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}},
-          measured},
-         {
-             {"small: the margin cancels on top",
-              {actor.s16(0x17E), -1},
-              {},
-              {etc, direction, {landing, actor, -0x3C}, turn, footing_step},
-              {fine_y, 0xA00000}},
-             {.name = "full size: out of the band", .calls = {etc}, .holds = only(), .result = 1},
-             {"full size: at the narrowed band's top",
-              {actor.s16(0x32), 0xE8},
-              {},
-              {etc, direction, {landing, actor, -0x18}, turn, footing_step},
-              {fine_y, 0xA00000}},
-             {.name = "full size: one unit above it",
-              .given = {actor.s16(0x32), 0xE7},
-              .calls = {etc},
-              .holds = only(),
-              .result = 1},
-             {"state 15: no margin", {actor.u8(5), 15}, {}, {etc, direction, {landing, actor, -0x60}, etc},
-              {fine_y, 0xA00000}},
-         });
+    play(
+        {"stage-j-01", cylinder, {actor, object, centre}, {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}}, measured},
+        {
+            {"small: the margin cancels on top",
+             {actor.s16(0x17E), -1},
+             {},
+             {etc, direction, {landing, actor, -0x3C}, turn, footing_step},
+             {fine_y, 0xA00000}},
+            {.name = "full size: out of the band", .calls = {etc}, .holds = only(), .result = 1},
+            {"full size: at the narrowed band's top",
+             {actor.s16(0x32), 0xE8},
+             {},
+             {etc, direction, {landing, actor, -0x18}, turn, footing_step},
+             {fine_y, 0xA00000}},
+            {.name = "full size: one unit above it",
+             .given = {actor.s16(0x32), 0xE7},
+             .calls = {etc},
+             .holds = only(),
+             .result = 1},
+            {"state 15: no margin",
+             {actor.u8(5), 15},
+             {},
+             {etc, direction, {landing, actor, -0x60}, etc},
+             {fine_y, 0xA00000}},
+        });
 }
 
 }  // namespace

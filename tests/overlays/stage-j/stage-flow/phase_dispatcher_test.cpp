@@ -6,8 +6,8 @@ namespace {
 constexpr Record actor{0x800E7E80}, reference = record(6), part_of = record(7);
 constexpr Address update = 0x8010A554, prepare = 0x8002288C, full_prepare = 0x80022760, first_pass = 0x8010A0C8,
                   margined = 0x80109C00, cylinder = 0x801097FC, resident_cylinder = 0x8001F650,
-                  chain_first = 0x8010A234, chain_second = 0x8010A3D8, lists_pass = 0x80109F08,
-                  request = 0x80109AE0, foreign = 0x80115000;
+                  chain_first = 0x8010A234, chain_second = 0x8010A3D8, lists_pass = 0x80109F08, request = 0x80109AE0,
+                  foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, foreign, 0x8010A5A8}}};
@@ -30,9 +30,8 @@ TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
 
 TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
     const Record anchored = second, other = third, inactive = record(8), unlisted_kind = record(9);
-    const Values lists = table
-                         + listed(objects, {first, anchored, other, inactive, unlisted_kind})
-                         + active(first, 19) + active(anchored, 23) + active(other, 23) + active(unlisted_kind, 18)
+    const Values lists = table + listed(objects, {first, anchored, other, inactive, unlisted_kind}) + active(first, 19)
+                         + active(anchored, 23) + active(other, 23) + active(unlisted_kind, 18)
                          + Values{{inactive.u8(0), {0, 0, 19}},
                                   {first.u32(0xC0), {part_of, reference}},
                                   {anchored.u32(0xC0), {part_of, reference}},
