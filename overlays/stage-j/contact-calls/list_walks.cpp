@@ -58,7 +58,7 @@ Answer pass_objects_for_record() {
             goto next;
         block:
             BLOCK(0x8010A950, 3);
-            CALL(meet_kind_19_object(record, object, object->part(1)), 0x8010A95C);
+            CALL(meet_margined_cylinder(record, object, object->part(1)), 0x8010A95C);
         skipped:
             BLOCK(0x8010A95C, 1);
             v1 = scratchpad;

@@ -1,0 +1,98 @@
+// The main actor against the active records of the first list: hurting records of two kinds hit it when they touch
+// it, one of them first telling the resident program of the touch, and the kind-101 records have a reaction of their
+// own.
+#include "game/compare_tree.h"
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_j_routines.h"
+
+namespace stage_j::stage_flow {
+namespace {
+
+/// The kinds of the first list that meet the main actor.
+struct FirstListKind {
+    enum : s32 {
+        reported_hurting = 73,  // its touch is reported first, and hits only while no ward item is held
+        hurting = 75,
+        reacting = 101,  // meet_kind_101_record
+    };
+};
+
+constexpr s32 touch_report = 1;  // resident_80058304's second argument
+
+/// a0: the main actor.
+Answer meet_first_list() {
+    constexpr Frame frame{48, 16, s2, s1, ra, s5, s4, s3, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Entry entry{s2};
+    constexpr Ref<Actor> object{s0};
+    constexpr Int kind{v1};
+
+    STORES(0x8010A0CC, 0x8010A0D4, 0x8010A0E8, 0x8010A0EC, 0x8010A0F0, 0x8010A0F4, 0x8010A0F8, 0x8010A0FC, 0x8010A128,
+           0x8010A1E4);
+    ROUTINE(0x8010A0C8, 17) {
+        frame.open(2);
+        {
+            const bool listed = begin_list_a(entry, actor_lists);
+            actor = a0;
+            frame.save_from(2);
+            if (!listed) goto finish;
+        }
+        BLOCK(0x8010A10C, 4);
+        s3 = s4 = scratchpad, s5 = area_number.address;  // the ward item's byte is read through area_number's page
+        do {
+            JOIN(0x8010A11C, 9);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x8010A140, 4);
+            kind = object->kind();
+            RUN(0x8010A150, 0x8010A174,
+                section::pass_split_tree_of_three_keys(kind, FirstListKind::hurting, FirstListKind::reported_hurting,
+                                                       FirstListKind::reacting));
+            SELECT(kind)
+            WHEN(FirstListKind::reported_hurting) {
+                BLOCK(0x8010A17C, 3);
+                CALL(test_actor_contact(actor, object), 0x8010A188, 2);
+                if (v0 == 0) goto next;
+                BLOCK(0x8010A190, 3);
+                CALL(resident_80058304(actor, touch_report), 0x8010A19C, 4);
+                if (hit_ward_item_held != 0) goto next;
+                BLOCK(0x8010A1AC, 2);
+                goto touched;
+            }
+            WHEN(FirstListKind::hurting) {
+                BLOCK(0x8010A1B4, 3);
+                CALL(test_actor_contact(actor, object), 0x8010A1C0, 2);
+                if (v0 == 0) goto next;
+                BLOCK(0x8010A1C8, 1);
+                goto touched;
+            }
+            WHEN(FirstListKind::reacting) {
+                BLOCK(0x8010A1F0, 3);
+                CALL(meet_kind_101_record(actor, object), 0x8010A1FC, 1);
+            }
+            goto next;
+
+        touched:
+            JOIN(0x8010A1CC, 7);
+            note_contact_direction(actor);
+            CALL(deal_hit(actor, object, 0), 0x8010A1E8, 2);
+        next:
+            JOIN(0x8010A200, 4);
+        } while (object_pass_cursor != 0);
+
+    finish:
+        BLOCK(0x8010A210, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::stage_flow
+
+BODY(stage_j, func_8010A0C8, stage_j::stage_flow::meet_first_list());

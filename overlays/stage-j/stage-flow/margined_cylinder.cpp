@@ -1,0 +1,129 @@
+// The main actor against an upright cylinder centred on a reference record, the actor's height span narrowed at both
+// ends by a margin that its state sets. Along the axis of the smaller overlap it is pushed out sideways onto the rim,
+// set on top, or held below; a landing on top also tells the resident program which way it came.
+#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/part.h"
+#include "game/resident.h"
+
+namespace stage_j::stage_flow {
+namespace {
+
+constexpr u8 unnarrowed_state = 15;                  // MainActor::state: no margin
+constexpr s32 small_margin = 36, full_margin = 72;   // the second for the main actor at its full size
+constexpr u8 footing_along = 2, footing_turned = 3;  // by whether the contact lies along the object's heading
+
+constexpr Local<s16> dx{0x10};  // kept across the distance's call
+
+/// a0: the moving record, a1: the cylinder's record, a2: its reference record, the cylinder's centre.
+Answer meet_margined_cylinder() {
+    constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> object{s5};
+    constexpr Ref<Part> centre{s6};
+    constexpr Int distance{fp}, margin{s3}, dz{s2}, angle{s2}, dy{s7}, gap{s7}, span{s4}, offset{s0};
+    constexpr Int answer{v0};
+
+    STORES(0x80109C04, 0x80109C0C, 0x80109C14, 0x80109C1C, 0x80109C20, 0x80109C24, 0x80109C28, 0x80109C2C, 0x80109C30,
+           0x80109C34, 0x80109C74, 0x80109DF4, 0x80109E0C, 0x80109E68, 0x80109E98, 0x80109EA4, 0x80109EB4, 0x80109ED4);
+    ROUTINE(0x80109C00, 34) {
+        frame.open();
+        actor = a0, object = a1, centre = a2;
+        dx = u16(actor->x()) - u16(centre->x());
+        dz = u16(actor->z()) - u16(centre->z());
+        CALL(measure_distance(dx, dz), 0x80109C88, 8);
+        distance = answer;
+        {
+            const s32 reach = actor->reach(), object_reach = object->reach();
+            const bool apart = reach + object_reach < s32(u16(distance));
+            answer = unnarrowed_state;  // in the delay slot: the answer when the two are apart
+            if (apart) goto finish;
+        }
+        BLOCK(0x80109CA8, 4);
+        margin = 0;
+        if (actor->state() == unnarrowed_state) goto narrowed;
+        BLOCK(0x80109CB8, 4);
+        margin = small_margin;
+        if (actor->status() < 0) goto narrowed;
+        BLOCK(0x80109CC8, 1);
+        margin = full_margin;
+    narrowed:
+        JOIN(0x80109CCC, 19);
+        dy = u16(actor->y()) - u16(centre->y());
+        {
+            const s32 actor_top = u16(actor->top()), object_top = u16(object->top());
+            span = actor_top - margin + object_top;
+            const s32 actor_height = actor->height(), object_height = object->height();
+            answer = actor_height - 2 * margin + object_height < s32(u16(dy + span));
+            if (answer) goto finish;  // the answer is the compare's 1
+        }
+        BLOCK(0x80109D18, 3);
+        if (s16(dy) < 0) {
+            BLOCK(0x80109D24, 4);
+            gap = -dy;
+            offset = -span;
+        } else {
+            BLOCK(0x80109D34, 5);
+            const s32 object_below = u16(object->height()) - u16(object->top());
+            const s32 actor_below = u16(actor->height()) - u16(actor->top());
+            span = offset = object_below + actor_below - margin;
+        }
+        JOIN(0x80109D48, 7);
+        CALL(measure_direction(dx, dz), 0x80109D64, 15);
+        angle = answer;
+        {
+            const s32 reach = actor->reach(), object_reach = object->reach();
+            const bool sideways = reach + object_reach - s16(distance) < height_overlap(span, gap);
+            if (!sideways) goto in_height;
+        }
+        BLOCK(0x80109DA0, 4);
+        CALL(resident_cos(s16(angle)), 0x80109DB0, 9);
+        push_x = along_reach(actor, object, answer);
+        CALL(resident_sin(s16(angle)), 0x80109DD4, 15);
+        place_beside(actor, centre, push_x, along_reach(actor, object, answer));
+        goto finish;
+
+    in_height:
+        BLOCK(0x80109E10, 3);
+        if (s16(offset) > 0) goto below;
+        BLOCK(0x80109E1C, 5);
+        if (is_rising(actor)) goto finish;
+        BLOCK(0x80109E30, 2);
+        CALL(report_landing(actor, s16(offset)), 0x80109E38, 4);
+        if (actor->attached() == 0) {
+            BLOCK(0x80109E48, 5);
+            CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x80109E5C, 2);
+            v1 = footing_turned;
+            if (!answer) {
+                BLOCK(0x80109E64, 1);
+                v1 = footing_along;
+            }
+            JOIN(0x80109E68, 5);
+            actor->footing() = v1;
+            CALL(resident_80054E24(actor, 0, 0), 0x80109E7C, 1);
+        }
+        JOIN(0x80109E80, 7);
+        place_at_height(actor, centre->world_y() + s16(offset) - margin);
+        goto finish;
+
+    below:
+        BLOCK(0x80109E9C, 10);
+        note_ceiling_bump();
+        place_at_height(actor, centre->world_y() + s16(offset));
+        if (actor->jump_phase() != JumpPhase::rising) goto finish;
+        BLOCK(0x80109EC4, 4);
+        if (actor->vertical_speed() >= 0) goto finish;
+        BLOCK(0x80109ED4, 1);
+        actor->vertical_speed() = 0;
+    finish:
+        JOIN(0x80109ED8, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::stage_flow
+
+BODY(stage_j, func_80109C00, stage_j::stage_flow::meet_margined_cylinder());

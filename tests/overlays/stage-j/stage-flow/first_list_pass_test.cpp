@@ -1,0 +1,54 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80};
+constexpr Address first_pass = 0x8010A0C8, report = 0x80058304, hurt = 0x80022D08, reacting = 0x8010944C;
+constexpr Place event = actor.u8(0x2B), ward = mem.u8(0x800BFAD6);
+
+TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
+    const Record inactive = third, other = part;
+    const Values lists = listed(actors, {first, second, inactive, other}) + active(first, 73) + active(second, 75)
+                         + Values{{inactive.u8(0), {0, 0, 75}}} + active(other, 101)
+                         + Values{{angle, 0x1234}, {event, 0x77}};
+    play({"stage-j-01", first_pass, {actor}, lists},
+         {
+             {"no touches",
+              {},
+              {},
+              {{touch, actor, first}, {touch, actor, second}, {reacting, actor, other}},
+              only({{left, 0}})},
+             {"touches hit with the direction left by the test",
+              {},
+              {touch, 1},
+              {{touch, actor, first},
+               {report, actor, 1},
+               {hurt, actor, first, 1, 0},
+               {touch, actor, second},
+               {hurt, actor, second, 1, 0},
+               reacting},
+              {{event, 0x23}}},
+             {"the ward item: the report alone",
+              {{ward, 1}, {second.u8(2), 74}},
+              {touch, 1},
+              {touch, report, reacting},
+              only({{left, 0}})},
+             {"a handler that ends the pass", {}, {touch, [](Machine& m) { m.set(left, 0); }}, {touch}},
+             {"a count of 0", {mem.u8(actors.count), 0}, {}, {}, only({{left, 0}})},
+         });
+}
+
+TEST(StageJFirstListPass, OtherKindsAreCountedAndLeftAlone) {
+    for (int kind : {0, 72, 74, 76, 100, 102, 255}) {
+        SCOPED_TRACE(kind);
+        play({"stage-j-01",
+              first_pass,
+              {actor},
+              listed(actors, {first, second}) + active(first, kind) + active(second, 101)},
+             {{"another kind", {}, {}, {{reacting, actor, second}}, only({{left, 0}})}});
+    }
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,104 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor{0x800E7E80}, object = record(1), centre = record(2);
+constexpr Address cylinder = 0x80109C00, landing = 0x80022C78, footing_step = 0x80054E24, turn = 0x80077768,
+                  direction = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), z = actor.s16(0x36), footing = actor.u8(0x16A),
+                bump = mem.u8(0x1F800253), vertical = actor.s16(0x4A), jump_phase = actor.u8(0x145);
+
+// Radii of 0x20; the main actor spans 0x40 above its y and 0x40 below, the object 0x20 and 0x20 about the centre at
+// y 0x100. State 15 leaves the margin out. The object's heading differs from the main actor's.
+const Values sized{{actor.u8(5), 15},         {actor.s16(0x80), 0x20},          {actor.s16(0x84), {0x40, 0x80}},
+                   {object.s16(0x80), 0x20},  {object.s16(0x84), {0x20, 0x40}}, {centre.s16(0x30), 0x100},
+                   {object.s16(0x56), 0x345}, {actor.s16(0x56), 0x777}};
+const Answers measured{{direction, 0x10}, {cosine, 4096}, {sine, 0}, {turn, 1}};
+
+TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
+    play({"stage-j-01", cylinder, {actor, object, centre}, {sized, {actor.s16(0x32), 0x100}}, measured},
+         {
+             {"sideways, onto the circle of both radii, with no turn",
+              {centre.s16(0x2C), -0x30},
+              {},
+              {etc, {direction, 0, 0x30}, {cosine, 0x10}, {sine, 0x10}},
+              only({{x, 0x10}, {z, 0}})},
+             {"sideways along z",
+              {centre.s16(0x34), 0x30},
+              {{direction, 0x400}, {cosine, 0}, {sine, 4096}},
+              {etc, {direction, 0x30, 0}, cosine, sine},
+              {{x, 0}, {z, -0x10}}},
+             {"touching radii still meet", {centre.s16(0x2C), -0x40}, {}, {etc, direction, cosine, sine}},
+             {.name = "one unit further they do not",
+              .given = {centre.s16(0x2C), -0x41},
+              .calls = {etc},
+              .holds = only(),
+              .result = 15},
+             {"set on top",
+              {actor.s16(0x32), 0xB0},
+              {},
+              {etc, direction, {landing, actor, -0x60}, {turn, 0x10, 0x345, 0}, {footing_step, actor, 0, 0}},
+              only({{fine_y, 0xA00000}, {footing, 3}})},
+             {"on a turn of 0 the footing is 2", {actor.s16(0x32), 0xB0}, {turn, 0}, {etc}, {footing, 2}},
+             {"a turn to the other side gives 3", {actor.s16(0x32), 0xB0}, {turn, -1}, {etc}, {footing, 3}},
+             {"equal overlaps set it on top too",
+              {{actor.s16(0x32), 0xB0}, {centre.s16(0x2C), -0x30}},
+              {},
+              {etc, direction, landing, turn, footing_step},
+              {{fine_y, 0xA00000}, {x, 0}}},
+             {"hanging on, only the height",
+              {{actor.s16(0x32), 0xB0}, {actor.u8(0x78), 1}},
+              {},
+              {etc, direction, landing},
+              only({{fine_y, 0xA00000}})},
+             {"rising, nothing", {{actor.s16(0x32), 0xB0}, {jump_phase, 3}}, {}, {etc, direction}, only()},
+             {"held below",
+              {{actor.s16(0x32), 0x150}, {jump_phase, 1}, {vertical, -5}},
+              {},
+              {etc, direction},
+              only({{fine_y, 0x1600000}, {bump, 4}, {vertical, 0}})},
+             {"held below while rising keeps the speed",
+              {{actor.s16(0x32), 0x150}, {jump_phase, 3}, {vertical, -5}},
+              {},
+              {etc, direction},
+              only({{fine_y, 0x1600000}, {bump, 4}})},
+             {"held below at the band's far edge", {actor.s16(0x32), 0x160}, {}, {etc}, {fine_y, 0x1600000}},
+             {.name = "one unit past it, apart",
+              .given = {actor.s16(0x32), 0x161},
+              .calls = {etc},
+              .holds = only(),
+              .result = 1},
+         });
+}
+
+TEST(StageJMarginedCylinder, TheMarginNarrowsTheMainActor) {
+    play(
+        {"stage-j-01", cylinder, {actor, object, centre}, {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}}, measured},
+        {
+            {"small: the margin cancels on top",
+             {actor.s16(0x17E), -1},
+             {},
+             {etc, direction, {landing, actor, -0x3C}, turn, footing_step},
+             {fine_y, 0xA00000}},
+            {.name = "full size: out of the band", .calls = {etc}, .holds = only(), .result = 1},
+            {"full size: at the narrowed band's top",
+             {actor.s16(0x32), 0xE8},
+             {},
+             {etc, direction, {landing, actor, -0x18}, turn, footing_step},
+             {fine_y, 0xA00000}},
+            {.name = "full size: one unit above it",
+             .given = {actor.s16(0x32), 0xE7},
+             .calls = {etc},
+             .holds = only(),
+             .result = 1},
+            {"state 15: no margin",
+             {actor.u8(5), 15},
+             {},
+             {etc, direction, {landing, actor, -0x60}, etc},
+             {fine_y, 0xA00000}},
+        });
+}
+
+}  // namespace
+}  // namespace test

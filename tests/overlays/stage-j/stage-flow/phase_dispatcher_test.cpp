@@ -1,0 +1,81 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, reference = record(6), part_of = record(7);
+constexpr Address update = 0x8010A554, prepare = 0x8002288C, full_prepare = 0x80022760, first_pass = 0x8010A0C8,
+                  margined = 0x80109C00, cylinder = 0x801097FC, resident_cylinder = 0x8001F650,
+                  chain_first = 0x8010A234, chain_second = 0x8010A3D8, lists_pass = 0x80109F08, request = 0x80109AE0,
+                  foreign = 0x80115000;
+constexpr Place phase = actor.u8(0), held = actor.u32(0x158);
+
+const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, foreign, 0x8010A5A8}}};
+const Calls tail{chain_first, chain_second, lists_pass, {request, actor}};
+
+TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
+    const Values lists = table + listed(objects, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference}};
+    const Calls second_list{{margined, actor, first, reference}},
+        full = Calls{{full_prepare, actor}, {first_pass, actor}} + second_list;
+    play({"stage-j-01", update, {}, lists},
+         {
+             {"the second list alone", {phase, 0}, {}, Calls{{prepare, actor}} + second_list + tail},
+             {"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + tail},
+             {"the tail alone", {phase, 2}, {}, Calls{{prepare, actor}} + tail},
+             {.name = "a foreign word", .given = {phase, 3}, .calls = {{prepare, actor}}, .exit = foreign},
+             {"phase 8 takes both", {phase, 8}, {}, Calls{{prepare, actor}} + full + tail},
+             {"and so does 255", {phase, 255}, {}, Calls{{prepare, actor}} + full + tail},
+         });
+}
+
+TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
+    const Record anchored = second, other = third, inactive = record(8), unlisted_kind = record(9);
+    const Values lists = table + listed(objects, {first, anchored, other, inactive, unlisted_kind}) + active(first, 19)
+                         + active(anchored, 23) + active(other, 23) + active(unlisted_kind, 18)
+                         + Values{{inactive.u8(0), {0, 0, 19}},
+                                  {first.u32(0xC0), {part_of, reference}},
+                                  {anchored.u32(0xC0), {part_of, reference}},
+                                  {anchored.u8(0x47), 2},
+                                  {other.u32(0xC0), {part_of, reference}},
+                                  {other.u8(0x47), 3}};
+    const Calls met{{margined, actor, first, reference},
+                    {cylinder, actor, anchored, part_of},
+                    {resident_cylinder, actor, other, part_of}};
+    // The pass stands twice: alone, and after the first list in the full sequence.
+    for (int case_phase : {0, 1}) {
+        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare, first_pass};
+        play({"stage-j-01", update, {}, lists + Values{{phase, case_phase}}},
+             {
+                 {"each kind", {}, {}, before + met + tail, {{left, 0}}},
+                 {"while it is bound to nothing", {held, 1}, {}, before + met + tail},
+                 {"not while it is bound to a record", {held, 2}, {}, before + tail},
+                 {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + tail},
+                 {"a contact that ends the pass",
+                  {},
+                  {margined, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{margined} + tail},
+                 {"a contact that leaves a count goes on past the list's end",
+                  {objects.entries.u32(20), {first}},
+                  {resident_cylinder, [](Machine& m) { m.set(left, 3); }},
+                  before + met + Calls{margined} + tail,
+                  {{left, 0}}},
+                 {"a count of 0", {mem.u8(objects.count), 0}, {}, before + tail, {{left, 0}}},
+             });
+    }
+}
+
+TEST(StageJPhaseDispatcher, TheEntriesRunTheirSequence) {
+    // Entered by the host through the phase table, with the frame open and s1 = the main actor.
+    const Values frame_open = listed(objects, {first}) + active(first, 19)
+                              + Values{{first.u32(0xC4), reference}, {s1, actor}, {stack.u32(0x1C), 0x80109000}};
+    const Calls second_list{{margined, actor, first, reference}};
+    play({"stage-j-01", 0x8010A678, {}, frame_open},
+         {{.name = "the second list's pass", .calls = second_list + tail, .exit = 0x80109000, .start = 0x8010A5A8},
+          {.name = "the full sequence",
+           .calls = Calls{{full_prepare, actor}, {first_pass, actor}} + second_list + tail,
+           .exit = 0x80109000},
+          {.name = "the tail", .calls = tail, .exit = 0x80109000, .start = 0x8010A750}});
+}
+
+}  // namespace
+}  // namespace test::passes
