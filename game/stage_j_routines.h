@@ -24,7 +24,6 @@ inline constexpr Routine reaction_dispatch{0x8010D88C};
 inline constexpr Routine warp_state{0x8010C850}, rush_state{0x8010CEE4}, pause_state{0x8010D748},
     state_five{0x8010EA9C}, launch_state{0x8010ECF0};
 
-
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
 inline constexpr Routine meet_margined_cylinder{0x80109C00};
 /// (actor, kind-101 record): that kind's contact reaction.
