@@ -126,6 +126,27 @@ constexpr Cursor<QuadFace> quad{t7, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 49};
 constexpr Int quad_flags{t3};
 
+/// The first corner's row test also takes the flag byte, whatever its outcome.
+bool first_row_with_flags(Ref<QuadPacket> packet) {
+    quad_flags = face_flags(packed);
+    return in_rows(packet->corner(0)->point());
+}
+
+/// Some corner lies within the screen's columns, through the wide-screen hook, and some corner within its rows. The
+/// first corner's column is tested in the caller's block. Seven blocks of 5; last at 0x78.
+Answer quad_touches_screen(Ref<QuadPacket> packet) {
+    SECTION(0) {
+        IF (!in_columns(packet->corner(0)->point()), AND(0x00, 5, !in_columns(packet->corner(1)->point())),
+            AND(0x14, 5, !in_columns(packet->corner(2)->point())),
+            AND(0x28, 5, !in_columns(packet->corner(3)->point())))
+            return done(false);
+        IF (AT(0x3C, 5, first_row_with_flags(packet)), OR(0x50, 5, in_rows(packet->corner(1)->point())),
+            OR(0x64, 5, in_rows(packet->corner(2)->point())), OR(0x78, 5, in_rows(packet->corner(3)->point())))
+            return done(true);
+        return done(false);
+    }
+}
+
 /// The back face is judged by the first three corners alone, before the fourth is projected; the fourth's projection
 /// is tested for errors too.
 Answer draw_quad() {
@@ -148,11 +169,10 @@ Answer draw_quad() {
 
         BLOCK(0x8010FEAC, 6);
         store_point(packet->corner(3)->point());
-        RUN(0x8010FEC4, 0x8010FF3C, section::touches_screen(packet));
+        RUN(0x8010FEC4, 0x8010FF3C, quad_touches_screen(packet));
         if (!passed()) return done();
 
         BLOCK(0x8010FF50, 4);
-        flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x8010FF60, 2, mode == by_nearest)) {
             RUN(0x8010FF70, 0x80110034, section::extreme_of_four(mode, nearer));
