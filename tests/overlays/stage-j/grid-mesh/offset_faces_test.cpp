@@ -27,8 +27,8 @@ TEST(OffsetFaces, DrawsTriangles) {
     const Rows rows = {
         {.name = "by the average",
          .holds = {in_slot(100, 0x1234),
-                   {packet.u32(4), {0x3C123456, xy(10, 10), 0x111111FA, 0x00A0C0E0, xy(20, 10), 0x2222FC22,
-                                    0x00B0D0F0, xy(10, 20)}},
+                   {packet.u32(4),
+                    {0x3C123456, xy(10, 10), 0x111111FA, 0x00A0C0E0, xy(20, 10), 0x2222FC22, 0x00B0D0F0, xy(10, 20)}},
                    {packet.u16(36), 0x4433},
                    {next_packet, packet + 40},
                    {gte::vz2, 9}},
@@ -63,9 +63,13 @@ TEST(OffsetFaces, DrawsTriangles) {
 TEST(OffsetFaces, CountsTheTriangles) {
     play({"stage-j-01", triangles, {face, table, 0}, {scene, triangle}, triangle_answers},
          {{.name = "none", .holds = only(), .result = face, .stores = {{next_packet, packet}}}});
-    play({"stage-j-01", triangles, {face, table, 2}, {scene, triangle, {face.u32(36 + 4), 0x00ABCDEF}},
+    play({"stage-j-01",
+          triangles,
+          {face, table, 2},
+          {scene, triangle, {face.u32(36 + 4), 0x00ABCDEF}},
           triangle_answers},
-         {{.name = "two", .holds = {{table.u32(400), packet + 40}, {packet.u32(40), packet + 0x09000000}},
+         {{.name = "two",
+           .holds = {{table.u32(400), packet + 40}, {packet.u32(40), packet + 0x09000000}},
            .result = face + 72}});
 }
 
@@ -81,22 +85,24 @@ TEST(OffsetFaces, DrawsQuads) {
     const Rows rows = {
         {.name = "by the average",
          .holds = {{table.u32(400), packet},
-                   {packet.u32(0), {0x0C001234, 0x3C103050, xy(10, 10), 0x111111FA, 0x00204060, xy(20, 10),
-                                    0x2222FC22, 0x00A0C0E0, xy(10, 20), 0x66554433, 0x00B0D0F0, xy(20, 20),
-                                    0x00006655}},
+                   {packet.u32(0),
+                    {0x0C001234, 0x3C103050, xy(10, 10), 0x111111FA, 0x00204060, xy(20, 10), 0x2222FC22, 0x00A0C0E0,
+                     xy(10, 20), 0x66554433, 0x00B0D0F0, xy(20, 20), 0x00006655}},
                    {next_packet, packet + 52},
                    {gte::vz0, 10}},
          .result = face + 44},
-        {"the fourth corner does not face", {}, {gte::nclip, 0}, {}, dropped},
+        {"first three corners edge-on", {}, {gte::nclip, 0}, {}, dropped},
         {"error in the fourth corner", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
         {"only the fourth in the columns",
          {},
-         {{gte::rtpt, sets({gte::sxy0, {xy(400, 9), xy(400, 9), xy(400, 9)}})}, {gte::rtps, sets({gte::sxy2, xy(100, 9)})}},
+         {{gte::rtpt, sets({gte::sxy0, {xy(400, 9), xy(400, 9), xy(400, 9)}})},
+          {gte::rtps, sets({gte::sxy2, xy(100, 9)})}},
          {},
          in_slot(100)},
         {"flags taken though no row passes",
          {flags, 12},
-         {{gte::rtpt, sets({gte::sxy0, {xy(9, 240), xy(9, 240), xy(9, 240)}})}, {gte::rtps, sets({gte::sxy2, xy(9, 240)})}},
+         {{gte::rtpt, sets({gte::sxy0, {xy(9, 240), xy(9, 240), xy(9, 240)}})},
+          {gte::rtps, sets({gte::sxy2, xy(9, 240)})}},
          {},
          {dropped, {t3, 12}}},
         {"farthest of four", {{flags, 1}, {gte::sz0, {100, 500, 300, 200}}}, {}, {}, in_slot(125)},
@@ -117,14 +123,21 @@ TEST(OffsetFaces, CountsTheQuads) {
          {{.name = "none", .holds = only(), .result = face, .stores = {{next_packet, packet}}}});
 }
 
-// The other overlay's copy enters the drawers part-way, as the host resumes them.
+// The module that holds the entry stubs enters the drawers part-way, with the loop's registers as they stand.
 TEST(OffsetFaces, EntersWhereTheOtherCopyResumes) {
-    const Values live = {{t6, face}, {t5, face + 0x22}, {t3, packet}, {t0, packet + 37}, {s1, table},
-                         {a2, 0},    {t2, 4},           {v1, 0x04ABCDEF}, {depth_word, 100}, {packet.u32(12), 0x111111FA}};
+    const Values live = {
+        {t6, face}, {t5, face + 0x22}, {t3, packet},     {t0, packet + 37}, {s1, table},
+        {a2, 0},    {t2, 4},           {v1, 0x04ABCDEF}, {depth_word, 100}, {packet.u32(12), 0x111111FA}};
     play({"stage-j-03", 0x8010FC1C, {}, {scene, live}, {}},
          {{.name = "at the offsets",
            .holds = {{packet.u16(12), 0x1604}, {table.u32(400), packet}, {next_packet, packet + 40}},
            .result = face + 36}});
+    const Values quad_live = {{t7, face},  {t5, face + 0x10}, {t2, packet}, {a3, packet + 49},
+                              {s1, table}, {a2, 0},           {t3, 0},      {depth_word, 100}};
+    play({"stage-j-03", 0x80110074, {}, {scene, quad, quad_live}, {}},
+         {{.name = "at the slot test",
+           .holds = {{packet.u32(36), 0x66554433}, {table.u32(400), packet}, {next_packet, packet + 52}},
+           .result = face + 44}});
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ TEST(ViewWedge, TurnsTheWedgeIntoCells) {
 // corner back along the view by 6400 at most.
 TEST(ViewWedge, MovesTheWedgeBackAsTheViewTilts) {
     const Calls turned = {{math::sin, 3580}, etc, {math::sin, 696}, etc, {math::sin, 90}, etc};
-    const auto sines = [](s32 tilt_sine) { return Answers{{math::sin, {2048, 4096, tilt_sine, 4096}}, {math::cos, 0}}; };
+    const auto sines = [](s32 tilt_sine) {
+        return Answers{{math::sin, {2048, 4096, tilt_sine, 4096}}, {math::cos, 0}};
+    };
     const Calls moved_back = {turned, {cover, list, halves({-5, 0}), halves({11, 0}), halves({27, 0})}};
     play({"stage-j-01", 0x80110A14, {list}, {{heading, -90}}, {}},
          {
