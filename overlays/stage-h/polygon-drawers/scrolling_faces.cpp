@@ -52,109 +52,6 @@ Answer touches_screen(Ref<TrianglePacket> packet) {
     }
 }
 
-/// The farthest of a triangle's depths when `mode` is by_farthest, else the nearest; each stores the three depths in
-/// its own part of the frame first. Last at 0xA8; works in v0, v1, a0 and a3.
-Answer extreme_of_three(Int mode) {
-    constexpr LocalTable<s32> farthest_depths{0}, nearest_depths{12};
-    constexpr Int first{a3}, chosen{v1}, third{a0}, beats_third{v0}, scaled{v0};
-
-    SECTION(0) {
-        if (mode == by_farthest) {
-            BLOCK(0x00, 11);
-            store_depths(farthest_depths, 3);
-            first = farthest_depths[0];
-            chosen = farthest_depths[1];
-            if (first > chosen) {
-                BLOCK(0x2C, 3);
-                beats_third = first > (third = farthest_depths[2]);
-                goto first_or_third;
-            }
-            BLOCK(0x48, 3);
-            beats_third = chosen > (third = farthest_depths[2]);
-        } else {
-            BLOCK(0x54, 11);
-            store_depths(nearest_depths, 3);
-            first = nearest_depths[0];
-            chosen = nearest_depths[1];
-            if (first < chosen) {
-                BLOCK(0x80, 3);
-                beats_third = first < (third = nearest_depths[2]);
-                goto first_or_third;
-            }
-            BLOCK(0x8C, 3);
-            beats_third = chosen < (third = nearest_depths[2]);
-        }
-        JOIN(0x98, 2);
-        if (!beats_third) {
-            BLOCK(0xA0, 1);
-            chosen = third;
-        }
-    scale:
-        JOIN(0xA4, 1);
-        scaled = chosen >> 2;
-    store:
-        JOIN(0xA8, 2);
-        poly_depth_word = scaled;
-        return done();
-
-    first_or_third:
-        JOIN(0x38, 2);
-        chosen = third;
-        if (!beats_third) goto scale;
-        BLOCK(0x40, 2);
-        scaled = first >> 2;
-        goto store;
-    }
-}
-
-/// The same of a quad's four. Last at 0xC4; works in v0, v1, a0 and a3.
-Answer extreme_of_four(Int mode) {
-    constexpr LocalTable<s32> farthest_depths{0}, nearest_depths{16};
-    constexpr Int front{a3}, back{v1}, other{a0}, front_wins{v0};
-
-    SECTION(0) {
-        if (mode == by_farthest) {
-            BLOCK(0x00, 13);
-            store_depths(farthest_depths, 4);
-            front = farthest_depths[0];
-            if (front <= (other = farthest_depths[1])) {
-                BLOCK(0x34, 1);
-                front = other;
-            }
-            JOIN(0x38, 6);
-            back = farthest_depths[2];
-            if (back <= (other = farthest_depths[3])) {
-                BLOCK(0x50, 3);
-                back = other;
-            }
-            front_wins = front > back;
-        } else {
-            BLOCK(0x5C, 13);
-            store_depths(nearest_depths, 4);
-            front = nearest_depths[0];
-            if (front >= (other = nearest_depths[1])) {
-                BLOCK(0x90, 1);
-                front = other;
-            }
-            JOIN(0x94, 6);
-            back = nearest_depths[2];
-            if (back >= (other = nearest_depths[3])) {
-                BLOCK(0xAC, 2);
-                back = other;
-            }
-            front_wins = front < back;
-        }
-        JOIN(0xB4, 2);
-        if (front_wins) {
-            BLOCK(0xBC, 2);
-            back = front;
-        }
-        JOIN(0xC4, 2);
-        poly_depth_word = back >> 2;
-        return done();
-    }
-}
-
 // ---- triangles ----
 
 constexpr Cursor<TriangleFace> triangle{t0};
@@ -185,7 +82,7 @@ Answer draw_triangle() {
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x80114BE4, 2, mode == by_nearest)) {
-            RUN(0x80114BF4, 0x80114C9C, extreme_of_three(mode));
+            RUN(0x80114BF4, 0x80114C9C, section::extreme_of_three(mode));
         } else {
             BLOCK(0x80114BEC, 2);
             BLOCK(0x80114CA4, 2);
@@ -274,7 +171,7 @@ Answer draw_quad() {
         flags = face_flags(packed);
         mode = depth_mode(flags);
         IF (mode == by_farthest, OR(0x80115064, 2, mode == by_nearest)) {
-            RUN(0x80115074, 0x80115138, extreme_of_four(mode));
+            RUN(0x80115074, 0x80115138, section::extreme_of_four(mode));
         } else {
             BLOCK(0x8011506C, 2);
             BLOCK(0x80115140, 2);

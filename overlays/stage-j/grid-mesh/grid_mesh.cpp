@@ -1,0 +1,94 @@
+// The grid mesh driver: draws the groups of the cells in view, each a list of triangles and then a list of quads, and
+// steps the texture offsets that their faces use.
+#include "game/cell_list.h"
+#include "game/draw.h"
+#include "overlays/stage-j/grid-mesh/texture_offsets.h"
+
+using namespace ground_cells;
+
+namespace stage_j::grid_mesh {
+namespace {
+
+/// Sets the three offsets from the current phase's pair, the scrolled one moved on by the scroll counter.
+void take_phase_pair() {
+    constexpr Ptr<TextureOffsets> state = texture_anim_state;
+    const s32 phase = state->phase();
+    const Cell<u8> u = state->phase_offsets()[2 * phase], v = state->phase_offsets()[2 * phase + 1];
+    const u8 first_u = u;
+    const u16 counter = state->scroll_counter();
+    state->scrolled_u() = first_u + counter;
+    state->u_offset() = u;
+    state->v_offset() = v;
+}
+
+/// An empty list draws nothing, loads nothing into the GTE and leaves the offsets where they are. Otherwise the scroll
+/// counter runs down by one and every fourth call moves on to the next phase; the phase is read back signed, so a
+/// phase of 5 wraps to 0 and the pair of phase 0 serves the same call. v0 is left at the upper half of the offsets'
+/// addresses after a list, and at the empty count otherwise.
+Answer draw_grid_mesh() {
+    constexpr Frame frame{40, 16, s4, s3, s2, s1, s0, ra};
+    constexpr Ref<CellList> list{a0};
+    constexpr Int count{v0}, position{s1}, positions_end{s3}, table{s2}, groups{s4}, header{s0};
+    constexpr Ref<PolyBlock> group{a0};
+    constexpr Routine triangles{0x8010F97C}, quads{0x8010FD74};
+    constexpr Ptr<TextureOffsets> state = texture_anim_state;
+
+    STORES(0x80110250, 0x80110254, 0x80110258, 0x8011025C, 0x80110260, 0x80110264, 0x8011034C, 0x80110358, 0x8011036C,
+           0x80110384, 0x80110388, 0x801103B8, 0x801103C4, 0x801103D0);
+    ROUTINE(0x8011024C, 11) {
+        frame.open();
+        count = list->count();
+        position = list->entry(0).address;
+        if (count != 0) {
+            BLOCK(0x80110278, 29);
+            positions_end = word(position) + 2 * count;
+            table = ot_base_ptr;
+            groups = list->model();
+            load_matrix(view_matrix);
+            if (u32(position) < u32(positions_end)) {
+                BLOCK(0x801102EC, 1);
+                do {
+                    JOIN(0x801102F0, 8);
+                    {
+                        const u16 entry = Cell<u16>{word(position)};
+                        position = word(position) + 2;
+                        group = groups + 4 * entry;
+                    }
+                    header = group->face_counts();
+                    CALL(moved(triangles)(group->cell_faces(), table, header & 0xFF), 0x80110310, 5);
+                    CALL(moved(quads)(v0, table, u32(header) >> 16 & 0xFF), 0x80110324, 3);
+                } while (u32(position) < u32(positions_end));
+                BLOCK(0x80110330, 1);
+            }
+            JOIN(0x80110334, 10);
+            v0 = texture_page;
+            {
+                const u16 counter = (state->scroll_counter() - 1) & TextureOffsets::counter_mask;
+                const u16 delay = state->delay() - 1;
+                state->delay() = delay;
+                state->scroll_counter() = counter;
+                t0 = s16(delay);
+            }
+            if (t0 < 0) {
+                BLOCK(0x8011035C, 10);
+                t0 = s16(state->phase() + 1);
+                state->phase() = t0;
+                if (t0 >= TextureOffsets::phases) {
+                    BLOCK(0x80110384, 1);
+                    state->phase() = 0;
+                }
+                JOIN(0x80110388, 1);
+                state->delay() = TextureOffsets::calls_per_phase - 1;
+            }
+            JOIN(0x8011038C, 18);
+            take_phase_pair();
+        }
+        BLOCK(0x801103D4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::grid_mesh
+
+BODY(stage_j, func_8011024C, grid_mesh::draw_grid_mesh());

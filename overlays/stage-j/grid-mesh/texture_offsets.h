@@ -1,0 +1,33 @@
+// The animated texture offsets of the grid mesh: the driver steps them once a frame, and the textured list drawers
+// add their low bytes to the u and v of the faces whose flag byte asks for them.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_j::grid_mesh {
+
+/// In a face's flag byte: add the scrolled u offset, or the plain u offset, and in either case the v offset. A face
+/// with both gets both, and so the v offset twice.
+constexpr u32 scrolled_offsets = 4, plain_offsets = 8;
+
+/// Six phases of four calls each give the offsets; the scroll counter runs down through 64 values beside them.
+struct TextureOffsets : Record {
+    static constexpr s32 phases = 6, calls_per_phase = 4, counter_mask = 63;
+
+    FIELD(u16, scrolled_u, 0x00)  // the phase's u plus the scroll counter
+    FIELD(u8, scrolled_u_low, 0x00)
+    FIELD(u16, v_offset, 0x02)
+    FIELD(u8, v_offset_low, 0x02)
+    FIELD(u16, scroll_counter, 0x04)
+    FIELD(u16, u_offset, 0x06)
+    FIELD(u8, u_offset_low, 0x06)
+    FIELD(s16, delay, 0x08)  // calls left in this phase, less one
+    FIELD(s16, phase, 0x0A)
+    TABLE(u8, phase_offsets, 0x0C)  // a (u, v) pair for each phase
+};
+inline constexpr Ptr<TextureOffsets> texture_anim_state{0x8011BF14};
+
+/// The upper half of the state's addresses, which the drawers and the driver hold in registers.
+inline constexpr Address texture_page = 0x80120000;
+
+}  // namespace stage_j::grid_mesh

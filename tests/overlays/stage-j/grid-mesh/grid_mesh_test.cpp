@@ -1,0 +1,56 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address driver = 0x8011024C, triangles = 0x8010F97C, quads = 0x8010FD74, ot_base = 0x800ED8C8;
+constexpr Record grid = record(0), groups = record(1), table = record(4);
+constexpr Place count = grid.u8(6), scrolled_u = mem.u16(0x8011BF14), v_offset = mem.u16(0x8011BF16),
+                counter = mem.u16(0x8011BF18), u_offset = mem.u16(0x8011BF1A), delay = mem.s16(0x8011BF1C),
+                phase = mem.s16(0x8011BF1E), pairs = mem.u8(0x8011BF20);
+
+const Values scene = {{mem.u32(ot_base), table},
+                      {grid.u32(12), groups},
+                      {grid.u16(16), {2, 0}},
+                      {groups.u32(0), 0xFF00EE01},  // bits 8-15 and 24-31 are not counts
+                      {groups.u32(8), 0x00030002},
+                      {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5}},
+                      {mem.u32(0x1F80010C), {6, 7, 8}},
+                      {pairs, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+                      {counter, 5},
+                      {delay, 2},
+                      {phase, 1}};
+
+TEST(GridMesh, DrawsEachListedGroup) {
+    play({"stage-j-01", driver, {grid}, {scene, {count, 2}}, {{triangles, {0x80170000, 0x80171000}}}},
+         {{.name = "two groups",
+           .calls = {{triangles, groups + 12, table, 2},
+                     {quads, 0x80170000, table, 3},
+                     {triangles, groups + 4, table, 1},
+                     {quads, 0x80171000, table, 0}},
+           .holds = {{gte::rotation, {1, 2, 3, 4, 5}}, {gte::translation, {6, 7, 8}}, {counter, 4}, {delay, 1}},
+           .result = 0x80120000}});
+}
+
+TEST(GridMesh, StepsTheOffsetsOncePerCall) {
+    const Values moved = {{counter, 4}, {scrolled_u, 34}, {u_offset, 30}, {v_offset, 40}};
+    play({"stage-j-01", driver, {grid}, {scene, {count, 1}}, {}},
+         {
+             {.name = "within a phase", .holds = {moved, {delay, 1}, {phase, 1}}},
+             {.name = "next phase",
+              .given = {delay, 0},
+              .holds = {{delay, 3}, {phase, 2}, {scrolled_u, 54}, {u_offset, 50}, {v_offset, 60}}},
+             {.name = "back to the first",
+              .given = {{delay, 0}, {phase, 5}},
+              .holds = {{phase, 0}, {scrolled_u, 14}, {u_offset, 10}}},
+             {.name = "counter wraps", .given = {counter, 0}, .holds = {{counter, 63}, {scrolled_u, 93}}},
+         });
+}
+
+TEST(GridMesh, DrawsNothingForAnEmptyList) {
+    play({"stage-j-01", driver, {grid}, {scene, {count, 0}}, {}},
+         {{.name = "empty", .calls = {}, .holds = only({{gte::rotation, 0}}), .result = 0}});
+}
+
+}  // namespace
+}  // namespace test
