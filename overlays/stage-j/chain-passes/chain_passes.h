@@ -1,0 +1,27 @@
+// What stage J's pair passes share: the kinds of the two scratchpad lists that they act on, and the fields of the
+// listed records that they read, write or hand on.
+#pragma once
+
+#include "game/contact.h"
+#include "game/object_walk.h"
+#include "game/scratchpad.h"
+#include "game/striker.h"
+
+namespace stage_j::chain_passes {
+
+/// Kinds of the first list.
+struct FirstListKind {
+    enum : u8 { handed_on = 75, struck = 101 };
+};
+/// Kinds of the second list.
+struct SecondListKind {
+    enum : u8 { doubly_met = 18, linked = 23, hitting = 24, related = 100 };
+};
+
+/// A record of the second list: `link` is what the contact routines are handed with it, and one whose
+/// `contact_form` is `anchored` is left to the stage's own contacts.
+struct LinkedObject : ListedObject {
+    FIELD(u32, link, 0xC0)
+};
+
+}  // namespace stage_j::chain_passes

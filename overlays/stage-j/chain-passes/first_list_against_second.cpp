@@ -1,0 +1,105 @@
+// The pass that pairs every record of the first list with every active record of the second: a kind-23 record is
+// handed on with its link, a kind-24 one that hits a ready outer record finishes it, and a kind-100 one meets outer
+// records of kind 101 through the relation test that stage H's pair passes hold.
+#include "game/compare_tree.h"
+#include "game/contact_steps.h"
+#include "overlays/stage-j/chain-passes/chain_passes.h"
+
+namespace stage_j::chain_passes {
+namespace {
+
+constexpr Routine relate_records{0x80109314};
+
+/// Values of an outer record's flag byte that the pass reads and writes.
+struct PairedFlags {
+    enum : u8 {
+        passed_over = 2,  // left out as an outer record
+        met = 0x08,       // any value with this bit is left out too
+        ready = 4,        // only these meet kind-24 records
+        finished = 10,    // what a hit leaves: it has the bit `met`
+    };
+};
+/// Kind of an outer record that meets kind-100 records.
+constexpr u8 relating_kind = 101;
+/// Set in an outer record that has hit a kind-24 record.
+constexpr u8 hit_selector = 1;
+
+Answer first_list_against_second() {
+    constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
+    constexpr Ref<Actor> outer{s0};
+    constexpr Ref<LinkedObject> inner{a1};
+    constexpr Entry inner_entry{s1}, outer_entry{s3};
+    constexpr Int outer_count{a0}, flags{v1}, kind{v1};
+
+    STORES(0x80109F10, 0x80109F2C, 0x80109F30, 0x80109F34, 0x80109F38, 0x80109F3C, 0x80109F40, 0x80109F48, 0x80109F6C,
+           0x80109F9C, 0x80109FB8, 0x8010A054, 0x8010A060);
+    ROUTINE(0x80109F08, 17) {
+        frame.open(1);  // s3 alone; the list counts are read before the rest is saved
+        outer_entry = actor_lists->list_a();
+        outer_count = actor_lists->count_a();
+        v0 = object_lists->wide_count_a();
+        frame.save_from(1);
+        outer_pass_cursor = outer_count;  // in the delay slot: also when the second list is empty
+        if (v0 == 0) goto finish;
+        BLOCK(0x80109F4C, 3);
+        s5 = scratchpad;
+        if (u8(outer_count) == 0) goto finish;
+        BLOCK(0x80109F58, 2);
+        s4 = PairedFlags::passed_over, s2 = scratchpad;
+        do {
+            JOIN(0x80109F60, 8);
+            take_next(outer_entry, outer, outer_pass_cursor);
+            if ((flags = outer->flags()) == PairedFlags::passed_over) goto next_outer;
+            BLOCK(0x80109F80, 3);
+            if (flags & PairedFlags::met) goto next_outer;
+            BLOCK(0x80109F8C, 8);
+            if (!begin_list_a(inner_entry, object_lists)) goto next_outer;
+            // A hit leaves the outer record finished, and it stays the outer record to the end of the inner walk:
+            // later kind-24 records then find it not ready, but kinds 23 and 100 still meet it.
+            do {
+                BLOCK(0x80109FAC, 9);
+                if (!take_active(inner_entry, inner)) goto next_inner;
+                BLOCK(0x80109FD0, 4);
+                kind = inner->kind();
+                RUN(0x80109FE0, 0x8010A004,
+                    section::pass_split_tree_of_three_keys(kind, SecondListKind::hitting, SecondListKind::linked,
+                                                           SecondListKind::related));
+                SELECT(kind)
+                WHEN(SecondListKind::linked) {
+                    BLOCK(0x8010A00C, 4);
+                    if (inner->contact_form() == ListedObject::anchored) goto next_inner;
+                    BLOCK(0x8010A01C, 3);
+                    CALL(resident_80023870(outer, inner, inner->link()), 0x8010A028, 2);
+                }
+                WHEN(SecondListKind::hitting) {
+                    BLOCK(0x8010A030, 4);
+                    if (outer->flags() != PairedFlags::ready) goto next_inner;
+                    BLOCK(0x8010A040, 2);
+                    CALL(test_actor_hit(outer, inner), 0x8010A048, 2);
+                    if (v0 == 0) goto next_inner;
+                    BLOCK(0x8010A050, 5);
+                    outer->selector() = hit_selector;
+                    outer->flags() = PairedFlags::finished;
+                }
+                WHEN(SecondListKind::related) {
+                    BLOCK(0x8010A064, 4);
+                    if (outer->kind() != relating_kind) goto next_inner;
+                    BLOCK(0x8010A074, 2);
+                    CALL(relate_records(outer, inner), 0x8010A07C, 1);
+                }
+            next_inner:
+                JOIN(0x8010A080, 4);
+            } while (object_pass_cursor != 0);
+        next_outer:
+            BLOCK(0x8010A090, 5);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010A0A4, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::chain_passes
+
+BODY(stage_j, func_80109F08, stage_j::chain_passes::first_list_against_second());

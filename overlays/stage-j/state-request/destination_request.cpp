@@ -1,0 +1,101 @@
+// The main actor's request to be moved on: while no scene holds it back, a pending request puts the main actor into
+// the moving state and fills its destination from a row of the stage's destination table, chosen by its zone and x.
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+
+namespace stage_j::state_request {
+namespace {
+
+/// The main actor as the request sees it.
+struct RequestingActor : MainActor {
+    static constexpr u16 request_pending = 0x8000;  // in `request_word`, the bits of surface_flags
+
+    FIELD(u16, request_word, 0x6A)
+    FIELD(u16, destination_x, 0x7A)
+    FIELD(u16, destination_y, 0x7C)
+    FIELD(u16, destination_z, 0x7E)
+};
+
+/// A row of the destination table: three halfwords for the destination, then the zone it leads to in the high byte
+/// of the fourth and, in its bit 0, the side.
+struct DestinationRow : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(u16, zone_and_side, 6)
+};
+/// Rows 0 and 1 serve the zone `first_pair_zone`, rows 2 and 3 every other.
+constexpr Array<DestinationRow> first_row_pair{0x80118E68}, second_row_pair{0x80118E78};
+constexpr u8 first_pair_zone = 3;
+/// Below this x the first pair's second row serves; from this x on the second pair's second row.
+constexpr s16 first_pair_split = 3776, second_pair_split = 6622;
+
+constexpr u8 moving_main_state = 2, moving_state = 3;
+constexpr u8 requested_flag = 0x04;  // set in the flags
+constexpr s32 request_call = 1;      // what resident_80058304 is handed in a1
+constexpr s32 no_request = 2;        // v0 when nothing is pending
+
+/// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or resident_80058304's.
+Answer take_destination_request() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<RequestingActor> actor{a1};
+    constexpr Ref<DestinationRow> row{v1};
+
+    STORES(0x80109AF4, 0x80109B24, 0x80109B2C, 0x80109B34, 0x80109B3C, 0x80109B48, 0x80109B4C, 0x80109B54, 0x80109B90,
+           0x80109BA8, 0x80109BC8, 0x80109BD8, 0x80109BE0);
+    ROUTINE(0x80109AE0, 6) {
+        v0 = object_gate_byte;
+        frame.open();
+        actor = a0;
+        if (v0 != 0) goto finish;
+        BLOCK(0x80109AF8, 6);
+        v0 = scene_lock;
+        if (v0 != 0) goto finish;
+        BLOCK(0x80109B10, 5);
+        {
+            const bool pending = actor->request_word() & RequestingActor::request_pending;
+            v0 = no_request;
+            if (!pending) goto finish;
+        }
+        BLOCK(0x80109B24, 13);
+        area_screen_allowed = 0;
+        actor->main_state() = moving_main_state;
+        actor->state() = moving_state;
+        {
+            const u8 flags = actor->flags();
+            actor->flags() = flags | requested_flag;
+        }
+        actor->request_word() = 0;
+        actor->sub_state() = 0;
+        actor->step() = 0;
+        if (actor->zone() != first_pair_zone) goto second_pair;
+        BLOCK(0x80109B58, 5);
+        row = first_row_pair[actor->x() < first_pair_split ? 1 : 0];
+        goto fill;
+    second_pair:
+        BLOCK(0x80109B6C, 5);
+        row = second_row_pair[actor->x() >= second_pair_split ? 1 : 0];
+    fill:
+        JOIN(0x80109B80, 28);
+        actor->destination_x() = row->x();
+        actor->destination_y() = row->y();
+        actor->destination_z() = row->z();
+        {
+            const u16 zone_and_side = row->zone_and_side();
+            actor->zone() = zone_and_side >> 8;
+            actor->side() = zone_and_side & 1;
+        }
+        CALL(resident_80058304(actor, request_call), 0x80109BF0);
+    finish:
+        BLOCK(0x80109BF0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::state_request
+
+BODY(stage_j, func_80109AE0, stage_j::state_request::take_destination_request());

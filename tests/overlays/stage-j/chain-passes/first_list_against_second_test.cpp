@@ -1,0 +1,81 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address pair_pass = 0x80109F08, relation = 0x80109314, linked_contact = 0x80023870, hit = 0x800240FC;
+constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6);
+
+Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
+
+TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
+    // Two outer records against a kind-23 and a kind-100 record; the relation test is only for kind 101.
+    const Values lists = listed(actors, {outer, other_outer}) + listed(objects, {inner, later}) + kinds(inner, 1, 23)
+                         + kinds(later, 1, 100) + Values{{inner.u32(0xC0), link}} + kinds(outer, 4, 101)
+                         + kinds(other_outer, 1, 5);
+    const Calls both{
+        {linked_contact, outer, inner, link}, {relation, outer, later}, {linked_contact, other_outer, inner, link}};
+    play({"stage-j-01", pair_pass, {}, lists},
+         {
+             {"both outer records", {}, {}, both, only({{outer_left, 0}, {left, 0}})},
+             {"an outer record of flags 2 is passed over",
+              {other_outer.u8(0), 2},
+              {},
+              {{linked_contact, outer}, {relation, outer}}},
+             {"and so is one with bit 3", {other_outer.u8(0), 0x19}, {}, {{linked_contact, outer}, {relation, outer}}},
+             {"but not an inactive one", {other_outer.u8(0), 0}, {}, both},
+             {"an anchored kind-23 record is skipped", {inner.u8(0x47), 2}, {}, {{relation, outer, later}}},
+             {"an inactive inner record uses up its count",
+              {inner.u8(0), 0},
+              {},
+              {{relation, outer, later}},
+              {{left, 0}}},
+             {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
+             {"no relation test but for kind 101",
+              {outer.u8(2), 100},
+              {},
+              {{linked_contact, outer}, {linked_contact, other_outer}}},
+             {"a handler that ends the inner walk",
+              {},
+              {linked_contact, [](Machine& m) { m.set(left, 0); }},
+              {{linked_contact, outer}, {linked_contact, other_outer}}},
+             {"one that ends the outer walk after the record in hand",
+              {},
+              {relation, [](Machine& m) { m.set(outer_left, 0); }},
+              {{linked_contact, outer}, {relation, outer}}},
+         });
+}
+
+TEST(StageJListPairs, TheCountsGateTheWalks) {
+    const Values lists =
+        listed(actors, {outer}) + listed(objects, {inner}) + kinds(outer, 4, 101) + kinds(inner, 1, 23);
+    play({"stage-j-01", pair_pass, {}, lists},
+         {
+             // the second list's count is read as a half first: the byte after it counts, but only for that test
+             {.name = "no second list", .given = {mem.u8(0x1F800150), 0}, .calls = {}, .stores = {{outer_left, 1}}},
+             {.name = "only the byte after the second list's count",
+              .given = {mem.u8(0x1F800150), {0, 1}},
+              .calls = {},
+              .stores = {{outer_left, 1}, {outer_left, 0}, {left, 0}}},
+             {.name = "no first list", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {{outer_left, 0}}},
+         });
+}
+
+TEST(StageJListPairs, AReadyOuterRecordThatHitsAKind24RecordIsFinished) {
+    // The outer record stays in hand when finished: a second kind-24 record finds it not ready, kind 23 still meets it.
+    const Values lists = listed(actors, {outer}) + listed(objects, {inner, later, other_outer}) + kinds(outer, 4, 101)
+                         + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
+    play({"stage-j-01", pair_pass, {}, lists},
+         {
+             {"a hit",
+              {},
+              {hit, 1},
+              {{hit, outer, inner}, {linked_contact, outer, other_outer}},
+              {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
+             {"a miss", {}, {}, {{hit, outer, inner}, {hit, outer, later}, linked_contact}, {{outer.u8(0), 4}}},
+             {"not ready", {outer.u8(0), 5}, {hit, 1}, {linked_contact}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
