@@ -10,20 +10,6 @@
 namespace stage_h::state_actor {
 namespace {
 
-/// A point of the path: the whole halves of x, y and z.
-struct PathPoint : Record {
-    static constexpr u32 size = 6;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
-};
-
-/// The camera parameters that go with a point of the path; a 0 at the start of the next one makes a point the last.
-struct PathShot : Record {
-    static constexpr u32 size = 12;
-    FIELD(s16, lead, 0)
-};
-
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
     Table<u32> steps;       // the nine steps by `sub_state`
