@@ -19,9 +19,7 @@ const Values set_up{{mem.u32(0x80109184), {0x8010F830, 0x8010F864, 0x8010F884, 0
 const Calls frame_tail{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}};
 
 /// Point i of the path, and a shot after it so that the path goes on.
-Values path_point(int i) {
-    return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(shots + 12 * (i + 1)), 1}};
-}
+Values path_point(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(shots + 12 * (i + 1)), 1}}; }
 
 TEST(EntrySequence, HandsTheFirstPartOnAndSkipsOtherStates) {
     play({"stage-j-01", entry, {self}, set_up},
@@ -54,7 +52,11 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
 TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
     play({"stage-j-01", entry, {self}, set_up, {{heading_to, 0x12345}, {approach, 0x180}}},
          {
-             {"the effects wait for step 251", path_point(249) + Values{{index, 249}}, {}, {camera_step}, {{index, 250}, {sub_state, 0}}},
+             {"the effects wait for step 251",
+              path_point(249) + Values{{index, 249}},
+              {},
+              {camera_step},
+              {{index, 250}, {sub_state, 0}}},
              {"step 251 starts them",
               path_point(250) + Values{{index, 250}},
               {},
@@ -68,7 +70,8 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
               {camera_step, etc},
               {{index, 301}, {sub_state, 2}, {heading, 0x200}}},
              {"faces the reference point while the path goes on",
-              path_point(40) + Values{{index, 40}, {sub_state, 2}, {mem.s16(0x1F800160), -300}, {mem.s16(0x1F800164), 9}},
+              path_point(40)
+                  + Values{{index, 40}, {sub_state, 2}, {mem.s16(0x1F800160), -300}, {mem.s16(0x1F800164), 9}},
               {},
               {camera_step, {heading_to, self + 0x2C, -300, 9}, {approach, 0x2345, 0x100, 128}, etc},
               {{heading, 0x180}, {sub_state, 2}}},
@@ -83,7 +86,11 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
 TEST(EntrySequence, GivesTheActorBackToTheDriver) {
     play({"stage-j-01", entry, {self}, set_up},
          {
-             {"waits while the count is up", {{sub_state, 3}, {wait, 1}}, {}, {{state_table, self}, frame_tail}, only({update, 1})},
+             {"waits while the count is up",
+              {{sub_state, 3}, {wait, 1}},
+              {},
+              {{state_table, self}, frame_tail},
+              only({update, 1})},
              {"until something brings it down",
               {{sub_state, 3}, {wait, 1}},
               {state_table, sets({wait, 0})},

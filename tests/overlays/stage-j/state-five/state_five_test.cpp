@@ -39,7 +39,11 @@ TEST(StateFive, TurnsToTheSpotThenPlaysItsMotion) {
               only({{heading, 0x234}, {sub_state, 1}})},
              {"waits for the motion's mark", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
              {"the mark: a sound and an effect at the source's point",
-              {{sub_state, 1}, {motion.u16(2), 10}, {source.u16(0x2C), 11}, {source.u16(0x30), 22}, {source.u16(0x34), 33}},
+              {{sub_state, 1},
+               {motion.u16(2), 10},
+               {source.u16(0x2C), 11},
+               {source.u16(0x30), 22},
+               {source.u16(0x34), 33}},
               {},
               {{sound, 134, 0, 0}, {effect, 2822, halves({11, 22, 33}), 0}},
               only({sub_state, 2})},
@@ -53,23 +57,24 @@ TEST(StateFive, TurnsToTheSpotThenPlaysItsMotion) {
 }
 
 TEST(StateFive, SettlesThenWaitsForTheMainActor) {
-    play({"stage-j-01", state_five, {self}, set_up, turning},
-         {
-             {"settles", {{sub_state, 3}, {timer, 4}}, {}, faces_reference, only({faced, {timer, 3}})},
-             {"settled", {{sub_state, 3}, {timer, 1}}, {}, faces_reference, only({faced, {timer, 70}, {sub_state, 4}})},
-             {"a timer of 0 wraps", {{sub_state, 3}, {timer, 0}}, {}, faces_reference, only({faced, {timer, 65535}})},
-             {"waits", {{sub_state, 4}, {timer, 9}}, {}, {{overlaps, self}, faces_reference}, only({faced, {timer, 8}})},
-             {"gives up, back to the first state",
-              {{sub_state, 4}, {timer, 1}, {pattern, 3}},
-              {},
-              {overlaps, faces_reference},
-              only({faced, {timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
-             {"gives up, and plays this state once more",
-              {{sub_state, 4}, {timer, 1}, {pattern, 2}},
-              {},
-              {overlaps, faces_reference},
-              only({faced, {timer, 0}, {sub_state, 0}, {pattern, 0}})},
-         });
+    play(
+        {"stage-j-01", state_five, {self}, set_up, turning},
+        {
+            {"settles", {{sub_state, 3}, {timer, 4}}, {}, faces_reference, only({faced, {timer, 3}})},
+            {"settled", {{sub_state, 3}, {timer, 1}}, {}, faces_reference, only({faced, {timer, 70}, {sub_state, 4}})},
+            {"a timer of 0 wraps", {{sub_state, 3}, {timer, 0}}, {}, faces_reference, only({faced, {timer, 65535}})},
+            {"waits", {{sub_state, 4}, {timer, 9}}, {}, {{overlaps, self}, faces_reference}, only({faced, {timer, 8}})},
+            {"gives up, back to the first state",
+             {{sub_state, 4}, {timer, 1}, {pattern, 3}},
+             {},
+             {overlaps, faces_reference},
+             only({faced, {timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
+            {"gives up, and plays this state once more",
+             {{sub_state, 4}, {timer, 1}, {pattern, 2}},
+             {},
+             {overlaps, faces_reference},
+             only({faced, {timer, 0}, {sub_state, 0}, {pattern, 0}})},
+        });
 }
 
 TEST(StateFive, ContactSendsItToStateOne) {
