@@ -105,7 +105,7 @@ Answer state_five() {
             BLOCK(0x8010EC1C, 6);
             self->timer() = wait_frames;
             ++self->sub_state();
-            goto face;
+            goto turn;
         }
 
         // Wait for the main actor; at the end, back to the first state unless the pattern asks for this one again.
@@ -133,10 +133,12 @@ Answer state_five() {
             JOIN(0x8010ECA4, 2);
             self->sub_state() = turning_to_spot;
             self->pattern_value() = 0;
+        turn:
             JOIN(0x8010ECAC, 1);
         }
         END_JUMP
 
+        // The timer tests carry the turn's first instruction in their delay slots and land one further on.
     face:
         JOIN(0x8010ECB0, 5);
         a1 = ref_position->x();
