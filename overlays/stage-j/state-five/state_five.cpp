@@ -100,6 +100,7 @@ Answer state_five() {
             goto finish;
         }
 
+        // Settle facing the reference point.
         CASE(0x8010EC00, 7) {
             if (--self->timer() != 0) goto face;
             BLOCK(0x8010EC1C, 6);
@@ -114,10 +115,10 @@ Answer state_five() {
             if (v0 == 0) goto count_down;
         contact:
             BLOCK(0x8010EC44, 5);
-            self->flags() = 2;
+            self->flags() = ActorFlag::dealt_with;
             CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010EC58, 2);
             CALL(choose_next_pattern(self), 0x8010EC60, 5);
-            // What the chooser wrote into the state and the sub-state gives way to the first state's second step.
+            // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
             self->running_state() = RunningState::warp;
             self->sub_state() = 1;
             self->step() = 0;
