@@ -71,6 +71,20 @@ struct WarpPoint : Record {
     FIELD(s16, zone_word, 6)
 };
 
+/// A point of the path: the whole halves of x, y and z.
+struct PathPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+/// The camera parameters that go with a point of the path; a 0 at the start of the next one makes a point the last.
+struct PathShot : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, lead, 0)
+};
+
 /// Values of `lifecycle`.
 enum Lifecycle : u8 { setting_up, running, handing_over, ending };
 
@@ -101,7 +115,7 @@ inline constexpr s16 settled_code = 9;
 inline constexpr u8 first_run_played = 0x20;
 
 /// The routines that hand the record to each other through its behaviour word.
-inline constexpr Routine state_actor_driver{0x801123F0}, first_run_sequence{0x8011290C};
+inline constexpr Routine state_machine_driver{0x801123F0}, first_run_sequence{0x8011290C};
 /// (actor, other): the hand-over routine of lifecycle 2.
 inline constexpr Routine hand_over_step{0x8010FE34};
 

@@ -13,7 +13,7 @@ inline constexpr Routine meet_part_cylinder{0x801097FC};
 inline constexpr Routine ease_behind_actor{0x8010B474};
 /// The state machine actor's two behaviour routines, which hand the record to each other through its +0x1C: the
 /// per-frame driver and the entry sequence that plays before it runs the first time.
-inline constexpr Routine state_machine_driver{0x8010F238}, entry_sequence{0x8010F714};
+inline constexpr Routine state_machine_driver{0x8010F238}, play_entry_sequence{0x8010F714};
 /// (actor): 1 when the actor overlaps the main actor, else 0.
 inline constexpr Routine overlaps_main_actor{0x8010BFA8};
 /// (actor): writes the next pattern, the state that runs it and a cleared sub-state.
@@ -22,7 +22,7 @@ inline constexpr Routine choose_next_pattern{0x8010C094};
 inline constexpr Routine reaction_dispatch{0x8010D88C};
 /// The state machine actor's states that have routines of their own, each (actor).
 inline constexpr Routine warp_state{0x8010C850}, rush_state{0x8010CEE4}, pause_state{0x8010D748},
-    state_five{0x8010EA9C}, launch_state{0x8010ECF0};
+    fifth_state{0x8010EA9C}, launch_state{0x8010ECF0};
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
 inline constexpr Routine meet_margined_cylinder{0x80109C00};

@@ -1,4 +1,5 @@
-// Twelve palette rows in video memory that change by a script. Stage D carries the same routine over its own tables.
+// Palette rows in video memory that change by a script: twelve in stages H and D, five in stage J, each over its own
+// tables.
 #include "game/packets.h"
 #include "game/services.h"
 #include "game/stage_set_up.h"
@@ -7,8 +8,6 @@ namespace stage_h::set_up_actor {
 namespace {
 
 using namespace stage_set_up;
-
-constexpr int stream_count = 12;
 
 constexpr Cursor<PaletteStream> stream{s0, s2, 10};
 constexpr Int index{s1}, timer{a3};
@@ -40,10 +39,13 @@ Answer step_stream(Table<s8> stream_timers) {
 }
 
 /// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the scripts.
-Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers) {
+Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers, int stream_count) {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr Int request{a0}, timer_byte{v0};  // timer_byte walks the timers down in a restart
 
+    // Stage J's copy of the routine states where its stores lie; the three copies share the code, so all take them.
+    STORES(0x8010DF60, 0x8010DF64, 0x8010DF68, 0x8010DF6C, 0x8010DF74, 0x8010DF88, 0x8010DFC8, 0x8010DFFC, 0x8010E018,
+           0x8010E024, 0x8010E030, 0x8010E038, 0x8010E040, 0x8010E050);
     ROUTINE(0x8010DF5C, 7) {
         frame.open();
         if (request == restart_palettes) {
@@ -73,5 +75,6 @@ Answer animate_palettes(Array<PaletteStream> streams, Table<s8> stream_timers) {
 }  // namespace
 }  // namespace stage_h::set_up_actor
 
-BODY(stage_h, func_8010DF5C, stage_h::set_up_actor::animate_palettes({0x8011AE60}, {0x801297A8}));
-BODY(stage_d, func_80115B88, stage_h::set_up_actor::animate_palettes({0x80147D84}, {0x8014C4F0}));
+BODY(stage_h, func_8010DF5C, stage_h::set_up_actor::animate_palettes({0x8011AE60}, {0x801297A8}, 12));
+BODY(stage_d, func_80115B88, stage_h::set_up_actor::animate_palettes({0x80147D84}, {0x8014C4F0}, 12));
+BODY(stage_j, func_8010B9AC, stage_h::set_up_actor::animate_palettes({0x8011937C}, {0x801278CC}, 5));

@@ -10,20 +10,6 @@
 namespace stage_h::state_actor {
 namespace {
 
-/// A point of the path: the whole halves of x, y and z.
-struct PathPoint : Record {
-    static constexpr u32 size = 6;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
-};
-
-/// The camera parameters that go with a point of the path; a 0 at the start of the next one makes a point the last.
-struct PathShot : Record {
-    static constexpr u32 size = 12;
-    FIELD(s16, lead, 0)
-};
-
 /// Where a copy of the script finds its overlay's tables.
 struct ScriptTables {
     Table<u32> steps;       // the nine steps by `sub_state`
@@ -292,7 +278,7 @@ Answer run_first_sequence() {
         WHEN(hand_back) {
             BLOCK(0x80112B00, 6);
             self->flags() = 1;
-            self->behaviour() = state_actor_driver;
+            self->behaviour() = state_machine_driver;
             self->running_state() = second_set_up_step;
             self->sub_state() = 0;
             CALL(stage_objects::release_camera(), 0x80112B18, 2);

@@ -110,7 +110,7 @@ Answer set_up_model_and_companions() {
         self->side() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, entry_start_sequence), 0x8010F3F8, 9);
         self->idle_animation() = 0;
-        self->behaviour() = entry_sequence;
+        self->behaviour() = play_entry_sequence;
         self->running_state() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x8010F41C, 2);
         return done();
@@ -225,7 +225,7 @@ Answer drive() {
         }
         CASE(0x8010F5CC, 5) goto rest_state;
         CASE(0x8010F6A0, 2) {
-            CALL(state_five(self), 0x8010F6A8, 2);
+            CALL(fifth_state(self), 0x8010F6A8, 2);
             goto frame_end;
         }
         CASE(0x8010F6B0, 2) {

@@ -123,5 +123,31 @@ TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
                                                });
 }
 
+TEST(NextState, StageJReadsItsOwnTables) {
+    constexpr u32 list = 0x80130000;
+    play({"stage-j-01",
+          0x8010C094,
+          {self},
+          {{mem.u32(0x8011BC80 + 8 * 2), {list, list}},
+           {mem.u8(list), {3, 4}},
+           {mem.u32(0x80108FDC), {0x8010C164, 0x8010C13C, 0x8010C148, 0x8010C154, 0x8010C174}},
+           {area, 12},
+           {counter, 5}}},
+         {
+             {"byte 3 through the case table",
+              {cursor, 0},
+              {},
+              {},
+              only({{pattern, 3}, {cursor, 1}, {sub_state, 0}, {state, 2}}),
+              2},
+             {"byte 4 at the second entry",
+              {cursor, 1},
+              {rand, 0x40},
+              {rand},
+              only({{pattern, 5}, {cursor, 2}, {sub_state, 0}, {state, 3}}),
+              3},
+         });
+}
+
 }  // namespace
 }  // namespace test

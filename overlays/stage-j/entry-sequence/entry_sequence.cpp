@@ -1,0 +1,164 @@
+// The entry sequence of stage J's state actor: the first part (stage H's script at this overlay's address), then a
+// walk along a recorded path, one point a frame, with a spin and a turn to the reference point on the way, after which
+// the record goes back to the driver and the sequence is marked as played.
+#include "game/camera.h"
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_state_actor.h"
+#include "game/stage_j_routines.h"
+#include "game/stage_objects.h"
+
+namespace stage_j::entry_sequence {
+namespace {
+
+using stage_h::state_actor::PathPoint;
+using stage_h::state_actor::PathShot;
+using stage_h::state_actor::StateActor;
+
+/// (state actor): the first part, one step a call; it ends by starting the path in the path phase.
+constexpr Routine first_part{0x8010E7A4};
+
+constexpr u32 shot_table = 0x801193B8;
+constexpr Array<PathShot> shots{shot_table};
+constexpr Array<PathPoint> points{0x8011AD8C};
+constexpr Table<u32> steps{0x80109184};
+constexpr u32 step_count = 5;
+
+/// Phases of the sequence, in `running_state`; the driver takes the record back in the path phase.
+enum Phase : u8 { first_part_phase, path_phase };
+/// Steps of the path part, in `sub_state`.
+enum PathStep : u8 { awaiting_effects, spinning, facing_reference, awaiting_motion_end, hand_back };
+
+/// The path indices past which the effects start and the spin ends.
+constexpr s16 effects_after = 250, spin_until = 299;
+constexpr u16 spin_step = 256;
+constexpr int first_effect = 2819, second_effect = 2820, effect_bias = 0, turn_step = 128;
+constexpr s8 motion_end_wait = 2;
+/// Bit of `circler_met_bits`: stage J's entry sequence has been played.
+constexpr u8 entry_sequence_played = 0x01;
+
+/// a0: the state actor.
+Answer run_entry_sequence() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<StateActor> self{s1};
+    constexpr Int finished{s2}, shot_base{s0}, phase{v1}, step{v1}, index{v0}, heading{a0};
+
+    STORES(0x8010F718, 0x8010F720, 0x8010F724, 0x8010F728, 0x8010F7B4, 0x8010F7C0, 0x8010F7CC, 0x8010F7D8, 0x8010F7FC,
+           0x8010F840, 0x8010F878, 0x8010F8B4, 0x8010F8CC, 0x8010F8F8, 0x8010F904, 0x8010F910, 0x8010F924, 0x8010F934,
+           0x8010F948);
+    ROUTINE(0x8010F714, 10) {
+        frame.open();
+        self = a0;
+        phase = self->running_state();
+        if (phase == first_part_phase) goto first;
+        BLOCK(0x8010F73C, 2);
+        finished = -1;
+        if (phase == path_phase) goto path;
+        BLOCK(0x8010F744, 2);
+        goto leave;
+    first:
+        BLOCK(0x8010F74C, 2);
+        CALL(first_part(self), 0x8010F754, 2);
+        goto leave;
+
+        // ---- one point of the path a frame ----
+    path:
+        BLOCK(0x8010F75C, 4);
+        if (self->path_index() == finished) goto steps_of_path;
+        BLOCK(0x8010F76C, 8);
+        index = self->path_index();
+        shot_base = shot_table;
+        CALL(resident_8006CBD0(camera, shots[index]), 0x8010F78C, 28);
+        index = self->path_index();
+        {
+            const Ptr<PathPoint> point = points[index];
+            self->x() = point->x();
+            self->y() = point->y();
+            self->path_index() = index + 1;
+            self->z() = point->z();
+        }
+        if (shots[index + 1]->lead() != 0) goto steps_of_path;
+        BLOCK(0x8010F7FC, 1);
+        self->path_index() = finished;
+
+        // ---- what goes on beside the walk ----
+    steps_of_path:
+        JOIN(0x8010F800, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto frame_end;
+        BLOCK(0x8010F814, 7);
+        JUMP(steps[step])
+
+        // Once the path is far enough on, start the two effects.
+        CASE(0x8010F830, 5) {
+            self->frame_flag() = 1;
+            if (self->path_index() <= effects_after) goto frame_end;
+            BLOCK(0x8010F844, 3);
+            CALL(resident_800310F4(first_effect, effect_bias), 0x8010F850, 3);
+            CALL(resident_800310F4(second_effect, effect_bias), 0x8010F85C, 2);
+            goto next_step;
+        }
+
+        CASE(0x8010F864, 6) {
+            self->heading() = u16(self->heading()) + spin_step;
+            if (self->path_index() <= spin_until) goto frame_end;
+            BLOCK(0x8010F87C, 2);
+            goto next_step;
+        }
+
+        // Face the reference point until the path has ended.
+        CASE(0x8010F884, 6) {
+            a1 = ref_position->x();
+            a2 = ref_position->z();
+            CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F89C, 5);
+            heading = s16(v0);
+            CALL(resident_angle_approach(heading, self->heading(), turn_step), 0x8010F8B0, 5);
+            self->heading() = v0;
+            if (self->path_index() != finished) goto frame_end;
+            BLOCK(0x8010F8C4, 3);
+            self->wait_count() = motion_end_wait;
+            goto next_step;
+        }
+
+        // Something else brings the count down; the state table only runs here.
+        CASE(0x8010F8D0, 2) {
+            CALL(resident_object_step_state_table(self), 0x8010F8D8, 4);
+            if (self->wait_count() > 0) goto frame_end;
+            BLOCK(0x8010F8E8, 1);
+        next_step:
+            JOIN(0x8010F8EC, 4);
+            ++self->sub_state();
+            goto frame_end;
+        }
+
+        // Give the record back to the driver, which finds it in the path phase and so activates it.
+        CASE(0x8010F8FC, 6) {
+            self->behaviour() = state_machine_driver;
+            self->running_state() = path_phase;
+            CALL(stage_objects::release_camera(), 0x8010F914, 2);
+            CALL(end_scripted_scene(), 0x8010F91C, 7);
+            self->roll() = 0;
+            circler_met_bits |= entry_sequence_played;
+        }
+        END_JUMP
+
+        // ---- after every frame of the path part ----
+    frame_end:
+        JOIN(0x8010F938, 4);
+        if (self->frame_flag() != 0) goto leave;
+        BLOCK(0x8010F948, 3);
+        self->frame_flag() = 1;
+        CALL(submit_actor(self), 0x8010F954, 2);
+        CALL(animate_actor(self), 0x8010F95C, 2);
+        CALL(update_jointed_model(self), 0x8010F964);
+    leave:
+        BLOCK(0x8010F964, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::entry_sequence
+
+BODY(stage_j, func_8010F714, stage_j::entry_sequence::run_entry_sequence());

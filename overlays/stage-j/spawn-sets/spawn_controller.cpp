@@ -1,0 +1,66 @@
+// The record that fills stage J with its actors: it spawns the stage's first set, starts the colour rows and a
+// one-time effect, then spawns again whenever the resident program says a set is due.
+#include "game/compare_tree.h"
+#include "game/stage_set_up.h"
+
+namespace stage_j::spawn_sets {
+namespace {
+
+using namespace stage_set_up;
+
+constexpr s32 all_layers = 0x1FFF;
+
+/// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
+constexpr Routine spawn_set{0x8010B834};
+/// (PaletteRequest): resets or advances the colour rows.
+constexpr Routine animate_colour_rows{0x8010B9AC};
+/// (): clears the latch of the one-time effect; (): starts that effect once the latch is clear.
+constexpr Routine clear_effect_latch{0x80113708}, start_effect_once{0x80113724};
+
+/// a0: the controller.
+Answer run_spawn_controller() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StageKeeper> self{s0};
+    constexpr Int life{v1}, set_is_due{v0};
+
+    STORES(0x8010BAD8, 0x8010BAE0, 0x8010BB28);
+    ROUTINE(0x8010BAD4, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8010BAF4, 0x8010BB20, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010BB28, 4);
+            self->main_state() = Life::running;
+            CALL(spawn_set(self, base_list), 0x8010BB38, 2);
+            CALL(animate_colour_rows(restart_palettes), 0x8010BB40, 2);
+            CALL(clear_effect_latch(), 0x8010BB48, 2);
+            CALL(resident_800752B4(0), 0x8010BB50, 2);
+            CALL(resident_80075D24(all_layers), 0x8010BB58, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010BB60, 2);
+            CALL(resident_80026AD0(self), 0x8010BB68, 2);
+            if (set_is_due) {
+                BLOCK(0x8010BB70, 3);
+                CALL(spawn_set(self, self->list_number()), 0x8010BB7C);
+            }
+            BLOCK(0x8010BB7C, 2);
+            CALL(resident_80026A68(self), 0x8010BB84, 2);
+            CALL(start_effect_once(), 0x8010BB8C, 2);
+            CALL(animate_colour_rows(step_palettes), 0x8010BB94, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010BB9C, 2);
+            CALL(resident_8007ADD0(self), 0x8010BBA4);
+        }
+        BLOCK(0x8010BBA4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::spawn_sets
+
+BODY(stage_j, func_8010BAD4, stage_j::spawn_sets::run_spawn_controller());

@@ -1,0 +1,160 @@
+// State 5 of stage J's state actor: it turns to a fixed point of the stage, plays a motion with a sound and an effect
+// at another record's point, then waits facing the reference point, ready to meet the main actor.
+#include "game/progress.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_h_state_actor.h"
+#include "game/stage_j_routines.h"
+
+namespace stage_j::state_five {
+namespace {
+
+using stage_h::state_actor::RunningState;
+using stage_h::state_actor::StateActor;
+
+/// The record whose halves at +0x2C, +0x30 and +0x34 place the effect.
+struct EffectSource : Record {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x30)
+    FIELD(u16, z, 0x34)
+};
+
+/// StateActor's `pattern_value` is the text's `next_pattern`, `timer` its `state_timer`, `animation_done` its
+/// `motion_signal`.
+struct StateFiveActor : StateActor {
+    FIELD(Ptr<EffectSource>, effect_source, 0xDC)
+};
+
+enum Step : u8 { turning_to_spot, awaiting_motion_mark, awaiting_signal, settling, waiting_for_contact };
+constexpr Table<u32> steps{0x8010914C};
+constexpr u32 step_count = 5;
+
+constexpr s32 spot_x = 4800, spot_z = 4450, turn_step = 128, whole_turn_mask = 0xFFF;
+constexpr u16 motion_mark = 10;
+constexpr s16 settle_frames = 6, wait_frames = 70;
+constexpr s16 repeat_pattern = 2;
+constexpr int spot_motion = 12, still_motion = 0, contact_motion = 3, motion_blend = 6, contact_blend = 4;
+constexpr int sound = 134, sound_pitch = 0, sound_volume = 0, effect = 2822, effect_bias = 0;
+
+/// a0: the state actor.
+Answer state_five() {
+    constexpr Frame frame{40, 24, s1, ra, s0};
+    constexpr Ref<StateFiveActor> self{s1};
+    constexpr Int target{s0}, frozen{v0}, step{v1}, heading{v0};
+    constexpr LocalRecord<ShortVector> effect_point{16};
+    constexpr Ref<EffectSource> source{v0};
+
+    STORES(0x8010EAA8, 0x8010EAB0, 0x8010EAB8, 0x8010EB20, 0x8010EB48, 0x8010EB80, 0x8010EB94, 0x8010EBA8, 0x8010EBC0,
+           0x8010EBF0, 0x8010EBFC, 0x8010EC0C, 0x8010EC24, 0x8010EC30, 0x8010EC54, 0x8010EC64, 0x8010EC68, 0x8010EC70,
+           0x8010EC80, 0x8010ECA0, 0x8010ECA4, 0x8010ECA8, 0x8010ECD8);
+    ROUTINE(0x8010EA9C, 8) {
+        frozen = actors_frozen;
+        frame.open();
+        self = a0;
+        if (frozen != 0) goto finish;
+        BLOCK(0x8010EABC, 5);
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto finish;
+        BLOCK(0x8010EAD0, 7);
+        JUMP(steps[step])
+
+        // Turn to the spot, at most a step a frame, until the heading meets it exactly.
+        CASE(0x8010EAEC, 2) {
+            CALL(overlaps_main_actor(self), 0x8010EAF4, 2);
+            if (v0 != 0) goto contact;
+            BLOCK(0x8010EAFC, 4);
+            CALL(heading_to_point(self + 0x2C, spot_x, spot_z), 0x8010EB0C, 5);
+            target = v0 & whole_turn_mask;
+            CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010EB20, 5);
+            self->heading() = v0;
+            if (s16(v0) != target) goto finish;
+            BLOCK(0x8010EB34, 6);
+            ++self->sub_state();
+            CALL(change_actor_motion(self, spot_motion, motion_blend), 0x8010EB4C, 2);
+            goto finish;
+        }
+
+        // Once the motion reaches its mark: the sound, and the effect at the source's point.
+        CASE(0x8010EB54, 6) {
+            if (self->motion_progress()->count() != motion_mark) goto finish;
+            BLOCK(0x8010EB6C, 6);
+            ++self->sub_state();
+            CALL(play_sound(sound, sound_pitch, sound_volume), 0x8010EB84, 16);
+            source = self->effect_source();
+            effect_point->x() = source->x();
+            source = self->effect_source();
+            effect_point->y() = source->y();
+            source = self->effect_source();
+            effect_point->z() = source->z();
+            CALL(resident_80031220(effect, effect_point, effect_bias), 0x8010EBC4, 2);
+            goto finish;
+        }
+
+        // Once the motion signals, settle for a few frames.
+        CASE(0x8010EBCC, 4) {
+            if (self->animation_done() != 1) goto finish;
+            BLOCK(0x8010EBDC, 6);
+            ++self->sub_state();
+            CALL(change_actor_motion(self, still_motion, motion_blend), 0x8010EBF4, 3);
+            self->timer() = settle_frames;
+            goto finish;
+        }
+
+        // Settle facing the reference point.
+        CASE(0x8010EC00, 7) {
+            if (--self->timer() != 0) goto face;
+            BLOCK(0x8010EC1C, 6);
+            self->timer() = wait_frames;
+            ++self->sub_state();
+            goto turn;
+        }
+
+        // Wait for the main actor; at the end, back to the first state unless the pattern asks for this one again.
+        CASE(0x8010EC34, 2) {
+            CALL(overlaps_main_actor(self), 0x8010EC3C, 2);
+            if (v0 == 0) goto count_down;
+        contact:
+            BLOCK(0x8010EC44, 5);
+            self->flags() = ActorFlag::dealt_with;
+            CALL(change_actor_motion(self, contact_motion, contact_blend), 0x8010EC58, 2);
+            CALL(choose_next_pattern(self), 0x8010EC60, 5);
+            // State 1, sub-state 1, over what the chooser picked for these two; its other choices stay.
+            self->running_state() = RunningState::warp;
+            self->sub_state() = 1;
+            self->step() = 0;
+            goto finish;
+        count_down:
+            BLOCK(0x8010EC74, 7);
+            if (--self->timer() != 0) goto face;
+            BLOCK(0x8010EC90, 4);
+            if (self->pattern_value() == repeat_pattern) goto restart;
+            BLOCK(0x8010ECA0, 1);
+            self->running_state() = RunningState::approach;
+        restart:
+            JOIN(0x8010ECA4, 2);
+            self->sub_state() = turning_to_spot;
+            self->pattern_value() = 0;
+        turn:
+            JOIN(0x8010ECAC, 1);
+        }
+        END_JUMP
+
+        // The timer tests carry the turn's first instruction in their delay slots and land one further on.
+    face:
+        JOIN(0x8010ECB0, 5);
+        a1 = ref_position->x();
+        a2 = ref_position->z();
+        CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010ECC4, 5);
+        heading = s16(v0);
+        CALL(resident_angle_approach(heading, self->heading(), turn_step), 0x8010ECD8, 1);
+        self->heading() = v0;
+    finish:
+        JOIN(0x8010ECDC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::state_five
+
+BODY(stage_j, func_8010EA9C, stage_j::state_five::state_five());

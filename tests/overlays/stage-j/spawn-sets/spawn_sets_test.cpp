@@ -1,0 +1,86 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), script = record(1);
+constexpr Address controller = 0x8010BAD4, spawn = 0x8010B834, rows = 0x8010B9AC, latch = 0x80113708,
+                  effect = 0x80113724, due = 0x80026AD0, upload = 0x80081218;
+constexpr Place life = self.u8(4);
+
+TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
+    play({"stage-j-01", controller, {self}},
+         {
+             {"sets up",
+              {},
+              {},
+              {{spawn, self, 0, with({life, 1})}, {rows, 0}, latch, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              only({life, 1})},
+             {"running, no set due", {life, 1}, {}, {{due, self}, {0x80026A68, self}, effect, {rows, 1}}, only()},
+             {"a set is due",
+              {{life, 1}, {self.u8(3), 6}},
+              {due, 1},
+              {{due, self}, {spawn, self, 6}, {0x80026A68, self}, effect, {rows, 1}},
+              only()},
+             {"state 2 does nothing", {life, 2}, {}, {}, only()},
+             {"nor does state 4", {life, 4}, {}, {}, only()},
+             {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+         });
+}
+
+constexpr Record timers{0x801278CC}, last{0x8011937C + 12 * 4};
+constexpr Address colours = 0x80150000;
+
+TEST(ColourRows, FiveRowsFollowTheirScripts) {
+    const Values five_rows{fill(timers, 5, 2), {last.u32(0), {script, colours, xy(256, 480)}}, {script.u8(0), {3, 7}}};
+    // a2 and a3 hold the colour base and the row's timer at the call.
+    const Calls rewritten{{upload, halves({256, 480, 16, 1}), colours + 96, colours, timers + 4}};
+    play({"stage-j-01", rows, {1}, five_rows},
+         {
+             {"reset clears the five timers and no more",
+              {{a0, 0}, {timers.u8(5), 9}},
+              {},
+              {},
+              only(fill(timers, 5, 0)),
+              timers - 1},
+             {"counts down", {}, {}, {}, only(fill(timers, 5, 1))},
+             {"rewrites a row whose time is up",
+              {timers.u8(4), 1},
+              {},
+              rewritten,
+              {{timers.u8(4), 7}, {last.u32(0), script + 2}, {timers.u8(5), 0}}},
+             {"a timer of 128 or more counts as run out", {timers.u8(4), 200}, {}, rewritten, {{timers.u8(4), 7}}},
+             {"after a reset every row is due",
+              {fill(timers, 5, 0), {timers.u8(4), 0}},
+              {},
+              {upload, upload, upload, upload, rewritten[0]},
+              {}},
+             {"a loop marker moves back once",
+              {{timers.u8(4), 1}, {last.u32(0), script + 6}, {script.u8(6), {255, 6}}},
+              {},
+              rewritten,
+              {{timers.u8(4), 7}, {last.u32(0), script + 2}}},
+             {"a marker that lands on a marker is used as a row",
+              {{timers.u8(4), 1}, {last.u32(0), script + 4}, {script.u8(0), {255, 1}}, {script.u8(4), {255, 4}}},
+              {},
+              {{upload, halves({256, 480, 16, 1}), colours + 32 * 255}},
+              {{timers.u8(4), 1}, {last.u32(0), script + 2}}},
+         });
+}
+
+// The hold is stored before the rewrite and the script advanced after it.
+TEST(ColourRows, HoldBeforeTheRewriteAndScriptAfter) {
+    constexpr Record first{0x8011937C};
+    play({"stage-j-01",
+          rows,
+          {1},
+          {fill(timers, 5, 2), {timers.u8(0), 1}, {first.u32(0), {script, colours, xy(8, 9)}}, {script.u8(0), {1, 5}}}},
+         {{"at the call",
+           {},
+           {},
+           {{upload, halves({8, 9, 16, 1}), colours + 32, with({{timers.u8(0), 5}, {first.u32(0), script}})}},
+           {{first.u32(0), script + 2}}}});
+}
+
+}  // namespace
+}  // namespace test

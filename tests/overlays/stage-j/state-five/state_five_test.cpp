@@ -1,0 +1,96 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), motion = record(1), source = record(2);
+constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x8010C094, heading_to = 0x800782B0,
+                  approach = 0x800776F8, motion_change = 0x80041768, sound = 0x80074590, effect = 0x80031220;
+constexpr Place state = self.u8(5), sub_state = self.u8(6), timer = self.u16(0x40), heading = self.u16(0x56),
+                pattern = self.s16(0x64);
+
+const Values set_up{{mem.u32(0x8010914C), {0x8010EAEC, 0x8010EB54, 0x8010EBCC, 0x8010EC00, 0x8010EC34}},
+                    {state, 5},
+                    {heading, 0x100},
+                    {self.u32(0x38), motion},
+                    {self.u32(0xDC), source},
+                    {mem.s16(0x1F800160), -300},
+                    {mem.s16(0x1F800164), 700}};
+
+/// The turn toward the reference point that sub-states 3 and 4 end with; the heading's high bits pass as they come.
+const Calls faces_reference{{heading_to, self + 0x2C, -300, 700}, {approach, 0x2345, 0x100, 128}};
+const Values faced{heading, 0x180};
+const Answers turning{{heading_to, 0x12345}, {approach, 0x180}};
+
+TEST(StateFive, TurnsToTheSpotThenPlaysItsMotion) {
+    play({"stage-j-01", state_five, {self}, set_up},
+         {
+             {"frozen", {{mem.u8(0x800BF809), 1}, {sub_state, 0}}, {}, {}, only()},
+             {"past the last sub-state", {sub_state, 5}, {}, {}, only()},
+             {"turns, at most a step a frame",
+              {sub_state, 0},
+              {{heading_to, 0x7234}, {approach, 0x200}},
+              {{overlaps, self}, {heading_to, self + 0x2C, 4800, 4450}, {approach, 0x234, 0x100, 128}},
+              only({heading, 0x200})},
+             {"faces the spot",
+              {sub_state, 0},
+              {{heading_to, 0x7234}, {approach, 0x234}},
+              {overlaps, heading_to, approach, {motion_change, self, 12, 6}},
+              only({{heading, 0x234}, {sub_state, 1}})},
+             {"waits for the motion's mark", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
+             {"the mark: a sound and an effect at the source's point",
+              {{sub_state, 1},
+               {motion.u16(2), 10},
+               {source.u16(0x2C), 11},
+               {source.u16(0x30), 22},
+               {source.u16(0x34), 33}},
+              {},
+              {{sound, 134, 0, 0}, {effect, 2822, halves({11, 22, 33}), 0}},
+              only({sub_state, 2})},
+             {"waits for the motion's signal", {{sub_state, 2}, {self.u8(0x79), 2}}, {}, {}, only()},
+             {"the signal",
+              {{sub_state, 2}, {self.u8(0x79), 1}},
+              {},
+              {{motion_change, self, 0, 6}},
+              only({{sub_state, 3}, {timer, 6}})},
+         });
+}
+
+TEST(StateFive, SettlesThenWaitsForTheMainActor) {
+    play(
+        {"stage-j-01", state_five, {self}, set_up, turning},
+        {
+            {"settles", {{sub_state, 3}, {timer, 4}}, {}, faces_reference, only({faced, {timer, 3}})},
+            {"settled", {{sub_state, 3}, {timer, 1}}, {}, faces_reference, only({faced, {timer, 70}, {sub_state, 4}})},
+            {"a timer of 0 wraps", {{sub_state, 3}, {timer, 0}}, {}, faces_reference, only({faced, {timer, 65535}})},
+            {"waits", {{sub_state, 4}, {timer, 9}}, {}, {{overlaps, self}, faces_reference}, only({faced, {timer, 8}})},
+            {"gives up, back to the first state",
+             {{sub_state, 4}, {timer, 1}, {pattern, 3}},
+             {},
+             {overlaps, faces_reference},
+             only({faced, {timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
+            {"gives up, and plays this state once more",
+             {{sub_state, 4}, {timer, 1}, {pattern, 2}},
+             {},
+             {overlaps, faces_reference},
+             only({faced, {timer, 0}, {sub_state, 0}, {pattern, 0}})},
+        });
+}
+
+TEST(StateFive, ContactSendsItToStateOne) {
+    const Values met{{self.u8(0), 2}, {state, 1}, {sub_state, 1}, {self.u8(7), 0}};
+    const Calls reacts{{overlaps, self}, {motion_change, self, 3, 4, with({self.u8(0), 2})}, {chooser, self}};
+    play({"stage-j-01", state_five, {self}, set_up + Values{{self.u8(7), 9}}, {overlaps, 1}},
+         {
+             {"while turning to the spot", {sub_state, 0}, {}, reacts, only(met)},
+             {"while waiting", {{sub_state, 4}, {timer, 9}}, {}, reacts, only(met)},
+             {"over what the chooser wrote",
+              {sub_state, 4},
+              {chooser, sets({{state, 3}, {sub_state, 0}, {pattern, 4}})},
+              reacts,
+              only(met + Values{{pattern, 4}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
