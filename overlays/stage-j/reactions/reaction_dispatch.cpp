@@ -44,7 +44,7 @@ Answer react(ReactionTables tables) {
         // Every frame ends here: the contact bytes last one frame, and a frame that no reaction has held closes
         // with the resident calls.
     frame_tail:
-        JOIN(0x8010E540, 5);
+        BLOCK(0x8010E540, 5);
         held = self->frame_flag();
         self->selector() = 0;
         self->floor_flag() = 0;

@@ -236,11 +236,12 @@ TEST(AimAndRun, DecidesWhatFollows) {
 // it came and then at the limit.
 TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
     constexpr Address j_overlap = 0x8010BFA8, j_picker = 0x8010C094;
-    const Values j_actor = actor + Values{{mem.u32(0x801090B4), {0x8010CF40, 0x8010D0B0, 0x8010D180, 0x8010D3E0,
-                                                                 0x8010D694}},
-                                          {mem.u32(0x8011BCE4), 0xDEF}};
+    const Values j_actor = actor
+                           + Values{{mem.u32(0x801090B4), {0x8010CF40, 0x8010D0B0, 0x8010D180, 0x8010D3E0, 0x8010D694}},
+                                    {mem.u32(0x8011BCE4), 0xDEF}};
     const Values aiming{{sub_state, 0}, {mem.s16(0x1F800160), {100, -50, 40}}};
-    const Answers turned{{heading_to, 0x18000}, {turn_side, 1}, {math::cos, 4096}, {math::sin, 2048}, {approach, 0x321}};
+    const Answers turned{
+        {heading_to, 0x18000}, {turn_side, 1}, {math::cos, 4096}, {math::sin, 2048}, {approach, 0x321}};
     play({"stage-j-01", 0x8010CEE4, {self}, j_actor, turned},
          {
              {.name = "129 is stored, then cut to 128",
@@ -266,7 +267,10 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
               {j_overlap, 1},
               {{j_overlap, self}, {motion, self, 3, 4, with({{flags, 2}})}, {j_picker, self}},
               only(after_contact)},
-             {"a pattern of 4 rushes again", {{sub_state, 4}, {pattern, 4}}, {}, {{j_overlap, self}},
+             {"a pattern of 4 rushes again",
+              {{sub_state, 4}, {pattern, 4}},
+              {},
+              {{j_overlap, self}},
               only({{pattern, 3}, {sub_state, 0}})},
          });
 }
