@@ -173,12 +173,12 @@ Answer choose_warp_point(const WarpTables& stage) {
            0x8010EC70, 0x8010EC74, 0x8010EDC4);
     ROUTINE(0x8010E74C, 34) {
         frame.open();
-        saved_actor = a0;
         saved_pattern = a1;
+        for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
+        saved_actor = a0;
+        self->destination() = -1;
         nearest = 0;
         nearest_distance = far_away;
-        for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
-        self->destination() = -1;
         for (u32 slot = 0; slot < slots; ++slot) Table<u8>{kept_point_indices}[slot] = no_point;
         area = u32(area_number - first_table_area);
         {
