@@ -113,7 +113,7 @@ Answer probe_floor() {
 /// a0: the state actor.
 Answer aim_and_run(RunTables tables) {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
-    constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, magnitude{v0}, turn{v1}, slowed{v1};
+    constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1};
     constexpr Int speed{v0};
 
     STORES(0x8010F498, 0x8010F4A0, 0x8010F4A4, 0x8010F4A8, 0x8010F4AC, 0x8010F4B4, 0x8010F530, 0x8010F534, 0x8010F570,
@@ -142,11 +142,13 @@ Answer aim_and_run(RunTables tables) {
             CALL(resident_turn_direction(a0, s16(self->base_direction()), 0), 0x8010F524, 2);
             if (v0 == 0) goto base_side_aim;
             BLOCK(0x8010F52C, 2);
-            self->side() = 1;
+            v0 = 1;
+            self->side() = v0;
             goto side_chosen;
         base_side_aim:
             BLOCK(0x8010F534, 1);
-            self->side() = 0;
+            v0 = 0;
+            self->side() = v0;
         side_chosen:
             JOIN(0x8010F538, 4);
             if (self->wall_flag() == 0) goto clear_way;
@@ -183,23 +185,23 @@ Answer aim_and_run(RunTables tables) {
             CALL(resident_atan2(dy, a1), 0x8010F60C, 5);
             // The pitch is stored as it came, and stored again at the limit when it lies beyond it.
             pitch = s16(v0);
-            magnitude = pitch;
             if (s32(pitch) >= 0) goto pitch_measured;
             BLOCK(0x8010F620, 1);
-            magnitude = -s32(pitch);
         pitch_measured:
             JOIN(0x8010F624, 6);
             self->aimed_pitch() = pitch;
-            if (s32(magnitude) <= pitch_limit) goto finish;
+            if (s32(pitch) >= -pitch_limit && s32(pitch) <= pitch_limit) goto finish;
             BLOCK(0x8010F63C, 1);
             JOIN(0x8010F640, 2);
             if (s32(pitch) < 0) goto below_limit;
             BLOCK(0x8010F648, 2);
-            self->aimed_pitch() = pitch_limit;
+            pitch = pitch_limit;
+            self->aimed_pitch() = pitch;
             goto finish;
         below_limit:
             BLOCK(0x8010F650, 2);
-            self->aimed_pitch() = -pitch_limit;
+            pitch = -pitch_limit;
+            self->aimed_pitch() = pitch;
             goto finish;
         }
         CASE(0x8010F658, 2) {
