@@ -112,9 +112,16 @@ Answer probe_floor() {
 
 /// a0: the state actor.
 Answer aim_and_run(RunTables tables) {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1}, speed{v0};
+    constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
+    constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1};
+    constexpr Int speed{v0};
 
+    STORES(0x8010F498, 0x8010F4A0, 0x8010F4A4, 0x8010F4A8, 0x8010F4AC, 0x8010F4B4, 0x8010F530, 0x8010F534, 0x8010F570,
+           0x8010F594, 0x8010F5A4, 0x8010F638, 0x8010F64C, 0x8010F654, 0x8010F6A4, 0x8010F6D4, 0x8010F6E0, 0x8010F70C,
+           0x8010F79C, 0x8010F7A8, 0x8010F7BC, 0x8010F86C, 0x8010F880, 0x8010F8F0, 0x8010F900, 0x8010F908, 0x8010F918,
+           0x8010F954, 0x8010F9FC, 0x8010FA08, 0x8010FA1C, 0x8010FACC, 0x8010FB44, 0x8010FB54, 0x8010FB5C, 0x8010FB94,
+           0x8010FB9C, 0x8010FBB4, 0x8010FBB8, 0x8010FBF8, 0x8010FC38, 0x8010FC5C, 0x8010FC70, 0x8010FC74, 0x8010FC7C,
+           0x8010FC90, 0x8010FC98, 0x8010FCC0, 0x8010FCC4, 0x8010FCC8, 0x8010FCCC);
     ROUTINE(0x8010F48C, 11) {
         frame.open();
         self = a0;
@@ -126,7 +133,7 @@ Answer aim_and_run(RunTables tables) {
         JUMP(tables.steps[u32(step)])
         CASE(0x8010F4E8, 2) {
             CALL(moved(touches_main_actor)(self), 0x8010F4F0, 2);
-            if (v0 != 0) goto contact_while_aiming;
+            if (v0 != 0) goto contact;
             BLOCK(0x8010F4F8, 6);
             a1 = ref_position->x();
             a2 = ref_position->z();
@@ -136,13 +143,14 @@ Answer aim_and_run(RunTables tables) {
             if (v0 == 0) goto base_side_aim;
             BLOCK(0x8010F52C, 2);
             v0 = 1;
+            self->side() = v0;
             goto side_chosen;
         base_side_aim:
             BLOCK(0x8010F534, 1);
             v0 = 0;
+            self->side() = v0;
         side_chosen:
             JOIN(0x8010F538, 4);
-            self->side() = v0;
             if (self->wall_flag() == 0) goto clear_way;
             BLOCK(0x8010F548, 4);
             if ((self->wall_flag() & 1) != self->side()) goto aim;
@@ -175,29 +183,30 @@ Answer aim_and_run(RunTables tables) {
                 a1 = (along_x + along_z) >> 12;
             }
             CALL(resident_atan2(dy, a1), 0x8010F60C, 5);
+            // The pitch is stored as it came, and stored again at the limit when it lies beyond it.
             pitch = s16(v0);
-            if (s32(pitch) <= pitch_limit) goto not_above;
+            if (s32(pitch) >= 0) goto pitch_measured;
             BLOCK(0x8010F620, 1);
-            pitch = pitch_limit;
-        not_above:
+        pitch_measured:
             JOIN(0x8010F624, 6);
-            if (s32(pitch) >= -pitch_limit) goto store_pitch;
+            self->aimed_pitch() = pitch;
+            if (s32(pitch) >= -pitch_limit && s32(pitch) <= pitch_limit) goto finish;
             BLOCK(0x8010F63C, 1);
-            pitch = -pitch_limit;
-        store_pitch:
             JOIN(0x8010F640, 2);
+            if (s32(pitch) < 0) goto below_limit;
+            BLOCK(0x8010F648, 2);
+            pitch = pitch_limit;
             self->aimed_pitch() = pitch;
             goto finish;
-        contact_while_aiming:
-            BLOCK(0x8010F648, 2);
-            goto contact;
-        contact_while_turning:
+        below_limit:
             BLOCK(0x8010F650, 2);
-            goto contact;
+            pitch = -pitch_limit;
+            self->aimed_pitch() = pitch;
+            goto finish;
         }
         CASE(0x8010F658, 2) {
             CALL(moved(touches_main_actor)(self), 0x8010F660, 2);
-            if (v0 != 0) goto contact_while_turning;
+            if (v0 != 0) goto contact;
             BLOCK(0x8010F668, 4);
             if (self->side() == 0) goto base_side_turn;
             BLOCK(0x8010F678, 3);
@@ -356,5 +365,6 @@ Answer aim_and_run(RunTables tables) {
 }  // namespace stage_h::state_actor
 
 BODY(stage_h, func_8010F48C, stage_h::state_actor::aim_and_run({{0x80109114}, {0x8011F084}}));
+BODY(stage_j, func_8010CEE4, stage_h::state_actor::aim_and_run({{0x801090B4}, {0x8011BCE0}}));
 BODY(stage_l, func_8010D3E8, stage_h::state_actor::aim_and_run({{0x801090E8}, {0x8011ADC0}}));
 BODY(stage_o, func_8010EB5C, stage_h::state_actor::aim_and_run({{0x801090D4}, {0x8011BF9C}}));

@@ -166,14 +166,19 @@ Answer choose_warp_point(const WarpTables& stage) {
     // In three dimensions.
     constexpr Int spatial_one{s4}, spatial_distances{s2}, spatial_indices{s3};
 
+    STORES(0x8010E750, 0x8010E758, 0x8010E768, 0x8010E76C, 0x8010E770, 0x8010E774, 0x8010E778, 0x8010E77C, 0x8010E780,
+           0x8010E784, 0x8010E788, 0x8010E78C, 0x8010E790, 0x8010E794, 0x8010E798, 0x8010E79C, 0x8010E7A0, 0x8010E7B0,
+           0x8010E7B8, 0x8010E7BC, 0x8010E7C0, 0x8010E858, 0x8010E860, 0x8010E864, 0x8010E86C, 0x8010E970, 0x8010E978,
+           0x8010E984, 0x8010E988, 0x8010EAD8, 0x8010EB3C, 0x8010EB44, 0x8010EB48, 0x8010EB50, 0x8010EC5C, 0x8010EC64,
+           0x8010EC70, 0x8010EC74, 0x8010EDC4);
     ROUTINE(0x8010E74C, 34) {
         frame.open();
-        saved_actor = a0;
         saved_pattern = a1;
+        for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
+        saved_actor = a0;
+        self->destination() = -1;
         nearest = 0;
         nearest_distance = far_away;
-        for (u32 slot = 0; slot < slots; ++slot) slot_distances[slot] = free_distance;
-        self->destination() = -1;
         for (u32 slot = 0; slot < slots; ++slot) Table<u8>{kept_point_indices}[slot] = no_point;
         area = u32(area_number - first_table_area);
         {

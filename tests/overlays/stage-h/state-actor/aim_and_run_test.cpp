@@ -232,5 +232,48 @@ TEST(AimAndRun, DecidesWhatFollows) {
          });
 }
 
+// Stage J's copy: its own step and effect tables, its own overlap test and pattern picker; the pitch is stored as
+// it came and then at the limit.
+TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
+    constexpr Address j_overlap = 0x8010BFA8, j_picker = 0x8010C094;
+    const Values j_actor = actor
+                           + Values{{mem.u32(0x801090B4), {0x8010CF40, 0x8010D0B0, 0x8010D180, 0x8010D3E0, 0x8010D694}},
+                                    {mem.u32(0x8011BCE4), 0xDEF}};
+    const Values aiming{{sub_state, 0}, {mem.s16(0x1F800160), {100, -50, 40}}};
+    const Answers turned{
+        {heading_to, 0x18000}, {turn_side, 1}, {math::cos, 4096}, {math::sin, 2048}, {approach, 0x321}};
+    play({"stage-j-01", 0x8010CEE4, {self}, j_actor, turned},
+         {
+             {.name = "129 is stored, then cut to 128",
+              .given = aiming,
+              .answers = {math::atan2, 129},
+              .calls = {{j_overlap, self}, heading_to, turn_side, {motion, self, 7, 2}, etc},
+              .stores = {{side, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 129}, {pitch, 128}}},
+             {.name = "-129 is stored, then cut to -128",
+              .given = aiming,
+              .answers = {math::atan2, -129},
+              .stores = {{side, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, -129}, {pitch, -128}}},
+             {.name = "128 is stored once",
+              .given = aiming,
+              .answers = {math::atan2, 128},
+              .stores = {{side, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 128}}},
+             {"ready: the area's effect",
+              {{sub_state, 1}, {status, 0x8000}},
+              {},
+              {{j_overlap, self}, approach, {motion, self, 8, 5}, {effect, 0xDEF, 0}, {sound, 0x82, 0, 0}},
+              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_active, 1}})},
+             {"contact while ending",
+              {{sub_state, 4}, {state, 2}},
+              {j_overlap, 1},
+              {{j_overlap, self}, {motion, self, 3, 4, with({{flags, 2}})}, {j_picker, self}},
+              only(after_contact)},
+             {"a pattern of 4 rushes again",
+              {{sub_state, 4}, {pattern, 4}},
+              {},
+              {{j_overlap, self}},
+              only({{pattern, 3}, {sub_state, 0}})},
+         });
+}
+
 }  // namespace
 }  // namespace test

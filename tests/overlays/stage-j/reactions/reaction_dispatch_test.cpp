@@ -1,0 +1,59 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1);
+constexpr Address dispatch = 0x8010D88C, frame_tail = 0x8010E540, submit = 0x80077E7C, animate = 0x8004190C,
+                  update_model = 0x800518FC;
+constexpr Place frame_flag = self.u8(1), kind = self.u8(5);
+constexpr Place contact_flag = self.u8(0x5E), floor_flag = self.u8(0x29), blocked_side = self.u8(0x5F);
+
+// Every reaction kind names a word of the table; the tail's own address shows the re-entry there.
+const Values table{mem.u32(0x801090CC),
+                   {0x80120000, 0x80120004, 0x80120008, 0x8012000C, 0x80120010, 0x80120014, 0x80120018, 0x8012001C,
+                    0x80120020, 0x80120024, frame_tail, 0x8012002C}};
+const Values busy{{contact_flag, 1}, {floor_flag, 0x81}, {blocked_side, 3}};
+const Values cleared{{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}};
+const Calls closing{{submit, self}, {animate, self, with({frame_flag, 1})}, {update_model, self}};
+
+TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
+    play({"stage-j-01", dispatch, {self, other}, table + busy},
+         {
+             {"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_flag, 1}})},
+             {"kind 255", {kind, 255}, {}, closing, only(cleared + Values{{frame_flag, 1}})},
+             {.name = "the tail's stores, in order",
+              .given = {kind, 12},
+              .stores = {{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}, {frame_flag, 1}}},
+             {"a held frame only clears", {{kind, 200}, {frame_flag, 2}}, {}, {}, only(cleared)},
+         });
+}
+
+// Stage L's copy reads its own table; its tail lies at the same distance from its entry.
+TEST(ReactionDispatch, AKindLeavesToItsTableWord) {
+    struct Copy {
+        const char* module;
+        Address entry, table;
+    };
+    for (const Copy& copy : {Copy{"stage-j-01", dispatch, 0x801090CC}, Copy{"stage-l-01", 0x8010DD90, 0x80109100}}) {
+        for (const u32 k : {0u, 1u, 2u, 11u}) {
+            SCOPED_TRACE(copy.module);
+            SCOPED_TRACE(k);
+            const u32 word = 0x80120000 + 4 * k;
+            play({copy.module, copy.entry, {self, other}, Values{mem.u32(copy.table + 4 * k), word} + busy},
+                 {{.name = "leaves",
+                   .given = {kind, k},
+                   .calls = {},
+                   .holds = only({{v0, word}, {s2, self}, {s3, other}}),
+                   .exit = word}});
+        }
+    }
+}
+
+TEST(ReactionDispatch, ATableWordNamingTheTailRunsOnlyTheTail) {
+    play({"stage-j-01", dispatch, {self, other}, table + busy},
+         {{"kind 10", {kind, 10}, {}, closing, only(cleared + Values{{frame_flag, 1}})}});
+}
+
+}  // namespace
+}  // namespace test
