@@ -14,6 +14,8 @@ inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};
 inline constexpr Routine state_actor_overlaps_main_actor{0x8010BFA8};
 /// (state machine actor): picks its next pattern and the state that runs it.
 inline constexpr Routine choose_next_pattern{0x8010C094};
+/// (record, reference actor, angle offset): moves the scratchpad view point after the reference actor.
+inline constexpr Routine follow_view_point{0x8010BBB4};
 /// (parent, variant): spawns a kind-73 child of the parent, placed by the variant.
 inline constexpr Routine spawn_launched_child{0x801185FC};
 
@@ -23,8 +25,9 @@ namespace stage_j::state_machine {
 /// state timer, `speed` the move speed, `roll` the tilt about z, `selector` the contact flag, `wall_flag` the blocked
 /// side, `floor_flag` the ground probe's answer, `base_direction` and `side` the axis and its reversal,
 /// `pattern_value` the next pattern, `animation_done` the motion signal, and `reach`, `top`, `height` the body radius
-/// and the two heights.
+/// and the two heights, `path_index` the view offset angle and `run_counter` the remaining count.
 struct StateMachineActor : stage_h::state_actor::StateActor {
+    FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
     FIELD(s16, jump_elevation, 0x70)
 };
