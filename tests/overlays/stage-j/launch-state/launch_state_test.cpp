@@ -46,7 +46,7 @@ TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
 
 TEST(LaunchState, OnTheAxisItAimsAboveTheMainActorsPoint) {
     // Heading 0: the cosine is 4096 and the sine 0, so the forward distance is the x offset.
-    const Values aiming = scene + Values{{step, 1},    {axis, 0}, {x, 100},      {y, -50},     {z, 40},
+    const Values aiming = scene + Values{{step, 1},    {axis, 0},   {x, 100},    {y, -50},   {z, 40},
                                          {ref_x, 400}, {ref_y, 30}, {ref_z, 90}, {speed, 77}};
     const auto row = [&](const char* name, s32 angle, s16 kept) {
         return Row{name,
@@ -72,13 +72,22 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
               .answers = {{approach, 200}, {wall, 1}, {ground, 3}},
               .calls = moves + Calls{{wall, self, 90, 50, 0x400}, {path, self}, {ground, self, 0, 180, 0x400}},
               .holds = {{roll, 200}, {speed, -228}, {blocked, 2}, {ground_flag, 0x81}, {step, 2}},
-              .stores = {{roll, 200}, {speed, -228}, {fine_x, 0}, {fine_z, 0xE400}, {blocked, 2}, {ground_flag, 3},
-                         {ground_flag, 1}, {ground_flag, 0x81}}},
+              .stores = {{roll, 200},
+                         {speed, -228},
+                         {fine_x, 0},
+                         {fine_z, 0xE400},
+                         {blocked, 2},
+                         {ground_flag, 3},
+                         {ground_flag, 1},
+                         {ground_flag, 0x81}}},
              {"against the axis, the second probe hits, no ground",
               {{reverse, 1}, {low, -171}},
               {{approach, 200}, {wall, {0, 4}}, {ground, 2}, {cosine, 0}, {sine, -4096}},
-              Calls{approach, {cosine, 0xC00}, {sine, 0xC00}} +
-                  Calls{{wall, self, 90, 220, 0xC00}, {wall, self, 90, 85, 0xC00}, path, {ground, self, 0, 521, 0xC00}},
+              Calls{approach, {cosine, 0xC00}, {sine, 0xC00}}
+                  + Calls{{wall, self, 90, 220, 0xC00},
+                          {wall, self, 90, 85, 0xC00},
+                          path,
+                          {ground, self, 0, 521, 0xC00}},
               {{blocked, 3}, {ground_flag, 0}}},
              {"probes skipped while their bytes are set, speed held at its limit",
               {{blocked, 3}, {ground_flag, 1}, {speed, -5600}},
