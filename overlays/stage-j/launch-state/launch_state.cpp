@@ -50,7 +50,7 @@ Answer launch() {
         BLOCK(0x8010ED1C, 4);
         step = self->sub_state();
         one = 1;
-        two = 2;
+        two = broken_off;
         RUN(0x8010ED2C, 0x8010ED54, section::pass_short_split_tree_of_four(step));
         SELECT(step)
         WHEN(choose_side) {

@@ -49,7 +49,7 @@ constexpr u8 first_exit_sub_state = 3;
 /// steps. RUN(0x8010DEAC, 0x8010E538, ...).
 inline Answer spin_reaction(Address step_table) {
     using namespace spin;
-    constexpr Int step{v1}, value{v0}, heading{v0}, cosine{v0}, sine{v0}, along{s0}, six{s0}, scale{v0};
+    constexpr Int step{v1}, value{v0}, cosine{v0}, sine{v0}, along{s0}, six{s0}, scale{v0};
     constexpr Int offset{v1}, magnitude{a0}, speed{v1}, spin_angle{v0}, time{v0};
     constexpr LocalRecord<Position> camera_point{0x10};
 

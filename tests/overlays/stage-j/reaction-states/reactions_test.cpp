@@ -14,16 +14,15 @@ constexpr Place flags = self.u8(0), frame_flag = self.u8(1), main_state = self.u
                 step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
                 tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), zone = self.u8(0x2A),
                 hold = self.u8(0x2B), fine_x = self.s32(0x2C), x = self.s16(0x2E), fine_y = self.s32(0x30),
-                fine_z = self.s32(0x34), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
-                rise = self.s16(0x4A), accel = self.s16(0x50), pitch = self.s16(0x54), heading = self.s16(0x56),
-                roll = self.s16(0x58), contact = self.u8(0x5E), blocked = self.u8(0x5F), axis = self.u16(0x60),
-                view_offset = self.s16(0x6A), remaining = self.s16(0x6E), radius = self.s16(0x80),
-                outer = self.s16(0x82), low = self.s16(0x84), high = self.s16(0x86), scale_x = self.s16(0xB8),
-                scale_y = self.s16(0xBA), scale_z = self.s16(0xBC), reverse = self.u8(0xBE),
-                frozen = mem.u8(0x800BF809), scene_byte = mem.u8(0x800BF841), signal_word = mem.u32(0x800BF850),
-                area = mem.u8(0x800BF870), trigger = mem.u8(0x1F800246), rush = mem.u8(0x1F800250),
-                gate = mem.u8(0x1F800137), anchor_x = mem.s16(0x1F800240), anchor_z = mem.s16(0x1F800244),
-                view_heading = mem.u16(0x1F8000F2);
+                z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A),
+                accel = self.s16(0x50), pitch = self.s16(0x54), heading = self.s16(0x56), roll = self.s16(0x58),
+                contact = self.u8(0x5E), blocked = self.u8(0x5F), axis = self.u16(0x60), view_offset = self.s16(0x6A),
+                remaining = self.s16(0x6E), radius = self.s16(0x80), outer = self.s16(0x82), low = self.s16(0x84),
+                high = self.s16(0x86), scale_x = self.s16(0xB8), scale_y = self.s16(0xBA), scale_z = self.s16(0xBC),
+                reverse = self.u8(0xBE), frozen = mem.u8(0x800BF809), scene_byte = mem.u8(0x800BF841),
+                signal_word = mem.u32(0x800BF850), area = mem.u8(0x800BF870), trigger = mem.u8(0x1F800246),
+                rush = mem.u8(0x1F800250), gate = mem.u8(0x1F800137), anchor_x = mem.s16(0x1F800240),
+                anchor_z = mem.s16(0x1F800244), view_heading = mem.u16(0x1F8000F2);
 
 /// Reaction kinds 0 and 2 knock up, 1 captures, 3 spins; the spin steps as this test's data names them.
 const Values tables{{mem.u32(0x801090CC), {knock_up, capture, knock_up, spin}},
