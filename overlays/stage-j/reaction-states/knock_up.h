@@ -52,7 +52,9 @@ inline Answer knock_up_reaction() {
             BLOCK(0x8010D958, 4);
             if (target->side() != 0) goto backward;
             BLOCK(0x8010D968, 2);
-            goto forward;
+            speed = sideways_speed;
+            reacting->side() = one;
+            goto directed;
         by_hold_angle:
             BLOCK(0x8010D970, 4);
             a1 = u32(reacting->skip_countdown()) << 4;
