@@ -2,6 +2,8 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_h_state_actor.h"
+#include "game/vector.h"
 
 namespace stage_j {
 
@@ -37,4 +39,68 @@ inline constexpr Routine chain_with_first_list{0x8010A234}, chain_with_second_li
 /// (main actor): takes the main actor's pending state request.
 inline constexpr Routine take_state_request{0x80109AE0};
 
+/// Where another stage actor stands (x, y 0x1F800242, z 0x1F800244): its routine copies its position here every frame,
+/// and the state machine actor's capture and spin reactions turn toward it.
+inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};
+
+/// (record, reference actor, angle offset): moves the scratchpad view point after the reference actor.
+inline constexpr Routine follow_view_point{0x8010BBB4};
+/// (parent, variant): spawns a kind-73 child of the parent, placed by the variant.
+inline constexpr Routine spawn_launched_child{0x801185FC};
+
 }  // namespace stage_j
+
+namespace stage_j::state_machine {
+
+/// Stage J's state machine actor is of stage H's state actor's family and keeps its names: `timer` is the
+/// state timer, `speed` the move speed, `roll` the tilt about z, `selector` the contact flag, `wall_flag` the blocked
+/// side, `floor_flag` the ground probe's answer, `base_direction` and `side` the axis and its reversal,
+/// `pattern_value` the next pattern, `animation_done` the motion signal, and `reach`, `top`, `height` the body radius
+/// and the two heights, `path_index` the view offset angle and `run_counter` the remaining count.
+struct StateMachineActor : stage_h::state_actor::StateActor {
+    FIELD(s16, vertical_accel, 0x50)
+    FIELD(s16, tilt_target, 0x62)
+    FIELD(s16, jump_elevation, 0x70)
+};
+
+/// What a wall probe that hits leaves in `wall_flag`, over the side.
+inline constexpr u8 wall_hit_base = 2;
+
+/// The two wall probes beside the actor, along its axis or against it: at half the span between its heights, then at
+/// minus half its lower height, the second only when the first misses. A hit leaves the side + 2 in `wall_flag`.
+/// `lower` and `angle` are the registers that hold the second probe's height and the angle; `radius` holds the body
+/// radius, read again for the second probe unless `radius_held`. RUN(first, first + 0xA0, ...), where first is the
+/// block after the test of `wall_flag`; the caller's block after the probes runs on from the hit.
+inline Answer probe_walls(Ref<StateMachineActor> self, Int lower, Int angle, Int radius, bool radius_held) {
+    SECTION(0x00) {
+        BLOCK(0x00, 15);
+        {
+            const s32 high = self->height();
+            const s32 low = self->top();
+            a2 = s16((high - low) / 2);
+            lower = s16(low / 2);
+        }
+        if (self->side() == 0) goto along;
+        BLOCK(0x3C, 3);
+        angle = u32(u16(self->base_direction())) + half_turn;
+        goto probe;
+    along:
+        BLOCK(0x48, 4);
+        angle = u32(u16(self->base_direction()));
+    probe:
+        JOIN(0x58, 8);
+        radius = self->reach();
+        CALL(resident_80045CAC(self, radius, a2, s16(angle)), 0x78, 2);
+        if (v0 != 0) goto hit;
+        BLOCK(0x80, 6);
+        if (!radius_held) radius = self->reach();
+        CALL(resident_80045CAC(self, radius, s16(-lower), s16(angle)), 0x98, 2);
+        if (v0 == 0) return done();
+    hit:
+        BLOCK(0xA0, 4);
+        self->wall_flag() = self->side() + wall_hit_base;
+        return done();
+    }
+}
+
+}  // namespace stage_j::state_machine

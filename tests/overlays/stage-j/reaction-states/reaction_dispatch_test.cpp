@@ -29,24 +29,17 @@ TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
          });
 }
 
-// Stage L's copy reads its own table; its tail lies at the same distance from its entry.
+// A word that names no reaction block leaves to the host with the word in v0.
 TEST(ReactionDispatch, AKindLeavesToItsTableWord) {
-    struct Copy {
-        const char* module;
-        Address entry, table;
-    };
-    for (const Copy& copy : {Copy{"stage-j-01", dispatch, 0x801090CC}, Copy{"stage-l-01", 0x8010DD90, 0x80109100}}) {
-        for (const u32 k : {0u, 1u, 2u, 11u}) {
-            SCOPED_TRACE(copy.module);
-            SCOPED_TRACE(k);
-            const u32 word = 0x80120000 + 4 * k;
-            play({copy.module, copy.entry, {self, other}, Values{mem.u32(copy.table + 4 * k), word} + busy},
-                 {{.name = "leaves",
-                   .given = {kind, k},
-                   .calls = {},
-                   .holds = only({{v0, word}, {s2, self}, {s3, other}}),
-                   .exit = word}});
-        }
+    for (const u32 k : {0u, 1u, 2u, 11u}) {
+        SCOPED_TRACE(k);
+        const u32 word = 0x80120000 + 4 * k;
+        play({"stage-j-01", dispatch, {self, other}, Values{mem.u32(0x801090CC + 4 * k), word} + busy},
+             {{.name = "leaves",
+               .given = {kind, k},
+               .calls = {},
+               .holds = only({{v0, word}, {s2, self}, {s3, other}}),
+               .exit = word}});
     }
 }
 

@@ -1,0 +1,261 @@
+// The launch state of the state machine actor: it settles which side of its axis the main actor's point lies on,
+// turns onto the axis and aims at a point above that one, backs away along the axis with its tilt rising until its
+// motion signals, launches a child there, and recovers; overlapping the main actor late in the recovery breaks off.
+#include "game/compare_tree.h"
+#include "game/stage_j_routines.h"
+
+namespace stage_j::state_machine {
+namespace {
+
+enum LaunchStep : u8 { choose_side, turn_onto_axis, back_away, recover };
+
+constexpr s32 turn_step = 256, tilt_step = 128, settle_step = 128;
+/// The aim takes a point this far above the main actor's, and keeps its elevation within these bounds.
+constexpr s32 aim_rise = 200;
+constexpr s32 lowest_elevation = 512, highest_elevation = 1024;
+constexpr s32 aim_motion = 13, launch_motion = 14, break_off_motion = 3, rest_motion = 0;
+constexpr s32 motion_blend = 4, rest_blend = 3;
+/// Backing away grows the speed by this much a frame, backward, up to its limit.
+constexpr s32 back_step = 128;
+constexpr s16 back_limit = -5632;
+/// The ground probe looks this far below the span between the actor's heights; bit 0 of its answer is ground.
+constexpr s32 ground_depth = 80;
+constexpr u8 ground_found = 0x81;
+constexpr u8 launch_variant = 0;
+constexpr s16 recover_frames = 40;
+/// The recovery makes its effect on every tenth frame, and breaks off on an overlap in its last frames.
+constexpr s32 effect_sound = 48, effect_pitch = -12;
+constexpr s16 late_frames = 20;
+/// A break-off goes back to the active states' first one, from its second step.
+constexpr u8 broken_off = 2, active_first_state = 1, broken_off_sub_state = 1;
+/// A `pattern_value` of this starts the launch state again at its end.
+constexpr s16 launch_again = 2;
+
+/// One frame of the launch state, on its step +6.
+Answer launch() {
+    constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
+    constexpr Ref<StateMachineActor> self{s4};
+    constexpr Int one{s0}, two{s1}, direction{s2}, lower{s3}, step{v1};
+    constexpr Int dx{s2}, dz{s3}, dy{s0}, cosine{s1}, elevation{v1}, heading{v1}, time{s2};
+
+    STORES(0x8010ECFC, 0x8010ED04, 0x8010ED08, 0x8010ED0C, 0x8010ED10, 0x8010ED18, 0x8010ED90, 0x8010ED94, 0x8010EDA4,
+           0x8010EDE4, 0x8010EE14, 0x8010EE1C, 0x8010EECC, 0x8010EED4, 0x8010EEF4, 0x8010EF20, 0x8010EF38, 0x8010EF68,
+           0x8010EF90, 0x8010F040, 0x8010F0B8, 0x8010F0C8, 0x8010F0D0, 0x8010F0FC, 0x8010F108, 0x8010F190, 0x8010F19C,
+           0x8010F1A0, 0x8010F1A8, 0x8010F1D0, 0x8010F1F0, 0x8010F1F4, 0x8010F208, 0x8010F210, 0x8010F214);
+    ROUTINE(0x8010ECF0, 11) {
+        v0 = actors_frozen;
+        frame.open();
+        self = a0;
+        if (v0 != 0) goto finish;
+        BLOCK(0x8010ED1C, 4);
+        step = self->sub_state();
+        one = 1;
+        two = broken_off;
+        RUN(0x8010ED2C, 0x8010ED54, section::pass_short_split_tree_of_four(step));
+        SELECT(step)
+        WHEN(choose_side) {
+            BLOCK(0x8010ED5C, 5);
+            a1 = ref_position->x();
+            CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010ED70, 5);
+            CALL(resident_turn_direction(s16(v0), s16(self->base_direction()), 0), 0x8010ED84, 2);
+            if (v0 == 0) goto along_axis;
+            BLOCK(0x8010ED8C, 2);
+            self->side() = one;
+            goto side_chosen;
+        along_axis:
+            BLOCK(0x8010ED94, 1);
+            self->side() = 0;
+        side_chosen:
+            JOIN(0x8010ED98, 4);
+            self->sub_state() = self->sub_state() + 1;
+            goto turn;
+        }
+        WHEN(turn_onto_axis) {
+        turn:
+            JOIN(0x8010EDA8, 4);
+            if (self->side() == 0) goto turn_along;
+            BLOCK(0x8010EDB8, 3);
+            direction = u32(u16(self->base_direction())) + half_turn;
+            goto approach;
+        turn_along:
+            BLOCK(0x8010EDC4, 4);
+            direction = u32(u16(self->base_direction()));
+        approach:
+            JOIN(0x8010EDD4, 4);
+            direction = direction & angle_mask;
+            CALL(resident_angle_approach(direction, self->heading(), turn_step), 0x8010EDE4, 5);
+            self->heading() = v0;
+            if (s32(s16(v0)) != s32(direction)) goto finish;
+
+            // On the axis: aim at the point above the main actor's, in the upright plane of the heading.
+            BLOCK(0x8010EDF8, 3);
+            CALL(change_actor_motion(self, aim_motion, motion_blend), 0x8010EE04, 22);
+            self->speed() = 0;
+            self->sub_state() = self->sub_state() + 1;
+            {
+                const s32 ref_x = ref_position->x();
+                dx = ref_x - self->x();
+            }
+            {
+                const s32 ref_z = ref_position->z();
+                dz = ref_z - self->z();
+            }
+            {
+                const s32 ref_y = s16(u16(ref_position->y()) + aim_rise);
+                dy = ref_y - self->y();
+            }
+            heading = self->heading();
+            CALL(resident_cos(-heading), 0x8010EE5C, 4);
+            cosine = v0;
+            heading = self->heading();
+            CALL(resident_sin(-heading), 0x8010EE6C, 10);
+            {
+                const s32 along_x = mul(dx, cosine);
+                const s32 along_z = mul(dz, v0);
+                a1 = (along_x + along_z) >> 12;
+            }
+            CALL(resident_atan2(dy, a1), 0x8010EE94, 7);
+            elevation = s16(v0);
+            if (s32(elevation) >= lowest_elevation) goto not_low;
+            BLOCK(0x8010EEB0, 2);
+            elevation = lowest_elevation;
+            goto clamped;
+        not_low:
+            BLOCK(0x8010EEB8, 2);
+            if (s32(elevation) <= highest_elevation) goto in_range;
+            BLOCK(0x8010EEC0, 1);
+            elevation = highest_elevation;
+        in_range:
+            JOIN(0x8010EEC4, 1);
+        clamped:
+            JOIN(0x8010EEC8, 4);
+            self->jump_elevation() = elevation;
+            self->tilt_target() = s32(elevation) >> 1;
+            goto finish;
+        }
+        WHEN(back_away) {
+            BLOCK(0x8010EED8, 4);
+            a0 = self->tilt_target();
+            CALL(resident_angle_approach(a0, self->roll(), tilt_step), 0x8010EEE8, 4);
+            self->roll() = v0;
+            if (self->side() == 0) goto back_along;
+            BLOCK(0x8010EEF8, 3);
+            direction = u32(u16(self->base_direction())) + half_turn;
+            goto back;
+        back_along:
+            BLOCK(0x8010EF04, 4);
+            direction = u32(u16(self->base_direction()));
+        back:
+            JOIN(0x8010EF14, 9);
+            direction = direction & angle_mask;
+            self->speed() = u16(self->speed()) - back_step;
+            if (self->speed() >= back_limit) goto speed_set;
+            BLOCK(0x8010EF38, 1);
+            self->speed() = back_limit;
+        speed_set:
+            JOIN(0x8010EF3C, 2);
+            CALL(resident_cos(direction), 0x8010EF44, 10);
+            {
+                const s32 step_x = mul(self->speed(), v0) >> 4;
+                self->fine_x() = self->fine_x() + step_x;
+            }
+            CALL(resident_sin(direction), 0x8010EF6C, 10);
+            {
+                const s32 step_z = mul(self->speed(), v0) >> 4;
+                self->fine_z() = self->fine_z() - step_z;
+            }
+            if (self->wall_flag() != 0) goto walls_probed;
+            RUN(0x8010EF94, 0x8010F034, probe_walls(self, lower, direction, a1, false));
+        walls_probed:
+            JOIN(0x8010F044, 2);
+            CALL(stage_objects::update_path_direction(self), 0x8010F04C, 4);
+            if (self->floor_flag() != 0) goto await_signal;
+            BLOCK(0x8010F05C, 4);
+            if (self->side() == 0) goto ground_along;
+            BLOCK(0x8010F06C, 3);
+            a3 = u32(u16(self->base_direction())) + half_turn;
+            goto ground_probe;
+        ground_along:
+            BLOCK(0x8010F078, 4);
+            a3 = u32(u16(self->base_direction()));
+        ground_probe:
+            JOIN(0x8010F088, 9);
+            {
+                const u16 high = u16(self->height());
+                const u16 low = u16(self->top());
+                a2 = s16(high - low + ground_depth);
+            }
+            CALL(resident_800455C0(self, 0, a2, s16(a3)), 0x8010F0AC, 4);
+            // The byte takes the low byte of the answer first, then its lowest bit, and only then the mark of ground.
+            self->floor_flag() = u8(v0);
+            if (u8(v0) == 0) goto await_signal;
+            BLOCK(0x8010F0BC, 4);
+            self->floor_flag() = v0 & 1;
+            if ((v0 & 1) == 0) goto await_signal;
+            BLOCK(0x8010F0CC, 2);
+            self->floor_flag() = ground_found;
+        await_signal:
+            JOIN(0x8010F0D4, 4);
+            if (self->animation_done() != one) goto finish;
+            BLOCK(0x8010F0E4, 2);
+            CALL(spawn_launched_child(self, launch_variant), 0x8010F0EC, 8);
+            self->speed() = 0;
+            self->sub_state() = self->sub_state() + 1;
+            CALL(change_actor_motion(self, launch_motion, motion_blend), 0x8010F10C, 2);
+            self->timer() = recover_frames;
+            goto finish;
+        }
+        WHEN(recover) {
+            BLOCK(0x8010F114, 16);
+            time = self->timer();
+            if (modulo_by<10>(time) != 0) goto effect_made;
+            BLOCK(0x8010F154, 3);
+            CALL(play_sound(effect_sound, effect_pitch, 0), 0x8010F160);
+        effect_made:
+            BLOCK(0x8010F160, 5);
+            if (s32(time) >= late_frames) goto count_down;
+            BLOCK(0x8010F174, 2);
+            CALL(overlaps_main_actor(self), 0x8010F17C, 2);
+            if (v0 == 0) goto count_down;
+            BLOCK(0x8010F184, 4);
+            self->flags() = two;
+            CALL(change_actor_motion(self, break_off_motion, motion_blend), 0x8010F194, 2);
+            CALL(choose_next_pattern(self), 0x8010F19C, 4);
+            self->state() = active_first_state;
+            self->sub_state() = broken_off_sub_state;
+            self->step() = 0;
+            goto finish;
+        count_down:
+            BLOCK(0x8010F1AC, 4);
+            v0 = time - 1;
+            if (time != 0) goto counted;
+            BLOCK(0x8010F1BC, 4);
+            CALL(resident_angle_approach(0, self->roll(), settle_step), 0x8010F1CC, 5);
+            self->roll() = v0;
+            if (self->animation_done() != one) goto finish;
+            BLOCK(0x8010F1E0, 4);
+            if (self->pattern_value() == launch_again) goto keep_state;
+            BLOCK(0x8010F1F0, 1);
+            self->state() = 0;
+        keep_state:
+            JOIN(0x8010F1F4, 6);
+            self->sub_state() = 0;
+            self->pattern_value() = 0;
+            CALL(change_actor_motion(self, rest_motion, rest_blend), 0x8010F20C, 2);
+            self->roll() = 0;
+            goto finish;
+        counted:
+            BLOCK(0x8010F214, 1);
+            self->timer() = v0;
+        }
+        else goto finish;
+    finish:
+        JOIN(0x8010F218, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::state_machine
+
+BODY(stage_j, func_8010ECF0, stage_j::state_machine::launch());

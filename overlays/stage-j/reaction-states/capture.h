@@ -1,0 +1,141 @@
+// The capture reaction: the actor takes its reach, starts its motion and effect, and turns toward the anchor point
+// with the main actor turned alike; once its 90 frames are up it takes the main actor when that one stands in the
+// state that allows it, and then only keeps turning.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "overlays/stage-j/reaction-states/reaction_actors.h"
+
+namespace stage_j::state_machine {
+
+namespace capture {
+
+enum Step : u8 { take_reach, count_down, turn_only };
+
+constexpr s16 reach = 100, width = 200, low_top = 100, low_height = 200;
+/// The area whose actor stands taller, and the area that adds an effect once the wait is over.
+constexpr u8 tall_area = 13, effect_area = 15;
+constexpr s16 tall_top = 270, tall_height = 520;
+constexpr u8 captured = 8;
+constexpr s32 hold_motion = 5, hold_blend = 4;
+constexpr s32 start_effect = 135, end_effect = 140;
+constexpr s16 wait_frames = 90;
+/// The main actor can be taken only in main state 1, state 3 (one halfword), with a sub-state below 3 and flags 1.
+constexpr u16 takeable_state = 0x0301;
+constexpr u8 takeable_state_byte = 3, last_takeable_sub_state = 2, takeable_flags = 1;
+/// What an accepted capture puts the main actor into: its reaction state, and the frames in which it takes no hit.
+constexpr u8 taken_main_state = 2, taken_state = 2;
+constexpr s16 taken_frames = 120;
+constexpr s32 turn_step = 128;
+
+}  // namespace capture
+
+/// The capture reaction's block and what follows it to the frame's end. RUN(0x8010DC80, 0x8010DEA4, ...).
+inline Answer capture_reaction() {
+    using namespace capture;
+    constexpr Int step{v1}, time{v0};
+    constexpr LocalRecord<Position> camera_point{0x10};
+
+    SECTION(0x8010DC80) {
+        BLOCK(0x8010DC80, 4);
+        step = reacting->sub_state();
+        RUN(0x8010DC90, 0x8010DCB0, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(take_reach) {
+            BLOCK(0x8010DCB8, 8);
+            reacting->reach() = reach;
+            reacting->width() = width;
+            if (area_number != tall_area) goto low_reach;
+            BLOCK(0x8010DCD8, 4);
+            reacting->top() = tall_top;
+            reacting->height() = tall_height;
+            goto reach_taken;
+        low_reach:
+            BLOCK(0x8010DCE8, 2);
+            reacting->top() = low_top;
+            reacting->height() = low_height;
+        reach_taken:
+            JOIN(0x8010DCF0, 9);
+            state_run_active = 0;
+            follow_mode_byte = 1;
+            CALL(set_actor_motion(reacting, hold_motion, hold_blend), 0x8010DD14, 7);
+            reacting->sub_state() = reacting->sub_state() + 1;
+            CALL(play_sound(start_effect, 0, 0), 0x8010DD30, 2);
+            reacting->timer() = wait_frames;
+            goto counting;
+        }
+        WHEN(count_down) {
+        counting:
+            JOIN(0x8010DD38, 4);
+            time = reacting->timer();
+            if (time != 0) goto counted;
+
+            // The wait is over: test the main actor on every frame until the sub-state moves on.
+            BLOCK(0x8010DD48, 5);
+            if (area_number != effect_area) goto test_target;
+            BLOCK(0x8010DD5C, 3);
+            CALL(play_sound(end_effect, 0, 0), 0x8010DD68);
+        test_target:
+            BLOCK(0x8010DD68, 4);
+            if (target->main_state_and_state() != takeable_state) goto give_up;
+            BLOCK(0x8010DD78, 4);
+            if (target->sub_state() > last_takeable_sub_state) goto give_up;
+            BLOCK(0x8010DD88, 5);
+            if (target->flags() == takeable_flags) goto test_again;
+            goto not_takeable;
+        give_up:
+            BLOCK(0x8010DD9C, 5);
+            reacting->sub_state() = reacting->sub_state() + 1;
+            goto turn;
+        test_again:
+            BLOCK(0x8010DDB0, 4);
+            if (target->state() != takeable_state_byte) goto not_takeable;
+            BLOCK(0x8010DDC0, 4);
+            if (target->sub_state() > last_takeable_sub_state) goto not_takeable;
+            BLOCK(0x8010DDD0, 5);
+            v0 = u16(target->x());
+            JOIN(0x8010DDE4, 16);
+            reacting->x() = v0;
+            v0 = u16(target->z());
+            reacting->z() = v0;
+            reacting->roll() = 0;
+            reacting->flags() = captured;
+            reacting->zone() = target->zone();
+            target->event() = u32(u16(target->facing())) >> 4;
+            CALL(resident_80022D08(target, reacting, 1, 1), 0x8010DE24, 2);
+            if (v0 != 0) goto refused;
+            BLOCK(0x8010DE2C, 8);
+            target->main_state() = taken_main_state;
+            target->state() = taken_state;
+            target->sub_state() = 0;
+            target->step() = 0;
+            target->recovery_timer() = taken_frames;
+            goto turn;
+        counted:
+            BLOCK(0x8010DE4C, 1);
+            reacting->timer() = time - 1;
+        not_takeable:
+            JOIN(0x8010DE50, 1);
+        refused:
+            JOIN(0x8010DE54, 1);
+            goto turn;
+        }
+        WHEN(turn_only) {
+        turn:
+            JOIN(0x8010DE58, 4);
+            a1 = anchor_point->x();
+            CALL(heading_to_point(reacting + 0x2C, a1, anchor_point->z()), 0x8010DE68, 5);
+            CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DE7C, 10);
+            reacting->heading() = v0;
+            target->heading() = v0;
+            camera_point->x() = u16(anchor_point->x());
+            camera_point->z() = u16(anchor_point->z());
+            camera_point->y() = u16(target->y());
+            CALL(stage_objects::focus_camera_on(camera_point), 0x8010DEA4, 2);
+            return continue_at(reaction_frame_end);
+        }
+        else return continue_at(reaction_frame_end);
+    }
+}
+
+}  // namespace stage_j::state_machine

@@ -1,0 +1,150 @@
+// The knock-up reaction: the actor is thrown up and sideways along its axis, falls under a fixed gravity with its
+// wall probes made each frame, fades out once it falls, and goes back to the active states with its next pattern.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "overlays/stage-j/reaction-states/reaction_actors.h"
+
+namespace stage_j::state_machine {
+
+namespace knock_up {
+
+enum Step : u8 { throw_up, rise, fall };
+
+constexpr u8 thrown = 8;
+/// The reaction kind that takes its direction from the main actor's side instead of from its own hold angle.
+constexpr u8 side_led_kind = 2;
+constexpr s16 sideways_speed = 4096;
+constexpr s16 throw_speed = -13312, gravity = 864, fall_limit = 12288;
+constexpr s32 throw_motion = 9, throw_blend = 4;
+constexpr u8 fade_step = 16;
+/// The pattern timer that the active states start from, and the sub-state they start in.
+constexpr s16 given_back_frames = 60;
+constexpr u8 given_back_sub_state = 3, given_back_kind = 1;
+
+}  // namespace knock_up
+
+/// The knock-up reaction's block and what follows it to the frame's end. RUN(0x8010D8DC, 0x8010DC70, ...).
+inline Answer knock_up_reaction() {
+    using namespace knock_up;
+    constexpr Int one{s0}, step{v1}, speed{v1}, rise_speed{v0}, tint{v0};
+    constexpr Int probe_angle{s0}, probe_radius{s1}, lower_height{s3};
+
+    SECTION(0x8010D8DC) {
+        BLOCK(0x8010D8DC, 4);
+        step = reacting->sub_state();
+        one = 1;
+        RUN(0x8010D8EC, 0x8010D90C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(throw_up) {
+            BLOCK(0x8010D914, 5);
+            if (scene_running == 0) goto cleared;
+            BLOCK(0x8010D928, 2);
+            actors_frozen = 0;
+            scene_running = 0;
+        cleared:
+            JOIN(0x8010D930, 10);
+            reacting->flags() = thrown;
+            follow_mode_byte = 0;
+            reacting->selector() = 0;
+            state_run_active = 0;
+            if (reacting->state() != side_led_kind) goto by_hold_angle;
+            BLOCK(0x8010D958, 4);
+            if (target->side() != 0) goto backward;
+            BLOCK(0x8010D968, 2);
+            speed = sideways_speed;
+            reacting->side() = one;
+            goto directed;
+        by_hold_angle:
+            BLOCK(0x8010D970, 4);
+            a1 = u32(reacting->skip_countdown()) << 4;
+            CALL(resident_turn_direction(s16(reacting->base_direction()), a1, 0), 0x8010D980, 2);
+            if (v0 == 0) goto forward;
+        backward:
+            BLOCK(0x8010D988, 2);
+            speed = -sideways_speed;
+            reacting->side() = 0;
+            goto directed;
+        forward:
+            BLOCK(0x8010D990, 2);
+            speed = sideways_speed;
+            reacting->side() = one;
+        directed:
+            JOIN(0x8010D998, 10);
+            reacting->speed() = speed;
+            reacting->vertical_speed() = throw_speed;
+            reacting->sub_state() = reacting->sub_state() + 1;
+            CALL(change_actor_motion(reacting, throw_motion, throw_blend), 0x8010D9C0, 2);
+            return continue_at(0x8010DAFC);
+        }
+        WHEN(rise) {
+            BLOCK(0x8010D9C8, 7);
+            rise_speed = u16(reacting->vertical_speed()) + gravity;
+            reacting->vertical_speed() = rise_speed;
+            if (s16(rise_speed) <= 0) goto risen;
+            BLOCK(0x8010D9E4, 9);
+            reacting->third_level() = full_tint;
+            reacting->second_level() = full_tint;
+            reacting->first_level() = full_tint;
+            reacting->sub_state() = reacting->sub_state() + 1;
+            reacting->draw_flags() = reacting->draw_flags() | falling_mark;
+        risen:
+            JOIN(0x8010DA08, 7);
+            {
+                const s32 rise_step = s32(reacting->vertical_speed()) << 8;
+                reacting->fine_y() = reacting->fine_y() + rise_step;
+            }
+            CALL(advance_animation(reacting), 0x8010DA24, 3);
+            CALL(stage_objects::move_along_path(reacting, 1), 0x8010DA30, 4);
+            if (reacting->wall_flag() != 0) goto rise_probed;
+            RUN(0x8010DA40, 0x8010DAE0, probe_walls(reacting, lower_height, probe_angle, probe_radius, true));
+        rise_probed:
+            JOIN(0x8010DAF0, 2);
+            CALL(stage_objects::update_path_direction(reacting), 0x8010DAF8, 1);
+            JOIN(0x8010DAFC, 2);
+            CALL(stage_objects::align_with_path(reacting, 0), 0x8010DB04, 2);
+            return continue_at(reaction_frame_end);
+        }
+        WHEN(fall) {
+            BLOCK(0x8010DB0C, 9);
+            rise_speed = u16(reacting->vertical_speed()) + gravity;
+            reacting->vertical_speed() = rise_speed;
+            if (s16(rise_speed) <= fall_limit) goto speed_held;
+            BLOCK(0x8010DB30, 1);
+            reacting->vertical_speed() = fall_limit;
+        speed_held:
+            JOIN(0x8010DB34, 2);
+            CALL(advance_animation(reacting), 0x8010DB3C, 3);
+            CALL(stage_objects::move_along_path(reacting, 1), 0x8010DB48, 7);
+            {
+                const s32 fall_step = s32(reacting->vertical_speed()) << 8;
+                reacting->fine_y() = reacting->fine_y() + fall_step;
+            }
+            if (reacting->wall_flag() != 0) goto fall_probed;
+            RUN(0x8010DB64, 0x8010DC04, probe_walls(reacting, lower_height, probe_angle, probe_radius, true));
+        fall_probed:
+            JOIN(0x8010DC14, 2);
+            CALL(stage_objects::update_path_direction(reacting), 0x8010DC1C, 3);
+            CALL(stage_objects::align_with_path(reacting, 0), 0x8010DC28, 8);
+            // The fade ends only on a level of exactly 0.
+            tint = u8(reacting->first_level() - fade_step);
+            reacting->first_level() = tint;
+            reacting->third_level() = tint;
+            reacting->second_level() = tint;
+            if (u8(tint) != 0) return continue_at(reaction_frame_end);
+            BLOCK(0x8010DC48, 10);
+            reacting->frame_flag() = held_frame;
+            reacting->flags() = given_back_flags;
+            reacting->skip_countdown() = 0;
+            reacting->main_state() = active_main_state;
+            reacting->timer() = given_back_frames;
+            CALL(moved(choose_next_pattern)(reacting), 0x8010DC70, 4);
+            reacting->state() = given_back_kind;
+            reacting->sub_state() = given_back_sub_state;
+            return continue_at(clear_step_and_tilts);
+        }
+        else return continue_at(reaction_frame_end);
+    }
+}
+
+}  // namespace stage_j::state_machine

@@ -1,0 +1,33 @@
+// What the reaction blocks of the state machine actor share: the two records in their registers, and the cells and
+// values that more than one reaction uses.
+#pragma once
+
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/stage_h_objects.h"
+#include "game/stage_j_routines.h"
+
+namespace stage_j::state_machine {
+
+/// The main actor as the reactions see it: the capture reads its main state and state bytes as one halfword.
+struct ReactionTarget : MainActor {
+    FIELD(u16, main_state_and_state, 0x04)
+};
+
+/// The reacting actor in s2 and the main actor in s3, as the reaction routine keeps them.
+inline constexpr Ref<StateMachineActor> reacting{s2};
+inline constexpr Ref<ReactionTarget> target{s3};
+
+/// The reactions' three fading levels, full at 128; the frame flag of 2 holds back the frame's closing calls.
+inline constexpr u8 full_tint = 128, held_frame = 2;
+/// Bit of `draw_flags` that a falling jump sets.
+inline constexpr u8 falling_mark = 2;
+/// What the reactions give back to the active states: the actor's flags, main state and state.
+inline constexpr u8 given_back_flags = 2, active_main_state = 1, active_first_state = 1;
+
+/// The reactions' shared ends: the step and both tilts cleared, then the frame's end; and the sub-state taken from v0
+/// with the step cleared, then the frame's end.
+inline constexpr Address clear_step_and_tilts = 0x8010E50C, take_sub_state_from_v0 = 0x8010E538;
+inline constexpr Address reaction_frame_end = 0x8010E540;
+
+}  // namespace stage_j::state_machine

@@ -1,0 +1,373 @@
+// The spin reaction: the actor turns toward the anchor point and walks slowly along its heading while it spins, the
+// view point following it; struck, it bounces back, and when its time runs out the data's steps shrink and restore
+// it, hop it back, slow its spin down and give it back to the active states, or wait for the area's signal.
+#pragma once
+
+#include "game/camera.h"
+#include "overlays/stage-j/reaction-states/reaction_actors.h"
+
+namespace stage_j::state_machine {
+
+namespace spin {
+
+/// The step values that the code itself names: the bounce, the end of a jump, the hop, the timed-out walk and the
+/// wait; the data's table decides which block the others name.
+constexpr u8 bounce = 4, landed = 5, hop = 6, walk_timed_out = 7, awaiting_signal = 9;
+constexpr u32 spin_steps = 10;
+
+constexpr u8 spinning = 4, timed_out = 8, reset_flags = 10;
+constexpr s16 reach = 100, width = 200, top = 100, height = 200;
+constexpr u8 scene_on = 1, spin_trigger = 2;
+constexpr s32 turn_step = 128;
+constexpr s32 spin_motion = 6, spin_blend = 4;
+constexpr s16 walk_speed = 64, walk_frames = 90;
+/// The view offset angle takes the side of the view away from the actor's heading, and the shrink widens it.
+constexpr u32 view_facing = 3072;
+constexpr s16 view_offset = 512, widest_view_offset = 896, view_widening = 32;
+constexpr s32 spin_step = 512;
+constexpr s16 scale_step = 128, smallest_scale = 3072, whole_scale = 4096;
+/// The jumps: the bounce rises and falls back, the hop only falls; both fade while they fall.
+constexpr s16 bounce_rise = -4096, bounce_speed = -5120, bounce_gravity = 512;
+constexpr s16 hop_speed = -12288, hop_gravity = 64;
+constexpr s32 bounce_sound = 14;
+constexpr s16 fade_frames = 16, fall_gravity = 512, fall_limit = 8192;
+constexpr u8 fade_step = 8;
+/// The area whose last remaining count signals the wait at the end of a hop.
+constexpr u8 signal_area = 14;
+constexpr s16 last_count = 1;
+constexpr u8 gate_closed = 2;
+constexpr s32 wait_started = 1, wait_released = 128;
+/// The slow-down brakes to this speed, and stops the spin within this window either side of 0.
+constexpr s16 slow_speed = 16, braking = 8;
+constexpr u32 stop_window = 128;
+constexpr s16 given_back_frames = 90;
+constexpr u8 first_exit_sub_state = 3;
+
+}  // namespace spin
+
+/// The spin reaction's block and what follows it to the frame's end, with `step_table` the overlay's word table of its
+/// steps. RUN(0x8010DEAC, 0x8010E538, ...).
+inline Answer spin_reaction(Address step_table) {
+    using namespace spin;
+    constexpr Int step{v1}, value{v0}, cosine{v0}, sine{v0}, along{s0}, six{s0}, scale{v0};
+    constexpr Int offset{v1}, magnitude{a0}, speed{v1}, spin_angle{v0}, time{v0};
+    constexpr LocalRecord<Position> camera_point{0x10};
+
+    SECTION(0x8010DEAC) {
+        BLOCK(0x8010DEAC, 5);
+        step = reacting->sub_state();
+        if (u32(step) >= spin_steps) return continue_at(reaction_frame_end);
+        BLOCK(0x8010DEC0, 7);
+        JUMP(Table<u32>{step_table}[step])
+        CASE(0x8010DEDC, 25) {
+            // Set-up: the reach, the scene bytes, a turn toward the anchor point and the walk's start.
+            state_run_active = 0;
+            reacting->flags() = spinning;
+            reacting->width() = width;
+            reacting->height() = height;
+            reacting->skip_countdown() = 0;
+            reacting->reach() = reach;
+            reacting->top() = top;
+            scene_running = scene_on;
+            actors_frozen = scene_on;
+            a1 = anchor_point->x();
+            {
+                const s32 z = anchor_point->z();
+                follow_mode_byte = spin_trigger;
+                a2 = z;
+            }
+            CALL(heading_to_point(reacting + 0x2C, a1, a2), 0x8010DF40, 5);
+            CALL(resident_angle_approach(s16(v0), reacting->heading(), turn_step), 0x8010DF54, 6);
+            reacting->heading() = v0;
+            target->heading() = v0;
+            CALL(set_actor_motion(reacting, spin_motion, spin_blend), 0x8010DF6C, 13);
+            reacting->sub_state() = reacting->sub_state() + 1;
+            camera_point->x() = u16(anchor_point->x());
+            camera_point->y() = u16(target->y());
+            camera_point->z() = u16(anchor_point->z());
+            CALL(stage_objects::focus_camera_on(camera_point), 0x8010DFA0, 15);
+            reacting->speed() = walk_speed;
+            reacting->timer() = walk_frames;
+            {
+                const u32 facing = (view_facing - u16(view_heading)) & angle_mask;
+                value = (facing - u16(reacting->heading())) & angle_mask;
+            }
+            if (u32(value) >= half_turn) goto view_offset_back;
+            BLOCK(0x8010DFDC, 2);
+            reacting->path_index() = view_offset;
+            return continue_at(reaction_frame_end);
+        view_offset_back:
+            BLOCK(0x8010DFE4, 3);
+            reacting->path_index() = -view_offset;
+            return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010DFF0, 6) {
+            // The spinning walk, until it is struck or its time runs out.
+            reacting->roll() = (u16(reacting->roll()) + spin_step) & angle_mask;
+            CALL(resident_cos(reacting->heading()), 0x8010E008, 7);
+            along = mul(reacting->speed(), cosine) >> 12;
+            CALL(resident_sin(reacting->heading()), 0x8010E024, 14);
+            {
+                const s32 product = mul(reacting->speed(), sine);
+                reacting->x() = u16(reacting->x()) + along;
+                reacting->z() = u16(reacting->z()) + (s32(0u - u32(product)) >> 12);
+            }
+            if (reacting->skip_countdown() != 0) goto followed;
+            BLOCK(0x8010E05C, 5);
+            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E070);
+        followed:
+            BLOCK(0x8010E070, 4);
+            if (reacting->selector() == 0) goto not_struck;
+            BLOCK(0x8010E080, 3);
+            follow_mode_byte = 0;
+            v0 = bounce;
+            return continue_at(take_sub_state_from_v0);
+        not_struck:
+            BLOCK(0x8010E08C, 4);
+            time = reacting->timer();
+            if (time != 0) goto walk_counted;
+            BLOCK(0x8010E09C, 3);
+            reacting->flags() = timed_out;
+            v0 = walk_timed_out;
+            return continue_at(take_sub_state_from_v0);
+        walk_counted:
+            BLOCK(0x8010E0A8, 3);
+            reacting->timer() = time - 1;
+            return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010E0B4, 9) {
+            // Shrink, widening the view offset.
+            scale = u16(reacting->scale_x()) - scale_step;
+            reacting->scale_x() = scale;
+            if (s16(scale) >= smallest_scale) goto shrunk;
+            BLOCK(0x8010E0D8, 1);
+            reacting->scale_x() = smallest_scale;
+        shrunk:
+            JOIN(0x8010E0DC, 5);
+            offset = reacting->path_index();
+            magnitude = offset;
+            if (s32(offset) >= 0) goto widen;
+            BLOCK(0x8010E0F0, 1);
+            magnitude = -s32(offset);
+        widen:
+            JOIN(0x8010E0F4, 11);
+            magnitude = magnitude + view_widening;
+            scale = reacting->scale_x();
+            reacting->scale_y() = scale;
+            reacting->scale_z() = scale;
+            reacting->roll() = (u16(reacting->roll()) + spin_step) & angle_mask;
+            if (s16(magnitude) <= widest_view_offset) goto widened;
+            BLOCK(0x8010E120, 1);
+            magnitude = widest_view_offset;
+        widened:
+            JOIN(0x8010E124, 2);
+            if (s32(offset) >= 0) goto offset_ahead;
+            BLOCK(0x8010E12C, 2);
+            reacting->path_index() = -s32(magnitude);
+            goto follow_shrunk;
+        offset_ahead:
+            BLOCK(0x8010E134, 1);
+            reacting->path_index() = magnitude;
+        follow_shrunk:
+            JOIN(0x8010E138, 5);
+            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E14C, 2);
+            return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010E154, 11) {
+            // Restore the whole scale.
+            reacting->frame_flag() = held_frame;
+            reacting->scale_x() = whole_scale;
+            reacting->scale_y() = whole_scale;
+            reacting->scale_z() = whole_scale;
+            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E180, 2);
+            return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010E188, 4) {
+            // The bounce (step 4) and the hop (step 6): a jump backward under gravity, fading as it falls.
+            six = hop;
+            if (reacting->sub_state() != six) goto focused;
+            BLOCK(0x8010E198, 4);
+            CALL(moved(follow_view_point)(camera, reacting, reacting->path_index()), 0x8010E1A8);
+        focused:
+            BLOCK(0x8010E1A8, 2);
+            CALL(stage_objects::focus_camera_on(reacting->position()), 0x8010E1B0, 4);
+            step = reacting->step();
+            RUN(0x8010E1C0, 0x8010E1E0, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(0) {
+                BLOCK(0x8010E1E8, 4);
+                if (reacting->sub_state() != bounce) goto start_hop;
+                BLOCK(0x8010E1F8, 10);
+                reacting->vertical_speed() = bounce_rise;
+                reacting->speed() = bounce_speed;
+                reacting->vertical_accel() = bounce_gravity;
+                CALL(play_sound(bounce_sound, 0, 0), 0x8010E220, 2);
+                goto jump_started;
+            start_hop:
+                BLOCK(0x8010E228, 4);
+                reacting->speed() = hop_speed;
+                reacting->vertical_speed() = 0;
+                reacting->vertical_accel() = hop_gravity;
+            jump_started:
+                JOIN(0x8010E238, 6);
+                reacting->timer() = fade_frames;
+                reacting->step() = reacting->step() + 1;
+                return continue_at(reaction_frame_end);
+            }
+            WHEN(1) {
+                BLOCK(0x8010E250, 9);
+                reacting->roll() = u16(reacting->roll()) - spin_step;
+                {
+                    const s32 accel = reacting->vertical_accel();
+                    value = u16(reacting->vertical_speed()) + accel;
+                }
+                reacting->vertical_speed() = value;
+                if (s16(value) <= 0) goto move;
+                BLOCK(0x8010E274, 11);
+                reacting->third_level() = full_tint;
+                reacting->second_level() = full_tint;
+                reacting->first_level() = full_tint;
+                reacting->step() = reacting->step() + 1;
+                reacting->draw_flags() = reacting->draw_flags() | falling_mark;
+                goto move;
+            }
+            WHEN(2) {
+                BLOCK(0x8010E2A0, 10);
+                {
+                    const u8 faded = u8(reacting->first_level() - fade_step);
+                    time = u16(reacting->timer()) - 1;
+                    reacting->timer() = time;
+                    reacting->first_level() = faded;
+                    reacting->third_level() = faded;
+                    reacting->second_level() = faded;
+                }
+                if (u16(time) != 0) goto keep_falling;
+
+                // The end of a jump: back to step 5, or after the area's last hop, the wait for its signal.
+                BLOCK(0x8010E2C8, 4);
+                if (reacting->sub_state() != six) goto land;
+                BLOCK(0x8010E2D8, 7);
+                follow_mode_byte = 0;
+                if (area_number != signal_area) goto land;
+                BLOCK(0x8010E2F4, 4);
+                if (reacting->run_counter() != last_count) goto land;
+                BLOCK(0x8010E304, 5);
+                object_gate_byte = gate_closed;
+                area_signal = wait_started;
+                v0 = awaiting_signal;
+                goto jump_ended;
+            land:
+                BLOCK(0x8010E318, 1);
+                v0 = landed;
+            jump_ended:
+                JOIN(0x8010E31C, 2);
+                reacting->sub_state() = v0;
+                reacting->step() = 0;
+            keep_falling:
+                JOIN(0x8010E324, 10);
+                value = u16(reacting->vertical_speed()) + fall_gravity;
+                reacting->vertical_speed() = value;
+                reacting->roll() = u16(reacting->roll()) - spin_step;
+                if (s16(value) <= fall_limit) goto move;
+                BLOCK(0x8010E34C, 2);
+                reacting->vertical_speed() = fall_limit;
+            move:
+                JOIN(0x8010E354, 7);
+                {
+                    const s32 rise = s32(reacting->vertical_speed()) << 8;
+                    reacting->fine_y() = reacting->fine_y() + rise;
+                }
+                CALL(resident_cos(reacting->heading()), 0x8010E370, 10);
+                {
+                    const s32 step_x = mul(reacting->speed(), cosine) >> 4;
+                    reacting->fine_x() = reacting->fine_x() + step_x;
+                }
+                CALL(resident_sin(reacting->heading()), 0x8010E398, 9);
+                {
+                    const s32 step_z = mul(reacting->speed(), sine) >> 4;
+                    reacting->fine_z() = reacting->fine_z() - step_z;
+                }
+                return continue_at(reaction_frame_end);
+            }
+            else return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010E3BC, 5) {
+            // The first exit: back to the active states' first one, from its fourth step, facing heading 0.
+            reacting->skip_countdown() = 0;
+            reacting->frame_flag() = held_frame;
+            CALL(moved(choose_next_pattern)(reacting), 0x8010E3D0, 13);
+            reacting->timer() = given_back_frames;
+            reacting->main_state() = active_main_state;
+            reacting->state() = active_first_state;
+            reacting->flags() = given_back_flags;
+            reacting->sub_state() = first_exit_sub_state;
+            reacting->step() = 0;
+            reacting->pitch() = 0;
+            reacting->roll() = 0;
+            reacting->heading() = 0;
+            return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010E404, 2) {
+            // The slow-down: the walk brakes to its slow speed, and the spin stops near 0.
+            CALL(stage_objects::focus_camera_on(reacting->position()), 0x8010E40C, 9);
+            speed = u16(reacting->speed()) - braking;
+            reacting->speed() = speed;
+            if (s16(speed) >= slow_speed) goto braked;
+            BLOCK(0x8010E430, 1);
+            reacting->speed() = slow_speed;
+        braked:
+            JOIN(0x8010E434, 9);
+            {
+                const u32 spin_speed = u16(reacting->speed());
+                spin_angle = (u16(reacting->roll()) + (spin_speed << 3)) & angle_mask;
+            }
+            reacting->roll() = spin_angle;
+            if (reacting->speed() != slow_speed) goto slow_walk;
+            BLOCK(0x8010E458, 5);
+            if (((u16(reacting->roll()) + stop_window) & angle_mask) > 2 * stop_window) goto slow_walk;
+            BLOCK(0x8010E46C, 4);
+            reacting->roll() = 0;
+            reacting->sub_state() = reacting->sub_state() + 1;
+        slow_walk:
+            JOIN(0x8010E47C, 3);
+            CALL(resident_cos(reacting->heading()), 0x8010E488, 7);
+            along = mul(reacting->speed(), cosine) >> 12;
+            CALL(resident_sin(reacting->heading()), 0x8010E4A4, 13);
+            {
+                const s32 product = mul(reacting->speed(), sine);
+                reacting->x() = u16(reacting->x()) + along;
+                reacting->z() = u16(reacting->z()) + (s32(0u - u32(product)) >> 12);
+            }
+            return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010E4D8, 9) {
+            // The second exit: back to the active states' first one, from its first step.
+            follow_mode_byte = 0;
+            reacting->frame_flag() = held_frame;
+            reacting->skip_countdown() = 0;
+            reacting->flags() = reset_flags;
+            CALL(moved(choose_next_pattern)(reacting), 0x8010E4FC, 4);
+            reacting->main_state() = active_main_state;
+            reacting->state() = active_first_state;
+            reacting->sub_state() = 0;
+            JOIN(0x8010E50C, 4);
+            reacting->step() = 0;
+            reacting->pitch() = 0;
+            reacting->roll() = 0;
+            return continue_at(reaction_frame_end);
+        }
+        CASE(0x8010E51C, 7) {
+            // Wait for the area's signal.
+            reacting->frame_flag() = held_frame;
+            v0 = landed;
+            if (area_signal != wait_released) return continue_at(reaction_frame_end);
+            BLOCK(0x8010E538, 2);
+            reacting->sub_state() = v0;
+            reacting->step() = 0;
+            return done();
+        }
+        END_JUMP
+    }
+}
+
+}  // namespace stage_j::state_machine

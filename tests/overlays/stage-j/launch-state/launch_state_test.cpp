@@ -1,0 +1,135 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address launch = 0x8010ECF0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
+                  motion = 0x80041768, cosine = 0x80083F50, sine = 0x80083E80, atan2 = 0x80085690, wall = 0x80045CAC,
+                  path = 0x80041AC0, ground = 0x800455C0, spawn_child = 0x801185FC, sound = 0x80074590,
+                  overlap = 0x8010BFA8, next_pattern = 0x8010C094;
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
+                ground_flag = self.u8(0x29), fine_x = self.s32(0x2C), x = self.s16(0x2E), y = self.s16(0x32),
+                fine_z = self.s32(0x34), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
+                heading = self.s16(0x56), roll = self.s16(0x58), blocked = self.u8(0x5F), axis = self.u16(0x60),
+                tilt_target = self.s16(0x62), pattern = self.s16(0x64), elevation = self.s16(0x70),
+                signal = self.u8(0x79), radius = self.s16(0x80), low = self.s16(0x84), high = self.s16(0x86),
+                reverse = self.u8(0xBE), frozen = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
+                ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
+
+const Values scene{{state, 6}, {axis, 0x300}, {radius, 90}, {low, 170}, {high, 270}};
+
+TEST(LaunchState, DoesNothingWhileFrozenOrPastItsSteps) {
+    play({"stage-j-01", launch, {self}, scene}, {
+                                                    {"frozen", {{frozen, 1}, {step, 2}}, {}, {}, only()},
+                                                    {"step 4", {step, 4}, {}, {}, only()},
+                                                    {"step 255", {step, 255}, {}, {}, only()},
+                                                });
+}
+
+TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
+    play({"stage-j-01", launch, {self}, scene + Values{{ref_x, 500}, {ref_z, 700}, {heading, 0x100}}},
+         {
+             {"against the axis, still turning",
+              {step, 0},
+              {{heading_to, 0x12345}, {turn_direction, -1}, {approach, 0x900}},
+              {{heading_to, self + 0x2C, 500, 700}, {turn_direction, 0x2345, 0x300, 0}, {approach, 0xB00, 0x100, 256}},
+              only({{reverse, 1}, {step, 1}, {heading, 0x900}})},
+             {"along the axis",
+              {{step, 0}, {reverse, 1}},
+              {approach, 0x200},
+              {heading_to, turn_direction, {approach, 0x300, 0x100, 256}},
+              only({{reverse, 0}, {step, 1}, {heading, 0x200}})},
+             {"one unit short takes no aim", {step, 1}, {approach, 0x2FF}, {approach}, only({heading, 0x2FF})},
+         });
+}
+
+TEST(LaunchState, OnTheAxisItAimsAboveTheMainActorsPoint) {
+    // Heading 0: the cosine is 4096 and the sine 0, so the forward distance is the x offset.
+    const Values aiming = scene + Values{{step, 1},    {axis, 0},   {x, 100},    {y, -50},   {z, 40},
+                                         {ref_x, 400}, {ref_y, 30}, {ref_z, 90}, {speed, 77}};
+    const auto row = [&](const char* name, s32 angle, s16 kept) {
+        return Row{name,
+                   {},
+                   {{approach, 0}, {atan2, angle}},
+                   {approach, {motion, self, 13, 4}, {cosine, 0}, {sine, 0}, {atan2, 280, 300}},
+                   only({{speed, 0}, {step, 2}, {elevation, kept}, {tilt_target, kept / 2}})};
+    };
+    play({"stage-j-01", launch, {self}, aiming}, {
+                                                     row("below the range", 511, 512),
+                                                     row("within it", 700, 700),
+                                                     row("above it", 1025, 1024),
+                                                     row("a wrapped answer", 0x10300, 768),
+                                                 });
+}
+
+TEST(LaunchState, BacksAwayProbingWallsAndGround) {
+    const Values backing = scene + Values{{step, 2}, {tilt_target, 300}, {roll, 40}, {axis, 0x400}, {speed, -100}};
+    const Calls moves{{approach, 300, 40, 128}, {cosine, 0x400}, {sine, 0x400}};
+    play({"stage-j-01", launch, {self}, backing, {{cosine, 0}, {sine, 4096}}},
+         {
+             {.name = "first wall probe hits, ground found",
+              .answers = {{approach, 200}, {wall, 1}, {ground, 3}},
+              .calls = moves + Calls{{wall, self, 90, 50, 0x400}, {path, self}, {ground, self, 0, 180, 0x400}},
+              .holds = {{roll, 200}, {speed, -228}, {blocked, 2}, {ground_flag, 0x81}, {step, 2}},
+              .stores = {{roll, 200},
+                         {speed, -228},
+                         {fine_x, 0},
+                         {fine_z, 0xE400},
+                         {blocked, 2},
+                         {ground_flag, 3},
+                         {ground_flag, 1},
+                         {ground_flag, 0x81}}},
+             {"against the axis, the second probe hits, no ground",
+              {{reverse, 1}, {low, -171}},
+              {{approach, 200}, {wall, {0, 4}}, {ground, 2}, {cosine, 0}, {sine, -4096}},
+              Calls{approach, {cosine, 0xC00}, {sine, 0xC00}}
+                  + Calls{{wall, self, 90, 220, 0xC00},
+                          {wall, self, 90, 85, 0xC00},
+                          path,
+                          {ground, self, 0, 521, 0xC00}},
+              {{blocked, 3}, {ground_flag, 0}}},
+             {"probes skipped while their bytes are set, speed held at its limit",
+              {{blocked, 3}, {ground_flag, 1}, {speed, -5600}},
+              {},
+              moves + Calls{path},
+              only({{roll, 0}, {speed, -5632}, {fine_z, 0x160000}})},
+             {"the motion's signal launches the child",
+              {{blocked, 3}, {ground_flag, 1}, {signal, 1}},
+              {},
+              moves + Calls{path, {spawn_child, self, 0}, {motion, self, 14, 4}},
+              {{speed, 0}, {step, 3}, {timer, 40}}},
+         });
+}
+
+TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapLate) {
+    const Values recovering = scene + Values{{step, 3}, {roll, 300}, {flags, 1}};
+    play({"stage-j-01", launch, {self}, recovering},
+         {
+             {"a tenth frame early on", {timer, 30}, {}, {{sound, 48, -12, 0}}, only({timer, 29})},
+             {"late, no overlap", {timer, 19}, {}, {{overlap, self}}, only({timer, 18})},
+             {"late, an overlap breaks off",
+              {{timer, 10}, {count, 5}},
+              {overlap, 1},
+              {sound, overlap, {motion, self, 3, 4}, {next_pattern, self}},
+              only({{flags, 2}, {state, 1}, {step, 1}, {count, 0}})},
+             {"timer out, no signal yet",
+              {timer, 0},
+              {approach, 172},
+              {sound, overlap, {approach, 0, 300, 128}},
+              only({roll, 172})},
+             {"timer out and signalled: back to state 0",
+              {{timer, 0}, {signal, 1}, {pattern, 3}},
+              {approach, 172},
+              {sound, overlap, approach, {motion, self, 0, 3}},
+              only({{state, 0}, {step, 0}, {pattern, 0}, {roll, 0}})},
+             {"pattern 2 starts the launch again",
+              {{timer, 0}, {signal, 1}, {pattern, 2}},
+              {},
+              {sound, overlap, approach, {motion, self, 0, 3}},
+              only({{step, 0}, {pattern, 0}, {roll, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,402 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main{0x800E7E80}, camera{0x800E8008};
+constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
+                  turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718, align = 0x8004130C,
+                  advance = 0x80076D68, move_along = 0x80041A1C, wall = 0x80045CAC, path = 0x80041AC0,
+                  next_pattern = 0x8010C094, heading_to = 0x800782B0, approach = 0x800776F8, focus = 0x8006CBA8,
+                  sound = 0x80074590, take = 0x80022D08, follow = 0x8010BBB4, cosine = 0x80083F50, sine = 0x80083E80,
+                  submit = 0x80077E7C, animate = 0x8004190C, jointed = 0x800518FC;
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
+                step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
+                tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), zone = self.u8(0x2A),
+                hold = self.u8(0x2B), fine_x = self.s32(0x2C), x = self.s16(0x2E), fine_y = self.s32(0x30),
+                z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A),
+                accel = self.s16(0x50), pitch = self.s16(0x54), heading = self.s16(0x56), roll = self.s16(0x58),
+                contact = self.u8(0x5E), blocked = self.u8(0x5F), axis = self.u16(0x60), view_offset = self.s16(0x6A),
+                remaining = self.s16(0x6E), radius = self.s16(0x80), outer = self.s16(0x82), low = self.s16(0x84),
+                high = self.s16(0x86), scale_x = self.s16(0xB8), scale_y = self.s16(0xBA), scale_z = self.s16(0xBC),
+                reverse = self.u8(0xBE), frozen = mem.u8(0x800BF809), scene_byte = mem.u8(0x800BF841),
+                signal_word = mem.u32(0x800BF850), area = mem.u8(0x800BF870), trigger = mem.u8(0x1F800246),
+                rush = mem.u8(0x1F800250), gate = mem.u8(0x1F800137), anchor_x = mem.s16(0x1F800240),
+                anchor_z = mem.s16(0x1F800244), view_heading = mem.u16(0x1F8000F2);
+
+/// Reaction kinds 0 and 2 knock up, 1 captures, 3 spins; the spin steps as this test's data names them.
+const Values tables{{mem.u32(0x801090CC), {knock_up, capture, knock_up, spin}},
+                    {mem.u32(0x801090FC),
+                     {0x8010DEDC, 0x8010DFF0, 0x8010E0B4, 0x8010E154, 0x8010E188, 0x8010E3BC, 0x8010E188, 0x8010E404,
+                      0x8010E4D8, 0x8010E51C}}};
+/// With the frame flag set the frame's end makes no calls.
+const Values scene = tables + Values{{main_state, 2}, {frame_flag, 1}, {radius, 90}, {low, 170}, {high, 270}};
+const Values tail_clears{{contact, 0}, {floor_flag, 0}, {blocked, 0}};
+
+TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
+    play({"stage-j-01", react, {self, main}, tables + Values{{main_state, 2}, {kind, 12}, {contact, 1}, {blocked, 3}}},
+         {
+             {"frame flag clear: the three closing calls",
+              {},
+              {},
+              {{submit, self}, {animate, self}, {jointed, self}},
+              only({{contact, 0}, {blocked, 0}, {frame_flag, 1}})},
+             {"frame flag set: only the clears", {{kind, 255}, {frame_flag, 2}}, {}, {}, only(tail_clears)},
+         });
+}
+
+TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
+    const Values start = scene + Values{{step, 0}, {frozen, 1}, {rush, 1}, {trigger, 1}, {contact, 1}, {axis, 0x123}};
+    play({"stage-j-01", react, {self, main}, start},
+         {
+             {"kind 2 by the main actor's side 0, the scene bytes cleared",
+              {{kind, 2}, {scene_byte, 1}, {main.u8(0x147), 0}},
+              {},
+              {{change_motion, self, 9, 4}, {align, self, 0}},
+              only({{flags, 8},
+                    {frozen, 0},
+                    {scene_byte, 0},
+                    {trigger, 0},
+                    {rush, 0},
+                    {contact, 0},
+                    {reverse, 1},
+                    {speed, 4096},
+                    {rise, -13312},
+                    {step, 1}})},
+             {"kind 2 by side 1",
+              {{kind, 2}, {main.u8(0x147), 1}},
+              {},
+              {change_motion, align},
+              {{reverse, 0}, {speed, -4096}, {frozen, 1}}},
+             {"another kind turns by its hold angle, and never reads the side",
+              {{kind, 0}, {hold, 3}, {main.u8(0x147), 1}},
+              {turn_direction, 0},
+              {{turn_direction, 0x123, 48, 0}, change_motion, align},
+              {{reverse, 1}, {speed, 4096}}},
+             {"a nonzero turn goes against the axis",
+              {{kind, 0}, {hold, 3}},
+              {turn_direction, -2},
+              {turn_direction, change_motion, align},
+              {{reverse, 0}, {speed, -4096}}},
+         });
+}
+
+TEST(KnockUp, RisesFallsAndFades) {
+    const Values moving = scene + Values{{kind, 0}, {axis, 0x100}, {reverse, 1}, {fine_y, 0x10000}};
+    const Calls moves{{advance, self}, {move_along, self, 1}};
+    play({"stage-j-01", react, {self, main}, moving},
+         {
+             {"the rise turns to a fall; the second probe hits",
+              {{step, 1}, {rise, -500}, {tint, 40}},
+              {wall, {0, 7}},
+              moves + Calls{{wall, self, 90, 50, 0x900}, {wall, self, 90, -85, 0x900}, {path, self}, {align, self, 0}},
+              only(Values{{rise, 364},
+                          {tint, 128},
+                          {tint_b, 128},
+                          {tint_c, 128},
+                          {step, 2},
+                          {marks, 2},
+                          {fine_y, 0x10000 + (364 << 8)}}
+                   + tail_clears)},
+             {"still rising, a side already blocked: no probe",
+              {{step, 1}, {rise, -13312}, {blocked, 2}},
+              {},
+              moves + Calls{path, align},
+              only({{rise, -12448}, {fine_y, 0x10000 - (12448 << 8)}, {blocked, 0}})},
+             {"falling fast: the speed is cut, the first probe hits",
+              {{step, 2}, {rise, 12000}, {tint, 0x30}, {tint_b, 0x30}, {tint_c, 0x30}},
+              {wall, 1},
+              moves + Calls{{wall, self, 90, 50, 0x900}, path, align},
+              only({{rise, 12288}, {fine_y, 0x10000 + (12288 << 8)}, {tint, 0x20}, {tint_b, 0x20}, {tint_c, 0x20}})},
+             {"a level that is no multiple of 16 passes 0",
+              {{step, 2}, {rise, 0}, {tint, 4}, {blocked, 1}},
+              {},
+              moves + Calls{path, align},
+              {{tint, 0xF4}, {step, 2}}},
+             {"the fade's end gives it back with its next pattern",
+              {{step, 2}, {rise, 0}, {tint, 16}, {blocked, 1}, {hold, 5}, {count, 4}, {pitch, 9}, {roll, 9}},
+              {},
+              moves + Calls{path, align, {next_pattern, self, with({{timer, 60}, {main_state, 1}})}},
+              {{frame_flag, 2},
+               {flags, 2},
+               {hold, 0},
+               {main_state, 1},
+               {timer, 60},
+               {kind, 1},
+               {step, 3},
+               {count, 0},
+               {pitch, 0},
+               {roll, 0},
+               {tint, 0}}},
+         });
+}
+
+TEST(Capture, SetsUpCountsDownAndTurnsTowardTheAnchor) {
+    const Values start =
+        scene + Values{{kind, 1}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}, {heading, 0x100}, {rush, 1}};
+    const Calls turn{{heading_to, self + 0x2C, 300, 500},
+                     {approach, 0x234, 0x100, 128},
+                     {focus, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}};
+    const Values turned{{heading, 0x180}, {main.s16(0x56), 0x180}};
+    play(
+        {"stage-j-01", react, {self, main}, start, {{heading_to, 0x10234}, {approach, 0x180}}},
+        {
+            {"set-up in area 13 counts its first frame",
+             {area, 13},
+             {},
+             Calls{{set_motion, self, 5, 4}, {sound, 135, 0, 0}} + turn,
+             only(Values{{radius, 100},
+                         {outer, 200},
+                         {low, 270},
+                         {high, 520},
+                         {rush, 0},
+                         {trigger, 1},
+                         {step, 1},
+                         {timer, 89}}
+                  + turned)},
+            {"elsewhere the lower extents", {area, 12}, {}, Calls{set_motion, sound} + turn, {{low, 100}, {high, 200}}},
+            {"counting down", {{step, 1}, {timer, 5}}, {}, turn, only(Values{{timer, 4}, {rush, 1}} + turned)},
+            {"the main actor in another state: only the turn from now on",
+             {{step, 1}, {timer, 0}, {area, 15}, {main.u16(4), 0x0201}},
+             {},
+             Calls{{sound, 140, 0, 0}} + turn,
+             only(Values{{step, 2}} + turned)},
+            {"sub-state 3 or more keeps it from being taken",
+             {{step, 1}, {timer, 0}, {main.u16(4), 0x0301}, {main.u8(6), 3}, {main.u8(0), 1}},
+             {},
+             turn,
+             only(Values{{step, 2}} + turned)},
+            {"its flags not 1: the test is made again next frame",
+             {{step, 1}, {timer, 0}, {main.u16(4), 0x0301}, {main.u8(0), 3}},
+             {},
+             turn,
+             only(turned)},
+            {"turn only", {step, 2}, {}, turn, only(turned)},
+        });
+}
+
+TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
+    const Values takeable = scene
+                            + Values{{kind, 1},
+                                     {step, 1},
+                                     {timer, 0},
+                                     {roll, 7},
+                                     {main.u16(4), 0x0301},
+                                     {main.u8(6), 2},
+                                     {main.u8(0), 1},
+                                     {main.u8(7), 9},
+                                     {main.s16(0x2E), 111},
+                                     {main.s16(0x36), -222},
+                                     {main.u8(0x2A), 6},
+                                     {main.u16(0x140), 0x1234}};
+    const Values taken{{x, 111}, {z, -222}, {roll, 0}, {flags, 8}, {zone, 6}, {main.u8(0x2B), 0x23}};
+    play({"stage-j-01", react, {self, main}, takeable},
+         {
+             {"accepted",
+              {},
+              {take, 0},
+              {{take, main, self, 1, 1}, heading_to, approach, focus},
+              taken
+                  + Values{{main.u8(4), 2},
+                           {main.u8(5), 2},
+                           {main.u8(6), 0},
+                           {main.u8(7), 0},
+                           {main.s16(0x172), 120},
+                           {step, 1}}},
+             {"refused",
+              {},
+              {take, 1},
+              {take, heading_to, approach, focus},
+              only(taken + Values{{heading, any}, {main.s16(0x56), any}})},
+         });
+}
+
+TEST(Spin, SetsUpAndWalks) {
+    const Values start = scene + Values{{kind, 3}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}};
+    play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x100}, {approach, 0x300}}},
+         {
+             {"set-up: the view side ahead of the heading",
+              {{step, 0}, {view_heading, 0x400}, {hold, 3}, {rush, 1}},
+              {},
+              {{heading_to, self + 0x2C, 300, 500},
+               {approach, 0x100, 0, 128},
+               {set_motion, self, 6, 4},
+               {focus, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}},
+              only({{rush, 0},
+                    {flags, 4},
+                    {outer, 200},
+                    {high, 200},
+                    {hold, 0},
+                    {radius, 100},
+                    {low, 100},
+                    {scene_byte, 1},
+                    {frozen, 1},
+                    {trigger, 2},
+                    {heading, 0x300},
+                    {main.s16(0x56), 0x300},
+                    {step, 1},
+                    {speed, 64},
+                    {timer, 90},
+                    {view_offset, 512}})},
+             {"set-up: the view side behind",
+              {{step, 0}, {view_heading, 0xC00}},
+              {},
+              {heading_to, approach, set_motion, focus},
+              {view_offset, -512}},
+         });
+    const Values walking = start + Values{{step, 1}, {speed, 64}, {roll, 0xF00}, {view_offset, -512}, {x, 10}, {z, 20}};
+    play({"stage-j-01", react, {self, main}, walking, {{cosine, 2048}, {sine, 4096}}},
+         {
+             {"a walking frame",
+              {timer, 5},
+              {},
+              {cosine, sine, {follow, camera, self, -512}},
+              only({{roll, 0x100}, {x, 42}, {z, -44}, {timer, 4}})},
+             {"held frames walk without the view point",
+              {{timer, 5}, {hold, 1}},
+              {},
+              {cosine, sine},
+              {{x, 42}, {timer, 4}}},
+             {"struck: the bounce, the timer kept",
+              {{timer, 5}, {contact, 1}, {trigger, 2}, {count, 3}},
+              {},
+              {cosine, sine, follow},
+              {{trigger, 0}, {step, 4}, {count, 0}, {timer, 5}}},
+             {"time out", {{timer, 0}, {count, 3}}, {}, {cosine, sine, follow}, {{flags, 8}, {step, 7}, {count, 0}}},
+             {"steps 10 and up: only the frame end", {{step, 10}, {contact, 1}}, {}, {}, only(tail_clears)},
+         });
+}
+
+TEST(Spin, ShrinksRestoresAndSlowsDown) {
+    const Values start = scene + Values{{kind, 3}, {roll, 0xF00}};
+    play({"stage-j-01", react, {self, main}, start},
+         {
+             {"shrink: an offset of 0 widens to +32",
+              {{step, 2}, {scale_x, 3100}, {view_offset, 0}},
+              {},
+              {{follow, camera, self, 32}},
+              only({{scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {roll, 0x100}, {view_offset, 32}})},
+             {"shrink: a negative offset stays negative, at most 896",
+              {{step, 2}, {scale_x, 4096}, {view_offset, -880}},
+              {},
+              {{follow, camera, self, -896}},
+              {{scale_x, 3968}, {view_offset, -896}}},
+             {"restore",
+              {{step, 3}, {scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {view_offset, 40}},
+              {},
+              {{follow, camera, self, 40}},
+              only({{frame_flag, 2}, {scale_x, 4096}, {scale_y, 4096}, {scale_z, 4096}})},
+         });
+    const Values slowing = start + Values{{step, 7}, {x, 10}};
+    play({"stage-j-01", react, {self, main}, slowing, {{cosine, 4096}, {sine, 0}}},
+         {
+             {"braking",
+              {speed, 64},
+              {},
+              {{focus, self + 0x2C}, cosine, sine},
+              only({{speed, 56}, {roll, 0xC0}, {x, 66}})},
+             {"at the slow speed, outside the window",
+              {{speed, 20}, {roll, 0xD00}},
+              {},
+              {focus, cosine, sine},
+              only({{speed, 16}, {roll, 0xD80}, {x, 26}})},
+             {"at the slow speed, within the window",
+              {{speed, 16}, {roll, 0xF00}},
+              {},
+              {focus, cosine, sine},
+              only({{roll, 0}, {step, 8}, {x, 26}})},
+         });
+}
+
+TEST(Spin, BouncesAndHops) {
+    const Values start = scene + Values{{kind, 3}, {heading, 0}, {fine_y, 0}};
+    play({"stage-j-01", react, {self, main}, start, {{cosine, 4096}, {sine, 0}}},
+         {
+             {"bounce start: no movement",
+              {{step, 4}, {count, 0}},
+              {},
+              {{focus, self + 0x2C}, {sound, 14, 0, 0}},
+              only({{rise, -4096}, {speed, -5120}, {accel, 512}, {timer, 16}, {count, 1}})},
+             {"hop start follows the view point",
+              {{step, 6}, {count, 0}, {view_offset, 7}},
+              {},
+              {{follow, camera, self, 7}, focus},
+              only({{speed, -12288}, {rise, 0}, {accel, 64}, {timer, 16}, {count, 1}})},
+             {"rising",
+              {{step, 4}, {count, 1}, {rise, -4096}, {accel, 512}, {speed, -5120}, {roll, 0}},
+              {},
+              {focus, cosine, sine},
+              only({{roll, -512}, {rise, -3584}, {fine_y, -3584 << 8}, {fine_x, -5120 * 4096 >> 4}})},
+             {"turning to a fall",
+              {{step, 4}, {count, 1}, {rise, -100}, {accel, 512}},
+              {},
+              {focus, cosine, sine},
+              {{tint, 128}, {tint_b, 128}, {tint_c, 128}, {count, 2}, {marks, 2}}},
+             {"fading, the fall held at its limit",
+              {{step, 4}, {count, 2}, {rise, 8000}, {timer, 5}, {tint, 64}},
+              {},
+              {focus, cosine, sine},
+              {{timer, 4}, {tint, 56}, {tint_b, 56}, {tint_c, 56}, {rise, 8192}, {step, 4}}},
+             {"the bounce ends in step 5",
+              {{step, 4}, {count, 2}, {timer, 1}, {tint, 8}, {trigger, 3}},
+              {},
+              {focus, cosine, sine},
+              {{timer, 0}, {step, 5}, {count, 0}, {trigger, 3}, {rise, 512}}},
+             {"past the steps: only the two calls", {{step, 6}, {count, 3}}, {}, {follow, focus}, only(tail_clears)},
+         });
+    const Values hop_end = start + Values{{step, 6}, {count, 2}, {timer, 1}, {trigger, 3}, {area, 14}};
+    play({"stage-j-01", react, {self, main}, hop_end, {{cosine, 4096}, {sine, 0}}},
+         {
+             {"the area's last hop signals and waits",
+              {remaining, 1},
+              {},
+              {follow, focus, cosine, sine},
+              {{trigger, 0}, {gate, 2}, {signal_word, 1}, {step, 9}, {count, 0}}},
+             {"another count lands",
+              {remaining, 2},
+              {},
+              {follow, focus, cosine, sine},
+              {{trigger, 0}, {gate, 0}, {signal_word, 0}, {step, 5}}},
+         });
+}
+
+TEST(Spin, ExitsAndWaits) {
+    const Values start = scene + Values{{kind, 3}, {hold, 4}, {count, 2}, {pitch, 5}, {roll, 6}, {heading, 7}};
+    play({"stage-j-01", react, {self, main}, start},
+         {
+             {"first exit",
+              {step, 5},
+              {},
+              {{next_pattern, self, with({{frame_flag, 2}, {hold, 0}})}},
+              only({{hold, 0},
+                    {frame_flag, 2},
+                    {timer, 90},
+                    {main_state, 1},
+                    {kind, 1},
+                    {flags, 2},
+                    {step, 3},
+                    {count, 0},
+                    {pitch, 0},
+                    {roll, 0},
+                    {heading, 0}})},
+             {"second exit",
+              {{step, 8}, {trigger, 2}},
+              {},
+              {{next_pattern, self, with({{flags, 10}})}},
+              only({{trigger, 0},
+                    {frame_flag, 2},
+                    {hold, 0},
+                    {flags, 10},
+                    {main_state, 1},
+                    {kind, 1},
+                    {step, 0},
+                    {count, 0},
+                    {pitch, 0},
+                    {roll, 0}})},
+             {"waiting", {{step, 9}, {signal_word, 127}}, {}, {}, only({frame_flag, 2})},
+             {"the signal", {{step, 9}, {signal_word, 128}}, {}, {}, only({{frame_flag, 2}, {step, 5}, {count, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
