@@ -85,6 +85,7 @@ Rows state_rows(Address react) {
          {{set_pose, self, 55, 0}, cos, sin},
          {{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 0x25}}},
         {"other side's mask", {{step, 6}, {buttons, 0x220}, {side, 1}}, {}, {{set_pose, self, 55, 0}, cos, sin}},
+        {"both masks, the other side", {{step, 6}, {buttons, 0x330}, {side, 1}}, {}, {{set_pose, self, 55, 0}, cos, sin}},
         {"no side: the moves decide",
          {{step, 6}, {buttons, 0x310}, {side, 2}},
          {},
