@@ -3,6 +3,7 @@
 #include "game/main_actor.h"
 #include "game/stage_h_lists.h"
 #include "game/stage_h_routines.h"
+#include "game/stage_j_routines.h"
 
 namespace stage_h::list_contacts {
 namespace {
@@ -74,6 +75,6 @@ Answer meet_loose_object() {
 }  // namespace stage_h::list_contacts
 
 BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(meet_part_cylinder));
-BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(Routine{0x801097FC}));
+BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::meet_part_cylinder));
 BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_loose_object());
 BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_loose_object());

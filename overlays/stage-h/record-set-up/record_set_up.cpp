@@ -13,8 +13,9 @@ constexpr Cell<u8> stage_setup_flag{0x1F80027E};
 constexpr int set_up_state = 2, scene_mode = 5;
 constexpr u8 scene_main_state = 4;
 
-/// a0: the record. `seen_bit` is the stage's bit of circler_met_bits.
-Answer set_up_record(u8 seen_bit) {
+/// a0: the record. `seen_bit` is the stage's bit of circler_met_bits. With `leaves_path`, v0 is left as the compiled
+/// code leaves it: the tested bit after the early return, the stored main state after the full path.
+Answer set_up_record(u8 seen_bit, bool leaves_path = false) {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> self{s1};
     constexpr Int one{s0};
@@ -35,13 +36,15 @@ Answer set_up_record(u8 seen_bit) {
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010B9B8, 2);
         CALL(resident_8003315C(self), 0x8010B9C0, 6);
         {
-            const bool seen = circler_met_bits & seen_bit;
+            const u8 seen = circler_met_bits & seen_bit;
+            if (leaves_path) v0 = seen;
             a0 = one;
             if (seen) goto finish;
         }
         BLOCK(0x8010B9D8, 2);
         CALL(begin_scripted_scene(a0, scene_mode), 0x8010B9E0, 2);
         CALL(resident_8001CF2C(), 0x8010B9E8, 2);
+        if (leaves_path) v0 = scene_main_state;
         self->main_state() = scene_main_state;
     finish:
         JOIN(0x8010B9F0, 5);
@@ -53,6 +56,6 @@ Answer set_up_record(u8 seen_bit) {
 }  // namespace stage_h::record_set_up
 
 BODY(stage_h, func_8010B960, stage_h::record_set_up::set_up_record(0x20));
-BODY(stage_j, func_8010B338, stage_h::record_set_up::set_up_record(0x01));
+BODY(stage_j, func_8010B338, stage_h::record_set_up::set_up_record(0x01, true));
 BODY(stage_l, func_8010B450, stage_h::record_set_up::set_up_record(0x10));
 BODY(stage_m, func_8010BD50, stage_h::record_set_up::set_up_record(0x02));
