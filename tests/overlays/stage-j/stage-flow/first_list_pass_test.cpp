@@ -34,6 +34,11 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {touch, 1},
               {touch, report, reacting},
               only({{left, 0}})},
+             {"the ward item spares only the reported kind",
+              {ward, 1},
+              {touch, 1},
+              {{touch, actor, first}, report, touch, {hurt, actor, second, 1, 0}, reacting},
+              {{event, 0x23}}},
              {"a handler that ends the pass", {}, {touch, [](Machine& m) { m.set(left, 0); }}, {touch}},
              {"a count of 0", {mem.u8(actors.count), 0}, {}, {}, only({{left, 0}})},
          });
