@@ -9,6 +9,9 @@ constexpr Place event = actor.u8(0x2B), ward = mem.u8(0x800BFAD6);
 
 TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
     const Record inactive = third, other = part;
+    // What the pass keeps in its saved registers, as a call finds them.
+    const Argument kept = with(
+        {{s0, first}, {s1, actor}, {s2, actors.entries + 4}, {s3, 0x1F800000}, {s4, 0x1F800000}, {s5, 0x800BF870}});
     const Values lists = listed(actors, {first, second, inactive, other}) + active(first, 73) + active(second, 75)
                          + Values{{inactive.u8(0), {0, 0, 75}}} + active(other, 101)
                          + Values{{angle, 0x1234}, {event, 0x77}};
@@ -24,7 +27,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {touch, 1},
               {{touch, actor, first},
                {report, actor, 1},
-               {hurt, actor, first, 1, 0},
+               {hurt, actor, first, 1, 0, kept},
                {touch, actor, second},
                {hurt, actor, second, 1, 0},
                reacting},
@@ -34,6 +37,11 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {touch, 1},
               {touch, report, reacting},
               only({{left, 0}})},
+             {"the ward item spares only the reported kind",
+              {ward, 1},
+              {touch, 1},
+              {{touch, actor, first}, report, touch, {hurt, actor, second, 1, 0}, reacting},
+              {{event, 0x23}}},
              {"a handler that ends the pass", {}, {touch, [](Machine& m) { m.set(left, 0); }}, {touch}},
              {"a count of 0", {mem.u8(actors.count), 0}, {}, {}, only({{left, 0}})},
          });

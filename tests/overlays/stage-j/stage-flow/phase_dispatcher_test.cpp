@@ -15,7 +15,8 @@ const Calls tail{chain_first, chain_second, lists_pass, {request, actor}};
 
 TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
     const Values lists = table + listed(objects, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference}};
-    const Calls second_list{{margined, actor, first, reference}},
+    const Calls second_list{
+        {margined, actor, first, reference, with({{s0, objects.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
         full = Calls{{full_prepare, actor}, {first_pass, actor}} + second_list;
     play({"stage-j-01", update, {}, lists},
          {
