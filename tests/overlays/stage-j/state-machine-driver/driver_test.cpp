@@ -214,7 +214,11 @@ TEST(StateMachineDriver, MainStatesTwoAndThreeHandTheFrameOn) {
          {
              {"reactions, given the main actor", {life, 2}, {}, {{reactions, self, main_actor}}, only()},
              {"end", {life, 3}, {}, {{release, self, with({ra, 0x8010F700})}}, only()},
-             {"nothing from 4, with the prologue's a0 and a1 left", {life, 4}, {}, {}, only({{a0, 1}, {a1, main_actor}})},
+             {"nothing from 4, with the prologue's a0 and a1 left",
+              {life, 4},
+              {},
+              {},
+              only({{a0, 1}, {a1, main_actor}})},
              {"nothing at 255", {life, 255}, {}, {}, only()},
          });
 }
