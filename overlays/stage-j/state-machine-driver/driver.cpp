@@ -2,10 +2,11 @@
 // the active frame with its two built-in states (overlap and rest) and the table of the others, and the hand-overs of
 // main states 2 and 3.
 //
-// The record is game/'s StateActor, whose names this piece gives other roles: `first_level` to `third_level` are the
-// tint bytes, `skip_countdown` the hold frames, `selector` the contact flag, `wall_flag` the blocked side,
-// `pattern_value` the next pattern, `pattern_cursor` the pattern step, `path_index` the view offset angle,
-// `aimed_pitch` the rush pitch and `run_counter` the remaining count.
+// The record is game/'s StateActor, some of whose fields play other roles on this stage: `first_level` to
+// `third_level` are the tint bytes, `skip_countdown` the hold frames, `selector` the contact flag, `wall_flag` the
+// blocked side, `pattern_value` the next pattern, `pattern_cursor` the pattern step, `path_index` the view offset
+// angle, `aimed_pitch` the rush pitch, `run_counter` the remaining count, `timer` the state timer and `side` the axis
+// reverse.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage_h_state_actor.h"
@@ -97,7 +98,7 @@ Answer set_up_model_and_companions() {
     marker_made:
         BLOCK(0x8010F394, 9);
         self->resource() = own_resource;
-        current_actor_ptr = self;  // the piece's state_actor_ptr
+        current_actor_ptr = self;  // read by the child, the stage's drawing and its objects
         if ((circler_met_bits & entry_sequence_played) == 0) goto hand_to_entry_sequence;
         BLOCK(0x8010F3B8, 7);
         self->state_table() = actor_state_table;

@@ -92,7 +92,11 @@ TEST(StateMachineDriver, SetUpWaitsForTheModelThenChoosesTheEntrySequenceOrActiv
                          {self.u8(0x7B), 0},
                          {self.u32(0x1C), 0x8010F714},
                          {state, 0}}},
-             {"state 2 and above do nothing", {state, 2}, {}, {}, only()},
+             {"state 2 and above do nothing, with the prologue's a0 and a1 left",
+              {state, 2},
+              {},
+              {},
+              only({{a0, 1}, {a1, main_actor}})},
              {"state 255 does nothing", {state, 255}, {}, {}, only()},
          });
 }
@@ -210,7 +214,11 @@ TEST(StateMachineDriver, MainStatesTwoAndThreeHandTheFrameOn) {
          {
              {"reactions, given the main actor", {life, 2}, {}, {{reactions, self, main_actor}}, only()},
              {"end", {life, 3}, {}, {{release, self, with({ra, 0x8010F700})}}, only()},
-             {"nothing from 4", {life, 4}, {}, {}, only()},
+             {"nothing from 4, with the prologue's a0 and a1 left",
+              {life, 4},
+              {},
+              {},
+              only({{a0, 1}, {a1, main_actor}})},
              {"nothing at 255", {life, 255}, {}, {}, only()},
          });
 }
