@@ -64,8 +64,8 @@ TEST(AttachedObject, DrawsThroughItsPartsTransform) {
                        {part.u32(0x2C), {0x00012345, 0xFFFF8000, 7}},
                        {mem.u32(0x1F80010C), {0xFFFFFFFF, 2, 3}}};
     // Stage J holds the same code, which hands the object to its own drawer.
-    for (const auto& [module, entry, drawer] : {std::tuple{"stage-e-20", 0x80129114u, strip},
-                                                std::tuple{"stage-j-01", 0x80115338u, Address{0x80114E64}}}) {
+    for (const auto& [module, entry, drawer] :
+         {std::tuple{"stage-e-20", 0x80129114u, strip}, std::tuple{"stage-j-01", 0x80115338u, Address{0x80114E64}}}) {
         SCOPED_TRACE(module);
         play({module, entry, {self}, given},
              {{"composed",
