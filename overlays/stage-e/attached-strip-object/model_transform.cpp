@@ -1,14 +1,12 @@
 // The transform that the attached object is drawn with: its part's transform carried onto the view's, and the
-// strip drawn through it.
+// strip drawn through it. Stage J holds the same code over its own drawer.
 #include "game/transform.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
 namespace {
 
-constexpr Routine draw_strip{0x80128B08};
-
-Answer draw() {
+Answer draw(Routine draw_strip) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<AttachedObject> self{s3};
     constexpr Ref<Matrix> work{s0}, view{s1};
@@ -41,4 +39,5 @@ Answer draw() {
 }  // namespace
 }  // namespace stage_e::attached_object
 
-BODY(stage_e, func_80129114, stage_e::attached_object::draw());
+BODY(stage_e, func_80129114, stage_e::attached_object::draw(Routine{0x80128B08}));
+BODY(stage_j, func_80115338, stage_e::attached_object::draw(Routine{0x80114E64}));

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -61,16 +63,21 @@ TEST(AttachedObject, DrawsThroughItsPartsTransform) {
     const Values given{{self.u32(0xC0), part},
                        {part.u32(0x2C), {0x00012345, 0xFFFF8000, 7}},
                        {mem.u32(0x1F80010C), {0xFFFFFFFF, 2, 3}}};
-    play({"stage-e-20", 0x80129114, {self}, given},
-         {{"composed",
-           {},
-           {rotate, sets({mem.u32(0x1F800014), {1, 10, 20}}, 0)},
-           {{multiply, 0x1F8000F8, part + 0x18, 0x1F800000},
-            {rotate, halves({0x2345, 0x8000, 7}), 0x1F800014},
-            {load_rotation, 0x1F800000, 20, 3},  // a1 and a2: the last two words that the sums read
-            {load_translation, 0x1F800000},
-            {strip, self}},
-           only({{mem.u16(0x1F8000C0), {0x2345, 0x8000, 7}}, {mem.u32(0x1F800014), {0, 12, 23}}})}});
+    // Stage J holds the same code, which hands the object to its own drawer.
+    for (const auto& [module, entry, drawer] :
+         {std::tuple{"stage-e-20", 0x80129114u, strip}, std::tuple{"stage-j-01", 0x80115338u, Address{0x80114E64}}}) {
+        SCOPED_TRACE(module);
+        play({module, entry, {self}, given},
+             {{"composed",
+               {},
+               {rotate, sets({mem.u32(0x1F800014), {1, 10, 20}}, 0)},
+               {{multiply, 0x1F8000F8, part + 0x18, 0x1F800000},
+                {rotate, halves({0x2345, 0x8000, 7}), 0x1F800014},
+                {load_rotation, 0x1F800000, 20, 3},  // a1 and a2: the last two words that the sums read
+                {load_translation, 0x1F800000},
+                {drawer, self}},
+               only({{mem.u16(0x1F8000C0), {0x2345, 0x8000, 7}}, {mem.u32(0x1F800014), {0, 12, 23}}})}});
+    }
 }
 
 }  // namespace
