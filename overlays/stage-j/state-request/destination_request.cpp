@@ -1,5 +1,5 @@
-// The main actor's request to be moved on: while no scene holds it back, a pending request puts the main actor into
-// the moving state and fills its destination from a row of the stage's destination table, chosen by its zone and x.
+// The main actor's destination request: while no scene holds it back, a pending request puts the main actor into the
+// state that it asks for and fills the destination from a row of the stage's destination table, chosen by zone and x.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -10,21 +10,21 @@ namespace {
 
 /// The main actor as the request sees it.
 struct RequestingActor : MainActor {
-    static constexpr u16 request_pending = 0x8000;  // in `request_word`, the bits of surface_flags
+    static constexpr u16 request_pending = 0x8000;  // in `request_word`, the word that is surface_flags elsewhere
 
     FIELD(u16, request_word, 0x6A)
-    FIELD(u16, destination_x, 0x7A)
-    FIELD(u16, destination_y, 0x7C)
-    FIELD(u16, destination_z, 0x7E)
+    FIELD(u16, destination_0, 0x7A)  // one per column of the table's rows
+    FIELD(u16, destination_1, 0x7C)
+    FIELD(u16, destination_2, 0x7E)
 };
 
-/// A row of the destination table: three halfwords for the destination, then the zone it leads to in the high byte
+/// A row of the destination table: three halfwords of the destination, then the zone it leads to in the high byte
 /// of the fourth and, in its bit 0, the side.
 struct DestinationRow : Record {
     static constexpr u32 size = 8;
-    FIELD(u16, x, 0)
-    FIELD(u16, y, 2)
-    FIELD(u16, z, 4)
+    FIELD(u16, column_0, 0)
+    FIELD(u16, column_1, 2)
+    FIELD(u16, column_2, 4)
     FIELD(u16, zone_and_side, 6)
 };
 /// Rows 0 and 1 serve the zone `first_pair_zone`, rows 2 and 3 every other.
@@ -33,10 +33,10 @@ constexpr u8 first_pair_zone = 3;
 /// Below this x the first pair's second row serves; from this x on the second pair's second row.
 constexpr s16 first_pair_split = 3776, second_pair_split = 6622;
 
-constexpr u8 moving_main_state = 2, moving_state = 3;
-constexpr u8 requested_flag = 0x04;  // set in the flags
-constexpr s32 request_call = 1;      // what resident_80058304 is handed in a1
-constexpr s32 no_request = 2;        // v0 when nothing is pending
+constexpr u8 requested_main_state = 2, requested_state = 3;  // what a taken request puts the main actor into
+constexpr u8 requested_flag = 0x04;                          // set in the flags
+constexpr s32 request_call = 1;                              // what resident_80058304 is handed in a1
+constexpr s32 no_request = 2;                                // v0 when nothing is pending
 
 /// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or resident_80058304's.
 Answer take_destination_request() {
@@ -62,8 +62,8 @@ Answer take_destination_request() {
         }
         BLOCK(0x80109B24, 13);
         area_screen_allowed = 0;
-        actor->main_state() = moving_main_state;
-        actor->state() = moving_state;
+        actor->main_state() = requested_main_state;
+        actor->state() = requested_state;
         {
             const u8 flags = actor->flags();
             actor->flags() = flags | requested_flag;
@@ -80,9 +80,9 @@ Answer take_destination_request() {
         row = second_row_pair[actor->x() >= second_pair_split ? 1 : 0];
     fill:
         JOIN(0x80109B80, 28);
-        actor->destination_x() = row->x();
-        actor->destination_y() = row->y();
-        actor->destination_z() = row->z();
+        actor->destination_0() = row->column_0();
+        actor->destination_1() = row->column_1();
+        actor->destination_2() = row->column_2();
         {
             const u16 zone_and_side = row->zone_and_side();
             actor->zone() = zone_and_side >> 8;
