@@ -45,6 +45,11 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
               {},
               {camera_step},
               only(placed + Values{{index, -1}, {update, 1}})},
+             {"the index is read again after the camera step",
+              path_point(7) + Values{{index, 3}},
+              {camera_step, sets({index, 7})},
+              {{camera_step, 0x800E8008, shots + 36}},
+              only(placed + Values{{index, 8}, {update, 1}})},
              {"no point once it has ended", {}, {}, {}, only({update, 1})},
          });
 }
@@ -96,11 +101,12 @@ TEST(EntrySequence, GivesTheActorBackToTheDriver) {
               {state_table, sets({wait, 0})},
               {state_table, frame_tail},
               only({{wait, 0}, {sub_state, 4}, {update, 1}})},
-             {"hands back and marks the sequence played",
-              {{sub_state, 4}, {self.u16(0x58), 77}, {played, 0x80}, {self.u8(4), 0}},
-              {},
-              {0x8006E1E4, 0x80042310, frame_tail},
-              only({{self.u32(0x1C), 0x8010F238}, {self.u16(0x58), 0}, {played, 0x81}, {update, 1}})},
+             // The state byte is already 1 here, so only the store list shows that it is written.
+             {.name = "hands back and marks the sequence played",
+              .given = {{sub_state, 4}, {self.u16(0x58), 77}, {played, 0x80}, {self.u8(4), 0}},
+              .calls = {0x8006E1E4, 0x80042310, frame_tail},
+              .holds = only({{self.u32(0x1C), 0x8010F238}, {self.u16(0x58), 0}, {played, 0x81}, {update, 1}}),
+              .stores = {{self.u32(0x1C), 0x8010F238}, {state, 1}, {self.u16(0x58), 0}, {played, 0x81}, {update, 1}}},
          });
 }
 

@@ -79,7 +79,12 @@ TEST(ColourRows, HoldBeforeTheRewriteAndScriptAfter) {
            {},
            {},
            {{upload, halves({8, 9, 16, 1}), colours + 32, with({{timers.u8(0), 5}, {first.u32(0), script}})}},
-           {{first.u32(0), script + 2}}}});
+           {{first.u32(0), script + 2}}},
+          {"the script is read again after the call",
+           {},
+           {upload, sets({first.u32(0), script + 10})},
+           {upload},
+           {{first.u32(0), script + 12}}}});
 }
 
 }  // namespace
