@@ -1,5 +1,6 @@
 // The four-way model: an effect drawn as one model four times at quarter turns about the vertical, placed by a vector
-// that its look stage chooses, and, in the first six stages, a second model of that stage drawn four times the same way.
+// that its look stage chooses, and, in the first six stages, a second model of that stage drawn four times the same
+// way.
 #include "game/effects.h"
 
 namespace stage_j::four_way_model {

@@ -119,8 +119,8 @@ Answer draw_sparks() {
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Ref<SparkBurst> self{s6};
     constexpr Cursor<DotPacket> packet{s3};
-    constexpr Int packet_point{s4}, angle{s5}, sparks_left{s7}, upper{fp}, across{s0}, along{s1}, hidden{v0},
-        sine{v0}, cosine{v0};
+    constexpr Int packet_point{s4}, angle{s5}, sparks_left{s7}, upper{fp}, across{s0}, along{s1}, hidden{v0}, sine{v0},
+        cosine{v0};
     constexpr Cursor<Spark> spark{s2};
 
     STORES(0x80112388, 0x80112394, 0x801123A0, 0x801123A4, 0x801123A8, 0x801123AC, 0x801123B0, 0x801123B4, 0x801123B8,

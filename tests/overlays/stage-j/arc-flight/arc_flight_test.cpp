@@ -19,10 +19,12 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
     play({"stage-j-01", fly, {self}, placed_at(832, 0, 512), {spawn_effect, spawned}, {math::sin, math::cos}},
          {
              {.name = "the spawned trail turns with the flight",
-              .calls = {{math::atan2, 4000, 4000},
-                        {spawn_effect, 0xB02, self + 0x2C, 0},
-                        {math::atan2, 4096, 4096},
-                        },
+              .calls =
+                  {
+                      {math::atan2, 4000, 4000},
+                      {spawn_effect, 0xB02, self + 0x2C, 0},
+                      {math::atan2, 4096, 4096},
+                  },
               .holds = {{start, {832, 0, 512}},
                         {height, -2634},
                         {self.s16(0x48), {0, s16(-heading), s16(-level)}},
@@ -47,8 +49,8 @@ TEST(ArcFlight, TheArcsHeightFollowsTheStartAndStopsAtFourHundred) {
         s32 y, height;
     };
     // Halving rounds toward zero; from -4471 down the computed height is -399 or above and is replaced.
-    for (const Case c : std::vector<Case>{{0, -2634}, {-669, -2300}, {-670, -2300}, {1, -2635}, {-4469, -400},
-                                          {-4471, -400}, {-9000, -400}}) {
+    for (const Case c : std::vector<Case>{
+             {0, -2634}, {-669, -2300}, {-670, -2300}, {1, -2635}, {-4469, -400}, {-4471, -400}, {-9000, -400}}) {
         SCOPED_TRACE(c.y);
         play({"stage-j-01", fly, {self}, placed_at(0, c.y, 0), {}, {math::sin, math::cos, math::atan2}},
              {{.name = "set-up", .holds = {{height, c.height}}}});
@@ -126,12 +128,9 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
 TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
     constexpr Address begin = 0x800329E0, project = 0x800317CC, hide = 0x80031780, advance = 0x80027A4C,
                       place = 0x800318A0, model = 0x80027768;
-    const Values scene{{self.u32(0x34), 0x80120010},
-                       {self.s16(0x2C), {10, 20, 30, -7}},
-                       {phase, 24},
-                       {mem.u32(0x8011C194), 0x8011C500},
-                       {mem.u32(0x801091CC), 0x44332211},
-                       {mem.s32(0x1F800084), -101}};
+    const Values scene{
+        {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {phase, 24},
+        {mem.u32(0x8011C194), 0x8011C500}, {mem.u32(0x801091CC), 0x44332211},  {mem.s32(0x1F800084), -101}};
     play({"stage-j-01", draw, {self}, scene, {{rand, {0x1234, 0x5678}}, {advance, 0x80120020}}},
          {
              {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
@@ -148,9 +147,8 @@ TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
                         rand,
                         {place, self + 0x2C, words({0x44332211}), self + 0x48},
                         {model, 0x8011D724, 0, -7, 24}},
-              .holds = only({{mem.s32(0x1F800084), {-51, -51}},
-                             {mem.s32(0x1F800090), 0x278},
-                             {self.u32(0x38), 0x80120020}})},
+              .holds = only(
+                  {{mem.s32(0x1F800084), {-51, -51}}, {mem.s32(0x1F800090), 0x278}, {self.u32(0x38), 0x80120020}})},
          });
 }
 

@@ -23,7 +23,9 @@ Values tables() {
 Calls first_pass(u32 index, u32 start) {
     Calls calls;
     for (u32 copy = 0; copy < 4; ++copy) {
-        calls = calls + Calls{{place, self + 0x2C, words({vector(index)}), self + 0x48, with({heading, start + 0x400 * copy})}};
+        calls =
+            calls
+            + Calls{{place, self + 0x2C, words({vector(index)}), self + 0x48, with({heading, start + 0x400 * copy})}};
         calls = calls + Calls{{model, first_model, 0x10 + index, -9, 0}};
     }
     return calls;
@@ -32,7 +34,8 @@ Calls first_pass(u32 index, u32 start) {
 Calls second_pass(u32 index, u32 start) {
     Calls calls;
     for (u32 copy = 0; copy < 4; ++copy) {
-        calls = calls + Calls{{place, self + 0x2C, words({0x55667788}), self + 0x48, with({heading, start + 0x400 * copy})}};
+        calls = calls
+                + Calls{{place, self + 0x2C, words({0x55667788}), self + 0x48, with({heading, start + 0x400 * copy})}};
         calls = calls + Calls{{model, second_model(index), 0, -9, 0}};
     }
     return calls;
@@ -59,8 +62,8 @@ TEST(FourWayModel, DrawsEachModelAtFourQuarterTurns) {
 
 TEST(FourWayModel, TheSecondaryEntryDrawsWithTheRegistersAsTheyStand) {
     // Entered on the last copy of the first pass, with a model, a stage and a bias of the caller's own.
-    const Values registers{{s0, self}, {s1, 3}, {s2, stack + 16}, {a0, 0x80130000}, {v0, 1}, {a2, -4},
-                           {stack.u32(16 + 4), 0x33000000}};
+    const Values registers{
+        {s0, self}, {s1, 3}, {s2, stack + 16}, {a0, 0x80130000}, {v0, 1}, {a2, -4}, {stack.u32(16 + 4), 0x33000000}};
     play({"stage-j-01", entry, {}, registers + Values{{stage, 7}, {heading, 0x0400}}},
          {{"the copy is drawn and the pass ends",
            {},

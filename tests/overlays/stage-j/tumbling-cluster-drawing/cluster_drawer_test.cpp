@@ -21,7 +21,8 @@ Values cluster(s16 ring_start) {
 
 TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
     // Pieces 0 and 1 fly out; piece 2 is so old that its spread wraps in the low word of the multiply.
-    const Values pieces{{self.u8(0x50), {100, 255, 128, 0xEE}}, {self.u8(0x54), {10, 4, 16, 0}}, {self.u8(0x58), {0, 255, 200, 0}}};
+    const Values pieces{
+        {self.u8(0x50), {100, 255, 128, 0xEE}}, {self.u8(0x54), {10, 4, 16, 0}}, {self.u8(0x58), {0, 255, 200, 0}}};
     const s16 ring = 4000;
     // Outward and upward offsets: (2048 * 255 * 4096) >> 22 and (100 * 4096) >> 10; (256 * 4 * 4096) >> 22 and
     // (10 * 4096) >> 10; (3200 * 255 * 4096) wraps to a negative word, -228 once shifted.
@@ -36,17 +37,14 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
         const s32 angle = s16(ring + 292 * i);
         const u32 model = i % 4 == 0 ? first : i % 4 == 1 ? second : third;
         calls = calls
-              + Calls{{math::cos, angle},
-                      {math::sin, angle},
-                      {math::sin, o.age << 4},
-                      {place,
-                       halves({1000 + o.out, 2000 - o.up, 3000 + o.out}),
-                       words({0x04030201}),
-                       halves({100 * sign, -200 * sign, ring * sign})},
-                      {draw_model, model, table, 0}};
+                + Calls{{math::cos, angle},
+                        {math::sin, angle},
+                        {math::sin, o.age << 4},
+                        {place, halves({1000 + o.out, 2000 - o.up, 3000 + o.out}), words({0x04030201}),
+                         halves({100 * sign, -200 * sign, ring * sign})},
+                        {draw_model, model, table, 0}};
     }
-    play({"stage-j-01", drawer, {self}, cluster(ring) + pieces, full_turns},
-         {{"the ring", {}, {}, calls, only()}});
+    play({"stage-j-01", drawer, {self}, cluster(ring) + pieces, full_turns}, {{"the ring", {}, {}, calls, only()}});
 }
 
 TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
