@@ -245,7 +245,7 @@ Answer draw() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> placement{16};
     constexpr Ref<ArcFlight> self{s1};
-    constexpr Int frame_word{s0}, hidden{v0}, answer{v0}, scratch{s2}, scratch_too{s4}, start{s3};
+    constexpr Int frame_word{s0}, hidden{v0}, answer{v0}, scratchpad{s2}, scratchpad_too{s4}, start{s3};
 
     STORES(0x80112130, 0x80112138, 0x80112140, 0x80112148, 0x8011214C, 0x80112150, 0x801121A4, 0x801121AC, 0x801121C8,
            0x801121CC, 0x801121E8, 0x801121EC, 0x8011220C);
@@ -253,8 +253,7 @@ Answer draw() {
         frame.open();
         self = a0;
         start = self->arc_start();
-        scratch = 0x1F800000;
-        scratch_too = 0x1F800000;
+        scratchpad = scratchpad_too = 0x1F800000;
         frame_word = self->frame_word();
         if (frame_word == 0) goto leave;
         BLOCK(0x80112164, 2);
