@@ -45,7 +45,7 @@ Answer draw_four_ways() {
         table = vectors.get();
         source = first_vectors;
         target = table;
-        end = first_vectors + 32;
+        end = first_vectors + first_vector_bytes - 4;  // the last word is copied apart
         // The compiled copy tests the source's alignment; the table is word-aligned, so the word copy runs.
         if ((first_vectors & 3) == 0) goto aligned_copy;
         BLOCK(0x80112574, 1);
