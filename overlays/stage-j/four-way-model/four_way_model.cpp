@@ -25,6 +25,17 @@ constexpr Address first_model = 0x8011DF94;
 constexpr s32 first_vector_bytes = 36, second_model_count = 6, copies = 4;
 constexpr u16 quarter_turn = 0x400;
 
+u32 load_word(Address address) { return at<u32>(address); }
+void store_word(Address address, u32 value) { at<u32>(address) = value; }
+
+/// One step of the compiled block copy: four loads, then four stores.
+template <class Load, class Store>
+void copy_four_words(Address source, Address target, Load load, Store store) {
+    u32 words[4];
+    for (s32 i = 0; i < 4; ++i) words[i] = load(source + 4 * i);
+    for (s32 i = 0; i < 4; ++i) store(target + 4 * i, words[i]);
+}
+
 /// a0: the effect.
 Answer draw_four_ways() {
     constexpr Frame frame{112, 88, s0, s1, s2, s3, ra};
@@ -51,7 +62,7 @@ Answer draw_four_ways() {
         BLOCK(0x80112574, 1);
         do {
             JOIN(0x80112578, 19);
-            for (s32 i = 0; i < 16; i += 4) store_unaligned(target + i, load_unaligned(source + i));
+            copy_four_words(source, target, load_unaligned, store_unaligned);
             source = source + 16;
             target = target + 16;
         } while (source != end);
@@ -62,7 +73,7 @@ Answer draw_four_ways() {
         BLOCK(0x801125CC, 1);
         do {
             JOIN(0x801125D0, 11);
-            for (s32 i = 0; i < 16; i += 4) at<u32>(target + i) = at<u32>(source + i);
+            copy_four_words(source, target, load_word, store_word);
             source = source + 16;
             target = target + 16;
         } while (source != end);
@@ -94,7 +105,12 @@ Answer draw_four_ways() {
         // ---- the second model of the stage ----
         BLOCK(0x801126A4, 26);
         store_unaligned(second_placement.address(), load_unaligned(second_vector));
-        for (s32 i = 0; i < second_model_count; ++i) models[i] = at<u32>(second_models + 4 * i);
+        // In two runs of three loads and three stores.
+        for (s32 run = 0; run < second_model_count; run += 3) {
+            u32 words[3];
+            for (s32 i = 0; i < 3; ++i) words[i] = at<u32>(second_models + 4 * (run + i));
+            for (s32 i = 0; i < 3; ++i) models[run + i] = words[i];
+        }
         model = models[self->look_stage()];
         copy = 0;
         do {
