@@ -1,0 +1,116 @@
+// The tumbling cluster's drawing: fourteen small models on a ring about the effect's position, each pushed out and
+// lifted by its own particle, turned by the effect's rotation or, every other one, by its negation.
+#include "game/effects.h"
+
+namespace stage_j::tumbling_cluster_drawing {
+namespace {
+
+using namespace effects;
+
+/// A piece of the cluster, as its behaviour moves it.
+struct Piece : Record {
+    static constexpr u32 size = 4;
+    FIELD(u8, height, 0)  // how high its arc rises
+    FIELD(u8, spread, 1)  // how far it flies out
+    FIELD(u8, age, 2)     // sixteen times it is the phase of the arc
+};
+
+struct TumblingCluster : EffectActor {
+    FIELD(u32, second_model, 0x34)  // for the pieces one past a multiple of four
+    FIELD(u32, third_model, 0x38)   // for those two and three past
+    FIELD(u32, first_model, 0x3C)   // for the multiples of four
+    FIELD(s16, turn_x, 0x48)
+    FIELD(s16, turn_y, 0x4A)
+    FIELD(s16, turn_z, 0x4C)  // also where the ring starts
+    ARRAY(Piece, pieces, 0x50)
+};
+
+constexpr s32 piece_count = 14, ring_step = 292;
+constexpr s32 phase_shift = 4, spread_shift = 22, height_shift = 10;
+
+/// The placement vector in overlay data, the same as the facing model's.
+constexpr Address placement_vector = 0x801091C8;
+
+/// a0: the effect.
+Answer draw_cluster() {
+    constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Local<u32> placement{16};
+    constexpr LocalRecord<ShortVector> position{24}, turn{32};
+    constexpr Ref<TumblingCluster> self{s2};
+    constexpr Cursor<Piece> piece{s3};
+    constexpr Int index{s4}, ring_angle{s5}, upper{s6}, across{s0}, along{s1}, sine{v0}, cosine{v0};
+
+    STORES(0x80111B6C, 0x80111B74, 0x80111B7C, 0x80111B84, 0x80111B90, 0x80111B94, 0x80111B98, 0x80111B9C, 0x80111BB0,
+           0x80111BB4, 0x80111C20, 0x80111C38, 0x80111C58, 0x80111C74, 0x80111C84, 0x80111C9C, 0x80111CA8, 0x80111CB4);
+    ROUTINE(0x80111B68, 21) {
+        frame.open();
+        self = a0;
+        upper = 0x800F0000;
+        store_unaligned(placement.address(), load_unaligned(placement_vector));
+        index = 0;
+        piece = self->pieces()[0];
+        ring_angle = self->turn_z();
+        do {
+            JOIN(0x80111BBC, 4);
+            CALL(resident_cos(ring_angle), 0x80111BCC, 6);
+            across = mul(piece->spread(), cosine);
+            CALL(resident_sin(ring_angle), 0x80111BE4, 22);
+            along = mul(piece->spread(), sine);
+            {
+                const s32 phase = piece->age() << phase_shift;
+                const s32 x = self->x();
+                position->x() = x + (mul(phase, across) >> spread_shift);
+                const s32 z = self->z();
+                position->z() = z + (mul(phase, along) >> spread_shift);
+                a0 = phase;
+            }
+            CALL(resident_sin(a0), 0x80111C3C, 11);
+            {
+                const s32 y = self->y();
+                position->y() = y - (mul(piece->height(), sine) >> height_shift);
+            }
+            if ((index & 1) == 0) goto turned_as_given;
+            BLOCK(0x80111C68, 11);
+            turn->x() = -self->turn_x();
+            turn->y() = -self->turn_y();
+            v0 = -self->turn_z();
+            goto place;
+        turned_as_given:
+            BLOCK(0x80111C94, 7);
+            turn->x() = self->turn_x();
+            turn->y() = self->turn_y();
+            v0 = self->turn_z();
+        place:
+            JOIN(0x80111CB0, 6);
+            turn->z() = v0;
+            CALL(place_effect(position.get(), placement.address(), turn.get()), 0x80111CC8, 2);
+            if ((index & 3) == 0) goto first_model;
+            BLOCK(0x80111CD0, 3);
+            if ((index & 3) != 1) goto third_model;
+            BLOCK(0x80111CDC, 2);
+            a0 = self->second_model();
+            goto draw;
+        third_model:
+            BLOCK(0x80111CE4, 3);
+            a0 = self->third_model();
+            goto draw;
+        first_model:
+            BLOCK(0x80111CF0, 1);
+            a0 = self->first_model();
+        draw:
+            JOIN(0x80111CF4, 3);
+            CALL(resident_8003F698(a0, ot_base_ptr, 0), 0x80111D00, 5);
+            ++piece;
+            ring_angle = ring_angle + ring_step;
+            index = index + 1;
+        } while (s32(index) < piece_count);
+
+        BLOCK(0x80111D14, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::tumbling_cluster_drawing
+
+BODY(stage_j, func_80111B68, stage_j::tumbling_cluster_drawing::draw_cluster());

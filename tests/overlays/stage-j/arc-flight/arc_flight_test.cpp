@@ -1,0 +1,156 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spawned = record(1);
+constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
+constexpr Address spawn_effect = 0x80031220, spawn_object = 0x80118C8C, rand = 0x8009A450, sound = 0x80074590,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7);
+constexpr Place start = self.s16(0x50), height = self.s16(0x56), progress = self.u16(0x58), step = self.u16(0x5A),
+                phase = self.u16(0x5C);
+
+Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}}; }
+
+TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
+    const s32 heading = *math::compute(math::atan2, 4000, 4000);
+    const s32 level = *math::compute(math::atan2, 4096, 4096);
+    play({"stage-j-01", fly, {self}, placed_at(832, 0, 512), {spawn_effect, spawned}, {math::sin, math::cos}},
+         {
+             {.name = "the spawned trail turns with the flight",
+              .calls =
+                  {
+                      {math::atan2, 4000, 4000},
+                      {spawn_effect, 0xB02, self + 0x2C, 0},
+                      {math::atan2, 4096, 4096},
+                  },
+              .holds = {{start, {832, 0, 512}},
+                        {height, -2634},
+                        {self.s16(0x48), {0, s16(-heading), s16(-level)}},
+                        {spawned.s16(0x48), {512, s16(-heading), 0}},
+                        {self.s16(0x2C), {832, 0, 512}},
+                        {self.u32(0x34), {0x8011C198, 0x8011C198}},
+                        {progress, {102, 96}},
+                        {phase, 8},
+                        {state, 1},
+                        {run_flag, 1}}},
+             {.name = "no trail: the flight starts all the same",
+              .answers = {spawn_effect, 0},
+              .holds = {{state, 1}, {run_flag, 1}, {spawned.s16(0x48), {0, 0, 0}}}},
+             {.name = "a frame word from the drawer is kept",
+              .given = {self.u32(0x38), 0x80120000},
+              .holds = {{self.u32(0x34), {0x80120000, 0x80120000}}}},
+         });
+}
+
+TEST(ArcFlight, TheArcsHeightFollowsTheStartAndStopsAtFourHundred) {
+    struct Case {
+        s32 y, height;
+    };
+    // Halving rounds toward zero; from -4471 down the computed height is -399 or above and is replaced.
+    for (const Case c : std::vector<Case>{
+             {0, -2634}, {-669, -2300}, {-670, -2300}, {1, -2635}, {-4469, -400}, {-4471, -400}, {-9000, -400}}) {
+        SCOPED_TRACE(c.y);
+        play({"stage-j-01", fly, {self}, placed_at(0, c.y, 0), {}, {math::sin, math::cos, math::atan2}},
+             {{.name = "set-up", .holds = {{height, c.height}}}});
+    }
+}
+
+TEST(ArcFlight, AFlightFrameFollowsTheArc) {
+    // Halfway: the straight line's middle, lifted by the whole height; the pitch is level.
+    const s32 level = *math::compute(math::atan2, 0, 4096);
+    const Values halfway = Values{{state, 1}, {start, {0, 0, 0}}, {height, -2634}, {progress, {1024, 58}}};
+    play({"stage-j-01", fly, {self}, halfway, {}, {math::sin, math::cos, math::atan2}},
+         {
+             {"halfway",
+              {phase, 32},
+              {},
+              {},
+              {{self.s16(0x2C), {2416, -335 - 2634, 2256}},
+               {self.s16(0x4C), s16(-level)},
+               {phase, 0},
+               {progress, {1082, 58}},
+               {run_flag, 1}}},
+             {"a phase off the cycle still wraps by forty", {phase, 37}, {}, {}, {{phase, 5}}},
+             {"a step below its rest climbs back", {step, 50}, {}, {}, {{step, 51}}},
+         });
+}
+
+TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
+    Machine machine("stage-j-01");
+    machine.given(placed_at(-1000, 200, 300)).ignore({math::sin, math::cos, math::atan2, spawn_effect});
+    int frames = 0;
+    while (machine[state] != 2 && frames < 40) {
+        machine.call(fly, self);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 31);
+    EXPECT_EQ(machine[progress], 2080u);
+    EXPECT_EQ(machine[step], 58u);
+    EXPECT_EQ(machine[countdown], 4u);
+
+    // The arrival frame itself, from where the flight stood before it.
+    const Values before{{state, 1}, {progress, 2022}, {step, 58}, {run_flag, 0}};
+    const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
+    play({"stage-j-01", fly, {self}, before, {rand, {0x7FF, 0}}, {math::sin, math::cos, math::atan2}},
+         {{.name = "arrival",
+           .calls = {{spawn_effect, 0xB03, at_target(4832, 4512), 0},
+                     {spawn_effect, 0xB04, at_target(4832, 4512), 0},
+                     rand,
+                     rand,
+                     {spawn_effect, 0xB07, at_target(4832 + 255, 4512 - 256), 0},
+                     {spawn_object, 0},
+                     {spawn_object, 1},
+                     {spawn_object, 2}},
+           .holds = {{state, 2}, {countdown, 4}, {run_flag, 0}}}});
+}
+
+TEST(ArcFlight, BurstsForFourFramesThenReleases) {
+    const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
+    play({"stage-j-01", fly, {self}, {state, 2}, {rand, {0x100, 0x3FF}}},
+         {
+             {"a burst frame",
+              {countdown, 4},
+              {},
+              {{spawn_effect, 0xB04, at_target(4832, 4512), 0},
+               rand,
+               rand,
+               {spawn_effect, 0xB07, at_target(4832, 4512 + 255), -30}},
+              only({{countdown, 3}})},
+             {"the burst ends", {countdown, 0}, {}, {{sound, 139, 0, 0}}, only({{countdown, 255}, {state, 3}})},
+             {"release", {state, 3}, {}, {{release, self}}, only()},
+             {"another state", {state, 4}, {}, {}, only()},
+             {"the last state", {state, 255}, {}, {}, only()},
+         });
+}
+
+TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
+    constexpr Address begin = 0x800329E0, project = 0x800317CC, hide = 0x80031780, advance = 0x80027A4C,
+                      place = 0x800318A0, model = 0x80027768;
+    const Values scene{
+        {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {phase, 24},
+        {mem.u32(0x8011C194), 0x8011C500}, {mem.u32(0x801091CC), 0x44332211},  {mem.s32(0x1F800084), -101}};
+    play({"stage-j-01", draw, {self}, scene, {{rand, {0x1234, 0x5678}}, {advance, 0x80120020}}},
+         {
+             {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
+             {"out of view",
+              {},
+              {project, 1},
+              {{begin, 6}, {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}, {hide, self}},
+              only()},
+             {.name = "drawn",
+              .calls = {{begin, 6},
+                        project,
+                        rand,
+                        {advance, 0x80120010, 0x8011C500, with({mem.s32(0x1F800090), -0x34})},
+                        rand,
+                        {place, self + 0x2C, words({0x44332211}), self + 0x48},
+                        {model, 0x8011D724, 0, -7, 24}},
+              .holds = only(
+                  {{mem.s32(0x1F800084), {-51, -51}}, {mem.s32(0x1F800090), 0x278}, {self.u32(0x38), 0x80120020}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

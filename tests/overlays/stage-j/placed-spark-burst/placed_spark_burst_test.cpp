@@ -1,0 +1,85 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), table = record(1);
+constexpr Address behaviour = 0x80112244, drawer = 0x80112384, rand = 0x8009A450, release = 0x8007A624;
+constexpr Address begin = 0x800329E0, project = 0x800317CC, packets = 0x80100000;
+constexpr Place state = self.u8(4), countdown = self.u8(7), run_flag = self.u8(1);
+constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot_index = mem.s32(0x1F800080);
+
+Place spark(s32 i) { return self.u8(0x34 + 4 * i); }
+
+/// Every spark alike, over a fill that shows stores past the last.
+Values sparks(s32 height, s32 spread, s32 age, s32 red) {
+    Values values = fill(self + 0x34, 84, 0xEE);
+    for (s32 i = 0; i < 21; ++i) values = values + Values{{spark(i), {height, spread, age, red}}};
+    return values;
+}
+
+TEST(PlacedSparkBurst, SetsUpTheSparksAndRunsTheFirstFrame) {
+    // 0x1C85: a height of 5 + 32, a spread of 0x85, and a fade of 3 + 2.
+    Values after = sparks(37, 0x85, 2, 250) + Values{{state, 1}, {countdown, 49}, {run_flag, 1}};
+    play({"stage-j-01",
+          behaviour,
+          {self},
+          fill(self + 0x34, 88, 0xEE) + Values{{self.s16(0x2C), {1, 2, 3}}},
+          {rand, 0x1C85}},
+         {{.name = "set-up", .holds = only(after + Values{{self.u8(0x34 + 84), {0xEE, 0xEE, 0xEE, 0xEE}}})}});
+}
+
+TEST(PlacedSparkBurst, AgesTheSparksForFiftyFramesThenReleases) {
+    play({"stage-j-01", behaviour, {self}, sparks(100, 7, 98, 10) + Values{{state, 1}}, {rand, 0x7FFF}},
+         {
+             {.name = "the last run frame",
+              .given = {countdown, 1},
+              .holds = only(sparks(100, 7, 100, 5) + Values{{countdown, 0}, {run_flag, 1}})},
+             {"the frame after it", {countdown, 0}, {}, {}, only({{countdown, 255}, {state, 2}})},
+             {"state 2", {state, 2}, {}, {{release, self}}, only()},
+             {"state 3", {state, 3}, {}, {{release, self}}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
+    // Spark 0: phase 512, spread 128, height 64; every sine 2048 and every cosine 4096.
+    const Values scene = sparks(0, 0, 0, 9) + Values{{spark(0), {64, 128, 32, 200}},
+                                                     {self.s16(0x2C), {1000, -500, 3000}},
+                                                     {prim, packets},
+                                                     {ot, table},
+                                                     {slot_index, 5},
+                                                     {table.u32(20), 0x00ABCDEF}};
+    const Answers answers{{math::sin, 2048}, {math::cos, 4096}, {gte::rtps, sets({gte::sxy2, xy(33, 44)})}};
+    play({"stage-j-01", drawer, {self}, scene, answers},
+         {
+             {"out of view",
+              {},
+              {project, 1},
+              {{begin, 6}, {project, -20, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})}},
+              only()},
+             {.name = "in view",
+              .calls = {{begin, 6},
+                        project,
+                        {math::cos, 0},
+                        {math::sin, 0},
+                        {math::sin, 512},
+                        {math::cos, 195},
+                        {math::sin, 195},
+                        {math::sin, 0},
+                        etc,
+                        {math::cos, 195 * 20},
+                        {math::sin, 195 * 20},
+                        {math::sin, 0}},
+              .holds = {{mem.u32(packets), {0x02ABCDEF, 0x680000C8, xy(33, 44), 0x02000000 | packets, 0x68000009}},
+                        {mem.u32(packets + 240), {0x02000000 | (packets + 228), 0x68000009, xy(33, 44)}},
+                        {table.u32(20), packets + 240},
+                        {prim, packets + 252}},
+              .commands = {{gte::rtps, with({{gte::vxy0, xy(1128, -756)}, {gte::vz0, 3064}})},
+                           etc,
+                           {gte::rtps, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

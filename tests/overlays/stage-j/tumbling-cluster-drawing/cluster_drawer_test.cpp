@@ -1,0 +1,56 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address drawer = 0x80111B68, place = 0x800318A0, draw_model = 0x8003F698;
+constexpr Place ot = mem.u32(0x800ED8C8);
+constexpr u32 first = 0x80120100, second = 0x80120200, third = 0x80120300, table = 0x80100000;
+
+/// Every sine and cosine answers 4096, so that a piece's offsets are its own bytes shifted.
+const Answers full_turns{{math::sin, 4096}, {math::cos, 4096}};
+
+Values cluster(s16 ring_start) {
+    return {{self.s16(0x2C), {1000, 2000, 3000}},
+            {self.u32(0x34), {second, third, first}},
+            {self.s16(0x48), {100, -200, ring_start}},
+            {mem.u32(0x801091C8), 0x04030201},
+            {ot, table}};
+}
+
+TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
+    // Pieces 0 and 1 fly out; piece 2 is so old that its spread wraps in the low word of the multiply.
+    const Values pieces{
+        {self.u8(0x50), {100, 255, 128, 0xEE}}, {self.u8(0x54), {10, 4, 16, 0}}, {self.u8(0x58), {0, 255, 200, 0}}};
+    const s16 ring = 4000;
+    // Outward and upward offsets: (2048 * 255 * 4096) >> 22 and (100 * 4096) >> 10; (256 * 4 * 4096) >> 22 and
+    // (10 * 4096) >> 10; (3200 * 255 * 4096) wraps to a negative word, -228 once shifted.
+    struct Offsets {
+        s32 out, up, age;
+    };
+    const std::vector<Offsets> offsets{{510, 400, 128}, {1, 40, 16}, {-228, 0, 200}};
+    Calls calls;
+    for (s32 i = 0; i < 14; ++i) {
+        const Offsets o = i < 3 ? offsets[i] : Offsets{0, 0, 0};
+        const s32 sign = i % 2 ? -1 : 1;
+        const s32 angle = s16(ring + 292 * i);
+        const u32 model = i % 4 == 0 ? first : i % 4 == 1 ? second : third;
+        calls = calls
+                + Calls{{math::cos, angle},
+                        {math::sin, angle},
+                        {math::sin, o.age << 4},
+                        {place, halves({1000 + o.out, 2000 - o.up, 3000 + o.out}), words({0x04030201}),
+                         halves({100 * sign, -200 * sign, ring * sign})},
+                        {draw_model, model, table, 0}};
+    }
+    play({"stage-j-01", drawer, {self}, cluster(ring) + pieces, full_turns}, {{"the ring", {}, {}, calls, only()}});
+}
+
+TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
+    play({"stage-j-01", drawer, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, full_turns},
+         {{"no first model", {}, {}, {etc, {draw_model, 0, table, 0}, etc}, only()}});
+}
+
+}  // namespace
+}  // namespace test
