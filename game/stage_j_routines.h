@@ -37,4 +37,8 @@ inline constexpr Routine chain_with_first_list{0x8010A234}, chain_with_second_li
 /// (main actor): takes the main actor's pending state request.
 inline constexpr Routine take_state_request{0x80109AE0};
 
+/// The four bytes that the model effects' drawers copy into their frames and hand to the placing routine with the
+/// position and the angles; the facing model drawer replaces the first two.
+inline constexpr Address placing_template = 0x801091C8;
+
 }  // namespace stage_j

@@ -3,6 +3,7 @@
 // byte in the record, for whoever steps the list.
 #include "game/copy.h"
 #include "game/effects.h"
+#include "game/stage_j_routines.h"
 #include "game/transform.h"
 #include "overlays/stage-j/model-effects/model_effect.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 /// A list byte: a model index, with the last byte marked.
 constexpr u32 last_entry = 0x80, entry_index = 0x7F;
-/// The four bytes that the placing routine takes; the record's two bytes replace the first two.
-constexpr Address placing_template = 0x801091C8;
 
 /// a0: the effect.
 Answer draw_facing_model() {

@@ -4,11 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
-constexpr Address release = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690,
-                  place = 0x800318A0, draw_model = 0x80027768;
+constexpr Address release = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690, place = 0x800318A0,
+                  draw_model = 0x80027768;
 constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data = self.u32(0x34),
-                chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40),
-                table = self.u32(0x50);
+                chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
 
 // ---- facing model ----
 
@@ -37,11 +36,20 @@ TEST(FacingModel, FacesAlongTheLineFromTheViewpoint) {
     const Values drawn{{gte::control(21), {0, 0, 0}}, {mem.u32(0x1F800090), 0}, {self.s16(0x4A), 0x321}};
     play({"stage-j-01", facing, {self}, facing_scene, {atan2, 0x321}},
          {
-             {"the last byte of the list", {mem.u8(list), 0x85}, {}, facing_calls(0x80160500),
+             {"the last byte of the list",
+              {mem.u8(list), 0x85},
+              {},
+              facing_calls(0x80160500),
               only(drawn + Values{{next_entry, 0}})},
-             {"a byte with more to come", {{mem.u8(list), 0x05}, {next_entry, 9}}, {}, facing_calls(0x80160500),
+             {"a byte with more to come",
+              {{mem.u8(list), 0x05}, {next_entry, 9}},
+              {},
+              facing_calls(0x80160500),
               only(drawn + Values{{next_entry, list + 1}})},
-             {"model 0 as the last", {mem.u8(list), 0x80}, {}, facing_calls(0x80160000),
+             {"model 0 as the last",
+              {mem.u8(list), 0x80},
+              {},
+              facing_calls(0x80160000),
               only(drawn + Values{{next_entry, 0}})},
              {"no list: nothing", {{entry, 0}, {next_entry, 9}}, {}, {}, only()},
          });
@@ -60,48 +68,41 @@ TEST(FacingModel, DrawsTheSameModelAgainUntilTheListIsStepped) {
 
 constexpr Address follow = 0x80111264, default_data = 0x8011BF30;
 
-const Values family{{self.u32(0x10), parent},
-                    {parent.u32(0xC0), part},
-                    {parent.s16(0x2E), 1000},
-                    {parent.s16(0x32), -300},
-                    {parent.s16(0x36), -1},
-                    {parent.u8(0x18), 200},
-                    {parent.u8(1), 7},
-                    {parent.u8(4), 1},
-                    {part.s16(0x1A), -52},
-                    {part.s16(0x20), 512},
-                    {part.s16(0x26), 100}};
+const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.s16(0x2E), 1000},
+                    {parent.s16(0x32), -300}, {parent.s16(0x36), -1},   {parent.u8(0x18), 200},
+                    {parent.u8(1), 7},        {parent.u8(4), 1},        {part.s16(0x1A), -52},
+                    {part.s16(0x20), 512},    {part.s16(0x26), 100}};
 // -52 × 5 >> 8 rounds down to -2.
 const Values followed{{self.s16(0x2C), {998, -290, 0}}, {step, 184}};
 
 TEST(ParentFollower, StandsWithItsParent) {
-    play({"stage-j-01", follow, {self}, family},
-         {
-             {"set-up without a chosen data address",
-              {state, 0},
-              {},
-              {},
-              only(followed + Values{{self.s16(0x48), 192},
-                                     {self.s16(0x4A), 192},
-                                     {self.s16(0x32), -10},
-                                     {state, 1},
-                                     {data, default_data},
-                                     {chosen, default_data},
-                                     {flag, 7}})},
-             {"a chosen data address is copied",
-              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
-              {},
-              {},
-              only(followed + Values{{data, 0x80170000}, {flag, 7}})},
-             {"a parent past its run lends no flag",
-              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
-              {},
-              {},
-              only(followed + Values{{data, 0x80170000}})},
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
-             {"past the last state", {state, 4}, {}, {}, only()},
-         });
+    play({"stage-j-01", follow, {self}, family}, {
+                                                     {"set-up without a chosen data address",
+                                                      {state, 0},
+                                                      {},
+                                                      {},
+                                                      only(followed
+                                                           + Values{{self.s16(0x48), 192},
+                                                                    {self.s16(0x4A), 192},
+                                                                    {self.s16(0x32), -10},
+                                                                    {state, 1},
+                                                                    {data, default_data},
+                                                                    {chosen, default_data},
+                                                                    {flag, 7}})},
+                                                     {"a chosen data address is copied",
+                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
+                                                      {},
+                                                      {},
+                                                      only(followed + Values{{data, 0x80170000}, {flag, 7}})},
+                                                     {"a parent past its run lends no flag",
+                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
+                                                      {},
+                                                      {},
+                                                      only(followed + Values{{data, 0x80170000}})},
+                                                     {"ending", {state, 2}, {}, {{release, self}}, only()},
+                                                     {"released", {state, 3}, {}, {{release, self}}, only()},
+                                                     {"past the last state", {state, 4}, {}, {}, only()},
+                                                 });
 }
 
 // ---- twelve steps ----
@@ -128,9 +129,15 @@ TEST(TwelveSteps, StandsOutAlongItsHeadingAndStepsTheModelTable) {
                     {table, 0x80180000},
                     {flag, 1}})},
              {"a middle step", {{state, 1}, {step, 10}}, {}, {}, only({{step, 11}, {table, 0x80180A00}, {flag, 1}})},
-             {"the twelfth word ends it", {{state, 1}, {step, 11}}, {}, {},
+             {"the twelfth word ends it",
+              {{state, 1}, {step, 11}},
+              {},
+              {},
               only({{step, 12}, {table, 0x80180B00}, {state, 2}})},
-             {"ending, with the table copied first", {state, 2}, {}, {{release, self}},
+             {"ending, with the table copied first",
+              {state, 2},
+              {},
+              {{release, self}},
               only({{frame(80).u32(16), 0x80180000}, {frame(80).u32(16 + 44), 0x80180B00}})},
              {"past the last state", {state, 4}, {}, {}, only()},
          });

@@ -36,7 +36,9 @@ TEST(SparkBurst, AgesFiftyTimesThenEnds) {
     const Record self = machine.record();
     machine.answer(rand, 0xC00);  // the largest fade, 5 a frame
     for (int call = 0; call < 50; ++call) machine.call(burst, self);
-    EXPECT_THAT(machine, Holds({{state(self), 1}, {countdown(self), 0}, {spark(self, 0), {32, 0, 100, 5}},
+    EXPECT_THAT(machine, Holds({{state(self), 1},
+                                {countdown(self), 0},
+                                {spark(self, 0), {32, 0, 100, 5}},
                                 {spark(self, 20), {32, 0, 100, 5}}}));
 
     machine.given({{flag(self), 0}});
@@ -50,12 +52,11 @@ TEST(SparkBurst, AgesFiftyTimesThenEnds) {
 
 TEST(SparkBurst, EndStatesHandTheRecordBack) {
     constexpr Record self = record(0);
-    play({"stage-j-01", burst, {self}},
-         {
-             {"ending", {state(self), 2}, {}, {{release, self}}, only()},
-             {"released", {state(self), 3}, {}, {{release, self}}, only()},
-             {"past the last state", {state(self), 4}, {}, {}, only()},
-         });
+    play({"stage-j-01", burst, {self}}, {
+                                            {"ending", {state(self), 2}, {}, {{release, self}}, only()},
+                                            {"released", {state(self), 3}, {}, {{release, self}}, only()},
+                                            {"past the last state", {state(self), 4}, {}, {}, only()},
+                                        });
 }
 
 constexpr Record self = record(0), table = record(1);
@@ -63,7 +64,10 @@ constexpr s32 slot = 5, earlier = 0x00ABCDEF;
 
 u32 packet(int i) { return packets + 12 * i; }
 
-const Values drawing{{prim, packets}, {ot, table}, {slot_index, slot}, {table.u32(4 * slot), earlier},
+const Values drawing{{prim, packets},
+                     {ot, table},
+                     {slot_index, slot},
+                     {table.u32(4 * slot), earlier},
                      {self.s16(0x2C), {0x7FF0, -200, 3000, 0}}};
 
 TEST(SparkBurstDrawing, DrawsNothingWhenTheCentreIsHidden) {
@@ -80,7 +84,8 @@ TEST(SparkBurstDrawing, DrawsNothingWhenTheCentreIsHidden) {
 TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
     Machine machine("stage-j-01");
     machine.given(drawing)
-        .given({{self.u8(0x34), {100, 200, 10, 0x77}}, {self.u8(0x38), {159, 255, 100, 0x66}},
+        .given({{self.u8(0x34), {100, 200, 10, 0x77}},
+                {self.u8(0x38), {159, 255, 100, 0x66}},
                 {self.u8(0x3C), {0, 1, 1, 0x55}}})
         .answer(cos, {4096, 0, -4096, 0})
         .answer(sin, {0, 2048, 4096, -4096, 0});
@@ -95,9 +100,22 @@ TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
     // offset of -1/16 of a unit rounds down to -1. x keeps its low 16 bits.
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(-32534, -1000)}, {gte::vz0, 3000}})},
                                  {gte::rtps, with({{gte::vxy0, xy(0x7FF0, 2344)}, {gte::vz0, 6187}})},
-                                 {gte::rtps, with({{gte::vxy0, xy(0x7FEF, -200)}, {gte::vz0, 3000}})}, etc}));
-    EXPECT_THAT(machine, Called({{begin_points, 6}, project, {cos, 0}, {sin, 0}, {sin, 160}, {cos, 195}, {sin, 195},
-                                 {sin, 1600}, {cos, 390}, {sin, 390}, {sin, 16}, etc, {cos, 3900}, {sin, 3900},
+                                 {gte::rtps, with({{gte::vxy0, xy(0x7FEF, -200)}, {gte::vz0, 3000}})},
+                                 etc}));
+    EXPECT_THAT(machine, Called({{begin_points, 6},
+                                 project,
+                                 {cos, 0},
+                                 {sin, 0},
+                                 {sin, 160},
+                                 {cos, 195},
+                                 {sin, 195},
+                                 {sin, 1600},
+                                 {cos, 390},
+                                 {sin, 390},
+                                 {sin, 16},
+                                 etc,
+                                 {cos, 3900},
+                                 {sin, 3900},
                                  {sin, 0}}));
     EXPECT_THAT(machine, Holds({{mem.u32(packet(0)), {0x02000000 | earlier, 0x68000077, xy(0, 100)}},
                                 {mem.u32(packet(1)), {0x02000000 | packet(0), 0x68000066, xy(1, 101)}},
@@ -111,9 +129,8 @@ TEST(SparkBurstDrawing, TheAreaEntryGoesOnWithTheDotAtHand) {
     // Entered after the first sine of a dot: s2 the spark, s0 the cosine product, s1 the radius, v0 the sine.
     Machine machine("stage-j-01");
     machine.given(drawing).given({{self.u8(0x34), {0, 4, 0, 0x11}}});
-    const Values registers{{s6, self},     {s3, packets},     {s4, packets + 8}, {s2, self + 0x34}, {s5, 0},
-                           {s7, 20},       {s0, 0},           {s1, 32},          {v0, 4096},        {fp, 0x800F0000},
-                           {sp, frame(64)}};
+    const Values registers{{s6, self}, {s3, packets}, {s4, packets + 8}, {s2, self + 0x34}, {s5, 0},        {s7, 20},
+                           {s0, 0},    {s1, 32},      {v0, 4096},        {fp, 0x800F0000},  {sp, frame(64)}};
     machine.given(registers).answer(sin, 0);
     machine.resume(draw, resume_dot);
     // 32 × 4096 × 4 >> 19 = 1 along z, and this is the last dot.

@@ -34,8 +34,7 @@ TEST(TumblingCluster, SetsUpAndTumblesOnceInTheSameCall) {
                  {self.u32(0x34), block + 0x300},
                  {self.u32(0x38), block + 0x200}};
     const int bases[4] = {0, 48, 96, 96};
-    for (int i = 0; i < 14; ++i)
-        after += Values(piece(i), {(5 * i & 0x7F) + bases[i % 4], i, (i & 0x1F) + 4, 0xEE});
+    for (int i = 0; i < 14; ++i) after += Values(piece(i), {(5 * i & 0x7F) + bases[i % 4], i, (i & 0x1F) + 4, 0xEE});
     EXPECT_THAT(machine, HoldsOnly(after));
 }
 
@@ -43,7 +42,9 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
     Machine machine("stage-j-01");
     machine.given(model_block).answer(rand, 0x1F);  // the oldest start
     for (int call = 0; call < 19; ++call) machine.call(tumble, self);
-    EXPECT_THAT(machine, Holds({{state, 1}, {countdown, 1}, {piece(0), {0x1F, 0x1F, 107}}, {piece(13), {0x1F + 48, 0x1F, 107}}}));
+    EXPECT_THAT(
+        machine,
+        Holds({{state, 1}, {countdown, 1}, {piece(0), {0x1F, 0x1F, 107}}, {piece(13), {0x1F + 48, 0x1F, 107}}}));
 
     machine.given({{flag, 0}});
     machine.call(tumble, self);
@@ -52,12 +53,11 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
 }
 
 TEST(TumblingCluster, EndStatesHandTheRecordBack) {
-    play({"stage-j-01", tumble, {self}},
-         {
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
-             {"past the last state", {state, 4}, {}, {}, only()},
-         });
+    play({"stage-j-01", tumble, {self}}, {
+                                             {"ending", {state, 2}, {}, {{release, self}}, only()},
+                                             {"released", {state, 3}, {}, {{release, self}}, only()},
+                                             {"past the last state", {state, 4}, {}, {}, only()},
+                                         });
 }
 
 }  // namespace
