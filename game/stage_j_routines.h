@@ -47,6 +47,9 @@ inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};
 inline constexpr Routine follow_view_point{0x8010BBB4};
 /// (parent, variant): spawns a kind-73 child of the parent, placed by the variant.
 inline constexpr Routine spawn_launched_child{0x801185FC};
+/// The four bytes that the model effects' drawers copy into their frames and hand to the placing routine with the
+/// position and the angles; the facing model drawer replaces the first two.
+inline constexpr Address placing_template = 0x801091C8;
 
 }  // namespace stage_j
 

@@ -1,0 +1,67 @@
+// The drawing of a model effect that turns about the vertical axis to face along the line from the viewpoint to it.
+// A byte list that the record points into picks the model; the drawer also leaves the address of the list's next
+// byte in the record, for whoever steps the list.
+#include "game/copy.h"
+#include "game/effects.h"
+#include "game/stage_j_routines.h"
+#include "game/transform.h"
+#include "overlays/stage-j/model-effects/model_effect.h"
+
+namespace stage_j::model_effects {
+namespace {
+
+/// A list byte: a model index, with the last byte marked.
+constexpr u32 last_entry = 0x80, entry_index = 0x7F;
+
+/// a0: the effect.
+Answer draw_facing_model() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr LocalTable<u8> placing{16};
+    constexpr Ref<ModelEffect> self{s1};
+    constexpr Int model{s0}, entry{v1}, list_byte{v0}, index{v0}, facing{v0}, across{a0}, along{a1};
+
+    STORES(0x80111568, 0x80111574, 0x80111578, 0x8011158C, 0x80111590, 0x801115BC, 0x801115C8, 0x801115F4, 0x80111600,
+           0x8011160C, 0x80111644);
+    ROUTINE(0x80111564, 17) {
+        frame.open();
+        copy_unaligned(placing.get(), placing_template, 4);
+        self = a0;
+        entry = self->model_entry();
+        if (entry == 0) goto done;
+
+        BLOCK(0x801115A8, 5);
+        list_byte = at<u8>(entry);
+        if ((list_byte & last_entry) == 0) goto more_to_come;
+        BLOCK(0x801115BC, 3);
+        self->next_model_entry() = 0;
+        index = list_byte & entry_index;
+        goto chosen;
+    more_to_come:
+        BLOCK(0x801115C8, 1);
+        self->next_model_entry() = entry + 1;
+
+    chosen:
+        JOIN(0x801115CC, 26);
+        model = Table<u32>{self->model_table()}[index];
+        effects::fade_toward_black();
+        depth_cue_level = 0;
+        placing[0] = self->placing_first();
+        placing[1] = self->placing_second();
+        across = self->x();
+        across = s16(across) - view_origin->x();
+        along = self->z();
+        along = s16(along) - view_origin->z();
+        CALL(resident_atan2(across, along), 0x80111634, 5);
+        self->rotation()->y() = facing;
+        CALL(effects::place_effect(self->position(), placing, self->rotation()), 0x80111648, 5);
+        CALL(effects::draw_effect_model(model, self->draw_bias()), 0x8011165C);
+    done:
+        BLOCK(0x8011165C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::model_effects
+
+BODY(stage_j, func_80111564, stage_j::model_effects::draw_facing_model());

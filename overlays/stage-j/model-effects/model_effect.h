@@ -1,0 +1,19 @@
+// The record of the stage's model effects: a position with a depth bias, data and model-list addresses, three angles
+// and the table of the models that the drawers pick from.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_j::model_effects {
+
+struct ModelEffect : EffectActor {
+    FIELD(u32, data, 0x34)
+    FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
+    FIELD(u32, model_entry, 0x3C)  // the current byte of the model list; 0 draws nothing
+    FIELD(u32, next_model_entry, 0x40)
+    FIELD(u32, model_table, 0x50)
+    FIELD(u8, placing_first, 0x54)  // the first two bytes of the vector that the placing routine takes
+    FIELD(u8, placing_second, 0x58)
+};
+
+}  // namespace stage_j::model_effects

@@ -1,0 +1,89 @@
+// A model effect that stays with its parent: every frame it stands at the parent's point, a little out along the
+// second column of the parent's first part, takes its level from the parent's and, while the parent runs, its flag.
+// It keeps a data address filled for its drawer. Something else ends it.
+#include "game/compare_tree.h"
+#include "game/services.h"
+#include "overlays/stage-j/model-effects/model_effect.h"
+
+namespace stage_j::model_effects {
+namespace {
+
+struct Parent : Actor {
+    FIELD(u8, level, 0x18)  // 128 is the normal level
+};
+
+constexpr Address default_data = 0x8011BF30;
+constexpr s16 set_up_angle = 192, follower_depth_bias = -10;
+constexpr int offset_scale = 5, offset_shift = 8, full_level = 128;
+
+/// A small step along the second column of the parent's first part, on one axis. The part is looked up afresh.
+s32 step_out(Ptr<Parent> parent, int axis) {
+    const Ptr<Part> part = parent->part(0);
+    return (offset_scale * s32(part->matrix()->element(axis, 1))) >> offset_shift;
+}
+
+/// a0: the effect.
+Answer follow_parent() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ModelEffect> self{a0};
+    constexpr Ref<Parent> parent{a1};
+    constexpr Int state{v1}, data{v0};
+
+    STORES(0x8011126C, 0x801112AC, 0x801112B0, 0x801112B8, 0x801112BC, 0x801112CC, 0x801112D8, 0x801112DC, 0x80111304,
+           0x8011132C, 0x80111354, 0x80111364, 0x80111384);
+    ROUTINE(0x80111264, 7) {
+        frame.open();
+        state = self->main_state();
+        parent = self->parent();
+        if (state == Life::running) goto follow;
+        RUN(0x80111280, 0x801112A4, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto finish;
+
+    set_up:
+        BLOCK(0x801112AC, 5);
+        self->rotation()->x() = set_up_angle;
+        self->rotation()->y() = set_up_angle;
+        self->draw_bias() = follower_depth_bias;
+        self->main_state() = Life::running;
+
+    follow:
+        JOIN(0x801112C0, 4);
+        data = self->chosen_data();
+        self->data() = data;
+        if (data != 0) goto place;
+        BLOCK(0x801112D0, 4);
+        self->chosen_data() = default_data;
+        self->data() = default_data;
+
+    place:
+        JOIN(0x801112E0, 39);
+        {
+            const s32 x_step = step_out(parent, 0);
+            self->x() = u16(parent->x()) + x_step;
+            const s32 y_step = step_out(parent, 1);
+            self->y() = u16(parent->y()) + y_step;
+            const s32 z_step = step_out(parent, 2);
+            self->z() = u16(parent->z()) + z_step;
+        }
+        self->step() = full_level - parent->level();
+        if (u8(parent->main_state()) >= Life::ending) goto finish;
+        BLOCK(0x8011137C, 3);
+        self->frame_flag() = parent->visible();
+        goto finish;
+
+    release:
+        BLOCK(0x80111388, 2);
+        CALL(release_actor(self), 0x80111390);
+    finish:
+        BLOCK(0x80111390, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::model_effects
+
+BODY(stage_j, func_80111264, stage_j::model_effects::follow_parent());

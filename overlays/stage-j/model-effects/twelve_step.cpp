@@ -1,0 +1,82 @@
+// A model effect that stands out along its own heading and a little lower, then shows the twelve model tables of a
+// fixed list, one a frame, and ends.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "game/services.h"
+#include "overlays/stage-j/model-effects/model_effect.h"
+
+namespace stage_j::model_effects {
+namespace {
+
+constexpr Address step_table = 0x80109198;
+constexpr int step_count = 12;
+constexpr s32 reach = 200, drop = 80;
+constexpr s16 step_tilt = -512;
+
+/// a0: the effect.
+Answer show_twelve_steps() {
+    constexpr Frame frame{80, 64, s0, s1, ra};
+    constexpr LocalTable<u32> steps{16};
+    constexpr Ref<ModelEffect> self{s1};
+    constexpr Int cosine{s0}, state{v1}, step{v1}, angle{a0}, trig{v0};
+
+    STORES(0x801113A4, 0x801113BC, 0x801113C4, 0x801113EC, 0x801113F0, 0x801113F4, 0x801113F8, 0x801113FC, 0x80111400,
+           0x80111404, 0x80111408, 0x80111434, 0x80111438, 0x8011143C, 0x80111440, 0x8011148C, 0x80111490, 0x80111498,
+           0x801114E8, 0x801114F4, 0x801114FC, 0x8011151C, 0x8011152C, 0x80111538, 0x80111544);
+    ROUTINE(0x801113A0, 10) {
+        frame.open();
+        self = a0;
+        RUN(0x801113C8, 0x80111424, section::copy_rounds(steps.get(), step_table, step_count * 4));
+        BLOCK(0x80111450, 4);
+        state = self->main_state();
+        if (state == Life::running) goto next_step;
+        RUN(0x80111460, 0x80111480, section::pass_short_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto finish;
+
+    set_up:
+        BLOCK(0x80111488, 5);
+        angle = self->rotation()->y();
+        self->main_state() = Life::running;
+        self->step() = 0;
+        self->rotation()->z() = step_tilt;
+        CALL(resident_cos(angle), 0x8011149C, 3);
+        cosine = trig;
+        CALL(resident_sin(self->rotation()->y()), 0x801114A8, 22);
+        {
+            const s32 x_reach = (reach * s32(cosine)) >> 12;
+            self->x() = u16(self->x()) + x_reach;
+            const s32 z_reach = (reach * s32(trig)) >> 12;
+            self->z() = u16(self->z()) + z_reach;
+        }
+        self->y() = u16(self->y()) - drop;
+
+    next_step:
+        JOIN(0x80111500, 12);
+        step = self->step();
+        self->step() = step + 1;
+        self->model_table() = steps[step];
+        if (u8(step + 1) >= step_count) goto last_step;
+        BLOCK(0x80111530, 3);
+        self->frame_flag() = 1;
+        goto finish;
+    last_step:
+        BLOCK(0x8011153C, 3);
+        self->main_state() = Life::ending;
+        goto finish;
+
+    release:
+        BLOCK(0x80111548, 2);
+        CALL(release_actor(self), 0x80111550);
+    finish:
+        BLOCK(0x80111550, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::model_effects
+
+BODY(stage_j, func_801113A0, stage_j::model_effects::show_twelve_steps());

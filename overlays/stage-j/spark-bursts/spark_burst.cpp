@@ -1,0 +1,188 @@
+// The spark burst: twenty-one red dots that burst from a fixed point of the stage, fly out on evenly spaced bearings
+// along a sine arc and fade for fifty frames. The behaviour fills and ages the sparks; the drawer projects each one
+// and links a dot for it into the slot that the centre was given.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+#include "game/services.h"
+
+namespace stage_j::spark_bursts {
+namespace {
+
+struct Spark : Record {
+    static constexpr u32 size = 4;
+    FIELD(u8, height, 0)  // the amplitude of the arc
+    FIELD(u8, spread, 1)  // the horizontal speed
+    FIELD(u8, age, 2)
+    FIELD(u8, red, 3)
+};
+
+struct SparkBurst : EffectActor {
+    FIELD(u8, frames_left, 0x07)
+    ARRAY(Spark, sparks, 0x34)
+};
+
+constexpr int spark_count = 21;
+
+// ---- behaviour ----
+
+constexpr s16 burst_x = 4832, burst_y = -1189, burst_z = 4512;
+constexpr int lowest_height = 32, height_mask = 0x7F, full_red = 255, burst_frames = 50, age_step = 2;
+constexpr int fade_shift = 10, fade_mask = 3, least_fade = 2;
+constexpr u8 finished = 255;  // the countdown has passed 0
+
+Answer burst() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<SparkBurst> self{s2};
+    constexpr Cursor<Spark> spark{s0};
+    constexpr Int first_spark{s3}, sparks_done{s1}, red{s4}, state{v1}, random{v0};
+
+    STORES(0x80111674, 0x8011167C, 0x80111680, 0x80111684, 0x80111688, 0x8011168C, 0x801116DC, 0x801116E4, 0x801116EC,
+           0x80111704, 0x80111708, 0x8011170C, 0x80111710, 0x80111724, 0x8011172C, 0x8011173C, 0x80111754, 0x8011176C,
+           0x80111784, 0x8011179C);
+    ROUTINE(0x80111670, 12) {
+        frame.open();
+        self = a0;
+        first_spark = self->sparks().address;
+        state = self->main_state();
+        if (state == Life::running) goto count_down;
+        RUN(0x801116A0, 0x801116C8, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto finish;
+
+    set_up:
+        BLOCK(0x801116D0, 8);
+        self->x() = burst_x;
+        self->y() = burst_y;
+        self->z() = burst_z;
+        red = full_red;
+        spark = first_spark;
+        sparks_done = 0;
+        do {
+            JOIN(0x801116F0, 2);
+            CALL(resident_rand(), 0x801116F8, 4);
+            spark->height() = (random & height_mask) + lowest_height;
+            CALL(resident_rand(), 0x80111708, 6);
+            spark->spread() = random;
+            spark->age() = 0;
+            spark->red() = red;
+            ++spark;
+        } while (s32(++sparks_done) < spark_count);
+        BLOCK(0x80111720, 4);
+        self->main_state() = Life::running;
+        self->frames_left() = burst_frames;
+
+    count_down:
+        JOIN(0x80111730, 7);
+        {
+            const u8 left = self->frames_left() - 1;
+            self->frames_left() = left;
+            if (left != finished) goto age_sparks;
+        }
+        BLOCK(0x8011174C, 3);
+        self->main_state() = Life::ending;
+        goto finish;
+
+    age_sparks:
+        BLOCK(0x80111758, 1);
+        spark = first_spark;
+        sparks_done = 0;
+        do {
+            JOIN(0x8011175C, 5);
+            spark->age() += age_step;
+            CALL(resident_rand(), 0x80111770, 9);
+            spark->red() -= ((s32(random) >> fade_shift) & fade_mask) + least_fade;
+            ++spark;
+        } while (s32(++sparks_done) < spark_count);
+        BLOCK(0x80111794, 3);
+        self->frame_flag() = 1;
+        goto finish;
+
+    release:
+        BLOCK(0x801117A0, 2);
+        CALL(release_actor(self), 0x801117A8);
+    finish:
+        BLOCK(0x801117A8, 8);
+        return frame.ret();
+    }
+}
+
+// ---- drawing ----
+
+/// How far the drawer spreads the sparks: the shifts of the horizontal and of the vertical products.
+struct SparkSpread {
+    int horizontal_shift, vertical_shift;
+};
+
+constexpr int bearing_step = 195;  // 21 of them make a turn, less one unit
+constexpr int age_to_radius = 4;   // the radius, and the phase of the arc, are 16 times the age
+constexpr s32 centre_bias = -20;
+constexpr u32 dot_colour = gpu::command(gpu::dot, 0);
+/// The drawer keeps the upper half of ot_base_ptr's address, as the load from it rounds it.
+constexpr Address ordering_table_page = 0x800F0000;
+
+Answer draw_burst(SparkSpread spread) {
+    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Ref<SparkBurst> self{s6};
+    constexpr Cursor<DotPacket> packet{s3, s4, 8};
+    constexpr Cursor<Spark> spark{s2};
+    constexpr Int bearing{s5}, dots{s7}, table_page{fp}, across{s0}, radius{s1}, trig{v0}, hidden{v0};
+
+    STORES(0x801117CC, 0x801117D8, 0x801117E4, 0x801117E8, 0x801117EC, 0x801117F0, 0x801117F4, 0x801117F8, 0x801117FC,
+           0x80111804, 0x80111898, 0x801118B0, 0x801118D0, 0x801118EC, 0x801118FC, 0x80111924, 0x80111928, 0x8011194C);
+    ROUTINE(0x801117C8, 16) {
+        frame.open();
+        self = a0;
+        packet = prim_buffer_ptr;
+        table_page = ordering_table_page;
+        CALL(effects::begin_world_points(), 0x80111808, 5);
+        load_point(self->position());
+        CALL(project_effect_point(centre_bias), 0x8011181C, 2);
+        if (hidden != 0) goto leave;
+
+        BLOCK(0x80111824, 4);
+        bearing = 0;
+        dots = 0;
+        spark = self->sparks().address;
+        do {
+            JOIN(0x80111834, 4);
+            radius = spark->age() << age_to_radius;
+            CALL(resident_cos(bearing), 0x80111844, 6);
+            across = mul(trig, spark->spread());
+            CALL(resident_sin(bearing), 0x8011185C, 22);
+            {
+                const s32 along = mul(trig, spark->spread());
+                const s32 x_offset = mul(radius, across) >> spread.horizontal_shift;
+                point->x() = u16(self->x()) + x_offset;
+                const s32 z_offset = mul(radius, along) >> spread.horizontal_shift;
+                point->z() = u16(self->z()) + z_offset;
+            }
+            CALL(resident_sin(radius), 0x801118B4, 37);
+            {
+                const s32 rise = mul(trig, spark->height()) >> spread.vertical_shift;
+                point->y() = u16(self->y()) - rise;
+            }
+            load_point(point);
+            gte::run(gte::RTPS);
+            gte::store(gte::SXY2, packet->point()->xy());
+            packet->colour() = dot_colour | spark->red();
+            link_packet(packet.get(), ordering_slot(point_depth_word));
+            ++packet;
+            ++spark;
+            bearing = bearing + bearing_step;
+        } while (s32(++dots) < spark_count);
+        BLOCK(0x80111948, 2);
+        prim_buffer_ptr = packet;
+    leave:
+        JOIN(0x80111950, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::spark_bursts
+
+BODY(stage_j, func_80111670, stage_j::spark_bursts::burst());
+BODY(stage_j, func_801117C8, stage_j::spark_bursts::draw_burst({19, 8}));

@@ -1,0 +1,135 @@
+// The tumbling cluster's behaviour: fourteen pieces, each shown as one of three models, that fly apart from the
+// record's point while the whole set turns. It fills the pieces with random heights, spreads and ages, takes the
+// models from a shared block and starts the angles at random, then for nineteen frames ages the pieces and turns two
+// of the angles by random steps, and ends.
+#include "game/compare_tree.h"
+#include "game/resources.h"
+#include "game/services.h"
+#include "overlays/stage-j/tumbling-cluster/cluster.h"
+
+namespace stage_j::tumbling_cluster {
+namespace {
+
+/// A shared block whose words at these offsets lead to the three models, from its start.
+constexpr Cell<u32> model_block = resource_ptr_table[12];
+constexpr u32 first_model_offset = 0x14, third_model_offset = 0x18, second_model_offset = 0x1C;
+
+constexpr int height_mask = 0x7F, age_mask = 0x1F, age_step = 4, cluster_frames = 20;
+/// The height of a piece starts from a base by its place in each group of four.
+constexpr int low_base = 0, middle_base = 48, high_base = 96;
+constexpr int tilt_shift = 7, turn_shift = 8;
+
+void take_models(Ptr<Cluster> self) {
+    const u32 block = model_block;
+    self->first_model() = block + at<u32>(block + first_model_offset);
+    self->second_model() = block + at<u32>(block + second_model_offset);
+    self->third_model() = block + at<u32>(block + third_model_offset);
+}
+
+/// a0: the cluster.
+Answer tumble() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Cluster> self{s3};
+    constexpr Cursor<Piece> piece{s2}, aged{v1};
+    constexpr Int first_piece{s4}, pieces_done{s1}, place_in_group{s0}, state{v1}, random{v0};
+
+    STORES(0x80111984, 0x8011198C, 0x80111990, 0x80111994, 0x80111998, 0x8011199C, 0x801119F0, 0x801119FC, 0x80111A40,
+           0x80111A58, 0x80111A60, 0x80111A68, 0x80111A70, 0x80111A78, 0x80111A7C, 0x80111A9C, 0x80111AAC, 0x80111ABC,
+           0x80111ACC, 0x80111AE4, 0x80111AF8, 0x80111B20, 0x80111B28, 0x80111B3C);
+    ROUTINE(0x80111980, 12) {
+        frame.open();
+        self = a0;
+        first_piece = self->pieces().address;
+        state = self->main_state();
+        if (state == Life::running) goto count_down;
+        RUN(0x801119B0, 0x801119D8, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::ending, Life::released) goto release;
+        else goto finish;
+
+    set_up:
+        BLOCK(0x801119E0, 1);
+        piece = first_piece;
+        pieces_done = 0;
+        do {
+            JOIN(0x801119E4, 2);
+            place_in_group = pieces_done & 3;
+            CALL(resident_rand(), 0x801119EC, 2);
+            piece->spread() = random;
+            CALL(resident_rand(), 0x801119F4, 3);
+            piece->age() = random & age_mask;
+            if (place_in_group != 0) goto not_first;
+            BLOCK(0x80111A00, 2);
+            CALL(resident_rand(), 0x80111A08, 2);
+            random = (random & height_mask) + low_base;
+            goto height_chosen;
+        not_first:
+            BLOCK(0x80111A10, 3);
+            if (place_in_group != 1) goto high;
+            BLOCK(0x80111A1C, 2);
+            CALL(resident_rand(), 0x80111A24, 3);
+            random = (random & height_mask) + middle_base;
+            goto height_chosen;
+        high:
+            BLOCK(0x80111A30, 2);
+            CALL(resident_rand(), 0x80111A38, 2);
+            random = (random & height_mask) + high_base;
+        height_chosen:
+            JOIN(0x80111A40, 5);
+            piece->height() = random;
+            ++piece;
+        } while (s32(++pieces_done) < piece_count);
+        BLOCK(0x80111A54, 6);
+        self->main_state() = Life::running;
+        self->state() = 0;
+        self->frames_left() = cluster_frames;
+        CALL(resident_rand(), 0x80111A6C, 2);
+        self->rotation()->x() = random;
+        CALL(resident_rand(), 0x80111A74, 2);
+        self->rotation()->y() = random;
+        CALL(resident_rand(), 0x80111A7C, 17);
+        self->rotation()->z() = random;
+        take_models(self);
+
+    count_down:
+        JOIN(0x80111AC0, 7);
+        {
+            const u8 left = self->frames_left() - 1;
+            self->frames_left() = left;
+            if (left != 0) goto age_pieces;
+        }
+        BLOCK(0x80111ADC, 3);
+        self->main_state() = Life::ending;
+        goto finish;
+
+    age_pieces:
+        BLOCK(0x80111AE8, 1);
+        aged = first_piece;
+        pieces_done = 0;
+        do {
+            JOIN(0x80111AEC, 7);
+            aged->age() += age_step;
+            ++aged;
+        } while (s32(++pieces_done) < piece_count);
+        BLOCK(0x80111B08, 2);
+        CALL(resident_rand(), 0x80111B10, 5);
+        self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> tilt_shift);
+        CALL(resident_rand(), 0x80111B24, 7);
+        self->frame_flag() = 1;
+        self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> turn_shift);
+        goto finish;
+
+    release:
+        BLOCK(0x80111B40, 2);
+        CALL(release_actor(self), 0x80111B48);
+    finish:
+        BLOCK(0x80111B48, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::tumbling_cluster
+
+BODY(stage_j, func_80111980, stage_j::tumbling_cluster::tumble());

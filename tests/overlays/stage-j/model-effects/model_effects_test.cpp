@@ -1,0 +1,147 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
+constexpr Address release = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690, place = 0x800318A0,
+                  draw_model = 0x80027768;
+constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data = self.u32(0x34),
+                chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
+
+// ---- facing model ----
+
+constexpr Address facing = 0x80111564, list = 0x80150000, placing_template = 0x801091C8;
+
+const Values facing_scene{{entry, list},
+                          {table, models},
+                          {models.u32(0), {0x80160000, 0x80160100, 0x80160200, 0x80160300, 0x80160400, 0x80160500}},
+                          {mem.u8(placing_template), {1, 2, 3, 4}},
+                          {self.s16(0x2C), {100, 7777, -50, -12}},
+                          {self.u8(0x54), 0x21},
+                          {self.u8(0x58), 0x43},
+                          {mem.s16(0x1F8000D2), 300},
+                          {mem.s16(0x1F8000D6), 9999},
+                          {mem.s16(0x1F8000DA), 1000},
+                          {mem.u32(0x1F800090), 77},
+                          {gte::control(21), {5, 6, 7}}};
+
+Calls facing_calls(u32 model) {
+    return {{atan2, -200, -1050},
+            {place, self + 0x2C, points_to({pointee.u8(0), {0x21, 0x43, 3, 4}}), self + 0x48},
+            {draw_model, model, 0, -12, 0}};
+}
+
+TEST(FacingModel, FacesAlongTheLineFromTheViewpoint) {
+    const Values drawn{{gte::control(21), {0, 0, 0}}, {mem.u32(0x1F800090), 0}, {self.s16(0x4A), 0x321}};
+    play({"stage-j-01", facing, {self}, facing_scene, {atan2, 0x321}},
+         {
+             {"the last byte of the list",
+              {mem.u8(list), 0x85},
+              {},
+              facing_calls(0x80160500),
+              only(drawn + Values{{next_entry, 0}})},
+             {"a byte with more to come",
+              {{mem.u8(list), 0x05}, {next_entry, 9}},
+              {},
+              facing_calls(0x80160500),
+              only(drawn + Values{{next_entry, list + 1}})},
+             {"model 0 as the last",
+              {mem.u8(list), 0x80},
+              {},
+              facing_calls(0x80160000),
+              only(drawn + Values{{next_entry, 0}})},
+             {"no list: nothing", {{entry, 0}, {next_entry, 9}}, {}, {}, only()},
+         });
+}
+
+TEST(FacingModel, DrawsTheSameModelAgainUntilTheListIsStepped) {
+    Machine machine("stage-j-01");
+    machine.given(facing_scene).given({{mem.u8(list), 0x02}});
+    machine.call(facing, self);
+    machine.call(facing, self);
+    EXPECT_THAT(machine, Called({etc, {draw_model, 0x80160200}}));
+    EXPECT_THAT(machine, Holds({{entry, list}, {next_entry, list + 1}}));
+}
+
+// ---- parent-following ----
+
+constexpr Address follow = 0x80111264, default_data = 0x8011BF30;
+
+const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.s16(0x2E), 1000},
+                    {parent.s16(0x32), -300}, {parent.s16(0x36), -1},   {parent.u8(0x18), 200},
+                    {parent.u8(1), 7},        {parent.u8(4), 1},        {part.s16(0x1A), -52},
+                    {part.s16(0x20), 512},    {part.s16(0x26), 100}};
+// -52 × 5 >> 8 rounds down to -2.
+const Values followed{{self.s16(0x2C), {998, -290, 0}}, {step, 184}};
+
+TEST(ParentFollower, StandsWithItsParent) {
+    play({"stage-j-01", follow, {self}, family}, {
+                                                     {"set-up without a chosen data address",
+                                                      {state, 0},
+                                                      {},
+                                                      {},
+                                                      only(followed
+                                                           + Values{{self.s16(0x48), 192},
+                                                                    {self.s16(0x4A), 192},
+                                                                    {self.s16(0x32), -10},
+                                                                    {state, 1},
+                                                                    {data, default_data},
+                                                                    {chosen, default_data},
+                                                                    {flag, 7}})},
+                                                     {"a chosen data address is copied",
+                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
+                                                      {},
+                                                      {},
+                                                      only(followed + Values{{data, 0x80170000}, {flag, 7}})},
+                                                     {"a parent past its run lends no flag",
+                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
+                                                      {},
+                                                      {},
+                                                      only(followed + Values{{data, 0x80170000}})},
+                                                     {"ending", {state, 2}, {}, {{release, self}}, only()},
+                                                     {"released", {state, 3}, {}, {{release, self}}, only()},
+                                                     {"past the last state", {state, 4}, {}, {}, only()},
+                                                 });
+}
+
+// ---- twelve steps ----
+
+constexpr Address twelve = 0x801113A0, steps = 0x80109198;
+
+Values step_words() {
+    Values words;
+    for (u32 i = 0; i < 12; ++i) words += Values(mem.u32(steps + 4 * i), 0x80180000 + 0x100 * i);
+    return words;
+}
+
+TEST(TwelveSteps, StandsOutAlongItsHeadingAndStepsTheModelTable) {
+    play({"stage-j-01", twelve, {self}, step_words() + Values{{self.s16(0x2C), {1000, 500, -1000}}}},
+         {
+             {"set-up uses the first word",
+              {{state, 0}, {self.s16(0x4A), 1024}},
+              {{cos, 4096}, {sin, -2048}},
+              {{cos, 1024}, {sin, 1024}},
+              only({{state, 1},
+                    {self.s16(0x4C), -512},
+                    {self.s16(0x2C), {1200, 420, -1100}},
+                    {step, 1},
+                    {table, 0x80180000},
+                    {flag, 1}})},
+             {"a middle step", {{state, 1}, {step, 10}}, {}, {}, only({{step, 11}, {table, 0x80180A00}, {flag, 1}})},
+             {"the twelfth word ends it",
+              {{state, 1}, {step, 11}},
+              {},
+              {},
+              only({{step, 12}, {table, 0x80180B00}, {state, 2}})},
+             {"ending, with the table copied first",
+              {state, 2},
+              {},
+              {{release, self}},
+              only({{frame(80).u32(16), 0x80180000}, {frame(80).u32(16 + 44), 0x80180B00}})},
+             {"past the last state", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
