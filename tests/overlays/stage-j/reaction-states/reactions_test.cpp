@@ -128,6 +128,7 @@ TEST(KnockUp, RisesFallsAndFades) {
                {pitch, 0},
                {roll, 0},
                {tint, 0}}},
+             {"sub-state 3 and up: only the frame end", {{step, 3}, {blocked, 1}}, {}, {}, only(tail_clears)},
          });
 }
 
@@ -172,6 +173,7 @@ TEST(Capture, SetsUpCountsDownAndTurnsTowardTheAnchor) {
              turn,
              only(turned)},
             {"turn only", {step, 2}, {}, turn, only(turned)},
+            {"sub-state 3 and up: only the frame end", {step, 3}, {}, {}, only(tail_clears)},
         });
 }
 
