@@ -30,8 +30,10 @@ constexpr u32 kept_point_indices = 0x1F80025C;
 
 /// Whether the entry is measured: with the zone limit on, only the points whose zone word is 1 while the main
 /// actor's zone is 1, and only the others while it is not. RUN(head, head + 0x5C, ...), where head is the scan's
-/// loop head; passes when the entry is to be measured.
-inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry) {
+/// loop head; passes when the entry is to be measured. The compiler put the two stores of a kept point between the
+/// filter's arms: `keep_point` jumps to them, and they go on at `kept`, the keep's last block.
+inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry, Int distances, Int indices, Int slot,
+                                Int distance, Int index, Address kept) {
     constexpr Int main_zone{v0}, zone{v0};
 
     SECTION(0) {
@@ -42,18 +44,22 @@ inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry)
         if (main_zone != one) goto other_zone;
         BLOCK(0x18, 4);
         zone = entry->zone_word();
-        if (zone != one) goto skip;
+        if (zone != one) return done(false);
         BLOCK(0x28, 2);
         return done(true);
-    other_zone:
+        // The kept point's stores: in a free slot, then in the slot that it replaces.
         BLOCK(0x30, 4);
-        zone = entry->zone_word();
-        if (zone == one) goto skip;
+        distances.table<s16>()[u32(slot)] = distance;
+        indices.table<u8>()[u32(slot)] = index;
+        return continue_at(kept);
         BLOCK(0x40, 3);
-        return done(true);
-    skip:
+        distances.table<s16>()[u32(slot)] = distance;
+        indices.table<u8>()[u32(slot)] = index;
+        return continue_at(kept);
+    other_zone:
         BLOCK(0x4C, 4);
-        return done(false);
+        zone = entry->zone_word();
+        if (zone == one) return done(false);
     unlimited:
         BLOCK(0x5C, 1);
         return done(true);
@@ -61,8 +67,9 @@ inline Answer passes_zone_limit(Int zone_limited, Int one, Ptr<WarpPoint> entry)
 }
 
 /// Keeps point `index` at distance `distance` in the four slots: in the first free one, or once all are taken, after
-/// ordering them farthest first, in the first whose distance is greater. RUN(first, first + 0xD8, ...).
-inline Answer keep_point(Int distances, Int indices, Int distance, Int index) {
+/// ordering them farthest first, in the first whose distance is greater. RUN(first, first + 0xD8, ...). The stores
+/// themselves lie in the filter's section, at `store_free` and `store_replaced`.
+inline Answer keep_point(Int distances, Int indices, Int distance, Address store_free, Address store_replaced) {
     constexpr Int slot{v1}, first{a0}, second{a1}, held{a2}, other{a3}, greater{v0};
 
     SECTION(0) {
@@ -77,11 +84,8 @@ inline Answer keep_point(Int distances, Int indices, Int distance, Int index) {
     found_free:
         BLOCK(0x2C, 2);
         if (slot == slots) goto all_taken;
-    store:
         BLOCK(0x34, 2);
-        distances.table<s16>()[u32(slot)] = distance;
-        indices.table<u8>()[u32(slot)] = index;
-        goto kept;
+        return continue_at(store_free);
     all_taken:
         BLOCK(0x3C, 4);
         first = 0;
@@ -114,11 +118,10 @@ inline Answer keep_point(Int distances, Int indices, Int distance, Int index) {
     replace:
         JOIN(0xB4, 5);
         greater = distances.table<s16>()[u32(slot)] > distance;
-        if (greater != 0) goto store;
+        if (greater != 0) return continue_at(store_replaced);
         BLOCK(0xC8, 4);
         slot = slot + 1;
         if (slot < slots) goto replace;
-    kept:
         BLOCK(0xD8, 1);
         return done();
     }
@@ -161,6 +164,11 @@ Answer choose_warp_point(const WarpTables& stage) {
     constexpr Int index{s0}, nearest_distance{s5}, nearest{s6}, zone_limited{fp}, distance{t3}, area{v1}, pattern{a1},
         start{s0};
     constexpr Ref<WarpPoint> entry{s1};
+    constexpr Int slot{v1};
+    // Each scan's filter holds the keep's two stores, and each names the other's blocks.
+    constexpr Address ground_filter = 0x8010E824, ground_keep = 0x8010E900;
+    constexpr Address spatial_filter = 0x8010EB08, spatial_keep = 0x8010EBEC;
+    constexpr Address kept_block = 0xD8, free_store_block = 0x30, replaced_store_block = 0x40;
     // Across the ground: the constant 1, the slot distances twice and the kept indices.
     constexpr Int ground_one{s7}, ground_distances{s3}, ground_distances_too{s4}, ground_indices{s2};
     // In three dimensions.
@@ -200,7 +208,9 @@ Answer choose_warp_point(const WarpTables& stage) {
         index = 0;
         entry = stage.points;
     ground_entry:
-        RUN(0x8010E824, 0x8010E880, passes_zone_limit(zone_limited, ground_one, entry));
+        RUN(ground_filter, 0x8010E880,
+            passes_zone_limit(zone_limited, ground_one, entry, ground_distances, ground_indices, slot, distance, index,
+                              ground_keep + kept_block));
         if (!passed()) goto ground_next;
         JOIN(0x8010E884, 19);
         {
@@ -218,7 +228,9 @@ Answer choose_warp_point(const WarpTables& stage) {
             const s32 ref_y = u16(ref_position->y());
             if (s16(ref_y - height_limit) >= s16(entry->y())) goto ground_nearest;
         }
-        RUN(0x8010E900, 0x8010E9D8, keep_point(ground_distances, ground_indices, distance, index));
+        RUN(ground_keep, 0x8010E9D8,
+            keep_point(ground_distances, ground_indices, distance, ground_filter + free_store_block,
+                       ground_filter + replaced_store_block));
     ground_nearest:
         JOIN(0x8010E9DC, 2);
         if (!(distance < nearest_distance)) goto ground_next;
@@ -278,7 +290,9 @@ Answer choose_warp_point(const WarpTables& stage) {
         index = 0;
         entry = stage.points;
     spatial_entry:
-        RUN(0x8010EB08, 0x8010EB64, passes_zone_limit(zone_limited, spatial_one, entry));
+        RUN(spatial_filter, 0x8010EB64,
+            passes_zone_limit(zone_limited, spatial_one, entry, spatial_distances, spatial_indices, slot, distance,
+                              index, spatial_keep + kept_block));
         if (!passed()) goto spatial_next;
         JOIN(0x8010EB68, 29);
         {
@@ -293,7 +307,9 @@ Answer choose_warp_point(const WarpTables& stage) {
         CALL(resident_isqrt(a0), 0x8010EBDC, 4);
         distance = v0;
         if (distance >= keep_reach) goto spatial_nearest;
-        RUN(0x8010EBEC, 0x8010ECC4, keep_point(spatial_distances, spatial_indices, distance, index));
+        RUN(spatial_keep, 0x8010ECC4,
+            keep_point(spatial_distances, spatial_indices, distance, spatial_filter + free_store_block,
+                       spatial_filter + replaced_store_block));
     spatial_nearest:
         JOIN(0x8010ECC8, 2);
         if (!(distance < nearest_distance)) goto spatial_next;

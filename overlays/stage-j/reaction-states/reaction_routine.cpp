@@ -13,7 +13,7 @@ constexpr u32 reaction_kinds = 12;
 /// reaction blocks, `spin_table` that of the spin reaction's steps.
 Answer react(Address reaction_table, Address spin_table) {
     constexpr Frame frame{56, 32, s2, ra, s3, s1, s0};
-    constexpr Int kind{v1}, flag{v0};
+    constexpr Int kind{v1}, slot{v1}, flag{v0};
 
     STORES(0x8010D890, 0x8010D898, 0x8010D89C, 0x8010D8A0, 0x8010D8A4, 0x8010D928, 0x8010D92C, 0x8010D930, 0x8010D938,
            0x8010D940, 0x8010D944, 0x8010D96C, 0x8010D98C, 0x8010D994, 0x8010D998, 0x8010D9B0, 0x8010D9BC, 0x8010D9D4,
@@ -41,7 +41,9 @@ Answer react(Address reaction_table, Address spin_table) {
         target = a1;
         if (u32(kind) >= reaction_kinds) goto frame_end;
         BLOCK(0x8010D8BC, 8);
-        JUMP_OUT(Table<u32>{reaction_table}[kind], v0)
+        // The jump leaves the table slot's address in v1 and its word in v0.
+        slot = (kind << 2) + reaction_table;
+        JUMP_OUT(at<u32>(slot), v0)
         END_JUMP
 
         RUN(0x8010D8DC, 0x8010DC70, knock_up_reaction());

@@ -29,7 +29,7 @@ TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
          });
 }
 
-// A word that names no reaction block leaves to the host with the word in v0.
+// A word that names no reaction block leaves to the host with the table slot's address in v1 and its word in v0.
 TEST(ReactionDispatch, AKindLeavesToItsTableWord) {
     for (const u32 k : {0u, 1u, 2u, 11u}) {
         SCOPED_TRACE(k);
@@ -38,7 +38,7 @@ TEST(ReactionDispatch, AKindLeavesToItsTableWord) {
              {{.name = "leaves",
                .given = {kind, k},
                .calls = {},
-               .holds = only({{v0, word}, {s2, self}, {s3, other}}),
+               .holds = only({{v0, word}, {v1, 0x801090CC + 4 * k}, {s2, self}, {s3, other}}),
                .exit = word}});
     }
 }
