@@ -14,22 +14,22 @@ constexpr Place start = self.s16(0x50), height = self.s16(0x56), progress = self
 Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}}; }
 
 TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
-    const s32 heading = *math::compute(math::atan2, 4000, 4000);
+    const s32 heading = *math::compute(math::atan2, 3000, 4000);
     const s32 level = *math::compute(math::atan2, 4096, 4096);
-    play({"stage-j-01", fly, {self}, placed_at(832, 0, 512), {spawn_effect, spawned}, {math::sin, math::cos}},
+    play({"stage-j-01", fly, {self}, placed_at(832, 0, 1512), {spawn_effect, spawned}, {math::sin, math::cos}},
          {
              {.name = "the spawned trail turns with the flight",
               .calls =
                   {
-                      {math::atan2, 4000, 4000},
+                      {math::atan2, 3000, 4000},
                       {spawn_effect, 0xB02, self + 0x2C, 0},
                       {math::atan2, 4096, 4096},
                   },
-              .holds = {{start, {832, 0, 512}},
+              .holds = {{start, {832, 0, 1512}},
                         {height, -2634},
                         {self.s16(0x48), {0, s16(-heading), s16(-level)}},
                         {spawned.s16(0x48), {512, s16(-heading), 0}},
-                        {self.s16(0x2C), {832, 0, 512}},
+                        {self.s16(0x2C), {832, 0, 1512}},
                         {self.u32(0x34), {0x8011C198, 0x8011C198}},
                         {progress, {102, 96}},
                         {phase, 8},
@@ -60,14 +60,14 @@ TEST(ArcFlight, TheArcsHeightFollowsTheStartAndStopsAtFourHundred) {
 TEST(ArcFlight, AFlightFrameFollowsTheArc) {
     // Halfway: the straight line's middle, lifted by the whole height; the pitch is level.
     const s32 level = *math::compute(math::atan2, 0, 4096);
-    const Values halfway = Values{{state, 1}, {start, {0, 0, 0}}, {height, -2634}, {progress, {1024, 58}}};
+    const Values halfway = Values{{state, 1}, {start, {32, 0, 512}}, {height, -2634}, {progress, {1024, 58}}};
     play({"stage-j-01", fly, {self}, halfway, {}, {math::sin, math::cos, math::atan2}},
          {
              {"halfway",
               {phase, 32},
               {},
               {},
-              {{self.s16(0x2C), {2416, -335 - 2634, 2256}},
+              {{self.s16(0x2C), {32 + 2400, -335 - 2634, 512 + 2000}},
                {self.s16(0x4C), s16(-level)},
                {phase, 0},
                {progress, {1082, 58}},

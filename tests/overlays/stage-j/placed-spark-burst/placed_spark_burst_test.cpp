@@ -81,5 +81,21 @@ TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
          });
 }
 
+TEST(PlacedSparkBurstDrawer, TheBearingsCosineMovesXItsSineZAndThePhasesSineLifts) {
+    // The true tables: spark 1 lies on bearing 195, where the cosine and the sine differ.
+    const s32 cosine = *math::compute(math::cos, 195), sine = *math::compute(math::sin, 195);
+    const s32 phase = 40 << 4, lift = *math::compute(math::sin, phase);
+    const s32 x = 1000 + ((phase * (150 * cosine)) >> 21), z = 3000 + ((phase * (150 * sine)) >> 21);
+    const s32 y = -500 - ((90 * lift) >> 9);
+    const Values scene =
+        sparks(0, 0, 0, 9)
+        + Values{{spark(1), {90, 150, 40, 7}}, {self.s16(0x2C), {1000, -500, 3000}}, {prim, packets}, {ot, table}};
+    play({"stage-j-01", drawer, {self}, scene, {}, {math::sin, math::cos}},
+         {{.name = "spark 1",
+           .commands = {{gte::rtps, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})},
+                        {gte::rtps, with({{gte::vxy0, xy(x, y)}, {gte::vz0, z}})},
+                        etc}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -47,6 +47,26 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
     play({"stage-j-01", drawer, {self}, cluster(ring) + pieces, full_turns}, {{"the ring", {}, {}, calls, only()}});
 }
 
+TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
+    // The true tables, on a bearing where the two differ: a piece that takes the wrong answer lands elsewhere.
+    const s32 ring = 300, phase = 50 << 4;
+    const s32 cosine = *math::compute(math::cos, ring), sine = *math::compute(math::sin, ring);
+    const s32 lift = *math::compute(math::sin, phase);
+    const s32 x = 1000 + ((phase * (200 * cosine)) >> 22), z = 3000 + ((phase * (200 * sine)) >> 22);
+    const s32 y = 2000 - ((100 * lift) >> 10);
+    play({"stage-j-01",
+          drawer,
+          {self},
+          cluster(ring) + Values{{self.u8(0x50), {100, 200, 50, 0}}},
+          {},
+          {math::sin, math::cos}},
+         {{"the first piece",
+           {},
+           {},
+           {{place, halves({x, y, z}), words({0x04030201}), halves({100, -200, ring})}, etc},
+           only()}});
+}
+
 TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
     play({"stage-j-01", drawer, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, full_turns},
          {{"no first model", {}, {}, {etc, {draw_model, 0, table, 0}, etc}, only()}});
