@@ -61,7 +61,7 @@ Answer draw_grid_mesh() {
                 BLOCK(0x80110330, 1);
             }
             JOIN(0x80110334, 10);
-            v0 = texture_page;
+            v0 = offsets_page;
             {
                 const u16 counter = (state->scroll_counter() - 1) & TextureOffsets::counter_mask;
                 const u16 delay = state->delay() - 1;

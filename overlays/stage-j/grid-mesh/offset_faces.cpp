@@ -17,7 +17,7 @@ constexpr Int ordering_table{s1}, remaining{a2}, packed{v1}, staged{a0}, mode{t4
 void hold_constants(Int offsets_base) {
     t9 = colour_only;
     t8 = poly_test_word.address, t1 = poly_depth_word.address;
-    s0 = offsets_base = a1 = texture_page;
+    s0 = offsets_base = a1 = offsets_page;
 }
 
 /// Every u first, then every v; each sum keeps its low byte, and each offset is read afresh.

@@ -28,6 +28,6 @@ struct TextureOffsets : Record {
 inline constexpr Ptr<TextureOffsets> texture_anim_state{0x8011BF14};
 
 /// The upper half of the state's addresses, which the drawers and the driver hold in registers.
-inline constexpr Address texture_page = 0x80120000;
+inline constexpr Address offsets_page = 0x80120000;
 
 }  // namespace stage_j::grid_mesh
