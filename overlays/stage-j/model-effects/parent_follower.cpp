@@ -1,6 +1,6 @@
 // A model effect that stays with its parent: every frame it stands at the parent's point, a little out along the
-// second column of the parent's first part, takes its level from the parent's and, while the parent runs, its flag.
-// It keeps a data address filled for its drawer. Something else ends it.
+// second column of the parent's first part, takes its step from a byte of the parent's and, while the parent runs, its
+// flag. It keeps a data address filled for its drawer. Something else ends it.
 #include "game/compare_tree.h"
 #include "game/services.h"
 #include "overlays/stage-j/model-effects/model_effect.h"
@@ -9,12 +9,12 @@ namespace stage_j::model_effects {
 namespace {
 
 struct Parent : Actor {
-    FIELD(u8, level, 0x18)  // 128 is the normal level
+    FIELD(u8, step_source, 0x18)  // the follower's step is 128 less it
 };
 
 constexpr Address default_data = 0x8011BF30;
 constexpr s16 set_up_angle = 192, follower_depth_bias = -10;
-constexpr int offset_scale = 5, offset_shift = 8, full_level = 128;
+constexpr int offset_scale = 5, offset_shift = 8, step_base = 128;
 
 /// A small step along the second column of the parent's first part, on one axis. The part is looked up afresh.
 s32 step_out(Ptr<Parent> parent, int axis) {
@@ -68,7 +68,7 @@ Answer follow_parent() {
             const s32 z_step = step_out(parent, 2);
             self->z() = u16(parent->z()) + z_step;
         }
-        self->step() = full_level - parent->level();
+        self->step() = step_base - parent->step_source();
         if (u8(parent->main_state()) >= Life::ending) goto finish;
         BLOCK(0x8011137C, 3);
         self->frame_flag() = parent->visible();
