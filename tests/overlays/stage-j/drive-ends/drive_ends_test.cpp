@@ -1,0 +1,2 @@
+#include "tests/support/machine.h"
+namespace test { namespace { TEST(DriveEnd, Builds) {} } }
