@@ -35,8 +35,8 @@ struct EndPart : Record {
 /// end's member, 1 the partner end's, 2 the third.
 struct DriveMember : Actor {
     // The spawner's links: each member names the other three records of its group.
-    FIELD(Ptr<Actor>, hangs_from, 0x10)  // the lead end, the partner end, member 1
-    FIELD(Ptr<Actor>, first_peer, 0x14)  // member 1, member 0, member 0
+    FIELD(Ptr<Actor>, hangs_from, 0x10)   // the lead end, the partner end, member 1
+    FIELD(Ptr<Actor>, first_peer, 0x14)   // member 1, member 0, member 0
     FIELD(Ptr<Actor>, second_peer, 0x3C)  // member 2, member 2, the partner end
     FIELD(u8, drive_role, 0x47)
     FIELD(s16, drive_speed, 0x4A)
@@ -50,11 +50,11 @@ struct DriveEnd : Actor {
     FIELD(u8, byte_d, 0x0D)
     FIELD(Ptr<DriveEnd>, other_end, 0x10)
     FIELD(Ptr<DriveMember>, own_member, 0x14)  // role 0 member for the lead end, role 1 member for the partner
-    FIELD(u8, drive_mode, 0x46)          // 0 or 1: the way to turn
+    FIELD(u8, drive_mode, 0x46)                // 0 or 1: the way to turn
     FIELD(u8, end_role, 0x47)
-    FIELD(s16, member_speed, 0x4A)   // the own member's speed, copied every active frame
-    FIELD(u8, drive_command, 0x5E)   // 1 run and 0 from the members, 2 and 0 from the other end
-    FIELD(u16, tick_timer, 0x60)     // frames since the last tick call
+    FIELD(s16, member_speed, 0x4A)  // the own member's speed, copied every active frame
+    FIELD(u8, drive_command, 0x5E)  // 1 run and 0 from the members, 2 and 0 from the other end
+    FIELD(u16, tick_timer, 0x60)    // frames since the last tick call
     FIELD(Ptr<EndPart>, end_part_0, 0xC0)
     FIELD(Ptr<EndPart>, end_part_1, 0xC4)
 };

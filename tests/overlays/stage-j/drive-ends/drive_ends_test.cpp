@@ -94,8 +94,8 @@ TEST(DriveEnd, FlowControllerEntryRunsThePartnerSetUpTail) {
     play({"stage-j-01", flow_entry, {}, given},
          {{.name = "entered in the delay slot",
            .calls = {{follow_path, self}, {ground_angles, self}, {update_matrix, self}},
-           .holds = only({{self.u16(0x2E), 4}, {y, 180}, {self.u16(0x36), 6}, {heading, 1536}, {s0, 0x1234},
-                          {sp, stack + 24}}),
+           .holds = only(
+               {{self.u16(0x2E), 4}, {y, 180}, {self.u16(0x36), 6}, {heading, 1536}, {s0, 0x1234}, {sp, stack + 24}}),
            .exit = 0x80106C88}});
 }
 
@@ -118,7 +118,11 @@ TEST(DriveEnd, PlacementRoutinesMakeOnlyTheSetUpsPlacement) {
               {},
               {{follow_path, self, 7, 8, 9}, {ground_angles, self}},
               only({{self.u16(0x2E), 10}, {y, 20}, {self.u16(0x36), 30}, {heading, 0xFF8C}})},
-             {"partner, other type", {end_type, 1}, {}, {etc}, only({{self.u16(0x2E), 40}, {y, 50}, {self.u16(0x36), 60}, {heading, 0xFE64}})},
+             {"partner, other type",
+              {end_type, 1},
+              {},
+              {etc},
+              only({{self.u16(0x2E), 40}, {y, 50}, {self.u16(0x36), 60}, {heading, 0xFE64}})},
          });
 }
 
