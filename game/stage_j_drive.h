@@ -22,12 +22,9 @@ struct EndRole {
 
 /// A record that an end carries; the end's bodies write its halfwords, whatever draws it reads them.
 struct EndPart : Record {
-    FIELD(u16, word_0, 0x00)
-    FIELD(u16, word_2, 0x02)
-    FIELD(u16, word_4, 0x04)
-    FIELD(u16, word_6, 0x06)
-    FIELD(u16, word_8, 0x08)
-    FIELD(u16, word_a, 0x0A)
+    TABLE(u16, from_table, 0x00)  // four halfwords of the part's entry of end_part_table
+    FIELD(u16, value_8, 0x08)     // 0 at set-up, as the next two
+    FIELD(u16, value_a, 0x0A)
     FIELD(u16, turn_angle, 0x0C)  // on end part 1, what the active frames turn
 };
 
@@ -46,8 +43,6 @@ struct DriveMember : Actor {
 struct DriveEnd : Actor {
     FIELD(u8, end_type, 0x03)  // 0 turns the set-up heading by 216, others by 512; picks the partner's place
     FIELD(u8, end_phase, 0x05)
-    FIELD(u8, byte_b, 0x0B)
-    FIELD(u8, byte_d, 0x0D)
     FIELD(Ptr<DriveEnd>, other_end, 0x10)
     FIELD(Ptr<DriveMember>, own_member, 0x14)  // role 0 member for the lead end, role 1 member for the partner
     FIELD(u8, drive_mode, 0x46)                // 0 or 1: the way to turn
@@ -79,8 +74,8 @@ inline constexpr Array<EndPlace> end_position_table{0x8011EC68};
 inline constexpr Routine set_up_end_parts{0x801149D8};
 /// (end): one frame of a running end.
 inline constexpr Routine drive_end_active_frame{0x80114784};
-/// (lead end): spawns the partner end and the three members and links the five; 0 when one of the first three could
-/// not be allocated, else 2.
+/// (lead end): spawns the partner end and the three members and links the five; 2 when it built the group, 0 when
+/// a record could not be allocated.
 inline constexpr Routine spawn_drive_group{0x80114630};
 /// The behaviour routines that the spawner stores: the partner end's and the members'.
 inline constexpr Routine partner_end_behaviour{0x80114B38}, drive_member_behaviour{0x80115DF0};

@@ -10,7 +10,7 @@ namespace {
 constexpr s32 end_pool = 2, member_pool = 1, pool_size = 4;
 /// The kind that every drive member carries.
 constexpr u8 member_kind = 23;
-/// The spawner's answer once the partner end and the first two members are there, the last or not.
+/// The spawner's answer once the five records are there and linked.
 constexpr s32 group_built = 2;
 
 /// Each record of the group names the others: the ends each other and their own member, each member the other three.
@@ -31,7 +31,7 @@ void link_group(Ptr<DriveEnd> lead, Ptr<DriveEnd> partner, Ptr<DriveMember> memb
     member_1->second_peer() = member_2;
 }
 
-/// a0: the lead end. v0: 0 when the partner end or one of the first two members could not be allocated, else 2.
+/// a0: the lead end. v0: 2 once the group is built and linked, 0 when one of its records could not be allocated.
 Answer spawn_group() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Ref<DriveEnd> lead{s3}, partner{s2};
@@ -73,7 +73,11 @@ Answer spawn_group() {
         CALL(resident_actor_alloc_alt(member_pool, pool_size, 0), 0x80114708, 3);
         member_2 = v0;
         v0 = group_built;
-        if (member_2 == 0) goto leave;
+        if (member_2 == 0) {
+            // The game answered 2 here too, as for a whole group; a group without its links is none, so say so.
+            v0 = 0;
+            goto leave;
+        }
 
         BLOCK(0x80114714, 18);
         member_2->behaviour() = member_routine;

@@ -37,13 +37,13 @@ TEST(DriveGroupSpawner, BuildsAndLinksTheFiveRecords) {
              partner_fields + member_0_fields + member_1_fields + member_2_fields + links},
             {"no partner end", {}, {alloc, 0}, {{alloc, 2, 4, 0}}, only(), 0},
             {"no second member", {}, {alloc, {partner, member_0, 0}}, {etc}, only(partner_fields + member_0_fields), 0},
-            // The answer for a missing last member is that of success, and nothing is linked.
+            // Without its last member nothing is linked, and the answer is no longer that of success.
             {"no last member",
              {},
              {alloc, {partner, member_0, member_1, 0}},
              allocations,
              only(partner_fields + member_0_fields + member_1_fields),
-             2},
+             0},
         });
 }
 
