@@ -1,0 +1,201 @@
+// The two ends of a drive group: the lead end spawns the group in its set-up frame, the partner end takes its place
+// from a table; both then hand every running frame to the active frame. Two more routines make only the placement.
+#include "game/compare_tree.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_j_drive.h"
+#include "game/stage_objects.h"
+
+namespace stage_j::drive {
+namespace {
+
+using stage_objects::read_ground_angles;
+
+constexpr Ref<DriveEnd> self{s0};
+constexpr Int ground_heading{v1}, end_type{v0}, turned{v0};
+
+/// The partner end's place from the table, by its own end type, read once.
+void take_partner_place(Ptr<DriveEnd> end) {
+    const s32 type = end->end_type();
+    end->x() = end_position_table[type]->x();
+    end->y() = end_position_table[type]->y();
+    end->z() = end_position_table[type]->z();
+}
+
+/// The ground heading, stored at once, and in v0 the lead end's heading turned from it, which the caller stores.
+Answer turn_forward(Ref<DriveEnd> end) {
+    SECTION(0x80114CF0) {
+        ground_heading = u16(ref_heading);
+        end_type = end->end_type();
+        end->heading() = ground_heading;
+        if (end_type == 0) {
+            turned = ground_heading + first_type_turn;
+            return done();
+        }
+        BLOCK(0x80114CF0, 2);
+        turned = ground_heading + other_type_turn;
+        return done();
+    }
+}
+
+/// The same for the partner end, turned the other way, an arm for each type.
+Answer turn_backward(Ref<DriveEnd> end) {
+    SECTION(0x80114C18) {
+        ground_heading = u16(ref_heading);
+        end_type = end->end_type();
+        end->heading() = ground_heading;
+        if (end_type == 0) goto first_type;
+        BLOCK(0x80114C18, 2);
+        turned = ground_heading - other_type_turn;
+        return done();
+
+    first_type:
+        BLOCK(0x80114C20, 1);
+        turned = ground_heading - first_type_turn;
+        return done();
+    }
+}
+
+/// a0: the lead end, whose set-up frame builds the whole group.
+Answer run_lead_end() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80114C6C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x80114C8C, 0x80114CB8, section::pass_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else {
+            v0 = life == Life::ending ? 2 : 3;  // the compare tree's constants
+            goto leave;
+        }
+
+    set_up:
+        // A short object stack leaves the end released, and the frame still builds the group.
+        BLOCK(0x80114CC0, 2);
+        CALL(set_up_end_parts(self), 0x80114CC8, 2);
+        CALL(follow_path(self), 0x80114CD0, 2);
+        CALL(read_ground_angles(self), 0x80114CD8, 6);
+        RUN(0x80114CF0, 0x80114CF0, turn_forward(self));
+        BLOCK(0x80114CF8, 5);
+        self->heading() = turned;
+        self->end_role() = EndRole::lead;
+        CALL(spawn_drive_group(self), 0x80114D0C, 5);
+        self->y() = u16(self->y()) + end_lift;
+        CALL(update_actor_matrix(self), 0x80114D20, 2);
+        goto leave;
+
+    run:
+        BLOCK(0x80114D28, 2);
+        CALL(drive_end_active_frame(self), 0x80114D30, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x80114D38, 2);
+        CALL(release_actor(self), 0x80114D40);
+
+    leave:
+        BLOCK(0x80114D40, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the partner end, which the lead end's spawner gave this routine.
+Answer run_partner_end() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80114B38, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x80114B58, 0x80114B84, section::pass_split_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) goto set_up;
+        WHEN(Life::released) goto release;
+        else {
+            v0 = life == Life::ending ? 2 : 3;  // the compare tree's constants
+            goto leave;
+        }
+
+    set_up:
+        BLOCK(0x80114B8C, 2);
+        CALL(set_up_end_parts(self), 0x80114B94);
+        // The flow controller calls the delay slot of that call: with s0 and this frame as it finds them, it runs the
+        // rest of the set-up without the end parts.
+        ENTRY(0x80114B90, 1);
+        a0 = self;
+        BLOCK(0x80114B94, 25);
+        take_partner_place(self);
+        CALL(follow_path(self), 0x80114BF8, 2);
+        CALL(read_ground_angles(self), 0x80114C00, 6);
+        RUN(0x80114C18, 0x80114C20, turn_backward(self));
+        BLOCK(0x80114C24, 6);
+        self->heading() = turned;
+        self->y() = u16(self->y()) + end_lift;
+        CALL(update_actor_matrix(self), 0x80114C3C, 2);
+        goto leave;
+
+    run:
+        BLOCK(0x80114C44, 2);
+        CALL(drive_end_active_frame(self), 0x80114C4C, 2);
+        goto leave;
+
+    release:
+        BLOCK(0x80114C54, 2);
+        CALL(release_actor(self), 0x80114C5C);
+
+    leave:
+        BLOCK(0x80114C5C, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: a lead end. The placement of its set-up frame alone, and the group's spawning; v0 is the spawner's answer.
+Answer place_lead_end() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80114D50, 5) {
+        frame.open();
+        self = a0;
+        CALL(follow_path(self), 0x80114D64, 2);
+        CALL(read_ground_angles(self), 0x80114D6C, 6);
+        RUN(0x80114D84, 0x80114D84, turn_forward(self));
+        BLOCK(0x80114D8C, 5);
+        self->heading() = turned;
+        self->end_role() = EndRole::lead;
+        CALL(spawn_drive_group(self), 0x80114DA0, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: a partner end. The placement of its set-up frame alone.
+Answer place_partner_end() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80114DB0, 29) {
+        frame.open();
+        self = a0;
+        take_partner_place(self);
+        CALL(follow_path(self), 0x80114E24, 2);
+        CALL(read_ground_angles(self), 0x80114E2C, 6);
+        RUN(0x80114E44, 0x80114E4C, turn_backward(self));
+        BLOCK(0x80114E50, 5);
+        self->heading() = turned;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::drive
+
+BODY(stage_j, func_80114B38, stage_j::drive::run_partner_end());
+BODY(stage_j, func_80114C6C, stage_j::drive::run_lead_end());
+BODY(stage_j, func_80114D50, stage_j::drive::place_lead_end());
+BODY(stage_j, func_80114DB0, stage_j::drive::place_partner_end());
