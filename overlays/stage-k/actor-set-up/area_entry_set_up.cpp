@@ -11,9 +11,9 @@ struct PartLink : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr Table<u32> variants{0x80108FA0};          // by area_section, in overlay data
+constexpr Table<u32> variants{0x80108FA0};  // by area_section, in overlay data
 constexpr u32 variant_count = 6;
-constexpr Address part_placements = 0x801178E0;      // PartPlacement entries, one for each part, in overlay data
+constexpr Address part_placements = 0x801178E0;       // PartPlacement entries, one for each part, in overlay data
 constexpr Cell<u8> other_part_kind_flag{0x800BFA58};  // nonzero: the parts take the other model kind
 constexpr u8 usual_part_kind = 38, other_part_kind = 39;
 
