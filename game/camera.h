@@ -14,6 +14,8 @@ struct CameraArrived {
 struct Camera : Record {
     FIELD(u8, follow_state, 0x02)     // 0x800E800A  stage F's follow controller: its table index
     FIELD(u8, area_state, 0x03)       // 0x800E800B  state of the area's camera routine
+    FIELD(u8, cam_step, 0x02)         // 0x800E800A  stage K: the state of its script or sequence
+    FIELD(u8, cam_substep, 0x03)      // 0x800E800B  stage K: the step within that state
     FIELD(u8, follow_life, 0x04)      // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stage F keeps the view's elevation angle where others aim
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
@@ -28,6 +30,8 @@ struct Camera : Record {
     FIELD(u8, set_up_byte, 0x65)      // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, arrived, 0x66)          // 0x800E806E  CameraArrived; also set where a bound holds the view
     FIELD(u16, set_up_half, 0x68)     // 0x800E8070
+    FIELD(u16, cam_timer, 0x68)       // 0x800E8070  stage K: a countdown of its scripts
+    FIELD(s16, cam_key_index, 0x6A)   // 0x800E8072  stage K: the script's key; the entry's pictures count a level here
     FIELD(s16, distance, 0x6C)        // 0x800E8074  these three place a scene's camera about `focus`
     FIELD(s16, pitch, 0x6E)           // 0x800E8076
     FIELD(s16, heading, 0x70)         // 0x800E8078

@@ -1,0 +1,14 @@
+// Routines and globals of stage K that more than one of its folders names.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_k {
+
+/// (picture): draws one of the overlay's two full-screen pictures (0 the first, any other value the second) and counts
+/// its calls; answers 1 once it has been called 230 times since the last reset, else 0.
+inline constexpr Routine draw_picture{0x8010CC68};
+/// (): starts the picture drawer's count and fade again.
+inline constexpr Routine reset_picture_drawer{0x8010D030};
+
+}  // namespace stage_k

@@ -1,0 +1,159 @@
+// The set-up of the stage's actor: the way into the area picks how it starts (seen or not, turned about, with a
+// scene begun), one way also gives its parts their model and place, and every way leaves it in main state 4, state 33.
+#include "game/game.h"
+
+namespace stage_k::area_entry_set_up {
+namespace {
+
+/// The actor's part table seen one entry at a time: a cursor on it moves by one word.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+constexpr Table<u32> variants{0x80108FA0};  // by area_section, in overlay data
+constexpr u32 variant_count = 6;
+constexpr Address part_placements = 0x801178E0;       // PartPlacement entries, one for each part, in overlay data
+constexpr Cell<u8> other_part_kind_flag{0x800BFA58};  // nonzero: the parts take the other model kind
+constexpr u8 usual_part_kind = 38, other_part_kind = 39;
+
+constexpr u8 unseen = 0, seen = 1;  // Actor::visible
+constexpr s16 turned_about = 0x800;
+constexpr int scene_lock = 1, scene_mode = 6;
+constexpr int set_up_pose = 2;
+constexpr u8 start_main_state = 4, start_state = 33;
+
+/// Gives each of the actor's parts its model of the kind, and its place from the start table. v0 holds the flag
+/// that picks the kind, read by the caller. Verdict false: the actor has no parts.
+Answer set_up_parts(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry, Cursor<PartLink> link) {
+    SECTION(0x00) {
+        kind = usual_part_kind;
+        if (v0 != 0) {
+            BLOCK(0x00, 1);
+            kind = other_part_kind;
+        }
+        JOIN(0x04, 4);
+        index = 0;
+        if (actor->parts_held() == 0) return done(false);
+        BLOCK(0x14, 3);
+        entry = part_placements;
+        link = actor;
+        do {
+            JOIN(0x20, 4);
+            CALL(set_part_model(link->part(), kind, index), 0x30, 17);
+            // The part is looked up afresh for each store: the call may have given the actor another.
+            {
+                const s16 x = entry->offset()->x();
+                link->part()->offset_x() = x;
+            }
+            {
+                const s16 y = entry->offset()->y();
+                link->part()->offset_y() = y;
+            }
+            index = index + 1;
+            {
+                const s16 z = entry->offset()->z();
+                link->part()->offset_z() = z;
+            }
+            ++entry;
+            ++link;
+        } while (s32(index) < s32(actor->parts_held()));
+        return done(true);
+    }
+}
+
+/// a0: the actor. The result is whatever the last call left in v0.
+Answer set_up_by_area_entry() {
+    constexpr Frame frame{40, 16, s3, s0, ra, s4, s2, s1};
+    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<Record> area{s0};  // area_number, with area_section beside it
+    constexpr Int kind{s4}, index{s2}, variant{v1};
+    constexpr Cursor<PartPlacement> entry{s1};
+    constexpr Cursor<PartLink> link{s0};
+
+    ROUTINE(0x801092E8, 12) {
+        frame.open();
+        actor = a0;
+        area = area_number.address;
+        guard_active = 0;
+        CALL(resident_80055284(actor), 0x80109318, 5);
+        variant = area_section;
+        if (u32(variant) >= variant_count) goto tail;
+        BLOCK(0x8010932C, 7);
+        JUMP(variants[variant])
+        CASE(0x80109348, 2) {
+            actor->visible() = unseen;
+            goto tail;
+        }
+        CASE(0x80109350, 3) {
+            actor->visible() = seen;
+            goto begin_scene;
+        }
+        CASE(0x8010935C, 4) {
+            actor->visible() = seen;
+            goto prepare_and_finish;
+        }
+        CASE(0x8010936C, 6) {
+            actor->visible() = seen;
+            actor->heading() = turned_about;
+            CALL(resident_8003315C(actor), 0x80109384);
+        begin_scene:
+            BLOCK(0x80109384, 3);
+            CALL(begin_scripted_scene(scene_lock, scene_mode), 0x80109390, 2);
+            goto tail;
+        }
+        CASE(0x80109398, 4) {
+            actor->visible() = seen;
+            CALL(resident_8003315C(actor), 0x801093A8, 5);
+            v0 = other_part_kind_flag;
+            RUN(0x801093BC, 0x801093EC, set_up_parts(actor, kind, index, entry, link));
+            if (!passed()) goto tail;
+            BLOCK(0x80109430, 2);
+            goto tail;
+        }
+        CASE(0x80109438, 5) {
+            actor->visible() = seen;
+            actor->heading() = turned_about;
+        prepare_and_finish:
+            JOIN(0x8010944C, 2);
+            CALL(resident_8003315C(actor), 0x80109454, 1);
+        tail:
+            JOIN(0x80109458, 3);
+            actor->slope() = 0;
+            actor->roll() = 0;
+            CALL(resident_80054198(actor), 0x80109464, 4);
+            CALL(resident_object_change_state(actor, set_up_pose, 0), 0x80109474, 17);
+            object_gate_byte = 1;
+            actor->main_state() = start_main_state;
+            actor->state() = start_state;
+            actor->sub_state() = 0;
+            actor->step() = 0;
+        }
+        END_JUMP
+        return frame.ret();
+    }
+}
+
+/// a0: the actor. The parts' set-up alone, for the stage's own routines.
+Answer set_up_parts_alone() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MainActor> actor{s4};
+    constexpr Int kind{s3}, index{s2};
+    constexpr Cursor<PartPlacement> entry{s1};
+    constexpr Cursor<PartLink> link{s0};
+
+    ROUTINE(0x801094B8, 12) {
+        v0 = other_part_kind_flag;
+        frame.open();
+        actor = a0;
+        RUN(0x801094E8, 0x80109518, set_up_parts(actor, kind, index, entry, link));
+        JOIN(0x8010955C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::area_entry_set_up
+
+BODY(stage_k, func_801092E8, stage_k::area_entry_set_up::set_up_by_area_entry());
+BODY(stage_k, func_801094B8, stage_k::area_entry_set_up::set_up_parts_alone());

@@ -1,0 +1,71 @@
+// Keeps an actor from sinking through the room's floor, and hands out the scratchpad's first work word.
+#include "game/contact_steps.h"
+#include "game/game.h"
+
+namespace stage_k::floor_clamp {
+namespace {
+
+/// The work word that the list drawers and searches leave their results in.
+constexpr Cell<u32> work_word{0x1F800080};
+
+/// Where an actor's feet are at or below the floor, sets it on the floor and reports the landing. The result is
+/// the report's when it is made.
+Answer clamp(Ref<MainActor> self) {
+    constexpr Var<u16> floor{v1};
+
+    SECTION(0x00) {
+        self = a0;
+        {
+            const u8 phase = self->jump_phase();
+            floor = u16(room_floor_y);
+            if (phase & JumpPhase::rising) return done();
+        }
+        BLOCK(0x00, 8);
+        if (s32(self->y()) < s32(s16(floor)) - s32(self->foot_offset())) return done();
+        BLOCK(0x20, 3);
+        self->y() = s16(u16(floor) - u16(self->foot_offset()));
+        return leave_to_callee(report_landing(self, self), 0x2C);
+    }
+}
+
+/// a0: the actor.
+Answer keep_above_floor() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> self{a1};
+
+    ROUTINE(0x80109208, 9) {
+        frame.open();
+        RUN(0x8010922C, 0x8010924C, clamp(self));
+        BLOCK(0x80109258, 4);
+        return frame.ret();
+    }
+}
+
+/// a0: the actor. The same, in a room only.
+Answer keep_above_floor_in_room() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<MainActor> self{a1};
+
+    ROUTINE(0x80109268, 8) {
+        frame.open();
+        if (in_room == 0) goto finish;
+        BLOCK(0x80109288, 5);
+        RUN(0x8010929C, 0x801092BC, clamp(self));
+    finish:
+        BLOCK(0x801092C8, 4);
+        return frame.ret();
+    }
+}
+
+Answer read_work_word() {
+    ROUTINE(0x801092D8, 4) {
+        return ret(work_word);
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::floor_clamp
+
+BODY(stage_k, func_80109208, stage_k::floor_clamp::keep_above_floor());
+BODY(stage_k, func_80109268, stage_k::floor_clamp::keep_above_floor_in_room());
+BODY(stage_k, func_801092D8, stage_k::floor_clamp::read_work_word());

@@ -1,0 +1,40 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0);
+constexpr Address clamp = 0x80109208, clamp_in_room = 0x80109268, work_word = 0x801092D8, landing = 0x80022C78;
+constexpr Place y = actor.s16(0x32), offset = actor.s16(0x62), phase = actor.u8(0x145), floor = mem.u16(0x800BF812),
+                in_room = mem.u8(0x800BF816);
+
+const Values standing{{floor, 100}, {offset, 30}};
+
+// The same rows for both: the second runs them in a room.
+const Rows rows{
+    {"on the floor", {y, 70}, {landing, 0x5A}, {{landing, actor, actor}}, only({y, 70}), 0x5A},
+    {"below it", {y, 85}, {}, {{landing, actor, actor, with({y, 70})}}, only({y, 70})},
+    {"one above", {y, 69}, {}, {}, only()},
+    {"rising", {{y, 85}, {phase, 0x81}}, {}, {}, only()},
+    {"falling", {{y, 85}, {phase, 2}}, {}, {{landing, actor, actor}}, only({y, 70})},
+    // The compare takes the 32-bit difference, the store the low half of the unsigned one.
+    {"a limit above the range", {{floor, 0x7FFF}, {offset, -2}, {y, 0x7FFF}}, {}, {}, only()},
+    {"a limit below the range", {{floor, 0x8000}, {offset, 1}, {y, -0x8000}}, {}, {landing}, only({y, 0x7FFF})},
+};
+
+TEST(StageKFloorClamp, AnActorAtOrBelowTheFloorIsSetOnIt) {
+    play({"stage-k", clamp, {actor}, standing}, rows);
+    play({"stage-k", clamp_in_room, {actor}, standing + Values{in_room, 1}}, rows);
+}
+
+TEST(StageKFloorClamp, OutsideARoomTheSecondLeavesTheActorUnread) {
+    // An actor address outside guest memory: reading it would fail the run.
+    play({"stage-k", clamp_in_room, {0xBAD00000}, standing}, {{"not in a room", {}, {}, {}, only()}});
+}
+
+TEST(StageKFloorClamp, TheWorkWordIsHandedOut) {
+    play({"stage-k", work_word}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
+}
+
+}  // namespace
+}  // namespace test

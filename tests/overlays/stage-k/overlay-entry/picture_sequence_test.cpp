@@ -1,0 +1,139 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record camera{0x800E8008}, mode = record(0);
+constexpr Address entry = 0x8010957C, exit_prepare = 0x8005082C, set_up_call = 0x8001D71C, tint = 0x8007E9C8,
+                  picture = 0x8010CC68, reset_picture = 0x8010D030, foreign = 0x80115000, caller = 0x80109000;
+constexpr Place step = camera.u8(2), substep = camera.u8(3), timer = camera.u16(0x68), level = camera.s16(0x6A),
+                cue = mem.u8(0x800BFA55), mode_pointer = mem.u32(0x1F800138), leave_manner = mem.u8(0x800BF839),
+                leave_destination = mem.u16(0x800BF83A);
+constexpr Address blocks[] = {0x80109634, 0x8010968C, 0x80109704, 0x8010972C, 0x80109784, 0x801097E4};
+
+const Values table{{mem.u32(0x80108FB8), {blocks[0], blocks[1], blocks[2], blocks[3], blocks[4], blocks[5]}}};
+
+constexpr u32 grey(u32 g) { return g * 0x010101; }
+
+TEST(StageKPictureSequence, TheSetUpRunsOnceAndTheLaterStatesDoNothing) {
+    play({"stage-k", entry, {camera}, table + Values{{cue, 5}, {substep, 9}, {level, 3}}},
+         {
+             {"set-up",
+              {step, 0},
+              {},
+              {{exit_prepare, 0, 0, 0}, {set_up_call, 11}, reset_picture, {tint, 0xFFFFFF, 0, 0}},
+              only({{cue, 0}, {substep, 0}, {step, 1}, {level, 31}})},
+             {"state 2", {step, 2}, {}, {}, only()},
+             {"state 255", {step, 255}, {}, {}, only()},
+             {"sub-step 6", {{step, 1}, {substep, 6}}, {}, {}, only()},
+             {"sub-step 255", {{step, 1}, {substep, 255}}, {}, {}, only()},
+             {.name = "a foreign word",
+              .given = {{step, 1}, {substep, 2}, {mem.u32(0x80108FC0), foreign}},
+              .calls = {},
+              .exit = foreign},
+         });
+}
+
+TEST(StageKPictureSequence, EachSubStepFadesDrawsAndMovesOn) {
+    const Values running = table + Values{{step, 1}, {mode_pointer, mode}};
+    auto at = [](int n, s16 start) { return Values{{substep, n}, {level, start}}; };
+    play({"stage-k", entry, {camera}, running},
+         {
+             {"first in, not done", at(0, 31), {}, {{tint, grey(248), 0, 1}, {picture, 0}}, only({level, 30})},
+             {"first in, level 0 stays", at(0, 0), {}, {{tint, 0, 0, 1}, {picture, 0}}, only()},
+             {"first in, done",
+              at(0, 5),
+              {picture, 1},
+              {{tint, grey(40), 0, 1}, {picture, 0}},
+              only({{level, 31}, {substep, 1}})},
+             {"first out", at(1, 31), {picture, 1}, {{tint, grey(8), 0, 1}, {picture, 0}}, only({level, 30})},
+             {"first out, last",
+              at(1, 1),
+              {},
+              {{tint, grey(248), 0, 1}, {picture, 0}, reset_picture},
+              only({{level, 0}, {substep, 2}, {timer, 20}})},
+             {"first out from 0",
+              at(1, 0),
+              {},
+              {{tint, 0, 0, 1}, {picture, 0}, reset_picture},
+              only({{substep, 2}, {timer, 20}})},
+             {"pause", at(2, 7) + Values{timer, 2}, {}, {}, only({timer, 1})},
+             {"pause over", at(2, 7) + Values{timer, 1}, {}, {}, only({{timer, 0}, {level, 31}, {substep, 3}})},
+             {"pause from 0", at(2, 7) + Values{timer, 0}, {}, {}, only({timer, 0xFFFF})},
+             {"second in, done",
+              at(3, 1),
+              {picture, 1},
+              {{tint, grey(8), 0, 1}, {picture, 1}},
+              only({{level, 31}, {substep, 4}})},
+             {"second out, last",
+              at(4, 1),
+              {},
+              {{tint, grey(248), 0, 1}, {picture, 1}},
+              only({{level, 0}, {substep, 5}})},
+             {.name = "hand-back",
+              .given = at(5, 9),
+              .calls = {},
+              .holds = only({{mode.u16(0x4A), 1},
+                             {mode.u16(0x4C), 2},
+                             {mode.u16(0x4E), 6},
+                             {leave_manner, 3},
+                             {leave_destination, 0x1501},
+                             {substep, 6}}),
+              .stores = {{mode.u16(0x4A), 1},
+                         {mode.u16(0x4C), 2},
+                         {mode.u16(0x4E), 6},
+                         {leave_manner, 3},
+                         {leave_destination, 0x1501},
+                         {substep, 6}}},
+         });
+}
+
+TEST(StageKPictureSequence, TheWholeSequenceFadesInAndOutTwice) {
+    Machine machine("stage-k");
+    machine.given(table + Values{{step, 0}, {mode_pointer, mode}});
+    // The picture drawer finishes on its 40th call since its last reset.
+    int drawn = 0;
+    machine.answer(reset_picture, [&](Machine&) { drawn = 0; });
+    machine.answer(picture, [&](Machine&) { return ++drawn >= 40 ? 1 : 0; });
+    std::vector<u32> colours;
+    machine.answer(tint, [&](Machine& m) { colours.push_back(m[a0]); });
+    int calls = 0;
+    while (machine[substep] < 6 || machine[step] == 0) {
+        machine.call(entry, camera);
+        ASSERT_LT(++calls, 300);
+    }
+    EXPECT_EQ(machine[mode.u16(0x4E)], 6);
+    // Set-up, then 40 calls of the first fade, 31 of the rise, 20 of the pause, 40 and 31 again, and the hand-back.
+    EXPECT_EQ(calls, 1 + 40 + 31 + 20 + 40 + 31 + 1);
+    std::vector<u32> expected{0xFFFFFF};
+    for (int picture = 0; picture < 2; ++picture) {
+        for (int n = 31; n >= 0; --n) expected.push_back(grey(8 * n));
+        for (int n = 32; n < 40; ++n) expected.push_back(0);
+        for (int n = 1; n <= 31; ++n) expected.push_back(grey(8 * n));
+    }
+    EXPECT_EQ(colours, expected);
+}
+
+TEST(StageKPictureSequence, TheTableEntriesRunTheirSubStep) {
+    // Entered through the table by the host, with the entry's frame open and the record in s0.
+    const Values frame_open = Values{{s0, camera}, {stack.u32(0x14), caller}, {step, 1}};
+    play({"stage-k", blocks[2], {}, frame_open},
+         {
+             {.name = "pause", .given = {timer, 5}, .calls = {}, .holds = only({timer, 4}), .exit = caller},
+             {.name = "first in",
+              .given = {level, 2},
+              .calls = {{tint, grey(16), 0, 1}, {picture, 0}},
+              .holds = only({level, 1}),
+              .exit = caller,
+              .start = blocks[0]},
+             {.name = "second out",
+              .given = {level, 2},
+              .calls = {{tint, grey(240), 0, 1}, {picture, 1}},
+              .holds = only({level, 1}),
+              .exit = caller,
+              .start = blocks[4]},
+         });
+}
+
+}  // namespace
+}  // namespace test
