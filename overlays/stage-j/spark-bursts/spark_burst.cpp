@@ -186,3 +186,5 @@ Answer draw_burst(SparkSpread spread) {
 
 BODY(stage_j, func_80111670, stage_j::spark_bursts::burst());
 BODY(stage_j, func_801117C8, stage_j::spark_bursts::draw_burst({19, 8}));
+// The placed burst's drawer spreads its sparks over a quarter of the distance and half of the height.
+BODY(stage_j, func_80112384, stage_j::spark_bursts::draw_burst({21, 9}));
