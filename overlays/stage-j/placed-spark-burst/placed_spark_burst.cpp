@@ -3,31 +3,18 @@
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
+#include "overlays/stage-j/spark-bursts/spark_burst.h"
 
 namespace stage_j::placed_spark_burst {
 namespace {
 
-using namespace effects;
-
-/// A spark: where it flies and how brightly it shows.
-struct Spark : Record {
-    static constexpr u32 size = 4;
-    FIELD(u8, height, 0)  // how high its arc rises
-    FIELD(u8, spread, 1)  // how far it flies out
-    FIELD(u8, age, 2)     // in steps of two; sixteen times it is the phase of the arc
-    FIELD(u8, red, 3)
-};
-
-struct SparkBurst : EffectActor {
-    FIELD(u8, countdown, 0x07)
-    ARRAY(Spark, sparks, 0x34)
-};
+using spark_bursts::SparkBurst, spark_bursts::Spark, spark_bursts::spark_count;
 
 struct Burst {
     enum : u8 { set_up, running, ending, releasing };
 };
 
-constexpr s32 spark_count = 21, run_frames = 50;
+constexpr s32 run_frames = 50;
 constexpr s32 height_mask = 127, lowest_height = 32, full_red = 255, age_step = 2;
 constexpr s32 fade_shift = 10, fade_mask = 3, least_fade = 2;
 
@@ -70,14 +57,14 @@ Answer run_sparks() {
         } while (s32(sparks_left) != 0);
         BLOCK(0x801122DC, 4);
         self->main_state() = Burst::running;
-        self->countdown() = run_frames;
+        self->frames_left() = run_frames;
 
         // ---- a running frame: every spark older and dimmer ----
     running:
         JOIN(0x801122EC, 7);
         {
-            const u8 countdown = self->countdown();
-            self->countdown() = countdown - 1;
+            const u8 countdown = self->frames_left();
+            self->frames_left() = countdown - 1;
             if (countdown != 0) goto age_sparks;
         }
         BLOCK(0x80112308, 3);

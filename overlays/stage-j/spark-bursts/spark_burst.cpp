@@ -4,24 +4,10 @@
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
+#include "overlays/stage-j/spark-bursts/spark_burst.h"
 
 namespace stage_j::spark_bursts {
 namespace {
-
-struct Spark : Record {
-    static constexpr u32 size = 4;
-    FIELD(u8, height, 0)  // the amplitude of the arc
-    FIELD(u8, spread, 1)  // the horizontal speed
-    FIELD(u8, age, 2)
-    FIELD(u8, red, 3)
-};
-
-struct SparkBurst : EffectActor {
-    FIELD(u8, frames_left, 0x07)
-    ARRAY(Spark, sparks, 0x34)
-};
-
-constexpr int spark_count = 21;
 
 // ---- behaviour ----
 
