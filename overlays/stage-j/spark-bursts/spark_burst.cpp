@@ -1,10 +1,11 @@
 // The spark burst: twenty-one red dots that burst from a fixed point of the stage, fly out on evenly spaced bearings
 // along a sine arc and fade for fifty frames. The behaviour fills and ages the sparks; the drawer projects each one
 // and links a dot for it into the slot that the centre was given.
+#include "overlays/stage-j/spark-bursts/spark_burst.h"
+
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
-#include "overlays/stage-j/spark-bursts/spark_burst.h"
 
 namespace stage_j::spark_bursts {
 namespace {
