@@ -1,6 +1,7 @@
 // The tumbling cluster's drawing: fourteen small models on a ring about the effect's position, each pushed out and
 // lifted by its own particle, turned by the effect's rotation or, every other one, by its negation.
 #include "game/effects.h"
+#include "game/stage_j_routines.h"
 #include "overlays/stage-j/tumbling-cluster/cluster.h"
 
 namespace stage_j::tumbling_cluster_drawing {
@@ -12,9 +13,6 @@ using tumbling_cluster::Cluster, tumbling_cluster::Piece, tumbling_cluster::piec
 
 constexpr s32 ring_step = 292;
 constexpr s32 phase_shift = 4, spread_shift = 22, height_shift = 10;
-
-/// The placement vector in overlay data, the same as the facing model's.
-constexpr Address placement_vector = 0x801091C8;
 
 /// a0: the effect.
 Answer draw_cluster() {
@@ -31,7 +29,7 @@ Answer draw_cluster() {
         frame.open();
         self = a0;
         upper = 0x800F0000;
-        store_unaligned(placement.address(), load_unaligned(placement_vector));
+        store_unaligned(placement.address(), load_unaligned(placing_template));
         index = 0;
         piece = self->pieces()[0];
         ring_angle = self->rotation()->z();  // the ring starts at the third angle
