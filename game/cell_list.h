@@ -42,6 +42,12 @@ struct WedgeCorner : Record {
     FIELD(s32, z, 4)
 };
 
+/// The same corner as some stages keep it, in two halfwords.
+struct NarrowCorner : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, z, 2)
+};
+
 /// A corner of a triangle being covered, held in two registers: its column and its row.
 struct TriangleCorner {
     Int x, row;

@@ -16,7 +16,7 @@ inline Call move_along_path(Ptr<Record> actor, s32 mode) { return resident_80056
 inline Call face_along_path(Ptr<Record> actor) { return resident_80055D5C(actor); }
 /// Turns it to the way that its `side` names.
 inline Call face_side(Ptr<Record> actor) { return resident_80055284(actor); }
-inline Call probe_walls(Ptr<Record> actor, s32 mode) { return resident_80054650(actor, mode); }
+inline Call probe_main_actor_walls(Ptr<Record> actor, s32 mode) { return resident_80054650(actor, mode); }
 inline Call finish_move(Ptr<Record> actor) { return resident_800551C4(actor); }
 /// Nonzero, and `contact` set: it stands on something.
 inline Call find_ground(Ptr<Record> actor) { return resident_8005444C(actor); }

@@ -47,8 +47,8 @@ inline constexpr Ptr<ShortVector> anchor_point{0x1F800240};
 inline constexpr Routine follow_view_point{0x8010BBB4};
 /// (parent, variant): spawns a kind-73 child of the parent, placed by the variant.
 inline constexpr Routine spawn_launched_child{0x801185FC};
-/// The four bytes that the model effects' drawers copy into their frames and hand to the placing routine with the
-/// position and the angles; the facing model drawer replaces the first two.
+/// The four bytes that the model effects' and the tumbling cluster's drawers copy into their frames and hand to the
+/// placing routine with the position and the angles; the facing model drawer replaces the first two.
 inline constexpr Address placing_template = 0x801091C8;
 
 }  // namespace stage_j
@@ -74,7 +74,8 @@ inline constexpr u8 wall_hit_base = 2;
 /// `lower` and `angle` are the registers that hold the second probe's height and the angle; `radius` holds the body
 /// radius, read again for the second probe unless `radius_held`. RUN(first, first + 0xA0, ...), where first is the
 /// block after the test of `wall_flag`; the caller's block after the probes runs on from the hit.
-inline Answer probe_walls(Ref<StateMachineActor> self, Int lower, Int angle, Int radius, bool radius_held) {
+inline Answer probe_walls_at_two_heights(Ref<StateMachineActor> self, Int lower, Int angle, Int radius,
+                                         bool radius_held) {
     SECTION(0x00) {
         BLOCK(0x00, 15);
         {

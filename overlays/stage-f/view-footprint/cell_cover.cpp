@@ -11,11 +11,6 @@ namespace {
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 
 /// Some stages pass each corner as two halves instead of two words.
-struct NarrowCorner : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, z, 2)
-};
-
 enum CornerFormat { word_corners, half_corners };
 
 void load_corner_as(CornerFormat format, TriangleCorner corner, Int address) {

@@ -165,7 +165,7 @@ Answer launch() {
                 self->fine_z() = self->fine_z() - step_z;
             }
             if (self->wall_flag() != 0) goto walls_probed;
-            RUN(0x8010EF94, 0x8010F034, probe_walls(self, lower, direction, a1, false));
+            RUN(0x8010EF94, 0x8010F034, probe_walls_at_two_heights(self, lower, direction, a1, false));
         walls_probed:
             JOIN(0x8010F044, 2);
             CALL(stage_objects::update_path_direction(self), 0x8010F04C, 4);

@@ -1,38 +1,22 @@
 // The placed spark burst: 21 sparks that spread out, rise and fall and fade for 50 frames about the point where the
-// spawner put the effect, each drawn as a single red dot linked at the depth of that point.
+// spawner put the effect. It is drawn by the spark burst's drawer, with a narrower spread.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
+#include "overlays/stage-j/spark-bursts/spark_burst.h"
 
 namespace stage_j::placed_spark_burst {
 namespace {
 
-using namespace effects;
-
-/// A spark: where it flies and how brightly it shows.
-struct Spark : Record {
-    static constexpr u32 size = 4;
-    FIELD(u8, height, 0)  // how high its arc rises
-    FIELD(u8, spread, 1)  // how far it flies out
-    FIELD(u8, age, 2)     // in steps of two; sixteen times it is the phase of the arc
-    FIELD(u8, red, 3)
-};
-
-struct SparkBurst : EffectActor {
-    FIELD(u8, countdown, 0x07)
-    ARRAY(Spark, sparks, 0x34)
-};
+using spark_bursts::SparkBurst, spark_bursts::Spark, spark_bursts::spark_count;
 
 struct Burst {
     enum : u8 { set_up, running, ending, releasing };
 };
 
-constexpr s32 spark_count = 21, run_frames = 50;
+constexpr s32 run_frames = 50;
 constexpr s32 height_mask = 127, lowest_height = 32, full_red = 255, age_step = 2;
 constexpr s32 fade_shift = 10, fade_mask = 3, least_fade = 2;
-constexpr s32 spark_turn = 195, phase_shift = 4, spread_shift = 21, height_shift = 9;
-constexpr s32 point_depth_bias = -20;
-constexpr u32 red_dot = gpu::dot << 24;
 
 /// a0: the effect.
 Answer run_sparks() {
@@ -73,14 +57,14 @@ Answer run_sparks() {
         } while (s32(sparks_left) != 0);
         BLOCK(0x801122DC, 4);
         self->main_state() = Burst::running;
-        self->countdown() = run_frames;
+        self->frames_left() = run_frames;
 
         // ---- a running frame: every spark older and dimmer ----
     running:
         JOIN(0x801122EC, 7);
         {
-            const u8 countdown = self->countdown();
-            self->countdown() = countdown - 1;
+            const u8 countdown = self->frames_left();
+            self->frames_left() = countdown - 1;
             if (countdown != 0) goto age_sparks;
         }
         BLOCK(0x80112308, 3);
@@ -113,74 +97,7 @@ Answer run_sparks() {
     }
 }
 
-/// a0: the effect.
-Answer draw_sparks() {
-    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr LocalRecord<ShortVector> point{16};
-    constexpr Ref<SparkBurst> self{s6};
-    constexpr Cursor<DotPacket> packet{s3};
-    constexpr Int packet_point{s4}, angle{s5}, sparks_left{s7}, upper{fp}, across{s0}, along{s1}, hidden{v0}, sine{v0},
-        cosine{v0};
-    constexpr Cursor<Spark> spark{s2};
-
-    STORES(0x80112388, 0x80112394, 0x801123A0, 0x801123A4, 0x801123A8, 0x801123AC, 0x801123B0, 0x801123B4, 0x801123B8,
-           0x801123C0, 0x80112454, 0x8011246C, 0x8011248C, 0x801124A8, 0x801124B8, 0x801124E0, 0x801124E4, 0x80112508);
-    ROUTINE(0x80112384, 16) {
-        frame.open();
-        self = a0;
-        packet = prim_buffer_ptr;
-        CALL(begin_world_points(), 0x801123C4, 5);
-        load_point(self->position());
-        CALL(project_effect_point(point_depth_bias), 0x801123D8, 2);
-        if (hidden != 0) goto leave;
-
-        BLOCK(0x801123E0, 4);
-        packet_point = packet->point();
-        spark = self->sparks()[0];
-        angle = 0;
-        sparks_left = spark_count;
-        upper = 0x800F0000;
-        do {
-            JOIN(0x801123F0, 4);
-            CALL(resident_cos(angle), 0x80112400, 6);
-            across = mul(spark->spread(), cosine);
-            CALL(resident_sin(angle), 0x80112418, 22);
-            along = mul(spark->spread(), sine);
-            {
-                const s32 phase = spark->age() << phase_shift;
-                const s32 x = self->x();
-                point->x() = x + (mul(phase, across) >> spread_shift);
-                const s32 z = self->z();
-                point->z() = z + (mul(phase, along) >> spread_shift);
-                a0 = phase;
-            }
-            CALL(resident_sin(a0), 0x80112470, 37);
-            {
-                const s32 y = self->y();
-                point->y() = y - (mul(spark->height(), sine) >> height_shift);
-            }
-            load_point(point);
-            gte::run(gte::RTPS);
-            gte::store(gte::SXY2, packet_point.as<ScreenPoint>()->xy());
-            packet->colour() = red_dot | spark->red();
-            link_packet(Ptr<DotPacket>(packet), ordering_slot(point_depth_word));
-            ++packet;
-            packet_point = packet_point + DotPacket::size;
-            ++spark;
-            angle = angle + spark_turn;
-            sparks_left = sparks_left - 1;
-        } while (s32(sparks_left) != 0);
-        BLOCK(0x80112504, 2);
-        prim_buffer_ptr = packet;
-
-    leave:
-        BLOCK(0x8011250C, 12);
-        return frame.ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_j::placed_spark_burst
 
 BODY(stage_j, func_80112244, stage_j::placed_spark_burst::run_sparks());
-BODY(stage_j, func_80112384, stage_j::placed_spark_burst::draw_sparks());

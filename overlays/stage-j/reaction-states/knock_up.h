@@ -97,7 +97,8 @@ inline Answer knock_up_reaction() {
             CALL(advance_animation(reacting), 0x8010DA24, 3);
             CALL(stage_objects::move_along_path(reacting, 1), 0x8010DA30, 4);
             if (reacting->wall_flag() != 0) goto rise_probed;
-            RUN(0x8010DA40, 0x8010DAE0, probe_walls(reacting, lower_height, probe_angle, probe_radius, true));
+            RUN(0x8010DA40, 0x8010DAE0,
+                probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
         rise_probed:
             JOIN(0x8010DAF0, 2);
             CALL(stage_objects::update_path_direction(reacting), 0x8010DAF8, 1);
@@ -121,7 +122,8 @@ inline Answer knock_up_reaction() {
                 reacting->fine_y() = reacting->fine_y() + fall_step;
             }
             if (reacting->wall_flag() != 0) goto fall_probed;
-            RUN(0x8010DB64, 0x8010DC04, probe_walls(reacting, lower_height, probe_angle, probe_radius, true));
+            RUN(0x8010DB64, 0x8010DC04,
+                probe_walls_at_two_heights(reacting, lower_height, probe_angle, probe_radius, true));
         fall_probed:
             JOIN(0x8010DC14, 2);
             CALL(stage_objects::update_path_direction(reacting), 0x8010DC1C, 3);

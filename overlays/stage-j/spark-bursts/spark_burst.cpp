@@ -1,27 +1,14 @@
 // The spark burst: twenty-one red dots that burst from a fixed point of the stage, fly out on evenly spaced bearings
 // along a sine arc and fade for fifty frames. The behaviour fills and ages the sparks; the drawer projects each one
 // and links a dot for it into the slot that the centre was given.
+#include "overlays/stage-j/spark-bursts/spark_burst.h"
+
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"
 
 namespace stage_j::spark_bursts {
 namespace {
-
-struct Spark : Record {
-    static constexpr u32 size = 4;
-    FIELD(u8, height, 0)  // the amplitude of the arc
-    FIELD(u8, spread, 1)  // the horizontal speed
-    FIELD(u8, age, 2)
-    FIELD(u8, red, 3)
-};
-
-struct SparkBurst : EffectActor {
-    FIELD(u8, frames_left, 0x07)
-    ARRAY(Spark, sparks, 0x34)
-};
-
-constexpr int spark_count = 21;
 
 // ---- behaviour ----
 
@@ -186,3 +173,5 @@ Answer draw_burst(SparkSpread spread) {
 
 BODY(stage_j, func_80111670, stage_j::spark_bursts::burst());
 BODY(stage_j, func_801117C8, stage_j::spark_bursts::draw_burst({19, 8}));
+// The placed burst's drawer spreads its sparks over a quarter of the distance and half of the height.
+BODY(stage_j, func_80112384, stage_j::spark_bursts::draw_burst({21, 9}));

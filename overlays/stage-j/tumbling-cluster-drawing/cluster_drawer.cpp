@@ -1,42 +1,25 @@
 // The tumbling cluster's drawing: fourteen small models on a ring about the effect's position, each pushed out and
 // lifted by its own particle, turned by the effect's rotation or, every other one, by its negation.
 #include "game/effects.h"
+#include "game/stage_j_routines.h"
+#include "overlays/stage-j/tumbling-cluster/cluster.h"
 
 namespace stage_j::tumbling_cluster_drawing {
 namespace {
 
 using namespace effects;
 
-/// A piece of the cluster, as its behaviour moves it.
-struct Piece : Record {
-    static constexpr u32 size = 4;
-    FIELD(u8, height, 0)  // how high its arc rises
-    FIELD(u8, spread, 1)  // how far it flies out
-    FIELD(u8, age, 2)     // sixteen times it is the phase of the arc
-};
+using tumbling_cluster::Cluster, tumbling_cluster::Piece, tumbling_cluster::piece_count;
 
-struct TumblingCluster : EffectActor {
-    FIELD(u32, second_model, 0x34)  // for the pieces one past a multiple of four
-    FIELD(u32, third_model, 0x38)   // for those two and three past
-    FIELD(u32, first_model, 0x3C)   // for the multiples of four
-    FIELD(s16, turn_x, 0x48)
-    FIELD(s16, turn_y, 0x4A)
-    FIELD(s16, turn_z, 0x4C)  // also where the ring starts
-    ARRAY(Piece, pieces, 0x50)
-};
-
-constexpr s32 piece_count = 14, ring_step = 292;
+constexpr s32 ring_step = 292;
 constexpr s32 phase_shift = 4, spread_shift = 22, height_shift = 10;
-
-/// The placement vector in overlay data, the same as the facing model's.
-constexpr Address placement_vector = 0x801091C8;
 
 /// a0: the effect.
 Answer draw_cluster() {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Local<u32> placement{16};
     constexpr LocalRecord<ShortVector> position{24}, turn{32};
-    constexpr Ref<TumblingCluster> self{s2};
+    constexpr Ref<Cluster> self{s2};
     constexpr Cursor<Piece> piece{s3};
     constexpr Int index{s4}, ring_angle{s5}, upper{s6}, across{s0}, along{s1}, sine{v0}, cosine{v0};
 
@@ -46,10 +29,10 @@ Answer draw_cluster() {
         frame.open();
         self = a0;
         upper = 0x800F0000;
-        store_unaligned(placement.address(), load_unaligned(placement_vector));
+        store_unaligned(placement.address(), load_unaligned(placing_template));
         index = 0;
         piece = self->pieces()[0];
-        ring_angle = self->turn_z();
+        ring_angle = self->rotation()->z();  // the ring starts at the third angle
         do {
             JOIN(0x80111BBC, 4);
             CALL(resident_cos(ring_angle), 0x80111BCC, 6);
@@ -71,15 +54,15 @@ Answer draw_cluster() {
             }
             if ((index & 1) == 0) goto turned_as_given;
             BLOCK(0x80111C68, 11);
-            turn->x() = -self->turn_x();
-            turn->y() = -self->turn_y();
-            v0 = -self->turn_z();
+            turn->x() = -self->rotation()->x();
+            turn->y() = -self->rotation()->y();
+            v0 = -self->rotation()->z();
             goto place;
         turned_as_given:
             BLOCK(0x80111C94, 7);
-            turn->x() = self->turn_x();
-            turn->y() = self->turn_y();
-            v0 = self->turn_z();
+            turn->x() = self->rotation()->x();
+            turn->y() = self->rotation()->y();
+            v0 = self->rotation()->z();
         place:
             JOIN(0x80111CB0, 6);
             turn->z() = v0;

@@ -8,9 +8,9 @@ namespace stage_j::tumbling_cluster {
 
 struct Piece : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, height, 0)
-    FIELD(u8, spread, 1)
-    FIELD(u8, age, 2)
+    FIELD(u8, height, 0)  // how high its arc rises
+    FIELD(u8, spread, 1)  // how far it flies out
+    FIELD(u8, age, 2)     // sixteen times it is the phase of the arc
 };
 
 inline constexpr int piece_count = 14;

@@ -15,12 +15,8 @@ constexpr s32 depth = 20480, half_angle = 606;
 constexpr Address wedge_page = 0x800A0000;  // the upper half of the addresses of wedge_depth and wedge_half_angle
 constexpr Routine cover_triangle{0x80110CF8};
 
-/// A corner of the wedge, in ground units and then in cells.
-struct HalfCorner : Record {
-    FIELD(s16, x, 0)
-    FIELD(s16, z, 2)
-};
-constexpr LocalRecord<HalfCorner> apex{16}, left_corner{24}, right_corner{32};
+/// The wedge's corners, in ground units and then in cells.
+constexpr LocalRecord<NarrowCorner> apex{16}, left_corner{24}, right_corner{32};
 
 /// A far corner's x or z: the apex's, read back unsigned, and the wedge's depth along the sine or cosine.
 void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
@@ -33,7 +29,7 @@ void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
 /// first, then their z.
 void finish_half_wedge(s32 tilted_x, s32 tilted_z) {
     const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
-    const Ptr<HalfCorner> corners[] = {apex, left_corner, right_corner};
+    const Ptr<NarrowCorner> corners[] = {apex, left_corner, right_corner};
     for (const auto& corner : corners) corner->x() = corner->x() - dx;
     for (const auto& corner : corners) corner->z() = corner->z() - dz;
     for (const auto& corner : corners) corner->x() = divide_by<cell_size>(corner->x());
