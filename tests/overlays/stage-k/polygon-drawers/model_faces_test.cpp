@@ -19,9 +19,16 @@ Values depths(int rule, std::initializer_list<Word> values) { return {{mode, rul
 Rows common_rows(u32 average, int face_size, int packet_size) {
     const u32 tag = u32(packet_size / 4 - 1) << 24;
     return {
-        {.name = "none", .given = {a2, 0}, .holds = only({next_packet, packet}), .result = face,
+        {.name = "none",
+         .given = {a2, 0},
+         .holds = only({next_packet, packet}),
+         .result = face,
          .stores = {{next_packet, packet}}},
-        {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {dropped, {test_word, 0x80000000}},
+        {"overflow",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {test_word, 0x80000000}},
          face + face_size},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
         {"faces away", {}, {gte::nclip, -5}, {}, dropped},
@@ -34,7 +41,10 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {points(xy(9, 240), xy(9, 241), xy(9, -16)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
          {},
          dropped},
-        {"column and row from different corners", {}, points(xy(400, 100), xy(10, 300), xy(500, 500)), {},
+        {"column and row from different corners",
+         {},
+         points(xy(400, 100), xy(10, 300), xy(500, 500)),
+         {},
          in_slot(100)},
         {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
         {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
@@ -58,8 +68,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
 
 const Values triangle_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
                               {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
-const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1},
-                                  {gte::avsz3, 100}};
+const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
 
 TEST(ModelFaces, DrawTriangles) {
     const Rows rows = {
@@ -80,9 +89,11 @@ TEST(ModelFaces, DrawTriangles) {
                     {packet.u32(0), 0x09001234},
                     {table.u32(400), packet},
                     {next_packet, packet + 40}},
-         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip,
-                      gte::avsz3}},
-        {"keeps the high half of the last word", {packet.u16(38), 0xBEEF}, {}, {},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
+        {"keeps the high half of the last word",
+         {packet.u16(38), 0xBEEF},
+         {},
+         {},
          {in_slot(100), {packet.u16(38), 0xBEEF}}},
         // Mode 1 pushes the farthest corner 100 back, mode 2 takes it as it is; the first depth is not a corner's.
         {"mode 1", depths(1, {9000, 400, 400, 400}), {}, {}, in_slot(200)},
