@@ -11,4 +11,8 @@ inline constexpr Routine draw_picture{0x8010CC68};
 /// (): starts the picture drawer's count and fade again.
 inline constexpr Routine reset_picture_drawer{0x8010D030};
 
+/// (record, set index): empties the record's object list and creates the objects of that set from the stage's set
+/// table; a nonzero index lists them in the record.
+inline constexpr Routine create_object_set{0x8010A7E0};
+
 }  // namespace stage_k

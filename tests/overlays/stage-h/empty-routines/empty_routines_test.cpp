@@ -9,6 +9,8 @@ TEST(EmptyRoutines, ReturnWithEveryRegisterAsItWas) {
         play({"stage-h-01", entry, {}, registers}, {{"returns", {}, {}, {}, only(registers)}});
     for (const Address entry : {0x8010B824, 0x8010B82C})
         play({"stage-j", entry, {}, registers}, {{"returns", {}, {}, {}, only(registers)}});
+    for (const Address entry : {0x8010A7D0, 0x8010A7D8})
+        play({"stage-k", entry, {}, registers}, {{"returns", {}, {}, {}, only(registers)}});
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// The record that runs stage K's object sets: it creates the stage's first set once, then creates whichever set the
+// resident program asks for, and makes a one-shot resident call while a signal word is armed.
+#include "game/compare_tree.h"
+#include "game/progress.h"
+#include "game/stage_k_routines.h"
+#include "game/stage_set_up.h"
+
+namespace stage_k::object_sets {
+namespace {
+
+using stage_set_up::StageKeeper;
+
+constexpr s32 all_layers = 0x1FFF;
+constexpr s32 first_set = 0;
+
+/// Read only here: the one-shot call waits for it to hold `armed_phase`.
+constexpr Cell<s16> resident_phase{0x800BED80};
+constexpr s16 armed_phase = 11;
+/// The one-shot call's arguments, as the text gives them.
+constexpr s32 one_shot_code = 11, one_shot_level = 127, one_shot_span = 540;
+/// area_signal lies in the block of progress words that starts here; the body keeps this base in s0 once it tests
+/// the signal.
+constexpr Address progress_block{0x800BF808};
+
+constexpr Ref<StageKeeper> self{s0};
+
+Answer run_object_sets() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, set_requested{v0}, base{s0};
+
+    ROUTINE(0x8010A958, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8010A978, 0x8010A9A4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8010A9AC, 3);
+            self->main_state() = Life::running;
+            CALL(create_object_set(self, first_set), 0x8010A9B8, 2);
+            CALL(resident_800752B4(0), 0x8010A9C0, 2);
+            CALL(resident_80075D24(all_layers), 0x8010A9C8, 3);
+            area_signal = 0;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8010A9D4, 2);
+            CALL(resident_80026AD0(self), 0x8010A9DC, 2);
+            if (set_requested) {
+                BLOCK(0x8010A9E4, 3);
+                CALL(create_object_set(self, self->list_number()), 0x8010A9F0);
+            }
+            BLOCK(0x8010A9F0, 2);
+            CALL(resident_80026A68(self), 0x8010A9F8, 5);
+            base = progress_block;
+            if (resident_phase == armed_phase) {
+                BLOCK(0x8010AA0C, 5);
+                if (area_signal != 0) {
+                    BLOCK(0x8010AA20, 3);
+                    CALL(resident_8008DE74(one_shot_code, one_shot_level, one_shot_span), 0x8010AA2C, 2);
+                    area_signal = 0;
+                }
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8010AA34, 2);
+            CALL(resident_8007ADD0(self), 0x8010AA3C);
+        }
+        BLOCK(0x8010AA3C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_k::object_sets
+
+BODY(stage_k, func_8010A958, stage_k::object_sets::run_object_sets());

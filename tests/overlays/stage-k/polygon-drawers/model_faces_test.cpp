@@ -1,0 +1,184 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record face = record(0), packet = record(1), table = record(4);
+constexpr Address triangles = 0x8010AA4C, quads = 0x8010AD40;
+constexpr Place next_packet = mem.u32(0x800BF544), mode = face.u8(7), test_word = mem.s32(0x1F800000),
+                depth_word = mem.s32(0x1F800004);
+
+const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
+const Values dropped = {next_packet, packet};
+
+Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
+Values depths(int rule, std::initializer_list<Word> values) { return {{mode, rule}, {gte::sz0, values}}; }
+
+/// What holds for both drawers: the tests that drop a face, the depth's squeeze and the run of several faces.
+Rows common_rows(u32 average, int face_size, int packet_size) {
+    const u32 tag = u32(packet_size / 4 - 1) << 24;
+    return {
+        {.name = "none",
+         .given = {a2, 0},
+         .holds = only({next_packet, packet}),
+         .result = face,
+         .stores = {{next_packet, packet}}},
+        {"overflow",
+         {},
+         {gte::rtpt, sets({gte::flag, 0x80000000})},
+         {},
+         {dropped, {test_word, 0x80000000}},
+         face + face_size},
+        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
+        {"faces away", {}, {gte::nclip, -5}, {}, dropped},
+        {"off the columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
+        {"one column in", {}, points(xy(320, 9), xy(400, 9), xy(319, 9)), {}, in_slot(100)},
+        {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
+        {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
+        {"off the rows",
+         {},
+         {points(xy(9, 240), xy(9, 241), xy(9, -16)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
+         {},
+         dropped},
+        {"column and row from different corners",
+         {},
+         points(xy(400, 100), xy(10, 300), xy(500, 500)),
+         {},
+         in_slot(100)},
+        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
+        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
+        {"first squeezed", {}, {average, 1024}, {}, in_slot(1024)},
+        {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
+        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
+        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
+        {"mode 3 is the average", {mode, 3}, {}, {}, in_slot(100)},
+        {"two in one slot",
+         {a2, 2},
+         {},
+         {},
+         {{table.u32(400), packet + packet_size},
+          {packet.u32(packet_size), packet | tag},
+          {packet.u32(0), 0x1234 | tag},
+          {next_packet, packet + 2 * packet_size}},
+         face + 2 * face_size},
+        {"dropped faces leave the packet pointer", {a2, 3}, {gte::nclip, 0}, {}, dropped, face + 3 * face_size},
+    };
+}
+
+const Values triangle_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
+                              {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
+const Answers triangle_answers = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}};
+
+TEST(ModelFaces, DrawTriangles) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{packet.u32(4), 0x3C123456},
+                    {packet.u32(12), 0x111110FF},
+                    {packet.u32(24), 0x222210FF},
+                    {test_word, 0},
+                    {packet.u32(16), 0x00A0C0E0},
+                    {test_word, 1},
+                    {packet.u32(8), xy(-10, 100)},
+                    {packet.u32(20), xy(100, -20)},
+                    {packet.u32(32), xy(400, 300)},
+                    {packet.u32(28), 0x00B0D0F0},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u16(36), 0x10FF},
+                    {packet.u32(0), 0x09001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 40}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
+        {"keeps the high half of the last word",
+         {packet.u16(38), 0xBEEF},
+         {},
+         {},
+         {in_slot(100), {packet.u16(38), 0xBEEF}}},
+        // Mode 1 pushes the farthest corner 100 back, mode 2 takes it as it is; the first depth is not a corner's.
+        {"mode 1", depths(1, {9000, 400, 400, 400}), {}, {}, in_slot(200)},
+        {"mode 2", depths(2, {9000, 400, 400, 400}), {}, {}, in_slot(100)},
+        {"mode 1, first farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(325)},
+        {"mode 1, second farthest", depths(1, {0, 400, 900, 100}), {}, {}, in_slot(325)},
+        {"mode 1, last farthest", depths(1, {0, 100, 400, 900}), {}, {}, in_slot(325)},
+        {"mode 2, first farthest", depths(2, {0, 900, 100, 400}), {}, {}, in_slot(225)},
+        {"mode 2, second farthest", depths(2, {0, 100, 900, 400}), {}, {}, in_slot(225)},
+        {"mode 2, last farthest", depths(2, {0, 400, 100, 900}), {}, {}, in_slot(225)},
+        {"mode 1, a corner behind", depths(1, {0, -4000, -800, -8}), {}, {}, in_slot(98)},
+        {"only the mode bits count", depths(0x81, {0, 900, 400, 100}), {}, {}, in_slot(325)},
+    };
+    play({"stage-k", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+         rows + common_rows(gte::avsz3, 36, 40));
+}
+
+const Values quad_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
+                          {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}};
+const Answers quad_answers = {points(xy(400, 1), xy(500, 2), xy(10, 3)),
+                              {gte::nclip, 1},
+                              {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
+                              {gte::avsz4, 100}};
+
+TEST(ModelFaces, DrawQuads) {
+    const Rows rows = {
+        {.name = "a packet",
+         .stores = {{packet.u32(4), 0x3C103050},
+                    {packet.u32(16), 0x00204060},
+                    {test_word, 0},
+                    {packet.u32(12), 0x111110FF},
+                    {test_word, 1},
+                    {packet.u32(8), xy(400, 1)},
+                    {packet.u32(20), xy(500, 2)},
+                    {packet.u32(32), xy(10, 3)},
+                    {packet.u32(28), 0x00A0C0E0},
+                    {packet.u32(40), 0x00B0D0F0},
+                    {packet.u32(24), 0x222210FF},
+                    {test_word, 0},
+                    {packet.u32(44), xy(500, 4)},
+                    {depth_word, 100},
+                    {depth_word, 100},
+                    {packet.u32(36), 0x40403030},
+                    {packet.u32(48), 0x4040},
+                    {packet.u32(0), 0x0C001234},
+                    {table.u32(400), packet},
+                    {next_packet, packet + 52}},
+         .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
+                      gte::nclip,
+                      {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
+                      gte::avsz4}},
+        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by the fourth corner alone",
+         {},
+         {points(xy(400, 300), xy(500, 300), xy(-20, 300)), {gte::rtps, sets({gte::sxy2, xy(300, 5)})}},
+         {},
+         in_slot(100)},
+        // Here mode 2 pushes the farthest corner back, and all four corners count.
+        {"mode 1", depths(1, {400, 400, 400, 400}), {}, {}, in_slot(100)},
+        {"mode 2", depths(2, {400, 400, 400, 400}), {}, {}, in_slot(200)},
+        {"mode 1, first farthest", depths(1, {900, 200, 100, 300}), {}, {}, in_slot(225)},
+        {"mode 1, second farthest", depths(1, {100, 900, 200, 300}), {}, {}, in_slot(225)},
+        {"mode 1, third farthest", depths(1, {100, 200, 900, 300}), {}, {}, in_slot(225)},
+        {"mode 2, last farthest", depths(2, {100, 200, 300, 900}), {}, {}, in_slot(325)},
+        {"mode 2, second farthest", depths(2, {100, 900, 300, 200}), {}, {}, in_slot(325)},
+    };
+    play({"stage-k", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+         rows + common_rows(gte::avsz4, 44, 52));
+}
+
+TEST(ModelFaces, TheModelRoutineDrawsEachPartsQuadsAfterItsTriangles) {
+    // One part of one triangle and one quad: the quad is read from where the triangle drawer stopped.
+    constexpr Record list = record(8), grid = record(9);
+    play({"stage-k",
+          0x8010B0B8,
+          {list},
+          {{list.u8(6), 1},
+           {list.u32(12), grid},
+           {list.u16(16), 3},
+           {grid.u32(12), 0x00010001},
+           {mem.u32(0x800ED8C8), table},
+           {next_packet, packet}},
+          {{triangles, runs}, {quads, runs}}},
+         {{"draws", {}, {}, {{triangles, grid + 16, table, 1}, {quads, grid + 16 + 36, table, 1}}, {}}});
+}
+
+}  // namespace
+}  // namespace test
