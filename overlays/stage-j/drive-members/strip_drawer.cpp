@@ -52,7 +52,6 @@ void take_template_header() {
     quad->corner(0)->palette() = self->palette();
 }
 
-
 Answer draw_strip() {
     constexpr Frame frame{64, 0x18, s3, s1, ra, fp, s7, s6, s5, s4, s2, s0};
 

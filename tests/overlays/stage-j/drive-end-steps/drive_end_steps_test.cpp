@@ -15,8 +15,7 @@ TEST(DriveEndParts, GiveUpWithoutTwoRecordsOnTheStack) {
     const auto row = [](const char* name, s16 count) {
         return Row{name, {{stack_count, count}, {main_state, 0}}, {}, {}, only({{part_count, 2}, {main_state, 3}}), 3};
     };
-    play({"stage-j-01 stage-j-05", make_parts, {self}},
-         {row("one", 1), row("none", 0), row("negative", -1)});
+    play({"stage-j-01 stage-j-05", make_parts, {self}}, {row("one", 1), row("none", 0), row("negative", -1)});
 }
 
 TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
@@ -37,7 +36,10 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
                       {timer, 0},
                       {part0.s16(0), {10, 20, 30, 3, 0, 0, 0}},
                       {part1.s16(0), {-10, 40, 50, -1, 0, 0, 0}}};
-    play({"stage-j-01 stage-j-05", make_parts, {self}, dirty + entries + Values{stack_count, 2},
+    play({"stage-j-01 stage-j-05",
+          make_parts,
+          {self},
+          dirty + entries + Values{stack_count, 2},
           {alloc_part, {part0, part1}}},
          {
              {"from the set-up frame",
@@ -46,7 +48,10 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
               {alloc_part, {set_model, part0, 12, 7}, alloc_part, {set_model, part1, 12, -5}},
               made + Values{main_state, 1},
               0},
-             {.name = "the state goes up from where it was", .given = {main_state, 5}, .holds = {main_state, 6}, .result = 0},
+             {.name = "the state goes up from where it was",
+              .given = {main_state, 5},
+              .holds = {main_state, 6},
+              .result = 0},
          });
 }
 
@@ -72,13 +77,24 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
     const Values driving = linked + Values{{phase, 1}, {angle, 100}};
     play({"stage-j-01 stage-j-05", active, {self}, driving},
          {
-             {"forward", {{member_speed, 620}, {timer, 5}}, {}, tail, only({{speed_copy, 620}, {angle, 110}, {timer, 6}, {touched, 0}})},
+             {"forward",
+              {{member_speed, 620}, {timer, 5}},
+              {},
+              tail,
+              only({{speed_copy, 620}, {angle, 110}, {timer, 6}, {touched, 0}})},
              {"backward", {{member_speed, 620}, {mode, 1}}, {}, tail, {angle, 90}},
              {"toward zero", {member_speed, -100}, {}, tail, {angle, 99}},
              {"too slow to turn", {member_speed, 61}, {}, tail, {angle, 100}},
-             {"stopped", {{member_speed, 0}, {other.u8(0x5E), 2}, {timer, 9}}, {}, tail,
+             {"stopped",
+              {{member_speed, 0}, {other.u8(0x5E), 2}, {timer, 9}},
+              {},
+              tail,
               only({{phase, 0}, {other.u8(0x5E), 0}, {touched, 0}})},
-             {"top speed ticks every seventh frame", {{member_speed, 0x1F00}, {timer, 6}}, {}, {{sound, 142, 0, 0}, visibility}, {timer, 0}},
+             {"top speed ticks every seventh frame",
+              {{member_speed, 0x1F00}, {timer, 6}},
+              {},
+              {{sound, 142, 0, 0}, visibility},
+              {timer, 0}},
              {"above top speed", {{member_speed, 0x7000}, {timer, 6}}, {}, {sound, visibility}, {timer, 0}},
              {"speed 1 short of its period", {{member_speed, 1}, {timer, 66}}, {}, tail, {timer, 67}},
              {"speed 1 at its period", {{member_speed, 1}, {timer, 67}}, {}, {sound, visibility}, {timer, 0}},
@@ -99,7 +115,11 @@ TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
     play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{member_speed, 620}}},
          {
              {"phase 3 out of view", {phase, 3}, {}, tail, only({{speed_copy, 620}, {touched, 0}})},
-             {"phase 255 in view", {phase, 255}, {visibility, 1}, {{visibility, self}, {matrix, self}}, only({{speed_copy, 620}, {touched, 0}})},
+             {"phase 255 in view",
+              {phase, 255},
+              {visibility, 1},
+              {{visibility, self}, {matrix, self}},
+              only({{speed_copy, 620}, {touched, 0}})},
          });
 }
 

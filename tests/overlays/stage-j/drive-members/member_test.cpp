@@ -8,8 +8,8 @@ constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x80
                   machine_step = 0x80115C24, rotation = 0x80085480, place = 0x80051D20, combine = 0x80084360,
                   finish_place = 0x80051300, show = 0x80077EBC, release = 0x8007A624;
 constexpr Place flags = self.u8(0), visible = self.u8(1), type = self.u8(3), main_state = self.u8(4),
-                part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B),
-                role = self.u8(0x47), phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
+                part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
+                phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
                 stack_count = mem.s16(0x800ED098), entry_lists = mem.u32(0x8011ECFC), view_x = mem.s16(0x1F8000F0),
                 view_y = mem.s16(0x1F8000F2);
 
@@ -40,8 +40,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                    Calls{{sound, 0x8D, 0, 0}} + frame,
                    {{phase, 0}, {amplitude, strength}, {wobble_trigger, 0}}};
     };
-    play({"stage-j-01 stage-j-11", behaviour, {self}, active,
-          {{place, sets({self.s16(0x90), {10, -20, 30}})}}},
+    play({"stage-j-01 stage-j-11", behaviour, {self}, active, {{place, sets({self.s16(0x90), {10, -20, 30}})}}},
          {
              strike("no extent", 0, 8),
              strike("below 640", 639, 8),
@@ -68,7 +67,9 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
 }
 
 TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
-    play({"stage-j-01 stage-j-11", behaviour, {self},
+    play({"stage-j-01 stage-j-11",
+          behaviour,
+          {self},
           linked + Values{{main_state, 1}, {role, 2}, {wobble_trigger, 1}, {phase, 900}, {view_x, 100}}},
          {{"column",
            {},
@@ -101,7 +102,10 @@ TEST(DriveMemberSetUp, EndsTheMemberWithoutRecordsOnTheStack) {
 
 TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
     const Values dirty = fill(self, 0xC0, 0xEE) + fill(link, 0x44, 0xEE);
-    play({"stage-j-01 stage-j-11", set_up, {self}, dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_y, 50}},
+    play({"stage-j-01 stage-j-11",
+          set_up,
+          {self},
+          dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_y, 50}},
           {{alloc_part, link}, {place, sets({self.s16(0x90), {-1, 2, 3}})}}},
          {
              {"a swaying member",

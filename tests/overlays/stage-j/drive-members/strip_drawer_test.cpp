@@ -18,8 +18,9 @@ const Values member{{self.u32(0xC0), link},
 
 /// A quad handed over with its four vertices: x of the near edge, their y, x of the far edge, their y.
 Call quad_at(s16 near_left, s16 near_right, s16 near_y, s16 far_left, s16 far_right, s16 far_y, s16 far_z = 0) {
-    return {quad, templ, halves({near_left, near_y, 0, any, near_right, near_y, 0, any, far_left, far_y, far_z, any,
-                                 far_right, far_y, far_z, any}),
+    return {quad, templ,
+            halves({near_left, near_y, 0, any, near_right, near_y, 0, any, far_left, far_y, far_z, any, far_right,
+                    far_y, far_z, any}),
             0};
 }
 
@@ -29,10 +30,14 @@ TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
              {"two segments, odd negative width",
               {{extent, 200}, {width, -5}},
               {},
-              {{quad, templ, vertices, 0, with({{mem.u8(templ + 7), 0x2D}, {mem.u16(templ + 0xE), 0x39F3},
-                                                   {mem.u16(templ + 0x16), 9},
-                                                   {mem.u16(templ + 0xC), 0x64A0}, {mem.u16(templ + 0x14), 0x64AF},
-                                                   {mem.u16(templ + 0x1C), 0xFA05}, {mem.u16(templ + 0x24), 0x1003}})},
+              {{quad, templ, vertices, 0,
+                with({{mem.u8(templ + 7), 0x2D},
+                      {mem.u16(templ + 0xE), 0x39F3},
+                      {mem.u16(templ + 0x16), 9},
+                      {mem.u16(templ + 0xC), 0x64A0},
+                      {mem.u16(templ + 0x14), 0x64AF},
+                      {mem.u16(templ + 0x1C), 0xFA05},
+                      {mem.u16(templ + 0x24), 0x1003}})},
                quad_at(2, -2, -60, 2, -2, 20)},
               {}},
              {"first segment", {extent, 200}, {}, {quad_at(-20, 20, 20, -20, 20, 100), quad}},
@@ -43,30 +48,36 @@ TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
 
 TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
     const Call base = quad_at(-20, 20, 100, -20, 20, 150, 20);
-    play({"stage-j-01 stage-j-05", draw_strip, {self}, member + Values{{role, 1}, {trigger, 1}, {ref_y, 1000}}},
-         {
-             {"the base's far edge wraps its v",
-              {extent, 100},
-              {},
-              {{quad, templ, vertices, 0, with({{mem.u16(templ + 0xC), 0xFA05}, {mem.u16(templ + 0x14), 0x1003},
-                                                   {mem.u8(templ + 0x1C), {5, 4}}, {mem.u8(templ + 0x24), {3, 0x1A}}})},
-               {quad, templ, vertices, 0, with({{mem.u16(templ + 0xC), 0x64A0}, {mem.u16(templ + 0x14), 0x64AF}, {mem.u16(templ + 0x1C), 0xFA05}})},
-               etc},
-              {hold, 0x1234}},
-             {"one segment: four body quads and the last",
-              {extent, 100},
-              {},
-              {base, quad_at(-20, 20, 20, -20, 20, 100), quad_at(-20, 20, -60, -20, 20, 20), quad, quad,
-               quad_at(-20, 20, -300, -20, 20, -220)},
-              {}},
-             {"no segment still draws them", {extent, 50}, {}, {quad, quad, quad, quad, quad}, {}},
-         });
+    play(
+        {"stage-j-01 stage-j-05", draw_strip, {self}, member + Values{{role, 1}, {trigger, 1}, {ref_y, 1000}}},
+        {
+            {"the base's far edge wraps its v",
+             {extent, 100},
+             {},
+             {{quad, templ, vertices, 0,
+               with({{mem.u16(templ + 0xC), 0xFA05},
+                     {mem.u16(templ + 0x14), 0x1003},
+                     {mem.u8(templ + 0x1C), {5, 4}},
+                     {mem.u8(templ + 0x24), {3, 0x1A}}})},
+              {quad, templ, vertices, 0,
+               with(
+                   {{mem.u16(templ + 0xC), 0x64A0}, {mem.u16(templ + 0x14), 0x64AF}, {mem.u16(templ + 0x1C), 0xFA05}})},
+              etc},
+             {hold, 0x1234}},
+            {"one segment: four body quads and the last",
+             {extent, 100},
+             {},
+             {base, quad_at(-20, 20, 20, -20, 20, 100), quad_at(-20, 20, -60, -20, 20, 20), quad, quad,
+              quad_at(-20, 20, -300, -20, 20, -220)},
+             {}},
+            {"no segment still draws them", {extent, 50}, {}, {quad, quad, quad, quad, quad}, {}},
+        });
 }
 
 TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
     // Extent 80: one segment; amplitude 16 at phase 1024 sways 16 units at the crest of the sine.
-    const Values swaying = member + Values{{role, 0}, {extent, 80}, {amplitude, 16}, {phase, 1024}, {trigger, 1},
-                                           {origin_y, 1000}, {side, 1}};
+    const Values swaying = member + Values{{role, 0},    {extent, 80},     {amplitude, 16}, {phase, 1024},
+                                           {trigger, 1}, {origin_y, 1000}, {side, 1}};
     const Calls sway{quad,
                      {sine, 1024},
                      {sine, 1024},
