@@ -24,18 +24,21 @@ constexpr Int speed{a1};
 /// Turns end part 1 by a 62nd of the frame's speed, forward or back by the drive mode.
 Answer turn_end_part() {
     constexpr Int turn{v1};
+    constexpr Ref<Part> end_part{v0};
 
     SECTION(0x00) {
         BLOCK(0x00, 4);
         if (self->drive_mode() != 0) goto backward;
         BLOCK(0x10, 13);
         turn = divide_by<turn_divisor>(s16(speed));
-        turn_angle(self->end_part_1()) = s16(u16(turn_angle(self->end_part_1())) + turn);
+        end_part = self->end_part_1();
+        turn_angle(end_part) = s16(u16(turn_angle(end_part)) + turn);
         return done();
     backward:
         BLOCK(0x44, 12);
         turn = divide_by<turn_divisor>(s16(speed));
-        turn_angle(self->end_part_1()) = s16(u16(turn_angle(self->end_part_1())) - turn);
+        end_part = self->end_part_1();
+        turn_angle(end_part) = s16(u16(turn_angle(end_part)) - turn);
         return done();
     }
 }
@@ -43,6 +46,7 @@ Answer turn_end_part() {
 Answer active_frame() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, copy{v1}, period{a0}, count{v0};
+    constexpr Ref<DriveEnd> other{v1};
 
     ROUTINE(0x80114784, 10) {
         frame.open();
@@ -56,8 +60,9 @@ Answer active_frame() {
             BLOCK(0x801147D8, 2);
             if (u16(speed) == 0) goto maybe_driven;
             BLOCK(0x801147E0, 9);
-            self->other_end()->drive_command() = drive_stop;
-            self->other_end()->drive_mode() = self->drive_mode();
+            other = self->other_end();
+            other->drive_command() = drive_stop;
+            other->drive_mode() = self->drive_mode();
             self->end_phase() = driving;
             goto tail;
         maybe_driven:
