@@ -25,6 +25,9 @@ struct SetUpEntry : Record {
 };
 
 constexpr Table<Ptr<SetUpEntry>> drive_entry_table{0x8011ECFC};
+/// The compiled code steps to an entry as ((role * 3) * 4 - role) * 2.
+constexpr u32 entry_offset(u32 role) { return ((role * 3) * 4 - role) * 2; }
+static_assert(entry_offset(1) == SetUpEntry::size);
 
 /// Byte +0 at set-up: a column stands apart.
 constexpr u8 member_present = 1, column_present = 2;
@@ -141,7 +144,7 @@ Answer set_up() {
         {
             const Ptr<SetUpEntry> list = drive_entry_table[self->variant()];
             const u32 r = self->drive_role();
-            entry = word(list) + ((r * 3) * 4 - r) * 2;
+            entry = word(list) + entry_offset(r);
         }
         CALL(allocate_part_record(), 0x801154FC, 57);
         self->link() = v0;

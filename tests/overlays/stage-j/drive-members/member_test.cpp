@@ -10,7 +10,7 @@ constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x80
 constexpr Place flags = self.u8(0), visible = self.u8(1), type = self.u8(3), main_state = self.u8(4),
                 part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
                 phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
-                stack_count = mem.s16(0x800ED098), entry_lists = mem.u32(0x8011ECFC), view_x = mem.s16(0x1F8000F0),
+                stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00), view_x = mem.s16(0x1F8000F0),
                 view_y = mem.s16(0x1F8000F2);
 
 const Calls placed_from_parent{{rotation, self + 0x54, self + 0x98},
@@ -90,7 +90,7 @@ TEST(DriveMember, EntersAtItsEpilogue) {
 // The set-up: entry lists per type, 22 bytes per role.
 const Values entry{{list.u16(22), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}},
                    {list.u16(44), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}}};
-const Values stocked = linked + entry + Values{{stack_count, 1}, {type, 1}, {mem.u32(0x8011ED00), list}};
+const Values stocked = linked + entry + Values{{stack_count, 1}, {type, 1}, {type_1_list, list}};
 
 TEST(DriveMemberSetUp, EndsTheMemberWithoutRecordsOnTheStack) {
     play({"stage-j-01 stage-j-11", set_up, {self}, {main_state, 0}},
