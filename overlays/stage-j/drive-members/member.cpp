@@ -196,7 +196,8 @@ Answer behaviour() {
             BLOCK(0x80115E68, 4);
             if (self->wobble_trigger() == 0) goto fade;
             BLOCK(0x80115E78, 9);
-            steps = (mul_unsigned_high(self->link()->extent(), wobble_multiplier) >> 8) & 0xFFFF;
+            a3 = mul_unsigned_high(self->link()->extent(), wobble_multiplier);
+            steps = (u32(a3) >> 8) & 0xFFFF;
             if (steps != 0) goto at_most_four;
             BLOCK(0x80115E9C, 1);
             steps = fewest_wobble_steps;
