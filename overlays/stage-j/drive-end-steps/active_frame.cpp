@@ -1,0 +1,128 @@
+// A drive end's frame while its group stands: it follows its own member's drive speed, and in a handshake with the
+// other end it turns end part 1 at a rate that follows the speed, ticking the faster the higher the speed.
+#include "game/compare_tree.h"
+#include "game/stage_j_drive.h"
+
+namespace stage_j::drive_end {
+namespace {
+
+/// Values of DriveEnd::end_phase.
+enum EndPhase : u8 {
+    waiting,
+    driving,  // the own member's speed is up
+    driven,   // the other end, or a member, asked for it
+};
+
+constexpr s32 turn_divisor = 62;
+constexpr s32 top_speed = 0x1F00, shortest_period = 7, period_shift = 7;
+constexpr s32 tick_sound = 142;
+
+constexpr Ref<DriveEnd> self{s0};
+/// The member's speed as this frame read it: the turn takes it, not the copy.
+constexpr Int speed{a1};
+
+/// Turns end part 1 by a 62nd of the frame's speed, forward or back by the drive mode.
+Answer turn_end_part() {
+    constexpr Int turn{v1};
+    constexpr Ref<Part> end_part{v0};
+
+    SECTION(0x00) {
+        BLOCK(0x00, 4);
+        if (self->drive_mode() != 0) goto backward;
+        BLOCK(0x10, 13);
+        turn = divide_by<turn_divisor>(s16(speed));
+        end_part = self->end_part_1();
+        turn_angle(end_part) = s16(u16(turn_angle(end_part)) + turn);
+        return done();
+    backward:
+        BLOCK(0x44, 12);
+        turn = divide_by<turn_divisor>(s16(speed));
+        end_part = self->end_part_1();
+        turn_angle(end_part) = s16(u16(turn_angle(end_part)) - turn);
+        return done();
+    }
+}
+
+Answer active_frame() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int phase{v1}, copy{v1}, period{a0}, count{v0};
+    constexpr Ref<DriveEnd> other{v1};
+
+    ROUTINE(0x80114784, 10) {
+        frame.open();
+        self = a0;
+        speed = u16(self->own_member()->drive_speed());
+        phase = self->end_phase();
+        self->speed_copy() = s16(speed);
+        RUN(0x801147AC, 0x801147D0, section::pass_wide_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(waiting) {
+            BLOCK(0x801147D8, 2);
+            if (u16(speed) == 0) goto maybe_driven;
+            BLOCK(0x801147E0, 9);
+            other = self->other_end();
+            other->drive_command() = drive_stop;
+            other->drive_mode() = self->drive_mode();
+            self->end_phase() = driving;
+            goto tail;
+        maybe_driven:
+            BLOCK(0x80114804, 4);
+            if (self->drive_command() != drive_stop) goto tail;
+            BLOCK(0x80114814, 2);
+            self->end_phase() = driven;
+            goto tail;
+        }
+        WHEN(driving) {
+            RUN(0x8011481C, 0x80114860, turn_end_part());
+            JOIN(0x80114890, 5);
+            copy = self->speed_copy();
+            if (copy != 0) goto ticking;
+            BLOCK(0x801148A4, 4);
+            self->end_phase() = waiting;
+            self->other_end()->drive_command() = drive_idle;
+            goto tail;
+        ticking:
+            BLOCK(0x801148B4, 2);
+            if (copy >= top_speed) goto shortest;
+            BLOCK(0x801148BC, 8);
+            period = ((top_speed - copy) >> period_shift) + shortest_period;
+        counted:
+            JOIN(0x801148DC, 10);
+            count = s16(u16(self->tick_timer() + 1));
+            self->tick_timer() = u16(count);
+            if (count < period) goto tail;
+            goto tick;
+        shortest:
+            BLOCK(0x80114904, 2);
+            period = shortest_period;
+            goto counted;
+        tick:
+            BLOCK(0x8011490C, 3);
+            CALL(play_sound(tick_sound, 0, 0), 0x80114918, 2);
+            self->tick_timer() = 0;
+            goto tail;
+        }
+        WHEN(driven) {
+            RUN(0x80114920, 0x80114964, turn_end_part());
+            JOIN(0x80114994, 5);
+            if (self->drive_command() != drive_idle) goto tail;
+            BLOCK(0x801149A8, 1);
+            self->end_phase() = waiting;
+        }
+    tail:
+        JOIN(0x801149AC, 2);
+        CALL(test_visibility(self), 0x801149B4, 2);
+        if (v0 == 0) goto finish;
+        BLOCK(0x801149BC, 2);
+        CALL(update_actor_matrix(self), 0x801149C4);
+    finish:
+        BLOCK(0x801149C4, 5);
+        self->contact() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::drive_end
+
+BODY(stage_j, func_80114784, stage_j::drive_end::active_frame());

@@ -1,0 +1,94 @@
+// The first step of a drive end's set-up: it fills the end's own fields and makes its two end parts, each placed and
+// given a model from the end part table. Without two records left on the object stack the end gives up at once.
+#include "game/stage_j_drive.h"
+
+namespace stage_j::drive_end {
+namespace {
+
+/// One entry for each end part; every drive end takes the same two.
+constexpr Address end_part_table = 0x8011EC54;
+constexpr u8 end_parts = 2;
+constexpr s16 fewest_records = 2;
+constexpr u16 reach = 80, width = 160, top = 90, height = 180;
+constexpr s32 end_part_bank = 12;
+constexpr u8 gave_up = 3;
+
+Answer make_end_parts() {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+    constexpr Ref<DriveEnd> self{s2};
+    constexpr Int made{s3}, slot_owner{s0};
+    constexpr Ref<PartDescription> entry{s1};
+
+    ROUTINE(0x801149D8, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = end_parts;
+        if (object_stack_count >= fewest_records) goto go_ahead;
+        BLOCK(0x80114A14, 2);
+        v0 = gave_up;
+        self->main_state() = gave_up;
+        goto leave;
+
+    go_ahead:
+        BLOCK(0x80114A1C, 24);
+        self->parts_held() = end_parts;
+        self->flags() = 1;
+        self->reach() = reach;
+        self->width() = width;
+        self->top() = top;
+        self->height() = height;
+        {
+            const u8 state = self->main_state();
+            v1 = self->part_count();
+            self->draw_flags() = 0;
+            self->draw_type() = 0;
+            self->contact() = 0;
+            self->event() = 0;
+            self->drive_command() = 0;
+            self->drive_mode() = 0;
+            self->main_state() = u8(state + 1);
+        }
+        if (v1 == 0) goto finish;
+        BLOCK(0x80114A7C, 3);
+        made = 0;
+        entry = end_part_table;
+        slot_owner = self;
+
+    next_part:
+        JOIN(0x80114A88, 2);
+        made = made + 1;
+        CALL(allocate_part_record(), 0x80114A90, 29);
+        {
+            const Cell<Ptr<Part>> link = part_at_link(slot_owner + 0xC0);
+            link = v0;
+            link->parent_index() = entry->parent_index();
+            link->offset_x() = entry->offset()->x();
+            link->offset_y() = entry->offset()->y();
+            link->offset_z() = entry->offset()->z();
+            link->pitch() = 0;
+            link->heading() = 0;
+            link->roll() = 0;
+            a0 = link;
+        }
+        a2 = s32(entry->model());
+        entry = entry + PartDescription::size;
+        CALL(resident_80051B04(a0, end_part_bank, a2), 0x80114B04, 5);
+        if (made < s32(self->part_count())) {
+            slot_owner = slot_owner + 4;
+            goto next_part;
+        }
+
+    finish:
+        BLOCK(0x80114B18, 1);
+        self->tick_timer() = 0;
+        v0 = 0;
+    leave:
+        JOIN(0x80114B1C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::drive_end
+
+BODY(stage_j, func_801149D8, stage_j::drive_end::make_end_parts());

@@ -1,0 +1,187 @@
+// Draws a drive member as a strip of textured quads along its y axis, 80 units each, one for every 80 units of its
+// linked record's extent. The swaying roles get a slanted base quad and a body that sways along half a sine period
+// by their wobble; while the member's trigger is up, the segment that holds the reference height tells the main
+// actor how far it is carried sideways. The column role is a plain column that starts at half the extent.
+#include "game/packets.h"
+#include "game/stage_j_drive.h"
+
+namespace stage_j::drive_member {
+namespace {
+
+constexpr Address template_address = 0x1F800000, vertices_address = 0x1F800028;
+constexpr Ptr<FlatTexturedQuadPacket> quad{template_address};
+constexpr Array<ShortVector> vertex{vertices_address};
+
+constexpr u8 textured_quad_command = 0x2D;
+constexpr s16 segment_height = 80, base_height = 50, base_depth = 20;
+constexpr u8 base_v_span = 10;
+constexpr s32 sway_turn_shift = 11;  // the sway's sine runs half a turn down the strip
+constexpr s32 half_turn = 1 << sway_turn_shift;
+constexpr u32 segments_multiplier = 0xCCCCCCCD;  // with a shift of 6: a division by 80
+
+constexpr Ref<DriveMember> self{s3};
+constexpr Ref<DriveLink> link{fp};
+constexpr Int segment{s2}, segments{s7}, segments_and_one{s5}, sway_turn{s4};
+constexpr Int swing{s0}, offset{s0}, dividend{v1}, turn_at{a0}, sine{v0};
+constexpr Int level{v1}, reference{a1};
+constexpr Int width{v0};  // the attachment test's y origin and the reference height
+constexpr Local<s32> half_width{0x10}, minus_half_width{0x14};
+
+/// Makes a primitive from the template and the four vertices.
+Call draw_quad() { return resident_8003B320(template_address, vertices_address, 0); }
+
+u32 segments_of(u16 extent) { return (mul_unsigned_high(extent, segments_multiplier) >> 6) & 0xFFFF; }
+
+void set_edge_heights(s32 near, s32 far) {
+    vertex[0]->y() = s16(near);
+    vertex[1]->y() = s16(near);
+    vertex[2]->y() = s16(far);
+    vertex[3]->y() = s16(far);
+}
+
+void move_on_one_segment() {
+    for (int k = 0; k < 4; ++k) vertex[k]->y() = s16(u16(vertex[k]->y()) - segment_height);
+}
+
+void take_body_texture() {
+    for (int k = 0; k < 4; ++k) quad->corner(k)->uv() = self->texture_pair(k);
+}
+
+void take_template_header() {
+    quad->command() = textured_quad_command;
+    quad->corner(1)->page() = self->texture_page();
+    quad->corner(0)->palette() = self->palette();
+}
+
+Answer draw_strip() {
+    constexpr Frame frame{64, 0x18, s3, s1, ra, fp, s7, s6, s5, s4, s2, s0};
+
+    ROUTINE(0x80114E64, 30) {
+        frame.open();
+        self = a0;
+        s1 = vertices_address;
+        s6 = template_address;
+        width = self->strip_width();
+        half_width = width;
+        half_width = width / 2;
+        link = self->link();
+        s0 = -half_width;
+        vertex[0]->x() = s16(s0);
+        vertex[2]->x() = s16(s0);
+        vertex[1]->x() = s16(half_width);
+        vertex[3]->x() = s16(half_width);
+        if (self->drive_role() == column_role) goto column;
+
+        BLOCK(0x80114EDC, 48);
+        take_template_header();
+        quad->corner(0)->uv() = self->texture_pair(2);
+        quad->corner(1)->uv() = self->texture_pair(3);
+        quad->corner(2)->u() = quad->corner(0)->u();
+        quad->corner(3)->u() = quad->corner(1)->u();
+        quad->corner(2)->v() = u8(quad->corner(0)->v() + base_v_span);
+        quad->corner(3)->v() = u8(quad->corner(1)->v() + base_v_span);
+        {
+            const u16 extent = link->extent();
+            set_edge_heights(extent, extent + base_height);
+            vertex[0]->z() = 0;
+            vertex[1]->z() = 0;
+            vertex[2]->z() = base_depth;
+            vertex[3]->z() = base_depth;
+        }
+        CALL(draw_quad(), 0x80114F9C, 38);
+        vertex[2]->z() = 0;
+        vertex[3]->z() = 0;
+        vertex[0]->y() = s16(link->extent() - segment_height);
+        vertex[1]->y() = s16(link->extent() - segment_height);
+        vertex[2]->y() = s16(link->extent());
+        vertex[3]->y() = s16(link->extent());
+        segments = segments_of(link->extent());
+        take_body_texture();
+        segment = 0;
+        segments_and_one = segments + 1;
+        minus_half_width = -half_width;
+        sway_turn = half_turn;
+
+    next_segment:
+        JOIN(0x80115034, 3);
+        if (self->wobble_amplitude() == 0) goto draw_segment;
+        BLOCK(0x80115040, 3);
+        CALL(resident_sin(self->wobble_phase()), 0x8011504C, 3);
+        RUN(0x80115058, 0x80115070, checked_divide(sway_turn, segments_and_one));
+        JOIN(0x80115074, 7);
+        turn_at = quotient();
+        swing = s16(mul(s32(self->wobble_amplitude()), sine) >> 12);
+        CALL(resident_sin(turn_at), 0x80115090, 4);
+        dividend = segment << sway_turn_shift;
+        RUN(0x801150A0, 0x801150B8, checked_divide(dividend, segments_and_one));
+        JOIN(0x801150BC, 14);
+        turn_at = quotient();
+        {
+            const s32 shift = mul(swing, sine) >> 12;
+            vertex[0]->x() = s16(minus_half_width + shift);
+            vertex[1]->x() = s16(half_width + shift);
+        }
+        CALL(resident_sin(turn_at), 0x801150F4, 12);
+        offset = mul(swing, sine) >> 12;
+        vertex[2]->x() = s16(minus_half_width + offset);
+        vertex[3]->x() = s16(half_width + offset);
+        if (self->trigger() == 0) goto draw_segment;
+        BLOCK(0x80115124, 9);
+        level = link->origin_y();
+        reference = ref_position->y();
+        if (reference < level + vertex[0]->y()) goto draw_segment;
+        BLOCK(0x80115148, 6);
+        if (reference >= level + vertex[2]->y()) goto draw_segment;
+        BLOCK(0x80115160, 6);
+        if (!(main_actor->side() & 1)) goto carried_from_span;
+        BLOCK(0x80115178, 6);
+        main_actor->hold_distance() = s16(self->carry_base() + offset);
+        goto draw_segment;
+    carried_from_span:
+        BLOCK(0x80115190, 5);
+        {
+            const u16 span = self->carry_span();
+            main_actor->hold_distance() = s16(span - (self->carry_base() + offset));
+        }
+
+    draw_segment:
+        JOIN(0x801151A4, 8);
+        CALL(draw_quad(), 0x801151C4, 16);
+        sway_turn = sway_turn + half_turn;
+        segment = segment + 1;
+        move_on_one_segment();
+        if (segment <= segments + 2) goto next_segment;
+        BLOCK(0x80115204, 5);
+        CALL(draw_quad(), 0x80115218, 2);
+        goto finish;
+
+    column:
+        BLOCK(0x80115220, 38);
+        take_template_header();
+        {
+            const u16 extent = link->extent();
+            const s32 middle = extent >> 1;
+            set_edge_heights(middle - segment_height, middle);
+            for (int k = 0; k < 4; ++k) vertex[k]->z() = 0;
+        }
+        take_body_texture();
+        segments = segments_of(link->extent());
+        segment = 0;
+        if (segments == 0) goto finish;
+    next_column_segment:
+        BLOCK(0x801152B8, 5);
+        CALL(draw_quad(), 0x801152CC, 15);
+        segment = segment + 1;
+        move_on_one_segment();
+        if (segment < segments) goto next_column_segment;
+
+    finish:
+        BLOCK(0x80115308, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::drive_member
+
+BODY(stage_j, func_80114E64, stage_j::drive_member::draw_strip());

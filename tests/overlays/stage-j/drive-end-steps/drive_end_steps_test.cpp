@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1), member = record(2), part0 = record(3), part1 = record(4);
+constexpr Address make_parts = 0x801149D8, active = 0x80114784, alloc_part = 0x8007AAE8, set_model = 0x80051B04,
+                  sound = 0x80074590, visibility = 0x8007778C, matrix = 0x800517F8;
+constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
+                held = self.u8(9), touched = self.u8(0x29), command = self.u8(0x5E), mode = self.u8(0x46),
+                speed_copy = self.s16(0x4A), timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
+                table = mem.u16(0x8011EC54), member_speed = member.s16(0x4A), angle = part1.s16(0xC);
+
+TEST(DriveEndParts, GiveUpWithoutTwoRecordsOnTheStack) {
+    const auto row = [](const char* name, s16 count) {
+        return Row{name, {{stack_count, count}, {main_state, 0}}, {}, {}, only({{part_count, 2}, {main_state, 3}}), 3};
+    };
+    play({"stage-j-01 stage-j-05", make_parts, {self}}, {row("one", 1), row("none", 0), row("negative", -1)});
+}
+
+TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
+    // Two entries of five halves: parent index, offset x, y, z, model.
+    const Values entries{table, {3, 10, 20, 30, 7, 0xFFFF, 0xFFF6, 40, 50, 0xFFFB}};
+    const Values dirty = fill(self, 0x100, 0xEE) + fill(part0, 0x10, 0xEE) + fill(part1, 0x10, 0xEE);
+    const Values made{{flags, 1},
+                      {part_count, 2},
+                      {held, 2},
+                      {self.u16(0x80), {80, 160, 90, 180}},
+                      {self.u8(0xD), 0},
+                      {self.u8(0xB), 0},
+                      {touched, 0},
+                      {self.u8(0x2B), 0},
+                      {command, 0},
+                      {mode, 0},
+                      {self.u32(0xC0), {part0, part1}},
+                      {timer, 0},
+                      {part0.s16(0), {10, 20, 30, 3, 0, 0, 0}},
+                      {part1.s16(0), {-10, 40, 50, -1, 0, 0, 0}}};
+    play({"stage-j-01 stage-j-05",
+          make_parts,
+          {self},
+          dirty + entries + Values{stack_count, 2},
+          {alloc_part, {part0, part1}}},
+         {
+             {"from the set-up frame",
+              {main_state, 0},
+              {},
+              {alloc_part, {set_model, part0, 12, 7}, alloc_part, {set_model, part1, 12, -5}},
+              made + Values{main_state, 1},
+              0},
+             {.name = "the state goes up from where it was",
+              .given = {main_state, 5},
+              .holds = {main_state, 6},
+              .result = 0},
+         });
+}
+
+// The active frame: the own member's speed drives the handshake between the ends and the turn of end part 1.
+const Values linked{{self.u32(0x10), other}, {self.u32(0x14), member}, {self.u32(0xC4), part1}, {touched, 1}};
+const Calls tail{{visibility, self}};
+
+TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
+    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 0}, {mode, 1}}},
+         {
+             {"own speed starts it",
+              {member_speed, 5},
+              {},
+              tail,
+              only({{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {touched, 0}})},
+             {"own speed wins over a stop", {{member_speed, 5}, {command, 2}}, {}, tail, {phase, 1}},
+             {"the other end's stop", {command, 2}, {}, tail, only({{phase, 2}, {touched, 0}})},
+             {"a run command does nothing", {command, 1}, {}, tail, only({touched, 0})},
+         });
+}
+
+TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
+    const Values driving = linked + Values{{phase, 1}, {angle, 100}};
+    play({"stage-j-01 stage-j-05", active, {self}, driving},
+         {
+             {"forward",
+              {{member_speed, 620}, {timer, 5}},
+              {},
+              tail,
+              only({{speed_copy, 620}, {angle, 110}, {timer, 6}, {touched, 0}})},
+             {"backward", {{member_speed, 620}, {mode, 1}}, {}, tail, {angle, 90}},
+             {"toward zero", {member_speed, -100}, {}, tail, {angle, 99}},
+             {"too slow to turn", {member_speed, 61}, {}, tail, {angle, 100}},
+             {"stopped",
+              {{member_speed, 0}, {other.u8(0x5E), 2}, {timer, 9}},
+              {},
+              tail,
+              only({{phase, 0}, {other.u8(0x5E), 0}, {touched, 0}})},
+             {"top speed ticks every seventh frame",
+              {{member_speed, 0x1F00}, {timer, 6}},
+              {},
+              {{sound, 142, 0, 0}, visibility},
+              {timer, 0}},
+             {"above top speed", {{member_speed, 0x7000}, {timer, 6}}, {}, {sound, visibility}, {timer, 0}},
+             {"speed 1 short of its period", {{member_speed, 1}, {timer, 66}}, {}, tail, {timer, 67}},
+             {"speed 1 at its period", {{member_speed, 1}, {timer, 67}}, {}, {sound, visibility}, {timer, 0}},
+             {"a negative speed waits longer", {{member_speed, -32768}, {timer, 323}}, {}, tail, {timer, 324}},
+             {"and then ticks", {{member_speed, -32768}, {timer, 324}}, {}, {sound, visibility}, {timer, 0}},
+         });
+}
+
+TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
+    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 2}, {angle, 100}, {member_speed, 124}}},
+         {
+             {"still commanded", {command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {touched, 0}})},
+             {"released", {command, 0}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {phase, 0}, {touched, 0}})},
+         });
+}
+
+TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
+    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{member_speed, 620}}},
+         {
+             {"phase 3 out of view", {phase, 3}, {}, tail, only({{speed_copy, 620}, {touched, 0}})},
+             {"phase 255 in view",
+              {phase, 255},
+              {visibility, 1},
+              {{visibility, self}, {matrix, self}},
+              only({{speed_copy, 620}, {touched, 0}})},
+         });
+}
+
+TEST(DriveEndActiveFrame, EntersAtTheEndOfTheDrivenPhase) {
+    // The other module also enters the routine where the driven phase clears its state.
+    play({"stage-j-05", 0x801149A8, {}, linked + Values{{s0, self}, {phase, 2}}},
+         {{"clears the phase", {}, {}, tail, only({{phase, 0}, {touched, 0}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,148 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
+constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x8007AAE8, sound = 0x80074590,
+                  machine_step = 0x80115C24, rotation = 0x80085480, place = 0x80051D20, combine = 0x80084360,
+                  finish_place = 0x80051300, show = 0x80077EBC, release = 0x8007A624;
+constexpr Place flags = self.u8(0), visible = self.u8(1), type = self.u8(3), main_state = self.u8(4),
+                part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
+                phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
+                stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00), view_x = mem.s16(0x1F8000F0),
+                view_y = mem.s16(0x1F8000F2);
+
+const Calls placed_from_parent{{rotation, self + 0x54, self + 0x98},
+                               {place, parent, self + 0x88, self + 0x90},
+                               {combine, parent + 0x98, self + 0x98},
+                               {finish_place, self}};
+const Values linked{{self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x3C), anchor}};
+
+TEST(DriveMember, IdleAndLaterStatesDoNothing) {
+    play({"stage-j-01 stage-j-11", behaviour, {self}, linked},
+         {
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"state 4", {main_state, 4}, {}, {}, only()},
+             {"state 255", {main_state, 255}, {}, {}, only()},
+             {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
+             {"ending", {main_state, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
+    const Values active = linked + Values{{main_state, 1}, {role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
+    const Calls frame = Calls{{machine_step, self}} + placed_from_parent + Calls{{show, self, with({visible, 1})}};
+    const auto strike = [&](const char* name, u16 length, s16 strength) {
+        return Row{name,
+                   {{wobble_trigger, 1}, {extent, length}, {phase, 900}, {amplitude, 4}},
+                   {},
+                   Calls{{sound, 0x8D, 0, 0}} + frame,
+                   {{phase, 0}, {amplitude, strength}, {wobble_trigger, 0}}};
+    };
+    play({"stage-j-01 stage-j-11", behaviour, {self}, active, {{place, sets({self.s16(0x90), {10, -20, 30}})}}},
+         {
+             strike("no extent", 0, 8),
+             strike("below 640", 639, 8),
+             strike("640", 640, 16),
+             strike("959", 959, 16),
+             strike("960", 960, 24),
+             strike("1280", 1280, 32),
+             strike("far above", 60000, 32),
+             {"placed from the parent's heading",
+              {},
+              {},
+              frame,
+              only({{phase, 480},
+                    {self.s16(0x56), -150},
+                    {self.s16(0x2E), {10}},
+                    {self.s16(0x32), -20},
+                    {self.s16(0x36), 30},
+                    {self.s32(0xAC), {10, -20, 30}},
+                    {visible, 1}})},
+             {"a wrapping phase fades", {{phase, 3616}, {amplitude, 16}}, {}, frame, {{phase, 0}, {amplitude, 8}}},
+             {"one short of the wrap", {{phase, 3615}, {amplitude, 16}}, {}, frame, {{phase, 4095}, {amplitude, 16}}},
+             {"a faded wobble stays", {{phase, 4000}, {amplitude, 0}}, {}, frame, {{phase, 384}, {amplitude, 0}}},
+         });
+}
+
+TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
+    play({"stage-j-01 stage-j-11",
+          behaviour,
+          {self},
+          linked + Values{{main_state, 1}, {role, 2}, {wobble_trigger, 1}, {phase, 900}, {view_x, 100}}},
+         {{"column",
+           {},
+           {},
+           {{machine_step, self},
+            {rotation, self + 0x54, self + 0x98},
+            {place, anchor, self + 0x88, self + 0x90},
+            {combine, anchor + 0x98, self + 0x98},
+            {finish_place, self},
+            {show, self}},
+           only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {visible, 1}})}});
+}
+
+TEST(DriveMember, EntersAtItsEpilogue) {
+    play({"stage-j-11", 0x80115FE0, {}, {s0, self}}, {{"returns", {}, {}, {}, only()}});
+}
+
+// The set-up: entry lists per type, 22 bytes per role.
+const Values entry{{list.u16(22), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}},
+                   {list.u16(44), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}}};
+const Values stocked = linked + entry + Values{{stack_count, 1}, {type, 1}, {type_1_list, list}};
+
+TEST(DriveMemberSetUp, EndsTheMemberWithoutRecordsOnTheStack) {
+    play({"stage-j-01 stage-j-11", set_up, {self}, {main_state, 0}},
+         {
+             {"none", {stack_count, 0}, {}, {}, only({{part_count, 1}, {main_state, 3}})},
+             {"negative", {stack_count, -4}, {}, {}, only({{part_count, 1}, {main_state, 3}})},
+         });
+}
+
+TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
+    const Values dirty = fill(self, 0xC0, 0xEE) + fill(link, 0x44, 0xEE);
+    play({"stage-j-01 stage-j-11",
+          set_up,
+          {self},
+          dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_y, 50}},
+          {{alloc_part, link}, {place, sets({self.s16(0x90), {-1, 2, 3}})}}},
+         {
+             {"a swaying member",
+              {role, 1},
+              {},
+              Calls{alloc_part} + placed_from_parent,
+              {{flags, 1},
+               {main_state, 1},
+               {part_count, 1},
+               {self.u8(9), 1},
+               {self.u8(0xB), 2},
+               {self.u16(0x60), {9, 0x39F3, 0x64A0, 0x64AF, 0x74A0, 0x74AF, 0x50, 0}},
+               {trigger, 0},
+               {wobble_trigger, 0},
+               {self.u8(0x5E), 0},
+               {self.s16(0x4A), 0},
+               {self.s16(0x50), 0x200},
+               {self.u16(0x78), {320, 0, 0, 0}},
+               {self.s16(0x88), {1, 2, 3}},
+               {self.s16(0x54), {4, -150, 6}},
+               {self.u16(0x80), {8, 9, 10, 11}},
+               {self.s16(0x2E), -1},
+               {self.s32(0xAC), {-1, 2, 3}},
+               {self.u32(0xC0), link},
+               {link.u16(0), {0, 320, 0, 0xFFFF, 0, 0, 0}},
+               {link.u16(0x12), 0},
+               {link.u16(0x16), 700},
+               {extent, 700},
+               {link.u32(0x40), 0},
+               {visible, 0xEE}}},
+             {"a column",
+              {{role, 2}, {view_x, 30}},
+              {},
+              {alloc_part, rotation, {place, anchor}, {combine, anchor + 0x98}, finish_place},
+              {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
+         });
+}
+
+}  // namespace
+}  // namespace test
