@@ -18,3 +18,5 @@ BODY(stage_h, func_8010C098, stage_h::empty_routines::return_at_once());
 BODY(stage_h, func_8010C0A0, stage_h::empty_routines::return_at_once());
 BODY(stage_j, func_8010B824, stage_h::empty_routines::return_at_once());
 BODY(stage_j, func_8010B82C, stage_h::empty_routines::return_at_once());
+BODY(stage_j, func_801136F8, stage_h::empty_routines::return_at_once());
+BODY(stage_j, func_80113700, stage_h::empty_routines::return_at_once());
