@@ -1,8 +1,8 @@
 // The draw routines of the stage's effect records, and of the two stage objects that store one of them as their own:
 // each tests its point with the resident program, sets the drawer's scale and depth cue, draws, and keeps what the
 // drawer hands back as the next frame's model data.
-#include "overlays/stage-j/effect-records/effect_records.h"
 #include "game/progress.h"
+#include "overlays/stage-j/effect-records/effect_records.h"
 
 namespace stage_j::effect_records {
 namespace {

@@ -18,6 +18,7 @@ constexpr s32 once_only_setting = 0xB00;
 Answer arm_once_call() {
     constexpr Int flags{v0};
 
+    STORES(0x8011370C, 0x80113714, 0x80113718, 0x80113720);
     ROUTINE(0x80113708, 7) {
         flags = block & 0xFFFF0000;
         at<u8>(flags + 0x7974) = 0;
@@ -34,6 +35,7 @@ Answer make_once_call() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int data{s0}, flag{v0}, flags{v1};
 
+    STORES(0x80113728, 0x8011373C, 0x8011374C, 0x80113754);
     ROUTINE(0x80113724, 7) {
         frame.open(1);
         data = block & 0xFFFF0000;

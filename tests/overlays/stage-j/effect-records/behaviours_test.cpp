@@ -13,10 +13,18 @@ TEST(EffectBehaviours, HandBackTheirRecordOnceEndedAndIgnoreHigherStates) {
     for (const Address entry : {0x80113904, 0x80113AC0, 0x80113D4C, 0x80113DDC, 0x80113F84})
         play({"stage-j-01 stage-j-05", entry, {self}, {fill(self, 0x60, 0xEE), {self.u32(0x10), parent}}},
              {
-                 {.name = "ended", .given = {state, 2}, .answers = {release, 0x4321}, .calls = {{release, self}},
-                  .result = 0x4321, .stores = {}},
-                 {.name = "ended by its parent", .given = {state, 3}, .answers = {release, 7}, .calls = {{release, self}},
-                  .result = 7, .stores = {}},
+                 {.name = "ended",
+                  .given = {state, 2},
+                  .answers = {release, 0x4321},
+                  .calls = {{release, self}},
+                  .result = 0x4321,
+                  .stores = {}},
+                 {.name = "ended by its parent",
+                  .given = {state, 3},
+                  .answers = {release, 7},
+                  .calls = {{release, self}},
+                  .result = 7,
+                  .stores = {}},
                  {.name = "inert", .given = {state, 7}, .calls = {}, .result = 0, .stores = {}},
              });
 }
@@ -61,15 +69,21 @@ TEST(EffectBehaviours, SpritesTakeTheFrameThatTheirLastDrawLeft) {
     play({"stage-j-01 stage-j-05", 0x80113AC0, {self}, {self.s16(0x2E), 1000}},
          {
              {.name = "set up and restarted",
-              .holds = only({{state, 1}, {counter, 39}, {model, 0x8011C114}, {next_model, 0x8011C114},
-                             {self.s16(0x2E), 870}, {live, 1}}),
+              .holds = only({{state, 1},
+                             {counter, 39},
+                             {model, 0x8011C114},
+                             {next_model, 0x8011C114},
+                             {self.s16(0x2E), 870},
+                             {live, 1}}),
               .result = 1},
-             {.name = "the next frame", .given = {{state, 1}, {counter, 5}, {next_model, some_model}},
-              .holds = only({{model, some_model}, {counter, 4}, {self.s16(0x2E), 870}, {live, 1}}), .result = 1},
+             {.name = "the next frame",
+              .given = {{state, 1}, {counter, 5}, {next_model, some_model}},
+              .holds = only({{model, some_model}, {counter, 4}, {self.s16(0x2E), 870}, {live, 1}}),
+              .result = 1},
              {.name = "ends on a count of 0, restarted all the same",
               .given = {{state, 1}, {counter, 0}},
-              .holds = only({{model, 0x8011C114}, {next_model, 0x8011C114}, {counter, 255}, {self.s16(0x2E), 870},
-                             {state, 2}}),
+              .holds = only(
+                  {{model, 0x8011C114}, {next_model, 0x8011C114}, {counter, 255}, {self.s16(0x2E), 870}, {state, 2}}),
               .result = 2},
          });
     play({"stage-j-01 stage-j-05", 0x80113D4C, {self}, {fill(self, 0x60, 0xEE)}},
@@ -78,21 +92,28 @@ TEST(EffectBehaviours, SpritesTakeTheFrameThatTheirLastDrawLeft) {
               .given = {{state, 0}, {next_model, 0}},
               .holds = only({{state, 2}, {counter, 0}, {self.s16(0x48), {384, 384}}, {model, 0}}),
               .result = 2},
-             {.name = "the next frame", .given = {{state, 1}, {next_model, some_model}},
-              .holds = only({{model, some_model}, {live, 1}}), .result = 1},
+             {.name = "the next frame",
+              .given = {{state, 1}, {next_model, some_model}},
+              .holds = only({{model, some_model}, {live, 1}}),
+              .result = 1},
          });
 }
 
 TEST(EffectBehaviours, FollowingModelsStandAtTheirParentAndFadeUntilItEnds) {
     constexpr Place cue = self.s16(0x50), parent_state = parent.u8(4);
-    const Values given = {{self.u32(0x10), parent}, {parent.s16(0x2E), 300}, {parent.s16(0x36), -700},
-                          {self.s16(0x4E), -50}};
+    const Values given = {
+        {self.u32(0x10), parent}, {parent.s16(0x2E), 300}, {parent.s16(0x36), -700}, {self.s16(0x4E), -50}};
     play({"stage-j-01 stage-j-05", 0x80113DDC, {self}, given},
          {
              {.name = "set up",
               .result = 1,
-              .stores = {{state, 1}, {cue, 4096}, {self.s16(0x2C), 300}, {self.s16(0x2E), -50},
-                         {self.s16(0x30), -700}, {cue, 3687}, {live, 1}}},
+              .stores = {{state, 1},
+                         {cue, 4096},
+                         {self.s16(0x2C), 300},
+                         {self.s16(0x2E), -50},
+                         {self.s16(0x30), -700},
+                         {cue, 3687},
+                         {live, 1}}},
              {"last step", {{state, 1}, {cue, -4094}}, {}, {}, only({{cue, -4503}, {live, 1}}), 1},
              {"past it", {{state, 1}, {cue, -4095}}, {}, {}, only({live, 1}), 1},
              {"parent running", {{state, 1}, {cue, 0}, {parent_state, 1}}, {}, {}, only({{cue, -409}, {live, 1}}), 1},

@@ -19,8 +19,10 @@ const Values actor_point = {{self.s16(0x2E), 100}, {self.s16(0x32), -200}, {self
 const Values point_loaded = {{gte::data(0), xy(100, -200)}, {gte::data(1), 300}};
 
 TEST(EffectDraws, AScaledSpriteShiftsItsBaseBeforeItScales) {
-    const Values given = effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x10000},
-                                               {self.s16(0x48), {384, -2}}, {self.u8(7), 3}, {v0, 0x77}};
+    const Values given =
+        effect_point
+        + Values{
+            {self.u32(0x34), some_model}, {scale_x, 0x10000}, {self.s16(0x48), {384, -2}}, {self.u8(7), 3}, {v0, 0x77}};
     play({"stage-j-01 stage-j-05", 0x80113768, {self}, given},
          {
              {.name = "drawn",
@@ -30,15 +32,21 @@ TEST(EffectDraws, AScaledSpriteShiftsItsBaseBeforeItScales) {
                         {draw_sprite, self, some_model, with(far_colour_black)}},
               .result = next_model,
               .stores = {{scale_y, -512}, {scale_x, 98304}, {cue, 96}, {self.u32(0x38), next_model}}},
-             {.name = "out of view", .answers = {{test_point, 1}, {not_shown, 0x55}},
-              .calls = {{world, 6}, test_point, {not_shown, self}}, .result = 0x55, .stores = {}},
+             {.name = "out of view",
+              .answers = {{test_point, 1}, {not_shown, 0x55}},
+              .calls = {{world, 6}, test_point, {not_shown, self}},
+              .result = 0x55,
+              .stores = {}},
              {.name = "nothing to draw", .given = {self.u32(0x34), 0}, .calls = {}, .result = 0x77, .stores = {}},
          });
 }
 
 TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
     const Calls pass = {{place, self + 0x2C, self + 0x50, self + 0x48}, {draw_model, 0x8011E870, 1, 40, 0xA0}};
-    play({"stage-j-01 stage-j-05", 0x8011384C, {self}, {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {cue, 9}}},
+    play({"stage-j-01 stage-j-05",
+          0x8011384C,
+          {self},
+          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {cue, 9}}},
          {
              {.name = "four passes",
               .calls = {Calls{{place, with(far_colour_black + Values{{cue, 0}})}, pass[1]}, pass, pass, pass},
@@ -49,7 +57,9 @@ TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
 }
 
 TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
-    play({"stage-j-01 stage-j-05", 0x80113A20, {self},
+    play({"stage-j-01 stage-j-05",
+          0x80113A20,
+          {self},
           effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
          {
              {.name = "drawn",
@@ -57,10 +67,15 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
               .calls = {{world, 6}, {test_point, 40, with(point_loaded)}, rand, {draw_image, some_model, 0xC110}},
               .result = next_model,
               .stores = {{scale_y, 0x1234}, {cue, -511}, {self.u32(0x38), next_model}}},
-             {.name = "out of view", .answers = {{test_point, 1}, {not_shown, 0x55}},
-              .calls = {world, test_point, {not_shown, self}}, .result = 0x55, .stores = {}},
+             {.name = "out of view",
+              .answers = {{test_point, 1}, {not_shown, 0x55}},
+              .calls = {world, test_point, {not_shown, self}},
+              .result = 0x55,
+              .stores = {}},
          });
-    play({"stage-j-01 stage-j-05", 0x80113C70, {self},
+    play({"stage-j-01 stage-j-05",
+          0x80113C70,
+          {self},
           actor_point + Values{{self.u32(0x78), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
          {
              {.name = "drawn",
@@ -68,19 +83,30 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
               .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {draw_image, some_model, 0xC08C}},
               .result = next_model,
               .stores = {{scale_y, 0x1234}, {cue, 511}, {self.u32(0x78), next_model}}},
-             {.name = "restarted", .answers = {draw_image, 0}, .holds = {self.u32(0x78), 0x8011C090},
+             {.name = "restarted",
+              .answers = {draw_image, 0},
+              .holds = {self.u32(0x78), 0x8011C090},
               .result = 0x8011C090},
              {.name = "held by its selector", .given = {self.u8(0x5E), 2}, .calls = {}, .result = 2, .stores = {}},
-             {.name = "nothing to draw", .given = {{self.u32(0x78), 0}, {v0, 0x77}}, .calls = {}, .result = 0,
+             {.name = "nothing to draw",
+              .given = {{self.u32(0x78), 0}, {v0, 0x77}},
+              .calls = {},
+              .result = 0,
               .stores = {}},
-             {.name = "out of view", .answers = {test_point, 1}, .calls = {world, test_point}, .result = 1,
+             {.name = "out of view",
+              .answers = {test_point, 1},
+              .calls = {world, test_point},
+              .result = 1,
               .stores = {}},
          });
 }
 
 TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
-    const Values given = actor_point + Values{{self.u32(0x78), some_model}, {mem.u32(0x8011BFB0), 0xBFB0},
-                                              {self.s16(0x54), {512, 128}}, {scale_x, 0x10000}};
+    const Values given = actor_point
+                         + Values{{self.u32(0x78), some_model},
+                                  {mem.u32(0x8011BFB0), 0xBFB0},
+                                  {self.s16(0x54), {512, 128}},
+                                  {scale_x, 0x10000}};
     play({"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
          {
              {.name = "drawn",
@@ -88,14 +114,24 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
               .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {draw_image, some_model, 0xBFB0}},
               .result = next_model,
               .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {cue, 511}, {self.u32(0x78), next_model}}},
-             {.name = "the product wraps before the shift", .given = {scale_x, 0x00800000},
+             {.name = "the product wraps before the shift",
+              .given = {scale_x, 0x00800000},
               .holds = {{scale_x, 0}, {scale_y, 0x400000}}},
-             {.name = "the actors held", .given = {frozen, 1}, .answers = {draw_image, next_model},
-              .calls = {world, test_point, rand, draw_image}, .holds = {self.u32(0x78), some_model},
+             {.name = "the actors held",
+              .given = {frozen, 1},
+              .answers = {draw_image, next_model},
+              .calls = {world, test_point, rand, draw_image},
+              .holds = {self.u32(0x78), some_model},
               .result = next_model},
-             {.name = "nothing to draw", .given = {{self.u32(0x78), 0}, {v0, 0x77}}, .calls = {}, .result = 0x77,
+             {.name = "nothing to draw",
+              .given = {{self.u32(0x78), 0}, {v0, 0x77}},
+              .calls = {},
+              .result = 0x77,
               .stores = {}},
-             {.name = "out of view", .answers = {test_point, 1}, .calls = {world, test_point}, .result = 1,
+             {.name = "out of view",
+              .answers = {test_point, 1},
+              .calls = {world, test_point},
+              .result = 1,
               .stores = {}},
          });
 }

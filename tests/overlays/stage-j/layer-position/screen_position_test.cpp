@@ -8,8 +8,8 @@ constexpr Place view_x = mem.s16(0x1F8000F0), view_y = mem.s16(0x1F8000F2);
 constexpr Place across = self.u16(0x28), down = self.u16(0x2A), ready = self.u8(3), delay = self.u8(0x38);
 
 // The update has lowered sp by 8 before it runs on into this step.
-const Values set_up = {{a3, self}, {sp, stack - 8}, {self.u8(0x11), 8}, {self.u16(0x2C), {640, 2280, 640, 126}},
-                       {delay, 1}};
+const Values set_up = {
+    {a3, self}, {sp, stack - 8}, {self.u8(0x11), 8}, {self.u16(0x2C), {640, 2280, 640, 126}}, {delay, 1}};
 
 TEST(LayerPosition, WrapsTheViewedPositionIntoTheLayer) {
     play({"stage-j-01", 0x801141D4, {}, set_up},

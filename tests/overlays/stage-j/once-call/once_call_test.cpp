@@ -24,7 +24,12 @@ TEST(OnceCall, IsMadeOnceUntilArmedAgain) {
                   .holds = {{done, 1}, {s0, 0x5A5A}, {sp, stack}},
                   .result = 1,
                   .stores = {{cleared, 0}, {done, 1}}},
-                 {.name = "made", .given = {done, 5}, .calls = {}, .holds = only({s0, 0x5A5A}), .result = 5, .stores = {}},
+                 {.name = "made",
+                  .given = {done, 5},
+                  .calls = {},
+                  .holds = only({s0, 0x5A5A}),
+                  .result = 5,
+                  .stores = {}},
              });
 }
 
