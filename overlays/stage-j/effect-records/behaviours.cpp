@@ -78,13 +78,13 @@ Answer run_table_framed() {
     }
 }
 
-// ---- a falling sprite that starts its sequence again ----
+// ---- a rising sprite that starts its frames again ----
 
-constexpr Address first_falling_frame = 0x8011C114;
-constexpr s32 falling_runs = 40, fall_per_run = 130;
+constexpr Address first_rising_frame = 0x8011C114;
+constexpr s32 rising_runs = 40, rise_per_run = 130;
 
-/// a0: the effect. Falls for 41 runs, the set-up run among them, and starts its frames again when a draw ends them.
-Answer run_falling_sprite() {
+/// a0: the effect. Rises for 41 runs, the set-up run among them, and starts its frames again when a draw ends them.
+Answer run_rising_sprite() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StageEffect> self{a0};
     constexpr Int live{a1};
@@ -96,7 +96,7 @@ Answer run_falling_sprite() {
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113AD8, 2);
-        v0 = falling_runs;
+        v0 = rising_runs;
         if (state >= 2) goto ending;
 
         BLOCK(0x80113AE0, 2);
@@ -107,14 +107,14 @@ Answer run_falling_sprite() {
         JOIN(0x80113AE8, 5);
         v0 = self->next_model();
         self->model() = u32(v0);
-        if (v0 != 0) goto fall;
+        if (v0 != 0) goto rise;
         BLOCK(0x80113AFC, 4);
-        self->next_model() = first_falling_frame;
-        self->model() = first_falling_frame;
+        self->next_model() = first_rising_frame;
+        self->model() = first_rising_frame;
 
-    fall:
+    rise:
         JOIN(0x80113B0C, 7);
-        self->y() -= fall_per_run;
+        self->y() -= rise_per_run;
         {
             const u8 left = self->step();
             self->step() = u8(left - 1);
@@ -319,7 +319,7 @@ Answer run_short_lived() {
 }  // namespace stage_j::effect_records
 
 BODY(stage_j, func_80113904, stage_j::effect_records::run_table_framed());
-BODY(stage_j, func_80113AC0, stage_j::effect_records::run_falling_sprite());
+BODY(stage_j, func_80113AC0, stage_j::effect_records::run_rising_sprite());
 BODY(stage_j, func_80113D4C, stage_j::effect_records::run_scaled_sprite());
 BODY(stage_j, func_80113DDC, stage_j::effect_records::run_following_model());
 BODY(stage_j, func_80113F84, stage_j::effect_records::run_short_lived());

@@ -11,7 +11,7 @@ namespace {
 constexpr s32 actor_depth_bias = -20;
 constexpr Int not_drawn{v0};
 
-/// Draws with resident code what no test left out: the drawer's depth cue falls off a step at a time.
+/// What the sprite draws call in place of drawing when the point test fails.
 inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
 
 /// Loads an actor's whole-unit position through the frame, as the game does.

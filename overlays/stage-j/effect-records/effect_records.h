@@ -37,7 +37,7 @@ struct TurningModelEffect : StageEffect {
     FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
 };
 
-/// Two models that follow a parent at a height of their own, and fade as the depth cue rises.
+/// Two models that stand at a parent's x and z and a height of their own, with a depth cue that steps down from 4096.
 struct FollowingModelEffect : StageEffect {
     FIELD(s16, first_angle, 0x48)
     FIELD(s16, second_angle, 0x4A)

@@ -135,7 +135,7 @@ TEST(EffectBehaviours, ShortLivedEffectsLiveEightRuns) {
 }
 
 // The counts that the steps give over a whole life.
-TEST(EffectBehaviours, AFallingSpriteLivesFortyOneRuns) {
+TEST(EffectBehaviours, ARisingSpriteLivesFortyOneRuns) {
     Machine machine("stage-j-01");
     machine.given({{self.s16(0x2E), 6000}});
     int runs = 0;
