@@ -5,10 +5,9 @@
 namespace stage_j::once_call {
 namespace {
 
-/// The flag and the bytes cleared with it lie in the overlay's data.
+/// In the overlay's data: the done flag, three bytes cleared with it, and at +4 a halfword cleared as the call is made.
+/// The bodies reach them from the upper half of the address, as the game does.
 constexpr Address block = 0x80127974;
-constexpr Cell<u8> done_flag{block};
-constexpr Cell<u16> cleared_half{block + 4};  // cleared as the call is made
 
 /// (setting, 0): its result is not read.
 constexpr Routine once_only_callee = resident_800310F4;
