@@ -20,3 +20,5 @@ BODY(stage_j, func_8010B824, stage_h::empty_routines::return_at_once());
 BODY(stage_j, func_8010B82C, stage_h::empty_routines::return_at_once());
 BODY(stage_k, func_8010A7D0, stage_h::empty_routines::return_at_once());
 BODY(stage_k, func_8010A7D8, stage_h::empty_routines::return_at_once());
+BODY(stage_j, func_801136F8, stage_h::empty_routines::return_at_once());
+BODY(stage_j, func_80113700, stage_h::empty_routines::return_at_once());

@@ -64,7 +64,12 @@ TEST(TiledBackdrop, ScrollsWithTheView) {
 TEST(TiledBackdrop, StageJLeavesTheScrollToItsOwn) {
     const Rows rows = {
         {.name = "sets up", .stores = set_up, .exit = 0x801142E4},
-        {.name = "scrolls elsewhere", .given = {state, 1}, .holds = {sp, frame(8)}, .stores = {}, .exit = 0x801141D4},
+        {.name = "scrolls elsewhere",
+         .given = {state, 1},
+         .answers = {0x801141D4, stops},
+         .holds = {sp, frame(8)},
+         .stores = {},
+         .exit = 0x801141D4},
     };
     play({"stage-j-01", 0x801140D0, {self}, source}, rows);
 }

@@ -1,0 +1,325 @@
+// The behaviours of the stage's effect records: each sets its record up, runs the first frame at once, lives until
+// its own test ends it, and then hands the record back on every run.
+#include "overlays/stage-j/effect-records/effect_records.h"
+
+namespace stage_j::effect_records {
+namespace {
+
+constexpr Int state{v1};
+
+// ---- frames from a byte table ----
+
+constexpr Address first_frame_source = 0x8011EABC, table_appearance = 0x8011EA8C;
+constexpr Address frame_bytes = 0x8011EAE0;  // two bytes to a frame
+constexpr s16 start_x = 4832, start_y = -1004, start_z = 4512;
+constexpr s32 start_sound = 0x8B;
+
+/// a0: the effect. Starts at a fixed point with a sound, and takes its frame bytes from the table until its frame
+/// source runs out; the table is read from its second entry on, and the index wraps after 255 runs.
+Answer run_table_framed() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TableFramedEffect> self{s0};
+    constexpr Int live{a1};
+
+    ROUTINE(0x80113904, 8) {
+        frame.open(1);
+        self = a0;
+        frame.save_from(1);
+        state = self->main_state();
+        live = 1;
+        if (state == Life::running) goto run_frame;
+        BLOCK(0x80113924, 2);
+        a0 = start_sound;
+        if (state >= 2) goto ending;
+
+        BLOCK(0x8011392C, 28);
+        self->frame_source() = first_frame_source;
+        self->appearance() = table_appearance;
+        self->x() = start_x;
+        self->y() = start_y;
+        self->main_state() = u8(live);
+        self->z() = start_z;
+        self->first_word() = 0;
+        self->second_word() = 0;
+        self->step() = 0;
+        CALL(play_sound(start_sound, 0, 0), 0x8011399C);
+
+    run_frame:
+        BLOCK(0x8011399C, 16);
+        {
+            const u8 index = self->step() + 1;
+            self->frame_copy() = u32(self->frame_source());
+            self->step() = index;
+            const Address entry = frame_bytes + 2 * index;
+            self->first_frame_byte() = u8(at<u8>(entry));
+            self->second_frame_byte() = u8(at<u8>(entry + 1));
+        }
+        if (self->frame_copy() != 0) goto lives_on;
+        BLOCK(0x801139DC, 3);
+        v0 = Life::ending;
+        self->main_state() = u8(v0);
+        goto epilogue;
+    lives_on:
+        BLOCK(0x801139E8, 5);
+        v0 = 1;
+        self->frame_flag() = u8(v0);
+        goto epilogue;
+
+    ending:
+        BLOCK(0x801139FC, 3);
+        v0 = state < 4;
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80113A08, 2);
+        CALL(release_actor(self), 0x80113A10);
+
+    epilogue:
+        BLOCK(0x80113A10, 4);
+        return frame.ret();
+    }
+}
+
+// ---- a rising sprite that starts its frames again ----
+
+constexpr Address first_rising_frame = 0x8011C114;
+constexpr s32 rising_runs = 40, rise_per_run = 130;
+
+/// a0: the effect. Rises for 41 runs, the set-up run among them, and starts its frames again when a draw ends them.
+Answer run_rising_sprite() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<StageEffect> self{a0};
+    constexpr Int live{a1};
+
+    ROUTINE(0x80113AC0, 6) {
+        frame.open();
+        state = self->main_state();
+        live = 1;
+        v0 = state < 2;
+        if (state == Life::running) goto run_frame;
+        BLOCK(0x80113AD8, 2);
+        v0 = rising_runs;
+        if (state >= 2) goto ending;
+
+        BLOCK(0x80113AE0, 2);
+        self->main_state() = u8(live);
+        self->step() = u8(v0);
+
+    run_frame:
+        JOIN(0x80113AE8, 5);
+        v0 = self->next_model();
+        self->model() = u32(v0);
+        if (v0 != 0) goto rise;
+        BLOCK(0x80113AFC, 4);
+        self->next_model() = first_rising_frame;
+        self->model() = first_rising_frame;
+
+    rise:
+        JOIN(0x80113B0C, 7);
+        self->y() -= rise_per_run;
+        {
+            const u8 left = self->step();
+            self->step() = u8(left - 1);
+            if (left != 0) goto lives_on;
+        }
+        BLOCK(0x80113B28, 3);
+        v0 = Life::ending;
+        self->main_state() = u8(v0);
+        goto epilogue;
+    lives_on:
+        BLOCK(0x80113B34, 8);
+        v0 = 1;
+        self->frame_flag() = u8(v0);
+        goto epilogue;
+
+    ending:
+        BLOCK(0x80113B54, 3);
+        v0 = state < 4;
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80113B60, 2);
+        CALL(release_actor(self), 0x80113B68);
+
+    epilogue:
+        BLOCK(0x80113B68, 4);
+        return frame.ret();
+    }
+}
+
+// ---- a scaled sprite that ends with its sequence ----
+
+constexpr s16 sprite_scale = 384;
+
+/// a0: the effect. Lives while its draws leave a next frame.
+Answer run_scaled_sprite() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ScaledSpriteEffect> self{a0};
+    constexpr Int live{a1};
+
+    ROUTINE(0x80113D4C, 6) {
+        frame.open();
+        state = self->main_state();
+        live = 1;
+        v0 = state < 2;
+        if (state == Life::running) goto run_frame;
+        BLOCK(0x80113D64, 2);
+        v0 = sprite_scale;
+        if (state >= 2) goto ending;
+
+        BLOCK(0x80113D6C, 4);
+        self->main_state() = u8(live);
+        self->step() = 0;
+        self->scale_x() = s16(v0);
+        self->scale_y() = s16(v0);
+
+    run_frame:
+        JOIN(0x80113D7C, 5);
+        v0 = self->next_model();
+        self->model() = u32(v0);
+        if (v0 != 0) goto lives_on;
+        BLOCK(0x80113D90, 3);
+        v0 = Life::ending;
+        self->main_state() = u8(v0);
+        goto epilogue;
+    lives_on:
+        BLOCK(0x80113D9C, 7);
+        v0 = 1;
+        self->frame_flag() = u8(v0);
+        goto epilogue;
+
+    ending:
+        BLOCK(0x80113DB8, 3);
+        v0 = state < 4;
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80113DC4, 2);
+        CALL(release_actor(self), 0x80113DCC);
+
+    epilogue:
+        BLOCK(0x80113DCC, 4);
+        return frame.ret();
+    }
+}
+
+// ---- models that follow a parent ----
+
+constexpr s16 full_depth_cue = 4096, depth_cue_step = 409, last_stepped_depth_cue = -4094;
+
+/// a0: the effect. Stands at its parent's x and z and its own height, fades a step a run until it is past -4094, and
+/// ends once its parent does.
+Answer run_following_model() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<FollowingModelEffect> self{a0};
+    constexpr Ref<Actor> parent{a1};
+    constexpr Int live{a2};
+
+    ROUTINE(0x80113DDC, 7) {
+        frame.open();
+        state = self->main_state();
+        parent = self->parent();
+        live = 1;
+        v0 = state < 2;
+        if (state == Life::running) goto run_frame;
+        BLOCK(0x80113DF8, 2);
+        v0 = full_depth_cue;
+        if (state >= 2) goto ending;
+
+        BLOCK(0x80113E00, 8);
+        self->main_state() = u8(live);
+        self->depth_cue() = s16(v0);
+        self->x() = parent->x();
+        self->y() = self->height();
+        self->z() = parent->z();
+
+    run_frame:
+        JOIN(0x80113E20, 5);
+        if (u8(parent->main_state()) < 2) goto follows;
+        BLOCK(0x80113E34, 3);
+        v0 = 3;
+        self->main_state() = u8(v0);
+        goto epilogue;
+    follows:
+        BLOCK(0x80113E40, 5);
+        if (self->depth_cue() < last_stepped_depth_cue) goto lives_on;
+        BLOCK(0x80113E54, 4);
+        self->depth_cue() -= depth_cue_step;
+    lives_on:
+        JOIN(0x80113E64, 7);
+        v0 = live;
+        self->frame_flag() = u8(v0);
+        goto epilogue;
+
+    ending:
+        BLOCK(0x80113E80, 3);
+        v0 = state < 4;
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80113E8C, 2);
+        CALL(release_actor(self), 0x80113E94);
+
+    epilogue:
+        BLOCK(0x80113E94, 4);
+        return frame.ret();
+    }
+}
+
+// ---- a sprite that lives eight runs ----
+
+constexpr u8 before_first_age = 255;
+constexpr s32 lifetime = 8;
+
+/// a0: the effect. Its age starts one short of 0, so that the set-up run is age 0.
+Answer run_short_lived() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TableFramedEffect> self{a0};
+    constexpr Int live{a1};
+
+    ROUTINE(0x80113F84, 6) {
+        frame.open();
+        state = self->main_state();
+        live = 1;
+        v0 = state < 2;
+        if (state == Life::running) goto run_frame;
+        BLOCK(0x80113F9C, 2);
+        v0 = before_first_age;
+        if (state >= 2) goto ending;
+
+        BLOCK(0x80113FA4, 4);
+        self->first_word() = 0;
+        self->second_word() = 0;
+        self->main_state() = u8(live);
+        self->step() = u8(v0);
+
+    run_frame:
+        JOIN(0x80113FB4, 8);
+        {
+            const u8 age = self->step() + 1;
+            self->step() = age;
+            if (age < lifetime) goto lives_on;
+        }
+        BLOCK(0x80113FD4, 3);
+        v0 = Life::ending;
+        self->main_state() = u8(v0);
+        goto epilogue;
+    lives_on:
+        BLOCK(0x80113FE0, 7);
+        v0 = 1;
+        self->frame_flag() = u8(v0);
+        goto epilogue;
+
+    ending:
+        BLOCK(0x80113FFC, 3);
+        v0 = state < 4;
+        if (v0 == 0) goto epilogue;
+        BLOCK(0x80114008, 2);
+        CALL(release_actor(self), 0x80114010);
+
+    epilogue:
+        BLOCK(0x80114010, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::effect_records
+
+BODY(stage_j, func_80113904, stage_j::effect_records::run_table_framed());
+BODY(stage_j, func_80113AC0, stage_j::effect_records::run_rising_sprite());
+BODY(stage_j, func_80113D4C, stage_j::effect_records::run_scaled_sprite());
+BODY(stage_j, func_80113DDC, stage_j::effect_records::run_following_model());
+BODY(stage_j, func_80113F84, stage_j::effect_records::run_short_lived());

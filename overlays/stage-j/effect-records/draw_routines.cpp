@@ -1,0 +1,272 @@
+// The draw routines of the stage's effect records, and of the two stage objects that store one of them as their own:
+// each tests its point with the resident program, sets the drawer's scale and depth cue, draws, and keeps what the
+// drawer hands back as the next frame's model data.
+#include "game/progress.h"
+#include "overlays/stage-j/effect-records/effect_records.h"
+
+namespace stage_j::effect_records {
+namespace {
+
+/// The bias that the actors' draws test their point with, and the models' draws pass on.
+constexpr s32 actor_depth_bias = -20;
+constexpr Int not_drawn{v0};
+
+/// What the sprite draws call in place of drawing when the point test fails.
+inline Call draw_not_shown(Ptr<Record> effect) { return resident_80031780(effect); }
+
+/// Loads an actor's whole-unit position through the frame, as the game does.
+void load_actor_point(LocalRecord<ShortVector> point, Ptr<Actor> actor) {
+    copy_position(point, actor);
+    gte::load(gte::VXY0, point->xy_word());
+    gte::load(gte::VZ0, point->z_word());
+}
+
+// ---- effect records ----
+
+/// a0: the effect. A scaled sprite: the drawer's scale is the effect's own, over a base shifted down first, and the
+/// depth cue grows with its step counter.
+Answer draw_scaled_sprite() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ScaledSpriteEffect> self{s0};
+    constexpr Int model{s1};
+
+    ROUTINE(0x80113768, 10) {
+        frame.open();
+        self = a0;
+        model = self->model();
+        if (model == 0) goto epilogue;
+        BLOCK(0x80113790, 4);
+        CALL(begin_world_points(), 0x801137A0, 5);
+        load_point(self->position());
+        CALL(project_effect_point(self->draw_bias()), 0x801137B4, 2);
+        if (not_drawn == 0) goto draw;
+        BLOCK(0x801137BC, 2);
+        CALL(draw_not_shown(self), 0x801137C4, 2);
+        goto epilogue;
+
+    draw:
+        BLOCK(0x801137CC, 24);
+        a2 = 0;
+        {
+            const s32 base = s32(image_scale_x) >> 8;
+            const s32 scale_y = mul(self->scale_y(), base);
+            const s32 scale_x = mul(self->scale_x(), base);
+            image_scale_y = scale_y;
+            image_scale_x = scale_x;
+        }
+        depth_cue_level = self->step() << 5;
+        fade_toward_black();
+        CALL(draw_effect_sprite(self, model), 0x8011382C, 1);
+        self->next_model() = u32(v0);
+
+    epilogue:
+        JOIN(0x80113830, 7);
+        return frame.ret();
+    }
+}
+
+constexpr Address turning_model = 0x8011E870;
+constexpr s32 quarter_turn = 0x400, turns = 4;
+
+/// a0: the effect. Draws its model four times, a quarter turn apart; the last pass leaves 0 in v0.
+Answer draw_turning_model() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<TurningModelEffect> self{s0};
+    constexpr Int pass{s1}, flip{s2}, phase{s3}, position{s4};
+
+    ROUTINE(0x8011384C, 21) {
+        frame.open();
+        self = a0;
+        fade_toward_black();
+        depth_cue_level = 0;
+        {
+            const u8 flags = self->draw_flags();
+            flip = flags & 1;
+            phase = flags & 0xE0;
+        }
+        position = word(self) + 0x2C;
+        pass = 0;
+        do {
+            JOIN(0x801138A0, 5);
+            CALL(resident_8003265C(position, word(self) + 0x50, word(self) + 0x48), 0x801138B4, 5);
+            CALL(resident_80027768(turning_model, flip, self->draw_bias(), phase), 0x801138C8, 6);
+            self->turn() += quarter_turn;
+            ++pass;
+            v0 = s32(pass) < turns;
+        } while (v0 != 0);
+        BLOCK(0x801138E0, 9);
+        return frame.ret();
+    }
+}
+
+constexpr Cell<u32> drifting_sprite_word{0x8011C110};
+constexpr s32 random_offset_mask = 0x1FF;
+
+/// a0: the effect. A sprite whose depth cue the random number lowers, once it is in view.
+Answer draw_drifting_sprite() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<StageEffect> self{s0};
+    constexpr Int model{s1}, random{v0};
+
+    ROUTINE(0x80113A20, 9) {
+        frame.open();
+        self = a0;
+        model = self->model();
+        if (model == 0) goto epilogue;
+        BLOCK(0x80113A44, 2);
+        CALL(begin_world_points(), 0x80113A4C, 5);
+        load_point(self->position());
+        CALL(project_effect_point(self->draw_bias()), 0x80113A60, 2);
+        if (not_drawn == 0) goto draw;
+        BLOCK(0x80113A68, 2);
+        CALL(draw_not_shown(self), 0x80113A70, 2);
+        goto epilogue;
+
+    draw:
+        BLOCK(0x80113A78, 4);
+        keep_image_square();
+        CALL(resident_rand(), 0x80113A88, 8);
+        a0 = model;
+        a1 = drifting_sprite_word;
+        depth_cue_level = 0 - (random & random_offset_mask);
+        CALL(resident_80027A4C(), 0x80113AA8, 1);
+        self->next_model() = u32(v0);
+
+    epilogue:
+        JOIN(0x80113AAC, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the stage objects' draws ----
+
+constexpr Cell<u32> trail_sprite_word{0x8011BFB0};
+
+/// a0: an actor. Scales the drawer by the actor's two factors, the products shifted down; the frame moves on only
+/// while the actors are not held.
+Answer draw_scaled_actor() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Ref<DrawnActor> self{s0};
+    constexpr Int model{s1}, random{v0};
+
+    ROUTINE(0x80113B78, 10) {
+        frame.open();
+        self = a0;
+        model = self->model();
+        if (model == 0) goto epilogue;
+        BLOCK(0x80113BA0, 2);
+        CALL(begin_world_points(), 0x80113BA8, 14);
+        load_actor_point(point, self);
+        CALL(project_effect_point(actor_depth_bias), 0x80113BE0, 2);
+        if (not_drawn != 0) goto epilogue;
+
+        BLOCK(0x80113BE8, 15);
+        {
+            const s32 base = image_scale_x;
+            const s32 scale_y = mul(base, self->image_scale_y()) >> 8;
+            image_scale_y = scale_y;
+            const s32 scale_x = mul(base, self->image_scale_x()) >> 8;
+            image_scale_x = scale_x;
+        }
+        CALL(resident_rand(), 0x80113C24, 7);
+        a0 = model;
+        a1 = trail_sprite_word;
+        depth_cue_level = random & random_offset_mask;
+        CALL(resident_80027A4C(), 0x80113C40, 5);
+        if (actors_frozen != 0) goto epilogue;
+        BLOCK(0x80113C54, 1);
+        self->model() = u32(v0);
+
+    epilogue:
+        JOIN(0x80113C58, 6);
+        return frame.ret();
+    }
+}
+
+constexpr Cell<u32> falling_sprite_word{0x8011C08C};
+constexpr Address first_falling_object_frame = 0x8011C090;
+
+/// a0: an actor. Draws nothing while its selector is set; starts its frames again when they run out.
+Answer draw_restarting_actor() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Ref<DrawnActor> self{s0};
+    constexpr Int model{s1}, random{v0};
+
+    ROUTINE(0x80113C70, 10) {
+        frame.open();
+        self = a0;
+        v0 = self->selector();
+        if (v0 != 0) goto epilogue;
+        BLOCK(0x80113C98, 4);
+        model = self->model();
+        if (model == 0) goto epilogue;
+        BLOCK(0x80113CA8, 2);
+        CALL(begin_world_points(), 0x80113CB0, 14);
+        load_actor_point(point, self);
+        CALL(project_effect_point(actor_depth_bias), 0x80113CE8, 2);
+        if (not_drawn != 0) goto epilogue;
+
+        BLOCK(0x80113CF0, 4);
+        keep_image_square();
+        CALL(resident_rand(), 0x80113D00, 8);
+        depth_cue_level = random & random_offset_mask;
+        a0 = model;
+        a1 = falling_sprite_word;
+        CALL(resident_80027A4C(), 0x80113D20, 2);
+        if (v0 != 0) goto keep_frame;
+        BLOCK(0x80113D28, 2);
+        v0 = first_falling_object_frame;
+    keep_frame:
+        JOIN(0x80113D30, 1);
+        self->model() = u32(v0);
+
+    epilogue:
+        JOIN(0x80113D34, 6);
+        return frame.ret();
+    }
+}
+
+// ---- effect records again ----
+
+constexpr Address following_placement = 0x8011EB28;
+constexpr Address first_following_model = 0x8011D700, second_following_model = 0x8011D6DC;
+
+/// a0: the effect. Places and draws its two models at its point, each turned by its own angles.
+Answer draw_following_models() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr LocalRecord<ShortVector> angles{16};
+    constexpr Ref<FollowingModelEffect> self{s0};
+    constexpr Int position{s1}, placement{s2};
+
+    ROUTINE(0x80113EA4, 28) {
+        frame.open();
+        self = a0;
+        fade_toward_black();
+        depth_cue_level = s32(self->depth_cue());
+        angles->x() = self->first_angle();
+        angles->y() = self->second_angle();
+        angles->z() = self->draw_bias();
+        position = word(self) + 0x2C;
+        placement = following_placement;
+        CALL(resident_800318A0(position, placement, angles.get()), 0x80113F14, 6);
+        CALL(draw_effect_model(first_following_model, actor_depth_bias), 0x80113F2C, 10);
+        angles->x() = self->first_angle();
+        angles->y() = self->second_angle();
+        angles->z() = self->second_model_angle();
+        CALL(resident_800318A0(position, placement, angles.get()), 0x80113F54, 6);
+        CALL(draw_effect_model(second_following_model, actor_depth_bias), 0x80113F6C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::effect_records
+
+BODY(stage_j, func_80113768, stage_j::effect_records::draw_scaled_sprite());
+BODY(stage_j, func_8011384C, stage_j::effect_records::draw_turning_model());
+BODY(stage_j, func_80113A20, stage_j::effect_records::draw_drifting_sprite());
+BODY(stage_j, func_80113B78, stage_j::effect_records::draw_scaled_actor());
+BODY(stage_j, func_80113C70, stage_j::effect_records::draw_restarting_actor());
+BODY(stage_j, func_80113EA4, stage_j::effect_records::draw_following_models());

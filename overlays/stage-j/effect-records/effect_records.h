@@ -1,0 +1,56 @@
+// The stage's short-lived effect records, as their behaviour and draw routines share them. The bytes from +0x48 on
+// mean something else for each kind.
+#pragma once
+
+#include "game/effects.h"
+
+namespace stage_j::effect_records {
+
+using namespace effects;
+
+/// What every kind of this stage reads: the model data to draw this frame, and what the last draw left for the next.
+struct StageEffect : EffectActor {
+    FIELD(u32, model, 0x34)       // 0: nothing to draw
+    FIELD(u32, next_model, 0x38)  // 0: the sequence has ended
+};
+
+/// Frames that a byte table in overlay data gives, two bytes to a frame.
+struct TableFramedEffect : StageEffect {
+    FIELD(u32, frame_copy, 0x3C)  // taken on every run; the effect ends on the run that copies 0
+    FIELD(u32, frame_source, 0x40)
+    FIELD(u32, first_word, 0x48)  // cleared at set-up with the word after it
+    FIELD(u32, second_word, 0x4C)
+    FIELD(u32, appearance, 0x50)
+    FIELD(u32, first_frame_byte, 0x54)
+    FIELD(u32, second_frame_byte, 0x58)
+};
+
+/// A sprite scaled by two factors of its own, its step counter giving the depth cue.
+struct ScaledSpriteEffect : StageEffect {
+    FIELD(s16, scale_x, 0x48)
+    FIELD(s16, scale_y, 0x4A)
+};
+
+/// A model drawn in four turns of a quarter each.
+struct TurningModelEffect : StageEffect {
+    FIELD(u16, turn, 0x4E)
+    FIELD(u8, draw_flags, 0x53)  // bit 0 and bits 5 to 7 go to the model drawer
+};
+
+/// Two models that stand at a parent's x and z and a height of their own, with a depth cue that steps down from 4096.
+struct FollowingModelEffect : StageEffect {
+    FIELD(s16, first_angle, 0x48)
+    FIELD(s16, second_angle, 0x4A)
+    FIELD(s16, second_model_angle, 0x4C)
+    FIELD(s16, height, 0x4E)
+    FIELD(s16, depth_cue, 0x50)
+};
+
+/// An actor that one of these draw routines draws, from the model data that the actor keeps.
+struct DrawnActor : Actor {
+    FIELD(s16, image_scale_x, 0x54)  // 256 is the projected size; only the scaling draw reads them
+    FIELD(s16, image_scale_y, 0x56)
+    FIELD(u32, model, 0x78)  // 0: nothing to draw
+};
+
+}  // namespace stage_j::effect_records

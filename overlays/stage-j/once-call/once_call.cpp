@@ -1,0 +1,62 @@
+// A call of the resident program that the stage makes once: the flow control arms it, and the next run of the caller
+// makes it and marks it made.
+#include "game/game.h"
+
+namespace stage_j::once_call {
+namespace {
+
+/// In the overlay's data: the done flag, three bytes cleared with it, and at +4 a halfword cleared as the call is made.
+/// The bodies reach them from the upper half of the address, as the game does.
+constexpr Address block = 0x80127974;
+
+/// (setting, 0): its result is not read.
+constexpr Routine once_only_callee = resident_800310F4;
+constexpr s32 once_only_setting = 0xB00;
+
+/// Clears the flag and the three bytes after it one byte at a time, and leaves the flag's address in v0.
+Answer arm_once_call() {
+    constexpr Int flags{v0};
+
+    STORES(0x8011370C, 0x80113714, 0x80113718, 0x80113720);
+    ROUTINE(0x80113708, 7) {
+        flags = block & 0xFFFF0000;
+        at<u8>(flags + 0x7974) = 0;
+        flags = flags + 0x7974;
+        at<u8>(flags + 1) = 0;
+        at<u8>(flags + 2) = 0;
+        at<u8>(flags + 3) = 0;
+        return ret();
+    }
+}
+
+/// Makes the call unless the flag says it was made, and answers 1 after it, else the flag.
+Answer make_once_call() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int data{s0}, flag{v0}, flags{v1};
+
+    STORES(0x80113728, 0x8011373C, 0x8011374C, 0x80113754);
+    ROUTINE(0x80113724, 7) {
+        frame.open(1);
+        data = block & 0xFFFF0000;
+        flag = at<u8>(data + 0x7974);
+        flags = data + 0x7974;
+        frame.save_from(1);
+        if (flag != 0) goto epilogue;
+
+        BLOCK(0x80113740, 4);
+        at<u16>(flags + 4) = 0;
+        CALL(once_only_callee(once_only_setting, 0), 0x80113750, 2);
+        v0 = 1;
+        at<u8>(data + 0x7974) = u8(v0);
+
+    epilogue:
+        JOIN(0x80113758, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_j::once_call
+
+BODY(stage_j, func_80113708, stage_j::once_call::arm_once_call());
+BODY(stage_j, func_80113724, stage_j::once_call::make_once_call());

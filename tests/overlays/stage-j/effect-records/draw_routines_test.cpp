@@ -1,0 +1,158 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address world = 0x800329E0, test_point = 0x800317CC, not_shown = 0x80031780, draw_sprite = 0x800328BC,
+                  draw_image = 0x80027A4C, rand = 0x8009A450, place = 0x8003265C, draw_model = 0x80027768,
+                  place_model = 0x800318A0;
+constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), cue = mem.s32(0x1F800090),
+                frozen = mem.u8(0x800BF809);
+constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
+
+const Values far_colour_black = {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}};
+
+// x 100, y -200, z 300 as whole units.
+const Values effect_point = {{self.s16(0x2C), {100, -200, 300, 40}}};
+const Values actor_point = {{self.s16(0x2E), 100}, {self.s16(0x32), -200}, {self.s16(0x36), 300}};
+const Values point_loaded = {{gte::data(0), xy(100, -200)}, {gte::data(1), 300}};
+
+TEST(EffectDraws, AScaledSpriteShiftsItsBaseBeforeItScales) {
+    const Values given =
+        effect_point
+        + Values{
+            {self.u32(0x34), some_model}, {scale_x, 0x10000}, {self.s16(0x48), {384, -2}}, {self.u8(7), 3}, {v0, 0x77}};
+    play({"stage-j-01 stage-j-05", 0x80113768, {self}, given},
+         {
+             {.name = "drawn",
+              .answers = {draw_sprite, next_model},
+              .calls = {{world, 6},
+                        {test_point, 40, with(point_loaded)},
+                        {draw_sprite, self, some_model, with(far_colour_black)}},
+              .result = next_model,
+              .stores = {{scale_y, -512}, {scale_x, 98304}, {cue, 96}, {self.u32(0x38), next_model}}},
+             {.name = "the base loses its low byte first",
+              .given = {scale_x, 0x1FF},
+              .holds = {{scale_y, -2}, {scale_x, 384}}},
+             {.name = "and keeps its sign", .given = {scale_x, -0x100}, .holds = {{scale_y, 2}, {scale_x, -384}}},
+             {.name = "out of view",
+              .answers = {{test_point, 1}, {not_shown, 0x55}},
+              .calls = {{world, 6}, test_point, {not_shown, self}},
+              .result = 0x55,
+              .stores = {}},
+             {.name = "nothing to draw", .given = {self.u32(0x34), 0}, .calls = {}, .result = 0x77, .stores = {}},
+         });
+}
+
+TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
+    const Calls pass = {{place, self + 0x2C, self + 0x50, self + 0x48}, {draw_model, 0x8011E870, 1, 40, 0xA0}};
+    play({"stage-j-01 stage-j-05",
+          0x8011384C,
+          {self},
+          {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {cue, 9}}},
+         {
+             {.name = "four passes",
+              .calls = {Calls{{place, with(far_colour_black + Values{{cue, 0}})}, pass[1]}, pass, pass, pass},
+              .holds = {self.u16(0x4E), 0x1100},
+              .result = 0},
+             {.name = "the turn wraps", .given = {self.u16(0x4E), 0xF800}, .holds = {self.u16(0x4E), 0x0800}},
+         });
+}
+
+TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
+    play({"stage-j-01 stage-j-05",
+          0x80113A20,
+          {self},
+          effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
+         {
+             {.name = "drawn",
+              .answers = {{rand, 0x3FF}, {draw_image, next_model}},
+              .calls = {{world, 6}, {test_point, 40, with(point_loaded)}, rand, {draw_image, some_model, 0xC110}},
+              .result = next_model,
+              .stores = {{scale_y, 0x1234}, {cue, -511}, {self.u32(0x38), next_model}}},
+             {.name = "out of view",
+              .answers = {{test_point, 1}, {not_shown, 0x55}},
+              .calls = {world, test_point, {not_shown, self}},
+              .result = 0x55,
+              .stores = {}},
+         });
+    play({"stage-j-01 stage-j-05",
+          0x80113C70,
+          {self},
+          actor_point + Values{{self.u32(0x78), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
+         {
+             {.name = "drawn",
+              .answers = {{rand, 0x3FF}, {draw_image, next_model}},
+              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {draw_image, some_model, 0xC08C}},
+              .result = next_model,
+              .stores = {{scale_y, 0x1234}, {cue, 511}, {self.u32(0x78), next_model}}},
+             {.name = "restarted",
+              .answers = {draw_image, 0},
+              .holds = {self.u32(0x78), 0x8011C090},
+              .result = 0x8011C090},
+             {.name = "held by its selector", .given = {self.u8(0x5E), 2}, .calls = {}, .result = 2, .stores = {}},
+             {.name = "nothing to draw",
+              .given = {{self.u32(0x78), 0}, {v0, 0x77}},
+              .calls = {},
+              .result = 0,
+              .stores = {}},
+             {.name = "out of view",
+              .answers = {test_point, 1},
+              .calls = {world, test_point},
+              .result = 1,
+              .stores = {}},
+         });
+}
+
+TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
+    const Values given = actor_point
+                         + Values{{self.u32(0x78), some_model},
+                                  {mem.u32(0x8011BFB0), 0xBFB0},
+                                  {self.s16(0x54), {512, 128}},
+                                  {scale_x, 0x10000}};
+    play({"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
+         {
+             {.name = "drawn",
+              .answers = {{rand, 0x3FF}, {draw_image, next_model}},
+              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {draw_image, some_model, 0xBFB0}},
+              .result = next_model,
+              .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {cue, 511}, {self.u32(0x78), next_model}}},
+             {.name = "the product wraps before the shift",
+              .given = {scale_x, 0x00800000},
+              .holds = {{scale_x, 0}, {scale_y, 0x400000}}},
+             {.name = "the actors held",
+              .given = {frozen, 1},
+              .answers = {draw_image, next_model},
+              .calls = {world, test_point, rand, draw_image},
+              .holds = {self.u32(0x78), some_model},
+              .result = next_model},
+             {.name = "nothing to draw",
+              .given = {{self.u32(0x78), 0}, {v0, 0x77}},
+              .calls = {},
+              .result = 0x77,
+              .stores = {}},
+             {.name = "out of view",
+              .answers = {test_point, 1},
+              .calls = {world, test_point},
+              .result = 1,
+              .stores = {}},
+         });
+}
+
+TEST(EffectDraws, FollowingModelsArePlacedByTwoAngleVectors) {
+    const Values given = {{self.s16(0x32), 77}, {self.s16(0x48), {11, 22, 33}}, {self.s16(0x50), -4493}};
+    play({"stage-j-01 stage-j-05", 0x80113EA4, {self}, given},
+         {{.name = "both drawn",
+           .answers = {draw_model, {5, 6}},
+           .calls = {{place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 77}),
+                      with(far_colour_black + Values{{cue, -4493}})},
+                     {draw_model, 0x8011D700, 0, -20, 0},
+                     {place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 33})},
+                     {draw_model, 0x8011D6DC, 0, -20, 0}},
+           .result = 6,
+           .stores = {{cue, -4493}}}});
+}
+
+}  // namespace
+}  // namespace test
