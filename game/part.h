@@ -41,6 +41,9 @@ struct PartPlacement : Record {
     static constexpr u32 size = 8;
     FIELD(s16, parent_index, 0)
     NESTED(MatrixRow, offset, 2)
+    FIELD(s16, offset_x, 2)
+    FIELD(s16, offset_y, 4)
+    FIELD(s16, offset_z, 6)
 };
 
 /// An entry that also names the part's model.
@@ -53,7 +56,10 @@ struct PartDescription : PartPlacement {
 struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
     NESTED(MatrixRow, rotation, 8)
-    FIELD(s16, model, 14)
+    FIELD(s16, pitch, 8)
+    FIELD(s16, heading, 10)
+    FIELD(s16, roll, 12)
+    FIELD(s16, model, 14)  // the index of its model in the models that the list goes with
 };
 
 /// The part that the owner's link word at address `link` names, read afresh at each use.

@@ -49,3 +49,11 @@ inline constexpr Address card_slot_info{0x800BED90};
 
 /// The half that the overlays' table set-ups hand to resident_80075448 with each table.
 inline constexpr Cell<s16> setup_arg_half{0x800BED82};
+
+/// An entry of an overlay's range tables: a run of the 32-byte set-up records that the overlay hands to
+/// resident_overlay_setup, its first counted from the table's base record.
+struct RecordRun : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, first, 0)
+    FIELD(u16, further, 2)  // records in the run after the first
+};

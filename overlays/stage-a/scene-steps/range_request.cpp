@@ -3,12 +3,6 @@
 
 namespace {
 
-struct Range : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first, 0)
-    FIELD(u16, further, 2)  // how many records follow the first
-};
-
 constexpr u32 set_count = 19, record_size = 32;
 constexpr Table<u32> set_cases{0x8010A3C8};
 
@@ -17,7 +11,7 @@ constexpr Int entry{a1}, ranges{v0}, identifier{a3}, offset{a2};
 void use_set(Address table, s32 id, s32 first_record) { ranges = table, identifier = id, offset = first_record; }
 
 Call request_entry() {
-    const Ptr<Range> range = Array<Range>{word(ranges)}[s16(entry)];
+    const Ptr<RecordRun> range = Array<RecordRun>{word(ranges)}[s16(entry)];
     const Address block = setup_record_base_ptr;
     const Address first = block + (range->first() + offset) * record_size;
     return resident_overlay_setup(identifier, first, first + (range->further() + 1) * record_size, 0);

@@ -7,12 +7,6 @@ struct SetUpRecord : Record {
     static constexpr u32 size = 32;
 };
 
-struct RunEntry : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first, 0)  // counted from its table's first record
-    FIELD(u16, further_records, 2)
-};
-
 constexpr Table<u32> case_table{0x8010A4D4};
 constexpr u32 table_count = 9;
 
@@ -25,10 +19,10 @@ void choose(Address table, s32 table_group, s32 table_first_record) {
 }
 
 Call set_up_run(s32 index) {
-    const Ptr<RunEntry> entry = Array<RunEntry>{word(run_table)}[index];
+    const Ptr<RecordRun> entry = Array<RecordRun>{word(run_table)}[index];
     const Array<SetUpRecord> records{setup_record_base_ptr};
     const s32 first = first_record + entry->first();
-    return resident_overlay_setup(group, records[first], records[first + entry->further_records() + 1], 0);
+    return resident_overlay_setup(group, records[first], records[first + entry->further() + 1], 0);
 }
 
 /// Takes the table's number and the entry's. The entry's is not checked.

@@ -5,21 +5,8 @@
 namespace stage_d::composite_kinds {
 namespace {
 
-/// One entry of a kind's part list: what goes into a new part, and which model of the shared block it draws.
-struct PartListEntry : Record {
-    static constexpr u32 size = 16;
-    FIELD(s16, parent_index, 0x0)
-    FIELD(s16, offset_x, 0x2)
-    FIELD(s16, offset_y, 0x4)
-    FIELD(s16, offset_z, 0x6)
-    FIELD(s16, pitch, 0x8)
-    FIELD(s16, heading, 0xA)
-    FIELD(s16, roll, 0xC)
-    FIELD(s16, model, 0xE)  // its word in the model block is the model's offset from the block
-};
-
 constexpr Table<u8> part_counts{0x8014A1A4};  // two bytes a kind, the count first
-constexpr Table<Ptr<PartListEntry>> part_lists{0x8014A190};
+constexpr Table<Ptr<TurnedPartDescription>> part_lists{0x8014A190};
 constexpr Table<u32> set_up_blocks{0x80109D50}, running_blocks{0x80109D68};
 constexpr Cell<u32> part_models = resource_ptr_table[18];
 constexpr Address colour_rectangle = 0x80109C70;  // where the colour sets go in video memory
@@ -33,7 +20,7 @@ constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40
 constexpr Ref<CompositeActor> self{s3};
 constexpr Int kind{v1}, count{v1}, index{s2};
 constexpr Ref<Part> part{v0};
-constexpr Cursor<PartListEntry> entry{s0};
+constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Int slot{s1}, models{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 

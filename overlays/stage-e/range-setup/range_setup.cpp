@@ -5,13 +5,6 @@
 namespace stage_e::range_setup {
 namespace {
 
-/// An entry of a range table.
-struct UnitRun : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first_unit, 0)
-    FIELD(u16, last_offset, 2)  // units in the run, minus one
-};
-
 /// What one parameter block of the selector table sets.
 struct RangeSet {
     Address range_table;
@@ -33,7 +26,7 @@ void choose(RangeSet set) {
 
 Answer request_range() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<UnitRun> run{v0};
+    constexpr Ref<RecordRun> run{v0};
     constexpr Int start{a1}, end{a2};
 
     ROUTINE(0x801342C8, 12) {
@@ -100,9 +93,9 @@ Answer request_range() {
 
     common:
         JOIN(0x80134404, 16);
-        run = range_table + UnitRun::size * s16(index);
-        start = setup_record_base_ptr + unit_size * run->first_unit() + unit_size * unit_offset;
-        end = start + unit_size * (run->last_offset() + 1);
+        run = range_table + RecordRun::size * s16(index);
+        start = setup_record_base_ptr + unit_size * run->first() + unit_size * unit_offset;
+        end = start + unit_size * (run->further() + 1);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80134444);
 
     leave:

@@ -5,13 +5,6 @@
 namespace stage_f::bank_range_request {
 namespace {
 
-/// An entry of a range table.
-struct RecordRun : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first_record, 0)  // counted from the table's base record
-    FIELD(u16, last_offset, 2)   // records in the run, minus one
-};
-
 /// What one case of the selector table sets.
 struct BankRange {
     Address range_table;
@@ -127,8 +120,8 @@ Answer request_bank_range() {
         request:
             JOIN(0x80131180, 16);
             run = range_table + RecordRun::size * s16(entry);
-            start = setup_record_base_ptr + record_size * run->first_record() + record_size * base_record;
-            end = start + record_size * (run->last_offset() + 1);
+            start = setup_record_base_ptr + record_size * run->first() + record_size * base_record;
+            end = start + record_size * (run->further() + 1);
             CALL(resident_overlay_setup(id, start, end, 0), 0x801311C0);
         }
         BLOCK(0x801311C0, 4);

@@ -89,21 +89,8 @@ Answer build_quad() {
     constexpr Cursor<QuadPacket> packet = quad_packet;
 
     SECTION(0x801313F0) {
-        load_three_corners(quad.get(), quad->z2_z3(), last_z);
-        gte::run(gte::RTPT);
-        if (projection_failed()) return done();
-
-        BLOCK(0x801313F0, 7);
-        gte::run(gte::NCLIP);
-        if (faces_away()) return done();
-
-        BLOCK(0x8013140C, 33);
-        store_points(packet);
-        copy_quad_surface(quad, quad_packet, packed);
-        gte::load(gte::VXY0, quad->xy3());
-        gte::set(gte::VZ0, word(last_z) >> 16);
-        gte::run(gte::RTPS);
-        if (projection_failed()) return done();
+        RUN(0x801313F0, 0x8013140C, section::facing_quad(quad, packet, packed, last_z));
+        if (!passed()) return done();
 
         BLOCK(0x80131490, 4);
         store_point(packet->corner(3)->point());

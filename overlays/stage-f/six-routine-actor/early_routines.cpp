@@ -117,12 +117,7 @@ Answer first_routine() {
         goto finish;
 
     turn_back:
-        BLOCK(0x80123910, 3);
-        CALL(turn_actor_toward(self, first_heading, turn_step), 0x8012391C, 2);
-        if (v0 == 0) goto finish;
-        BLOCK(0x80123924, 2);
-        self->flags() = at_rest;
-        self->phase() = FirstPhase::waiting;
+        RUN(0x80123910, 0x80123924, turn_back_to(self, first_heading, FirstPhase::waiting));
         goto finish;
 
     leaving:

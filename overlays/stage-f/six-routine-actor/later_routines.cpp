@@ -17,9 +17,6 @@ struct FifthPhase {
 struct LastPhase {
     enum : u8 { set_up, standing, walking, replying };
 };
-struct TurnStep {
-    enum : u8 { reply, turn_back };
-};
 
 constexpr u8 room_of_the_fourth = 6;  // in room_number, while in_room is set
 constexpr u8 hold_still = 0x02;       // in the event byte: the last routine stands still while it is set
@@ -44,7 +41,7 @@ constexpr u8 fourth_choice_after_event = 26, fourth_choice = 24, fifth_choice = 
 Answer fourth_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
-    constexpr Int phase{v1}, step{v1};
+    constexpr Int phase{v1};
 
     ROUTINE(0x80125184, 8) {
         frame.open();
@@ -105,26 +102,12 @@ Answer fourth_routine() {
         goto common_exit;
 
     replying:
-        BLOCK(0x801252E8, 4);
-        self->visible() = 1;
-        CALL(submit_actor(self), 0x801252F8, 2);
-        CALL(run_script(self), 0x80125300, 4);
-        if (self->script_status() != ScriptStatus::finished) goto common_exit;
-        BLOCK(0x80125310, 4);
-        step = self->phase_step();
-        if (step == TurnStep::reply) goto choose;
-        BLOCK(0x80125320, 2);
-        if (step == TurnStep::turn_back) goto turn_back;
-        BLOCK(0x80125328, 2);
-        goto common_exit;
-
-    choose:
-        BLOCK(0x80125330, 2);
-        CALL(gate_query(), 0x80125338, 2);
-        if (v0 != 0) goto later_reply;
-        BLOCK(0x80125340, 2);
-        a1 = early_reply_script;
-        goto reply;
+        RUN(0x801252E8, 0x80125340, reply_when_script_ends(self));
+        SELECT(verdict())
+        WHEN(reply_turns_back) goto turn_back;
+        WHEN(later_reply_due) goto later_reply;
+        WHEN(early_reply_due) goto reply;
+        else goto common_exit;
 
     later_reply:
         BLOCK(0x80125348, 5);
@@ -144,12 +127,7 @@ Answer fourth_routine() {
         goto common_exit;
 
     turn_back:
-        BLOCK(0x80125394, 3);
-        CALL(turn_actor_toward(self, fourth_heading, turn_step), 0x801253A0, 2);
-        if (v0 == 0) goto common_exit;
-        BLOCK(0x801253A8, 2);
-        self->flags() = at_rest;
-        self->phase() = FourthPhase::waiting;
+        RUN(0x80125394, 0x801253A8, turn_back_to(self, fourth_heading, FourthPhase::waiting));
         goto common_exit;
 
     leaving:
@@ -174,7 +152,7 @@ Answer fourth_routine() {
 Answer fifth_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SixRoutineActor> self{s0};
-    constexpr Int phase{v1}, step{v1};
+    constexpr Int phase{v1};
 
     ROUTINE(0x80125400, 9) {
         frame.open();
@@ -229,26 +207,12 @@ Answer fifth_routine() {
         goto common_exit;
 
     replying:
-        BLOCK(0x80125530, 4);
-        self->visible() = 1;
-        CALL(submit_actor(self), 0x80125540, 2);
-        CALL(run_script(self), 0x80125548, 4);
-        if (self->script_status() != ScriptStatus::finished) goto common_exit;
-        BLOCK(0x80125558, 4);
-        step = self->phase_step();
-        if (step == TurnStep::reply) goto choose;
-        BLOCK(0x80125568, 2);
-        if (step == TurnStep::turn_back) goto turn_back;
-        BLOCK(0x80125570, 2);
-        goto common_exit;
-
-    choose:
-        BLOCK(0x80125578, 2);
-        CALL(gate_query(), 0x80125580, 2);
-        if (v0 != 0) goto later_reply;
-        BLOCK(0x80125588, 2);
-        a1 = early_reply_script;
-        goto reply;
+        RUN(0x80125530, 0x80125588, reply_when_script_ends(self));
+        SELECT(verdict())
+        WHEN(reply_turns_back) goto turn_back;
+        WHEN(later_reply_due) goto later_reply;
+        WHEN(early_reply_due) goto reply;
+        else goto common_exit;
 
     later_reply:
         BLOCK(0x80125590, 4);
@@ -262,12 +226,7 @@ Answer fifth_routine() {
         goto common_exit;
 
     turn_back:
-        BLOCK(0x801255C8, 3);
-        CALL(turn_actor_toward(self, fifth_heading, turn_step), 0x801255D4, 2);
-        if (v0 == 0) goto common_exit;
-        BLOCK(0x801255DC, 2);
-        self->flags() = at_rest;
-        self->phase() = FifthPhase::waiting;
+        RUN(0x801255C8, 0x801255DC, turn_back_to(self, fifth_heading, FifthPhase::waiting));
     common_exit:
         JOIN(0x801255E4, 2);
         CALL(animate_actor(self), 0x801255EC);

@@ -41,4 +41,57 @@ inline constexpr u8 idle_motion = 23;       // each routine's set-up motion
 inline constexpr s32 turn_step = 256;       // turning back after a reply
 inline constexpr u8 seen = 3, at_rest = 9;  // values of the flags byte
 
+/// The steps of a reply, on SixRoutineActor::phase_step.
+struct TurnStep {
+    enum : u8 { reply, turn_back };
+};
+
+/// Where a reply goes on once its script has ended: the routine's common exit, the turn back, or the start of the
+/// later reply or of the early one, which leaves early_reply_script in a1.
+enum ReplyWay : u8 { reply_not_due, reply_turns_back, later_reply_due, early_reply_due };
+
+/// The fourth and fifth routines' reply: shows the actor and runs its script; once the script has ended, the first
+/// step picks the early or the later reply by the gate, and the second turns back. Blocks 4, 2, 4, 4, 2, 2, 2, 2, 2;
+/// last at 0x58.
+inline Answer reply_when_script_ends(Ref<SixRoutineActor> self) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x10, 2);
+        CALL(run_script(self), 0x18, 4);
+        if (self->script_status() != ScriptStatus::finished) return done(reply_not_due);
+        BLOCK(0x28, 4);
+        step = self->phase_step();
+        if (step == TurnStep::reply) goto choose;
+        BLOCK(0x38, 2);
+        if (step == TurnStep::turn_back) return done(reply_turns_back);
+        BLOCK(0x40, 2);
+        return done(reply_not_due);
+
+    choose:
+        BLOCK(0x48, 2);
+        CALL(gate_query(), 0x50, 2);
+        if (v0 != 0) return done(later_reply_due);
+        BLOCK(0x58, 2);
+        a1 = early_reply_script;
+        return done(early_reply_due);
+    }
+}
+
+/// Turns the actor back to `heading` after a reply, and once it faces it, lets it rest and wait again in
+/// `waiting_phase`; false while it still turns. Blocks 3, 2; last at 0x14.
+inline Answer turn_back_to(Ref<SixRoutineActor> self, s16 heading, u8 waiting_phase) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        CALL(turn_actor_toward(self, heading, turn_step), 0x0C, 2);
+        if (v0 == 0) return done(false);
+        BLOCK(0x14, 2);
+        self->flags() = at_rest;
+        self->phase() = waiting_phase;
+        return done(true);
+    }
+}
+
 }  // namespace stage_f_six_routine_actor

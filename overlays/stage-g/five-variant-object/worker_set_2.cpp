@@ -1,17 +1,11 @@
 // The second worker set, of the five-variant object's fourth variant: once its child signals, it raises the ramp,
 // makes the handled object from a mapped key, carries it onto itself, lowers the ramp, swaps the object under two
 // camera shots and a marker, raises the ramp again and carries the new object away.
-#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+#include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
 namespace {
 
-// Sub-states of the waiting state.
-struct Waiting {
-    enum : u8 { for_child, raise, for_key, lower };
-};
-
-constexpr u8 child_ready = 2;
 constexpr u8 object_taken = 2, cycle_over = 1;  // values of Actor::flags
 
 constexpr Ref<FiveVariantObject> self{s0};
@@ -28,43 +22,12 @@ Answer wait_with_ramp() {
         self = a0;
         sub_state = self->sub_state();
         one = 1;
-        if (sub_state == Waiting::raise) goto raise;
-        BLOCK(0x80119064, 2);
-        if (s32(sub_state) >= 2) goto later_sub_states;
-        BLOCK(0x8011906C, 2);
-        if (sub_state == Waiting::for_child) goto for_child;
-        BLOCK(0x80119074, 2);
-        goto epilogue;
-    later_sub_states:
-        BLOCK(0x8011907C, 3);
-        if (sub_state == Waiting::for_key) goto for_key;
-        BLOCK(0x80119088, 2);
-        if (sub_state == Waiting::lower) goto lower;
-        BLOCK(0x80119090, 2);
-        goto epilogue;
-
-    for_child:
-        BLOCK(0x80119098, 6);
-        if (self->companion()->event() != child_ready) goto epilogue;
-        BLOCK(0x801190B0, 3);
-        self->move_mode() = s16(one);
-        goto next_sub_state;
-
-    raise:
-        BLOCK(0x801190BC, 3);
-        CALL(ramp_step(self, 0), 0x801190C8, 3);
-        if (u16(v0) == 0) goto epilogue;
-        BLOCK(0x801190D4, 4);
-        if (self->move_mode() == 0) goto carry_away;
-        BLOCK(0x801190E4, 1);
-    next_sub_state:
-        JOIN(0x801190E8, 4);
-        self->sub_state() = self->sub_state() + 1;
-        goto epilogue;
-    carry_away:
-        BLOCK(0x801190F8, 2);
-        self->state() = WorkerState::moving;
-        goto clear_sub_state;
+        RUN(0x80119064, 0x801190F8, wait_for_child_or_raise(self, sub_state, one));
+        SELECT(verdict())
+        WHEN(to_key_wait) goto for_key;
+        WHEN(to_lowering) goto lower;
+        WHEN(to_cleared_sub_state) goto clear_sub_state;
+        else goto epilogue;
 
     for_key:
         BLOCK(0x80119100, 4);

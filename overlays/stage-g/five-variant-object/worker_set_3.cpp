@@ -1,16 +1,10 @@
 // The third worker set, of the five-variant object's fifth variant: like the second, but for two keys of its own;
 // a round counter decides after each carry whether it runs another entry or swaps the object.
-#include "overlays/stage-g/five-variant-object/five_variant_object.h"
+#include "overlays/stage-g/five-variant-object/ramp_wait.h"
 
 namespace stage_g::five_variant_object {
 namespace {
 
-// Sub-states of the waiting state.
-struct Waiting {
-    enum : u8 { for_child, raise, for_key, lower };
-};
-
-constexpr u8 child_ready = 2;
 constexpr u8 object_taken = 2, cycle_over = 1;  // values of Actor::flags
 constexpr u8 first_key = 0x83;                  // and the one after it
 
@@ -29,43 +23,12 @@ Answer wait_with_ramp() {
         self = a0;
         sub_state = self->sub_state();
         one = 1;
-        if (sub_state == Waiting::raise) goto raise;
-        BLOCK(0x801193B8, 2);
-        if (s32(sub_state) >= 2) goto later_sub_states;
-        BLOCK(0x801193C0, 2);
-        if (sub_state == Waiting::for_child) goto for_child;
-        BLOCK(0x801193C8, 2);
-        goto epilogue;
-    later_sub_states:
-        BLOCK(0x801193D0, 3);
-        if (sub_state == Waiting::for_key) goto for_key;
-        BLOCK(0x801193DC, 2);
-        if (sub_state == Waiting::lower) goto lower;
-        BLOCK(0x801193E4, 2);
-        goto epilogue;
-
-    for_child:
-        BLOCK(0x801193EC, 6);
-        if (self->companion()->event() != child_ready) goto epilogue;
-        BLOCK(0x80119404, 3);
-        self->move_mode() = s16(one);
-        goto next_sub_state;
-
-    raise:
-        BLOCK(0x80119410, 3);
-        CALL(ramp_step(self, 0), 0x8011941C, 3);
-        if (u16(v0) == 0) goto epilogue;
-        BLOCK(0x80119428, 4);
-        if (self->move_mode() == 0) goto carry_away;
-        BLOCK(0x80119438, 1);
-    next_sub_state:
-        JOIN(0x8011943C, 4);
-        self->sub_state() = self->sub_state() + 1;
-        goto epilogue;
-    carry_away:
-        BLOCK(0x8011944C, 2);
-        self->state() = WorkerState::moving;
-        goto clear_sub_state;
+        RUN(0x801193B8, 0x8011944C, wait_for_child_or_raise(self, sub_state, one));
+        SELECT(verdict())
+        WHEN(to_key_wait) goto for_key;
+        WHEN(to_lowering) goto lower;
+        WHEN(to_cleared_sub_state) goto clear_sub_state;
+        else goto epilogue;
 
     for_key:
         BLOCK(0x80119454, 4);

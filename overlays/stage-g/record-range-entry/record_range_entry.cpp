@@ -5,13 +5,6 @@
 namespace stage_g::record_range_entry {
 namespace {
 
-/// An entry of a range table.
-struct RecordRun : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first_record, 0)  // counted from the table's base record
-    FIELD(u16, last_offset, 2)   // records in the run, minus one
-};
-
 /// What one case of the selector table sets; a case without a base of its own takes 0 on the shared way out.
 struct RecordRange {
     Address range_table;
@@ -157,8 +150,8 @@ Answer request_record_range() {
             run = range_table + RecordRun::size * s16(entry);
             {
                 const u32 records = setup_record_base_ptr;
-                const u32 first = run->first_record();
-                const u32 last = run->last_offset();
+                const u32 first = run->first();
+                const u32 last = run->further();
                 start = records + record_size * first + record_size * base_record;
                 end = start + record_size * (last + 1);
             }

@@ -23,30 +23,7 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x8011586C) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x8011586C, 8);
-        gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x8011588C, 8);
-        store_points(packet);
-        RUN(0x801158AC, 0x801158FC, section::touches_screen(packet));
-        if (!passed()) return done();
-
-        BLOCK(0x80115910, 4);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
-        if ((mode = face_flags(packed)) != by_average) {
-            BLOCK(0x80115920, 8);
-            store_depths(depths, TriangleFace::corners);
-            RUN(0x80115940, 0x801159C0, section::extreme_triangle_depth(mode, depths, poly_depth_word));
-        } else {
-            BLOCK(0x801159C8, 2);
-            store_average_depth(gte::AVSZ3, poly_depth_word);
-        }
-        RUN(0x801159D0, 0x80115A00, section::depth_slot(poly_depth_word));
+        RUN(0x8011586C, 0x80115A00, section::sorted_triangle(triangle, packet, staged, packed, mode, depths));
         if (!passed()) return done();
 
         BLOCK(0x80115A10, 14);
@@ -92,32 +69,9 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x80115B10) {
-        project_face(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
+        RUN(0x80115B10, 0x80115CF8, section::projected_quad(quad, packet, staged, packed, mode, depths));
+        if (verdict() != section::sorted_by_average) return done();
 
-        BLOCK(0x80115B10, 9);
-        gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x80115B34, 23);
-        store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x80115B90, 6);
-        store_point(packet->corner(3)->point());
-        RUN(0x80115BA8, 0x80115C20, section::touches_screen(packet));
-        if (!passed()) return done();
-
-        BLOCK(0x80115C34, 4);
-        packet->corner(1)->texture() = quad->texture1();
-        if ((mode = face_flags(packed)) != by_average) {
-            BLOCK(0x80115C44, 10);
-            store_depths(depths, QuadFace::corners);
-            RUN(0x80115C6C, 0x80115CF8, section::extreme_quad_depth(mode, depths, poly_depth_word));
-            return done();
-        }
         BLOCK(0x80115D00, 13);
         store_average_depth(gte::AVSZ4, poly_depth_word);
         RUN(0x80115D34, 0x80115D38, section::depth_to_slot(poly_depth_word));

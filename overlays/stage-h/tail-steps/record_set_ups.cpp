@@ -7,13 +7,6 @@
 namespace stage_h::tail_steps {
 namespace {
 
-/// A range of records: its first and how many more follow it.
-struct RecordRange : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first, 0)
-    FIELD(u16, further, 2)
-};
-
 constexpr u32 record_size = 32;
 /// The upper half of the range tables' addresses, which stays in v0 where nothing is called.
 constexpr u32 range_table_page = 0x80130000;
@@ -24,7 +17,7 @@ constexpr Int selector{a0}, entry_index{a1}, ranges{v1}, set_up_kind{a0}, first_
 /// nothing.
 Answer set_up_record_range() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RecordRange> range{v1};
+    constexpr Ref<RecordRun> range{v1};
 
     ROUTINE(0x8011A35C, 10) {
         frame.open();
@@ -59,7 +52,7 @@ Answer set_up_record_range() {
 
     set_up:
         JOIN(0x8011A3CC, 19);
-        range = word(ranges) + s32(entry_index) * RecordRange::size;
+        range = word(ranges) + s32(entry_index) * RecordRun::size;
         v0 = setup_record_base_ptr;
         a3 = range->first();
         a1 = word(v0) + (word(a3) + word(first_record)) * record_size;

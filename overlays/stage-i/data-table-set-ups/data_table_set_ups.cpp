@@ -7,13 +7,6 @@
 namespace stage_i::data_table_set_ups {
 namespace {
 
-/// An entry of a range table.
-struct RecordRun : Record {
-    static constexpr u32 size = 4;
-    FIELD(u16, first_record, 0)
-    FIELD(u16, last_offset, 2)  // records in the run, minus one
-};
-
 /// What one case of the selector table sets.
 struct RecordRange {
     Address range_table;
@@ -69,8 +62,8 @@ Answer set_up_record_range() {
             JOIN(0x80117458, 18);
             run = range_table + RecordRun::size * s16(entry);
             {
-                u32 first = run->first_record();
-                u32 extra = run->last_offset();
+                u32 first = run->first();
+                u32 extra = run->further();
                 start = setup_record_base_ptr + record_size * first;
                 end = start + record_size * (extra + 1);
             }

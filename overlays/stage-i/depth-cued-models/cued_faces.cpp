@@ -39,30 +39,7 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80116480) {
-        project_face(triangle, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x80116480, 8);
-        gte::run(gte::NCLIP);
-        packet->corner(1)->colour() = first_colour(packed, colour_only);
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x801164A0, 8);
-        store_points(packet);
-        RUN(0x801164C0, 0x80116510, section::touches_screen(packet));
-        if (!passed()) return done();
-
-        BLOCK(0x80116524, 4);
-        packet->corner(2)->colour() = second_colour(packed, colour_only);
-        if ((mode = face_flags(packed)) != by_average) {
-            BLOCK(0x80116534, 8);
-            store_depths(depths, TriangleFace::corners);
-            RUN(0x80116554, 0x801165D4, section::extreme_triangle_depth(mode, depths, poly_depth_word));
-        } else {
-            BLOCK(0x801165DC, 2);
-            store_average_depth(gte::AVSZ3, poly_depth_word);
-        }
-        RUN(0x801165E4, 0x80116614, section::depth_slot(poly_depth_word));
+        RUN(0x80116480, 0x80116614, section::sorted_triangle(triangle, packet, staged, packed, mode, depths));
         if (!passed()) return done();
 
         BLOCK(0x80116624, 47);
@@ -108,31 +85,9 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x801167A8) {
-        project_face(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x801167A8, 9);
-        gte::run(gte::NCLIP);
-        packet->corner(0)->texture() = quad->texture0();
-        if (faces_away(poly_test_word)) return done();
-
-        BLOCK(0x801167CC, 23);
-        store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
-        if (projection_failed(poly_test_word)) return done();
-
-        BLOCK(0x80116828, 6);
-        store_point(packet->corner(3)->point());
-        RUN(0x80116840, 0x801168B8, section::touches_screen(packet));
-        if (!passed()) return done();
-
-        BLOCK(0x801168CC, 4);
-        packet->corner(1)->texture() = quad->texture1();
-        if ((mode = face_flags(packed)) != by_average) {
-            BLOCK(0x801168DC, 10);
-            store_depths(depths, QuadFace::corners);
-            RUN(0x80116904, 0x80116990, section::extreme_quad_depth(mode, depths, poly_depth_word));
-        } else {
+        RUN(0x801167A8, 0x80116990, section::projected_quad(quad, packet, staged, packed, mode, depths));
+        if (verdict() == section::quad_dropped) return done();
+        if (verdict() == section::sorted_by_average) {
             BLOCK(0x80116998, 2);
             store_average_depth(gte::AVSZ4, poly_depth_word);
         }

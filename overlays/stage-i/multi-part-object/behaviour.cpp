@@ -8,19 +8,6 @@
 namespace stage_i::multi_part_object {
 namespace {
 
-/// What one part takes from the list: its parent, its offset, its angles and its model.
-struct PartListEntry : Record {
-    static constexpr u32 size = 16;
-    FIELD(s16, parent_index, 0x0)
-    FIELD(s16, offset_x, 0x2)
-    FIELD(s16, offset_y, 0x4)
-    FIELD(s16, offset_z, 0x6)
-    FIELD(s16, pitch, 0x8)
-    FIELD(s16, heading, 0xA)
-    FIELD(s16, roll, 0xC)
-    FIELD(s16, model, 0xE)
-};
-
 struct CountEntry : Record {
     static constexpr u32 size = 2;
     FIELD(u8, count, 0)
@@ -36,7 +23,7 @@ constexpr u8 first_stretch_end = 4;
 
 constexpr Ref<MultiPartObject> self{s2};
 constexpr Int lifecycle{s1}, index{s3};
-constexpr Cursor<PartListEntry> entry{s0};
+constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<Part> part{v0};
 
 void place_part() {

@@ -6,17 +6,11 @@
 
 namespace {
 
-/// A range of records: its first and how many more follow it.
-struct RecordRange : Record {
-    FIELD(u16, first, 0)
-    FIELD(u16, further, 2)
-};
-
 constexpr Table<u32> range_cases{0x8010A2E4};
 constexpr u32 range_kinds = 18, record_size = 32;
 
 constexpr Int kind{v1}, ranges{v0}, set_up_kind{a3}, record_offset{a2}, entry_index{a1};
-constexpr Ref<RecordRange> range{v1};
+constexpr Ref<RecordRun> range{v1};
 
 void choose(Address table, s32 set_up, s32 offset) {
     ranges = table;

@@ -1,68 +1,24 @@
-#include "tests/support/machine.h"
+#include "tests/support/face_lists.h"
 
 namespace test {
 namespace {
 
+using namespace face_lists;
+
 constexpr Address triangles = 0x801163E0, quads = 0x80116708, model_block = 0x80116B14, resident_draw = 0x800803DC;
-constexpr Record face = record(0), packet = record(1), block = record(2), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), mode = face.u8(7), test_word = mem.s32(0x1F800000),
-                depth_word = mem.s32(0x1F800004), stretch = mem.u8(0x800BF871);
+constexpr Record block = record(2);
+constexpr Place stretch = mem.u8(0x800BF871);
 constexpr Place rfc = gte::control(21), gfc = gte::control(22), bfc = gte::control(23);
 
-const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
-const Values dropped = {next_packet, packet};
-
-Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
-Values depths(int rule, std::initializer_list<Word> values) { return {{mode, rule}, {gte::sz0, values}}; }
 Call cue(int slot, Word colour) { return {gte::dpcs, with({{gte::ir0, 2 * slot}, {gte::rgbc, colour}})}; }
 
-/// What holds for both lists.
-Rows common_rows(u32 average, int face_size, int packet_size) {
-    return {
-        {.name = "empty list",
-         .given = {a2, 0},
-         .holds = only({{next_packet, packet}, {a2, 0xFFFFFFFF}}),
-         .result = face,
-         .stores = {{next_packet, packet}}},
-        {"overflow",
-         {},
-         {gte::rtpt, sets({gte::flag, 0x80000000})},
-         {},
-         {dropped, {test_word, 0x80000000}},
-         face + face_size},
-        {"edge on", {}, {gte::nclip, 0}, {}, dropped},
-        {"facing away", {}, {gte::nclip, -5}, {}, dropped},
-        {"off the screen", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
-        {"in the margin", {margin, 16}, points(xy(335, 9), xy(330, 9), xy(-16, 9)), {}, in_slot(100)},
-        {"past the margin", {margin, 16}, points(xy(336, 9), xy(400, 9), xy(-17, 9)), {}, dropped},
-        {"above and below",
-         {},
-         {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
-         {},
-         dropped},
-        {"column and row from two corners", {}, points(xy(400, 9), xy(9, 300), xy(-4, 300)), {}, in_slot(100)},
-        {"too near", {}, {average, 3}, {}, {dropped, {depth_word, -1}}},
-        {"nearest slot", {}, {average, 4}, {}, in_slot(4)},
-        {"first squeezed depth", {}, {average, 1025}, {}, in_slot(1024)},
-        {"squeezed", {}, {average, 3000}, {}, in_slot(3000 / 4 + 1024)},
-        {"farthest slot", {}, {average, 4095}, {}, in_slot(2047)},
-        {"too far", {}, {average, 4096}, {}, {dropped, {depth_word, -1}}},
-        {.name = "cued by twice the slot",
-         .answers = {average, 1000},
-         .holds = in_slot(1000),
-         .commands = {etc, cue(1000, any), etc}},
-        {"two in one slot",
-         {a2, 2},
-         {},
-         {},
-         {{table.u32(400), packet + packet_size},
-          {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
-          {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
-          {next_packet, packet + 2 * packet_size},
-          {a2, 0xFFFFFFFF}},  // the count runs down past 0
-         face + 2 * face_size},
-    };
+/// Every list cues its colours by its slot.
+Rows cued_rows(u32 average, int face_size, int packet_size) {
+    return list_rows(average, face_size, packet_size)
+           + Rows{{.name = "cued by twice the slot",
+                   .answers = {average, 1000},
+                   .holds = in_slot(1000),
+                   .commands = {etc, cue(1000, any), etc}}};
 }
 
 TEST(CuedFaces, DrawsTriangles) {
@@ -104,14 +60,12 @@ TEST(CuedFaces, DrawsTriangles) {
     play({"stage-i-01",
           triangles,
           {face, table, 1},
-          {scene,
-           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
-           {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
+          {scene, triangle_face},
           {points(xy(-10, 100), xy(100, -20), xy(400, 300)),
            {gte::nclip, 1},
            {gte::avsz3, 100},
            {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303}}}},
-         rows + common_rows(gte::avsz3, 36, 40));
+         rows + cued_rows(gte::avsz3, 36, 40));
 }
 
 TEST(CuedFaces, DrawsQuads) {
@@ -161,15 +115,13 @@ TEST(CuedFaces, DrawsQuads) {
     play({"stage-i-01",
           quads,
           {face, table, 1},
-          {scene,
-           {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
-           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+          {scene, quad_face},
           {points(xy(400, 1), xy(500, 2), xy(10, 3)),
            {gte::nclip, 1},
            {gte::rtps, sets({gte::sxy2, xy(500, 4)})},
            {gte::avsz4, 100},
            {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303, 0x00040404}}}},
-         rows + common_rows(gte::avsz4, 44, 52));
+         rows + cued_rows(gte::avsz4, 44, 52));
 }
 
 TEST(CuedFaces, DrawsAModelBlockByStretch) {
