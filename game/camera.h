@@ -13,7 +13,7 @@ struct CameraArrived {
 /// main actor's byte +0x1EC, where scenes also store 7 and 8).
 struct Camera : Record {
     FIELD(u8, follow_state, 0x02)     // 0x800E800A  stage F's follow controller: its table index
-    FIELD(u8, script_step, 0x02)      // 0x800E800A  stage K's camera scripts: the step they are in, 0 not started
+    FIELD(u8, script_step, 0x02)      // 0x800E800A  stage K's camera scripts: their step, 0 before one starts
     FIELD(u8, script_substep, 0x03)   // 0x800E800B  and the sub-step within a step
     FIELD(u8, area_state, 0x03)       // 0x800E800B  state of the area's camera routine
     FIELD(u8, follow_life, 0x04)      // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
@@ -34,7 +34,7 @@ struct Camera : Record {
     FIELD(u8, arrived, 0x66)          // 0x800E806E  CameraArrived; also set where a bound holds the view
     FIELD(u16, set_up_half, 0x68)     // 0x800E8070
     FIELD(u16, script_timer, 0x68)    // 0x800E8070  stage K's camera scripts: frames left to wait
-    FIELD(s16, key_index, 0x6A)       // 0x800E8072  and the next key of the script's keys; -1: a key list has ended
+    FIELD(s16, key_index, 0x6A)       // 0x800E8072  the next of the script's keys; -1: a key list has ended
     FIELD(s16, distance, 0x6C)        // 0x800E8074  these three place a scene's camera about `focus`
     FIELD(s16, pitch, 0x6E)           // 0x800E8076
     FIELD(s16, heading, 0x70)         // 0x800E8078
@@ -42,8 +42,8 @@ struct Camera : Record {
     FIELD(u8, height_mode, 0x74)      // 0x800E807C
     FIELD(u8, shake, 0x76)            // 0x800E807E
     FIELD(s16, orbit_speed, 0x78)     // 0x800E8080  stage K's orbit: what angle and distance fall by a frame
-    FIELD(u16, orbit_cleared_a, 0x7A) // 0x800E8082  cleared with orbit_speed when the orbit is set up
-    FIELD(u16, orbit_cleared_b, 0x7C) // 0x800E8084
+    FIELD(u16, orbit_reset_a, 0x7A)   // 0x800E8082  cleared with orbit_speed when the orbit is set up
+    FIELD(u16, orbit_reset_b, 0x7C)   // 0x800E8084
     FIELD(s16, pitch_offset, 0x8C)    // 0x800E8094
 };
 

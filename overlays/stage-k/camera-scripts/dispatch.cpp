@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> entry_cases{0x80109050};  // by area_section, in overlay data
 constexpr u32 entry_count = 6;
 constexpr Routine play_long_lists{0x8010983C}, follow_scene_phases{0x80109C64}, play_held_key_run{0x80109FB8},
-                  play_orbit{0x8010A200};
+    play_orbit{0x8010A200};
 constexpr Ptr<CameraKey> start_key = camera_key_table[-1];
 
 /// Set to 1 at the end of every dispatch.

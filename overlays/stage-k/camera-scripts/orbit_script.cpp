@@ -1,10 +1,9 @@
 // The orbit script: from key 5 of the camera key table it waits for the hold, two scene phases and a pause, then
 // swings the view's origin around the target record while closing in and lowering the focus, and hands the stage on
 // once both heights have reached their limits.
-#include "overlays/stage-k/camera-scripts/camera_scripts.h"
-
 #include "game/stage_h_objects.h"
 #include "game/transform.h"
+#include "overlays/stage-k/camera-scripts/camera_scripts.h"
 
 namespace stage_k::camera_scripts {
 namespace {
@@ -114,8 +113,8 @@ Answer play_orbit() {
             }
             CALL(resident_isqrt(a0), 0x8010A460, 5);
             self->orbit_distance() = v0;
-            self->orbit_cleared_b() = 0;
-            self->orbit_cleared_a() = 0;
+            self->orbit_reset_b() = 0;
+            self->orbit_reset_a() = 0;
             self->orbit_speed() = 0;
             goto run_ends;
         }

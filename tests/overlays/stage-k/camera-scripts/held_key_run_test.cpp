@@ -7,9 +7,9 @@ using namespace camera_cells;
 
 constexpr Address keys = 0x80114F68;
 
-const Values step_table{mem.u32(0x80109010),
-                        {0x80109FF8, 0x8010A044, 0x8010A088, 0x8010A0E0, 0x8010A130, 0x8010A14C, 0x8010A190,
-                         0x8010A1E4}};
+const Values step_table{
+    mem.u32(0x80109010),
+    {0x80109FF8, 0x8010A044, 0x8010A088, 0x8010A0E0, 0x8010A130, 0x8010A14C, 0x8010A190, 0x8010A1E4}};
 
 TEST(HeldKeyRun, PlaysTheCameraKeyTable) {
     play({"stage-k", 0x80109FB8, {cam}, step_table},
