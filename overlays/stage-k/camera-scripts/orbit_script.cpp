@@ -12,7 +12,7 @@ constexpr Table<u32> orbit_steps{0x80109030};  // by Camera::script_step, in ove
 constexpr u32 step_count = 7;
 constexpr s16 first_key = 5;
 constexpr u16 hold = 60, closing_wait = 150;
-constexpr s32 opening_sound = 13;  // for resident_8001D71C
+constexpr s32 opening_code = 13;  // handed to resident_8001D71C as the script starts
 
 constexpr s16 slow_from_angle = 129;  // below it the orbit brakes and the heights move
 constexpr s16 top_speed = 16, least_speed = 4;
@@ -45,7 +45,7 @@ Answer play_orbit() {
             self->script_step() += 1;
             self->mode() |= script_steers;
             CALL(set_camera_key(self, camera_key_table[first_key]), 0x8010A288, 2);
-            CALL(resident_8001D71C(opening_sound), 0x8010A290, 3);
+            CALL(resident_8001D71C(opening_code), 0x8010A290, 3);
             self->script_timer() = hold;
             goto run_ends;
         }

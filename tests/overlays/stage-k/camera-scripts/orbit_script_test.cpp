@@ -19,9 +19,9 @@ const Values with_target{{mem.u32(0x1F80024C), target}, {target.s16(0x2E), 100},
 TEST(OrbitScript, KeysAndWaits) {
     play({"stage-k", 0x8010A200, {cam}, step_table},
          {
-             {.name = "starts on key 5 with a sound",
+             {.name = "starts on key 5 with its opening call",
               .given = {{flags, 0x01}, {cue, 9}},
-              .calls = {{set_key, cam, keys + 60}, {sound, 13}, tail},
+              .calls = {{set_key, cam, keys + 60}, {opening_call, 13}, tail},
               .stores = {{cue, 0}, {index, 6}, {step, 1}, {flags, 0x81}, {timer, 60}}},
              {.name = "the hold bit clear: goes on at once",
               .given = {{step, 1}, {timer, 9}, {hold, 0x7F}},
